@@ -1,0 +1,34 @@
+# kalmora_module(<target> [DEPENDS libs...])
+# One static library per folder, built from every source file in it (and its
+# sub-folders' files, if listed by GLOB_DIRS).
+function(kalmora_module target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;RESOURCES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${srcs} ${ARG_RESOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# kalmora_tests(LIBS libs...)
+# Every tst_<name>.cpp in the current folder becomes one Qt Test program and
+# one ctest entry <folder>.<name>. Every test may ask the private PostgreSQL
+# cluster of the run for a fresh database (tests/harness).
+function(kalmora_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix ${folder})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(src IN LISTS tests)
+    get_filename_component(name ${src} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" short ${name})
+    set(target test_${prefix}_${short})
+    add_executable(${target} ${src})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
+    add_test(NAME ${folder}.${short} COMMAND ${target})
+    set_tests_properties(${folder}.${short} PROPERTIES
+      FIXTURES_REQUIRED pgcluster
+      TIMEOUT 900
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1")
+  endforeach()
+endfunction()

@@ -1,0 +1,44 @@
+#!/bin/bash
+# Kalmora developer commands (Debian 12).
+#   ./dev.sh setup   install the packages of .ci/packages.txt (needs root)
+#   ./dev.sh build   configure and build into build/
+#   ./dev.sh test    build, then run every test with ctest
+#   ./dev.sh run     set up, build and start the program
+set -euo pipefail
+cd "$(dirname "$0")"
+BUILD=${KALMORA_BUILD_DIR:-build}
+
+setup() {
+    local pkgs
+    pkgs=$(grep -v '^\s*#' .ci/packages.txt | xargs)
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $pkgs
+}
+
+build() {
+    if [ ! -f "$BUILD/build.ninja" ]; then
+        cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$BUILD" -j "$(nproc)"
+}
+
+case "${1:-}" in
+    setup) setup ;;
+    build) build ;;
+    test)
+        build
+        ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900
+        ;;
+    run)
+        setup
+        build
+        if [ -x "$BUILD/app/Kalmora" ]; then
+            exec "$BUILD/app/Kalmora" "${@:2}"
+        else
+            echo "Kalmora: the program itself is not built yet; the libraries and tests are." >&2
+        fi
+        ;;
+    *) sed -n '2,7p' "$0"; exit 2 ;;
+esac

@@ -1,0 +1,46 @@
+// ctest fixture program: "start <state folder>" starts the run's private
+// PostgreSQL cluster, "stop <state folder>" stops it and removes its folder.
+#include "tests/harness/TestCluster.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <exception>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s start|stop <state folder>\n", argv[0]);
+        return 2;
+    }
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString state = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/state");
+    try {
+        if (mode == QStringLiteral("start")) {
+            if (QFile::exists(state)) {
+                // A state file left by a crashed run: stop what may remain.
+                kalmora::test::stopSupervisedCluster(kalmora::test::readState(state).supervisor, 30000);
+                QFile::remove(state);
+            }
+            // Watch ctest itself, so a killed run still cleans up.
+            const auto info = kalmora::test::startSupervisedCluster(::getppid());
+            kalmora::test::writeState(state, info);
+            std::printf("test cluster running in %s\n", qPrintable(info.folder));
+            return 0;
+        }
+        if (mode == QStringLiteral("stop")) {
+            if (!QFile::exists(state))
+                return 0;
+            const auto info = kalmora::test::readState(state);
+            const bool ok = kalmora::test::stopSupervisedCluster(info.supervisor);
+            QFile::remove(state);
+            std::printf("test cluster %s\n", ok ? "stopped" : "did not stop in time");
+            return ok ? 0 : 1;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 2;
+}

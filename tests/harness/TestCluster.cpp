@@ -1,0 +1,242 @@
+#include "tests/harness/TestCluster.h"
+
+#include "platform/dbserver/LocalCluster.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kalmora::test {
+
+using platform::LocalCluster;
+
+namespace {
+
+volatile sig_atomic_t g_stopRequested = 0;
+void onStopSignal(int) { g_stopRequested = 1; }
+
+bool alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+void removeTree(const QString &folder)
+{
+    if (folder.startsWith(QDir::tempPath() + QStringLiteral("/kalmora-test-")))
+        QDir(folder).removeRecursively();
+}
+
+// Body of the detached supervisor: runs postgres in the foreground (it dies
+// with us through its parent-death signal) until told to stop or until the
+// watched process is gone, then cleans up. Never returns.
+[[noreturn]] void superviseServer(const LocalCluster &cluster, pid_t watchPid)
+{
+    ::setsid();
+    const int devnull = ::open("/dev/null", O_RDWR);
+    const QByteArray logPath = QFile::encodeName(cluster.logFile());
+    const int log = ::open(logPath.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    ::dup2(devnull, 0);
+    ::dup2(log >= 0 ? log : devnull, 1);
+    ::dup2(log >= 0 ? log : devnull, 2);
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    ::signal(SIGHUP, SIG_IGN);
+
+    QStringList cmd = cluster.foregroundCommand();
+    cmd << QStringLiteral("-c") << QStringLiteral("fsync=off") << QStringLiteral("-c")
+        << QStringLiteral("full_page_writes=off") << QStringLiteral("-c")
+        << QStringLiteral("synchronous_commit=off") << QStringLiteral("-c")
+        << QStringLiteral("max_connections=400") << QStringLiteral("-c")
+        << QStringLiteral("shared_buffers=64MB");
+    std::vector<QByteArray> store;
+    for (const QString &a : cmd)
+        store.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &a : store)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t server = ::fork();
+    if (server == 0) {
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    while (!g_stopRequested && alive(watchPid)) {
+        int status = 0;
+        if (server > 0 && ::waitpid(server, &status, WNOHANG) == server)
+            break; // the server died on its own
+        ::usleep(200 * 1000);
+    }
+    if (server > 0 && ::waitpid(server, nullptr, WNOHANG) == 0) {
+        ::kill(server, SIGINT); // fast shutdown
+        for (int i = 0; i < 200 && ::waitpid(server, nullptr, WNOHANG) == 0; ++i)
+            ::usleep(100 * 1000);
+        ::kill(server, SIGKILL);
+        ::waitpid(server, nullptr, 0);
+    }
+    removeTree(cluster.folder());
+    ::_exit(0);
+}
+
+std::once_flag g_ownOnce;
+ClusterInfo g_own;
+QAtomicInt g_counter;
+
+void stopOwnCluster()
+{
+    if (g_own.supervisor > 0)
+        stopSupervisedCluster(g_own.supervisor, 30000);
+}
+
+} // namespace
+
+ClusterInfo startSupervisedCluster(pid_t watchPid)
+{
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/kalmora-test-XXXXXX"));
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder for the test cluster");
+    const QString folder = QFile::decodeName(pattern);
+    ::chmod(pattern.constData(), 0755);
+
+    LocalCluster cluster(folder);
+    try {
+        cluster.create(true);
+    } catch (...) {
+        removeTree(folder);
+        throw;
+    }
+    std::fflush(nullptr);
+    const pid_t supervisor = ::fork();
+    if (supervisor < 0) {
+        removeTree(folder);
+        throw std::runtime_error("fork failed");
+    }
+    if (supervisor == 0)
+        superviseServer(cluster, watchPid);
+
+    if (!cluster.waitReady(60000)) {
+        ::kill(supervisor, SIGTERM);
+        QFile log(cluster.logFile());
+        log.open(QIODevice::ReadOnly);
+        throw std::runtime_error(("test cluster did not start: " + log.readAll()).toStdString());
+    }
+    ClusterInfo info;
+    info.folder = folder;
+    info.socketDir = cluster.socketDir();
+    info.port = cluster.port();
+    info.supervisor = supervisor;
+    return info;
+}
+
+bool stopSupervisedCluster(pid_t supervisor, int timeoutMs)
+{
+    if (!alive(supervisor))
+        return true;
+    ::kill(supervisor, SIGTERM);
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        // Our own child must be reaped; a foreign one is reaped by init.
+        ::waitpid(supervisor, nullptr, WNOHANG);
+        if (!alive(supervisor))
+            return true;
+        ::usleep(100 * 1000);
+    }
+    return false;
+}
+
+void writeState(const QString &stateFile, const ClusterInfo &info)
+{
+    QDir().mkpath(QFileInfo(stateFile).absolutePath());
+    QFile f(stateFile);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write the cluster state file");
+    f.write(QStringLiteral("%1\n%2\n%3\n%4\n")
+                .arg(info.folder, info.socketDir)
+                .arg(info.port)
+                .arg(info.supervisor)
+                .toUtf8());
+}
+
+ClusterInfo readState(const QString &stateFile)
+{
+    QFile f(stateFile);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read the cluster state file " + stateFile).toStdString());
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (lines.size() < 4)
+        throw std::runtime_error("the cluster state file is incomplete");
+    ClusterInfo info;
+    info.folder = lines[0];
+    info.socketDir = lines[1];
+    info.port = lines[2].toInt();
+    info.supervisor = lines[3].toInt();
+    return info;
+}
+
+const ClusterInfo &cluster()
+{
+    static const ClusterInfo info = [] {
+        const QByteArray state = qgetenv("KALMORA_TEST_PGSTATE");
+        if (!state.isEmpty() && QFile::exists(QString::fromLocal8Bit(state) + QStringLiteral("/state")))
+            return readState(QString::fromLocal8Bit(state) + QStringLiteral("/state"));
+        std::call_once(g_ownOnce, [] {
+            g_own = startSupervisedCluster(::getpid());
+            std::atexit(stopOwnCluster);
+        });
+        return g_own;
+    }();
+    return info;
+}
+
+QSqlDatabase connect(const QString &database, const QString &connectionName)
+{
+    const ClusterInfo &c = cluster();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(c.socketDir);
+    db.setPort(c.port);
+    db.setUserName(QStringLiteral("postgres"));
+    db.setDatabaseName(database);
+    if (!db.open())
+        throw std::runtime_error(("cannot connect to test database " + database + ": "
+                                  + db.lastError().text()).toStdString());
+    return db;
+}
+
+void adminExec(const QString &sql)
+{
+    const QString name = QStringLiteral("kalmora_test_admin_%1")
+                             .arg(reinterpret_cast<quintptr>(QThread::currentThread()));
+    {
+        QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
+                                                       : connect(QStringLiteral("postgres"), name);
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            throw std::runtime_error(("admin statement failed: " + sql + ": "
+                                      + q.lastError().text()).toStdString());
+    }
+}
+
+QSqlDatabase freshDatabase(const QString &connectionName, QString *databaseName)
+{
+    const QString name = QStringLiteral("t_%1_%2").arg(::getpid()).arg(g_counter.fetchAndAddRelaxed(1));
+    adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(name));
+    if (databaseName)
+        *databaseName = name;
+    return connect(name, connectionName.isEmpty() ? name : connectionName);
+}
+
+} // namespace kalmora::test

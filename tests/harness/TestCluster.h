@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <sys/types.h>
+
+// The private PostgreSQL cluster that a test run uses.
+//
+// Under ctest the fixture "harness.cluster_start" starts one cluster per run
+// and names its state file in KALMORA_TEST_PGSTATE. A test program started by
+// hand without it gets a cluster of its own, removed when the program ends.
+namespace kalmora::test {
+
+struct ClusterInfo {
+    QString folder;     // temporary folder holding data and socket
+    QString socketDir;
+    int port = 5432;
+    pid_t supervisor = 0;
+};
+
+// Creates a cluster in a new temporary folder and starts it under a detached
+// supervisor process. The supervisor stops the server and removes the folder
+// when it gets SIGTERM or when the process watchPid is gone (a crashed run).
+ClusterInfo startSupervisedCluster(pid_t watchPid);
+// Asks the supervisor to stop; waits with a bound for it to finish.
+bool stopSupervisedCluster(pid_t supervisor, int timeoutMs = 60000);
+
+void writeState(const QString &stateFile, const ClusterInfo &info);
+ClusterInfo readState(const QString &stateFile);
+
+// The cluster of this test run (started on first use when run by hand).
+const ClusterInfo &cluster();
+
+// Opens a connection to an existing database of the test cluster.
+QSqlDatabase connect(const QString &database, const QString &connectionName);
+
+// Creates a new empty database (UTF-8, ICU tr-TR) with a name unique to this
+// run and returns an open connection to it under connectionName (or a
+// generated one). Fails the calling test through an exception on error.
+QSqlDatabase freshDatabase(const QString &connectionName = {}, QString *databaseName = nullptr);
+
+// Runs one statement on the maintenance database (CREATE/DROP DATABASE, roles).
+void adminExec(const QString &sql);
+
+} // namespace kalmora::test
