@@ -18,9 +18,8 @@ setup() {
 }
 
 build() {
-    if [ ! -f "$BUILD/build.ninja" ]; then
-        cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    fi
+    # Configure every time: folders that gained a CMakeLists.txt join the build.
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$BUILD" -j "$(nproc)"
 }
 
