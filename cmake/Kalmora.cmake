@@ -1,9 +1,9 @@
 # kalmora_module(<target> [DEPENDS libs...])
-# One static library per folder, built from every source file in it (and its
-# sub-folders' files, if listed by GLOB_DIRS).
+# One static library per folder, built from every source file directly in it
+# (a sub-folder with its own CMakeLists.txt is a library of its own).
 function(kalmora_module target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;RESOURCES" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+  file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${srcs} ${ARG_RESOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
