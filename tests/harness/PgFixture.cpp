@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <exception>
 #include <unistd.h>
@@ -19,8 +20,12 @@ int main(int argc, char **argv)
     try {
         if (mode == QStringLiteral("start")) {
             if (QFile::exists(state)) {
-                // A state file left by a crashed run: stop what may remain.
-                kalmora::test::stopSupervisedCluster(kalmora::test::readState(state).supervisor, 30000);
+                // A state file left by a crashed run: stop what may remain. The
+                // supervisor removes its folder when it ends, so a missing folder
+                // means the pid is no longer ours to signal.
+                const auto old = kalmora::test::readState(state);
+                if (QFileInfo::exists(old.folder))
+                    kalmora::test::stopSupervisedCluster(old.supervisor, 30000);
                 QFile::remove(state);
             }
             // Watch ctest itself, so a killed run still cleans up.
@@ -33,7 +38,8 @@ int main(int argc, char **argv)
             if (!QFile::exists(state))
                 return 0;
             const auto info = kalmora::test::readState(state);
-            const bool ok = kalmora::test::stopSupervisedCluster(info.supervisor);
+            const bool ok = !QFileInfo::exists(info.folder)
+                || kalmora::test::stopSupervisedCluster(info.supervisor);
             QFile::remove(state);
             std::printf("test cluster %s\n", ok ? "stopped" : "did not stop in time");
             return ok ? 0 : 1;
