@@ -45,6 +45,11 @@ KALMORA_DECLARE_EXCEPTION(ESilYetkisiYok, EYetkiYok)
 KALMORA_DECLARE_EXCEPTION(EYazdirYetkisiYok, EYetkiYok)
 KALMORA_DECLARE_EXCEPTION(EGoruntuleYetkisiYok, EYetkiYok)
 
+// A text that does not read as the number or date asked for.
+KALMORA_DECLARE_EXCEPTION(EConvertError, Exception)
+// An index outside a list.
+KALMORA_DECLARE_EXCEPTION(EListError, Exception)
+
 #undef KALMORA_DECLARE_EXCEPTION
 
 // The serial number already went out or has a later movement; the fields

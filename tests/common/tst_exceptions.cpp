@@ -22,8 +22,8 @@ private Q_SLOTS:
         EStokHareketStokCannotBeEmpty e;
         QVERIFY(dynamic_cast<EAbort *>(&e));
         QVERIFY(e.Message().isEmpty());
-        ESilYetkisiYok s(ExceptionMessages::SilYetkisiYok);
-        QVERIFY(!dynamic_cast<EAbort *>(&s));
+        static_assert(!std::is_base_of_v<EAbort, ESilYetkisiYok>);
+        static_assert(std::is_base_of_v<EYetkiYok, ESilYetkisiYok>);
     }
 };
 

@@ -1,0 +1,3 @@
+#include "common/CustomToolForm.h"
+
+TCustomToolForm::TCustomToolForm(Qt::WindowFlags flags) : QWidget(nullptr, flags | Qt::Window) {}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "common/ApplicationExceptions.h"
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// A number text that does not read as a number.
+namespace Tools {
+
+// The program's number format: Turkish, fixed, whatever the process locale is.
+inline constexpr QChar DecimalSeparator() { return QChar(u','); }
+inline constexpr QChar ThousandSeparator() { return QChar(u'.'); }
+inline QString CurrencyString() { return QStringLiteral("₺"); }
+
+// Rounds halves away from zero, after removing the binary noise of Value × 10^Decimals.
+double RoundDecimal(double Value, int Decimals);
+// Price rounding by the user's rounding kind; only ytKucuk truncates.
+double NorvikRound(double Value, int Decimals, TYuvarlamaTipi YuvType);
+// The rounded fractional part as text with the program's decimal separator ("0,35", "-1,00").
+QString GetDecimal(double Value, std::uint8_t Decimals, TYuvarlamaTipi YuvType);
+
+double Divide(double dividend, double denominator);
+double Percent(double number, double percent);
+double IncreasePercent(double number, double percent);
+double DecreasePercent(double number, double percent);
+double SubtractPercent(double number, double percent);
+double CalculatePercent(double number1, double number2);
+double CalculateTotalPercent(double number1, double number2);
+double CalculateDiscountPercent(double total, double discount);
+double BrutFiyattanSatisFiyatHesapla(TStokTipi aStoktipi, double aAlisfiyat, double aKdv, double aIlacDisiKarOrani);
+
+namespace detail {
+template <class T> const T &lineOf(const T &line) { return line; }
+template <class T> const T &lineOf(const T *line) { return *line; }
+template <class T> const T &lineOf(const std::unique_ptr<T> &line) { return *line; }
+template <class T> const T &lineOf(const std::shared_ptr<T> &line) { return *line; }
+} // namespace detail
+
+// Profit of an invoice without VAT over its movement lines. Any range of line
+// records (or pointers to them) with the fields StokTipi, BrutFiyat, KdvOrani,
+// KarOrani, Fiyat, Miktar and MalFazlasi will do.
+template <class Lines>
+double FaturaKdvHaricKarlilikHesaplaDto(const Lines &lines)
+{
+    double result = 0;
+    for (const auto &item : lines) {
+        const auto &line = detail::lineOf(item);
+        const double satisFiyat = BrutFiyattanSatisFiyatHesapla(
+            static_cast<TStokTipi>(line.StokTipi), line.BrutFiyat, line.KdvOrani, line.KarOrani);
+        result += SubtractPercent((satisFiyat - line.Fiyat) * (line.Miktar + line.MalFazlasi), line.KdvOrani);
+    }
+    return result;
+}
+
+// "1.234,56 ₺"
+QString CurrToStrF(double Value);
+// The amount in Turkish words as printed on invoices.
+QString NumberToWord(double Number, std::uint8_t Dec, bool isYalniz);
+
+// Readers of typed or downloaded number texts. A leading minus sign is kept.
+double myStrToFloat(const QString &inStr, QChar aDecimalSeparator);
+double myStrToFloat(const QString &inStr);
+double myStrToFloatExt(const QString &inStr);
+double StringToFloat(const QString &aValue, double aDefault);
+QChar FetchDecimalSeparator(const QString &aValue);
+
+QString ZeroStr(std::uint8_t Dummy);
+QString FormatText(const QString &InValue, std::uint8_t Len, QChar PadChar, bool FormatToRight);
+void SetBalanceAndBalanceType(double aBalance, double &aBalanceOut, QString &aBalanceTypeOut);
+bool SayiCiftmi(int aSayi);
+
+} // namespace Tools

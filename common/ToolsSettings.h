@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+// Folders of the program, the per-workstation INI files, the per-user
+// settings, whole text files, zip and spreadsheet files.
+// Folder results end with a separator ("/").
+namespace Tools {
+
+// The folder of the running executable.
+QString GetRunningPath();
+// The shared data folder of this workstation: "<root>/Kalmora/", the root
+// being the folder named by ALLUSERSPROFILE when that is set, else the
+// program folder.
+QString GetProgramDataPath();
+QString GetTempDirectory();
+
+// Windows-1254 INI files; readers give an empty text for a missing file,
+// section or key. WriteIni raises Exception when the file cannot be written.
+QString ReadIni(const QString &aFilePath, const QString &aSection, const QString &aKey);
+void WriteIni(const QString &aFilePath, const QString &aSection, const QString &aKey, const QString &aValue);
+
+// Section "Settings" of <program folder>/Set/ProgramAyar.ini.
+QString ReadProgramAyarIni(const QString &aKey);
+void WriteProgramAyarIni(const QString &aKey, const QString &aValue);
+// Section "Settings" of <program folder>/YazıcıAyar/<computer name>.ini.
+QString ReadPrinterName(const QString &aKey);
+void WritePrinterName(const QString &aPrinterName, const QString &aKey);
+
+// Per-user settings: the values of the key "Software\Norvik\Kalmora\User
+// Settings" in the user's settings store (an INI file in the user's
+// configuration folder that keeps the key paths).
+QString UserRegistryFileName();
+std::unique_ptr<QSettings> OpenUserRegistry();
+void SaveLocalSettingAsString(const QString &aSettingKey, const QString &aSettingValue);
+QString LoadLocalSettingAsString(const QString &aSettingKey, const QString &aDefaultValue);
+void SaveLocalSettingAsInteger(const QString &aSettingKey, int aSettingValue);
+// The default also for a stored value that is not a whole number.
+int LoadLocalSettingAsInteger(const QString &aSettingKey, int aDefaultValue);
+
+// Windows-1254 text files. ReadTextFromFile runs the lines together (line
+// breaks dropped); empty for a missing file; raises for a read error.
+QString ReadTextFromFile(const QString &aFilePath);
+// Replaces the file with the text and one CRLF.
+void WriteTextToFile(const QString &aFilePath, const QString &aText);
+
+void MakeFileReadOnly(const QString &aFullPath);
+void MakeFileWritable(const QString &aFullPath);
+
+// Extracts every entry into the folder; on failure shows "Hata" with the
+// archive's name and the cause and gives false. Entries that would land
+// outside the folder are refused.
+bool ExtractZipFile(const QString &aZipFileName, const QString &aPath);
+// An empty XLSX workbook; raises Exception when it cannot be written.
+void CreateXlsxFile(const QString &aPath);
+
+// Files and sub-folders of the folder whose names match the wildcard
+// (without regard to case).
+int CountFilesInFolder(const QString &aPath, const QString &aWildcard);
+// Local: the path lies on a file system of this computer; network: the path
+// begins with two (back)slashes or lies on a network file system.
+bool IsLocalDrive(const QString &aDirectoryPath);
+bool IsNetworkDrive(const QString &aDirectoryPath);
+
+} // namespace Tools
