@@ -20,7 +20,9 @@ setup() {
 build() {
     # Configure every time: folders that gained a CMakeLists.txt join the build.
     cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD" -j "$(nproc)"
+    # The load limit keeps several builds on one machine from swapping it to a halt.
+    local jobs=${KALMORA_JOBS:-$(nproc)}
+    cmake --build "$BUILD" -j "$jobs" -- -l "$(( $(nproc) + 2 ))"
 }
 
 case "${1:-}" in
