@@ -1,0 +1,997 @@
+#include "platform/orm/ObjectManager.h"
+#include "platform/orm/Events.h"
+#include "platform/orm/OrmInternal.h"
+
+#include <QSet>
+#include <QSqlRecord>
+#include <algorithm>
+#include <unordered_map>
+
+namespace kalmora::orm {
+namespace detail {
+
+struct Attached {
+    std::unique_ptr<Entity> obj;
+    const ClassMapping *cls = nullptr;
+    int id = 0;
+    QVector<QVariant> old;
+    QVector<bool> known;
+    quint64 seq = 0;
+};
+
+// What one write operation changed in memory, so that a failure can undo it
+// and a success can settle ownership.
+struct Op {
+    std::vector<Entity *> inserted;
+    std::vector<std::pair<ListRef *, Entity *>> listTransfers;
+    std::vector<Entity *> removed;
+    QSet<const Entity *> removedSet;
+    QSet<const Entity *> saving;
+    std::vector<ListRef *> clearedOrphans;
+    struct Updated {
+        Entity *obj;
+        QVector<QVariant> old;
+        QVector<bool> known;
+        int version;
+    };
+    std::vector<Updated> updated;
+};
+
+struct ManagerImpl {
+    ManagerImpl(ObjectManager &q, Connection &c, bool owns) : q(q), conn(c), ownsObjects(owns), link(std::make_shared<ManagerLink>())
+    {
+        link->manager = &q;
+    }
+
+    ObjectManager &q;
+    Connection &conn;
+    bool ownsObjects;
+    std::shared_ptr<ManagerLink> link;
+    std::unordered_map<const Entity *, std::unique_ptr<Attached>> byObject;
+    QHash<const ClassMapping *, QHash<int, Attached *>> byRoot;
+    quint64 nextSeq = 1;
+
+    Attached *attached(const Entity *e) const
+    {
+        auto it = byObject.find(e);
+        return it == byObject.end() ? nullptr : it->second.get();
+    }
+
+    Entity *findAttached(const ClassMapping *cls, int id) const
+    {
+        auto rit = byRoot.constFind(cls->Root());
+        if (rit == byRoot.constEnd())
+            return nullptr;
+        Attached *a = rit->value(id, nullptr);
+        return a && a->cls->IsA(cls) ? a->obj.get() : nullptr;
+    }
+
+    Attached *attach(Entity *obj, const ClassMapping *cls, int id, QVector<QVariant> old, QVector<bool> known)
+    {
+        auto a = std::make_unique<Attached>();
+        a->obj.reset(obj);
+        a->cls = cls;
+        a->id = id;
+        a->old = std::move(old);
+        a->known = std::move(known);
+        a->seq = nextSeq++;
+        Attached *raw = a.get();
+        byRoot[cls->Root()].insert(id, raw);
+        byObject.emplace(obj, std::move(a));
+        return raw;
+    }
+
+    // Removes the entry; returns the object's ownership.
+    std::unique_ptr<Entity> detach(Entity *obj)
+    {
+        auto it = byObject.find(obj);
+        if (it == byObject.end())
+            return nullptr;
+        Attached *a = it->second.get();
+        auto rit = byRoot.find(a->cls->Root());
+        if (rit != byRoot.end() && rit->value(a->id) == a)
+            rit->remove(a->id);
+        std::unique_ptr<Entity> owned = std::move(a->obj);
+        byObject.erase(it);
+        return owned;
+    }
+
+    QList<Attached *> ordered() const
+    {
+        QList<Attached *> r;
+        r.reserve(int(byObject.size()));
+        for (const auto &[k, v] : byObject)
+            r.append(v.get());
+        std::sort(r.begin(), r.end(), [](Attached *a, Attached *b) { return a->seq < b->seq; });
+        return r;
+    }
+
+    // Lazy holders of a loaded object point at this manager.
+    void linkLoaded(Entity &e, const ClassMapping::Cache &c)
+    {
+        for (const Member *m : c.refs)
+            Access::linkRef(*m->RefOf(e), m->Target(), link);
+        for (const Member *m : c.lists)
+            Access::resetList(*m->ListOf(e), &e, m, link);
+        for (const Member *m : c.blobs)
+            Access::setBlobUnloaded(*m->BlobOf(e), &e, m, link);
+    }
+    // … and of a saved or updated object, keeping what it holds.
+    void linkKept(Entity &e, const ClassMapping::Cache &c)
+    {
+        for (const Member *m : c.refs)
+            Access::linkRef(*m->RefOf(e), m->Target(), link);
+        for (const Member *m : c.lists)
+            Access::linkList(*m->ListOf(e), &e, m, link);
+        for (const Member *m : c.blobs)
+            Access::linkBlob(*m->BlobOf(e), &e, m, link);
+    }
+
+    const ClassMapping::Cache::Candidate *pickCandidate(const ClassMapping::Cache &plan, const QSqlQuery &qr) const
+    {
+        if (plan.candidates.isEmpty())
+            return nullptr;
+        if (plan.discriminatorSel >= 0) {
+            const QString dv = qr.value(plan.discriminatorSel).toString();
+            const ClassMapping::Cache::Candidate *fallback = nullptr;
+            for (const auto &cand : plan.candidates) {
+                if (cand.cls->DiscriminatorValue() == dv)
+                    return &cand;
+                if (cand.cls->DiscriminatorValue().isEmpty() && !fallback)
+                    fallback = &cand;
+            }
+            if (fallback)
+                return fallback;
+            throw MappingError(QStringLiteral("Bilinmeyen sınıf ayıracı: %1").arg(dv));
+        }
+        for (const auto &cand : plan.candidates)
+            if (cand.keySel < 0 || !qr.value(cand.keySel).isNull())
+                return &cand;
+        return &plan.candidates.last();
+    }
+
+    // One row -> entity (the held one when the identity map has it).
+    Entity *materialize(const ClassMapping::Cache &plan, const ClassMapping *root, QSqlQuery &qr, bool *isNew)
+    {
+        const int id = qr.value(plan.idSel).toInt();
+        if (Attached *a = byRoot.value(root).value(id, nullptr)) {
+            *isNew = false;
+            return a->obj.get();
+        }
+        const auto *cand = pickCandidate(plan, qr);
+        if (!cand)
+            throw MappingError(QStringLiteral("Sınıfın nesnesi oluşturulamaz"));
+        std::unique_ptr<Entity> obj = cand->cls->CreateInstance();
+        const ClassMapping::Cache &cc = cand->cls->cache();
+        const int n = cc.columns.size();
+        QVector<QVariant> old(n);
+        QVector<bool> known(n, true);
+        for (int j = 0; j < n; ++j) {
+            const int s = cand->sel.at(j);
+            if (s < 0) {
+                known[j] = false;
+                continue;
+            }
+            QVariant v = qr.value(s);
+            cc.columns.at(j).member->LoadColumn(*obj, v);
+            old[j] = std::move(v);
+        }
+        linkLoaded(*obj, cc);
+        Entity *raw = obj.release();
+        attach(raw, cand->cls, id, std::move(old), std::move(known));
+        *isNew = true;
+        return raw;
+    }
+
+    QList<Entity *> materializeAll(const ClassMapping *cls, QSqlQuery &qr, int depth)
+    {
+        const ClassMapping::Cache &plan = cls->cache();
+        const ClassMapping *root = cls->Root();
+        QList<Entity *> result;
+        QList<Entity *> fresh;
+        if (qr.size() > 0)
+            result.reserve(qr.size());
+        while (qr.next()) {
+            bool isNew = false;
+            Entity *e = materialize(plan, root, qr, &isNew);
+            result.append(e);
+            if (isNew)
+                fresh.append(e);
+        }
+        loadEager(fresh, depth);
+        return result;
+    }
+
+    // Eager references: at most three levels below the first load.
+    void loadEager(const QList<Entity *> &fresh, int depth)
+    {
+        if (depth >= 3)
+            return;
+        for (Entity *e : fresh) {
+            Attached *a = attached(e);
+            if (!a)
+                continue;
+            for (const Member *m : a->cls->cache().refs) {
+                if (!m->Eager)
+                    continue;
+                LazyRef &r = *m->RefOf(*e);
+                if (Access::isLoaded(r))
+                    continue;
+                Access::setLoadedValue(r, find(m->Target(), Access::rawId(r), depth + 1));
+            }
+        }
+    }
+
+    QString selectSql(const ClassMapping::Cache &c) const
+    {
+        return QStringLiteral("SELECT ") + c.select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + c.from;
+    }
+
+    Entity *find(const ClassMapping *cls, int id, int depth)
+    {
+        if (id <= 0 || !cls || cls->IsAbstract())
+            return nullptr;
+        if (byRoot.value(cls->Root()).contains(id))
+            return findAttached(cls, id);
+        const ClassMapping::Cache &c = cls->cache();
+        QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] + QStringLiteral(" = $1");
+        if (!c.discriminatorFilter.isEmpty())
+            sql += QStringLiteral(" AND ") + c.discriminatorFilter;
+        QSqlQuery qr = conn.Select(sql, {id});
+        const QList<Entity *> r = materializeAll(cls, qr, depth);
+        return r.isEmpty() ? nullptr : r.first();
+    }
+
+    void fire(EventKind kind, Entity &e, const ClassMapping &cls)
+    {
+        ModelEvents &ev = ModelEvents::Default();
+        if (!ev.HasHandlers(kind))
+            return;
+        EntityEventArgs args{kind, q, e, cls, {}, false};
+        ev.Fire(args);
+    }
+
+    // --- insert --------------------------------------------------------
+    void saveNew(Entity *obj, Op &op)
+    {
+        if (attached(obj) || op.saving.contains(obj))
+            return;
+        const ClassMapping &cls = Model::Instance().ClassOf(*obj);
+        if (cls.IsAbstract())
+            throw StateError(QStringLiteral("Soyut sınıfın nesnesi kaydedilemez: %1").arg(cls.ClassName()));
+        if (cls.IdOf(*obj) != 0)
+            throw StateError(QStringLiteral("Kimliği olan nesne yeni kayıt olarak kaydedilemez: %1 (%2)").arg(cls.ClassName()).arg(cls.IdOf(*obj)));
+        op.saving.insert(obj);
+        const ClassMapping::Cache &c = cls.cache();
+
+        // New objects it refers to go first.
+        for (const Member *m : c.refs) {
+            if (!m->Cascade)
+                continue;
+            Entity *t = Access::loadedValue(*m->RefOf(*obj));
+            if (t && !attached(t) && Model::Instance().ClassOf(*t).IdOf(*t) == 0)
+                saveNew(t, op);
+        }
+
+        fire(EventKind::BeforeInsert, *obj, cls);
+        if (c.versionIndex >= 0)
+            *c.columns[c.versionIndex].member->IntOf(*obj) = 1;
+
+        const int n = c.columns.size();
+        QVector<QVariant> values(n);
+        for (int j = 0; j < n; ++j)
+            if (j != c.idIndex)
+                values[j] = c.columns[j].member->ColumnValue(*obj);
+
+        int id = 0;
+        try {
+        for (int t = 0; t < c.chain.size(); ++t) {
+            QVariantList params;
+            params.reserve(c.tableColumns[t].size() + 2);
+            if (t > 0)
+                params.append(id);
+            if (t == 0 && !cls.Root()->DiscriminatorColumn().isEmpty())
+                params.append(cls.DiscriminatorValue());
+            for (int idx : c.tableColumns[t])
+                params.append(values[idx]);
+            QSqlQuery qr = conn.Run(c.insertSql[t], params, true);
+            if (t == 0) {
+                if (!qr.next())
+                    throw SqlError(QStringLiteral("Eklenen kaydın kimliği alınamadı"), {}, c.insertSql[t]);
+                id = qr.value(0).toInt();
+                *c.columns[c.idIndex].member->IntOf(*obj) = id;
+            }
+        }
+        } catch (...) {
+            // Not attached: put the object back as it was.
+            *c.columns[c.idIndex].member->IntOf(*obj) = 0;
+            if (c.versionIndex >= 0)
+                *c.columns[c.versionIndex].member->IntOf(*obj) = 0;
+            throw;
+        }
+        values[c.idIndex] = id;
+        QVector<bool> known(n, true);
+        for (int j = 0; j < n; ++j)
+            if (!values[j].isValid())
+                known[j] = false;
+        attach(obj, &cls, id, std::move(values), std::move(known));
+        op.inserted.push_back(obj);
+        linkKept(*obj, c);
+
+        // Children of its lists.
+        for (const Member *lm : c.lists)
+            saveChildren(obj, lm, op);
+
+        fire(EventKind::AfterInsert, *obj, cls);
+    }
+
+    const Member &inverseOf(const Member &list) const
+    {
+        const Member &inv = list.Target()->GetMember(list.Inverse);
+        if (inv.Kind != MemberKind::Reference)
+            throw MappingError(QStringLiteral("Listenin ters ilişkisi bir referans değil: %1").arg(list.Inverse));
+        return inv;
+    }
+
+    void saveChildren(Entity *owner, const Member *lm, Op &op)
+    {
+        ListRef &l = *lm->ListOf(*owner);
+        if (!Access::listLoaded(l))
+            return;
+        const Member &inv = inverseOf(*lm);
+        const QList<Entity *> items = Access::items(l);
+        for (Entity *child : items) {
+            LazyRef &r = *inv.RefOf(*child);
+            if (Access::loadedValue(r) != owner)
+                r.SetEntity(owner);
+            if (!attached(child)) {
+                saveNew(child, op);
+                auto &owned = Access::owned(l);
+                for (auto &u : owned)
+                    if (u.get() == child)
+                        op.listTransfers.emplace_back(&l, child);
+            }
+        }
+    }
+
+    // --- update --------------------------------------------------------
+    QVector<QVariant> currentValues(Attached *a) const
+    {
+        const ClassMapping::Cache &c = a->cls->cache();
+        QVector<QVariant> cur(c.columns.size());
+        for (int j = 0; j < c.columns.size(); ++j)
+            cur[j] = j == c.idIndex ? QVariant(a->id) : c.columns[j].member->ColumnValue(*a->obj);
+        return cur;
+    }
+
+    QVector<int> changedOf(Attached *a, const QVector<QVariant> &cur) const
+    {
+        const ClassMapping::Cache &c = a->cls->cache();
+        QVector<int> changed;
+        for (int j = 0; j < cur.size(); ++j) {
+            if (j == c.idIndex || j == c.versionIndex || !cur[j].isValid())
+                continue;
+            if (!a->known[j] || !SameValue(cur[j], a->old[j]))
+                changed.append(j);
+        }
+        return changed;
+    }
+
+    QStringList columnNames(Attached *a, const QVector<int> &idx) const
+    {
+        const ClassMapping::Cache &c = a->cls->cache();
+        QStringList r;
+        for (int j : idx)
+            r.append(c.columns[j].member->Column);
+        return r;
+    }
+
+    void updateIfChanged(Attached *a, Op &op)
+    {
+        const ClassMapping::Cache &c = a->cls->cache();
+        QVector<QVariant> cur = currentValues(a);
+        QVector<int> changed = changedOf(a, cur);
+        if (changed.isEmpty())
+            return;
+        ModelEvents &ev = ModelEvents::Default();
+        if (ev.HasHandlers(EventKind::BeforeUpdate)) {
+            EntityEventArgs args{EventKind::BeforeUpdate, q, *a->obj, *a->cls, columnNames(a, changed), false};
+            ev.Fire(args);
+            if (args.RecalculateState) {
+                cur = currentValues(a);
+                changed = changedOf(a, cur);
+                if (changed.isEmpty())
+                    return;
+            }
+        }
+        const bool versioned = c.versionIndex >= 0;
+        int oldVersion = 0;
+        if (versioned)
+            oldVersion = a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : *c.columns[c.versionIndex].member->IntOf(*a->obj);
+        for (int t = 0; t < c.chain.size(); ++t) {
+            QStringList sets;
+            QVariantList params;
+            for (int j : changed) {
+                if (c.columns[j].table != t)
+                    continue;
+                params.append(cur[j]);
+                sets.append(QStringLiteral("%1 = $%2").arg(c.columns[j].member->Column).arg(params.size()));
+            }
+            const bool versionHere = versioned && t == 0;
+            if (versionHere) {
+                params.append(oldVersion + 1);
+                sets.append(QStringLiteral("%1 = $%2").arg(c.columns[c.versionIndex].member->Column).arg(params.size()));
+            }
+            if (sets.isEmpty())
+                continue;
+            params.append(a->id);
+            QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4").arg(c.tables[t], sets.join(QStringLiteral(", ")), c.keys[t]).arg(params.size());
+            if (versionHere) {
+                params.append(oldVersion);
+                sql += QStringLiteral(" AND %1 = $%2").arg(c.columns[c.versionIndex].member->Column).arg(params.size());
+            }
+            QSqlQuery qr = conn.Run(sql, params, true);
+            if (versionHere && qr.numRowsAffected() == 0)
+                throw VersionedConcurrencyError(QStringLiteral("Kayıt başka bir bağlantı tarafından değiştirilmiş ya da silinmiş: %1 (%2)").arg(a->cls->ClassName()).arg(a->id),
+                                                a->cls->ClassName(), a->id);
+        }
+        op.updated.push_back({a->obj.get(), a->old, a->known, versioned ? oldVersion : 0});
+        for (int j = 0; j < cur.size(); ++j) {
+            if (!cur[j].isValid())
+                continue;
+            a->old[j] = cur[j];
+            a->known[j] = true;
+        }
+        if (versioned) {
+            *c.columns[c.versionIndex].member->IntOf(*a->obj) = oldVersion + 1;
+            a->old[c.versionIndex] = oldVersion + 1;
+            a->known[c.versionIndex] = true;
+        }
+    }
+
+    // New objects reachable from a held one, and orphans of its lists.
+    void cascadeFlush(Attached *a, Op &op)
+    {
+        Entity *obj = a->obj.get();
+        const ClassMapping::Cache &c = a->cls->cache();
+        for (const Member *m : c.refs) {
+            if (!m->Cascade)
+                continue;
+            Entity *t = Access::loadedValue(*m->RefOf(*obj));
+            if (t && !attached(t) && Model::Instance().ClassOf(*t).IdOf(*t) == 0)
+                saveNew(t, op);
+        }
+        for (const Member *lm : c.lists) {
+            ListRef &l = *lm->ListOf(*obj);
+            if (!Access::listLoaded(l))
+                continue;
+            saveChildren(obj, lm, op);
+            QList<Entity *> &orphans = Access::orphans(l);
+            if (!orphans.isEmpty()) {
+                for (Entity *o : QList<Entity *>(orphans))
+                    if (Attached *oa = attached(o))
+                        removeAttached(oa, op);
+                op.clearedOrphans.push_back(&l);
+            }
+        }
+    }
+
+    // --- delete --------------------------------------------------------
+    void removeAttached(Attached *a, Op &op)
+    {
+        Entity *obj = a->obj.get();
+        if (op.removedSet.contains(obj))
+            return;
+        op.removedSet.insert(obj);
+        const ClassMapping::Cache &c = a->cls->cache();
+        for (const Member *lm : c.lists) {
+            ListRef &l = *lm->ListOf(*obj);
+            QList<Entity *> children = l.Entities();
+            children += Access::orphans(l);
+            for (Entity *child : children)
+                if (Attached *ca = attached(child))
+                    removeAttached(ca, op);
+        }
+        fire(EventKind::BeforeDelete, *obj, *a->cls);
+        const int version = c.versionIndex >= 0 ? (a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : *c.columns[c.versionIndex].member->IntOf(*obj)) : 0;
+        deleteRows(*a->cls, a->id, version);
+        op.removed.push_back(obj);
+    }
+
+    void deleteRows(const ClassMapping &cls, int id, int version)
+    {
+        const ClassMapping::Cache &c = cls.cache();
+        for (int t = c.chain.size() - 1; t >= 0; --t) {
+            QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = $1").arg(c.tables[t], c.keys[t]);
+            QVariantList params{id};
+            const bool versioned = t == 0 && c.versionIndex >= 0;
+            if (versioned) {
+                sql += QStringLiteral(" AND %1 = $2").arg(c.columns[c.versionIndex].member->Column);
+                params.append(version);
+            }
+            QSqlQuery qr = conn.Run(sql, params, true);
+            if (versioned && qr.numRowsAffected() == 0)
+                throw VersionedConcurrencyError(QStringLiteral("Kayıt başka bir bağlantı tarafından değiştirilmiş ya da silinmiş: %1 (%2)").arg(cls.ClassName()).arg(id),
+                                                cls.ClassName(), id);
+        }
+    }
+
+    // References and lists of held objects that point at obj forget it.
+    void scrub(const Entity *obj, int id)
+    {
+        for (auto &[k, a] : byObject) {
+            if (k == obj)
+                continue;
+            const ClassMapping::Cache &c = a->cls->cache();
+            for (const Member *m : c.refs)
+                Access::unloadIf(*m->RefOf(*a->obj), obj, id);
+            for (const Member *m : c.lists) {
+                ListRef &l = *m->ListOf(*a->obj);
+                Access::items(l).removeAll(const_cast<Entity *>(obj));
+                Access::orphans(l).removeAll(const_cast<Entity *>(obj));
+            }
+        }
+    }
+
+    // --- operation outcome ---------------------------------------------
+    void commitOp(Op &op)
+    {
+        for (auto &[l, child] : op.listTransfers) {
+            auto &owned = Access::owned(*l);
+            for (auto it = owned.begin(); it != owned.end(); ++it)
+                if (it->get() == child) {
+                    (void)it->release(); // the manager's entry owns it now
+                    owned.erase(it);
+                    break;
+                }
+        }
+        for (ListRef *l : op.clearedOrphans)
+            Access::orphans(*l).clear();
+        for (Entity *obj : op.removed) {
+            Attached *a = attached(obj);
+            const int id = a ? a->id : 0;
+            scrub(obj, id);
+            std::unique_ptr<Entity> owned = detach(obj);
+            if (!ownsObjects)
+                (void)owned.release();
+        }
+    }
+
+    void undoOp(Op &op)
+    {
+        for (const auto &u : op.updated) {
+            if (Attached *a = attached(u.obj)) {
+                a->old = u.old;
+                a->known = u.known;
+                const ClassMapping::Cache &c = a->cls->cache();
+                if (c.versionIndex >= 0)
+                    *c.columns[c.versionIndex].member->IntOf(*u.obj) = u.version;
+            }
+        }
+        for (auto it = op.inserted.rbegin(); it != op.inserted.rend(); ++it) {
+            Entity *obj = *it;
+            Attached *a = attached(obj);
+            if (!a)
+                continue;
+            const ClassMapping::Cache &c = a->cls->cache();
+            std::unique_ptr<Entity> owned = detach(obj);
+            (void)owned.release(); // its former owner (caller or list) still owns it
+            *c.columns[c.idIndex].member->IntOf(*obj) = 0;
+            if (c.versionIndex >= 0)
+                *c.columns[c.versionIndex].member->IntOf(*obj) = 0;
+        }
+    }
+
+    // --- refresh -------------------------------------------------------
+    void reload(Attached *a, QSet<const Entity *> &visited)
+    {
+        if (visited.contains(a->obj.get()))
+            return;
+        visited.insert(a->obj.get());
+        const ClassMapping *cls = a->cls;
+        const ClassMapping::Cache &c = cls->cache();
+        // Held children of loaded lists are refreshed too (cascade).
+        QList<Entity *> children;
+        for (const Member *lm : c.lists) {
+            ListRef &l = *lm->ListOf(*a->obj);
+            if (Access::listLoaded(l))
+                children += Access::items(l);
+        }
+        QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] + QStringLiteral(" = $1");
+        QSqlQuery qr = conn.Select(sql, {a->id});
+        if (!qr.next())
+            throw StateError(QStringLiteral("Kayıt veritabanında artık yok: %1 (%2)").arg(cls->ClassName()).arg(a->id));
+        const ClassMapping::Cache::Candidate *cand = nullptr;
+        for (const auto &k : c.candidates)
+            if (k.cls == cls)
+                cand = &k;
+        if (!cand)
+            throw MappingError(QStringLiteral("Sınıfın yükleme planı yok: %1").arg(cls->ClassName()));
+        for (int j = 0; j < c.columns.size(); ++j) {
+            const int s = cand->sel.at(j);
+            if (s < 0) {
+                a->known[j] = false;
+                continue;
+            }
+            QVariant v = qr.value(s);
+            c.columns[j].member->LoadColumn(*a->obj, v);
+            a->old[j] = std::move(v);
+            a->known[j] = true;
+        }
+        linkLoaded(*a->obj, c);
+        for (Entity *child : children)
+            if (Attached *ca = attached(child))
+                reload(ca, visited);
+    }
+};
+
+} // namespace detail
+
+using detail::Access;
+using detail::Attached;
+using detail::Op;
+
+QList<Entity *> detail::LoadList(ObjectManager &m, Entity &owner, const Member &list)
+{
+    const ClassMapping &cls = Model::Instance().ClassOf(owner);
+    const int id = cls.IdOf(owner);
+    if (id == 0)
+        return {};
+    const Member &inv = m.impl().inverseOf(list);
+    CriteriaBase crit(m, list.Target());
+    crit.Where(Prop(inv.Name) == id).OrderBy(QStringLiteral("Id"));
+    return crit.ListEntities();
+}
+
+QByteArray detail::LoadBlob(ObjectManager &m, const Entity &owner, const Member &blob)
+{
+    const ClassMapping &cls = Model::Instance().ClassOf(owner);
+    const ClassMapping::Cache &c = cls.cache();
+    const int j = c.columnIndex.value(blob.Column, -1);
+    if (j < 0)
+        return {};
+    const int t = c.columns[j].table;
+    const int id = cls.IdOf(owner);
+    QSqlQuery qr = m.impl().conn.Select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(blob.Column, c.tables[t], c.keys[t]), {id});
+    QByteArray data;
+    QVariant v;
+    if (qr.next()) {
+        v = qr.value(0);
+        data = v.toByteArray();
+    }
+    if (Attached *a = m.impl().attached(&owner)) {
+        a->old[j] = v.isValid() ? v : QVariant(QMetaType::fromType<QByteArray>());
+        a->known[j] = true;
+    }
+    return data;
+}
+
+QList<Entity *> detail::Materialize(ObjectManager &m, const ClassMapping *cls, QSqlQuery &q)
+{
+    return m.impl().materializeAll(cls, q, 0);
+}
+
+// --- ObjectManager ------------------------------------------------------------
+
+ObjectManager::ObjectManager(Connection &connection, bool ownsObjects)
+    : d(std::make_unique<detail::ManagerImpl>(*this, connection, ownsObjects))
+{
+}
+
+ObjectManager::~ObjectManager()
+{
+    d->link->manager = nullptr;
+    Clear();
+}
+
+Connection &ObjectManager::GetConnection() const { return d->conn; }
+bool ObjectManager::OwnsObjects() const { return d->ownsObjects; }
+void ObjectManager::SetOwnsObjects(bool owns) { d->ownsObjects = owns; }
+
+Entity *ObjectManager::Find(const ClassMapping *cls, int id) { return d->find(cls, id, 0); }
+
+Entity *ObjectManager::FindAttached(const ClassMapping *cls, int id) const { return d->findAttached(cls, id); }
+
+void ObjectManager::Save(Entity *object)
+{
+    if (!object)
+        throw StateError(QStringLiteral("Kaydedilecek nesne yok"));
+    Connection::WriteScope scope(d->conn);
+    Op op;
+    try {
+        d->saveNew(object, op);
+        scope.Done();
+    } catch (...) {
+        d->undoOp(op);
+        throw;
+    }
+    d->commitOp(op);
+}
+
+void ObjectManager::Update(Entity *object)
+{
+    if (!object)
+        throw StateError(QStringLiteral("Güncellenecek nesne yok"));
+    if (d->attached(object))
+        return;
+    const ClassMapping &cls = Model::Instance().ClassOf(*object);
+    const int id = cls.IdOf(*object);
+    if (id == 0)
+        throw StateError(QStringLiteral("Kimliği olmayan nesne güncellenemez: %1").arg(cls.ClassName()));
+    if (d->byRoot.value(cls.Root()).contains(id))
+        throw StateError(QStringLiteral("Aynı kimlikli başka bir nesne zaten yöneticide: %1 (%2)").arg(cls.ClassName()).arg(id));
+    const ClassMapping::Cache &c = cls.cache();
+    QVector<QVariant> old(c.columns.size());
+    QVector<bool> known(c.columns.size(), false);
+    old[c.idIndex] = id;
+    known[c.idIndex] = true;
+    if (c.versionIndex >= 0) {
+        old[c.versionIndex] = *c.columns[c.versionIndex].member->IntOf(*object);
+        known[c.versionIndex] = true;
+    }
+    d->attach(object, &cls, id, std::move(old), std::move(known));
+    d->linkKept(*object, c);
+}
+
+void ObjectManager::SaveOrUpdate(Entity *object)
+{
+    if (!object)
+        throw StateError(QStringLiteral("Kaydedilecek nesne yok"));
+    if (d->attached(object))
+        return;
+    if (Model::Instance().ClassOf(*object).IdOf(*object) == 0)
+        Save(object);
+    else
+        Update(object);
+}
+
+void ObjectManager::Flush()
+{
+    Connection::WriteScope scope(d->conn);
+    Op op;
+    try {
+        for (Attached *a : d->ordered())
+            if (!op.removedSet.contains(a->obj.get()) && d->attached(a->obj.get()) == a)
+                d->cascadeFlush(a, op);
+        for (Attached *a : d->ordered())
+            if (!op.removedSet.contains(a->obj.get()))
+                d->updateIfChanged(a, op);
+        scope.Done();
+    } catch (...) {
+        d->undoOp(op);
+        throw;
+    }
+    d->commitOp(op);
+}
+
+void ObjectManager::Flush(Entity *object)
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return;
+    Connection::WriteScope scope(d->conn);
+    Op op;
+    try {
+        d->cascadeFlush(a, op);
+        if (!op.removedSet.contains(object))
+            d->updateIfChanged(a, op);
+        // Children of its lists are flushed with it.
+        for (const Member *lm : a->cls->cache().lists) {
+            ListRef &l = *lm->ListOf(*object);
+            if (!Access::listLoaded(l))
+                continue;
+            for (Entity *child : Access::items(l))
+                if (Attached *ca = d->attached(child))
+                    d->updateIfChanged(ca, op);
+        }
+        scope.Done();
+    } catch (...) {
+        d->undoOp(op);
+        throw;
+    }
+    d->commitOp(op);
+}
+
+void ObjectManager::Remove(Entity *object)
+{
+    if (!object)
+        throw StateError(QStringLiteral("Silinecek nesne yok"));
+    Connection::WriteScope scope(d->conn);
+    if (Attached *a = d->attached(object)) {
+        Op op;
+        try {
+            d->removeAttached(a, op);
+            scope.Done();
+        } catch (...) {
+            d->undoOp(op);
+            throw;
+        }
+        d->commitOp(op);
+        return;
+    }
+    const ClassMapping &cls = Model::Instance().ClassOf(*object);
+    const int id = cls.IdOf(*object);
+    if (id == 0)
+        throw StateError(QStringLiteral("Kaydedilmemiş nesne silinemez: %1").arg(cls.ClassName()));
+    const Member *ver = cls.VersionMember();
+    d->fire(EventKind::BeforeDelete, *object, cls);
+    d->deleteRows(cls, id, ver ? *ver->IntOf(*object) : 0);
+    scope.Done();
+}
+
+void ObjectManager::Refresh(Entity *object)
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return;
+    QSet<const Entity *> visited;
+    d->reload(a, visited);
+}
+
+void ObjectManager::Evict(Entity *object)
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return;
+    const ClassMapping::Cache &c = a->cls->cache();
+    // Loaded list children go with their owner; the owner's list keeps them.
+    for (const Member *lm : c.lists) {
+        ListRef &l = *lm->ListOf(*object);
+        if (!Access::listLoaded(l))
+            continue;
+        for (Entity *child : Access::items(l)) {
+            if (!d->attached(child))
+                continue;
+            Evict(child);
+            Access::owned(l).push_back(std::unique_ptr<Entity>(child));
+        }
+    }
+    d->scrub(object, a->id);
+    std::unique_ptr<Entity> owned = d->detach(object);
+    (void)owned.release(); // the caller owns it now
+}
+
+Entity *ObjectManager::Merge(const Entity *object)
+{
+    if (!object)
+        throw StateError(QStringLiteral("Birleştirilecek nesne yok"));
+    const ClassMapping &cls = Model::Instance().ClassOf(*object);
+    const int id = cls.IdOf(*object);
+    if (id == 0)
+        throw StateError(QStringLiteral("Kimliği olmayan nesne birleştirilemez: %1").arg(cls.ClassName()));
+    if (d->attached(object))
+        return const_cast<Entity *>(object);
+    Entity *held = Find(&cls, id);
+    if (!held)
+        throw StateError(QStringLiteral("Birleştirilecek kayıt bulunamadı: %1 (%2)").arg(cls.ClassName()).arg(id));
+    Attached *a = d->attached(held);
+    const ClassMapping::Cache &c = a->cls->cache();
+    const ClassMapping::Cache &src = cls.cache();
+    // A copy with a newer row version carries the database's newer state.
+    bool newer = false;
+    if (c.versionIndex >= 0 && src.versionIndex >= 0) {
+        const int srcVersion = *src.columns[src.versionIndex].member->IntOf(const_cast<Entity &>(*object));
+        const int heldVersion = a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : 0;
+        newer = srcVersion > heldVersion;
+    }
+    for (int j = 0; j < c.columns.size(); ++j) {
+        if (j == c.idIndex)
+            continue;
+        const Member *m = c.columns[j].member;
+        const int sj = src.columnIndex.value(m->Column, -1);
+        if (sj < 0)
+            continue;
+        const QVariant v = src.columns[sj].member->ColumnValue(*object);
+        if (!v.isValid())
+            continue; // lazy blob not loaded in the copy
+        if (m->Kind == MemberKind::Reference) {
+            LazyRef &r = *m->RefOf(*held);
+            if (r.Id() != (v.isNull() ? 0 : v.toInt()))
+                Access::setRef(r, v.isNull() ? 0 : v.toInt(), m->Target(), d->link);
+        } else {
+            m->LoadColumn(*held, v);
+        }
+        if (newer) {
+            a->old[j] = v;
+            a->known[j] = true;
+        }
+    }
+    return held;
+}
+
+int ObjectManager::RemoveAll(const ClassMapping *cls)
+{
+    if (!cls || cls->IsAbstract())
+        throw MappingError(QStringLiteral("Tablosu olmayan sınıf"));
+    const ClassMapping *root = cls->Root();
+    QString sql;
+    if (root->Strategy() == Inheritance::SingleTable && cls != root) {
+        QStringList vals;
+        for (const QString &v : cls->DiscriminatorValues())
+            vals.append(d->conn.Literal(v));
+        if (vals.isEmpty())
+            return 0;
+        sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(root->Table(), root->DiscriminatorColumn(), vals.join(QStringLiteral(", ")));
+    } else if (root->Strategy() == Inheritance::JoinedTables) {
+        // The class's rows in its table, its subclasses' tables and its
+        // bases' tables, in one statement (foreign keys are checked at its end).
+        QList<const ClassMapping *> below;
+        std::function<void(const ClassMapping *)> collect = [&](const ClassMapping *k) {
+            for (const ClassMapping *s : k->Subclasses())
+                collect(s);
+            below.append(k);
+        };
+        collect(cls);
+        QList<const ClassMapping *> above;
+        for (const ClassMapping *k = cls->EntityParent(); k; k = k->EntityParent())
+            above.append(k);
+        QStringList ctes;
+        ctes.append(QStringLiteral("ids AS (SELECT %1 AS id FROM %2)").arg(cls->KeyColumn(), cls->Table()));
+        int n = 0;
+        QList<const ClassMapping *> all = below;
+        all += above;
+        for (int i = 0; i < all.size() - 1; ++i)
+            ctes.append(QStringLiteral("d%1 AS (DELETE FROM %2 WHERE %3 IN (SELECT id FROM ids))").arg(n++).arg(all[i]->Table(), all[i]->KeyColumn()));
+        sql = QStringLiteral("WITH ") + ctes.join(QStringLiteral(", ")) + QStringLiteral(" DELETE FROM %1 WHERE %2 IN (SELECT id FROM ids)").arg(all.last()->Table(), all.last()->KeyColumn());
+    } else {
+        sql = QStringLiteral("DELETE FROM ") + cls->Table();
+    }
+    QSqlQuery qr = d->conn.Execute(sql);
+    return qr.numRowsAffected();
+}
+
+void ObjectManager::Clear()
+{
+    for (auto &[k, a] : d->byObject)
+        if (!d->ownsObjects)
+            (void)a->obj.release();
+    d->byObject.clear();
+    d->byRoot.clear();
+}
+
+bool ObjectManager::IsAttached(const Entity *object) const { return d->attached(object) != nullptr; }
+
+QVariantMap ObjectManager::OldValues(const Entity *object) const
+{
+    QVariantMap r;
+    Attached *a = d->attached(object);
+    if (!a)
+        return r;
+    const ClassMapping::Cache &c = a->cls->cache();
+    for (int j = 0; j < c.columns.size(); ++j)
+        if (a->known[j])
+            r.insert(c.columns[j].member->Column, a->old[j]);
+    return r;
+}
+
+bool ObjectManager::OldValue(const Entity *object, const QString &column, QVariant *value) const
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return false;
+    const ClassMapping::Cache &c = a->cls->cache();
+    const int j = c.columnIndex.value(column.toUpper(), -1);
+    if (j < 0 || !a->known[j])
+        return false;
+    if (value)
+        *value = a->old[j];
+    return true;
+}
+
+QStringList ObjectManager::ChangedColumns(const Entity *object) const
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return {};
+    return d->columnNames(a, d->changedOf(a, d->currentValues(a)));
+}
+
+QList<Entity *> ObjectManager::AttachedObjects() const
+{
+    QList<Entity *> r;
+    for (Attached *a : d->ordered())
+        r.append(a->obj.get());
+    return r;
+}
+
+} // namespace kalmora::orm

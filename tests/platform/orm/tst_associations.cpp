@@ -1,0 +1,340 @@
+#include "TestEntities.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+// Inheritance (joined and single table), references and lists.
+class TestAssociations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void joinedLoadsRightSubclass();
+    void joinedReferenceColumnsAndKeys();
+    void singleTableLoadsRightSubclassAndFilters();
+    void removeAllDeletesOnlyTheSubclass();
+    void lazyReferenceLoadsOnAccess();
+    void eagerReferencesStopAfterThreeLevels();
+    void newReferencedObjectSavedWithOwner();
+    void listCascadeAndOrphanRemoval();
+    void removingOwnerDeletesChildren();
+    void selfReferencingListOfSingleTable();
+
+private:
+    std::unique_ptr<OrmFixture> fx;
+    int count(const QString &sql, const QVariantList &params = {})
+    {
+        QSqlQuery q = fx->conn->Select(sql, params);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+};
+
+void TestAssociations::initTestCase() { fx = std::make_unique<OrmFixture>(); }
+
+void TestAssociations::joinedLoadsRightSubclass()
+{
+    Connection &c = *fx->conn;
+    int musteriId, hekimId;
+    {
+        ObjectManager om(c);
+        auto *m = new TMusteri;
+        m->FKod = QStringLiteral("M1");
+        m->FUnvan = QStringLiteral("Ecza Deposu");
+        om.Save(m);
+        auto *h = new THekim;
+        h->FKod = QStringLiteral("H1");
+        h->FUzmanlik = QStringLiteral("Dahiliye");
+        om.Save(h);
+        musteriId = m->FId;
+        hekimId = h->FId;
+        QCOMPARE(m->FRowVersion, 1);
+    }
+    // The base holds the identity; the subclass row has the same key.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART k JOIN MUSTERI m ON m.KART_ID = k.ID WHERE k.ID = $1 AND m.UNVAN = 'Ecza Deposu'"), {musteriId}), 1);
+
+    ObjectManager om(c);
+    Entity *e1 = om.Find<TKart>(musteriId);
+    Entity *e2 = om.Find<TKart>(hekimId);
+    QVERIFY(dynamic_cast<TMusteri *>(e1));
+    QVERIFY(dynamic_cast<THekim *>(e2));
+    QCOMPARE(static_cast<TMusteri *>(e1)->FUnvan, QStringLiteral("Ecza Deposu"));
+    QCOMPARE(static_cast<THekim *>(e2)->FUzmanlik, QStringLiteral("Dahiliye"));
+    // Same object through the subclass; a row of another subclass is not found.
+    QCOMPARE(om.Find<TMusteri>(musteriId), e1);
+    QCOMPARE(om.Find<TMusteri>(hekimId), nullptr);
+    ObjectManager fresh(c);
+    QCOMPARE(fresh.Find<THekim>(musteriId), nullptr);
+    QVERIFY(fresh.Find<THekim>(hekimId));
+
+    // An update of a subclass column bumps the base row's version.
+    auto *m = static_cast<TMusteri *>(e1);
+    m->FUnvan = QStringLiteral("Yeni Ünvan");
+    om.Flush();
+    QCOMPARE(m->FRowVersion, 2);
+    QCOMPARE(count(QStringLiteral("SELECT ROW_VERSION FROM KART WHERE ID = $1"), {musteriId}), 2);
+    // Removing deletes both rows.
+    om.Remove(m);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART WHERE ID = $1"), {musteriId}), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM MUSTERI WHERE KART_ID = $1"), {musteriId}), 0);
+}
+
+void TestAssociations::joinedReferenceColumnsAndKeys()
+{
+    const ClassMapping *urun = Model::Class<TUrun>();
+    QCOMPARE(urun->GetMember(QStringLiteral("Musteri")).Column, QStringLiteral("MUSTERI_KART_ID"));
+    QCOMPARE(urun->GetMember(QStringLiteral("Kart")).Column, QStringLiteral("KART_ID"));
+    QCOMPARE(urun->GetMember(QStringLiteral("Raf")).Column, QStringLiteral("RAF_ID"));
+    QCOMPARE(Model::Class<TMusteri>()->KeyColumn(), QStringLiteral("KART_ID"));
+    QCOMPARE(Model::Class<TMusteri>()->Table(), QStringLiteral("MUSTERI"));
+    QCOMPARE(Model::Class<TSehir>()->Table(), QStringLiteral("GRUPT"));
+    // Foreign keys point at the subclass table for a subclass reference.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM information_schema.table_constraints WHERE constraint_name = 'fk_urun_musteri_musteri_kart_id'")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM information_schema.table_constraints WHERE constraint_name = 'fk_urun_kart_kart_id'")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM information_schema.table_constraints WHERE constraint_name = 'fk_musteri_kart_kart_id'")), 1);
+}
+
+void TestAssociations::singleTableLoadsRightSubclassAndFilters()
+{
+    Connection &c = *fx->conn;
+    {
+        ObjectManager om(c);
+        for (const char *kod : {"R1", "R2"}) {
+            auto *r = new TRaf;
+            r->FKod = QString::fromLatin1(kod);
+            om.Save(r);
+        }
+        auto *s = new TSehir;
+        s->FKod = QStringLiteral("İST");
+        om.Save(s);
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'RAF'")), 2);
+    ObjectManager om(c);
+    const QList<TRaf *> raflar = om.Find<TRaf>().List();
+    QCOMPARE(raflar.size(), 2);
+    const QList<TGrupTemel *> hepsi = om.Find<TGrupTemel>().OrderBy(QStringLiteral("Id")).List();
+    QCOMPARE(hepsi.size(), 3);
+    QVERIFY(dynamic_cast<TRaf *>(hepsi[0]));
+    QVERIFY(dynamic_cast<TSehir *>(hepsi[2]));
+    QCOMPARE(om.Find<TSehir>().Count(), 1);
+    QCOMPARE(om.Find<TRaf>(hepsi[2]->FId), nullptr);
+}
+
+void TestAssociations::removeAllDeletesOnlyTheSubclass()
+{
+    Connection &c = *fx->conn;
+    ObjectManager om(c);
+    auto *s = new TSehir;
+    s->FKod = QStringLiteral("ANK");
+    om.Save(s);
+    const int sehirler = count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'SEHIR'"));
+    QVERIFY(sehirler >= 1);
+    const int raflar = count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'RAF'"));
+    QCOMPARE(om.RemoveAll(Model::Class<TRaf>()), raflar);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'RAF'")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'SEHIR'")), sehirler);
+    QVERIFY(om.IsAttached(s)); // held objects stay in memory
+
+    // Joined subclass: its rows and their base rows go, the other subclass stays.
+    auto *m = new TMusteri;
+    m->FKod = QStringLiteral("M9");
+    om.Save(m);
+    auto *h = new THekim;
+    h->FKod = QStringLiteral("H9");
+    om.Save(h);
+    const int hekimler = count(QStringLiteral("SELECT COUNT(*) FROM HEKIM"));
+    const int kartlar = count(QStringLiteral("SELECT COUNT(*) FROM KART"));
+    const int musteriler = count(QStringLiteral("SELECT COUNT(*) FROM MUSTERI"));
+    QCOMPARE(om.RemoveAll(Model::Class<TMusteri>()), musteriler);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM MUSTERI")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HEKIM")), hekimler);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KART")), kartlar - musteriler);
+}
+
+void TestAssociations::lazyReferenceLoadsOnAccess()
+{
+    Connection &c = *fx->conn;
+    int urunId, rafId;
+    {
+        ObjectManager om(c);
+        auto *r = new TRaf;
+        r->FKod = QStringLiteral("LAZY");
+        om.Save(r);
+        auto *u = new TUrun;
+        u->FAdi = QStringLiteral("Aspirin");
+        u->FRaf.Set(r);
+        om.Save(u);
+        urunId = u->FId;
+        rafId = r->FId;
+    }
+    ObjectManager om(c);
+    StatementLog log(c);
+    TUrun *u = om.Find<TUrun>(urunId);
+    QCOMPARE(log.sql.size(), 1);
+    QVERIFY(!u->FRaf.IsLoaded());
+    QCOMPARE(u->FRaf.Id(), rafId); // the id without loading
+    QCOMPARE(log.sql.size(), 1);
+    TRaf *r = u->FRaf.Get();
+    QVERIFY(r);
+    QCOMPARE(r->FKod, QStringLiteral("LAZY"));
+    QCOMPARE(log.sql.size(), 2);
+    QCOMPARE(u->FRaf.Get(), r);
+    QCOMPARE(log.sql.size(), 2);
+    // Setting a reference by its property value (id) writes the column.
+    const Member &raf = Model::Class<TUrun>()->GetMember(QStringLiteral("Raf"));
+    QCOMPARE(raf.Value(*u).toInt(), rafId);
+    raf.SetValue(*u, QVariant());
+    QVERIFY(u->FRaf.IsNull());
+    om.Flush();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM URUN WHERE ID = $1 AND RAF_ID IS NULL"), {urunId}), 1);
+}
+
+void TestAssociations::eagerReferencesStopAfterThreeLevels()
+{
+    Connection &c = *fx->conn;
+    int firstId;
+    {
+        ObjectManager om(c);
+        THalka *next = nullptr;
+        for (int i = 5; i >= 1; --i) {
+            auto *h = new THalka;
+            h->FNo = i;
+            h->FSonraki.Set(next);
+            om.Save(h);
+            next = h;
+        }
+        firstId = next->FId;
+    }
+    ObjectManager om(c);
+    THalka *h1 = om.Find<THalka>(firstId);
+    QVERIFY(h1->FSonraki.IsLoaded());
+    THalka *h2 = h1->FSonraki.Get();
+    QVERIFY(h2->FSonraki.IsLoaded());
+    THalka *h3 = h2->FSonraki.Get();
+    QVERIFY(h3->FSonraki.IsLoaded());
+    THalka *h4 = h3->FSonraki.Get();
+    QCOMPARE(h4->FNo, 4);
+    QVERIFY(!h4->FSonraki.IsLoaded()); // the fourth level waits for access
+    QCOMPARE(h4->FSonraki.Get()->FNo, 5);
+
+    // An eager reference to a joined base loads the right subclass.
+    auto *m = new TMusteri;
+    m->FKod = QStringLiteral("EAGER");
+    om.Save(m);
+    auto *u = new TUrun;
+    u->FKart.Set(m);
+    om.Save(u);
+    ObjectManager other(c);
+    TUrun *u2 = other.Find<TUrun>(u->FId);
+    QVERIFY(u2->FKart.IsLoaded());
+    QVERIFY(dynamic_cast<TMusteri *>(u2->FKart.Get()));
+}
+
+void TestAssociations::newReferencedObjectSavedWithOwner()
+{
+    Connection &c = *fx->conn;
+    ObjectManager om(c);
+    auto *u = new TUrun;
+    auto *r = new TRaf; // new: saved by cascade, then owned by the manager
+    r->FKod = QStringLiteral("CASCADE");
+    u->FRaf.Set(r);
+    om.Save(u);
+    QVERIFY(r->FId > 0);
+    QVERIFY(om.IsAttached(r));
+    QCOMPARE(count(QStringLiteral("SELECT RAF_ID FROM URUN WHERE ID = $1"), {u->FId}), r->FId);
+    // A new target set on a held object goes out at the next flush.
+    auto *r2 = new TRaf;
+    r2->FKod = QStringLiteral("CASCADE2");
+    u->FRaf.Set(r2);
+    om.Flush();
+    QVERIFY(r2->FId > 0);
+    QCOMPARE(count(QStringLiteral("SELECT RAF_ID FROM URUN WHERE ID = $1"), {u->FId}), r2->FId);
+}
+
+void TestAssociations::listCascadeAndOrphanRemoval()
+{
+    Connection &c = *fx->conn;
+    int urunId;
+    {
+        ObjectManager om(c);
+        auto *u = new TUrun;
+        u->FAdi = QStringLiteral("Liste");
+        for (int i = 1; i <= 3; ++i) {
+            auto h = std::make_unique<THareket>();
+            h->FMiktar = i;
+            u->FHareketler.Add(std::move(h));
+        }
+        om.Save(u); // children go with their owner
+        urunId = u->FId;
+        for (THareket *h : u->FHareketler.Items()) {
+            QVERIFY(h->FId > 0);
+            QCOMPARE(h->FUrun.Get(), u);
+            QVERIFY(om.IsAttached(h));
+        }
+    }
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {urunId}), 3);
+
+    ObjectManager om(c);
+    TUrun *u = om.Find<TUrun>(urunId);
+    QVERIFY(!u->FHareketler.IsLoaded());
+    QCOMPARE(u->FHareketler.Count(), 3);
+    THareket *second = u->FHareketler.At(1);
+    const int secondId = second->FId;
+    QVERIFY(u->FHareketler.Remove(second));
+    auto yeni = std::make_unique<THareket>();
+    yeni->FMiktar = 10;
+    THareket *added = u->FHareketler.Add(std::move(yeni));
+    u->FHareketler.At(0)->FMiktar = 100;
+    om.Flush();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE ID = $1"), {secondId}), 0);
+    QVERIFY(!om.FindAttached<THareket>(secondId));
+    QVERIFY(added->FId > 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {urunId}), 3);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1 AND MIKTAR = 100"), {urunId}), 1);
+
+    // A new child removed before any save is simply dropped.
+    THareket *gecici = u->FHareketler.Add(std::make_unique<THareket>());
+    QVERIFY(u->FHareketler.Remove(gecici));
+    om.Flush();
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {urunId}), 3);
+}
+
+void TestAssociations::removingOwnerDeletesChildren()
+{
+    Connection &c = *fx->conn;
+    ObjectManager om(c);
+    auto *u = new TUrun;
+    for (int i = 0; i < 2; ++i)
+        u->FHareketler.Add(std::make_unique<THareket>());
+    om.Save(u);
+    const int id = u->FId;
+    ObjectManager other(c);
+    TUrun *u2 = other.Find<TUrun>(id);
+    other.Remove(u2); // loads the list and deletes the children first
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {id}), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM URUN WHERE ID = $1"), {id}), 0);
+}
+
+void TestAssociations::selfReferencingListOfSingleTable()
+{
+    Connection &c = *fx->conn;
+    int ustId;
+    {
+        ObjectManager om(c);
+        auto *ust = new TSehir;
+        ust->FKod = QStringLiteral("İZMİR");
+        auto alt = std::make_unique<TSehir>();
+        alt->FKod = QStringLiteral("KONAK");
+        ust->FAltGruplar.Add(std::move(alt));
+        om.Save(ust);
+        ustId = ust->FId;
+    }
+    ObjectManager om(c);
+    auto *ust = om.Find<TSehir>(ustId);
+    QCOMPARE(ust->FAltGruplar.Count(), 1);
+    TGrupTemel *alt = ust->FAltGruplar.At(0);
+    QVERIFY(dynamic_cast<TSehir *>(alt));
+    QCOMPARE(alt->FUstGrup.Get(), ust);
+}
+
+QTEST_GUILESS_MAIN(TestAssociations)
+#include "tst_associations.moc"

@@ -1,0 +1,248 @@
+#include "TestEntities.h"
+
+#include "platform/orm/Events.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+// Criteria, projections, cursors and model events.
+class TestCriteria : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void conditionsOrderTake();
+    void conditionsThroughAssociations();
+    void projections();
+    void uniqueResult();
+    void valuesAreBoundNotSpliced();
+    void unknownMemberRaises();
+    void cursorFetchesInBatches();
+    void events();
+
+private:
+    std::unique_ptr<OrmFixture> fx;
+};
+
+void TestCriteria::initTestCase()
+{
+    fx = std::make_unique<OrmFixture>();
+    ObjectManager om(*fx->conn);
+    auto *raf = new TRaf;
+    raf->FKod = QStringLiteral("ÜST-RAF");
+    om.Save(raf);
+    auto *m = new TMusteri;
+    m->FKod = QStringLiteral("M1");
+    m->FUnvan = QStringLiteral("Depo");
+    om.Save(m);
+    const QStringList adlar{QStringLiteral("Aspirin"), QStringLiteral("ıhlamur"), QStringLiteral("İyot"), QStringLiteral("Zeytin")};
+    for (int i = 0; i < adlar.size(); ++i) {
+        auto *u = new TUrun;
+        u->FAdi = adlar[i];
+        u->FFiyat = 10.0 * (i + 1);
+        if (i % 2 == 0)
+            u->FRaf.Set(raf);
+        if (i == 3)
+            u->FMusteri.Set(m);
+        for (int k = 0; k <= i; ++k) {
+            auto h = std::make_unique<THareket>();
+            h->FMiktar = k + 1;
+            u->FHareketler.Add(std::move(h));
+        }
+        om.Save(u);
+    }
+}
+
+void TestCriteria::conditionsOrderTake()
+{
+    ObjectManager om(*fx->conn);
+    QList<TUrun *> r = om.Find<TUrun>().Where(Prop("Fiyat") > 15.0).OrderBy(QStringLiteral("Fiyat"), false).List();
+    QCOMPARE(r.size(), 3);
+    QCOMPARE(r.first()->FAdi, QStringLiteral("Zeytin"));
+    r = om.Find<TUrun>().Where(Prop("Fiyat") >= 10.0 && !(Prop("Adi") == QStringLiteral("Zeytin"))).OrderBy(QStringLiteral("Id")).Take(2).List();
+    QCOMPARE(r.size(), 2);
+    QCOMPARE(r.at(0)->FAdi, QStringLiteral("Aspirin"));
+    r = om.Find<TUrun>().Where(Prop("Fiyat") == 10.0 || Prop("Fiyat") == 40.0).List();
+    QCOMPARE(r.size(), 2);
+    // Turkish case rules: upper('ı') is 'I', upper('i') is 'İ'.
+    r = om.Find<TUrun>().Where(Prop("Adi").SameText(QStringLiteral("IHLAMUR"))).List();
+    QCOMPARE(r.size(), 1);
+    r = om.Find<TUrun>().Where(Prop("Adi").SameText(QStringLiteral("iyot"))).List();
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("Raf").IsNull()).Count(), 2);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("Fiyat").In({10.0, 30.0, 99.0})).Count(), 2);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("Fiyat").Between(20.0, 30.0)).Count(), 2);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("Adi").ILike(QStringLiteral("%ASP%"))).Count(), 1);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("CreationTime").Year() == 1899).Count(), 4);
+    QCOMPARE(om.Find<TUrun>().Skip(3).Count(), 1);
+    // Member names match property, field and column names without regard to case.
+    QCOMPARE(om.Find<TUrun>().Where(Prop("ADI") == QStringLiteral("Aspirin")).Count(), 1);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("FAdi") == QStringLiteral("Aspirin")).Count(), 1);
+}
+
+void TestCriteria::conditionsThroughAssociations()
+{
+    ObjectManager om(*fx->conn);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("Raf.Kod") == QStringLiteral("ÜST-RAF")).Count(), 2);
+    QCOMPARE(om.Find<TUrun>().CreateAlias(QStringLiteral("Raf"), QStringLiteral("r")).Where(Prop("r.Kod").SameText(QStringLiteral("üst-raf"))).Count(), 2);
+    // A sub-criteria on an association; a member of the joined subclass and its base.
+    QCOMPARE(om.Find<TUrun>().Where(QStringLiteral("Musteri"), Prop("Unvan") == QStringLiteral("Depo") && Prop("Kod") == QStringLiteral("M1")).Count(), 1);
+    // Movements of products on that shelf, two steps away.
+    QCOMPARE(om.Find<THareket>().Where(Prop("Urun.Raf.Kod") == QStringLiteral("ÜST-RAF")).Count(), 1 + 3);
+    // Reference compared with an id.
+    TUrun *u = om.Find<TUrun>().Where(Prop("Adi") == QStringLiteral("Aspirin")).UniqueResult();
+    QCOMPARE(om.Find<THareket>().Where(Prop("Urun") == u->FId).Count(), 1);
+}
+
+void TestCriteria::projections()
+{
+    ObjectManager om(*fx->conn);
+    std::optional<ResultRow> row = om.Find<TUrun>().SetProjections({Projection::Sql(QStringLiteral("COUNT(*)")).As(QStringLiteral("count"))}).UniqueValue();
+    QVERIFY(row);
+    QCOMPARE(row->Value(QStringLiteral("count")).toInt(), 4);
+    row = om.Find<TUrun>().SetProjections({Projection::Sum(QStringLiteral("Fiyat")).As(QStringLiteral("toplam")), Projection::Max(QStringLiteral("Fiyat")).As(QStringLiteral("enbuyuk")),
+                                           Projection::Count().As(QStringLiteral("adet"))})
+              .UniqueValue();
+    QCOMPARE(row->Value(QStringLiteral("toplam")).toDouble(), 100.0);
+    QCOMPARE(row->Value(QStringLiteral("ENBUYUK")).toDouble(), 40.0);
+    QCOMPARE(row->Value(QStringLiteral("adet")).toInt(), 4);
+    // Group by a reference: movements per product.
+    const QList<ResultRow> rows = om.Find<THareket>()
+                                      .SetProjections({Projection::Group(QStringLiteral("Urun")).As(QStringLiteral("urun")), Projection::Sum(QStringLiteral("Miktar")).As(QStringLiteral("miktar"))})
+                                      .OrderBy(QStringLiteral("miktar"))
+                                      .ListValues();
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.first().Value(QStringLiteral("miktar")).toDouble(), 1.0);
+    QCOMPARE(rows.last().Value(QStringLiteral("miktar")).toDouble(), 10.0);
+    const QList<ResultRow> distinct = om.Find<THareket>().SetProjections({Projection::Property(QStringLiteral("Miktar"))}).Distinct().ListValues();
+    QCOMPARE(distinct.size(), 4);
+    // No row, no value.
+    QVERIFY(!om.Find<TUrun>().Where(Prop("Fiyat") < 0.0).SetProjections({Projection::Property(QStringLiteral("Adi"))}).UniqueValue());
+}
+
+void TestCriteria::uniqueResult()
+{
+    ObjectManager om(*fx->conn);
+    QVERIFY(om.Find<TUrun>().Where(Prop("Adi") == QStringLiteral("yok")).UniqueResult() == nullptr);
+    QVERIFY_THROWS_EXCEPTION(NotUniqueResult, om.Find<TUrun>().UniqueResult());
+    QVERIFY(om.Find<TUrun>().Take(1).UniqueResult());
+    // The entity a criteria returns is the held one.
+    TUrun *a = om.Find<TUrun>().Where(Prop("Adi") == QStringLiteral("Zeytin")).UniqueResult();
+    QCOMPARE(om.Find<TUrun>(a->FId), a);
+}
+
+void TestCriteria::valuesAreBoundNotSpliced()
+{
+    ObjectManager om(*fx->conn);
+    const QString evil = QStringLiteral("x' OR '1'='1");
+    QVariantList params;
+    auto crit = om.Find<TUrun>().Where(Prop("Adi") == evil);
+    const QString sql = crit.SqlText(&params);
+    QVERIFY(!sql.contains(evil));
+    QCOMPARE(params, QVariantList{evil});
+    QCOMPARE(crit.Count(), 0);
+    QCOMPARE(om.Find<TUrun>().Where(Prop("Adi") == QStringLiteral("back\\slash'")).Count(), 0);
+    QCOMPARE(om.Find<TUrun>().Where(Condition::Sql(QStringLiteral("{Fiyat} > ? AND {Adi} <> ?"), {25.0, evil})).Count(), 2);
+}
+
+void TestCriteria::unknownMemberRaises()
+{
+    ObjectManager om(*fx->conn);
+    QVERIFY_THROWS_EXCEPTION(PropertyNotFound, om.Find<TUrun>().Where(Prop("YokBoyle") == 1).Count());
+    QVERIFY_THROWS_EXCEPTION(PropertyNotFound, om.Find<TUrun>().OrderBy(QStringLiteral("Adi; DROP TABLE URUN")).List());
+    QVERIFY_THROWS_EXCEPTION(MappingError, om.Find<TUrun>().Where(Prop("Hareketler.Miktar") == 1).Count());
+    QVERIFY_THROWS_EXCEPTION(PropertyNotFound, Model::Class<TUrun>()->GetMember(QStringLiteral("Yok")));
+}
+
+void TestCriteria::cursorFetchesInBatches()
+{
+    Connection &c = *fx->conn;
+    {
+        auto tx = c.BeginTransaction();
+        ObjectManager om(c);
+        for (int i = 0; i < 1200; ++i) {
+            auto *h = new THareket;
+            h->FMiktar = 1000 + i;
+            om.Save(h);
+        }
+        tx->Commit();
+    }
+    for (bool inTransaction : {false, true}) {
+        std::unique_ptr<Transaction> tx;
+        if (inTransaction)
+            tx = c.BeginTransaction();
+        ObjectManager om(c);
+        StatementLog log(c);
+        auto cursor = om.Find<THareket>().Where(Prop("Miktar") >= 1000.0).OrderBy(QStringLiteral("Miktar")).Open();
+        int n = 0;
+        double last = 0;
+        while (cursor.Next()) {
+            QVERIFY(cursor.Current()->FMiktar > last);
+            last = cursor.Current()->FMiktar;
+            if (n == 0)
+                QCOMPARE(om.AttachedObjects().size(), 500); // one batch in memory, not all rows
+            ++n;
+        }
+        QCOMPARE(n, 1200);
+        QCOMPARE(log.matching(QStringLiteral("FETCH")).size(), 4);
+        if (tx)
+            tx->Commit();
+    }
+}
+
+void TestCriteria::events()
+{
+    Connection &c = *fx->conn;
+    ModelEvents &ev = ModelEvents::Default();
+    QStringList seen;
+    QStringList updateColumns;
+    const int a = ev.Subscribe(EventKind::BeforeInsert, [&](EntityEventArgs &e) {
+        seen << QStringLiteral("before-insert");
+        if (auto *t = dynamic_cast<TTemel *>(&e.Object)) {
+            t->FCreatorUserId = 7;
+            t->FCreationTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+        }
+    });
+    const int b = ev.Subscribe(EventKind::AfterInsert, [&](EntityEventArgs &e) { seen << QStringLiteral("after-insert:%1").arg(e.Class.ClassName()); });
+    const int u = ev.Subscribe(EventKind::BeforeUpdate, [&](EntityEventArgs &e) {
+        updateColumns = e.ChangedColumns;
+        static_cast<TTemel &>(e.Object).FCreatorUserId = 8; // stamps go out with the same UPDATE
+        e.RecalculateState = true;
+    });
+    const int d = ev.Subscribe(EventKind::BeforeDelete, [&](EntityEventArgs &) { seen << QStringLiteral("before-delete"); });
+
+    ObjectManager om(c);
+    auto *r = new TRaf;
+    r->FKod = QStringLiteral("EV");
+    om.Save(r);
+    QCOMPARE(seen, (QStringList{QStringLiteral("before-insert"), QStringLiteral("after-insert:TRaf")}));
+    QSqlQuery q = c.Select(QStringLiteral("SELECT CREATOR_USER_ID, CREATION_TIME FROM GRUPT WHERE ID = $1"), {r->FId});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 7);
+    QCOMPARE(q.value(1).toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+
+    StatementLog log(c);
+    r->FKod = QStringLiteral("EV2");
+    om.Flush();
+    QCOMPARE(updateColumns, QStringList{QStringLiteral("KOD")});
+    const QStringList updates = log.matching(QStringLiteral("UPDATE"));
+    QCOMPARE(updates.size(), 1);
+    QVERIFY(updates.first().contains(QStringLiteral("CREATOR_USER_ID")));
+    QVERIFY(updates.first().contains(QStringLiteral("KOD")));
+    // No change, no event.
+    updateColumns.clear();
+    om.Flush();
+    QVERIFY(updateColumns.isEmpty());
+
+    om.Remove(r);
+    QCOMPARE(seen.last(), QStringLiteral("before-delete"));
+    for (int id : {a, b, u, d})
+        ev.Unsubscribe(id);
+    seen.clear();
+    auto *r2 = new TRaf;
+    om.Save(r2);
+    QVERIFY(seen.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCriteria)
+#include "tst_criteria.moc"

@@ -1,0 +1,488 @@
+#include "TestEntities.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+// Object manager on a real database: column types, identity, old state,
+// changed-only updates, flush, versions, transactions and error mapping.
+class TestObjectManager : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namingRule_data();
+    void namingRule();
+    void columnTypesRoundTrip();
+    void emptyDateTimeAndBooleanLetters();
+    void identityMapAndFindAttached();
+    void updateWritesChangedColumnsOnly();
+    void flushWritesAllPendingChangesAndNotUnchanged();
+    void oldValuesTakenAtLoadAndFlush();
+    void versionConflictBetweenTwoConnections();
+    void removeWithOldVersionIsConflict();
+    void nestedTransactionHandles();
+    void handleDestroyedUncommittedRollsBack();
+    void savepointKeepsOuterTransactionUsable();
+    void foreignKeyErrorMapped();
+    void failedSaveLeavesObjectNewAndCallerOwned();
+    void refreshEvictMerge();
+    void lazyBlobLoadedOnAccess();
+
+private:
+    OrmFixture *fx = nullptr;
+    void init() {}
+
+public:
+    TestObjectManager() {}
+    ~TestObjectManager() override { delete fx; }
+    OrmFixture &f()
+    {
+        if (!fx)
+            fx = new OrmFixture();
+        return *fx;
+    }
+};
+
+void TestObjectManager::namingRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("isClass");
+    QTest::newRow("TStokHareket") << "TStokHareket" << "STOK_HAREKET" << true;
+    QTest::newRow("TCKBHareket") << "TCKBHareket" << "CKBHAREKET" << true;
+    QTest::newRow("TDBInfo") << "TDBInfo" << "DBINFO" << true;
+    QTest::newRow("TEFaturaDepo") << "TEFaturaDepo" << "EFATURA_DEPO" << true;
+    QTest::newRow("FCreatorUserId") << "FCreatorUserId" << "CREATOR_USER_ID" << false;
+    QTest::newRow("FBarkod1") << "FBarkod1" << "BARKOD_1" << false;
+    QTest::newRow("FBarkod10") << "FBarkod10" << "BARKOD_10" << false;
+    QTest::newRow("FMinimum01") << "FMinimum01" << "MINIMUM_01" << false;
+    QTest::newRow("FKDVTutar18") << "FKDVTutar18" << "KDVTUTAR_18" << false;
+    QTest::newRow("FSgkKdvTutar8") << "FSgkKdvTutar8" << "SGK_KDV_TUTAR_8" << false;
+    QTest::newRow("FRecArkDokGrp2Izahi") << "FRecArkDokGrp2Izahi" << "REC_ARK_DOK_GRP_2IZAHI" << false;
+    QTest::newRow("FRecKDV18") << "FRecKDV18" << "REC_KDV18" << false;
+    QTest::newRow("FGLNNo") << "FGLNNo" << "GLNNO" << false;
+    QTest::newRow("FGlnNo") << "FGlnNo" << "GLN_NO" << false;
+    QTest::newRow("FITSBildirim") << "FITSBildirim" << "ITSBILDIRIM" << false;
+    QTest::newRow("FItsBildirim") << "FItsBildirim" << "ITS_BILDIRIM" << false;
+    QTest::newRow("FFirmaID") << "FFirmaID" << "FIRMA_ID" << false;
+    QTest::newRow("FUUID") << "FUUID" << "UUID" << false;
+    QTest::newRow("FFisIskontoTutar1") << "FFisIskontoTutar1" << "FIS_ISKONTO_TUTAR_1" << false;
+    QTest::newRow("FHKPHesTipi") << "FHKPHesTipi" << "HKPHES_TIPI" << false;
+}
+
+void TestObjectManager::namingRule()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFETCH(bool, isClass);
+    QCOMPARE(isClass ? TableNameOf(name) : ColumnNameOf(name), expected);
+}
+
+void TestObjectManager::columnTypesRoundTrip()
+{
+    Connection &c = *f().conn;
+    const QDateTime when(QDate(2024, 2, 29), QTime(13, 45, 12, 345));
+    const QByteArray bytes("\x00\x01\xff'\\x", 6);
+    int id = 0;
+    {
+        ObjectManager om(c);
+        auto t = std::make_unique<TTumTipler>();
+        t->FMetin = QStringLiteral("İğüşöç ' \\ \"ı\"");
+        t->FSayi = -123456;
+        t->FKisa = -32000;
+        t->FSecimli = 0;
+        t->FOndalik = 1234.5678901234;
+        t->FTarih = when;
+        t->FAktif = true;
+        t->FRenk = ormtest::rMavi;
+        t->FVeri = bytes;
+        t->FResim.Set(QByteArray("PNG"));
+        t->FBarkod10 = QStringLiteral("8690000000010");
+        om.Save(t.get());
+        id = t->FId;
+        QVERIFY(id > 0);
+        QCOMPARE(t->FRowVersion, 1);
+        t.release(); // the manager owns it now
+    }
+    ObjectManager om(c);
+    TTumTipler *t = om.Find<TTumTipler>(id);
+    QVERIFY(t);
+    QCOMPARE(t->FMetin, QStringLiteral("İğüşöç ' \\ \"ı\""));
+    QCOMPARE(t->FSayi, -123456);
+    QCOMPARE(t->FKisa, qint16(-32000));
+    QVERIFY(t->FSecimli.has_value());
+    QCOMPARE(*t->FSecimli, 0);
+    QCOMPARE(t->FOndalik, 1234.5678901234);
+    QCOMPARE(t->FTarih, when);
+    QCOMPARE(t->FAktif, true);
+    QCOMPARE(t->FRenk, ormtest::rMavi);
+    QCOMPARE(t->FVeri, bytes);
+    QCOMPARE(t->FResim.Get(), QByteArray("PNG"));
+    QCOMPARE(t->FBarkod10, QStringLiteral("8690000000010"));
+
+    // An unset optional int is NULL, not 0.
+    t->FSecimli.reset();
+    om.Flush();
+    QSqlQuery q = c.Select(QStringLiteral("SELECT SECIMLI IS NULL FROM TUM_TIPLER WHERE ID = $1"), {id});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toBool(), true);
+}
+
+void TestObjectManager::emptyDateTimeAndBooleanLetters()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto *t = new TTumTipler; // owned by the manager once saved
+    om.Save(t);
+    QSqlQuery q = c.Select(QStringLiteral("SELECT TARIH, AKTIF, METIN, VERI IS NULL FROM TUM_TIPLER WHERE ID = $1"), {t->FId});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toDateTime(), EmptyDateTime());
+    QCOMPARE(q.value(1).toString(), QStringLiteral("F"));
+    QCOMPARE(q.value(2).toString(), QString());
+    QCOMPARE(q.value(3).toBool(), true);
+    // The database defaults of NOT NULL columns match the model's empty values.
+    c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ROW_VERSION) VALUES (1)"));
+    QSqlQuery d = c.Select(QStringLiteral("SELECT TARIH, AKTIF, METIN, SAYI, ONDALIK FROM TUM_TIPLER ORDER BY ID DESC LIMIT 1"));
+    QVERIFY(d.next());
+    QCOMPARE(d.value(0).toDateTime(), EmptyDateTime());
+    QCOMPARE(d.value(1).toString(), QStringLiteral("F"));
+    QCOMPARE(d.value(3).toInt(), 0);
+}
+
+void TestObjectManager::identityMapAndFindAttached()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto *a = new TTumTipler;
+    a->FMetin = QStringLiteral("kimlik");
+    om.Save(a);
+    StatementLog log(c);
+    QCOMPARE(om.Find<TTumTipler>(a->FId), a);
+    QCOMPARE(om.FindAttached<TTumTipler>(a->FId), a);
+    QVERIFY(log.sql.isEmpty()); // no SQL for a held object
+    QCOMPARE(om.FindAttached<TTumTipler>(a->FId + 1000), nullptr);
+    QVERIFY(log.sql.isEmpty());
+    QCOMPARE(om.Find<TTumTipler>(a->FId + 1000), nullptr); // a query that finds nothing
+    QCOMPARE(log.sql.size(), 1);
+
+    ObjectManager other(c);
+    TTumTipler *b = other.Find<TTumTipler>(a->FId);
+    QVERIFY(b && b != a);
+    QCOMPARE(other.Find<TTumTipler>(a->FId), b);
+    QVERIFY(om.IsAttached(a));
+    QVERIFY(!om.IsAttached(b));
+    QCOMPARE(om.AttachedObjects(), QList<Entity *>{a});
+}
+
+void TestObjectManager::updateWritesChangedColumnsOnly()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto *t = new TTumTipler;
+    t->FMetin = QStringLiteral("ilk");
+    t->FSayi = 5;
+    om.Save(t);
+    StatementLog log(c);
+    om.Flush();
+    QVERIFY(log.matching(QStringLiteral("UPDATE")).isEmpty()); // nothing changed, nothing written
+    t->FSayi = 5; // same value written back
+    t->FMetin = QStringLiteral("ilk");
+    om.Flush();
+    QVERIFY(log.matching(QStringLiteral("UPDATE")).isEmpty());
+    QCOMPARE(t->FRowVersion, 1);
+
+    t->FSayi = 6;
+    om.Flush();
+    const QStringList updates = log.matching(QStringLiteral("UPDATE"));
+    QCOMPARE(updates.size(), 1);
+    QCOMPARE(updates.first(), QStringLiteral("UPDATE TUM_TIPLER SET SAYI = $1, ROW_VERSION = $2 WHERE ID = $3 AND ROW_VERSION = $4"));
+    QCOMPARE(log.params.at(log.sql.indexOf(updates.first())), (QVariantList{6, 2, t->FId, 1}));
+    QCOMPARE(t->FRowVersion, 2);
+    QSqlQuery q = c.Select(QStringLiteral("SELECT SAYI, ROW_VERSION FROM TUM_TIPLER WHERE ID = $1"), {t->FId});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 6);
+    QCOMPARE(q.value(1).toInt(), 2);
+}
+
+void TestObjectManager::flushWritesAllPendingChangesAndNotUnchanged()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    QList<TTumTipler *> list;
+    for (int i = 0; i < 3; ++i) {
+        auto *t = new TTumTipler;
+        t->FSayi = i;
+        om.Save(t);
+        list.append(t);
+    }
+    list[0]->FMetin = QStringLiteral("a");
+    list[2]->FOndalik = 2.5;
+    StatementLog log(c);
+    om.Flush();
+    QCOMPARE(log.matching(QStringLiteral("UPDATE")).size(), 2);
+    QCOMPARE(list[0]->FRowVersion, 2);
+    QCOMPARE(list[1]->FRowVersion, 1);
+    QCOMPARE(list[2]->FRowVersion, 2);
+}
+
+void TestObjectManager::oldValuesTakenAtLoadAndFlush()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto *t = new TTumTipler;
+    t->FOndalik = 1.5;
+    t->FAktif = true;
+    om.Save(t);
+    QVariant v;
+    QVERIFY(om.OldValue(t, QStringLiteral("ONDALIK"), &v));
+    QCOMPARE(v.toDouble(), 1.5);
+    QCOMPARE(om.OldValues(t).value(QStringLiteral("AKTIF")).toString(), QStringLiteral("T"));
+    t->FOndalik = 3;
+    QCOMPARE(om.ChangedColumns(t), QStringList{QStringLiteral("ONDALIK")});
+    QVERIFY(om.OldValue(t, QStringLiteral("ONDALIK"), &v));
+    QCOMPARE(v.toDouble(), 1.5);
+    om.Flush();
+    QVERIFY(om.OldValue(t, QStringLiteral("ONDALIK"), &v));
+    QCOMPARE(v.toDouble(), 3.0);
+    QVERIFY(om.ChangedColumns(t).isEmpty());
+    QVERIFY(!om.OldValue(t, QStringLiteral("YOK_BOYLE"), &v));
+
+    TTumTipler detached;
+    QVERIFY(om.OldValues(&detached).isEmpty());
+}
+
+void TestObjectManager::versionConflictBetweenTwoConnections()
+{
+    OrmFixture &fx = f();
+    auto c2 = fx.second(QStringLiteral("ws2_conflict"));
+    int id;
+    {
+        ObjectManager om(*fx.conn);
+        auto *t = new TTumTipler;
+        om.Save(t);
+        id = t->FId;
+    }
+    ObjectManager a(*fx.conn);
+    ObjectManager b(*c2);
+    TTumTipler *ta = a.Find<TTumTipler>(id);
+    TTumTipler *tb = b.Find<TTumTipler>(id);
+    ta->FSayi = 1;
+    a.Flush();
+    tb->FSayi = 2;
+    try {
+        b.Flush();
+        QFAIL("a stale version must not be written");
+    } catch (const VersionedConcurrencyError &e) {
+        QCOMPARE(e.Id, id);
+    }
+    QCOMPARE(tb->FRowVersion, 1); // the failed update changed nothing in memory
+    QSqlQuery q = fx.conn->Select(QStringLiteral("SELECT SAYI, ROW_VERSION FROM TUM_TIPLER WHERE ID = $1"), {id});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QCOMPARE(q.value(1).toInt(), 2);
+}
+
+void TestObjectManager::removeWithOldVersionIsConflict()
+{
+    OrmFixture &fx = f();
+    auto c2 = fx.second(QStringLiteral("ws2_remove"));
+    ObjectManager a(*fx.conn);
+    auto *t = new TTumTipler;
+    a.Save(t);
+    ObjectManager b(*c2);
+    TTumTipler *tb = b.Find<TTumTipler>(t->FId);
+    t->FSayi = 9;
+    a.Flush();
+    QVERIFY_THROWS_EXCEPTION(VersionedConcurrencyError, b.Remove(tb));
+    QVERIFY(b.IsAttached(tb)); // still held after the failure
+    b.Refresh(tb);
+    QCOMPARE(tb->FSayi, 9);
+    const int id = tb->FId;
+    b.Remove(tb);
+    QVERIFY(!b.FindAttached<TTumTipler>(id));
+    QCOMPARE(a.Find<TTumTipler>(id), t); // held objects stay in memory
+}
+
+void TestObjectManager::nestedTransactionHandles()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto outer = c.BeginTransaction();
+    QVERIFY(outer->IsOpener());
+    {
+        auto inner = c.BeginTransaction();
+        QVERIFY(!inner->IsOpener());
+        auto *t = new TTumTipler;
+        t->FMetin = QStringLiteral("iç");
+        om.Save(t);
+        inner->Commit(); // does nothing
+        QVERIFY(c.InTransaction());
+        inner->Rollback(); // nor this
+        QVERIFY(c.InTransaction());
+    }
+    QVERIFY(c.InTransaction());
+    outer->Rollback();
+    QVERIFY(!c.InTransaction());
+    QSqlQuery q = c.Select(QStringLiteral("SELECT COUNT(*) FROM TUM_TIPLER WHERE METIN = $1"), {QStringLiteral("iç")});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0); // the opener's rollback undid the nested work
+}
+
+void TestObjectManager::handleDestroyedUncommittedRollsBack()
+{
+    Connection &c = *f().conn;
+    {
+        auto tx = c.BeginTransaction();
+        c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ROW_VERSION, METIN) VALUES (1, $1)"), {QStringLiteral("raii")});
+    }
+    QVERIFY(!c.InTransaction());
+    QSqlQuery q = c.Select(QStringLiteral("SELECT COUNT(*) FROM TUM_TIPLER WHERE METIN = 'raii'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    // Committed work stays.
+    auto tx = c.BeginTransaction();
+    c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ROW_VERSION, METIN) VALUES (1, ?)"), {QStringLiteral("raii2")});
+    tx->Commit();
+    QSqlQuery q2 = c.Select(QStringLiteral("SELECT COUNT(*) FROM TUM_TIPLER WHERE METIN = 'raii2'"));
+    QVERIFY(q2.next());
+    QCOMPARE(q2.value(0).toInt(), 1);
+}
+
+void TestObjectManager::savepointKeepsOuterTransactionUsable()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto tx = c.BeginTransaction();
+    auto *before = new TTumTipler;
+    before->FMetin = QStringLiteral("önce");
+    om.Save(before);
+    // A failing write inside the transaction …
+    QVERIFY_THROWS_EXCEPTION(SqlError, c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ID, ROW_VERSION) VALUES ($1, 1)"), {before->FId}));
+    QVERIFY_THROWS_EXCEPTION(UniqueError, c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ID, ROW_VERSION) VALUES ($1, 1)"), {before->FId}));
+    // … leaves it usable: later writes and the earlier one commit.
+    auto *after = new TTumTipler;
+    after->FMetin = QStringLiteral("sonra");
+    om.Save(after);
+    after->FSayi = 3;
+    om.Flush();
+    tx->Commit();
+    QSqlQuery q = c.Select(QStringLiteral("SELECT COUNT(*) FROM TUM_TIPLER WHERE METIN IN ('önce', 'sonra')"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 2);
+}
+
+void TestObjectManager::foreignKeyErrorMapped()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto *u = new TUrun;
+    u->FAdi = QStringLiteral("ürün");
+    om.Save(u);
+    auto *h = new THareket;
+    h->FUrun.Set(u);
+    h->FMiktar = 2;
+    om.Save(h);
+    ObjectManager other(c);
+    TUrun *u2 = other.Find<TUrun>(u->FId);
+    // Deleting a product whose movement is not in its (unloaded) list: the
+    // server refuses, the error says so, and the row is still there.
+    try {
+        c.Execute(QStringLiteral("DELETE FROM URUN WHERE ID = $1"), {u2->FId});
+        QFAIL("foreign key must refuse");
+    } catch (const ForeignKeyError &e) {
+        QCOMPARE(e.SqlState, QStringLiteral("23503"));
+        QVERIFY(!e.Message().isEmpty());
+    }
+    QVERIFY(other.Find<TUrun>(u->FId));
+    // Other errors keep the driver's message.
+    try {
+        c.Execute(QStringLiteral("SELECT * FROM YOK_BOYLE_TABLO"));
+        QFAIL("must fail");
+    } catch (const ForeignKeyError &) {
+        QFAIL("not a foreign key error");
+    } catch (const SqlError &e) {
+        QCOMPARE(e.SqlState, QStringLiteral("42P01"));
+        QVERIFY(e.Message().contains(QStringLiteral("yok_boyle_tablo")));
+    }
+}
+
+void TestObjectManager::failedSaveLeavesObjectNewAndCallerOwned()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto t = std::make_unique<TTumTipler>();
+    t->FMetin = QString(300, QLatin1Char('x')); // longer than VARCHAR(255)
+    QVERIFY_THROWS_EXCEPTION(SqlError, om.Save(t.get()));
+    QCOMPARE(t->FId, 0);
+    QCOMPARE(t->FRowVersion, 0);
+    QVERIFY(!om.IsAttached(t.get()));
+    t->FMetin = QStringLiteral("kısa");
+    om.Save(t.get());
+    QVERIFY(t->FId > 0);
+    t.release();
+}
+
+void TestObjectManager::refreshEvictMerge()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    auto *t = new TTumTipler;
+    t->FSayi = 1;
+    om.Save(t);
+    c.Execute(QStringLiteral("UPDATE TUM_TIPLER SET SAYI = 50, ROW_VERSION = 2 WHERE ID = $1"), {t->FId});
+    t->FMetin = QStringLiteral("kaydedilmedi");
+    om.Refresh(t);
+    QCOMPARE(t->FSayi, 50);
+    QCOMPARE(t->FMetin, QString());
+    QCOMPARE(t->FRowVersion, 2);
+    QVERIFY(om.ChangedColumns(t).isEmpty());
+
+    // Evict: the caller owns the object; a later find loads a new one.
+    const int id = t->FId;
+    om.Evict(t);
+    std::unique_ptr<TTumTipler> owned(t);
+    QVERIFY(!om.IsAttached(t));
+    TTumTipler *fresh = om.Find<TTumTipler>(id);
+    QVERIFY(fresh && fresh != t);
+
+    // Merge copies the detached state into the held object; the change is
+    // written at the next flush.
+    owned->FSayi = 77;
+    TTumTipler *held = om.Merge(owned.get());
+    QCOMPARE(held, fresh);
+    QCOMPARE(held->FSayi, 77);
+    QCOMPARE(om.ChangedColumns(held), QStringList{QStringLiteral("SAYI")});
+    om.Flush();
+    QSqlQuery q = c.Select(QStringLiteral("SELECT SAYI FROM TUM_TIPLER WHERE ID = $1"), {id});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 77);
+}
+
+void TestObjectManager::lazyBlobLoadedOnAccess()
+{
+    Connection &c = *f().conn;
+    int id;
+    {
+        ObjectManager om(c);
+        auto *t = new TTumTipler;
+        t->FResim.Set(QByteArray(100000, 'r'));
+        om.Save(t);
+        id = t->FId;
+    }
+    ObjectManager om(c);
+    StatementLog log(c);
+    TTumTipler *t = om.Find<TTumTipler>(id);
+    QVERIFY(!log.sql.first().contains(QStringLiteral("RESIM")));
+    QVERIFY(!t->FResim.IsLoaded());
+    QCOMPARE(t->FResim.Get().size(), 100000);
+    QCOMPARE(log.sql.size(), 2);
+    // Not loaded, not written; loaded and unchanged, not written either.
+    om.Flush();
+    QVERIFY(log.matching(QStringLiteral("UPDATE")).isEmpty());
+    t->FResim.Set(QByteArray("yeni"));
+    om.Flush();
+    QCOMPARE(log.matching(QStringLiteral("UPDATE")).size(), 1);
+    QVERIFY(log.matching(QStringLiteral("UPDATE")).first().contains(QStringLiteral("RESIM")));
+}
+
+QTEST_GUILESS_MAIN(TestObjectManager)
+#include "tst_objectmanager.moc"
