@@ -1,0 +1,167 @@
+#include "data/ServiceBase.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsText.h"
+#include "data/ValidationAttributes.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/Errors.h"
+
+using namespace kalmora::orm;
+
+namespace {
+
+const QString kTarih = QStringLiteral("Tarih");
+
+// Value of a member as the validation sees it; references by their id.
+bool isMissing(const Member &m, const Entity &e)
+{
+    if (m.Kind == MemberKind::Reference)
+        return m.RefOf(const_cast<Entity &>(e))->IsNull();
+    const QVariant v = m.Value(e);
+    if (!v.isValid() || v.isNull())
+        return true;
+    switch (m.Type) {
+    case ColumnType::Integer:
+    case ColumnType::SmallInt:
+    case ColumnType::NullableInteger:
+        return v.toLongLong() == 0;
+    case ColumnType::String:
+        return Tools::IsEmpty(v.toString());
+    default:
+        return false;
+    }
+}
+
+QVariant validationValue(const Member &m, const Entity &e)
+{
+    if (m.Kind == MemberKind::Reference) {
+        const LazyRef *r = m.RefOf(const_cast<Entity &>(e));
+        return r->IsNull() ? QVariant() : QVariant(r->Id());
+    }
+    return m.Value(e);
+}
+
+struct UniqueGroup {
+    QString Key;
+    QString Message;
+    QList<QPair<QString, QVariant>> Members;
+};
+
+} // namespace
+
+void TServiceCore::ValidateEntity(ObjectManager &manager, const ClassMapping *serviceClass, const Entity *entity,
+                                  const TFuncOfSkipValidate &skip)
+{
+    if (!entity)
+        return;
+    const ClassMapping &runtimeClass = Model::Instance().ClassOf(*entity);
+    QList<UniqueGroup> groups;
+
+    // The class's own properties first, then those of its ancestors.
+    for (const ClassMapping *cls = &runtimeClass; cls; cls = cls->Parent()) {
+        for (const Member *m : cls->OwnMembers()) {
+            if (m->Attributes.isEmpty() || m->Kind == MemberKind::List)
+                continue;
+            if (skip && skip(m->Name))
+                continue;
+            for (const MemberAttribute &a : m->Attributes) {
+                if (a.Name == EntityAttributes::Required) {
+                    if (isMissing(*m, *entity))
+                        throw EEntityFieldCannotBeEmpty(a.Arguments.value(0).toString(), m->Name);
+                } else if (a.Name == EntityAttributes::AlphanumericLength) {
+                    const QVariant v = m->Value(*entity);
+                    if (m->Type == ColumnType::String && !v.toString().isEmpty()
+                        && v.toString().size() != a.Arguments.value(0).toInt())
+                        throw EEntityAlreadyExist(a.Arguments.value(1).toString(), m->Name);
+                } else if (a.Name == EntityAttributes::Unique) {
+                    const QString key = a.Arguments.value(0).toString();
+                    const QString message = a.Arguments.value(2).toString();
+                    auto it = std::find_if(groups.begin(), groups.end(), [&](const UniqueGroup &g) {
+                        return g.Key == key && g.Message == message;
+                    });
+                    if (it == groups.end()) {
+                        groups.append(UniqueGroup{key, message, {}});
+                        it = groups.end() - 1;
+                    }
+                    it->Members.append({a.Arguments.value(1).toString(), validationValue(*m, *entity)});
+                }
+            }
+        }
+    }
+
+    const int ownId = serviceClass->IdOf(*entity);
+    for (const UniqueGroup &g : groups) {
+        bool exempt = false;
+        CriteriaBase criteria = manager.CreateCriteria(serviceClass);
+        criteria.Where(Prop(QStringLiteral("Id")) != ownId);
+        for (const auto &[member, value] : g.Members) {
+            if (Tools::IsEmpty(value.toString())) {
+                exempt = true;
+                break;
+            }
+            if (member == kTarih)
+                criteria.Where(Prop(member).Year() == value.toDateTime().date().year());
+            else if (value.metaType().id() == QMetaType::QString)
+                criteria.Where(Prop(member).SameText(value.toString())); // the earlier server compared without case
+            else
+                criteria.Where(Prop(member) == value);
+        }
+        if (!exempt && criteria.Count() >= 1)
+            throw EEntityAlreadyExist(g.Message, QString());
+    }
+}
+
+void TServiceCore::RollbackQuietly(Transaction *transaction)
+{
+    if (!transaction)
+        return;
+    try {
+        transaction->Rollback();
+    } catch (...) {
+    }
+}
+
+void TServiceCore::RaiseSaveFailure(std::exception_ptr failure, bool showConcurrency, bool &concurrencyRaised)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const VersionedConcurrencyError &) {
+        concurrencyRaised = true;
+        if (showConcurrency)
+            throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersSave);
+        throw EAbort();
+    } catch (const Exception &) {
+        throw; // already the program's own (a silent abort stays silent)
+    } catch (const Error &e) {
+        // The user's work must not vanish without a word: say what the database said.
+        throw Exception(QStringLiteral("Kayıt Kaydedilemedi!\r\n%1").arg(e.Message()));
+    } catch (const std::exception &e) {
+        throw Exception(QStringLiteral("Kayıt Kaydedilemedi!\r\n%1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void TServiceCore::RaiseDeleteFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EEntityInUse &) {
+        throw EEntityInUse(ExceptionMessages::EntityInUse);
+    } catch (const EEntityChangedByOthers &) {
+        throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersDelete);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        throw Exception(e.Message());
+    } catch (const Error &e) {
+        throw Exception(e.Message());
+    } catch (const std::exception &e) {
+        throw Exception(QString::fromUtf8(e.what()));
+    }
+}
+
+std::unique_ptr<ObjectManager> CreateServiceObjectManager(bool aOwnsObjects)
+{
+    auto manager = TDBConnection::GetInstance().CreateObjectManager();
+    manager->SetOwnsObjects(aOwnsObjects);
+    return manager;
+}

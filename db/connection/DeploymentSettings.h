@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Values that belong to one installation rather than to the program: read
+// from "kalmora-deployment.ini" beside the program file when present (or the
+// file named by the environment variable KALMORA_DEPLOYMENT), else the
+// shipped values compiled in as a resource.
+namespace DeploymentSettings {
+
+// Password of the dedicated instance's login and the default password of
+// the connection settings.
+QString DefaultInstancePassword();
+// Machine-wide data folder (local cluster, backups, scripts); no trailing slash.
+QString DataFolder();
+// The per-machine key file that protects stored secrets.
+QString MachineKeyFile();
+
+// One value of group "Database"; empty when no source has it.
+QString Value(const QString &key);
+
+} // namespace DeploymentSettings

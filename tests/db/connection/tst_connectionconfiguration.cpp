@@ -1,0 +1,261 @@
+#include "common/ApplicationExceptions.h"
+#include "common/TextCodec.h"
+#include "db/connection/ConnectionConfiguration.h"
+#include "db/connection/DeploymentSettings.h"
+#include "db/connection/MachineProtection.h"
+
+#include <QFile>
+#include <QHostInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestConnectionConfiguration : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    const QString m_shipped = QStringLiteral("Tq4mRb8KzW2nDy6V");
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    MachineProtection protection() const { return MachineProtection(path(QStringLiteral("keys/machine.key"))); }
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString &name)
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // Keep the data folder and key file of this run inside the temporary folder.
+        const QString ini = path(QStringLiteral("deployment.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Database]\nDataFolder=%1\nMachineKeyFile=keys/machine.key\n")
+                    .arg(path(QStringLiteral("data")))
+                    .toUtf8());
+        f.close();
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini));
+    }
+
+    void shippedDeploymentValues()
+    {
+        QCOMPARE(DeploymentSettings::DefaultInstancePassword(), m_shipped);
+        QCOMPARE(DeploymentSettings::DataFolder(), path(QStringLiteral("data")));
+        QCOMPARE(DeploymentSettings::MachineKeyFile(), path(QStringLiteral("data/keys/machine.key")));
+    }
+
+    void onlyServerMember()
+    {
+        writeFile(QStringLiteral("kalmora.json"), "{\"ServerAddress\":\"ECZANE\\\\KALMORA\"}\r\n");
+        auto c = TConnectionConfiguration::LoadFromFile(path(QStringLiteral("kalmora.json")), protection());
+        QVERIFY(c);
+        QCOMPARE(c->ServerAddress(), QStringLiteral("ECZANE\\KALMORA"));
+        QCOMPARE(c->Username(), QStringLiteral("sa"));
+        QCOMPARE(c->Password(), m_shipped);
+        QVERIFY(c->IsKalmoraInstance());
+        QVERIFY(!c->IsValid());
+        QVERIFY(c->ProviderName().isEmpty());
+        QVERIFY(c->DatabaseName().isEmpty());
+    }
+
+    void defaultPasswordWrittenEmpty()
+    {
+        TConnectionConfiguration c(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"),
+                                   QStringLiteral("ECZANE\\KALMORA"), QString(), QString());
+        const QString file = path(QStringLiteral("default.json"));
+        c.SaveToFile(file, protection());
+        QCOMPARE(readFile(QStringLiteral("default.json")),
+                 QByteArray("{\"ProviderName\":\"SQL Server\",\"DatabaseName\":\"Kalmora\",\"ServerAddress\":"
+                            "\"ECZANE\\\\KALMORA\",\"Username\":\"sa\",\"Password\":\"\"}\n"));
+        auto back = TConnectionConfiguration::LoadFromFile(file, protection());
+        QCOMPARE(back->Password(), m_shipped);
+        QVERIFY(back->IsKalmoraInstance());
+        QVERIFY(back->IsValid());
+    }
+
+    void otherPasswordIsProtected()
+    {
+        const QString secret = QStringLiteral("Gizli;Şifre\"1");
+        TConnectionConfiguration c(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"),
+                                   QStringLiteral("10.0.0.5,5433"), QStringLiteral("eczaci"), secret);
+        const QString file = path(QStringLiteral("protected.json"));
+        c.SaveToFile(file, protection());
+        const QByteArray text = readFile(QStringLiteral("protected.json"));
+        QVERIFY(text.contains("\"Username\":\"eczaci\""));
+        QVERIFY(text.contains("\"Password\":\"KMP1:"));
+        QVERIFY(!text.contains("Gizli"));
+
+        auto back = TConnectionConfiguration::LoadFromFile(file, protection());
+        QCOMPARE(back->Password(), secret);
+        QCOMPARE(back->Username(), QStringLiteral("eczaci"));
+        QVERIFY(!back->IsKalmoraInstance());
+
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(protection().KeyFile()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+    }
+
+    void plainPasswordOfOlderFile()
+    {
+        writeFile(QStringLiteral("plain.json"),
+                  "{\"ProviderName\":\"SQL Server\",\"DatabaseName\":\"Kalmora\",\r\n\"ServerAddress\":\"PC\","
+                  "\"Username\":\"sa\",\"Password\":\"eskiSifre\",\"Extra\":\"x\"}\r\n");
+        auto c = TConnectionConfiguration::LoadFromFile(path(QStringLiteral("plain.json")), protection());
+        QCOMPARE(c->Password(), QStringLiteral("eskiSifre"));
+        QVERIFY(c->IsValid());
+        // The next save writes it protected.
+        c->SaveToFile(path(QStringLiteral("plain.json")), protection());
+        QVERIFY(!readFile(QStringLiteral("plain.json")).contains("eskiSifre"));
+        QCOMPARE(TConnectionConfiguration::LoadFromFile(path(QStringLiteral("plain.json")), protection())->Password(),
+                 QStringLiteral("eskiSifre"));
+    }
+
+    void protectedValueOfAnotherComputer()
+    {
+        MachineProtection other(path(QStringLiteral("other/machine.key")));
+        const QString foreign = other.Protect(QStringLiteral("x"));
+        try {
+            protection().Unprotect(foreign);
+            QFAIL("a value protected under another key was opened");
+        } catch (const Exception &e) {
+            QVERIFY(!e.Message().isEmpty());
+        }
+        QCOMPARE(protection().Unprotect(QStringLiteral("düz")), std::nullopt);
+    }
+
+    void keyFileOpenToOthersIsRefused()
+    {
+        MachineProtection p(path(QStringLiteral("loose/machine.key")));
+        const QString value = p.Protect(QStringLiteral("x"));
+        QVERIFY(QFile::setPermissions(p.KeyFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QVERIFY_THROWS_EXCEPTION(Exception, p.Unprotect(value));
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("not json") << QByteArray("ProviderName=SQL Server");
+        QTest::newRow("array") << QByteArray("[\"SQL Server\"]");
+        QTest::newRow("cut off") << QByteArray("{\"ProviderName\":\"SQL");
+    }
+    void badFiles()
+    {
+        QFETCH(QByteArray, text);
+        writeFile(QStringLiteral("bad.json"), text);
+        try {
+            TConnectionConfiguration::LoadFromFile(path(QStringLiteral("bad.json")), protection());
+            QFAIL("no error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Bağlantı Ayarları Hatalı!"));
+        }
+    }
+
+    void unreadableFile()
+    {
+        // A folder in place of the file cannot be read, even by root.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("folder.json"))));
+        try {
+            TConnectionConfiguration::LoadFromFile(path(QStringLiteral("folder.json")), protection());
+            QFAIL("no error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Bağlantı Ayarları Hatalı!"));
+        }
+    }
+
+    void emptyAndMissingFiles()
+    {
+        writeFile(QStringLiteral("empty.json"), "\r\n");
+        auto c = TConnectionConfiguration::LoadFromFile(path(QStringLiteral("empty.json")), protection());
+        QVERIFY(c);
+        QVERIFY(c->ServerAddress().isEmpty());
+        QCOMPARE(c->Username(), QStringLiteral("sa"));
+        QVERIFY(!TConnectionConfiguration::LoadFromFile(path(QStringLiteral("yok.json")), protection()));
+    }
+
+    void turkishTextInCodePage()
+    {
+        TConnectionConfiguration c(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"),
+                                   QStringLiteral("ŞİRKET\\KALMORA"), QStringLiteral("sa"), QString());
+        c.SaveToFile(path(QStringLiteral("tr.json")), protection());
+        const QByteArray bytes = readFile(QStringLiteral("tr.json"));
+        QVERIFY(bytes.contains(TextCodec::toWindows1254(QStringLiteral("ŞİRKET"))));
+        QCOMPARE(TConnectionConfiguration::LoadFromFile(path(QStringLiteral("tr.json")), protection())->ServerAddress(),
+                 QStringLiteral("ŞİRKET\\KALMORA"));
+    }
+
+    void connectionString()
+    {
+        TConnectionConfiguration c(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"),
+                                   QStringLiteral("PC\\KALMORA"), QString(), QStringLiteral("a;b\"c"));
+        const QString s = c.GetConnectionString();
+        QCOMPARE(s, QStringLiteral("Provider Name=SQL Server;Data Source=PC\\KALMORA;Database =Kalmora;"
+                                   "User ID=sa;Password=\"a;b\"\"c\";"));
+        const auto pairs = TConnectionConfiguration::ParseConnectionString(s);
+        QCOMPARE(pairs.value(QStringLiteral("database")), QStringLiteral("Kalmora"));
+        QCOMPARE(pairs.value(QStringLiteral("password")), QStringLiteral("a;b\"c"));
+        QCOMPARE(pairs.value(QStringLiteral("data source")), QStringLiteral("PC\\KALMORA"));
+        QCOMPARE(c.MasterCopy()->DatabaseName(), QStringLiteral("postgres"));
+        QCOMPARE(c.MasterCopy()->Password(), QStringLiteral("a;b\"c"));
+    }
+
+    void isLocalDatabase_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("own name") << QHostInfo::localHostName() + QStringLiteral("\\KALMORA") << true;
+        QTest::newRow("own name other case") << QHostInfo::localHostName().toUpper() << true;
+        QTest::newRow("loopback") << QStringLiteral("127.0.0.1") << true;
+        QTest::newRow("other computer") << QStringLiteral("BASKABILGISAYAR\\KALMORA") << false;
+        QTest::newRow("other address") << QStringLiteral("192.0.2.44") << false;
+        QTest::newRow("socket folder") << QStringLiteral("/run/kalmora") << true;
+    }
+    void isLocalDatabase()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, local);
+        TConnectionConfiguration c;
+        c.SetServerAddress(server);
+        QCOMPARE(c.IsLocalDatabase(), local);
+    }
+
+    void resolveServer_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("local instance") << QHostInfo::localHostName() + QStringLiteral("\\KALMORA")
+                                        << path(QStringLiteral("data/KALMORA")) << 5432;
+        QTest::newRow("remote instance") << QStringLiteral("ANAMAKINE\\KALMORA") << QStringLiteral("ANAMAKINE") << 5432;
+        QTest::newRow("address and port") << QStringLiteral("10.1.2.3,6543") << QStringLiteral("10.1.2.3") << 6543;
+        QTest::newRow("socket folder") << QStringLiteral("/tmp/pg,5999") << QStringLiteral("/tmp/pg") << 5999;
+    }
+    void resolveServer()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        const TServerEndpoint e = TConnectionConfiguration::ResolveServer(server);
+        QCOMPARE(e.Host, host);
+        QCOMPARE(e.Port, port);
+    }
+
+    void clearKalmoraPass()
+    {
+        QCOMPARE(TConnectionConfiguration::ClearKalmoraPass(QStringLiteral("pwd=Tq4mRb8KzW2nDy6V;x=Tq4mRb8KzW2nDy6V")),
+                 QStringLiteral("pwd=;x=Tq4mRb8KzW2nDy6V"));
+        QCOMPARE(TConnectionConfiguration::ClearKalmoraPass(QStringLiteral("tq4mrb8kzw2ndy6v")),
+                 QStringLiteral("tq4mrb8kzw2ndy6v"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnectionConfiguration)
+#include "tst_connectionconfiguration.moc"
