@@ -216,7 +216,7 @@ private:
             throw PropertyNotFound(QStringLiteral("Property Not Found: %1.%2").arg(parent.cls->ClassName(), step));
         if (m->Kind != MemberKind::Reference)
             throw MappingError(QStringLiteral("Sorgu yolu yalnızca referanslardan geçebilir: %1").arg(step));
-        const QString fk = tableAlias(parent, tableOwner(parent.cls, m)) + QLatin1Char('.') + m->Column;
+        const QString fk = tableAlias(parent, tableOwner(parent.cls, m)) + QLatin1Char('.') + SqlName(m->Column);
         Node n;
         n.cls = m->Target();
         n.keyAlias = QStringLiteral("j%1").arg(joinNo++);
@@ -253,7 +253,7 @@ public:
         const ClassMapping *owner = n.isRoot ? tableOwner(m->Declarer->IsAbstract() ? n.cls : m->Declarer, m) : tableOwner(n.cls, m);
         if (!n.isRoot && n.cls->Strategy() == Inheritance::JoinedTables && m->Declarer->IsAbstract())
             owner = n.cls->Root();
-        return tableAlias(n, owner) + QLatin1Char('.') + m->Column;
+        return tableAlias(n, owner) + QLatin1Char('.') + SqlName(m->Column);
     }
 
 private:

@@ -1,4 +1,7 @@
 #include "platform/orm/Mapping.h"
+
+#include <QRegularExpression>
+#include <QSet>
 #include "platform/orm/ObjectManager.h"
 #include "platform/orm/OrmInternal.h"
 
@@ -37,6 +40,18 @@ bool IsValidSqlName(const QString &name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
     return re.match(name).hasMatch();
+}
+
+QString SqlName(const QString &name)
+{
+    static const QSet<QString> reserved = [] {
+        QSet<QString> r;
+        for (const char *w : {"all", "analyse", "analyze", "and", "any", "array", "as", "asc", "asymmetric", "authorization", "binary", "both", "case", "cast", "check", "collate", "collation", "column", "concurrently", "constraint", "create", "cross", "current_catalog", "current_date", "current_role", "current_schema", "current_time", "current_timestamp", "current_user", "default", "deferrable", "desc", "distinct", "do", "else", "end", "except", "false", "fetch", "for", "foreign", "freeze", "from", "full", "grant", "group", "having", "ilike", "in", "initially", "inner", "intersect", "into", "is", "isnull", "join", "lateral", "leading", "left", "like", "limit", "localtime", "localtimestamp", "natural", "not", "notnull", "null", "offset", "on", "only", "or", "order", "outer", "overlaps", "placing", "primary", "references", "returning", "right", "select", "session_user", "similar", "some", "symmetric", "table", "tablesample", "then", "to", "trailing", "true", "union", "unique", "user", "using", "variadic", "verbose", "when", "where", "window", "with"})
+            r.insert(QString::fromLatin1(w));
+        return r;
+    }();
+    const QString lower = name.toLower();
+    return reserved.contains(lower) ? QLatin1Char('"') + lower + QLatin1Char('"') : name;
 }
 
 namespace detail {
@@ -143,6 +158,16 @@ MemberBuilder &MemberBuilder::Column(const QString &name)
     return *this;
 }
 MemberBuilder &MemberBuilder::JoinColumn(const QString &name) { return Column(name); }
+
+MemberBuilder &MemberBuilder::Default(const QString &sqlLiteral)
+{
+    // Only plain literals: a number or a quoted text without embedded quotes.
+    static const QRegularExpression literal(QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?|'[^']*')$"));
+    if (!literal.match(sqlLiteral).hasMatch())
+        throw MappingError(QStringLiteral("Geçersiz varsayılan değer: %1").arg(sqlLiteral));
+    m_member.DefaultSql = sqlLiteral;
+    return *this;
+}
 MemberBuilder &MemberBuilder::Length(int length)
 {
     m_member.Length = length;
@@ -390,7 +415,7 @@ static void buildCache(const ClassMapping &cls, ClassMapping::Cache &c)
             vals.append(QStringLiteral("$%1").arg(n++));
         }
         for (int idx : c.tableColumns[t]) {
-            cols.append(c.columns[idx].member->Column);
+            cols.append(SqlName(c.columns[idx].member->Column));
             vals.append(QStringLiteral("$%1").arg(n++));
         }
         QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(c.tables[t], cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
@@ -485,7 +510,7 @@ static void buildCache(const ClassMapping &cls, ClassMapping::Cache &c)
                 cand.sel.append(-1);
                 continue;
             }
-            cand.sel.append(sel(c.alias.value(owner) + QLatin1Char('.') + m->Column));
+            cand.sel.append(sel(c.alias.value(owner) + QLatin1Char('.') + SqlName(m->Column)));
         }
         c.candidates.append(cand);
     }

@@ -55,6 +55,10 @@ QDateTime EmptyDateTime();
 // Strict pattern for spliced names: letters, digits, '_', not starting
 // with a digit, at most 63 characters.
 bool IsValidSqlName(const QString &name);
+// A table or column name as it goes into SQL: a PostgreSQL reserved word
+// ("LIMIT") is quoted in its folded lower-case form, so it stays the column
+// that hand-written SQL reaches as "limit"; any other name is left as it is.
+QString SqlName(const QString &name);
 
 enum class ColumnType {
     String,          // VARCHAR(n) NOT NULL
@@ -136,6 +140,7 @@ public:
 
     const ClassMapping *(*TargetResolver)() = nullptr;
     QString ExplicitColumn; // set by .Column()/.JoinColumn()
+    QString DefaultSql;     // database default other than the type's zero (.Default())
 };
 
 class MemberBuilder;
@@ -446,6 +451,9 @@ public:
     MemberBuilder &Eager();     // reference loaded with its owner (at most three levels)
     MemberBuilder &NoCascade(); // reference passes nothing on
     MemberBuilder &LazyLoad();  // blob loaded on first access
+    // Database default of the column as an SQL literal ("'T'"), where direct
+    // SQL inserts that leave the column out need another value than the zero.
+    MemberBuilder &Default(const QString &sqlLiteral);
     MemberBuilder &Attribute(const QString &name, const QVariantList &arguments = {});
     Member &member() const { return m_member; }
 

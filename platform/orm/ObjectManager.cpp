@@ -382,7 +382,7 @@ struct ManagerImpl {
         const ClassMapping::Cache &c = a->cls->cache();
         QStringList r;
         for (int j : idx)
-            r.append(c.columns[j].member->Column);
+            r.append(SqlName(c.columns[j].member->Column));
         return r;
     }
 
@@ -415,12 +415,12 @@ struct ManagerImpl {
                 if (c.columns[j].table != t)
                     continue;
                 params.append(cur[j]);
-                sets.append(QStringLiteral("%1 = $%2").arg(c.columns[j].member->Column).arg(params.size()));
+                sets.append(QStringLiteral("%1 = $%2").arg(SqlName(c.columns[j].member->Column)).arg(params.size()));
             }
             const bool versionHere = versioned && t == 0;
             if (versionHere) {
                 params.append(oldVersion + 1);
-                sets.append(QStringLiteral("%1 = $%2").arg(c.columns[c.versionIndex].member->Column).arg(params.size()));
+                sets.append(QStringLiteral("%1 = $%2").arg(SqlName(c.columns[c.versionIndex].member->Column)).arg(params.size()));
             }
             if (sets.isEmpty())
                 continue;
@@ -652,7 +652,7 @@ QByteArray detail::LoadBlob(ObjectManager &m, const Entity &owner, const Member 
         return {};
     const int t = c.columns[j].table;
     const int id = cls.IdOf(owner);
-    QSqlQuery qr = m.impl().conn.Select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(blob.Column, c.tables[t], c.keys[t]), {id});
+    QSqlQuery qr = m.impl().conn.Select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = $1").arg(SqlName(blob.Column), c.tables[t], c.keys[t]), {id});
     QByteArray data;
     QVariant v;
     if (qr.next()) {
