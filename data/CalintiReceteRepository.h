@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/GrupBase.h"
+#include "data/RepositoryBase.h"
+
+using ICalintiReceteRepository = IRepositoryBase<TCalintiRecete>;
+class TCalintiReceteRepository : public TRepositoryBase<TCalintiRecete> {
+public:
+    using TRepositoryBase<TCalintiRecete>::TRepositoryBase;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/CariBase.h"
+#include "data/RepositoryBase.h"
+
+using ICariBaseRepository = IRepositoryBase<TCariBase>;
+class TCariBaseRepository : public TRepositoryBase<TCariBase> {
+public:
+    using TRepositoryBase<TCariBase>::TRepositoryBase;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/CariRepository.h"
+#include "data/ServiceBase.h"
+
+// Services of the current account, its branches and its custom groups. What they add to the generic
+// service comes with the account screens.
+
+class TCariService : public TServiceBase<TCari, TCariRepository> {
+public:
+    using TServiceBase<TCari, TCariRepository>::TServiceBase;
+};
+
+class TCariSubeService : public TServiceBase<TCariSube, TCariSubeRepository> {
+public:
+    using TServiceBase<TCariSube, TCariSubeRepository>::TServiceBase;
+};
+
+class TCariOzelGrup1Service : public TServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository> {
+public:
+    using TServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository>::TServiceBase;
+};
+
+class TCariOzelGrup2Service : public TServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository> {
+public:
+    using TServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository>::TServiceBase;
+};
+
+class TCariOzelGrup3Service : public TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository> {
+public:
+    using TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository>::TServiceBase;
+};

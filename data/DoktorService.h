@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/DoktorRepository.h"
+#include "data/ServiceBase.h"
+
+// Services of the doctor card and its code lists. What they add to the generic service comes with the
+// prescription screens.
+
+class TDoktorService : public TServiceBase<TDoktor, TDoktorRepository> {
+public:
+    using TServiceBase<TDoktor, TDoktorRepository>::TServiceBase;
+};
+
+class TDoktorBransService : public TServiceBase<TDoktorBrans, TDoktorBransRepository> {
+public:
+    using TServiceBase<TDoktorBrans, TDoktorBransRepository>::TServiceBase;
+};
+
+class TDoktorOzelGrup1Service : public TServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository> {
+public:
+    using TServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository>::TServiceBase;
+};
+
+class TDoktorOzelGrup2Service : public TServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository> {
+public:
+    using TServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository>::TServiceBase;
+};
+
+class TDoktorOzelGrup3Service : public TServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository> {
+public:
+    using TServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository>::TServiceBase;
+};
+
+class TDoktorSaglikKurulusService : public TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository> {
+public:
+    using TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>::TServiceBase;
+};
+
+class TDoktorUniteService : public TServiceBase<TDoktorUnite, TDoktorUniteRepository> {
+public:
+    using TServiceBase<TDoktorUnite, TDoktorUniteRepository>::TServiceBase;
+};

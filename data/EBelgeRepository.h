@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/EBelge.h"
+#include "data/RepositoryBase.h"
+
+using IEBelgeRepository = IRepositoryBase<TEBelge>;
+class TEBelgeRepository : public TRepositoryBase<TEBelge> {
+public:
+    using TRepositoryBase<TEBelge>::TRepositoryBase;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/HastaRepository.h"
+#include "data/ServiceBase.h"
+
+// Services of the patient card and its code lists. What they add to the generic service comes with the
+// prescription screens.
+
+class THastaService : public TServiceBase<THasta, THastaRepository> {
+public:
+    using TServiceBase<THasta, THastaRepository>::TServiceBase;
+};
+
+class THastaYakinlikService : public TServiceBase<THastaYakinlik, THastaYakinlikRepository> {
+public:
+    using TServiceBase<THastaYakinlik, THastaYakinlikRepository>::TServiceBase;
+};
+
+class THastaMemurUniteService : public TServiceBase<THastaMemurUnite, THastaMemurUniteRepository> {
+public:
+    using TServiceBase<THastaMemurUnite, THastaMemurUniteRepository>::TServiceBase;
+};
+
+class THastaOzelGrup1Service : public TServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository> {
+public:
+    using TServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository>::TServiceBase;
+};
+
+class THastaOzelGrup2Service : public TServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository> {
+public:
+    using TServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository>::TServiceBase;
+};
+
+class THastaOzelGrup3Service : public TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository> {
+public:
+    using TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository>::TServiceBase;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/KayitNumarasi.h"
+#include "data/RepositoryBase.h"
+
+using IKayitNumarasiRepository = IRepositoryBase<TKayitNumarasi>;
+class TKayitNumarasiRepository : public TRepositoryBase<TKayitNumarasi> {
+public:
+    using TRepositoryBase<TKayitNumarasi>::TRepositoryBase;
+};

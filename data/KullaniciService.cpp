@@ -1,0 +1,19 @@
+#include "data/KullaniciService.h"
+
+#include "common/ApplicationExceptions.h"
+
+void TKullaniciService::AfterNew(TKullanici *aEntity)
+{
+    aEntity->SetDurum(true);
+    aEntity->SetShowSpeedBar(true);
+    aEntity->SetMaxIskonto(50);
+    aEntity->SetCikisSor(true);
+    aEntity->SetPerOnStart(true);
+    aEntity->SetDovizOnStart(true);
+}
+
+void TKullaniciService::SaveValidate(TKullanici *aEntity)
+{
+    if (!aEntity->Rol())
+        throw Exception(QStringLiteral("Kullanıcı Bir Role Sahip Olmalıdır!"));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/KullaniciRepository.h"
+#include "data/ServiceBase.h"
+
+// Users. The rest of the user operations (login, rights, roles) comes with the user screens.
+class TKullaniciService : public TServiceBase<TKullanici, TKullaniciRepository> {
+public:
+    using TServiceBase<TKullanici, TKullaniciRepository>::TServiceBase;
+
+    // A user without a role cannot log in to anything: refused.
+    void SaveValidate(TKullanici *aEntity) override;
+
+protected:
+    void AfterNew(TKullanici *aEntity) override;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/RepositoryBase.h"
+#include "data/Rol.h"
+
+using IRolRepository = IRepositoryBase<TRol>;
+class TRolRepository : public TRepositoryBase<TRol> {
+public:
+    using TRepositoryBase<TRol>::TRepositoryBase;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/RepositoryBase.h"
+#include "data/SharingApps.h"
+
+using ISharingAppsRepository = IRepositoryBase<TSharingApps>;
+class TSharingAppsRepository : public TRepositoryBase<TSharingApps> {
+public:
+    using TRepositoryBase<TSharingApps>::TRepositoryBase;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/RepositoryBase.h"
+#include "data/Siparis.h"
+
+using ISiparisRepository = IRepositoryBase<TSiparis>;
+class TSiparisRepository : public TRepositoryBase<TSiparis> {
+public:
+    using TRepositoryBase<TSiparis>::TRepositoryBase;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/ServiceBase.h"
+#include "data/SmsRepository.h"
+
+// Services of the SMS templates and the report of sent messages.
+
+class TSmsService : public TServiceBase<TSms, TSmsRepository> {
+public:
+    using TServiceBase<TSms, TSmsRepository>::TServiceBase;
+};
+
+class TSmsReportService : public TServiceBase<TSmsReport, TSmsReportRepository> {
+public:
+    using TServiceBase<TSmsReport, TSmsReportRepository>::TServiceBase;
+};

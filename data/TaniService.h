@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/TaniRepository.h"
+#include "data/ServiceBase.h"
+
+class TTaniService : public TServiceBase<TTani, TTaniRepository> {
+public:
+    using TServiceBase<TTani, TTaniRepository>::TServiceBase;
+};

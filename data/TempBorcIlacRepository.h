@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/RepositoryBase.h"
+#include "data/TempBorcIlac.h"
+
+using ITempBorcIlacRepository = IRepositoryBase<TTempBorcIlac>;
+class TTempBorcIlacRepository : public TRepositoryBase<TTempBorcIlac> {
+public:
+    using TRepositoryBase<TTempBorcIlac>::TRepositoryBase;
+};

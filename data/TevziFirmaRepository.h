@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/GrupBase.h"
+#include "data/RepositoryBase.h"
+
+using ITevziFirmaRepository = IRepositoryBase<TTevziFirma>;
+class TTevziFirmaRepository : public TRepositoryBase<TTevziFirma> {
+public:
+    using TRepositoryBase<TTevziFirma>::TRepositoryBase;
+};

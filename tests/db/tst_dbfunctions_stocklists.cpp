@@ -1,0 +1,379 @@
+#include "tests/db/ListsFixture.h"
+
+#include <QtTest>
+
+using namespace kalmora::test;
+using namespace kalmora::test::fx;
+
+// The product lists and stock reports, checked on the shared fixture: final,
+// temporary and owed-drug movements, a same-date price tie, serials in and
+// out, a carry-over serial and rows of the older program.
+class TestDbFunctionsStockLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stokListesi_data();
+    void stokListesi();
+    void stokListesiFigures();
+    void stokSecimListesi_data();
+    void stokSecimListesi();
+    void stokAylikListesi_data();
+    void stokAylikListesi();
+    void urunEkstresi();
+    void urunEkstresiWithOldRows();
+    void imsStokHareketList();
+    void itsRaporListesi_data();
+    void itsRaporListesi();
+    void itsKarekod();
+    void takibiZorunluIlacListesi_data();
+    void takibiZorunluIlacListesi();
+    void fbUzlasilmamisTakasList();
+    void urunuKullananHastalar();
+
+private:
+    QList<QVariantList> call(const QString &sql, const QVariantList &params = {}) { return rows(m_db, sql, params); }
+    static QVariantList column(const QList<QVariantList> &r, int i)
+    {
+        QVariantList c;
+        for (const QVariantList &row : r)
+            c << row.value(i);
+        return c;
+    }
+    static QVariantList ints(std::initializer_list<int> v)
+    {
+        QVariantList l;
+        for (int x : v)
+            l << x;
+        return l;
+    }
+    static QVariantList toInts(const QVariantList &v)
+    {
+        QVariantList l;
+        for (const QVariant &x : v)
+            l << x.toInt();
+        return l;
+    }
+
+    QSqlDatabase m_db;
+};
+
+void TestDbFunctionsStockLists::initTestCase()
+{
+    m_db = objectsDatabase();
+    fillListsFixture(m_db);
+}
+
+// Arguments of GetStokListesi by name; every filter at its "all" value.
+static QVariantMap stokListesiDefaults()
+{
+    return {{"GirisUyari", "F"}, {"SeriFarkli", 0}, {"GetEldekiSeri", 1}, {"minLimit", 0}, {"maxLimit", 0},
+            {"mevcut", 0}, {"bas", -1}, {"bit", -1}, {"min", 0.0}, {"max", 0.0}, {"durum", "D"}, {"kdv", "-1"},
+            {"firma", ""}, {"receteTipi", ""}, {"Uts", 0}, {"RRUyari", 0}};
+}
+
+static QList<QVariantList> callStokListesi(QSqlDatabase &db, const QVariantMap &a)
+{
+    return rows(db,
+        "SELECT ID, MIKTAR, FIYAT, KAMU_ORANI, KAMU_FIYATI, KAMU_TUTARI, TUTAR, ELDEKI_SERI_SAYISI, "
+        "URUN_GRUBU, FIRMA, YERI, BARKOD, KAR_ORANI FROM dbo.GetStokListesi("
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', '', '', '', '', '', '', ?, ?)",
+        {a["GirisUyari"], a["SeriFarkli"], a["GetEldekiSeri"], a["minLimit"], a["maxLimit"], a["mevcut"], a["bas"],
+         a["bit"], a["min"], a["max"], a["durum"], a["kdv"], a["firma"], a["receteTipi"], a["RRUyari"], a["Uts"]});
+}
+
+void TestDbFunctionsStockLists::stokListesi_data()
+{
+    QTest::addColumn<QVariantMap>("overrides");
+    QTest::addColumn<QVariantList>("expected");
+
+    // Turkish order: Ç after C and before D
+    QTest::newRow("all, Turkish name order") << QVariantMap{} << ints({Aspirin, Bepantol, Cipro, Corek, Deksa});
+    QTest::newRow("active only") << QVariantMap{{"durum", "T"}} << ints({Aspirin, Bepantol, Corek, Deksa});
+    QTest::newRow("passive only") << QVariantMap{{"durum", "F"}} << ints({Cipro});
+    QTest::newRow("name range") << QVariantMap{{"bas", Bepantol}, {"bit", Corek}} << ints({Bepantol, Cipro, Corek});
+    QTest::newRow("open end of range") << QVariantMap{{"bas", Corek}} << ints({Corek, Deksa});
+    QTest::newRow("firm list") << QVariantMap{{"firma", ",501,"}} << ints({Aspirin});
+    QTest::newRow("prescription type list") << QVariantMap{{"receteTipi", ",2,3,"}} << ints({Bepantol, Cipro});
+    QTest::newRow("VAT rate") << QVariantMap{{"kdv", "18"}} << ints({Bepantol});
+    QTest::newRow("device tracking") << QVariantMap{{"Uts", 1}} << ints({Bepantol});
+    QTest::newRow("coloured prescription warning") << QVariantMap{{"GirisUyari", "T"}} << ints({Cipro});
+    QTest::newRow("quantity between") << QVariantMap{{"mevcut", 1}, {"min", 1.0}, {"max", 4.0}} << ints({Aspirin, Bepantol});
+    QTest::newRow("at or above this month's minimum")
+        << QVariantMap{{"minLimit", 1}} << ints({Corek, Deksa});
+    QTest::newRow("maximum switch tests the same level")
+        << QVariantMap{{"maxLimit", 1}} << ints({Corek, Deksa});
+    QTest::newRow("quantity differs from serial count")
+        << QVariantMap{{"SeriFarkli", 1}} << ints({Aspirin, Bepantol, Cipro, Deksa});
+}
+
+void TestDbFunctionsStockLists::stokListesi()
+{
+    QFETCH(QVariantMap, overrides);
+    QFETCH(QVariantList, expected);
+    QVariantMap a = stokListesiDefaults();
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+        a.insert(it.key(), it.value());
+    QCOMPARE(toInts(column(callStokListesi(m_db, a), 0)), expected);
+}
+
+void TestDbFunctionsStockLists::stokListesiFigures()
+{
+    const QList<QVariantList> r = callStokListesi(m_db, stokListesiDefaults());
+    const QVariantList &a = r.first();
+    QCOMPARE(a[0].toInt(), Aspirin);
+    QCOMPARE(a[1].toDouble(), 4.0);   // final rows only: 12 in, 3 + 2 + 1 + 1 + 1 out
+    QCOMPARE(a[2].toDouble(), 82.5);  // today's sale price: the higher id of two rows on one date
+    QCOMPARE(a[3].toDouble(), 10.0);
+    QCOMPARE(a[4].toDouble(), 74.25); // 82.5 less 10 percent
+    QCOMPARE(a[5].toDouble(), 297.0);
+    QCOMPARE(a[6].toDouble(), 330.0);
+    QCOMPARE(a[7].toInt(), 3);        // serials in stock
+    QCOMPARE(a[8].toString(), QStringLiteral("Beşeri İlaç"));
+    QCOMPARE(a[9].toString(), QStringLiteral("Firma A"));
+    QCOMPARE(a[10].toString(), QStringLiteral("Raf 1"));
+    QCOMPARE(a[12].toDouble(), 20.0);
+    // a product without movements or prices
+    QCOMPARE(r[3][1].toDouble(), 0.0);
+    QCOMPARE(r[3][2].toDouble(), 0.0);
+    // without the serial count asked for
+    QVariantMap noSerials = stokListesiDefaults();
+    noSerials["GetEldekiSeri"] = 0;
+    QCOMPARE(callStokListesi(m_db, noSerials).first()[7].toInt(), 0);
+}
+
+void TestDbFunctionsStockLists::stokSecimListesi_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<int>("etken");
+    QTest::addColumn<QVariantList>("expected");
+
+    QTest::newRow("empty text lists all") << "" << 1 << "" << -1 << ints({Aspirin, Bepantol, Cipro, Corek, Deksa});
+    QTest::newRow("begins with, any case") << "asp" << 1 << "" << -1 << ints({Aspirin});
+    QTest::newRow("Turkish dotted i") << "cipro" << 1 << "" << -1 << ints({Cipro});
+    QTest::newRow("sixth barcode") << "7770006" << 1 << "" << -1 << ints({Aspirin});
+    QTest::newRow("contains") << "KREM" << 2 << "" << -1 << ints({Bepantol});
+    QTest::newRow("ends with") << "500" << 3 << "" << -1 << ints({Cipro});
+    QTest::newRow("ends with does not match the middle") << "CİPRO" << 3 << "" << -1 << QVariantList{};
+    QTest::newRow("wildcards are literal") << "%" << 2 << "" << -1 << QVariantList{};
+    QTest::newRow("passive only") << "" << 1 << "F" << -1 << ints({Cipro});
+    QTest::newRow("active substance") << "" << 1 << "" << int(EtkenMadde) << ints({Aspirin});
+}
+
+void TestDbFunctionsStockLists::stokSecimListesi()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, durum);
+    QFETCH(int, etken);
+    QFETCH(QVariantList, expected);
+    const auto r = call("SELECT ID, BAKIYE FROM dbo.GetStokSecimListesi(?, ?, 0, -1, -1, -1, -1, ?, ?)",
+                        {text, kind, etken, durum});
+    QCOMPARE(toInts(column(r, 0)), expected);
+}
+
+void TestDbFunctionsStockLists::stokAylikListesi_data()
+{
+    QTest::addColumn<int>("stok");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("satilanlar");
+    QTest::addColumn<QVariantList>("expected"); // ID, GIREN, CIKAN, RECETE, PERAKENDE
+
+    // February: out 3 + 1 (temporary) + 2 + 1 (wastage), old out 5 and in 7;
+    // the year: prescriptions 2 + 1 and old 1, retail 3 + 1 and old 5;
+    // January: the purchase 12 and an old swap in 2, an old swap out 1
+    QTest::newRow("all types") << int(Aspirin) << 2 << 0 << QVariantList{2, 7.0, 12.0, 4.0, 9.0};
+    QTest::newRow("sales only") << int(Aspirin) << 2 << 1 << QVariantList{2, 7.0, 11.0, 4.0, 9.0};
+    QTest::newRow("January purchase") << int(Aspirin) << 1 << 0 << QVariantList{1, 14.0, 1.0, 4.0, 9.0};
+    QTest::newRow("no movements: one row of zeros") << int(Corek) << 5 << 0 << QVariantList{5, 0.0, 0.0, 0.0, 0.0};
+}
+
+void TestDbFunctionsStockLists::stokAylikListesi()
+{
+    QFETCH(int, stok);
+    QFETCH(int, month);
+    QFETCH(int, satilanlar);
+    QFETCH(QVariantList, expected);
+    const auto r = call("SELECT ID, GIREN, CIKAN, RECETE, PERAKENDE FROM dbo.GetStokAylikListesi(?, ?, 2024, ?)",
+                        {stok, month, satilanlar});
+    QCOMPARE(r.size(), 1);
+    QCOMPARE(r[0][0].toInt(), expected[0].toInt());
+    for (int i = 1; i < 5; ++i)
+        QCOMPARE(r[0][i].toDouble(), expected[i].toDouble());
+}
+
+void TestDbFunctionsStockLists::urunEkstresi()
+{
+    const auto r = call("SELECT ID, HAREKET_ID, OLD_DATA, FIS_NO, CARI_UNVANI, FIS_TIPI, HAREKET_TIPI, MIKTAR, "
+                        "SERI_SAYISI FROM dbo.GetUrunEkstresi(?, 0)", {Aspirin});
+    // every row of the product, temporary ones included, newest first
+    QCOMPARE(toInts(column(r, 1)), ints({8, 7, 6, 4, 3, 2, 1}));
+    QCOMPARE(toInts(column(r, 0)), ints({1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(r[0][5].toString(), QStringLiteral("Reçeteli Satış"));
+    QCOMPARE(r[0][6].toString(), QStringLiteral("Çıkış"));
+    QCOMPARE(r[1][5].toString(), QStringLiteral("Borç İlaç"));
+    QCOMPARE(r[5][3].toString(), QStringLiteral("P-1"));
+    QCOMPARE(r[5][4].toString(), QStringLiteral("AYŞE YILMAZ"));
+    QCOMPARE(r[5][8].toDouble(), 1.0);
+    QCOMPARE(r[6][6].toString(), QStringLiteral("Giriş"));
+    QCOMPARE(r[6][8].toDouble(), 4.0);
+    QCOMPARE(r[6][2].toInt(), 0);
+}
+
+void TestDbFunctionsStockLists::urunEkstresiWithOldRows()
+{
+    const auto r = call("SELECT HAREKET_ID, OLD_DATA, FIS_NO, CARI_UNVANI, FIS_TIPI, HAREKET_TIPI, MIKTAR, TUTAR, "
+                        "KURUM_FIYATI, SERI_SAYISI FROM dbo.GetUrunEkstresi(?, ?)", {Aspirin, OldAspirin});
+    QCOMPARE(r.size(), 12);
+    // the newest row is the older program's prescription line of June
+    QCOMPARE(r[0], (QVariantList{42, 1, "RS1", QStringLiteral("AYŞE ESKİ"), QStringLiteral("Reçeteli Satış"),
+                                 QStringLiteral("Çıkış"), 1.0, 9.0, 1.5, 0.0}));
+    QMap<int, QVariantList> byId;
+    for (const QVariantList &row : r)
+        byId.insert(row[0].toInt() + (row[1].toInt() ? 100000 : 0), row);
+    QCOMPARE(byId[100041], (QVariantList{41, 1, "IRS-9", "ECZA DEPOSU", QStringLiteral("İrsaliye Giriş"),
+                                         QStringLiteral("Giriş"), 7.0, 42.0, 1.5, 2.0}));
+    QCOMPARE(byId[100040], (QVariantList{40, 1, "", "", "Perakede", QStringLiteral("Çıkış"), 5.0, 35.0, 1.5, 1.0}));
+    QCOMPARE(byId[100050][4].toString(), QStringLiteral("Takas"));
+}
+
+void TestDbFunctionsStockLists::imsStokHareketList()
+{
+    // 1 to 20 February: the end day counts whole; wastage and purchases are
+    // no sales; the older program's sale comes first
+    const auto r = call("SELECT OLD_DATA, STOK_ID, FIS_TIPI, STOK_FIS_ID, MIKTAR, BARKOD_1 "
+                        "FROM dbo.GetIMSStokHareketList(1, 2, 2024, 20, 2, 2024)");
+    QCOMPARE(toInts(column(r, 3)), ints({40, Perakende, PerakendeGecici, Recete1, Recete1}));
+    QCOMPARE(r[0], (QVariantList{1, OldAspirin, 2, 40, 5.0, "8690000000011"}));
+    QCOMPARE(toInts(column(r, 2)), ints({2, 2, 2, 3, 3}));
+    QCOMPARE(toInts(column(r, 1)), ints({OldAspirin, Aspirin, Aspirin, Aspirin, Cipro}));
+}
+
+void TestDbFunctionsStockLists::itsRaporListesi_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("raporTipi");
+    QTest::addColumn<int>("stok");
+    QTest::addColumn<QStringList>("serials");
+
+    QTest::newRow("February sales") << 1 << 2 << 0 << 0 << QStringList{"SN3", "OS1"};
+    QTest::newRow("sales of another product") << 1 << 2 << 0 << int(Bepantol) << QStringList{};
+    QTest::newRow("on hand before the purchase") << 5 << 1 << 1 << 0 << QStringList{};
+    QTest::newRow("on hand after the purchase") << 15 << 1 << 1 << 0 << QStringList{"SN1", "SN2", "SN3"};
+    QTest::newRow("on hand after the sales") << 1 << 3 << 1 << 0 << QStringList{"SN1", "SN2", "OS2"};
+    QTest::newRow("on hand, product filter") << 1 << 3 << 1 << int(Aspirin) << QStringList{"SN1", "SN2", "OS2"};
+    QTest::newRow("carry-over serials are left out") << 1 << 3 << 1 << int(Deksa) << QStringList{};
+}
+
+void TestDbFunctionsStockLists::itsRaporListesi()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, raporTipi);
+    QFETCH(int, stok);
+    QFETCH(QStringList, serials);
+    const auto r = call("SELECT SERI_NO FROM dbo.GetItsRaporListesi(?, ?, 2024, 29, 2, 2024, ?, ?)",
+                        {day, month, raporTipi, stok});
+    QStringList got;
+    for (const QVariantList &row : r)
+        got << row[0].toString();
+    QCOMPARE(got, serials);
+}
+
+void TestDbFunctionsStockLists::itsKarekod()
+{
+    const auto r = call("SELECT ID, OLD_DATA, BARKOD, URUN_ADI, PARTI_NO, DURUM, KAREKOD "
+                        "FROM dbo.GetItsRaporListesi(1, 2, 2024, 29, 2, 2024, 0, 0)");
+    QCOMPARE(r.size(), 2);
+    QCOMPARE(r[0], (QVariantList{1, 0, "8690000000011", QStringLiteral("ASPİRİN 100 MG"), "L2", "",
+                                 "010869000000001121SN3-1726010510L2"}));
+    QCOMPARE(r[1][1].toInt(), 1);
+    QCOMPARE(r[1][3].toString(), QStringLiteral("ASPIRIN ESKI"));
+}
+
+void TestDbFunctionsStockLists::takibiZorunluIlacListesi_data()
+{
+    QTest::addColumn<int>("endDay");
+    QTest::addColumn<int>("endMonth");
+    QTest::addColumn<QString>("receteTipi");
+    QTest::addColumn<QString>("fisTipi");
+    QTest::addColumn<QString>("fbFisTipi");
+    QTest::addColumn<int>("hareketsiz");
+    QTest::addColumn<int>("eski");
+    // per row: STOK_ID, OLD_DATA, FIYAT, MEVCUT, GIREN, CIKAN, GIRENLER_TOPLAMI, CIKANLAR_TOPLAMI
+    QTest::addColumn<QList<QVariantList>>("expected");
+
+    const QVariantList bepantol{Bepantol, 0, 20.0, 4.0, 4.0, 0.0, 20.0, 0.0};   // the temporary entry counts nowhere
+    const QVariantList cipro{Cipro, 0, 0.0, -1.0, 0.0, 1.0, 0.0, 40.0};
+    QTest::newRow("every tracked product") << 31 << 3 << "" << "" << "" << 1 << 0 << QList<QVariantList>{bepantol, cipro};
+    QTest::newRow("moved in the period") << 31 << 3 << "" << "" << "" << 0 << 0 << QList<QVariantList>{bepantol, cipro};
+    QTest::newRow("moved by a prescription sale") << 31 << 3 << "" << ",3," << "" << 0 << 0 << QList<QVariantList>{cipro};
+    QTest::newRow("one prescription type") << 31 << 3 << "2" << "" << "" << 1 << 0 << QList<QVariantList>{bepantol};
+    // old rows: movements compared with 00:00 of the end day, so the sale at
+    // noon on 31 March is outside; in: 3 + 1 at 10, 3 at 5, 1 at 5
+    const QVariantList oldTo31{OldTracked, 1, 12.0, 7.0, 8.0, 0.0, 60.0, 0.0};
+    QTest::newRow("older program, end at 00:00") << 31 << 3 << "2" << "" << "" << 1 << 1
+                                                 << QList<QVariantList>{bepantol, oldTo31};
+    const QVariantList oldTo1April{OldTracked, 1, 12.0, 7.0, 8.0, 2.0, 60.0, 30.0};
+    QTest::newRow("older program, outgoing of a kind") << 1 << 4 << "2" << "" << ",22," << 0 << 1
+                                                       << QList<QVariantList>{bepantol, oldTo1April};
+    QTest::newRow("older program, no movement of the kind") << 1 << 4 << "2" << "" << ",24," << 0 << 1
+                                                            << QList<QVariantList>{bepantol};
+}
+
+void TestDbFunctionsStockLists::takibiZorunluIlacListesi()
+{
+    QFETCH(int, endDay);
+    QFETCH(int, endMonth);
+    QFETCH(QString, receteTipi);
+    QFETCH(QString, fisTipi);
+    QFETCH(QString, fbFisTipi);
+    QFETCH(int, hareketsiz);
+    QFETCH(int, eski);
+    QFETCH(QList<QVariantList>, expected);
+    const auto r = call("SELECT STOK_ID, OLD_DATA, FIYAT, MEVCUT, GIREN, CIKAN, GIRENLER_TOPLAMI, CIKANLAR_TOPLAMI, "
+                        "SON_ALIS_FIYATI FROM dbo.GetTakibiZorunluIlacListesi(1, 1, 2024, ?, ?, 2024, ?, '', ?, ?, 'F', 0, ?, ?)",
+                        {endDay, endMonth, receteTipi, fisTipi, fbFisTipi, hareketsiz, eski});
+    QCOMPARE(r.size(), expected.size());
+    for (int i = 0; i < r.size(); ++i) {
+        QCOMPARE(r[i][0].toInt(), expected[i][0].toInt());
+        QCOMPARE(r[i][1].toInt(), expected[i][1].toInt());
+        for (int c = 2; c < 8; ++c)
+            QCOMPARE(r[i][c].toDouble(), expected[i][c].toDouble());
+        if (r[i][1].toInt() == 1)
+            QCOMPARE(r[i][8].toDouble(), 10.0); // price of the latest old purchase
+    }
+}
+
+void TestDbFunctionsStockLists::fbUzlasilmamisTakasList()
+{
+    // rows after the settlement mark (the swap row without a product)
+    auto r = call("SELECT ID, STOK_ID, GIRIS_CIKIS, URUN_ADI, MIKTAR, FIYAT, TUTAR FROM dbo.GetFbUzlasilmamisTakasList(700)");
+    QCOMPARE(r, (QList<QVariantList>{{52, OldAspirin, 2, "ASPIRIN ESKI", 1, 10.0, 10.0},
+                                     {53, OldTracked, 1, QStringLiteral("ANTEPSİN ESKİ"), 3, 5.0, 15.0}}));
+    // without a mark every swap row counts
+    r = call("SELECT ID FROM dbo.GetFbUzlasilmamisTakasList(701)");
+    QCOMPARE(toInts(column(r, 0)), ints({54}));
+    QVERIFY(call("SELECT ID FROM dbo.GetFbUzlasilmamisTakasList(999)").isEmpty());
+}
+
+void TestDbFunctionsStockLists::urunuKullananHastalar()
+{
+    const auto r = call("SELECT OLD_DATA, HASTA_ID, FIS_TIPI, MIKTAR, TUTAR, HASTA_ADI, KURUM_ADI, ISLEM_YERI, TC_KIMLIK "
+                        "FROM dbo.GetUrunuKullananHastalar(1, 1, 2024, 31, 12, 2024, ?)", {Aspirin});
+    // retail, prescription and owed-drug lines; purchases and wastage are not
+    QCOMPARE(toInts(column(r, 1)), ints({Ayse, Ayse, Ayse, Ayse, Mehmet, 800}));
+    QCOMPARE(toInts(column(r, 2)), ints({2, 2, 3, 9, 3, 3}));
+    QCOMPARE(r[0], (QVariantList{0, Ayse, 2, 3.0, 240.0, QStringLiteral("AYŞE YILMAZ"), "SGK",
+                                 QStringLiteral("Perakende Satış"), "11111111110"}));
+    QCOMPARE(r[5], (QVariantList{1, 800, 3, 1.0, 9.0, QStringLiteral("AYŞE ESKİ"), QStringLiteral("ESKİ SGK"),
+                                 QStringLiteral("Reçeteli Satış"), "11111111110"}));
+    // a period without the product's lines
+    QVERIFY(call("SELECT ID FROM dbo.GetUrunuKullananHastalar(1, 1, 2023, 31, 12, 2023, ?)", {Aspirin}).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDbFunctionsStockLists)
+#include "tst_dbfunctions_stocklists.moc"
