@@ -5,6 +5,7 @@
 #include "common/ToolsDates.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsDocumentKinds.h"
+#include "common/ToolsExchangeRates.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsItsErrors.h"
 #include "common/ToolsNumbers.h"

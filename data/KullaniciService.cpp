@@ -1,5 +1,7 @@
 #include "data/KullaniciService.h"
 
+#include "data/KullaniciIslemleri.h"
+
 #include "common/ApplicationExceptions.h"
 
 void TKullaniciService::AfterNew(TKullanici *aEntity)
@@ -16,4 +18,9 @@ void TKullaniciService::SaveValidate(TKullanici *aEntity)
 {
     if (!aEntity->Rol())
         throw Exception(QStringLiteral("Kullanıcı Bir Role Sahip Olmalıdır!"));
+}
+
+void TKullaniciService::DeleteValidate(TKullanici *aEntity)
+{
+    KullaniciDeleteValidate(*this, aEntity);
 }

@@ -10,6 +10,8 @@ public:
 
     // A user without a role cannot log in to anything: refused.
     void SaveValidate(TKullanici *aEntity) override;
+    // A user who has documents cannot be deleted.
+    void DeleteValidate(TKullanici *aEntity) override;
 
 protected:
     void AfterNew(TKullanici *aEntity) override;

@@ -1,0 +1,126 @@
+#include "common/ToolsExchangeRates.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
+
+#include <QDomDocument>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <optional>
+
+namespace Tools {
+
+namespace {
+
+const QString kKurAlinamadi =
+    QStringLiteral("İnternet bağlantınızı kontrol edin. TCMB günlük kur bilgisine ulaşılamadı!");
+
+// The body of a successful GET; nullopt for a transport error or an error status.
+std::optional<QByteArray> httpGet(const QUrl &url)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(30000);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status >= 400)
+        return std::nullopt;
+    return reply->readAll();
+}
+
+QDateTime bulletinDate(const QString &text)
+{
+    // day.month.year; a date that does not read is the empty date
+    for (const QString &format : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy")}) {
+        const QDate d = QDate::fromString(text.trimmed(), format);
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
+    return EmptyDateTime();
+}
+
+// The rate as the file writes it, with a decimal point, whatever the locale.
+double forexValue(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+QUrl TCMBGunlukKurAdresi() { return QUrl(QStringLiteral("https://www.tcmb.gov.tr/kurlar/today.xml")); }
+
+QList<TKurBilgisiDto> GetTCMBGunlukKur(const QString &aCurrencyCode)
+{
+    return GetTCMBGunlukKur(aCurrencyCode, TCMBGunlukKurAdresi());
+}
+
+QList<TKurBilgisiDto> GetTCMBGunlukKur(const QString &aCurrencyCode, const QUrl &aAddress)
+{
+    const std::optional<QByteArray> body = httpGet(aAddress);
+    if (!body)
+        throw Exception(kKurAlinamadi);
+    return ReadTCMBGunlukKur(*body, aCurrencyCode);
+}
+
+QList<TKurBilgisiDto> ReadTCMBGunlukKur(const QByteArray &aXml, const QString &aCurrencyCode)
+{
+    QDomDocument doc;
+    if (!doc.setContent(aXml))
+        throw Exception(kKurAlinamadi);
+    const QDomElement root = doc.documentElement();
+    const QDateTime date = bulletinDate(root.attribute(QStringLiteral("Tarih")));
+
+    QStringList codes;
+    if (!aCurrencyCode.isEmpty())
+        codes = aCurrencyCode.split(u',');
+
+    QList<TKurBilgisiDto> result;
+    const auto add = [&](const QDomElement &currency, const QString &code, const QString &selling) {
+        result.append(TKurBilgisiDto{date, code, currency.firstChildElement(QStringLiteral("Isim")).text(),
+                                     forexValue(selling)});
+    };
+    for (QDomElement e = root.firstChildElement(QStringLiteral("Currency")); !e.isNull();
+         e = e.nextSiblingElement()) {
+        if (!e.hasAttribute(QStringLiteral("CurrencyCode")))
+            continue;
+        const QString code = e.attribute(QStringLiteral("CurrencyCode"));
+        const QString selling = e.firstChildElement(QStringLiteral("ForexSelling")).text();
+        if (codes.isEmpty()) {
+            if (!selling.isEmpty())
+                add(e, code, selling);
+            continue;
+        }
+        for (const QString &wanted : std::as_const(codes)) {
+            if (wanted != code)
+                continue;
+            if (selling.isEmpty())
+                throw Exception(QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"")
+                                    .arg(selling));
+            add(e, wanted, selling);
+        }
+    }
+    return result;
+}
+
+QString GetFLWebFiyat()
+{
+    return QStringLiteral("/advertise/%1_Kalmora/").arg(QDate::currentDate().year(), 4, 10, QChar(u'0'));
+}
+
+QString FLWebFiyatMd5()
+{
+    return QStringLiteral("/md5.php?filename=advertise/%1_Kalmora/").arg(QDate::currentDate().year(), 4, 10, QChar(u'0'));
+}
+
+} // namespace Tools

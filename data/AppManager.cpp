@@ -1,0 +1,384 @@
+#include "data/AppManager.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/IEczaneParametreProvider.h"
+#include "common/ToolsText.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
+#include "common/ToolsVersion.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
+#include "data/ParametreService.h"
+#include "data/Rol.h"
+#include "data/ServiceBase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TAppManager> &Instance()
+{
+    static std::unique_ptr<TAppManager> instance;
+    return instance;
+}
+
+QString WithSlash(const QString &aPath)
+{
+    return aPath.endsWith(QLatin1Char('/')) ? aPath : aPath + QLatin1Char('/');
+}
+
+// Overwrites the bytes before they are released.
+void Wipe(QByteArray &aBytes)
+{
+    aBytes.fill('\0');
+    aBytes.clear();
+}
+
+// Loads one model through its service on a manager that does not own what it
+// loads, so the cards the model resolves stay with the model.
+template <class S, class M>
+M *Reload(std::unique_ptr<M> &aCached)
+{
+    std::unique_ptr<M> fresh;
+    {
+        S service(false);
+        fresh = service.LoadParametre();
+    }
+    aCached = std::move(fresh);
+    return aCached.get();
+}
+
+class TEczaneParametreProvider : public IEczaneParametreProvider {
+public:
+    explicit TEczaneParametreProvider(TAppManager &aManager) : FManager(aManager) {}
+    int BankaGunSayisi(int aKKPos) const override
+    {
+        const TEczaneParametreleri *p = FManager.EczaneParametreleri();
+        if (!p)
+            return 0;
+        switch (aKKPos) {
+        case 1: return p->BankaGunSayisi1;
+        case 2: return p->BankaGunSayisi2;
+        case 3: return p->BankaGunSayisi3;
+        case 4: return p->BankaGunSayisi4;
+        case 5: return p->BankaGunSayisi5;
+        default: return 0;
+        }
+    }
+
+private:
+    TAppManager &FManager;
+};
+
+} // namespace
+
+void TAppManager::InstallInstance(std::unique_ptr<TAppManager> aManager)
+{
+    Instance() = std::move(aManager);
+}
+
+TAppManager &TAppManager::GetInstance()
+{
+    std::unique_ptr<TAppManager> &instance = Instance();
+    if (!instance) {
+        instance.reset(new TAppManager(QCoreApplication::applicationDirPath(),
+                                       QCoreApplication::arguments().mid(1)));
+    }
+    return *instance;
+}
+
+void TAppManager::FreeInstance()
+{
+    Instance().reset();
+}
+
+TAppManager::TAppManager(const QString &aApplicationPath, const QStringList &aArguments)
+{
+    FApplicationPath = WithSlash(QDir::cleanPath(aApplicationPath));
+    FApplicationUpgradePath = FApplicationPath + QStringLiteral("guncelleme/");
+    FApplicationProductImagesPath = FApplicationPath + QStringLiteral("resim/stok/");
+    FIsRunningFromLocalDrive = Tools::IsLocalDrive(FApplicationPath);
+    FIsInServiceMode = Tools::IsParamExists(QStringLiteral("/servis"), aArguments);
+    FIsInSetupMode = Tools::IsParamExists(QStringLiteral("/setup"), aArguments);
+    FIsInMedulaMode = Tools::IsParamExists(QStringLiteral("/medula"), aArguments);
+    FIsInDataTransferMode = Tools::IsParamExists(QStringLiteral("/aktarim"), aArguments);
+    FAktifUserFileName.clear();
+    FAktifUserFileHandle = -1;
+    // A folder that cannot be made is not reported: the program runs on without it.
+    QDir().mkpath(FApplicationPath + QStringLiteral("Info"));
+    QDir().mkpath(FApplicationUpgradePath);
+}
+
+TAppManager::~TAppManager()
+{
+    if (FEczaneParametreProvider && IEczaneParametreProvider::Current() == FEczaneParametreProvider.get())
+        IEczaneParametreProvider::Register(nullptr);
+    DestroyAktifKullanici();
+}
+
+// --- parameter models ----------------------------------------------------------
+
+TEczaneParametreleri *TAppManager::EczaneParametreleri()
+{
+    TEczaneParametreleri *p = FEczaneParametreleri.get();
+    if (p && Tools::IsEmpty(p->BankaPosAdi1) && Tools::IsEmpty(p->BankaPosAdi2) && Tools::IsEmpty(p->BankaPosAdi3)
+        && Tools::IsEmpty(p->BankaPosAdi4) && Tools::IsEmpty(p->BankaPosAdi5)) {
+        p->BankaPosAdi1 = QStringLiteral("Banka 1");
+        p->BankaKomisyonOrani1 = 0;
+        p->BankaGunSayisi1 = 0;
+        p->BankaTaksit1 = false;
+    }
+    return p;
+}
+
+TEczaneParametreleri *TAppManager::EczaneParametreleriniYukle()
+{
+    Reload<TEczaneParametreleriService>(FEczaneParametreleri);
+    if (!FEczaneParametreProvider)
+        FEczaneParametreProvider = std::make_unique<TEczaneParametreProvider>(*this);
+    IEczaneParametreProvider::Register(FEczaneParametreProvider.get());
+    return FEczaneParametreleri.get();
+}
+
+TProgramParametreleri *TAppManager::ProgramParametreleriniYukle()
+{
+    return Reload<TProgramParametreleriService>(FProgramParametreleri);
+}
+
+TEFaturaParametreleri *TAppManager::EFaturaParametreleriniYukle()
+{
+    return Reload<TEFaturaParametreleriService>(FEFaturaParametreleri);
+}
+
+TEArsivParametreleri *TAppManager::EArsivParametreleriniYukle()
+{
+    return Reload<TEArsivParametreleriService>(FEArsivParametreleri);
+}
+
+TEArsivImzaParametreleri *TAppManager::EArsivImzaParametreleriniYukle()
+{
+    return Reload<TEArsivImzaParametreleriService>(FEArsivImzaParametreleri);
+}
+
+TEFaturaLogoParametreleri *TAppManager::EFaturaLogoParametreleriniYukle()
+{
+    return Reload<TEFaturaLogoParametreleriService>(FEFaturaLogoParametreleri);
+}
+
+void TAppManager::ParametreleriYukle()
+{
+    EczaneParametreleriniYukle();
+    ProgramParametreleriniYukle();
+    EFaturaParametreleriniYukle();
+    EArsivParametreleriniYukle();
+    EArsivImzaParametreleriniYukle();
+    EFaturaLogoParametreleriniYukle();
+}
+
+// --- active user -------------------------------------------------------------
+
+void TAppManager::SetAktifKullanici(const TKullanici *aKullanici)
+{
+    if (!aKullanici) {
+        FAktifKullanici = nullptr;
+        return;
+    }
+    if (aKullanici->Id() <= 0)
+        throw Exception(QStringLiteral("Kullanıcı Kaydedilmemiş!"));
+    if (!FKullaniciManager)
+        FKullaniciManager = CreateServiceObjectManager(true);
+    TKullanici *kullanici = FKullaniciManager->Find<TKullanici>(aKullanici->Id());
+    if (!kullanici)
+        throw Exception(QStringLiteral("Kullanıcı Bulunamadı!"));
+    kullanici->Rol(); // the role is at hand after the loading service is gone
+    FAktifKullanici = kullanici;
+}
+
+void TAppManager::DestroyAktifKullanici()
+{
+    if (FBackupKullanici == FAktifKullanici)
+        FBackupKullanici = nullptr;
+    FAktifKullanici = nullptr;
+    // Every user made active through this manager goes with it.
+    if (FKullaniciManager) {
+        FBackupKullanici = nullptr;
+        FKullaniciManager.reset();
+    }
+    ClearSifre();
+}
+
+void TAppManager::ClearSifre()
+{
+    FAktifKullaniciSifresi.fill(QChar(0));
+    FAktifKullaniciSifresi = QString();
+}
+
+void TAppManager::KullaniciListesiniYukle()
+{
+    FKullaniciListesi.clear();
+    TKullaniciService service;
+    for (const TKullanici *k : service.GetAllList())
+        FKullaniciListesi.insert(k->Id(), k->Adi());
+}
+
+void TAppManager::KullaniciAyarlariniSakla(TKullanici *aKullanici)
+{
+    if (!aKullanici || aKullanici->Id() <= 0)
+        return;
+    aKullanici->MoveAyarlarDictionaryToEntityField();
+    TKullaniciService service;
+    service.Load(aKullanici->Id());
+    if (!service.Entity())
+        throw Exception(QStringLiteral("Kullanıcı Bulunamadı!"));
+    service.Entity()->SetAyarlar(aKullanici->Ayarlar());
+    service.Save();
+}
+
+// --- Medula hand-over ----------------------------------------------------------
+
+QString TAppManager::MedulaSatiriniOku(QIODevice &aGiris)
+{
+    QByteArray satir = aGiris.readLine(MedulaSatirSiniri + 1);
+    while (satir.endsWith('\n') || satir.endsWith('\r'))
+        satir.chop(1);
+    const QString text = QString::fromUtf8(satir);
+    Wipe(satir);
+    return text;
+}
+
+std::pair<QString, QString> TAppManager::MedulaSatiriniAyir(const QString &aSatir)
+{
+    const qsizetype bar = aSatir.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return {aSatir, QString()};
+    return {aSatir.left(bar), aSatir.mid(bar + 1)};
+}
+
+bool TAppManager::MedulaKullanicisiniDevral()
+{
+    // Started by hand from a terminal: nothing is handed over, and nothing is waited for.
+    QFile giris;
+    if (!isatty(STDIN_FILENO))
+        giris.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    return MedulaKullanicisiniDevral(giris);
+}
+
+bool TAppManager::MedulaKullanicisiniDevral(QIODevice &aGiris)
+{
+    QString satir = aGiris.isOpen() ? MedulaSatiriniOku(aGiris) : QString();
+    auto [kod, sifre] = MedulaSatiriniAyir(satir);
+    satir.fill(QChar(0));
+    bool dogrulandi = false;
+    if (!kod.isEmpty()) {
+        try {
+            EczaneParametreleriniYukle();
+            TKullaniciService service;
+            TKullanici *kullanici = KullaniciDogrula(service, kod, sifre);
+            DestroyAktifKullanici();
+            SetAktifKullanici(kullanici);
+            FAktifKullaniciSifresi = sifre;
+            dogrulandi = true;
+        } catch (const std::exception &) {
+            dogrulandi = false;
+        }
+    }
+    sifre.fill(QChar(0));
+    if (!dogrulandi)
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Kullanıcı Bulunamadı!"));
+    return dogrulandi;
+}
+
+bool TAppManager::MedulaKopyasiniBaslat()
+{
+    if (!FAktifKullanici)
+        return false;
+    QStringList arguments{QStringLiteral("/medula")};
+    if (FIsInServiceMode)
+        arguments.append(QStringLiteral("/servis"));
+    QByteArray satir = (FAktifKullanici->Kod() + QLatin1Char('|') + FAktifKullaniciSifresi).toUtf8() + "\r\n";
+    const bool started = GirisSatiriylaBaslat(QCoreApplication::applicationFilePath(), arguments, satir);
+    Wipe(satir);
+    return started;
+}
+
+bool TAppManager::GirisSatiriylaBaslat(const QString &aProgram, const QStringList &aArguments,
+                                       const QByteArray &aSatir)
+{
+    if (!QFileInfo(aProgram).isExecutable() || aSatir.size() > MedulaSatirSiniri + 2)
+        return false;
+    // Everything the child needs is prepared before fork: after it, only
+    // async-signal-safe calls.
+    const QByteArray program = QFile::encodeName(aProgram);
+    std::vector<QByteArray> store;
+    store.push_back(program);
+    for (const QString &a : aArguments)
+        store.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &s : store)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        // A grandchild runs the program, so it is nobody's zombie and outlives us.
+        const pid_t g = fork();
+        if (g != 0)
+            _exit(g < 0 ? 1 : 0);
+        setsid();
+        if (dup2(fds[0], STDIN_FILENO) < 0)
+            _exit(127);
+        execv(program.constData(), argv.data());
+        _exit(127);
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ok) {
+        // A child that is already gone must not end us with SIGPIPE.
+        sigset_t pipeSet, oldSet;
+        sigemptyset(&pipeSet);
+        sigaddset(&pipeSet, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSet, &oldSet);
+        qsizetype written = 0;
+        while (written < aSatir.size()) {
+            const ssize_t n = write(fds[1], aSatir.constData() + written, size_t(aSatir.size() - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = false;
+                break;
+            }
+            written += n;
+        }
+        if (!ok && errno == EPIPE) {
+            const timespec zero{0, 0};
+            sigtimedwait(&pipeSet, nullptr, &zero);
+        }
+        pthread_sigmask(SIG_SETMASK, &oldSet, nullptr);
+    }
+    close(fds[1]);
+    return ok;
+}

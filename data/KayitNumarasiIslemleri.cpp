@@ -1,0 +1,52 @@
+#include "data/KayitNumarasiIslemleri.h"
+
+#include "common/ApplicationExceptions.h"
+#include "platform/orm/Connection.h"
+
+using kalmora::orm::Prop;
+
+namespace {
+
+TKayitNumarasi *Bul(TKayitNumarasiService &aService, const QString &aAnahtar)
+{
+    return aService.GetAll().Where(Prop(QStringLiteral("Anahtar")) == aAnahtar).UniqueResult();
+}
+
+} // namespace
+
+QString KayitNumarasiMetni(const QString &aOnEk, int aToplamUzunluk, bool aSifirlaDoldur, int aNumara)
+{
+    const QString numara = QString::number(aNumara);
+    if (!aSifirlaDoldur)
+        return aOnEk + numara;
+    const qsizetype dolgu = aToplamUzunluk - (aOnEk.size() + numara.size());
+    return aOnEk + QString(qMax<qsizetype>(dolgu, 0), QLatin1Char('0')) + numara;
+}
+
+QString Generate(TKayitNumarasiService &aService, const QString &aAnahtar)
+{
+    TKayitNumarasi *seri = Bul(aService, aAnahtar);
+    if (!seri)
+        throw Exception(QStringLiteral("Kayıt Numarası Anahtarı Bulunamadı!"));
+    kalmora::orm::Connection &connection = aService.ObjectManager().GetConnection();
+    // Within a transaction the row stays locked until it ends: another
+    // workstation drawing from this series waits and then sees our IncSeed.
+    if (connection.InTransaction())
+        connection.Select(QStringLiteral("SELECT ID FROM KAYIT_NUMARASI WHERE ID = $1 FOR UPDATE"), {seri->Id()});
+    aService.Refresh(seri);
+    return KayitNumarasiMetni(seri->OnEk(), seri->ToplamUzunluk(), seri->SifirlaDoldur(), seri->SonNumara() + 1);
+}
+
+void IncSeed(TKayitNumarasiService &aService, const QString &aAnahtar)
+{
+    TKayitNumarasi *seri = Bul(aService, aAnahtar);
+    if (!seri)
+        return;
+    // One statement adds to what is in the table now, so two workstations
+    // advancing the series at once both count and neither fails.
+    aService.ObjectManager().GetConnection().Execute(
+        QStringLiteral("UPDATE KAYIT_NUMARASI SET SON_NUMARA = SON_NUMARA + 1, ROW_VERSION = ROW_VERSION + 1 "
+                       "WHERE ID = $1"),
+        {seri->Id()});
+    aService.Refresh(seri);
+}

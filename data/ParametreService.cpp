@@ -1,0 +1,238 @@
+#include "data/ParametreService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/Doktor.h"
+#include "data/GrupBase.h"
+#include "data/Kurum.h"
+#include "data/ParametreAnahtari.h"
+#include "data/StokUrunGrubu.h"
+
+#include <QMetaEnum>
+
+#include <set>
+
+using kalmora::orm::Entity;
+using kalmora::orm::ObjectManager;
+using kalmora::orm::Prop;
+
+QString ParametreAnahtari() { return TParametreAnahtari::Key(); }
+
+void TParametreServiceCore::ReleaseRow(ObjectManager &aManager, TParametre *aRow)
+{
+    if (!aRow)
+        return;
+    if (aManager.IsAttached(aRow))
+        aManager.Evict(aRow);
+    delete aRow;
+}
+
+namespace {
+
+// Hands resolved entities from a manager that does not own them to the model: each object once.
+std::vector<std::unique_ptr<Entity>> takeDistinct(ObjectManager &manager, const QList<Entity *> &entities)
+{
+    std::vector<std::unique_ptr<Entity>> owned;
+    std::set<Entity *> seen;
+    for (Entity *e : entities) {
+        if (!e || !seen.insert(e).second)
+            continue;
+        if (manager.IsAttached(e))
+            manager.Evict(e);
+        owned.emplace_back(e);
+    }
+    return owned;
+}
+
+} // namespace
+
+// --- program parameters ------------------------------------------------------
+
+std::unique_ptr<TProgramParametreleri> TProgramParametreleriService::LoadParametre()
+{
+    std::unique_ptr<TProgramParametreleri> model = TParametreService::LoadParametre();
+    model->IcBirim = TParametreServiceCore::FindEntity<TStokIcAdet>(*FManager, model->IcBirimID);
+    model->FormulBirim = TParametreServiceCore::FindEntity<TStokFormulBirim>(*FManager, model->FormulBirimID);
+    if (!FManager->OwnsObjects()) {
+        std::unique_ptr<TStokIcAdet> icBirim(model->IcBirim);
+        std::unique_ptr<TStokFormulBirim> formulBirim(model->FormulBirim);
+        for (kalmora::orm::Entity *e : {static_cast<kalmora::orm::Entity *>(model->IcBirim),
+                                          static_cast<kalmora::orm::Entity *>(model->FormulBirim)})
+            if (e && FManager->IsAttached(e))
+                FManager->Evict(e);
+        model->TakeExternals(std::move(icBirim), std::move(formulBirim));
+    }
+    if (model->OkcMaxFisTutari <= 0)
+        model->OkcMaxFisTutari = 4400;
+    return model;
+}
+
+void TProgramParametreleriService::SetDefaultParameters(TProgramParametreleri &aModel)
+{
+    aModel.KrmIndirim = 3.5;
+    aModel.IrsKarHesTipi = TIrsKarHesTipi(1);
+    aModel.SMS_FirmaID = TSmsFirmaTipi(2);
+    aModel.ParaBirimi = QStringLiteral("TL");
+    aModel.YaziciUyarisi = TYazUyariGelsin(1);
+    aModel.YedekSekli = TYedekSekli(1);
+}
+
+// --- pharmacy parameters -----------------------------------------------------
+
+namespace {
+// The application manager's reload of the cached pharmacy parameters.
+template <class A>
+void reloadCached(A &aManager)
+{
+    if constexpr (requires { aManager.EczaneParametreleriniYukle(); })
+        aManager.EczaneParametreleriniYukle();
+}
+
+std::function<void()> &yenileyici()
+{
+    static std::function<void()> f = [] { reloadCached(TAppManager::GetInstance()); };
+    return f;
+}
+} // namespace
+
+std::unique_ptr<TEczaneParametreleri> TEczaneParametreleriService::LoadParametre()
+{
+    std::unique_ptr<TEczaneParametreleri> model = TParametreService::LoadParametre();
+    TEczaneParametreleri &p = *model;
+    p.DestroyExternals = !FManager->OwnsObjects();
+
+    kalmora::orm::ObjectManager &m = *FManager;
+    using C = TParametreServiceCore;
+    p.UrunGrubu = C::FindEntity<TStokUrunGrubu>(m, p.UrunGrubuID);
+    p.AktarUrunGrubu = C::FindEntity<TStokUrunGrubu>(m, p.AktarUrunGrubuID);
+    p.DefDoktor = C::FindEntity<TDoktor>(m, p.DefDoktorID);
+    p.DefEczDepo = C::FindEntity<TCari>(m, p.DefEczDepoID);
+    p.DefTakasEcz = C::FindEntity<TCari>(m, p.DefTakasEczID);
+    p.DefKurum = C::FindEntity<TKurum>(m, p.DefKurumID);
+    p.DefGSSKurumKart = C::FindEntity<TKurum>(m, p.DefGSSKurumKartID);
+    p.DefTSKKurumKart = C::FindEntity<TKurum>(m, p.DefTSKKurumKartID);
+    p.DefProKurumKart = C::FindEntity<TKurum>(m, p.DefProKurumKartID);
+    p.DefISBANKKurumKart = C::FindEntity<TKurum>(m, p.DefISBANKKurumKartID);
+
+    p.CalisEczaDepolari.Clear();
+    const QMetaEnum depolar = QMetaEnum::fromType<TCalisilacakEczaDepo>();
+    for (const TEnumItem &item : std::as_const(p.CalisEczaDepolariStore))
+        if (depolar.valueToKey(item.Id))
+            p.CalisEczaDepolari.Include(TCalisilacakEczaDepo(item.Id));
+
+    if (p.DestroyExternals)
+        p.TakeExternals(takeDistinct(m, {p.UrunGrubu, p.AktarUrunGrubu, p.DefDoktor, p.DefEczDepo, p.DefTakasEcz,
+                                         p.DefKurum, p.DefGSSKurumKart, p.DefTSKKurumKart, p.DefProKurumKart,
+                                         p.DefISBANKKurumKart}));
+    return model;
+}
+
+void TEczaneParametreleriService::SaveParametre(TEczaneParametreleri &aModel)
+{
+    aModel.CalisEczaDepolariStore.clear();
+    for (TCalisilacakEczaDepo depo : aModel.CalisEczaDepolari.Values())
+        aModel.CalisEczaDepolariStore.append(TEnumItem(depo));
+    TParametreService::SaveParametre(aModel);
+}
+
+void TEczaneParametreleriService::SetDefaultParameters(TEczaneParametreleri &aModel)
+{
+    aModel.EczaneAdi = QStringLiteral("Norvik Eczanesi");
+    aModel.EczaciAdi = QStringLiteral("Norvik Eczacısı");
+    aModel.KrmIskUrunden = true;
+    aModel.MuadilOrani = 22;
+    aModel.Kdv1 = 8;
+    aModel.Kdv2 = 18;
+    aModel.PerIslemSekli = TPerOtoBildir(1);
+    aModel.CariHesapTipi = TCariHesapTipi(2);
+    aModel.MediClaimKurum = TMCKurumBilgisi(1);
+    aModel.GuvenlikGetir = true;
+    aModel.TevziGetir = true;
+    aModel.MedulaBirKurumaAktar = true;
+    aModel.Renklendir = true;
+    aModel.ProvizyonsuzKurumNo = 1;
+    TKurum *sgk = KurumService()
+                      .GetAll()
+                      .Where(Prop(QStringLiteral("Adi")) == QStringLiteral("SGK"))
+                      .OrderBy(QStringLiteral("Id"))
+                      .Take(1)
+                      .UniqueResult();
+    aModel.DefGSSKurumKartID = sgk ? sgk->Id() : 0;
+    aModel.CalisEczaDepolari.Clear();
+    aModel.CalisEczaDepolari.Include(TCalisilacakEczaDepo(1));
+    aModel.ReceteSecTarihTip = -1;
+    aModel.ReceteSecTarihPeriyot = -1;
+    aModel.TibbiMalzemeKdvOrani = 18;
+    SaveParametre(aModel);
+}
+
+void TEczaneParametreleriService::ITSAdresGuncelle(const QStringList &aLines)
+{
+    constexpr int kLines = 42;
+    if (aLines.size() < kLines)
+        throw EListError(QStringLiteral("Adres listesi eksik: %1 satır bekleniyordu, %2 satır geldi.")
+                             .arg(kLines)
+                             .arg(aLines.size()));
+    std::unique_ptr<TEczaneParametreleri> model = LoadParametre();
+    TEczaneParametreleri &p = *model;
+    const struct {
+        int line;
+        QString TEczaneParametreleri::*member;
+    } members[] = {
+        {1, &TEczaneParametreleri::Dogrulama},       {2, &TEczaneParametreleri::Alis},
+        {3, &TEczaneParametreleri::AlisIade},        {4, &TEczaneParametreleri::Satis},
+        {5, &TEczaneParametreleri::SatisIade},       {6, &TEczaneParametreleri::Deaktivasyon},
+        {7, &TEczaneParametreleri::SGKOnay},         {8, &TEczaneParametreleri::MedulaWeb1},
+        {9, &TEczaneParametreleri::MedulaWeb2},      {11, &TEczaneParametreleri::EOSID},
+        {12, &TEczaneParametreleri::EOSUser},        {13, &TEczaneParametreleri::EOSPassword},
+        {14, &TEczaneParametreleri::Devir},          {15, &TEczaneParametreleri::DevirIptal},
+        {16, &TEczaneParametreleri::GunlukSeri},     {17, &TEczaneParametreleri::EOSUSerMC},
+        {18, &TEczaneParametreleri::EOSPasswordMC},  {19, &TEczaneParametreleri::EOSIDMC},
+        {20, &TEczaneParametreleri::UrunSorgulama},  {21, &TEczaneParametreleri::DeaktivasyonIptal},
+        {40, &TEczaneParametreleri::ItsLoginUrl},    {41, &TEczaneParametreleri::ItsBaseUrl},
+    };
+    for (const auto &[line, member] : members)
+        p.*member = aLines.at(line);
+    SaveParametre(p);
+    Yenile();
+}
+
+void TEczaneParametreleriService::UTSAdresGuncelle(const QStringList &aLines)
+{
+    std::unique_ptr<TEczaneParametreleri> model = LoadParametre();
+    TEczaneParametreleri &p = *model;
+    QString TEczaneParametreleri::*const members[] = {
+        &TEczaneParametreleri::BaseUrl,
+        &TEczaneParametreleri::AlmaBildirim,
+        &TEczaneParametreleri::AlmaBildirimEssizKimlik,
+        &TEczaneParametreleri::TuketiciyeVermeBildirim,
+        &TEczaneParametreleri::TuketiciyeVermeBildirimEssizKimlik,
+        &TEczaneParametreleri::TuketiciyeVermeIptalBildirim,
+        &TEczaneParametreleri::TuketicidenIadeAlmaBildirim,
+        &TEczaneParametreleri::TuketicidenIadeAlmaBildirimEssizKimlik,
+        &TEczaneParametreleri::TuketicidenIadeAlmaIptalBildirim,
+        &TEczaneParametreleri::VermeBildirim,
+        &TEczaneParametreleri::VermeBildirimEssizKimlik,
+        &TEczaneParametreleri::VermeIptalBildirim,
+        &TEczaneParametreleri::StokYapilabilirUrunSorgulama,
+        &TEczaneParametreleri::StokBildirimi,
+        &TEczaneParametreleri::AlmaBekleyenUrunSorgulama,
+        &TEczaneParametreleri::AskidakiUrunSorgulama,
+        &TEczaneParametreleri::TekilUrunSorgulama,
+        &TEczaneParametreleri::AlmakIstemiyorum,
+    }; // lines 22 to 39
+    for (int i = 0; i < int(std::size(members)); ++i)
+        if (22 + i < aLines.size())
+            p.*members[i] = aLines.at(22 + i);
+    SaveParametre(p);
+    Yenile();
+}
+
+void TEczaneParametreleriService::SetYenile(std::function<void()> aYenile) { yenileyici() = std::move(aYenile); }
+
+void TEczaneParametreleriService::Yenile()
+{
+    if (const auto &f = yenileyici())
+        f();
+}

@@ -1,0 +1,247 @@
+#include "common/ApplicationExceptions.h"
+#include "common/FDownloadFile.h"
+#include "common/ToolsExchangeRates.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QLocale>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The central bank's daily file as it is published (shortened).
+const QByteArray kTodayXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<?xml-stylesheet type="text/xsl" href="isokur.xsl"?>
+<Tarih_Date Tarih="13.12.2024" Date="12/13/2024"  Bulten_No="2024/237" >
+	<Currency CrossOrder="0" Kod="USD" CurrencyCode="USD">
+			<Unit>1</Unit>
+			<Isim>ABD DOLARI</Isim>
+			<CurrencyName>US DOLLAR</CurrencyName>
+			<ForexBuying>34.8735</ForexBuying>
+			<ForexSelling>34.9363</ForexSelling>
+	</Currency>
+	<Currency CrossOrder="1" Kod="AUD" CurrencyCode="AUD">
+			<Unit>1</Unit>
+			<Isim>AVUSTRALYA DOLARI</Isim>
+			<ForexBuying>22.2098</ForexBuying>
+			<ForexSelling>22.3546</ForexSelling>
+	</Currency>
+	<Currency CrossOrder="9" Kod="EUR" CurrencyCode="EUR">
+			<Unit>1</Unit>
+			<Isim>EURO</Isim>
+			<ForexBuying>36.6012</ForexBuying>
+			<ForexSelling>36.6672</ForexSelling>
+	</Currency>
+	<Currency CrossOrder="18" Kod="IRR" CurrencyCode="IRR">
+			<Unit>100</Unit>
+			<Isim>İRAN RİYALİ</Isim>
+			<ForexBuying></ForexBuying>
+			<ForexSelling></ForexSelling>
+	</Currency>
+	<Currency CrossOrder="20" Kod="XDR">
+			<Isim>ÖZEL ÇEKME HAKKI (SDR)</Isim>
+			<ForexSelling>45.8</ForexSelling>
+	</Currency>
+</Tarih_Date>)";
+
+// A small HTTP server on the loopback address answering each path with a canned response.
+class CannedServer : public QObject {
+public:
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+        qint64 announcedLength = -1; // more than the body: the connection breaks off early
+    };
+
+    CannedServer()
+    {
+        if (!server.listen(QHostAddress::LocalHost))
+            qFatal("cannot listen on 127.0.0.1");
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { serve(s); });
+        });
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path);
+    }
+
+    QTcpServer server;
+    QHash<QString, Answer> answers;
+    QList<QByteArray> requests;
+
+private:
+    void serve(QTcpSocket *s)
+    {
+        QByteArray &buffer = pending[s];
+        buffer += s->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        requests.append(buffer);
+        const QString path = QString::fromLatin1(buffer.split(' ').value(1));
+        pending.remove(s);
+        const Answer a = answers.value(path, Answer{404, "yok", -1});
+        const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
+        s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
+                 "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" + a.body);
+        s->flush();
+        s->disconnectFromHost();
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+    QHash<QTcpSocket *, QByteArray> pending;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestExchangeRates : public QObject {
+    Q_OBJECT
+
+    CannedServer http;
+
+private slots:
+    void initTestCase()
+    {
+        // The rates file is read with a fixed number format, not the user's.
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        http.answers.insert(QStringLiteral("/kurlar/today.xml"), {200, kTodayXml, -1});
+    }
+
+    void ratesByCode_data()
+    {
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("two, in file order") << "EUR,USD" << QStringList{"USD", "EUR"} << QList<double>{34.9363, 36.6672};
+        QTest::newRow("unknown code") << "XYZ" << QStringList{} << QList<double>{};
+        QTest::newRow("code given twice") << "AUD,AUD" << QStringList{"AUD", "AUD"} << QList<double>{22.3546, 22.3546};
+        QTest::newRow("all with a selling rate") << "" << QStringList{"USD", "AUD", "EUR"}
+                                                 << QList<double>{34.9363, 22.3546, 36.6672};
+    }
+    void ratesByCode()
+    {
+        QFETCH(QString, codes);
+        QFETCH(QStringList, expected);
+        QFETCH(QList<double>, values);
+        const QList<Tools::TKurBilgisiDto> rates =
+            Tools::GetTCMBGunlukKur(codes, QUrl(http.url(QStringLiteral("/kurlar/today.xml"))));
+        QStringList got;
+        for (const auto &r : rates)
+            got << r.CurrencyCode;
+        QCOMPARE(got, expected);
+        for (int i = 0; i < rates.size(); ++i) {
+            QCOMPARE(rates[i].CurrencyValue, values[i]);
+            QCOMPARE(rates[i].CurrencyDate, QDateTime(QDate(2024, 12, 13), QTime(0, 0)));
+        }
+        if (!rates.isEmpty() && rates[0].CurrencyCode == QStringLiteral("USD"))
+            QCOMPARE(rates[0].CurrencyName, QStringLiteral("ABD DOLARI"));
+    }
+
+    void emptySellingRateAskedFor()
+    {
+        try {
+            Tools::ReadTCMBGunlukKur(kTodayXml, QStringLiteral("USD,IRR"));
+            QFAIL("no error");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"\""));
+        }
+    }
+
+    void unreadableDateAndNumberGiveZero()
+    {
+        const QByteArray xml = "<Tarih_Date Tarih=\"13/12/2024\"><Currency CurrencyCode=\"USD\"><Isim>D</Isim>"
+                               "<ForexSelling>34,93</ForexSelling></Currency></Tarih_Date>";
+        const auto rates = Tools::ReadTCMBGunlukKur(xml, QStringLiteral("USD"));
+        QCOMPARE(rates.size(), 1);
+        QCOMPARE(rates[0].CurrencyValue, 0.0);
+        QCOMPARE(rates[0].CurrencyDate.date(), QDate(1899, 12, 30));
+    }
+
+    void unreachableFile_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("error status") << http.url(QStringLiteral("/kurlar/missing.xml"));
+        QTest::newRow("not XML") << http.url(QStringLiteral("/kurlar/broken.xml"));
+    }
+    void unreachableFile()
+    {
+        http.answers.insert(QStringLiteral("/kurlar/broken.xml"), {200, "<html>bakım", -1});
+        QFETCH(QString, url);
+        QVERIFY_THROWS_EXCEPTION(Exception, Tools::GetTCMBGunlukKur(QString(), QUrl(url)));
+        try {
+            Tools::GetTCMBGunlukKur(QString(), QUrl(url));
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(),
+                     QStringLiteral("İnternet bağlantınızı kontrol edin. TCMB günlük kur bilgisine ulaşılamadı!"));
+        }
+    }
+
+    void referencePaths()
+    {
+        const QString year = QString::number(QDate::currentDate().year());
+        QCOMPARE(Tools::GetFLWebFiyat(), "/advertise/" + year + "_Kalmora/");
+        QCOMPARE(Tools::FLWebFiyatMd5(), "/md5.php?filename=advertise/" + year + "_Kalmora/");
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<bool>("previousCopy");
+        QTest::addColumn<int>("result");
+        const QByteArray big(200000, 'x');
+        QTest::newRow("complete, new folder") << 200 << big << qint64(-1) << false << 1;
+        QTest::newRow("complete replaces old copy") << 200 << big << qint64(-1) << true << 1;
+        QTest::newRow("error page not saved") << 404 << QByteArray("Not Found") << qint64(-1) << false << 2;
+        QTest::newRow("error page keeps old copy") << 500 << QByteArray("Hata") << qint64(-1) << true << 2;
+        QTest::newRow("broken off halfway") << 200 << big << qint64(400000) << false << 2;
+        QTest::newRow("broken off keeps old copy") << 200 << big << qint64(400000) << true << 2;
+    }
+    void download()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, announced);
+        QFETCH(bool, previousCopy);
+        QFETCH(int, result);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("indir/alt/"));
+        const QString target = folder + QStringLiteral("paylasim.zip");
+        if (previousCopy) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("eski sürüm");
+        }
+        http.answers.insert(QStringLiteral("/dosya/paylasim.zip"), {status, body, announced});
+        const int r = TFDownloadFile::Execute(
+            nullptr, {QStringLiteral("DownloadFileUrl"), http.url(QStringLiteral("/dosya/paylasim.zip")),
+                      QStringLiteral("DownloadedFilePath"), folder, QStringLiteral("DownloadedFileName"),
+                      QStringLiteral("paylasim.zip")});
+        QCOMPARE(r, result);
+        if (result == 1)
+            QCOMPARE(readFile(target), body);
+        else if (previousCopy)
+            QCOMPARE(readFile(target), QByteArray("eski sürüm"));
+        else
+            QVERIFY(!QFile::exists(target));
+        // nothing half-written is left beside the file
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), result == 1 || previousCopy ? 1 : 0);
+        QVERIFY(http.requests.last().contains("User-Agent: Mozilla/3.0 (compatible)"));
+    }
+};
+
+QTEST_MAIN(TestExchangeRates)
+#include "tst_exchangerates.moc"

@@ -1,0 +1,125 @@
+#pragma once
+
+// One database of the whole entity model per test program, reachable both
+// through a connection of the test's own and through the program's shared
+// connection (so that services made without a manager work as in the program).
+
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/EntityModel.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciService.h"
+#include "data/PasswordVerifier.h"
+#include "data/Rol.h"
+#include "data/RolService.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/DatabaseManager.h"
+#include "platform/orm/ObjectManager.h"
+#include "tests/harness/TestCluster.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace fixture {
+
+inline TConnectionConfiguration SettingsFor(const QString &database)
+{
+    const auto &c = kalmora::test::cluster();
+    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
+                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
+                                    QStringLiteral("gizli"));
+}
+
+struct SharedDatabase {
+    QTemporaryDir dir;
+    QString name;
+    QSqlDatabase db;
+    std::unique_ptr<kalmora::orm::Connection> connection;
+
+    void Open()
+    {
+        Tools::DialogsEnabled = false;
+        QFile ini(dir.filePath(QStringLiteral("deployment.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(dir.filePath(QStringLiteral("data"))).toUtf8());
+        ini.close();
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+
+        RegisterEntityModel();
+        db = kalmora::test::freshDatabase(QString(), &name);
+        connection = std::make_unique<kalmora::orm::Connection>(db);
+        kalmora::orm::DatabaseManager(*connection).BuildDatabase();
+        TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::SaveConnectionConfiguration(SettingsFor(name));
+        QVERIFY(TDBConnection::GetInstance().Connection());
+    }
+
+    void Close()
+    {
+        TAppManager::FreeInstance();
+        TDBConnection::FreeInstance();
+        connection.reset();
+    }
+
+    // A second, independent connection to the same database (another workstation).
+    std::unique_ptr<kalmora::orm::Connection> Other(const QString &connectionName)
+    {
+        return std::make_unique<kalmora::orm::Connection>(kalmora::test::connect(name, connectionName));
+    }
+
+    QVariant Value(const QString &sql, const QVariantList &params = {})
+    {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+
+    bool Exec(const QString &sql, const QVariantList &params = {})
+    {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+        const bool ok = q.exec();
+        if (!ok)
+            qWarning() << q.lastError().text();
+        return ok;
+    }
+};
+
+// A role saved through its service on the manager.
+inline TRol *NewRol(kalmora::orm::ObjectManager &m, const QString &adi, const QString &kod, int ustRolId)
+{
+    TRolService service(m);
+    auto rol = std::make_unique<TRol>(adi, ustRolId);
+    rol->SetKod(kod);
+    service.Save(rol.get());
+    return rol.release();
+}
+
+// A user whose SIFRE column holds exactly aSifreKolonu (a verifier or an older plain value).
+inline TKullanici *NewKullanici(kalmora::orm::ObjectManager &m, const QString &kod, const QString &sifreKolonu,
+                                TRol *rol, bool durum = true)
+{
+    TKullaniciService service(m);
+    auto k = std::make_unique<TKullanici>();
+    k->SetKod(kod);
+    k->SetAdi(QStringLiteral("Ad ") + kod);
+    k->SetSifre(sifreKolonu);
+    k->SetRol(rol);
+    k->SetDurum(durum);
+    service.Save(k.get());
+    return k.release();
+}
+
+} // namespace fixture
