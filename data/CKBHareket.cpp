@@ -1,5 +1,6 @@
 #include "data/CKBHareket.h"
 
+#include "common/ToolsDocumentKinds.h"
 #include "data/CariBase.h"
 #include "data/ResmiFatura.h"
 #include "data/StokFis.h"
@@ -38,24 +39,7 @@ void TCKBHareket::Map(kalmora::orm::ClassMap<TCKBHareket> &m)
 
 TCKBHareketTipi TCKBHareket::HareketTipiOf(TCKBTipi aFisTipi)
 {
-    switch (aFisTipi) {
-    case ckbBorcDekontu:
-    case ckbNakitOdeme:
-    case ckbCekleOdeme:
-    case ckbSenetleOdeme:
-    case ckbKrediKartiylaOdeme:
-    case ckbKrediKartiylaTahsilatIptal:
-        return ckbhBorc;
-    case ckbAlacakDekontu:
-    case ckbNakitTahsilat:
-    case ckbCekleTahsilat:
-    case ckbSenetleTahsilat:
-    case ckbKrediKartiylaTahsilat:
-    case ckbKrediKartiylaOdemeIptal:
-        return ckbhAlacak;
-    default:
-        return ckbhHepsi;
-    }
+    return Tools::CKBFisTipiToCKBHareketTipi(aFisTipi);
 }
 
 void TCKBHareket::SetBorcAlacak(double aTutar)

@@ -1,5 +1,6 @@
 #include "data/ResmiFatura.h"
 
+#include "common/ToolsDocumentKinds.h"
 #include "common/ApplicationExceptions.h"
 #include "data/CKBHareket.h"
 #include "data/CariBase.h"
@@ -104,13 +105,7 @@ QString TResmiFatura::GetEBelgeNo() const
 
 TCKBTipi TResmiFatura::CariHareketTipiOf(TResmiFaturaTipi aFisTipi)
 {
-    switch (aFisTipi) {
-    case rftipSahis:
-    case rftipKurum:
-        return ckbBorcDekontu;
-    default:
-        return ckbHepsi;
-    }
+    return Tools::ResmiFaturaFisTipiToCKBTipi(aFisTipi);
 }
 
 QString TResmiFatura::HareketAciklamasi(HareketMetni aMetin) const

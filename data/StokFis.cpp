@@ -1,5 +1,6 @@
 #include "data/StokFis.h"
 
+#include "common/ToolsDocumentKinds.h"
 #include "common/ApplicationExceptions.h"
 #include "data/CKBHareket.h"
 #include "data/CariBase.h"
@@ -57,18 +58,7 @@ int TStokFis::CariId() const
 
 TCKBTipi TStokFis::CariHareketTipiOf(TStokFisTipi aFisTipi)
 {
-    switch (aFisTipi) {
-    case sftAlisFaturasi:
-    case sftSatisIade:
-        return ckbAlacakDekontu;
-    case sftPerakendeSatis:
-    case sftReceteliSatis:
-    case sftAlisIadeFaturasi:
-    case sftZayiat:
-        return ckbBorcDekontu;
-    default:
-        return ckbHepsi;
-    }
+    return Tools::StokFisTipiToCKBTipi(aFisTipi);
 }
 
 TCKBTipi TStokFis::CariHareketTipi() const
