@@ -486,6 +486,21 @@ CREATE INDEX IF NOT EXISTS IDX_CARI_02 ON CARI (YETKILI)
 GO
 CREATE INDEX IF NOT EXISTS IDX_CARI_03 ON CARI (GLN_NO)
 GO
+-- Indexes beyond the list above: the lists filter on these dates and the
+-- serial functions look rows up by serial; the covering index lets a
+-- product's balance be summed from the index alone.
+CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_03 ON STOK_HAREKET (ILAC_BITIM_TARIHI)
+GO
+CREATE INDEX IF NOT EXISTS IDX_STOK_HAREKET_04 ON STOK_HAREKET (STOK_ID, ISLEM_TARIHI) INCLUDE (GECICI, GIREN, CIKAN, FIS_TIPI)
+GO
+CREATE INDEX IF NOT EXISTS IDX_SERI_MIAD_HAREKET_02 ON SERI_MIAD_HAREKET (SERI_MIAD_ID)
+GO
+CREATE INDEX IF NOT EXISTS IDX_SERI_MIAD_HAREKET_03 ON SERI_MIAD_HAREKET (STOK_HAREKET_ID)
+GO
+CREATE INDEX IF NOT EXISTS IDX_RECETE_02 ON RECETE (ALIS_TARIHI)
+GO
+CREATE INDEX IF NOT EXISTS IDX_RECETE_03 ON RECETE (RECETE_TARIHI)
+GO
 
 -- ---------------------------------------------------------------------------
 -- Account functions
@@ -2335,6 +2350,7 @@ RETURNS TABLE (
     FIYAT double precision, MEVCUT double precision, GIREN double precision, CIKAN double precision,
     GIRENLER_TOPLAMI double precision, CIKANLAR_TOPLAMI double precision, SON_ALIS_FIYATI double precision)
 LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 SET jit = off
 AS $$
 #variable_conflict use_column
@@ -2662,7 +2678,7 @@ AS $$
         -- prescription; the collected amount is given once per prescription
         -- (on its first line) so that the list's sum is the real total
         SELECT 0, r.STOK_FIS_ID, '', r.ISLEM_NO, ha.ADI || ' ' || ha.SOYADI, ha.TC_KIMLIK_NO, '', '', '',
-               '', -1, -1, h.ID, '', -1, '', '', dbo.GetCariHesapUnvani(ha.KURUM_CARI_ID), -1, '', '',
+               '', -1, -1, h.ID, '', -1, '', '', COALESCE(kh.ADI, '')::varchar, -1, '', '',
                r.SICIL_NO, localtimestamp, localtimestamp, '', to_char(current_date, 'MM/DD/YYYY'), '',
                CASE WHEN row_number() OVER (PARTITION BY r.STOK_FIS_ID ORDER BY h.ID) = 1
                     THEN r.REC_KATILIM_ELDEN + r.MUAYENE_KATILIM_ELDEN ELSE 0 END,
@@ -2671,6 +2687,7 @@ AS $$
         CROSS JOIN d
         JOIN STOK_HAREKET h ON h.STOK_FIS_ID = r.STOK_FIS_ID
         JOIN HASTA ha ON ha.CARI_ID = r.HASTA_CARI_ID
+        LEFT JOIN KURUM kh ON kh.CARI_ID = ha.KURUM_CARI_ID
         WHERE GetKymtReceteListesi.receteTipi = 6 AND r.SGK_RECETESI = 'T'
           AND (kurumId = -1 OR ha.KURUM_CARI_ID = kurumId)
           AND r.ALIS_TARIHI >= d.bas AND r.ALIS_TARIHI < d.son
@@ -2970,6 +2987,8 @@ RETURNS TABLE (
     ADET integer, FIS_TIPI varchar(100), GET_ILAC_BITIM_TARIHINDE_GELEN integer, ERECETE_NO varchar(255),
     SGK_ISLEM_NO varchar(255), RECETE_ID integer, RECETE_TARIHI timestamp)
 LANGUAGE plpgsql STABLE
+SET jit = off
+SET plan_cache_mode = force_custom_plan
 AS $$
 #variable_conflict use_column
 DECLARE
@@ -3100,6 +3119,8 @@ RETURNS TABLE (
     ID integer, CARI_ID integer, OLD_DATA integer, ILAC_BITIM_TARIHI date, URUN_ADI varchar(255),
     GSM varchar(255), GSM_1 varchar(255), ADI_SOYADI varchar(255), TC_KIMLIK varchar(255))
 LANGUAGE plpgsql STABLE
+SET jit = off
+SET plan_cache_mode = force_custom_plan
 AS $$
 #variable_conflict use_column
 DECLARE

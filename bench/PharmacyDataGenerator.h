@@ -1,0 +1,38 @@
+#pragma once
+
+// Fills a database (the model's tables and the objects script already in
+// place) with ten years of a busy pharmacy: products with several prices,
+// patients, doctors, institutions and accounts, documents with their stock
+// movements (most final, some temporary), prescriptions, serial numbers in and
+// out, and account movements. Everything is written set-based on the server
+// (INSERT … SELECT over generate_series), then ANALYZEd. The random numbers are
+// seeded, so two runs give the same database.
+//
+// The older program's tables (schema kalmora_fb) stay empty, as in a pharmacy
+// that never migrated.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace kalmora::bench {
+
+struct PharmacyVolume {
+    int products = 50000;
+    int movements = 2000000;
+    int documents = 300000;      // prescriptions included
+    int prescriptions = 200000;
+    int patients = 30000;
+    int doctors = 2000;
+    int institutions = 20;
+    int accounts = 100;          // wholesalers, pharmacies, expenses, others
+};
+
+// Called after each step with its caption and its duration in seconds.
+using GeneratorProgress = std::function<void(const QString &step, double seconds)>;
+
+// Throws std::runtime_error when a statement fails.
+void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &volume = {},
+                          const GeneratorProgress &progress = {});
+
+} // namespace kalmora::bench
