@@ -5,6 +5,9 @@
 // The data version a database has reached; only the first row counts.
 class TDBInfo : public TEntityBase {
 public:
+    TDBInfo() = default;
+    explicit TDBInfo(int aDataVersion) : FDataVersion(aDataVersion) {}
+
     static void Map(kalmora::orm::ClassMap<TDBInfo> &m);
 
     int RowVersion() const { return FRowVersion; }

@@ -184,20 +184,18 @@ void TDBConnection::SaveConnectionConfiguration(const TConnectionConfiguration &
 
 bool TDBConnection::DatabaseExists(const TConnectionConfiguration &settings)
 {
-    try {
-        bool found = false;
-        withConnection(settings, true, [&](TDataConnection &c) {
-            QSqlQuery q(c.Database());
-            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
-            q.addBindValue(TDataConnection::ServerDatabaseName(settings.DatabaseName()));
-            if (!q.exec())
-                throw Exception(q.lastError().text());
-            found = q.next();
-        });
-        return found;
-    } catch (const std::exception &) {
-        return false;
-    }
+    // A server that cannot be asked is an error, not "no database": a restore
+    // decides on this whether to take its safety backup. Raises Exception.
+    bool found = false;
+    withConnection(settings, true, [&](TDataConnection &c) {
+        QSqlQuery q(c.Database());
+        q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+        q.addBindValue(TDataConnection::ServerDatabaseName(settings.DatabaseName()));
+        if (!q.exec())
+            throw Exception(q.lastError().text());
+        found = q.next();
+    });
+    return found;
 }
 
 bool TDBConnection::CreateDatabase(const TConnectionConfiguration &settings)

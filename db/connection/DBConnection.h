@@ -55,7 +55,8 @@ public:
     static void SaveConnectionConfiguration(const TConnectionConfiguration &settings);
 
     // Database-level operations, each on a connection of its own. These give
-    // false on any error, without a message.
+    // false on any error, without a message; DatabaseExists raises instead,
+    // since "cannot tell" must never read as "does not exist".
     static bool DatabaseExists(const TConnectionConfiguration &settings);
     static bool CreateDatabase(const TConnectionConfiguration &settings);
     static bool DropDatabase(const TConnectionConfiguration &settings);

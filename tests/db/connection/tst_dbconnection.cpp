@@ -81,10 +81,10 @@ private slots:
         QVERIFY(!TDBConnection::DatabaseExists(s));
         QVERIFY(!TDBConnection::DropDatabase(s));
 
-        // A server that cannot be reached: false, no message.
+        // A server that cannot be reached is an error, never "no database".
         TConnectionConfiguration nowhere = settingsFor(name);
         nowhere.SetServerAddress(m_dir.filePath(QStringLiteral("nosocket")));
-        QVERIFY(!TDBConnection::DatabaseExists(nowhere));
+        QVERIFY_THROWS_EXCEPTION(Exception, TDBConnection::DatabaseExists(nowhere));
         QVERIFY(!TDBConnection::CreateDatabase(nowhere));
     }
 

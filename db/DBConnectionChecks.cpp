@@ -1,0 +1,367 @@
+#include "db/DBConnectionChecks.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/EntityModel.h"
+#include "db/BackupDatabase.h"
+#include "db/DBFeeder.h"
+#include "db/DM.h"
+#include "db/DatabaseObjects.h"
+#include "db/DatabaseUpgrade.h"
+#include "db/FLogPage.h"
+#include "db/FVeritabaniSemaFarklari.h"
+#include "db/PgArchive.h"
+#include "db/TeshisKodlari.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "db/connection/DeploymentSettings.h"
+#include "db/connection/ScriptRunner.h"
+#include "platform/dbserver/LocalCluster.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/DatabaseManager.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Mapping.h"
+#include "platform/orm/ObjectManager.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kInstanceName = QStringLiteral("KALMORA");
+
+QString messageOf(const std::exception &e)
+{
+    if (const auto *x = dynamic_cast<const Exception *>(&e))
+        return x->Message();
+    if (const auto *x = dynamic_cast<const kalmora::orm::Error *>(&e))
+        return x->Message();
+    if (const auto *x = dynamic_cast<const kalmora::platform::DbServerError *>(&e))
+        return x->message();
+    return QString::fromUtf8(e.what());
+}
+
+void showError(const QString &text) { TStartupServices::Instance().Message(QStringLiteral("Hata"), text); }
+
+TStartupServices defaults()
+{
+    TStartupServices s;
+    s.Message = [](const QString &title, const QString &text) { Tools::MessageDialog(title, text); };
+    s.Confirm = [](const QString &title, const QString &text) {
+        return Tools::ConfirmationDialog(title, text, mbNo);
+    };
+    s.CustomDialog = [](const QString &title, const QString &text, const QStringList &captions) {
+        // Unattended, every dialog says Yes: here that would ask again forever.
+        if (!Tools::DialogsEnabled)
+            return int(mrNo);
+        return Tools::CreateCustomDialog(title, text, {mbYes, mbNo}, captions);
+    };
+    s.BackupDatabase = [](const TConnectionConfiguration &settings, const QString &fileName) {
+        return TDatabaseBackup::BackupDatabase(&settings, fileName, false, true, true, false);
+    };
+    s.RestoreDatabase = [](const TConnectionConfiguration &settings, const QString &fileName) {
+        return TDatabaseBackup::RestoreDatabase(&settings, fileName, false, true, true);
+    };
+    s.GenerateBackupFilename = [] { return TDatabaseBackup::GenerateBackupFilename(); };
+    s.TemplateBackupFile = [] {
+        return TDBConnection::DataFolder() + QStringLiteral("/Script/Kalmora") + TPgArchive::Extension();
+    };
+    s.UpgradeDatabase = [](const TConnectionConfiguration &settings, const QString &failureCaption) {
+        TLogList log;
+        bool ok = false;
+        try {
+            auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+            c->Connect();
+            ok = TDatabaseUpgrade::UpgradeDatabase(TDataConnection::ServerDatabaseName(settings.DatabaseName()), *c,
+                                                   log);
+        } catch (const std::exception &e) {
+            AddLog(log, ltError, messageOf(e));
+        }
+        if (!ok)
+            TFLogPage::Execute(nullptr, {{QStringLiteral("LogListPointer"), QVariant::fromValue(quintptr(&log))},
+                                         {QStringLiteral("PanelTopCaption"), failureCaption}});
+        return ok;
+    };
+    s.ShowSchemaDifferences = [](const QStringList &warnings, const QStringList &errors, const QStringList &actions,
+                                 const QStringList &updateSql) {
+        TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &updateSql);
+    };
+    s.SetDatabaseSchemeIsValid = [](bool valid) {
+        if (DM)
+            DM->SetDatabaseSchemeIsValid(valid);
+    };
+    s.EczaneParametreleriniYukle = [] { TAppManager::GetInstance().EczaneParametreleriniYukle(); };
+    s.ImportTeshisKodlari = [](const QString &, TDataConnection &connection) {
+        TTeshisKodlari::ImportTeshisKodlari(connection.Database());
+    };
+    s.ImportAdresler = [](const QString &, TDataConnection &connection) {
+        if (DM) {
+            kalmora::orm::ObjectManager manager(connection.Orm(), true);
+            DM->AdresVerileriniAktar(manager);
+        }
+    };
+    s.CreateInitialEntities = [](const QString &, TDataConnection &connection) {
+        kalmora::orm::ObjectManager manager(connection.Orm(), true);
+        TDBFeeder::GetInstance().CreateInitialEntities(manager);
+    };
+    return s;
+}
+
+TStartupServices &services()
+{
+    static TStartupServices s = defaults();
+    return s;
+}
+
+// Whether a server answers at the end point at all (a connection attempt of
+// pg_isready, which needs no login): tells an unreachable server from one
+// that refuses our login.
+bool serverAnswers(const TServerEndpoint &endpoint)
+{
+    QString program = kalmora::platform::LocalCluster::serverBinDir() + QStringLiteral("/pg_isready");
+    if (!QFileInfo(program).isExecutable())
+        program = QStringLiteral("pg_isready");
+    QProcess p;
+    p.start(program, {QStringLiteral("-q"), QStringLiteral("-h"), endpoint.Host, QStringLiteral("-p"),
+                      QString::number(endpoint.Port), QStringLiteral("-t"), QStringLiteral("10")});
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return false;
+    }
+    // 0 accepting, 1 rejecting (starting up): both are a server; 2 no answer, 3 no attempt.
+    return p.exitStatus() == QProcess::NormalExit && (p.exitCode() == 0 || p.exitCode() == 1);
+}
+
+QString quotedIdentifier(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QString quotedLiteral(const QString &text)
+{
+    QString q = text;
+    q.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + q + u'\'';
+}
+
+// The login of the settings on a newly created local cluster: may create
+// databases, is no superuser.
+void createLogin(const kalmora::platform::LocalCluster &cluster, const TConnectionConfiguration &settings)
+{
+    static const QRegularExpression loginPattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    const QString login = settings.Username();
+    if (!loginPattern.match(login).hasMatch())
+        throw Exception(QStringLiteral("Geçersiz veritabanı kullanıcı adı: %1").arg(login));
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("kalmora_cluster_setup_%1").arg(serial.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(cluster.socketDir());
+        db.setPort(cluster.port());
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setUserName(QStringLiteral("postgres"));
+        QString error;
+        if (!db.open()) {
+            error = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            // Role statements take no bound values; both parts are quoted.
+            if (!q.exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD %2")
+                            .arg(quotedIdentifier(login), quotedLiteral(settings.Password()))))
+                error = q.lastError().text();
+        }
+        db.close();
+        if (!error.isEmpty()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw Exception(QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1").arg(error));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void execBatch(QSqlDatabase &db, const QString &batch, qsizetype index)
+{
+    QSqlQuery q(db);
+    if (!q.exec(batch)) {
+        const QString text = q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().text()
+                                                                               : q.lastError().databaseText().trimmed();
+        throw Exception(QStringLiteral("Veritabanı nesneleri oluşturulamadı (%1. bölüm): %2").arg(index + 1).arg(text));
+    }
+}
+
+} // namespace
+
+TStartupServices &TStartupServices::Instance() { return services(); }
+
+void TStartupServices::Reset() { services() = defaults(); }
+
+bool TDBConnectionChecks::IsNativeClientInstalled()
+{
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))
+        && !kalmora::platform::LocalCluster::serverBinDir().isEmpty();
+}
+
+TDBConnectionResult TDBConnectionChecks::CheckConfiguration(const TConnectionConfiguration *settings)
+{
+    if (!settings)
+        return dbcrConfigurationNotFound;
+    return settings->IsValid() ? dbcrOk : dbcrErrorInConfiguration;
+}
+
+QString TDBConnectionChecks::LocalClusterFolder(const TConnectionConfiguration &settings)
+{
+    const QString address = settings.ServerAddress().trimmed();
+    if (address.section(u'\\', 1).section(u',', 0, 0).trimmed().compare(kInstanceName, Qt::CaseInsensitive) != 0)
+        return {};
+    const QString folder = QDir::cleanPath(DeploymentSettings::DataFolder() + u'/' + kInstanceName);
+    const TServerEndpoint endpoint = TConnectionConfiguration::ResolveServer(address);
+    return QDir::cleanPath(endpoint.Host) == folder ? folder : QString();
+}
+
+void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing)
+{
+    const QString folder = LocalClusterFolder(settings);
+    if (folder.isEmpty())
+        return;
+    const TServerEndpoint endpoint = TConnectionConfiguration::ResolveServer(settings.ServerAddress());
+    try {
+        kalmora::platform::LocalCluster cluster(folder, endpoint.Port);
+        switch (cluster.status()) {
+        case kalmora::platform::LocalCluster::State::Running:
+            return;
+        case kalmora::platform::LocalCluster::State::Stopped:
+            cluster.start(60000);
+            return;
+        case kalmora::platform::LocalCluster::State::Missing:
+            if (!createWhenMissing)
+                throw Exception(QStringLiteral("Veritabanı sunucusu bu bilgisayarda kurulu değil: %1").arg(folder));
+            cluster.create();
+            cluster.start(60000);
+            createLogin(cluster, settings);
+            return;
+        }
+    } catch (const kalmora::platform::DbServerError &e) {
+        throw Exception(e.message());
+    }
+}
+
+TDBConnectionResult TDBConnectionChecks::CheckDatabaseConnection(const TConnectionConfiguration &settings)
+{
+    try {
+        try {
+            EnsureLocalServer(settings, TAppManager::GetInstance().IsInSetupMode());
+        } catch (const Exception &e) {
+            // The server's own words: why it could not be started.
+            showError(e.Message());
+            return dbcrServerCannotBeFound;
+        }
+        const auto master = settings.MasterCopy();
+        auto c = TDBConnection::CreateUniConnection(master->GetConnectionString());
+        try {
+            c->Connect();
+        } catch (const Exception &) {
+            // A server that answers but refuses the maintenance database refuses our login.
+            return serverAnswers(TConnectionConfiguration::ResolveServer(settings.ServerAddress()))
+                ? dbcrLoginFailed
+                : dbcrServerCannotBeFound;
+        }
+        QSqlQuery q(c->Database());
+        if (!q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?")))
+            throw Exception(q.lastError().text());
+        q.addBindValue(TDataConnection::ServerDatabaseName(settings.DatabaseName()));
+        if (!q.exec())
+            throw Exception(q.lastError().text());
+        return q.next() ? dbcrDatabaseFound : dbcrDatabaseCannotBeFound;
+    } catch (const std::exception &e) {
+        showError(messageOf(e));
+        return dbcrUnknown;
+    }
+}
+
+TDBConnectionResult TDBConnectionChecks::CheckDatabaseSchema(const TConnectionConfiguration &settings)
+{
+    try {
+        auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+        c->Connect();
+        QSqlQuery q(c->Database());
+        return q.exec(QStringLiteral("SELECT ID FROM DBINFO")) ? dbcrOk : dbcrDatabaseSchemaCannotBeFound;
+    } catch (const std::exception &) {
+        return dbcrDatabaseSchemaCannotBeFound;
+    }
+}
+
+TDBConnectionResult TDBConnectionChecks::ValidateDatabaseSchema(const TConnectionConfiguration &settings,
+                                                                QStringList *warnings, QStringList *errors,
+                                                                QStringList *actions, QStringList *updateSql)
+{
+    try {
+        RegisterEntityModel();
+        auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+        kalmora::orm::DatabaseManager manager(c->Orm());
+        manager.SetSqlExecution(false);
+        const kalmora::orm::SchemaValidation v = manager.ValidateDatabase();
+        if (v.IsValid())
+            return dbcrDatabaseSchemaValid;
+        if (warnings)
+            *warnings << v.Warnings;
+        if (errors)
+            *errors << v.Errors;
+        if (actions)
+            *actions << v.Actions;
+        if (updateSql)
+            *updateSql << v.UpdateSql;
+        return dbcrDatabaseSchemaOutOfDate;
+    } catch (const std::exception &e) {
+        showError(messageOf(e));
+        return dbcrUnknown;
+    }
+}
+
+void TDBConnectionChecks::CreateNewDatabase(const TConnectionConfiguration &settings, bool createDatabase)
+{
+    const TStartupServices &s = services();
+    if (!s.CreateInitialEntities)
+        throw Exception(QStringLiteral("Başlangıç verilerini oluşturacak işlem tanımlı değil!"));
+    RegisterEntityModel();
+    if (createDatabase && !TDBConnection::CreateDatabase(settings))
+        throw Exception(QStringLiteral("Veritabanı Oluşturulamadı!"));
+    try {
+        const QString databaseName = TDataConnection::ServerDatabaseName(settings.DatabaseName());
+        auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+        kalmora::orm::Connection &orm = c->Orm();
+        {
+            // Everything below commits together or not at all.
+            auto tx = orm.BeginTransaction();
+            kalmora::orm::DatabaseManager(orm).UpdateDatabase();
+            const QStringList batches = TScriptRunner::SplitBatches(DatabaseObjectsScript());
+            for (qsizetype i = 0; i < batches.size(); ++i)
+                execBatch(c->Database(), batches.at(i), i);
+            orm.Execute(QStringLiteral("INSERT INTO DBINFO (CREATOR_USER_ID,CREATION_TIME,LAST_MODIFIER_USER_ID,"
+                                       "LAST_MODIFICATION_TIME,ROW_VERSION,DATA_VERSION) "
+                                       "VALUES (1, LOCALTIMESTAMP, 0, ?, 0, ?)"),
+                        {kalmora::orm::EmptyDateTime(), TDBConnection::ExeDBVersion});
+            for (const auto *step : {&s.ImportTeshisKodlari, &s.ImportAdresler, &s.CreateInitialEntities}) {
+                if (*step)
+                    (*step)(databaseName, *c);
+            }
+            tx->Commit();
+        }
+    } catch (const std::exception &e) {
+        const QString why = messageOf(e);
+        // The connection is gone by now, so the half-built database can be dropped.
+        if (createDatabase)
+            TDBConnection::DropDatabase(settings);
+        throw Exception(why);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "db/connection/ConnectionConfiguration.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TDataConnection;
+
+// What the start-up checks need of pieces that live beside or above them
+// (backup and restore, the upgrade ladder, the differences and log windows,
+// the imports and the initial data, the main data module). Each piece
+// registers its routine here; an empty entry is reported as missing where it
+// is needed. The dialogs default to those of Tools (which honour
+// DialogsEnabled); tests may answer them instead.
+struct TStartupServices {
+    std::function<void(const QString &title, const QString &text)> Message;
+    // Yes/no with No as the default button; true for Yes.
+    std::function<bool(const QString &title, const QString &text)> Confirm;
+    // The schema dialog: Yes ("&Ayrıntılar") or No ("&Devam") as modal results.
+    std::function<int(const QString &title, const QString &text, const QStringList &captions)> CustomDialog;
+
+    // Backs the settings' database up into the file; the backup window
+    // starts at once and closes by itself. True on success.
+    std::function<bool(const TConnectionConfiguration &settings, const QString &fileName)> BackupDatabase;
+    // Restores the file into the settings' database (a new one); true on success.
+    std::function<bool(const TConnectionConfiguration &settings, const QString &fileName)> RestoreDatabase;
+    // A backup file name with the default prefix.
+    std::function<QString()> GenerateBackupFilename;
+    // The template backup placed by the installation ("Script" folder).
+    std::function<QString()> TemplateBackupFile;
+    // Brings an older database to the program's data version; on failure
+    // shows the upgrade log titled with the given caption. True on success.
+    std::function<bool(const TConnectionConfiguration &settings, const QString &failureCaption)> UpgradeDatabase;
+    // The schema differences window.
+    std::function<void(const QStringList &warnings, const QStringList &errors, const QStringList &actions,
+                       const QStringList &updateSql)>
+        ShowSchemaDifferences;
+    // The main data module's flag.
+    std::function<void(bool valid)> SetDatabaseSchemeIsValid;
+    // Reloads the pharmacy parameters after a new database was written.
+    std::function<void()> EczaneParametreleriniYukle;
+
+    // Steps of a new database, each on the creating connection inside its
+    // one transaction; an exception undoes the whole creation.
+    using TCreationStep = std::function<void(const QString &databaseName, TDataConnection &connection)>;
+    TCreationStep ImportTeshisKodlari;
+    TCreationStep ImportAdresler;
+    TCreationStep CreateInitialEntities;
+
+    static TStartupServices &Instance();
+    // Back to the defaults (tests).
+    static void Reset();
+};
+
+// The database checks of the start-up chain and the creation of a new
+// database, each on a connection of its own.
+class TDBConnectionChecks {
+public:
+    // The PostgreSQL driver of Qt and the server programs are present.
+    static bool IsNativeClientInstalled();
+
+    // nullptr → dbcrConfigurationNotFound; valid → dbcrOk; else dbcrErrorInConfiguration.
+    static TDBConnectionResult CheckConfiguration(const TConnectionConfiguration *settings);
+    // dbcrDatabaseFound, dbcrDatabaseCannotBeFound, dbcrServerCannotBeFound,
+    // dbcrLoginFailed, or dbcrUnknown after showing the error. A local
+    // "KALMORA" cluster that is stopped is started first; in set-up mode a
+    // missing one is created.
+    static TDBConnectionResult CheckDatabaseConnection(const TConnectionConfiguration &settings);
+    // dbcrOk when the database has its DBINFO table, else dbcrDatabaseSchemaCannotBeFound.
+    static TDBConnectionResult CheckDatabaseSchema(const TConnectionConfiguration &settings);
+    // Compares the database with the entity model and lists what differs;
+    // nothing is changed. Any list may be nullptr.
+    static TDBConnectionResult ValidateDatabaseSchema(const TConnectionConfiguration &settings,
+                                                      QStringList *warnings = nullptr, QStringList *errors = nullptr,
+                                                      QStringList *actions = nullptr, QStringList *updateSql = nullptr);
+
+    // The local cluster folder when the settings name this computer's
+    // "KALMORA" instance; empty otherwise.
+    static QString LocalClusterFolder(const TConnectionConfiguration &settings);
+    // Makes sure the local cluster of the settings runs: starts a stopped
+    // one (bounded wait); creates a missing one with the settings' login when
+    // allowed. Raises Exception with the server's own text on failure.
+    static void EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing);
+
+    // A new database at the program's data version, all or nothing: with
+    // createDatabase the database itself is created first and dropped again
+    // when anything fails; otherwise the existing (empty) database gets the
+    // schema. Schema, database objects, DBINFO row, imports and initial data
+    // are written in one transaction. Raises Exception saying why.
+    static void CreateNewDatabase(const TConnectionConfiguration &settings, bool createDatabase);
+};

@@ -1,0 +1,284 @@
+#include "db/DM.h"
+
+#include "common/ProgressForms.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsText.h"
+#include "data/AdresIslemleri.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "db/DatabaseObjects.h"
+#include "db/NotificationPopup.h"
+#include "db/connection/DBConnection.h"
+
+#include <QFile>
+#include <QWidget>
+
+TDM *DM = nullptr;
+
+const QString TDM::AdresListesiAdi = QStringLiteral("UlkeSehirIlceSemtMahalle");
+const QString TDM::AdresListesiDosyasi = QStringLiteral("UlkeSehirIlceSemtMahalle.txt");
+
+namespace {
+
+TDM::TChatFormFactory g_chatFormFactory;
+TRaporTasarimDeposuFactory g_tasarimDeposuFactory;
+
+const QColor kInfoColor(0x00, 0x58, 0x7A);
+const QColor kSuccessColor(0x00, 0x80, 0x40);
+const QColor kErrorColor(0xFA, 0x42, 0x28);
+const QColor kWarningColor(0xFD, 0x5B, 0x03);
+constexpr int kDefaultHeight = 80;
+
+} // namespace
+
+TDM::TDM(QObject *aParent)
+    : QObject(aParent),
+      FGenel(QStringLiteral("mxsGenel")),
+      FDokumler(QStringLiteral("mxsDokumler")),
+      FRaporlar(QStringLiteral("mxsRaporlar"))
+{
+    DM = this;
+    TDBConnection::SetDatabaseObjectsScript(&RunDatabaseObjectsScript);
+}
+
+TDM::~TDM()
+{
+    for (const QPointer<TNotificationPopup> &p : FNotifications)
+        delete p.data();
+    delete FSharedUserChat.data();
+    if (DM == this)
+        DM = nullptr;
+}
+
+int TDM::ExeDBVersion() { return TDBConnection::ExeDBVersion; }
+
+bool TDM::IsUtsReadyToUse() const
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    return p && !Tools::IsEmpty(p->UTSToken);
+}
+
+// --- notifications -----------------------------------------------------------
+
+void TDM::ShowNotification(const QString &aTitle, const QString &aMessage, const QColor &aColor, int aTimeOut,
+                           int aHeight, TFuncOfNotificationClick aOnClick)
+{
+    FNotificationClick = std::move(aOnClick);
+    auto *popup = new TNotificationPopup(aTitle, aMessage, aColor, aTimeOut, aHeight);
+    connect(popup, &TNotificationPopup::clicked, this, &TDM::NotificationClicked);
+    FNotifications.removeAll(nullptr);
+    if (popup->Popup())
+        FNotifications.append(popup);
+}
+
+void TDM::ShowInfoNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
+                               TFuncOfNotificationClick aOnClick)
+{
+    ShowNotification(aTitle, aHint, kInfoColor, aTimeOut, kDefaultHeight, std::move(aOnClick));
+}
+
+void TDM::ShowSuccessNotification(const QString &aTitle, const QString &aHint, int aTimeOut, int aHeight,
+                                  TFuncOfNotificationClick aOnClick)
+{
+    ShowNotification(aTitle, aHint, kSuccessColor, aTimeOut, aHeight, std::move(aOnClick));
+}
+
+void TDM::ShowErrorNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
+                                TFuncOfNotificationClick aOnClick)
+{
+    ShowNotification(aTitle, aHint, kErrorColor, aTimeOut, kDefaultHeight, std::move(aOnClick));
+}
+
+void TDM::ShowWarningNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
+                                  TFuncOfNotificationClick aOnClick)
+{
+    ShowNotification(aTitle, aHint, kWarningColor, aTimeOut, kDefaultHeight, std::move(aOnClick));
+}
+
+QList<TNotificationPopup *> TDM::Notifications() const
+{
+    QList<TNotificationPopup *> list;
+    for (const QPointer<TNotificationPopup> &p : FNotifications)
+        if (p && p->isVisible())
+            list.append(p.data());
+    return list;
+}
+
+void TDM::NotificationClicked()
+{
+    // Cleared before it runs: the callback may show a further notification.
+    TFuncOfNotificationClick callback = std::move(FNotificationClick);
+    FNotificationClick = nullptr;
+    if (callback)
+        callback();
+}
+
+// --- chat window ---------------------------------------------------------------
+
+void TDM::SetChatFormFactory(TChatFormFactory aFactory) { g_chatFormFactory = std::move(aFactory); }
+
+QWidget *TDM::GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues)
+{
+    if (!FSharedUserChat) {
+        if (!g_chatFormFactory)
+            return nullptr;
+        FSharedUserChat = g_chatFormFactory(this, aValues);
+        if (!FSharedUserChat)
+            return nullptr;
+    }
+    QWidget *w = FSharedUserChat;
+    if (w->isActiveWindow() || aBringToTop) {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->raise();
+        w->activateWindow();
+    } else {
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+    if (aShowWhenNotShown && !w->isVisible())
+        w->show();
+    return w;
+}
+
+// --- stored designs ------------------------------------------------------------------
+
+void TDM::SetRaporTasarimDeposuFactory(TRaporTasarimDeposuFactory aFactory)
+{
+    g_tasarimDeposuFactory = std::move(aFactory);
+}
+
+bool TDM::StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign)
+{
+    if (!g_tasarimDeposuFactory)
+        return false;
+    const std::unique_ptr<IRaporTasarimDeposu> deposu = g_tasarimDeposuFactory();
+    if (!deposu)
+        return false;
+    if (!aOverwrite && deposu->GetByAdi(aSection, aDesign))
+        return false;
+    // Designs that the program does not carry yet are left out.
+    const std::optional<QByteArray> content = aStore.Content(aSection + u'.' + aDesign);
+    if (!content)
+        return false;
+    deposu->SetRaporTasarim(aSection, aDesign, *content);
+    return true;
+}
+
+void TDM::StoreReportDesignsToDatabase(bool aOverwrite)
+{
+    if (!TAppManager::GetInstance().IsRunningFromLocalDrive())
+        return;
+    for (const QString &item : ReportDesigns::RaporTasarimlari()) {
+        const auto [bolum, ad] = ReportDesigns::BolumVeAd(item);
+        StoreDesign(FRaporlar, bolum, aOverwrite, ad);
+    }
+}
+
+void TDM::StoreFormReportDesignsToDatabase(bool aOverwrite)
+{
+    if (!TAppManager::GetInstance().IsRunningFromLocalDrive())
+        return;
+    // Every document design, also the two that older databases received
+    // through an upgrade step only: a new database gets them too.
+    for (const QString &item : ReportDesigns::DokumTasarimlari()) {
+        const auto [bolum, ad] = ReportDesigns::BolumVeAd(item);
+        StoreDesign(FDokumler, bolum, aOverwrite, ad);
+    }
+}
+
+bool TDM::StoreDesignsToDatabase(const QString &aSection, const QString &aDesign)
+{
+    const QString item = aSection + u'.' + aDesign;
+    for (const TStoredFiles *store : {&FRaporlar, &FDokumler}) {
+        if (store->Contains(item))
+            return StoreDesign(*store, aSection, true, aDesign);
+    }
+    Tools::MessageDialog(QStringLiteral("Uyarı"), u'[' + item + QStringLiteral("] Bulunamadı!"));
+    return false;
+}
+
+// --- address data import ---------------------------------------------------------------
+
+QStringList TDM::AdresSatirlari(const QByteArray &aContent)
+{
+    QString text = QString::fromUtf8(aContent);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    return lines;
+}
+
+void TDM::AdresListesiniIsle(TUlkeSehirIlceSemtMahalleService &aService, const QStringList &aLines,
+                             const std::function<void(int, const QString &)> &aProgress)
+{
+    QString kod, ulke, sehirKod, sehir, ilce;
+    QString sonUlkeAdi, sonSehirAdi, sonIlceAdi;
+    TUlke *sonUlke = nullptr;
+    TSehir *sonSehir = nullptr;
+    for (int i = 0; i < aLines.size(); ++i) {
+        const QStringList f = aLines.at(i).split(u',', Qt::SkipEmptyParts);
+        if (f.size() > 1) {
+            kod = f.at(0);
+            ulke = f.at(1);
+        }
+        if (f.size() > 3) {
+            sehirKod = f.at(2);
+            sehir = f.at(3);
+        }
+        if (f.size() > 4)
+            ilce = f.at(4);
+        if (aProgress)
+            aProgress(i + 1, QStringLiteral("Adres Kayıtları Oluşturuluyor... (%1.%2.%3)").arg(ulke, sehir, ilce));
+
+        if (!Tools::IsEmpty(ulke)) {
+            if (ulke != sonUlkeAdi)
+                sonUlke = aService.UlkeEkle(kod, ulke, true);
+            sonUlkeAdi = sonUlke->Aciklama();
+        }
+        // A city needs a country and a district a city; a malformed line
+        // without them adds nothing below.
+        if (!Tools::IsEmpty(sehir) && sonUlke) {
+            if (sehir != sonSehirAdi)
+                sonSehir = aService.SehirEkle(sonUlke, sehirKod, sehir, true);
+            sonSehirAdi = sonSehir->Aciklama();
+        }
+        if (!Tools::IsEmpty(ilce) && sonSehir) {
+            if (ilce != sonIlceAdi)
+                sonIlceAdi = aService.IlceEkle(sonSehir, ilce, true)->Aciklama();
+        }
+    }
+}
+
+void TDM::UlkeSehirMahalleSemtBilgileriniGuncelle()
+{
+    const QString fileName = TAppManager::GetInstance().ApplicationPath() + AdresListesiDosyasi;
+    FGenel.SaveToFile(AdresListesiAdi, fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = AdresSatirlari(file.readAll());
+    file.close();
+
+    TUlkeSehirIlceSemtMahalleService service;
+    const QString baslik = QStringLiteral("Adres Kayıtları Oluşturuluyor...");
+    std::unique_ptr<TFProgress> progress = CreateProgress(int(lines.size()), baslik, baslik, false);
+    AdresListesiniIsle(service, lines, [&progress](int aPosition, const QString &aText) {
+        progress->UpdateProgress(aPosition, aText);
+    });
+    Tools::MessageDialog(QStringLiteral("Başarılı!"), QStringLiteral("Adres güncelleme tamamlandı."));
+    progress->close();
+    progress.reset();
+    QFile::remove(fileName);
+}
+
+bool TDM::AdresVerileriniAktar(kalmora::orm::ObjectManager &aManager)
+{
+    const std::optional<QByteArray> content = FGenel.Content(AdresListesiAdi);
+    if (!content)
+        return false;
+    TUlkeSehirIlceSemtMahalleService service(aManager);
+    AdresListesiniIsle(service, AdresSatirlari(*content));
+    return true;
+}

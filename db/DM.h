@@ -1,0 +1,125 @@
+#pragma once
+
+#include "db/ReportDesigns.h"
+#include "db/StoredFiles.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+class QWidget;
+class TNotificationPopup;
+class TUlkeSehirIlceSemtMahalleService;
+
+namespace kalmora::orm {
+class ObjectManager;
+}
+
+// Run when the user clicks a notification.
+using TFuncOfNotificationClick = std::function<void()>;
+
+// The main data module: what many windows share and what needs a home
+// outside every window. One instance, reached through DM, made by the
+// program block before the start-up checks and freed at program end.
+// Main thread only.
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    // Makes this the instance behind DM and hands the database objects
+    // script to TDBConnection.
+    explicit TDM(QObject *aParent = nullptr);
+    ~TDM() override;
+
+    // --- queries ---------------------------------------------------------------
+    // The data version this program expects.
+    static int ExeDBVersion();
+    // True when the pharmacy parameters hold a device-tracking token that is
+    // neither empty nor blank.
+    bool IsUtsReadyToUse() const;
+    // Written by the start-up schema check, read by the main window.
+    bool DatabaseSchemeIsValid() const { return FDatabaseSchemeIsValid; }
+    void SetDatabaseSchemeIsValid(bool aValue) { FDatabaseSchemeIsValid = aValue; }
+
+    // --- notifications -----------------------------------------------------------
+    // Each shows one pop-up and returns at once; aTimeOut in seconds. Only
+    // the callback of the last notification is kept: a click on any pop-up
+    // runs it once.
+    void ShowNotification(const QString &aTitle, const QString &aMessage, const QColor &aColor, int aTimeOut,
+                          int aHeight, TFuncOfNotificationClick aOnClick = {});
+    void ShowInfoNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
+                              TFuncOfNotificationClick aOnClick = {});
+    void ShowSuccessNotification(const QString &aTitle, const QString &aHint, int aTimeOut, int aHeight,
+                                 TFuncOfNotificationClick aOnClick = {});
+    void ShowErrorNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
+                               TFuncOfNotificationClick aOnClick = {});
+    void ShowWarningNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
+                                 TFuncOfNotificationClick aOnClick = {});
+    // The pop-ups on screen, oldest first.
+    QList<TNotificationPopup *> Notifications() const;
+
+    // --- the one chat window -------------------------------------------------------
+    // Makes the chat window (owner: this module, the name/value pairs); the
+    // main window's layer provides it.
+    using TChatFormFactory = std::function<QWidget *(TDM *aOwner, const QVariantList &aValues)>;
+    static void SetChatFormFactory(TChatFormFactory aFactory);
+    // The chat window, made on first need; nullptr while no factory is set.
+    QWidget *GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues = {});
+    QWidget *SharedUserChat() const { return FSharedUserChat; }
+
+    // --- stored default files and designs --------------------------------------------
+    TStoredFiles &mxsGenel() { return FGenel; }
+    TStoredFiles &mxsDokumler() { return FDokumler; }
+    TStoredFiles &mxsRaporlar() { return FRaporlar; }
+
+    // The report layer hands over its design table; until then no design is copied.
+    static void SetRaporTasarimDeposuFactory(TRaporTasarimDeposuFactory aFactory);
+    // Copy the default designs into the design table on the main computer
+    // only: without overwrite only the missing ones, with it every one.
+    // Designs the stores do not hold yet are skipped.
+    void StoreReportDesignsToDatabase(bool aOverwrite);
+    void StoreFormReportDesignsToDatabase(bool aOverwrite);
+    // Looks for section.design in the report store, then in the document
+    // store, and writes it over the table's design. Not found: "Uyarı" with
+    // "[section.design] Bulunamadı!" and false.
+    bool StoreDesignsToDatabase(const QString &aSection, const QString &aDesign);
+    // True when the design was written.
+    bool StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign);
+
+    // --- address data import -----------------------------------------------------------
+    // Writes the stored address list beside the program, adds the countries,
+    // cities and districts it lacks with a progress window, says so and
+    // deletes the file. A database error reaches the caller and leaves the
+    // file where it is.
+    void UlkeSehirMahalleSemtBilgileriniGuncelle();
+    // The stored address list on the caller's manager (a new database's
+    // creating transaction), without a window; false when the list is missing.
+    bool AdresVerileriniAktar(kalmora::orm::ObjectManager &aManager);
+
+    // The lines of an address list (UTF-8, a BOM and CR LF allowed).
+    static QStringList AdresSatirlari(const QByteArray &aContent);
+    // Adds what the lines name and the service lacks; aProgress gets the
+    // line's position (1 …) and its text before the line is handled.
+    static void AdresListesiniIsle(TUlkeSehirIlceSemtMahalleService &aService, const QStringList &aLines,
+                                   const std::function<void(int, const QString &)> &aProgress = {});
+
+    static const QString AdresListesiAdi;      // "UlkeSehirIlceSemtMahalle"
+    static const QString AdresListesiDosyasi;  // "UlkeSehirIlceSemtMahalle.txt"
+
+private:
+    void NotificationClicked();
+
+    bool FDatabaseSchemeIsValid = false;
+    TFuncOfNotificationClick FNotificationClick;
+    QList<QPointer<TNotificationPopup>> FNotifications;
+    QPointer<QWidget> FSharedUserChat;
+    TStoredFiles FGenel;
+    TStoredFiles FDokumler;
+    TStoredFiles FRaporlar;
+};
+
+// The program's one main data module; nullptr outside its lifetime.
+extern TDM *DM;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "db/connection/ConnectionConfiguration.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+// "Bağlantı Ayarları": where the connection is set and a missing database is
+// created or restored; and the start-up chain that decides whether the
+// program may go on to the login. In set-up mode the window is never shown:
+// it is filled and saved in one go.
+class TFBaglantiAyarlari : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFBaglantiAyarlari(QWidget *parent = nullptr);
+    ~TFBaglantiAyarlari() override;
+
+    // The whole start-up chain, the one call of the program block: the
+    // driver check, then CheckConnectionValidateDatabase.
+    static bool CheckStartupDatabase();
+
+    // The PostgreSQL driver and server programs are present.
+    static bool CheckNativeClient();
+    // Settings, server, database, schema, data version and schema
+    // comparison; opens the window where something is missing.
+    static bool CheckConnectionValidateDatabase();
+    // Shows the window (unseen and saved at once in set-up mode); true when
+    // the settings were saved and the database is usable.
+    static bool Execute();
+
+    static TDBConnectionResult CheckConnection(const TConnectionConfiguration *settings, bool showErrors);
+    static bool CheckVersionAndSchema(const TConnectionConfiguration &settings);
+
+    // The show and save steps ("Sakla").
+    void ShowStep();
+    void SaveStep();
+
+    QLineEdit *edtProviderName = nullptr;
+    QLineEdit *edtDatabaseName = nullptr;
+    QLineEdit *edtServerAddress = nullptr;
+    QPushButton *btnSakla = nullptr;
+    QPushButton *btnKapat = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString FUserName;
+    QString FPassword;
+    bool FShown = false;
+};

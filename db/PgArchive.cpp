@@ -1,0 +1,330 @@
+#include "db/PgArchive.h"
+
+#include "common/ApplicationExceptions.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "platform/dbserver/LocalCluster.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace {
+
+QString quoted(const QString &name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QString serverName(const QString &databaseName) { return TDataConnection::ServerDatabaseName(databaseName); }
+
+// A libpq connect string naming only the database; the rest comes from the
+// environment, so nothing in a name can add options.
+QString conninfoFor(const QString &database)
+{
+    QString v = database;
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    v.replace(u'\'', QStringLiteral("\\'"));
+    return QStringLiteral("dbname='%1'").arg(v);
+}
+
+QProcessEnvironment environmentFor(const TConnectionConfiguration &settings)
+{
+    const TServerEndpoint end = TConnectionConfiguration::ResolveServer(settings.ServerAddress());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), end.Host);
+    env.insert(QStringLiteral("PGPORT"), QString::number(end.Port));
+    env.insert(QStringLiteral("PGUSER"), settings.Username());
+    // The password travels in the child's environment, never on its command line.
+    if (settings.Password().isEmpty())
+        env.remove(QStringLiteral("PGPASSWORD"));
+    else
+        env.insert(QStringLiteral("PGPASSWORD"), settings.Password());
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QString::number(TDataConnection::ConnectionTimeout));
+    env.insert(QStringLiteral("PGCLIENTENCODING"), QStringLiteral("UTF8"));
+    env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+    env.remove(QStringLiteral("PGSERVICE"));
+    return env;
+}
+
+QString toolPath(const QString &tool)
+{
+    const QString dir = kalmora::platform::LocalCluster::serverBinDir();
+    const QString path = dir.isEmpty() ? QString() : QDir(dir).filePath(tool);
+    if (path.isEmpty() || !QFileInfo(path).isExecutable())
+        throw Exception(QStringLiteral("PostgreSQL programı bulunamadı: %1").arg(tool));
+    return path;
+}
+
+QString errorText(const QString &output)
+{
+    QStringList errors;
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts))
+        if (line.contains(QStringLiteral("error:")) || line.contains(QStringLiteral("FATAL")))
+            errors << line.trimmed();
+    return errors.isEmpty() ? output.trimmed() : errors.join(u'\n');
+}
+
+// Runs a tool to its end. countPattern marks the lines that advance the
+// progress by one of total steps.
+QString runTool(const QString &tool, const QStringList &args, const QProcessEnvironment &env,
+                const TPgArchive::TProgress &progress, int timeoutMs, const QString &countPattern = {},
+                int total = 0)
+{
+    QProcess p;
+    p.setProgram(toolPath(tool));
+    p.setArguments(args);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start();
+    if (!p.waitForStarted(30000))
+        throw Exception(QStringLiteral("%1 başlatılamadı: %2").arg(tool, p.errorString()));
+
+    QElapsedTimer clock;
+    clock.start();
+    QString errOutput;
+    QString pending;
+    int done = 0;
+    const auto stop = [&](const QString &why) {
+        p.kill();
+        p.waitForFinished(10000);
+        throw Exception(why);
+    };
+    int percent = total > 0 ? 0 : -1;
+    QString lastLine;
+    for (;;) {
+        // Asked before each wait, so a stop is seen even by a short run.
+        if (progress && !progress(percent, lastLine))
+            stop(QStringLiteral("İşlem kullanıcı tarafından durduruldu."));
+        if (clock.elapsed() > timeoutMs)
+            stop(QStringLiteral("İşlem zaman aşımına uğradı."));
+        const bool finished = p.waitForFinished(100);
+        const QString chunk = QString::fromUtf8(p.readAllStandardError());
+        errOutput += chunk;
+        pending += chunk;
+        int nl;
+        while ((nl = pending.indexOf(u'\n')) >= 0) {
+            lastLine = pending.left(nl).trimmed();
+            pending.remove(0, nl + 1);
+            if (!countPattern.isEmpty() && lastLine.contains(countPattern))
+                ++done;
+        }
+        if (finished)
+            break;
+        if (total > 0)
+            percent = std::min(99, done * 100 / total);
+    }
+    errOutput += QString::fromUtf8(p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QString text = errorText(errOutput);
+        throw Exception(text.isEmpty() ? QStringLiteral("%1 hata ile sonlandı.").arg(tool) : text);
+    }
+    if (progress)
+        progress(100, QString());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::unique_ptr<TDataConnection> masterConnection(const TConnectionConfiguration &settings)
+{
+    auto c = TDBConnection::CreateUniConnection(settings.MasterCopy()->GetConnectionString());
+    c->Connect();
+    return c;
+}
+
+void exec(TDataConnection &c, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(c.Database());
+    if (values.isEmpty()) {
+        // Database DDL cannot be prepared; its names are quoted by the caller.
+        if (!q.exec(sql))
+            throw Exception(q.lastError().text());
+        return;
+    }
+    if (!q.prepare(sql))
+        throw Exception(q.lastError().text());
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw Exception(q.lastError().text());
+}
+
+bool databaseExists(TDataConnection &c, const QString &name)
+{
+    QSqlQuery q(c.Database());
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+    q.addBindValue(name);
+    if (!q.exec())
+        throw Exception(q.lastError().text());
+    return q.next();
+}
+
+void terminateSessions(TDataConnection &c, const QStringList &databases)
+{
+    for (const QString &db : databases)
+        exec(c,
+             QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                            "WHERE datname = ? AND pid <> pg_backend_pid()"),
+             {db});
+}
+
+// A rename fails while a session is still on the database; sessions that were
+// cut need a moment to go.
+void renameDatabase(TDataConnection &c, const QString &from, const QString &to)
+{
+    for (int attempt = 0;; ++attempt) {
+        terminateSessions(c, {from});
+        QSqlQuery q(c.Database());
+        if (q.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(from), quoted(to))))
+            return;
+        if (attempt >= 50 || q.lastError().nativeErrorCode() != QLatin1String("55006"))
+            throw Exception(q.lastError().text());
+        QThread::msleep(100);
+    }
+}
+
+} // namespace
+
+bool TPgArchive::IsPlainName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return pattern.match(name).hasMatch() && name.toUtf8().size() <= 63;
+}
+
+void TPgArchive::Dump(const TConnectionConfiguration &settings, const QString &fileName, const QString &setName,
+                      const TProgress &progress, int timeoutMs)
+{
+    if (fileName.isEmpty())
+        throw Exception(QStringLiteral("Yedek dosyası adı boş."));
+    const QString database = serverName(settings.DatabaseName());
+    int tables = 0;
+    {
+        auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+        c->Connect();
+        QSqlQuery q(c->Database());
+        if (q.exec(QStringLiteral("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                  "WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', "
+                                  "'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%'"))
+            && q.next())
+            tables = q.value(0).toInt();
+    }
+    const QString part = fileName + QStringLiteral(".part");
+    QFile::remove(part);
+    try {
+        runTool(QStringLiteral("pg_dump"),
+                {QStringLiteral("--format=custom"), QStringLiteral("--verbose"), QStringLiteral("--file=") + part,
+                 QStringLiteral("--dbname=") + conninfoFor(database)},
+                environmentFor(settings), progress, timeoutMs, QStringLiteral("dumping contents of table"), tables);
+        QFile::remove(fileName);
+        if (!QFile::rename(part, fileName))
+            throw Exception(QStringLiteral("Yedek dosyası yazılamadı: %1").arg(fileName));
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+    QFile set(SetNameFileName(fileName));
+    if (set.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        set.write(setName.toUtf8());
+}
+
+void TPgArchive::RestoreInto(const TConnectionConfiguration &settings, const QString &newDatabase,
+                             const QString &fileName, const TProgress &progress, int timeoutMs)
+{
+    if (!IsPlainName(newDatabase))
+        throw Exception(QStringLiteral("Geçersiz veritabanı adı: %1").arg(newDatabase));
+    if (!QFileInfo(fileName).isFile())
+        throw Exception(QStringLiteral("Yedek dosyası bulunamadı: %1").arg(fileName));
+    const QProcessEnvironment env = environmentFor(settings);
+    // The number of tables to load gives the progress.
+    const QString list = runTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), fileName}, env, {}, 60000);
+    const int tables = static_cast<int>(list.count(QStringLiteral(" TABLE DATA ")));
+
+    {
+        auto c = masterConnection(settings);
+        exec(*c, QStringLiteral("CREATE DATABASE %1 WITH TEMPLATE template0 ENCODING 'UTF8' "
+                                "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR'")
+                     .arg(quoted(newDatabase)));
+    }
+    try {
+        runTool(QStringLiteral("pg_restore"),
+                {QStringLiteral("--verbose"), QStringLiteral("--exit-on-error"), QStringLiteral("--single-transaction"),
+                 QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                 QStringLiteral("--dbname=") + conninfoFor(newDatabase), fileName},
+                env, progress, timeoutMs, QStringLiteral("processing data for table"), tables);
+    } catch (...) {
+        try {
+            DropDatabaseIfExists(settings, newDatabase);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TPgArchive::DropDatabaseIfExists(const TConnectionConfiguration &settings, const QString &database)
+{
+    auto c = masterConnection(settings);
+    exec(*c, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(database)));
+}
+
+void TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase)
+{
+    const QString old = serverName(settings.DatabaseName());
+    if (old.isEmpty())
+        throw Exception(QStringLiteral("Veritabanı adı boş."));
+    auto c = masterConnection(settings);
+    if (!databaseExists(*c, newDatabase))
+        throw Exception(QStringLiteral("Veritabanı bulunamadı: %1").arg(newDatabase));
+    if (!databaseExists(*c, old)) {
+        renameDatabase(*c, newDatabase, old);
+        return;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString aside = old.left(40) + QStringLiteral("_eski_") + stamp;
+    renameDatabase(*c, old, aside);
+    try {
+        renameDatabase(*c, newDatabase, old);
+    } catch (...) {
+        renameDatabase(*c, aside, old);
+        throw;
+    }
+    // The restored database is in place; the old one is no longer needed.
+    QSqlQuery q(c->Database());
+    if (!q.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quoted(aside))))
+        qWarning("Eski veritabanı silinemedi: %s", qPrintable(q.lastError().text()));
+}
+
+TPgArchive::THeader TPgArchive::ReadHeader(const QString &fileName, int timeoutMs)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+    const QString list = runTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), fileName}, env, {}, timeoutMs);
+    THeader h;
+    static const QRegularExpression created(
+        QStringLiteral("^;\\s*Archive created at (\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2})"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression dbname(QStringLiteral("^;\\s*dbname:\\s*(.*)$"),
+                                           QRegularExpression::MultilineOption);
+    const auto m = created.match(list);
+    if (!m.hasMatch())
+        throw Exception(QStringLiteral("Yedek dosyası okunamadı: %1").arg(fileName));
+    h.Created = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const auto d = dbname.match(list);
+    if (d.hasMatch())
+        h.DatabaseName = d.captured(1).trimmed();
+    return h;
+}
+
+QString TPgArchive::ReadSetName(const QString &archive)
+{
+    QFile f(SetNameFileName(archive));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
+}

@@ -1,0 +1,141 @@
+#include "db/ReportDesigns.h"
+
+namespace ReportDesigns {
+
+const QStringList &DokumTasarimlari()
+{
+    static const QStringList list = {
+        QStringLiteral("TSGKAktarim.MedulaBilgiFisi"),
+        QStringLiteral("TSGKAktarim.MedulaReceteEtiketi"),
+        QStringLiteral("TSeri.SeriBilgileri"),
+        QStringLiteral("TTevzi.TevziOdaOnay"),
+        QStringLiteral("TRecete.KymtDilekce"),
+        QStringLiteral("TRecete.ReceteArkasiDokum.ReceteArkasiDokum"),
+        QStringLiteral("TFKareKodYazdirma.Varsayılan"),
+        QStringLiteral("TFFiyatBandrolBasimi.Varsayılan"),
+        QStringLiteral("TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)"),
+        QStringLiteral("TRecete.HesapliReceteDokumu.HesapliReceteDokumu"),
+        QStringLiteral("TRecete.HesapliReceteDokumu.HesapliReceteDokumuDetayListe"),
+        QStringLiteral("TFResmiFatura.SahisFaturasi"),
+        QStringLiteral("TFCariHareketIslemleri.Varsayılan"),
+        QStringLiteral("TFCariHareketIslemleri.Müşteri Bilgi Formu (Varsayılan)"),
+        QStringLiteral("TFBorcIlac.Varsayılan"),
+        QStringLiteral("TFZayiat.Miadı Dolanlar Listesi"),
+        QStringLiteral("TFFatura.AlisIadeFaturaBasim"),
+        QStringLiteral("TFTakasStokDurum.StokDurumListesi"),
+        QStringLiteral("TFBorcluUrunler.BorcluUrunlerListesi"),
+        QStringLiteral("TFBorcluHastalar.BorcluHastalarListesi"),
+        QStringLiteral("TRecete.HesapliReceteDokumu.KurumFaturasi"),
+        QStringLiteral("TRecete.RecBazKarekodDok"),
+        QStringLiteral("TRecete.KKRecIlacListesi"),
+        QStringLiteral("TFPerakendeSatis.Varsayılan"),
+        QStringLiteral("TFFaturaYazdir.Varsayılan"),
+        QStringLiteral("TFFaturaYazdir.Sgk Tasarımı (Varsayılan)"),
+        QStringLiteral("TFStokHastalar.Varsayılan"),
+        QStringLiteral("TFTakas.Alınan İlaçlar(Varsayılan)"),
+        QStringLiteral("TFTakas.Verilen İlaçlar(Varsayılan)"),
+        QStringLiteral("TFFatura.AlisFaturaBasim"),
+        QStringLiteral("TFSiparisHazirlama.SiparisHazirlama"),
+        QStringLiteral("TFVerilenSiparisler.VerilenSiparisler"),
+        QStringLiteral("TFHastaninAldigiilaclar.Varsayılan"),
+        QStringLiteral("TFIlacSorgulaYazdir.Varsayılan"),
+        QStringLiteral("TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)"),
+        QStringLiteral("TFEksikReceteAktarimi.Varsayılan"),
+        QStringLiteral("TFDoktorIlaclari.Varsayılan"),
+        QStringLiteral("TFDoktorunHastalari.Varsayılan"),
+        QStringLiteral("TRecete.CetasHesapliReceteDokumu.HesapliReceteDokumu"),
+        QStringLiteral("TRecete.CetasHesapliReceteDokumu.KurumFaturasi"),
+        QStringLiteral("TFUrunTarif.Varsayılan"),
+        QStringLiteral("TFKesilenFaturalar.Varsayılan"),
+        QStringLiteral("TFPerakendeSatisBilgiFisi.Varsayılan"),
+        QStringLiteral("TFHasta.TansiyonTakip"),
+        QStringLiteral("TFPerakendeSatis.Kupur"),
+        QStringLiteral("TFFiyatGor.Varsayılan"),
+        QStringLiteral("TFKurumHastaIlaclari.Varsayılan"),
+        QStringLiteral("TPerakendeOkcBilgiFisi.Varsayılan"),
+        QStringLiteral("TReceteOkcBilgiFisi.Varsayılan"),
+    };
+    return list;
+}
+
+const QStringList &RaporTasarimlari()
+{
+    static const QStringList list = {
+        QStringLiteral("TFStokRapor_BitimSuresiDolacakListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_UrunListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_HareketListesi.Detay Liste"),
+        QStringLiteral("TFStokRapor_HareketListesi.Normal Liste"),
+        QStringLiteral("TFStokRapor_HareketListesi.Tek Kalem Liste"),
+        QStringLiteral("TFStokRapor_StokFazlasiUrunlerListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_MiadiDolacakUrunlerListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_TakaslarListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_ZamAlanUrunFirma.Varsayılan"),
+        QStringLiteral("TFStokRapor_SeriSonDurumListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_SeriHareketListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_SeriHareketListesi.İmha Bildirim Çizelgesi(Varsayılan)"),
+        QStringLiteral("TFStokRapor_SeriHareketListesi.Küpürlü Imha Bildirimi(Varsayılan)"),
+        QStringLiteral("TFStokRapor_SatisKarlilik.Varsayılan"),
+        QStringLiteral("TFReceteRapor_KurumlarListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_KurumReceteleriListesi.Detay Liste"),
+        QStringLiteral("TFReceteRapor_KurumReceteleriListesi.Tek Kalem Liste"),
+        QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
+        QStringLiteral("TFReceteRapor_DoktorlarListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_DoktorReceteleriListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_DoktorIlaclariListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_HastalarListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_HastaIlaclariListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_HastaReceteleriListesi.Varsayılan"),
+        QStringLiteral("TFReceteRapor_ReceteKayitDefteri.Varsayılan"),
+        QStringLiteral("TFReceteRapor_KymtReceteler.Kırmızı Reçete Listesi"),
+        QStringLiteral("TFReceteRapor_KymtReceteler.Mor Reçete Listesi"),
+        QStringLiteral("TFReceteRapor_KymtReceteler.Muayene Katılım Listesi"),
+        QStringLiteral("TFReceteRapor_KymtReceteler.Reçete ile Satışı Zorunlu İlaçlar Listesi"),
+        QStringLiteral("TFReceteRapor_KymtReceteler.Turuncu Reçete Listesi"),
+        QStringLiteral("TFReceteRapor_KymtReceteler.Yeşil Reçete Listesi"),
+        QStringLiteral("TFTakibiZorunluIlaclarListesi.Varsayılan"),
+        QStringLiteral("TFBorcluHastalarListesi.Detay Liste"),
+        QStringLiteral("TFBorcluHastalarListesi.Tek Kalem Liste"),
+        QStringLiteral("TFCariRapor_SonDurumListesi.Varsayılan"),
+        QStringLiteral("TFCariRapor_HareketlerListesi.Detay Liste"),
+        QStringLiteral("TFCariRapor_HareketlerListesi.Tek Kalem Liste"),
+        QStringLiteral("TFCariRapor_GelenFaturalarListesi.Faturalar Listesi"),
+        QStringLiteral("TFCariRapor_GelenFaturalarListesi.Vadeler Listesi"),
+        QStringLiteral("TFStokRapor_HareketGormeyenUrunlerListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_AlisFaturaListesi.Detay Liste"),
+        QStringLiteral("TFStokRapor_AlisFaturaListesi.Tek Kalem Liste"),
+        QStringLiteral("TFEnvanterHazirlama.Varsayılan"),
+        QStringLiteral("TFCariRapor_HareketGormeyenlerListesi.Varsayılan"),
+        QStringLiteral("TFEnvanterHazirlama.Alt Toplam"),
+        QStringLiteral("TFKasaRapor.Özet Bilgi"),
+        QStringLiteral("TFKasaRapor.Perakende Satışlar"),
+        QStringLiteral("TFKasaRapor.Reçeteli Satışlar"),
+        QStringLiteral("TFKasaRapor.Nakit Tahsilatlar"),
+        QStringLiteral("TFKasaRapor.Nakit Ödemeler"),
+        QStringLiteral("TFKasaRapor.Kredili Tahsilatlar"),
+        QStringLiteral("TFKasaRapor.Kredili Ödemeler"),
+        QStringLiteral("TFKasaRapor.Veresiye Satışlar"),
+        QStringLiteral("TFKasaRapor.İskonto Girişleri"),
+        QStringLiteral("TFKasaRapor.Satış İadeleri"),
+        QStringLiteral("TFAdresEtiketBasimi.Varsayılan"),
+        QStringLiteral("TFKullaniciTakipRapor.Varsayılan"),
+        QStringLiteral("TFCariRapor_KesilenFaturalarListesi.Varsayılan"),
+        QStringLiteral("TFKasaRapor.Detay Bilgi"),
+        QStringLiteral("TFOzelReceteListesi.Varsayılan"),
+        QStringLiteral("TFStokRapor_SatisAnalizListesi.Varsayılan"),
+        QStringLiteral("TFCariAylik.Varsayılan"),
+        QStringLiteral("TFFaturaSec.Varsayılan"),
+        QStringLiteral("TFFBTakasEkstresi.Varsayılan"),
+        QStringLiteral("TFItsHareketRapor.Varsayılan"),
+    };
+    return list;
+}
+
+std::pair<QString, QString> BolumVeAd(const QString &aItemName)
+{
+    const int dot = aItemName.lastIndexOf(u'.');
+    if (dot < 0)
+        return {aItemName, QString()};
+    return {aItemName.left(dot), aItemName.mid(dot + 1)};
+}
+
+} // namespace ReportDesigns

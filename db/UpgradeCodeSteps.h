@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The code steps of the upgrade ladder's second phase: changes that go
+// through the services (parameter models, rights of roles and users, stored
+// report designs) rather than through SQL. They work on the program's shared
+// connection and write the same values when run again.
+class TUpgradeCodeSteps {
+public:
+    // Carries out code step 2 to 18.
+    static void Run(int codeStep);
+
+    // Report designs come with the main data module, a layer above; it
+    // registers how one design is stored. Without one the design steps do nothing.
+    using TStoreDesign = std::function<bool(const QString &section, const QString &design)>;
+    static void SetStoreDesignsToDatabase(TStoreDesign store);
+
+    // Adds the right below its parent to every role and every user that holds
+    // the parent right.
+    static void YetkiEkle(const QString &parentKod, const QString &kod, const QString &caption, bool granted);
+    // The medicine profit bands of 1129 and KarOraniFiyataGore.
+    static void IlaclardaKarOraniVeYuzdeleriniGuncelle();
+};

@@ -1,0 +1,133 @@
+#include "db/YedekIslemleri.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "db/PgArchive.h"
+#include "db/RestoreDatabase.h"
+#include "db/connection/DBConnection.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TFYedekIslemleri::TFYedekIslemleri(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Yedek İşlemleri"));
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    btnYedekAl = new QPushButton(QStringLiteral("Yedek Al"), this);
+    btnGeriYukle = new QPushButton(QStringLiteral("Geri Yükle"), this);
+    btnDosyadanYukle = new QPushButton(QStringLiteral("Dosyadan Yükle"), this);
+    for (QPushButton *b : {btnYedekAl, btnGeriYukle, btnDosyadanYukle}) {
+        b->setMinimumHeight(48);
+        bar->addWidget(b);
+    }
+    bar->addStretch();
+    Grid = new QTableWidget(0, 3, this);
+    Grid->setHorizontalHeaderLabels({QStringLiteral("Tarih"), QStringLiteral("Kullanıcı"), QStringLiteral("Dosya")});
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->verticalHeader()->setVisible(false);
+    layout->addLayout(bar);
+    layout->addWidget(Grid);
+    connect(btnYedekAl, &QPushButton::clicked, this, &TFYedekIslemleri::YedekAl);
+    connect(btnGeriYukle, &QPushButton::clicked, this, &TFYedekIslemleri::GeriYukle);
+    connect(btnDosyadanYukle, &QPushButton::clicked, this, &TFYedekIslemleri::DosyadanYukle);
+}
+
+TFYedekIslemleri::~TFYedekIslemleri() = default;
+
+bool TFYedekIslemleri::Execute()
+{
+    TFYedekIslemleri form;
+    return form.exec() == QDialog::Accepted;
+}
+
+const TConnectionConfiguration *TFYedekIslemleri::Settings()
+{
+    if (!m_settings) {
+        try {
+            m_settings = TDBConnection::LoadConnectionConfiguration();
+        } catch (const Exception &e) {
+            Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        }
+    }
+    return m_settings.get();
+}
+
+void TFYedekIslemleri::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FillList();
+}
+
+void TFYedekIslemleri::FillList()
+{
+    Grid->setRowCount(0);
+    m_list.clear();
+    const TConnectionConfiguration *s = Settings();
+    if (!s)
+        return;
+    m_list = TFBackupDatabase::GetBackupList(*s);
+    const QLocale turkish(QLocale::Turkish);
+    Grid->setRowCount(m_list.size());
+    for (int row = 0; row < m_list.size(); ++row) {
+        const TBackupRecord &r = m_list.at(row);
+        const QString when = r.DateTime.date().toString(QStringLiteral("dd.MM.yyyy")) + u' '
+            + r.DateTime.time().toString(QStringLiteral("HH:mm:ss"));
+        Grid->setItem(row, 0, new QTableWidgetItem(when));
+        Grid->setItem(row, 1, new QTableWidgetItem(r.UserName));
+        Grid->setItem(row, 2, new QTableWidgetItem(QFileInfo(r.FileName).fileName()));
+    }
+}
+
+void TFYedekIslemleri::YedekAl()
+{
+    const TConnectionConfiguration *s = Settings();
+    if (!s)
+        return;
+    TFBackupDatabase::Execute(s, TDatabaseBackup::BackupFolder() + TDatabaseBackup::GenerateBackupFilename(), false,
+                              false, true, true);
+    FillList();
+}
+
+void TFYedekIslemleri::GeriYukle()
+{
+    const QList<QTableWidgetItem *> selected = Grid->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = selected.first()->row();
+    if (row < 0 || row >= m_list.size())
+        return;
+    RestoreFile(TDatabaseBackup::BackupFolder() + QFileInfo(m_list.at(row).FileName).fileName());
+}
+
+void TFYedekIslemleri::DosyadanYukle()
+{
+    if (!Tools::DialogsEnabled)
+        return;
+    QFileDialog dialog(this, QStringLiteral("Dosyadan Yükle"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Yedek Dosyaları (*%1)").arg(TPgArchive::Extension()));
+    dialog.setDefaultSuffix(TPgArchive::Extension().mid(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    RestoreFile(dialog.selectedFiles().first());
+}
+
+void TFYedekIslemleri::RestoreFile(const QString &fileName)
+{
+    const TConnectionConfiguration *s = Settings();
+    if (!s)
+        return;
+    if (TFRestoreDatabase::Execute(s, fileName, true, true, true))
+        accept();
+}

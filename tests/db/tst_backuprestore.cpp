@@ -1,0 +1,410 @@
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "db/BackupDatabase.h"
+#include "db/PgArchive.h"
+#include "db/RestoreDatabase.h"
+#include "db/YedekIslemleri.h"
+#include "db/connection/DBConnection.h"
+#include "tests/harness/TestCluster.h"
+
+#include <QDir>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+TConnectionConfiguration settingsFor(const QString &database)
+{
+    const auto &c = kalmora::test::cluster();
+    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
+                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
+                                    QString());
+}
+
+// A database holding one document row.
+QString documentDatabase(const QString &belgeNo)
+{
+    QString name;
+    QSqlDatabase db = kalmora::test::freshDatabase(QString(), &name);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("CREATE TABLE STOK_FIS (ID INTEGER PRIMARY KEY, BELGE_NO VARCHAR(40) NOT NULL, "
+                               "ACIKLAMA VARCHAR(255) NOT NULL)")))
+        throw Exception(q.lastError().text());
+    q.prepare(QStringLiteral("INSERT INTO STOK_FIS VALUES (1, ?, 'Çağrı İğdır şube')"));
+    q.addBindValue(belgeNo);
+    if (!q.exec())
+        throw Exception(q.lastError().text());
+    const QString connection = db.connectionName();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection);
+    return name;
+}
+
+QString belgeNo(const QString &database)
+{
+    const QString cn = QStringLiteral("probe_%1").arg(database);
+    QString value;
+    {
+        QSqlDatabase db = kalmora::test::connect(database, cn);
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT BELGE_NO || '/' || ACIKLAMA FROM STOK_FIS WHERE ID = 1")) && q.next())
+            value = q.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(cn);
+    return value;
+}
+
+void setBelgeNo(const QString &database, const QString &value)
+{
+    const QString cn = QStringLiteral("write_%1").arg(database);
+    {
+        QSqlDatabase db = kalmora::test::connect(database, cn);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE STOK_FIS SET BELGE_NO = ? WHERE ID = 1"));
+        q.addBindValue(value);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(cn);
+}
+
+QStringList databasesLike(const QString &prefix)
+{
+    QStringList names;
+    const QString cn = QStringLiteral("list_dbs");
+    {
+        QSqlDatabase db = kalmora::test::connect(QStringLiteral("postgres"), cn);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE ? ORDER BY 1"));
+        q.addBindValue(prefix + u'%');
+        q.exec();
+        while (q.next())
+            names << q.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(cn);
+    return names;
+}
+
+// Answers the next question box with the button whose caption is given.
+void answerNextQuestion(const QString &caption, QString *seenText)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *seenText = box->text();
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == caption) {
+                timer->stop();
+                timer->deleteLater();
+                b->click();
+                return;
+            }
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+class TestBackupRestore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString backupFolder() const { return TDatabaseBackup::BackupFolder(); }
+
+private slots:
+    void initTestCase()
+    {
+        QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
+        ini.close();
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::CreateDataFolders();
+        Tools::DialogsEnabled = false;
+    }
+
+    void cleanup()
+    {
+        TFRestoreDatabase::SetUpgradeDatabase({});
+        QDir(backupFolder()).removeRecursively();
+        QDir().mkpath(backupFolder());
+    }
+
+    void backupFileName_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QDateTime>("at");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default prefix, leading zeros")
+            << QString() << QDateTime(QDate(2026, 3, 5), QTime(9, 7, 5)) << QStringLiteral("KALMORA_05032026_090705.dump");
+        QTest::newRow("service prefix") << QStringLiteral("SERVIS") << QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58))
+                                        << QStringLiteral("SERVIS_31122025_235958.dump");
+    }
+    void backupFileName()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QDateTime, at);
+        QFETCH(QString, expected);
+        QCOMPARE(TDatabaseBackup::GenerateBackupFilename(prefix, at), expected);
+    }
+
+    void roundTripKeepsTheDocument()
+    {
+        const QString db = documentDatabase(QStringLiteral("A-0001"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString file = backupFolder() + TDatabaseBackup::GenerateBackupFilename();
+        QVERIFY(TFBackupDatabase::Execute(&s, file, false, true, true, false));
+        QVERIFY(QFileInfo(file).size() > 0);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".part")));
+
+        setBelgeNo(db, QStringLiteral("B-0002"));
+        int upgraded = 0;
+        TFRestoreDatabase::SetUpgradeDatabase([&](const TConnectionConfiguration &restored) {
+            ++upgraded;
+            // The upgrade sees the restored data before it replaces the old.
+            return belgeNo(TDataConnection::ServerDatabaseName(restored.DatabaseName())).startsWith(QStringLiteral("A-"));
+        });
+        const QStringList safetyBefore =
+            QDir(TDatabaseBackup::SafetyBackupFolder()).entryList({QStringLiteral("KALMORA_*.dump")}, QDir::Files);
+        QVERIFY(TFRestoreDatabase::Execute(&s, file, true, true, true));
+        QCOMPARE(upgraded, 1);
+        QCOMPARE(belgeNo(db), QStringLiteral("A-0001/Çağrı İğdır şube"));
+        // The existing database was kept in a safety backup first.
+        const QStringList safetyAfter =
+            QDir(TDatabaseBackup::SafetyBackupFolder()).entryList({QStringLiteral("KALMORA_*.dump")}, QDir::Files);
+        QCOMPARE(safetyAfter.size(), safetyBefore.size() + 1);
+        QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
+        QVERIFY(databasesLike(db + QStringLiteral("_eski_")).isEmpty());
+    }
+
+    void restoreIntoMissingDatabase()
+    {
+        const QString db = documentDatabase(QStringLiteral("C-0003"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString file = backupFolder() + QStringLiteral("KALMORA_copy.dump");
+        TPgArchive::Dump(s, file, QStringLiteral("norvik"));
+        kalmora::test::adminExec(QStringLiteral("DROP DATABASE \"%1\"").arg(db));
+        QVERIFY(!TDBConnection::DatabaseExists(s));
+        QVERIFY(TFRestoreDatabase::Execute(&s, file, true, true, true));
+        QCOMPARE(belgeNo(db), QStringLiteral("C-0003/Çağrı İğdır şube"));
+    }
+
+    void failedRestoreLeavesTheOldDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not an archive") << QStringLiteral("garbage");
+        QTest::newRow("truncated archive") << QStringLiteral("truncated");
+        QTest::newRow("upgrade fails") << QStringLiteral("upgrade");
+        QTest::newRow("missing file") << QStringLiteral("missing");
+    }
+    void failedRestoreLeavesTheOldDatabase()
+    {
+        QFETCH(QString, kind);
+        const QString db = documentDatabase(QStringLiteral("D-0004"));
+        const TConnectionConfiguration s = settingsFor(db);
+        QString file = backupFolder() + QStringLiteral("KALMORA_bad.dump");
+        if (kind == QLatin1String("garbage")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("bu bir yedek degil\n");
+        } else if (kind == QLatin1String("missing")) {
+            file = backupFolder() + QStringLiteral("KALMORA_yok.dump");
+        } else {
+            const QString other = documentDatabase(QStringLiteral("E-0005"));
+            TPgArchive::Dump(settingsFor(other), file, QString());
+            if (kind == QLatin1String("truncated")) {
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.resize(f.size() * 2 / 3));
+            } else {
+                TFRestoreDatabase::SetUpgradeDatabase([](const TConnectionConfiguration &) { return false; });
+            }
+        }
+        QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));
+        QCOMPARE(belgeNo(db), QStringLiteral("D-0004/Çağrı İğdır şube"));
+        QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
+    }
+
+    void unreachableServerIsAnError()
+    {
+        TConnectionConfiguration nowhere = settingsFor(QStringLiteral("kalmora"));
+        nowhere.SetServerAddress(m_dir.filePath(QStringLiteral("nosocket")));
+        QVERIFY_THROWS_EXCEPTION(Exception, TDBConnection::DatabaseExists(nowhere));
+        // The restore stops before anything else happens.
+        const QString file = backupFolder() + QStringLiteral("KALMORA_x.dump");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!TFRestoreDatabase::Execute(&nowhere, file, true, true, true));
+        QVERIFY(QDir(TDatabaseBackup::SafetyBackupFolder()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    }
+
+    void listingSkipsUnreadableAndForeignFiles()
+    {
+        const QString db = documentDatabase(QStringLiteral("F-0006"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString good = backupFolder() + QStringLiteral("KALMORA_01012026_000000.dump");
+        TPgArchive::Dump(s, good, QStringLiteral("norvik"));
+        QFile::copy(good, backupFolder() + QStringLiteral("SERVIS_01012026_000000.dump"));
+        QFile::copy(good, backupFolder() + QStringLiteral("KALMORA_01012026_000001.bak"));
+        QFile bad(backupFolder() + QStringLiteral("KALMORA_02012026_000000.dump"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("PGDMP bozuk");
+        bad.close();
+
+        const QVector<TBackupRecord> list = TFBackupDatabase::GetBackupList(s);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().FileName, QFileInfo(good).absoluteFilePath());
+        QCOMPARE(list.first().UserName, QStringLiteral("norvik"));
+        QVERIFY(qAbs(list.first().DateTime.secsTo(QDateTime::currentDateTime())) < 120);
+    }
+
+    void autoBackupRule()
+    {
+        const QString db = documentDatabase(QStringLiteral("G-0007"));
+        const TConnectionConfiguration s = settingsFor(db);
+        TFBackupDatabase::TAutoBackupRule rule;
+        rule.IsMainComputer = true;
+        rule.YedekSekli = ysklProgGiris;
+        rule.YedekPeriyodu = 1;
+        rule.YedekSayisi = 3;
+        rule.YedekOtomatik = true;
+        rule.Folder = backupFolder();
+        const auto count = [&] { return TFBackupDatabase::GetBackupList(s, rule.Folder).size(); };
+
+        // The exit moment never takes one; an empty folder takes one at once.
+        QVERIFY(TFBackupDatabase::CheckAutoBackup(ysklProgCikis, rule, &s));
+        QCOMPARE(count(), 0);
+        QVERIFY(TFBackupDatabase::CheckAutoBackup(ysklProgGiris, rule, &s));
+        QCOMPARE(count(), 1);
+        // Same day: none.
+        QVERIFY(!TFBackupDatabase::CheckAutoBackup(ysklProgGiris, rule, &s));
+        QCOMPARE(count(), 1);
+        // Following days: one each, at most YedekSayisi kept.
+        rule.Today = QDate::currentDate().addDays(1);
+        for (int expected : {2, 3, 3}) {
+            QTest::qWait(1100); // file names have whole seconds
+            QVERIFY(TFBackupDatabase::CheckAutoBackup(ysklProgGiris, rule, &s));
+            QCOMPARE(count(), expected);
+        }
+        // Switched off or the "Hepsi" moment: nothing, enabled reported.
+        rule.YedekPeriyodu = 0;
+        QVERIFY(!TFBackupDatabase::CheckAutoBackup(ysklProgGiris, rule, &s));
+        rule.YedekPeriyodu = 1;
+        rule.YedekSekli = ysklHepsi;
+        QVERIFY(!TFBackupDatabase::CheckAutoBackup(ysklHepsi, rule, &s));
+        // Another computer's database: true, no backup.
+        rule.YedekSekli = ysklProgGiris;
+        TConnectionConfiguration remote = s;
+        remote.SetServerAddress(QStringLiteral("192.0.2.10"));
+        QVERIFY(TFBackupDatabase::CheckAutoBackup(ysklProgGiris, rule, &remote));
+        QCOMPARE(count(), 3);
+    }
+
+    void refusedConfirmationWritesNothing()
+    {
+        const QString db = documentDatabase(QStringLiteral("J-0010"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString file = backupFolder() + TDatabaseBackup::GenerateBackupFilename();
+        QString question;
+        Tools::DialogsEnabled = true;
+        answerNextQuestion(QStringLiteral("&Hayır"), &question);
+        const bool ok = TFBackupDatabase::Execute(&s, file, true, true, true, false);
+        Tools::DialogsEnabled = false;
+        QVERIFY(!ok);
+        QCOMPARE(question, QStringLiteral("Veritabanınız sabit diskinize yedeklenecektir. Devam etmek istiyor musunuz?"));
+        QVERIFY(!QFileInfo::exists(file));
+
+        // Restore: No to the safety question leaves the database untouched.
+        TPgArchive::Dump(s, file, QString());
+        setBelgeNo(db, QStringLiteral("K-0011"));
+        Tools::DialogsEnabled = true;
+        answerNextQuestion(QStringLiteral("&Hayır"), &question);
+        const bool restored = TFRestoreDatabase::Execute(&s, file, true, true, true);
+        Tools::DialogsEnabled = false;
+        QVERIFY(!restored);
+        QCOMPARE(question,
+                 QStringLiteral("Güncel datanız korunarak yedek dosyası yüklenecektir. Devam etmek istiyor musunuz?"));
+        QCOMPARE(belgeNo(db), QStringLiteral("K-0011/Çağrı İğdır şube"));
+    }
+
+    void backupWindow()
+    {
+        const QString db = documentDatabase(QStringLiteral("L-0012"));
+        const TConnectionConfiguration s = settingsFor(db);
+        TDBConnection::SaveConnectionConfiguration(s);
+        const QString file = backupFolder() + QStringLiteral("KALMORA_01012026_101010.dump");
+        TPgArchive::Dump(s, file, QStringLiteral("norvik"));
+        setBelgeNo(db, QStringLiteral("M-0013"));
+
+        TFYedekIslemleri window;
+        window.show();
+        QCOMPARE(window.Grid->rowCount(), 1);
+        QCOMPARE(window.Grid->item(0, 1)->text(), QStringLiteral("norvik"));
+        QCOMPARE(window.Grid->item(0, 2)->text(), QFileInfo(file).fileName());
+
+        // Nothing selected: nothing happens.
+        window.Grid->clearSelection();
+        window.btnGeriYukle->click();
+        QVERIFY(window.isVisible());
+        QCOMPARE(belgeNo(db), QStringLiteral("M-0013/Çağrı İğdır şube"));
+
+        window.Grid->selectRow(0);
+        window.btnGeriYukle->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(belgeNo(db), QStringLiteral("L-0012/Çağrı İğdır şube"));
+    }
+
+    void backupCopiesAndStop()
+    {
+        const QString db = documentDatabase(QStringLiteral("H-0008"));
+        const TConnectionConfiguration s = settingsFor(db);
+        QTemporaryDir copy2;
+        const QString ini = TDatabaseBackup::YedekIniFileName();
+        QDir().mkpath(QFileInfo(ini).absolutePath());
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[Settings]\nBackupDirectory2=%1\nBackupDirectory3=%2\n")
+                        .arg(copy2.path(), m_dir.filePath(QStringLiteral("yok/klasor")))
+                        .toUtf8());
+        }
+        const QString file = backupFolder() + TDatabaseBackup::GenerateBackupFilename();
+        const bool ok = TFBackupDatabase::Execute(&s, file, false, true, true, true);
+        QFile::remove(ini);
+        QVERIFY(ok);
+        const QString copied = QDir(copy2.path()).filePath(QFileInfo(file).fileName());
+        QVERIFY(QFileInfo::exists(copied));
+        QCOMPARE(QFileInfo(copied).size(), QFileInfo(file).size());
+
+        // Stopping the run ends it as failed and leaves no file behind.
+        TFBackupDatabase form;
+        form.FConnectionConfiguration = &s;
+        form.FFileName = backupFolder() + QStringLiteral("KALMORA_durduruldu.dump");
+        form.show();
+        QTimer::singleShot(0, form.btnAbort, &QPushButton::click);
+        form.btnStart->click();
+        QVERIFY(!form.Succeeded());
+        QVERIFY(!QFileInfo::exists(form.FFileName));
+        QVERIFY(form.btnExit->isEnabled());
+        QVERIFY(!form.btnStart->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestBackupRestore)
+#include "tst_backuprestore.moc"

@@ -1,0 +1,307 @@
+// The main data module: notifications, the chat window, the device-tracking
+// query, the copying of default designs and the address data import.
+
+#include "tests/data/KullaniciTestFixture.h"
+
+#include "data/AdresIslemleri.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
+#include "db/DM.h"
+#include "db/NotificationPopup.h"
+
+#include <QMap>
+#include <QtTest>
+
+namespace {
+
+// The design table as a map of section|design -> content.
+struct FakeDeposu : IRaporTasarimDeposu {
+    QMap<QString, QByteArray> *rows;
+    explicit FakeDeposu(QMap<QString, QByteArray> *r) : rows(r) {}
+    bool GetByAdi(const QString &b, const QString &a) override { return rows->contains(b + u'|' + a); }
+    void SetRaporTasarim(const QString &b, const QString &a, const QByteArray &c) override
+    {
+        rows->insert(b + u'|' + a, c);
+    }
+};
+
+// A small list in the delivered format: BOM, CR LF, consecutive commas.
+const QByteArray kAdresListesi = QByteArray("\xEF\xBB\xBF") + QStringLiteral(
+    "90,Türkiye,322,ADANA,ALADAĞ\r\n"
+    "90,Türkiye,,322,ADANA,CEYHAN\r\n"
+    "90,Türkiye,312,ANKARA,ÇANKAYA\r\n"
+    "355,Arnavutluk\r\n"
+    "49,Almanya \r\n"
+    "90,KKTC,392,ADANA,GİRNE\r\n").toUtf8();
+
+} // namespace
+
+class TestDM : public QObject {
+    Q_OBJECT
+
+    int grupCount(fixture::SharedDatabase &d, const QString &type)
+    {
+        return d.Value(QStringLiteral("SELECT count(*) FROM GRUP WHERE GRUP_TYPE = ?"), {type}).toInt();
+    }
+
+private slots:
+    void initTestCase() { Tools::DialogsEnabled = false; }
+
+    void registersTheObjectsScriptAndIsTheGlobalModule()
+    {
+        TDBConnection::SetDatabaseObjectsScript({});
+        {
+            TDM dm;
+            QCOMPARE(DM, &dm);
+            QCOMPARE(TDM::ExeDBVersion(), 1139);
+            QVERIFY(!dm.DatabaseSchemeIsValid());
+        }
+        QCOMPARE(DM, nullptr);
+        // The registered routine is the real script: a schema build on a
+        // database without the model's tables gets past the missing-script error
+        // only when a routine is there. Checked through a scratch database.
+        QString name;
+        kalmora::test::freshDatabase(QStringLiteral("dm_objects"), &name);
+        const TConnectionConfiguration settings = fixture::SettingsFor(name);
+        QVERIFY(!TDBConnection::CreateDatabaseObjects(settings)); // no routine
+        TDM dm;
+        RegisterEntityModel();
+        QVERIFY(TDBConnection::CreateDatabaseSchema(settings));
+        QVERIFY(TDBConnection::CreateDatabaseObjects(settings));
+        QSqlDatabase db = kalmora::test::connect(name, QStringLiteral("dm_objects_check"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                      "WHERE n.nspname = 'dbo'")));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).toInt() > 50);
+    }
+
+    void notificationColoursAndSizes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("height");
+        QTest::newRow("info") << 0 << QColor(0x00, 0x58, 0x7A) << 80;
+        QTest::newRow("success") << 1 << QColor(0x00, 0x80, 0x40) << 120;
+        QTest::newRow("error") << 2 << QColor(0xFA, 0x42, 0x28) << 80;
+        QTest::newRow("warning") << 3 << QColor(0xFD, 0x5B, 0x03) << 80;
+    }
+
+    void notificationColoursAndSizes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, colour);
+        QFETCH(int, height);
+        TDM dm;
+        const QString title = QStringLiteral("Başlık");
+        const QString hint = QStringLiteral("<b>İleti</b>");
+        switch (kind) {
+        case 0: dm.ShowInfoNotification(title, hint, 3); break;
+        case 1: dm.ShowSuccessNotification(title, hint, 3, 120); break;
+        case 2: dm.ShowErrorNotification(title, hint, 3); break;
+        default: dm.ShowWarningNotification(title, hint, 3); break;
+        }
+        QCOMPARE(dm.Notifications().size(), 1);
+        TNotificationPopup *p = dm.Notifications().first();
+        QCOMPARE(p->Color(), colour);
+        QCOMPARE(p->size(), QSize(300, height));
+        QCOMPARE(p->Title(), title);
+        QCOMPARE(p->Text(), hint); // shown as plain text
+    }
+
+    void notificationsCascadeAndCloseByThemselves()
+    {
+        TDM dm;
+        dm.ShowNotification(QStringLiteral("1"), QStringLiteral("a"), Qt::blue, 1, 80);
+        dm.ShowNotification(QStringLiteral("2"), QStringLiteral("b"), Qt::blue, 1, 80);
+        const auto shown = dm.Notifications();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.at(1)->geometry().bottom() < shown.at(0)->geometry().top());
+        // Far more than the work area holds: the ones without room are not shown.
+        for (int i = 0; i < 100; ++i)
+            dm.ShowNotification(QString::number(i), QString(), Qt::blue, 1, 80);
+        QVERIFY(dm.Notifications().size() < 100);
+        for (TNotificationPopup *p : dm.Notifications())
+            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(p->geometry()));
+        QTRY_COMPARE_WITH_TIMEOUT(dm.Notifications().size(), 0, 5000);
+    }
+
+    // Only the last callback is kept; it runs once, whichever pop-up is clicked.
+    void clickRunsTheLastCallbackOnce()
+    {
+        TDM dm;
+        int first = 0, second = 0;
+        dm.ShowInfoNotification(QStringLiteral("1"), QString(), 30, [&] { ++first; });
+        dm.ShowInfoNotification(QStringLiteral("2"), QString(), 30, [&] { ++second; });
+        const auto shown = dm.Notifications();
+        QCOMPARE(shown.size(), 2);
+        QTest::mouseClick(shown.at(0), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(first, 0);
+        QCOMPARE(second, 1);
+        QTest::mouseClick(shown.at(1), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(second, 1);
+    }
+
+    void sharedChatForm()
+    {
+        TDM dm;
+        QCOMPARE(dm.GetSharedChatForm(true, true), nullptr); // no chat window layer yet
+        int made = 0;
+        TDM::SetChatFormFactory([&](TDM *, const QVariantList &) {
+            ++made;
+            return new QWidget;
+        });
+        QWidget *w = dm.GetSharedChatForm(false, false);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->windowState() & Qt::WindowMinimized); // in the background: minimised
+        QCOMPARE(dm.GetSharedChatForm(true, true), w);
+        QCOMPARE(made, 1);
+        QVERIFY(w->isVisible());
+        QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+        TDM::SetChatFormFactory({});
+    }
+
+    void storesGiveBackWhatWasAdded()
+    {
+        TStoredFiles store(QStringLiteral("mxsGenel"));
+        QVERIFY(!store.Content(QStringLiteral("Yok")));
+        QVERIFY(!store.SaveToFile(QStringLiteral("Yok"), QDir::temp().filePath(QStringLiteral("h19_yok.txt"))));
+        const QByteArray big(100000, 'x');
+        store.AddItem(QStringLiteral("Liste"), QStringLiteral("Liste.txt"), big);
+        QCOMPARE(store.Content(QStringLiteral("Liste")).value(), big);
+        QCOMPARE(store.FileName(QStringLiteral("Liste")), QStringLiteral("Liste.txt"));
+    }
+
+    void designKeys()
+    {
+        QCOMPARE(ReportDesigns::DokumTasarimlari().size(), 49);
+        QCOMPARE(ReportDesigns::RaporTasarimlari().size(), 65);
+        for (QStringList keys : {ReportDesigns::DokumTasarimlari(), ReportDesigns::RaporTasarimlari()})
+            QCOMPARE(keys.removeDuplicates(), 0);
+        QCOMPARE(ReportDesigns::BolumVeAd(QStringLiteral("TRecete.HesapliReceteDokumu.KurumFaturasi")),
+                 std::make_pair(QStringLiteral("TRecete.HesapliReceteDokumu"), QStringLiteral("KurumFaturasi")));
+        QCOMPARE(ReportDesigns::BolumVeAd(QStringLiteral("TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)")),
+                 std::make_pair(QStringLiteral("TFFiyatBandrolBasimi"), QStringLiteral("Raf Etiketi (Varsayılan)")));
+    }
+
+    void designCopying()
+    {
+        QMap<QString, QByteArray> table;
+        TDM::SetRaporTasarimDeposuFactory([&] { return std::make_unique<FakeDeposu>(&table); });
+        TDM dm;
+        dm.mxsRaporlar().AddItem(QStringLiteral("TFKasaRapor.Özet Bilgi"), QString(), "rapor-1");
+        dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");
+        dm.mxsDokumler().AddItem(QStringLiteral("TRecete.RecBazKarekodDok"), QString(), "karekod-1");
+
+        // Not on the main computer: nothing is copied.
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(false);
+        dm.StoreReportDesignsToDatabase(false);
+        dm.StoreFormReportDesignsToDatabase(false);
+        QVERIFY(table.isEmpty());
+
+        // Designs the stores lack are skipped; the upgrade-only design is seeded too.
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        dm.StoreReportDesignsToDatabase(false);
+        dm.StoreFormReportDesignsToDatabase(false);
+        QCOMPARE(table.size(), 3);
+        QCOMPARE(table.value(QStringLiteral("TRecete|RecBazKarekodDok")), QByteArray("karekod-1"));
+
+        // A design the user changed survives a copy without overwrite ...
+        table[QStringLiteral("TFKasaRapor|Özet Bilgi")] = "kendi";
+        dm.StoreReportDesignsToDatabase(false);
+        QCOMPARE(table.value(QStringLiteral("TFKasaRapor|Özet Bilgi")), QByteArray("kendi"));
+        // ... and is replaced by the recreate command.
+        dm.StoreReportDesignsToDatabase(true);
+        QCOMPARE(table.value(QStringLiteral("TFKasaRapor|Özet Bilgi")), QByteArray("rapor-1"));
+
+        // Found in the document store after missing in the report store.
+        table[QStringLiteral("TFPerakendeSatis|Kupur")] = "kendi";
+        QVERIFY(dm.StoreDesignsToDatabase(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur")));
+        QCOMPARE(table.value(QStringLiteral("TFPerakendeSatis|Kupur")), QByteArray("kupur-1"));
+        QVERIFY(!dm.StoreDesignsToDatabase(QStringLiteral("TFYok"), QStringLiteral("Varsayılan")));
+        TDM::SetRaporTasarimDeposuFactory({});
+        TAppManager::FreeInstance();
+    }
+
+    void utsReadyToUse_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blanks") << QStringLiteral("   ") << false;
+        QTest::newRow("token") << QStringLiteral("abc123") << true;
+    }
+
+    void utsReadyToUse()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, ready);
+        fixture::SharedDatabase d;
+        d.Open();
+        TDM dm;
+        QVERIFY(!dm.IsUtsReadyToUse()); // nothing loaded yet
+        {
+            TEczaneParametreleriService service;
+            auto model = service.LoadParametre();
+            model->UTSToken = token;
+            service.SaveParametre(*model);
+        }
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
+        QCOMPARE(dm.IsUtsReadyToUse(), ready);
+        d.Close();
+    }
+
+    void addressImport()
+    {
+        fixture::SharedDatabase d;
+        d.Open();
+        QTemporaryDir programFolder;
+        TAppManager::GetInstance().SetApplicationPath(programFolder.path() + u'/');
+        const QString written = programFolder.filePath(TDM::AdresListesiDosyasi);
+        TDM dm;
+
+        // Without the stored list nothing happens.
+        dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 0);
+
+        dm.mxsGenel().AddItem(TDM::AdresListesiAdi, TDM::AdresListesiDosyasi, kAdresListesi);
+        dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
+        QVERIFY(!QFile::exists(written));
+        // The country line after the district lines adds only the country;
+        // ADANA under KKTC is the existing city, reused.
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 4);
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_SEHIR")), 2);
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ILCE")), 4);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM GRUP WHERE GRUP_TYPE = 'ADR_ULKE' AND ACIKLAMA = ?"),
+                         {QStringLiteral("Almanya ")}).toInt(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT u.ACIKLAMA FROM GRUP s JOIN GRUP u ON u.ID = s.UST_GRUP_ID "
+                                        "WHERE s.GRUP_TYPE = 'ADR_SEHIR' AND s.ACIKLAMA = 'ADANA'")).toString(),
+                 QStringLiteral("Türkiye"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT s.ACIKLAMA FROM GRUP i JOIN GRUP s ON s.ID = i.UST_GRUP_ID "
+                                        "WHERE i.GRUP_TYPE = 'ADR_ILCE' AND i.ACIKLAMA = ?"),
+                         {QStringLiteral("GİRNE")}).toString(),
+                 QStringLiteral("ADANA"));
+
+        // A second run adds nothing.
+        const int all = d.Value(QStringLiteral("SELECT count(*) FROM GRUP")).toInt();
+        dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM GRUP")).toInt(), all);
+
+        // The form for a creating transaction: rolled back with it.
+        d.Exec(QStringLiteral("DELETE FROM GRUP WHERE GRUP_TYPE = 'ADR_ILCE'"));
+        d.Exec(QStringLiteral("DELETE FROM GRUP WHERE GRUP_TYPE = 'ADR_SEHIR'"));
+        d.Exec(QStringLiteral("DELETE FROM GRUP WHERE GRUP_TYPE = 'ADR_ULKE'"));
+        {
+            auto manager = TDBConnection::GetInstance().CreateObjectManager();
+            auto transaction = manager->GetConnection().BeginTransaction();
+            QVERIFY(dm.AdresVerileriniAktar(*manager));
+            transaction->Rollback();
+        }
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 0);
+        d.Close();
+    }
+};
+
+QTEST_MAIN(TestDM)
+#include "tst_dm.moc"

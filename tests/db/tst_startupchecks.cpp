@@ -1,0 +1,573 @@
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsVersion.h"
+#include "data/AppManager.h"
+#include "db/BackupDatabase.h"
+#include "db/DBConnectionChecks.h"
+#include "db/PgArchive.h"
+#include "db/DM.h"
+#include "db/FBaglantiAyarlari.h"
+#include "db/FLogPage.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "platform/dbserver/LocalCluster.h"
+#include "tests/harness/TestCluster.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString harnessAddress()
+{
+    const auto &c = kalmora::test::cluster();
+    return QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port);
+}
+
+TConnectionConfiguration harnessSettings(const QString &database, const QString &user = QStringLiteral("postgres"))
+{
+    return TConnectionConfiguration(QStringLiteral("SQL Server"), database, harnessAddress(), user, QString());
+}
+
+QString uniqueName(const char *what)
+{
+    static int serial = 0;
+    return QStringLiteral("startup_%1_%2_%3").arg(QString::fromLatin1(what)).arg(::getpid()).arg(++serial);
+}
+
+// Runs SQL on a database of the settings (fixture changes).
+QVariant sql(const TConnectionConfiguration &settings, const QString &statement)
+{
+    auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+    c->Connect();
+    QSqlQuery q(c->Database());
+    if (!q.exec(statement))
+        throw std::runtime_error(q.lastError().text().toStdString());
+    return q.next() ? q.value(0) : QVariant();
+}
+
+} // namespace
+
+class TestStartupChecks : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    // The program makes its main data module before the start-up checks.
+    std::unique_ptr<TDM> m_dm;
+    QStringList m_messages;          // "title|text"
+    QStringList m_confirmations;     // texts asked
+    QStringList m_confirmTitles;
+    QList<bool> m_answers;           // answers to the next confirmations; then m_defaultAnswer
+    bool m_defaultAnswer = true;
+    QList<int> m_customAnswers;
+    int m_differencesShown = 0;
+    QStringList m_differenceActions;
+    int m_schemeValid = -1;
+    // The connection window when it opens modally: what to do with it.
+    QString m_windowAction;          // "save" or "close"
+    QString m_windowAddress;         // server address to type before saving (empty: keep)
+    QString m_addressShown;
+    int m_windowsOpened = 0;
+    QTimer m_driver;
+
+    void resetRun()
+    {
+        m_messages.clear();
+        m_confirmations.clear();
+        m_confirmTitles.clear();
+        m_answers.clear();
+        m_defaultAnswer = true;
+        m_customAnswers.clear();
+        m_differencesShown = 0;
+        m_differenceActions.clear();
+        m_schemeValid = -1;
+        m_windowAction = QStringLiteral("close");
+        m_windowAddress.clear();
+        m_addressShown.clear();
+        m_windowsOpened = 0;
+        QFile::remove(TDBConnection::ConfigurationFileName());
+        TDBConnection::FreeInstance();
+        TAppManager::GetInstance().SetIsInSetupMode(false);
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+    }
+
+    void installHooks()
+    {
+        TStartupServices &s = TStartupServices::Instance();
+        s.Message = [this](const QString &title, const QString &text) { m_messages << title + u'|' + text; };
+        s.Confirm = [this](const QString &title, const QString &text) {
+            m_confirmTitles << title;
+            m_confirmations << text;
+            return m_answers.isEmpty() ? m_defaultAnswer : m_answers.takeFirst();
+        };
+        s.CustomDialog = [this](const QString &, const QString &text, const QStringList &) {
+            m_messages << QStringLiteral("Onay|") + text;
+            return m_customAnswers.isEmpty() ? int(mrNo) : m_customAnswers.takeFirst();
+        };
+        s.ShowSchemaDifferences = [this](const QStringList &, const QStringList &, const QStringList &actions,
+                                         const QStringList &) {
+            ++m_differencesShown;
+            m_differenceActions = actions;
+        };
+        s.SetDatabaseSchemeIsValid = [this](bool valid) { m_schemeValid = valid ? 1 : 0; };
+        s.EczaneParametreleriniYukle = [] {};
+    }
+
+    // Drives the modal connection window; closes any other modal window.
+    void driveModals()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto *form = qobject_cast<TFBaglantiAyarlari *>(modal);
+        if (qobject_cast<TBackupRunForm *>(modal))
+            return; // starts at once and closes by itself
+        if (!form) {
+            qWarning() << "closing unexpected window" << modal->metaObject()->className();
+            if (auto *log = qobject_cast<TFLogPage *>(modal)) {
+                for (int i = 0; i < log->List()->topLevelItemCount(); ++i)
+                    qWarning() << log->List()->topLevelItem(i)->text(log->List()->columnCount() - 1);
+            }
+            if (auto *d = qobject_cast<QDialog *>(modal))
+                d->reject();
+            return;
+        }
+        if (form->property("driven").toBool()) {
+            // A save that did not close the window: give up on it.
+            QTest::mouseClick(form->btnKapat, Qt::LeftButton);
+            return;
+        }
+        form->setProperty("driven", true);
+        ++m_windowsOpened;
+        m_addressShown = form->edtServerAddress->text();
+        if (m_windowAction == QStringLiteral("save")) {
+            if (!m_windowAddress.isEmpty()) {
+                form->edtServerAddress->clear();
+                QTest::keyClicks(form->edtServerAddress, m_windowAddress);
+            }
+            QTest::mouseClick(form->btnSakla, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form->btnKapat, Qt::LeftButton);
+        }
+    }
+
+    bool saw(const QString &text) const
+    {
+        for (const QString &m : m_messages)
+            if (m.section(u'|', 1) == text)
+                return true;
+        return false;
+    }
+
+    // A database at the program's data version with its initial data.
+    TConnectionConfiguration currentDatabase(const char *what)
+    {
+        const TConnectionConfiguration s = harnessSettings(uniqueName(what));
+        TDBConnectionChecks::CreateNewDatabase(s, true);
+        return s;
+    }
+
+    void checkInitialData(const TConnectionConfiguration &s)
+    {
+        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM DBINFO")).toInt(), 1);
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM KULLANICI WHERE KOD = 'norvik'")).toInt(), 1);
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM ROL")).toInt(), 2);
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI")).toInt(), 13);
+        // The database functions came with it.
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'dbo'")).toInt(), 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // The local cluster's server user must reach the data folder.
+        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
+        QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
+        ini.close();
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("data"))));
+        ::chmod(QFile::encodeName(m_dir.filePath(QStringLiteral("data"))).constData(), 0755);
+        m_dm = std::make_unique<TDM>();
+        installHooks();
+        connect(&m_driver, &QTimer::timeout, this, &TestStartupChecks::driveModals);
+        m_driver.start(30);
+    }
+
+    void cleanupTestCase()
+    {
+        m_driver.stop();
+        TDBConnection::FreeInstance();
+        kalmora::platform::LocalCluster cluster(m_dir.filePath(QStringLiteral("data/KALMORA")));
+        try {
+            cluster.stop(30000);
+        } catch (const std::exception &) {
+        }
+    }
+
+    void init() { resetRun(); }
+
+    // The chain, one situation a row: what the settings file holds, what the
+    // connection window (if it opens) does, the result and the message that
+    // tells the user why.
+    void chain_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("windowOpens");
+        QTest::addColumn<bool>("expected");
+        QTest::addColumn<QString>("expectedMessage");
+
+        QTest::newRow("no settings file") << "nofile" << true << false << "Bağlantı Ayarları Dosyası Bulunamadı!";
+        QTest::newRow("not JSON") << "notjson" << true << false << "Bağlantı Ayarları Hatalı!";
+        QTest::newRow("no provider") << "invalid" << true << false << "Bağlantı Ayarları Hatalı!";
+        QTest::newRow("unknown login") << "login" << true << false << "Veritabanı Sunucusu Login Bilgileri Hatalı!";
+        QTest::newRow("server unreachable") << "noserver" << true << false << "Veritabanı Sunucusuna Ulaşılamadı!";
+        QTest::newRow("database missing, window closed") << "nodatabase" << true << false << "Veritabanı Bulunamadı!";
+        QTest::newRow("no DBINFO, window closed") << "nodbinfo" << true << false << "Veritabanı Şeması Bulunamadı!";
+        QTest::newRow("current database") << "current" << false << true << "";
+        QTest::newRow("version 1140 refused") << "newer" << false << false
+                                              << "Veritabanı Sürümü Program Sürümünden Daha Yeni! Programın Son Halini Yükleyin!";
+        // From another drive the chain only compares the schema.
+        QTest::newRow("version 1138 on another computer") << "olderremote" << false << true << "";
+        QTest::newRow("version 1138 upgrade refused") << "olderrefused" << false << false << "";
+    }
+
+    void chain()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, windowOpens);
+        QFETCH(bool, expected);
+        QFETCH(QString, expectedMessage);
+
+        const QString file = TDBConnection::ConfigurationFileName();
+        auto writeFile = [&](const QByteArray &text) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        if (situation == QLatin1String("notjson")) {
+            writeFile("ProviderName=SQL Server\n");
+        } else if (situation == QLatin1String("invalid")) {
+            writeFile("{\"ServerAddress\":\"x\"}\n");
+        } else if (situation == QLatin1String("login")) {
+            TDBConnection::SaveConnectionConfiguration(harnessSettings(uniqueName("login"), QStringLiteral("kimse_yok")));
+        } else if (situation == QLatin1String("noserver")) {
+            TConnectionConfiguration s = harnessSettings(uniqueName("noserver"));
+            s.SetServerAddress(m_dir.filePath(QStringLiteral("nosocket")));
+            TDBConnection::SaveConnectionConfiguration(s);
+        } else if (situation == QLatin1String("nodatabase")) {
+            TDBConnection::SaveConnectionConfiguration(harnessSettings(uniqueName("missing")));
+        } else if (situation == QLatin1String("nodbinfo")) {
+            const TConnectionConfiguration s = harnessSettings(uniqueName("empty"));
+            QVERIFY(TDBConnection::CreateDatabase(s));
+            TDBConnection::SaveConnectionConfiguration(s);
+        } else if (situation != QLatin1String("nofile")) {
+            const TConnectionConfiguration s = currentDatabase("chain");
+            if (situation == QLatin1String("newer"))
+                sql(s, QStringLiteral("UPDATE DBINFO SET DATA_VERSION = 1140"));
+            if (situation.startsWith(QLatin1String("older")))
+                sql(s, QStringLiteral("UPDATE DBINFO SET DATA_VERSION = 1138"));
+            if (situation == QLatin1String("olderremote"))
+                TAppManager::GetInstance().SetIsRunningFromLocalDrive(false);
+            if (situation == QLatin1String("olderrefused"))
+                m_defaultAnswer = false;
+            TDBConnection::SaveConnectionConfiguration(s);
+        }
+        const QByteArray before = QFile::exists(file) ? [&] {
+            QFile f(file);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }() : QByteArray();
+
+        const bool result = TFBaglantiAyarlari::CheckStartupDatabase();
+        QCOMPARE(result, expected);
+        QCOMPARE(m_windowsOpened > 0, windowOpens);
+        if (!expectedMessage.isEmpty())
+            QVERIFY2(saw(expectedMessage), qPrintable(m_messages.join(u'\n')));
+        if (situation == QLatin1String("nofile"))
+            QCOMPARE(m_addressShown, Tools::GetComputerName() + QStringLiteral("\\KALMORA"));
+        if (situation == QLatin1String("olderrefused")) {
+            QVERIFY(m_confirmations.value(0).startsWith(QStringLiteral("Veritabanı Sürümü Eski!")));
+            QVERIFY(!saw(QStringLiteral("Veritabanı Başarıyla Güncellendi!")));
+        }
+        if (situation == QLatin1String("olderremote")) {
+            // The window's save step checks the version there too, and refuses.
+            const auto s = TDBConnection::LoadConnectionConfiguration();
+            QVERIFY(!TFBaglantiAyarlari::CheckVersionAndSchema(*s));
+            QVERIFY(saw(QStringLiteral("Veritabanı Sürümü Uyumsuz!\r\nEczane Programını Ana Makineden Çalıştırınız!")));
+        }
+        if (situation == QLatin1String("current"))
+            QCOMPARE(m_schemeValid, 1);
+        // A window closed with "Kapat" writes no settings file.
+        if (windowOpens) {
+            QFile f(file);
+            QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), before);
+        }
+    }
+
+    // The save step of the window, one row a situation: what the fields
+    // hold, the messages, whether it closes and whether the file is written.
+    void saveStep_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("expectedMessages");
+        QTest::addColumn<bool>("closes");
+
+        QTest::newRow("no database name") << "" << harnessAddress() << QStringList{"Hata|Veritabanı Girilmemiş!"} << false;
+        QTest::newRow("no server address") << "current" << "  " << QStringList{"Hata|Sunucu Adresi Girilmemiş!"} << false;
+        QTest::newRow("server typed wrong")
+            << "current" << m_dir.filePath(QStringLiteral("yanlis"))
+            << QStringList{"Hata|Veritabanı Sunucusuna Ulaşılamadı!", "Hata|Veritabanı Şeması Oluşturulamadı!"} << false;
+        QTest::newRow("database with schema") << "current" << harnessAddress() << QStringList{} << true;
+    }
+
+    void saveStep()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, address);
+        QFETCH(QStringList, expectedMessages);
+        QFETCH(bool, closes);
+
+        TConnectionConfiguration existing = harnessSettings(QStringLiteral("onceki"));
+        if (database == QLatin1String("current"))
+            existing = currentDatabase("window");
+        TDBConnection::SaveConnectionConfiguration(harnessSettings(QStringLiteral("onceki")));
+        TFBaglantiAyarlari form;
+        form.ShowStep();
+        QCOMPARE(form.edtProviderName->text(), QStringLiteral("SQL Server"));
+        QVERIFY(form.edtDatabaseName->isReadOnly());
+        form.edtDatabaseName->setText(database == QLatin1String("current") ? existing.DatabaseName() : database);
+        form.edtServerAddress->setText(address);
+        QTest::mouseClick(form.btnSakla, Qt::LeftButton);
+        QCOMPARE(m_messages, expectedMessages);
+        QCOMPARE(form.result() == mrOk, closes);
+        const auto saved = TDBConnection::LoadConnectionConfiguration();
+        QCOMPARE(saved->DatabaseName(), closes ? existing.DatabaseName() : QStringLiteral("onceki"));
+    }
+
+    // With the template backup in the data folder a missing database is
+    // restored from it instead of being built.
+    void templateBackupIsRestored()
+    {
+        const QString templateFile = TStartupServices::Instance().TemplateBackupFile();
+        QVERIFY(QDir().mkpath(QFileInfo(templateFile).path()));
+        const TConnectionConfiguration source = currentDatabase("template");
+        sql(source, QStringLiteral("INSERT INTO ROL (KOD, ADI) VALUES ('sablon', 'Şablon')"));
+        QVERIFY(TDatabaseBackup::BackupDatabase(&source, templateFile, false, true, true, false));
+
+        const TConnectionConfiguration s = harnessSettings(uniqueName("restored"));
+        TDBConnection::SaveConnectionConfiguration(s);
+        m_windowAction = QStringLiteral("save");
+        const bool ok = TFBaglantiAyarlari::CheckStartupDatabase();
+        QFile::remove(templateFile);
+        QVERIFY2(ok, qPrintable(m_messages.join(u'\n')));
+        QVERIFY(m_confirmations.contains(QStringLiteral("Veritabanı Bulunamadı!\r\n Şimdi Oluşturmak İstermisiniz?")));
+        QVERIFY(saw(QStringLiteral("Veritabanı dosyası ayarlandı!")));
+        QVERIFY(!saw(QStringLiteral("Ayarlar Saklandı!")));
+        // The template's content, not a newly built database.
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM ROL WHERE KOD = 'sablon'")).toInt(), 1);
+        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+    }
+
+    // Settings that point at a database that is not there: the window asks,
+    // creates it with everything in one go, and the chain goes on.
+    void databaseMissingIsCreated()
+    {
+        const TConnectionConfiguration s = harnessSettings(uniqueName("created"));
+        TDBConnection::SaveConnectionConfiguration(s);
+        m_windowAction = QStringLiteral("save");
+        QVERIFY(TFBaglantiAyarlari::CheckStartupDatabase());
+        QVERIFY(m_confirmations.contains(
+            QStringLiteral("Veritabanı ve Veritabanı Şeması Bulunamadı!\r\n Şimdi Oluşturmak İstermisiniz?")));
+        const qsizetype created = m_messages.indexOf(QStringLiteral("Mesaj|Veritabanı Şeması ve Nesneleri Oluşturuldu!"));
+        const qsizetype saved = m_messages.indexOf(QStringLiteral("Uyarı|Ayarlar Saklandı!"));
+        QVERIFY2(created >= 0 && saved > created, qPrintable(m_messages.join(u'\n')));
+        checkInitialData(s);
+        QCOMPARE(m_schemeValid, 1);
+    }
+
+    // An existing database without DBINFO gets its schema after the question.
+    void schemaMissingIsBuilt()
+    {
+        const TConnectionConfiguration s = harnessSettings(uniqueName("noschema"));
+        QVERIFY(TDBConnection::CreateDatabase(s));
+        TDBConnection::SaveConnectionConfiguration(s);
+        m_windowAction = QStringLiteral("save");
+        QVERIFY(TFBaglantiAyarlari::CheckStartupDatabase());
+        QVERIFY(m_confirmations.contains(QStringLiteral("Veritabanı Şeması Bulunamadı!\r\n Şimdi Oluşturmak İstermisiniz?")));
+        checkInitialData(s);
+    }
+
+    // A failure while writing the initial data: no database, no settings
+    // file, and no "Ayarlar Saklandı!".
+    void failedInitialDataLeavesNothing()
+    {
+        const TConnectionConfiguration s = harnessSettings(uniqueName("failing"));
+        TStartupServices &svc = TStartupServices::Instance();
+        const auto feeder = svc.CreateInitialEntities;
+        svc.CreateInitialEntities = [feeder](const QString &name, TDataConnection &c) {
+            feeder(name, c);
+            throw Exception(QStringLiteral("yazılamadı"));
+        };
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(false);
+        // The file the window starts from (its login); it must stay as it is.
+        TDBConnection::SaveConnectionConfiguration(harnessSettings(QStringLiteral("onceki")));
+        QFile file(TDBConnection::ConfigurationFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            // Through the window's save step, as a user would fill it.
+            TFBaglantiAyarlari form;
+            form.ShowStep();
+            form.edtDatabaseName->setText(s.DatabaseName());
+            form.edtServerAddress->setText(harnessAddress());
+            form.SaveStep();
+            QVERIFY(form.result() != mrOk);
+        }
+        svc.CreateInitialEntities = feeder;
+        QVERIFY2(saw(QStringLiteral("yazılamadı")), qPrintable(m_messages.join(u'\n')));
+        QVERIFY(saw(QStringLiteral("Veritabanı Şeması Oluşturulamadı!")));
+        QVERIFY(!saw(QStringLiteral("Ayarlar Saklandı!")));
+        QVERIFY(!TDBConnection::DatabaseExists(s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        // The same in an existing empty database: it stays, empty.
+        QVERIFY(TDBConnection::CreateDatabase(s));
+        svc.CreateInitialEntities = [](const QString &, TDataConnection &) { throw Exception(QStringLiteral("yok")); };
+        QVERIFY_THROWS_EXCEPTION(Exception, TDBConnectionChecks::CreateNewDatabase(s, false));
+        svc.CreateInitialEntities = feeder;
+        QVERIFY(TDBConnection::DatabaseExists(s));
+        QCOMPARE(TDBConnectionChecks::CheckDatabaseSchema(s), dbcrDatabaseSchemaCannotBeFound);
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = 'public'"))
+                     .toInt(),
+                 0);
+    }
+
+    // Version 1138 on the main computer: the confirmation is titled "Hata",
+    // the ladder runs, the success message follows and the version is 1139.
+    void olderDatabaseIsUpgraded()
+    {
+        const TConnectionConfiguration s = currentDatabase("older");
+        sql(s, QStringLiteral("UPDATE DBINFO SET DATA_VERSION = 1138"));
+        TDBConnection::SaveConnectionConfiguration(s);
+        QVERIFY2(TFBaglantiAyarlari::CheckStartupDatabase(), qPrintable(m_messages.join(u'\n')));
+        QVERIFY(m_confirmations.value(0).startsWith(QStringLiteral("Veritabanı Sürümü Eski!")));
+        QCOMPARE(m_confirmTitles.value(0), QStringLiteral("Hata"));
+        QVERIFY(saw(QStringLiteral("Veritabanı Başarıyla Güncellendi!")));
+        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+    }
+
+    // A schema that differs from the model: the dialog repeats until
+    // "&Devam", the differences are listed, and the start goes on.
+    void schemaDriftIsListed()
+    {
+        const TConnectionConfiguration s = currentDatabase("drift");
+        sql(s, QStringLiteral("ALTER TABLE KULLANICI DROP COLUMN ADI"));
+        TDBConnection::SaveConnectionConfiguration(s);
+        m_customAnswers = {mrYes, mrYes, mrNo};
+        QVERIFY(TFBaglantiAyarlari::CheckStartupDatabase());
+        QCOMPARE(m_differencesShown, 2);
+        QVERIFY2(m_differenceActions.join(u'\n').contains(QStringLiteral("ADI"), Qt::CaseInsensitive),
+                 qPrintable(m_differenceActions.join(u'\n')));
+        QCOMPARE(m_schemeValid, 0);
+        QCOMPARE(m_messages.count(QStringLiteral("Onay|Veritabanı [%1] Güncel Değil!").arg(s.DatabaseName())), 3);
+
+        // Unattended (dialogs off, the Tools dialogs answer Yes at once) the
+        // question is not repeated forever: the start goes on.
+        TStartupServices::Reset();
+        Tools::DialogsEnabled = false;
+        const bool unattended = TFBaglantiAyarlari::CheckVersionAndSchema(s);
+        Tools::DialogsEnabled = true;
+        installHooks();
+        QVERIFY(unattended);
+
+        // From another computer only the flag is set.
+        resetRun();
+        TDBConnection::SaveConnectionConfiguration(s);
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(false);
+        QVERIFY(TFBaglantiAyarlari::CheckStartupDatabase());
+        QCOMPARE(m_schemeValid, 0);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A first start on an empty machine in set-up mode: the local KALMORA
+    // cluster and the database are created unseen; later the stopped server
+    // is started; a wrong password is told apart from an unreachable server.
+    void setupOnEmptyMachineThenServerDown()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        TAppManager::GetInstance().SetIsInSetupMode(true);
+        QVERIFY2(TFBaglantiAyarlari::CheckStartupDatabase(), qPrintable(m_messages.join(u'\n')));
+        QCOMPARE(m_windowsOpened, 0);
+        QVERIFY(saw(QStringLiteral("Ayarlar Saklandı!")));
+        auto settings = TDBConnection::LoadConnectionConfiguration();
+        QVERIFY(settings);
+        QCOMPARE(settings->ServerAddress(), Tools::GetComputerName() + QStringLiteral("\\KALMORA"));
+        QCOMPARE(settings->Username(), QStringLiteral("sa"));
+        QVERIFY(settings->IsKalmoraInstance());
+        checkInitialData(*settings);
+        // The program's login is no superuser.
+        QCOMPARE(sql(*settings, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool(),
+                 false);
+
+        // Server down: the next start starts it.
+        resetRun();
+        TDBConnection::SaveConnectionConfiguration(*settings);
+        kalmora::platform::LocalCluster cluster(m_dir.filePath(QStringLiteral("data/KALMORA")));
+        cluster.stop(30000);
+        QCOMPARE(cluster.status(), kalmora::platform::LocalCluster::State::Stopped);
+        QVERIFY2(TFBaglantiAyarlari::CheckStartupDatabase(), qPrintable(m_messages.join(u'\n')));
+        QCOMPARE(cluster.status(), kalmora::platform::LocalCluster::State::Running);
+        QCOMPARE(m_windowsOpened, 0);
+
+        // Passwords checked: a wrong one is a login failure, not a missing server.
+        QFile hba(cluster.dataDir() + QStringLiteral("/pg_hba.conf"));
+        QVERIFY(hba.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hba.write("local all postgres trust\nlocal all all scram-sha-256\n");
+        hba.close();
+        cluster.stop(30000);
+        cluster.start(60000);
+        TConnectionConfiguration wrong = *settings;
+        wrong.SetPassword(QStringLiteral("yanlis-parola"));
+        QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(wrong), dbcrLoginFailed);
+        QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(*settings), dbcrDatabaseFound);
+
+        // A set-up run on a machine that has the database: two Yes answers
+        // back it up (through the backup piece) and build it anew.
+        resetRun();
+        TDBConnection::SaveConnectionConfiguration(*settings);
+        TAppManager::GetInstance().SetIsInSetupMode(true);
+        sql(*settings, QStringLiteral("INSERT INTO ROL (KOD, ADI) VALUES ('fazla', 'Fazla')"));
+        QVERIFY2(TFBaglantiAyarlari::CheckStartupDatabase(), qPrintable(m_messages.join(u'\n')));
+        // The old database went into the set-up backup folder first.
+        const QFileInfoList backups = QDir(TDBConnection::DataFolder() + QStringLiteral("/SetupBackup"))
+                                          .entryInfoList({QStringLiteral("*") + TPgArchive::Extension()}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(backups.first().size() > 0);
+        QCOMPARE(m_confirmations.value(0), QStringLiteral("Kalmora veritabanı zaten var. Yeniden yüklensin mi?"));
+        checkInitialData(*settings);
+    }
+};
+
+QTEST_MAIN(TestStartupChecks)
+#include "tst_startupchecks.moc"

@@ -1,0 +1,106 @@
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "data/ParametreService.h"
+#include "db/DatabaseUpgrade.h"
+#include "db/UpgradeCodeSteps.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "tests/db/ObjectsDatabase.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kalmora::test;
+
+// The code steps of the second phase through the real services, on the
+// program's shared connection to the upgraded database.
+class TestUpgradeCodeSteps : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_name;
+    QSqlDatabase m_db;
+
+    TConnectionConfiguration settings() const
+    {
+        const auto &c = cluster();
+        return TConnectionConfiguration(QStringLiteral("SQL Server"), m_name,
+                                        QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
+                                        QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Tools::DialogsEnabled = false;
+        m_db = objectsDatabase(99, &m_name);
+        exec(m_db, QStringLiteral("INSERT INTO DBINFO (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                  "LAST_MODIFICATION_TIME, ROW_VERSION, DATA_VERSION) VALUES (1, now(), 1, now(), 1, 1131)"));
+        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::SaveConnectionConfiguration(settings());
+    }
+
+    // From 1131: the VAT parameters of 1132 and the profit bands of 1139;
+    // the medical-supply VAT of 1128 is not touched.
+    void parametersFrom1131()
+    {
+        {
+            TEczaneParametreleriService service;
+            auto p = service.LoadParametre();
+            p->TibbiMalzemeKdvOrani = 8;
+            service.SaveParametre(*p);
+        }
+        TDataConnection connection(settings().GetConnectionString());
+        TLogList log;
+        const bool ok = TDatabaseUpgrade::UpgradeDatabase(m_name, connection, log);
+        if (!ok)
+            for (const auto &l : log)
+                qWarning() << l.Description;
+        QVERIFY(ok);
+        // The ladder ended the other sessions of its role, this fixture's too.
+        m_db.close();
+        QVERIFY(m_db.open());
+        TEczaneParametreleriService eczane;
+        auto e = eczane.LoadParametre();
+        QCOMPARE(e->Kdv6, 10.0);
+        QCOMPARE(e->Kdv7, 20.0);
+        QVERIFY(e->KdvDegisimCalistir);
+        QCOMPARE(e->TibbiMalzemeKdvOrani, 8.0);
+        TProgramParametreleriService program;
+        auto p = program.LoadParametre();
+        QCOMPARE(p->MinFiyat1, 100.0);
+        QCOMPARE(p->PerFiy5, 1163135.32);
+        QCOMPARE(p->FiyKOran4, 18.0);
+        QCOMPARE(p->MinFiyat6, 0.0);
+    }
+
+    // A new right goes below its parent to the roles that hold the parent only;
+    // running it again adds nothing.
+    void yetkiEkle()
+    {
+        const auto head = QStringLiteral("CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, ROW_VERSION");
+        const auto rol = [&](const QString &kod) {
+            return scalar(m_db, QStringLiteral("INSERT INTO ROL (%1, ADI, KOD, UST_ROL_ID) VALUES (1, now(), 1, now(), 1, ?, ?, 0) RETURNING ID").arg(head),
+                          {kod, kod}).toInt();
+        };
+        const int withParent = rol(QStringLiteral("00001")), without = rol(QStringLiteral("00002"));
+        const int parent = scalar(m_db, QStringLiteral("INSERT INTO YETKI (%1, KOD, ADI, YETKILI, UST_YETKI_ID, YETKI_TYPE, ROL_ID) "
+                                                       "VALUES (1, now(), 1, now(), 1, 'kalmora.satışlar', 'Satışlar', 'T', 0, 'Rol', ?) RETURNING ID").arg(head),
+                                  {withParent}).toInt();
+        for (int pass = 0; pass < 2; ++pass)
+            TUpgradeCodeSteps::YetkiEkle(QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
+                                         QStringLiteral("E-Belge Yönetimi"), true);
+        const auto found = rows(m_db, QStringLiteral("SELECT ROL_ID, UST_YETKI_ID, YETKILI, ADI FROM YETKI WHERE KOD = 'kalmora.satışlar.ebelgeyönetimi'"));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0][0].toInt(), withParent);
+        QCOMPARE(found[0][1].toInt(), parent);
+        QCOMPARE(found[0][2].toString(), QStringLiteral("T"));
+        QCOMPARE(found[0][3].toString(), QStringLiteral("E-Belge Yönetimi"));
+        Q_UNUSED(without);
+    }
+
+    void cleanupTestCase() { TDBConnection::FreeInstance(); }
+};
+
+QTEST_MAIN(TestUpgradeCodeSteps)
+#include "tst_upgradecodesteps.moc"
