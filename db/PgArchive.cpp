@@ -139,22 +139,6 @@ std::unique_ptr<TDataConnection> masterConnection(const TConnectionConfiguration
     return c;
 }
 
-void exec(TDataConnection &c, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(c.Database());
-    if (values.isEmpty()) {
-        // Database DDL cannot be prepared; its names are quoted by the caller.
-        if (!q.exec(sql))
-            throw Exception(q.lastError().text());
-        return;
-    }
-    if (!q.prepare(sql))
-        throw Exception(q.lastError().text());
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw Exception(q.lastError().text());
-}
 
 bool databaseExists(TDataConnection &c, const QString &name)
 {
@@ -169,8 +153,7 @@ bool databaseExists(TDataConnection &c, const QString &name)
 void terminateSessions(TDataConnection &c, const QStringList &databases)
 {
     for (const QString &db : databases)
-        exec(c,
-             QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+        c.Exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                             "WHERE datname = ? AND pid <> pg_backend_pid()"),
              {db});
 }
@@ -248,7 +231,7 @@ void TPgArchive::RestoreInto(const TConnectionConfiguration &settings, const QSt
 
     {
         auto c = masterConnection(settings);
-        exec(*c, QStringLiteral("CREATE DATABASE %1 WITH TEMPLATE template0 ENCODING 'UTF8' "
+        c->Exec(QStringLiteral("CREATE DATABASE %1 WITH TEMPLATE template0 ENCODING 'UTF8' "
                                 "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR'")
                      .arg(quoted(newDatabase)));
     }
@@ -270,7 +253,7 @@ void TPgArchive::RestoreInto(const TConnectionConfiguration &settings, const QSt
 void TPgArchive::DropDatabaseIfExists(const TConnectionConfiguration &settings, const QString &database)
 {
     auto c = masterConnection(settings);
-    exec(*c, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(database)));
+    c->Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(database)));
 }
 
 void TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase)

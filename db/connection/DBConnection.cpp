@@ -43,22 +43,6 @@ QString quotedIdentifier(const QString &name)
     return u'"' + q + u'"';
 }
 
-void exec(TDataConnection &c, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(c.Database());
-    // Statements such as CREATE DATABASE cannot be prepared; they carry no values.
-    if (values.isEmpty()) {
-        if (!q.exec(sql))
-            throw Exception(q.lastError().text());
-        return;
-    }
-    if (!q.prepare(sql))
-        throw Exception(q.lastError().text());
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw Exception(q.lastError().text());
-}
 
 // Runs work on a connection of its own to the settings' database (or to the
 // maintenance database), closed afterwards in every case.
@@ -206,7 +190,7 @@ bool TDBConnection::CreateDatabase(const TConnectionConfiguration &settings)
             return false;
         withConnection(settings, true, [&](TDataConnection &c) {
             // Turkish ordering and casing, whatever the server's default locale.
-            exec(c, QStringLiteral("CREATE DATABASE %1 WITH TEMPLATE template0 ENCODING 'UTF8' "
+            c.Exec(QStringLiteral("CREATE DATABASE %1 WITH TEMPLATE template0 ENCODING 'UTF8' "
                                    "LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR'")
                         .arg(quotedIdentifier(name)));
         });
@@ -223,7 +207,7 @@ bool TDBConnection::DropDatabase(const TConnectionConfiguration &settings)
         if (name.isEmpty())
             return false;
         withConnection(settings, true, [&](TDataConnection &c) {
-            exec(c, QStringLiteral("DROP DATABASE %1").arg(quotedIdentifier(name)));
+            c.Exec(QStringLiteral("DROP DATABASE %1").arg(quotedIdentifier(name)));
         });
         return true;
     } catch (const std::exception &) {
@@ -275,8 +259,7 @@ bool TDBConnection::SetDatabaseVersionToTheLatest(const TConnectionConfiguration
 {
     try {
         withConnection(settings, false, [](TDataConnection &c) {
-            exec(c,
-                 QStringLiteral("INSERT INTO DBINFO (CREATOR_USER_ID,CREATION_TIME,LAST_MODIFIER_USER_ID,"
+            c.Exec(QStringLiteral("INSERT INTO DBINFO (CREATOR_USER_ID,CREATION_TIME,LAST_MODIFIER_USER_ID,"
                                 "LAST_MODIFICATION_TIME,ROW_VERSION,DATA_VERSION) VALUES (1, LOCALTIMESTAMP, 0, ?, 0, ?)"),
                  {kalmora::orm::EmptyDateTime(), ExeDBVersion});
         });

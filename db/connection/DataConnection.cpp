@@ -79,3 +79,19 @@ kalmora::orm::Connection &TDataConnection::Orm()
     }
     return *m_orm;
 }
+
+void TDataConnection::Exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(m_db);
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            throw Exception(q.lastError().text());
+        return;
+    }
+    if (!q.prepare(sql))
+        throw Exception(q.lastError().text());
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw Exception(q.lastError().text());
+}

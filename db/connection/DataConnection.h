@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QVariantList>
 #include <QString>
 #include <memory>
 
@@ -25,6 +26,11 @@ public:
     bool Connected() const;
 
     QSqlDatabase &Database() { return m_db; }
+    // Runs one statement with bound values; raises Exception with the
+    // server's text. Without values the text is sent as it is (statements
+    // such as CREATE DATABASE cannot be prepared; names in it are quoted by
+    // the caller).
+    void Exec(const QString &sql, const QVariantList &values = {});
     const QString &DatabaseName() const { return m_databaseName; }
     // The ORM adapter; connects first when needed.
     kalmora::orm::Connection &Orm();
