@@ -69,7 +69,7 @@ private:
     std::shared_ptr<const detail::ExprNode> m_node;
 };
 
-// The member named by path (the spec's Linq['Kod']).
+// The member named by path ("Kod", or "Cari.Kod" through an association).
 inline Expr Prop(const QString &path) { return Expr(path); }
 
 // A boolean condition; combine with &&, || and !.

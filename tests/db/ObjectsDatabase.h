@@ -112,7 +112,7 @@ inline QList<QVariantList> rows(QSqlDatabase &db, const QString &sql, const QVar
 // Empty when a value read from the database matches the expected one, else a
 // description of the difference. An invalid expected value stands for NULL;
 // dates, numbers and texts compare by the expected value's type.
-inline QString valueMismatch(const QVariant &actual, const QVariant &expected)
+inline QString valueMismatch(const QVariant &actual, const QVariant &expected, double tolerance = 1e-9)
 {
     if (!expected.isValid())
         return actual.isNull() ? QString() : QStringLiteral("expected NULL, got '%1'").arg(actual.toString());
@@ -122,7 +122,7 @@ inline QString valueMismatch(const QVariant &actual, const QVariant &expected)
     switch (expected.typeId()) {
     case QMetaType::QDateTime: same = actual.toDateTime() == expected.toDateTime(); break;
     case QMetaType::QDate: same = actual.toDate() == expected.toDate(); break;
-    case QMetaType::Double: same = qAbs(actual.toDouble() - expected.toDouble()) < 1e-9; break;
+    case QMetaType::Double: same = qAbs(actual.toDouble() - expected.toDouble()) < tolerance; break;
     case QMetaType::Int: case QMetaType::LongLong: same = actual.toLongLong() == expected.toLongLong(); break;
     default: same = actual.toString() == expected.toString(); break;
     }

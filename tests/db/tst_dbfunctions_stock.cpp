@@ -155,25 +155,8 @@ void fillStockFixture(QSqlDatabase &db)
 // (to a millionth of a cent), an integer, a text or a date-time.
 bool sameValue(const QVariant &actual, const QVariant &expected, QString &why)
 {
-    if (!expected.isValid()) {
-        why = QStringLiteral("expected NULL, got %1").arg(actual.toString());
-        return actual.isNull();
-    }
-    if (actual.isNull()) {
-        why = QStringLiteral("got NULL, expected %1").arg(expected.toString());
-        return false;
-    }
-    why = QStringLiteral("got %1, expected %2").arg(actual.toString(), expected.toString());
-    switch (expected.typeId()) {
-    case QMetaType::Double:
-        return qAbs(actual.toDouble() - expected.toDouble()) < 1e-8;
-    case QMetaType::Int:
-        return actual.toLongLong() == expected.toLongLong();
-    case QMetaType::QDateTime:
-        return actual.toDateTime() == expected.toDateTime();
-    default:
-        return actual.toString() == expected.toString();
-    }
+    why = kalmora::test::valueMismatch(actual, expected, 1e-8);
+    return why.isEmpty();
 }
 
 } // namespace
