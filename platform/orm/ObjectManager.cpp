@@ -534,6 +534,23 @@ struct ManagerImpl {
     }
 
     // --- operation outcome ---------------------------------------------
+    // Runs one write operation: its statements under the connection's write
+    // scope, its in-memory changes undone when it fails.
+    template <class Work>
+    void runOp(Work work)
+    {
+        Connection::WriteScope scope(conn);
+        Op op;
+        try {
+            work(op);
+            scope.Done();
+        } catch (...) {
+            undoOp(op);
+            throw;
+        }
+        commitOp(op);
+    }
+
     void commitOp(Op &op)
     {
         for (auto &[l, child] : op.listTransfers) {
@@ -696,16 +713,7 @@ void ObjectManager::Save(Entity *object)
 {
     if (!object)
         throw StateError(QStringLiteral("Kaydedilecek nesne yok"));
-    Connection::WriteScope scope(d->conn);
-    Op op;
-    try {
-        d->saveNew(object, op);
-        scope.Done();
-    } catch (...) {
-        d->undoOp(op);
-        throw;
-    }
-    d->commitOp(op);
+    d->runOp([&](Op &op) { d->saveNew(object, op); });
 }
 
 void ObjectManager::Update(Entity *object)
@@ -747,21 +755,14 @@ void ObjectManager::SaveOrUpdate(Entity *object)
 
 void ObjectManager::Flush()
 {
-    Connection::WriteScope scope(d->conn);
-    Op op;
-    try {
+    d->runOp([&](Op &op) {
         for (Attached *a : d->ordered())
             if (!op.removedSet.contains(a->obj.get()) && d->attached(a->obj.get()) == a)
                 d->cascadeFlush(a, op);
         for (Attached *a : d->ordered())
             if (!op.removedSet.contains(a->obj.get()))
                 d->updateIfChanged(a, op);
-        scope.Done();
-    } catch (...) {
-        d->undoOp(op);
-        throw;
-    }
-    d->commitOp(op);
+    });
 }
 
 void ObjectManager::Flush(Entity *object)
@@ -769,9 +770,7 @@ void ObjectManager::Flush(Entity *object)
     Attached *a = d->attached(object);
     if (!a)
         return;
-    Connection::WriteScope scope(d->conn);
-    Op op;
-    try {
+    d->runOp([&](Op &op) {
         d->cascadeFlush(a, op);
         if (!op.removedSet.contains(object))
             d->updateIfChanged(a, op);
@@ -784,31 +783,18 @@ void ObjectManager::Flush(Entity *object)
                 if (Attached *ca = d->attached(child))
                     d->updateIfChanged(ca, op);
         }
-        scope.Done();
-    } catch (...) {
-        d->undoOp(op);
-        throw;
-    }
-    d->commitOp(op);
+    });
 }
 
 void ObjectManager::Remove(Entity *object)
 {
     if (!object)
         throw StateError(QStringLiteral("Silinecek nesne yok"));
-    Connection::WriteScope scope(d->conn);
     if (Attached *a = d->attached(object)) {
-        Op op;
-        try {
-            d->removeAttached(a, op);
-            scope.Done();
-        } catch (...) {
-            d->undoOp(op);
-            throw;
-        }
-        d->commitOp(op);
+        d->runOp([&](Op &op) { d->removeAttached(a, op); });
         return;
     }
+    Connection::WriteScope scope(d->conn);
     const ClassMapping &cls = Model::Instance().ClassOf(*object);
     const int id = cls.IdOf(*object);
     if (id == 0)
