@@ -6,8 +6,12 @@
 #include "data/AdresIslemleri.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "db/DBConnectionChecks.h"
 #include "db/DatabaseObjects.h"
 #include "db/NotificationPopup.h"
+#include "db/RestoreDatabase.h"
+#include "db/TeshisKodlari.h"
+#include "db/UpgradeCodeSteps.h"
 #include "db/connection/DBConnection.h"
 
 #include <QFile>
@@ -39,6 +43,15 @@ TDM::TDM(QObject *aParent)
 {
     DM = this;
     TDBConnection::SetDatabaseObjectsScript(&RunDatabaseObjectsScript);
+    // What the database layer below needs of this module's stores and of the
+    // upgrade that the start-up chain registered.
+    TTeshisKodlari::SetSource([this] { return FGenel.Content(QStringLiteral("TeshisKodlari")).value_or(QByteArray()); });
+    TUpgradeCodeSteps::SetStoreDesignsToDatabase(
+        [this](const QString &aSection, const QString &aDesign) { return StoreDesignsToDatabase(aSection, aDesign); });
+    TFRestoreDatabase::SetUpgradeDatabase([](const TConnectionConfiguration &aSettings) {
+        const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
+        return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
+    });
 }
 
 TDM::~TDM()
@@ -46,8 +59,12 @@ TDM::~TDM()
     for (const QPointer<TNotificationPopup> &p : FNotifications)
         delete p.data();
     delete FSharedUserChat.data();
-    if (DM == this)
+    if (DM == this) {
+        TTeshisKodlari::SetSource({});
+        TUpgradeCodeSteps::SetStoreDesignsToDatabase({});
+        TFRestoreDatabase::SetUpgradeDatabase({});
         DM = nullptr;
+    }
 }
 
 int TDM::ExeDBVersion() { return TDBConnection::ExeDBVersion; }

@@ -66,12 +66,6 @@ bool TFRestoreDatabase::DoRun()
     TPgArchive::RestoreInto(settings, staging, FFileName,
                             [this](int percent, const QString &line) { return Progress(percent, line); });
     try {
-        if (const auto &upgrade = upgradeRoutine()) {
-            TConnectionConfiguration restored = settings;
-            restored.SetDatabaseName(staging);
-            if (!upgrade(restored))
-                throw Exception(QStringLiteral("Yüklenen yedeğin veritabanı güncellemesi başarısız oldu."));
-        }
         btnAbort->setVisible(false);
         TPgArchive::ReplaceDatabase(settings, staging);
     } catch (...) {
@@ -81,6 +75,14 @@ bool TFRestoreDatabase::DoRun()
         }
         throw;
     }
+    // The upgrade's code steps work through the program's own connection,
+    // which names the configured database: so the restored data is brought
+    // up to date in its final place. An upgrade that fails leaves the
+    // restored data at its own version, which the next start offers to
+    // upgrade again.
+    if (const auto &upgrade = upgradeRoutine(); upgrade && !upgrade(settings))
+        throw Exception(QStringLiteral("Yedek yüklendi ancak veritabanı güncellemesi başarısız oldu. Program bir "
+                                       "sonraki açılışta güncellemeyi yeniden deneyecektir."));
     Gauge->setValue(100);
     lblStatus->setText(QStringLiteral("Bitti..."));
     return true;

@@ -5,9 +5,10 @@
 #include <functional>
 
 // "Yedek Geri Yükleme": replaces the configured database by the content of a
-// backup file. The archive is loaded into a new database, brought to the
-// program's data version there, and only then put in the old one's place; a
-// failure at any step leaves the old database as it was.
+// backup file. The archive is loaded into a new database, which is put in the
+// old one's place only after it loaded completely (a failure until then
+// leaves the old database as it was), and then brought to the program's data
+// version.
 class TFRestoreDatabase : public TBackupRunForm {
     Q_OBJECT
 public:
@@ -17,8 +18,8 @@ public:
                         bool autoStart, bool autoClose);
 
     // The schema upgrade lives in a layer above; it registers the routine
-    // that brings a database (the settings given) to the program's data
-    // version, true on success. Without one the restored data is used as it is.
+    // that brings the configured database to the program's data version,
+    // true on success. Without one the restored data is used as it is.
     using TUpgradeDatabase = std::function<bool(const TConnectionConfiguration &settings)>;
     static void SetUpgradeDatabase(TUpgradeDatabase upgrade);
 

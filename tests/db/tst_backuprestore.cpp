@@ -176,7 +176,7 @@ private slots:
         int upgraded = 0;
         TFRestoreDatabase::SetUpgradeDatabase([&](const TConnectionConfiguration &restored) {
             ++upgraded;
-            // The upgrade sees the restored data before it replaces the old.
+            // The upgrade runs on the restored data in its final place.
             return belgeNo(TDataConnection::ServerDatabaseName(restored.DatabaseName())).startsWith(QStringLiteral("A-"));
         });
         const QStringList safetyBefore =
@@ -209,7 +209,6 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("not an archive") << QStringLiteral("garbage");
         QTest::newRow("truncated archive") << QStringLiteral("truncated");
-        QTest::newRow("upgrade fails") << QStringLiteral("upgrade");
         QTest::newRow("missing file") << QStringLiteral("missing");
     }
     void failedRestoreLeavesTheOldDatabase()
@@ -227,17 +226,29 @@ private slots:
         } else {
             const QString other = documentDatabase(QStringLiteral("E-0005"));
             TPgArchive::Dump(settingsFor(other), file, QString());
-            if (kind == QLatin1String("truncated")) {
-                QFile f(file);
-                QVERIFY(f.open(QIODevice::ReadWrite));
-                QVERIFY(f.resize(f.size() * 2 / 3));
-            } else {
-                TFRestoreDatabase::SetUpgradeDatabase([](const TConnectionConfiguration &) { return false; });
-            }
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(f.size() * 2 / 3));
         }
         QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));
         QCOMPARE(belgeNo(db), QStringLiteral("D-0004/Çağrı İğdır şube"));
         QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
+    }
+
+    void failedUpgradeKeepsTheRestoredData()
+    {
+        const QString db = documentDatabase(QStringLiteral("G-0007"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString other = documentDatabase(QStringLiteral("H-0008"));
+        const QString file = backupFolder() + QStringLiteral("KALMORA_eski.dump");
+        TPgArchive::Dump(settingsFor(other), file, QString());
+        TFRestoreDatabase::SetUpgradeDatabase([](const TConnectionConfiguration &) { return false; });
+        // Reported as a failure, with the restored data in place for the next
+        // start to upgrade; nothing left behind.
+        QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));
+        QCOMPARE(belgeNo(db), QStringLiteral("H-0008/Çağrı İğdır şube"));
+        QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
+        QVERIFY(databasesLike(db + QStringLiteral("_eski_")).isEmpty());
     }
 
     void unreachableServerIsAnError()

@@ -8,6 +8,9 @@
 #include "data/ParametreService.h"
 #include "db/DM.h"
 #include "db/NotificationPopup.h"
+#include "db/TeshisKodlari.h"
+#include "db/UpgradeCodeSteps.h"
+#include "common/TextCodec.h"
 
 #include <QMap>
 #include <QtTest>
@@ -249,6 +252,34 @@ private slots:
         }
         TAppManager::GetInstance().EczaneParametreleriniYukle();
         QCOMPARE(dm.IsUtsReadyToUse(), ready);
+        d.Close();
+    }
+
+    // The module hands its stored diagnosis list and its design copying to the
+    // upgrade below it, and takes them back when it goes.
+    void registersItsStoresWithTheUpgrade()
+    {
+        fixture::SharedDatabase d;
+        d.Open();
+        QMap<QString, QByteArray> table;
+        TDM::SetRaporTasarimDeposuFactory([&] { return std::make_unique<FakeDeposu>(&table); });
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        {
+            TDM dm;
+            dm.mxsGenel().AddItem(QStringLiteral("TeshisKodlari"), QStringLiteral("TeshisKodlari.csv"),
+                                  TextCodec::toWindows1254(QStringLiteral("A00;Kolera\r\nZ99.9;Bağımlılık\r\n")));
+            dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");
+            TTeshisKodlari::ImportTeshisKodlari(d.db);
+            QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA FROM GRUP WHERE GRUP_TYPE = 'TANI' AND KOD = 'Z99.9'"))
+                         .toString(),
+                     QStringLiteral("Bağımlılık"));
+            TUpgradeCodeSteps::Run(7);
+            QCOMPARE(table.value(QStringLiteral("TFPerakendeSatis|Kupur")), QByteArray("kupur-1"));
+        }
+        table.clear();
+        TUpgradeCodeSteps::Run(7);
+        QVERIFY(table.isEmpty());
+        TDM::SetRaporTasarimDeposuFactory({});
         d.Close();
     }
 
