@@ -165,6 +165,26 @@ QMainWindow *mainWindow()
     return nullptr;
 }
 
+} // namespace
+
+void CenterOnMainWindow(QWidget *aWindow)
+{
+    if (!aWindow)
+        return;
+    QRect area;
+    if (QMainWindow *main = mainWindow(); main && main->isVisible())
+        area = main->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = aWindow->frameGeometry();
+    frame.moveCenter(area.center());
+    aWindow->move(frame.topLeft());
+}
+
+namespace {
+
 // Open wait windows by panel, with where each panel came from.
 struct WaitWindow {
     std::unique_ptr<TCustomToolForm> form;

@@ -44,6 +44,9 @@ bool SaveFileDialog(const QString &aTitle, const QString &aInitialDir, const QSt
 
 // The wait window built around a caller's panel.
 void Panel_CreateForm(QWidget *pnl, const QString &FCaption);
+// Moves a top-level window to the centre of the program's main window when
+// one is shown, else to the centre of the screen.
+void CenterOnMainWindow(QWidget *aWindow);
 void Panel_FormFree(QWidget *pnl);
 
 void SetCursorBusy();

@@ -90,6 +90,7 @@ void TFBaglantiAyarlari::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!FShown) {
         FShown = true;
+        Tools::CenterOnMainWindow(this);
         ShowStep();
     }
 }

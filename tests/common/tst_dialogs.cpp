@@ -81,6 +81,23 @@ class tst_Dialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    // A window opens over the main window's centre; with no main window
+    // shown, over the screen's.
+    void centresOnTheMainWindow()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        Tools::CenterOnMainWindow(&window);
+        QCOMPARE(window.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+
+        QMainWindow main;
+        main.setGeometry(40, 60, 600, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Tools::CenterOnMainWindow(&window);
+        QCOMPARE(window.frameGeometry().center(), main.frameGeometry().center());
+    }
+
     void disabledDialogsAnswerYesWithoutWindow()
     {
         bool windowShown = false;
