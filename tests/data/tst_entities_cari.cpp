@@ -39,6 +39,7 @@
 #include "platform/orm/DatabaseManager.h"
 #include "platform/orm/Errors.h"
 #include "platform/orm/ObjectManager.h"
+#include "tests/data/EntityFill.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QSqlError>
@@ -59,52 +60,10 @@ Q_DECLARE_METATYPE(const ClassMapping *)
 
 namespace {
 
-// A value of its own for every plain column, so that a member read back from
-// the wrong column shows.
-QVariant SampleValue(const Member &m, int i)
+// A card of any kind: a current account here.
+const ClassMapping *StandIn(const ClassMapping *target)
 {
-    switch (m.Type) {
-    case ColumnType::String: return QStringLiteral("%1 çğışöü Ş %2").arg(m.Column).arg(i);
-    case ColumnType::Integer: return 1000 + i;
-    case ColumnType::SmallInt: return 3 + i;
-    case ColumnType::NullableInteger: return 2000 + i;
-    case ColumnType::Double: return 10.25 + i;
-    case ColumnType::DateTime: return QDateTime(QDate(2024, 3, 1 + i % 28), QTime(8, i % 60, 7));
-    case ColumnType::Boolean: return true;
-    case ColumnType::Enumeration: return 1;
-    case ColumnType::Blob: return QByteArray("\x00\x01\xfe", 3) + m.Column.toUtf8();
-    case ColumnType::Reference: break;
-    }
-    return {};
-}
-
-void FillColumns(const ClassMapping &cls, Entity &e)
-{
-    int i = 0;
-    for (const Member *m : cls.Members()) {
-        ++i;
-        if (m->IsId || m->IsVersion || m->Kind != MemberKind::Column)
-            continue;
-        m->SetValue(e, SampleValue(*m, i));
-    }
-}
-
-// A saved row behind every reference of e, so that the foreign keys are filled too.
-void FillReferences(ObjectManager &om, const ClassMapping &cls, Entity &e)
-{
-    for (const Member *m : cls.Members()) {
-        if (m->Kind != MemberKind::Reference)
-            continue;
-        const ClassMapping *target = m->Target();
-        if (target == Model::Class<TCariBase>()) // a card of any kind: a current account here
-            target = Model::Class<TCari>();
-        std::unique_ptr<Entity> t = target->CreateInstance();
-        QVERIFY2(t, qPrintable(target->ClassName()));
-        FillColumns(*target, *t);
-        Entity *held = t.release();
-        om.Save(held);
-        m->RefOf(e)->SetEntity(held);
-    }
+    return target == Model::Class<TCariBase>() ? Model::Class<TCari>() : target;
 }
 
 QString Scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
@@ -396,8 +355,8 @@ private slots:
             auto om = Manager();
             std::unique_ptr<Entity> e = cls->CreateInstance();
             QVERIFY(e);
-            FillColumns(*cls, *e);
-            FillReferences(*om, *cls, *e);
+            efill::FillColumns(*cls, *e);
+            efill::FillReferences(*om, *cls, *e, StandIn);
             if (QTest::currentTestFailed())
                 return;
             Entity *saved = e.release();

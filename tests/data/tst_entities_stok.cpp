@@ -24,6 +24,7 @@
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
 #include "platform/orm/ObjectManager.h"
+#include "tests/data/EntityFill.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QSqlError>
@@ -74,33 +75,6 @@ const ClassMapping *Concrete(const ClassMapping *cls)
     return cls;
 }
 
-// A distinct value for every kind of column; seed varies it per member.
-QVariant SampleValue(const Member &m, int seed)
-{
-    switch (m.Type) {
-    case ColumnType::String:
-        return QStringLiteral("Çığ-İş öğe %1").arg(seed);
-    case ColumnType::Integer:
-    case ColumnType::NullableInteger:
-        return 1000 + seed;
-    case ColumnType::SmallInt:
-        return QVariant::fromValue(qint16(100 + seed));
-    case ColumnType::Double:
-        return 10.25 + seed;
-    case ColumnType::DateTime:
-        return QDateTime(QDate(2023, 1 + seed % 12, 1 + seed % 28), QTime(10, seed % 60, 30));
-    case ColumnType::Boolean:
-        return true;
-    case ColumnType::Enumeration:
-        return m.Enumeration.isValid() ? m.Enumeration.value(m.Enumeration.keyCount() - 1) : 1;
-    case ColumnType::Blob:
-        return QByteArray("blob\x00\xff ", 7) + QByteArray::number(seed);
-    case ColumnType::Reference:
-        break;
-    }
-    return {};
-}
-
 // Saves one entity of cls with every column set; references point to saved
 // targets whose own columns are set too (their references stay empty).
 Entity *SaveFilled(ObjectManager &manager, const ClassMapping *cls, bool withReferences)
@@ -116,7 +90,7 @@ Entity *SaveFilled(ObjectManager &manager, const ClassMapping *cls, bool withRef
                 m->RefOf(*e)->SetEntity(SaveFilled(manager, m->Target(), false));
             continue;
         }
-        m->SetValue(*e, SampleValue(*m, seed));
+        m->SetValue(*e, efill::SampleValue(*m, seed));
     }
     manager.Save(e.get());
     return e.release();
