@@ -8,6 +8,7 @@
 #include "common/ToolsExchangeRates.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsItsErrors.h"
+#include "common/ToolsMessages.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
 #include "common/ToolsText.h"

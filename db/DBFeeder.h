@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace kalmora::orm {
 class ObjectManager;
@@ -9,7 +11,8 @@ class ObjectManager;
 
 // Writes the rows a new database needs before anyone can log in: the data
 // version, the two roles with their rights, the first user and the record
-// number series. No state of its own.
+// number series; and, on request, demonstration records of every kind.
+// No state of its own.
 class TDBFeeder {
 public:
     // One series of record numbers as a new database gets it.
@@ -18,6 +21,14 @@ public:
         QString OnEk;
         int ToplamUzunluk;
     };
+
+    // A section of sample documents: writes its documents through the
+    // document services on the manager, which already holds the sample cards
+    // and products. Raises at the first failure.
+    using TSampleSection = std::function<void(kalmora::orm::ObjectManager &)>;
+    // Where the sample data reports its progress: the waiting window's text
+    // and position.
+    using TSampleProgress = std::function<void(const QString &aText, double aPosition)>;
 
     static TDBFeeder &GetInstance();
 
@@ -34,6 +45,20 @@ public:
     // either every row is written or none. A failure shows "Initial Feed
     // Exception" with the error text and gives false.
     bool CreateInitialEntities();
+
+    // The document services live in the layers above; each registers the
+    // section it writes under its key (SampleDocumentSectionKeys, in the order
+    // they run). An empty section removes the registration; a section nobody
+    // registered is skipped. Raises std::invalid_argument for an unknown key.
+    static void SetSampleDocumentSection(const QString &aKey, TSampleSection aSection);
+    static const QStringList &SampleDocumentSectionKeys();
+
+    // Fills the database with sample records, section by section, each row
+    // saved (and committed) on its own. Each section starts by setting the
+    // waiting window's text and position (through aProgress when given). Any
+    // error stops the remaining sections and shows "Sample Feed Exception"
+    // with the error text; what was saved stays. False when it stopped.
+    bool CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress = {});
 
 private:
     TDBFeeder() = default;

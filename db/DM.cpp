@@ -6,7 +6,11 @@
 #include "data/AdresIslemleri.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "db/ChatServer.h"
 #include "db/DBConnectionChecks.h"
+#include "db/LorealPosting.h"
+#include "db/ReleaseCheck.h"
+#include "db/VeriDuzeltme.h"
 #include "db/DatabaseObjects.h"
 #include "db/NotificationPopup.h"
 #include "db/RestoreDatabase.h"
@@ -52,10 +56,18 @@ TDM::TDM(QObject *aParent)
         const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
         return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
     });
+    FChatServer = std::make_unique<TChatServer>();
+    FLorealPosting = std::make_unique<TLorealPosting>(TLorealSettings::FromProgramSettings());
+    FReleaseCheck = std::make_unique<TReleaseCheck>();
+    ActivateChatServer();
 }
 
 TDM::~TDM()
 {
+    // The posting's thread and the release download end before the rest goes.
+    FReleaseCheck.reset();
+    FLorealPosting.reset();
+    FChatServer.reset();
     for (const QPointer<TNotificationPopup> &p : FNotifications)
         delete p.data();
     delete FSharedUserChat.data();
@@ -68,6 +80,36 @@ TDM::~TDM()
 }
 
 int TDM::ExeDBVersion() { return TDBConnection::ExeDBVersion; }
+
+bool TDM::ActivateChatServer() { return FChatServer->ActivateChatServer(); }
+
+QTimer *TDM::TimerLoreal() const { return FLorealPosting->TimerLoreal(); }
+
+void TDM::CheckNewReleases(bool aForceCheck, bool aShowNotifications)
+{
+    FReleaseCheck->CheckNewReleases(aForceCheck, aShowNotifications);
+}
+
+void TDM::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu)
+{
+    TVeriDuzeltme().SeriAdediniStokAdedineAta(aStok, aUrunGrubu);
+}
+
+bool TDM::ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme()
+{
+    return TVeriDuzeltme().ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme();
+}
+
+bool TDM::HKPFarkindanOlusanHataliCKBHareketleriniDuzeltme()
+{
+    return TVeriDuzeltme().HKPFarkindanOlusanHataliCKBHareketleriniDuzeltme();
+}
+
+void TDM::SeriBilgileriYazdir(const QList<TRaporSeriMiadDto> &aSeriler, const TRaporHastaDto *aHasta,
+                              const TRaporKurumDto *aKurum)
+{
+    TSeriBilgileriRaporu::SeriBilgileriYazdir(aSeriler, aHasta, aKurum);
+}
 
 bool TDM::IsUtsReadyToUse() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/ReportDesigns.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "db/StoredFiles.h"
 
 #include <QColor>
@@ -9,10 +10,17 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QWidget>
 #include <functional>
+#include <memory>
 
-class QWidget;
+class QTimer;
+class TChatServer;
+class TLorealPosting;
 class TNotificationPopup;
+class TReleaseCheck;
+class TStok;
+class TStokUrunGrubu;
 class TUlkeSehirIlceSemtMahalleService;
 
 namespace kalmora::orm {
@@ -109,6 +117,28 @@ public:
     static const QString AdresListesiAdi;      // "UlkeSehirIlceSemtMahalle"
     static const QString AdresListesiDosyasi;  // "UlkeSehirIlceSemtMahalle.txt"
 
+    // --- chat server, sell-out posting, release check ------------------------------------
+    // Starts the chat server on the main computer (called when the module is
+    // made); false when it did not start.
+    bool ActivateChatServer();
+    TChatServer &ChatServer() { return *FChatServer; }
+    // Posts one waiting sell-out file per tick; the stock side starts it once
+    // the L'Oréal product list is loaded.
+    QTimer *TimerLoreal() const;
+    TLorealPosting &LorealPosting() { return *FLorealPosting; }
+    // Downloads the release list and the files it names (main computer only).
+    void CheckNewReleases(bool aForceCheck, bool aShowNotifications);
+    TReleaseCheck &ReleaseCheck() { return *FReleaseCheck; }
+
+    // --- data-correction tools ---------------------------------------------------------
+    void SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu);
+    bool ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme();
+    bool HKPFarkindanOlusanHataliCKBHareketleriniDuzeltme();
+    // The serial, batch and expiry list of a document through the design
+    // "TSeri.SeriBilgileri"; raises while no report preview is installed.
+    void SeriBilgileriYazdir(const QList<TRaporSeriMiadDto> &aSeriler, const TRaporHastaDto *aHasta,
+                             const TRaporKurumDto *aKurum);
+
 private:
     void NotificationClicked();
 
@@ -119,6 +149,9 @@ private:
     TStoredFiles FGenel;
     TStoredFiles FDokumler;
     TStoredFiles FRaporlar;
+    std::unique_ptr<TChatServer> FChatServer;
+    std::unique_ptr<TLorealPosting> FLorealPosting;
+    std::unique_ptr<TReleaseCheck> FReleaseCheck;
 };
 
 // The program's one main data module; nullptr outside its lifetime.

@@ -2,7 +2,10 @@
 #include "platform/orm/Errors.h"
 
 #include <QDateTime>
+#include <QMutex>
 #include <QSqlError>
+
+#include <atomic>
 
 namespace kalmora::orm {
 
@@ -132,11 +135,56 @@ int Connection::AddStatementHook(StatementHook hook)
 
 void Connection::RemoveStatementHook(int id) { m_hooks.remove(id); }
 
+namespace {
+
+struct ProgramHooks {
+    QMutex mutex;
+    QHash<int, StatementHook> hooks;
+    int nextId = 1;
+    std::atomic<int> count{0}; // lets statements skip the lock while nobody watches
+};
+
+ProgramHooks &programHooks()
+{
+    static ProgramHooks h;
+    return h;
+}
+
+} // namespace
+
+int Connection::AddProgramStatementHook(StatementHook hook)
+{
+    ProgramHooks &p = programHooks();
+    QMutexLocker lock(&p.mutex);
+    const int id = p.nextId++;
+    p.hooks.insert(id, std::move(hook));
+    p.count = int(p.hooks.size());
+    return id;
+}
+
+void Connection::RemoveProgramStatementHook(int id)
+{
+    ProgramHooks &p = programHooks();
+    QMutexLocker lock(&p.mutex);
+    p.hooks.remove(id);
+    p.count = int(p.hooks.size());
+}
+
 void Connection::notify(const QString &sql, const QVariantList &params)
 {
-    if (m_hooks.isEmpty())
+    if (!m_hooks.isEmpty()) {
+        const auto hooks = m_hooks; // a hook may remove itself
+        for (const auto &h : hooks)
+            h(sql, params);
+    }
+    ProgramHooks &p = programHooks();
+    if (p.count.load() == 0)
         return;
-    const auto hooks = m_hooks; // a hook may remove itself
+    QHash<int, StatementHook> hooks;
+    {
+        QMutexLocker lock(&p.mutex);
+        hooks = p.hooks;
+    }
     for (const auto &h : hooks)
         h(sql, params);
 }

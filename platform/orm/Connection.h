@@ -69,9 +69,14 @@ public:
     // Number of rows the last write affected.
     int RowsAffected(const QSqlQuery &q) const;
 
-    // Statement hooks (the ORM watcher). Returns an id for RemoveStatementHook.
+    // Statement hooks of this connection, on its thread. Returns an id for
+    // RemoveStatementHook.
     int AddStatementHook(StatementHook hook);
     void RemoveStatementHook(int id);
+    // Program-wide hooks: see the statements of every connection, called on
+    // whatever thread runs the statement (the ORM watcher). Safe from any thread.
+    static int AddProgramStatementHook(StatementHook hook);
+    static void RemoveProgramStatementHook(int id);
 
     // Internal: the savepoint scope of one ORM write operation.
     class WriteScope {

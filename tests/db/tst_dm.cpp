@@ -6,7 +6,11 @@
 #include "data/AdresIslemleri.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "db/ChatServer.h"
 #include "db/DM.h"
+#include "db/ReleaseCheck.h"
+
+#include <QTimer>
 #include "db/NotificationPopup.h"
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
@@ -77,6 +81,20 @@ private slots:
                                       "WHERE n.nspname = 'dbo'")));
         QVERIFY(q.next());
         QVERIFY(q.value(0).toInt() > 50);
+    }
+
+    // Without a configured chat password no server listens; the sell-out
+    // timer waits for the stock side to start it.
+    void ownsItsServices()
+    {
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        TDM dm;
+        QVERIFY(!dm.ChatServer().IsListening());
+        QVERIFY(!dm.ActivateChatServer());
+        QVERIFY(dm.TimerLoreal());
+        QVERIFY(!dm.TimerLoreal()->isActive());
+        QVERIFY(!dm.ReleaseCheck().IsBusy());
+        TAppManager::FreeInstance();
     }
 
     void notificationColoursAndSizes_data()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWebEngineView;
+
+// The cookies of the embedded browser's profile, for the HTTP requests that
+// portal screens make with the browser's session.
+namespace Tools {
+
+// Starts following the cookies of the view's profile. The web engine tells
+// about a cookie only when it is set or removed, so a portal screen calls this
+// when it creates its view, before the first page loads; the functions below
+// (and every page script run) call it too.
+void WatchExplorerCookies(QWebEngineView *aWebBrowser);
+
+// Every cookie the address would be sent, HTTP-only ones included, as one
+// header text "name=value; " … with the session cookie (".AspNetCore.Session"
+// or "ASP.NET_SessionId") first; empty when there is none.
+QString GetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl);
+
+// "name=value" of the cookie of that name the address would be sent; empty when none.
+QString GetExplorercookies1(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookieName);
+
+// Stores one cookie text ("name=value; path=…; expires=…") for the address and
+// waits until the store holds it (an expiry in the past removes the cookie).
+// False for an invalid address or text, or when the store did not take it in time.
+bool SetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookie);
+
+} // namespace Tools
