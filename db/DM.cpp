@@ -276,6 +276,8 @@ void TDM::AdresListesiniIsle(TUlkeSehirIlceSemtMahalleService &aService, const Q
     QString sonUlkeAdi, sonSehirAdi, sonIlceAdi;
     TUlke *sonUlke = nullptr;
     TSehir *sonSehir = nullptr;
+    TUlke *sehirUlkesi = nullptr; // the country the last city was added under
+    TSehir *ilceSehri = nullptr;  // the city the last district was added under
     for (int i = 0; i < aLines.size(); ++i) {
         const QStringList f = aLines.at(i).split(u',', Qt::SkipEmptyParts);
         if (f.size() > 1) {
@@ -297,15 +299,21 @@ void TDM::AdresListesiniIsle(TUlkeSehirIlceSemtMahalleService &aService, const Q
             sonUlkeAdi = sonUlke->Aciklama();
         }
         // A city needs a country and a district a city; a malformed line
-        // without them adds nothing below.
+        // without them adds nothing below. Names repeat under different
+        // parents ("MERKEZ" in every city): a line that names the whole path
+        // adds its city or district also when only the parent is new.
         if (!Tools::IsEmpty(sehir) && sonUlke) {
-            if (sehir != sonSehirAdi)
+            if (sehir != sonSehirAdi || (f.size() > 3 && sonUlke != sehirUlkesi)) {
                 sonSehir = aService.SehirEkle(sonUlke, sehirKod, sehir, true);
+                sehirUlkesi = sonUlke;
+            }
             sonSehirAdi = sonSehir->Aciklama();
         }
         if (!Tools::IsEmpty(ilce) && sonSehir) {
-            if (ilce != sonIlceAdi)
+            if (ilce != sonIlceAdi || (f.size() > 4 && sonSehir != ilceSehri)) {
                 sonIlceAdi = aService.IlceEkle(sonSehir, ilce, true)->Aciklama();
+                ilceSehri = sonSehir;
+            }
         }
     }
 }

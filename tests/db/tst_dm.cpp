@@ -273,6 +273,27 @@ private slots:
         d.Close();
     }
 
+    // A district name that repeats in the next city is added there too.
+    void sameDistrictNameUnderTwoCities()
+    {
+        fixture::SharedDatabase d;
+        d.Open();
+        TDM dm;
+        dm.mxsGenel().AddItem(TDM::AdresListesiAdi, TDM::AdresListesiDosyasi,
+                              QStringLiteral("90,Türkiye,1,ADANA,MERKEZ\r\n90,Türkiye,2,ADIYAMAN,MERKEZ\r\n"
+                                             "90,Türkiye,2,ADIYAMAN,KAHTA\r\n").toUtf8());
+        {
+            auto manager = TDBConnection::GetInstance().CreateObjectManager();
+            QVERIFY(dm.AdresVerileriniAktar(*manager));
+        }
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(s.ACIKLAMA, ',' ORDER BY s.ACIKLAMA) FROM GRUP i "
+                                        "JOIN GRUP s ON s.ID = i.UST_GRUP_ID "
+                                        "WHERE i.GRUP_TYPE = 'ADR_ILCE' AND i.ACIKLAMA = 'MERKEZ'")).toString(),
+                 QStringLiteral("ADANA,ADIYAMAN"));
+        QCOMPARE(grupCount(d, QStringLiteral("ADR_ILCE")), 3);
+        d.Close();
+    }
+
     // The module hands its stored diagnosis list and its design copying to the
     // upgrade below it, and takes them back when it goes.
     void registersItsStoresWithTheUpgrade()
