@@ -81,6 +81,8 @@ QString tighten(const QString &table, const QString &column, const QString &type
 
 enum class Special { None, Flag1024, Flag1031, Flag1033, Flag1078, Flag1082, Flag1122, Corrections1028 };
 
+// The step table gives each step only the fields it uses.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 struct Step {
     char form = 0;            // log line form, 0 for none
     QString script;           // script name of forms E and H
