@@ -3,7 +3,6 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsText.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -12,14 +11,6 @@ namespace Tools {
 
 namespace {
 
-// A JSON string literal with its quotes. QJsonObject would sort the members
-// by name, so the objects are written by hand and only the escaping is
-// left to the JSON library.
-QString jsonString(const QString &value)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
 
 QJsonObject parseObject(const QString &json)
 {
@@ -59,17 +50,18 @@ TMessagePacket BuildMessagePacket(ApplicationConsts::TMessageIdTypes aId, int aP
     return packet;
 }
 
+// Written by hand: QJsonObject would sort the members by name.
 QString chatMessageToJson(const TChatMessage &chatMessage)
 {
     return QStringLiteral("{\"senderId\":%1,\"senderName\":%2,\"messageText\":%3}")
-        .arg(QString::number(chatMessage.senderId), jsonString(chatMessage.senderName),
-             jsonString(chatMessage.messageText));
+        .arg(QString::number(chatMessage.senderId), Tools::JsonString(chatMessage.senderName),
+             Tools::JsonString(chatMessage.messageText));
 }
 
 QString authInfoToJson(const TAuthInfo &authInfo)
 {
     return QStringLiteral("{\"username\":%1,\"password\":%2}")
-        .arg(jsonString(authInfo.username), jsonString(authInfo.password));
+        .arg(Tools::JsonString(authInfo.username), Tools::JsonString(authInfo.password));
 }
 
 TChatMessage jsonToChatMessage(const QString &json)

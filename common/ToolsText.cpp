@@ -3,6 +3,8 @@
 #include "common/ToolsNumbers.h"
 
 #include <QDomDocument>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QUuid>
 
@@ -303,6 +305,12 @@ QDomElement AddElementAndText(QDomElement &aNode, const QString &aElementName, c
 bool isXmlStringUbl(const QString &aXmlText)
 {
     return aXmlText.toLower().contains(QStringLiteral("<cbc:profileid>"));
+}
+
+QString JsonString(const QString &aValue)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{aValue}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 } // namespace Tools

@@ -12,6 +12,9 @@ namespace Tools {
 
 // The text without leading and trailing blanks and control characters (code points up to 32).
 QString TrimBlanks(const QString &aString);
+// One JSON string literal, quotes included, with standard escaping: for JSON
+// texts written by hand where the member order matters.
+QString JsonString(const QString &aValue);
 bool IsEmpty(const QString &aString);
 QString NullToStr(const QVariant &aString);
 QString CheckStringValue(const QString &Value, const QString &Sart, const QString &DefaultValue);

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsText.h"
 #include "common/ProgressForms.h"
 #include "data/AdresIslemleri.h"
 #include "data/CariService.h"
@@ -138,16 +139,10 @@ using TSatirlar = QList<std::pair<QString, QString>>; // code, description
 
 // --- random texts ---
 
-QString randomLetters(int aCount)
+// A five-letter name.
+QString randomName()
 {
-    static const QString upper = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ");
-    static const QString lower = QStringLiteral("abcçdefgğhıijklmnoöprsştuüvyz");
-    QString r;
-    for (int i = 0; i < aCount; ++i) {
-        const QString &letters = i == 0 ? upper : lower;
-        r += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
-    }
-    return r;
+    return Tools::MakeFirstLettersUpperCase(Tools::RandomWordGenerator(5));
 }
 
 QString randomDigits(int aCount)
@@ -166,7 +161,7 @@ public:
     {
         QString name;
         do
-            name = randomLetters(5);
+            name = randomName();
         while (FUsed.contains(name));
         FUsed.insert(name);
         return name;
@@ -289,8 +284,8 @@ void doktorlar(ObjectManager &m)
         });
     for (int i = 0; i < 10; ++i)
         kartEkle(service, numaralar, seri, QString(), [&](TDoktor *d) {
-            d->SetAdi(randomLetters(5));
-            d->SetSoyadi(randomLetters(5));
+            d->SetAdi(randomName());
+            d->SetSoyadi(randomName());
         });
 }
 
@@ -376,8 +371,8 @@ void hastalar(ObjectManager &m)
         });
     for (int i = 0; i < 10; ++i)
         kartEkle(service, numaralar, seri, QString(), [&](THasta *h) {
-            h->SetAdi(randomLetters(5));
-            h->SetSoyadi(randomLetters(5));
+            h->SetAdi(randomName());
+            h->SetSoyadi(randomName());
             h->SetTcKimlikNo(randomDigits(10));
         });
 }

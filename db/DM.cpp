@@ -59,6 +59,20 @@ TDM::TDM(QObject *aParent)
     FChatServer = std::make_unique<TChatServer>();
     FLorealPosting = std::make_unique<TLorealPosting>(TLorealSettings::FromProgramSettings());
     FReleaseCheck = std::make_unique<TReleaseCheck>();
+    FReleaseCheck->SetNotifier([this](TReleaseCheck::TNotificationKind aKind, const QString &aTitle,
+                                      const QString &aHint, int aTimeOut, int aHeight) {
+        switch (aKind) {
+        case TReleaseCheck::TNotificationKind::Success:
+            ShowSuccessNotification(aTitle, aHint, aTimeOut, aHeight);
+            break;
+        case TReleaseCheck::TNotificationKind::Info:
+            ShowInfoNotification(aTitle, aHint, aTimeOut);
+            break;
+        case TReleaseCheck::TNotificationKind::Error:
+            ShowErrorNotification(aTitle, aHint, aTimeOut);
+            break;
+        }
+    });
     ActivateChatServer();
 }
 

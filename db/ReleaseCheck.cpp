@@ -5,7 +5,6 @@
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
-#include "db/DM.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -433,23 +432,8 @@ void TReleaseCheck::FinishDownload()
 
 void TReleaseCheck::Notify(TNotificationKind aKind, const QString &aHint, int aHeight, const QString &aTitle)
 {
-    if (FNotifier) {
+    if (FNotifier)
         FNotifier(aKind, aTitle, aHint, kNotificationTime, aHeight);
-        return;
-    }
-    if (!DM)
-        return;
-    switch (aKind) {
-    case TNotificationKind::Success:
-        DM->ShowSuccessNotification(aTitle, aHint, kNotificationTime, aHeight);
-        break;
-    case TNotificationKind::Info:
-        DM->ShowInfoNotification(aTitle, aHint, kNotificationTime);
-        break;
-    case TNotificationKind::Error:
-        DM->ShowErrorNotification(aTitle, aHint, kNotificationTime);
-        break;
-    }
 }
 
 void TReleaseCheck::PostMainFormMessage(int aMessage, qint64 aWParam, qint64 aLParam)

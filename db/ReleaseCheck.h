@@ -68,8 +68,7 @@ public:
     void CheckNewReleases(bool aForceCheck, bool aShowNotifications);
     bool IsBusy() const { return FReply != nullptr; }
 
-    // Without a notifier the pop-ups go to the main data module (DM), when
-    // there is one.
+    // Shows the pop-ups (the main data module sets its own); none without one.
     void SetNotifier(TNotifier aNotifier) { FNotifier = std::move(aNotifier); }
     void SetMainFormMessage(TMainFormMessage aHandler) { FMainFormMessage = std::move(aHandler); }
     // The update server's address: the setting, unless one was given here.

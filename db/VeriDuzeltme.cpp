@@ -1,6 +1,7 @@
 #include "db/VeriDuzeltme.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
 #include "common/ProgressForms.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
@@ -159,9 +160,7 @@ QString TVeriDuzeltme::CariAdiSoyadi(const TCariBase *aCari)
 
 QString TVeriDuzeltme::SayiMetni(double aDeger)
 {
-    QString metin = QString::number(aDeger, 'g', 15);
-    metin.replace(QLatin1Char('.'), Tools::DecimalSeparator());
-    return metin;
+    return TBStringList::FloatToText(aDeger);
 }
 
 void TVeriDuzeltme::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu)

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
+#include "common/ToolsText.h"
 #include "db/connection/DeploymentSettings.h"
 #include "db/connection/MachineProtection.h"
 #include "platform/dbserver/LocalCluster.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkInterface>
@@ -35,12 +35,6 @@ QString connectValue(const QString &v)
     return u'"' + q + u'"';
 }
 
-// One JSON string literal with standard escaping.
-QString jsonString(const QString &v)
-{
-    const QByteArray arr = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(arr.mid(1, arr.size() - 2));
-}
 
 } // namespace
 
@@ -223,8 +217,8 @@ QByteArray TConnectionConfiguration::ToFileText(const MachineProtection &protect
                                                                                      : protection.Protect(password);
     const QString text = QStringLiteral("{\"ProviderName\":%1,\"DatabaseName\":%2,\"ServerAddress\":%3,"
                                         "\"Username\":%4,\"Password\":%5}\n")
-                             .arg(jsonString(FProviderName), jsonString(FDatabaseName), jsonString(FServerAddress),
-                                  jsonString(Username()), jsonString(stored));
+                             .arg(Tools::JsonString(FProviderName), Tools::JsonString(FDatabaseName), Tools::JsonString(FServerAddress),
+                                  Tools::JsonString(Username()), Tools::JsonString(stored));
     return TextCodec::toWindows1254(text);
 }
 

@@ -2,6 +2,7 @@
 
 // Fills entities generically for round-trip tests of the entity model.
 
+#include "common/ApplicationExceptions.h"
 #include "platform/orm/Mapping.h"
 #include "platform/orm/ObjectManager.h"
 
@@ -70,6 +71,58 @@ inline void FillReferences(kalmora::orm::ObjectManager &om, const ClassMapping &
         om.Save(held);
         m->RefOf(e)->SetEntity(held);
     }
+}
+
+// Saves a filled cls (with references) through one manager and loads it as
+// loadAs through a fresh one: the right class comes back and every member
+// reads back what was saved; a lazy blob stays unread until asked for.
+inline void RoundTrip(kalmora::orm::Connection &connection, const ClassMapping *cls, const ClassMapping *loadAs,
+                      const StandIn &standIn = {})
+{
+    using kalmora::orm::ObjectManager;
+    QVariantMap expected;
+    int id = 0;
+    {
+        ObjectManager om(connection, true);
+        std::unique_ptr<Entity> e = cls->CreateInstance();
+        QVERIFY(e);
+        FillColumns(*cls, *e);
+        FillReferences(om, *cls, *e, standIn);
+        if (QTest::currentTestFailed())
+            return;
+        Entity *saved = e.release();
+        om.Save(saved);
+        id = cls->IdOf(*saved);
+        QVERIFY(id > 0);
+        for (const Member *m : cls->Members())
+            if (m->Kind != MemberKind::List)
+                expected.insert(m->Name, m->Value(*saved));
+    }
+    ObjectManager om(connection, true);
+    Entity *loaded = om.Find(loadAs, id);
+    QVERIFY(loaded);
+    QCOMPARE(kalmora::orm::Model::Instance().ClassOf(*loaded).ClassName(), cls->ClassName());
+    for (const Member *m : cls->Members()) {
+        if (m->Kind == MemberKind::List)
+            continue;
+        if (m->LazyLoaded)
+            QVERIFY2(!m->BlobOf(*loaded)->IsLoaded(), "a picture is read only when it is asked for");
+        QVERIFY2(m->Value(*loaded) == expected.value(m->Name),
+                 qPrintable(QStringLiteral("%1: %2 != %3")
+                                .arg(m->Name, m->Value(*loaded).toString(), expected.value(m->Name).toString())));
+    }
+}
+
+// Runs f and returns the message of the Exception it raises (empty when none).
+template <class F>
+QString MessageOf(F &&f)
+{
+    try {
+        f();
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return {};
 }
 
 } // namespace efill

@@ -77,17 +77,7 @@ QString Scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params 
     return q.value(0).toString();
 }
 
-// Runs f and returns the message of the Exception it raises (empty when none).
-template <class F>
-QString MessageOf(F &&f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
-}
+using efill::MessageOf;
 
 } // namespace
 
@@ -349,35 +339,7 @@ private slots:
     {
         QFETCH(const ClassMapping *, cls);
         QFETCH(const ClassMapping *, loadAs);
-        QVariantMap expected;
-        int id = 0;
-        {
-            auto om = Manager();
-            std::unique_ptr<Entity> e = cls->CreateInstance();
-            QVERIFY(e);
-            efill::FillColumns(*cls, *e);
-            efill::FillReferences(*om, *cls, *e, StandIn);
-            if (QTest::currentTestFailed())
-                return;
-            Entity *saved = e.release();
-            om->Save(saved);
-            id = cls->IdOf(*saved);
-            QVERIFY(id > 0);
-            for (const Member *m : cls->Members())
-                if (m->Kind != MemberKind::List)
-                    expected.insert(m->Name, m->Value(*saved));
-        }
-        auto om = Manager();
-        Entity *loaded = om->Find(loadAs, id);
-        QVERIFY(loaded);
-        QCOMPARE(Model::Instance().ClassOf(*loaded).ClassName(), cls->ClassName());
-        for (const Member *m : cls->Members()) {
-            if (m->Kind == MemberKind::List)
-                continue;
-            if (m->LazyLoaded)
-                QVERIFY2(!m->BlobOf(*loaded)->IsLoaded(), "a picture is read only when it is asked for");
-            QCOMPARE(m->Value(*loaded), expected.value(m->Name));
-        }
+        efill::RoundTrip(*connection, cls, loadAs, StandIn);
     }
 
     // A current account's branches are saved with it and deleted with it.

@@ -76,16 +76,7 @@ const ClassMapping *StandIn(const ClassMapping *target)
 
 QDateTime Gun(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 
-template <class F>
-QString MessageOf(F &&f)
-{
-    try {
-        f();
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
-}
+using efill::MessageOf;
 
 QList<TCKBHareket *> OfKind(kalmora::orm::List<TCKBHareket> &list, TCKBTipi tip)
 {
@@ -385,35 +376,7 @@ private slots:
     {
         QFETCH(const ClassMapping *, cls);
         QFETCH(const ClassMapping *, loadAs);
-        QVariantMap expected;
-        int id = 0;
-        {
-            auto om = Manager();
-            std::unique_ptr<Entity> e = cls->CreateInstance();
-            QVERIFY(e);
-            efill::FillColumns(*cls, *e);
-            efill::FillReferences(*om, *cls, *e, StandIn);
-            if (QTest::currentTestFailed())
-                return;
-            Entity *saved = e.release();
-            om->Save(saved);
-            id = cls->IdOf(*saved);
-            QVERIFY(id > 0);
-            for (const Member *m : cls->Members())
-                if (m->Kind != MemberKind::List)
-                    expected.insert(m->Name, m->Value(*saved));
-        }
-        auto om = Manager();
-        Entity *loaded = om->Find(loadAs, id);
-        QVERIFY(loaded);
-        QCOMPARE(Model::Instance().ClassOf(*loaded).ClassName(), cls->ClassName());
-        for (const Member *m : cls->Members()) {
-            if (m->Kind == MemberKind::List)
-                continue;
-            QVERIFY2(m->Value(*loaded) == expected.value(m->Name),
-                     qPrintable(QStringLiteral("%1: %2 != %3")
-                                    .arg(m->Name, m->Value(*loaded).toString(), expected.value(m->Name).toString())));
-        }
+        efill::RoundTrip(*connection, cls, loadAs, StandIn);
     }
 
     // ------------------------------------------------- documents and their lists

@@ -87,6 +87,31 @@ private:
     QMap<QString, QList<QPair<QString, QString>>> m_required;
 };
 
+// Column i of every row.
+inline QVariantList column(const QList<QVariantList> &rows, int i)
+{
+    QVariantList c;
+    for (const QVariantList &row : rows)
+        c << row.value(i);
+    return c;
+}
+
+inline QVariantList toInts(const QVariantList &v)
+{
+    QVariantList l;
+    for (const QVariant &x : v)
+        l << x.toInt();
+    return l;
+}
+
+inline QVariantList ints(std::initializer_list<int> v)
+{
+    QVariantList l;
+    for (int x : v)
+        l << x;
+    return l;
+}
+
 inline QDateTime at(int y, int m, int d, int h = 0, int mi = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, mi));

@@ -33,20 +33,8 @@ private slots:
 
 private:
     QList<QVariantList> call(const QString &sql, const QVariantList &params = {}) { return rows(m_db, sql, params); }
-    static QVariantList column(const QList<QVariantList> &r, int i)
-    {
-        QVariantList c;
-        for (const QVariantList &row : r)
-            c << row.value(i).toInt();
-        return c;
-    }
-    static QVariantList ints(std::initializer_list<int> v)
-    {
-        QVariantList l;
-        for (int x : v)
-            l << x;
-        return l;
-    }
+    // Ids read back as integers whatever the column's type.
+    static QVariantList column(const QList<QVariantList> &r, int i) { return toInts(kalmora::test::column(r, i)); }
 
     QSqlDatabase m_db;
 };

@@ -33,28 +33,6 @@ private slots:
 
 private:
     QList<QVariantList> call(const QString &sql, const QVariantList &params = {}) { return rows(m_db, sql, params); }
-    static QVariantList column(const QList<QVariantList> &r, int i)
-    {
-        QVariantList c;
-        for (const QVariantList &row : r)
-            c << row.value(i);
-        return c;
-    }
-    static QVariantList ints(std::initializer_list<int> v)
-    {
-        QVariantList l;
-        for (int x : v)
-            l << x;
-        return l;
-    }
-    static QVariantList toInts(const QVariantList &v)
-    {
-        QVariantList l;
-        for (const QVariant &x : v)
-            l << x.toInt();
-        return l;
-    }
-
     QSqlDatabase m_db;
 };
 
