@@ -16,6 +16,8 @@
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "db/connection/DeploymentSettings.h"
+#include "db/connection/LocalServerSecret.h"
+#include "db/connection/MachineProtection.h"
 #include "db/connection/ScriptRunner.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "platform/orm/Connection.h"
@@ -24,7 +26,6 @@
 #include "platform/orm/Mapping.h"
 #include "platform/orm/ObjectManager.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -140,54 +141,14 @@ bool serverAnswers(const TServerEndpoint &endpoint)
     return p.exitStatus() == QProcess::NormalExit && (p.exitCode() == 0 || p.exitCode() == 1);
 }
 
-QString quotedIdentifier(const QString &name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
-QString quotedLiteral(const QString &text)
-{
-    QString q = text;
-    q.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + q + u'\'';
-}
-
-// The login of the settings on a newly created local cluster: may create
-// databases, is no superuser.
-void createLogin(const kalmora::platform::LocalCluster &cluster, const TConnectionConfiguration &settings)
+// The program's login on the local cluster: one plain role name.
+QString loginOf(const TConnectionConfiguration &settings)
 {
     static const QRegularExpression loginPattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
     const QString login = settings.Username();
     if (!loginPattern.match(login).hasMatch())
         throw Exception(QStringLiteral("Geçersiz veritabanı kullanıcı adı: %1").arg(login));
-    static QAtomicInt serial;
-    const QString name = QStringLiteral("kalmora_cluster_setup_%1").arg(serial.fetchAndAddRelaxed(1));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(cluster.socketDir());
-        db.setPort(cluster.port());
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setUserName(QStringLiteral("postgres"));
-        QString error;
-        if (!db.open()) {
-            error = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            // Role statements take no bound values; both parts are quoted.
-            if (!q.exec(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB PASSWORD %2")
-                            .arg(quotedIdentifier(login), quotedLiteral(settings.Password()))))
-                error = q.lastError().text();
-        }
-        db.close();
-        if (!error.isEmpty()) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw Exception(QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1").arg(error));
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    return login;
 }
 
 void execBatch(QSqlDatabase &db, const QString &batch, qsizetype index)
@@ -235,22 +196,34 @@ void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &sett
     if (folder.isEmpty())
         return;
     const TServerEndpoint endpoint = TConnectionConfiguration::ResolveServer(settings.ServerAddress());
+    using kalmora::platform::LocalCluster;
+    const MachineProtection protection;
     try {
-        kalmora::platform::LocalCluster cluster(folder, endpoint.Port);
-        switch (cluster.status()) {
-        case kalmora::platform::LocalCluster::State::Running:
-            return;
-        case kalmora::platform::LocalCluster::State::Stopped:
-            cluster.start(60000);
-            return;
-        case kalmora::platform::LocalCluster::State::Missing:
+        // Each step looks at what is already there, so a set-up that stopped
+        // half-way is finished by the next start.
+        LocalCluster cluster(folder, endpoint.Port);
+        LocalCluster::State state = cluster.status();
+        if (state == LocalCluster::State::Missing) {
             if (!createWhenMissing)
                 throw Exception(QStringLiteral("Veritabanı sunucusu bu bilgisayarda kurulu değil: %1").arg(folder));
-            cluster.create();
-            cluster.start(60000);
-            createLogin(cluster, settings);
-            return;
+            loginOf(settings); // a login that cannot be made stops set-up before anything is created
+            // Kept before the cluster exists: a superuser password that was
+            // never stored could not repair anything later.
+            cluster.create(TLocalServerSecret::Create(folder, protection));
+            state = LocalCluster::State::Stopped;
         }
+        if (state == LocalCluster::State::Stopped)
+            cluster.start(60000);
+        std::optional<QString> secret;
+        try {
+            secret = TLocalServerSecret::Load(folder, protection);
+        } catch (const Exception &e) {
+            // Needed only to add a missing login; the login check that follows
+            // tells the user when one is missing.
+            qWarning("%s", qPrintable(e.Message()));
+        }
+        if (secret)
+            cluster.ensureLogin(*secret, loginOf(settings), settings.Password());
     } catch (const kalmora::platform::DbServerError &e) {
         throw Exception(e.message());
     }

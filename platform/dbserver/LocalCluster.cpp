@@ -7,7 +7,14 @@
 #include <QProcess>
 #include <QThread>
 
+#include <libpq-fe.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kalmora::platform {
@@ -21,6 +28,55 @@ QString lastLines(const QString &text, int count)
     const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     return lines.mid(std::max<qsizetype>(0, lines.size() - count)).join(u'\n');
 }
+
+struct PgConnFinish {
+    void operator()(PGconn *c) const { PQfinish(c); }
+};
+struct PgResultClear {
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+struct PgMemFree {
+    void operator()(char *p) const { PQfreemem(p); }
+};
+using PgConn = std::unique_ptr<PGconn, PgConnFinish>;
+using PgResult = std::unique_ptr<PGresult, PgResultClear>;
+using PgText = std::unique_ptr<char, PgMemFree>;
+
+QString serverText(const PGconn *c) { return QString::fromUtf8(PQerrorMessage(c)).trimmed(); }
+
+// The superuser's password for initdb, in a file only the server user can
+// read, removed again when initdb is done.
+class PasswordFile {
+public:
+    PasswordFile(const QString &folder, const QString &password)
+        : m_path(folder + QStringLiteral("/.initdb-password"))
+    {
+        const QByteArray path = QFile::encodeName(m_path);
+        ::unlink(path.constData());
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw DbServerError(QStringLiteral("Geçici parola dosyası yazılamadı: %1").arg(m_path));
+        const QByteArray line = password.toUtf8() + '\n';
+        bool ok = ::write(fd, line.constData(), size_t(line.size())) == line.size();
+        const QString user = LocalCluster::serverUser();
+        if (ok && !user.isEmpty()) {
+            const passwd *pw = ::getpwnam(user.toLocal8Bit().constData());
+            ok = pw && ::fchown(fd, pw->pw_uid, pw->pw_gid) == 0;
+        }
+        ::close(fd);
+        if (!ok) {
+            ::unlink(path.constData());
+            throw DbServerError(QStringLiteral("Geçici parola dosyası yazılamadı: %1").arg(m_path));
+        }
+    }
+    ~PasswordFile() { ::unlink(QFile::encodeName(m_path).constData()); }
+    PasswordFile(const PasswordFile &) = delete;
+    PasswordFile &operator=(const PasswordFile &) = delete;
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
 
 } // namespace
 
@@ -112,22 +168,38 @@ void LocalCluster::prepareFolder() const
     }
 }
 
-void LocalCluster::create(bool noSync)
+void LocalCluster::create(const QString &superuserPassword, bool noSync)
+{
+    if (superuserPassword.isEmpty() || superuserPassword.contains(u'\n') || superuserPassword.contains(u'\r'))
+        throw DbServerError(QStringLiteral("Veritabanı sunucusunun yönetici parolası geçersiz."));
+    initialize(superuserPassword, false, noSync);
+}
+
+void LocalCluster::createTrusted(bool noSync) { initialize({}, true, noSync); }
+
+void LocalCluster::initialize(const QString &superuserPassword, bool trusted, bool noSync)
 {
     requireServer();
     prepareFolder();
     if (QFileInfo::exists(dataDir() + QStringLiteral("/PG_VERSION")))
         throw DbServerError(QStringLiteral("Bu klasörde zaten bir veritabanı sunucusu var: %1")
                                 .arg(dataDir()));
-    QStringList args{QStringLiteral("-D"), dataDir(), QStringLiteral("-U"),
-                          QStringLiteral("postgres"), QStringLiteral("-A"), QStringLiteral("trust"),
-                          QStringLiteral("-E"), QStringLiteral("UTF8"),
-                          QStringLiteral("--locale=C.UTF-8"),
-                          QStringLiteral("--locale-provider=icu"),
-                          QStringLiteral("--icu-locale=tr-TR")};
+    // Socket, log and data live in this folder: no other OS user may enter it.
+    if (!trusted && ::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU) != 0)
+        throw DbServerError(QStringLiteral("Veritabanı klasörünün izinleri ayarlanamadı: %1").arg(m_folder));
+    QStringList args{QStringLiteral("-D"), dataDir(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                     QStringLiteral("-A"), trusted ? QStringLiteral("trust") : QStringLiteral("scram-sha-256"),
+                     QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"),
+                     QStringLiteral("--locale-provider=icu"), QStringLiteral("--icu-locale=tr-TR")};
     if (noSync)
         args << QStringLiteral("--no-sync");
+    std::unique_ptr<PasswordFile> passwordFile;
+    if (!trusted) {
+        passwordFile = std::make_unique<PasswordFile>(m_folder, superuserPassword);
+        args << QStringLiteral("--pwfile=") + passwordFile->path();
+    }
     const Result r = run(serverBinDir() + QStringLiteral("/initdb"), args, 180000);
+    passwordFile.reset();
     if (r.exitCode != 0)
         throw DbServerError(QStringLiteral("Veritabanı sunucusu oluşturulamadı:\n%1")
                                 .arg(r.finished ? lastLines(r.output, 8)
@@ -139,11 +211,58 @@ void LocalCluster::create(bool noSync)
         throw DbServerError(QStringLiteral("Sunucu ayar dosyası yazılamadı: %1").arg(conf.fileName()));
     QString folder = m_folder;
     folder.replace(u'\'', QStringLiteral("''"));
-    conf.write(QStringLiteral("\n# Kalmora\nlisten_addresses = ''\nport = %1\n"
-                              "unix_socket_directories = '%2'\n")
-                   .arg(m_port)
-                   .arg(folder)
-                   .toUtf8());
+    QString settings = QStringLiteral("\n# Kalmora\nlisten_addresses = ''\nport = %1\n"
+                                      "unix_socket_directories = '%2'\n")
+                           .arg(m_port)
+                           .arg(folder);
+    if (!trusted)
+        settings += QStringLiteral("unix_socket_permissions = 0700\n");
+    conf.write(settings.toUtf8());
+}
+
+void LocalCluster::ensureLogin(const QString &superuserPassword, const QString &login,
+                               const QString &password) const
+{
+    const QByteArray host = QFile::encodeName(m_folder);
+    const QByteArray port = QByteArray::number(m_port);
+    const QByteArray superPassword = superuserPassword.toUtf8();
+    const char *const keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout",
+                                "client_encoding", nullptr};
+    const char *const values[] = {host.constData(), port.constData(), "postgres", "postgres",
+                                  superPassword.isEmpty() ? nullptr : superPassword.constData(),
+                                  "30", "UTF8", nullptr};
+    const PgConn c(PQconnectdbParams(keys, values, 0));
+    if (!c || PQstatus(c.get()) != CONNECTION_OK)
+        throw DbServerError(QStringLiteral("Veritabanı sunucusuna yönetici olarak bağlanılamadı: %1")
+                                .arg(c ? serverText(c.get()) : QString()));
+
+    const QByteArray name = login.toUtf8();
+    const char *const params[] = {name.constData()};
+    const PgResult found(PQexecParams(c.get(), "SELECT rolsuper FROM pg_roles WHERE rolname = $1", 1, nullptr,
+                                      params, nullptr, nullptr, 0));
+    if (PQresultStatus(found.get()) != PGRES_TUPLES_OK)
+        throw DbServerError(QStringLiteral("Veritabanı kullanıcısı okunamadı: %1").arg(serverText(c.get())));
+    if (PQntuples(found.get()) > 0) {
+        if (QByteArray(PQgetvalue(found.get(), 0, 0)) == "t")
+            throw DbServerError(QStringLiteral("Veritabanı kullanıcısı \"%1\" sunucunun yönetici kullanıcısıdır; "
+                                               "program bu kullanıcıyla çalıştırılamaz.")
+                                    .arg(login));
+        return;
+    }
+
+    // The verifier is computed here, as psql's \password does: the statement
+    // (and the server log, should it fail) never holds the password itself.
+    const PgText verifier(PQencryptPasswordConn(c.get(), password.toUtf8().constData(), name.constData(),
+                                                "scram-sha-256"));
+    const PgText identifier(verifier ? PQescapeIdentifier(c.get(), name.constData(), size_t(name.size())) : nullptr);
+    const PgText literal(identifier ? PQescapeLiteral(c.get(), verifier.get(), std::strlen(verifier.get()))
+                                    : nullptr);
+    if (!literal)
+        throw DbServerError(QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1").arg(serverText(c.get())));
+    const QByteArray sql = QByteArray("CREATE ROLE ") + identifier.get() + " LOGIN CREATEDB PASSWORD " + literal.get();
+    const PgResult created(PQexec(c.get(), sql.constData()));
+    if (PQresultStatus(created.get()) != PGRES_COMMAND_OK)
+        throw DbServerError(QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1").arg(serverText(c.get())));
 }
 
 QStringList LocalCluster::serverOptions() const

@@ -10,6 +10,10 @@
 // TCP address unless asked. When the program runs as root the server-side
 // commands run as the unprivileged "postgres" user, since initdb and the
 // server refuse root.
+//
+// A cluster made by create() asks every role for its password
+// (scram-sha-256), and its folder and socket are closed to every other OS
+// user. Only throw-away test clusters trust their own socket (createTrusted).
 namespace kalmora::platform {
 
 class DbServerError : public std::runtime_error {
@@ -39,10 +43,19 @@ public:
     int port() const { return m_port; }
     QString logFile() const;
 
-    // initdb with UTF-8 and the ICU tr-TR locale; superuser "postgres",
-    // local trust authentication (the socket is inside our own folder).
-    // noSync skips flushing to disk: for throw-away clusters only.
-    void create(bool noSync = false);
+    // initdb with UTF-8 and the ICU tr-TR locale; superuser "postgres" with
+    // the given password, scram-sha-256 for every role, folder and socket
+    // for the server user alone. noSync skips flushing to disk.
+    void create(const QString &superuserPassword, bool noSync = false);
+    // The same with trust on the socket and the folder left as it is: for
+    // the private clusters of test runs only.
+    void createTrusted(bool noSync = true);
+
+    // Makes sure the login role exists: created with CREATEDB when missing,
+    // its password sent as a SCRAM verifier computed here, so the plain
+    // password never reaches the server or its log. A login that exists as
+    // a superuser is refused. Connects as "postgres" with superuserPassword.
+    void ensureLogin(const QString &superuserPassword, const QString &login, const QString &password) const;
     // Start and wait until the server accepts connections; a server that
     // does not come up within the bound is reported with its log's words.
     void start(int timeoutMs = 60000);
@@ -67,6 +80,7 @@ private:
     void requireServer() const;
     void prepareFolder() const;
     QString explainStartFailure(const QString &output) const;
+    void initialize(const QString &superuserPassword, bool trusted, bool noSync);
 
     QString m_folder;
     int m_port;

@@ -326,7 +326,7 @@ void TestToolsVersion::databaseService()
              qPrintable(r.ErrMessage));
 
     LocalCluster cluster(folder, 5439);
-    cluster.create(true);
+    cluster.createTrusted(true);
     const auto stopAtEnd = qScopeGuard([&] {
         try {
             cluster.stop();

@@ -10,12 +10,15 @@
 #include "db/FLogPage.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
+#include "db/connection/LocalServerSecret.h"
+#include "db/connection/MachineProtection.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,6 +27,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +59,38 @@ QVariant sql(const TConnectionConfiguration &settings, const QString &statement)
     if (!q.exec(statement))
         throw std::runtime_error(q.lastError().text().toStdString());
     return q.next() ? q.value(0) : QVariant();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// Whether psql, run as the given OS user (empty: this one) with the given
+// password (empty: none), gets into the local cluster as the role.
+bool psqlConnects(const kalmora::platform::LocalCluster &cluster, const QString &osUser, const QString &role,
+                  const QString &password, QString *output = nullptr)
+{
+    QStringList cmd{kalmora::platform::LocalCluster::serverBinDir() + QStringLiteral("/psql"), QStringLiteral("-w"),
+                    QStringLiteral("-h"), cluster.socketDir(), QStringLiteral("-p"), QString::number(cluster.port()),
+                    QStringLiteral("-U"), role, QStringLiteral("-d"), QStringLiteral("postgres"), QStringLiteral("-c"),
+                    QStringLiteral("select 1")};
+    if (!osUser.isEmpty())
+        cmd = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), osUser, QStringLiteral("--")} + cmd;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("PGPASSWORD"));
+    if (!password.isEmpty())
+        env.insert(QStringLiteral("PGPASSWORD"), password);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QStringLiteral("/"));
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(cmd.first(), cmd.mid(1));
+    const bool finished = p.waitForFinished(30000);
+    if (output)
+        *output = QString::fromUtf8(p.readAll());
+    return finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace
@@ -540,13 +576,31 @@ private slots:
         QCOMPARE(cluster.status(), kalmora::platform::LocalCluster::State::Running);
         QCOMPARE(m_windowsOpened, 0);
 
-        // Passwords checked: a wrong one is a login failure, not a missing server.
-        QFile hba(cluster.dataDir() + QStringLiteral("/pg_hba.conf"));
-        QVERIFY(hba.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        hba.write("local all postgres trust\nlocal all all scram-sha-256\n");
-        hba.close();
-        cluster.stop(30000);
-        cluster.start(60000);
+        // Closed to everyone else: the folder is the server user's alone, the
+        // superuser's random password is kept only in the protected file, and
+        // no role gets in without its password.
+        QCOMPARE(modeOf(cluster.folder()), 0700);
+        const QString secretFile = TLocalServerSecret::FileName(cluster.folder());
+        QCOMPARE(modeOf(secretFile), 0600);
+        QFile secretText(secretFile);
+        QVERIFY(secretText.open(QIODevice::ReadOnly));
+        QVERIFY(MachineProtection::IsProtected(QString::fromLatin1(secretText.readAll())));
+        const auto secret = TLocalServerSecret::Load(cluster.folder(), MachineProtection());
+        QVERIFY(secret && secret->size() >= 32);
+        QString output;
+        QVERIFY2(psqlConnects(cluster, {}, QStringLiteral("postgres"), *secret, &output), qPrintable(output));
+        QVERIFY2(!psqlConnects(cluster, {}, QStringLiteral("postgres"), {}, &output), qPrintable(output));
+        QVERIFY2(!psqlConnects(cluster, {}, QStringLiteral("sa"), {}, &output), qPrintable(output));
+        if (::geteuid() == 0 && ::getpwnam("nobody")) {
+            // An unprivileged OS user gets nowhere, even knowing the passwords.
+            QVERIFY2(!psqlConnects(cluster, QStringLiteral("nobody"), QStringLiteral("postgres"), *secret, &output),
+                     qPrintable(output));
+            QVERIFY2(!psqlConnects(cluster, QStringLiteral("nobody"), QStringLiteral("sa"), settings->Password(),
+                                   &output),
+                     qPrintable(output));
+        }
+
+        // A wrong password is a login failure, not a missing server.
         TConnectionConfiguration wrong = *settings;
         wrong.SetPassword(QStringLiteral("yanlis-parola"));
         QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(wrong), dbcrLoginFailed);
@@ -566,6 +620,58 @@ private slots:
         QVERIFY(backups.first().size() > 0);
         QCOMPARE(m_confirmations.value(0), QStringLiteral("Kalmora veritabanı zaten var. Yeniden yüklensin mi?"));
         checkInitialData(*settings);
+    }
+
+    // A set-up cut off after it made the local cluster, before the program's
+    // login existed: the next start (set-up run again, or a normal start
+    // through the connection window) finishes the job.
+    void halfDoneSetupIsCompleted_data()
+    {
+        QTest::addColumn<bool>("leftRunning");
+        QTest::addColumn<bool>("setupAgain");
+        QTest::newRow("stopped, set-up again") << false << true;
+        QTest::newRow("running, normal start") << true << false;
+    }
+    void halfDoneSetupIsCompleted()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        QFETCH(bool, leftRunning);
+        QFETCH(bool, setupAgain);
+        // A machine of its own: another data folder.
+        const QString data = m_dir.filePath(QStringLiteral("half_%1").arg(int(leftRunning)));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        QFile ini(data + QStringLiteral(".ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(data).toUtf8());
+        ini.close();
+        const QByteArray previous = qgetenv("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        kalmora::platform::LocalCluster cluster(data + QStringLiteral("/KALMORA"));
+        const auto restore = qScopeGuard([&] {
+            qputenv("KALMORA_DEPLOYMENT", previous);
+            try {
+                cluster.stop(30000);
+            } catch (const std::exception &) {
+            }
+        });
+
+        // What the cut-off set-up left: the cluster with its stored superuser
+        // password, but no login role and no database.
+        cluster.create(TLocalServerSecret::Create(cluster.folder(), MachineProtection()), true);
+        if (leftRunning)
+            cluster.start(60000);
+
+        TAppManager::GetInstance().SetIsInSetupMode(setupAgain);
+        m_windowAction = QStringLiteral("save");
+        QVERIFY2(TFBaglantiAyarlari::CheckStartupDatabase(), qPrintable(m_messages.join(u'\n')));
+        QCOMPARE(cluster.status(), kalmora::platform::LocalCluster::State::Running);
+        const auto settings = TDBConnection::LoadConnectionConfiguration();
+        QVERIFY(settings);
+        checkInitialData(*settings);
+        QCOMPARE(sql(*settings, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool(),
+                 false);
     }
 };
 

@@ -115,7 +115,7 @@ ClusterInfo startSupervisedCluster(pid_t watchPid)
 
     LocalCluster cluster(folder);
     try {
-        cluster.create(true);
+        cluster.createTrusted(true);
     } catch (...) {
         removeTree(folder);
         throw;
