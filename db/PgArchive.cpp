@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QThread>
 
 namespace {
@@ -36,23 +37,50 @@ QString conninfoFor(const QString &database)
     return QStringLiteral("dbname='%1'").arg(v);
 }
 
-QProcessEnvironment environmentFor(const TConnectionConfiguration &settings)
+// A field of a password file: backslash and colon escaped.
+QString passwordFileField(const QString &text)
+{
+    QString v = text;
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    v.replace(u':', QStringLiteral("\\:"));
+    return v;
+}
+
+// The environment of one tool run. The password goes into a password file
+// of our own (mode 0600, removed with this object), never into PGPASSWORD,
+// which any process of the same user could read in /proc/<pid>/environ.
+struct TToolEnvironment {
+    QProcessEnvironment Env;
+    std::unique_ptr<QTemporaryFile> PasswordFile;
+};
+
+TToolEnvironment environmentFor(const TConnectionConfiguration &settings)
 {
     const TServerEndpoint end = TConnectionConfiguration::ResolveServer(settings.ServerAddress());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TToolEnvironment tool;
+    QProcessEnvironment &env = tool.Env;
+    env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGHOST"), end.Host);
     env.insert(QStringLiteral("PGPORT"), QString::number(end.Port));
     env.insert(QStringLiteral("PGUSER"), settings.Username());
-    // The password travels in the child's environment, never on its command line.
-    if (settings.Password().isEmpty())
-        env.remove(QStringLiteral("PGPASSWORD"));
-    else
-        env.insert(QStringLiteral("PGPASSWORD"), settings.Password());
+    env.remove(QStringLiteral("PGPASSWORD"));
+    env.remove(QStringLiteral("PGPASSFILE"));
+    if (!settings.Password().isEmpty()) {
+        tool.PasswordFile = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kalmora-pgpass-XXXXXX"));
+        QTemporaryFile &file = *tool.PasswordFile;
+        const QByteArray line = QStringLiteral("*:*:*:%1:%2\n")
+                                    .arg(passwordFileField(settings.Username()), passwordFileField(settings.Password()))
+                                    .toUtf8();
+        if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || file.write(line) != line.size() || !file.flush())
+            throw Exception(QStringLiteral("Geçici parola dosyası yazılamadı: %1").arg(file.errorString()));
+        env.insert(QStringLiteral("PGPASSFILE"), file.fileName());
+    }
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QString::number(TDataConnection::ConnectionTimeout));
     env.insert(QStringLiteral("PGCLIENTENCODING"), QStringLiteral("UTF8"));
     env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
     env.remove(QStringLiteral("PGSERVICE"));
-    return env;
+    return tool;
 }
 
 QString toolPath(const QString &tool)
@@ -201,10 +229,11 @@ void TPgArchive::Dump(const TConnectionConfiguration &settings, const QString &f
     const QString part = fileName + QStringLiteral(".part");
     QFile::remove(part);
     try {
+        const TToolEnvironment tool = environmentFor(settings);
         runTool(QStringLiteral("pg_dump"),
                 {QStringLiteral("--format=custom"), QStringLiteral("--verbose"), QStringLiteral("--file=") + part,
                  QStringLiteral("--dbname=") + conninfoFor(database)},
-                environmentFor(settings), progress, timeoutMs, QStringLiteral("dumping contents of table"), tables);
+                tool.Env, progress, timeoutMs, QStringLiteral("dumping contents of table"), tables);
         QFile::remove(fileName);
         if (!QFile::rename(part, fileName))
             throw Exception(QStringLiteral("Yedek dosyası yazılamadı: %1").arg(fileName));
@@ -224,7 +253,8 @@ void TPgArchive::RestoreInto(const TConnectionConfiguration &settings, const QSt
         throw Exception(QStringLiteral("Geçersiz veritabanı adı: %1").arg(newDatabase));
     if (!QFileInfo(fileName).isFile())
         throw Exception(QStringLiteral("Yedek dosyası bulunamadı: %1").arg(fileName));
-    const QProcessEnvironment env = environmentFor(settings);
+    const TToolEnvironment tool = environmentFor(settings);
+    const QProcessEnvironment &env = tool.Env;
     // The number of tables to load gives the progress.
     const QString list = runTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), fileName}, env, {}, 60000);
     const int tables = static_cast<int>(list.count(QStringLiteral(" TABLE DATA ")));

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 TConnectionConfiguration settingsFor(const QString &database)
@@ -116,6 +118,26 @@ void answerNextQuestion(const QString &caption, QString *seenText)
     timer->start(20);
 }
 
+// The children of this process that run the given program.
+QList<int> childrenNamed(const QString &program)
+{
+    QList<int> pids;
+    const QString self = QString::number(::getpid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ..."
+        const QString line = QString::fromLocal8Bit(stat.readAll());
+        const qsizetype close = line.lastIndexOf(u')');
+        const QString comm = line.mid(line.indexOf(u'(') + 1, close - line.indexOf(u'(') - 1);
+        const QStringList rest = line.mid(close + 2).split(u' ');
+        if (comm == program && rest.value(1) == self)
+            pids << entry.toInt();
+    }
+    return pids;
+}
+
 } // namespace
 
 class TestBackupRestore : public QObject {
@@ -190,6 +212,45 @@ private slots:
         QCOMPARE(safetyAfter.size(), safetyBefore.size() + 1);
         QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
         QVERIFY(databasesLike(db + QStringLiteral("_eski_")).isEmpty());
+    }
+
+    // A running dump finds its password in a private file of its own, not in
+    // its environment, which /proc/<pid>/environ shows; the file is gone after.
+    void dumpKeepsThePasswordOutOfItsEnvironment()
+    {
+        const QString db = documentDatabase(QStringLiteral("P-0001"));
+        TConnectionConfiguration s = settingsFor(db);
+        const QString password = QStringLiteral("Dump:Parola\\7");
+        s.SetPassword(password);
+        QByteArray environ;
+        QString passFile;
+        int passFileMode = -1;
+        QByteArray passFileText;
+        TPgArchive::Dump(s, m_dir.filePath(QStringLiteral("pgpass.dump")), QString(), [&](int, const QString &) {
+            const QList<int> dumps = childrenNamed(QStringLiteral("pg_dump"));
+            if (environ.isEmpty() && !dumps.isEmpty()) {
+                QFile f(QStringLiteral("/proc/%1/environ").arg(dumps.first()));
+                if (f.open(QIODevice::ReadOnly))
+                    environ = f.readAll();
+                for (const QByteArray &pair : environ.split('\0'))
+                    if (pair.startsWith("PGPASSFILE="))
+                        passFile = QFile::decodeName(pair.mid(11));
+                QFile pass(passFile);
+                if (pass.open(QIODevice::ReadOnly)) {
+                    passFileText = pass.readAll();
+                    passFileMode = int(pass.permissions());
+                }
+            }
+            return true;
+        });
+        QVERIFY2(!environ.isEmpty(), "the running pg_dump was not seen");
+        QVERIFY(!environ.contains("PGPASSWORD"));
+        QVERIFY(!environ.contains(password.toUtf8()));
+        QVERIFY(!passFile.isEmpty());
+        QCOMPARE(passFileText, QByteArray("*:*:*:postgres:Dump\\:Parola\\\\7\n"));
+        QCOMPARE(passFileMode, int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                   | QFileDevice::WriteUser));
+        QVERIFY(!QFile::exists(passFile));
     }
 
     void restoreIntoMissingDatabase()
