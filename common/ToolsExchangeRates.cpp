@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <cmath>
 #include <optional>
 
 namespace Tools {
@@ -48,12 +49,29 @@ QDateTime bulletinDate(const QString &text)
     return EmptyDateTime();
 }
 
-// The rate as the file writes it, with a decimal point, whatever the locale.
-double forexValue(const QString &text)
+QString badRate(const QString &received)
+{
+    return QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"").arg(received);
+}
+
+// The rate of one unit of the currency: the selling rate as the file writes
+// it (decimal point, whatever the locale) divided by the file's "Unit" (100
+// for some currencies). A rate that does not read is an error, never 0.
+double forexValue(const QDomElement &currency, const QString &selling)
 {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0;
+    const double value = selling.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value <= 0)
+        throw Exception(badRate(selling));
+    const QString unitText = currency.firstChildElement(QStringLiteral("Unit")).text();
+    int unit = 1;
+    if (!unitText.trimmed().isEmpty()) {
+        unit = unitText.trimmed().toInt(&ok);
+        if (!ok || unit <= 0)
+            throw Exception(
+                QStringLiteral("Merkez bankası kur birimi hatalı. Gelen bilgi içeriği \"%1\"").arg(unitText));
+    }
+    return value / unit;
 }
 
 } // namespace
@@ -81,14 +99,17 @@ QList<TKurBilgisiDto> ReadTCMBGunlukKur(const QByteArray &aXml, const QString &a
     const QDomElement root = doc.documentElement();
     const QDateTime date = bulletinDate(root.attribute(QStringLiteral("Tarih")));
 
+    // "USD, EUR" names two codes.
     QStringList codes;
-    if (!aCurrencyCode.isEmpty())
-        codes = aCurrencyCode.split(u',');
+    for (const QString &code : aCurrencyCode.split(u','))
+        if (!code.trimmed().isEmpty())
+            codes << code.trimmed();
+    QStringList unknown = codes;
 
     QList<TKurBilgisiDto> result;
     const auto add = [&](const QDomElement &currency, const QString &code, const QString &selling) {
         result.append(TKurBilgisiDto{date, code, currency.firstChildElement(QStringLiteral("Isim")).text(),
-                                     forexValue(selling)});
+                                     forexValue(currency, selling)});
     };
     for (QDomElement e = root.firstChildElement(QStringLiteral("Currency")); !e.isNull();
          e = e.nextSiblingElement()) {
@@ -105,10 +126,15 @@ QList<TKurBilgisiDto> ReadTCMBGunlukKur(const QByteArray &aXml, const QString &a
             if (wanted != code)
                 continue;
             if (selling.isEmpty())
-                throw Exception(QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"")
-                                    .arg(selling));
+                throw Exception(badRate(selling));
             add(e, wanted, selling);
+            unknown.removeAll(wanted);
         }
+    }
+    if (!unknown.isEmpty()) {
+        unknown.removeDuplicates();
+        throw Exception(QStringLiteral("Merkez bankası kur bilgisinde bulunamayan döviz kodu: %1")
+                            .arg(unknown.join(QStringLiteral(", "))));
     }
     return result;
 }

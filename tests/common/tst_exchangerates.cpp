@@ -37,6 +37,12 @@ const QByteArray kTodayXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 			<ForexBuying>36.6012</ForexBuying>
 			<ForexSelling>36.6672</ForexSelling>
 	</Currency>
+	<Currency CrossOrder="12" Kod="JPY" CurrencyCode="JPY">
+			<Unit>100</Unit>
+			<Isim>JAPON YENİ</Isim>
+			<ForexBuying>22.5858</ForexBuying>
+			<ForexSelling>22.7353</ForexSelling>
+	</Currency>
 	<Currency CrossOrder="18" Kod="IRR" CurrencyCode="IRR">
 			<Unit>100</Unit>
 			<Isim>İRAN RİYALİ</Isim>
@@ -123,19 +129,38 @@ private slots:
         QTest::addColumn<QString>("codes");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QList<double>>("values");
-        QTest::newRow("two, in file order") << "EUR,USD" << QStringList{"USD", "EUR"} << QList<double>{34.9363, 36.6672};
-        QTest::newRow("unknown code") << "XYZ" << QStringList{} << QList<double>{};
-        QTest::newRow("code given twice") << "AUD,AUD" << QStringList{"AUD", "AUD"} << QList<double>{22.3546, 22.3546};
-        QTest::newRow("all with a selling rate") << "" << QStringList{"USD", "AUD", "EUR"}
-                                                 << QList<double>{34.9363, 22.3546, 36.6672};
+        QTest::addColumn<QString>("error");
+        const QString unknown = QStringLiteral("Merkez bankası kur bilgisinde bulunamayan döviz kodu: ");
+        QTest::newRow("two, in file order") << "EUR,USD" << QStringList{"USD", "EUR"} << QList<double>{34.9363, 36.6672}
+                                            << "";
+        QTest::newRow("blank after the comma") << "USD, EUR" << QStringList{"USD", "EUR"}
+                                               << QList<double>{34.9363, 36.6672} << "";
+        QTest::newRow("blanks around") << " EUR , USD " << QStringList{"USD", "EUR"} << QList<double>{34.9363, 36.6672}
+                                       << "";
+        QTest::newRow("code given twice") << "AUD,AUD" << QStringList{"AUD", "AUD"} << QList<double>{22.3546, 22.3546}
+                                          << "";
+        QTest::newRow("quoted per 100 units") << "JPY" << QStringList{"JPY"} << QList<double>{0.227353} << "";
+        QTest::newRow("all with a selling rate") << "" << QStringList{"USD", "AUD", "EUR", "JPY"}
+                                                 << QList<double>{34.9363, 22.3546, 36.6672, 0.227353} << "";
+        QTest::newRow("unknown code") << "XYZ" << QStringList{} << QList<double>{} << unknown + "XYZ";
+        QTest::newRow("unknown among known") << "USD, XYZ,ABC,XYZ" << QStringList{} << QList<double>{}
+                                             << unknown + "XYZ, ABC";
+        QTest::newRow("code of another case") << "usd" << QStringList{} << QList<double>{} << unknown + "usd";
     }
     void ratesByCode()
     {
         QFETCH(QString, codes);
         QFETCH(QStringList, expected);
         QFETCH(QList<double>, values);
-        const QList<Tools::TKurBilgisiDto> rates =
-            Tools::GetTCMBGunlukKur(codes, QUrl(http.url(QStringLiteral("/kurlar/today.xml"))));
+        QFETCH(QString, error);
+        QList<Tools::TKurBilgisiDto> rates;
+        try {
+            rates = Tools::GetTCMBGunlukKur(codes, QUrl(http.url(QStringLiteral("/kurlar/today.xml"))));
+            QVERIFY2(error.isEmpty(), "no error raised");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), error);
+            return;
+        }
         QStringList got;
         for (const auto &r : rates)
             got << r.CurrencyCode;
@@ -158,13 +183,53 @@ private slots:
         }
     }
 
-    void unreadableDateAndNumberGiveZero()
+    // A rate or unit that is there but does not read is reported with the
+    // text received, whether the code was asked for or every rate was.
+    void unreadableRate_data()
+    {
+        QTest::addColumn<QString>("selling");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("error");
+        const QString rate = QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"");
+        const QString unit = QStringLiteral("Merkez bankası kur birimi hatalı. Gelen bilgi içeriği \"%1\"");
+        QTest::newRow("decimal comma") << "7,9073" << "1" << "USD" << rate.arg("7,9073");
+        QTest::newRow("decimal comma, all") << "7,9073" << "1" << "" << rate.arg("7,9073");
+        QTest::newRow("n/a") << "n/a" << "1" << "USD" << rate.arg("n/a");
+        QTest::newRow("not finite") << "inf" << "1" << "" << rate.arg("inf");
+        QTest::newRow("zero") << "0.0000" << "1" << "USD" << rate.arg("0.0000");
+        QTest::newRow("unit not a number") << "34.93" << "yüz" << "USD" << unit.arg("yüz");
+        QTest::newRow("unit zero") << "34.93" << "0" << "" << unit.arg("0");
+        QTest::newRow("no unit element") << "34.93" << "" << "USD" << "";
+    }
+    void unreadableRate()
+    {
+        QFETCH(QString, selling);
+        QFETCH(QString, unit);
+        QFETCH(QString, codes);
+        QFETCH(QString, error);
+        const QString unitElement = unit.isEmpty() ? QString() : QStringLiteral("<Unit>%1</Unit>").arg(unit);
+        const QByteArray xml = QStringLiteral("<Tarih_Date Tarih=\"13.12.2024\"><Currency CurrencyCode=\"USD\">%1"
+                                              "<Isim>D</Isim><ForexSelling>%2</ForexSelling></Currency></Tarih_Date>")
+                                   .arg(unitElement, selling)
+                                   .toUtf8();
+        try {
+            const auto rates = Tools::ReadTCMBGunlukKur(xml, codes);
+            QVERIFY2(error.isEmpty(), "no error raised");
+            QCOMPARE(rates.size(), 1);
+            QCOMPARE(rates[0].CurrencyValue, 34.93);
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), error);
+        }
+    }
+
+    void unreadableDateGivesEmptyDate()
     {
         const QByteArray xml = "<Tarih_Date Tarih=\"13/12/2024\"><Currency CurrencyCode=\"USD\"><Isim>D</Isim>"
-                               "<ForexSelling>34,93</ForexSelling></Currency></Tarih_Date>";
+                               "<ForexSelling>34.93</ForexSelling></Currency></Tarih_Date>";
         const auto rates = Tools::ReadTCMBGunlukKur(xml, QStringLiteral("USD"));
         QCOMPARE(rates.size(), 1);
-        QCOMPARE(rates[0].CurrencyValue, 0.0);
+        QCOMPARE(rates[0].CurrencyValue, 34.93);
         QCOMPARE(rates[0].CurrencyDate.date(), QDate(1899, 12, 30));
     }
 
