@@ -105,4 +105,18 @@ QByteArray toWindows1254(const QString &text)
     return out;
 }
 
+QStringList unencodableCharacters(const QString &text)
+{
+    QStringList result;
+    if (fromWindows1254(toWindows1254(text)) == text)
+        return result;
+    for (const uint cp : text.toUcs4()) {
+        const char32_t c = cp;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (fromWindows1254(toWindows1254(one)) != one && !result.contains(one))
+            result << one;
+    }
+    return result;
+}
+
 } // namespace TextCodec

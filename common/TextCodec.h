@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The one converter between our texts and the Windows Turkish code page
 // (Windows-1254), in which INI files, legacy blobs and the plain bytes of
@@ -18,5 +19,8 @@ namespace TextCodec {
 
 QString fromWindows1254(const QByteArray &bytes);
 QByteArray toWindows1254(const QString &text);
+// The characters of text that have no Windows-1254 form, each once, in the
+// order they first appear; empty when the whole text can be written.
+QStringList unencodableCharacters(const QString &text);
 
 } // namespace TextCodec

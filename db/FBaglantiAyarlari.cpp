@@ -127,8 +127,24 @@ void TFBaglantiAyarlari::SaveStep()
         edtServerAddress->setFocus();
         return;
     }
+    // Refused before anything is created: the settings file could not keep such a text.
+    for (const auto &[edit, caption] : {std::pair{edtDatabaseName, QStringLiteral("Veritabanı adı")},
+                                        std::pair{edtServerAddress, QStringLiteral("Sunucu adresi")}}) {
+        const QString error = TConnectionConfiguration::CodePageError(caption, edit->text());
+        if (!error.isEmpty()) {
+            message(QStringLiteral("Hata"), error);
+            edit->setFocus();
+            return;
+        }
+    }
     const TConnectionConfiguration settings(edtProviderName->text(), edtDatabaseName->text(),
                                             edtServerAddress->text(), FUserName, FPassword);
+    try {
+        settings.CheckCodePage();
+    } catch (const Exception &e) {
+        message(QStringLiteral("Hata"), e.Message());
+        return;
+    }
     const bool setup = isInSetupMode();
     TDBConnectionResult r = CheckConnection(&settings, false);
 

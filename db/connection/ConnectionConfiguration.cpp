@@ -93,6 +93,31 @@ QString TConnectionConfiguration::ClearKalmoraPass(const QString &text)
     return result;
 }
 
+QString TConnectionConfiguration::CodePageError(const QString &fieldCaption, const QString &text)
+{
+    const QStringList characters = TextCodec::unencodableCharacters(text);
+    if (characters.isEmpty())
+        return {};
+    return QStringLiteral("%1 Türkçe Windows karakter kümesinde (Windows-1254) olmayan karakter içeriyor: %2\r\n"
+                          "Bu karakterler bağlantı ayarlarına yazılamaz.")
+        .arg(fieldCaption, characters.join(QStringLiteral(" ")));
+}
+
+void TConnectionConfiguration::CheckCodePage() const
+{
+    const std::pair<QString, QString> fields[] = {
+        {QStringLiteral("Veritabanı sunucusu türü"), FProviderName},
+        {QStringLiteral("Veritabanı adı"), FDatabaseName},
+        {QStringLiteral("Sunucu adresi"), FServerAddress},
+        {QStringLiteral("Kullanıcı adı"), Username()},
+    };
+    for (const auto &[caption, text] : fields) {
+        const QString error = CodePageError(caption, text);
+        if (!error.isEmpty())
+            throw Exception(error);
+    }
+}
+
 std::unique_ptr<TConnectionConfiguration> TConnectionConfiguration::MasterCopy() const
 {
     // The server's MASTER database is PostgreSQL's maintenance database.
@@ -212,6 +237,7 @@ std::unique_ptr<TConnectionConfiguration> TConnectionConfiguration::FromFileText
 
 QByteArray TConnectionConfiguration::ToFileText(const MachineProtection &protection) const
 {
+    CheckCodePage();
     const QString password = Password();
     const QString stored = password == DeploymentSettings::DefaultInstancePassword() ? QString()
                                                                                      : protection.Protect(password);

@@ -41,6 +41,13 @@ public:
     bool IsKalmoraInstance() const;
     static QString ClearKalmoraPass(const QString &text);
 
+    // The settings file is kept in the Windows Turkish code page, where any
+    // other character would come back as '?': the message naming the field
+    // and its characters, empty when the text fits.
+    static QString CodePageError(const QString &fieldCaption, const QString &text);
+    // Raises Exception with the first field's CodePageError.
+    void CheckCodePage() const;
+
     // The same settings on the server's maintenance database.
     std::unique_ptr<TConnectionConfiguration> MasterCopy() const;
 
@@ -62,7 +69,8 @@ public:
     // nullptr when the file does not exist; Exception when it cannot be read.
     static std::unique_ptr<TConnectionConfiguration> LoadFromFile(const QString &fileName,
                                                                    const MachineProtection &protection);
-    // Replaces the file; Exception with the file error when it cannot be written.
+    // Replaces the file; Exception with the file error when it cannot be
+    // written, or CheckCodePage's when a text does not fit the code page.
     void SaveToFile(const QString &fileName, const MachineProtection &protection) const;
 
 private:

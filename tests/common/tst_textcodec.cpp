@@ -38,25 +38,31 @@ void TestTextCodec::knownBytes()
     QFETCH(QByteArray, bytes);
     QCOMPARE(TextCodec::toWindows1254(text), bytes);
     QCOMPARE(TextCodec::fromWindows1254(bytes), text);
+    QCOMPARE(TextCodec::unencodableCharacters(text), QStringList());
 }
 
 void TestTextCodec::unmappable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("characters"); // those without a form, each once
 
-    QTest::newRow("cyrillic") << QStringLiteral("Жa") << QByteArray("?a");
-    QTest::newRow("chinese between turkish") << QStringLiteral("ş中ğ") << QByteArray("\xFE?\xF0");
-    QTest::newRow("emoji is one character") << QStringLiteral("a😀b") << QByteArray("a?b");
-    QTest::newRow("azerbaijani schwa") << QStringLiteral("Əə") << QByteArray("??");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    QTest::newRow("cyrillic") << QStringLiteral("Жa") << QByteArray("?a") << QStringList{"Ж"};
+    QTest::newRow("chinese between turkish") << QStringLiteral("ş中ğ") << QByteArray("\xFE?\xF0") << QStringList{"中"};
+    QTest::newRow("emoji is one character") << QStringLiteral("a😀b😀") << QByteArray("a?b?") << QStringList{"😀"};
+    QTest::newRow("azerbaijani schwa") << QStringLiteral("Əə") << QByteArray("??") << QStringList{"Ə", "ə"};
+    QTest::newRow("greek in a database name") << QStringLiteral("eczane_Ωμέγα") << QByteArray("eczane_?????")
+                                              << QStringList{"Ω", "μ", "έ", "γ", "α"};
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?") << QStringList{QString(QChar(0xFFFD))};
 }
 
 void TestTextCodec::unmappable()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, characters);
     QCOMPARE(TextCodec::toWindows1254(text), bytes);
+    QCOMPARE(TextCodec::unencodableCharacters(text), characters);
 }
 
 // Legacy files may hold any byte, also the few the code page leaves

@@ -371,6 +371,12 @@ private slots:
             << "current" << m_dir.filePath(QStringLiteral("yanlis"))
             << QStringList{"Hata|Veritabanı Sunucusuna Ulaşılamadı!", "Hata|Veritabanı Şeması Oluşturulamadı!"} << false;
         QTest::newRow("database with schema") << "current" << harnessAddress() << QStringList{} << true;
+        // Refused before the server is asked, so nothing is created either.
+        QTest::newRow("database name outside the code page")
+            << "eczane_Ωμέγα" << harnessAddress()
+            << QStringList{"Hata|Veritabanı adı Türkçe Windows karakter kümesinde (Windows-1254) olmayan karakter "
+                           "içeriyor: Ω μ έ γ α\r\nBu karakterler bağlantı ayarlarına yazılamaz."}
+            << false;
     }
 
     void saveStep()

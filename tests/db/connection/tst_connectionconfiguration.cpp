@@ -192,6 +192,46 @@ private slots:
                  QStringLiteral("ŞİRKET\\KALMORA"));
     }
 
+    // A text the code page cannot hold would come back as '?': it is refused
+    // with the field named, and the file already there stays as it was.
+    void codePageRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        const QString tail = QStringLiteral(" Türkçe Windows karakter kümesinde (Windows-1254) olmayan karakter "
+                                            "içeriyor: %1\r\nBu karakterler bağlantı ayarlarına yazılamaz.");
+        QTest::newRow("database") << "database" << "eczane_Ωμέγα" << "Veritabanı adı" + tail.arg("Ω μ έ γ α");
+        QTest::newRow("server") << "server" << "ЕЦЗАНЕ\\KALMORA" << "Sunucu adresi" + tail.arg("Е Ц З А Н");
+        QTest::newRow("user") << "user" << "eczacı_😀" << "Kullanıcı adı" + tail.arg("😀");
+        QTest::newRow("Turkish letters fit") << "database" << "Eczane_İĞŞÇÖÜığşçöü_€" << "";
+    }
+    void codePageRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        TConnectionConfiguration c(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"), QStringLiteral("PC\\KALMORA"),
+                                   QStringLiteral("eczaci"), QStringLiteral("parola"));
+        if (field == QLatin1String("database"))
+            c.SetDatabaseName(text);
+        else if (field == QLatin1String("server"))
+            c.SetServerAddress(text);
+        else
+            c.SetUsername(text);
+        const QString file = path(QStringLiteral("codepage.json"));
+        writeFile(QStringLiteral("codepage.json"), "{\"DatabaseName\":\"onceki\"}\n");
+        try {
+            c.SaveToFile(file, protection());
+            QVERIFY2(error.isEmpty(), "no error raised");
+            const auto back = TConnectionConfiguration::LoadFromFile(file, protection());
+            QCOMPARE(back->DatabaseName(), c.DatabaseName());
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), error);
+            QCOMPARE(readFile(QStringLiteral("codepage.json")), QByteArray("{\"DatabaseName\":\"onceki\"}\n"));
+        }
+    }
+
     void connectionString()
     {
         TConnectionConfiguration c(QStringLiteral("SQL Server"), QStringLiteral("Kalmora"),
