@@ -80,9 +80,12 @@ public:
     // The local cluster folder when the settings name this computer's
     // "KALMORA" instance; empty otherwise.
     static QString LocalClusterFolder(const TConnectionConfiguration &settings);
-    // Makes sure the local cluster of the settings runs: starts a stopped
-    // one (bounded wait); creates a missing one with the settings' login when
-    // allowed. Raises Exception with the server's own text on failure.
+    // Makes sure the local cluster of the settings runs and has the
+    // settings' login: creates a missing cluster when allowed (password
+    // authentication, a random superuser password kept protected beside it),
+    // starts a stopped one (bounded wait), and adds the login when it is
+    // missing, so a set-up cut off half-way is finished by the next start.
+    // Raises Exception with the server's own text on failure.
     static void EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing);
 
     // A new database at the program's data version, all or nothing: with

@@ -9,7 +9,6 @@
 
 #include <libpq-fe.h>
 
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
