@@ -20,13 +20,14 @@ struct Placeholders {
     QString text;          // the statement handed to the driver
 };
 
-// Finds the ":name" placeholders outside string literals, quoted names,
-// comments and dollar-quoted bodies; "::" is PostgreSQL's cast. The driver's
-// own placeholder scan knows no comments, so inside comments the characters
-// it reacts to (quotes, colons, question marks) become spaces: comments mean
-// nothing to the server. It knows no dollar quotes either: a dollar-quoted
-// body in a statement with parameters must not hold ":word" (the server then
-// reports a parameter count mismatch).
+// Finds the ":name" placeholders outside strings, quoted names, comments and
+// dollar-quoted bodies; "::" is PostgreSQL's cast. The driver's own
+// placeholder scan knows only plain quotes, so the text handed to it is
+// adjusted without changing its meaning: inside comments the characters it
+// reacts to (quotes, colons, question marks) become spaces, and in an E'...'
+// string an escaped quote (\') becomes a doubled one (''). It knows no dollar
+// quotes either: a dollar-quoted body in a statement with parameters must not
+// hold ":word" (the server then reports a parameter count mismatch).
 Placeholders scanPlaceholders(const QString &sql)
 {
     Placeholders r;
@@ -42,34 +43,32 @@ Placeholders scanPlaceholders(const QString &sql)
     };
     int i = 0;
     while (i < n) {
+        const SqlText::TTextPiece piece = SqlText::PieceAt(sql, i);
         const QChar c = sql.at(i);
         const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype close = sql.indexOf(c, i + 1);
-            i = close < 0 ? n : int(close) + 1;
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            int j = i + 2;
-            while (j < n && sql.at(j) != QLatin1Char('\n') && sql.at(j) != QLatin1Char('\r'))
-                ++j;
-            blankOut(i + 2, j);
-            i = j;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
-            const int end = close < 0 ? n : int(close);
-            blankOut(i + 2, end);
-            i = close < 0 ? n : end + 2;
-        } else if (c == QLatin1Char('$') && (i == 0 || !isNameChar(sql.at(i - 1)))) {
-            int j = i + 1;
-            while (j < n && isNameChar(sql.at(j)))
-                ++j;
-            if (j < n && sql.at(j) == QLatin1Char('$') && (j == i + 1 || !sql.at(i + 1).isDigit())) {
-                const QString tag = sql.mid(i, j - i + 1);
-                const qsizetype close = sql.indexOf(tag, j + 1);
-                i = close < 0 ? n : int(close + tag.size());
-            } else {
-                i = j;
+        switch (piece.Kind) {
+        case SqlText::TPieceKind::LineComment:
+        case SqlText::TPieceKind::BlockComment:
+            blankOut(i + 2, piece.Kind == SqlText::TPieceKind::BlockComment && piece.Closed ? piece.End - 2 : piece.End);
+            i = piece.End;
+            continue;
+        case SqlText::TPieceKind::EscapeString:
+            for (int k = i + 1; k + 1 < piece.End; ++k) {
+                if (sql.at(k) != QLatin1Char('\\'))
+                    continue;
+                if (sql.at(k + 1) == QLatin1Char('\''))
+                    r.text[k] = QLatin1Char('\'');
+                ++k;
             }
-        } else if (c == QLatin1Char(':') && next == QLatin1Char(':')) {
+            i = piece.End;
+            continue;
+        case SqlText::TPieceKind::Sql:
+            break;
+        default:
+            i = piece.End;
+            continue;
+        }
+        if (c == QLatin1Char(':') && next == QLatin1Char(':')) {
             i += 2;
         } else if (c == QLatin1Char(':') && isNameChar(next)) {
             int j = i + 1;
@@ -422,7 +421,7 @@ int TBUniQuery::RecordCountFromServer()
     case TSQLParser::skSelect:
         countSQL = FParser.RecCountSQLText();
         break;
-    case TSQLParser::skUnknown: // WITH, VALUES, TABLE
+    case TSQLParser::skUnknown: // VALUES, TABLE
         countSQL = SqlText::CountRowsSQL(FSQL);
         break;
     default:

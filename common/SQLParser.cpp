@@ -1,5 +1,7 @@
 #include "common/SQLParser.h"
 
+#include "common/ApplicationExceptions.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -35,6 +37,22 @@ QString trimmed(const QString &s)
     while (b < e && s.at(b).unicode() <= 32) ++b;
     while (e > b && s.at(e - 1).unicode() <= 32) --e;
     return s.mid(b, e - b);
+}
+
+// A character that continues an unquoted name ("$" does in PostgreSQL).
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// The statement as a sub-select: `head`, then the statement in brackets. The
+// line breaks keep a trailing line comment from swallowing the closing bracket.
+QString subSelect(const QString &head, const QString &statement)
+{
+    QString body = statement;
+    while (!body.isEmpty() && (body.back().unicode() <= 32 || body.back() == QLatin1Char(';')))
+        body.chop(1);
+    return head + QStringLiteral("(\r\n") + body + QStringLiteral("\r\n) AS q");
 }
 
 // Upper-cases a to z unless the text starts with a quoted name.
@@ -86,41 +104,91 @@ QString RemoveComments(const QString &s)
     QString out;
     out.reserve(s.size());
     const int len = int(s.size());
-    QChar quote;
-    for (int i = 0; i < len; ++i) {
-        const QChar c = s.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            out += c;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            out += c;
-        } else if (c == QLatin1Char('-') && i + 1 < len && s.at(i + 1) == QLatin1Char('-')) {
-            while (i < len && s.at(i) != CR && s.at(i) != LF)
-                ++i;
-            if (i + 1 < len && s.at(i) == CR && s.at(i + 1) == LF)
-                ++i;
+    for (int i = 0; i < len;) {
+        const TTextPiece piece = PieceAt(s, i);
+        if (piece.Kind == TPieceKind::LineComment || piece.Kind == TPieceKind::BlockComment) {
             out += QLatin1Char(' ');
-        } else if (c == QLatin1Char('/') && i + 1 < len && s.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype end = s.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? len : int(end) + 1;
-            out += QLatin1Char(' ');
+            // The line break after a line comment goes with it.
+            int end = piece.End;
+            if (piece.Kind == TPieceKind::LineComment && end < len)
+                end += (s.at(end) == CR && end + 1 < len && s.at(end + 1) == LF) ? 2 : 1;
+            i = end;
         } else {
-            out += c;
+            out += QStringView(s).mid(i, piece.End - i);
+            i = piece.End;
         }
     }
     return out;
 }
 
+TTextPiece PieceAt(const QString &s, int i)
+{
+    const int n = int(s.size());
+    const QChar c = s.at(i);
+    const QChar next = i + 1 < n ? s.at(i + 1) : QChar();
+    if (c == QLatin1Char('\'')) {
+        // E'...' (any case) takes backslash escapes; a plain string does not.
+        const bool escapes = i > 0 && (s.at(i - 1) == QLatin1Char('E') || s.at(i - 1) == QLatin1Char('e'))
+            && (i < 2 || !isNameChar(s.at(i - 2)));
+        for (int j = i + 1; j < n; ++j) {
+            if (escapes && s.at(j) == QLatin1Char('\\')) {
+                ++j;
+            } else if (s.at(j) == QLatin1Char('\'')) {
+                if (j + 1 < n && s.at(j + 1) == QLatin1Char('\'')) {
+                    ++j;
+                    continue;
+                }
+                return {escapes ? TPieceKind::EscapeString : TPieceKind::String, j + 1, true};
+            }
+        }
+        return {escapes ? TPieceKind::EscapeString : TPieceKind::String, n, false};
+    }
+    if (c == QLatin1Char('"')) {
+        const qsizetype close = s.indexOf(QLatin1Char('"'), i + 1);
+        return {TPieceKind::QuotedName, close < 0 ? n : int(close) + 1, close >= 0};
+    }
+    if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+        int j = i + 2;
+        while (j < n && s.at(j) != CR && s.at(j) != LF)
+            ++j;
+        return {TPieceKind::LineComment, j, j < n};
+    }
+    if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+        int depth = 0;
+        for (int j = i; j + 1 < n;) {
+            if (s.at(j) == QLatin1Char('/') && s.at(j + 1) == QLatin1Char('*')) {
+                ++depth;
+                j += 2;
+            } else if (s.at(j) == QLatin1Char('*') && s.at(j + 1) == QLatin1Char('/')) {
+                j += 2;
+                if (--depth == 0)
+                    return {TPieceKind::BlockComment, j, true};
+            } else {
+                ++j;
+            }
+        }
+        return {TPieceKind::BlockComment, n, false};
+    }
+    // $tag$ opens a string unless the dollar continues a name; "$1" is a
+    // positional parameter, since a tag never begins with a digit.
+    if (c == QLatin1Char('$') && (i == 0 || !isNameChar(s.at(i - 1)))) {
+        int j = i + 1;
+        if (j < n && (s.at(j).isLetter() || s.at(j) == QLatin1Char('_'))) {
+            while (j < n && (s.at(j).isLetterOrNumber() || s.at(j) == QLatin1Char('_')))
+                ++j;
+        }
+        if (j < n && s.at(j) == QLatin1Char('$')) {
+            const QStringView tag = QStringView(s).mid(i, j - i + 1);
+            const qsizetype close = QStringView(s).indexOf(tag, j + 1);
+            return {TPieceKind::DollarString, close < 0 ? n : int(close + tag.size()), close >= 0};
+        }
+    }
+    return {TPieceKind::Sql, i + 1, true};
+}
+
 QString CountRowsSQL(const QString &statement)
 {
-    // The line breaks keep a trailing line comment from swallowing the
-    // closing bracket.
-    QString body = statement;
-    while (!body.isEmpty() && (body.back().unicode() <= 32 || body.back() == QLatin1Char(';')))
-        body.chop(1);
-    return QStringLiteral("SELECT count(*) FROM (\r\n") + body + QStringLiteral("\r\n) AS q");
+    return subSelect(QStringLiteral("SELECT count(*) FROM "), statement);
 }
 
 } // namespace SqlText
@@ -141,28 +209,37 @@ QChar TSQLParser::At(int pos) const
 
 void TSQLParser::SetSQLText(const QString &Value)
 {
+    // The query wrapper hands its text over for every question: the same text
+    // keeps what was already found in it.
+    if (Value.size() == FSQLText.size() && Value == FSQLText)
+        return;
     FSQLText = Value;
     FTables.clear();
+    FOccurrencesRead = false;
+    FWheres.clear();
+    FPlans.clear();
+    FSetOperationPos = 0;
     FLen = int(Value.size());
-    FFirstPos = SkipBlanksAndComments(1);
+    FLeadingBrackets = 0;
+    FFirstPos = SkipBlanksAndComments(1, &FLeadingBrackets);
     DetermineKind();
 }
 
-// Skips blanks, opening brackets, semicolons and comments.
-int TSQLParser::SkipBlanksAndComments(int pos) const
+// Skips blanks, opening brackets, semicolons and comments; counts the brackets.
+int TSQLParser::SkipBlanksAndComments(int pos, int *brackets) const
 {
     for (;;) {
-        while (pos <= FLen && inSet(At(pos), SkipLead))
+        while (pos <= FLen && inSet(At(pos), SkipLead)) {
+            if (brackets && At(pos) == QLatin1Char('('))
+                ++*brackets;
             ++pos;
-        if (At(pos) == QLatin1Char('-') && At(pos + 1) == QLatin1Char('-')) {
-            while (pos <= FLen && At(pos) != LF && At(pos) != CR)
-                ++pos;
-        } else if (At(pos) == QLatin1Char('/') && At(pos + 1) == QLatin1Char('*')) {
-            const qsizetype end = FSQLText.indexOf(QLatin1String("*/"), pos + 1);
-            pos = end < 0 ? FLen + 1 : int(end) + 3;
-        } else {
-            return pos;
         }
+        if (pos > FLen)
+            return pos;
+        const TTextPiece piece = PieceAt(FSQLText, pos - 1);
+        if (piece.Kind != TPieceKind::LineComment && piece.Kind != TPieceKind::BlockComment)
+            return pos;
+        pos = piece.End + 1;
     }
 }
 
@@ -177,17 +254,29 @@ bool TSQLParser::IsKeywordAt(int pos, QLatin1StringView keyword) const
     return inSet(At(pos + n), SetD);
 }
 
+// A clause that follows ORDER BY: the row limit or the locking clause (FOR
+// UPDATE, FOR SHARE, ...; at depth 0 of a query FOR begins nothing else).
 bool TSQLParser::IsTailKeywordAt(int pos) const
 {
     return IsKeywordAt(pos, QLatin1StringView("LIMIT")) || IsKeywordAt(pos, QLatin1StringView("OFFSET"))
-        || IsKeywordAt(pos, QLatin1StringView("FETCH"));
+        || IsKeywordAt(pos, QLatin1StringView("FETCH")) || IsKeywordAt(pos, QLatin1StringView("FOR"));
+}
+
+// Besides the tail, what ends a FROM list or a WHERE condition.
+bool TSQLParser::IsClauseEndAt(int pos) const
+{
+    return IsTailKeywordAt(pos) || IsKeywordAt(pos, QLatin1StringView("WINDOW"))
+        || IsKeywordAt(pos, QLatin1StringView("RETURNING")) || IsSetOperationAt(pos);
+}
+
+bool TSQLParser::IsSetOperationAt(int pos) const
+{
+    return IsKeywordAt(pos, QLatin1StringView("UNION")) || IsKeywordAt(pos, QLatin1StringView("INTERSECT"))
+        || IsKeywordAt(pos, QLatin1StringView("EXCEPT"));
 }
 
 void TSQLParser::DetermineKind()
 {
-    // Everything before the first significant position is noise, so the
-    // keyword there needs no particular character before it.
-    const int p = FFirstPos;
     auto word = [this](int pos, const char *kw) {
         const QLatin1StringView k(kw);
         const int n = int(k.size());
@@ -200,6 +289,22 @@ void TSQLParser::DetermineKind()
     };
     auto afterBlanks = [this](int pos) { return SkipBlanksAndComments(pos); };
 
+    // WITH's list of named sub-queries lies in brackets; the main statement
+    // is the first statement keyword after it at depth 0.
+    FStatementPos = FFirstPos;
+    if (word(FFirstPos, "WITH")) {
+        const int main = FindAtDepth0(FFirstPos + 4, [this](int pos) {
+            for (const char *kw : {"SELECT", "UPDATE", "DELETE", "INSERT", "MERGE", "VALUES"})
+                if (IsKeywordAt(pos, QLatin1StringView(kw)))
+                    return true;
+            return false;
+        });
+        if (main != 0)
+            FStatementPos = main;
+    }
+    // Everything before the statement's position is noise, so the keyword
+    // there needs no particular character before it.
+    const int p = FStatementPos;
     FSQLKind = skUnknown;
     if (word(p, "SELECT") || word(p, "MERGE"))
         FSQLKind = skSelect;
@@ -234,57 +339,54 @@ void TSQLParser::ScanText(int FromPosition, const TOnScanSQLText &Proc)
     FResultPos = 0;
     FBracketOpenedBeforeScan = FBracketOpened;
     bool stop = false;
-    for (FCurPos = std::max(FromPosition, 1); FCurPos <= FLen && !stop; ++FCurPos) {
+    for (FCurPos = std::max(FromPosition, 1); FCurPos <= FLen && !stop;) {
         const QChar c = At(FCurPos);
-        switch (c.unicode()) {
-        case u'"':
-            if (FState == sNormal)
-                FState = sQuote;
-            else if (FState == sQuote)
-                FState = sNormal;
-            break;
-        case u'\'':
-            if (FState == sNormal)
-                FState = sQuoteSingle;
-            else if (FState == sQuoteSingle)
-                FState = sNormal;
-            break;
-        case u'(':
-            if (FState == sNormal)
-                ++FBracketOpened;
-            break;
-        case u')':
-            if (FState == sNormal) {
-                if (FScanInBrackets && FBracketOpened - 1 < FBracketOpenedBeforeScan) {
-                    stop = true;
-                    FResultPos = FCurPos;
-                } else {
-                    --FBracketOpened;
-                }
+        if (c == QLatin1Char('(')) {
+            ++FBracketOpened;
+        } else if (c == QLatin1Char(')')) {
+            if (FScanInBrackets && FBracketOpened - 1 < FBracketOpenedBeforeScan) {
+                stop = true;
+                FResultPos = FCurPos;
+            } else {
+                --FBracketOpened;
             }
-            break;
-        case u'*':
-            // "/*" inside a line comment is part of that comment.
-            if (FState == sComment && At(FCurPos + 1) == QLatin1Char('/'))
-                FState = sNormal;
-            else if (FState == sNormal && At(FCurPos - 1) == QLatin1Char('/'))
-                FState = sComment;
-            break;
-        case u'-':
-            if (FState == sNormal && At(FCurPos + 1) == QLatin1Char('-'))
+        } else {
+            // Strings, quoted names and comments are passed over whole; the
+            // callback is never asked inside them.
+            const TTextPiece piece = PieceAt(FSQLText, FCurPos - 1);
+            switch (piece.Kind) {
+            case TPieceKind::Sql:
+                if (c != QLatin1Char('*') && c != QLatin1Char('-')) {
+                    Proc(FCurPos, stop);
+                    if (stop)
+                        FResultPos = FCurPos;
+                }
+                break;
+            case TPieceKind::QuotedName:
+                FState = sQuote;
+                break;
+            case TPieceKind::LineComment:
                 FState = sFBComment;
-            break;
-        default:
-            // A line comment ends at CR or LF; the line break itself is a
-            // blank of the statement again.
-            if (FState == sFBComment && (c == CR || c == LF))
+                break;
+            case TPieceKind::BlockComment:
+                FState = sComment;
+                break;
+            default:
+                FState = sQuoteSingle;
+            }
+            if (piece.Kind != TPieceKind::Sql) {
+                if (!piece.Closed) {
+                    FCurPos = FLen + 1;
+                    break;
+                }
+                // A line comment ends before its line break, which is a
+                // blank of the statement again.
                 FState = sNormal;
-            if (FState == sNormal) {
-                Proc(FCurPos, stop);
-                if (stop)
-                    FResultPos = FCurPos;
+                FCurPos = piece.End + 1;
+                continue;
             }
         }
+        ++FCurPos;
     }
     // A line comment running to the end of the text ends there.
     if (FResultPos == 0 && (FState == sNormal || FState == sFBComment)) {
@@ -315,47 +417,59 @@ int TSQLParser::FindKeyword(int from, QLatin1StringView keyword, bool depth0Only
     return FindNth(from, keyword, 0, depth0Only);
 }
 
-// The first LIMIT, OFFSET or FETCH at depth 0 from `from`.
-int TSQLParser::FindMainTail(int from)
+// The first position from `from` at depth 0 where `test` holds, 0 when none.
+int TSQLParser::FindAtDepth0(int from, const std::function<bool(int)> &test)
 {
     const bool inBrackets = FScanInBrackets;
     FScanInBrackets = false;
-    ScanText(from, [&](int pos, bool &stop) { stop = FBracketOpened == 0 && IsTailKeywordAt(pos); });
+    FBracketOpened = 0;
+    ScanText(from, [&](int pos, bool &stop) { stop = FBracketOpened == 0 && test(pos); });
     FScanInBrackets = inBrackets;
     return FResultPos;
+}
+
+// The first LIMIT, OFFSET, FETCH or FOR at depth 0 from `from`.
+int TSQLParser::FindMainTail(int from)
+{
+    return FindAtDepth0(from, [this](int pos) { return IsTailKeywordAt(pos); });
+}
+
+// One pass for every WHERE and PLAN and the first set operation at depth 0.
+void TSQLParser::ReadOccurrences()
+{
+    if (FOccurrencesRead)
+        return;
+    FOccurrencesRead = true;
+    const bool inBrackets = FScanInBrackets;
+    FScanInBrackets = false;
+    FBracketOpened = 0;
+    ScanText(1, [this](int pos, bool &) {
+        if (IsKeywordAt(pos, QLatin1StringView("WHERE")))
+            FWheres.append({pos, FBracketOpened});
+        else if (IsKeywordAt(pos, QLatin1StringView("PLAN")))
+            FPlans.append({pos, FBracketOpened});
+        else if (FSetOperationPos == 0 && FBracketOpened == 0 && IsSetOperationAt(pos))
+            FSetOperationPos = pos;
+    });
+    FScanInBrackets = inBrackets;
+}
+
+void TSQLParser::RefuseUnlessKind(std::initializer_list<TSQLKind> kinds, const QString &clause) const
+{
+    if (std::find(kinds.begin(), kinds.end(), FSQLKind) == kinds.end())
+        throw Exception(QStringLiteral("%1 bu tür bir SQL cümlesine eklenemez.").arg(clause));
 }
 
 // Start of a line comment that is still open at `to`, scanning from `from`.
 int TSQLParser::LineCommentStartAtEnd(int from, int to) const
 {
-    TParserState st = sNormal;
-    int start = 0;
-    for (int i = from; i <= to; ++i) {
-        const QChar c = At(i);
-        if (st == sNormal) {
-            if (c == QLatin1Char('\''))
-                st = sQuoteSingle;
-            else if (c == QLatin1Char('"'))
-                st = sQuote;
-            else if (c == QLatin1Char('-') && At(i + 1) == QLatin1Char('-')) {
-                st = sFBComment;
-                start = i;
-            } else if (c == QLatin1Char('/') && At(i + 1) == QLatin1Char('*')) {
-                st = sComment;
-                ++i;
-            }
-        } else if (st == sQuoteSingle && c == QLatin1Char('\'')) {
-            st = sNormal;
-        } else if (st == sQuote && c == QLatin1Char('"')) {
-            st = sNormal;
-        } else if (st == sFBComment && (c == CR || c == LF)) {
-            st = sNormal;
-        } else if (st == sComment && c == QLatin1Char('*') && At(i + 1) == QLatin1Char('/')) {
-            st = sNormal;
-            ++i;
-        }
+    for (int i = from; i <= to;) {
+        const TTextPiece piece = PieceAt(FSQLText, i - 1);
+        if (piece.Kind == TPieceKind::LineComment && piece.End >= to)
+            return i;
+        i = piece.End + 1;
     }
-    return st == sFBComment ? start : 0;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -379,8 +493,8 @@ QPoint TSQLParser::DispositionMainFrom()
             ((IsKeywordAt(k, QLatin1StringView("FOR")) && inSet(At(k + 3), SetW))
              || (IsKeywordAt(k, QLatin1StringView("GROUP")) && inSet(At(k + 5), SetW)));
         stop = blankAfter || IsKeywordAt(k, QLatin1StringView("HAVING")) || IsKeywordAt(k, QLatin1StringView("ORDER"))
-            || IsKeywordAt(k, QLatin1StringView("PLAN")) || IsKeywordAt(k, QLatin1StringView("UNION"))
-            || IsKeywordAt(k, QLatin1StringView("WHERE")) || IsTailKeywordAt(k);
+            || IsKeywordAt(k, QLatin1StringView("PLAN")) || IsKeywordAt(k, QLatin1StringView("WHERE"))
+            || IsClauseEndAt(k);
     });
     const int y = FResultPos != 0 ? FResultPos : FLen;
     return QPoint(x, y);
@@ -401,7 +515,7 @@ QString TSQLParser::GetFieldsClause()
     if (FSQLKind != skSelect)
         return {};
     const int x = DispositionMainFrom().x();
-    const int from = FFirstPos + 6;
+    const int from = FStatementPos + 6;
     const int to = x == 0 ? FLen : x - 1;
     QString s = FSQLText.mid(from - 1, std::max(0, to - from + 1));
     int b = 0, e = int(s.size());
@@ -415,7 +529,7 @@ QString TSQLParser::SetFieldsClause(const QString &NewFields)
     if (FSQLKind != skSelect)
         return FSQLText;
     const int x = DispositionMainFrom().x();
-    QString r = FSQLText.left(FFirstPos + 5) + CRLF + NewFields + CRLF;
+    QString r = FSQLText.left(FStatementPos + 5) + CRLF + NewFields + CRLF;
     if (x > 0)
         r += FSQLText.mid(x - 1);
     return r;
@@ -449,6 +563,8 @@ QString TSQLParser::OrderClause()
 
 QString TSQLParser::SetOrderClause(const QString &Value)
 {
+    if (!IsBlank(Value))
+        RefuseUnlessKind({skSelect, skUnknown}, QStringLiteral("ORDER BY"));
     int s = 0, e = 0;
     OrderText(s, e);
     if (s != 0) {
@@ -554,6 +670,8 @@ QString TSQLParser::GroupByClause()
 
 QString TSQLParser::SetGroupClause(const QString &Value)
 {
+    if (!IsBlank(Value))
+        RefuseUnlessKind({skSelect, skUnknown}, QStringLiteral("GROUP BY"));
     int s = 0, e = 0;
     GroupByText(s, e);
     if (s != 0) {
@@ -592,10 +710,13 @@ QString TSQLParser::WhereClause(int N, int &StartPos, int &EndPos)
         EndPos = 0;
         return {};
     }
-    FBracketOpened = 0;
-    const int where = FindNth(FFirstPos, QLatin1StringView("WHERE"), N, false);
-    if (where == 0)
+    ReadOccurrences();
+    const int index = std::max(N, 1) - 1;
+    if (index >= FWheres.size())
         return {};
+    const int where = FWheres.at(index).Pos;
+    // The depth as a scan from the first position counts it.
+    FBracketOpened = FWheres.at(index).Depth - FLeadingBrackets;
     StartPos = where;
     FScanInBrackets = FBracketOpened > 0;
     int begin = where + 5;
@@ -604,10 +725,9 @@ QString TSQLParser::WhereClause(int N, int &StartPos, int &EndPos)
     ScanText(begin, [&](int pos, bool &stop) {
         if (FBracketOpened > FBracketOpenedBeforeScan)
             return;
-        stop = pos == FLen || IsKeywordAt(pos, QLatin1StringView("FOR")) || IsKeywordAt(pos, QLatin1StringView("GROUP"))
-            || IsKeywordAt(pos, QLatin1StringView("HAVING")) || IsKeywordAt(pos, QLatin1StringView("ORDER"))
-            || IsKeywordAt(pos, QLatin1StringView("PLAN")) || IsKeywordAt(pos, QLatin1StringView("START"))
-            || IsKeywordAt(pos, QLatin1StringView("UNION")) || IsTailKeywordAt(pos);
+        stop = pos == FLen || IsKeywordAt(pos, QLatin1StringView("GROUP")) || IsKeywordAt(pos, QLatin1StringView("HAVING"))
+            || IsKeywordAt(pos, QLatin1StringView("ORDER")) || IsKeywordAt(pos, QLatin1StringView("PLAN"))
+            || IsKeywordAt(pos, QLatin1StringView("START")) || IsClauseEndAt(pos);
     });
     if (FResultPos == 0) {
         StartPos = 0;
@@ -641,32 +761,23 @@ QString TSQLParser::SetWhereClause(int N, const QString &Value)
         + (after.startsWith(CR) ? QString() : CRLF) + after;
 }
 
+// A UNION, INTERSECT or EXCEPT has no main WHERE: the WHERE of a branch
+// filters only that branch.
 int TSQLParser::MainWhereIndex()
 {
-    FScanInBrackets = false;
-    FBracketOpened = 0;
-    int from = 1;
-    for (int count = 1;; ++count) {
-        const int p = FindKeyword(from, QLatin1StringView("WHERE"), false);
-        if (p == 0)
-            return -1;
-        if (FBracketOpened == 0)
-            return count;
-        from = p + 5;
-    }
+    ReadOccurrences();
+    if (FSetOperationPos != 0)
+        return -1;
+    for (int i = 0; i < FWheres.size(); ++i)
+        if (FWheres.at(i).Depth == 0)
+            return i + 1;
+    return -1;
 }
 
 int TSQLParser::WhereCount()
 {
-    FScanInBrackets = false;
-    FBracketOpened = 0;
-    int count = 0;
-    for (int from = 1;; ++count) {
-        const int p = FindKeyword(from, QLatin1StringView("WHERE"), false);
-        if (p == 0)
-            return count;
-        from = p + 5;
-    }
+    ReadOccurrences();
+    return int(FWheres.size());
 }
 
 QString TSQLParser::MainWhereClause(int &StartPos, int &EndPos)
@@ -680,8 +791,11 @@ QString TSQLParser::MainWhereClause(int &StartPos, int &EndPos)
 QString TSQLParser::SetMainWhereClause(const QString &Value)
 {
     const int n = MainWhereIndex();
-    if (n > 0)
+    if (n > 0) {
+        if (!IsBlank(Value))
+            RefuseUnlessKind({skSelect, skUpdate, skDelete, skUnknown}, QStringLiteral("WHERE koşulu"));
         return SetWhereClause(n, Value);
+    }
     return AddToMainWhere(Value, false);
 }
 
@@ -689,7 +803,19 @@ QString TSQLParser::AddToMainWhere(const QString &NewClause, bool ForceCLRF)
 {
     if (IsBlank(NewClause))
         return FSQLText;
+    RefuseUnlessKind({skSelect, skUpdate, skDelete, skUnknown}, QStringLiteral("WHERE koşulu"));
     const QString f = ForceCLRF ? CRLF + QStringLiteral("    ") : QString();
+    ReadOccurrences();
+    if (FSetOperationPos != 0) {
+        // The whole result is filtered; ORDER BY and the row limit that
+        // follow the last branch apply to it and stay outside.
+        const int tail = FindAtDepth0(1, [this](int pos) {
+            return IsKeywordAt(pos, QLatin1StringView("ORDER")) || IsTailKeywordAt(pos);
+        });
+        const int cut = tail != 0 ? tail - 1 : FLen;
+        return subSelect(QStringLiteral("SELECT * FROM "), FSQLText.left(cut)) + CRLF + QStringLiteral(" WHERE ") + f
+            + NewClause + CRLF + FSQLText.mid(cut);
+    }
     int s = 0, e = 0;
     MainWhereClause(s, e);
     if (s == 0) {
@@ -706,15 +832,8 @@ QString TSQLParser::AddToMainWhere(const QString &NewClause, bool ForceCLRF)
 
 int TSQLParser::PlanCount()
 {
-    FScanInBrackets = false;
-    FBracketOpened = 0;
-    int count = 0;
-    for (int from = 1;; ++count) {
-        const int p = FindKeyword(from, QLatin1StringView("PLAN"), false);
-        if (p == 0)
-            return count;
-        from = p + 4;
-    }
+    ReadOccurrences();
+    return int(FPlans.size());
 }
 
 QString TSQLParser::PlanText(int N, int &StartPos, int &EndPos)
@@ -723,10 +842,12 @@ QString TSQLParser::PlanText(int N, int &StartPos, int &EndPos)
         StartPos = 0;
         return {};
     }
-    FBracketOpened = 0;
-    const int plan = FindNth(FFirstPos, QLatin1StringView("PLAN"), N, false);
-    if (plan == 0)
+    ReadOccurrences();
+    const int index = std::max(N, 1) - 1;
+    if (index >= FPlans.size())
         return {};
+    const int plan = FPlans.at(index).Pos;
+    FBracketOpened = FPlans.at(index).Depth - FLeadingBrackets;
     FScanInBrackets = FBracketOpened > 0;
     int begin = plan + 4;
     while (begin <= FLen && inSet(At(begin), SkipPlan))
@@ -753,26 +874,17 @@ QString TSQLParser::PlanText(int N, int &StartPos, int &EndPos)
 
 int TSQLParser::MainPlanIndex()
 {
-    FScanInBrackets = false;
-    FBracketOpened = 0;
-    int from = FFirstPos;
-    for (int count = 1;; ++count) {
-        const int p = FindKeyword(from, QLatin1StringView("PLAN"), false);
-        if (p == 0)
-            return -1;
-        if (FBracketOpened == 0)
-            return count;
-        from = p + 4;
-    }
+    ReadOccurrences();
+    for (int i = 0; i < FPlans.size(); ++i)
+        if (FPlans.at(i).Depth == FLeadingBrackets)
+            return i + 1;
+    return -1;
 }
 
 int TSQLParser::MainPlanKeywordPos()
 {
     const int n = MainPlanIndex();
-    if (n < 0)
-        return 0;
-    FBracketOpened = 0;
-    return FindNth(FFirstPos, QLatin1StringView("PLAN"), n, false);
+    return n < 0 ? 0 : FPlans.at(n - 1).Pos;
 }
 
 QString TSQLParser::MainPlanText(int &StartPos, int &EndPos)
@@ -858,10 +970,10 @@ QString TSQLParser::ModifiedTables()
     };
     switch (FSQLKind) {
     case skUpdate:
-        return nameAndAlias(FFirstPos + 6, QStringLiteral("SET"));
+        return nameAndAlias(FStatementPos + 6, QStringLiteral("SET"));
     case skInsert: {
         FBracketOpened = 0;
-        const int into = FindKeyword(FFirstPos + 7, QLatin1StringView("INTO"), false);
+        const int into = FindKeyword(FStatementPos + 7, QLatin1StringView("INTO"), false);
         if (into == 0)
             return unknown;
         int pos = into + 4;
@@ -869,7 +981,7 @@ QString TSQLParser::ModifiedTables()
     }
     case skDelete: {
         FBracketOpened = 0;
-        const int from = FindKeyword(FFirstPos, QLatin1StringView("FROM"), false);
+        const int from = FindKeyword(FStatementPos, QLatin1StringView("FROM"), false);
         if (from == 0)
             return unknown;
         return nameAndAlias(from + 4, QStringLiteral("WHERE"));
@@ -982,13 +1094,17 @@ TSQLParser::TSQLSections TSQLParser::PosInSections(int Position)
 TSQLParser::TSQLSections TSQLParser::PosInSections(int ScanFrom, int Position, int &EndScan)
 {
     bool reached = false;
-    return SectionsWalk(std::max(ScanFrom, 1), Position, EndScan, reached);
+    return SectionsWalk(std::max(ScanFrom, 1), Position, EndScan, reached, 0);
 }
 
-TSQLParser::TSQLSections TSQLParser::SectionsWalk(int from, int position, int &endScan, bool &reached)
+// One level of brackets per call: the depth is bounded so that no text can
+// exhaust the stack.
+TSQLParser::TSQLSections TSQLParser::SectionsWalk(int from, int position, int &endScan, bool &reached, int level)
 {
+    if (level > MaxBracketDepth)
+        throw Exception(QStringLiteral("SQL cümlesi okunamadı: parantezler %1 düzeyden derin iç içe.")
+                            .arg(MaxBracketDepth));
     TSQLSections out;
-    TParserState st = sNormal;
     // The statement's own first keyword and one that opens a bracket count too.
     auto keyword = [this](int pos, const char *kw) {
         const QLatin1StringView k(kw);
@@ -1004,56 +1120,37 @@ TSQLParser::TSQLSections TSQLParser::SectionsWalk(int from, int position, int &e
                 return false;
         return inSet(At(pos + n), SetD);
     };
+    // Last position of the string, quoted name or comment being walked: its
+    // brackets do not count, while its words are still asked.
+    int hiddenTo = 0;
     for (int i = from; i <= FLen; ++i) {
         const QChar c = At(i);
-        switch (c.unicode()) {
-        case u'"':
-            if (st == sNormal)
-                st = sQuote;
-            else if (st == sQuote)
-                st = sNormal;
-            break;
-        case u'\'':
-            if (st == sNormal)
-                st = sQuoteSingle;
-            else if (st == sQuoteSingle)
-                st = sNormal;
-            break;
-        case u'(':
-            if (st == sNormal) {
-                int end = FLen + 1;
-                bool inner = false;
-                const TSQLSections nested = SectionsWalk(i + 1, position, end, inner);
-                if (inner) {
-                    out += nested;
-                    reached = true;
-                    return out;
-                }
-                i = end - 1;
-                continue;
-            }
-            break;
-        case u')':
-            if (st == sNormal) {
-                endScan = i + 1;
-                if (i >= position)
-                    reached = true;
+        if (i > hiddenTo) {
+            const TTextPiece piece = PieceAt(FSQLText, i - 1);
+            if (piece.Kind != TPieceKind::Sql)
+                hiddenTo = piece.End;
+        }
+        const bool hidden = i <= hiddenTo;
+        if (c == QLatin1Char('(') && !hidden) {
+            int end = FLen + 1;
+            bool inner = false;
+            const TSQLSections nested = SectionsWalk(i + 1, position, end, inner, level + 1);
+            if (inner) {
+                out += nested;
+                reached = true;
                 return out;
             }
-            break;
-        case u'*':
-            if (st == sComment && At(i + 1) == QLatin1Char('/'))
-                st = sNormal;
-            else if (st == sNormal && At(i - 1) == QLatin1Char('/'))
-                st = sComment;
-            break;
-        case u'-':
-            if (st == sNormal && At(i + 1) == QLatin1Char('-'))
-                st = sFBComment;
-            break;
-        default:
-            if (st == sFBComment && (c == CR || c == LF))
-                st = sNormal;
+            i = end - 1;
+            continue;
+        }
+        if (c == QLatin1Char(')') && !hidden) {
+            endScan = i + 1;
+            if (i >= position)
+                reached = true;
+            return out;
+        }
+        if (c != QLatin1Char('"') && c != QLatin1Char('\'') && c != QLatin1Char('(') && c != QLatin1Char(')')
+            && c != QLatin1Char('*') && c != QLatin1Char('-')) {
             if (keyword(i, "SELECT") || keyword(i, "MERGE"))
                 out << stSelect << stFields;
             else if (keyword(i, "UPDATE"))

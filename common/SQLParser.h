@@ -13,9 +13,20 @@
 // comments and bracket depth, and recognises clause keywords by their spelling
 // and the characters around them. Positions are 1-based character positions.
 //
-// Besides the clauses of the original dialect the PostgreSQL tail clauses
-// LIMIT, OFFSET and FETCH end a FROM list, a WHERE condition, a GROUP BY list
-// and an ORDER BY list, so rewriting one of those keeps the row limit.
+// PostgreSQL text is read as the server reads it: E'...' strings with
+// backslash escapes, dollar-quoted strings ($$...$$, $tag$...$tag$) and nested
+// block comments hide what they hold. The tail clauses LIMIT, OFFSET, FETCH and
+// the locking clause FOR UPDATE/SHARE end a FROM list, a WHERE condition, a
+// GROUP BY list and an ORDER BY list, so rewriting one of those keeps them in
+// place; WINDOW and RETURNING end a FROM list and a WHERE condition too. A
+// statement that begins with WITH has the kind of its main statement.
+//
+// A condition added to a UNION, INTERSECT or EXCEPT filters the whole result:
+// the statement becomes a sub-select (its ORDER BY and row limit stay outside),
+// so such a statement has no main WHERE of its own. Rewrites that would give
+// SQL of another meaning raise Exception with a Turkish message: a clause that
+// the statement's kind cannot hold, and section questions on brackets nested
+// deeper than MaxBracketDepth.
 class TSQLParser {
 public:
     enum TParserState { sNormal, sQuote, sComment, sFBComment, sQuoteSingle };
@@ -27,6 +38,7 @@ public:
     using TSQLSections = QList<TSQLSection>;
     // Asked at a position of the text; setting StopScan ends the scan there.
     using TOnScanSQLText = std::function<void(int Position, bool &StopScan)>;
+    static constexpr int MaxBracketDepth = 1000;
 
     TSQLParser();
     explicit TSQLParser(const QString &aSQLText);
@@ -83,7 +95,12 @@ private:
     QChar At(int pos) const;
     bool IsKeywordAt(int pos, QLatin1StringView keyword) const;
     bool IsTailKeywordAt(int pos) const;
-    int SkipBlanksAndComments(int pos) const;
+    bool IsClauseEndAt(int pos) const;
+    bool IsSetOperationAt(int pos) const;
+    int SkipBlanksAndComments(int pos, int *brackets = nullptr) const;
+    int FindAtDepth0(int from, const std::function<bool(int)> &test);
+    void ReadOccurrences();
+    void RefuseUnlessKind(std::initializer_list<TSQLKind> kinds, const QString &clause) const;
     int FindNth(int from, QLatin1StringView keyword, int n, bool depth0Only);
     int FindKeyword(int from, QLatin1StringView keyword, bool depth0Only);
     int FindMainTail(int from);
@@ -91,7 +108,13 @@ private:
     QString ReadName(int &pos) const;
     int MainPlanKeywordPos();
     void DetermineKind();
-    TSQLSections SectionsWalk(int from, int position, int &endScan, bool &reached);
+    TSQLSections SectionsWalk(int from, int position, int &endScan, bool &reached, int level);
+
+    // A keyword's position with its bracket depth counted from position 1.
+    struct TOccurrence {
+        int Pos;
+        int Depth;
+    };
 
     TParserState FState = sNormal;
     int FCurPos = 0;
@@ -107,6 +130,16 @@ private:
     bool FCanParamsCheck = true;
     QStringList FTables;
     int FBracketOpenedBeforeScan = 0;
+    // Where the main statement begins: the first position, or after WITH's list.
+    int FStatementPos = 1;
+    // Opening brackets before the first position.
+    int FLeadingBrackets = 0;
+    // The WHERE and PLAN keywords and the first set operation at depth 0,
+    // found in one pass when first asked and kept until the text changes.
+    bool FOccurrencesRead = false;
+    QList<TOccurrence> FWheres;
+    QList<TOccurrence> FPlans;
+    int FSetOperationPos = 0;
 };
 
 // Text helpers of the parser, also useful to code that edits SQL text.
@@ -123,6 +156,19 @@ int WholeWordPos(const QString &word, const QString &text, int from, const QStri
 // Drops line comments (ended by CR or LF) and block comments outside string
 // literals and quoted names, each replaced by one space.
 QString RemoveComments(const QString &s);
+
+// A piece of SQL text that hides the keywords, brackets and quotes in it.
+enum class TPieceKind { Sql, String, EscapeString, DollarString, QuotedName, LineComment, BlockComment };
+struct TTextPiece {
+    TPieceKind Kind;
+    int End;     // index after the piece (0-based); after the character for Sql
+    bool Closed; // false when the text ends inside the piece
+};
+// The piece that starts at index `i` (0-based) of `s`: a string ('...',
+// E'...' with backslash escapes, $$...$$ or $tag$...$tag$), a quoted name, a
+// line comment (up to the CR or LF) or a block comment (nested ones included);
+// otherwise the single SQL character at `i`.
+TTextPiece PieceAt(const QString &s, int i);
 // A statement that counts the rows of `statement`, run as a sub-select so that
 // DISTINCT, row limits, GROUP BY and UNION keep their meaning.
 QString CountRowsSQL(const QString &statement);

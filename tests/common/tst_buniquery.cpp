@@ -340,6 +340,81 @@ private Q_SLOTS:
         QCOMPARE(q.PlanClause(), QString());
     }
 
+    // PostgreSQL forms read right: a condition given to a set operation
+    // filters its whole result, ORDER BY goes before the locking clause, and
+    // E strings and dollar quotes keep their keywords and markers to themselves.
+    void postgresForms_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("where"); // main condition set, when not empty
+        QTest::addColumn<QString>("order"); // ORDER BY set, when not empty
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("union all, order, limit")
+            << "SELECT STOK_ID FROM HAREKET UNION ALL SELECT STOK_ID FROM HAREKET ORDER BY 1 LIMIT 3"
+            << "STOK_ID = :stok" << "" << "3,3,3";
+        QTest::newRow("except") << "SELECT STOK_ID FROM HAREKET EXCEPT SELECT STOK_ID FROM HAREKET WHERE ADET > 4"
+                                << "STOK_ID > 1" << "1" << "2,3";
+        QTest::newRow("with, union") << "WITH h AS (SELECT * FROM HAREKET) SELECT ID FROM h UNION SELECT 2 ORDER BY 1"
+                                     << "ID > :stok" << "" << "4,5";
+        QTest::newRow("for update") << "SELECT ID FROM HAREKET WHERE STOK_ID = :stok FOR UPDATE" << ""
+                                    << "ID DESC" << "5,4";
+        QTest::newRow("E string, dollar quote")
+            << "SELECT ID FROM HAREKET WHERE E'x\\'y' <> $$ORDER BY$$ AND STOK_ID < :stok ORDER BY ID DESC" << ""
+            << "ID" << "1,2,3";
+        QTest::newRow("E string with a marker")
+            << "SELECT ID FROM HAREKET WHERE STOK_ID = :stok AND E'it\\'s :x ?' <> '' ORDER BY ID" << "" << ""
+            << "4,5";
+    }
+    void postgresForms()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, where);
+        QFETCH(QString, order);
+        TBUniQuery q(db);
+        q.SetSQL(sql);
+        if (!where.isEmpty())
+            q.SetMainWhereClause(where);
+        if (!order.isEmpty())
+            q.SetOrderClause(order);
+        QCOMPARE(q.ParamCount(), q.SQL().contains(QLatin1String(":stok")) ? 1 : 0);
+        if (TBParam *p = q.FindParam(QStringLiteral("stok")))
+            p->SetValue(3);
+        const QString message = errorOf(q, true);
+        QVERIFY2(message.isEmpty(), qPrintable(message + QLatin1Char('\n') + q.SQL()));
+        QStringList ids;
+        for (; !q.Eof(); q.Next())
+            ids << q.Fields(0).AsString();
+        QTEST(ids.join(QLatin1Char(',')), "ids");
+        // The server counts the same rows.
+        TBUniQuery count(db);
+        count.SetUniDirectional(true);
+        count.SetSQL(q.SQL());
+        if (TBParam *p = count.FindParam(QStringLiteral("stok")))
+            p->SetValue(3);
+        QCOMPARE(count.RecordCountFromServer(), ids.size());
+    }
+
+    // Reading every WHERE of a statement with 4,001 of them: the query hands
+    // its text to the parser for each question, and each answer is quick.
+    void everyWhereOfLongStatement()
+    {
+        QStringList branches;
+        for (int i = 0; i <= 4000; ++i)
+            branches << QStringLiteral("SELECT ID, STOK_ID FROM HAREKET WHERE ID = %1").arg(i);
+        TBUniQuery q(db);
+        q.SetSQL(branches.join(QStringLiteral("\nUNION ALL ")) + QStringLiteral("\nORDER BY 1"));
+        for (int n = 1; n <= 4001; ++n)
+            QCOMPARE(q.GetWhereClause(n), QStringLiteral("ID = %1").arg(n - 1));
+        // The branches' conditions are no condition of the whole result.
+        QCOMPARE(q.MainWhereClause(), QString());
+        q.SetMainWhereClause(QStringLiteral("STOK_ID = :stok"));
+        QCOMPARE(q.MainWhereClause(), QStringLiteral("STOK_ID = :stok"));
+        q.ParamByName(QStringLiteral("stok")).SetValue(3);
+        q.Open();
+        QCOMPARE(q.RecordCount(), 2);
+        QCOMPARE(q.FieldByName(QStringLiteral("ID")).AsInteger(), 4);
+    }
+
     // No table or first-row hints on PostgreSQL.
     void noServerHints()
     {

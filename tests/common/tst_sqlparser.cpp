@@ -1,3 +1,4 @@
+#include "common/ApplicationExceptions.h"
 #include "common/SQLParser.h"
 
 #include <QtTest>
@@ -26,7 +27,16 @@ private Q_SLOTS:
         QTest::newRow("set generator") << L("SET  GENERATOR G TO 1") << 1 << int(TSQLParser::skDDL);
         QTest::newRow("set other") << L("SET search_path TO x") << 1 << int(TSQLParser::skUnknown);
         QTest::newRow("selected is no keyword") << L("SELECTED") << 1 << int(TSQLParser::skUnknown);
-        QTest::newRow("with") << L("WITH q AS (SELECT 1) SELECT * FROM q") << 1 << int(TSQLParser::skUnknown);
+        QTest::newRow("with") << L("WITH q AS (SELECT 1) SELECT * FROM q") << 1 << int(TSQLParser::skSelect);
+        QTest::newRow("with recursive, columns")
+            << L("with recursive q(n) as (select 1 union all select n + 1 from q where n < 5)\nselect n from q") << 1
+            << int(TSQLParser::skSelect);
+        QTest::newRow("with delete")
+            << L("WITH ids AS (SELECT ID FROM T) DELETE FROM U WHERE ID IN (SELECT ID FROM ids)") << 1
+            << int(TSQLParser::skDelete);
+        QTest::newRow("with materialized update")
+            << L("WITH x AS MATERIALIZED (SELECT 1 AS A) UPDATE T SET A = x.A FROM x") << 1 << int(TSQLParser::skUpdate);
+        QTest::newRow("values") << L("VALUES (1), (2)") << 1 << int(TSQLParser::skUnknown);
     }
     void firstPosAndKind()
     {
@@ -61,6 +71,8 @@ private Q_SLOTS:
                                            << L("SELECT\r\ncount(*)\r\nFROM T");
         QTest::newRow("no from") << L("SELECT 1") << L("1") << L("SELECT\r\ncount(*)\r\n");
         QTest::newRow("update unchanged") << L("UPDATE T SET A = 1") << QString() << L("UPDATE T SET A = 1");
+        QTest::newRow("with") << L("WITH q AS (SELECT A FROM U) SELECT DISTINCT A FROM q") << L("DISTINCT A")
+                              << L("WITH q AS (SELECT A FROM U) SELECT\r\ncount(*)\r\nFROM q");
     }
     void fieldsClause()
     {
@@ -122,6 +134,22 @@ private Q_SLOTS:
                                                << L("SELECT * FROM T -- son\r\nORDER BY A");
         QTest::newRow("union") << L("SELECT A FROM T UNION SELECT A FROM U ORDER BY 1") << L(" 1") << L("2")
                                << L("SELECT A FROM T UNION SELECT A FROM U \r\nORDER BY 2");
+        // The locking clause comes after ORDER BY and the row limit.
+        QTest::newRow("for update kept") << L("SELECT * FROM T WHERE ID = 1 ORDER BY A FOR UPDATE") << L(" A ")
+                                         << L("B") << L("SELECT * FROM T WHERE ID = 1 \r\nORDER BY B\r\nFOR UPDATE");
+        QTest::newRow("for update kept on clear") << L("SELECT * FROM T ORDER BY A\nFOR NO KEY UPDATE SKIP LOCKED")
+                                                  << L(" A\n") << QString()
+                                                  << L("SELECT * FROM T FOR NO KEY UPDATE SKIP LOCKED");
+        QTest::newRow("added before for update") << L("SELECT ID FROM T WHERE ID = $1 FOR UPDATE") << QString() << L("A")
+                                                 << L("SELECT ID FROM T WHERE ID = $1\r\nORDER BY A\r\nFOR UPDATE");
+        QTest::newRow("added before limit and for share")
+            << L("SELECT * FROM T LIMIT 1 FOR SHARE") << QString() << L("A")
+            << L("SELECT * FROM T\r\nORDER BY A\r\nLIMIT 1 FOR SHARE");
+        QTest::newRow("for in brackets is no lock")
+            << L("SELECT substring(A FROM 1 FOR 2) FROM T ORDER BY A") << L(" A") << L("B")
+            << L("SELECT substring(A FROM 1 FOR 2) FROM T \r\nORDER BY B");
+        QTest::newRow("with") << L("WITH q AS (SELECT A FROM U ORDER BY A) SELECT * FROM q ORDER BY A") << L(" A")
+                              << L("A DESC") << L("WITH q AS (SELECT A FROM U ORDER BY A) SELECT * FROM q \r\nORDER BY A DESC");
     }
     void orderClause()
     {
@@ -241,6 +269,12 @@ private Q_SLOTS:
                                        << L("/* ORDER BY */ A = 1") << 1 << 1;
         QTest::newRow("block mark in line comment")
             << L("SELECT * FROM T -- eski /* not\nWHERE A = 1\nORDER BY A") << 1 << L("A = 1") << 1 << 1;
+        QTest::newRow("ends before returning") << L("DELETE FROM T WHERE ID = 1 RETURNING ID") << 1 << L("ID = 1") << 1
+                                               << 1;
+        QTest::newRow("ends before window")
+            << L("SELECT sum(A) OVER w FROM T WHERE A > 1 WINDOW w AS (ORDER BY B)") << 1 << L("A > 1") << 1 << 1;
+        QTest::newRow("filter in fields")
+            << L("SELECT count(*) FILTER (WHERE A > 1) FROM T WHERE B = 2") << 1 << L("B = 2") << 1 << 1;
         QTest::newRow("none") << L("SELECT * FROM T") << 1 << QString() << -1 << 0;
         QTest::newRow("negative") << L("SELECT * FROM T WHERE A = 1") << -1 << QString() << 1 << 1;
     }
@@ -335,6 +369,9 @@ private Q_SLOTS:
                                 << L("SELECT count(*) FROM (\r\nSELECT DISTINCT A FROM T\r\n) AS q");
         QTest::newRow("trailing comment") << L("SELECT A FROM T -- yorum")
                                           << L("SELECT count(*) FROM (\r\nSELECT A FROM T -- yorum\r\n) AS q");
+        QTest::newRow("with") << L("WITH h AS (SELECT * FROM T) SELECT * FROM h")
+                              << L("SELECT count(*) FROM (\r\nWITH h AS (SELECT * FROM T) SELECT * FROM h\r\n) AS q");
+        QTest::newRow("with update") << L("WITH h AS (SELECT 1 AS A) UPDATE T SET A = h.A FROM h") << QString();
         QTest::newRow("update") << L("UPDATE T SET A = 1") << QString();
     }
     void recCount()
@@ -357,6 +394,10 @@ private Q_SLOTS:
         QTest::newRow("delete") << L("DELETE FROM T WHERE ID = 1") << L("T");
         QTest::newRow("delete alias") << L("DELETE FROM T x WHERE x.ID = 1") << L("T x");
         QTest::newRow("delete without from") << L("DELETE T") << L("Unknown");
+        QTest::newRow("with delete") << L("WITH ids AS (SELECT ID FROM V) DELETE FROM T WHERE ID IN (SELECT ID FROM ids)")
+                                     << L("T");
+        QTest::newRow("with update") << L("WITH x AS (SELECT 1 AS A) UPDATE T SET A = x.A FROM x") << L("T");
+        QTest::newRow("with insert") << L("WITH x AS (SELECT 1 AS A) INSERT INTO T (A) SELECT A FROM x") << L("T");
         QTest::newRow("select") << L("SELECT * FROM T") << QString();
     }
     void modifiedTables()
@@ -396,6 +437,182 @@ private Q_SLOTS:
         QCOMPARE(p.GetAllTables(!withSP), p.GetAllTables(withSP));
         p.SetSQLText(QStringLiteral("SELECT * FROM Z"));
         QCOMPARE(p.GetAllTables(withSP), QStringList{QStringLiteral("Z")});
+    }
+
+    // PostgreSQL string forms: a clause keyword, bracket or quote inside them
+    // is text, not SQL.
+    void postgresLiterals_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("count");
+        QTest::newRow("E string") << L("SELECT * FROM T WHERE A = E'it\\'s ORDER BY x' AND B = 1 ORDER BY A")
+                                  << L("A = E'it\\'s ORDER BY x' AND B = 1") << 1;
+        QTest::newRow("e string, escaped backslash") << L("SELECT * FROM T WHERE A = e'C:\\\\' ORDER BY A")
+                                                     << L("A = e'C:\\\\'") << 1;
+        QTest::newRow("E string, doubled quote") << L("SELECT * FROM T WHERE A = E'a''b \\\\'' ORDER' ORDER BY A")
+                                                 << L("A = E'a''b \\\\'' ORDER'") << 1;
+        QTest::newRow("plain string keeps backslash") << L("SELECT * FROM T WHERE A = 'C:\\' ORDER BY A")
+                                                      << L("A = 'C:\\'") << 1;
+        QTest::newRow("E ending a word is no prefix")
+            << L("SELECT * FROM T WHERE A = CASE WHEN B THEN 'x' ELSE'y\\' END ORDER BY A")
+            << L("A = CASE WHEN B THEN 'x' ELSE'y\\' END") << 1;
+        QTest::newRow("dollar quoted") << L("SELECT * FROM T WHERE A = $$it's ORDER BY x$$ ORDER BY A")
+                                       << L("A = $$it's ORDER BY x$$") << 1;
+        QTest::newRow("dollar quoted bracket") << L("SELECT * FROM T WHERE A = $$((($$ ORDER BY A")
+                                               << L("A = $$((($$") << 1;
+        QTest::newRow("tagged dollar quote") << L("SELECT * FROM T WHERE A = $q$ $$ ' ) WHERE $q$ ORDER BY A")
+                                             << L("A = $q$ $$ ' ) WHERE $q$") << 1;
+        QTest::newRow("positional parameters") << L("SELECT * FROM T WHERE A = $1 AND B = $2 ORDER BY A")
+                                               << L("A = $1 AND B = $2") << 1;
+        QTest::newRow("dollar in names") << L("SELECT * FROM T WHERE a$ = 1 AND b$$c = 'x' ORDER BY A")
+                                         << L("a$ = 1 AND b$$c = 'x'") << 1;
+        QTest::newRow("nested block comment")
+            << L("SELECT * FROM T WHERE A = 1 /* x /* y */ ORDER BY z */ ORDER BY A")
+            << L("A = 1 /* x /* y */ ORDER BY z */") << 1;
+    }
+    void postgresLiterals()
+    {
+        QFETCH(QString, sql);
+        TSQLParser p(sql);
+        int s = 0, e = 0;
+        QTEST(p.WhereClause(1, s, e), "condition");
+        QTEST(p.WhereCount(), "count");
+        QCOMPARE(p.OrderClause(), QStringLiteral(" A"));
+        QCOMPARE(p.SetOrderClause(QStringLiteral("B")), sql.left(sql.lastIndexOf(QLatin1String("ORDER"))) + L("\r\nORDER BY B"));
+        QCOMPARE(p.PosInSections(p.Len()).last(), TSQLParser::stOrderBy);
+        QCOMPARE(p.GetAllTables(false), QStringList{QStringLiteral("T")});
+    }
+
+    // A condition added to a UNION, INTERSECT or EXCEPT filters the whole
+    // result: the statement becomes a sub-select; ORDER BY and the row limit
+    // stay outside it.
+    void whereOnSetOperations_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("union, where in first branch")
+            << L("SELECT A FROM T WHERE B = 1 UNION SELECT A FROM U")
+            << L("SELECT * FROM (\r\nSELECT A FROM T WHERE B = 1 UNION SELECT A FROM U\r\n) AS q\r\n WHERE A > 2\r\n");
+        QTest::newRow("union all, order and limit")
+            << L("SELECT A FROM T UNION ALL SELECT A FROM U ORDER BY 1 LIMIT 5")
+            << L("SELECT * FROM (\r\nSELECT A FROM T UNION ALL SELECT A FROM U\r\n) AS q\r\n WHERE A > 2\r\nORDER BY 1 LIMIT 5");
+        QTest::newRow("intersect") << L("select A from T\nintersect\nselect A from U;\n")
+                                   << L("SELECT * FROM (\r\nselect A from T\nintersect\nselect A from U\r\n) AS q\r\n WHERE A > 2\r\n");
+        QTest::newRow("except, bracketed branches")
+            << L("(SELECT A FROM T ORDER BY A LIMIT 3) EXCEPT (SELECT A FROM U WHERE B = 1)")
+            << L("SELECT * FROM (\r\n(SELECT A FROM T ORDER BY A LIMIT 3) EXCEPT (SELECT A FROM U WHERE B = 1)\r\n) AS q\r\n"
+                 " WHERE A > 2\r\n");
+        QTest::newRow("with, trailing comment")
+            << L("WITH x AS (SELECT 1 AS A) SELECT A FROM x UNION SELECT A FROM U -- son")
+            << L("SELECT * FROM (\r\nWITH x AS (SELECT 1 AS A) SELECT A FROM x UNION SELECT A FROM U -- son\r\n) AS q\r\n"
+                 " WHERE A > 2\r\n");
+        QTest::newRow("union in sub-query only")
+            << L("SELECT * FROM (SELECT A FROM T UNION SELECT A FROM U) q WHERE A > 0")
+            << L("SELECT * FROM (SELECT A FROM T UNION SELECT A FROM U) q WHERE(  A > 0 ) and ( A > 2 )");
+        QTest::newRow("union in literal") << L("SELECT A FROM T WHERE B = 'x UNION y'")
+                                          << L("SELECT A FROM T WHERE(  B = 'x UNION y' ) and ( A > 2 )");
+    }
+    void whereOnSetOperations()
+    {
+        QFETCH(QString, sql);
+        TSQLParser p(sql);
+        QTEST(p.AddToMainWhere(QStringLiteral("A > 2"), false), "result");
+    }
+
+    // Rewrites that would give SQL of another meaning or none are refused.
+    void refusedRewrites_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("clause"); // where, order, group
+        QTest::newRow("where on insert") << L("INSERT INTO T (A) VALUES (1)") << L("where");
+        QTest::newRow("where on DDL") << L("CREATE TABLE T (A INT)") << L("where");
+        QTest::newRow("where on procedure") << L("EXECUTE PROCEDURE P(1)") << L("where");
+        QTest::newRow("order on update") << L("UPDATE T SET A = 1") << L("order");
+        QTest::newRow("order on delete") << L("DELETE FROM T WHERE A = 1") << L("order");
+        QTest::newRow("group on insert") << L("INSERT INTO T SELECT * FROM U") << L("group");
+    }
+    void refusedRewrites()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, clause);
+        TSQLParser p(sql);
+        QString message;
+        try {
+            if (clause == QLatin1String("where"))
+                p.SetMainWhereClause(QStringLiteral("A > 2"));
+            else if (clause == QLatin1String("order"))
+                p.SetOrderClause(QStringLiteral("A"));
+            else
+                p.SetGroupClause(QStringLiteral("A"));
+        } catch (const Exception &e) {
+            message = e.Message();
+        }
+        QVERIFY2(message.contains(QStringLiteral("eklenemez")), qPrintable(message));
+        // Removing a clause that is not there is no rewrite.
+        QCOMPARE(p.SetOrderClause(QString()), sql);
+    }
+
+    // Sections are read by a walk that goes one level deeper per bracket: past
+    // its bound it raises instead of exhausting the stack. The other
+    // questions answer at any depth.
+    void deepNesting_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("raises");
+        QTest::newRow("1,000 levels") << 1000 << false;
+        QTest::newRow("1,001 levels") << 1001 << true;
+        QTest::newRow("100,000 levels") << 100000 << true;
+    }
+    void deepNesting()
+    {
+        QFETCH(int, levels);
+        QFETCH(bool, raises);
+        const QString sql = L("SELECT * FROM T WHERE A IN ") + QString(levels, QLatin1Char('('))
+            + L("SELECT B FROM U WHERE C = 1") + QString(levels, QLatin1Char(')')) + L(" ORDER BY A");
+        TSQLParser p(sql);
+        QCOMPARE(p.WhereCount(), 2);
+        QCOMPARE(p.MainWhereIndex(), 1);
+        QCOMPARE(p.OrderClause(), QStringLiteral(" A"));
+        int s = 0, e = 0;
+        QCOMPARE(p.WhereClause(2, s, e), QStringLiteral("C = 1"));
+        const int inner = int(sql.indexOf(QLatin1String("C = 1"))) + 1;
+        QString message;
+        TSQLParser::TSQLSections sections;
+        try {
+            sections = p.PosInSections(inner);
+        } catch (const Exception &e) {
+            message = e.Message();
+        }
+        if (raises) {
+            QVERIFY2(message.contains(QStringLiteral("parantez")), qPrintable(message));
+        } else {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(sections.count(TSQLParser::stWhere), 2);
+            QCOMPARE(sections.last(), TSQLParser::stWhere);
+        }
+        // A literal full of brackets is no nesting.
+        p.SetSQLText(L("SELECT '") + QString(levels, QLatin1Char('(')) + L("' FROM T ORDER BY A"));
+        QCOMPARE(p.PosInSections(p.Len()).last(), TSQLParser::stOrderBy);
+    }
+
+    // Every WHERE of a statement with 4,001 of them, each read once: the
+    // occurrences are found in one pass, not one pass per question.
+    void everyWhereOfLongStatement()
+    {
+        QStringList fields;
+        for (int i = 0; i < 4000; ++i)
+            fields << QStringLiteral("(SELECT max(B) FROM U WHERE U.A = %1) AS F%1").arg(i);
+        const QString sql = L("SELECT ") + fields.join(L(", ")) + L("\r\nFROM T WHERE T.A > 0 ORDER BY 1");
+        TSQLParser p(sql);
+        QCOMPARE(p.WhereCount(), 4001);
+        QCOMPARE(p.MainWhereIndex(), 4001);
+        int s = 0, e = 0;
+        for (int n = 1; n <= 4000; ++n)
+            QCOMPARE(p.WhereClause(n, s, e), QStringLiteral("U.A = %1").arg(n - 1));
+        QCOMPARE(p.WhereClause(4001, s, e), QStringLiteral("T.A > 0"));
+        QVERIFY(p.AddToMainWhere(QStringLiteral("T.B = 1"), false)
+                    .endsWith(QStringLiteral("WHERE(  T.A > 0 ) and ( T.B = 1 ) ORDER BY 1")));
     }
 
     void plan()
