@@ -765,6 +765,7 @@ QString TSQLParser::SetWhereClause(int N, const QString &Value)
 // filters only that branch.
 int TSQLParser::MainWhereIndex()
 {
+    FScanInBrackets = false;
     ReadOccurrences();
     if (FSetOperationPos != 0)
         return -1;
@@ -776,6 +777,7 @@ int TSQLParser::MainWhereIndex()
 
 int TSQLParser::WhereCount()
 {
+    FScanInBrackets = false;
     ReadOccurrences();
     return int(FWheres.size());
 }
@@ -832,6 +834,7 @@ QString TSQLParser::AddToMainWhere(const QString &NewClause, bool ForceCLRF)
 
 int TSQLParser::PlanCount()
 {
+    FScanInBrackets = false;
     ReadOccurrences();
     return int(FPlans.size());
 }
@@ -874,6 +877,7 @@ QString TSQLParser::PlanText(int N, int &StartPos, int &EndPos)
 
 int TSQLParser::MainPlanIndex()
 {
+    FScanInBrackets = false;
     ReadOccurrences();
     for (int i = 0; i < FPlans.size(); ++i)
         if (FPlans.at(i).Depth == FLeadingBrackets)

@@ -38,6 +38,7 @@ public:
     using TSQLSections = QList<TSQLSection>;
     // Asked at a position of the text; setting StopScan ends the scan there.
     using TOnScanSQLText = std::function<void(int Position, bool &StopScan)>;
+    // The section questions read at most this many nested brackets.
     static constexpr int MaxBracketDepth = 1000;
 
     TSQLParser();
@@ -169,6 +170,7 @@ struct TTextPiece {
 // line comment (up to the CR or LF) or a block comment (nested ones included);
 // otherwise the single SQL character at `i`.
 TTextPiece PieceAt(const QString &s, int i);
+
 // A statement that counts the rows of `statement`, run as a sub-select so that
 // DISTINCT, row limits, GROUP BY and UNION keep their meaning.
 QString CountRowsSQL(const QString &statement);
