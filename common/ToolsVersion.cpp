@@ -4,14 +4,11 @@
 #include "common/VersionBlock.h"
 #include "platform/dbserver/LocalCluster.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -416,7 +413,8 @@ bool ExecuteAndWait(const QString &AFileName, const QStringList &AParams, bool A
     if (ACheckFileExists && !file.exists())
         return false;
     if (file.exists() && !file.isExecutable())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        // A document opens in the desktop's program for its kind.
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
 
     qint64 pid = 0;
     if (!QProcess::startDetached(AFileName, AParams, QString(), &pid))
@@ -577,26 +575,6 @@ bool IsLocalComputer(const QString &aComputerName)
         first = resolved.first();
     }
     return first.isLoopback() || QNetworkInterface::allAddresses().contains(first);
-}
-
-bool IsControlKeyPressed()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
-}
-
-void CopyToMemory(const QString &Txt)
-{
-    if (Txt.isEmpty() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    QGuiApplication::clipboard()->setText(Txt);
-}
-
-QString GetClipboardText()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return {};
-    return QGuiApplication::clipboard()->text();
 }
 
 } // namespace Tools

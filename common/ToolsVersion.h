@@ -97,8 +97,4 @@ QStringList GetLocalIPList();
 // The name's first address is a loopback address or one of this computer's.
 bool IsLocalComputer(const QString &aComputerName);
 
-bool IsControlKeyPressed();
-void CopyToMemory(const QString &Txt);
-QString GetClipboardText();
-
 } // namespace Tools

@@ -3,24 +3,17 @@
 #include "common/ApplicationExceptions.h"
 #include "common/IniFile.h"
 #include "common/ToolsDialogs.h"
+#include "common/Interaction.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "data/ProgramParametreleri.h"
 #include "db/PgArchive.h"
-#include "db/RestoreDatabase.h"
 #include "db/connection/DBConnection.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
@@ -30,13 +23,66 @@ QString withSlash(const QString &folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-QString activeUserCode()
+TDatabaseBackup::TWindows &windows()
+{
+    static TDatabaseBackup::TWindows w;
+    return w;
+}
+
+TDatabaseBackup::TUpgradeDatabase &upgradeRoutine()
+{
+    static TDatabaseBackup::TUpgradeDatabase routine;
+    return routine;
+}
+
+// A run without a window: the question, then the work with logged progress.
+bool runUnattended(const QString &caption, bool confirm, const QString &question,
+                   const std::function<void(const TPgArchive::TProgress &)> &work)
+{
+    if (confirm && !Tools::ConfirmationDialog(QStringLiteral("Onay"), question, mbNo))
+        return false;
+    const std::unique_ptr<IProgress> progress = Tools::Interaction().BeginProgress(caption, QString(), 100, true);
+    try {
+        work([&progress](int percent, const QString &line) {
+            if (percent >= 0)
+                progress->Update(percent, line);
+            return !progress->Aborted();
+        });
+    } catch (const Exception &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QString TDatabaseBackup::BackupQuestion =
+    QStringLiteral("Veritabanınız sabit diskinize yedeklenecektir. Devam etmek istiyor musunuz?");
+const QString TDatabaseBackup::RestoreQuestion =
+    QStringLiteral("Güncel datanız korunarak yedek dosyası yüklenecektir. Devam etmek istiyor musunuz?");
+
+QString TDatabaseBackup::ActiveUserCode()
 {
     const TKullanici *user = TAppManager::GetInstance().AktifKullanici();
     return user ? user->Kod() : QString();
 }
 
-} // namespace
+void TDatabaseBackup::SetWindows(TWindows aWindows) { windows() = std::move(aWindows); }
+
+void TDatabaseBackup::SetUpgradeDatabase(TUpgradeDatabase upgrade) { upgradeRoutine() = std::move(upgrade); }
+
+void TDatabaseBackup::UpgradeRestored(const TConnectionConfiguration &settings)
+{
+    // The upgrade's code steps work through the program's own connection,
+    // which names the configured database: so the restored data is brought
+    // up to date in its final place. An upgrade that fails leaves the
+    // restored data at its own version, which the next start offers to
+    // upgrade again.
+    if (const auto &upgrade = upgradeRoutine(); upgrade && !upgrade(settings))
+        throw Exception(QStringLiteral("Yedek yüklendi ancak veritabanı güncellemesi başarısız oldu. Program bir "
+                                       "sonraki açılışta güncellemeyi yeniden deneyecektir."));
+}
 
 // --- file names and entry points --------------------------------------------
 
@@ -82,7 +128,12 @@ bool TDatabaseBackup::BackupDatabase(const TConnectionConfiguration *settings, c
     if (fileName.isEmpty())
         return false;
     return withSettings(settings, [&](const TConnectionConfiguration *s) {
-        return TFBackupDatabase::Execute(s, fileName, confirm, autoStart, autoClose, copy);
+        if (windows().Backup)
+            return windows().Backup(s, fileName, confirm, autoStart, autoClose, copy);
+        return runUnattended(QStringLiteral("Yedek Alma"), confirm, BackupQuestion,
+                             [&](const TPgArchive::TProgress &progress) {
+                                 Backup(*s, fileName, ActiveUserCode(), copy, progress);
+                             });
     });
 }
 
@@ -92,184 +143,84 @@ bool TDatabaseBackup::RestoreDatabase(const TConnectionConfiguration *settings, 
     if (fileName.isEmpty())
         return false;
     return withSettings(settings, [&](const TConnectionConfiguration *s) {
-        return TFRestoreDatabase::Execute(s, fileName, confirm, autoStart, autoClose);
+        if (windows().Restore)
+            return windows().Restore(s, fileName, confirm, autoStart, autoClose);
+        // A server that cannot be asked stops the restore here (an error, not
+        // "no database"), so the safety backup is never skipped by mistake.
+        bool exists = false;
+        try {
+            exists = TDBConnection::DatabaseExists(*s);
+        } catch (const Exception &e) {
+            Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+            return false;
+        }
+        if (exists && confirm) {
+            if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), RestoreQuestion, mbNo))
+                return false;
+            if (!BackupDatabase(s, SafetyBackupFolder() + GenerateBackupFilename(), false, true, true, false))
+                return false;
+        }
+        if (!runUnattended(QStringLiteral("Yedek Geri Yükleme"), false, QString(),
+                           [&](const TPgArchive::TProgress &progress) { RestoreStaged(*s, fileName, progress); }))
+            return false;
+        try {
+            UpgradeRestored(*s);
+        } catch (const Exception &e) {
+            Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+            return false;
+        }
+        return true;
     });
 }
 
-// --- the common window ----------------------------------------------------------
+// --- the operations ---------------------------------------------------------------
 
-TBackupRunForm::TBackupRunForm(const QString &caption, QWidget *parent) : QDialog(parent)
+void TDatabaseBackup::Backup(const TConnectionConfiguration &settings, const QString &fileName, const QString &setName,
+                             bool aCopy, const TPgArchive::TProgress &progress)
 {
-    setWindowTitle(caption);
-    // A button of its own on the task bar.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto *layout = new QVBoxLayout(this);
-    auto *status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("İşlem Durumu:"), this));
-    lblStatus = new QLabel(QStringLiteral("..."), this);
-    status->addWidget(lblStatus, 1);
-    Gauge = new QProgressBar(this);
-    Gauge->setRange(0, 100);
-    Gauge->setValue(0);
-    lblFileName = new QLabel(QStringLiteral("Dosya İsmi:"), this);
-    btnStart = new QPushButton(QStringLiteral("Başlat"), this);
-    btnAbort = new QPushButton(QStringLiteral("İşlemi Durdur"), this);
-    btnAbort->setVisible(false);
-    btnExit = new QPushButton(QStringLiteral("Çıkış"), this);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnStart);
-    buttons->addWidget(btnAbort);
-    buttons->addWidget(btnExit);
-    layout->addLayout(status);
-    layout->addWidget(Gauge);
-    layout->addWidget(lblFileName);
-    layout->addLayout(buttons);
-    connect(btnStart, &QPushButton::clicked, this, &TBackupRunForm::Run);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnAbort, &QPushButton::clicked, this, [this] { m_abort = true; });
-}
+    const TIniFile yedek(YedekIniFileName());
+    const QString directory2 = yedek.ReadString(QStringLiteral("Settings"), QStringLiteral("BackupDirectory2"));
+    const QString directory3 = yedek.ReadString(QStringLiteral("Settings"), QStringLiteral("BackupDirectory3"));
 
-void TBackupRunForm::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    lblFileName->setText(QStringLiteral("Dosya İsmi: ") + QFileInfo(FFileName).fileName());
-    if (FAutoStart && !m_started)
-        QTimer::singleShot(0, btnStart, &QPushButton::click);
-}
-
-void TBackupRunForm::closeEvent(QCloseEvent *event)
-{
-    if (!btnExit->isEnabled()) {
-        event->ignore();
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    TPgArchive::Dump(settings, fileName, setName, progress);
+    if (!aCopy)
         return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void TBackupRunForm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && !btnExit->isEnabled())
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-bool TBackupRunForm::Progress(int percent, const QString &)
-{
-    if (percent >= 0) {
-        Gauge->setRange(0, 100);
-        Gauge->setValue(percent);
-        QString text = QStringLiteral("%1%").arg(percent);
-        const double elapsedMin = m_clock.elapsed() / 60000.0;
-        if (percent > 0 && percent < 100) {
-            const double eta = elapsedMin / percent * (100 - percent);
-            text += QStringLiteral(", Tahmini Bitiş %1 dk.").arg(QString::number(eta, 'f', 2));
-        }
-        lblStatus->setText(text);
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return !m_abort;
-}
-
-void TBackupRunForm::Run()
-{
-    if (m_started || !FConnectionConfiguration)
-        return;
-    m_started = true;
-    m_abort = false;
-    btnStart->setEnabled(false);
-    m_succeeded = false;
-    try {
-        m_clock.start();
-        m_succeeded = DoRun();
-    } catch (const std::exception &e) {
-        const auto *ex = dynamic_cast<const Exception *>(&e);
-        lblStatus->setText(QStringLiteral("..."));
-        btnAbort->setVisible(false);
-        btnExit->setEnabled(true);
-        const QString text = ex ? ex->Message() : QString::fromUtf8(e.what());
-        qWarning("%s: %s", qPrintable(windowTitle()), qPrintable(text));
-        Tools::MessageDialog(QStringLiteral("Hata"), text);
-        m_succeeded = false;
-    }
-    btnAbort->setVisible(false);
-    btnExit->setEnabled(true);
-    if (FAutoClose) {
-        if (m_succeeded)
-            accept();
-        else
-            reject();
-    }
-}
-
-// --- backup -------------------------------------------------------------------
-
-TFBackupDatabase::TFBackupDatabase(QWidget *parent) : TBackupRunForm(QStringLiteral("Yedek Alma"), parent) {}
-
-bool TFBackupDatabase::Execute(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
-                               bool autoStart, bool autoClose, bool copy)
-{
-    if (!settings || fileName.isEmpty())
-        return false;
-    TFBackupDatabase form;
-    form.FConnectionConfiguration = settings;
-    form.FFileName = fileName;
-    form.FShowConfirmation = confirm;
-    form.FAutoStart = autoStart;
-    form.FAutoClose = autoClose;
-    form.FCopyBackup = copy;
-    return form.exec() == QDialog::Accepted;
-}
-
-bool TFBackupDatabase::DoRun()
-{
-    if (FShowConfirmation
-        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                      QStringLiteral("Veritabanınız sabit diskinize yedeklenecektir. Devam etmek "
-                                                     "istiyor musunuz?"),
-                                      mbNo))
-        return false;
-
-    const QString ini = TDatabaseBackup::YedekIniFileName();
-    QDir().mkpath(QFileInfo(ini).absolutePath());
-    const TIniFile yedek(ini);
-    FBackupDirectory2 = yedek.ReadString(QStringLiteral("Settings"), QStringLiteral("BackupDirectory2"));
-    FBackupDirectory3 = yedek.ReadString(QStringLiteral("Settings"), QStringLiteral("BackupDirectory3"));
-
-    btnExit->setEnabled(false);
-    btnAbort->setVisible(true);
-    lblStatus->setText(QStringLiteral("Başladı..."));
-    QDir().mkpath(QFileInfo(FFileName).absolutePath());
-    TPgArchive::Dump(*FConnectionConfiguration, FFileName, activeUserCode(),
-                     [this](int percent, const QString &line) { return Progress(percent, line); });
-
-    if (FCopyBackup) {
-        // A copy that fails is ignored: the backup itself is there.
-        for (const QString &dir : {FBackupDirectory2, FBackupDirectory3}) {
-            if (dir.trimmed().isEmpty())
+    // A copy that fails is ignored: the backup itself is there.
+    for (const QString &dir : {directory2, directory3}) {
+        if (dir.trimmed().isEmpty())
+            continue;
+        for (const QString &src : {fileName, TPgArchive::SetNameFileName(fileName)}) {
+            if (!QFileInfo::exists(src))
                 continue;
-            for (const QString &src : {FFileName, TPgArchive::SetNameFileName(FFileName)}) {
-                if (!QFileInfo::exists(src))
-                    continue;
-                const QString target = QDir(dir).filePath(QFileInfo(src).fileName());
-                QFile::remove(target);
-                QFile::copy(src, target);
-            }
+            const QString target = QDir(dir).filePath(QFileInfo(src).fileName());
+            QFile::remove(target);
+            QFile::copy(src, target);
         }
     }
-    Gauge->setValue(100);
-    lblStatus->setText(QStringLiteral("Bitti..."));
-    return true;
+}
+
+void TDatabaseBackup::RestoreStaged(const TConnectionConfiguration &settings, const QString &fileName,
+                                    const TPgArchive::TProgress &progress)
+{
+    const QString staging = QStringLiteral("kalmora_yukleme_%1_%2")
+                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")))
+                                .arg(QRandomGenerator::global()->bounded(100000));
+    TPgArchive::RestoreInto(settings, staging, fileName, progress);
+    try {
+        TPgArchive::ReplaceDatabase(settings, staging);
+    } catch (...) {
+        try {
+            TPgArchive::DropDatabaseIfExists(settings, staging);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 // --- listing and the automatic rule ---------------------------------------------
 
-QVector<TBackupRecord> TFBackupDatabase::GetBackupList(const TConnectionConfiguration &settings)
-{
-    return GetBackupList(settings, TDatabaseBackup::BackupFolder());
-}
-
-QVector<TBackupRecord> TFBackupDatabase::GetBackupList(const TConnectionConfiguration &, const QString &folder)
+QVector<TBackupRecord> TDatabaseBackup::GetBackupList(const QString &folder)
 {
     QVector<TBackupRecord> list;
     const QDir dir(folder);
@@ -292,7 +243,7 @@ QVector<TBackupRecord> TFBackupDatabase::GetBackupList(const TConnectionConfigur
     return list;
 }
 
-bool TFBackupDatabase::CheckAutoBackup(TYedekSekli aMoment)
+bool TDatabaseBackup::CheckAutoBackup(TYedekSekli aMoment)
 {
     TAppManager &app = TAppManager::GetInstance();
     const TProgramParametreleri *p = app.ProgramParametreleri();
@@ -321,7 +272,7 @@ bool TFBackupDatabase::CheckAutoBackup(TYedekSekli aMoment)
     return CheckAutoBackup(aMoment, rule, settings.get());
 }
 
-bool TFBackupDatabase::CheckAutoBackup(TYedekSekli aMoment, const TAutoBackupRule &rule,
+bool TDatabaseBackup::CheckAutoBackup(TYedekSekli aMoment, const TAutoBackupRule &rule,
                                        const TConnectionConfiguration *settings)
 {
     const bool enabled = rule.IsMainComputer && rule.YedekPeriyodu > 0
@@ -332,14 +283,14 @@ bool TFBackupDatabase::CheckAutoBackup(TYedekSekli aMoment, const TAutoBackupRul
         return false;
     if (!settings->IsLocalDatabase())
         return true;
-    const QVector<TBackupRecord> list = GetBackupList(*settings, rule.Folder);
+    const QVector<TBackupRecord> list = GetBackupList(rule.Folder);
     if (!list.isEmpty()) {
         const qint64 days = list.last().DateTime.date().daysTo(rule.Today);
         if (days < rule.YedekPeriyodu)
             return false;
     }
     const QString file = withSlash(rule.Folder) + TDatabaseBackup::GenerateBackupFilename();
-    const bool done = Execute(settings, file, !rule.YedekOtomatik, true, true, true);
+    const bool done = BackupDatabase(settings, file, !rule.YedekOtomatik, true, true, true);
     if (done && rule.YedekSayisi > 0 && list.size() >= rule.YedekSayisi) {
         const QString oldest = list.first().FileName;
         QFile::remove(oldest);

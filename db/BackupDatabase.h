@@ -1,17 +1,15 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "db/PgArchive.h"
 #include "db/connection/ConnectionConfiguration.h"
 
+#include <QDate>
 #include <QDateTime>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QString>
 #include <QVector>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include <functional>
 
 // One listed backup.
 struct TBackupRecord {
@@ -20,8 +18,10 @@ struct TBackupRecord {
     QString FileName;   // full path
 };
 
-// Backup file names and folders, and the calls through which the rest of the
-// program takes and restores backups.
+// Backup file names and folders, the backup and restore operations, and the
+// calls through which the rest of the program takes and restores backups.
+// The operations use the server's own programs and connections of their
+// own, never the program's connection, so they may run in a worker thread.
 class TDatabaseBackup {
 public:
     // prefix + "_" + ddMMyyyy + "_" + HHmmss + archive extension; an empty
@@ -34,68 +34,56 @@ public:
     static QString YedekIniFileName();
 
     // nullptr settings: loaded from the file for the call. False at once for
-    // an empty file name or when there are no settings.
+    // an empty file name or when there are no settings. Runs through the
+    // backup and restore windows when the window stack installed them, else
+    // without a window (the questions go to the installed interaction).
     static bool BackupDatabase(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
                                bool autoStart, bool autoClose, bool copy);
     static bool RestoreDatabase(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
                                 bool autoStart, bool autoClose);
-};
 
-// The common frame of the backup and restore windows: status, gauge, file
-// name, "Başlat", "Çıkış" and a stop button shown during a run.
-class TBackupRunForm : public QDialog {
-    Q_OBJECT
-public:
-    QLabel *lblStatus = nullptr;
-    QProgressBar *Gauge = nullptr;
-    QLabel *lblFileName = nullptr;
-    QPushButton *btnStart = nullptr;
-    QPushButton *btnExit = nullptr;
-    QPushButton *btnAbort = nullptr;
+    // The windows of the window stack behind the two calls above.
+    struct TWindows {
+        std::function<bool(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
+                           bool autoStart, bool autoClose, bool copy)>
+            Backup;
+        std::function<bool(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
+                           bool autoStart, bool autoClose)>
+            Restore;
+    };
+    static void SetWindows(TWindows aWindows);
 
-    QString FFileName;
-    const TConnectionConfiguration *FConnectionConfiguration = nullptr;
-    bool FAutoStart = false;
-    bool FAutoClose = false;
-    bool FShowConfirmation = false;
+    // The questions asked before a run.
+    static const QString BackupQuestion;
+    static const QString RestoreQuestion;
 
-    // Whether the last run succeeded.
-    bool Succeeded() const { return m_succeeded; }
+    // --- the operations (any thread) ------------------------------------------
+    // Dumps the database into fileName with the active user's code as set
+    // name; with aCopy, copies the archive into the further folders of
+    // Yedek.ini (a copy that fails is ignored). Raises Exception.
+    static void Backup(const TConnectionConfiguration &settings, const QString &fileName, const QString &setName,
+                       bool aCopy, const TPgArchive::TProgress &progress = {});
+    // Loads the archive into a new database and puts it in the old one's
+    // place only when it loaded completely. Raises Exception; the old
+    // database is then as it was.
+    static void RestoreStaged(const TConnectionConfiguration &settings, const QString &fileName,
+                              const TPgArchive::TProgress &progress = {});
+    // The active user's code: the set name of a backup taken now.
+    static QString ActiveUserCode();
 
-protected:
-    TBackupRunForm(const QString &caption, QWidget *parent);
-    // The run itself; raises Exception on failure.
-    virtual bool DoRun() = 0;
-    // Status, gauge and events between polls; false once the user stopped.
-    bool Progress(int percent, const QString &line);
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    // --- after a restore (the program's thread) -----------------------------------
+    // The schema upgrade lives in a layer above; it registers the routine
+    // that brings the configured database to the program's data version,
+    // true on success. Without one the restored data is used as it is.
+    using TUpgradeDatabase = std::function<bool(const TConnectionConfiguration &settings)>;
+    static void SetUpgradeDatabase(TUpgradeDatabase upgrade);
+    // Runs the registered upgrade; raises Exception when it failed.
+    static void UpgradeRestored(const TConnectionConfiguration &settings);
 
-private:
-    void Run();
-    bool m_succeeded = false;
-    bool m_abort = false;
-    bool m_started = false;
-    QElapsedTimer m_clock;
-};
-
-// "Yedek Alma": a full backup of the configured database into a file.
-class TFBackupDatabase : public TBackupRunForm {
-    Q_OBJECT
-public:
-    explicit TFBackupDatabase(QWidget *parent = nullptr);
-
-    static bool Execute(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
-                        bool autoStart, bool autoClose, bool copy);
-
-    // The KALMORA_ backups of the backup folder, oldest first. A file that
-    // cannot be read is left out; the rest are listed.
-    static QVector<TBackupRecord> GetBackupList(const TConnectionConfiguration &settings);
-    static QVector<TBackupRecord> GetBackupList(const TConnectionConfiguration &settings, const QString &folder);
-
-    // The automatic backup of a program moment (start or exit).
-    static bool CheckAutoBackup(TYedekSekli aMoment);
+    // --- listing and the automatic rule ---------------------------------------------
+    // The KALMORA_ backups of the folder, oldest first. A file that cannot be
+    // read is left out; the rest are listed.
+    static QVector<TBackupRecord> GetBackupList(const QString &folder);
 
     // What the automatic rule reads, so it can be decided apart from the
     // program's state.
@@ -108,13 +96,8 @@ public:
         QString Folder; // backup folder
         QDate Today = QDate::currentDate();
     };
+    // The automatic backup of a program moment (start or exit).
+    static bool CheckAutoBackup(TYedekSekli aMoment);
     static bool CheckAutoBackup(TYedekSekli aMoment, const TAutoBackupRule &rule,
                                 const TConnectionConfiguration *settings);
-
-    bool FCopyBackup = false;
-    QString FBackupDirectory2;
-    QString FBackupDirectory3;
-
-protected:
-    bool DoRun() override;
 };

@@ -7,10 +7,9 @@
 #include "db/BackupDatabase.h"
 #include "db/DBFeeder.h"
 #include "db/DM.h"
+#include "db/LogItemDto.h"
 #include "db/DatabaseObjects.h"
 #include "db/DatabaseUpgrade.h"
-#include "db/FLogPage.h"
-#include "db/FVeritabaniSemaFarklari.h"
 #include "db/PgArchive.h"
 #include "db/TeshisKodlari.h"
 #include "db/connection/DBConnection.h"
@@ -51,6 +50,8 @@ QString messageOf(const std::exception &e)
 
 void showError(const QString &text) { TStartupServices::Instance().Message(QStringLiteral("Hata"), text); }
 
+TStartupServices &services();
+
 TStartupServices defaults()
 {
     TStartupServices s;
@@ -59,8 +60,8 @@ TStartupServices defaults()
         return Tools::ConfirmationDialog(title, text, mbNo);
     };
     s.CustomDialog = [](const QString &title, const QString &text, const QStringList &captions) {
-        // Unattended, every dialog says Yes: here that would ask again forever.
-        if (!Tools::DialogsEnabled)
+        // Unattended, every question says Yes: here that would ask again forever.
+        if (!Tools::Interaction().IsAttended())
             return int(mrNo);
         return Tools::CreateCustomDialog(title, text, {mbYes, mbNo}, captions);
     };
@@ -86,13 +87,18 @@ TStartupServices defaults()
             AddLog(log, ltError, messageOf(e));
         }
         if (!ok)
-            TFLogPage::Execute(nullptr, {{QStringLiteral("LogListPointer"), QVariant::fromValue(quintptr(&log))},
-                                         {QStringLiteral("PanelTopCaption"), failureCaption}});
+            services().ShowUpgradeLog(log, failureCaption);
         return ok;
     };
     s.ShowSchemaDifferences = [](const QStringList &warnings, const QStringList &errors, const QStringList &actions,
                                  const QStringList &updateSql) {
-        TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &updateSql);
+        for (const QString &line : warnings + errors + actions)
+            qWarning().noquote() << line;
+    };
+    s.ShowUpgradeLog = [](const TLogList &log, const QString &caption) {
+        qWarning().noquote() << caption;
+        for (const TLogItemDto &item : log)
+            qWarning().noquote() << item.Description;
     };
     s.SetDatabaseSchemeIsValid = [](bool valid) {
         if (DM)

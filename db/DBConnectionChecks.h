@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "db/LogItemDto.h"
 #include "db/connection/ConnectionConfiguration.h"
 
 #include <QString>
@@ -13,8 +14,9 @@ class TDataConnection;
 // (backup and restore, the upgrade ladder, the differences and log windows,
 // the imports and the initial data, the main data module). Each piece
 // registers its routine here; an empty entry is reported as missing where it
-// is needed. The dialogs default to those of Tools (which honour
-// DialogsEnabled); tests may answer them instead.
+// is needed. The questions default to those of Tools (the installed
+// interaction); the windows default to the log until the window stack
+// installs its own (app/wiring); tests may answer them instead.
 struct TStartupServices {
     std::function<void(const QString &title, const QString &text)> Message;
     // Yes/no with No as the default button; true for Yes.
@@ -34,6 +36,8 @@ struct TStartupServices {
     // Brings an older database to the program's data version; on failure
     // shows the upgrade log titled with the given caption. True on success.
     std::function<bool(const TConnectionConfiguration &settings, const QString &failureCaption)> UpgradeDatabase;
+    // The upgrade log window, shown when an upgrade failed.
+    std::function<void(const TLogList &log, const QString &caption)> ShowUpgradeLog;
     // The schema differences window.
     std::function<void(const QStringList &warnings, const QStringList &errors, const QStringList &actions,
                        const QStringList &updateSql)>

@@ -3,7 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsText.h"
-#include "common/ProgressForms.h"
+#include "common/Interaction.h"
 #include "data/AdresIslemleri.h"
 #include "data/CariService.h"
 #include "data/DBInfoService.h"
@@ -571,8 +571,11 @@ void TDBFeeder::SetSampleDocumentSection(const QString &aKey, TSampleSection aSe
 
 bool TDBFeeder::CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress)
 {
-    const TSampleProgress progress = aProgress ? aProgress : [](const QString &aText, double aPosition) {
-        TFWaiting::SetMessage(aText, aPosition);
+    std::unique_ptr<IProgress> window;
+    if (!aProgress)
+        window = Tools::Interaction().BeginProgress(QStringLiteral("Lütfen Bekleyiniz..."), QString(), 100, false);
+    const TSampleProgress progress = aProgress ? aProgress : [&window](const QString &aText, double aPosition) {
+        window->Update(int(aPosition), aText);
     };
     try {
         std::unique_ptr<ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();

@@ -1,6 +1,6 @@
 #include "db/DM.h"
 
-#include "common/ProgressForms.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsText.h"
 #include "data/AdresIslemleri.h"
@@ -12,14 +12,11 @@
 #include "db/ReleaseCheck.h"
 #include "db/VeriDuzeltme.h"
 #include "db/DatabaseObjects.h"
-#include "db/NotificationPopup.h"
-#include "db/RestoreDatabase.h"
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
 #include "db/connection/DBConnection.h"
 
 #include <QFile>
-#include <QWidget>
 
 TDM *DM = nullptr;
 
@@ -46,33 +43,9 @@ TDM::TDM(QObject *aParent)
       FRaporlar(QStringLiteral("mxsRaporlar"))
 {
     DM = this;
-    TDBConnection::SetDatabaseObjectsScript(&RunDatabaseObjectsScript);
-    // What the database layer below needs of this module's stores and of the
-    // upgrade that the start-up chain registered.
-    TTeshisKodlari::SetSource([this] { return FGenel.Content(QStringLiteral("TeshisKodlari")).value_or(QByteArray()); });
-    TUpgradeCodeSteps::SetStoreDesignsToDatabase(
-        [this](const QString &aSection, const QString &aDesign) { return StoreDesignsToDatabase(aSection, aDesign); });
-    TFRestoreDatabase::SetUpgradeDatabase([](const TConnectionConfiguration &aSettings) {
-        const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
-        return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
-    });
     FChatServer = std::make_unique<TChatServer>();
     FLorealPosting = std::make_unique<TLorealPosting>(TLorealSettings::FromProgramSettings());
     FReleaseCheck = std::make_unique<TReleaseCheck>();
-    FReleaseCheck->SetNotifier([this](TReleaseCheck::TNotificationKind aKind, const QString &aTitle,
-                                      const QString &aHint, int aTimeOut, int aHeight) {
-        switch (aKind) {
-        case TReleaseCheck::TNotificationKind::Success:
-            ShowSuccessNotification(aTitle, aHint, aTimeOut, aHeight);
-            break;
-        case TReleaseCheck::TNotificationKind::Info:
-            ShowInfoNotification(aTitle, aHint, aTimeOut);
-            break;
-        case TReleaseCheck::TNotificationKind::Error:
-            ShowErrorNotification(aTitle, aHint, aTimeOut);
-            break;
-        }
-    });
     ActivateChatServer();
 }
 
@@ -82,15 +55,9 @@ TDM::~TDM()
     FReleaseCheck.reset();
     FLorealPosting.reset();
     FChatServer.reset();
-    for (const QPointer<TNotificationPopup> &p : FNotifications)
-        delete p.data();
     delete FSharedUserChat.data();
-    if (DM == this) {
-        TTeshisKodlari::SetSource({});
-        TUpgradeCodeSteps::SetStoreDesignsToDatabase({});
-        TFRestoreDatabase::SetUpgradeDatabase({});
+    if (DM == this)
         DM = nullptr;
-    }
 }
 
 int TDM::ExeDBVersion() { return TDBConnection::ExeDBVersion; }
@@ -137,11 +104,17 @@ void TDM::ShowNotification(const QString &aTitle, const QString &aMessage, const
                            int aHeight, TFuncOfNotificationClick aOnClick)
 {
     FNotificationClick = std::move(aOnClick);
-    auto *popup = new TNotificationPopup(aTitle, aMessage, aColor, aTimeOut, aHeight);
-    connect(popup, &TNotificationPopup::clicked, this, &TDM::NotificationClicked);
-    FNotifications.removeAll(nullptr);
-    if (popup->Popup())
-        FNotifications.append(popup);
+    TNotification n;
+    n.Title = aTitle;
+    n.Text = aMessage;
+    n.Rgb = aColor.rgb() & 0xFFFFFF;
+    n.TimeOut = aTimeOut;
+    n.Height = aHeight;
+    n.OnClick = [self = QPointer<TDM>(this)] {
+        if (self)
+            self->NotificationClicked();
+    };
+    Tools::Interaction().Notify(n);
 }
 
 void TDM::ShowInfoNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
@@ -168,15 +141,6 @@ void TDM::ShowWarningNotification(const QString &aTitle, const QString &aHint, i
     ShowNotification(aTitle, aHint, kWarningColor, aTimeOut, kDefaultHeight, std::move(aOnClick));
 }
 
-QList<TNotificationPopup *> TDM::Notifications() const
-{
-    QList<TNotificationPopup *> list;
-    for (const QPointer<TNotificationPopup> &p : FNotifications)
-        if (p && p->isVisible())
-            list.append(p.data());
-    return list;
-}
-
 void TDM::NotificationClicked()
 {
     // Cleared before it runs: the callback may show a further notification.
@@ -190,26 +154,18 @@ void TDM::NotificationClicked()
 
 void TDM::SetChatFormFactory(TChatFormFactory aFactory) { g_chatFormFactory = std::move(aFactory); }
 
-QWidget *TDM::GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues)
+QObject *TDM::GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues)
 {
     if (!FSharedUserChat) {
-        if (!g_chatFormFactory)
+        if (!g_chatFormFactory.Create)
             return nullptr;
-        FSharedUserChat = g_chatFormFactory(this, aValues);
+        FSharedUserChat = g_chatFormFactory.Create(this, aValues);
         if (!FSharedUserChat)
             return nullptr;
     }
-    QWidget *w = FSharedUserChat;
-    if (w->isActiveWindow() || aBringToTop) {
-        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        w->raise();
-        w->activateWindow();
-    } else {
-        w->setWindowState(w->windowState() | Qt::WindowMinimized);
-    }
-    if (aShowWhenNotShown && !w->isVisible())
-        w->show();
-    return w;
+    if (g_chatFormFactory.Present)
+        g_chatFormFactory.Present(FSharedUserChat, aShowWhenNotShown, aBringToTop);
+    return FSharedUserChat;
 }
 
 // --- stored designs ------------------------------------------------------------------
@@ -344,12 +300,12 @@ void TDM::UlkeSehirMahalleSemtBilgileriniGuncelle()
 
     TUlkeSehirIlceSemtMahalleService service;
     const QString baslik = QStringLiteral("Adres Kayıtları Oluşturuluyor...");
-    std::unique_ptr<TFProgress> progress = CreateProgress(int(lines.size()), baslik, baslik, false);
+    std::unique_ptr<IProgress> progress =
+        Tools::Interaction().BeginProgress(baslik, baslik, int(lines.size()), false);
     AdresListesiniIsle(service, lines, [&progress](int aPosition, const QString &aText) {
-        progress->UpdateProgress(aPosition, aText);
+        progress->Update(aPosition, aText);
     });
     Tools::MessageDialog(QStringLiteral("Başarılı!"), QStringLiteral("Adres güncelleme tamamlandı."));
-    progress->close();
     progress.reset();
     QFile::remove(fileName);
 }

@@ -10,14 +10,12 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
 class QTimer;
 class TChatServer;
 class TLorealPosting;
-class TNotificationPopup;
 class TReleaseCheck;
 class TStok;
 class TStokUrunGrubu;
@@ -37,8 +35,9 @@ using TFuncOfNotificationClick = std::function<void()>;
 class TDM : public QObject {
     Q_OBJECT
 public:
-    // Makes this the instance behind DM and hands the database objects
-    // script to TDBConnection.
+    // Makes this the instance behind DM. What the layers below need of it
+    // (its stores, the database objects script, ...) is handed to them by the
+    // program's wiring (app/wiring).
     explicit TDM(QObject *aParent = nullptr);
     ~TDM() override;
 
@@ -53,9 +52,9 @@ public:
     void SetDatabaseSchemeIsValid(bool aValue) { FDatabaseSchemeIsValid = aValue; }
 
     // --- notifications -----------------------------------------------------------
-    // Each shows one pop-up and returns at once; aTimeOut in seconds. Only
-    // the callback of the last notification is kept: a click on any pop-up
-    // runs it once.
+    // Each shows one pop-up (through the installed interaction) and returns
+    // at once; aTimeOut in seconds. Only the callback of the last
+    // notification is kept: a click on any pop-up runs it once.
     void ShowNotification(const QString &aTitle, const QString &aMessage, const QColor &aColor, int aTimeOut,
                           int aHeight, TFuncOfNotificationClick aOnClick = {});
     void ShowInfoNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
@@ -66,17 +65,18 @@ public:
                                TFuncOfNotificationClick aOnClick = {});
     void ShowWarningNotification(const QString &aTitle, const QString &aHint, int aTimeOut,
                                  TFuncOfNotificationClick aOnClick = {});
-    // The pop-ups on screen, oldest first.
-    QList<TNotificationPopup *> Notifications() const;
 
     // --- the one chat window -------------------------------------------------------
-    // Makes the chat window (owner: this module, the name/value pairs); the
-    // main window's layer provides it.
-    using TChatFormFactory = std::function<QWidget *(TDM *aOwner, const QVariantList &aValues)>;
+    // Makes the chat window (owner: this module, the name/value pairs) and
+    // shows, raises or minimises it; the main window's layer provides both.
+    struct TChatFormFactory {
+        std::function<QObject *(TDM *aOwner, const QVariantList &aValues)> Create;
+        std::function<void(QObject *aForm, bool aShowWhenNotShown, bool aBringToTop)> Present;
+    };
     static void SetChatFormFactory(TChatFormFactory aFactory);
     // The chat window, made on first need; nullptr while no factory is set.
-    QWidget *GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues = {});
-    QWidget *SharedUserChat() const { return FSharedUserChat; }
+    QObject *GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues = {});
+    QObject *SharedUserChat() const { return FSharedUserChat; }
 
     // --- stored default files and designs --------------------------------------------
     TStoredFiles &mxsGenel() { return FGenel; }
@@ -144,8 +144,7 @@ private:
 
     bool FDatabaseSchemeIsValid = false;
     TFuncOfNotificationClick FNotificationClick;
-    QList<QPointer<TNotificationPopup>> FNotifications;
-    QPointer<QWidget> FSharedUserChat;
+    QPointer<QObject> FSharedUserChat;
     TStoredFiles FGenel;
     TStoredFiles FDokumler;
     TStoredFiles FRaporlar;

@@ -2,7 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
-#include "common/ProgressForms.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "data/AppManager.h"
@@ -29,8 +29,6 @@
 #include "platform/orm/ObjectManager.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QProgressBar>
 #include <QSaveFile>
 
 #include <memory>
@@ -103,14 +101,10 @@ void UpdateCari(ObjectManager &aManager, TCKBHareket *aHareket, TCariBase *aCari
     aManager.Flush(aHareket);
 }
 
-void ProgressBaslat(TFProgress &aProgress, int aAdimSayisi, const QString &aBaslik)
+void ProgressBaslat(IProgress &aProgress, int aAdimSayisi, const QString &aBaslik)
 {
-    aProgress.setWindowTitle(aBaslik);
-    aProgress.lblInfo->setText(aBaslik);
-    aProgress.ProgressBar->setRange(0, aAdimSayisi);
-    aProgress.ProgressBar->setValue(0);
-    if (aAdimSayisi > 0)
-        aProgress.show();
+    aProgress.SetCaption(aBaslik, aBaslik);
+    aProgress.SetMax(aAdimSayisi);
 }
 
 QString HastaAdiSoyadi(const THasta *aHasta) { return aHasta ? aHasta->AdiSoyadi() : QString(); }
@@ -199,11 +193,12 @@ void TVeriDuzeltme::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUru
     }
 
     const QString baslik = QStringLiteral("Seri Adetleri Stok Adetlerine Atanıyor..");
-    std::unique_ptr<TFProgress> progress = CreateProgress(int(stoklar.size()), baslik, baslik, true, false);
+    std::unique_ptr<IProgress> progress =
+        Tools::Interaction().BeginProgress(baslik, baslik, int(stoklar.size()), true);
     int eklenen = 0;
     for (int i = 0; i < stoklar.size(); ++i) {
         TStok *stok = stoklar.at(i);
-        progress->UpdateProgress(i + 1, stok->Barkod1());
+        progress->Update(i + 1, stok->Barkod1());
         const double bakiye = GetBakiye(*FConnection, stok->Id());
         const double seriSayisi = GetEldekiSeriSayisi(*FConnection, stok->Id());
         if (bakiye == seriSayisi)
@@ -227,8 +222,8 @@ void TVeriDuzeltme::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUru
         ++eklenen;
     }
 
-    progress->setWindowTitle(QStringLiteral("Değişiklikler Kaydediliyor.."));
-    progress->lblAciklama->setText(QStringLiteral("Hızlı Stok Girişi Kaydediliyor.. Lütfen bekleyiniz."));
+    progress->SetCaption(QStringLiteral("Değişiklikler Kaydediliyor.."), baslik);
+    progress->Update(int(stoklar.size()), QStringLiteral("Hızlı Stok Girişi Kaydediliyor.. Lütfen bekleyiniz."));
     if (yeniFis) {
         // A new entry without any line is not worth a record.
         if (eklenen > 0) {
@@ -262,7 +257,7 @@ bool TVeriDuzeltme::CariAraci(TAdim aAdim, const QString &aDosyaAdi, const QStri
 {
     const QString dosya = RaporDosyasi(aDosyaAdi);
     QStringList rapor;
-    std::unique_ptr<TFProgress> progress = CreateProgress(0, QString(), QString(), true, false);
+    std::unique_ptr<IProgress> progress = Tools::Interaction().BeginProgress(QString(), QString(), 0, true);
     try {
         ObjectManager manager(*FConnection);
         auto transaction = FConnection->BeginTransaction();
@@ -291,7 +286,7 @@ bool TVeriDuzeltme::CariAraci(TAdim aAdim, const QString &aDosyaAdi, const QStri
     return true;
 }
 
-void TVeriDuzeltme::ReceteliSatisAdimlari(ObjectManager &aManager, QStringList &aRapor, TFProgress &aProgress)
+void TVeriDuzeltme::ReceteliSatisAdimlari(ObjectManager &aManager, QStringList &aRapor, IProgress &aProgress)
 {
     TReceteService receteService(aManager);
     TCKBHareketService ckbHareketService(aManager);
@@ -325,11 +320,11 @@ void TVeriDuzeltme::ReceteliSatisAdimlari(ObjectManager &aManager, QStringList &
                 }
             }
         }
-        aProgress.UpdateProgress(++adim, HastaAdiSoyadi(hasta));
+        aProgress.Update(++adim, HastaAdiSoyadi(hasta));
     }
 }
 
-void TVeriDuzeltme::HKPFarkiAdimlari(ObjectManager &aManager, QStringList &aRapor, TFProgress &aProgress)
+void TVeriDuzeltme::HKPFarkiAdimlari(ObjectManager &aManager, QStringList &aRapor, IProgress &aProgress)
 {
     TReceteService receteService(aManager);
     TCKBHareketService ckbHareketService(aManager);
@@ -368,7 +363,7 @@ void TVeriDuzeltme::HKPFarkiAdimlari(ObjectManager &aManager, QStringList &aRapo
                 ckbHareketService.Save();
             }
         }
-        aProgress.UpdateProgress(++adim, HastaAdiSoyadi(hasta));
+        aProgress.Update(++adim, HastaAdiSoyadi(hasta));
     }
 }
 

@@ -6,7 +6,7 @@
 class TCariBase;
 class TStok;
 class TStokUrunGrubu;
-class TFProgress;
+class IProgress;
 
 namespace kalmora::orm {
 class Connection;
@@ -55,10 +55,10 @@ public:
     static QString SayiMetni(double aDeger);
 
 private:
-    using TAdim = void (TVeriDuzeltme::*)(kalmora::orm::ObjectManager &, QStringList &, TFProgress &);
+    using TAdim = void (TVeriDuzeltme::*)(kalmora::orm::ObjectManager &, QStringList &, IProgress &);
     bool CariAraci(TAdim aAdim, const QString &aDosyaAdi, const QString &aHataMetni);
-    void ReceteliSatisAdimlari(kalmora::orm::ObjectManager &aManager, QStringList &aRapor, TFProgress &aProgress);
-    void HKPFarkiAdimlari(kalmora::orm::ObjectManager &aManager, QStringList &aRapor, TFProgress &aProgress);
+    void ReceteliSatisAdimlari(kalmora::orm::ObjectManager &aManager, QStringList &aRapor, IProgress &aProgress);
+    void HKPFarkiAdimlari(kalmora::orm::ObjectManager &aManager, QStringList &aRapor, IProgress &aProgress);
     void RaporuYaz(const QString &aDosya, const QStringList &aSatirlar) const;
 
     kalmora::orm::Connection *FConnection = nullptr;

@@ -1,6 +1,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/OCallWithDelay.h"
 #include "common/ToolsDialogs.h"
+#include "tests/harness/RecordingInteraction.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -107,12 +108,12 @@ private slots:
 
     void raisingProcedureIsShownAndFreed()
     {
-        Tools::DialogsEnabled = false;   // the error message answers at once
+        kalmora::test::TRecordedInteraction shown;
         QObject owner;
         QPointer<TOCallWithDelay> pending;
         TOCallWithDelay::Create(&owner, &pending, 1, [] { throw Exception(QStringLiteral("hata")); });
         QTRY_VERIFY_WITH_TIMEOUT(!pending, 1000);
-        Tools::DialogsEnabled = true;
+        QCOMPARE(shown.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Hata|hata")});
     }
 
     void procedureMayFreeItsOwner()

@@ -1,7 +1,9 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
-#include "common/CustomToolForm.h"
+#include "common/widgets/CustomToolForm.h"
 #include "common/ToolsDialogs.h"
+#include "common/widgets/ToolsWindows.h"
+#include "common/widgets/WidgetInteraction.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -81,6 +83,10 @@ class tst_Dialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window stack's questions for every case below but the unattended one.
+    void initTestCase() { Tools::InstallInteraction(std::make_unique<TWidgetInteraction>()); }
+    void cleanupTestCase() { Tools::InstallInteraction(nullptr); }
+
     // A window opens over the main window's centre; with no main window
     // shown, over the screen's.
     void centresOnTheMainWindow()
@@ -98,7 +104,7 @@ private slots:
         QCOMPARE(window.frameGeometry().center(), main.frameGeometry().center());
     }
 
-    void disabledDialogsAnswerYesWithoutWindow()
+    void unattendedAnswersWithoutWindow()
     {
         bool windowShown = false;
         // A window that would open anyway is recorded and closed so the test ends.
@@ -111,17 +117,18 @@ private slots:
         });
         guard.start(5);
 
-        Tools::DialogsEnabled = false;
+        // Without a window stack: Yes where offered, else OK, else the first button.
+        Tools::TInteractionScope unattended(std::make_unique<TUnattendedInteraction>());
         QVERIFY(Tools::ConfirmationDialog("Onay", "Emin misiniz?"));
         QCOMPARE(Tools::YesNoCancelDialog("Onay", "Kaydedilsin mi?"), 6);
         QCOMPARE(Tools::YesYesToAllNoNoToAllDialog("Onay", "Aktarılsın mı?"), 6);
-        QCOMPARE(Tools::CreateCustomDialog("Onay", "?", {mbOK, mbCancel}, {}), 6);
+        QCOMPARE(Tools::CreateCustomDialog("Onay", "?", {mbOK, mbCancel}, {}), int(mrOk));
+        QCOMPARE(Tools::CreateCustomDialog("Onay", "?", {mbRetry, mbIgnore}, {}), int(mrRetry));
         Tools::MessageDialog("Bilgi", "Tamamlandı");
         QString text = "ilk";
         QVERIFY(Tools::InputDialog("Giriş", "Değer", text));
         QCOMPARE(text, QStringLiteral("ilk"));
         QVERIFY(Tools::YNSor("Silinsin mi?", "Onay"));
-        Tools::DialogsEnabled = true;
 
         QTest::qWait(20);
         QVERIFY(!windowShown);

@@ -1,5 +1,5 @@
 #include "common/ApplicationExceptions.h"
-#include "common/FDownloadFile.h"
+#include "common/widgets/FDownloadFile.h"
 #include "common/ToolsExchangeRates.h"
 
 #include <QApplication>

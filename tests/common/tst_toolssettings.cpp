@@ -92,7 +92,6 @@ void TestToolsSettings::initTestCase()
     // The user's configuration folder of this run only, so parallel runs never meet.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     QFile::remove(Tools::UserRegistryFileName());
-    Tools::DialogsEnabled = false;
     QDir(Tools::GetRunningPath() + QStringLiteral("Set")).removeRecursively();
     QDir(Tools::GetRunningPath() + QStringLiteral("YazıcıAyar")).removeRecursively();
 }

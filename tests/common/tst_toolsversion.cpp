@@ -1,5 +1,6 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsVersion.h"
+#include "common/widgets/ToolsWindows.h"
 #include "platform/dbserver/LocalCluster.h"
 
 #include <QCoreApplication>

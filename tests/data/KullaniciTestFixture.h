@@ -44,7 +44,6 @@ struct SharedDatabase {
 
     void Open()
     {
-        Tools::DialogsEnabled = false;
         QFile ini(dir.filePath(QStringLiteral("deployment.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(dir.filePath(QStringLiteral("data"))).toUtf8());

@@ -32,7 +32,6 @@ class TestDBInfo : public QObject {
 private slots:
     void initTestCase()
     {
-        Tools::DialogsEnabled = false;
         QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());

@@ -1,9 +1,10 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
-#include "db/BackupDatabase.h"
+#include "db/forms/FBackupDatabase.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "db/PgArchive.h"
-#include "db/RestoreDatabase.h"
-#include "db/YedekIslemleri.h"
+#include "db/forms/FRestoreDatabase.h"
+#include "db/forms/YedekIslemleri.h"
 #include "db/connection/DBConnection.h"
 #include "tests/harness/TestCluster.h"
 
@@ -98,26 +99,6 @@ QStringList databasesLike(const QString &prefix)
     return names;
 }
 
-// Answers the next question box with the button whose caption is given.
-void answerNextQuestion(const QString &caption, QString *seenText)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        *seenText = box->text();
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == caption) {
-                timer->stop();
-                timer->deleteLater();
-                b->click();
-                return;
-            }
-    });
-    timer->start(20);
-}
-
 // The children of this process that run the given program.
 QList<int> childrenNamed(const QString &program)
 {
@@ -157,12 +138,11 @@ private slots:
         qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
         TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
         TDBConnection::CreateDataFolders();
-        Tools::DialogsEnabled = false;
     }
 
     void cleanup()
     {
-        TFRestoreDatabase::SetUpgradeDatabase({});
+        TDatabaseBackup::SetUpgradeDatabase({});
         QDir(backupFolder()).removeRecursively();
         QDir().mkpath(backupFolder());
     }
@@ -196,7 +176,7 @@ private slots:
 
         setBelgeNo(db, QStringLiteral("B-0002"));
         int upgraded = 0;
-        TFRestoreDatabase::SetUpgradeDatabase([&](const TConnectionConfiguration &restored) {
+        TDatabaseBackup::SetUpgradeDatabase([&](const TConnectionConfiguration &restored) {
             ++upgraded;
             // The upgrade runs on the restored data in its final place.
             return belgeNo(TDataConnection::ServerDatabaseName(restored.DatabaseName())).startsWith(QStringLiteral("A-"));
@@ -303,7 +283,7 @@ private slots:
         const QString other = documentDatabase(QStringLiteral("H-0008"));
         const QString file = backupFolder() + QStringLiteral("KALMORA_eski.dump");
         TPgArchive::Dump(settingsFor(other), file, QString());
-        TFRestoreDatabase::SetUpgradeDatabase([](const TConnectionConfiguration &) { return false; });
+        TDatabaseBackup::SetUpgradeDatabase([](const TConnectionConfiguration &) { return false; });
         // Reported as a failure, with the restored data in place for the next
         // start to upgrade; nothing left behind.
         QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));
@@ -393,25 +373,29 @@ private slots:
         const QString db = documentDatabase(QStringLiteral("J-0010"));
         const TConnectionConfiguration s = settingsFor(db);
         const QString file = backupFolder() + TDatabaseBackup::GenerateBackupFilename();
-        QString question;
-        Tools::DialogsEnabled = true;
-        answerNextQuestion(QStringLiteral("&Hayır"), &question);
-        const bool ok = TFBackupDatabase::Execute(&s, file, true, true, true, false);
-        Tools::DialogsEnabled = false;
-        QVERIFY(!ok);
-        QCOMPARE(question, QStringLiteral("Veritabanınız sabit diskinize yedeklenecektir. Devam etmek istiyor musunuz?"));
-        QVERIFY(!QFileInfo::exists(file));
+        {
+            kalmora::test::TRecordedInteraction asked;
+            asked.Record->Answers.push_back(mrNo);
+            const bool ok = TFBackupDatabase::Execute(&s, file, true, true, true, false);
+            QVERIFY(!ok);
+            QCOMPARE(asked.Record->Texts(QStringLiteral("question")),
+                     QStringList{QStringLiteral("Onay|Veritabanınız sabit diskinize yedeklenecektir. Devam etmek "
+                                                "istiyor musunuz?")});
+            QVERIFY(!QFileInfo::exists(file));
+        }
 
         // Restore: No to the safety question leaves the database untouched.
         TPgArchive::Dump(s, file, QString());
         setBelgeNo(db, QStringLiteral("K-0011"));
-        Tools::DialogsEnabled = true;
-        answerNextQuestion(QStringLiteral("&Hayır"), &question);
-        const bool restored = TFRestoreDatabase::Execute(&s, file, true, true, true);
-        Tools::DialogsEnabled = false;
-        QVERIFY(!restored);
-        QCOMPARE(question,
-                 QStringLiteral("Güncel datanız korunarak yedek dosyası yüklenecektir. Devam etmek istiyor musunuz?"));
+        {
+            kalmora::test::TRecordedInteraction asked;
+            asked.Record->Answers.push_back(mrNo);
+            const bool restored = TFRestoreDatabase::Execute(&s, file, true, true, true);
+            QVERIFY(!restored);
+            QCOMPARE(asked.Record->Texts(QStringLiteral("question")),
+                     QStringList{QStringLiteral("Onay|Güncel datanız korunarak yedek dosyası yüklenecektir. Devam "
+                                                "etmek istiyor musunuz?")});
+        }
         QCOMPARE(belgeNo(db), QStringLiteral("K-0011/Çağrı İğdır şube"));
     }
 
@@ -469,8 +453,12 @@ private slots:
         form.FConnectionConfiguration = &s;
         form.FFileName = backupFolder() + QStringLiteral("KALMORA_durduruldu.dump");
         form.show();
-        QTimer::singleShot(0, form.btnAbort, &QPushButton::click);
         form.btnStart->click();
+        // The dump runs in its own thread: the window answers the stop button meanwhile.
+        QVERIFY(form.IsRunning());
+        QVERIFY(form.btnAbort->isVisible());
+        form.btnAbort->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsRunning(), 30000);
         QVERIFY(!form.Succeeded());
         QVERIFY(!QFileInfo::exists(form.FFileName));
         QVERIFY(form.btnExit->isEnabled());

@@ -96,7 +96,6 @@ class TestDatabaseUpgrade : public QObject {
 private slots:
     void initTestCase()
     {
-        Tools::DialogsEnabled = false;
         TDatabaseUpgrade::SetCodeStepAction([this](int step) { m_codeSteps << step; });
     }
 

@@ -8,10 +8,13 @@
 #include "data/ParametreService.h"
 #include "db/ChatServer.h"
 #include "db/DM.h"
+#include "app/wiring/Wiring.h"
+#include "common/widgets/ToolsWindows.h"
+#include "common/widgets/WidgetInteraction.h"
 #include "db/ReleaseCheck.h"
 
 #include <QTimer>
-#include "db/NotificationPopup.h"
+#include "common/widgets/NotificationPopup.h"
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
 #include "common/TextCodec.h"
@@ -51,8 +54,19 @@ class TestDM : public QObject {
         return d.Value(QStringLiteral("SELECT count(*) FROM GRUP WHERE GRUP_TYPE = ?"), {type}).toInt();
     }
 
+    // The window stack's interaction, installed until the test case ends.
+    std::unique_ptr<Tools::TInteractionScope> m_windows;
+    TWidgetInteraction &windowStack()
+    {
+        auto owned = std::make_unique<TWidgetInteraction>();
+        TWidgetInteraction &windows = *owned;
+        m_windows = std::make_unique<Tools::TInteractionScope>(std::move(owned));
+        return windows;
+    }
+
 private slots:
-    void initTestCase() { Tools::DialogsEnabled = false; }
+    void cleanup() { m_windows.reset(); }
+
 
     void registersTheObjectsScriptAndIsTheGlobalModule()
     {
@@ -72,6 +86,8 @@ private slots:
         const TConnectionConfiguration settings = fixture::SettingsFor(name);
         QVERIFY(!TDBConnection::CreateDatabaseObjects(settings)); // no routine
         TDM dm;
+        QVERIFY(!TDBConnection::CreateDatabaseObjects(settings)); // the module alone wires nothing
+        const kalmora::app::TWiring wiring(&dm, kalmora::app::TWiring::EngineOnly);
         RegisterEntityModel();
         QVERIFY(TDBConnection::CreateDatabaseSchema(settings));
         QVERIFY(TDBConnection::CreateDatabaseObjects(settings));
@@ -114,6 +130,7 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(int, height);
         TDM dm;
+        TWidgetInteraction &windows = windowStack();
         const QString title = QStringLiteral("Başlık");
         const QString hint = QStringLiteral("<b>İleti</b>");
         switch (kind) {
@@ -122,8 +139,8 @@ private slots:
         case 2: dm.ShowErrorNotification(title, hint, 3); break;
         default: dm.ShowWarningNotification(title, hint, 3); break;
         }
-        QCOMPARE(dm.Notifications().size(), 1);
-        TNotificationPopup *p = dm.Notifications().first();
+        QCOMPARE(windows.Notifications().size(), 1);
+        TNotificationPopup *p = windows.Notifications().first();
         QCOMPARE(p->Color(), colour);
         QCOMPARE(p->size(), QSize(300, height));
         QCOMPARE(p->Title(), title);
@@ -133,28 +150,30 @@ private slots:
     void notificationsCascadeAndCloseByThemselves()
     {
         TDM dm;
+        TWidgetInteraction &windows = windowStack();
         dm.ShowNotification(QStringLiteral("1"), QStringLiteral("a"), Qt::blue, 1, 80);
         dm.ShowNotification(QStringLiteral("2"), QStringLiteral("b"), Qt::blue, 1, 80);
-        const auto shown = dm.Notifications();
+        const auto shown = windows.Notifications();
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown.at(1)->geometry().bottom() < shown.at(0)->geometry().top());
         // Far more than the work area holds: the ones without room are not shown.
         for (int i = 0; i < 100; ++i)
             dm.ShowNotification(QString::number(i), QString(), Qt::blue, 1, 80);
-        QVERIFY(dm.Notifications().size() < 100);
-        for (TNotificationPopup *p : dm.Notifications())
+        QVERIFY(windows.Notifications().size() < 100);
+        for (TNotificationPopup *p : windows.Notifications())
             QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(p->geometry()));
-        QTRY_COMPARE_WITH_TIMEOUT(dm.Notifications().size(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(windows.Notifications().size(), 0, 5000);
     }
 
     // Only the last callback is kept; it runs once, whichever pop-up is clicked.
     void clickRunsTheLastCallbackOnce()
     {
         TDM dm;
+        TWidgetInteraction &windows = windowStack();
         int first = 0, second = 0;
         dm.ShowInfoNotification(QStringLiteral("1"), QString(), 30, [&] { ++first; });
         dm.ShowInfoNotification(QStringLiteral("2"), QString(), 30, [&] { ++second; });
-        const auto shown = dm.Notifications();
+        const auto shown = windows.Notifications();
         QCOMPARE(shown.size(), 2);
         QTest::mouseClick(shown.at(0), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(first, 0);
@@ -168,11 +187,12 @@ private slots:
         TDM dm;
         QCOMPARE(dm.GetSharedChatForm(true, true), nullptr); // no chat window layer yet
         int made = 0;
-        TDM::SetChatFormFactory([&](TDM *, const QVariantList &) {
-            ++made;
-            return new QWidget;
-        });
-        QWidget *w = dm.GetSharedChatForm(false, false);
+        TDM::SetChatFormFactory({[&](TDM *, const QVariantList &) -> QObject * {
+                                     ++made;
+                                     return new QWidget;
+                                 },
+                                 &Tools::PresentSharedWindow});
+        auto *w = qobject_cast<QWidget *>(dm.GetSharedChatForm(false, false));
         QVERIFY(w);
         QVERIFY(!w->isVisible());
         QVERIFY(w->windowState() & Qt::WindowMinimized); // in the background: minimised
@@ -294,8 +314,8 @@ private slots:
         d.Close();
     }
 
-    // The module hands its stored diagnosis list and its design copying to the
-    // upgrade below it, and takes them back when it goes.
+    // The wiring hands the module's stored diagnosis list and its design
+    // copying to the upgrade below it, and takes them back when it goes.
     void registersItsStoresWithTheUpgrade()
     {
         fixture::SharedDatabase d;
@@ -305,6 +325,7 @@ private slots:
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
         {
             TDM dm;
+            const kalmora::app::TWiring wiring(&dm, kalmora::app::TWiring::EngineOnly);
             dm.mxsGenel().AddItem(QStringLiteral("TeshisKodlari"), QStringLiteral("TeshisKodlari.csv"),
                                   TextCodec::toWindows1254(QStringLiteral("A00;Kolera\r\nZ99.9;Bağımlılık\r\n")));
             dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");

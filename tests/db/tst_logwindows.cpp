@@ -1,7 +1,7 @@
 #include "common/TextCodec.h"
 #include "common/ToolsDialogs.h"
-#include "db/FLogPage.h"
-#include "db/FVeritabaniSemaFarklari.h"
+#include "db/forms/FLogPage.h"
+#include "db/forms/FVeritabaniSemaFarklari.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -17,7 +17,6 @@ class TestLogWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Tools::DialogsEnabled = false; }
 
     void schemaRowsInOrder()
     {

@@ -3,7 +3,7 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 
-#include "db/FOrmWatcher.h"
+#include "db/forms/FOrmWatcher.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>

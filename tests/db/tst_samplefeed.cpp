@@ -5,7 +5,8 @@
 #include "tests/data/KullaniciTestFixture.h"
 
 #include "common/ApplicationExceptions.h"
-#include "common/ProgressForms.h"
+#include "common/widgets/ProgressForms.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "data/CariService.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "data/UlkeSehirIlceSemtMahalleService.h"
@@ -42,21 +43,12 @@ struct TShownDialog {
 template <class F>
 TShownDialog watchDialog(F aAction)
 {
-    TShownDialog shown;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = {box->windowTitle(), box->text()};
-            box->done(QMessageBox::Ok);
-        }
-    });
-    const bool was = Tools::DialogsEnabled;
-    Tools::DialogsEnabled = true;
-    poll.start();
+    kalmora::test::TRecordedInteraction recorded;
     aAction();
-    poll.stop();
-    Tools::DialogsEnabled = was;
+    TShownDialog shown;
+    for (const auto &e : recorded.Record->Entries)
+        if (e.Kind == QLatin1String("message"))
+            shown = {e.Title, e.Text};
     return shown;
 }
 
@@ -303,7 +295,8 @@ private slots:
                                  TDBFeeder::SetSampleDocumentSection(QStringLiteral("faturalar"), [](ObjectManager &) {}));
 
         TFWaiting::Execute(nullptr, 100, true);
-        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(false));
+        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(
+            false, [](const QString &aText, double aPosition) { TFWaiting::SetMessage(aText, aPosition); }));
         TFWaiting::FClose();
 
         QCOMPARE(ran, (QStringList{QStringLiteral("invoices"), QStringLiteral("officialInvoices"),

@@ -2,12 +2,12 @@
 #include "common/ToolsDialogs.h"
 #include "common/ToolsVersion.h"
 #include "data/AppManager.h"
-#include "db/BackupDatabase.h"
+#include "db/forms/FBackupDatabase.h"
 #include "db/DBConnectionChecks.h"
 #include "db/PgArchive.h"
 #include "db/DM.h"
-#include "db/FBaglantiAyarlari.h"
-#include "db/FLogPage.h"
+#include "db/forms/FBaglantiAyarlari.h"
+#include "db/forms/FLogPage.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "db/connection/LocalServerSecret.h"
@@ -533,12 +533,10 @@ private slots:
         QCOMPARE(m_schemeValid, 0);
         QCOMPARE(m_messages.count(QStringLiteral("Onay|Veritabanı [%1] Güncel Değil!").arg(s.DatabaseName())), 3);
 
-        // Unattended (dialogs off, the Tools dialogs answer Yes at once) the
+        // Unattended (no window stack: the questions answer Yes at once) the
         // question is not repeated forever: the start goes on.
         TStartupServices::Reset();
-        Tools::DialogsEnabled = false;
         const bool unattended = TFBaglantiAyarlari::CheckVersionAndSchema(s);
-        Tools::DialogsEnabled = true;
         installHooks();
         QVERIFY(unattended);
 

@@ -32,7 +32,6 @@ class TestUpgradeCodeSteps : public QObject {
 private slots:
     void initTestCase()
     {
-        Tools::DialogsEnabled = false;
         m_db = objectsDatabase(99, &m_name);
         exec(m_db, QStringLiteral("INSERT INTO DBINFO (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
                                   "LAST_MODIFICATION_TIME, ROW_VERSION, DATA_VERSION) VALUES (1, now(), 1, now(), 1, 1131)"));

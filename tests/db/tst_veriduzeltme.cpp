@@ -274,7 +274,6 @@ class TestVeriDuzeltme : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Tools::DialogsEnabled = false; }
 
     // ----------------------------------------------------- serial count tool
 

@@ -1,4 +1,4 @@
-#include "common/FDownloadFile.h"
+#include "common/widgets/FDownloadFile.h"
 
 #include <QDir>
 #include <QFont>

@@ -1,3 +1,3 @@
-#include "common/CustomToolForm.h"
+#include "common/widgets/CustomToolForm.h"
 
 TCustomToolForm::TCustomToolForm(Qt::WindowFlags flags) : QWidget(nullptr, flags | Qt::Window) {}

@@ -1,4 +1,4 @@
-#include "db/FOrmWatcher.h"
+#include "db/forms/FOrmWatcher.h"
 
 #include "platform/orm/Connection.h"
 

@@ -1,4 +1,4 @@
-#include "db/NotificationPopup.h"
+#include "common/widgets/NotificationPopup.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "db/BackupDatabase.h"
-
-#include <functional>
+#include "db/forms/FBackupDatabase.h"
 
 // "Yedek Geri Yükleme": replaces the configured database by the content of a
 // backup file. The archive is loaded into a new database, which is put in the
@@ -17,14 +15,10 @@ public:
     static bool Execute(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
                         bool autoStart, bool autoClose);
 
-    // The schema upgrade lives in a layer above; it registers the routine
-    // that brings the configured database to the program's data version,
-    // true on success. Without one the restored data is used as it is.
-    using TUpgradeDatabase = std::function<bool(const TConnectionConfiguration &settings)>;
-    static void SetUpgradeDatabase(TUpgradeDatabase upgrade);
-
     bool FDatabaseExists = false;
 
 protected:
-    bool DoRun() override;
+    bool Prepare() override;
+    void Work(const TPgArchive::TProgress &progress) override;
+    void Finish() override;
 };

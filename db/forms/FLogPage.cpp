@@ -1,4 +1,4 @@
-#include "db/FLogPage.h"
+#include "db/forms/FLogPage.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"

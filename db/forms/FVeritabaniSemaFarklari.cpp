@@ -1,4 +1,4 @@
-#include "db/FVeritabaniSemaFarklari.h"
+#include "db/forms/FVeritabaniSemaFarklari.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "db/FBaglantiAyarlari.h"
+#include "db/forms/FBaglantiAyarlari.h"
 
 #include "common/ApplicationExceptions.h"
-#include "common/ToolsDialogs.h"
+#include "common/widgets/ToolsWindows.h"
 #include "common/ToolsVersion.h"
 #include "data/AppManager.h"
 #include "db/DBConnectionChecks.h"

@@ -1,4 +1,4 @@
-#include "common/ProgressForms.h"
+#include "common/widgets/ProgressForms.h"
 
 #include "common/ToolsDialogs.h"
 

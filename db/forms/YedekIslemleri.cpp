@@ -1,9 +1,9 @@
-#include "db/YedekIslemleri.h"
+#include "db/forms/YedekIslemleri.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "db/PgArchive.h"
-#include "db/RestoreDatabase.h"
+#include "db/forms/FRestoreDatabase.h"
 #include "db/connection/DBConnection.h"
 
 #include <QFileDialog>
@@ -111,8 +111,6 @@ void TFYedekIslemleri::GeriYukle()
 
 void TFYedekIslemleri::DosyadanYukle()
 {
-    if (!Tools::DialogsEnabled)
-        return;
     QFileDialog dialog(this, QStringLiteral("Dosyadan Yükle"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -1,0 +1,108 @@
+#include "app/wiring/Wiring.h"
+
+#include "common/Interaction.h"
+#include "common/widgets/WidgetInteraction.h"
+#include "db/BackupDatabase.h"
+#include "db/DBConnectionChecks.h"
+#include "db/DM.h"
+#include "db/DatabaseObjects.h"
+#include "db/ReleaseCheck.h"
+#include "db/TeshisKodlari.h"
+#include "db/UpgradeCodeSteps.h"
+#include "db/connection/DBConnection.h"
+#include "db/forms/FBackupDatabase.h"
+#include "db/forms/FLogPage.h"
+#include "db/forms/FRestoreDatabase.h"
+#include "db/forms/FVeritabaniSemaFarklari.h"
+
+#include <QVariant>
+
+namespace kalmora::app {
+
+// Hooks whose upper layer is not built yet, installed here once it is:
+//   TDM::SetChatFormFactory                  chat window (main window layer)
+//   TDM::SetRaporTasarimDeposuFactory        report design table (report engine)
+//   TSeriBilgileriRaporu::SetRaporOnizleme   report preview (report engine)
+//   TEczaneParametreleriService::SetYenile   parameter windows (main)
+//   TDatabaseUpgrade::SetCodeStepAction      upgrade code steps of upper layers
+//   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
+//   Tools::SetShowMsgDlg                     the program's own message window (ui)
+//   Tools::SetHareketinYeriniGoster          stock document windows (stock/forms)
+//   TFWaiting::SetServiceModeQuery           service mode of the program block
+
+void TWiring::InstallWindowStack()
+{
+    // How the engine asks the user.
+    Tools::InstallInteraction(std::make_unique<TWidgetInteraction>());
+    // The windows behind the engine's backup and restore calls.
+    TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
+    // The start-up chain's log and schema-difference windows.
+    TStartupServices &startup = TStartupServices::Instance();
+    startup.ShowUpgradeLog = [](const TLogList &log, const QString &caption) {
+        TLogList shown = log;
+        TFLogPage::Execute(nullptr, {{QStringLiteral("LogListPointer"), QVariant::fromValue(quintptr(&shown))},
+                                     {QStringLiteral("PanelTopCaption"), caption}});
+    };
+    startup.ShowSchemaDifferences = [](const QStringList &warnings, const QStringList &errors,
+                                       const QStringList &actions, const QStringList &updateSql) {
+        TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &updateSql);
+    };
+}
+
+void TWiring::RemoveWindowStack()
+{
+    TDatabaseBackup::SetWindows({});
+    TStartupServices::Reset();
+    Tools::InstallInteraction(nullptr);
+}
+
+TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
+{
+    if (m_stack == WithWindows)
+        InstallWindowStack();
+
+    // The database objects script of db/ for the connection layer's new databases.
+    TDBConnection::SetDatabaseObjectsScript(&RunDatabaseObjectsScript);
+    // A restore brings the data to the program's version through the start-up chain's upgrade.
+    TDatabaseBackup::SetUpgradeDatabase([](const TConnectionConfiguration &aSettings) {
+        const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
+        return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
+    });
+    if (!m_dm)
+        return;
+    TDM *dm = m_dm;
+    // The stored diagnosis list and report designs of the main data module.
+    TTeshisKodlari::SetSource(
+        [dm] { return dm->mxsGenel().Content(QStringLiteral("TeshisKodlari")).value_or(QByteArray()); });
+    TUpgradeCodeSteps::SetStoreDesignsToDatabase(
+        [dm](const QString &aSection, const QString &aDesign) { return dm->StoreDesignsToDatabase(aSection, aDesign); });
+    // The release check's notifications as the main data module's pop-ups.
+    dm->ReleaseCheck().SetNotifier([dm](TReleaseCheck::TNotificationKind aKind, const QString &aTitle,
+                                        const QString &aHint, int aTimeOut, int aHeight) {
+        switch (aKind) {
+        case TReleaseCheck::TNotificationKind::Success:
+            dm->ShowSuccessNotification(aTitle, aHint, aTimeOut, aHeight);
+            break;
+        case TReleaseCheck::TNotificationKind::Info:
+            dm->ShowInfoNotification(aTitle, aHint, aTimeOut);
+            break;
+        case TReleaseCheck::TNotificationKind::Error:
+            dm->ShowErrorNotification(aTitle, aHint, aTimeOut);
+            break;
+        }
+    });
+}
+
+TWiring::~TWiring()
+{
+    if (m_dm) {
+        m_dm->ReleaseCheck().SetNotifier({});
+        TUpgradeCodeSteps::SetStoreDesignsToDatabase({});
+        TTeshisKodlari::SetSource({});
+    }
+    TDatabaseBackup::SetUpgradeDatabase({});
+    if (m_stack == WithWindows)
+        RemoveWindowStack();
+}
+
+} // namespace kalmora::app

@@ -1,0 +1,35 @@
+#pragma once
+
+class TDM;
+
+namespace kalmora::app {
+
+// Who wires what: every hook that an upper layer registers into a lower one
+// is installed here and nowhere else, so the whole list is in Wiring.cpp.
+// The program block makes one TWiring after its QApplication and main data
+// module; the test fixture makes one where a test needs the program's
+// wiring. The destructor takes every hook out again.
+class TWiring {
+public:
+    enum TStack {
+        EngineOnly,  // no windows: questions are answered unattended, messages logged
+        WithWindows, // the window stack's interaction and windows as well
+    };
+
+    // aDM may be nullptr: the hooks that read the main data module stay out.
+    explicit TWiring(TDM *aDM, TStack aStack = WithWindows);
+    ~TWiring();
+    TWiring(const TWiring &) = delete;
+    TWiring &operator=(const TWiring &) = delete;
+
+    // The window stack's part alone (the program block's first step, before
+    // the main data module exists); undone by RemoveWindowStack.
+    static void InstallWindowStack();
+    static void RemoveWindowStack();
+
+private:
+    TDM *m_dm;
+    TStack m_stack;
+};
+
+} // namespace kalmora::app

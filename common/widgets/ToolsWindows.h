@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "common/ToolsDialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class ESeriAlreadyOutOfStock;
+class TBStringList;
+
+// What windows share: wait windows, the cursor, focus, and the program's own
+// yes/no message window.
+namespace Tools {
+
+// The wait window built around a caller's panel.
+void Panel_CreateForm(QWidget *pnl, const QString &FCaption);
+// Moves a top-level window to the centre of the program's main window when
+// one is shown, else to the centre of the screen.
+void CenterOnMainWindow(QWidget *aWindow);
+void Panel_FormFree(QWidget *pnl);
+
+void SetCursorBusy();
+void SetCursorNormal();
+void DelayWithoutFreeze(int dwMilliseconds);
+void DelayedSetFocus(QObject *aOwner, QWidget *aControl);
+bool isCanSetFocus(QWidget *FocusObj);
+
+bool IsControlKeyPressed();
+void CopyToMemory(const QString &Txt);
+QString GetClipboardText();
+
+// A window shared across the program (the chat window): brought to the top
+// and restored, or minimised into the background; shown when asked and not
+// yet visible.
+void PresentSharedWindow(QObject *aWindow, bool aShowWhenNotShown, bool aBringToTop);
+
+bool YNSor(const QString &AMsg, const QString &aCaption, QWidget *NoFocusControl = nullptr);
+
+void HareketinYeriniGoster(const ESeriAlreadyOutOfStock &aE);
+
+// --- hooks filled in by the user-interface layer -------------------------
+
+// The program's own message window (dialog type yes/no is the only one used
+// here). Until the user-interface layer installs it, the installed
+// interaction asks a plain yes/no question with the standard captions.
+enum TDialogType { dtAbortyRetryIgnore, dtOk, dtOkCancel, dtRetryCancel, dtYesNo, dtYesNoCancel, dtYesNoAll,
+                   dtYesNoYesAll, dtNone };
+using TShowMsgDlg = std::function<int(const QString &caption, const QString &message, QWidget *focusControl,
+                                      TDialogType dialogType, int defaultButton, const QStringList &captions)>;
+void SetShowMsgDlg(TShowMsgDlg handler);
+int ShowMsgDlg(const QString &caption, const QString &message, QWidget *focusControl, TDialogType dialogType,
+               int defaultButton = 0, const QStringList &captions = {});
+
+// Opens the document window of a stock-document kind at a movement; the list
+// holds "ID", "LoadStokFisId", "LoadStokHareketId", "LoadSeriMiadId",
+// "LoadSeriMiadHareketId".
+using THareketinYeriniGoster = std::function<void(QObject *owner, TStokFisTipi fisTipi, TBStringList &values)>;
+void SetHareketinYeriniGoster(THareketinYeriniGoster handler);
+
+} // namespace Tools
