@@ -8,6 +8,10 @@ function(kalmora_module target)
   add_library(${target} STATIC ${srcs} ${ARG_RESOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  # For the layer check (cmake/KalmoraLayers.cmake).
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES KALMORA_FOLDER "${folder}")
+  set_property(GLOBAL APPEND PROPERTY KALMORA_MODULES ${target})
 endfunction()
 
 # kalmora_tests(LIBS libs...)
