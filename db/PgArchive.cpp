@@ -104,7 +104,7 @@ QString errorText(const QString &output)
 // Runs a tool to its end. countPattern marks the lines that advance the
 // progress by one of total steps.
 QString runTool(const QString &tool, const QStringList &args, const QProcessEnvironment &env,
-                const TPgArchive::TProgress &progress, int timeoutMs, const QString &countPattern = {},
+                const TPgArchive::TProgress &progress, qint64 timeoutMs, const QString &countPattern = {},
                 int total = 0)
 {
     QProcess p;
@@ -134,7 +134,9 @@ QString runTool(const QString &tool, const QStringList &args, const QProcessEnvi
             stop(QStringLiteral("İşlem kullanıcı tarafından durduruldu."));
         if (clock.elapsed() > timeoutMs)
             stop(QStringLiteral("İşlem zaman aşımına uğradı."));
-        const bool finished = p.waitForFinished(100);
+        // The state as well: when the end of the tool was taken in elsewhere
+        // (events processed by a caller), waitForFinished keeps saying false.
+        const bool finished = p.waitForFinished(100) || p.state() == QProcess::NotRunning;
         const QString chunk = QString::fromUtf8(p.readAllStandardError());
         errOutput += chunk;
         pending += chunk;
@@ -203,6 +205,16 @@ void renameDatabase(TDataConnection &c, const QString &from, const QString &to)
 
 } // namespace
 
+const QString TPgArchive::LockWaitFailedMessage =
+    QStringLiteral("Yedek alınamadı: veritabanındaki bazı tablolar başka bir işlem tarafından kilitli tutuluyor. "
+                   "Lütfen diğer işlemler bittikten sonra yeniden deneyin.");
+
+qint64 TPgArchive::TimeoutFor(qint64 aBytes, qint64 aBytesPerSecond)
+{
+    constexpr qint64 base = 10 * 60 * 1000;
+    return base + std::max<qint64>(aBytes, 0) / std::max<qint64>(aBytesPerSecond, 1) * 1000;
+}
+
 bool TPgArchive::IsPlainName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -210,30 +222,49 @@ bool TPgArchive::IsPlainName(const QString &name)
 }
 
 void TPgArchive::Dump(const TConnectionConfiguration &settings, const QString &fileName, const QString &setName,
-                      const TProgress &progress, int timeoutMs)
+                      const TProgress &progress, const TLimits &limits)
 {
     if (fileName.isEmpty())
         throw Exception(QStringLiteral("Yedek dosyası adı boş."));
     const QString database = serverName(settings.DatabaseName());
     int tables = 0;
+    qint64 bytes = 0;
     {
+        // A connection of this run's own (its name is unique), so the dump
+        // may run in any thread.
         auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
         c->Connect();
         QSqlQuery q(c->Database());
-        if (q.exec(QStringLiteral("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        if (q.exec(QStringLiteral("SELECT count(*), pg_database_size(current_database()) FROM pg_class c "
+                                  "JOIN pg_namespace n ON n.oid = c.relnamespace "
                                   "WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', "
                                   "'information_schema') AND n.nspname NOT LIKE 'pg\\_toast%'"))
-            && q.next())
+            && q.next()) {
             tables = q.value(0).toInt();
+            bytes = q.value(1).toLongLong();
+        }
     }
+    // A dump writes at least a megabyte a second even on a slow disk.
+    const qint64 timeoutMs = limits.TimeoutMs > 0 ? limits.TimeoutMs : TimeoutFor(bytes, 1024 * 1024);
     const QString part = fileName + QStringLiteral(".part");
     QFile::remove(part);
     try {
         const TToolEnvironment tool = environmentFor(settings);
-        runTool(QStringLiteral("pg_dump"),
-                {QStringLiteral("--format=custom"), QStringLiteral("--verbose"), QStringLiteral("--file=") + part,
-                 QStringLiteral("--dbname=") + conninfoFor(database)},
-                tool.Env, progress, timeoutMs, QStringLiteral("dumping contents of table"), tables);
+        try {
+            runTool(QStringLiteral("pg_dump"),
+                    {QStringLiteral("--format=custom"), QStringLiteral("--verbose"),
+                     QStringLiteral("--lock-wait-timeout=%1").arg(std::max(limits.LockWaitMs, 1)),
+                     QStringLiteral("--file=") + part, QStringLiteral("--dbname=") + conninfoFor(database)},
+                    tool.Env, progress, timeoutMs, QStringLiteral("dumping contents of table"),
+                    tables);
+        } catch (const Exception &e) {
+            // A table another session holds locked (pg_dump bounds its lock
+            // wait with a statement time-out): said plainly, not in the tool's words.
+            if (e.Message().contains(QStringLiteral("statement timeout"))
+                || e.Message().contains(QStringLiteral("lock timeout")))
+                throw Exception(LockWaitFailedMessage);
+            throw;
+        }
         QFile::remove(fileName);
         if (!QFile::rename(part, fileName))
             throw Exception(QStringLiteral("Yedek dosyası yazılamadı: %1").arg(fileName));
@@ -247,7 +278,7 @@ void TPgArchive::Dump(const TConnectionConfiguration &settings, const QString &f
 }
 
 void TPgArchive::RestoreInto(const TConnectionConfiguration &settings, const QString &newDatabase,
-                             const QString &fileName, const TProgress &progress, int timeoutMs)
+                             const QString &fileName, const TProgress &progress, const TLimits &limits)
 {
     if (!IsPlainName(newDatabase))
         throw Exception(QStringLiteral("Geçersiz veritabanı adı: %1").arg(newDatabase));
@@ -258,6 +289,9 @@ void TPgArchive::RestoreInto(const TConnectionConfiguration &settings, const QSt
     // The number of tables to load gives the progress.
     const QString list = runTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), fileName}, env, {}, 60000);
     const int tables = static_cast<int>(list.count(QStringLiteral(" TABLE DATA ")));
+    // A compressed archive loads at a quarter of a megabyte a second at the least (indexes included).
+    const qint64 timeoutMs =
+        limits.TimeoutMs > 0 ? limits.TimeoutMs : TimeoutFor(QFileInfo(fileName).size(), 256 * 1024);
 
     {
         auto c = masterConnection(settings);

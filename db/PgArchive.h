@@ -6,33 +6,47 @@
 #include <QString>
 #include <functional>
 
+// The bounds of one dump or restore.
+struct TPgArchiveLimits {
+    // Longest wait for the whole run; 0 sizes it to the database (dump) or
+    // to the archive (restore), see TPgArchive::TimeoutFor.
+    qint64 TimeoutMs = 0;
+    // How long a dump waits for the lock of one table before it gives up.
+    int LockWaitMs = 60000;
+};
+
 // Backups are pg_dump custom-format archives, made and read by the server's
 // own programs through QProcess (never a shell). Every wait is bounded and
-// can be stopped between polls.
+// can be stopped between polls. The tools run on connections of their own,
+// so a dump or restore may run in a worker thread.
 class TPgArchive {
 public:
     // The archive's extension, in place of the old ".bak".
     static QString Extension() { return QStringLiteral(".dump"); }
 
     // Called between polls with the percentage (0..100, -1 unknown) and the
-    // line the tool printed last; returning false stops the run.
+    // line the tool printed last; returning false stops the run. It must not
+    // process events: the run polls the tool itself.
     using TProgress = std::function<bool(int percent, const QString &line)>;
 
-    // Longest wait for one dump or restore.
-    static constexpr int DefaultTimeoutMs = 6 * 60 * 60 * 1000;
+    using TLimits = TPgArchiveLimits;
+    // The time-out for a run over aBytes of data: ten minutes and one more
+    // second for every aBytesPerSecond.
+    static qint64 TimeoutFor(qint64 aBytes, qint64 aBytesPerSecond);
+    static const QString LockWaitFailedMessage;
 
     // Writes the settings' database into fileName (replacing it). The set
     // name is kept in a companion file beside the archive. Raises Exception
-    // with the tool's text on failure; a partial file is removed.
+    // with the tool's text on failure (LockWaitFailedMessage when a table
+    // stayed locked); a partial file is removed.
     static void Dump(const TConnectionConfiguration &settings, const QString &fileName, const QString &setName,
-                     const TProgress &progress = {}, int timeoutMs = DefaultTimeoutMs);
+                     const TProgress &progress = {}, const TLimits &limits = {});
 
     // Restores fileName into a new database named newDatabase (created here,
     // Turkish ICU locale) in one transaction. On failure the new database is
     // dropped and Exception raised; nothing else is touched.
     static void RestoreInto(const TConnectionConfiguration &settings, const QString &newDatabase,
-                            const QString &fileName, const TProgress &progress = {},
-                            int timeoutMs = DefaultTimeoutMs);
+                            const QString &fileName, const TProgress &progress = {}, const TLimits &limits = {});
 
     // Replaces the settings' database by newDatabase: cuts the sessions of
     // both, renames the old away, the new into its place, drops the old.

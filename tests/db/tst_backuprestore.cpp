@@ -9,6 +9,8 @@
 #include "tests/harness/TestCluster.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -424,6 +426,80 @@ private slots:
         window.btnGeriYukle->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(belgeNo(db), QStringLiteral("L-0012/Çağrı İğdır şube"));
+    }
+
+    // A table held locked by another session: the dump gives up after its
+    // lock wait with a plain Turkish message and leaves no file.
+    void lockedTableGivesUp()
+    {
+        const QString db = documentDatabase(QStringLiteral("N-0014"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString file = backupFolder() + QStringLiteral("KALMORA_kilitli.dump");
+        const QString cn = QStringLiteral("lock_holder");
+        {
+            QSqlDatabase holder = kalmora::test::connect(db, cn);
+            QVERIFY(holder.transaction());
+            QSqlQuery q(holder);
+            QVERIFY2(q.exec(QStringLiteral("LOCK TABLE STOK_FIS IN ACCESS EXCLUSIVE MODE")),
+                     qPrintable(q.lastError().text()));
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                TPgArchive::Dump(s, file, QString(), {}, {0, 300});
+                QFAIL("the dump did not give up");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), TPgArchive::LockWaitFailedMessage);
+            }
+            QVERIFY(clock.elapsed() < 60000);
+            QVERIFY(!QFileInfo::exists(file));
+            QVERIFY(!QFileInfo::exists(file + QStringLiteral(".part")));
+            holder.rollback();
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(cn);
+        // Without the lock the same dump goes through.
+        TPgArchive::Dump(s, file, QString(), {}, {0, 300});
+        QVERIFY(QFileInfo::exists(file));
+    }
+
+    // A caller whose progress step processes events takes in the tool's end
+    // itself; the run must still see it (it used to wait for its time-out).
+    void progressThatProcessesEventsEnds()
+    {
+        const QString db = documentDatabase(QStringLiteral("P-0015"));
+        const TConnectionConfiguration s = settingsFor(db);
+        const QString file = backupFolder() + QStringLiteral("KALMORA_olaylar.dump");
+        int calls = 0;
+        // With the fault the run waits for its time-out and raises.
+        TPgArchive::Dump(
+            s, file, QString(),
+            [&calls](int, const QString &) {
+                ++calls;
+                QThread::msleep(300);
+                QCoreApplication::processEvents();
+                return true;
+            },
+            {30000, 60000});
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(calls > 0);
+    }
+
+    void timeoutSizedToTheData_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("empty: ten minutes") << qint64(0) << qint64(1 << 20) << qint64(600000);
+        QTest::newRow("10 GB at 1 MB/s") << (qint64(10) << 30) << qint64(1 << 20) << qint64(600000 + 10240 * 1000);
+        QTest::newRow("1 GB archive at 256 KB/s") << (qint64(1) << 30) << qint64(256 << 10)
+                                                  << qint64(600000 + 4096 * 1000);
+    }
+    void timeoutSizedToTheData()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, rate);
+        QFETCH(qint64, expected);
+        QCOMPARE(TPgArchive::TimeoutFor(bytes, rate), expected);
     }
 
     void backupCopiesAndStop()
