@@ -101,6 +101,11 @@ void TFDownloadFile::StartDownload()
         bool ok = FReply->error() == QNetworkReply::NoError && status < 400;
         if (ok && FFile)
             ok = FFile->write(FReply->readAll()) >= 0;
+        // A connection closed before the announced length can end without an
+        // error: the file is complete only when all of it arrived.
+        const QVariant announced = FReply->header(QNetworkRequest::ContentLengthHeader);
+        if (ok && FFile && announced.isValid() && FReply->rawHeader("Content-Encoding").isEmpty())
+            ok = FFile->pos() == announced.toLongLong();
         FReply->deleteLater();
         FReply = nullptr;
         Finish(ok);
