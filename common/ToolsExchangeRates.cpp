@@ -1,13 +1,10 @@
 #include "common/ToolsExchangeRates.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/ToolsDates.h"
 
 #include <QDomDocument>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <cmath>
 #include <optional>
@@ -19,23 +16,17 @@ namespace {
 const QString kKurAlinamadi =
     QStringLiteral("İnternet bağlantınızı kontrol edin. TCMB günlük kur bilgisine ulaşılamadı!");
 
-// The body of a successful GET; nullopt for a transport error or an error status.
+// The body of a successful GET; nullopt for a transport error or an error
+// status. The caller's thread only waits (no event loop of its own runs).
 std::optional<QByteArray> httpGet(const QUrl &url)
 {
-    QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(30000);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status >= 400)
+    const THttpAnswer answer = BlockingHttp(request, "GET", {}, 30000);
+    if (!answer.Ok())
         return std::nullopt;
-    return reply->readAll();
+    return answer.Body;
 }
 
 QDateTime bulletinDate(const QString &text)

@@ -1,9 +1,12 @@
 #include "platform/orm/Connection.h"
+
 #include "platform/orm/Errors.h"
 
 #include <QDateTime>
 #include <QMutex>
 #include <QSqlError>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
@@ -88,12 +91,35 @@ void Transaction::Rollback()
 
 // --- Connection -------------------------------------------------------------
 
-Connection::Connection(const QSqlDatabase &database) : m_db(database) {}
+Connection::Connection(const QSqlDatabase &database)
+    : m_db(database), m_thread(QThread::currentThread()), m_jobContext(std::make_unique<QObject>())
+{
+}
 
 Connection::~Connection() = default;
 
+void Connection::CheckThread() const
+{
+    if (QThread::currentThread() != m_thread)
+        throw ThreadError(QStringLiteral("Veritabanı bağlantısı yalnızca açıldığı iş parçacığında kullanılabilir "
+                                         "(bağlantı: %1).")
+                              .arg(m_db.connectionName()));
+}
+
+void Connection::RunOutsideTransaction(std::function<void()> job)
+{
+    CheckThread();
+    if (!job)
+        return;
+    if (m_inTransaction)
+        m_deferred.push_back(std::move(job));
+    else
+        job();
+}
+
 std::unique_ptr<Transaction> Connection::BeginTransaction()
 {
+    CheckThread();
     if (m_inTransaction)
         return std::unique_ptr<Transaction>(new Transaction(*this, false, m_txSerial));
     // The savepoint marks the state after the last good statement; each
@@ -110,9 +136,16 @@ std::unique_ptr<Transaction> Connection::BeginTransaction()
 
 void Connection::endTransaction(bool commit)
 {
+    CheckThread();
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
+    // Queued, not run here: the code that ended the transaction goes on first.
+    for (std::function<void()> &job : m_deferred)
+        QTimer::singleShot(0, m_jobContext.get(), [this, job = std::move(job)]() mutable {
+            RunOutsideTransaction(std::move(job));
+        });
+    m_deferred.clear();
     const bool ok = commit ? m_db.commit() : m_db.rollback();
     notify(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"), {});
     if (!ok) {
@@ -321,6 +354,7 @@ int Connection::RowsAffected(const QSqlQuery &q) const { return q.numRowsAffecte
 
 QSqlQuery Connection::Run(const QString &rawSql, const QVariantList &params, bool write)
 {
+    CheckThread();
     const QString sql = numberMarkers(rawSql);
     QString text;
     QString name;

@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QObject;
+class QThread;
 
 // The one database connection that every object manager of a run shares,
 // with its transaction handles and the statement hook.
@@ -43,6 +47,8 @@ private:
 // the bound values, after the statement ran (failed statements too).
 using StatementHook = std::function<void(const QString &sql, const QVariantList &params)>;
 
+// One connection per thread: a connection belongs to the thread that made
+// it, and every use from another thread raises ThreadError at once.
 class Connection {
 public:
     // Works on an open connection; the QPSQL driver is expected.
@@ -51,11 +57,24 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    QSqlDatabase &Database() { return m_db; }
+    QSqlDatabase &Database()
+    {
+        CheckThread();
+        return m_db;
+    }
 
     // Begins a transaction, or gives a nested handle when one is open.
     std::unique_ptr<Transaction> BeginTransaction();
     bool InTransaction() const { return m_inTransaction; }
+
+    // For work that events start (timers, sockets): runs the job now when no
+    // transaction is open, else from this thread's event loop once the open
+    // one has ended, so a job that fires while a window waits inside its
+    // save transaction never runs in it.
+    void RunOutsideTransaction(std::function<void()> job);
+
+    // Raises ThreadError unless called on the connection's own thread.
+    void CheckThread() const;
 
     // Runs one statement with bound values ($1, $2 … or ? markers) and
     // returns the query with its rows (all fetched). Raises SqlError,
@@ -119,6 +138,9 @@ private:
     int m_nextPrepared = 1;
     QHash<int, StatementHook> m_hooks;
     int m_nextHook = 1;
+    QThread *m_thread;
+    std::vector<std::function<void()>> m_deferred; // jobs waiting for the transaction's end
+    std::unique_ptr<QObject> m_jobContext;         // their queued calls go with the connection
 };
 
 } // namespace kalmora::orm

@@ -38,6 +38,13 @@ public:
     using Error::Error;
 };
 
+// A connection used from a thread other than the one that opened it: each
+// thread works on a connection of its own.
+class ThreadError : public Error {
+public:
+    using Error::Error;
+};
+
 // A single result was asked for and several different entities matched.
 class NotUniqueResult : public Error {
 public:

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLocale>
+#include <QMutex>
 #include <QTcpServer>
+#include <QThread>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,7 +57,9 @@ const QByteArray kTodayXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 	</Currency>
 </Tarih_Date>)";
 
-// A small HTTP server on the loopback address answering each path with a canned response.
+// A small HTTP server on the loopback address answering each path with a
+// canned response. It runs in a thread of its own: the rate download waits
+// without an event loop on the test's thread.
 class CannedServer : public QObject {
 public:
     struct Answer {
@@ -64,23 +68,32 @@ public:
         qint64 announcedLength = -1; // more than the body: the connection breaks off early
     };
 
-    CannedServer()
+    CannedServer() : server(new QTcpServer(this))
     {
-        if (!server.listen(QHostAddress::LocalHost))
+        if (!server->listen(QHostAddress::LocalHost))
             qFatal("cannot listen on 127.0.0.1");
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = server.nextPendingConnection())
+        connect(server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server->nextPendingConnection())
                 connect(s, &QTcpSocket::readyRead, s, [this, s] { serve(s); });
         });
     }
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path);
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+    void setAnswer(const QString &path, const Answer &answer)
+    {
+        const QMutexLocker lock(&mutex);
+        answers.insert(path, answer);
+    }
+    QByteArray lastRequest() const
+    {
+        const QMutexLocker lock(&mutex);
+        return requests.isEmpty() ? QByteArray() : requests.last();
     }
 
-    QTcpServer server;
-    QHash<QString, Answer> answers;
-    QList<QByteArray> requests;
+    QTcpServer *server;
+    quint16 port = 0;
 
 private:
     void serve(QTcpSocket *s)
@@ -89,18 +102,54 @@ private:
         buffer += s->readAll();
         if (!buffer.contains("\r\n\r\n"))
             return;
-        requests.append(buffer);
         const QString path = QString::fromLatin1(buffer.split(' ').value(1));
+        Answer a;
+        {
+            const QMutexLocker lock(&mutex);
+            requests.append(buffer);
+            a = answers.value(path, Answer{404, "yok", -1});
+        }
         pending.remove(s);
-        const Answer a = answers.value(path, Answer{404, "yok", -1});
         const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
         s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
                  "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" + a.body);
         s->flush();
-        s->disconnectFromHost();
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        s->disconnectFromHost();
     }
+    mutable QMutex mutex;
+    QHash<QString, Answer> answers;
+    QList<QByteArray> requests;
     QHash<QTcpSocket *, QByteArray> pending;
+};
+
+// The server made, run and freed in its own thread.
+class ServerThread {
+public:
+    ServerThread()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                m_server = new CannedServer;
+                m_server->port = m_server->server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    CannedServer &server() { return *m_server; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    CannedServer *m_server = nullptr;
 };
 
 QByteArray readFile(const QString &path)
@@ -114,14 +163,15 @@ QByteArray readFile(const QString &path)
 class TestExchangeRates : public QObject {
     Q_OBJECT
 
-    CannedServer http;
+    ServerThread m_serverThread;
+    CannedServer &http = m_serverThread.server();
 
 private slots:
     void initTestCase()
     {
         // The rates file is read with a fixed number format, not the user's.
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        http.answers.insert(QStringLiteral("/kurlar/today.xml"), {200, kTodayXml, -1});
+        http.setAnswer(QStringLiteral("/kurlar/today.xml"), {200, kTodayXml, -1});
     }
 
     void ratesByCode_data()
@@ -171,6 +221,20 @@ private slots:
         }
         if (!rates.isEmpty() && rates[0].CurrencyCode == QStringLiteral("USD"))
             QCOMPARE(rates[0].CurrencyName, QStringLiteral("ABD DOLARI"));
+    }
+
+    // The download waits without an event loop of the caller's thread: a
+    // timer due meanwhile (a job that could write into a transaction the
+    // caller holds open) fires only afterwards.
+    void downloadRunsNoEventsOfTheCaller()
+    {
+        bool fired = false;
+        QTimer::singleShot(0, this, [&fired] { fired = true; });
+        const auto rates = Tools::GetTCMBGunlukKur(QStringLiteral("USD"),
+                                                   QUrl(http.url(QStringLiteral("/kurlar/today.xml"))));
+        QCOMPARE(rates.size(), 1);
+        QVERIFY(!fired);
+        QTRY_VERIFY(fired);
     }
 
     void emptySellingRateAskedFor()
@@ -241,7 +305,7 @@ private slots:
     }
     void unreachableFile()
     {
-        http.answers.insert(QStringLiteral("/kurlar/broken.xml"), {200, "<html>bakım", -1});
+        http.setAnswer(QStringLiteral("/kurlar/broken.xml"), {200, "<html>bakım", -1});
         QFETCH(QString, url);
         QVERIFY_THROWS_EXCEPTION(Exception, Tools::GetTCMBGunlukKur(QString(), QUrl(url)));
         try {
@@ -290,7 +354,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("eski sürüm");
         }
-        http.answers.insert(QStringLiteral("/dosya/paylasim.zip"), {status, body, announced});
+        http.setAnswer(QStringLiteral("/dosya/paylasim.zip"), {status, body, announced});
         const int r = TFDownloadFile::Execute(
             nullptr, {QStringLiteral("DownloadFileUrl"), http.url(QStringLiteral("/dosya/paylasim.zip")),
                       QStringLiteral("DownloadedFilePath"), folder, QStringLiteral("DownloadedFileName"),
@@ -304,7 +368,7 @@ private slots:
             QVERIFY(!QFile::exists(target));
         // nothing half-written is left beside the file
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), result == 1 || previousCopy ? 1 : 0);
-        QVERIFY(http.requests.last().contains("User-Agent: Mozilla/3.0 (compatible)"));
+        QVERIFY(http.lastRequest().contains("User-Agent: Mozilla/3.0 (compatible)"));
     }
 };
 
