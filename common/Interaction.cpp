@@ -1,6 +1,9 @@
 #include "common/Interaction.h"
 
 #include <QDebug>
+#include <QThread>
+
+#include <exception>
 
 #include <map>
 
@@ -80,6 +83,24 @@ std::unique_ptr<IProgress> TUnattendedInteraction::BeginProgress(const QString &
 void TUnattendedInteraction::Notify(const TNotification &aNotification)
 {
     qInfo().noquote() << aNotification.Title + QStringLiteral(": ") + aNotification.Text;
+}
+
+void TUnattendedInteraction::RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                                    const std::function<void(IProgress &)> &aWork)
+{
+    const std::unique_ptr<IProgress> progress = BeginProgress(aCaption, aInfo, aMax, aAbortable);
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            aWork(*progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    worker->start();
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 namespace Tools {

@@ -71,6 +71,13 @@ public:
     virtual std::unique_ptr<IProgress> BeginProgress(const QString &aCaption, const QString &aInfo, int aMax,
                                                      bool aAbortable) = 0;
     virtual void Notify(const TNotification &aNotification) = 0;
+    // Long work: runs aWork in a worker thread and returns when it ended,
+    // raising what it raised. The window stack shows a progress window
+    // meanwhile that stays responsive (its stop button sets Aborted); the
+    // caller must not hold a transaction of its connection open. aWork
+    // opens any connection it needs itself, in its thread.
+    virtual void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                        const std::function<void(IProgress &)> &aWork) = 0;
     // False when nobody can answer: a question asked again and again would
     // never end, so callers that loop on an answer stop.
     virtual bool IsAttended() const = 0;
@@ -91,6 +98,9 @@ public:
     std::unique_ptr<IProgress> BeginProgress(const QString &aCaption, const QString &aInfo, int aMax,
                                              bool aAbortable) override;
     void Notify(const TNotification &aNotification) override;
+    // The work runs in a worker thread; the caller's thread only waits.
+    void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                const std::function<void(IProgress &)> &aWork) override;
     bool IsAttended() const override { return false; }
 
     // The answer above, for implementations that answer like it.

@@ -15,6 +15,7 @@
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
 #include "db/connection/DBConnection.h"
+#include "platform/orm/ObjectManager.h"
 
 #include <QFile>
 
@@ -298,15 +299,16 @@ void TDM::UlkeSehirMahalleSemtBilgileriniGuncelle()
     const QStringList lines = AdresSatirlari(file.readAll());
     file.close();
 
-    TUlkeSehirIlceSemtMahalleService service;
+    // In a worker thread on a connection of its own: the window stays responsive.
     const QString baslik = QStringLiteral("Adres Kayıtları Oluşturuluyor...");
-    std::unique_ptr<IProgress> progress =
-        Tools::Interaction().BeginProgress(baslik, baslik, int(lines.size()), false);
-    AdresListesiniIsle(service, lines, [&progress](int aPosition, const QString &aText) {
-        progress->Update(aPosition, aText);
-    });
+    TDBConnection::GetInstance().RunInWorker(
+        baslik, baslik, int(lines.size()), false, [&lines](TDataConnection &aConnection, IProgress &aProgress) {
+            kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
+            TUlkeSehirIlceSemtMahalleService service(manager);
+            AdresListesiniIsle(service, lines,
+                               [&aProgress](int aPosition, const QString &aText) { aProgress.Update(aPosition, aText); });
+        });
     Tools::MessageDialog(QStringLiteral("Başarılı!"), QStringLiteral("Adres güncelleme tamamlandı."));
-    progress.reset();
     QFile::remove(fileName);
 }
 

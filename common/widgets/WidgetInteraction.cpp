@@ -10,12 +10,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <exception>
 #include <map>
 
 namespace {
@@ -172,6 +176,54 @@ private:
     std::unique_ptr<TFProgress> m_form;
 };
 
+// The worker's side of a job's progress: the worker writes, the window
+// reads at its own pace; the stop button's flag goes the other way.
+class TSharedProgress : public IProgress {
+public:
+    void SetCaption(const QString &aCaption, const QString &aInfo) override
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_caption = aCaption;
+        m_info = aInfo;
+        m_captionChanged = true;
+    }
+    void SetMax(int aMax) override { m_max = aMax; }
+    void Update(int aPosition, const QString &aText) override
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_position = aPosition;
+        m_text = aText;
+    }
+    bool Aborted() const override { return m_aborted; }
+
+    // On the GUI thread.
+    void ShowIn(TFProgress &aForm)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_captionChanged) {
+            aForm.setWindowTitle(m_caption);
+            aForm.lblInfo->setText(m_info);
+            m_captionChanged = false;
+        }
+        const int max = m_max;
+        if (max > 0 && aForm.ProgressBar->maximum() != max)
+            aForm.ProgressBar->setRange(0, max);
+        if (max > 0)
+            aForm.ProgressBar->setValue(std::min(m_position, max));
+        aForm.lblAciklama->setText(m_text);
+        if (aForm.AbortProcess)
+            m_aborted = true;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QString m_caption, m_info, m_text;
+    bool m_captionChanged = false;
+    int m_position = 0;
+    std::atomic<int> m_max = 0;
+    std::atomic<bool> m_aborted = false;
+};
+
 // Runs f on the GUI thread and returns its result; a question asked from a
 // worker thread waits there for the answer.
 template <typename F>
@@ -256,6 +308,38 @@ void TWidgetInteraction::Notify(const TNotification &aNotification)
     m_notifications.removeAll(nullptr);
     if (popup->Popup())
         m_notifications.append(popup);
+}
+
+void TWidgetInteraction::RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                                const std::function<void(IProgress &)> &aWork)
+{
+    std::unique_ptr<TFProgress> form = CreateProgress(0, aInfo, aCaption, aAbortable, aMax <= 0);
+    form->setWindowModality(Qt::ApplicationModal);
+    TSharedProgress progress;
+    progress.SetMax(aMax);
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            aWork(progress);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, form.get(), [&] { progress.ShowIn(*form); });
+    form->show();
+    poll.start();
+    worker->start();
+    // The window's own loop until the work ends; the work has its own connection.
+    loop.exec();
+    worker->wait();
+    poll.stop();
+    form.reset();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QList<TNotificationPopup *> TWidgetInteraction::Notifications() const

@@ -24,6 +24,10 @@ public:
     std::unique_ptr<IProgress> BeginProgress(const QString &aCaption, const QString &aInfo, int aMax,
                                              bool aAbortable) override;
     void Notify(const TNotification &aNotification) override;
+    // A progress window on the GUI thread, the work in a worker thread; the
+    // window's own event loop runs until the work has ended.
+    void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                const std::function<void(IProgress &)> &aWork) override;
     bool IsAttended() const override { return true; }
 
     // The pop-ups on screen, oldest first.

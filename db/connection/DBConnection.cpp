@@ -1,6 +1,7 @@
 #include "db/connection/DBConnection.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "db/connection/DeploymentSettings.h"
 #include "db/connection/MachineProtection.h"
@@ -106,6 +107,22 @@ kalmora::orm::Connection *TDBConnection::Connection()
     shared->Orm(); // connects; a refusal leaves nothing behind and is tried again next time
     m_shared = std::move(shared);
     return &m_shared->Orm();
+}
+
+void TDBConnection::RunInWorker(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                                const TWorkerJob &aWork)
+{
+    if (m_shared && m_shared->Orm().InTransaction())
+        throw Exception(QStringLiteral("Açık bir veritabanı işlemi sürerken uzun işlem başlatılamaz."));
+    const TConnectionConfiguration *settings = KeptSettings();
+    if (!settings || !settings->IsValid())
+        throw Exception(settings ? kBadSettings : kNoSettingsFile);
+    const QString connectionString = settings->GetConnectionString();
+    Tools::Interaction().RunJob(aCaption, aInfo, aMax, aAbortable, [&](IProgress &aProgress) {
+        const std::unique_ptr<TDataConnection> connection = CreateUniConnection(connectionString);
+        connection->Connect();
+        aWork(*connection, aProgress);
+    });
 }
 
 kalmora::orm::Connection *TDBConnection::RecreateConnection()

@@ -17,6 +17,8 @@ class DatabaseManager;
 // The run's one shared database connection and the database-level
 // operations. The settings are read from kalmora.json once, at the first
 // need, and kept for the run. Main thread only.
+class IProgress;
+
 class TDBConnection {
 public:
     // The program's data version.
@@ -43,6 +45,15 @@ public:
 
     // A connection of its own, not connected.
     static std::unique_ptr<TDataConnection> CreateUniConnection(const QString &connectionString);
+
+    // Long work on the kept settings' database: aWork runs in a worker
+    // thread on a connection of its own (opened there) behind the installed
+    // interaction's progress window; returns when it ended, raising what it
+    // raised. Refused while the program's connection holds a transaction
+    // open (the window's event loop would run inside it).
+    using TWorkerJob = std::function<void(TDataConnection &aConnection, IProgress &aProgress)>;
+    void RunInWorker(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                     const TWorkerJob &aWork);
 
     // kalmora.json beside the program file; set-up tools and tests may name
     // another file before the first use.

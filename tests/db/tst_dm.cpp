@@ -8,6 +8,7 @@
 #include "data/ParametreService.h"
 #include "db/ChatServer.h"
 #include "db/DM.h"
+#include "common/ApplicationExceptions.h"
 #include "app/wiring/Wiring.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/widgets/WidgetInteraction.h"
@@ -378,6 +379,21 @@ private slots:
         const int all = d.Value(QStringLiteral("SELECT count(*) FROM GRUP")).toInt();
         dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM GRUP")).toInt(), all);
+
+        // The import works in a thread of its own, so it is refused while the
+        // program's connection holds a transaction open.
+        {
+            auto open = TDBConnection::GetInstance().Connection()->BeginTransaction();
+            try {
+                dm.UlkeSehirMahalleSemtBilgileriniGuncelle();
+                QFAIL("not refused");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(),
+                         QStringLiteral("Açık bir veritabanı işlemi sürerken uzun işlem başlatılamaz."));
+            }
+            open->Rollback();
+            QFile::remove(written);
+        }
 
         // The form for a creating transaction: rolled back with it.
         d.Exec(QStringLiteral("DELETE FROM GRUP WHERE GRUP_TYPE = 'ADR_ILCE'"));
