@@ -296,11 +296,19 @@ bool TWidgetInteraction::ChooseSaveFile(const QString &aTitle, const QString &aI
 std::unique_ptr<IProgress> TWidgetInteraction::BeginProgress(const QString &aCaption, const QString &aInfo,
                                                              int aMax, bool aAbortable)
 {
+    // Windows belong to the GUI thread; work in a worker reports through RunJob.
+    if (QThread::currentThread() != qApp->thread())
+        return TUnattendedInteraction().BeginProgress(aCaption, aInfo, aMax, aAbortable);
     return std::make_unique<TWindowProgress>(aCaption, aInfo, aMax, aAbortable);
 }
 
 void TWidgetInteraction::Notify(const TNotification &aNotification)
 {
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(
+            qApp, [aNotification] { Tools::Interaction().Notify(aNotification); }, Qt::QueuedConnection);
+        return;
+    }
     auto *popup = new TNotificationPopup(aNotification.Title, aNotification.Text, QColor::fromRgb(aNotification.Rgb),
                                          aNotification.TimeOut, aNotification.Height);
     if (aNotification.OnClick)

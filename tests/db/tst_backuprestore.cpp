@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QSqlError>

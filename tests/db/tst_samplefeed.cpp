@@ -15,7 +15,6 @@
 #include "db/DM.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QSqlRecord>
 #include <QTimer>
