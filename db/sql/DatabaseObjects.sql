@@ -1,5 +1,13 @@
 -- Database objects: schemas, the older program's tables, helper functions,
 -- indexes and account functions. Batches are separated by lines holding GO.
+--
+-- Every function that returns rows is PL/pgSQL with plan_cache_mode =
+-- force_custom_plan: its optional filters ("-1 or empty leaves it open") must
+-- be planned for each call's own values. A SQL function would be inlined into
+-- the caller's prepared statement, which the server turns into a generic plan
+-- after five calls, keeping every branch (minutes instead of a second).
+-- Scalar functions that are called often are PL/pgSQL too, so that their
+-- statements' plans are kept between calls instead of being made anew.
 
 CREATE SCHEMA IF NOT EXISTS dbo
 GO
@@ -501,6 +509,11 @@ CREATE INDEX IF NOT EXISTS IDX_RECETE_02 ON RECETE (ALIS_TARIHI)
 GO
 CREATE INDEX IF NOT EXISTS IDX_RECETE_03 ON RECETE (RECETE_TARIHI)
 GO
+-- Sale prices newest first per product, price included: the product list
+-- reads each product's current price from the index in order, without a sort.
+CREATE INDEX IF NOT EXISTS IDX_STOK_FIYAT_01 ON STOK_FIYAT (STOK_ID, ISLEM_TARIHI DESC, ID DESC) INCLUDE (FIYAT)
+  WHERE FIYAT_TIPI = 2
+GO
 
 -- ---------------------------------------------------------------------------
 -- Account functions
@@ -726,20 +739,28 @@ DROP FUNCTION IF EXISTS dbo.GetCariToplamBorc(integer)
 GO
 CREATE FUNCTION dbo.GetCariToplamBorc(CariId integer)
 RETURNS double precision
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT round(COALESCE(sum(m.BORC), 0)::numeric, 2)::double precision
-    FROM CKBHAREKET m WHERE m.CARI_ID = CariId
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT round(COALESCE(sum(m.BORC), 0)::numeric, 2)::double precision
+      FROM CKBHAREKET m WHERE m.CARI_ID = CariId);
+END
 $$
 GO
 DROP FUNCTION IF EXISTS dbo.GetCariToplamAlacak(integer)
 GO
 CREATE FUNCTION dbo.GetCariToplamAlacak(CariId integer)
 RETURNS double precision
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT round(COALESCE(sum(m.ALACAK), 0)::numeric, 2)::double precision
-    FROM CKBHAREKET m WHERE m.CARI_ID = CariId
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT round(COALESCE(sum(m.ALACAK), 0)::numeric, 2)::double precision
+      FROM CKBHAREKET m WHERE m.CARI_ID = CariId);
+END
 $$
 GO
 -- Positive: the account owes the pharmacy.
@@ -747,10 +768,14 @@ DROP FUNCTION IF EXISTS dbo.GetCariBakiye(integer)
 GO
 CREATE FUNCTION dbo.GetCariBakiye(CariId integer)
 RETURNS double precision
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT round((COALESCE(sum(m.BORC), 0) - COALESCE(sum(m.ALACAK), 0))::numeric, 2)::double precision
-    FROM CKBHAREKET m WHERE m.CARI_ID = CariId
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT round((COALESCE(sum(m.BORC), 0) - COALESCE(sum(m.ALACAK), 0))::numeric, 2)::double precision
+      FROM CKBHAREKET m WHERE m.CARI_ID = CariId);
+END
 $$
 GO
 DROP FUNCTION IF EXISTS dbo.GetCariHareketiVarMi(integer, timestamp, timestamp)
@@ -794,12 +819,16 @@ DROP FUNCTION IF EXISTS dbo.KurumIndirimiHesapla(integer, double precision)
 GO
 CREATE FUNCTION dbo.KurumIndirimiHesapla(KurumId integer, KurumFiyat double precision)
 RETURNS double precision
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT COALESCE(
-    (SELECT KurumFiyat - KurumFiyat * COALESCE(k.ILAC_KURUMA_INDIRIM, 0) / 100
-       FROM KURUM k WHERE k.CARI_ID = KurumId),
-    0)
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT COALESCE(
+      (SELECT KurumFiyat - KurumFiyat * COALESCE(k.ILAC_KURUMA_INDIRIM, 0) / 100
+         FROM KURUM k WHERE k.CARI_ID = KurumId),
+      0));
+END
 $$
 GO
 -- The ledger of one account, the older program's movements included when
@@ -811,8 +840,12 @@ RETURNS TABLE (ID integer, HAREKET_ID integer, OLD_DATA integer, ISLEM_TARIHI ti
                ACIKLAMA varchar(200), FIS_TIPI varchar(50), HAREKET_TIPI varchar(30),
                KAPALI integer, BANKA_POS_NO integer, VADE_TARIHI timestamp,
                BORC double precision, ALACAK double precision, BAKIYE double precision)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   WITH old_account AS (
     SELECT COALESCE(NULLIF(
              CASE WHEN CariType IN ('C', 'H') THEN (SELECT o.CARIKARTID FROM kalmora_fb.HASTA o WHERE o.ID = FbCariId)
@@ -851,7 +884,8 @@ AS $$
          l.HAREKET_ID, l.OLD_DATA, l.ISLEM_TARIHI, l.ACIKLAMA, l.FIS_TIPI, l.HAREKET_TIPI,
          l.KAPALI, l.BANKA_POS_NO, l.VADE_TARIHI, l.BORC, l.ALACAK, l.BAKIYE
     FROM lines l
-   ORDER BY l.ISLEM_TARIHI DESC, l.OLD_DATA, l.HAREKET_ID DESC
+   ORDER BY l.ISLEM_TARIHI DESC, l.OLD_DATA, l.HAREKET_ID DESC;
+END
 $$
 GO
 -- The account status list: one row per party that passes every filter,
@@ -867,8 +901,12 @@ CREATE FUNCTION dbo.GetCariSonDurumListesi(BaslangicCariId integer, BitisCariId 
 RETURNS TABLE (ID integer, HIDDEN_CARI_GRUBU_ID integer, HESAP_UNVANI varchar(255), HESAP_TIPI varchar(255),
                TELEFON varchar(255), BORC double precision, ALACAK double precision,
                BAKIYE double precision, BAKIYE_TIPI varchar(255))
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   WITH bounds AS (
     SELECT CASE WHEN BaslangicCariId <> 0 THEN dbo.GetCariHesapUnvani(BaslangicCariId) END AS BAS,
            CASE WHEN BitisCariId <> 0 THEN dbo.GetCariHesapUnvani(BitisCariId) END AS BIT
@@ -920,7 +958,8 @@ AS $$
      AND (COALESCE(MinLimit, '') = '' OR p.B >= MinLimit::double precision)
      AND (COALESCE(MaxLimit, '') = '' OR p.B <= MaxLimit::double precision)
      AND (CASE BakiyeTipi WHEN 'B' THEN p.B > 0 WHEN 'A' THEN p.B < 0 WHEN 'K' THEN p.B = 0 ELSE true END)
-   ORDER BY p.UNVAN, p.ID
+   ORDER BY p.UNVAN, p.ID;
+END
 $$
 GO
 
@@ -945,12 +984,17 @@ DROP FUNCTION IF EXISTS dbo.GetStokBakiye(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokBakiye(StokId integer, Tarih timestamp DEFAULT NULL)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(h.GIREN), 0) - coalesce(sum(h.CIKAN), 0)
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND ($2 IS NULL OR h.ISLEM_TARIHI <= $2)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce(sum(h.GIREN), 0) - coalesce(sum(h.CIKAN), 0)
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND ($2 IS NULL OR h.ISLEM_TARIHI <= $2));
+END
 $$;
 GO
 
@@ -958,13 +1002,18 @@ DROP FUNCTION IF EXISTS dbo.GetStokBorcIlacHaricBakiye(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokBorcIlacHaricBakiye(StokId integer, Tarih timestamp DEFAULT NULL)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(h.GIREN), 0) - coalesce(sum(h.CIKAN), 0)
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND h.FIS_TIPI <> 9
-    AND ($2 IS NULL OR h.ISLEM_TARIHI <= $2)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce(sum(h.GIREN), 0) - coalesce(sum(h.CIKAN), 0)
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND h.FIS_TIPI <> 9
+      AND ($2 IS NULL OR h.ISLEM_TARIHI <= $2));
+END
 $$;
 GO
 
@@ -973,14 +1022,19 @@ GO
 CREATE FUNCTION dbo.GetStokToplamGiris(StokId integer, BasTarih timestamp, BitTarih timestamp,
                                        FisTipIdList varchar(200))
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(h.GIREN), 0)
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND h.ISLEM_TARIHI >= date_trunc('day', $2)
-    AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
-    AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce(sum(h.GIREN), 0)
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND h.ISLEM_TARIHI >= date_trunc('day', $2)
+      AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
+      AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0));
+END
 $$;
 GO
 
@@ -989,14 +1043,19 @@ GO
 CREATE FUNCTION dbo.GetStokToplamCikis(StokId integer, BasTarih timestamp, BitTarih timestamp,
                                        FisTipIdList varchar(200))
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(h.CIKAN), 0)
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND h.ISLEM_TARIHI >= date_trunc('day', $2)
-    AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
-    AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce(sum(h.CIKAN), 0)
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND h.ISLEM_TARIHI >= date_trunc('day', $2)
+      AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
+      AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0));
+END
 $$;
 GO
 
@@ -1007,15 +1066,20 @@ GO
 CREATE FUNCTION dbo.GetStokToplamGirisTutar(StokId integer, BasTarih timestamp, BitTarih timestamp,
                                             FisTipIdList varchar(200))
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round(coalesce(sum(h.FIYAT * h.MIKTAR), 0)::numeric, 2)::double precision
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND h.GIREN <> 0
-    AND h.ISLEM_TARIHI >= date_trunc('day', $2)
-    AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
-    AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT round(coalesce(sum(h.FIYAT * h.MIKTAR), 0)::numeric, 2)::double precision
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND h.GIREN <> 0
+      AND h.ISLEM_TARIHI >= date_trunc('day', $2)
+      AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
+      AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0));
+END
 $$;
 GO
 
@@ -1024,15 +1088,20 @@ GO
 CREATE FUNCTION dbo.GetStokToplamCikisTutar(StokId integer, BasTarih timestamp, BitTarih timestamp,
                                             FisTipIdList varchar(200))
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round(coalesce(sum(h.FIYAT * h.MIKTAR), 0)::numeric, 2)::double precision
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND h.CIKAN <> 0
-    AND h.ISLEM_TARIHI >= date_trunc('day', $2)
-    AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
-    AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT round(coalesce(sum(h.FIYAT * h.MIKTAR), 0)::numeric, 2)::double precision
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND h.CIKAN <> 0
+      AND h.ISLEM_TARIHI >= date_trunc('day', $2)
+      AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
+      AND (coalesce($4, '') = '' OR position(',' || h.FIS_TIPI || ',' in $4) > 0));
+END
 $$;
 GO
 
@@ -1040,13 +1109,18 @@ DROP FUNCTION IF EXISTS dbo.GetStokHareketCount(integer, timestamp, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokHareketCount(StokId integer, BasTarih timestamp, BitTarih timestamp)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT count(*)::integer
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1
-    AND h.GECICI = 'F'
-    AND h.ISLEM_TARIHI >= date_trunc('day', $2)
-    AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day'
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT count(*)::integer
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1
+      AND h.GECICI = 'F'
+      AND h.ISLEM_TARIHI >= date_trunc('day', $2)
+      AND h.ISLEM_TARIHI < date_trunc('day', $3) + interval '1 day');
+END
 $$;
 GO
 
@@ -1055,16 +1129,21 @@ GO
 CREATE FUNCTION dbo.GetStokHareketiVarMi(StokId integer, HizliStokGirisiDikkateAl integer,
                                          BaslangicTarih timestamp, BitisTarih timestamp)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (
-    SELECT 1
-    FROM STOK_HAREKET h
-    WHERE h.STOK_ID = $1
-      AND h.GECICI = 'F'
-      AND h.ISLEM_TARIHI >= date_trunc('day', $3)
-      AND h.ISLEM_TARIHI < date_trunc('day', $4) + interval '1 day'
-      AND ($2 <> 0 OR h.FIS_TIPI <> 11)
-  ) THEN 1 ELSE 0 END
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN EXISTS (
+      SELECT 1
+      FROM STOK_HAREKET h
+      WHERE h.STOK_ID = $1
+        AND h.GECICI = 'F'
+        AND h.ISLEM_TARIHI >= date_trunc('day', $3)
+        AND h.ISLEM_TARIHI < date_trunc('day', $4) + interval '1 day'
+        AND ($2 <> 0 OR h.FIS_TIPI <> 11)
+    ) THEN 1 ELSE 0 END);
+END
 $$;
 GO
 
@@ -1072,10 +1151,15 @@ DROP FUNCTION IF EXISTS dbo.GetStokEldekiSeriSayisi(integer);
 GO
 CREATE FUNCTION dbo.GetStokEldekiSeriSayisi(StokId integer)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT count(*)::double precision
-  FROM SERI_MIAD s
-  WHERE s.STOK_ID = $1 AND s.SON_DURUMU = 1
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT count(*)::double precision
+    FROM SERI_MIAD s
+    WHERE s.STOK_ID = $1 AND s.SON_DURUMU = 1);
+END
 $$;
 GO
 
@@ -1098,15 +1182,20 @@ DROP FUNCTION IF EXISTS dbo.GetStokFiyat(integer, integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokFiyat(StokId integer, FiyatTipi integer, Tarih timestamp DEFAULT NULL)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT round(f.FIYAT::numeric, 2)::double precision
-    FROM STOK_FIYAT f
-    WHERE f.STOK_ID = $1
-      AND f.FIYAT_TIPI = $2
-      AND f.ISLEM_TARIHI <= coalesce($3, localtimestamp)
-    ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC
-    LIMIT 1), 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce((
+      SELECT round(f.FIYAT::numeric, 2)::double precision
+      FROM STOK_FIYAT f
+      WHERE f.STOK_ID = $1
+        AND f.FIYAT_TIPI = $2
+        AND f.ISLEM_TARIHI <= coalesce($3, localtimestamp)
+      ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC
+      LIMIT 1), 0));
+END
 $$;
 GO
 
@@ -1114,10 +1203,15 @@ DROP FUNCTION IF EXISTS dbo.GetKurumFiyat(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetKurumFiyat(StokId integer, Tarih timestamp)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round((p.Fiyat - p.Fiyat * coalesce(s.KAMU_INDIRIMI, 0) / 100)::numeric, 2)::double precision
-  FROM (SELECT dbo.GetStokFiyat($1, 1, $2) AS Fiyat) p
-  LEFT JOIN STOK s ON s.ID = $1
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+DECLARE
+  -- the price is looked up once and used twice
+  f constant double precision := dbo.GetStokFiyat(StokId, 1, Tarih);
+BEGIN
+  RETURN round((f - f * coalesce((SELECT s.KAMU_INDIRIMI FROM STOK s WHERE s.ID = StokId), 0) / 100)::numeric,
+               2)::double precision;
+END
 $$;
 GO
 
@@ -1181,11 +1275,17 @@ CREATE FUNCTION dbo.GetStokDetay(StokId integer, GetBakiye integer, GetFiyat int
                                  StokBakiyeTarihi timestamp DEFAULT NULL)
 RETURNS TABLE (BAKIYE double precision, FIYAT double precision, TUTAR double precision,
                ELDEKI_SERI_SAYISI integer)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   SELECT d.Bakiye, d.Fiyat, d.Bakiye * d.Fiyat, d.Seri
   FROM (SELECT (CASE WHEN $2 = 1 THEN dbo.GetStokBakiye($1, $7) ELSE 0 END)::double precision AS Bakiye,
                (CASE WHEN $3 = 1 THEN dbo.GetStokFiyat($1, $5, $6) ELSE 0 END)::double precision AS Fiyat,
-               (CASE WHEN $4 = 1 THEN dbo.GetStokEldekiSeriSayisi($1) ELSE 0 END)::integer AS Seri) d
+               (CASE WHEN $4 = 1 THEN dbo.GetStokEldekiSeriSayisi($1) ELSE 0 END)::integer AS Seri) d;
+END
 $$;
 GO
 
@@ -1204,7 +1304,12 @@ RETURNS TABLE (ID integer, STOK_ID integer, IRS_NO varchar(25), CARI_HESUNVANI v
                IRS_ECZACIKARI_RYADET double precision, IRSISKONTO_RHESAPTIPI double precision,
                ISKONTO_3 double precision, ISKONTO_4 double precision,
                ISKONTO_5 double precision, ISKONTO_6 double precision)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   SELECT o.ID, o.URUNKARTID, i.NO::varchar(25), c.HESUNVANI::varchar(255), o.ISLEMTARIHI,
          s.BARKOD1::varchar(255), s.URUNADI::varchar(255),
          trunc(o.RAFAGIRENCIKAN - o.IRSMALFAZLASI_RHASTATIPI)::integer,
@@ -1221,7 +1326,8 @@ LANGUAGE sql STABLE AS $$
     AND o.ISLEMTARIHI <= dbo.EncodeDateTime($7, $6, $5)
     AND o.ISLEMYERI = $8
     AND ($9 = -1 OR o.CARIKARTID = $9)
-  ORDER BY o.ID
+  ORDER BY o.ID;
+END
 $$;
 GO
 
@@ -1303,11 +1409,16 @@ DROP FUNCTION IF EXISTS dbo.GetStokSatisFiyatinaGoreMaliyet(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokSatisFiyatinaGoreMaliyet(StokId integer, Tarih timestamp)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round(((p.S - p.S * coalesce(s.KAR_ORANI, 0) / 100)
-                / (1 + coalesce(s.KDV_ORANI, 0) / 100))::numeric, 2)::double precision
-  FROM (SELECT dbo.GetStokFiyat($1, 2, $2) AS S) p
-  LEFT JOIN STOK s ON s.ID = $1
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+DECLARE
+  f constant double precision := dbo.GetStokFiyat(StokId, 2, Tarih);
+  kar double precision;
+  kdv double precision;
+BEGIN
+  SELECT s.KAR_ORANI, s.KDV_ORANI INTO kar, kdv FROM STOK s WHERE s.ID = StokId;
+  RETURN round(((f - f * coalesce(kar, 0) / 100) / (1 + coalesce(kdv, 0) / 100))::numeric, 2)::double precision;
+END
 $$;
 GO
 
@@ -1374,11 +1485,15 @@ DROP FUNCTION IF EXISTS dbo.GetStokSonAlisFiyatinaGoreKar(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokSonAlisFiyatinaGoreKar(StokId integer, Tarih timestamp)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round(((n.N - dbo.GetStokSonAlisFiyatinaGoreMaliyet($1, $2)) * 100
-                / nullif(n.N, 0))::numeric, 2)::double precision
-  FROM (SELECT dbo.GetStokFiyat($1, 2, $2) / (1 + coalesce(s.KDV_ORANI, 0) / 100) AS N
-        FROM (SELECT 1) one LEFT JOIN STOK s ON s.ID = $1) n
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+DECLARE
+  -- the sale price without VAT, looked up once
+  n constant double precision := dbo.GetStokFiyat(StokId, 2, Tarih)
+                                 / (1 + coalesce((SELECT s.KDV_ORANI FROM STOK s WHERE s.ID = StokId), 0) / 100);
+BEGIN
+  RETURN round(((n - dbo.GetStokSonAlisFiyatinaGoreMaliyet(StokId, Tarih)) * 100 / nullif(n, 0))::numeric, 2)::double precision;
+END
 $$;
 GO
 
@@ -1386,11 +1501,15 @@ DROP FUNCTION IF EXISTS dbo.GetStokOrtalamaKar(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStokOrtalamaKar(StokId integer, Tarih timestamp)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round(((n.N - dbo.GetStokOrtalamaMaliyet($1, $2)) * 100
-                / nullif(n.N, 0))::numeric, 2)::double precision
-  FROM (SELECT dbo.GetStokFiyat($1, 2, $2) / (1 + coalesce(s.KDV_ORANI, 0) / 100) AS N
-        FROM (SELECT 1) one LEFT JOIN STOK s ON s.ID = $1) n
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+DECLARE
+  -- the sale price without VAT, looked up once
+  n constant double precision := dbo.GetStokFiyat(StokId, 2, Tarih)
+                                 / (1 + coalesce((SELECT s.KDV_ORANI FROM STOK s WHERE s.ID = StokId), 0) / 100);
+BEGIN
+  RETURN round(((n - dbo.GetStokOrtalamaMaliyet(StokId, Tarih)) * 100 / nullif(n, 0))::numeric, 2)::double precision;
+END
 $$;
 GO
 
@@ -1398,13 +1517,18 @@ DROP FUNCTION IF EXISTS dbo.GetStandartOrtalamaKar(integer, timestamp);
 GO
 CREATE FUNCTION dbo.GetStandartOrtalamaKar(StokId integer, Tarih timestamp)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round((dbo.GetKurumFiyat($1, $2)
-                - coalesce(sum(h.MIKTAR * h.BRUT_FIYAT)
-                           / coalesce(nullif(sum(h.MIKTAR), 0), 0.001), 0))::numeric, 2)::double precision
-  FROM STOK_HAREKET h
-  WHERE h.STOK_ID = $1 AND h.HAREKET_TIPI = 1 AND h.FIS_TIPI = 1
-    AND h.ISLEM_TARIHI < date_trunc('day', $2) + interval '1 day'
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT round((dbo.GetKurumFiyat($1, $2)
+                  - coalesce(sum(h.MIKTAR * h.BRUT_FIYAT)
+                             / coalesce(nullif(sum(h.MIKTAR), 0), 0.001), 0))::numeric, 2)::double precision
+    FROM STOK_HAREKET h
+    WHERE h.STOK_ID = $1 AND h.HAREKET_TIPI = 1 AND h.FIS_TIPI = 1
+      AND h.ISLEM_TARIHI < date_trunc('day', $2) + interval '1 day');
+END
 $$;
 GO
 
@@ -1464,15 +1588,20 @@ DROP FUNCTION IF EXISTS dbo.GetFaturaOdemeTip(integer);
 GO
 CREATE FUNCTION dbo.GetFaturaOdemeTip(FisId integer)
 RETURNS varchar(100)
-LANGUAGE sql STABLE AS $$
-  SELECT (CASE
-            WHEN bool_or(c.FIS_TIPI = 3) AND bool_or(c.FIS_TIPI = 9) THEN 'Nakit + Kredi Kartı'
-            WHEN bool_or(c.FIS_TIPI = 3) THEN 'Nakit'
-            WHEN bool_or(c.FIS_TIPI = 9) THEN 'Kredi Kartı'
-            ELSE ''
-          END)::varchar(100)
-  FROM CKBHAREKET c
-  WHERE c.STOK_FIS_ID = $1
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT (CASE
+              WHEN bool_or(c.FIS_TIPI = 3) AND bool_or(c.FIS_TIPI = 9) THEN 'Nakit + Kredi Kartı'
+              WHEN bool_or(c.FIS_TIPI = 3) THEN 'Nakit'
+              WHEN bool_or(c.FIS_TIPI = 9) THEN 'Kredi Kartı'
+              ELSE ''
+            END)::varchar(100)
+    FROM CKBHAREKET c
+    WHERE c.STOK_FIS_ID = $1);
+END
 $$;
 GO
 
@@ -1511,15 +1640,33 @@ DROP FUNCTION IF EXISTS dbo.GetToplamKarTutariFromRecete(integer);
 GO
 CREATE FUNCTION dbo.GetToplamKarTutariFromRecete(StokFisId integer)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT round((sum(round(h.FIYAT_FARKI::numeric, 2)::double precision)
-                + sum(h.MIKTAR * round(dbo.KurumIndirimiHesapla(r.KURUM_CARI_ID, h.KURUM_FIYAT)::numeric,
-                                       2)::double precision)
-                - sum(h.MIKTAR * dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, h.ISLEM_TARIHI)
-                      * (1 + h.KDV_ORANI / 100)))::numeric, 2)::double precision
-  FROM STOK_HAREKET h
-  LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
-  WHERE h.STOK_FIS_ID = $1
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+BEGIN
+  -- One statement: the last purchase of each line's product comes from a
+  -- lateral lookup; only a line without a priced purchase invoice asks the
+  -- cost function for its fallbacks (older program, quick entry, sale price).
+  RETURN (
+    SELECT round((sum(round(h.FIYAT_FARKI::numeric, 2)::double precision)
+                  + sum(h.MIKTAR * round(CASE WHEN k.CARI_ID IS NULL THEN 0
+                                              ELSE coalesce(h.KURUM_FIYAT - h.KURUM_FIYAT
+                                                            * coalesce(k.ILAC_KURUMA_INDIRIM, 0) / 100, 0)
+                                         END::numeric, 2)::double precision)
+                  - sum(h.MIKTAR * CASE WHEN coalesce(c.M, 0) <> 0 THEN round(c.M::numeric, 2)::double precision
+                                        ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, h.ISLEM_TARIHI) END
+                        * (1 + h.KDV_ORANI / 100)))::numeric, 2)::double precision
+    FROM STOK_HAREKET h
+    LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+    LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID
+    LEFT JOIN LATERAL (
+      SELECT p.FIYAT / (1 + p.KDV_ORANI / 100) AS M
+      FROM STOK_HAREKET p
+      WHERE p.STOK_ID = h.STOK_ID AND p.HAREKET_TIPI = 1 AND p.FIS_TIPI = 1
+        AND p.ISLEM_TARIHI < date_trunc('day', h.ISLEM_TARIHI) + interval '1 day'
+      ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC
+      LIMIT 1) c ON true
+    WHERE h.STOK_FIS_ID = StokFisId);
+END
 $$;
 GO
 
@@ -1619,14 +1766,19 @@ DROP FUNCTION IF EXISTS dbo.GetSeriMiadSonHareketMiktar(integer);
 GO
 CREATE FUNCTION dbo.GetSeriMiadSonHareketMiktar(SeriMiadId integer)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT h.MIKTAR
-    FROM SERI_MIAD_HAREKET m
-    JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID
-    WHERE m.SERI_MIAD_ID = $1
-    ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC
-    LIMIT 1), 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce((
+      SELECT h.MIKTAR
+      FROM SERI_MIAD_HAREKET m
+      JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID
+      WHERE m.SERI_MIAD_ID = $1
+      ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC
+      LIMIT 1), 0));
+END
 $$;
 GO
 
@@ -1634,15 +1786,20 @@ DROP FUNCTION IF EXISTS dbo.GetSeriMiadSonHareketCariId(integer);
 GO
 CREATE FUNCTION dbo.GetSeriMiadSonHareketCariId(SeriMiadId integer)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT f.CARI_ID::double precision
-    FROM SERI_MIAD_HAREKET m
-    JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID
-    LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
-    WHERE m.SERI_MIAD_ID = $1
-    ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC
-    LIMIT 1), 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce((
+      SELECT f.CARI_ID::double precision
+      FROM SERI_MIAD_HAREKET m
+      JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID
+      LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID
+      WHERE m.SERI_MIAD_ID = $1
+      ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC
+      LIMIT 1), 0));
+END
 $$;
 GO
 
@@ -1650,14 +1807,19 @@ DROP FUNCTION IF EXISTS dbo.GetSeriMiadSonHareketFiyat(integer);
 GO
 CREATE FUNCTION dbo.GetSeriMiadSonHareketFiyat(SeriMiadId integer)
 RETURNS double precision
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT h.FIYAT
-    FROM SERI_MIAD_HAREKET m
-    JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID
-    WHERE m.SERI_MIAD_ID = $1
-    ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC
-    LIMIT 1), 0)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce((
+      SELECT h.FIYAT
+      FROM SERI_MIAD_HAREKET m
+      JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID
+      WHERE m.SERI_MIAD_ID = $1
+      ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC
+      LIMIT 1), 0));
+END
 $$;
 GO
 
@@ -1665,16 +1827,21 @@ DROP FUNCTION IF EXISTS dbo.GetSeriHareketDurum(integer, integer);
 GO
 CREATE FUNCTION dbo.GetSeriHareketDurum(FisTip integer, FisId integer)
 RETURNS varchar(10)
-LANGUAGE sql STABLE AS $$
-  SELECT (CASE
-            WHEN count(*) = 0 THEN 'Hayır'
-            WHEN count(*) FILTER (WHERE m.ITSBILDIRIM = 'T') = count(*) THEN 'Evet'
-            WHEN count(*) FILTER (WHERE m.ITSBILDIRIM = 'T') > 0 THEN 'Kısmen'
-            ELSE 'Hayır'
-          END)::varchar(10)
-  FROM STOK_HAREKET h
-  JOIN SERI_MIAD_HAREKET m ON m.HAREKET_FIS_TIPI = $1 AND m.STOK_HAREKET_ID = h.ID
-  WHERE h.STOK_FIS_ID = $2
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT (CASE
+              WHEN count(*) = 0 THEN 'Hayır'
+              WHEN count(*) FILTER (WHERE m.ITSBILDIRIM = 'T') = count(*) THEN 'Evet'
+              WHEN count(*) FILTER (WHERE m.ITSBILDIRIM = 'T') > 0 THEN 'Kısmen'
+              ELSE 'Hayır'
+            END)::varchar(10)
+    FROM STOK_HAREKET h
+    JOIN SERI_MIAD_HAREKET m ON m.HAREKET_FIS_TIPI = $1 AND m.STOK_HAREKET_ID = h.ID
+    WHERE h.STOK_FIS_ID = $2);
+END
 $$;
 GO
 
@@ -1683,13 +1850,18 @@ DROP FUNCTION IF EXISTS dbo.GetStokSeriMiktarEsitmi(integer, integer);
 GO
 CREATE FUNCTION dbo.GetStokSeriMiktarEsitmi(FisTip integer, FisId integer)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN coalesce(trunc((SELECT sum(h.MIKTAR) FROM STOK_HAREKET h WHERE h.STOK_FIS_ID = $2)), 0)
-                   = (SELECT count(*)
-                      FROM STOK_HAREKET h
-                      JOIN SERI_MIAD_HAREKET m ON m.HAREKET_FIS_TIPI = $1 AND m.STOK_HAREKET_ID = h.ID
-                      WHERE h.STOK_FIS_ID = $2)
-              THEN 1 ELSE 0 END
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN coalesce(trunc((SELECT sum(h.MIKTAR) FROM STOK_HAREKET h WHERE h.STOK_FIS_ID = $2)), 0)
+                     = (SELECT count(*)
+                        FROM STOK_HAREKET h
+                        JOIN SERI_MIAD_HAREKET m ON m.HAREKET_FIS_TIPI = $1 AND m.STOK_HAREKET_ID = h.ID
+                        WHERE h.STOK_FIS_ID = $2)
+                THEN 1 ELSE 0 END);
+END
 $$;
 GO
 
@@ -1697,14 +1869,19 @@ DROP FUNCTION IF EXISTS dbo.GetEksikKarekodVarMi(integer, integer);
 GO
 CREATE FUNCTION dbo.GetEksikKarekodVarMi(FisTip integer, FisId integer)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN sum(h.MIKTAR) <> sum(k.Sayi) THEN 1 ELSE 0 END
-  FROM STOK_HAREKET h
-  JOIN STOK s ON s.ID = h.STOK_ID AND s.ENJEKTOR = 'F'
-  CROSS JOIN LATERAL (SELECT count(*) AS Sayi
-                      FROM SERI_MIAD_HAREKET m
-                      WHERE m.HAREKET_FIS_TIPI = $1 AND m.STOK_HAREKET_ID = h.ID) k
-  WHERE h.STOK_FIS_ID = $2
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN sum(h.MIKTAR) <> sum(k.Sayi) THEN 1 ELSE 0 END
+    FROM STOK_HAREKET h
+    JOIN STOK s ON s.ID = h.STOK_ID AND s.ENJEKTOR = 'F'
+    CROSS JOIN LATERAL (SELECT count(*) AS Sayi
+                        FROM SERI_MIAD_HAREKET m
+                        WHERE m.HAREKET_FIS_TIPI = $1 AND m.STOK_HAREKET_ID = h.ID) k
+    WHERE h.STOK_FIS_ID = $2);
+END
 $$;
 GO
 
@@ -1712,11 +1889,16 @@ DROP FUNCTION IF EXISTS dbo.GetStokFisMuadilVarmi(integer, integer);
 GO
 CREATE FUNCTION dbo.GetStokFisMuadilVarmi(FisTip integer, FisId integer)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (
-    SELECT 1 FROM STOK_HAREKET h
-    WHERE h.STOK_FIS_ID = $2 AND h.FIS_TIPI = $1 AND h.REC_YAZILAN_STOK_ID <> h.STOK_ID
-  ) THEN 1 ELSE 0 END
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN EXISTS (
+      SELECT 1 FROM STOK_HAREKET h
+      WHERE h.STOK_FIS_ID = $2 AND h.FIS_TIPI = $1 AND h.REC_YAZILAN_STOK_ID <> h.STOK_ID
+    ) THEN 1 ELSE 0 END);
+END
 $$;
 GO
 
@@ -1826,7 +2008,12 @@ RETURNS TABLE (
   SATIR_KAREKOD_SAYISI integer,
   SATIR_KAREKOD_BILGILERI text,
   SATIR_KAREKOD_ITS_BILDIRIMLERI text)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
   SELECT
     (row_number() OVER (ORDER BY CASE WHEN h.RAPORLU_ILAC = 'T' THEN 0 ELSE 1 END,
                                  h.KDV_ORANI, h.ID))::integer,
@@ -1844,21 +2031,21 @@ LANGUAGE sql STABLE AS $$
     r.PROTOKOL_NO, r.KONTROL_NO, r.SERI_NO, r.SERI_NO_2,
     r.ERAPOR_NO, r.ERAPOR_TARIHI, r.ERECETE_NO,
     r.DEFTER_NO, r.DEFTER_YILI,
-    CASE r.TESLIM_YAKINLIK WHEN 1 THEN 'Kendisi' WHEN 2 THEN 'Yakını' WHEN 3 THEN 'Diğer' END,
+    CASE r.TESLIM_YAKINLIK WHEN 1 THEN 'Kendisi' WHEN 2 THEN 'Yakını' WHEN 3 THEN 'Diğer' END::varchar,
     r.TESLIM_ADI_SOYADI, r.TESLIM_TCNO,
     r.TESIS_KODU,
     CASE r.RECETE_TURU WHEN 1 THEN 'Beyaz' WHEN 2 THEN 'Yeşil' WHEN 3 THEN 'Kırmızı'
-                       WHEN 4 THEN 'Mor' WHEN 5 THEN 'Turuncu' WHEN 6 THEN 'Özel' END,
-    CASE r.RECETE_ALT_TURU WHEN 1 THEN 'Normal' WHEN 2 THEN 'Yatan' END,
-    CASE r.REC_HASTA_TIPI WHEN 1 THEN 'Çalışan' WHEN 2 THEN 'Emekli' WHEN 3 THEN 'Diğer' END,
-    CASE r.RAPORLU WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END,
-    CASE r.FFKURUMDAN_AL WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END,
-    CASE r.SGK_RECETESI WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END,
-    CASE r.HKP_HASTADAN WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END,
-    CASE WHEN coalesce(r.ITS_BILDIRIM, '') = '' THEN 'HAYIR' ELSE r.ITS_BILDIRIM END,
+                       WHEN 4 THEN 'Mor' WHEN 5 THEN 'Turuncu' WHEN 6 THEN 'Özel' END::varchar,
+    CASE r.RECETE_ALT_TURU WHEN 1 THEN 'Normal' WHEN 2 THEN 'Yatan' END::varchar,
+    CASE r.REC_HASTA_TIPI WHEN 1 THEN 'Çalışan' WHEN 2 THEN 'Emekli' WHEN 3 THEN 'Diğer' END::varchar,
+    CASE r.RAPORLU WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END::varchar,
+    CASE r.FFKURUMDAN_AL WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END::varchar,
+    CASE r.SGK_RECETESI WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END::varchar,
+    CASE r.HKP_HASTADAN WHEN 'F' THEN 'Hayır' WHEN 'T' THEN 'Evet' END::varchar,
+    CASE WHEN coalesce(r.ITS_BILDIRIM, '') = '' THEN 'HAYIR' ELSE r.ITS_BILDIRIM END::varchar,
     r.ECZ_ISKONTO_TOPLAM, r.FIYAT_FARKI_TOPLAM, r.ILAC_KAT_PAYI_TOPLAM,
     r.REC_BRUT_TOPLAM, r.ODENECEK_TUTAR, r.ECZ_ODENECEK_TUTAR,
-    fis.KalemSayisi, fis.IlacMiktari, fis.RaporDahili, fis.RaporHarici,
+    fis.KalemSayisi::integer, fis.IlacMiktari, fis.RaporDahili::integer, fis.RaporHarici::integer,
     k.ILAC_KURUMA_INDIRIM, k.OZEL_KURUMA_INDIRIM, k.ILAC_KURUMA_INDIRIM,
     CASE hs.HASTA_TIPI WHEN 1 THEN k.ILAC_CALISAN_HKP WHEN 2 THEN k.ILAC_EMEKLI_HKP
                        WHEN 3 THEN k.ILAC_DIGER_HKP END,
@@ -1866,17 +2053,17 @@ LANGUAGE sql STABLE AS $$
                        WHEN 3 THEN k.OZEL_DIGER_HKP END,
     CASE hs.HASTA_TIPI WHEN 1 THEN k.ILAC_CALISAN_HKP WHEN 2 THEN k.ILAC_EMEKLI_HKP
                        WHEN 3 THEN k.ILAC_DIGER_HKP END,
-    CASE k.REC_KAREKOD_GOSTER WHEN 'F' THEN 'Görüntülenmiyor' WHEN 'T' THEN 'Görüntüleniyor' END,
-    fis.MuadilSayisi,
-    CASE h.RAPORLU_ILAC WHEN 'F' THEN 'Rapor Harici' WHEN 'T' THEN 'Rapor Dahili' END,
+    CASE k.REC_KAREKOD_GOSTER WHEN 'F' THEN 'Görüntülenmiyor' WHEN 'T' THEN 'Görüntüleniyor' END::varchar,
+    fis.MuadilSayisi::integer,
+    CASE h.RAPORLU_ILAC WHEN 'F' THEN 'Rapor Harici' WHEN 'T' THEN 'Rapor Dahili' END::varchar,
     h.MIKTAR, h.FIYAT, h.BRUT_FIYAT, h.KURUM_FIYAT, h.KDV_ORANI,
     satir.ReceteFiyati,
     CASE WHEN s.RECETE_HESAP_TIPI = 1 THEN satir.ReceteFiyati * h.MIKTAR ELSE 0 END,
     CASE WHEN s.RECETE_HESAP_TIPI = 2 THEN satir.ReceteFiyati * h.MIKTAR ELSE 0 END,
     CASE WHEN s.RECETE_HESAP_TIPI = 3 THEN satir.ReceteFiyati * h.MIKTAR ELSE 0 END,
-    s.KAMU_INDIRIMI::text || '+'
+    (s.KAMU_INDIRIMI::text || '+'
       || (CASE WHEN s.RECETE_HESAP_TIPI = 2 THEN k.OZEL_KURUMA_INDIRIM
-               ELSE k.ILAC_KURUMA_INDIRIM END)::text,
+               ELSE k.ILAC_KURUMA_INDIRIM END)::text)::varchar,
     s.URUN_ADI, yazilan.URUN_ADI, form.ACIKLAMA,
     h.FIYAT_FARKI,
     CASE WHEN s.RECETE_HESAP_TIPI = 1 THEN satir.FiyatFarki ELSE 0 END,
@@ -1934,7 +2121,8 @@ LANGUAGE sql STABLE AS $$
     WHERE m.STOK_HAREKET_ID = h.ID) seri
   WHERE r.STOK_FIS_ID = $1
     AND s.RECETE_HESAP_TIPI <> 4
-  ORDER BY 1
+  ORDER BY 1;
+END
 $$;
 GO
 
@@ -1972,6 +2160,7 @@ RETURNS TABLE (
     FARMASOTIK_SEKIL varchar(255), FARMAKOLOJIK_GRUP varchar(255), KULLANIM_SEKLI varchar(255),
     FIRMA varchar(255), YERI varchar(255))
 LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 -- compiling the one big aggregate costs more than it saves
 SET jit = off
 AS $$
@@ -2073,6 +2262,7 @@ CREATE FUNCTION dbo.GetStokSecimListesi(
     aDurumTipi varchar)
 RETURNS TABLE (ID integer, BARKOD varchar(255), URUN_ADI varchar(255), BAKIYE double precision)
 LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
 #variable_conflict use_column
 DECLARE
@@ -2124,8 +2314,12 @@ DROP FUNCTION IF EXISTS dbo.GetStokAylikListesi(integer, integer, integer, integ
 GO
 CREATE FUNCTION dbo.GetStokAylikListesi(StokId integer, basMonth integer, basYear integer, Satilanlar integer)
 RETURNS TABLE (ID integer, GIREN double precision, CIKAN double precision, RECETE double precision, PERAKENDE double precision)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH yil AS (
         SELECT make_timestamp(basYear, 1, 1, 0, 0, 0) AS bas, make_timestamp(basYear + 1, 1, 1, 0, 0, 0) AS son
     ), ana AS (
@@ -2149,6 +2343,7 @@ AS $$
            (ana.GIREN + eski.GIREN)::double precision, (ana.CIKAN + eski.CIKAN)::double precision,
            (ana.RECETE + eski.RECETE)::double precision, (ana.PERAKENDE + eski.PERAKENDE)::double precision
     FROM ana, eski;
+END
 $$
 GO
 
@@ -2164,8 +2359,12 @@ RETURNS TABLE (
     CARI_UNVANI varchar(100), FIS_TIPI varchar(50), HAREKET_TIPI varchar(30),
     ISLEM_ACIKLAMASI varchar(100), MIKTAR double precision, FIYAT double precision,
     TUTAR double precision, KURUM_FIYATI double precision, SERI_SAYISI double precision)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH ana AS (
         SELECT h.* FROM STOK_HAREKET h WHERE h.STOK_ID = StokId
     ), seri AS (
@@ -2212,6 +2411,7 @@ AS $$
            t.KURUM_FIYAT::double precision, t.SERI_SAYISI::double precision
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2226,8 +2426,12 @@ RETURNS TABLE (
     ID integer, OLD_DATA integer, STOK_ID integer, BARKOD_1 varchar(255), URUN_ADI varchar(255),
     ISLEM_TARIHI timestamp, FIS_TIPI integer, FIYAT double precision, MIKTAR double precision,
     KDV_ORANI double precision, STOK_FIS_ID integer)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2255,6 +2459,7 @@ AS $$
            t.FIYAT::double precision, t.MIKTAR::double precision, t.KDV_ORANI::double precision, t.STOK_FIS_ID
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2268,8 +2473,12 @@ CREATE FUNCTION dbo.GetItsRaporListesi(BasGun integer, BasAy integer, BasYil int
 RETURNS TABLE (
     ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255), SERI_NO varchar(255),
     PARTI_NO varchar(255), MIAD_TARIH timestamp, DURUM varchar(255), KAREKOD varchar(255))
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2332,6 +2541,7 @@ AS $$
     FROM satirlar t
     WHERE coalesce(t.SERI_NO, '') <> '' AND coalesce(t.PARTI_NO, '') <> ''
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2466,8 +2676,12 @@ CREATE FUNCTION dbo.GetFbUzlasilmamisTakasList(CariId integer)
 RETURNS TABLE (
     ID integer, STOK_ID integer, ISLEM_TARIHI timestamp, GIRIS_CIKIS smallint, BARKOD varchar(255),
     URUN_ADI varchar(255), MIKTAR integer, FIYAT double precision, TUTAR double precision)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     -- the settlement mark is the latest swap row without a product
     WITH isaret AS (
         SELECT coalesce(max(o.ID), 0) AS ID FROM kalmora_fb.STOKHAR o
@@ -2483,6 +2697,7 @@ AS $$
     CROSS JOIN isaret
     WHERE o.ISLEMYERI = 52 AND o.CARIKARTID = CariId AND o.ID > isaret.ID
     ORDER BY o.ID;
+END
 $$
 GO
 
@@ -2497,8 +2712,12 @@ RETURNS TABLE (
     ID integer, OLD_DATA integer, HASTA_ID integer, FIS_TIPI integer, MIKTAR double precision,
     FIYAT double precision, TUTAR double precision, HASTA_ADI varchar(255), KURUM_ADI varchar(255),
     ISLEM_YERI varchar(255), ISLEM_TARIHI timestamp, TC_KIMLIK varchar(255))
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2541,6 +2760,7 @@ AS $$
            t.TUTAR::double precision, t.HASTA_ADI, t.KURUM_ADI, t.ISLEM_YERI, t.ISLEM_TARIHI, t.TC_KIMLIK
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2556,8 +2776,12 @@ RETURNS TABLE (
     DOKTOR_ADI_SOYADI varchar(255), TARIH varchar(255), URUN_ADI varchar(255), STOK_ID integer,
     ADET double precision, STOK_HAREKET_ID integer, HASTA_ADI_SOYADI varchar(255),
     TC_KIMLIK_NO varchar(255), FIYAT double precision)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH satirlar AS (
         -- the older program's lines come first; they follow no status filter
         SELECT 1 AS OLD_DATA, rk.ID AS RECETE_ID, rk.RECTARIHI AS RECETE_TARIHI, rk.RECDEFTERNO AS DEFTER_NO,
@@ -2595,6 +2819,7 @@ AS $$
            t.HASTA::varchar, t.TC::varchar, t.FIYAT::double precision
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2614,8 +2839,12 @@ RETURNS TABLE (
     TESHIS varchar(255), KANAMA_YERI varchar(255), SICIL_NO varchar(255), ALIS_TARIHI timestamp,
     RECETE_TARIHI timestamp, ERAPOR_NO varchar(255), ERAPOR_TARIHI varchar(100), UYARI varchar(5),
     DOKTOR_KURUM varchar(100), TAHSILAT_TUTAR double precision, TEDAVI_OLDU varchar(100))
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2716,6 +2945,7 @@ AS $$
            t.TAHSILAT_TUTAR::double precision, ''::varchar
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2729,8 +2959,12 @@ CREATE FUNCTION dbo.GetKurumHastaIlacList(BasGun integer, BasAy integer, BasYil 
 RETURNS TABLE (
     ID integer, OLD_DATA integer, STOK_ID integer, URUN_ADI varchar(255), TARIH timestamp,
     FIYAT double precision, ADET double precision, TUTAR double precision)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2759,6 +2993,7 @@ AS $$
            t.ADET::double precision, (t.FIYAT * t.ADET)::double precision
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2776,8 +3011,12 @@ RETURNS TABLE (
     HASTA_ADI varchar(255), HASTA_SOYADI varchar(255), HASTA_TC_KIMLIK varchar(255), KURUM_ID integer,
     FIRMA varchar(255), ADET integer, FIYAT double precision, TUTAR double precision, FIS_TIPI varchar(255),
     ISLEM_TARIHI timestamp)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2844,6 +3083,7 @@ AS $$
            t.ISLEM_TARIHI::timestamp
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2855,8 +3095,12 @@ DROP FUNCTION IF EXISTS dbo.GetHastaDoktorlari(integer, integer, integer, intege
 GO
 CREATE FUNCTION dbo.GetHastaDoktorlari(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer, BaslangicHastaId integer)
 RETURNS TABLE (OLD_DATA integer, ID integer, DOKTOR_ISMI varchar(255), ISLEM_TARIHI timestamp)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2885,6 +3129,7 @@ AS $$
     SELECT t.OLD_DATA, t.DOKTOR_ID, t.DOKTOR_ISMI::varchar, t.ISLEM_TARIHI::timestamp
     FROM satirlar t
     ORDER BY t.OLD_DATA, t.DOKTOR_ISMI, t.DOKTOR_ID;
+END
 $$
 GO
 
@@ -2894,8 +3139,12 @@ CREATE FUNCTION dbo.GetDoktorIlaclari(BasGun integer, BasAy integer, BasYil inte
 RETURNS TABLE (
     ID integer, STOK_ID integer, OLD_DATA integer, BARKOD varchar(255), URUN_ADI varchar(255), ADET integer,
     FIYAT double precision, TUTAR double precision, ISLEM_TARIHI timestamp)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2925,6 +3174,7 @@ AS $$
            t.FIYAT::double precision, t.TUTAR::double precision, t.ISLEM_TARIHI::timestamp
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
@@ -2932,8 +3182,12 @@ DROP FUNCTION IF EXISTS dbo.GetDoktorHastalari(integer, integer, integer, intege
 GO
 CREATE FUNCTION dbo.GetDoktorHastalari(BasGun integer, BasAy integer, BasYil integer, BitGun integer, BitAy integer, BitYil integer, doktorId integer)
 RETURNS TABLE (ID integer, OLD_DATA integer, HASTA_ID integer, HASTA_ISMI varchar(255), ISLEM_TARIHI timestamp)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
     WITH d AS (
         SELECT dbo.EncodeDateTime(BasYil, BasAy, BasGun)::date AS bas,
                dbo.EncodeDateTime(BitYil, BitAy, BitGun)::date + 1 AS son
@@ -2962,6 +3216,7 @@ AS $$
            t.OLD_DATA, t.HASTA_ID, t.HASTA_ISMI::varchar, t.ISLEM_TARIHI::timestamp
     FROM satirlar t
     ORDER BY 1;
+END
 $$
 GO
 
