@@ -184,9 +184,9 @@ WITH r AS (
     FROM bench_v v, generate_series(1, v.documents) g
 ), n AS (
     SELECT row_number() OVER (ORDER BY r.tarih, r.g)::int AS id, r.*,
-           CASE r.tip WHEN 1 THEN 20 + floor(60 * r.w) WHEN 3 THEN 1 + floor(4 * r.w) WHEN 2 THEN 1 + floor(3 * r.w)
+           CASE r.tip WHEN 1 THEN 10 + floor(40 * r.w) WHEN 3 THEN 1 + floor(4 * r.w) WHEN 2 THEN 1 + floor(3 * r.w)
                       WHEN 9 THEN 1 + floor(2 * r.w) WHEN 4 THEN 1 WHEN 7 THEN 2 + floor(6 * r.w)
-                      ELSE 10 + floor(60 * r.w) END::bigint AS weight
+                      ELSE 1 + floor(6 * r.w) END::bigint AS weight
     FROM r
 ), c AS (
     SELECT n.*, sum(n.weight) OVER (ORDER BY n.id) AS cum, sum(n.weight) OVER () AS total FROM n
@@ -246,8 +246,8 @@ WHERE f.tip = 3
 )SQL"},
 
     // --- stock movements --------------------------------------------------
-    // Products are drawn with a skew (a few sell every day, most now and
-    // then). Retail sales waiting for the cash register and a few other rows
+    // Products are drawn with a mild skew (a few sell most days, most now and
+    // then, none holds more than a few thousand movements). Retail sales waiting for the cash register and a few other rows
     // are temporary; prescription lines carry the day the medicine runs out.
     {"stock movements",
      R"SQL(
@@ -281,7 +281,7 @@ CROSS JOIN LATERAL (
     FROM bench_fis f
     CROSS JOIN LATERAL generate_series(f.first_line, f.last_line) g
     -- g in the expressions keeps the draw per line
-    CROSS JOIN LATERAL (SELECT 1 + floor(v.products * power(random() + 0 * g, 2))::int AS stok,
+    CROSS JOIN LATERAL (SELECT 1 + floor(v.products * power(random() + 0 * g, 1.5))::int AS stok,
                                random() + 0 * g AS r1, random() + 0 * g AS r2, random() + 0 * g AS r3) x
 ) l
 JOIN STOK s ON s.ID = l.stok
@@ -298,20 +298,22 @@ WHERE f.ID = t.STOK_FIS_ID
     // --- serial numbers ---------------------------------------------------
     // Sold packs of the last three years (every second sale line): a serial
     // that came in with the product's latest purchase line before the sale
-    // and went out with the sale.
+    // and went out with the sale. The purchase is carried forward by one
+    // sorted pass over the movements (ids follow the dates), so the step
+    // grows with the data, not with the sales between two purchases.
     {"serials",
      R"SQL(
 CREATE TEMP TABLE bench_seri AS
-SELECT row_number() OVER (ORDER BY h.ID)::int AS id, h.ID AS cikis, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI,
-       s.BARKOD_1, g.giris
-FROM STOK_HAREKET h
-JOIN STOK s ON s.ID = h.STOK_ID
-LEFT JOIN LATERAL (SELECT p.ID AS giris FROM STOK_HAREKET p
-                   WHERE p.STOK_ID = h.STOK_ID AND p.ISLEM_TARIHI < h.ISLEM_TARIHI
-                     AND p.FIS_TIPI = 1 AND p.HAREKET_TIPI = 1
-                   ORDER BY p.ISLEM_TARIHI DESC LIMIT 1) g ON true
-WHERE h.FIS_TIPI IN (2, 3) AND h.ID % 2 = 0 AND h.GECICI = 'F'
-  AND h.ISLEM_TARIHI >= localtimestamp - interval '3 years'
+SELECT row_number() OVER (ORDER BY w.ID)::int AS id, w.ID AS cikis, w.STOK_ID, w.ISLEM_TARIHI, w.FIS_TIPI,
+       s.BARKOD_1, w.giris
+FROM (SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.GECICI,
+             max(h.ID) FILTER (WHERE h.FIS_TIPI = 1 AND h.HAREKET_TIPI = 1)
+                 OVER (PARTITION BY h.STOK_ID ORDER BY h.ISLEM_TARIHI, h.ID
+                       ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS giris
+      FROM STOK_HAREKET h) w
+JOIN STOK s ON s.ID = w.STOK_ID
+WHERE w.FIS_TIPI IN (2, 3) AND w.ID % 2 = 0 AND w.GECICI = 'F'
+  AND w.ISLEM_TARIHI >= localtimestamp - interval '3 years'
 )SQL"},
     {"serials",
      R"SQL(

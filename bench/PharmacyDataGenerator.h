@@ -26,6 +26,21 @@ struct PharmacyVolume {
     int doctors = 2000;
     int institutions = 20;
     int accounts = 100;          // wholesalers, pharmacies, expenses, others
+
+    // The same pharmacy with factor times as many products, parties,
+    // documents and movements (institutions and accounts stay).
+    PharmacyVolume scaled(double factor) const
+    {
+        const auto times = [factor](int n) { return static_cast<int>(n * factor + 0.5); };
+        PharmacyVolume v = *this;
+        v.products = times(products);
+        v.movements = times(movements);
+        v.documents = times(documents);
+        v.prescriptions = times(prescriptions);
+        v.patients = times(patients);
+        v.doctors = times(doctors);
+        return v;
+    }
 };
 
 // Called after each step with its caption and its duration in seconds.

@@ -1,14 +1,25 @@
-// The main database functions on ten years of a pharmacy (see
-// PharmacyDataGenerator): for each, the median time of the function and of a
-// hand-written query that gives the same value (or the same rows), and their
-// ratio, next to the goals:
+// The database functions on ten years of a pharmacy (see
+// PharmacyDataGenerator), each against a query that gives the same whole
+// result: a hand-written query, or for a list function without one the
+// function's own statement run directly (a SQL copy that the server inlines
+// and plans with the call's values). The two are timed interleaved, call by
+// call, on one connection with JIT off for both; every call's rows are
+// compared column by column. The function is called the way the program calls
+// it (one prepared statement, values bound), so a list function that fell
+// back to a generic plan after its fifth call shows in its tenth call's time.
+// Goals printed next to the figures:
 //   GetStokBakiye for one product < 1 ms, the product list over all active
-//   products < 1.5 s, one account's statement < 100 ms, and no function
-//   slower than 3 times its hand-written query.
+//   products < 1.5 s, one account's statement < 100 ms, no function slower
+//   than 3 times its query, and a list function's tenth call no slower than
+//   twice its first.
 // Figures are printed, never asserted. The old program's tables stay empty.
 //
-// Runs on a private PostgreSQL cluster of the test harness; generation takes
-// a minute or two.
+//   dbfunctions_bench [--scale F] [--calls N]
+//     --scale F  F times the data (products, parties, documents, movements)
+//     --calls N  calls of each scalar function (default 30); list functions
+//                are called 10 times each
+//
+// Runs on a private PostgreSQL cluster of the test harness.
 
 #include "bench/PharmacyDataGenerator.h"
 #include "tests/db/ObjectsDatabase.h"
@@ -16,12 +27,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,83 +44,101 @@ using kalmora::test::scalar;
 namespace {
 
 QSqlDatabase g_db;
+int g_scalarCalls = 30;
+constexpr int kListCalls = 10;
 
 struct Case {
     std::string name;        // function and what it is asked
     QString functionSql;
-    QString handSql;
+    QString handSql;         // empty: the function's own statement (see directSql)
     QVariantList params;
     QVariantList handParams; // empty: the same as params
-    bool table = false;      // compare row counts instead of the first row
+    bool list = false;       // a list function: called kListCalls times
     double goalMs = 0;       // absolute goal, 0 for none
-    int iterations = 20;
+    int unused = 0;
 };
 
 std::vector<Case> g_cases;
-std::vector<QString> g_checks; // per case: the comparison made before timing
 
-// Runs a prepared statement and reads every row, as a list screen would.
-int execAll(QSqlQuery &q)
+using Rows = QList<QVariantList>;
+
+Rows readAll(QSqlQuery &q)
 {
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int n = 0;
-    while (q.next())
-        ++n;
-    return n;
-}
-
-QSqlQuery prepared(const QString &sql, const QVariantList &params)
-{
-    QSqlQuery q(g_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw std::runtime_error(("cannot prepare: " + sql).toStdString());
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params[i]);
-    return q;
-}
-
-void BM_Query(benchmark::State &state, const Case *c, bool hand)
-{
-    QSqlQuery q = hand ? prepared(c->handSql, c->handParams.isEmpty() ? c->params : c->handParams)
-                       : prepared(c->functionSql, c->params);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(execAll(q));
-}
-
-// Both queries once before timing: the same first row, or the same number of rows.
-QString compare(const Case &c)
-{
-    const QList<QVariantList> f = rows(g_db, c.functionSql, c.params);
-    const QList<QVariantList> h = rows(g_db, c.handSql, c.handParams.isEmpty() ? c.params : c.handParams);
-    if (c.table)
-        return f.size() == h.size() ? QStringLiteral("same %1 rows").arg(f.size())
-                                    : QStringLiteral("ROWS DIFFER %1/%2").arg(f.size()).arg(h.size());
-    if (f.isEmpty() || h.isEmpty())
-        return QStringLiteral("NO ROW");
-    const QVariant a = f.first().value(0);
-    const QVariant b = h.first().value(0);
-    bool numbers = false;
-    bool other = false;
-    const double x = a.toDouble(&numbers);
-    const double y = b.toDouble(&other);
-    const bool same = (numbers && other) ? std::fabs(x - y) < 0.005 : a.toString() == b.toString();
-    return same ? QStringLiteral("same value %1").arg(a.toString())
-                : QStringLiteral("VALUES DIFFER %1/%2").arg(a.toString(), b.toString());
-}
-
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians; // ms
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+    Rows result;
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row << q.value(i);
+        result << row;
     }
-};
+    return result;
+}
+
+// The hand-written side runs as a one-off statement with its values written
+// in, so that it is planned for them at every call, as the function is.
+QString withLiterals(const QString &sql, const QVariantList &params)
+{
+    QString out;
+    int next = 0;
+    for (const QChar c : sql) {
+        if (c != QLatin1Char('?')) {
+            out += c;
+            continue;
+        }
+        if (next >= params.size())
+            throw std::runtime_error("too few values for: " + sql.toStdString());
+        const QVariant &v = params[next++];
+        switch (v.typeId()) {
+        case QMetaType::Int: case QMetaType::LongLong: out += QString::number(v.toLongLong()); break;
+        case QMetaType::Double: out += QString::number(v.toDouble(), 'g', 17) + QStringLiteral("::float8"); break;
+        case QMetaType::QDateTime:
+            out += QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                + QStringLiteral("'::timestamp");
+            break;
+        case QMetaType::QDate: out += QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QStringLiteral("'::date"); break;
+        default: {
+            QString text = v.toString();
+            text.replace(QLatin1Char('\''), QStringLiteral("''"));
+            out += QLatin1Char('\'') + text + QLatin1Char('\'');
+        }
+        }
+    }
+    if (next != 0 && next != params.size())
+        throw std::runtime_error("too many values for: " + sql.toStdString());
+    return out;
+}
+
+// Empty when both results hold the same rows in the same order with the same
+// values in every column (numbers to 1e-6), else where they first differ.
+QString difference(const Rows &a, const Rows &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("%1 rows against %2").arg(a.size()).arg(b.size());
+    for (qsizetype r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size())
+            return QStringLiteral("%1 columns against %2").arg(a[r].size()).arg(b[r].size());
+        for (qsizetype c = 0; c < a[r].size(); ++c) {
+            const QVariant &x = a[r][c];
+            const QVariant &y = b[r][c];
+            if (x.isNull() || y.isNull()) {
+                if (x.isNull() != y.isNull())
+                    return QStringLiteral("row %1 column %2: '%3' / '%4'").arg(r + 1).arg(c + 1).arg(x.toString(), y.toString());
+                continue;
+            }
+            bool nx = false;
+            bool ny = false;
+            const double dx = x.toDouble(&nx);
+            const double dy = y.toDouble(&ny);
+            const bool numeric = x.typeId() != QMetaType::QString && y.typeId() != QMetaType::QString && nx && ny;
+            const bool same = numeric ? std::fabs(dx - dy) <= 1e-6 * std::max(1.0, std::fabs(dx)) : x.toString() == y.toString();
+            if (!same)
+                return QStringLiteral("row %1 column %2: '%3' / '%4'").arg(r + 1).arg(c + 1).arg(x.toString(), y.toString());
+        }
+    }
+    return {};
+}
 
 int intValue(const QString &sql, const QVariantList &params = {})
 {
@@ -118,6 +149,80 @@ int intValue(const QString &sql, const QVariantList &params = {})
 QVariantList range(const QDate &from, const QDate &to)
 {
     return {from.day(), from.month(), from.year(), to.day(), to.month(), to.year()};
+}
+
+// A list function whose body is one statement gets a SQL copy in schema
+// bench_direct: called with its values written in, the server inlines it and
+// plans the statement for them -- the function's own work without the
+// function.
+void createDirectCopies()
+{
+    kalmora::test::exec(g_db, QStringLiteral("DROP SCHEMA IF EXISTS bench_direct CASCADE"));
+    kalmora::test::exec(g_db, QStringLiteral("CREATE SCHEMA bench_direct"));
+    static const QRegularExpression body(QStringLiteral(
+        "^\\s*#variable_conflict use_column\\s*BEGIN\\s*RETURN QUERY\\s*(.*);\\s*END;?\\s*$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const Rows functions = rows(g_db, QStringLiteral(
+        "SELECT p.proname, pg_get_function_arguments(p.oid), pg_get_function_result(p.oid), p.prosrc "
+        "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'dbo' AND p.proretset"));
+    for (const QVariantList &f : functions) {
+        const auto m = body.match(f[3].toString());
+        if (!m.hasMatch())
+            continue;
+        kalmora::test::exec(g_db, QStringLiteral("CREATE FUNCTION bench_direct.%1(%2) RETURNS %3 LANGUAGE sql STABLE "
+                                                 "AS $direct$ %4 $direct$")
+                                      .arg(f[0].toString(), f[1].toString(), f[2].toString(), m.captured(1)));
+    }
+}
+
+// The statement of a PL/pgSQL list function that prepares values before its
+// one RETURN QUERY, with those values and the arguments written in: the
+// function's own work without the function. values: name -> SQL literal.
+QString directStatement(const QString &function, const QList<QPair<QString, QString>> &values)
+{
+    QString src = scalar(g_db, QStringLiteral("SELECT p.prosrc FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                              "WHERE n.nspname = 'dbo' AND p.proname = '%1'").arg(function.toLower())).toString();
+    const qsizetype from = src.indexOf(QLatin1String("RETURN QUERY"));
+    const qsizetype to = src.lastIndexOf(QLatin1String("END;"));
+    if (from < 0 || to < 0)
+        throw std::runtime_error("no single statement in " + function.toStdString() + " (" + std::to_string(src.size()) + ")");
+    QString sql = src.mid(from + 12, to - from - 12).trimmed();
+    sql.chop(1); // its semicolon
+    for (const auto &[name, literal] : values) {
+        const QRegularExpression qualified(QStringLiteral("\\b%1\\.%2\\b").arg(function, name),
+                                           QRegularExpression::CaseInsensitiveOption);
+        sql.replace(qualified, literal);
+        const QRegularExpression bare(QStringLiteral("(?<![.\\w])%1\\b").arg(name), QRegularExpression::CaseInsensitiveOption);
+        sql.replace(bare, literal);
+    }
+    return sql;
+}
+
+// The cost by the last purchase (GetStokSonAlisFiyatinaGoreMaliyet) of
+// product P at moment D, every fallback included, as one expression.
+QString costByLastPurchase(const QString &p, const QString &d)
+{
+    return QStringLiteral(
+        "round(coalesce("
+        " nullif((SELECT x.FIYAT / (1 + x.KDV_ORANI / 100) FROM STOK_HAREKET x WHERE x.STOK_ID = %1 AND x.HAREKET_TIPI = 1 "
+        "         AND x.FIS_TIPI = 1 AND x.ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day' "
+        "         ORDER BY x.ISLEM_TARIHI DESC, x.ID DESC LIMIT 1), 0),"
+        " (SELECT o.F FROM (SELECT (o.RAFAGIRENCIKAN * o.FIYAT / CASE WHEN o.RAFAGIRENCIKAN = 0 THEN 1 ELSE o.RAFAGIRENCIKAN END)"
+        "                          / (1 + o.KDVORANI / 100) AS F"
+        "                   FROM kalmora_fb.STOKHAR o JOIN STOK so ON so.ID = %1 WHERE o.URUNKARTID = so.FB_ID AND o.ISLEMYERI = 11"
+        "                     AND o.ISLEMTARIHI >= date_trunc('day', %2) - interval '100 years' AND o.ISLEMTARIHI <= date_trunc('day', %2)"
+        "                   ORDER BY o.ID DESC LIMIT 1) o WHERE o.F > 0),"
+        " CASE WHEN (SELECT y.FIS_TIPI FROM STOK_HAREKET y WHERE y.STOK_ID = %1 AND y.HAREKET_TIPI = 1"
+        "            AND y.ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day' ORDER BY y.ISLEM_TARIHI DESC, y.ID DESC LIMIT 1) IN (11, 7)"
+        "      THEN nullif(coalesce((SELECT (z.FIYAT - z.FIYAT * coalesce(sz.KAR_ORANI, 0) / 100) / (1 + coalesce(sz.KDV_ORANI, 0) / 100)"
+        "                            FROM STOK_HAREKET z LEFT JOIN STOK sz ON sz.ID = z.STOK_ID WHERE z.STOK_ID = %1 AND z.HAREKET_TIPI = 1"
+        "                            AND z.FIS_TIPI IN (11, 7) AND z.ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day'"
+        "                            ORDER BY z.ISLEM_TARIHI DESC, z.ID DESC LIMIT 1), 0), 0) END,"
+        " (SELECT (f.F - f.F * coalesce(sf.KAR_ORANI, 0) / 100) / (1 + coalesce(sf.KDV_ORANI, 0) / 100)"
+        "  FROM (SELECT coalesce((SELECT round(pf.FIYAT::numeric, 2)::float8 FROM STOK_FIYAT pf WHERE pf.STOK_ID = %1"
+        "                         AND pf.FIYAT_TIPI = 2 AND pf.ISLEM_TARIHI <= localtimestamp"
+        "                         ORDER BY pf.ISLEM_TARIHI DESC, pf.ID DESC LIMIT 1), 0) AS F) f LEFT JOIN STOK sf ON sf.ID = %1)"
+        ")::numeric, 2)::float8").arg(p, d);
 }
 
 void addCases()
@@ -155,6 +260,7 @@ void addCases()
                          {account, yearAgo}),
                 prescription, serial, retail);
 
+    const QString nowLiteral = QStringLiteral("'%1'::timestamp").arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
     const QString bakiyeHand = QStringLiteral(
         "SELECT coalesce(sum(GIREN), 0) - coalesce(sum(CIKAN), 0) FROM STOK_HAREKET WHERE STOK_ID = ? AND GECICI = 'F'");
 
@@ -181,27 +287,38 @@ void addCases()
                        QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE STOK_ID = ? AND SON_DURUMU = 1"),
                        {busy}, {}, false, 0, 200});
     g_cases.push_back({"GetStokFiyat", QStringLiteral("SELECT dbo.GetStokFiyat(?, 2, ?)"),
-                       QStringLiteral("SELECT round(FIYAT::numeric, 2)::float8 FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
-                                      "AND ISLEM_TARIHI <= ? ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1"),
+                       QStringLiteral("SELECT coalesce((SELECT round(FIYAT::numeric, 2)::float8 FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
+                                      "AND ISLEM_TARIHI <= ? ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1), 0)"),
                        {typical, now}, {}, false, 0, 200});
     g_cases.push_back({"GetKurumFiyat", QStringLiteral("SELECT dbo.GetKurumFiyat(?, ?)"),
-                       QStringLiteral("SELECT round((f.FIYAT - f.FIYAT * s.KAMU_INDIRIMI / 100)::numeric, 2)::float8 "
-                                      "FROM STOK s, LATERAL (SELECT round(p.FIYAT::numeric, 2)::float8 AS FIYAT FROM STOK_FIYAT p "
-                                      "WHERE p.STOK_ID = s.ID AND p.FIYAT_TIPI = 1 AND p.ISLEM_TARIHI <= ? "
-                                      "ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC LIMIT 1) f WHERE s.ID = ?"),
-                       {typical, now}, {now, typical}, false, 0, 200});
+                       QStringLiteral("SELECT round((f.F - f.F * coalesce(s.KAMU_INDIRIMI, 0) / 100)::numeric, 2)::float8 "
+                                      "FROM (SELECT coalesce((SELECT round(p.FIYAT::numeric, 2)::float8 FROM STOK_FIYAT p "
+                                      "WHERE p.STOK_ID = ? AND p.FIYAT_TIPI = 1 AND p.ISLEM_TARIHI <= ? "
+                                      "ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC LIMIT 1), 0) AS F) f LEFT JOIN STOK s ON s.ID = ?"),
+                       {typical, now}, {typical, now, typical}, false, 0, 200});
     g_cases.push_back({"GetStokSonAlisFiyatinaGoreMaliyet", QStringLiteral("SELECT dbo.GetStokSonAlisFiyatinaGoreMaliyet(?, ?)"),
-                       QStringLiteral("SELECT round((FIYAT / (1 + KDV_ORANI / 100))::numeric, 2)::float8 FROM STOK_HAREKET "
-                                      "WHERE STOK_ID = ? AND HAREKET_TIPI = 1 AND FIS_TIPI = 1 "
-                                      "AND ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day' "
-                                      "ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1"),
+                       QStringLiteral("SELECT ") + costByLastPurchase(QString::number(busy), nowLiteral),
                        {busy, now}, {}, false, 0, 100});
     g_cases.push_back({"GetStokOrtalamaMaliyet", QStringLiteral("SELECT dbo.GetStokOrtalamaMaliyet(?, ?)"),
-                       QStringLiteral("SELECT round((sum(h.MIKTAR * h.FIYAT) / (1 + s.KDV_ORANI / 100) "
-                                      "/ sum(h.MIKTAR + h.MAL_FAZLASI))::numeric, 2)::float8 "
-                                      "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID WHERE h.STOK_ID = ? "
-                                      "AND h.HAREKET_TIPI = 1 AND h.FIS_TIPI = 1 "
-                                      "AND h.ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day' GROUP BY s.KDV_ORANI"),
+                       QStringLiteral(
+                           // older program's purchases, then this program's purchases, else quick entries and swaps
+                           "SELECT CASE WHEN x.M IS NULL OR x.T IS NULL OR x.M = 0 THEN 0 ELSE round((x.T / x.M)::numeric, 2)::float8 END "
+                           "FROM (SELECT o.M + CASE WHEN a.N > 0 OR o.T > 0 THEN a.M ELSE q.M END AS M, "
+                           "             o.T + CASE WHEN a.N > 0 OR o.T > 0 THEN a.T ELSE q.T END / (1 + s.KDV / 100) AS T "
+                           "      FROM (SELECT coalesce(st.KDV_ORANI, 0) AS KDV, coalesce(st.KAR_ORANI, 0) AS KAR, st.FB_ID "
+                           "            FROM (SELECT 1) one LEFT JOIN STOK st ON st.ID = %1) s "
+                           "      CROSS JOIN LATERAL (SELECT coalesce(sum(RAFAGIRENCIKAN), 0) AS M, "
+                           "                 coalesce(sum(RAFAGIRENCIKAN * FIYAT / (1 + KDVORANI / 100)), 0) AS T FROM kalmora_fb.STOKHAR "
+                           "                 WHERE URUNKARTID = s.FB_ID AND ISLEMYERI = 11 AND ISLEMTARIHI >= date_trunc('day', %2) - interval '100 years' "
+                           "                 AND ISLEMTARIHI <= date_trunc('day', %2)) o "
+                           "      CROSS JOIN LATERAL (SELECT count(*) AS N, coalesce(sum(MIKTAR + MAL_FAZLASI), 0) AS M, "
+                           "                 coalesce(sum(MIKTAR * FIYAT), 0) AS T FROM STOK_HAREKET WHERE STOK_ID = %1 AND HAREKET_TIPI = 1 "
+                           "                 AND FIS_TIPI = 1 AND ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day') a "
+                           "      CROSS JOIN LATERAL (SELECT coalesce(sum(MIKTAR), 0) AS M, "
+                           "                 coalesce(sum(MIKTAR * (FIYAT - FIYAT * s.KAR / 100)), 0) AS T FROM STOK_HAREKET "
+                           "                 WHERE NOT (a.N > 0 OR o.T > 0) AND STOK_ID = %1 AND HAREKET_TIPI = 1 AND FIS_TIPI IN (11, 7) "
+                           "                 AND FIYAT <> 0 AND ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day') q) x")
+                           .arg(busy).arg(nowLiteral),
                        {busy, now}, {}, false, 0, 20});
 
     // --- product lists ---------------------------------------------------
@@ -267,17 +384,6 @@ void addCases()
                        QStringLiteral("SELECT round((coalesce(sum(BORC), 0) - coalesce(sum(ALACAK), 0))::numeric, 2)::float8 "
                                       "FROM CKBHAREKET WHERE CARI_ID = ?"),
                        {account}, {}, false, 0, 50});
-    g_cases.push_back({"GetCariSonDurumListesi all parties",
-                       QStringLiteral("SELECT * FROM dbo.GetCariSonDurumListesi(0, 0, 0, '', '', '', '', 'H', 'H', '', '', 0)"),
-                       QStringLiteral(
-                           "SELECT cb.ID, COALESCE(h.ADI || ' ' || h.SOYADI, k.ADI, d.ADI || ' ' || d.SOYADI, c.HESAP_UNVANI) AS UNVAN, "
-                           "round(coalesce(t.B, 0)::numeric, 2)::float8, round(coalesce(t.A, 0)::numeric, 2)::float8, "
-                           "round((coalesce(t.B, 0) - coalesce(t.A, 0))::numeric, 2)::float8 "
-                           "FROM CARIBASE cb LEFT JOIN HASTA h ON h.CARI_ID = cb.ID LEFT JOIN CARI c ON c.CARI_ID = cb.ID "
-                           "LEFT JOIN DOKTOR d ON d.CARI_ID = cb.ID LEFT JOIN KURUM k ON k.CARI_ID = cb.ID "
-                           "LEFT JOIN (SELECT CARI_ID, sum(BORC) AS B, sum(ALACAK) AS A FROM CKBHAREKET GROUP BY CARI_ID) t ON t.CARI_ID = cb.ID "
-                           "ORDER BY UNVAN, cb.ID"),
-                       {}, {}, true, 0, 3});
 
     // --- documents, serials and prescriptions ----------------------------
     g_cases.push_back({"GetFaturaOdemeTip retail sale", QStringLiteral("SELECT dbo.GetFaturaOdemeTip(?)"),
@@ -299,42 +405,17 @@ void addCases()
     g_cases.push_back({"GetToplamKarTutariFromRecete", QStringLiteral("SELECT dbo.GetToplamKarTutariFromRecete(?)"),
                        QStringLiteral(
                            "SELECT round((sum(round(h.FIYAT_FARKI::numeric, 2)::float8) "
-                           "+ sum(h.MIKTAR * CASE WHEN k.CARI_ID IS NULL THEN 0 ELSE round((h.KURUM_FIYAT - h.KURUM_FIYAT "
-                           "      * k.ILAC_KURUMA_INDIRIM / 100)::numeric, 2)::float8 END) "
-                           "- sum(h.MIKTAR * c.M * (1 + h.KDV_ORANI / 100)))::numeric, 2)::float8 "
+                           "+ sum(h.MIKTAR * CASE WHEN k.CARI_ID IS NULL THEN 0 ELSE round(coalesce(h.KURUM_FIYAT - h.KURUM_FIYAT "
+                           "      * coalesce(k.ILAC_KURUMA_INDIRIM, 0) / 100, 0)::numeric, 2)::float8 END) "
+                           "- sum(h.MIKTAR * %1 * (1 + h.KDV_ORANI / 100)))::numeric, 2)::float8 "
                            "FROM STOK_HAREKET h LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID "
                            "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID "
-                           "CROSS JOIN LATERAL (SELECT round((p.FIYAT / (1 + p.KDV_ORANI / 100))::numeric, 2)::float8 AS M "
-                           "    FROM STOK_HAREKET p WHERE p.STOK_ID = h.STOK_ID AND p.HAREKET_TIPI = 1 AND p.FIS_TIPI = 1 "
-                           "    AND p.ISLEM_TARIHI < date_trunc('day', h.ISLEM_TARIHI) + interval '1 day' "
-                           "    ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC LIMIT 1) c "
-                           "WHERE h.STOK_FIS_ID = ?"),
+                           "WHERE h.STOK_FIS_ID = ?").arg(costByLastPurchase(QStringLiteral("h.STOK_ID"), QStringLiteral("h.ISLEM_TARIHI"))),
                        {prescription}, {}, false, 0, 50});
 
     // --- prescription and patient lists ----------------------------------
     const QDateTime from(monthStart, QTime(0, 0));
     const QDateTime to(monthEnd.addDays(1), QTime(0, 0));
-    g_cases.push_back({"GetReceteKayitDefteri month",
-                       QStringLiteral("SELECT * FROM dbo.GetReceteKayitDefteri(?, 1, 999999, ?, ?, 'H')"),
-                       QStringLiteral(
-                           "SELECT row_number() OVER (ORDER BY r.DEFTER_NO, r.STOK_FIS_ID, h.ID)::int, r.STOK_FIS_ID, r.DEFTER_NO, r.ISLEM_NO, "
-                           "dk.ADI || ' ' || dk.SOYADI, to_char(r.RECETE_TARIHI, 'DD/MM'), s.URUN_ADI, h.STOK_ID, h.MIKTAR, h.ID, "
-                           "ha.ADI || ' ' || ha.SOYADI, ha.TC_KIMLIK_NO, h.FIYAT "
-                           "FROM RECETE r JOIN STOK_HAREKET h ON h.STOK_FIS_ID = r.STOK_FIS_ID LEFT JOIN STOK s ON s.ID = h.STOK_ID "
-                           "LEFT JOIN DOKTOR dk ON dk.CARI_ID = r.DOKTOR_CARI_ID LEFT JOIN HASTA ha ON ha.CARI_ID = r.HASTA_CARI_ID "
-                           "WHERE r.RECETE_TARIHI >= ? AND r.RECETE_TARIHI < ? AND r.DEFTER_NO BETWEEN 1 AND 999999 ORDER BY 1"),
-                       {monthStart.year(), monthStart.month(), monthStart.month()}, {from, to}, true, 0, 3});
-    g_cases.push_back({"GetKymtReceteListesi collection month",
-                       QStringLiteral("SELECT * FROM dbo.GetKymtReceteListesi(?, ?, ?, ?, ?, ?, 6, -1, 'H')"),
-                       QStringLiteral(
-                           "SELECT row_number() OVER (ORDER BY r.STOK_FIS_ID, h.ID)::int, r.STOK_FIS_ID, r.ISLEM_NO, "
-                           "ha.ADI || ' ' || ha.SOYADI, ha.TC_KIMLIK_NO, h.ID, k.ADI, r.SICIL_NO, "
-                           "CASE WHEN row_number() OVER (PARTITION BY r.STOK_FIS_ID ORDER BY h.ID) = 1 "
-                           "     THEN r.REC_KATILIM_ELDEN + r.MUAYENE_KATILIM_ELDEN ELSE 0 END "
-                           "FROM RECETE r JOIN STOK_HAREKET h ON h.STOK_FIS_ID = r.STOK_FIS_ID "
-                           "JOIN HASTA ha ON ha.CARI_ID = r.HASTA_CARI_ID LEFT JOIN KURUM k ON k.CARI_ID = ha.KURUM_CARI_ID "
-                           "WHERE r.SGK_RECETESI = 'T' AND r.ALIS_TARIHI >= ? AND r.ALIS_TARIHI < ? ORDER BY 1"),
-                       range(monthStart, monthEnd), {from, to}, true, 0, 3});
     g_cases.push_back({"GetHastaIlaclari month",
                        QStringLiteral("SELECT * FROM dbo.GetHastaIlaclari(?, ?, ?, ?, ?, ?, -1, -1, -1, 'H', '', '', '', '')"),
                        QStringLiteral(
@@ -378,6 +459,154 @@ void addCases()
                            "ORDER BY 1"),
                        range(today, weekEnd), {QDateTime(today, QTime(0, 0)), QDateTime(weekEnd.addDays(1), QTime(0, 0))},
                        true, 0, 1});
+
+    // --- every list function, against its own statement run directly -------
+    const int doctor = intValue(QStringLiteral(
+        "SELECT DOKTOR_CARI_ID FROM RECETE WHERE ALIS_TARIHI >= ? AND ALIS_TARIHI < ? "
+        "GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1"), {from, to});
+    const int patient = intValue(QStringLiteral(
+        "SELECT HASTA_CARI_ID FROM RECETE GROUP BY 1 ORDER BY count(*) DESC, 1 LIMIT 1"));
+    const int swapAccount = intValue(QStringLiteral("SELECT CARI_ID FROM STOK_FIS WHERE FIS_TIPI = 7 LIMIT 1"));
+    const QDate monthAgo = today.addMonths(-1);
+    auto direct = [](const char *name, const QString &function, const QString &arguments, const QVariantList &params) {
+        g_cases.push_back({std::string(name) + " (direct)",
+                           QStringLiteral("SELECT * FROM dbo.%1(%2)").arg(function, arguments),
+                           QStringLiteral("SELECT * FROM bench_direct.%1(%2)").arg(function, arguments), params, {}, true, 0, 0});
+    };
+    const QString six = QStringLiteral("?, ?, ?, ?, ?, ?");
+    {
+        // the tracked-drug report for a year, sales and prescriptions only
+        const QDate bas = yearAgo.date();
+        const QString basLit = QStringLiteral("'%1'::date").arg(bas.toString(Qt::ISODate));
+        const QString sonLit = QStringLiteral("'%1'::date").arg(today.toString(Qt::ISODate));
+        g_cases.push_back({"GetTakibiZorunluIlacListesi year",
+                           QStringLiteral("SELECT * FROM dbo.GetTakibiZorunluIlacListesi(?, ?, ?, ?, ?, ?, '', '', ?, '', 'F', 0, 0, 0)"),
+                           directStatement(QStringLiteral("GetTakibiZorunluIlacListesi"),
+                                           {{"bas", basLit}, {"son", sonLit}, {"rt", "''"}, {"fbRt", "''"}, {"ft", "',2,3,'"},
+                                            {"fbFt", "''"}, {"GirisUyari", "'F'"}, {"RRUyariTipId", "0"},
+                                            {"HareketiOlmayanlariGetir", "0"}, {"EskiDatadanGetir", "0"}}),
+                           range(bas, today) << QStringLiteral(",2,3,"), {}, true, 0, 0});
+        const QString nullText = QStringLiteral("NULL::varchar");
+        g_cases.push_back({"GetSmsGonderimListesi week",
+                           QStringLiteral("SELECT * FROM dbo.GetSmsGonderimListesi(?, ?, ?, ?, ?, ?, 0, 0, -1, -1, -1, -1, '', '0', '')"),
+                           directStatement(QStringLiteral("GetSmsGonderimListesi"),
+                                           {{"bas", QStringLiteral("'%1'::date").arg(today.toString(Qt::ISODate))},
+                                            {"son", QStringLiteral("'%1'::date").arg(weekEnd.toString(Qt::ISODate))},
+                                            {"tip", "'0'"}, {"urunBas", nullText}, {"urunBit", nullText}, {"hastaBas", nullText},
+                                            {"hastaBit", nullText}, {"eskiHastaBas", nullText}, {"eskiHastaBit", nullText},
+                                            {"fbBasTarih", "0::float8"}, {"fbBitTarih", "0::float8"},
+                                            {"BaslangicUrunId", "-1"}, {"BitisUrunId", "-1"}, {"BaslangicCariId", "-1"},
+                                            {"BitisCariId", "-1"}, {"FirmaIdList", "''::varchar"}, {"FisTipi", "'0'::varchar"},
+                                            {"UrunGrubu", "''::varchar"}}),
+                           range(today, weekEnd), {}, true, 0, 0});
+    }
+    direct("GetStokAylikListesi busiest, this month", QStringLiteral("GetStokAylikListesi"), QStringLiteral("?, ?, ?, 0"),
+           {busy, today.month(), today.year()});
+    direct("GetStokDetay typical", QStringLiteral("GetStokDetay"), QStringLiteral("?, 1, 1, 1, 2"), {typical});
+    direct("GetFbStokSonAlisHareket typical", QStringLiteral("GetFbStokSonAlisHareket"),
+           QStringLiteral("?, 1, 1, 2000, 31, 12, 2100, 11, -1"), {typical});
+    direct("GetIMSStokHareketList week", QStringLiteral("GetIMSStokHareketList"), six, range(today.addDays(-7), today));
+    direct("GetItsRaporListesi month", QStringLiteral("GetItsRaporListesi"), six + QStringLiteral(", 0, 0"),
+           range(monthAgo, today));
+    direct("GetFbUzlasilmamisTakasList pharmacy", QStringLiteral("GetFbUzlasilmamisTakasList"), QStringLiteral("?"),
+           {swapAccount});
+    direct("GetUrunuKullananHastalar typical, year", QStringLiteral("GetUrunuKullananHastalar"), six + QStringLiteral(", ?"),
+           range(yearAgo.date(), today) << typical);
+    direct("GetReceteKayitDefteri month", QStringLiteral("GetReceteKayitDefteri"), QStringLiteral("?, 1, 999999, ?, ?, 'H'"),
+           {monthStart.year(), monthStart.month(), monthStart.month()});
+    direct("GetKymtReceteListesi month", QStringLiteral("GetKymtReceteListesi"), six + QStringLiteral(", 6, -1, 'H'"),
+           range(monthStart, monthEnd));
+    direct("GetKurumHastaIlacList month", QStringLiteral("GetKurumHastaIlacList"), six + QStringLiteral(", 1"),
+           range(monthStart, monthEnd));
+    direct("GetHastaIlaclari month", QStringLiteral("GetHastaIlaclari"),
+           six + QStringLiteral(", -1, -1, -1, 'H', '', '', '', ''"), range(monthStart, monthEnd));
+    direct("GetHastaDoktorlari patient, year", QStringLiteral("GetHastaDoktorlari"), six + QStringLiteral(", ?"),
+           range(yearAgo.date(), today) << patient);
+    direct("GetDoktorIlaclari doctor, month", QStringLiteral("GetDoktorIlaclari"), six + QStringLiteral(", ?"),
+           range(monthStart, monthEnd) << doctor);
+    direct("GetDoktorHastalari doctor, month", QStringLiteral("GetDoktorHastalari"), six + QStringLiteral(", ?"),
+           range(monthStart, monthEnd) << doctor);
+    direct("GetReceteArkasi prescription", QStringLiteral("GetReceteArkasi"), QStringLiteral("?"), {prescription});
+    direct("GetUrunEkstresi busiest product", QStringLiteral("GetUrunEkstresi"), QStringLiteral("?, 0"), {busy});
+    direct("GetCariEkstresi busiest account", QStringLiteral("GetCariEkstresi"), QStringLiteral("?, 0, 'C'"), {account});
+    direct("GetCariSonDurumListesi all parties", QStringLiteral("GetCariSonDurumListesi"),
+           QStringLiteral("0, 0, 0, '', '', '', '', 'H', 'H', '', '', ?"), {0});
+}
+
+struct Figures {
+    std::vector<double> function; // ms per call, in call order
+    std::vector<double> hand;
+    QString check;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+// The function through one prepared statement with its values bound (as the
+// program calls it), its query as a one-off statement; the two alternate
+// call by call, each going first every other round. The query's untimed
+// first answer (which also warms the cache) is the reference that every
+// timed call of both sides is compared with, every row and column.
+Rows runHand(const Case &c, const QString &hand, std::vector<double> *times)
+{
+    QSqlQuery h(g_db);
+    h.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    if (!h.exec(hand))
+        throw std::runtime_error(c.name + ": " + h.lastError().text().toStdString());
+    Rows result = readAll(h);
+    if (times)
+        times->push_back(timer.nsecsElapsed() / 1e6);
+    return result;
+}
+
+Figures measure(const Case &c)
+{
+    Figures fig;
+    QSqlQuery f(g_db);
+    f.setForwardOnly(true);
+    if (!f.prepare(c.functionSql))
+        throw std::runtime_error("cannot prepare: " + c.functionSql.toStdString());
+    const QString hand = withLiterals(c.handSql, c.handParams.isEmpty() ? c.params : c.handParams);
+    const int calls = c.list ? kListCalls : g_scalarCalls;
+    // one transaction per case, so that columns holding the current time agree
+    kalmora::test::exec(g_db, QStringLiteral("BEGIN"));
+    const Rows reference = runHand(c, hand, nullptr);
+    auto check = [&](const Rows &result, int call, const char *side) {
+        if (!fig.check.isEmpty())
+            return;
+        const QString d = difference(result, reference);
+        if (!d.isEmpty())
+            fig.check = QStringLiteral("DIFFER (%1 call %2: %3)").arg(QLatin1String(side)).arg(call).arg(d);
+    };
+    QElapsedTimer timer;
+    for (int i = 0; i < calls; ++i) {
+        for (const bool handTurn : {i % 2 == 1, i % 2 == 0}) {
+            if (handTurn) {
+                check(runHand(c, hand, &fig.hand), i + 1, "query");
+                continue;
+            }
+            for (int p = 0; p < c.params.size(); ++p)
+                f.bindValue(p, c.params[p]);
+            timer.start();
+            if (!f.exec())
+                throw std::runtime_error(c.name + ": " + f.lastError().text().toStdString());
+            const Rows result = readAll(f);
+            fig.function.push_back(timer.nsecsElapsed() / 1e6);
+            check(result, i + 1, "function");
+        }
+    }
+    kalmora::test::exec(g_db, QStringLiteral("COMMIT"));
+    if (fig.check.isEmpty()) {
+        const qsizetype columns = reference.isEmpty() ? 0 : reference.first().size();
+        fig.check = QStringLiteral("same %1 rows x %2 columns").arg(reference.size()).arg(columns);
+    }
+    return fig;
 }
 
 } // namespace
@@ -385,62 +614,83 @@ void addCases()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    double scale = 1;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--scale") && i + 1 < args.size())
+            scale = args[++i].toDouble();
+        else if (args[i] == QLatin1String("--calls") && i + 1 < args.size())
+            g_scalarCalls = std::max(2, args[++i].toInt());
+        else {
+            std::fprintf(stderr, "usage: dbfunctions_bench [--scale F] [--calls N]\n");
+            return 2;
+        }
+    }
+    if (!(scale > 0)) {
+        std::fprintf(stderr, "--scale must be a positive number\n");
+        return 2;
+    }
+
+    QElapsedTimer total;
+    total.start();
+    std::vector<Figures> figures;
     try {
         QElapsedTimer timer;
         timer.start();
         g_db = kalmora::test::objectsDatabase();
         std::printf("schema and objects script: %.1f s\n", timer.nsecsElapsed() / 1e9);
         timer.restart();
-        kalmora::bench::GeneratePharmacyData(g_db, {}, [](const QString &step, double seconds) {
+        kalmora::bench::GeneratePharmacyData(g_db, kalmora::bench::PharmacyVolume().scaled(scale),
+                                             [](const QString &step, double seconds) {
             std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
             std::fflush(stdout);
         });
-        std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
+        std::printf("generation at scale %.2f: %.1f s\n", scale, timer.nsecsElapsed() / 1e9);
         for (const char *t : {"STOK", "STOK_FIYAT", "STOK_FIS", "STOK_HAREKET", "RECETE", "HASTA", "SERI_MIAD",
                               "SERI_MIAD_HAREKET", "CKBHAREKET"})
             std::printf("  %-18s %9d rows\n", t, intValue(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))));
+        std::printf("  sale lines %d (packs %d), purchase lines %d (packs %d), busiest product %d movements\n",
+                    intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3)")),
+                    intValue(QStringLiteral("SELECT sum(CIKAN)::int FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3)")),
+                    intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 1")),
+                    intValue(QStringLiteral("SELECT sum(GIREN + MAL_FAZLASI)::int FROM STOK_HAREKET WHERE FIS_TIPI = 1")),
+                    intValue(QStringLiteral("SELECT max(n)::int FROM (SELECT count(*) AS n FROM STOK_HAREKET GROUP BY STOK_ID) x")));
         std::printf("  temporary movements %d, owed-drug movements %d, serials on hand %d\n",
                     intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE GECICI = 'T'")),
                     intValue(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 9")),
                     intValue(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SON_DURUMU = 1")));
+        // the same setting for both sides: no JIT compilation in any timing
+        kalmora::test::exec(g_db, QStringLiteral("SET jit = off"));
+        createDirectCopies();
         addCases();
-        for (const Case &c : g_cases)
-            g_checks.push_back(compare(c));
+
+        std::printf("\nJIT off on both sides; calls interleaved; median of the calls; ratio = function / query\n");
+        std::printf("%-46s %5s %11s %11s %7s %9s %9s  %-34s %s\n", "function", "calls", "function ms", "query ms",
+                    "ratio", "1st ms", "10th ms", "goal", "whole-result check");
+        for (const Case &c : g_cases) {
+            const Figures fig = measure(c);
+            const double fm = median(fig.function);
+            const double hm = median(fig.hand);
+            const double ratio = hm > 0 ? fm / hm : 0;
+            QString goal = QStringLiteral("ratio <= 3: %1").arg(ratio <= 3 ? QStringLiteral("met") : QStringLiteral("MISSED"));
+            if (c.goalMs > 0)
+                goal = QStringLiteral("< %1 ms: %2; ").arg(c.goalMs).arg(fm < c.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
+                    + goal;
+            QString tenth = QStringLiteral("-");
+            if (fig.function.size() >= 10) {
+                tenth = QString::number(fig.function[9], 'f', 2);
+                // a few milliseconds of noise are not a change of plan
+                const bool kept = fig.function[9] <= 2 * fig.function[0] + 5;
+                goal += kept ? QStringLiteral("; 10th kept") : QStringLiteral("; 10th SLOWER");
+            }
+            std::printf("%-46s %5zu %11.3f %11.3f %7.2f %9.2f %9s  %-34s %s\n", c.name.c_str(), fig.function.size(), fm, hm,
+                        ratio, fig.function.front(), qPrintable(tenth), qPrintable(goal), qPrintable(fig.check));
+            std::fflush(stdout);
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-
-    for (const Case &c : g_cases) {
-        for (const bool hand : {false, true}) {
-            const std::string name = (hand ? "hand/" : "func/") + c.name;
-            benchmark::RegisterBenchmark(name.c_str(), BM_Query, &c, hand)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(c.iterations)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->UseRealTime();
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    std::printf("\n%-40s %11s %11s %7s  %-24s %s\n", "function (median of 5)", "function ms", "hand ms", "ratio", "goal", "check");
-    for (size_t i = 0; i < g_cases.size(); ++i) {
-        const Case &c = g_cases[i];
-        const auto f = reporter.medians.find("func/" + c.name);
-        const auto h = reporter.medians.find("hand/" + c.name);
-        if (f == reporter.medians.end() || h == reporter.medians.end())
-            continue;
-        const double ratio = f->second / h->second;
-        QString goal = QStringLiteral("ratio <= 3: %1").arg(ratio <= 3 ? QStringLiteral("met") : QStringLiteral("MISSED"));
-        if (c.goalMs > 0)
-            goal = QStringLiteral("< %1 ms: %2; ").arg(c.goalMs).arg(f->second < c.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
-                + goal;
-        std::printf("%-40s %11.3f %11.3f %7.2f  %-24s %s\n", c.name.c_str(), f->second, h->second, ratio,
-                    qPrintable(goal), qPrintable(g_checks[i]));
-    }
+    std::printf("\ntotal run time at scale %.2f: %.1f s\n", scale, total.nsecsElapsed() / 1e9);
     return 0;
 }
