@@ -78,6 +78,22 @@ Rows readAll(QSqlQuery &q)
 
 // The hand-written side runs as a one-off statement with its values written
 // in, so that it is planned for them at every call, as the function is.
+QString literal(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: return QString::number(v.toLongLong());
+    case QMetaType::Double: return QStringLiteral("(%1)::float8").arg(QString::number(v.toDouble(), 'g', 17));
+    case QMetaType::QDateTime:
+        return QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral("'::timestamp");
+    case QMetaType::QDate: return QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QStringLiteral("'::date");
+    default: {
+        QString text = v.toString();
+        text.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    }
+    }
+}
+
 QString withLiterals(const QString &sql, const QVariantList &params)
 {
     QString out;
@@ -89,21 +105,7 @@ QString withLiterals(const QString &sql, const QVariantList &params)
         }
         if (next >= params.size())
             throw std::runtime_error("too few values for: " + sql.toStdString());
-        const QVariant &v = params[next++];
-        switch (v.typeId()) {
-        case QMetaType::Int: case QMetaType::LongLong: out += QString::number(v.toLongLong()); break;
-        case QMetaType::Double: out += QString::number(v.toDouble(), 'g', 17) + QStringLiteral("::float8"); break;
-        case QMetaType::QDateTime:
-            out += QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                + QStringLiteral("'::timestamp");
-            break;
-        case QMetaType::QDate: out += QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QStringLiteral("'::date"); break;
-        default: {
-            QString text = v.toString();
-            text.replace(QLatin1Char('\''), QStringLiteral("''"));
-            out += QLatin1Char('\'') + text + QLatin1Char('\'');
-        }
-        }
+        out += literal(params[next++]);
     }
     if (next != 0 && next != params.size())
         throw std::runtime_error("too many values for: " + sql.toStdString());
@@ -175,6 +177,17 @@ void createDirectCopies()
     }
 }
 
+// Replaces what matches outside the statement's quoted texts.
+void replaceOutsideTexts(QString &sql, const QRegularExpression &what, const QString &with)
+{
+    static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+    sql.remove(comment); // a comment's apostrophe would open a text
+    QStringList parts = sql.split(QLatin1Char('\''));
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        parts[i].replace(what, with);
+    sql = parts.join(QLatin1Char('\''));
+}
+
 // The statement of a PL/pgSQL list function that prepares values before its
 // one RETURN QUERY, with those values and the arguments written in: the
 // function's own work without the function. values: name -> SQL literal.
@@ -188,14 +201,79 @@ QString directStatement(const QString &function, const QList<QPair<QString, QStr
         throw std::runtime_error("no single statement in " + function.toStdString() + " (" + std::to_string(src.size()) + ")");
     QString sql = src.mid(from + 12, to - from - 12).trimmed();
     sql.chop(1); // its semicolon
-    for (const auto &[name, literal] : values) {
-        const QRegularExpression qualified(QStringLiteral("\\b%1\\.%2\\b").arg(function, name),
-                                           QRegularExpression::CaseInsensitiveOption);
-        sql.replace(qualified, literal);
-        const QRegularExpression bare(QStringLiteral("(?<![.\\w])%1\\b").arg(name), QRegularExpression::CaseInsensitiveOption);
-        sql.replace(bare, literal);
+    for (const auto &[name, value] : values) {
+        replaceOutsideTexts(sql, QRegularExpression(QStringLiteral("\\b%1\\.%2\\b").arg(function, name),
+                                                    QRegularExpression::CaseInsensitiveOption), value);
+        replaceOutsideTexts(sql, QRegularExpression(QStringLiteral("(?<![.\\w])%1\\b").arg(name),
+                                                    QRegularExpression::CaseInsensitiveOption), value);
     }
     return sql;
+}
+
+// The statement of a scalar function (a SQL body, or a PL/pgSQL body that
+// returns one statement's value) with its arguments written in.
+QString directScalar(const QString &function, const QVariantList &params)
+{
+    const Rows found = rows(g_db, QStringLiteral(
+        "SELECT p.prosrc, l.lanname, array_to_string(p.proargnames, ',') FROM pg_proc p "
+        "JOIN pg_namespace n ON n.oid = p.pronamespace JOIN pg_language l ON l.oid = p.prolang "
+        "WHERE n.nspname = 'dbo' AND p.proname = '%1' AND NOT p.proretset").arg(function.toLower()));
+    if (found.size() != 1)
+        throw std::runtime_error("no single function " + function.toStdString());
+    QString sql = found[0][0].toString().trimmed();
+    if (found[0][1].toString() == QLatin1String("plpgsql")) {
+        static const QRegularExpression body(QStringLiteral(
+            "^#variable_conflict use_column\\s*BEGIN\\s*RETURN \\((.*)\\);\\s*END;?$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const auto m = body.match(sql);
+        if (!m.hasMatch())
+            throw std::runtime_error("not one statement: " + function.toStdString());
+        sql = m.captured(1).trimmed();
+    }
+    if (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    const QStringList names = found[0][2].toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (qsizetype i = params.size(); i >= 1; --i) {
+        const QString value = literal(params[i - 1]);
+        replaceOutsideTexts(sql, QRegularExpression(QStringLiteral("\\$%1(?!\\d)").arg(i)), value);
+        if (i <= names.size())
+            replaceOutsideTexts(sql, QRegularExpression(QStringLiteral("(?<![.\\w])%1\\b").arg(names[i - 1]),
+                                                        QRegularExpression::CaseInsensitiveOption), value);
+    }
+    return QStringLiteral("SELECT (%1)").arg(sql);
+}
+
+// The weighted average cost (GetStokOrtalamaMaliyet) of product P at moment
+// D, every branch included, as one statement.
+QString averageCost(const QString &p, const QString &d)
+{
+    return QStringLiteral(
+                           // older program's purchases, then this program's purchases, else quick entries and swaps
+                           "SELECT CASE WHEN x.M IS NULL OR x.T IS NULL OR x.M = 0 THEN 0 ELSE round((x.T / x.M)::numeric, 2)::float8 END "
+                           "FROM (SELECT o.M + CASE WHEN a.N > 0 OR o.T > 0 THEN a.M ELSE q.M END AS M, "
+                           "             o.T + CASE WHEN a.N > 0 OR o.T > 0 THEN a.T ELSE q.T END / (1 + s.KDV / 100) AS T "
+                           "      FROM (SELECT coalesce(st.KDV_ORANI, 0) AS KDV, coalesce(st.KAR_ORANI, 0) AS KAR, st.FB_ID "
+                           "            FROM (SELECT 1) one LEFT JOIN STOK st ON st.ID = %1) s "
+                           "      CROSS JOIN LATERAL (SELECT coalesce(sum(RAFAGIRENCIKAN), 0) AS M, "
+                           "                 coalesce(sum(RAFAGIRENCIKAN * FIYAT / (1 + KDVORANI / 100)), 0) AS T FROM kalmora_fb.STOKHAR "
+                           "                 WHERE URUNKARTID = s.FB_ID AND ISLEMYERI = 11 AND ISLEMTARIHI >= date_trunc('day', %2) - interval '100 years' "
+                           "                 AND ISLEMTARIHI <= date_trunc('day', %2)) o "
+                           "      CROSS JOIN LATERAL (SELECT count(*) AS N, coalesce(sum(MIKTAR + MAL_FAZLASI), 0) AS M, "
+                           "                 coalesce(sum(MIKTAR * FIYAT), 0) AS T FROM STOK_HAREKET WHERE STOK_ID = %1 AND HAREKET_TIPI = 1 "
+                           "                 AND FIS_TIPI = 1 AND ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day') a "
+                           "      CROSS JOIN LATERAL (SELECT coalesce(sum(MIKTAR), 0) AS M, "
+                           "                 coalesce(sum(MIKTAR * (FIYAT - FIYAT * s.KAR / 100)), 0) AS T FROM STOK_HAREKET "
+                           "                 WHERE NOT (a.N > 0 OR o.T > 0) AND STOK_ID = %1 AND HAREKET_TIPI = 1 AND FIS_TIPI IN (11, 7) "
+                           "                 AND FIYAT <> 0 AND ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day') q) x")
+        .arg(p, d);
+}
+
+// The sale price of product P of price type T at moment D (GetStokFiyat).
+QString priceAt(const QString &p, int type, const QString &d)
+{
+    return QStringLiteral("coalesce((SELECT round(x.FIYAT::numeric, 2)::float8 FROM STOK_FIYAT x WHERE x.STOK_ID = %1 "
+                          "AND x.FIYAT_TIPI = %2 AND x.ISLEM_TARIHI <= %3 ORDER BY x.ISLEM_TARIHI DESC, x.ID DESC LIMIT 1), 0)")
+        .arg(p).arg(type).arg(d);
 }
 
 // The cost by the last purchase (GetStokSonAlisFiyatinaGoreMaliyet) of
@@ -300,26 +378,32 @@ void addCases()
                        QStringLiteral("SELECT ") + costByLastPurchase(QString::number(busy), nowLiteral),
                        {busy, now}, {}, false, 0, 100});
     g_cases.push_back({"GetStokOrtalamaMaliyet", QStringLiteral("SELECT dbo.GetStokOrtalamaMaliyet(?, ?)"),
-                       QStringLiteral(
-                           // older program's purchases, then this program's purchases, else quick entries and swaps
-                           "SELECT CASE WHEN x.M IS NULL OR x.T IS NULL OR x.M = 0 THEN 0 ELSE round((x.T / x.M)::numeric, 2)::float8 END "
-                           "FROM (SELECT o.M + CASE WHEN a.N > 0 OR o.T > 0 THEN a.M ELSE q.M END AS M, "
-                           "             o.T + CASE WHEN a.N > 0 OR o.T > 0 THEN a.T ELSE q.T END / (1 + s.KDV / 100) AS T "
-                           "      FROM (SELECT coalesce(st.KDV_ORANI, 0) AS KDV, coalesce(st.KAR_ORANI, 0) AS KAR, st.FB_ID "
-                           "            FROM (SELECT 1) one LEFT JOIN STOK st ON st.ID = %1) s "
-                           "      CROSS JOIN LATERAL (SELECT coalesce(sum(RAFAGIRENCIKAN), 0) AS M, "
-                           "                 coalesce(sum(RAFAGIRENCIKAN * FIYAT / (1 + KDVORANI / 100)), 0) AS T FROM kalmora_fb.STOKHAR "
-                           "                 WHERE URUNKARTID = s.FB_ID AND ISLEMYERI = 11 AND ISLEMTARIHI >= date_trunc('day', %2) - interval '100 years' "
-                           "                 AND ISLEMTARIHI <= date_trunc('day', %2)) o "
-                           "      CROSS JOIN LATERAL (SELECT count(*) AS N, coalesce(sum(MIKTAR + MAL_FAZLASI), 0) AS M, "
-                           "                 coalesce(sum(MIKTAR * FIYAT), 0) AS T FROM STOK_HAREKET WHERE STOK_ID = %1 AND HAREKET_TIPI = 1 "
-                           "                 AND FIS_TIPI = 1 AND ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day') a "
-                           "      CROSS JOIN LATERAL (SELECT coalesce(sum(MIKTAR), 0) AS M, "
-                           "                 coalesce(sum(MIKTAR * (FIYAT - FIYAT * s.KAR / 100)), 0) AS T FROM STOK_HAREKET "
-                           "                 WHERE NOT (a.N > 0 OR o.T > 0) AND STOK_ID = %1 AND HAREKET_TIPI = 1 AND FIS_TIPI IN (11, 7) "
-                           "                 AND FIYAT <> 0 AND ISLEM_TARIHI < date_trunc('day', %2) + interval '1 day') q) x")
-                           .arg(busy).arg(nowLiteral),
+                       averageCost(QString::number(busy), nowLiteral),
                        {busy, now}, {}, false, 0, 20});
+
+    const QString busyText = QString::number(busy);
+    const QString netPrice = QStringLiteral("(SELECT %1 / (1 + coalesce(s.KDV_ORANI, 0) / 100) FROM (SELECT 1) one "
+                                            "LEFT JOIN STOK s ON s.ID = %2)").arg(priceAt(busyText, 2, nowLiteral), busyText);
+    g_cases.push_back({"GetStokSonAlisFiyatinaGoreKar", QStringLiteral("SELECT dbo.GetStokSonAlisFiyatinaGoreKar(?, ?)"),
+                       QStringLiteral("SELECT round(((n.N - %1) * 100 / nullif(n.N, 0))::numeric, 2)::float8 FROM (SELECT %2 AS N) n")
+                           .arg(costByLastPurchase(busyText, nowLiteral), netPrice),
+                       {busy, now}, {}, false, 0, 0});
+    g_cases.push_back({"GetStokOrtalamaKar", QStringLiteral("SELECT dbo.GetStokOrtalamaKar(?, ?)"),
+                       QStringLiteral("SELECT round(((n.N - (%1)) * 100 / nullif(n.N, 0))::numeric, 2)::float8 FROM (SELECT %2 AS N) n")
+                           .arg(averageCost(busyText, nowLiteral), netPrice),
+                       {busy, now}, {}, false, 0, 0});
+    for (const auto &[label, moment] : {std::pair{"past", yearAgo}, std::pair{"future", now.addYears(1)}}) {
+        const QString t = literal(moment);
+        g_cases.push_back({std::string("isStokZamAlan ") + label, QStringLiteral("SELECT dbo.isStokZamAlan(?, ?)"),
+                           QStringLiteral(
+                               "SELECT CASE WHEN %2 > localtimestamp AND EXISTS (SELECT 1 FROM STOK_FIYAT f WHERE f.STOK_ID = %1 "
+                               "                                              AND f.FIYAT <> %3) THEN 4 "
+                               "            WHEN EXISTS (SELECT 1 FROM STOK_FIYAT f WHERE f.STOK_ID = %1) "
+                               "            THEN CASE WHEN %4 - %5 > 0 THEN 1 WHEN %4 - %5 < 0 THEN 2 ELSE 3 END ELSE 0 END")
+                               .arg(busyText, t, priceAt(busyText, 2, QStringLiteral("localtimestamp")),
+                                    priceAt(busyText, 2, t), priceAt(busyText, 2, t + QStringLiteral(" - interval '1 second'"))),
+                           {busy, moment}, {}, false, 0, 0});
+    }
 
     // --- product lists ---------------------------------------------------
     QVariantList listeArgs = {QStringLiteral("F"), 0, 1, 0, 0, 0, -1, -1, 0.0, 0.0, QStringLiteral("T"), QStringLiteral("-1")};
@@ -500,6 +584,92 @@ void addCases()
                                             {"UrunGrubu", "''::varchar"}}),
                            range(today, weekEnd), {}, true, 0, 0});
     }
+    // --- every other function, against its own statement run directly -----
+    const int institution = 1;
+    const int purchase = intValue(QStringLiteral("SELECT max(ID) FROM STOK_FIS WHERE FIS_TIPI = 1"));
+    const QString islemNo = scalar(g_db, QStringLiteral("SELECT ISLEM_NO FROM RECETE WHERE STOK_FIS_ID = %1").arg(prescription)).toString();
+    const QDateTime bitim = scalar(g_db, QStringLiteral("SELECT max(ILAC_BITIM_TARIHI) FROM STOK_HAREKET WHERE STOK_FIS_ID = %1")
+                                             .arg(prescription)).toDateTime();
+    const int prescribed = intValue(QStringLiteral("SELECT min(STOK_ID) FROM STOK_HAREKET WHERE STOK_FIS_ID = %1").arg(prescription));
+    const int prescriptionPatient = intValue(QStringLiteral("SELECT HASTA_CARI_ID FROM RECETE WHERE STOK_FIS_ID = %1").arg(prescription));
+    auto one = [](const char *name, const QString &function, const QVariantList &params) {
+        QStringList marks;
+        for (qsizetype i = 0; i < params.size(); ++i)
+            marks << QStringLiteral("?");
+        g_cases.push_back({std::string(name) + " (direct)",
+                           QStringLiteral("SELECT dbo.%1(%2)").arg(function, marks.join(QStringLiteral(", "))),
+                           directScalar(function, params), params, {}, false, 0, 0});
+    };
+    const QDateTime twoYearsAgo = now.addYears(-2);
+    one("EncodeDateTime", QStringLiteral("EncodeDateTime"), {2024, 2, 29});
+    one("IsFirstDateLessOrEqualsThanSecond", QStringLiteral("IsFirstDateLessOrEqualsThanSecond"), {yearAgo, now});
+    one("IsFirstDateGreaterOrEqualsThanSecond", QStringLiteral("IsFirstDateGreaterOrEqualsThanSecond"), {yearAgo, now});
+    one("IsFirstDateEqualsSecond", QStringLiteral("IsFirstDateEqualsSecond"), {now, now});
+    one("IsFirstDateLessThanSecond", QStringLiteral("IsFirstDateLessThanSecond"), {yearAgo, now});
+    one("IsFirstDateGreaterThanSecond", QStringLiteral("IsFirstDateGreaterThanSecond"), {now, yearAgo});
+    one("isEmptyString", QStringLiteral("isEmptyString"), {QStringLiteral(""), QStringLiteral("05321112233")});
+    one("ifZero", QStringLiteral("ifZero"), {0.0, 2.5});
+    one("PreparePhoneNumber", QStringLiteral("PreparePhoneNumber"), {QStringLiteral("+90 (532) 111 22 33")});
+    one("DateToStrKarekodFormat", QStringLiteral("DateToStrKarekodFormat"), {today});
+    one("KarekodOlustur", QStringLiteral("KarekodOlustur"),
+        {QStringLiteral("8690000000017"), QStringLiteral("SN1"), QStringLiteral("P1"), today});
+    for (const char *f : {"GetStokFisTipiName", "GetStokHareketTipiName", "GetReceteTuruName", "GetOkcStateName",
+                          "GetCariHareketTipiName", "GetCariFisTipiName", "GetCKBTipiName", "GetCariSecimGrubuName",
+                          "GetZamAlanFiyatDurumTipiName"})
+        one(f, QLatin1String(f), {2});
+    one("GetHastaTipiName", QStringLiteral("GetHastaTipiName"), {2, 1, QStringLiteral("F")});
+    for (const char *f : {"GetCariHesapUnvani", "GetVergiDairesi", "GetCariVkn", "GetIl", "GetIlce", "GetCariAdres",
+                          "GetCariEmail", "GetCariTelefon", "GetCariGsm", "GetKrediLimiti", "GetCariYetkili", "GetCariGlnNo",
+                          "GetCariGrubu", "GetCariSecimGrubu", "GetCariToplamBorc", "GetCariToplamAlacak", "GetTakasBakiye"})
+        one((std::string(f) + " account").c_str(), QLatin1String(f), {account});
+    one("GetCariHesapUnvani patient", QStringLiteral("GetCariHesapUnvani"), {patient});
+    one("GetCariTelefon patient", QStringLiteral("GetCariTelefon"), {patient});
+    one("GetCariGsm patient", QStringLiteral("GetCariGsm"), {patient});
+    one("GetCariSecimGrubu doctor", QStringLiteral("GetCariSecimGrubu"), {doctor});
+    one("GetHastaKurumAdi", QStringLiteral("GetHastaKurumAdi"), {patient});
+    one("GetKullaniciKodById", QStringLiteral("GetKullaniciKodById"), {1});
+    one("GetCariHareketiVarMi year", QStringLiteral("GetCariHareketiVarMi"), {account, yearAgo, now});
+    one("GetTakasBakiye pharmacy", QStringLiteral("GetTakasBakiye"), {swapAccount});
+    one("KurumIndirimiHesapla", QStringLiteral("KurumIndirimiHesapla"), {institution, 100.0});
+    one("GetStokBakiye busiest, dated", QStringLiteral("GetStokBakiye"), {busy, twoYearsAgo});
+    one("GetStokBorcIlacHaricBakiye busiest", QStringLiteral("GetStokBorcIlacHaricBakiye"), {busy, now});
+    one("GetStokToplamCikis year", QStringLiteral("GetStokToplamCikis"), {busy, yearAgo, now, QStringLiteral(",2,3,")});
+    one("GetStokToplamGirisTutar year", QStringLiteral("GetStokToplamGirisTutar"), {busy, yearAgo, now, QStringLiteral("")});
+    one("GetStokHareketiVarMi month", QStringLiteral("GetStokHareketiVarMi"), {typical, 0, now.addMonths(-1), now});
+    one("GetStokAdi", QStringLiteral("GetStokAdi"), {typical});
+    one("GetStokZamTarihi", QStringLiteral("GetStokZamTarihi"), {typical});
+    g_cases.push_back({"GetStokSatisFiyatinaGoreMaliyet", QStringLiteral("SELECT dbo.GetStokSatisFiyatinaGoreMaliyet(?, ?)"),
+                       QStringLiteral("SELECT round(((f.F - f.F * coalesce(s.KAR_ORANI, 0) / 100) / (1 + coalesce(s.KDV_ORANI, 0) / 100))"
+                                      "::numeric, 2)::float8 FROM (SELECT %1 AS F) f LEFT JOIN STOK s ON s.ID = %2")
+                           .arg(priceAt(QString::number(busy), 2, literal(now)), QString::number(busy)),
+                       {busy, now}, {}, false, 0, 0});
+    one("GetStandartOrtalamaKar", QStringLiteral("GetStandartOrtalamaKar"), {busy, now});
+    one("GetCariIdFromRecete", QStringLiteral("GetCariIdFromRecete"), {prescription, 3});
+    one("GetStokSeriBilgileriIzah", QStringLiteral("GetStokSeriBilgileriIzah"), {prescription});
+    one("GetFisSonKullaniciId", QStringLiteral("GetFisSonKullaniciId"), {purchase});
+    one("GetFaturaOdendi", QStringLiteral("GetFaturaOdendi"), {purchase, QStringLiteral("fatura")});
+    one("GetReceteKrediliSatisToplam", QStringLiteral("GetReceteKrediliSatisToplam"), {prescription});
+    one("GetAlisTarihiFromRecete", QStringLiteral("GetAlisTarihiFromRecete"), {prescription});
+    one("GetEReceteNo", QStringLiteral("GetEReceteNo"), {prescription});
+    one("GetReceteSGKByIslemNo", QStringLiteral("GetReceteSGKByIslemNo"), {islemNo, 1, today.addYears(-1)});
+    one("GetIlacBitimTarihindeGelen", QStringLiteral("GetIlacBitimTarihindeGelen"),
+        {prescribed, prescriptionPatient, yearAgo, bitim});
+    one("GetIlacBitimTarihindeGelenFb", QStringLiteral("GetIlacBitimTarihindeGelenFb"), {prescribed, prescriptionPatient, yearAgo, bitim});
+    one("GetSeriMiadSonHareketCariId", QStringLiteral("GetSeriMiadSonHareketCariId"), {serial});
+    one("GetSeriMiadSonHareketFiyat", QStringLiteral("GetSeriMiadSonHareketFiyat"), {serial});
+    one("GetStokSeriMiktarEsitmi prescription", QStringLiteral("GetStokSeriMiktarEsitmi"), {3, prescription});
+    one("GetEksikKarekodVarMi prescription", QStringLiteral("GetEksikKarekodVarMi"), {3, prescription});
+    one("GetStokFisMuadilVarmi prescription", QStringLiteral("GetStokFisMuadilVarmi"), {3, prescription});
+    one("GetStokToplamGiris year", QStringLiteral("GetStokToplamGiris"), {busy, yearAgo, now, QStringLiteral("")});
+    one("GetStokToplamCikisTutar year", QStringLiteral("GetStokToplamCikisTutar"), {busy, yearAgo, now, QStringLiteral(",2,3,")});
+    one("GetStokHareketCount year", QStringLiteral("GetStokHareketCount"), {busy, yearAgo, now});
+    one("GetStokEldekiSeriSayisi busiest", QStringLiteral("GetStokEldekiSeriSayisi"), {busy});
+    one("GetCariBakiye account", QStringLiteral("GetCariBakiye"), {account});
+    one("GetFaturaOdemeTip retail sale", QStringLiteral("GetFaturaOdemeTip"), {retail});
+    one("GetSeriHareketDurum prescription", QStringLiteral("GetSeriHareketDurum"), {3, prescription});
+    one("GetSeriMiadSonHareketMiktar", QStringLiteral("GetSeriMiadSonHareketMiktar"), {serial});
+    one("GetStokFiyat typical", QStringLiteral("GetStokFiyat"), {typical, 2, now});
+
     direct("GetStokAylikListesi busiest, this month", QStringLiteral("GetStokAylikListesi"), QStringLiteral("?, ?, ?, 0"),
            {busy, today.month(), today.year()});
     direct("GetStokDetay typical", QStringLiteral("GetStokDetay"), QStringLiteral("?, 1, 1, 1, 2"), {typical});

@@ -526,14 +526,18 @@ DROP FUNCTION IF EXISTS dbo.GetCariHesapUnvani(integer)
 GO
 CREATE FUNCTION dbo.GetCariHesapUnvani(CariId integer)
 RETURNS varchar
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT COALESCE(
-    (SELECT h.ADI || ' ' || h.SOYADI FROM HASTA h WHERE h.CARI_ID = CariId),
-    (SELECT c.HESAP_UNVANI FROM CARI c WHERE c.CARI_ID = CariId),
-    (SELECT d.ADI || ' ' || d.SOYADI FROM DOKTOR d WHERE d.CARI_ID = CariId),
-    (SELECT k.ADI FROM KURUM k WHERE k.CARI_ID = CariId),
-    '')::varchar
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT COALESCE(
+      (SELECT h.ADI || ' ' || h.SOYADI FROM HASTA h WHERE h.CARI_ID = CariId),
+      (SELECT c.HESAP_UNVANI FROM CARI c WHERE c.CARI_ID = CariId),
+      (SELECT d.ADI || ' ' || d.SOYADI FROM DOKTOR d WHERE d.CARI_ID = CariId),
+      (SELECT k.ADI FROM KURUM k WHERE k.CARI_ID = CariId),
+      '')::varchar);
+END
 $$
 GO
 DROP FUNCTION IF EXISTS dbo.GetVergiDairesi(integer)
@@ -799,20 +803,24 @@ DROP FUNCTION IF EXISTS dbo.GetTakasBakiye(integer)
 GO
 CREATE FUNCTION dbo.GetTakasBakiye(CariId integer)
 RETURNS varchar
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 AS $$
-  SELECT (CASE
-    WHEN r.R < 0 THEN abs(r.R)::text || ' TL ALACAK'
-    WHEN r.R > 0 THEN r.R::text || ' TL BORC'
-    ELSE '0 TL' END)::varchar
-  FROM (
-    SELECT round((COALESCE(sum(CASE WHEN sh.HAREKET_TIPI = 1 THEN sh.TUTAR END), 0)
-                - COALESCE(sum(CASE WHEN sh.HAREKET_TIPI = 2 THEN sh.TUTAR END), 0))::numeric, 2)
-           ::double precision AS R
-      FROM STOK_FIS f
-      JOIN TAKAS t ON t.STOK_FIS_ID = f.ID AND t.TAKAS_TIPI = 1
-      JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID
-     WHERE f.FIS_TIPI = 7 AND f.CARI_ID = CariId) r
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT (CASE
+      WHEN r.R < 0 THEN abs(r.R)::text || ' TL ALACAK'
+      WHEN r.R > 0 THEN r.R::text || ' TL BORC'
+      ELSE '0 TL' END)::varchar
+    FROM (
+      SELECT round((COALESCE(sum(CASE WHEN sh.HAREKET_TIPI = 1 THEN sh.TUTAR END), 0)
+                  - COALESCE(sum(CASE WHEN sh.HAREKET_TIPI = 2 THEN sh.TUTAR END), 0))::numeric, 2)
+             ::double precision AS R
+        FROM STOK_FIS f
+        JOIN TAKAS t ON t.STOK_FIS_ID = f.ID AND t.TAKAS_TIPI = 1
+        JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID
+       WHERE f.FIS_TIPI = 7 AND f.CARI_ID = CariId) r);
+END
 $$
 GO
 DROP FUNCTION IF EXISTS dbo.KurumIndirimiHesapla(integer, double precision)
@@ -1222,15 +1230,20 @@ DROP FUNCTION IF EXISTS dbo.GetStokZamTarihi(integer);
 GO
 CREATE FUNCTION dbo.GetStokZamTarihi(StokId integer)
 RETURNS timestamp
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN dbo.GetStokFiyat($1, 2, NULL)
-                   > dbo.GetStokFiyat($1, 2, z.ISLEM_TARIHI - interval '1 second')
-              THEN z.ISLEM_TARIHI END
-  FROM (SELECT f.ISLEM_TARIHI
-        FROM STOK_FIYAT f
-        WHERE f.STOK_ID = $1
-        ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC
-        LIMIT 1) z
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN dbo.GetStokFiyat($1, 2, NULL)
+                     > dbo.GetStokFiyat($1, 2, z.ISLEM_TARIHI - interval '1 second')
+                THEN z.ISLEM_TARIHI END
+    FROM (SELECT f.ISLEM_TARIHI
+          FROM STOK_FIYAT f
+          WHERE f.STOK_ID = $1
+          ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC
+          LIMIT 1) z);
+END
 $$;
 GO
 
@@ -1541,11 +1554,16 @@ DROP FUNCTION IF EXISTS dbo.GetCariIdFromRecete(integer, integer);
 GO
 CREATE FUNCTION dbo.GetCariIdFromRecete(StokFisId integer, FisTip integer)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE
-           WHEN $2 = 3 THEN (SELECT r.HASTA_CARI_ID FROM RECETE r WHERE r.STOK_FIS_ID = $1)
-           WHEN $2 IN (2, 9) THEN (SELECT f.CARI_ID FROM STOK_FIS f WHERE f.ID = $1)
-         END
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE
+             WHEN $2 = 3 THEN (SELECT r.HASTA_CARI_ID FROM RECETE r WHERE r.STOK_FIS_ID = $1)
+             WHEN $2 IN (2, 9) THEN (SELECT f.CARI_ID FROM STOK_FIS f WHERE f.ID = $1)
+           END);
+END
 $$;
 GO
 
@@ -1553,22 +1571,27 @@ DROP FUNCTION IF EXISTS dbo.GetStokSeriBilgileriIzah(integer);
 GO
 CREATE FUNCTION dbo.GetStokSeriBilgileriIzah(StokFisId integer)
 RETURNS varchar(255)
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((
-    SELECT CASE WHEN p.Onek IS NULL OR coalesce(p.Numara, '') = '' THEN ''
-                ELSE p.Onek || ' ' || p.Numara || ' ' || coalesce(p.Unvan, '') END
-    FROM (SELECT CASE f.FIS_TIPI
-                   WHEN 1 THEN 'Fat.No:' WHEN 2 THEN 'Per.No:' WHEN 3 THEN 'İşl.No:'
-                   WHEN 4 THEN 'Sat.İade No:' WHEN 7 THEN 'Tak.No:' WHEN 9 THEN 'Bor.İl.No:'
-                 END AS Onek,
-                 CASE WHEN f.FIS_TIPI = 3
-                      THEN (SELECT r.ISLEM_NO FROM RECETE r WHERE r.STOK_FIS_ID = f.ID)
-                      ELSE f.NO END AS Numara,
-                 dbo.GetCariHesapUnvani(CASE WHEN f.FIS_TIPI = 3
-                                             THEN dbo.GetCariIdFromRecete(f.ID, 3)
-                                             ELSE f.CARI_ID END) AS Unvan
-          FROM STOK_FIS f
-          WHERE f.ID = $1) p), '')::varchar(255)
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT coalesce((
+      SELECT CASE WHEN p.Onek IS NULL OR coalesce(p.Numara, '') = '' THEN ''
+                  ELSE p.Onek || ' ' || p.Numara || ' ' || coalesce(p.Unvan, '') END
+      FROM (SELECT CASE f.FIS_TIPI
+                     WHEN 1 THEN 'Fat.No:' WHEN 2 THEN 'Per.No:' WHEN 3 THEN 'İşl.No:'
+                     WHEN 4 THEN 'Sat.İade No:' WHEN 7 THEN 'Tak.No:' WHEN 9 THEN 'Bor.İl.No:'
+                   END AS Onek,
+                   CASE WHEN f.FIS_TIPI = 3
+                        THEN (SELECT r.ISLEM_NO FROM RECETE r WHERE r.STOK_FIS_ID = f.ID)
+                        ELSE f.NO END AS Numara,
+                   dbo.GetCariHesapUnvani(CASE WHEN f.FIS_TIPI = 3
+                                               THEN dbo.GetCariIdFromRecete(f.ID, 3)
+                                               ELSE f.CARI_ID END) AS Unvan
+            FROM STOK_FIS f
+            WHERE f.ID = $1) p), '')::varchar(255));
+END
 $$;
 GO
 
@@ -1713,14 +1736,19 @@ GO
 CREATE FUNCTION dbo.GetIlacBitimTarihindeGelen(StokId integer, CariID integer,
                                                AlimTarihi timestamp, BitimTarihi timestamp)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
-  FROM STOK_HAREKET h
-  JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
-  WHERE h.STOK_ID = $1
-    AND r.HASTA_CARI_ID = $2
-    AND r.ALIS_TARIHI >= date_trunc('day', $3)
-    AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day'
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+    FROM STOK_HAREKET h
+    JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+    WHERE h.STOK_ID = $1
+      AND r.HASTA_CARI_ID = $2
+      AND r.ALIS_TARIHI >= date_trunc('day', $3)
+      AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day');
+END
 $$;
 GO
 
@@ -1732,27 +1760,32 @@ GO
 CREATE FUNCTION dbo.GetIlacBitimTarihindeGelenFb(FbStokId integer, FbCariID integer,
                                                  FbAlimTarihi timestamp, FbBitimTarihi timestamp)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE
-    WHEN (SELECT count(*)
-          FROM kalmora_fb.STOKHAR o
-          JOIN kalmora_fb.RECKART k ON k.ID = o.ISLEMNO
-          WHERE o.URUNKARTID = $1
-            AND k.HASTAKARTID = $2
-            AND o.ISLEMYERI IN (22, 23)
-            AND o.IRSMALFAZLASI_RHASTATIPI IN (2, 3)
-            AND o.ISLEMTARIHI >= date_trunc('day', $3)
-            AND o.ISLEMTARIHI < date_trunc('day', $4) + interval '1 day') > 1 THEN 1
-    WHEN EXISTS (
-          SELECT 1
-          FROM STOK_HAREKET h
-          JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
-          WHERE h.STOK_ID IN (SELECT s.ID FROM STOK s WHERE s.FB_ID = $1)
-            AND r.HASTA_CARI_ID IN (SELECT c.ID FROM CARIBASE c WHERE c.FB_ID = $2)
-            AND r.ALIS_TARIHI >= date_trunc('day', $3)
-            AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') THEN 1
-    ELSE 0
-  END
+LANGUAGE plpgsql STABLE
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE
+      WHEN (SELECT count(*)
+            FROM kalmora_fb.STOKHAR o
+            JOIN kalmora_fb.RECKART k ON k.ID = o.ISLEMNO
+            WHERE o.URUNKARTID = $1
+              AND k.HASTAKARTID = $2
+              AND o.ISLEMYERI IN (22, 23)
+              AND o.IRSMALFAZLASI_RHASTATIPI IN (2, 3)
+              AND o.ISLEMTARIHI >= date_trunc('day', $3)
+              AND o.ISLEMTARIHI < date_trunc('day', $4) + interval '1 day') > 1 THEN 1
+      WHEN EXISTS (
+            SELECT 1
+            FROM STOK_HAREKET h
+            JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+            WHERE h.STOK_ID IN (SELECT s.ID FROM STOK s WHERE s.FB_ID = $1)
+              AND r.HASTA_CARI_ID IN (SELECT c.ID FROM CARIBASE c WHERE c.FB_ID = $2)
+              AND r.ALIS_TARIHI >= date_trunc('day', $3)
+              AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') THEN 1
+      ELSE 0
+    END);
+END
 $$;
 GO
 
