@@ -1,8 +1,9 @@
-// The database functions on ten years of a pharmacy (see
+// Every database function on ten years of a pharmacy (see
 // PharmacyDataGenerator), each against a query that gives the same whole
-// result: a hand-written query, or for a list function without one the
-// function's own statement run directly (a SQL copy that the server inlines
-// and plans with the call's values). The two are timed interleaved, call by
+// result: a hand-written query that does the same work (fallbacks included),
+// or else the function's own statement run directly with the call's values
+// written in (marked "direct"; a list function's body becomes a SQL copy that
+// the server inlines and plans for those values). The two are timed interleaved, call by
 // call, on one connection with JIT off for both; every call's rows are
 // compared column by column. The function is called the way the program calls
 // it (one prepared statement, values bound), so a list function that fell
@@ -28,8 +29,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSqlDriver>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -50,12 +49,11 @@ constexpr int kListCalls = 10;
 struct Case {
     std::string name;        // function and what it is asked
     QString functionSql;
-    QString handSql;         // empty: the function's own statement (see directSql)
+    QString handSql;         // the query, or the function's own statement (see directStatement)
     QVariantList params;
     QVariantList handParams; // empty: the same as params
     bool list = false;       // a list function: called kListCalls times
     double goalMs = 0;       // absolute goal, 0 for none
-    int unused = 0;
 };
 
 std::vector<Case> g_cases;
@@ -343,43 +341,43 @@ void addCases()
         "SELECT coalesce(sum(GIREN), 0) - coalesce(sum(CIKAN), 0) FROM STOK_HAREKET WHERE STOK_ID = ? AND GECICI = 'F'");
 
     // --- stock quantity, price and cost ---------------------------------
-    g_cases.push_back({"GetStokBakiye typical", QStringLiteral("SELECT dbo.GetStokBakiye(?)"), bakiyeHand, {typical}, {}, false, 1, 200});
-    g_cases.push_back({"GetStokBakiye busiest", QStringLiteral("SELECT dbo.GetStokBakiye(?)"), bakiyeHand, {busy}, {}, false, 0, 20});
+    g_cases.push_back({"GetStokBakiye typical", QStringLiteral("SELECT dbo.GetStokBakiye(?)"), bakiyeHand, {typical}, {}, false, 1});
+    g_cases.push_back({"GetStokBakiye busiest", QStringLiteral("SELECT dbo.GetStokBakiye(?)"), bakiyeHand, {busy}, {}, false, 0});
     g_cases.push_back({"GetStokToplamGiris year", QStringLiteral("SELECT dbo.GetStokToplamGiris(?, ?, ?, '')"),
                        QStringLiteral("SELECT coalesce(sum(GIREN), 0) FROM STOK_HAREKET WHERE STOK_ID = ? AND GECICI = 'F' "
                                       "AND ISLEM_TARIHI >= date_trunc('day', ?::timestamp) "
                                       "AND ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day'"),
-                       {busy, yearAgo, now}, {}, false, 0, 50});
+                       {busy, yearAgo, now}, {}, false, 0});
     g_cases.push_back({"GetStokToplamCikisTutar year", QStringLiteral("SELECT dbo.GetStokToplamCikisTutar(?, ?, ?, ',2,3,')"),
                        QStringLiteral("SELECT round(coalesce(sum(FIYAT * MIKTAR), 0)::numeric, 2)::float8 FROM STOK_HAREKET "
                                       "WHERE STOK_ID = ? AND GECICI = 'F' AND CIKAN <> 0 AND FIS_TIPI IN (2, 3) "
                                       "AND ISLEM_TARIHI >= date_trunc('day', ?::timestamp) "
                                       "AND ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day'"),
-                       {busy, yearAgo, now}, {}, false, 0, 50});
+                       {busy, yearAgo, now}, {}, false, 0});
     g_cases.push_back({"GetStokHareketCount year", QStringLiteral("SELECT dbo.GetStokHareketCount(?, ?, ?)"),
                        QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = ? AND GECICI = 'F' "
                                       "AND ISLEM_TARIHI >= date_trunc('day', ?::timestamp) "
                                       "AND ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day'"),
-                       {busy, yearAgo, now}, {}, false, 0, 50});
+                       {busy, yearAgo, now}, {}, false, 0});
     g_cases.push_back({"GetStokEldekiSeriSayisi", QStringLiteral("SELECT dbo.GetStokEldekiSeriSayisi(?)"),
                        QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE STOK_ID = ? AND SON_DURUMU = 1"),
-                       {busy}, {}, false, 0, 200});
+                       {busy}, {}, false, 0});
     g_cases.push_back({"GetStokFiyat", QStringLiteral("SELECT dbo.GetStokFiyat(?, 2, ?)"),
                        QStringLiteral("SELECT coalesce((SELECT round(FIYAT::numeric, 2)::float8 FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
                                       "AND ISLEM_TARIHI <= ? ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1), 0)"),
-                       {typical, now}, {}, false, 0, 200});
+                       {typical, now}, {}, false, 0});
     g_cases.push_back({"GetKurumFiyat", QStringLiteral("SELECT dbo.GetKurumFiyat(?, ?)"),
                        QStringLiteral("SELECT round((f.F - f.F * coalesce(s.KAMU_INDIRIMI, 0) / 100)::numeric, 2)::float8 "
                                       "FROM (SELECT coalesce((SELECT round(p.FIYAT::numeric, 2)::float8 FROM STOK_FIYAT p "
                                       "WHERE p.STOK_ID = ? AND p.FIYAT_TIPI = 1 AND p.ISLEM_TARIHI <= ? "
                                       "ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC LIMIT 1), 0) AS F) f LEFT JOIN STOK s ON s.ID = ?"),
-                       {typical, now}, {typical, now, typical}, false, 0, 200});
+                       {typical, now}, {typical, now, typical}, false, 0});
     g_cases.push_back({"GetStokSonAlisFiyatinaGoreMaliyet", QStringLiteral("SELECT dbo.GetStokSonAlisFiyatinaGoreMaliyet(?, ?)"),
                        QStringLiteral("SELECT ") + costByLastPurchase(QString::number(busy), nowLiteral),
-                       {busy, now}, {}, false, 0, 100});
+                       {busy, now}, {}, false, 0});
     g_cases.push_back({"GetStokOrtalamaMaliyet", QStringLiteral("SELECT dbo.GetStokOrtalamaMaliyet(?, ?)"),
                        averageCost(QString::number(busy), nowLiteral),
-                       {busy, now}, {}, false, 0, 20});
+                       {busy, now}, {}, false, 0});
 
     const QString busyText = QString::number(busy);
     const QString netPrice = QStringLiteral("(SELECT %1 / (1 + coalesce(s.KDV_ORANI, 0) / 100) FROM (SELECT 1) one "
@@ -387,11 +385,11 @@ void addCases()
     g_cases.push_back({"GetStokSonAlisFiyatinaGoreKar", QStringLiteral("SELECT dbo.GetStokSonAlisFiyatinaGoreKar(?, ?)"),
                        QStringLiteral("SELECT round(((n.N - %1) * 100 / nullif(n.N, 0))::numeric, 2)::float8 FROM (SELECT %2 AS N) n")
                            .arg(costByLastPurchase(busyText, nowLiteral), netPrice),
-                       {busy, now}, {}, false, 0, 0});
+                       {busy, now}, {}, false, 0});
     g_cases.push_back({"GetStokOrtalamaKar", QStringLiteral("SELECT dbo.GetStokOrtalamaKar(?, ?)"),
                        QStringLiteral("SELECT round(((n.N - (%1)) * 100 / nullif(n.N, 0))::numeric, 2)::float8 FROM (SELECT %2 AS N) n")
                            .arg(averageCost(busyText, nowLiteral), netPrice),
-                       {busy, now}, {}, false, 0, 0});
+                       {busy, now}, {}, false, 0});
     for (const auto &[label, moment] : {std::pair{"past", yearAgo}, std::pair{"future", now.addYears(1)}}) {
         const QString t = literal(moment);
         g_cases.push_back({std::string("isStokZamAlan ") + label, QStringLiteral("SELECT dbo.isStokZamAlan(?, ?)"),
@@ -402,7 +400,7 @@ void addCases()
                                "            THEN CASE WHEN %4 - %5 > 0 THEN 1 WHEN %4 - %5 < 0 THEN 2 ELSE 3 END ELSE 0 END")
                                .arg(busyText, t, priceAt(busyText, 2, QStringLiteral("localtimestamp")),
                                     priceAt(busyText, 2, t), priceAt(busyText, 2, t + QStringLiteral(" - interval '1 second'"))),
-                           {busy, moment}, {}, false, 0, 0});
+                           {busy, moment}, {}, false, 0});
     }
 
     // --- product lists ---------------------------------------------------
@@ -430,7 +428,7 @@ void addCases()
                            "LEFT JOIN GRUP g4 ON g4.ID = s.KULLANIM_SEKLI_ID LEFT JOIN GRUP g5 ON g5.ID = s.FIRMA_ID "
                            "LEFT JOIN GRUP g6 ON g6.ID = s.RAFI_ID "
                            "WHERE s.DURUM = ? ORDER BY s.URUN_ADI, s.ID"),
-                       listeArgs, {QStringLiteral("T")}, true, 1500, 1});
+                       listeArgs, {QStringLiteral("T")}, true, 1500});
     g_cases.push_back({"GetStokSecimListesi 'PARO%'",
                        QStringLiteral("SELECT * FROM dbo.GetStokSecimListesi('PARO', 1, 0, -1, -1, -1, -1, -1, 'T')"),
                        QStringLiteral("SELECT s.ID, s.BARKOD_1, s.URUN_ADI, coalesce(b.B, 0) FROM STOK s "
@@ -440,7 +438,7 @@ void addCases()
                                       "OR upper(s.BARKOD_5) LIKE 'PARO%' OR upper(s.BARKOD_6) LIKE 'PARO%' OR upper(s.BARKOD_7) LIKE 'PARO%' "
                                       "OR upper(s.BARKOD_8) LIKE 'PARO%' OR upper(s.BARKOD_9) LIKE 'PARO%' OR upper(s.BARKOD_10) LIKE 'PARO%') "
                                       "ORDER BY s.URUN_ADI, s.ID"),
-                       {}, {}, true, 0, 3});
+                       {}, {}, true, 0});
     g_cases.push_back({"GetUrunEkstresi busiest product", QStringLiteral("SELECT * FROM dbo.GetUrunEkstresi(?, 0)"),
                        QStringLiteral(
                            "SELECT row_number() OVER (ORDER BY h.ISLEM_TARIHI DESC, h.ID DESC)::int, h.ID, 0, h.ISLEM_TARIHI, f.NO, "
@@ -454,7 +452,7 @@ void addCases()
                            "           JOIN STOK_HAREKET x ON x.ID = m.STOK_HAREKET_ID WHERE x.STOK_ID = ? GROUP BY 1) sr "
                            "       ON sr.STOK_HAREKET_ID = h.ID "
                            "WHERE h.STOK_ID = ? ORDER BY 1"),
-                       {busy}, {busy, busy}, true, 0, 3});
+                       {busy}, {busy, busy}, true, 0});
 
     // --- accounts --------------------------------------------------------
     g_cases.push_back({"GetCariEkstresi busiest account", QStringLiteral("SELECT * FROM dbo.GetCariEkstresi(?, 0, 'C')"),
@@ -463,29 +461,29 @@ void addCases()
                            "dbo.GetCariFisTipiName(m.FIS_TIPI), dbo.GetCariHareketTipiName(m.HAREKET_TIPI), "
                            "CASE WHEN m.KAPALI = 'T' THEN 1 ELSE 0 END, m.BANKA_POS_NO, m.VADE_TARIHI, m.BORC, m.ALACAK, m.FARK "
                            "FROM CKBHAREKET m WHERE m.CARI_ID = ? ORDER BY m.ISLEM_TARIHI DESC, m.ID DESC"),
-                       {account}, {}, true, 100, 10});
+                       {account}, {}, true, 100});
     g_cases.push_back({"GetCariBakiye busiest account", QStringLiteral("SELECT dbo.GetCariBakiye(?)"),
                        QStringLiteral("SELECT round((coalesce(sum(BORC), 0) - coalesce(sum(ALACAK), 0))::numeric, 2)::float8 "
                                       "FROM CKBHAREKET WHERE CARI_ID = ?"),
-                       {account}, {}, false, 0, 50});
+                       {account}, {}, false, 0});
 
     // --- documents, serials and prescriptions ----------------------------
     g_cases.push_back({"GetFaturaOdemeTip retail sale", QStringLiteral("SELECT dbo.GetFaturaOdemeTip(?)"),
                        QStringLiteral("SELECT CASE WHEN bool_or(FIS_TIPI = 3) AND bool_or(FIS_TIPI = 9) THEN 'Nakit + Kredi Kartı' "
                                       "WHEN bool_or(FIS_TIPI = 3) THEN 'Nakit' WHEN bool_or(FIS_TIPI = 9) THEN 'Kredi Kartı' ELSE '' END "
                                       "FROM CKBHAREKET WHERE STOK_FIS_ID = ?"),
-                       {retail}, {}, false, 0, 200});
+                       {retail}, {}, false, 0});
     g_cases.push_back({"GetSeriHareketDurum prescription", QStringLiteral("SELECT dbo.GetSeriHareketDurum(3, ?)"),
                        QStringLiteral("SELECT CASE WHEN count(*) = 0 THEN 'Hayır' "
                                       "WHEN count(*) FILTER (WHERE m.ITSBILDIRIM = 'T') = count(*) THEN 'Evet' "
                                       "WHEN count(*) FILTER (WHERE m.ITSBILDIRIM = 'T') > 0 THEN 'Kısmen' ELSE 'Hayır' END "
                                       "FROM STOK_HAREKET h JOIN SERI_MIAD_HAREKET m ON m.HAREKET_FIS_TIPI = 3 AND m.STOK_HAREKET_ID = h.ID "
                                       "WHERE h.STOK_FIS_ID = ?"),
-                       {prescription}, {}, false, 0, 200});
+                       {prescription}, {}, false, 0});
     g_cases.push_back({"GetSeriMiadSonHareketMiktar", QStringLiteral("SELECT dbo.GetSeriMiadSonHareketMiktar(?)"),
                        QStringLiteral("SELECT coalesce((SELECT h.MIKTAR FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID "
                                       "WHERE m.SERI_MIAD_ID = ? ORDER BY h.ISLEM_TARIHI DESC, m.ID DESC LIMIT 1), 0)"),
-                       {serial}, {}, false, 0, 20});
+                       {serial}, {}, false, 0});
     g_cases.push_back({"GetToplamKarTutariFromRecete", QStringLiteral("SELECT dbo.GetToplamKarTutariFromRecete(?)"),
                        QStringLiteral(
                            "SELECT round((sum(round(h.FIYAT_FARKI::numeric, 2)::float8) "
@@ -495,7 +493,7 @@ void addCases()
                            "FROM STOK_HAREKET h LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID "
                            "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID "
                            "WHERE h.STOK_FIS_ID = ?").arg(costByLastPurchase(QStringLiteral("h.STOK_ID"), QStringLiteral("h.ISLEM_TARIHI"))),
-                       {prescription}, {}, false, 0, 50});
+                       {prescription}, {}, false, 0});
 
     // --- prescription and patient lists ----------------------------------
     const QDateTime from(monthStart, QTime(0, 0));
@@ -513,7 +511,7 @@ void addCases()
                            "                   ELSE f.CARI_ID END AS H) x "
                            "JOIN HASTA ha ON ha.CARI_ID = x.H LEFT JOIN GRUP fi ON fi.ID = s.FIRMA_ID "
                            "WHERE f.FIS_TIPI IN (2, 3) AND f.TARIH >= ? AND f.TARIH < ? ORDER BY 1"),
-                       range(monthStart, monthEnd), {from, to}, true, 0, 3});
+                       range(monthStart, monthEnd), {from, to}, true, 0});
     const QDate weekEnd = today.addDays(7);
     g_cases.push_back({"GetBitimSuresiDolacakListesi week",
                        QStringLiteral("SELECT * FROM dbo.GetBitimSuresiDolacakListesi(?, ?, ?, ?, ?, ?, 0, 0, -1, -1, -1, -1, "
@@ -542,7 +540,7 @@ void addCases()
                            "      AND rx.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') g "
                            "ORDER BY 1"),
                        range(today, weekEnd), {QDateTime(today, QTime(0, 0)), QDateTime(weekEnd.addDays(1), QTime(0, 0))},
-                       true, 0, 1});
+                       true, 0});
 
     // --- every list function, against its own statement run directly -------
     const int doctor = intValue(QStringLiteral(
@@ -555,7 +553,7 @@ void addCases()
     auto direct = [](const char *name, const QString &function, const QString &arguments, const QVariantList &params) {
         g_cases.push_back({std::string(name) + " (direct)",
                            QStringLiteral("SELECT * FROM dbo.%1(%2)").arg(function, arguments),
-                           QStringLiteral("SELECT * FROM bench_direct.%1(%2)").arg(function, arguments), params, {}, true, 0, 0});
+                           QStringLiteral("SELECT * FROM bench_direct.%1(%2)").arg(function, arguments), params, {}, true, 0});
     };
     const QString six = QStringLiteral("?, ?, ?, ?, ?, ?");
     {
@@ -569,7 +567,7 @@ void addCases()
                                            {{"bas", basLit}, {"son", sonLit}, {"rt", "''"}, {"fbRt", "''"}, {"ft", "',2,3,'"},
                                             {"fbFt", "''"}, {"GirisUyari", "'F'"}, {"RRUyariTipId", "0"},
                                             {"HareketiOlmayanlariGetir", "0"}, {"EskiDatadanGetir", "0"}}),
-                           range(bas, today) << QStringLiteral(",2,3,"), {}, true, 0, 0});
+                           range(bas, today) << QStringLiteral(",2,3,"), {}, true, 0});
         const QString nullText = QStringLiteral("NULL::varchar");
         g_cases.push_back({"GetSmsGonderimListesi week",
                            QStringLiteral("SELECT * FROM dbo.GetSmsGonderimListesi(?, ?, ?, ?, ?, ?, 0, 0, -1, -1, -1, -1, '', '0', '')"),
@@ -582,7 +580,7 @@ void addCases()
                                             {"BaslangicUrunId", "-1"}, {"BitisUrunId", "-1"}, {"BaslangicCariId", "-1"},
                                             {"BitisCariId", "-1"}, {"FirmaIdList", "''::varchar"}, {"FisTipi", "'0'::varchar"},
                                             {"UrunGrubu", "''::varchar"}}),
-                           range(today, weekEnd), {}, true, 0, 0});
+                           range(today, weekEnd), {}, true, 0});
     }
     // --- every other function, against its own statement run directly -----
     const int institution = 1;
@@ -598,7 +596,7 @@ void addCases()
             marks << QStringLiteral("?");
         g_cases.push_back({std::string(name) + " (direct)",
                            QStringLiteral("SELECT dbo.%1(%2)").arg(function, marks.join(QStringLiteral(", "))),
-                           directScalar(function, params), params, {}, false, 0, 0});
+                           directScalar(function, params), params, {}, false, 0});
     };
     const QDateTime twoYearsAgo = now.addYears(-2);
     one("EncodeDateTime", QStringLiteral("EncodeDateTime"), {2024, 2, 29});
@@ -642,7 +640,7 @@ void addCases()
                        QStringLiteral("SELECT round(((f.F - f.F * coalesce(s.KAR_ORANI, 0) / 100) / (1 + coalesce(s.KDV_ORANI, 0) / 100))"
                                       "::numeric, 2)::float8 FROM (SELECT %1 AS F) f LEFT JOIN STOK s ON s.ID = %2")
                            .arg(priceAt(QString::number(busy), 2, literal(now)), QString::number(busy)),
-                       {busy, now}, {}, false, 0, 0});
+                       {busy, now}, {}, false, 0});
     one("GetStandartOrtalamaKar", QStringLiteral("GetStandartOrtalamaKar"), {busy, now});
     one("GetCariIdFromRecete", QStringLiteral("GetCariIdFromRecete"), {prescription, 3});
     one("GetStokSeriBilgileriIzah", QStringLiteral("GetStokSeriBilgileriIzah"), {prescription});
