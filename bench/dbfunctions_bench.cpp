@@ -830,6 +830,19 @@ int main(int argc, char **argv)
         // the same setting for both sides: no JIT compilation in any timing
         kalmora::test::exec(g_db, QStringLiteral("SET jit = off"));
         createDirectCopies();
+        {
+            // the product list's current sale prices: read in order from the
+            // partial covering index, or sorted
+            QString plan;
+            for (const QVariantList &line : rows(g_db, QStringLiteral(
+                     "EXPLAIN SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, sf.FIYAT FROM STOK_FIYAT sf "
+                     "WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp "
+                     "ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC")))
+                plan += line.value(0).toString() + QLatin1Char('\n');
+            std::printf("current sale prices: %s, %s\n",
+                        plan.contains(QLatin1String("idx_stok_fiyat_satis")) ? "read from IDX_STOK_FIYAT_SATIS" : "NOT from the index",
+                        plan.contains(QLatin1String("Sort")) ? "SORTED" : "no sort");
+        }
         addCases();
 
         std::printf("\nJIT off on both sides; calls interleaved; median of the calls; ratio = function / query\n");

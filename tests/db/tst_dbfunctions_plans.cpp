@@ -24,6 +24,7 @@ private slots:
     void priceLookedUpOnce_data();
     void priceLookedUpOnce();
     void prescriptionProfitSameAsPerLine();
+    void currentPricesReadInOrder();
 
 private:
     QSqlDatabase m_db;
@@ -213,6 +214,26 @@ void TestDbFunctionsPlans::prescriptionProfitSameAsPerLine()
     for (const QVariantList &c : compared)
         QVERIFY2(valueMismatch(c[1], c[2].isNull() ? QVariant() : c[2]).isEmpty(),
                  qPrintable(QStringLiteral("prescription %1: %2 / %3").arg(c[0].toString(), c[1].toString(), c[2].toString())));
+}
+
+// The product list reads each product's current sale price from the
+// partial covering index, in order, without sorting the price rows (the
+// fixture's table is small, so the scans that do not read in order are ruled
+// out).
+void TestDbFunctionsPlans::currentPricesReadInOrder()
+{
+    exec(m_db, QStringLiteral("BEGIN"));
+    auto rollback = qScopeGuard([this] { exec(m_db, QStringLiteral("ROLLBACK")); });
+    exec(m_db, QStringLiteral("SET LOCAL enable_seqscan = off"));
+    exec(m_db, QStringLiteral("SET LOCAL enable_bitmapscan = off"));
+    QString plan;
+    for (const QVariantList &line : rows(m_db, QStringLiteral(
+             "EXPLAIN SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, sf.FIYAT FROM STOK_FIYAT sf "
+             "WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp "
+             "ORDER BY sf.STOK_ID, sf.ISLEM_TARIHI DESC, sf.ID DESC")))
+        plan += line.value(0).toString() + QLatin1Char('\n');
+    QVERIFY2(plan.contains(QLatin1String("using idx_stok_fiyat_satis")), qPrintable(plan));
+    QVERIFY2(!plan.contains(QLatin1String("Sort")), qPrintable(plan));
 }
 
 QTEST_GUILESS_MAIN(TestDbFunctionsPlans)
