@@ -6,8 +6,12 @@
 -- be planned for each call's own values. A SQL function would be inlined into
 -- the caller's prepared statement, which the server turns into a generic plan
 -- after five calls, keeping every branch (minutes instead of a second).
--- Scalar functions that are called often are PL/pgSQL too, so that their
--- statements' plans are kept between calls instead of being made anew.
+-- Scalar functions that are called often on their own, or that call other
+-- functions, are PL/pgSQL too, so that their statements' plans are kept
+-- between calls instead of being made anew. Lookups that the lists call once
+-- per row (GetCariHesapUnvani, GetIlacBitimTarihindeGelen) stay SQL: within
+-- one list statement their plan is made once, and a PL/pgSQL call per row
+-- costs more.
 
 CREATE SCHEMA IF NOT EXISTS dbo
 GO
@@ -526,18 +530,14 @@ DROP FUNCTION IF EXISTS dbo.GetCariHesapUnvani(integer)
 GO
 CREATE FUNCTION dbo.GetCariHesapUnvani(CariId integer)
 RETURNS varchar
-LANGUAGE plpgsql STABLE
+LANGUAGE sql STABLE
 AS $$
-#variable_conflict use_column
-BEGIN
-  RETURN (
-    SELECT COALESCE(
-      (SELECT h.ADI || ' ' || h.SOYADI FROM HASTA h WHERE h.CARI_ID = CariId),
-      (SELECT c.HESAP_UNVANI FROM CARI c WHERE c.CARI_ID = CariId),
-      (SELECT d.ADI || ' ' || d.SOYADI FROM DOKTOR d WHERE d.CARI_ID = CariId),
-      (SELECT k.ADI FROM KURUM k WHERE k.CARI_ID = CariId),
-      '')::varchar);
-END
+  SELECT COALESCE(
+    (SELECT h.ADI || ' ' || h.SOYADI FROM HASTA h WHERE h.CARI_ID = CariId),
+    (SELECT c.HESAP_UNVANI FROM CARI c WHERE c.CARI_ID = CariId),
+    (SELECT d.ADI || ' ' || d.SOYADI FROM DOKTOR d WHERE d.CARI_ID = CariId),
+    (SELECT k.ADI FROM KURUM k WHERE k.CARI_ID = CariId),
+    '')::varchar
 $$
 GO
 DROP FUNCTION IF EXISTS dbo.GetVergiDairesi(integer)
@@ -1736,19 +1736,14 @@ GO
 CREATE FUNCTION dbo.GetIlacBitimTarihindeGelen(StokId integer, CariID integer,
                                                AlimTarihi timestamp, BitimTarihi timestamp)
 RETURNS integer
-LANGUAGE plpgsql STABLE
-AS $$
-#variable_conflict use_column
-BEGIN
-  RETURN (
-    SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
-    FROM STOK_HAREKET h
-    JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
-    WHERE h.STOK_ID = $1
-      AND r.HASTA_CARI_ID = $2
-      AND r.ALIS_TARIHI >= date_trunc('day', $3)
-      AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day');
-END
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+  FROM STOK_HAREKET h
+  JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+  WHERE h.STOK_ID = $1
+    AND r.HASTA_CARI_ID = $2
+    AND r.ALIS_TARIHI >= date_trunc('day', $3)
+    AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day'
 $$;
 GO
 
