@@ -786,14 +786,19 @@ DROP FUNCTION IF EXISTS dbo.GetCariHareketiVarMi(integer, timestamp, timestamp)
 GO
 CREATE FUNCTION dbo.GetCariHareketiVarMi(CariId integer, BaslangicTarih timestamp, BitisTarih timestamp)
 RETURNS integer
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
-  SELECT CASE WHEN EXISTS (
-    SELECT 1 FROM CKBHAREKET m
-     WHERE m.CARI_ID = CariId
-       AND m.ISLEM_TARIHI >= date_trunc('day', BaslangicTarih)
-       AND m.ISLEM_TARIHI < date_trunc('day', BitisTarih) + interval '1 day')
-  THEN 1 ELSE 0 END
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN EXISTS (
+      SELECT 1 FROM CKBHAREKET m
+       WHERE m.CARI_ID = CariId
+         AND m.ISLEM_TARIHI >= date_trunc('day', BaslangicTarih)
+         AND m.ISLEM_TARIHI < date_trunc('day', BitisTarih) + interval '1 day')
+    THEN 1 ELSE 0 END);
+END
 $$
 GO
 -- The balance of the open swaps with a pharmacy: incoming minus outgoing line
@@ -804,6 +809,7 @@ GO
 CREATE FUNCTION dbo.GetTakasBakiye(CariId integer)
 RETURNS varchar
 LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
 #variable_conflict use_column
 BEGIN
@@ -1736,14 +1742,20 @@ GO
 CREATE FUNCTION dbo.GetIlacBitimTarihindeGelen(StokId integer, CariID integer,
                                                AlimTarihi timestamp, BitimTarihi timestamp)
 RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
-  FROM STOK_HAREKET h
-  JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
-  WHERE h.STOK_ID = $1
-    AND r.HASTA_CARI_ID = $2
-    AND r.ALIS_TARIHI >= date_trunc('day', $3)
-    AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day'
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN (
+    SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+    FROM STOK_HAREKET h
+    JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+    WHERE h.STOK_ID = $1
+      AND r.HASTA_CARI_ID = $2
+      AND r.ALIS_TARIHI >= date_trunc('day', $3)
+      AND r.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day');
+END
 $$;
 GO
 
@@ -1756,6 +1768,7 @@ CREATE FUNCTION dbo.GetIlacBitimTarihindeGelenFb(FbStokId integer, FbCariID inte
                                                  FbAlimTarihi timestamp, FbBitimTarihi timestamp)
 RETURNS integer
 LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
 AS $$
 #variable_conflict use_column
 BEGIN
