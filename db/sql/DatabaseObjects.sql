@@ -8,10 +8,12 @@
 -- after five calls, keeping every branch (minutes instead of a second).
 -- Scalar functions that are called often on their own, or that call other
 -- functions, are PL/pgSQL too, so that their statements' plans are kept
--- between calls instead of being made anew. Lookups that the lists call once
--- per row (GetCariHesapUnvani, GetIlacBitimTarihindeGelen) stay SQL: within
--- one list statement their plan is made once, and a PL/pgSQL call per row
--- costs more.
+-- between calls instead of being made anew; those whose best plan depends on
+-- the values (a date range, an account's share of the documents) are planned
+-- per call like the lists. The party title that the lists look up once per
+-- row stays SQL: within one list statement its plan is made once, and a
+-- PL/pgSQL call per row costs more. The lists count a refill inline (the
+-- statement of GetIlacBitimTarihindeGelen) rather than planning it per row.
 
 CREATE SCHEMA IF NOT EXISTS dbo
 GO
@@ -3327,7 +3329,11 @@ BEGIN
                dbo.GetCariGsm(a.HASTA) AS GSM, dbo.GetCariHesapUnvani(a.HASTA) AS ADI_SOYADI,
                ha.TC_KIMLIK_NO AS TC, trunc(a.MIKTAR)::integer AS ADET,
                CASE a.FIS_TIPI WHEN 3 THEN 'Raporlu Reçete' WHEN 2 THEN 'Hasta Kartı Girişi' ELSE 'Bilinmiyor' END AS FIS_TIPI,
-               dbo.GetIlacBitimTarihindeGelen(a.STOK_ID, a.HASTA, a.R_ALIS_TARIHI, a.ILAC_BITIM_TARIHI) AS GELEN,
+               (SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+                FROM STOK_HAREKET gh JOIN RECETE gr ON gr.STOK_FIS_ID = gh.STOK_FIS_ID
+                WHERE gh.STOK_ID = a.STOK_ID AND gr.HASTA_CARI_ID = a.HASTA
+                  AND gr.ALIS_TARIHI >= date_trunc('day', a.R_ALIS_TARIHI)
+                  AND gr.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') AS GELEN,
                a.R_ERECETE_NO AS ERECETE_NO, a.R_ISLEM_NO AS SGK_ISLEM_NO, a.R_FIS_ID AS RECETE_ID,
                a.R_RECETE_TARIHI AS RECETE_TARIHI, a.ID AS SIRA, a.FIS_CARI_ID
         FROM ana a
@@ -3466,7 +3472,11 @@ BEGIN
           AND (BaslangicCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) >= hastaBas)
           AND (BitisCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) <= hastaBit)
           -- only those who did not come back for the medicine
-          AND dbo.GetIlacBitimTarihindeGelen(a.STOK_ID, a.HASTA, a.R_ALIS_TARIHI, a.ILAC_BITIM_TARIHI) = 0
+          AND (SELECT CASE WHEN count(*) > 1 THEN 1 ELSE 0 END
+                FROM STOK_HAREKET gh JOIN RECETE gr ON gr.STOK_FIS_ID = gh.STOK_FIS_ID
+                WHERE gh.STOK_ID = a.STOK_ID AND gr.HASTA_CARI_ID = a.HASTA
+                  AND gr.ALIS_TARIHI >= date_trunc('day', a.R_ALIS_TARIHI)
+                  AND gr.ALIS_TARIHI < date_trunc('day', localtimestamp) + interval '1 day') = 0
         UNION ALL
         SELECT oh.ID, 1, (DATE '1900-01-01' + (o.DOVIZID - 2)), os.URUNADI, oh.GSM, oh.GSM2,
                oh.ADI || ' ' || oh.SADI, oh.TCKIMNO, o.ID
