@@ -54,6 +54,17 @@ void TestDbFunctionsPlans::listFunctionsArePlannedPerCall()
     }
     for (const char *name : {"getstoklistesi", "getcariekstresi", "gethastailaclari", "getbitimsuresidolacaklistesi"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
+
+    // scalar functions whose best plan depends on a date range or on an
+    // account's share of the documents
+    for (const char *name : {"gettakasbakiye", "getcarihareketivarmi", "getilacbitimtarihindegelen",
+                             "getilacbitimtarihindegelenfb"}) {
+        const QString config = scalar(m_db, QStringLiteral(
+            "SELECT coalesce(array_to_string(p.proconfig, ';'), '') FROM pg_proc p "
+            "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'dbo' AND p.proname = ?"),
+            {QString::fromLatin1(name)}).toString();
+        QVERIFY2(config.contains(QLatin1String("plan_cache_mode=force_custom_plan")), name);
+    }
 }
 
 void TestDbFunctionsPlans::tenCallsOnOneConnection_data()
