@@ -131,8 +131,7 @@ void BM_Insert_Orm(benchmark::State &state)
             u->FMiktar = i;
             u->FTarih = kWhen;
             u->FAktif = i % 2;
-            om->Save(u.get());
-            u.release(); // the manager owns it
+            om->Save(std::move(u));
         }
         tx->Commit();
         state.PauseTiming();

@@ -9,3 +9,7 @@ class TBorcIlacRepository : public TRepositoryBase<TBorcIlac> {
 public:
     using TRepositoryBase<TBorcIlac>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokFisRepository.cpp.
+extern template class IRepositoryBase<TBorcIlac>;
+extern template class TRepositoryBase<TBorcIlac>;

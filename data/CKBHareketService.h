@@ -7,3 +7,7 @@ class TCKBHareketService : public TServiceBase<TCKBHareket, TCKBHareketRepositor
 public:
     using TServiceBase<TCKBHareket, TCKBHareketRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/CKBHareketService.cpp.
+extern template class IServiceBase<TCKBHareket>;
+extern template class TServiceBase<TCKBHareket, TCKBHareketRepository>;

@@ -8,3 +8,7 @@ class TCalintiReceteRepository : public TRepositoryBase<TCalintiRecete> {
 public:
     using TRepositoryBase<TCalintiRecete>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/CalintiReceteService.cpp.
+extern template class IRepositoryBase<TCalintiRecete>;
+extern template class TRepositoryBase<TCalintiRecete>;

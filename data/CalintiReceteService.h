@@ -7,3 +7,7 @@ class TCalintiReceteService : public TServiceBase<TCalintiRecete, TCalintiRecete
 public:
     using TServiceBase<TCalintiRecete, TCalintiReceteRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/CalintiReceteService.cpp.
+extern template class IServiceBase<TCalintiRecete>;
+extern template class TServiceBase<TCalintiRecete, TCalintiReceteRepository>;

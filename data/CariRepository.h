@@ -36,3 +36,15 @@ class TCariOzelGrup3Repository : public TRepositoryBase<TCariOzelGrup3> {
 public:
     using TRepositoryBase<TCariOzelGrup3>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/CariService.cpp.
+extern template class IRepositoryBase<TCari>;
+extern template class TRepositoryBase<TCari>;
+extern template class IRepositoryBase<TCariSube>;
+extern template class TRepositoryBase<TCariSube>;
+extern template class IRepositoryBase<TCariOzelGrup1>;
+extern template class TRepositoryBase<TCariOzelGrup1>;
+extern template class IRepositoryBase<TCariOzelGrup2>;
+extern template class TRepositoryBase<TCariOzelGrup2>;
+extern template class IRepositoryBase<TCariOzelGrup3>;
+extern template class TRepositoryBase<TCariOzelGrup3>;

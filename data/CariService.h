@@ -30,3 +30,15 @@ class TCariOzelGrup3Service : public TServiceBase<TCariOzelGrup3, TCariOzelGrup3
 public:
     using TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/CariService.cpp.
+extern template class IServiceBase<TCari>;
+extern template class TServiceBase<TCari, TCariRepository>;
+extern template class IServiceBase<TCariSube>;
+extern template class TServiceBase<TCariSube, TCariSubeRepository>;
+extern template class IServiceBase<TCariOzelGrup1>;
+extern template class TServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository>;
+extern template class IServiceBase<TCariOzelGrup2>;
+extern template class TServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository>;
+extern template class IServiceBase<TCariOzelGrup3>;
+extern template class TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository>;

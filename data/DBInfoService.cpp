@@ -22,3 +22,9 @@ void TDBInfoService::SetDataVersion(int aValue)
     row->SetDataVersion(aValue);
     Save(row);
 }
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TDBInfo>;
+template class TRepositoryBase<TDBInfo>;
+template class IServiceBase<TDBInfo>;
+template class TServiceBase<TDBInfo, TDBInfoRepository>;

@@ -15,3 +15,7 @@ public:
 private:
     TDBInfo *FirstRow();
 };
+
+// The generic part, compiled once in data/DBInfoService.cpp.
+extern template class IServiceBase<TDBInfo>;
+extern template class TServiceBase<TDBInfo, TDBInfoRepository>;

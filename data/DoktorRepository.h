@@ -47,3 +47,19 @@ class TDoktorUniteRepository : public TRepositoryBase<TDoktorUnite> {
 public:
     using TRepositoryBase<TDoktorUnite>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/DoktorService.cpp.
+extern template class IRepositoryBase<TDoktor>;
+extern template class TRepositoryBase<TDoktor>;
+extern template class IRepositoryBase<TDoktorBrans>;
+extern template class TRepositoryBase<TDoktorBrans>;
+extern template class IRepositoryBase<TDoktorOzelGrup1>;
+extern template class TRepositoryBase<TDoktorOzelGrup1>;
+extern template class IRepositoryBase<TDoktorOzelGrup2>;
+extern template class TRepositoryBase<TDoktorOzelGrup2>;
+extern template class IRepositoryBase<TDoktorOzelGrup3>;
+extern template class TRepositoryBase<TDoktorOzelGrup3>;
+extern template class IRepositoryBase<TDoktorSaglikKurulus>;
+extern template class TRepositoryBase<TDoktorSaglikKurulus>;
+extern template class IRepositoryBase<TDoktorUnite>;
+extern template class TRepositoryBase<TDoktorUnite>;

@@ -40,3 +40,19 @@ class TDoktorUniteService : public TServiceBase<TDoktorUnite, TDoktorUniteReposi
 public:
     using TServiceBase<TDoktorUnite, TDoktorUniteRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/DoktorService.cpp.
+extern template class IServiceBase<TDoktor>;
+extern template class TServiceBase<TDoktor, TDoktorRepository>;
+extern template class IServiceBase<TDoktorBrans>;
+extern template class TServiceBase<TDoktorBrans, TDoktorBransRepository>;
+extern template class IServiceBase<TDoktorOzelGrup1>;
+extern template class TServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository>;
+extern template class IServiceBase<TDoktorOzelGrup2>;
+extern template class TServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository>;
+extern template class IServiceBase<TDoktorOzelGrup3>;
+extern template class TServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository>;
+extern template class IServiceBase<TDoktorSaglikKurulus>;
+extern template class TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>;
+extern template class IServiceBase<TDoktorUnite>;
+extern template class TServiceBase<TDoktorUnite, TDoktorUniteRepository>;

@@ -8,3 +8,7 @@ class TDovizRepository : public TRepositoryBase<TDoviz> {
 public:
     using TRepositoryBase<TDoviz>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/DovizService.cpp.
+extern template class IRepositoryBase<TDoviz>;
+extern template class TRepositoryBase<TDoviz>;

@@ -69,3 +69,9 @@ QList<Tools::TKurBilgisiDto> TDovizService::GetDistinctKurBilgisiDto()
     }
     return result;
 }
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TDoviz>;
+template class TRepositoryBase<TDoviz>;
+template class IServiceBase<TDoviz>;
+template class TServiceBase<TDoviz, TDovizRepository>;

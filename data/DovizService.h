@@ -25,3 +25,7 @@ public:
     // One item per distinct name and code, with only those two filled.
     QList<Tools::TKurBilgisiDto> GetDistinctKurBilgisiDto();
 };
+
+// The generic part, compiled once in data/DovizService.cpp.
+extern template class IServiceBase<TDoviz>;
+extern template class TServiceBase<TDoviz, TDovizRepository>;

@@ -8,3 +8,7 @@ class TEBelgeRepository : public TRepositoryBase<TEBelge> {
 public:
     using TRepositoryBase<TEBelge>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/EBelgeService.cpp.
+extern template class IRepositoryBase<TEBelge>;
+extern template class TRepositoryBase<TEBelge>;

@@ -7,3 +7,7 @@ class TEFaturaDepoService : public TServiceBase<TEFaturaDepo, TEFaturaDepoReposi
 public:
     using TServiceBase<TEFaturaDepo, TEFaturaDepoRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/EFaturaDepoService.cpp.
+extern template class IServiceBase<TEFaturaDepo>;
+extern template class TServiceBase<TEFaturaDepo, TEFaturaDepoRepository>;

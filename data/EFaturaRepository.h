@@ -8,3 +8,7 @@ class TEFaturaRepository : public TRepositoryBase<TEFatura> {
 public:
     using TRepositoryBase<TEFatura>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/EFaturaService.cpp.
+extern template class IRepositoryBase<TEFatura>;
+extern template class TRepositoryBase<TEFatura>;

@@ -7,3 +7,7 @@ class TEvrakKapamaHareketService : public TServiceBase<TEvrakKapamaHareket, TEvr
 public:
     using TServiceBase<TEvrakKapamaHareket, TEvrakKapamaHareketRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/EvrakKapamaHareketService.cpp.
+extern template class IServiceBase<TEvrakKapamaHareket>;
+extern template class TServiceBase<TEvrakKapamaHareket, TEvrakKapamaHareketRepository>;

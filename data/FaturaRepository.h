@@ -9,3 +9,7 @@ class TFaturaRepository : public TRepositoryBase<TFatura> {
 public:
     using TRepositoryBase<TFatura>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokFisRepository.cpp.
+extern template class IRepositoryBase<TFatura>;
+extern template class TRepositoryBase<TFatura>;

@@ -41,3 +41,17 @@ class THastaOzelGrup3Repository : public TRepositoryBase<THastaOzelGrup3> {
 public:
     using TRepositoryBase<THastaOzelGrup3>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/HastaService.cpp.
+extern template class IRepositoryBase<THasta>;
+extern template class TRepositoryBase<THasta>;
+extern template class IRepositoryBase<THastaYakinlik>;
+extern template class TRepositoryBase<THastaYakinlik>;
+extern template class IRepositoryBase<THastaMemurUnite>;
+extern template class TRepositoryBase<THastaMemurUnite>;
+extern template class IRepositoryBase<THastaOzelGrup1>;
+extern template class TRepositoryBase<THastaOzelGrup1>;
+extern template class IRepositoryBase<THastaOzelGrup2>;
+extern template class TRepositoryBase<THastaOzelGrup2>;
+extern template class IRepositoryBase<THastaOzelGrup3>;
+extern template class TRepositoryBase<THastaOzelGrup3>;

@@ -35,3 +35,17 @@ class THastaOzelGrup3Service : public TServiceBase<THastaOzelGrup3, THastaOzelGr
 public:
     using TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/HastaService.cpp.
+extern template class IServiceBase<THasta>;
+extern template class TServiceBase<THasta, THastaRepository>;
+extern template class IServiceBase<THastaYakinlik>;
+extern template class TServiceBase<THastaYakinlik, THastaYakinlikRepository>;
+extern template class IServiceBase<THastaMemurUnite>;
+extern template class TServiceBase<THastaMemurUnite, THastaMemurUniteRepository>;
+extern template class IServiceBase<THastaOzelGrup1>;
+extern template class TServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository>;
+extern template class IServiceBase<THastaOzelGrup2>;
+extern template class TServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository>;
+extern template class IServiceBase<THastaOzelGrup3>;
+extern template class TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository>;

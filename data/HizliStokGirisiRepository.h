@@ -9,3 +9,7 @@ class THizliStokGirisiRepository : public TRepositoryBase<THizliStokGirisi> {
 public:
     using TRepositoryBase<THizliStokGirisi>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokFisRepository.cpp.
+extern template class IRepositoryBase<THizliStokGirisi>;
+extern template class TRepositoryBase<THizliStokGirisi>;

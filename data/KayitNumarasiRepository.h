@@ -8,3 +8,7 @@ class TKayitNumarasiRepository : public TRepositoryBase<TKayitNumarasi> {
 public:
     using TRepositoryBase<TKayitNumarasi>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/KayitNumarasiService.cpp.
+extern template class IRepositoryBase<TKayitNumarasi>;
+extern template class TRepositoryBase<TKayitNumarasi>;

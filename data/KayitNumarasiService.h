@@ -7,3 +7,7 @@ class TKayitNumarasiService : public TServiceBase<TKayitNumarasi, TKayitNumarasi
 public:
     using TServiceBase<TKayitNumarasi, TKayitNumarasiRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/KayitNumarasiService.cpp.
+extern template class IServiceBase<TKayitNumarasi>;
+extern template class TServiceBase<TKayitNumarasi, TKayitNumarasiRepository>;

@@ -24,3 +24,9 @@ void TKullaniciService::DeleteValidate(TKullanici *aEntity)
 {
     KullaniciDeleteValidate(*this, aEntity);
 }
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TKullanici>;
+template class TRepositoryBase<TKullanici>;
+template class IServiceBase<TKullanici>;
+template class TServiceBase<TKullanici, TKullaniciRepository>;

@@ -16,3 +16,7 @@ public:
 protected:
     void AfterNew(TKullanici *aEntity) override;
 };
+
+// The generic part, compiled once in data/KullaniciService.cpp.
+extern template class IServiceBase<TKullanici>;
+extern template class TServiceBase<TKullanici, TKullaniciRepository>;

@@ -7,3 +7,7 @@ class TKullaniciYetkiService : public TServiceBase<TKullaniciYetki, TKullaniciYe
 public:
     using TServiceBase<TKullaniciYetki, TKullaniciYetkiRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/KullaniciYetkiService.cpp.
+extern template class IServiceBase<TKullaniciYetki>;
+extern template class TServiceBase<TKullaniciYetki, TKullaniciYetkiRepository>;

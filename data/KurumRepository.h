@@ -29,3 +29,13 @@ class TKurumOzelGrup3Repository : public TRepositoryBase<TKurumOzelGrup3> {
 public:
     using TRepositoryBase<TKurumOzelGrup3>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/KurumService.cpp.
+extern template class IRepositoryBase<TKurum>;
+extern template class TRepositoryBase<TKurum>;
+extern template class IRepositoryBase<TKurumOzelGrup1>;
+extern template class TRepositoryBase<TKurumOzelGrup1>;
+extern template class IRepositoryBase<TKurumOzelGrup2>;
+extern template class TRepositoryBase<TKurumOzelGrup2>;
+extern template class IRepositoryBase<TKurumOzelGrup3>;
+extern template class TRepositoryBase<TKurumOzelGrup3>;

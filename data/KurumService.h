@@ -25,3 +25,13 @@ class TKurumOzelGrup3Service : public TServiceBase<TKurumOzelGrup3, TKurumOzelGr
 public:
     using TServiceBase<TKurumOzelGrup3, TKurumOzelGrup3Repository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/KurumService.cpp.
+extern template class IServiceBase<TKurum>;
+extern template class TServiceBase<TKurum, TKurumRepository>;
+extern template class IServiceBase<TKurumOzelGrup1>;
+extern template class TServiceBase<TKurumOzelGrup1, TKurumOzelGrup1Repository>;
+extern template class IServiceBase<TKurumOzelGrup2>;
+extern template class TServiceBase<TKurumOzelGrup2, TKurumOzelGrup2Repository>;
+extern template class IServiceBase<TKurumOzelGrup3>;
+extern template class TServiceBase<TKurumOzelGrup3, TKurumOzelGrup3Repository>;

@@ -8,3 +8,7 @@ class TParametreRepository : public TRepositoryBase<TParametre> {
 public:
     using TRepositoryBase<TParametre>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/ParametreService.cpp.
+extern template class IRepositoryBase<TParametre>;
+extern template class TRepositoryBase<TParametre>;

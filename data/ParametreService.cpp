@@ -236,3 +236,19 @@ void TEczaneParametreleriService::Yenile()
     if (const auto &f = yenileyici())
         f();
 }
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TParametre>;
+template class TRepositoryBase<TParametre>;
+template class IServiceBase<TParametre>;
+template class TServiceBase<TParametre, TParametreRepository>;
+template class TParametreService<TProgramParametreleri>;
+template class TParametreService<TEczaneParametreleri>;
+template class TParametreService<TEFaturaParametreleri>;
+template class TParametreService<TEArsivParametreleri>;
+template class TParametreService<TEArsivImzaParametreleri>;
+template class TParametreService<TEFaturaLogoParametreleri>;
+template class TEBelgeParametreService<TEFaturaParametreleri>;
+template class TEBelgeParametreService<TEArsivParametreleri>;
+template class TEBelgeParametreService<TEArsivImzaParametreleri>;
+template class TEBelgeParametreService<TEFaturaLogoParametreleri>;

@@ -223,3 +223,17 @@ using TEFaturaParametreleriService = TEBelgeParametreService<TEFaturaParametrele
 using TEArsivParametreleriService = TEBelgeParametreService<TEArsivParametreleri>;
 using TEArsivImzaParametreleriService = TEBelgeParametreService<TEArsivImzaParametreleri>;
 using TEFaturaLogoParametreleriService = TEBelgeParametreService<TEFaturaLogoParametreleri>;
+
+// The generic part, compiled once in data/ParametreService.cpp.
+extern template class IServiceBase<TParametre>;
+extern template class TServiceBase<TParametre, TParametreRepository>;
+extern template class TParametreService<TProgramParametreleri>;
+extern template class TParametreService<TEczaneParametreleri>;
+extern template class TParametreService<TEFaturaParametreleri>;
+extern template class TParametreService<TEArsivParametreleri>;
+extern template class TParametreService<TEArsivImzaParametreleri>;
+extern template class TParametreService<TEFaturaLogoParametreleri>;
+extern template class TEBelgeParametreService<TEFaturaParametreleri>;
+extern template class TEBelgeParametreService<TEArsivParametreleri>;
+extern template class TEBelgeParametreService<TEArsivImzaParametreleri>;
+extern template class TEBelgeParametreService<TEFaturaLogoParametreleri>;

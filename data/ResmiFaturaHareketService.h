@@ -7,3 +7,7 @@ class TResmiFaturaHareketService : public TServiceBase<TResmiFaturaHareket, TRes
 public:
     using TServiceBase<TResmiFaturaHareket, TResmiFaturaHareketRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/ResmiFaturaHareketService.cpp.
+extern template class IServiceBase<TResmiFaturaHareket>;
+extern template class TServiceBase<TResmiFaturaHareket, TResmiFaturaHareketRepository>;

@@ -9,3 +9,7 @@ class TResmiFaturaRepository : public TRepositoryBase<TResmiFatura> {
 public:
     using TRepositoryBase<TResmiFatura>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/ResmiFaturaService.cpp.
+extern template class IRepositoryBase<TResmiFatura>;
+extern template class TRepositoryBase<TResmiFatura>;

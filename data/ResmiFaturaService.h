@@ -7,3 +7,7 @@ class TResmiFaturaService : public TServiceBase<TResmiFatura, TResmiFaturaReposi
 public:
     using TServiceBase<TResmiFatura, TResmiFaturaRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/ResmiFaturaService.cpp.
+extern template class IServiceBase<TResmiFatura>;
+extern template class TServiceBase<TResmiFatura, TResmiFaturaRepository>;

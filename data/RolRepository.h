@@ -8,3 +8,7 @@ class TRolRepository : public TRepositoryBase<TRol> {
 public:
     using TRepositoryBase<TRol>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/RolService.cpp.
+extern template class IRepositoryBase<TRol>;
+extern template class TRepositoryBase<TRol>;

@@ -8,3 +8,7 @@ class TRolYetkiRepository : public TRepositoryBase<TRolYetki> {
 public:
     using TRepositoryBase<TRolYetki>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/RolYetkiService.cpp.
+extern template class IRepositoryBase<TRolYetki>;
+extern template class TRepositoryBase<TRolYetki>;

@@ -7,3 +7,7 @@ class TRolYetkiService : public TServiceBase<TRolYetki, TRolYetkiRepository> {
 public:
     using TServiceBase<TRolYetki, TRolYetkiRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/RolYetkiService.cpp.
+extern template class IServiceBase<TRolYetki>;
+extern template class TServiceBase<TRolYetki, TRolYetkiRepository>;

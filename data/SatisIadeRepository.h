@@ -9,3 +9,7 @@ class TSatisIadeRepository : public TRepositoryBase<TSatisIade> {
 public:
     using TRepositoryBase<TSatisIade>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokFisRepository.cpp.
+extern template class IRepositoryBase<TSatisIade>;
+extern template class TRepositoryBase<TSatisIade>;

@@ -7,3 +7,7 @@ class TSeriMiadHareketService : public TServiceBase<TSeriMiadHareket, TSeriMiadH
 public:
     using TServiceBase<TSeriMiadHareket, TSeriMiadHareketRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/SeriMiadHareketService.cpp.
+extern template class IServiceBase<TSeriMiadHareket>;
+extern template class TServiceBase<TSeriMiadHareket, TSeriMiadHareketRepository>;

@@ -9,3 +9,7 @@ class TSeriMiadRepository : public TRepositoryBase<TSeriMiad> {
 public:
     using TRepositoryBase<TSeriMiad>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/SeriMiadService.cpp.
+extern template class IRepositoryBase<TSeriMiad>;
+extern template class TRepositoryBase<TSeriMiad>;

@@ -8,3 +8,7 @@ class TSeriMiadYedekRepository : public TRepositoryBase<TSeriMiadYedek> {
 public:
     using TRepositoryBase<TSeriMiadYedek>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/SeriMiadYedekService.cpp.
+extern template class IRepositoryBase<TSeriMiadYedek>;
+extern template class TRepositoryBase<TSeriMiadYedek>;

@@ -7,3 +7,7 @@ class TSeriMiadYedekService : public TServiceBase<TSeriMiadYedek, TSeriMiadYedek
 public:
     using TServiceBase<TSeriMiadYedek, TSeriMiadYedekRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/SeriMiadYedekService.cpp.
+extern template class IServiceBase<TSeriMiadYedek>;
+extern template class TServiceBase<TSeriMiadYedek, TSeriMiadYedekRepository>;

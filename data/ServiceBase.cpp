@@ -49,7 +49,7 @@ struct UniqueGroup {
 
 } // namespace
 
-void TServiceCore::ValidateEntity(ObjectManager &manager, const ClassMapping *serviceClass, const Entity *entity,
+void TServiceCore::ValidateEntity(kalmora::orm::ObjectManager &manager, const ClassMapping *serviceClass, const Entity *entity,
                                   const TFuncOfSkipValidate &skip)
 {
     if (!entity)
@@ -164,4 +164,78 @@ std::unique_ptr<ObjectManager> CreateServiceObjectManager(bool aOwnsObjects)
     auto manager = TDBConnection::GetInstance().CreateObjectManager();
     manager->SetOwnsObjects(aOwnsObjects);
     return manager;
+}
+
+TServiceCore::TServiceCore(bool aOwnsObjects) : FOwnedManager(CreateServiceObjectManager(aOwnsObjects))
+{
+    FManager = FOwnedManager.get();
+}
+
+TServiceCore::TServiceCore(kalmora::orm::ObjectManager &aManager) : FManager(&aManager), FIsManagerInjected(true) {}
+
+TServiceCore::~TServiceCore() = default;
+
+void TServiceCore::StartTransaction()
+{
+    if (!FTransaction)
+        FTransaction = FManager->GetConnection().BeginTransaction();
+}
+
+void TServiceCore::Commit()
+{
+    if (auto t = std::move(FTransaction))
+        t->Commit();
+}
+
+void TServiceCore::Rollback()
+{
+    if (auto t = std::move(FTransaction))
+        t->Rollback();
+}
+
+void TServiceCore::RefreshAllEntitiesInObjectManager()
+{
+    for (Entity *e : FManager->AttachedObjects())
+        FManager->Refresh(e);
+}
+
+void TServiceCore::RunSave(const std::function<void()> &write)
+{
+    std::unique_ptr<Transaction> local;
+    try {
+        if (!FTransaction)
+            local = FManager->GetConnection().BeginTransaction();
+        write();
+        if (local)
+            local->Commit();
+    } catch (...) {
+        RollbackQuietly(local.get());
+        RaiseSaveFailure(std::current_exception(), FShowConcurrencyException, FConcurrencyExceptionRaised);
+    }
+}
+
+void TServiceCore::RunDelete(const std::function<void()> &write)
+{
+    std::unique_ptr<Transaction> local;
+    try {
+        if (!FTransaction)
+            local = FManager->GetConnection().BeginTransaction();
+        write();
+        if (local)
+            local->Commit();
+    } catch (...) {
+        // The buffer keeps the entity: the user sees it still there.
+        RollbackQuietly(local.get());
+        RaiseDeleteFailure(std::current_exception());
+    }
+}
+
+void TServiceCore::NeighbourWhere(CriteriaBase &c, int id, bool next)
+{
+    c.Where(next ? Prop(QStringLiteral("Id")) > id : Prop(QStringLiteral("Id")) < id);
+}
+
+void TServiceCore::NeighbourOrder(CriteriaBase &c, bool next)
+{
+    c.OrderBy(QStringLiteral("Id"), next).Take(1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RepositoryBase.h"
+#include "platform/orm/Errors.h"
 
 #include <QString>
 #include <QVariant>
@@ -53,9 +54,17 @@ public:
     virtual void SetEntity(T *aEntity) = 0;
 };
 
-// The untyped work of every service.
+// A manager of its own from the shared connection of TDBConnection.
+std::unique_ptr<kalmora::orm::ObjectManager> CreateServiceObjectManager(bool aOwnsObjects);
+
+// The untyped part of every service: its object manager, its transaction
+// and the steps of saving and deleting that do not depend on the entity
+// class. Compiled once, not once per entity.
 class TServiceCore {
 public:
+    TServiceCore(const TServiceCore &) = delete;
+    TServiceCore &operator=(const TServiceCore &) = delete;
+
     // Attribute validation of an entity against the rows of serviceClass.
     static void ValidateEntity(kalmora::orm::ObjectManager &manager, const kalmora::orm::ClassMapping *serviceClass,
                                const kalmora::orm::Entity *entity, const TFuncOfSkipValidate &skip);
@@ -66,130 +75,37 @@ public:
     // Rolls back a transaction that the service began; a failing rollback
     // must not hide the error that caused it.
     static void RollbackQuietly(kalmora::orm::Transaction *transaction);
-};
 
-template <class T, class R>
-class TServiceBase : public IServiceBase<T> {
-public:
-    using typename IServiceBase<T>::TFuncOfGetCriteria;
-
-    // A new object manager of its own on the shared connection.
-    TServiceBase() : TServiceBase(true) {}
-    explicit TServiceBase(bool aOwnsObjects);
-    // A manager handed in: shared, never freed here, and its owns-objects
-    // setting left as it is (other services use it too).
-    explicit TServiceBase(kalmora::orm::ObjectManager &aManager);
-    TServiceBase(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
-    ~TServiceBase() override;
-    TServiceBase(const TServiceBase &) = delete;
-    TServiceBase &operator=(const TServiceBase &) = delete;
-
-    void StartTransaction() override
-    {
-        if (!FTransaction)
-            FTransaction = FManager->GetConnection().BeginTransaction();
-    }
-    void Commit() override
-    {
-        if (auto t = std::move(FTransaction))
-            t->Commit();
-    }
-    void Rollback() override
-    {
-        if (auto t = std::move(FTransaction))
-            t->Rollback();
-    }
+    void StartTransaction();
+    void Commit();
+    void Rollback();
     bool InTransaction() const { return FTransaction != nullptr; }
-
-    kalmora::orm::Criteria<T> GetAll() override { return FRepository->GetCriteria(); }
-    QList<T *> GetAllList() override { return FRepository->FindAll(); }
-    QList<T *> GetAllListByCreatorUserId(int aUserId) override
-    {
-        return GetAll().Where(kalmora::orm::Prop(QStringLiteral("CreatorUserId")) == aUserId).List();
-    }
-    kalmora::orm::TypedCursor<T> GetCursor() override { return FRepository->GetCursor(); }
-    T *GetById(int id) override { return FRepository->FindById(id); }
-    T *GetByIdRefreshed(int id) override { return FRepository->FindByIdRefreshed(id); }
-    T *GetByKod(const QString &kod) override { return FRepository->FindByKod(kod); }
-    int Count() { return FRepository->Count(); }
-    int CountWithCriteria(const kalmora::orm::Condition &aCriterion) { return FRepository->CountWithCriteria(aCriterion); }
-    T *GetNext(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc = {}) override
-    {
-        return Neighbour(aEntity, aCriteriaFunc, true);
-    }
-    T *GetPrior(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc = {}) override
-    {
-        return Neighbour(aEntity, aCriteriaFunc, false);
-    }
-
-    void New() override;
-    void Save() override { Save(FEntity); }
-    void Save(T *aEntity) override;
-    void Flush() override { FRepository->Flush(); }
-    void Load(int aEntityId) override;
-    void Delete(T *aEntity) override;
-    void DeleteAll() override { FRepository->RemoveAll(); }
-    void Refresh() override
-    {
-        if (FEntity && FManager->IsAttached(FEntity))
-            FRepository->Refresh(FEntity);
-    }
-    void Refresh(T *aEntity) override { FRepository->Refresh(aEntity); }
-    void RefreshEntity(T *aEntity) { FRepository->Refresh(aEntity); }
-    void RefreshAllEntitiesInObjectManager()
-    {
-        for (kalmora::orm::Entity *e : FManager->AttachedObjects())
-            FManager->Refresh(e);
-    }
-    void RefreshAllServiceEntities() override;
-    void Detach(T *aEntity) override;
-    void ValidateEntity(T *aEntity) override
-    {
-        TServiceCore::ValidateEntity(*FManager, kalmora::orm::Model::Class<T>(), aEntity, FSkipSaveValidate);
-    }
-    // Hooks of the concrete services; nothing here.
-    void SaveValidate(T *) override {}
-    void DeleteValidate(T *) override {}
-    bool IsCachedById(int id) override { return FRepository->IsCachedById(id); }
-    T *GetFromCacheById(int id) override { return FRepository->FindCachedById(id); }
-    // aPropertyName is a column name of the old state (for example MIKTAR).
-    bool GetOldValue(T *aEntity, const QString &aPropertyName, QVariant &aValue) override
-    {
-        if (!aEntity || !FManager->IsAttached(aEntity))
-            return false;
-        return FManager->OldValue(aEntity, aPropertyName, &aValue);
-    }
-
-    T *Entity() const override { return FEntity; }
-    // Replaces the buffer without freeing the previous object.
-    void SetEntity(T *aEntity) override { FEntity = aEntity; }
     kalmora::orm::ObjectManager &ObjectManager() const { return *FManager; }
-    bool SkipFlushOnSave() const { return FRepository->GetSkipFlushOnSave(); }
-    void SetSkipFlushOnSave(bool aValue) { FRepository->SetSkipFlushOnSave(aValue); }
     bool ConcurrencyExceptionRaised() const { return FConcurrencyExceptionRaised; }
     bool ShowConcurrencyException() const { return FShowConcurrencyException; }
     void SetShowConcurrencyException(bool aValue) { FShowConcurrencyException = aValue; }
     void SetSkipSaveValidate(TFuncOfSkipValidate aFunc) { FSkipSaveValidate = std::move(aFunc); }
     void SetSkipDeleteValidate(TFuncOfSkipValidate aFunc) { FSkipDeleteValidate = std::move(aFunc); }
-    R &Repository() const { return static_cast<R &>(*FRepository); }
+    void RefreshAllEntitiesInObjectManager();
 
 protected:
-    virtual void AfterNew(T *) {}
+    // A new object manager of its own on the shared connection.
+    explicit TServiceCore(bool aOwnsObjects);
+    // A manager handed in: shared, never freed here, and its owns-objects
+    // setting left as it is (other services use it too).
+    explicit TServiceCore(kalmora::orm::ObjectManager &aManager);
+    ~TServiceCore();
 
-    // Frees the buffer unless the manager holds it.
-    void FreeEntity()
-    {
-        T *old = FEntity;
-        FEntity = nullptr;
-        if (old && !FManager->IsAttached(old))
-            delete old;
-    }
     bool Skips(const TFuncOfSkipValidate &f, const QString &step) const { return f && f(step); }
-    T *Neighbour(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc, bool next);
+    // Runs write in the service's transaction, or in one of its own that it
+    // commits; a failure rolls that back and raises the program's exception.
+    void RunSave(const std::function<void()> &write);
+    void RunDelete(const std::function<void()> &write);
+    // The condition and order of GetNext / GetPrior.
+    static void NeighbourWhere(kalmora::orm::CriteriaBase &c, int id, bool next);
+    static void NeighbourOrder(kalmora::orm::CriteriaBase &c, bool next);
 
-    T *FEntity = nullptr;
     kalmora::orm::ObjectManager *FManager = nullptr;
-    std::shared_ptr<IRepositoryBase<T>> FRepository;
     std::unique_ptr<kalmora::orm::Transaction> FTransaction;
     bool FIsManagerInjected = false;
     TFuncOfSkipValidate FSkipSaveValidate;
@@ -198,32 +114,115 @@ protected:
     bool FShowConcurrencyException = true;
 
 private:
-    void Init();
     std::unique_ptr<kalmora::orm::ObjectManager> FOwnedManager;
 };
 
-// A manager of its own from the shared connection of TDBConnection.
-std::unique_ptr<kalmora::orm::ObjectManager> CreateServiceObjectManager(bool aOwnsObjects);
+// The service of entity class T with its repository R.
+//
+// The edit buffer (Entity()) has one of two owners, and the type says which:
+// a new object made by New() or handed to SetEntity is the service's own
+// (FNewEntity, a std::unique_ptr) until it is saved, when it moves into the
+// object manager; an object loaded or saved belongs to the object manager
+// and is never freed by the service.
+//
+// The generic part is compiled once per entity: each service header declares
+// `extern template class TServiceBase<T, R>;` and one .cpp of its group
+// instantiates it.
+template <class T, class R>
+class TServiceBase : public IServiceBase<T>, public TServiceCore {
+public:
+    using typename IServiceBase<T>::TFuncOfGetCriteria;
+
+    TServiceBase() : TServiceBase(true) {}
+    explicit TServiceBase(bool aOwnsObjects);
+    explicit TServiceBase(kalmora::orm::ObjectManager &aManager);
+    TServiceBase(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    ~TServiceBase() override;
+
+    void StartTransaction() override { TServiceCore::StartTransaction(); }
+    void Commit() override { TServiceCore::Commit(); }
+    void Rollback() override { TServiceCore::Rollback(); }
+
+    kalmora::orm::Criteria<T> GetAll() override;
+    QList<T *> GetAllList() override;
+    QList<T *> GetAllListByCreatorUserId(int aUserId) override;
+    kalmora::orm::TypedCursor<T> GetCursor() override;
+    T *GetById(int id) override;
+    T *GetByIdRefreshed(int id) override;
+    T *GetByKod(const QString &kod) override;
+    int Count();
+    int CountWithCriteria(const kalmora::orm::Condition &aCriterion);
+    T *GetNext(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc = {}) override;
+    T *GetPrior(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc = {}) override;
+
+    void New() override;
+    void Save() override { Save(FEntity); }
+    void Save(T *aEntity) override;
+    void Flush() override;
+    void Load(int aEntityId) override;
+    void Delete(T *aEntity) override;
+    void DeleteAll() override;
+    void Refresh() override;
+    void Refresh(T *aEntity) override;
+    void RefreshEntity(T *aEntity) { Refresh(aEntity); }
+    void RefreshAllServiceEntities() override;
+    // Hands the object back to the caller: the manager lets it go, and a
+    // buffer that was it becomes a new object.
+    void Detach(T *aEntity) override;
+    void ValidateEntity(T *aEntity) override;
+    // Hooks of the concrete services; nothing here.
+    void SaveValidate(T *) override {}
+    void DeleteValidate(T *) override {}
+    bool IsCachedById(int id) override;
+    T *GetFromCacheById(int id) override;
+    // aPropertyName is a column name of the old state (for example MIKTAR).
+    bool GetOldValue(T *aEntity, const QString &aPropertyName, QVariant &aValue) override;
+
+    T *Entity() const override { return FEntity; }
+    // The buffer shows an object of the object manager (or nothing); a new
+    // object of the service's own before it is freed. Raises for an object
+    // that the manager does not hold: pass a new one as a std::unique_ptr.
+    void SetEntity(T *aEntity) override;
+    // The buffer becomes a new object that the service owns.
+    void SetEntity(std::unique_ptr<T> aEntity);
+    bool SkipFlushOnSave() const;
+    void SetSkipFlushOnSave(bool aValue);
+    R &Repository() const { return static_cast<R &>(*FRepository); }
+
+protected:
+    virtual void AfterNew(T *) {}
+    // Empties the buffer; frees it only when it is the service's own.
+    void FreeEntity()
+    {
+        FEntity = nullptr;
+        FNewEntity.reset();
+    }
+    T *Neighbour(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc, bool next);
+
+    T *FEntity = nullptr;                // the buffer, whoever owns it
+    std::unique_ptr<T> FNewEntity;       // the buffer while it is the service's own
+    std::shared_ptr<IRepositoryBase<T>> FRepository;
+
+private:
+    void Init();
+};
 
 template <class T, class R>
-TServiceBase<T, R>::TServiceBase(bool aOwnsObjects) : FOwnedManager(CreateServiceObjectManager(aOwnsObjects))
+TServiceBase<T, R>::TServiceBase(bool aOwnsObjects) : TServiceCore(aOwnsObjects)
 {
-    FManager = FOwnedManager.get();
     Init();
 }
 
 template <class T, class R>
-TServiceBase<T, R>::TServiceBase(kalmora::orm::ObjectManager &aManager)
+TServiceBase<T, R>::TServiceBase(kalmora::orm::ObjectManager &aManager) : TServiceCore(aManager)
 {
-    FManager = &aManager;
-    FIsManagerInjected = true;
     Init();
 }
 
 template <class T, class R>
-TServiceBase<T, R>::TServiceBase(kalmora::orm::ObjectManager &aManager, bool)
-    : TServiceBase(aManager)
+TServiceBase<T, R>::TServiceBase(kalmora::orm::ObjectManager &aManager, bool) : TServiceCore(aManager)
 {
+    Init();
 }
 
 template <class T, class R>
@@ -232,7 +231,8 @@ void TServiceBase<T, R>::Init()
     static_assert(std::is_base_of_v<IRepositoryBase<T>, R>, "R is the repository of T");
     FRepository = std::make_shared<R>();
     FRepository->SetManager(FManager);
-    FEntity = new T();
+    FNewEntity = std::make_unique<T>();
+    FEntity = FNewEntity.get();
 }
 
 template <class T, class R>
@@ -244,10 +244,77 @@ TServiceBase<T, R>::~TServiceBase()
 }
 
 template <class T, class R>
+kalmora::orm::Criteria<T> TServiceBase<T, R>::GetAll()
+{
+    return FRepository->GetCriteria();
+}
+
+template <class T, class R>
+QList<T *> TServiceBase<T, R>::GetAllList()
+{
+    return FRepository->FindAll();
+}
+
+template <class T, class R>
+QList<T *> TServiceBase<T, R>::GetAllListByCreatorUserId(int aUserId)
+{
+    return GetAll().Where(kalmora::orm::Prop(QStringLiteral("CreatorUserId")) == aUserId).List();
+}
+
+template <class T, class R>
+kalmora::orm::TypedCursor<T> TServiceBase<T, R>::GetCursor()
+{
+    return FRepository->GetCursor();
+}
+
+template <class T, class R>
+T *TServiceBase<T, R>::GetById(int id)
+{
+    return FRepository->FindById(id);
+}
+
+template <class T, class R>
+T *TServiceBase<T, R>::GetByIdRefreshed(int id)
+{
+    return FRepository->FindByIdRefreshed(id);
+}
+
+template <class T, class R>
+T *TServiceBase<T, R>::GetByKod(const QString &kod)
+{
+    return FRepository->FindByKod(kod);
+}
+
+template <class T, class R>
+int TServiceBase<T, R>::Count()
+{
+    return FRepository->Count();
+}
+
+template <class T, class R>
+int TServiceBase<T, R>::CountWithCriteria(const kalmora::orm::Condition &aCriterion)
+{
+    return FRepository->CountWithCriteria(aCriterion);
+}
+
+template <class T, class R>
+T *TServiceBase<T, R>::GetNext(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc)
+{
+    return Neighbour(aEntity, aCriteriaFunc, true);
+}
+
+template <class T, class R>
+T *TServiceBase<T, R>::GetPrior(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc)
+{
+    return Neighbour(aEntity, aCriteriaFunc, false);
+}
+
+template <class T, class R>
 void TServiceBase<T, R>::New()
 {
     FreeEntity();
-    FEntity = new T();
+    FNewEntity = std::make_unique<T>();
+    FEntity = FNewEntity.get();
     AfterNew(FEntity);
 }
 
@@ -266,22 +333,27 @@ void TServiceBase<T, R>::Save(T *aEntity)
         ValidateEntity(aEntity);
     if (!Skips(FSkipSaveValidate, QStringLiteral("SaveValidate")))
         SaveValidate(aEntity);
-
-    std::unique_ptr<kalmora::orm::Transaction> local;
-    try {
-        if (!FTransaction)
-            local = FManager->GetConnection().BeginTransaction();
+    if (aEntity && aEntity == FNewEntity.get()) {
+        // The service's own new buffer moves into the manager once it is stored.
+        RunSave([this] {
+            FManager->SaveOrUpdate(std::move(FNewEntity));
+            if (!FRepository->GetSkipFlushOnSave())
+                FRepository->Flush();
+        });
+        return;
+    }
+    RunSave([this, aEntity] {
         if (aEntity && FManager->IsAttached(aEntity))
             FRepository->Flush();
         else
             FRepository->Save(aEntity);
-        if (local)
-            local->Commit();
-    } catch (...) {
-        TServiceCore::RollbackQuietly(local.get());
-        TServiceCore::RaiseSaveFailure(std::current_exception(), FShowConcurrencyException,
-                                       FConcurrencyExceptionRaised);
-    }
+    });
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::Flush()
+{
+    FRepository->Flush();
 }
 
 template <class T, class R>
@@ -294,33 +366,101 @@ void TServiceBase<T, R>::Delete(T *aEntity)
     T *target = aEntity;
     if (!aEntity || !FManager->IsAttached(aEntity))
         target = id > 0 ? FRepository->FindById(id) : nullptr;
-
-    std::unique_ptr<kalmora::orm::Transaction> local;
-    try {
-        if (!FTransaction)
-            local = FManager->GetConnection().BeginTransaction();
-        FRepository->Remove(target);
-        if (local)
-            local->Commit();
-    } catch (...) {
-        // The buffer keeps the entity: the user sees it still there.
-        TServiceCore::RollbackQuietly(local.get());
-        TServiceCore::RaiseDeleteFailure(std::current_exception());
-    }
+    RunDelete([this, target] { FRepository->Remove(target); });
     if (isBuffer) {
-        // A held object was freed by its manager with the removal.
-        if (target == FEntity && FManager->OwnsObjects())
-            FEntity = nullptr;
+        // A removed object leaves the manager: an owning manager freed it,
+        // one that owns nothing hands it back, and it is freed here.
+        std::unique_ptr<T> removed(target == FEntity && !FManager->OwnsObjects() ? target : nullptr);
+        FEntity = nullptr;
         New();
     }
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::DeleteAll()
+{
+    FRepository->RemoveAll();
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::Refresh()
+{
+    if (FEntity && FManager->IsAttached(FEntity))
+        FRepository->Refresh(FEntity);
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::Refresh(T *aEntity)
+{
+    FRepository->Refresh(aEntity);
 }
 
 template <class T, class R>
 void TServiceBase<T, R>::Detach(T *aEntity)
 {
     FRepository->Evict(aEntity);
+    if (aEntity && aEntity == FEntity) {
+        if (aEntity == FNewEntity.get())
+            (void)FNewEntity.release(); // the caller holds it from now on
+        New();
+    }
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::ValidateEntity(T *aEntity)
+{
+    TServiceCore::ValidateEntity(*FManager, kalmora::orm::Model::Class<T>(), aEntity, FSkipSaveValidate);
+}
+
+template <class T, class R>
+bool TServiceBase<T, R>::IsCachedById(int id)
+{
+    return FRepository->IsCachedById(id);
+}
+
+template <class T, class R>
+T *TServiceBase<T, R>::GetFromCacheById(int id)
+{
+    return FRepository->FindCachedById(id);
+}
+
+template <class T, class R>
+bool TServiceBase<T, R>::GetOldValue(T *aEntity, const QString &aPropertyName, QVariant &aValue)
+{
+    if (!aEntity || !FManager->IsAttached(aEntity))
+        return false;
+    return FManager->OldValue(aEntity, aPropertyName, &aValue);
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::SetEntity(T *aEntity)
+{
     if (aEntity && aEntity == FEntity)
-        FEntity = new T(); // the evicted object belongs to the caller
+        return;
+    if (aEntity && !FManager->IsAttached(aEntity))
+        throw kalmora::orm::StateError(QStringLiteral("The edit buffer takes a new object as a std::unique_ptr"));
+    FreeEntity();
+    FEntity = aEntity;
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::SetEntity(std::unique_ptr<T> aEntity)
+{
+    FreeEntity();
+    FNewEntity = std::move(aEntity);
+    FEntity = FNewEntity.get();
+}
+
+template <class T, class R>
+bool TServiceBase<T, R>::SkipFlushOnSave() const
+{
+    return FRepository->GetSkipFlushOnSave();
+}
+
+template <class T, class R>
+void TServiceBase<T, R>::SetSkipFlushOnSave(bool aValue)
+{
+    FRepository->SetSkipFlushOnSave(aValue);
 }
 
 template <class T, class R>
@@ -337,12 +477,10 @@ void TServiceBase<T, R>::RefreshAllServiceEntities()
 template <class T, class R>
 T *TServiceBase<T, R>::Neighbour(T *aEntity, const TFuncOfGetCriteria &aCriteriaFunc, bool next)
 {
-    using kalmora::orm::Prop;
-    const int id = aEntity ? aEntity->Id() : 0;
     kalmora::orm::Criteria<T> c = GetAll();
-    c.Where(next ? Prop(QStringLiteral("Id")) > id : Prop(QStringLiteral("Id")) < id);
+    NeighbourWhere(c, aEntity ? aEntity->Id() : 0, next);
     if (aCriteriaFunc)
         aCriteriaFunc(c);
-    c.OrderBy(QStringLiteral("Id"), next).Take(1);
+    NeighbourOrder(c, next);
     return c.UniqueResult();
 }

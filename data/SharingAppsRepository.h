@@ -8,3 +8,7 @@ class TSharingAppsRepository : public TRepositoryBase<TSharingApps> {
 public:
     using TRepositoryBase<TSharingApps>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/SharingAppsService.cpp.
+extern template class IRepositoryBase<TSharingApps>;
+extern template class TRepositoryBase<TSharingApps>;

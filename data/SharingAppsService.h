@@ -7,3 +7,7 @@ class TSharingAppsService : public TServiceBase<TSharingApps, TSharingAppsReposi
 public:
     using TServiceBase<TSharingApps, TSharingAppsRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/SharingAppsService.cpp.
+extern template class IServiceBase<TSharingApps>;
+extern template class TServiceBase<TSharingApps, TSharingAppsRepository>;

@@ -7,3 +7,7 @@ class TSharingItemsService : public TServiceBase<TSharingItems, TSharingItemsRep
 public:
     using TServiceBase<TSharingItems, TSharingItemsRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/SharingItemsService.cpp.
+extern template class IServiceBase<TSharingItems>;
+extern template class TServiceBase<TSharingItems, TSharingItemsRepository>;

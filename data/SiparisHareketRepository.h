@@ -8,3 +8,7 @@ class TSiparisHareketRepository : public TRepositoryBase<TSiparisHareket> {
 public:
     using TRepositoryBase<TSiparisHareket>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/SiparisHareketService.cpp.
+extern template class IRepositoryBase<TSiparisHareket>;
+extern template class TRepositoryBase<TSiparisHareket>;

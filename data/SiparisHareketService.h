@@ -7,3 +7,7 @@ class TSiparisHareketService : public TServiceBase<TSiparisHareket, TSiparisHare
 public:
     using TServiceBase<TSiparisHareket, TSiparisHareketRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/SiparisHareketService.cpp.
+extern template class IServiceBase<TSiparisHareket>;
+extern template class TServiceBase<TSiparisHareket, TSiparisHareketRepository>;

@@ -8,3 +8,7 @@ class TSiparisRepository : public TRepositoryBase<TSiparis> {
 public:
     using TRepositoryBase<TSiparis>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/SiparisService.cpp.
+extern template class IRepositoryBase<TSiparis>;
+extern template class TRepositoryBase<TSiparis>;

@@ -17,3 +17,9 @@ class TSmsReportRepository : public TRepositoryBase<TSmsReport> {
 public:
     using TRepositoryBase<TSmsReport>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/SmsService.cpp.
+extern template class IRepositoryBase<TSms>;
+extern template class TRepositoryBase<TSms>;
+extern template class IRepositoryBase<TSmsReport>;
+extern template class TRepositoryBase<TSmsReport>;

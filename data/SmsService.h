@@ -14,3 +14,9 @@ class TSmsReportService : public TServiceBase<TSmsReport, TSmsReportRepository> 
 public:
     using TServiceBase<TSmsReport, TSmsReportRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/SmsService.cpp.
+extern template class IServiceBase<TSms>;
+extern template class TServiceBase<TSms, TSmsRepository>;
+extern template class IServiceBase<TSmsReport>;
+extern template class TServiceBase<TSmsReport, TSmsReportRepository>;

@@ -9,3 +9,7 @@ class TStokHareketRepository : public TRepositoryBase<TStokHareket> {
 public:
     using TRepositoryBase<TStokHareket>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokHareketService.cpp.
+extern template class IRepositoryBase<TStokHareket>;
+extern template class TRepositoryBase<TStokHareket>;

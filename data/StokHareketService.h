@@ -7,3 +7,7 @@ class TStokHareketService : public TServiceBase<TStokHareket, TStokHareketReposi
 public:
     using TServiceBase<TStokHareket, TStokHareketRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/StokHareketService.cpp.
+extern template class IServiceBase<TStokHareket>;
+extern template class TServiceBase<TStokHareket, TStokHareketRepository>;

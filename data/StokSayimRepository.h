@@ -17,3 +17,9 @@ class TStokSayimSeriMiadRepository : public TRepositoryBase<TStokSayimSeriMiad> 
 public:
     using TRepositoryBase<TStokSayimSeriMiad>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokSayimService.cpp.
+extern template class IRepositoryBase<TStokSayim>;
+extern template class TRepositoryBase<TStokSayim>;
+extern template class IRepositoryBase<TStokSayimSeriMiad>;
+extern template class TRepositoryBase<TStokSayimSeriMiad>;

@@ -15,3 +15,9 @@ class TStokSayimSeriMiadService : public TServiceBase<TStokSayimSeriMiad, TStokS
 public:
     using TServiceBase<TStokSayimSeriMiad, TStokSayimSeriMiadRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/StokSayimService.cpp.
+extern template class IServiceBase<TStokSayim>;
+extern template class TServiceBase<TStokSayim, TStokSayimRepository>;
+extern template class IServiceBase<TStokSayimSeriMiad>;
+extern template class TServiceBase<TStokSayimSeriMiad, TStokSayimSeriMiadRepository>;

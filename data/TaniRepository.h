@@ -8,3 +8,7 @@ class TTaniRepository : public TRepositoryBase<TTani> {
 public:
     using TRepositoryBase<TTani>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/TaniService.cpp.
+extern template class IRepositoryBase<TTani>;
+extern template class TRepositoryBase<TTani>;

@@ -7,3 +7,7 @@ class TTaniService : public TServiceBase<TTani, TTaniRepository> {
 public:
     using TServiceBase<TTani, TTaniRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/TaniService.cpp.
+extern template class IServiceBase<TTani>;
+extern template class TServiceBase<TTani, TTaniRepository>;

@@ -8,3 +8,7 @@ class TTansiyonTakipRepository : public TRepositoryBase<TTansiyonTakip> {
 public:
     using TRepositoryBase<TTansiyonTakip>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/TansiyonTakipService.cpp.
+extern template class IRepositoryBase<TTansiyonTakip>;
+extern template class TRepositoryBase<TTansiyonTakip>;

@@ -7,3 +7,7 @@ class TTansiyonTakipService : public TServiceBase<TTansiyonTakip, TTansiyonTakip
 public:
     using TServiceBase<TTansiyonTakip, TTansiyonTakipRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/TansiyonTakipService.cpp.
+extern template class IServiceBase<TTansiyonTakip>;
+extern template class TServiceBase<TTansiyonTakip, TTansiyonTakipRepository>;

@@ -8,3 +8,7 @@ class TTempBorcIlacRepository : public TRepositoryBase<TTempBorcIlac> {
 public:
     using TRepositoryBase<TTempBorcIlac>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/TempBorcIlacService.cpp.
+extern template class IRepositoryBase<TTempBorcIlac>;
+extern template class TRepositoryBase<TTempBorcIlac>;

@@ -7,3 +7,7 @@ class TTempBorcIlacService : public TServiceBase<TTempBorcIlac, TTempBorcIlacRep
 public:
     using TServiceBase<TTempBorcIlac, TTempBorcIlacRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/TempBorcIlacService.cpp.
+extern template class IServiceBase<TTempBorcIlac>;
+extern template class TServiceBase<TTempBorcIlac, TTempBorcIlacRepository>;

@@ -8,3 +8,7 @@ class TTempSiparisRepository : public TRepositoryBase<TTempSiparis> {
 public:
     using TRepositoryBase<TTempSiparis>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/TempSiparisService.cpp.
+extern template class IRepositoryBase<TTempSiparis>;
+extern template class TRepositoryBase<TTempSiparis>;

@@ -7,3 +7,7 @@ class TTempSiparisService : public TServiceBase<TTempSiparis, TTempSiparisReposi
 public:
     using TServiceBase<TTempSiparis, TTempSiparisRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/TempSiparisService.cpp.
+extern template class IServiceBase<TTempSiparis>;
+extern template class TServiceBase<TTempSiparis, TTempSiparisRepository>;

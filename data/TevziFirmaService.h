@@ -7,3 +7,7 @@ class TTevziFirmaService : public TServiceBase<TTevziFirma, TTevziFirmaRepositor
 public:
     using TServiceBase<TTevziFirma, TTevziFirmaRepository>::TServiceBase;
 };
+
+// The generic part, compiled once in data/TevziFirmaService.cpp.
+extern template class IServiceBase<TTevziFirma>;
+extern template class TServiceBase<TTevziFirma, TTevziFirmaRepository>;

@@ -8,3 +8,7 @@ class TTevziTipRepository : public TRepositoryBase<TTevziTip> {
 public:
     using TRepositoryBase<TTevziTip>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/TevziTipService.cpp.
+extern template class IRepositoryBase<TTevziTip>;
+extern template class TRepositoryBase<TTevziTip>;

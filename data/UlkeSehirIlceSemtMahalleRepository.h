@@ -34,3 +34,15 @@ class TMahalleRepository : public TRepositoryBase<TMahalle> {
 public:
     using TRepositoryBase<TMahalle>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/UlkeSehirIlceSemtMahalleService.cpp.
+extern template class IRepositoryBase<TUlke>;
+extern template class TRepositoryBase<TUlke>;
+extern template class IRepositoryBase<TSehir>;
+extern template class TRepositoryBase<TSehir>;
+extern template class IRepositoryBase<TIlce>;
+extern template class TRepositoryBase<TIlce>;
+extern template class IRepositoryBase<TSemt>;
+extern template class TRepositoryBase<TSemt>;
+extern template class IRepositoryBase<TMahalle>;
+extern template class TRepositoryBase<TMahalle>;

@@ -54,3 +54,20 @@ class TMahalleService : public TAdresSeviyeService<TMahalle, TMahalleRepository>
 public:
     using TAdresSeviyeService<TMahalle, TMahalleRepository>::TAdresSeviyeService;
 };
+
+// The generic part, compiled once in data/UlkeSehirIlceSemtMahalleService.cpp.
+extern template class IServiceBase<TUlke>;
+extern template class TServiceBase<TUlke, TUlkeRepository>;
+extern template class TAdresSeviyeService<TUlke, TUlkeRepository>;
+extern template class IServiceBase<TSehir>;
+extern template class TServiceBase<TSehir, TSehirRepository>;
+extern template class TAdresSeviyeService<TSehir, TSehirRepository>;
+extern template class IServiceBase<TIlce>;
+extern template class TServiceBase<TIlce, TIlceRepository>;
+extern template class TAdresSeviyeService<TIlce, TIlceRepository>;
+extern template class IServiceBase<TSemt>;
+extern template class TServiceBase<TSemt, TSemtRepository>;
+extern template class TAdresSeviyeService<TSemt, TSemtRepository>;
+extern template class IServiceBase<TMahalle>;
+extern template class TServiceBase<TMahalle, TMahalleRepository>;
+extern template class TAdresSeviyeService<TMahalle, TMahalleRepository>;

@@ -17,3 +17,7 @@ public:
     // not-unique error (there is deliberately no "take 1").
     TUserLog *FindByLogByEntityName(const QString &aEntityName) override;
 };
+
+// The generic part, compiled once in data/UserLogService.cpp.
+extern template class IRepositoryBase<TUserLog>;
+extern template class TRepositoryBase<TUserLog>;

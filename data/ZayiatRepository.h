@@ -9,3 +9,7 @@ class TZayiatRepository : public TRepositoryBase<TZayiat> {
 public:
     using TRepositoryBase<TZayiat>::TRepositoryBase;
 };
+
+// The generic part, compiled once in data/StokFisRepository.cpp.
+extern template class IRepositoryBase<TZayiat>;
+extern template class TRepositoryBase<TZayiat>;

@@ -709,7 +709,7 @@ Entity *ObjectManager::Find(const ClassMapping *cls, int id) { return d->find(cl
 
 Entity *ObjectManager::FindAttached(const ClassMapping *cls, int id) const { return d->findAttached(cls, id); }
 
-void ObjectManager::Save(Entity *object)
+void ObjectManager::SaveObject(Entity *object)
 {
     if (!object)
         throw StateError(QStringLiteral("Kaydedilecek nesne yok"));
@@ -748,7 +748,7 @@ void ObjectManager::SaveOrUpdate(Entity *object)
     if (d->attached(object))
         return;
     if (Model::Instance().ClassOf(*object).IdOf(*object) == 0)
-        Save(object);
+        SaveObject(object);
     else
         Update(object);
 }

@@ -11,8 +11,9 @@
 // The object manager: identity map of the objects it loaded or saved
 // (keyed by class hierarchy and id), their old state, and the writes.
 //
-// Ownership: objects the manager loads are its own; an object passed to
-// Save or Update becomes its own when the call succeeds. With OwnsObjects
+// Ownership: objects the manager loads are its own; an object handed to
+// Save (a std::unique_ptr) or passed to Update becomes its own when the call
+// succeeds. With OwnsObjects
 // off the manager frees nothing when it goes. Evict hands an object back.
 namespace kalmora::orm {
 
@@ -47,13 +48,31 @@ public:
 
     // --- writing ---------------------------------------------------------
     // Inserts a new object at once (INSERT … RETURNING ID), with its new
-    // referenced objects and list children; the manager then owns it.
-    void Save(Entity *object);
+    // referenced objects and list children, and takes it: the manager holds
+    // it from then on and returns it. When the insert fails the object
+    // stays with the caller.
+    template <class T>
+    T &Save(std::unique_ptr<T> &&object)
+    {
+        T *held = object.get();
+        SaveObject(held);
+        (void)object.release();
+        return *held;
+    }
     // Attaches an object that has an id (a detached copy) for update at the
     // next flush; all its columns count as changed.
     void Update(Entity *object);
     // Save for a new object (id 0), Update otherwise; nothing for a held one.
     void SaveOrUpdate(Entity *object);
+    // The same for an object that the caller hands over, as Save does.
+    template <class T>
+    T &SaveOrUpdate(std::unique_ptr<T> &&object)
+    {
+        T *held = object.get();
+        SaveOrUpdate(static_cast<Entity *>(held));
+        (void)object.release();
+        return *held;
+    }
     // Writes every pending change of every held object: updates of changed
     // columns only (versioned), new list children and referenced objects,
     // deletion of children removed from lists.
@@ -98,6 +117,8 @@ public:
     detail::ManagerImpl &impl() const { return *d; }
 
 private:
+    void SaveObject(Entity *object);
+
     std::unique_ptr<detail::ManagerImpl> d;
 };
 

@@ -67,9 +67,7 @@ inline void FillReferences(kalmora::orm::ObjectManager &om, const ClassMapping &
         std::unique_ptr<Entity> t = target->CreateInstance();
         QVERIFY2(t, qPrintable(target->ClassName()));
         FillColumns(*target, *t);
-        Entity *held = t.release();
-        om.Save(held);
-        m->RefOf(e)->SetEntity(held);
+        m->RefOf(e)->SetEntity(&om.Save(std::move(t)));
     }
 }
 
@@ -90,13 +88,12 @@ inline void RoundTrip(kalmora::orm::Connection &connection, const ClassMapping *
         FillReferences(om, *cls, *e, standIn);
         if (QTest::currentTestFailed())
             return;
-        Entity *saved = e.release();
-        om.Save(saved);
-        id = cls->IdOf(*saved);
+        const Entity &saved = om.Save(std::move(e));
+        id = cls->IdOf(saved);
         QVERIFY(id > 0);
         for (const Member *m : cls->Members())
             if (m->Kind != MemberKind::List)
-                expected.insert(m->Name, m->Value(*saved));
+                expected.insert(m->Name, m->Value(saved));
     }
     ObjectManager om(connection, true);
     Entity *loaded = om.Find(loadAs, id);

@@ -352,7 +352,7 @@ private slots:
                                                 QStringLiteral("Ayşe"), QStringLiteral("8680000000001"), chtDepolar);
             TCari *c = cari.get();
             c->Subeler().Add(std::make_unique<TCariSube>(c, QStringLiteral("İzmir"), QStringLiteral("8680000000002")));
-            om->Save(cari.release());
+            om->Save(std::move(cari));
             cariId = c->Id();
         }
         auto om = Manager();
@@ -374,8 +374,8 @@ private slots:
         auto ef = std::make_unique<TEFatura>();
         ef->SetFisNo(QStringLiteral("SEL2024"));
         ef->SetFirmaID(cedSelcukEcza);
-        om->Save(ef.get());
-        QCOMPARE(Scalar(db, QStringLiteral("SELECT FIRMA_ID FROM EFATURA WHERE ID = ?"), {ef.release()->Id()}),
+        const int id = om->Save(std::move(ef)).Id();
+        QCOMPARE(Scalar(db, QStringLiteral("SELECT FIRMA_ID FROM EFATURA WHERE ID = ?"), {id}),
                  QString::number(int(cedSelcukEcza)));
     }
 
@@ -387,8 +387,7 @@ private slots:
             auto om = Manager();
             auto log = std::make_unique<TDBLog>();
             log->SetTableName(QStringLiteral("STOK"));
-            om->Save(log.get());
-            id = log.release()->Id();
+            id = om->Save(std::move(log)).Id();
         }
         auto first = Manager();
         auto second = Manager();
@@ -580,9 +579,8 @@ private slots:
             auto user = std::make_unique<TKullanici>(QStringLiteral("ayar"), QStringLiteral("Ayar"), QString(),
                                                      rol.get(), true);
             user->SetAyarlar(TextCodec::toWindows1254(QStringLiteral("Şerit|Üst\r\nSayı|12\r\n")));
-            om->Save(user.get()); // the role is saved with the user
+            id = om->Save(std::move(user)).Id(); // the role is saved with the user
             rol.release();
-            id = user.release()->Id();
         }
         {
             auto om = Manager();

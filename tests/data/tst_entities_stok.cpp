@@ -92,8 +92,7 @@ Entity *SaveFilled(ObjectManager &manager, const ClassMapping *cls, bool withRef
         }
         m->SetValue(*e, efill::SampleValue(*m, seed));
     }
-    manager.Save(e.get());
-    return e.release();
+    return &manager.Save(std::move(e));
 }
 
 QString Text(const QVariant &v)
@@ -395,8 +394,7 @@ private slots:
             auto grup = std::make_unique<TStokUrunGrubu>(QStringLiteral("İtriyat"), 8, stIlacDisi, 0, false);
             auto stok = std::make_unique<TStok>(QStringLiteral("8690000000011"), QStringLiteral("Krem"), grup.get(),
                                                 rtSatisiSerbest, rhtIlac);
-            w.Save(grup.get());
-            grup.release();
+            w.Save(std::move(grup));
             auto madde = std::make_unique<TStokEtkenMadde>(QStringLiteral("E1"), QStringLiteral("Parasetamol"));
             auto endikasyon = std::make_unique<TStokEndikasyonMadde>(QStringLiteral("N1"), QStringLiteral("Ağrı"));
             auto etken = std::make_unique<TStokEtken>();
@@ -407,26 +405,23 @@ private slots:
             endRow->SetStok(stok.get());
             endRow->SetStokEndikasyonMadde(endikasyon.release());
             stok->StokEndikasyonlari().Add(std::move(endRow));
-            w.Save(stok.get());
-            stokId = stok->Id();
+            TStok *s = &w.Save(std::move(stok));
+            stokId = s->Id();
 
-            auto sayim = std::make_unique<TStokSayim>(stok.get(), 5, 10, 6, 1, 10);
-            TStok *s = stok.release();
+            auto sayim = std::make_unique<TStokSayim>(s, 5, 10, 6, 1, 10);
             for (const QString &seri : {QStringLiteral("S1"), QStringLiteral("S2")}) {
                 auto row = std::make_unique<TStokSayimSeriMiad>(s, seri, QStringLiteral("8690000000011"),
                                                                 QString(), QDateTime(QDate(2026, 1, 31), QTime()), 1);
                 row->SetStokSayim(sayim.get());
                 sayim->SeriMiadHareketleri().Add(std::move(row));
             }
-            w.Save(sayim.get());
-            sayimId = sayim.release()->Id();
+            sayimId = w.Save(std::move(sayim)).Id();
 
             auto sehir = std::make_unique<TSehir>(QStringLiteral("34"), QStringLiteral("İstanbul"));
             auto ilce = std::make_unique<TIlce>(QStringLiteral("3401"), QStringLiteral("Kadıköy"));
             ilce->SetUstGrup(sehir.get());
             sehir->AltGruplar().Add(std::move(ilce));
-            w.Save(sehir.get());
-            sehirId = sehir.release()->Id();
+            sehirId = w.Save(std::move(sehir)).Id();
         }
         ObjectManager r(*m_connection);
         TStok *stok = r.Find<TStok>(stokId);

@@ -122,9 +122,7 @@ class TestEntitiesStokFis : public QObject {
         auto cari = std::make_unique<TCari>();
         cari->SetKod(kod);
         cari->SetHesapUnvani(kod);
-        TCari *c = cari.release();
-        om.Save(c);
-        return c;
+        return &om.Save(std::move(cari));
     }
 
 private slots:
@@ -679,9 +677,7 @@ private slots:
         {
             auto om = Manager();
             TCari *cari = SavedCari(*om, QStringLiteral("CASCADE"));
-            auto stok = std::make_unique<TStok>();
-            TStok *s = stok.release();
-            om->Save(s);
+            TStok *s = &om->Save(std::make_unique<TStok>());
             auto fatura = std::make_unique<TFatura>(cari);
             TFatura *fis = fatura.get();
             fis->SetFisTipi(sftAlisFaturasi);
@@ -692,8 +688,7 @@ private slots:
                     std::make_unique<TStokHareket>(fis, s, sftAlisFaturasi, shrtGiris, 1 + i, 10));
                 auto seri = std::make_unique<TSeriMiad>(s, QStringLiteral("SN%1").arg(i), QStringLiteral("869"),
                                                        QString(), Gun(2027, 1, 1), smdtStokta, sftAlisFaturasi);
-                TSeriMiad *sm = seri.release();
-                om->Save(sm);
+                TSeriMiad *sm = &om->Save(std::move(seri));
                 line->SeriMiadHareketleri().Add(
                     std::make_unique<TSeriMiadHareket>(line, sm, sftAlisFaturasi, shrtGiris));
             }
@@ -701,7 +696,7 @@ private slots:
             fis->SetKrediKartiylaTahsilatHareketi(cari, fis->Tarih(), 20, 1, 2, 0, false);
             fis->VadeHareketleri().Add(std::make_unique<TFaturaVade>(Gun(2024, 7, 1), 20));
             fis->OwnerFaturaBilgileri().Add(std::make_unique<TFaturaOwnerIade>(Gun(2024, 1, 1), QStringLiteral("X-9")));
-            om->Save(fatura.release());
+            om->Save(std::move(fatura));
             fisId = fis->Id();
             QVERIFY(fisId > 0);
         }
@@ -778,9 +773,7 @@ private slots:
         QCOMPARE(MessageOf([&] { zayiatlar.Save(zayiat.get()); }), QString());
         zayiat.release();
 
-        auto kurum = std::make_unique<TKurum>(QStringLiteral("K-UNIQ"), QStringLiteral("Kurum"));
-        TKurum *k = kurum.release();
-        om->Save(k);
+        TKurum *k = &om->Save(std::make_unique<TKurum>(QStringLiteral("K-UNIQ"), QStringLiteral("Kurum")));
         TServiceBase<TRecete, TReceteRepository> receteler(*om);
         auto recete = [&](TKurum *kurum, const QString &no, const QString &islemNo) {
             auto r = std::make_unique<TRecete>();
@@ -893,12 +886,12 @@ private slots:
             line->SetStokId(77);
             f->ResmiFaturaHareketleri().Add(std::move(line));
             f->SetFaturaTutarHareketi(cari, Gun(2024, 8, 1), 99, Gun(2024, 9, 1));
-            om->Save(fatura.release());
+            om->Save(std::move(fatura));
             faturaId = f->Id();
             auto recete = std::make_unique<TRecete>();
             recete->SetNo(QStringLiteral("R-RF"));
             recete->SetResmiFatura(f);
-            om->Save(recete.release());
+            om->Save(std::move(recete));
         }
         QCOMPARE(Count("RESMI_FATURA_HAREKET", "RESMI_FATURA_ID = ? AND STOK_ID = 77", {faturaId}), 1);
         QCOMPARE(Count("CKBHAREKET", "RESMI_FATURA_ID = ? AND STOK_FIS_ID IS NULL AND BORC = 99", {faturaId}), 1);

@@ -188,7 +188,7 @@ private slots:
         auto fis = std::make_unique<TStokFis>();
         fis->SetNo(QStringLiteral("F-1"));
         fis->SetLastModifierUserId(k->Id());
-        m.Save(fis.release());
+        m.Save(std::move(fis));
         QVERIFY(HareketiVarMi(service, k->Id()));
         try {
             KullaniciDeleteValidate(service, k);

@@ -481,10 +481,11 @@ private slots:
     void defaultCardsResolved()
     {
         ObjectManager seed(*m_connection);
-        auto *sgk = new TKurum();
+        auto sgkNew = std::make_unique<TKurum>();
+        auto *sgk = sgkNew.get();
         sgk->SetKod(QStringLiteral("K-SGK"));
         sgk->SetAdi(QStringLiteral("SGK"));
-        seed.Save(sgk);
+        seed.Save(std::move(sgkNew));
         const int sgkId = sgk->Id();
 
         // The first load finds the institution named SGK.

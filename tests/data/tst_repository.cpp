@@ -13,8 +13,7 @@ namespace {
 template <class T>
 T *insert(ObjectManager &m, std::unique_ptr<T> e)
 {
-    m.Save(e.get());
-    return e.release();
+    return &m.Save(std::move(e));
 }
 
 std::unique_ptr<TStokGrubu> grup(const QString &kod, const QString &aciklama = {})

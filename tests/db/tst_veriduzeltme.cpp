@@ -39,8 +39,7 @@ QDateTime Gun(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(10, 
 template <class T>
 T *Kaydet(ObjectManager &m, std::unique_ptr<T> e)
 {
-    m.Save(e.get());
-    return e.release();
+    return &m.Save(std::move(e));
 }
 
 QString Oku(const QString &dosya)

@@ -37,14 +37,16 @@ void TestAssociations::joinedLoadsRightSubclass()
     int musteriId, hekimId;
     {
         ObjectManager om(c);
-        auto *m = new TMusteri;
+        auto mNew = std::make_unique<TMusteri>();
+        auto *m = mNew.get();
         m->FKod = QStringLiteral("M1");
         m->FUnvan = QStringLiteral("Ecza Deposu");
-        om.Save(m);
-        auto *h = new THekim;
+        om.Save(std::move(mNew));
+        auto hNew = std::make_unique<THekim>();
+        auto *h = hNew.get();
         h->FKod = QStringLiteral("H1");
         h->FUzmanlik = QStringLiteral("Dahiliye");
-        om.Save(h);
+        om.Save(std::move(hNew));
         musteriId = m->FId;
         hekimId = h->FId;
         QCOMPARE(m->FRowVersion, 1);
@@ -99,13 +101,15 @@ void TestAssociations::singleTableLoadsRightSubclassAndFilters()
     {
         ObjectManager om(c);
         for (const char *kod : {"R1", "R2"}) {
-            auto *r = new TRaf;
+            auto rNew = std::make_unique<TRaf>();
+            auto *r = rNew.get();
             r->FKod = QString::fromLatin1(kod);
-            om.Save(r);
+            om.Save(std::move(rNew));
         }
-        auto *s = new TSehir;
+        auto sNew = std::make_unique<TSehir>();
+        auto *s = sNew.get();
         s->FKod = QStringLiteral("İST");
-        om.Save(s);
+        om.Save(std::move(sNew));
     }
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'RAF'")), 2);
     ObjectManager om(c);
@@ -123,9 +127,10 @@ void TestAssociations::removeAllDeletesOnlyTheSubclass()
 {
     Connection &c = *fx->conn;
     ObjectManager om(c);
-    auto *s = new TSehir;
+    auto sNew = std::make_unique<TSehir>();
+    auto *s = sNew.get();
     s->FKod = QStringLiteral("ANK");
-    om.Save(s);
+    om.Save(std::move(sNew));
     const int sehirler = count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'SEHIR'"));
     QVERIFY(sehirler >= 1);
     const int raflar = count(QStringLiteral("SELECT COUNT(*) FROM GRUPT WHERE GRUPT_TYPE = 'RAF'"));
@@ -135,12 +140,14 @@ void TestAssociations::removeAllDeletesOnlyTheSubclass()
     QVERIFY(om.IsAttached(s)); // held objects stay in memory
 
     // Joined subclass: its rows and their base rows go, the other subclass stays.
-    auto *m = new TMusteri;
+    auto mNew = std::make_unique<TMusteri>();
+    auto *m = mNew.get();
     m->FKod = QStringLiteral("M9");
-    om.Save(m);
-    auto *h = new THekim;
+    om.Save(std::move(mNew));
+    auto hNew = std::make_unique<THekim>();
+    auto *h = hNew.get();
     h->FKod = QStringLiteral("H9");
-    om.Save(h);
+    om.Save(std::move(hNew));
     const int hekimler = count(QStringLiteral("SELECT COUNT(*) FROM HEKIM"));
     const int kartlar = count(QStringLiteral("SELECT COUNT(*) FROM KART"));
     const int musteriler = count(QStringLiteral("SELECT COUNT(*) FROM MUSTERI"));
@@ -156,13 +163,15 @@ void TestAssociations::lazyReferenceLoadsOnAccess()
     int urunId, rafId;
     {
         ObjectManager om(c);
-        auto *r = new TRaf;
+        auto rNew = std::make_unique<TRaf>();
+        auto *r = rNew.get();
         r->FKod = QStringLiteral("LAZY");
-        om.Save(r);
-        auto *u = new TUrun;
+        om.Save(std::move(rNew));
+        auto uNew = std::make_unique<TUrun>();
+        auto *u = uNew.get();
         u->FAdi = QStringLiteral("Aspirin");
         u->FRaf.Set(r);
-        om.Save(u);
+        om.Save(std::move(uNew));
         urunId = u->FId;
         rafId = r->FId;
     }
@@ -196,10 +205,11 @@ void TestAssociations::eagerReferencesStopAfterThreeLevels()
         ObjectManager om(c);
         THalka *next = nullptr;
         for (int i = 5; i >= 1; --i) {
-            auto *h = new THalka;
+            auto hNew = std::make_unique<THalka>();
+            auto *h = hNew.get();
             h->FNo = i;
             h->FSonraki.Set(next);
-            om.Save(h);
+            om.Save(std::move(hNew));
             next = h;
         }
         firstId = next->FId;
@@ -217,12 +227,14 @@ void TestAssociations::eagerReferencesStopAfterThreeLevels()
     QCOMPARE(h4->FSonraki.Get()->FNo, 5);
 
     // An eager reference to a joined base loads the right subclass.
-    auto *m = new TMusteri;
+    auto mNew = std::make_unique<TMusteri>();
+    auto *m = mNew.get();
     m->FKod = QStringLiteral("EAGER");
-    om.Save(m);
-    auto *u = new TUrun;
+    om.Save(std::move(mNew));
+    auto uNew = std::make_unique<TUrun>();
+    auto *u = uNew.get();
     u->FKart.Set(m);
-    om.Save(u);
+    om.Save(std::move(uNew));
     ObjectManager other(c);
     TUrun *u2 = other.Find<TUrun>(u->FId);
     QVERIFY(u2->FKart.IsLoaded());
@@ -233,11 +245,12 @@ void TestAssociations::newReferencedObjectSavedWithOwner()
 {
     Connection &c = *fx->conn;
     ObjectManager om(c);
-    auto *u = new TUrun;
+    auto uNew = std::make_unique<TUrun>();
+    auto *u = uNew.get();
     auto *r = new TRaf; // new: saved by cascade, then owned by the manager
     r->FKod = QStringLiteral("CASCADE");
     u->FRaf.Set(r);
-    om.Save(u);
+    om.Save(std::move(uNew));
     QVERIFY(r->FId > 0);
     QVERIFY(om.IsAttached(r));
     QCOMPARE(count(QStringLiteral("SELECT RAF_ID FROM URUN WHERE ID = $1"), {u->FId}), r->FId);
@@ -256,14 +269,15 @@ void TestAssociations::listCascadeAndOrphanRemoval()
     int urunId;
     {
         ObjectManager om(c);
-        auto *u = new TUrun;
+        auto uNew = std::make_unique<TUrun>();
+        auto *u = uNew.get();
         u->FAdi = QStringLiteral("Liste");
         for (int i = 1; i <= 3; ++i) {
             auto h = std::make_unique<THareket>();
             h->FMiktar = i;
             u->FHareketler.Add(std::move(h));
         }
-        om.Save(u); // children go with their owner
+        om.Save(std::move(uNew)); // children go with their owner
         urunId = u->FId;
         for (THareket *h : u->FHareketler.Items()) {
             QVERIFY(h->FId > 0);
@@ -302,10 +316,11 @@ void TestAssociations::removingOwnerDeletesChildren()
 {
     Connection &c = *fx->conn;
     ObjectManager om(c);
-    auto *u = new TUrun;
+    auto uNew = std::make_unique<TUrun>();
+    auto *u = uNew.get();
     for (int i = 0; i < 2; ++i)
         u->FHareketler.Add(std::make_unique<THareket>());
-    om.Save(u);
+    om.Save(std::move(uNew));
     const int id = u->FId;
     ObjectManager other(c);
     TUrun *u2 = other.Find<TUrun>(id);
@@ -320,12 +335,13 @@ void TestAssociations::selfReferencingListOfSingleTable()
     int ustId;
     {
         ObjectManager om(c);
-        auto *ust = new TSehir;
+        auto ustNew = std::make_unique<TSehir>();
+        auto *ust = ustNew.get();
         ust->FKod = QStringLiteral("İZMİR");
         auto alt = std::make_unique<TSehir>();
         alt->FKod = QStringLiteral("KONAK");
         ust->FAltGruplar.Add(std::move(alt));
-        om.Save(ust);
+        om.Save(std::move(ustNew));
         ustId = ust->FId;
     }
     ObjectManager om(c);

@@ -28,16 +28,19 @@ void TestCriteria::initTestCase()
 {
     fx = std::make_unique<OrmFixture>();
     ObjectManager om(*fx->conn);
-    auto *raf = new TRaf;
+    auto rafNew = std::make_unique<TRaf>();
+    auto *raf = rafNew.get();
     raf->FKod = QStringLiteral("ÜST-RAF");
-    om.Save(raf);
-    auto *m = new TMusteri;
+    om.Save(std::move(rafNew));
+    auto mNew = std::make_unique<TMusteri>();
+    auto *m = mNew.get();
     m->FKod = QStringLiteral("M1");
     m->FUnvan = QStringLiteral("Depo");
-    om.Save(m);
+    om.Save(std::move(mNew));
     const QStringList adlar{QStringLiteral("Aspirin"), QStringLiteral("ıhlamur"), QStringLiteral("İyot"), QStringLiteral("Zeytin")};
     for (int i = 0; i < adlar.size(); ++i) {
-        auto *u = new TUrun;
+        auto uNew = std::make_unique<TUrun>();
+        auto *u = uNew.get();
         u->FAdi = adlar[i];
         u->FFiyat = 10.0 * (i + 1);
         if (i % 2 == 0)
@@ -49,7 +52,7 @@ void TestCriteria::initTestCase()
             h->FMiktar = k + 1;
             u->FHareketler.Add(std::move(h));
         }
-        om.Save(u);
+        om.Save(std::move(uNew));
     }
 }
 
@@ -161,9 +164,10 @@ void TestCriteria::cursorFetchesInBatches()
         auto tx = c.BeginTransaction();
         ObjectManager om(c);
         for (int i = 0; i < 1200; ++i) {
-            auto *h = new THareket;
+            auto hNew = std::make_unique<THareket>();
+            auto *h = hNew.get();
             h->FMiktar = 1000 + i;
-            om.Save(h);
+            om.Save(std::move(hNew));
         }
         tx->Commit();
     }
@@ -212,9 +216,10 @@ void TestCriteria::events()
     const int d = ev.Subscribe(EventKind::BeforeDelete, [&](EntityEventArgs &) { seen << QStringLiteral("before-delete"); });
 
     ObjectManager om(c);
-    auto *r = new TRaf;
+    auto rNew = std::make_unique<TRaf>();
+    auto *r = rNew.get();
     r->FKod = QStringLiteral("EV");
-    om.Save(r);
+    om.Save(std::move(rNew));
     QCOMPARE(seen, (QStringList{QStringLiteral("before-insert"), QStringLiteral("after-insert:TRaf")}));
     QSqlQuery q = c.Select(QStringLiteral("SELECT CREATOR_USER_ID, CREATION_TIME FROM GRUPT WHERE ID = $1"), {r->FId});
     QVERIFY(q.next());
@@ -239,8 +244,9 @@ void TestCriteria::events()
     for (int id : {a, b, u, d})
         ev.Unsubscribe(id);
     seen.clear();
-    auto *r2 = new TRaf;
-    om.Save(r2);
+    auto r2New = std::make_unique<TRaf>();
+    auto *r2 = r2New.get();
+    om.Save(std::move(r2New));
     QVERIFY(seen.isEmpty());
 }
 

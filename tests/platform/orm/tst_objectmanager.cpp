@@ -97,11 +97,10 @@ void TestObjectManager::columnTypesRoundTrip()
         t->FVeri = bytes;
         t->FResim.Set(QByteArray("PNG"));
         t->FBarkod10 = QStringLiteral("8690000000010");
-        om.Save(t.get());
-        id = t->FId;
+        const TTumTipler &held = om.Save(std::move(t));
+        id = held.FId;
         QVERIFY(id > 0);
-        QCOMPARE(t->FRowVersion, 1);
-        t.release(); // the manager owns it now
+        QCOMPARE(held.FRowVersion, 1);
     }
     ObjectManager om(c);
     TTumTipler *t = om.Find<TTumTipler>(id);
@@ -131,8 +130,9 @@ void TestObjectManager::emptyDateTimeAndBooleanLetters()
 {
     Connection &c = *f().conn;
     ObjectManager om(c);
-    auto *t = new TTumTipler; // owned by the manager once saved
-    om.Save(t);
+    auto tNew = std::make_unique<TTumTipler>();  // owned by the manager once saved
+    auto *t = tNew.get();
+    om.Save(std::move(tNew));
     QSqlQuery q = c.Select(QStringLiteral("SELECT TARIH, AKTIF, METIN, VERI IS NULL FROM TUM_TIPLER WHERE ID = $1"), {t->FId});
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toDateTime(), EmptyDateTime());
@@ -152,9 +152,10 @@ void TestObjectManager::identityMapAndFindAttached()
 {
     Connection &c = *f().conn;
     ObjectManager om(c);
-    auto *a = new TTumTipler;
+    auto aNew = std::make_unique<TTumTipler>();
+    auto *a = aNew.get();
     a->FMetin = QStringLiteral("kimlik");
-    om.Save(a);
+    om.Save(std::move(aNew));
     StatementLog log(c);
     QCOMPARE(om.Find<TTumTipler>(a->FId), a);
     QCOMPARE(om.FindAttached<TTumTipler>(a->FId), a);
@@ -177,10 +178,11 @@ void TestObjectManager::updateWritesChangedColumnsOnly()
 {
     Connection &c = *f().conn;
     ObjectManager om(c);
-    auto *t = new TTumTipler;
+    auto tNew = std::make_unique<TTumTipler>();
+    auto *t = tNew.get();
     t->FMetin = QStringLiteral("ilk");
     t->FSayi = 5;
-    om.Save(t);
+    om.Save(std::move(tNew));
     StatementLog log(c);
     om.Flush();
     QVERIFY(log.matching(QStringLiteral("UPDATE")).isEmpty()); // nothing changed, nothing written
@@ -209,9 +211,10 @@ void TestObjectManager::flushWritesAllPendingChangesAndNotUnchanged()
     ObjectManager om(c);
     QList<TTumTipler *> list;
     for (int i = 0; i < 3; ++i) {
-        auto *t = new TTumTipler;
+        auto tNew = std::make_unique<TTumTipler>();
+        auto *t = tNew.get();
         t->FSayi = i;
-        om.Save(t);
+        om.Save(std::move(tNew));
         list.append(t);
     }
     list[0]->FMetin = QStringLiteral("a");
@@ -228,10 +231,11 @@ void TestObjectManager::oldValuesTakenAtLoadAndFlush()
 {
     Connection &c = *f().conn;
     ObjectManager om(c);
-    auto *t = new TTumTipler;
+    auto tNew = std::make_unique<TTumTipler>();
+    auto *t = tNew.get();
     t->FOndalik = 1.5;
     t->FAktif = true;
-    om.Save(t);
+    om.Save(std::move(tNew));
     QVariant v;
     QVERIFY(om.OldValue(t, QStringLiteral("ONDALIK"), &v));
     QCOMPARE(v.toDouble(), 1.5);
@@ -257,8 +261,9 @@ void TestObjectManager::versionConflictBetweenTwoConnections()
     int id;
     {
         ObjectManager om(*fx.conn);
-        auto *t = new TTumTipler;
-        om.Save(t);
+        auto tNew = std::make_unique<TTumTipler>();
+        auto *t = tNew.get();
+        om.Save(std::move(tNew));
         id = t->FId;
     }
     ObjectManager a(*fx.conn);
@@ -286,8 +291,9 @@ void TestObjectManager::removeWithOldVersionIsConflict()
     OrmFixture &fx = f();
     auto c2 = fx.second(QStringLiteral("ws2_remove"));
     ObjectManager a(*fx.conn);
-    auto *t = new TTumTipler;
-    a.Save(t);
+    auto tNew = std::make_unique<TTumTipler>();
+    auto *t = tNew.get();
+    a.Save(std::move(tNew));
     ObjectManager b(*c2);
     TTumTipler *tb = b.Find<TTumTipler>(t->FId);
     t->FSayi = 9;
@@ -311,9 +317,10 @@ void TestObjectManager::nestedTransactionHandles()
     {
         auto inner = c.BeginTransaction();
         QVERIFY(!inner->IsOpener());
-        auto *t = new TTumTipler;
+        auto tNew = std::make_unique<TTumTipler>();
+        auto *t = tNew.get();
         t->FMetin = QStringLiteral("iç");
-        om.Save(t);
+        om.Save(std::move(tNew));
         inner->Commit(); // does nothing
         QVERIFY(c.InTransaction());
         inner->Rollback(); // nor this
@@ -352,16 +359,18 @@ void TestObjectManager::savepointKeepsOuterTransactionUsable()
     Connection &c = *f().conn;
     ObjectManager om(c);
     auto tx = c.BeginTransaction();
-    auto *before = new TTumTipler;
+    auto beforeNew = std::make_unique<TTumTipler>();
+    auto *before = beforeNew.get();
     before->FMetin = QStringLiteral("önce");
-    om.Save(before);
+    om.Save(std::move(beforeNew));
     // A failing write inside the transaction …
     QVERIFY_THROWS_EXCEPTION(SqlError, c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ID, ROW_VERSION) VALUES ($1, 1)"), {before->FId}));
     QVERIFY_THROWS_EXCEPTION(UniqueError, c.Execute(QStringLiteral("INSERT INTO TUM_TIPLER (ID, ROW_VERSION) VALUES ($1, 1)"), {before->FId}));
     // … leaves it usable: later writes and the earlier one commit.
-    auto *after = new TTumTipler;
+    auto afterNew = std::make_unique<TTumTipler>();
+    auto *after = afterNew.get();
     after->FMetin = QStringLiteral("sonra");
-    om.Save(after);
+    om.Save(std::move(afterNew));
     after->FSayi = 3;
     om.Flush();
     tx->Commit();
@@ -374,13 +383,15 @@ void TestObjectManager::foreignKeyErrorMapped()
 {
     Connection &c = *f().conn;
     ObjectManager om(c);
-    auto *u = new TUrun;
+    auto uNew = std::make_unique<TUrun>();
+    auto *u = uNew.get();
     u->FAdi = QStringLiteral("ürün");
-    om.Save(u);
-    auto *h = new THareket;
+    om.Save(std::move(uNew));
+    auto hNew = std::make_unique<THareket>();
+    auto *h = hNew.get();
     h->FUrun.Set(u);
     h->FMiktar = 2;
-    om.Save(h);
+    om.Save(std::move(hNew));
     ObjectManager other(c);
     TUrun *u2 = other.Find<TUrun>(u->FId);
     // Deleting a product whose movement is not in its (unloaded) list: the
@@ -411,23 +422,26 @@ void TestObjectManager::failedSaveLeavesObjectNewAndCallerOwned()
     ObjectManager om(c);
     auto t = std::make_unique<TTumTipler>();
     t->FMetin = QString(300, QLatin1Char('x')); // longer than VARCHAR(255)
-    QVERIFY_THROWS_EXCEPTION(SqlError, om.Save(t.get()));
+    QVERIFY_THROWS_EXCEPTION(SqlError, om.Save(std::move(t)));
+    QVERIFY(t); // still the caller's
     QCOMPARE(t->FId, 0);
     QCOMPARE(t->FRowVersion, 0);
     QVERIFY(!om.IsAttached(t.get()));
     t->FMetin = QStringLiteral("kısa");
-    om.Save(t.get());
-    QVERIFY(t->FId > 0);
-    t.release();
+    TTumTipler &held = om.Save(std::move(t));
+    QVERIFY(!t);
+    QVERIFY(held.FId > 0);
+    QVERIFY(om.IsAttached(&held));
 }
 
 void TestObjectManager::refreshEvictMerge()
 {
     Connection &c = *f().conn;
     ObjectManager om(c);
-    auto *t = new TTumTipler;
+    auto tNew = std::make_unique<TTumTipler>();
+    auto *t = tNew.get();
     t->FSayi = 1;
-    om.Save(t);
+    om.Save(std::move(tNew));
     c.Execute(QStringLiteral("UPDATE TUM_TIPLER SET SAYI = 50, ROW_VERSION = 2 WHERE ID = $1"), {t->FId});
     t->FMetin = QStringLiteral("kaydedilmedi");
     om.Refresh(t);
@@ -463,9 +477,10 @@ void TestObjectManager::lazyBlobLoadedOnAccess()
     int id;
     {
         ObjectManager om(c);
-        auto *t = new TTumTipler;
+        auto tNew = std::make_unique<TTumTipler>();
+        auto *t = tNew.get();
         t->FResim.Set(QByteArray(100000, 'r'));
-        om.Save(t);
+        om.Save(std::move(tNew));
         id = t->FId;
     }
     ObjectManager om(c);

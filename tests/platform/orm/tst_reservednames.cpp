@@ -47,9 +47,7 @@ private Q_SLOTS:
             auto k = std::make_unique<TKota>();
             k->FLimit = 7;
             k->FOrder = QStringLiteral("sıra");
-            om.Save(k.get());
-            id = k->FId;
-            k.release();
+            id = om.Save(std::move(k)).FId;
             TKota *held = om.Find<TKota>(id);
             held->FLimit = 8;
             om.Flush();

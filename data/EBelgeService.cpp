@@ -1,0 +1,8 @@
+#include "data/EBelgeRepository.h"
+#include "data/EBelgeService.h"
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TEBelge>;
+template class TRepositoryBase<TEBelge>;
+template class IServiceBase<TEBelge>;
+template class TServiceBase<TEBelge, TEBelgeRepository>;

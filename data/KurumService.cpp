@@ -1,0 +1,20 @@
+#include "data/KurumRepository.h"
+#include "data/KurumService.h"
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TKurum>;
+template class TRepositoryBase<TKurum>;
+template class IRepositoryBase<TKurumOzelGrup1>;
+template class TRepositoryBase<TKurumOzelGrup1>;
+template class IRepositoryBase<TKurumOzelGrup2>;
+template class TRepositoryBase<TKurumOzelGrup2>;
+template class IRepositoryBase<TKurumOzelGrup3>;
+template class TRepositoryBase<TKurumOzelGrup3>;
+template class IServiceBase<TKurum>;
+template class TServiceBase<TKurum, TKurumRepository>;
+template class IServiceBase<TKurumOzelGrup1>;
+template class TServiceBase<TKurumOzelGrup1, TKurumOzelGrup1Repository>;
+template class IServiceBase<TKurumOzelGrup2>;
+template class TServiceBase<TKurumOzelGrup2, TKurumOzelGrup2Repository>;
+template class IServiceBase<TKurumOzelGrup3>;
+template class TServiceBase<TKurumOzelGrup3, TKurumOzelGrup3Repository>;

@@ -1,0 +1,8 @@
+#include "data/SeriMiadRepository.h"
+#include "data/SeriMiadService.h"
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TSeriMiad>;
+template class TRepositoryBase<TSeriMiad>;
+template class IServiceBase<TSeriMiad>;
+template class TServiceBase<TSeriMiad, TSeriMiadRepository>;

@@ -1,0 +1,29 @@
+#include "data/UlkeSehirIlceSemtMahalleRepository.h"
+#include "data/UlkeSehirIlceSemtMahalleService.h"
+
+// The generic repositories and services of the group, compiled once here.
+template class IRepositoryBase<TUlke>;
+template class TRepositoryBase<TUlke>;
+template class IRepositoryBase<TSehir>;
+template class TRepositoryBase<TSehir>;
+template class IRepositoryBase<TIlce>;
+template class TRepositoryBase<TIlce>;
+template class IRepositoryBase<TSemt>;
+template class TRepositoryBase<TSemt>;
+template class IRepositoryBase<TMahalle>;
+template class TRepositoryBase<TMahalle>;
+template class IServiceBase<TUlke>;
+template class TServiceBase<TUlke, TUlkeRepository>;
+template class TAdresSeviyeService<TUlke, TUlkeRepository>;
+template class IServiceBase<TSehir>;
+template class TServiceBase<TSehir, TSehirRepository>;
+template class TAdresSeviyeService<TSehir, TSehirRepository>;
+template class IServiceBase<TIlce>;
+template class TServiceBase<TIlce, TIlceRepository>;
+template class TAdresSeviyeService<TIlce, TIlceRepository>;
+template class IServiceBase<TSemt>;
+template class TServiceBase<TSemt, TSemtRepository>;
+template class TAdresSeviyeService<TSemt, TSemtRepository>;
+template class IServiceBase<TMahalle>;
+template class TServiceBase<TMahalle, TMahalleRepository>;
+template class TAdresSeviyeService<TMahalle, TMahalleRepository>;
