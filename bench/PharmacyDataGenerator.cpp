@@ -1,5 +1,8 @@
 #include "bench/PharmacyDataGenerator.h"
 
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
+
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -421,18 +424,11 @@ FROM (VALUES ('grup'), ('stok_urun_grubu'), ('stok'), ('stok_fiyat'), ('caribase
 
 void runStatement(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
 {
-    QSqlQuery q(db);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        ok = ok && q.exec();
+    try {
+        kalmora::orm::ExecuteStatement(db, sql, params);
+    } catch (const kalmora::orm::SqlError &e) {
+        throw std::runtime_error(("data generator: " + e.Message() + " in: " + sql.left(300)).toStdString());
     }
-    if (!ok)
-        throw std::runtime_error(("data generator: " + q.lastError().text() + " in: " + sql.left(300)).toStdString());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,20 +18,10 @@ std::function<QByteArray()> &source()
 
 void exec(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
 {
-    QSqlQuery q(db);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        ok = ok && q.exec();
-    }
-    if (!ok) {
-        const QSqlError e = q.lastError();
-        throw Exception(QStringLiteral("Teşhis kodları yüklenemedi: ")
-                        + (e.databaseText().isEmpty() ? e.text() : e.databaseText()));
+    try {
+        kalmora::orm::ExecuteStatement(db, sql, params);
+    } catch (const kalmora::orm::SqlError &e) {
+        throw Exception(QStringLiteral("Teşhis kodları yüklenemedi: ") + e.Message());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/orm/Connection.h"
 
 #include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -397,14 +398,7 @@ void Connection::rollbackStatement()
 
 void Connection::raise(const QSqlQuery &q, const QString &sql)
 {
-    const QSqlError e = q.lastError();
-    const QString state = e.nativeErrorCode();
-    const QString message = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    if (state == QLatin1String("23503"))
-        throw ForeignKeyError(message, state, sql);
-    if (state == QLatin1String("23505"))
-        throw UniqueError(message, state, sql);
-    throw SqlError(message, state, sql);
+    RaiseSqlError(q, sql);
 }
 
 // --- WriteScope -------------------------------------------------------------

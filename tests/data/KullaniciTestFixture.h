@@ -5,6 +5,8 @@
 // connection (so that services made without a manager work as in the program).
 
 #include "common/ToolsDialogs.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 #include "data/AppManager.h"
 #include "data/EntityModel.h"
 #include "data/Kullanici.h"
@@ -74,25 +76,23 @@ struct SharedDatabase {
 
     QVariant Value(const QString &sql, const QVariantList &params = {})
     {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        if (!q.exec() || !q.next())
+        try {
+            QSqlQuery q = kalmora::orm::ExecuteStatement(db, sql, params);
+            return q.next() ? q.value(0) : QVariant();
+        } catch (const kalmora::orm::SqlError &) {
             return {};
-        return q.value(0);
+        }
     }
 
     bool Exec(const QString &sql, const QVariantList &params = {})
     {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        const bool ok = q.exec();
-        if (!ok)
-            qWarning() << q.lastError().text();
-        return ok;
+        try {
+            kalmora::orm::ExecuteStatement(db, sql, params);
+            return true;
+        } catch (const kalmora::orm::SqlError &e) {
+            qWarning() << e.Message();
+            return false;
+        }
     }
 };
 

@@ -3,6 +3,8 @@
 // class, and the behaviour the classes themselves carry.
 
 #include "common/ApplicationExceptions.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 #include "common/TextCodec.h"
 #include "data/Cari.h"
 #include "data/CariBase.h"
@@ -68,13 +70,12 @@ const ClassMapping *StandIn(const ClassMapping *target)
 
 QString Scalar(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
 {
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &p : params)
-        q.addBindValue(p);
-    if (!q.exec() || !q.next())
-        return QStringLiteral("<none: %1>").arg(q.lastError().text());
-    return q.value(0).toString();
+    try {
+        QSqlQuery q = kalmora::orm::ExecuteStatement(db, sql, params);
+        return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+    } catch (const kalmora::orm::SqlError &e) {
+        return QStringLiteral("<none: %1>").arg(e.Message());
+    }
 }
 
 using efill::MessageOf;
@@ -91,11 +92,12 @@ class TestEntitiesCari : public QObject {
 
     bool Exec(const QString &sql, const QVariantList &params = {})
     {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        return q.exec();
+        try {
+            kalmora::orm::ExecuteStatement(db, sql, params);
+            return true;
+        } catch (const kalmora::orm::SqlError &) {
+            return false;
+        }
     }
 
 private slots:

@@ -3,6 +3,8 @@
 // and the few rules the classes carry themselves.
 
 #include "data/CalintiReceteService.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 #include "data/Cari.h"
 #include "data/EntityModel.h"
 #include "data/FiyatListItem.h"
@@ -80,18 +82,10 @@ const ClassMapping *Concrete(const ClassMapping *cls)
 Entity *SaveFilled(ObjectManager &manager, const ClassMapping *cls, bool withReferences)
 {
     std::unique_ptr<Entity> e = Concrete(cls)->CreateInstance();
-    int seed = 0;
-    for (const Member *m : Model::Instance().ClassOf(*e).Members()) {
-        ++seed;
-        if (m->IsId || m->IsVersion || m->Kind == MemberKind::List)
-            continue;
-        if (m->Kind == MemberKind::Reference) {
-            if (withReferences)
-                m->RefOf(*e)->SetEntity(SaveFilled(manager, m->Target(), false));
-            continue;
-        }
-        m->SetValue(*e, efill::SampleValue(*m, seed));
-    }
+    const ClassMapping &actual = Model::Instance().ClassOf(*e);
+    efill::FillColumns(actual, *e);
+    if (withReferences)
+        efill::FillReferences(manager, actual, *e, Concrete);
     return &manager.Save(std::move(e));
 }
 
@@ -142,12 +136,12 @@ class TestEntitiesStok : public QObject {
     // The definition of a named constraint or index, upper-cased; empty when missing.
     QString Definition(const QString &sql, const QString &name)
     {
-        QSqlQuery q(m_db);
-        q.prepare(sql);
-        q.addBindValue(name);
-        if (!q.exec() || !q.next())
+        try {
+            QSqlQuery q = kalmora::orm::ExecuteStatement(m_db, sql, {name});
+            return q.next() ? q.value(0).toString().toUpper() : QString();
+        } catch (const kalmora::orm::SqlError &) {
             return {};
-        return q.value(0).toString().toUpper();
+        }
     }
 
 private slots:

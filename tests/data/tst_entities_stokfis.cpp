@@ -3,6 +3,8 @@
 // of each class, and the behaviour the classes themselves carry.
 
 #include "common/ApplicationExceptions.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 #include "data/BorcIlac.h"
 #include "data/BorcIlacRepository.h"
 #include "data/CKBHareket.h"
@@ -99,13 +101,12 @@ class TestEntitiesStokFis : public QObject {
 
     QSqlQuery Query(const QString &sql, const QVariantList &params = {})
     {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        if (!q.exec())
-            qWarning() << sql << q.lastError().text();
-        return q;
+        try {
+            return kalmora::orm::ExecuteStatement(db, sql, params);
+        } catch (const kalmora::orm::SqlError &e) {
+            qWarning() << sql << e.Message();
+            return QSqlQuery(db);
+        }
     }
     QString Scalar(const QString &sql, const QVariantList &params = {})
     {

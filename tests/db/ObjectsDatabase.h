@@ -9,6 +9,7 @@
 #include "db/connection/ScriptRunner.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
+#include "platform/orm/Statement.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QDir>
@@ -67,19 +68,7 @@ inline QSqlDatabase objectsDatabase(int lastFragment = 99, QString *databaseName
 
 inline QSqlQuery run(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
 {
-    QSqlQuery q(db);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        ok = ok && q.exec();
-    }
-    if (!ok)
-        throw std::runtime_error((q.lastError().text() + QStringLiteral(" in: ") + sql).toStdString());
-    return q;
+    return kalmora::orm::ExecuteStatement(db, sql, params);
 }
 
 // Runs one statement (fixture inserts); bound values for "?" markers.

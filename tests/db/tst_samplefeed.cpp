@@ -3,6 +3,8 @@
 // what a failure half-way leaves.
 
 #include "tests/data/KullaniciTestFixture.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/widgets/ProgressForms.h"
@@ -73,12 +75,11 @@ class TestSampleFeed : public QObject {
     QList<QVariantList> rows(fixture::SharedDatabase &d, const QString &sql, const QVariantList &params = {})
     {
         QSqlQuery q(d.db);
-        bool ok = q.prepare(sql);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        ok = ok && q.exec();
-        if (!ok)
-            qWarning() << q.lastError().text() << sql;
+        try {
+            q = kalmora::orm::ExecuteStatement(d.db, sql, params);
+        } catch (const kalmora::orm::SqlError &e) {
+            qWarning() << e.Message() << sql;
+        }
         QList<QVariantList> r;
         while (q.next()) {
             QVariantList row;
