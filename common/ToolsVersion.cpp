@@ -1,6 +1,7 @@
 #include "common/ToolsVersion.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/DataVersion.h"
 #include "common/VersionBlock.h"
 #include "platform/dbserver/LocalCluster.h"
 
@@ -31,7 +32,7 @@ namespace {
 // The block as it lies in the executable. The marker is the classic
 // "what" prefix, so the block is easy to find in any executable file.
 __attribute__((used)) const char kVersionBlock[] =
-    "@(#)KalmoraVersionBlock FileVersion=" KALMORA_FILE_VERSION " dbVersion=" KALMORA_DB_VERSION ";";
+    "@(#)KalmoraVersionBlock FileVersion=" KALMORA_FILE_VERSION " dbVersion=" QT_STRINGIFY(KALMORA_DATA_VERSION) ";";
 
 constexpr qsizetype kMaxBlockLength = 200;
 

@@ -8,6 +8,8 @@
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "db/connection/ScriptRunner.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -16,7 +18,7 @@
 
 namespace {
 
-constexpr int TargetVersion = 1139;
+constexpr int TargetVersion = TDBConnection::ExeDBVersion;
 
 TDatabaseUpgrade::TCodeStepAction &codeStepAction()
 {
@@ -464,18 +466,11 @@ QList<int> TDatabaseUpgrade::StepNumbers()
 
 void TDatabaseUpgrade::ExecuteSql(QSqlDatabase &db, const QString &statement, const QVariantList &params)
 {
-    QSqlQuery q(db);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(statement);
-    } else {
-        ok = q.prepare(statement);
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        ok = ok && q.exec();
+    try {
+        kalmora::orm::ExecuteStatement(db, statement, params);
+    } catch (const kalmora::orm::SqlError &e) {
+        throw Exception(e.Message());
     }
-    if (!ok)
-        throw Exception(serverError(q));
 }
 
 bool TDatabaseUpgrade::OpenScalar(QSqlDatabase &db, const QString &query, QVariant &value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/DataVersion.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DataConnection.h"
 
@@ -22,7 +23,7 @@ class IProgress;
 class TDBConnection {
 public:
     // The program's data version.
-    static constexpr int ExeDBVersion = 1139;
+    static constexpr int ExeDBVersion = Tools::DataVersion;
 
     static TDBConnection &GetInstance();
     // Program end: disconnects the shared connection and frees the singleton.

@@ -1,4 +1,5 @@
 #include "common/ApplicationExceptions.h"
+#include "common/DataVersion.h"
 #include "common/ToolsVersion.h"
 #include "common/widgets/ToolsWindows.h"
 #include "platform/dbserver/LocalCluster.h"
@@ -68,14 +69,14 @@ private:
 
 void TestToolsVersion::ownVersionBlock()
 {
-    QCOMPARE(Tools::GetApplicationDatabaseVersion(), 1139);
+    QCOMPARE(Tools::GetApplicationDatabaseVersion(), Tools::DataVersion);
     const QString version = Tools::GetApplicationVersion();
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
              qPrintable(version));
     // The block is in the executable file itself, as copies in the upgrade folder are read.
     const QString self = QCoreApplication::applicationFilePath();
     QCOMPARE(Tools::GetFileVersion(self), version);
-    QCOMPARE(Tools::GetFileDatabaseVersion(self), 1139);
+    QCOMPARE(Tools::GetFileDatabaseVersion(self), Tools::DataVersion);
 }
 
 void TestToolsVersion::versionInfoOfFiles_data()

@@ -1,4 +1,5 @@
 #include "TestModel.h"
+#include "common/DataVersion.h"
 
 #include "common/ToolsDialogs.h"
 #include "data/DBInfo.h"
@@ -50,11 +51,11 @@ private slots:
 
         QSqlQuery q(t.db);
         QVERIFY(q.exec(QStringLiteral("INSERT INTO DBINFO (DATA_VERSION, ROW_VERSION) VALUES (5, 1)")));
-        service.SetDataVersion(1139); // changes the first row only
-        QCOMPARE(t.CountRows(QStringLiteral("SELECT DATA_VERSION FROM DBINFO ORDER BY ID LIMIT 1")), 1139);
+        service.SetDataVersion(Tools::DataVersion); // changes the first row only
+        QCOMPARE(t.CountRows(QStringLiteral("SELECT DATA_VERSION FROM DBINFO ORDER BY ID LIMIT 1")), Tools::DataVersion);
         QCOMPARE(t.CountRows(QStringLiteral("SELECT count(*) FROM DBINFO WHERE DATA_VERSION = 5")), 1);
         ObjectManager fresh(*t.connection);
-        QCOMPARE(TDBInfoService(fresh).GetDataVersion(), 1139);
+        QCOMPARE(TDBInfoService(fresh).GetDataVersion(), Tools::DataVersion);
     }
 
     // Runs last: it sets the singleton's settings for the rest of the run.
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(q.value(3).toDateTime(), kalmora::orm::EmptyDateTime());
 
         const QList<QPair<int, TDBConnectionResult>> cases = {
-            {1000, dbcrDatabaseVersionOlder}, {1140, dbcrDatabaseVersionNewer}, {1139, dbcrDatabaseVersionCompatible}};
+            {1000, dbcrDatabaseVersionOlder}, {Tools::DataVersion + 1, dbcrDatabaseVersionNewer}, {Tools::DataVersion, dbcrDatabaseVersionCompatible}};
         for (const auto &[version, expected] : cases) {
             QVERIFY(q.exec(QStringLiteral("UPDATE DBINFO SET DATA_VERSION = %1").arg(version)));
             QCOMPARE(connection.CheckDatabaseVersion(settings), expected);
@@ -110,7 +111,7 @@ private slots:
         // The service on its own manager works on the shared connection.
         {
             TDBInfoService service;
-            service.SetDataVersion(1139);
+            service.SetDataVersion(Tools::DataVersion);
         }
         QCOMPARE(connection.CheckDatabaseVersion(settings), dbcrDatabaseVersionCompatible);
         TDBConnection::FreeInstance();

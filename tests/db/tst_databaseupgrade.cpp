@@ -1,4 +1,5 @@
 #include "common/ApplicationExceptions.h"
+#include "common/DataVersion.h"
 #include "common/TextCodec.h"
 #include "common/ToolsDialogs.h"
 #include "db/DatabaseUpgrade.h"
@@ -106,7 +107,7 @@ private slots:
     void vatStepRunsOnce()
     {
         QString name;
-        QSqlDatabase db = databaseAt(1139, name);
+        QSqlDatabase db = databaseAt(Tools::DataVersion, name);
         exec(db, QStringLiteral("UPDATE DBINFO SET DATA_VERSION = 1131"));
         const int g8 = insertRow(db, QStringLiteral("STOK_URUN_GRUBU"), {{QStringLiteral("ADI"), QStringLiteral("İlaç")}, {QStringLiteral("KDV_ORANI"), 8}});
         const int g18 = insertRow(db, QStringLiteral("STOK_URUN_GRUBU"), {{QStringLiteral("ADI"), QStringLiteral("Kozmetik")}, {QStringLiteral("KDV_ORANI"), 18}});
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(scalar(db, rate, {g8}).toDouble(), 10.0);
         QCOMPARE(scalar(db, rate, {g18}).toDouble(), 20.0);
         QCOMPARE(scalar(db, rate, {g1}).toDouble(), 1.0);
-        QCOMPARE(scalar(db, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), Tools::DataVersion);
         QCOMPARE(m_codeSteps, (QList<int>{16, 17}));
         QCOMPARE(log.last().Description, QStringLiteral("result : True"));
         QCOMPARE(log.last().LogType, ltWarning);
@@ -156,7 +157,7 @@ private slots:
             for (const auto &l : log)
                 qWarning() << l.Description;
         QVERIFY(ok);
-        QCOMPARE(scalar(db, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), Tools::DataVersion);
         QCOMPARE(scalar(db, QStringLiteral("SELECT ANAHTAR FROM KAYIT_NUMARASI WHERE ID = ?"), {wrongKey}).toString(),
                  QStringLiteral("TFatura.sftAlisIadeFaturasi"));
         QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM YETKI")).toInt(), 1);
@@ -205,7 +206,7 @@ private slots:
     void ladderLoadsDiagnosisCodes()
     {
         QString name;
-        QSqlDatabase db = databaseAt(1139, name);
+        QSqlDatabase db = databaseAt(Tools::DataVersion, name);
         TTeshisKodlari::SetSource([] { return TextCodec::toWindows1254(QStringLiteral("Z99.9;Bağımlılık\r\n")); });
         TDataConnection connection(connectionString(name));
         TLogList log;
@@ -253,7 +254,7 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<bool>("expected");
         QTest::addColumn<int>("after");
-        QTest::newRow("current") << 1139 << true << 1139;
+        QTest::newRow("current") << Tools::DataVersion << true << Tools::DataVersion;
         QTest::newRow("newer") << 1140 << false << 1140;
         QTest::newRow("no DBINFO row") << -1 << false << -1;
     }
@@ -295,7 +296,7 @@ private slots:
     void connectionOnAnotherDatabaseFails()
     {
         QString name, other;
-        QSqlDatabase db = databaseAt(1139, name);
+        QSqlDatabase db = databaseAt(Tools::DataVersion, name);
         objectsDatabase(99, &other);
         TDataConnection connection(connectionString(other));
         TLogList log;
@@ -345,7 +346,7 @@ private slots:
     void diagnosisImport()
     {
         QString name;
-        QSqlDatabase db = databaseAt(1139, name);
+        QSqlDatabase db = databaseAt(Tools::DataVersion, name);
         const int other = insertRow(db, QStringLiteral("GRUP"), {{QStringLiteral("KOD"), QStringLiteral("A00")},
                                                                  {QStringLiteral("ACIKLAMA"), QStringLiteral("Başka liste")},
                                                                  {QStringLiteral("GRUP_TYPE"), QStringLiteral("MESLEK")}});
@@ -365,7 +366,7 @@ private slots:
     void foreignKeyRoundTrip()
     {
         QString name;
-        QSqlDatabase db = databaseAt(1139, name);
+        QSqlDatabase db = databaseAt(Tools::DataVersion, name);
         const QString fks = QStringLiteral("SELECT count(*) FROM pg_constraint c JOIN pg_namespace n ON n.oid = c.connamespace "
                                            "WHERE c.contype = 'f' AND n.nspname = 'public'");
         const int before = scalar(db, fks).toInt();

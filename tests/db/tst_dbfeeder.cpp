@@ -2,6 +2,7 @@
 // record-number series, written all or nothing.
 
 #include "tests/data/KullaniciTestFixture.h"
+#include "common/DataVersion.h"
 
 #include "data/DBInfoService.h"
 #include "data/KayitNumarasiIslemleri.h"
@@ -37,7 +38,7 @@ private slots:
             transaction->Commit();
         }
 
-        QCOMPARE(count(d, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")), 1139);
+        QCOMPARE(count(d, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")), Tools::DataVersion);
         QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM DBINFO")), 1);
         // The program parameters keep their defaults: no row of the bare model.
         QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM PARAMETRE")), 0);

@@ -2,6 +2,7 @@
 // query, the copying of default designs and the address data import.
 
 #include "tests/data/KullaniciTestFixture.h"
+#include "common/DataVersion.h"
 
 #include "data/AdresIslemleri.h"
 #include "data/EczaneParametreleri.h"
@@ -75,7 +76,7 @@ private slots:
         {
             TDM dm;
             QCOMPARE(DM, &dm);
-            QCOMPARE(TDM::ExeDBVersion(), 1139);
+            QCOMPARE(TDM::ExeDBVersion(), Tools::DataVersion);
             QVERIFY(!dm.DatabaseSchemeIsValid());
         }
         QCOMPARE(DM, nullptr);

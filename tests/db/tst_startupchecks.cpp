@@ -1,4 +1,5 @@
 #include "common/ApplicationExceptions.h"
+#include "common/DataVersion.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsVersion.h"
 #include "data/AppManager.h"
@@ -216,7 +217,7 @@ class TestStartupChecks : public QObject {
 
     void checkInitialData(const TConnectionConfiguration &s)
     {
-        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), Tools::DataVersion);
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM DBINFO")).toInt(), 1);
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM KULLANICI WHERE KOD = 'norvik'")).toInt(), 1);
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM ROL")).toInt(), 2);
@@ -424,7 +425,7 @@ private slots:
         QVERIFY(!saw(QStringLiteral("Ayarlar Saklandı!")));
         // The template's content, not a newly built database.
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM ROL WHERE KOD = 'sablon'")).toInt(), 1);
-        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), Tools::DataVersion);
     }
 
     // Settings that point at a database that is not there: the window asks,
@@ -505,7 +506,7 @@ private slots:
     }
 
     // Version 1138 on the main computer: the confirmation is titled "Hata",
-    // the ladder runs, the success message follows and the version is 1139.
+    // the ladder runs, the success message follows and the version is the program's.
     void olderDatabaseIsUpgraded()
     {
         const TConnectionConfiguration s = currentDatabase("older");
@@ -515,7 +516,7 @@ private slots:
         QVERIFY(m_confirmations.value(0).startsWith(QStringLiteral("Veritabanı Sürümü Eski!")));
         QCOMPARE(m_confirmTitles.value(0), QStringLiteral("Hata"));
         QVERIFY(saw(QStringLiteral("Veritabanı Başarıyla Güncellendi!")));
-        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1139);
+        QCOMPARE(sql(s, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), Tools::DataVersion);
     }
 
     // A schema that differs from the model: the dialog repeats until
