@@ -1,3 +1,11 @@
+# Precompiled headers: most of a translation unit's time went into parsing
+# the same Qt and standard headers again. Each library precompiles them once;
+# the tests of one folder share one precompiled header (same flags).
+option(KALMORA_PCH "Precompile the common Qt and standard headers" ON)
+set(KALMORA_PCH_HEADERS
+  <QByteArray> <QDateTime> <QDebug> <QHash> <QList> <QMap> <QObject> <QSet> <QString> <QStringList>
+  <QVariant> <functional> <memory> <optional> <vector>)
+
 # kalmora_module(<target> [DEPENDS libs...])
 # One static library per folder, built from every source file directly in it
 # (a sub-folder with its own CMakeLists.txt is a library of its own).
@@ -12,6 +20,10 @@ function(kalmora_module target)
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES KALMORA_FOLDER "${folder}")
   set_property(GLOBAL APPEND PROPERTY KALMORA_MODULES ${target})
+  list(LENGTH srcs count)
+  if(KALMORA_PCH AND count GREATER 2)
+    target_precompile_headers(${target} PRIVATE ${KALMORA_PCH_HEADERS})
+  endif()
 endfunction()
 
 # kalmora_tests(LIBS libs...)
@@ -23,12 +35,21 @@ function(kalmora_tests)
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix ${folder})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  set(pch_owner "")
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     string(REGEX REPLACE "^tst_" "" short ${name})
     set(target test_${prefix}_${short})
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
+    if(KALMORA_PCH)
+      if(pch_owner)
+        target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+      else()
+        target_precompile_headers(${target} PRIVATE ${KALMORA_PCH_HEADERS} <QtTest>)
+        set(pch_owner ${target})
+      endif()
+    endif()
     add_test(NAME ${folder}.${short} COMMAND ${target})
     set_tests_properties(${folder}.${short} PROPERTIES
       FIXTURES_REQUIRED pgcluster

@@ -1,7 +1,8 @@
 #include "data/CariRepository.h"
 #include "data/CariService.h"
+#include "data/GrupCommonServiceAdapters.h"
 
-// The generic repositories and services of the group, compiled once here.
+// The generic repositories, services and list adapters of the group, compiled once here.
 template class IRepositoryBase<TCari>;
 template class TRepositoryBase<TCari>;
 template class IRepositoryBase<TCariSube>;
@@ -22,3 +23,6 @@ template class IServiceBase<TCariOzelGrup2>;
 template class TServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository>;
 template class IServiceBase<TCariOzelGrup3>;
 template class TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository>;
+template class TGrupCommonServiceBase<TCariOzelGrup1, IServiceBase<TCariOzelGrup1>>;
+template class TGrupCommonServiceBase<TCariOzelGrup2, IServiceBase<TCariOzelGrup2>>;
+template class TGrupCommonServiceBase<TCariOzelGrup3, IServiceBase<TCariOzelGrup3>>;

@@ -1,7 +1,8 @@
 #include "data/DoktorRepository.h"
 #include "data/DoktorService.h"
+#include "data/GrupCommonServiceAdapters.h"
 
-// The generic repositories and services of the group, compiled once here.
+// The generic repositories, services and list adapters of the group, compiled once here.
 template class IRepositoryBase<TDoktor>;
 template class TRepositoryBase<TDoktor>;
 template class IRepositoryBase<TDoktorBrans>;
@@ -30,3 +31,9 @@ template class IServiceBase<TDoktorSaglikKurulus>;
 template class TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>;
 template class IServiceBase<TDoktorUnite>;
 template class TServiceBase<TDoktorUnite, TDoktorUniteRepository>;
+template class TGrupCommonServiceBase<TDoktorUnite, IServiceBase<TDoktorUnite>>;
+template class TGrupCommonServiceBase<TDoktorBrans, IServiceBase<TDoktorBrans>>;
+template class TGrupCommonServiceBase<TDoktorSaglikKurulus, IServiceBase<TDoktorSaglikKurulus>>;
+template class TGrupCommonServiceBase<TDoktorOzelGrup1, IServiceBase<TDoktorOzelGrup1>>;
+template class TGrupCommonServiceBase<TDoktorOzelGrup2, IServiceBase<TDoktorOzelGrup2>>;
+template class TGrupCommonServiceBase<TDoktorOzelGrup3, IServiceBase<TDoktorOzelGrup3>>;

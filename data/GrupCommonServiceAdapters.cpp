@@ -78,3 +78,4 @@ std::shared_ptr<IGrupCommonService> GrupCommonServiceAdapterFactory::GetAdapter(
            || Dene<TTaniGrupCommonServiceAdapter, TTani, TTaniService>(aClass, r));
     return r;
 }
+

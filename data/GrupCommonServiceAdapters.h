@@ -62,6 +62,55 @@ KALMORA_GRUP_ADAPTER(TTaniGrupCommonServiceAdapter, TTani)
 
 #undef KALMORA_GRUP_ADAPTER
 
+// The common implementation of each list, compiled once: the product's code
+// lists in StokGrupCommonServiceAdapters.cpp, the others in the .cpp of their
+// service header.
+extern template class TGrupCommonServiceBase<TUlke, IServiceBase<TUlke>>;
+extern template class TGrupCommonServiceBase<TSehir, IServiceBase<TSehir>>;
+extern template class TGrupCommonServiceBase<TIlce, IServiceBase<TIlce>>;
+extern template class TGrupCommonServiceBase<TSemt, IServiceBase<TSemt>>;
+extern template class TGrupCommonServiceBase<TMahalle, IServiceBase<TMahalle>>;
+extern template class TGrupCommonServiceBase<THastaYakinlik, IServiceBase<THastaYakinlik>>;
+extern template class TGrupCommonServiceBase<THastaMemurUnite, IServiceBase<THastaMemurUnite>>;
+extern template class TGrupCommonServiceBase<THastaOzelGrup1, IServiceBase<THastaOzelGrup1>>;
+extern template class TGrupCommonServiceBase<THastaOzelGrup2, IServiceBase<THastaOzelGrup2>>;
+extern template class TGrupCommonServiceBase<THastaOzelGrup3, IServiceBase<THastaOzelGrup3>>;
+extern template class TGrupCommonServiceBase<TDoktorUnite, IServiceBase<TDoktorUnite>>;
+extern template class TGrupCommonServiceBase<TDoktorBrans, IServiceBase<TDoktorBrans>>;
+extern template class TGrupCommonServiceBase<TDoktorSaglikKurulus, IServiceBase<TDoktorSaglikKurulus>>;
+extern template class TGrupCommonServiceBase<TDoktorOzelGrup1, IServiceBase<TDoktorOzelGrup1>>;
+extern template class TGrupCommonServiceBase<TDoktorOzelGrup2, IServiceBase<TDoktorOzelGrup2>>;
+extern template class TGrupCommonServiceBase<TDoktorOzelGrup3, IServiceBase<TDoktorOzelGrup3>>;
+extern template class TGrupCommonServiceBase<TCariOzelGrup1, IServiceBase<TCariOzelGrup1>>;
+extern template class TGrupCommonServiceBase<TCariOzelGrup2, IServiceBase<TCariOzelGrup2>>;
+extern template class TGrupCommonServiceBase<TCariOzelGrup3, IServiceBase<TCariOzelGrup3>>;
+extern template class TGrupCommonServiceBase<TStokIcAdet, IServiceBase<TStokIcAdet>>;
+extern template class TGrupCommonServiceBase<TStokFormulBirim, IServiceBase<TStokFormulBirim>>;
+extern template class TGrupCommonServiceBase<TStokFarmasotikForm, IServiceBase<TStokFarmasotikForm>>;
+extern template class TGrupCommonServiceBase<TStokFarmasotikSekil, IServiceBase<TStokFarmasotikSekil>>;
+extern template class TGrupCommonServiceBase<TStokFarmakolojikGrup, IServiceBase<TStokFarmakolojikGrup>>;
+extern template class TGrupCommonServiceBase<TStokDoz, IServiceBase<TStokDoz>>;
+extern template class TGrupCommonServiceBase<TStokAzamiDoz, IServiceBase<TStokAzamiDoz>>;
+extern template class TGrupCommonServiceBase<TStokKullanimSekli, IServiceBase<TStokKullanimSekli>>;
+extern template class TGrupCommonServiceBase<TStokPerakendeUyari, IServiceBase<TStokPerakendeUyari>>;
+extern template class TGrupCommonServiceBase<TStokReceteUyari, IServiceBase<TStokReceteUyari>>;
+extern template class TGrupCommonServiceBase<TStokFirma, IServiceBase<TStokFirma>>;
+extern template class TGrupCommonServiceBase<TStokRaf, IServiceBase<TStokRaf>>;
+extern template class TGrupCommonServiceBase<TStokAtcKodu, IServiceBase<TStokAtcKodu>>;
+extern template class TGrupCommonServiceBase<TStokIcBirim, IServiceBase<TStokIcBirim>>;
+extern template class TGrupCommonServiceBase<TStokButceTalimati, IServiceBase<TStokButceTalimati>>;
+extern template class TGrupCommonServiceBase<TStokOzelGrup1, IServiceBase<TStokOzelGrup1>>;
+extern template class TGrupCommonServiceBase<TStokOzelGrup2, IServiceBase<TStokOzelGrup2>>;
+extern template class TGrupCommonServiceBase<TStokOzelGrup3, IServiceBase<TStokOzelGrup3>>;
+extern template class TGrupCommonServiceBase<TStokEtkenMadde, IServiceBase<TStokEtkenMadde>>;
+extern template class TGrupCommonServiceBase<TStokEndikasyonMadde, IServiceBase<TStokEndikasyonMadde>>;
+extern template class TGrupCommonServiceBase<TTevziFirma, IServiceBase<TTevziFirma>>;
+extern template class TGrupCommonServiceBase<TKurumOzelGrup1, IServiceBase<TKurumOzelGrup1>>;
+extern template class TGrupCommonServiceBase<TKurumOzelGrup2, IServiceBase<TKurumOzelGrup2>>;
+extern template class TGrupCommonServiceBase<TKurumOzelGrup3, IServiceBase<TKurumOzelGrup3>>;
+extern template class TGrupCommonServiceBase<TCalintiRecete, IServiceBase<TCalintiRecete>>;
+extern template class TGrupCommonServiceBase<TTani, IServiceBase<TTani>>;
+
 // Picks the adapter of a lookup class (the exact class, not a subclass).
 class GrupCommonServiceAdapterFactory {
 public:

@@ -1,7 +1,8 @@
 #include "data/HastaRepository.h"
 #include "data/HastaService.h"
+#include "data/GrupCommonServiceAdapters.h"
 
-// The generic repositories and services of the group, compiled once here.
+// The generic repositories, services and list adapters of the group, compiled once here.
 template class IRepositoryBase<THasta>;
 template class TRepositoryBase<THasta>;
 template class IRepositoryBase<THastaYakinlik>;
@@ -26,3 +27,8 @@ template class IServiceBase<THastaOzelGrup2>;
 template class TServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository>;
 template class IServiceBase<THastaOzelGrup3>;
 template class TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository>;
+template class TGrupCommonServiceBase<THastaYakinlik, IServiceBase<THastaYakinlik>>;
+template class TGrupCommonServiceBase<THastaMemurUnite, IServiceBase<THastaMemurUnite>>;
+template class TGrupCommonServiceBase<THastaOzelGrup1, IServiceBase<THastaOzelGrup1>>;
+template class TGrupCommonServiceBase<THastaOzelGrup2, IServiceBase<THastaOzelGrup2>>;
+template class TGrupCommonServiceBase<THastaOzelGrup3, IServiceBase<THastaOzelGrup3>>;

@@ -1,7 +1,8 @@
 #include "data/KurumRepository.h"
 #include "data/KurumService.h"
+#include "data/GrupCommonServiceAdapters.h"
 
-// The generic repositories and services of the group, compiled once here.
+// The generic repositories, services and list adapters of the group, compiled once here.
 template class IRepositoryBase<TKurum>;
 template class TRepositoryBase<TKurum>;
 template class IRepositoryBase<TKurumOzelGrup1>;
@@ -18,3 +19,6 @@ template class IServiceBase<TKurumOzelGrup2>;
 template class TServiceBase<TKurumOzelGrup2, TKurumOzelGrup2Repository>;
 template class IServiceBase<TKurumOzelGrup3>;
 template class TServiceBase<TKurumOzelGrup3, TKurumOzelGrup3Repository>;
+template class TGrupCommonServiceBase<TKurumOzelGrup1, IServiceBase<TKurumOzelGrup1>>;
+template class TGrupCommonServiceBase<TKurumOzelGrup2, IServiceBase<TKurumOzelGrup2>>;
+template class TGrupCommonServiceBase<TKurumOzelGrup3, IServiceBase<TKurumOzelGrup3>>;

@@ -153,7 +153,8 @@ public:
     using TRepositoryBase<TStokOzelGrup3>::TRepositoryBase;
 };
 
-// The generic part, compiled once in data/StokService.cpp.
+// The generic part, compiled once in data/StokService.cpp and
+// data/StokKodListesiService.cpp.
 extern template class IRepositoryBase<TStok>;
 extern template class TRepositoryBase<TStok>;
 extern template class IRepositoryBase<TStokFiyat>;

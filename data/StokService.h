@@ -126,7 +126,8 @@ public:
     using TServiceBase<TStokOzelGrup3, TStokOzelGrup3Repository>::TServiceBase;
 };
 
-// The generic part, compiled once in data/StokService.cpp.
+// The generic part, compiled once in data/StokService.cpp and
+// data/StokKodListesiService.cpp.
 extern template class IServiceBase<TStok>;
 extern template class TServiceBase<TStok, TStokRepository>;
 extern template class IServiceBase<TStokFiyat>;

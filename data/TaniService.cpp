@@ -1,8 +1,10 @@
 #include "data/TaniRepository.h"
 #include "data/TaniService.h"
+#include "data/GrupCommonServiceAdapters.h"
 
-// The generic repositories and services of the group, compiled once here.
+// The generic repositories, services and list adapters of the group, compiled once here.
 template class IRepositoryBase<TTani>;
 template class TRepositoryBase<TTani>;
 template class IServiceBase<TTani>;
 template class TServiceBase<TTani, TTaniRepository>;
+template class TGrupCommonServiceBase<TTani, IServiceBase<TTani>>;

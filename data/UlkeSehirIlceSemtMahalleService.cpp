@@ -1,7 +1,8 @@
 #include "data/UlkeSehirIlceSemtMahalleRepository.h"
 #include "data/UlkeSehirIlceSemtMahalleService.h"
+#include "data/GrupCommonServiceAdapters.h"
 
-// The generic repositories and services of the group, compiled once here.
+// The generic repositories, services and list adapters of the group, compiled once here.
 template class IRepositoryBase<TUlke>;
 template class TRepositoryBase<TUlke>;
 template class IRepositoryBase<TSehir>;
@@ -27,3 +28,8 @@ template class TAdresSeviyeService<TSemt, TSemtRepository>;
 template class IServiceBase<TMahalle>;
 template class TServiceBase<TMahalle, TMahalleRepository>;
 template class TAdresSeviyeService<TMahalle, TMahalleRepository>;
+template class TGrupCommonServiceBase<TUlke, IServiceBase<TUlke>>;
+template class TGrupCommonServiceBase<TSehir, IServiceBase<TSehir>>;
+template class TGrupCommonServiceBase<TIlce, IServiceBase<TIlce>>;
+template class TGrupCommonServiceBase<TSemt, IServiceBase<TSemt>>;
+template class TGrupCommonServiceBase<TMahalle, IServiceBase<TMahalle>>;

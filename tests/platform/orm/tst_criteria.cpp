@@ -244,9 +244,7 @@ void TestCriteria::events()
     for (int id : {a, b, u, d})
         ev.Unsubscribe(id);
     seen.clear();
-    auto r2New = std::make_unique<TRaf>();
-    auto *r2 = r2New.get();
-    om.Save(std::move(r2New));
+    om.Save(std::make_unique<TRaf>());
     QVERIFY(seen.isEmpty());
 }
 
