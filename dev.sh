@@ -4,6 +4,8 @@
 #   ./dev.sh build   configure and build into build/
 #   ./dev.sh test    build, then run every test with ctest
 #   ./dev.sh run     set up, build and start the program
+#   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
+#                    then its CPU time, slowest files and library size (bench/buildtime.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD=${KALMORA_BUILD_DIR:-build}
@@ -41,5 +43,12 @@ case "${1:-}" in
             echo "Kalmora: the program itself is not built yet; the libraries and tests are." >&2
         fi
         ;;
-    *) sed -n '2,7p' "$0"; exit 2 ;;
+    buildtime)
+        # Its own folder, so the everyday build/ keeps its objects.
+        BUILD=${KALMORA_BUILDTIME_DIR:-build-clean}
+        rm -rf "$BUILD"
+        CCACHE_DISABLE=1 build
+        bench/buildtime.sh "$BUILD"
+        ;;
+    *) sed -n '2,9p' "$0"; exit 2 ;;
 esac

@@ -7,13 +7,13 @@ set(KALMORA_PCH_HEADERS
   <QVariant> <functional> <memory> <optional> <vector>)
 
 # kalmora_module(<target> [DEPENDS libs...])
-# One static library per folder, built from every source file directly in it
+# One library per folder (shared in development builds, see KALMORA_DEV_BUILD), built from every source file directly in it
 # (a sub-folder with its own CMakeLists.txt is a library of its own).
 function(kalmora_module target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;RESOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${target} STATIC ${srcs} ${ARG_RESOURCES})
+  add_library(${target} ${KALMORA_LIBRARY_TYPE} ${srcs} ${ARG_RESOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
   # For the layer check (cmake/KalmoraLayers.cmake).

@@ -1,7 +1,6 @@
 #include "common/ToolsVersion.h"
 
 #include "common/ApplicationExceptions.h"
-#include "common/DataVersion.h"
 #include "common/VersionBlock.h"
 #include "platform/dbserver/LocalCluster.h"
 
@@ -29,10 +28,9 @@ using kalmora::platform::LocalCluster;
 
 namespace {
 
-// The block as it lies in the executable. The marker is the classic
-// "what" prefix, so the block is easy to find in any executable file.
-__attribute__((used)) const char kVersionBlock[] =
-    "@(#)KalmoraVersionBlock FileVersion=" KALMORA_FILE_VERSION " dbVersion=" QT_STRINGIFY(KALMORA_DATA_VERSION) ";";
+// The block of this program (every program file carries a copy, see
+// common/versionblock/VersionBlock.cpp).
+const char kVersionBlock[] = KALMORA_VERSION_BLOCK;
 
 constexpr qsizetype kMaxBlockLength = 200;
 

@@ -356,6 +356,35 @@ private slots:
         QCOMPARE(service.AfterNewCalls, calls + 1);
     }
 
+    // The edit buffer is the service's own until it is stored, then the manager's.
+    void bufferOwnership()
+    {
+        TestDatabase t;
+        ObjectManager m(*t.connection);
+        TStokService service(m);
+        service.SetEntity(stok(QString(300, u'x'))); // longer than the column: the save fails
+        TStok *buffer = service.Entity();
+        QVERIFY_THROWS_EXCEPTION(Exception, service.Save());
+        QCOMPARE(service.Entity(), buffer); // kept for the user, still the service's own
+        QVERIFY(!m.IsAttached(buffer));
+        buffer->SetUrunAdi(QStringLiteral("Kısa"));
+        service.Save();
+        QCOMPARE(service.Entity(), buffer);
+        QVERIFY(m.IsAttached(buffer));
+        const int id = buffer->Id();
+        service.New(); // the manager's object stays where it is
+        QCOMPARE(m.FindAttached<TStok>(id), buffer);
+
+        // As a plain pointer only an object of the manager becomes the buffer.
+        auto loose = stok(QStringLiteral("B"));
+        QVERIFY_THROWS_EXCEPTION(kalmora::orm::StateError, service.SetEntity(loose.get()));
+        QVERIFY(service.Entity());
+        service.SetEntity(buffer);
+        QCOMPARE(service.Entity(), buffer);
+        service.Refresh();
+        QCOMPARE(service.Entity()->UrunAdi(), QStringLiteral("Kısa"));
+    }
+
     void injectedManagerKeepsItsOwnership()
     {
         TestDatabase t;
