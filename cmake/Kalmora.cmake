@@ -5,10 +5,21 @@ option(KALMORA_PCH "Precompile the common Qt and standard headers" ON)
 set(KALMORA_PCH_HEADERS
   <QByteArray> <QDateTime> <QDebug> <QHash> <QList> <QMap> <QObject> <QSet> <QString> <QStringList>
   <QVariant> <functional> <memory> <optional> <vector>)
+# A precompiled header pays off only for several translation units; loading
+# it into an almost empty one (the version block, a test's empty moc file)
+# costs more than it saves.
+set(KALMORA_PCH_MIN_SOURCES 6)
+set(KALMORA_PCH_MIN_TESTS 4)
+
+function(_kalmora_skip_pch_for_small_sources target)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/common/versionblock/VersionBlock.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
 
 # kalmora_module(<target> [DEPENDS libs...])
-# One library per folder (shared in development builds, see KALMORA_DEV_BUILD), built from every source file directly in it
-# (a sub-folder with its own CMakeLists.txt is a library of its own).
+# One library per folder (shared in development builds, see KALMORA_DEV_BUILD),
+# built from every source file directly in it (a sub-folder with its own
+# CMakeLists.txt is a library of its own).
 function(kalmora_module target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;RESOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
@@ -20,9 +31,11 @@ function(kalmora_module target)
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES KALMORA_FOLDER "${folder}")
   set_property(GLOBAL APPEND PROPERTY KALMORA_MODULES ${target})
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
   list(LENGTH srcs count)
-  if(KALMORA_PCH AND count GREATER 2)
+  if(KALMORA_PCH AND count GREATER_EQUAL KALMORA_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${KALMORA_PCH_HEADERS})
+    _kalmora_skip_pch_for_small_sources(${target})
   endif()
 endfunction()
 
@@ -36,13 +49,18 @@ function(kalmora_tests)
   string(REPLACE "/" "_" prefix ${folder})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   set(pch_owner "")
+  list(LENGTH tests test_count)
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     string(REGEX REPLACE "^tst_" "" short ${name})
     set(target test_${prefix}_${short})
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
-    if(KALMORA_PCH)
+    if(KALMORA_PCH AND test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS)
+      _kalmora_skip_pch_for_small_sources(${target})
+      # The test's own moc output is included by the test source.
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       if(pch_owner)
         target_precompile_headers(${target} REUSE_FROM ${pch_owner})
       else()

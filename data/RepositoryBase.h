@@ -94,85 +94,285 @@ protected:
     bool FHasKod = false;
 };
 
+// The repository of T. Its members are defined below the class, not in it,
+// so that a file using a repository whose generic part is compiled elsewhere
+// (`extern template`) does not compile them again for inlining.
 template <class T>
 class TRepositoryBase : public IRepositoryBase<T>, protected TRepositoryCore {
 public:
-    TRepositoryBase() : TRepositoryCore(kalmora::orm::Model::Class<T>()) { FHasKod = std::is_base_of_v<IHaveKod, T>; }
-    explicit TRepositoryBase(kalmora::orm::ObjectManager *aManager) : TRepositoryBase() { FManager = aManager; }
+    TRepositoryBase();
+    explicit TRepositoryBase(kalmora::orm::ObjectManager *aManager);
 
-    QList<T *> FindAll() override { return GetCriteria().List(); }
-    T *FindById(int id) override { return static_cast<T *>(Manager().Find(FClass, id)); }
-    T *FindByIdRefreshed(int id) override { return static_cast<T *>(TRepositoryCore::FindByIdRefreshed(id)); }
-    T *FindCachedById(int id) override { return static_cast<T *>(FindCached(id)); }
-    T *FindByKod(const QString &kod) override { return static_cast<T *>(TRepositoryCore::FindByKod(kod)); }
-    void Save(T *aEntity) override { TRepositoryCore::Save(aEntity, Name()); }
-    void Remove(T *aEntity) override { TRepositoryCore::Remove(aEntity, Name()); }
-    void RemoveAll() override { Manager().RemoveAll(FClass); }
-    void Flush() override { Manager().Flush(); }
-    void Refresh(T *aEntity) override
-    {
-        if (aEntity && Manager().IsAttached(aEntity))
-            Manager().Refresh(aEntity);
-    }
-    void Evict(T *aEntity) override { Manager().Evict(aEntity); }
-    T *Merge(const T *aEntity) override { return static_cast<T *>(TRepositoryCore::Merge(aEntity, Name())); }
-    kalmora::orm::Criteria<T> GetCriteria() override { return Manager().template Find<T>(); }
-    kalmora::orm::TypedCursor<T> GetCursor() override { return GetCriteria().Open(); }
-    int Count() override { return CountWith({}, {}); }
-    int CountWithCriteria(const kalmora::orm::Condition &aCriterion) override { return CountWith({}, aCriterion); }
-    int CountWithSubCriteria(const QString &subCriteriaName, const kalmora::orm::Condition &aCriterion) override
-    {
-        return CountWith(subCriteriaName, aCriterion);
-    }
-    bool IsCachedById(int aId) override { return FindCached(aId) != nullptr; }
-    QVariantMap GetOldValues(const T *aEntity) override { return Manager().OldValues(aEntity); }
-    void SetManager(kalmora::orm::ObjectManager *aManager) override { FManager = aManager; }
-    T *FindFromCacheById(int aId) override { return static_cast<T *>(Manager().FindAttached(FClass, aId)); }
+    QList<T *> FindAll() override;
+    T *FindById(int id) override;
+    T *FindByIdRefreshed(int id) override;
+    T *FindCachedById(int id) override;
+    T *FindByKod(const QString &kod) override;
+    void Save(T *aEntity) override;
+    void Remove(T *aEntity) override;
+    void RemoveAll() override;
+    void Flush() override;
+    void Refresh(T *aEntity) override;
+    void Evict(T *aEntity) override;
+    T *Merge(const T *aEntity) override;
+    kalmora::orm::Criteria<T> GetCriteria() override;
+    kalmora::orm::TypedCursor<T> GetCursor() override;
+    int Count() override;
+    int CountWithCriteria(const kalmora::orm::Condition &aCriterion) override;
+    int CountWithSubCriteria(const QString &subCriteriaName, const kalmora::orm::Condition &aCriterion) override;
+    bool IsCachedById(int aId) override;
+    QVariantMap GetOldValues(const T *aEntity) override;
+    void SetManager(kalmora::orm::ObjectManager *aManager) override;
+    T *FindFromCacheById(int aId) override;
     T *FindByProperty(const QStringList &aPropertyNames, const QString &aExpressions,
-                      const QVariantList &aPropertyValues) override
-    {
-        return static_cast<T *>(TRepositoryCore::FindByProperty(aPropertyNames, aExpressions, aPropertyValues));
-    }
-    QString GetTableName() override { return FClass->Table(); }
-    QString GetTableName(const kalmora::orm::ClassMapping *aEntityType) override { return aEntityType->Table(); }
-    void SetTableName(const QString &aTableName) override { SetTableName(FClass, aTableName); }
-    void SetTableName(const kalmora::orm::ClassMapping *aEntityType, const QString &aTableName) override
-    {
-        kalmora::orm::Model::Instance().SetTableName(aEntityType, aTableName);
-    }
-    QString GetColumnName(const QString &aPropertyName) override { return ColumnName(FClass, aPropertyName); }
-    QString GetColumnName(const kalmora::orm::ClassMapping *aEntityType, const QString &aPropertyName) override
-    {
-        return ColumnName(aEntityType, aPropertyName);
-    }
-    QString GetAssociationColumnName(const QString &aPropertyName) override
-    {
-        return AssociationColumnName(FClass, aPropertyName);
-    }
+                      const QVariantList &aPropertyValues) override;
+    QString GetTableName() override;
+    QString GetTableName(const kalmora::orm::ClassMapping *aEntityType) override;
+    void SetTableName(const QString &aTableName) override;
+    void SetTableName(const kalmora::orm::ClassMapping *aEntityType, const QString &aTableName) override;
+    QString GetColumnName(const QString &aPropertyName) override;
+    QString GetColumnName(const kalmora::orm::ClassMapping *aEntityType, const QString &aPropertyName) override;
+    QString GetAssociationColumnName(const QString &aPropertyName) override;
     QString GetAssociationColumnName(const kalmora::orm::ClassMapping *aEntityType,
-                                     const QString &aPropertyName) override
-    {
-        return AssociationColumnName(aEntityType, aPropertyName);
-    }
-    void ExecuteSqlStatement(const QString &aSqlStatement, const QVariantList &aParams = {}) override
-    {
-        TRepositoryCore::ExecuteSqlStatement(aSqlStatement, aParams);
-    }
-    QVariant GetOldValue(const T *aEntity, const QString &aPropertyName) override
-    {
-        return TRepositoryCore::GetOldValue(aEntity, aPropertyName);
-    }
-    QVariant GetNewValue(const T *aEntity, const QString &aPropertyName) override
-    {
-        return TRepositoryCore::GetNewValue(aEntity, aPropertyName);
-    }
-    bool IsPropertyChanged(const T *aEntity, const QString &aPropertyName) override
-    {
-        return TRepositoryCore::IsPropertyChanged(aEntity, aPropertyName);
-    }
-    bool GetSkipFlushOnSave() override { return FSkipFlushOnSave; }
-    void SetSkipFlushOnSave(bool aValue) override { FSkipFlushOnSave = aValue; }
+                                     const QString &aPropertyName) override;
+    void ExecuteSqlStatement(const QString &aSqlStatement, const QVariantList &aParams = {}) override;
+    QVariant GetOldValue(const T *aEntity, const QString &aPropertyName) override;
+    QVariant GetNewValue(const T *aEntity, const QString &aPropertyName) override;
+    bool IsPropertyChanged(const T *aEntity, const QString &aPropertyName) override;
+    bool GetSkipFlushOnSave() override;
+    void SetSkipFlushOnSave(bool aValue) override;
 
 private:
     QString Name() const { return ClassNameOf(typeid(*this)); }
 };
+
+template <class T>
+TRepositoryBase<T>::TRepositoryBase() : TRepositoryCore(kalmora::orm::Model::Class<T>())
+{
+    FHasKod = std::is_base_of_v<IHaveKod, T>;
+}
+
+template <class T>
+TRepositoryBase<T>::TRepositoryBase(kalmora::orm::ObjectManager *aManager) : TRepositoryBase()
+{
+    FManager = aManager;
+}
+
+template <class T>
+QList<T *> TRepositoryBase<T>::FindAll()
+{
+    return GetCriteria().List();
+}
+
+template <class T>
+T *TRepositoryBase<T>::FindById(int id)
+{
+    return static_cast<T *>(Manager().Find(FClass, id));
+}
+
+template <class T>
+T *TRepositoryBase<T>::FindByIdRefreshed(int id)
+{
+    return static_cast<T *>(TRepositoryCore::FindByIdRefreshed(id));
+}
+
+template <class T>
+T *TRepositoryBase<T>::FindCachedById(int id)
+{
+    return static_cast<T *>(FindCached(id));
+}
+
+template <class T>
+T *TRepositoryBase<T>::FindByKod(const QString &kod)
+{
+    return static_cast<T *>(TRepositoryCore::FindByKod(kod));
+}
+
+template <class T>
+void TRepositoryBase<T>::Save(T *aEntity)
+{
+    TRepositoryCore::Save(aEntity, Name());
+}
+
+template <class T>
+void TRepositoryBase<T>::Remove(T *aEntity)
+{
+    TRepositoryCore::Remove(aEntity, Name());
+}
+
+template <class T>
+void TRepositoryBase<T>::RemoveAll()
+{
+    Manager().RemoveAll(FClass);
+}
+
+template <class T>
+void TRepositoryBase<T>::Flush()
+{
+    Manager().Flush();
+}
+
+template <class T>
+void TRepositoryBase<T>::Refresh(T *aEntity)
+{
+    if (aEntity && Manager().IsAttached(aEntity))
+        Manager().Refresh(aEntity);
+}
+
+template <class T>
+void TRepositoryBase<T>::Evict(T *aEntity)
+{
+    Manager().Evict(aEntity);
+}
+
+template <class T>
+T *TRepositoryBase<T>::Merge(const T *aEntity)
+{
+    return static_cast<T *>(TRepositoryCore::Merge(aEntity, Name()));
+}
+
+template <class T>
+kalmora::orm::Criteria<T> TRepositoryBase<T>::GetCriteria()
+{
+    return Manager().template Find<T>();
+}
+
+template <class T>
+kalmora::orm::TypedCursor<T> TRepositoryBase<T>::GetCursor()
+{
+    return GetCriteria().Open();
+}
+
+template <class T>
+int TRepositoryBase<T>::Count()
+{
+    return CountWith({}, {});
+}
+
+template <class T>
+int TRepositoryBase<T>::CountWithCriteria(const kalmora::orm::Condition &aCriterion)
+{
+    return CountWith({}, aCriterion);
+}
+
+template <class T>
+int TRepositoryBase<T>::CountWithSubCriteria(const QString &subCriteriaName, const kalmora::orm::Condition &aCriterion)
+{
+    return CountWith(subCriteriaName, aCriterion);
+}
+
+template <class T>
+bool TRepositoryBase<T>::IsCachedById(int aId)
+{
+    return FindCached(aId) != nullptr;
+}
+
+template <class T>
+QVariantMap TRepositoryBase<T>::GetOldValues(const T *aEntity)
+{
+    return Manager().OldValues(aEntity);
+}
+
+template <class T>
+void TRepositoryBase<T>::SetManager(kalmora::orm::ObjectManager *aManager)
+{
+    FManager = aManager;
+}
+
+template <class T>
+T *TRepositoryBase<T>::FindFromCacheById(int aId)
+{
+    return static_cast<T *>(Manager().FindAttached(FClass, aId));
+}
+
+template <class T>
+T *TRepositoryBase<T>::FindByProperty(const QStringList &aPropertyNames, const QString &aExpressions,
+                                      const QVariantList &aPropertyValues)
+{
+    return static_cast<T *>(TRepositoryCore::FindByProperty(aPropertyNames, aExpressions, aPropertyValues));
+}
+
+template <class T>
+QString TRepositoryBase<T>::GetTableName()
+{
+    return FClass->Table();
+}
+
+template <class T>
+QString TRepositoryBase<T>::GetTableName(const kalmora::orm::ClassMapping *aEntityType)
+{
+    return aEntityType->Table();
+}
+
+template <class T>
+void TRepositoryBase<T>::SetTableName(const QString &aTableName)
+{
+    SetTableName(FClass, aTableName);
+}
+
+template <class T>
+void TRepositoryBase<T>::SetTableName(const kalmora::orm::ClassMapping *aEntityType, const QString &aTableName)
+{
+    kalmora::orm::Model::Instance().SetTableName(aEntityType, aTableName);
+}
+
+template <class T>
+QString TRepositoryBase<T>::GetColumnName(const QString &aPropertyName)
+{
+    return ColumnName(FClass, aPropertyName);
+}
+
+template <class T>
+QString TRepositoryBase<T>::GetColumnName(const kalmora::orm::ClassMapping *aEntityType, const QString &aPropertyName)
+{
+    return ColumnName(aEntityType, aPropertyName);
+}
+
+template <class T>
+QString TRepositoryBase<T>::GetAssociationColumnName(const QString &aPropertyName)
+{
+    return AssociationColumnName(FClass, aPropertyName);
+}
+
+template <class T>
+QString TRepositoryBase<T>::GetAssociationColumnName(const kalmora::orm::ClassMapping *aEntityType,
+                                                     const QString &aPropertyName)
+{
+    return AssociationColumnName(aEntityType, aPropertyName);
+}
+
+template <class T>
+void TRepositoryBase<T>::ExecuteSqlStatement(const QString &aSqlStatement, const QVariantList &aParams)
+{
+    TRepositoryCore::ExecuteSqlStatement(aSqlStatement, aParams);
+}
+
+template <class T>
+QVariant TRepositoryBase<T>::GetOldValue(const T *aEntity, const QString &aPropertyName)
+{
+    return TRepositoryCore::GetOldValue(aEntity, aPropertyName);
+}
+
+template <class T>
+QVariant TRepositoryBase<T>::GetNewValue(const T *aEntity, const QString &aPropertyName)
+{
+    return TRepositoryCore::GetNewValue(aEntity, aPropertyName);
+}
+
+template <class T>
+bool TRepositoryBase<T>::IsPropertyChanged(const T *aEntity, const QString &aPropertyName)
+{
+    return TRepositoryCore::IsPropertyChanged(aEntity, aPropertyName);
+}
+
+template <class T>
+bool TRepositoryBase<T>::GetSkipFlushOnSave()
+{
+    return FSkipFlushOnSave;
+}
+
+template <class T>
+void TRepositoryBase<T>::SetSkipFlushOnSave(bool aValue)
+{
+    FSkipFlushOnSave = aValue;
+}

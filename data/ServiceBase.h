@@ -438,7 +438,8 @@ void TServiceBase<T, R>::SetEntity(T *aEntity)
     if (aEntity && aEntity == FEntity)
         return;
     if (aEntity && !FManager->IsAttached(aEntity))
-        throw kalmora::orm::StateError(QStringLiteral("The edit buffer takes a new object as a std::unique_ptr"));
+        throw kalmora::orm::StateError(
+            QStringLiteral("Nesne yöneticisinde olmayan nesne düzenleme tamponu olamaz: yeni nesne std::unique_ptr ile verilir"));
     FreeEntity();
     FEntity = aEntity;
 }

@@ -547,8 +547,8 @@ QString Model::DemangledName(const char *mangled)
     return colon >= 0 ? name.mid(colon + 2) : name;
 }
 
-ClassMapping *Model::Add(std::type_index type, const QString &className, const std::function<void(ClassMapping &)> &map,
-                         std::function<std::unique_ptr<Entity>()> factory)
+ClassMapping *Model::Add(std::type_index type, const QString &className, void (*map)(ClassMapping &),
+                         std::unique_ptr<Entity> (*factory)())
 {
     auto it = m_byType.find(type);
     if (it != m_byType.end())
@@ -556,7 +556,7 @@ ClassMapping *Model::Add(std::type_index type, const QString &className, const s
     auto owned = std::make_unique<ClassMapping>();
     ClassMapping *cls = owned.get();
     cls->m_className = className;
-    cls->m_factory = std::move(factory);
+    cls->m_factory = factory;
     m_classes.push_back(std::move(owned));
     m_byType.insert(type, cls);
     map(*cls);

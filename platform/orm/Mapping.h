@@ -218,7 +218,7 @@ private:
     QList<const Member *> m_ownMembersConst;
     QList<IndexMapping> m_indexes;
     QList<const ClassMapping *> m_subclasses;
-    std::function<std::unique_ptr<Entity>()> m_factory;
+    std::unique_ptr<Entity> (*m_factory)() = nullptr;
     mutable std::unique_ptr<Cache> m_cache;
 };
 
@@ -249,10 +249,11 @@ public:
     // Bumped on every change of the model; cached statements follow it.
     int Generation() const { return m_generation; }
 
-    // Internal.
-    ClassMapping *Add(std::type_index type, const QString &className,
-                      const std::function<void(ClassMapping &)> &map,
-                      std::function<std::unique_ptr<Entity>()> factory);
+    // Internal. Plain function pointers: Class<T>() is compiled in every
+    // file that names an entity class, and std::function would add its
+    // machinery there once per class.
+    ClassMapping *Add(std::type_index type, const QString &className, void (*map)(ClassMapping &),
+                      std::unique_ptr<Entity> (*factory)());
     void Finalize() const;
     static QString DemangledName(const char *mangled);
 
@@ -597,11 +598,11 @@ const ClassMapping *Model::Class()
     static_assert(std::is_base_of_v<Entity, T>, "entity classes derive from kalmora::orm::Entity");
     static const ClassMapping *const mapping = Instance().Add(
         std::type_index(typeid(T)), DemangledName(typeid(T).name()),
-        [](ClassMapping &cm) {
+        +[](ClassMapping &cm) {
             ClassMap<T> m(cm);
             T::Map(m);
         },
-        []() -> std::unique_ptr<Entity> {
+        +[]() -> std::unique_ptr<Entity> {
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 return std::make_unique<T>();
             else

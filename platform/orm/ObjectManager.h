@@ -13,8 +13,8 @@
 //
 // Ownership: objects the manager loads are its own; an object handed to
 // Save (a std::unique_ptr) or passed to Update becomes its own when the call
-// succeeds. With OwnsObjects
-// off the manager frees nothing when it goes. Evict hands an object back.
+// succeeds. With OwnsObjects off the manager frees nothing when it goes.
+// Evict hands an object back.
 namespace kalmora::orm {
 
 namespace detail {

@@ -5,8 +5,6 @@
 // connection (so that services made without a manager work as in the program).
 
 #include "common/ToolsDialogs.h"
-#include "platform/orm/Errors.h"
-#include "platform/orm/Statement.h"
 #include "data/AppManager.h"
 #include "data/EntityModel.h"
 #include "data/Kullanici.h"
@@ -17,7 +15,9 @@
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
+#include "platform/orm/Errors.h"
 #include "platform/orm/ObjectManager.h"
+#include "platform/orm/Statement.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QFile>

@@ -3,8 +3,6 @@
 // class, and the behaviour the classes themselves carry.
 
 #include "common/ApplicationExceptions.h"
-#include "platform/orm/Errors.h"
-#include "platform/orm/Statement.h"
 #include "common/TextCodec.h"
 #include "data/Cari.h"
 #include "data/CariBase.h"
@@ -41,6 +39,7 @@
 #include "platform/orm/DatabaseManager.h"
 #include "platform/orm/Errors.h"
 #include "platform/orm/ObjectManager.h"
+#include "platform/orm/Statement.h"
 #include "tests/data/EntityFill.h"
 #include "tests/harness/TestCluster.h"
 

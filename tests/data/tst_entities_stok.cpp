@@ -3,8 +3,6 @@
 // and the few rules the classes carry themselves.
 
 #include "data/CalintiReceteService.h"
-#include "platform/orm/Errors.h"
-#include "platform/orm/Statement.h"
 #include "data/Cari.h"
 #include "data/EntityModel.h"
 #include "data/FiyatListItem.h"
@@ -23,11 +21,13 @@
 #include "data/TevziFirmaService.h"
 #include "data/ValidationAttributes.h"
 #include "common/ApplicationExceptions.h"
-#include "platform/orm/Connection.h"
-#include "platform/orm/DatabaseManager.h"
-#include "platform/orm/ObjectManager.h"
 #include "tests/data/EntityFill.h"
 #include "tests/harness/TestCluster.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/DatabaseManager.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/ObjectManager.h"
+#include "platform/orm/Statement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -3,8 +3,6 @@
 // of each class, and the behaviour the classes themselves carry.
 
 #include "common/ApplicationExceptions.h"
-#include "platform/orm/Errors.h"
-#include "platform/orm/Statement.h"
 #include "data/BorcIlac.h"
 #include "data/BorcIlacRepository.h"
 #include "data/CKBHareket.h"
@@ -44,7 +42,9 @@
 #include "data/ZayiatRepository.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
+#include "platform/orm/Errors.h"
 #include "platform/orm/ObjectManager.h"
+#include "platform/orm/Statement.h"
 #include "tests/data/EntityFill.h"
 #include "tests/harness/TestCluster.h"
 

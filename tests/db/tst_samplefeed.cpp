@@ -3,8 +3,6 @@
 // what a failure half-way leaves.
 
 #include "tests/data/KullaniciTestFixture.h"
-#include "platform/orm/Errors.h"
-#include "platform/orm/Statement.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/widgets/ProgressForms.h"
@@ -15,6 +13,8 @@
 #include "data/StokService.h"
 #include "db/DBFeeder.h"
 #include "db/DM.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 
 #include <QLabel>
 #include <QProgressBar>
