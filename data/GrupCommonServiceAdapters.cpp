@@ -11,25 +11,14 @@
 #include "data/UlkeSehirIlceSemtMahalleService.h"
 
 using kalmora::orm::ClassMapping;
-using kalmora::orm::Model;
-
-namespace {
-
-template <class Adapter, class Class, class Service>
-bool Dene(const ClassMapping *aClass, std::shared_ptr<IGrupCommonService> &aResult)
-{
-    if (aClass != Model::Class<Class>())
-        return false;
-    aResult = std::make_shared<Adapter>(std::make_shared<Service>());
-    return true;
-}
-
-} // namespace
 
 std::shared_ptr<IGrupCommonService> GrupCommonServiceAdapterFactory::GetAdapter(const ClassMapping *aClass)
 {
     std::shared_ptr<IGrupCommonService> r;
     if (!aClass)
+        return r;
+    // The product's code lists are picked in StokGrupCommonServiceAdapters.cpp.
+    if ((r = GetStokAdapter(aClass)))
         return r;
     (void)(Dene<TUlkeGrupCommonServiceAdapter, TUlke, TUlkeService>(aClass, r)
            || Dene<TSehirGrupCommonServiceAdapter, TSehir, TSehirService>(aClass, r)
@@ -50,24 +39,6 @@ std::shared_ptr<IGrupCommonService> GrupCommonServiceAdapterFactory::GetAdapter(
            || Dene<TCariOzelGrup1GrupCommonServiceAdapter, TCariOzelGrup1, TCariOzelGrup1Service>(aClass, r)
            || Dene<TCariOzelGrup2GrupCommonServiceAdapter, TCariOzelGrup2, TCariOzelGrup2Service>(aClass, r)
            || Dene<TCariOzelGrup3GrupCommonServiceAdapter, TCariOzelGrup3, TCariOzelGrup3Service>(aClass, r)
-           || Dene<TStokIcAdetGrupCommonServiceAdapter, TStokIcAdet, TStokIcAdetService>(aClass, r)
-           || Dene<TStokFormulBirimGrupCommonServiceAdapter, TStokFormulBirim, TStokFormulBirimService>(aClass, r)
-           || Dene<TStokFarmasotikFormGrupCommonServiceAdapter, TStokFarmasotikForm, TStokFarmasotikFormService>(aClass, r)
-           || Dene<TStokFarmasotikSekilGrupCommonServiceAdapter, TStokFarmasotikSekil, TStokFarmasotikSekilService>(aClass, r)
-           || Dene<TStokFarmakolojikGrupGrupCommonServiceAdapter, TStokFarmakolojikGrup, TStokFarmakolojikGrupService>(aClass, r)
-           || Dene<TStokDozGrupCommonServiceAdapter, TStokDoz, TStokDozService>(aClass, r)
-           || Dene<TStokAzamiDozGrupCommonServiceAdapter, TStokAzamiDoz, TStokAzamiDozService>(aClass, r)
-           || Dene<TStokKullanimSekliGrupCommonServiceAdapter, TStokKullanimSekli, TStokKullanimSekliService>(aClass, r)
-           || Dene<TStokPerakendeUyariGrupCommonServiceAdapter, TStokPerakendeUyari, TStokPerakendeUyariService>(aClass, r)
-           || Dene<TStokReceteUyariGrupCommonServiceAdapter, TStokReceteUyari, TStokReceteUyariService>(aClass, r)
-           || Dene<TStokFirmaGrupCommonServiceAdapter, TStokFirma, TStokFirmaService>(aClass, r)
-           || Dene<TStokRafGrupCommonServiceAdapter, TStokRaf, TStokRafService>(aClass, r)
-           || Dene<TStokAtcKoduGrupCommonServiceAdapter, TStokAtcKodu, TStokAtcKoduService>(aClass, r)
-           || Dene<TStokIcBirimGrupCommonServiceAdapter, TStokIcBirim, TStokIcBirimService>(aClass, r)
-           || Dene<TStokButceTalimatiGrupCommonServiceAdapter, TStokButceTalimati, TStokButceTalimatiService>(aClass, r)
-           || Dene<TStokOzelGrup1GrupCommonServiceAdapter, TStokOzelGrup1, TStokOzelGrup1Service>(aClass, r)
-           || Dene<TStokOzelGrup2GrupCommonServiceAdapter, TStokOzelGrup2, TStokOzelGrup2Service>(aClass, r)
-           || Dene<TStokOzelGrup3GrupCommonServiceAdapter, TStokOzelGrup3, TStokOzelGrup3Service>(aClass, r)
            || Dene<TStokEtkenMaddeCommonServiceAdapter, TStokEtkenMadde, TStokEtkenMaddeService>(aClass, r)
            || Dene<TStokEndikasyonMaddeCommonServiceAdapter, TStokEndikasyonMadde, TStokEndikasyonMaddeService>(aClass, r)
            || Dene<TTevziFirmaCommonServiceAdapter, TTevziFirma, TTevziFirmaService>(aClass, r)
@@ -78,4 +49,3 @@ std::shared_ptr<IGrupCommonService> GrupCommonServiceAdapterFactory::GetAdapter(
            || Dene<TTaniGrupCommonServiceAdapter, TTani, TTaniService>(aClass, r));
     return r;
 }
-

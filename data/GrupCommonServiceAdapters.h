@@ -62,8 +62,8 @@ KALMORA_GRUP_ADAPTER(TTaniGrupCommonServiceAdapter, TTani)
 
 #undef KALMORA_GRUP_ADAPTER
 
-// The common implementation of each list, compiled once: the product's code
-// lists in StokGrupCommonServiceAdapters.cpp, the others in the .cpp of their
+// The common implementation of each list, compiled once: the product's lists
+// in StokGrupCommonServiceAdapters.cpp, the others in the .cpp of their
 // service header.
 extern template class TGrupCommonServiceBase<TUlke, IServiceBase<TUlke>>;
 extern template class TGrupCommonServiceBase<TSehir, IServiceBase<TSehir>>;
@@ -122,4 +122,18 @@ public:
     {
         return GetAdapter(kalmora::orm::Model::Class<T>());
     }
+
+    // Internal: one adapter and its service for a lookup class.
+    template <class Adapter, class Class, class Service>
+    static bool Dene(const kalmora::orm::ClassMapping *aClass, std::shared_ptr<IGrupCommonService> &aResult)
+    {
+        if (aClass != kalmora::orm::Model::Class<Class>())
+            return false;
+        aResult = std::make_shared<Adapter>(std::make_shared<Service>());
+        return true;
+    }
+
+private:
+    // The product's code lists (StokGrupCommonServiceAdapters.cpp).
+    static std::shared_ptr<IGrupCommonService> GetStokAdapter(const kalmora::orm::ClassMapping *aClass);
 };

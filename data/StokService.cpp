@@ -1,6 +1,5 @@
 #include "data/StokRepository.h"
 #include "data/StokService.h"
-#include "data/GrupCommonServiceAdapters.h"
 
 // The generic repositories and services of the product, its price, group and
 // department and the first code lists, compiled once here (the other code
@@ -53,5 +52,3 @@ template class IServiceBase<TStokIcBirim>;
 template class TServiceBase<TStokIcBirim, TStokIcBirimRepository>;
 template class IServiceBase<TStokFarmasotikForm>;
 template class TServiceBase<TStokFarmasotikForm, TStokFarmasotikFormRepository>;
-template class TGrupCommonServiceBase<TStokEtkenMadde, IServiceBase<TStokEtkenMadde>>;
-template class TGrupCommonServiceBase<TStokEndikasyonMadde, IServiceBase<TStokEndikasyonMadde>>;
