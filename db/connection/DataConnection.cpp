@@ -3,6 +3,8 @@
 #include "common/ApplicationExceptions.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "platform/orm/Connection.h"
+#include "platform/orm/Errors.h"
+#include "platform/orm/Statement.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -82,16 +84,9 @@ kalmora::orm::Connection &TDataConnection::Orm()
 
 void TDataConnection::Exec(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(m_db);
-    if (values.isEmpty()) {
-        if (!q.exec(sql))
-            throw Exception(q.lastError().text());
-        return;
+    try {
+        kalmora::orm::ExecuteStatement(m_db, sql, values);
+    } catch (const kalmora::orm::SqlError &e) {
+        throw Exception(e.Message());
     }
-    if (!q.prepare(sql))
-        throw Exception(q.lastError().text());
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw Exception(q.lastError().text());
 }
