@@ -74,11 +74,11 @@ void TDatabaseBackup::SetUpgradeDatabase(TUpgradeDatabase upgrade) { upgradeRout
 
 void TDatabaseBackup::UpgradeRestored(const TConnectionConfiguration &settings)
 {
-    // The upgrade's code steps work through the program's own connection,
-    // which names the configured database: so the restored data is brought
-    // up to date in its final place. An upgrade that fails leaves the
-    // restored data at its own version, which the next start offers to
-    // upgrade again.
+    // The restored data is brought up to date in its final place, the
+    // configured database (the registered routine runs the ladder in a
+    // worker thread on a connection of its own). An upgrade that fails
+    // leaves the restored data at its own version, which the next start
+    // offers to upgrade again.
     if (const auto &upgrade = upgradeRoutine(); upgrade && !upgrade(settings))
         throw Exception(QStringLiteral("Yedek yüklendi ancak veritabanı güncellemesi başarısız oldu. Program bir "
                                        "sonraki açılışta güncellemeyi yeniden deneyecektir."));

@@ -71,7 +71,7 @@ public:
     // The active user's code: the set name of a backup taken now.
     static QString ActiveUserCode();
 
-    // --- after a restore (the program's thread) -----------------------------------
+    // --- after a restore (called on the program's thread) ------------------------------
     // The schema upgrade lives in a layer above; it registers the routine
     // that brings the configured database to the program's data version,
     // true on success. Without one the restored data is used as it is.

@@ -77,15 +77,7 @@ TStartupServices defaults()
     };
     s.UpgradeDatabase = [](const TConnectionConfiguration &settings, const QString &failureCaption) {
         TLogList log;
-        bool ok = false;
-        try {
-            auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
-            c->Connect();
-            ok = TDatabaseUpgrade::UpgradeDatabase(TDataConnection::ServerDatabaseName(settings.DatabaseName()), *c,
-                                                   log);
-        } catch (const std::exception &e) {
-            AddLog(log, ltError, messageOf(e));
-        }
+        const bool ok = TDatabaseUpgrade::UpgradeInWorker(settings, log);
         if (!ok)
             services().ShowUpgradeLog(log, failureCaption);
         return ok;

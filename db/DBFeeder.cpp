@@ -20,6 +20,7 @@
 #include "data/YetkiManager.h"
 #include "db/DM.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/Errors.h"
 #include "platform/orm/ObjectManager.h"
@@ -506,10 +507,8 @@ void stoklar(ObjectManager &m)
     }
 }
 
-void adresler(ObjectManager &m, const TDBFeeder::TSampleProgress &aProgress)
+void adresler(ObjectManager &m, const std::optional<QByteArray> &liste, const TDBFeeder::TSampleProgress &aProgress)
 {
-    const std::optional<QByteArray> liste =
-        DM ? DM->mxsGenel().Content(TDM::AdresListesiAdi) : std::optional<QByteArray>();
     if (!liste)
         throw Exception(QStringLiteral("Adres listesi (%1) bulunamadı!").arg(TDM::AdresListesiAdi));
     const QStringList satirlar = TDM::AdresSatirlari(*liste);
@@ -571,41 +570,47 @@ void TDBFeeder::SetSampleDocumentSection(const QString &aKey, TSampleSection aSe
 
 bool TDBFeeder::CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress)
 {
-    std::unique_ptr<IProgress> window;
-    if (!aProgress)
-        window = Tools::Interaction().BeginProgress(QStringLiteral("Lütfen Bekleyiniz..."), QString(), 100, false);
-    const TSampleProgress progress = aProgress ? aProgress : [&window](const QString &aText, double aPosition) {
-        window->Update(int(aPosition), aText);
-    };
+    // The main data module's list is read here, on its own thread.
+    const std::optional<QByteArray> adresListesi = aCreateAddresses && DM
+        ? DM->mxsGenel().Content(TDM::AdresListesiAdi)
+        : std::optional<QByteArray>();
+    // A copy of the sections: a section may change the registrations while it runs.
+    const std::map<QString, TSampleSection> bolumler = kayitliBelgeBolumleri();
     try {
-        std::unique_ptr<ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
-        ObjectManager &m = *manager;
+        // In a worker thread on a connection of its own, behind the waiting
+        // window; every service works on that connection's manager.
+        TDBConnection::GetInstance().RunInWorker(
+            QStringLiteral("Lütfen Bekleyiniz..."), QString(), 100, false,
+            [&](TDataConnection &aConnection, IProgress &aWindow) {
+                const TSampleProgress progress = aProgress ? aProgress : [&aWindow](const QString &aText, double aPosition) {
+                    aWindow.Update(int(aPosition), aText);
+                };
+                ObjectManager m(aConnection.Orm(), true);
 
-        progress(QStringLiteral("Doktor Kayıtları Oluşturuluyor..."), 10);
-        doktorlar(m);
-        progress(QStringLiteral("Cari Kayıtları Oluşturuluyor..."), 20);
-        cariler(m);
-        progress(QStringLiteral("Hasta Kayıtları Oluşturuluyor..."), 30);
-        hastalar(m);
-        progress(QStringLiteral("Kurum Kayıtları Oluşturuluyor..."), 40);
-        kurumlar(m);
-        progress(QStringLiteral("Stok Kayıtları Oluşturuluyor..."), 50);
-        stoklar(m);
+                progress(QStringLiteral("Doktor Kayıtları Oluşturuluyor..."), 10);
+                doktorlar(m);
+                progress(QStringLiteral("Cari Kayıtları Oluşturuluyor..."), 20);
+                cariler(m);
+                progress(QStringLiteral("Hasta Kayıtları Oluşturuluyor..."), 30);
+                hastalar(m);
+                progress(QStringLiteral("Kurum Kayıtları Oluşturuluyor..."), 40);
+                kurumlar(m);
+                progress(QStringLiteral("Stok Kayıtları Oluşturuluyor..."), 50);
+                stoklar(m);
 
-        for (const TBelgeBolumu &b : belgeBolumleri()) {
-            const auto it = kayitliBelgeBolumleri().find(b.Key);
-            if (it == kayitliBelgeBolumleri().end())
-                continue;
-            progress(b.Text, b.Position);
-            // A copy: the section may change the registrations while it runs.
-            const TSampleSection section = it->second;
-            section(m);
-        }
+                for (const TBelgeBolumu &b : belgeBolumleri()) {
+                    const auto it = bolumler.find(b.Key);
+                    if (it == bolumler.end())
+                        continue;
+                    progress(b.Text, b.Position);
+                    it->second(m);
+                }
 
-        if (aCreateAddresses) {
-            progress(QStringLiteral("Adres Kayıtları Oluşturuluyor..."), 0);
-            adresler(m, progress);
-        }
+                if (aCreateAddresses) {
+                    progress(QStringLiteral("Adres Kayıtları Oluşturuluyor..."), 0);
+                    adresler(m, adresListesi, progress);
+                }
+            });
         return true;
     } catch (const EAbort &) {
         return false; // said nothing by design

@@ -1,6 +1,7 @@
 #include "db/DatabaseUpgrade.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "db/DatabaseObjects.h"
 #include "db/TeshisKodlari.h"
@@ -11,7 +12,12 @@
 #include "platform/orm/Errors.h"
 #include "platform/orm/Statement.h"
 
+#include "data/AppManager.h"
+#include "db/connection/ConnectionConfiguration.h"
+
+#include <QCoreApplication>
 #include <QMap>
+#include <QThread>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -441,6 +447,12 @@ bool codeStepRuns(int step, int v, const TDatabaseUpgrade::TStepFlags &f)
     }
 }
 
+bool onProgramThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 QString serverError(const QSqlQuery &q)
 {
     const QSqlError e = q.lastError();
@@ -457,6 +469,14 @@ void TDatabaseUpgrade::SetCodeStepAction(TCodeStepAction action)
 void TDatabaseUpgrade::SetRecreateConnection(std::function<void()> action)
 {
     recreateConnection() = std::move(action);
+}
+
+void TDatabaseUpgrade::RecreateProgramConnection()
+{
+    if (recreateConnection())
+        recreateConnection()();
+    else
+        TDBConnection::GetInstance().RecreateConnection();
 }
 
 QList<int> TDatabaseUpgrade::StepNumbers()
@@ -620,7 +640,7 @@ void TDatabaseUpgrade::ApplyCorrections(QSqlDatabase &db, const TCorrectionList 
     }
 }
 
-void TDatabaseUpgrade::RunCodeSteps(int v, const TStepFlags &flags, TLogList &log)
+void TDatabaseUpgrade::RunCodeSteps(int v, const TStepFlags &flags, TLogList &log, TDataConnection &connection)
 {
     for (const CodeStep &c : codeSteps()) {
         if (!codeStepRuns(c.number, v, flags))
@@ -629,7 +649,7 @@ void TDatabaseUpgrade::RunCodeSteps(int v, const TStepFlags &flags, TLogList &lo
         if (codeStepAction())
             codeStepAction()(c.number);
         else
-            TUpgradeCodeSteps::Run(c.number);
+            TUpgradeCodeSteps::Run(c.number, connection.Orm());
         AddLog(log, ltSuccess, c.end);
     }
 }
@@ -697,15 +717,15 @@ bool TDatabaseUpgrade::UpgradeDatabase(const QString &databaseName, TDataConnect
         AddLog(log, ltSuccess, QStringLiteral("uniTransaction Free ediliyor. "));
         AddLog(log, ltSuccess, QStringLiteral("uniTransaction Free edildi. "));
         AddLog(log, ltSuccess, QStringLiteral("Connection yenileniyor. (RecreateConnection)"));
-        if (recreateConnection())
-            recreateConnection()();
-        else
-            TDBConnection::GetInstance().RecreateConnection();
+        // The program's connection belongs to the program's thread; a worker
+        // leaves it to UpgradeInWorker.
+        if (onProgramThread())
+            RecreateProgramConnection();
         AddLog(log, ltSuccess, QStringLiteral("Connection yenilendi. (RecreateConnection)"));
         AddLog(log, ltSuccess, QStringLiteral("DataAktarimdanOlusanRecetelerinHataliHastalariniGuncelle. yürülüyor."));
         ApplyCorrections(db, corrections, log);
         AddLog(log, ltSuccess, QStringLiteral("DataAktarimdanOlusanRecetelerinHataliHastalariniGuncelle. yürütüldü."));
-        RunCodeSteps(v, flags, log);
+        RunCodeSteps(v, flags, log, connection);
         AddLog(log, ltSuccess, QStringLiteral("Database versiyonu alınıyor. "));
         const int after = ReadDataVersion(db);
         AddLog(log, ltSuccess, QStringLiteral("Database versiyonu : %1").arg(after));
@@ -731,4 +751,34 @@ bool TDatabaseUpgrade::UpgradeDatabase(const QString &databaseName, TDataConnect
     AddLog(log, ltWarning, QStringLiteral("Akış Tamamlandı."));
     AddLog(log, ltWarning, QStringLiteral("result : ") + (result ? QStringLiteral("True") : QStringLiteral("False")));
     return result;
+}
+
+bool TDatabaseUpgrade::UpgradeInWorker(const TConnectionConfiguration &settings, TLogList &log)
+{
+    bool ok = false;
+    try {
+        TDBConnection::RunInWorkerOn(
+            settings.GetConnectionString(), QStringLiteral("Lütfen Bekleyiniz..."), QString(), 0, false,
+            [&](TDataConnection &aConnection, IProgress &) {
+                ok = UpgradeDatabase(TDataConnection::ServerDatabaseName(settings.DatabaseName()), aConnection, log);
+            });
+    } catch (const std::exception &e) {
+        const auto *ex = dynamic_cast<const Exception *>(&e);
+        AddLog(log, ltError, ex ? ex->Message() : QString::fromUtf8(e.what()));
+        return false;
+    }
+    // Back on the program's thread: the ladder ended the program's session
+    // with the others, and the code steps changed parameters the program keeps.
+    try {
+        RecreateProgramConnection();
+        if (TDBConnection::GetInstance().Connection()) {
+            TAppManager::GetInstance().EczaneParametreleriniYukle();
+            TAppManager::GetInstance().ProgramParametreleriniYukle();
+        }
+    } catch (const std::exception &e) {
+        const auto *ex = dynamic_cast<const Exception *>(&e);
+        AddLog(log, ltError, QStringLiteral("Hata : ") + (ex ? ex->Message() : QString::fromUtf8(e.what())));
+        ok = false;
+    }
+    return ok;
 }

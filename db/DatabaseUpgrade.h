@@ -10,6 +10,7 @@
 #include <functional>
 
 class TDataConnection;
+class TConnectionConfiguration;
 
 // The numbered upgrade ladder that brings a pharmacy database of an earlier
 // data version up to TDBConnection::ExeDBVersion.
@@ -19,7 +20,8 @@ class TDataConnection;
 // and the diagnosis-code import. Other sessions are shut out meanwhile (the
 // database takes no new connection of an ordinary role and the other sessions
 // of the same role are ended). Phase 2 lets connections in again and runs the
-// code steps that work through the services, then the second schema's indexes.
+// code steps that work through the services, on the same connection, then the
+// second schema's indexes. The program runs it through UpgradeInWorker.
 class TDatabaseUpgrade {
 public:
     // Which numbered steps ran in this pass (they select code steps).
@@ -34,12 +36,21 @@ public:
     static void SetCodeStepAction(TCodeStepAction action);
     // Recreates the program's shared connection after phase 1 (its session
     // was ended with the others); TDBConnection::RecreateConnection by default.
+    // It runs on the program's thread: at once when the upgrade runs there,
+    // else by UpgradeInWorker once its worker ended.
     static void SetRecreateConnection(std::function<void()> action);
 
     // The connection must be open on the database named (PostgreSQL cannot
     // switch a connection to another database). Never raises: every failure
     // is a line of the log and a false result.
     static bool UpgradeDatabase(const QString &databaseName, TDataConnection &connection, TLogList &log);
+
+    // The upgrade of the settings' database in a worker thread on a connection
+    // of its own, behind the interaction's waiting window (the window stays
+    // responsive; the ladder has no stop). Afterwards, on the caller's thread,
+    // the program's connection is recreated and its cached parameters are
+    // loaded again. Failures are lines of the log and a false result.
+    static bool UpgradeInWorker(const TConnectionConfiguration &settings, TLogList &log);
 
     // The recorded version; -1 when DBINFO has no row.
     static int ReadDataVersion(QSqlDatabase &db);
@@ -68,7 +79,8 @@ public:
 private:
     static void RunStep(int number, int v, QSqlDatabase &db, TLogList &log, TStepFlags &flags,
                         TCorrectionList &corrections);
-    static void RunCodeSteps(int v, const TStepFlags &flags, TLogList &log);
+    static void RunCodeSteps(int v, const TStepFlags &flags, TLogList &log, TDataConnection &connection);
+    static void RecreateProgramConnection();
     static void ApplyCorrections(QSqlDatabase &db, const TCorrectionList &corrections, TLogList &log);
     static int SetConnectionLimit(QSqlDatabase &db, int limit);
 };

@@ -1,12 +1,12 @@
 #include "db/UpgradeCodeSteps.h"
 
-#include "data/AppManager.h"
 #include "data/KullaniciIslemleri.h"
 #include "data/KullaniciService.h"
 #include "data/KullaniciYetkiService.h"
 #include "data/ParametreService.h"
 #include "data/RolService.h"
 #include "data/RolYetkiService.h"
+#include "platform/orm/ObjectManager.h"
 
 namespace {
 
@@ -22,22 +22,25 @@ void storeDesignOf(const QString &section, const QString &design)
         storeDesign()(section, design);
 }
 
-void programParameters(const std::function<void(TProgramParametreleri &)> &change)
+using kalmora::orm::Connection;
+using kalmora::orm::ObjectManager;
+
+void programParameters(Connection &c, const std::function<void(TProgramParametreleri &)> &change)
 {
-    TProgramParametreleriService service;
+    ObjectManager manager(c, true);
+    TProgramParametreleriService service(manager);
     auto model = service.LoadParametre();
     change(*model);
     service.SaveParametre(*model);
-    TAppManager::GetInstance().ProgramParametreleriniYukle();
 }
 
-void pharmacyParameters(const std::function<void(TEczaneParametreleri &)> &change)
+void pharmacyParameters(Connection &c, const std::function<void(TEczaneParametreleri &)> &change)
 {
-    TEczaneParametreleriService service;
+    ObjectManager manager(c, true);
+    TEczaneParametreleriService service(manager);
     auto model = service.LoadParametre();
     change(*model);
     service.SaveParametre(*model);
-    TAppManager::GetInstance().EczaneParametreleriniYukle();
 }
 
 void setIfBlank(QString &field, const QString &value)
@@ -76,42 +79,45 @@ void TUpgradeCodeSteps::SetStoreDesignsToDatabase(TStoreDesign store)
     storeDesign() = std::move(store);
 }
 
-void TUpgradeCodeSteps::YetkiEkle(const QString &parentKod, const QString &kod, const QString &caption, bool granted)
+void TUpgradeCodeSteps::YetkiEkle(Connection &aConnection, const QString &parentKod, const QString &kod,
+                                  const QString &caption, bool granted)
 {
     {
-        TRolService roles;
-        TRolYetkiService rights;
+        ObjectManager rolesManager(aConnection, true), rightsManager(aConnection, true);
+        TRolService roles(rolesManager);
+        TRolYetkiService rights(rightsManager);
         for (TRol *rol : roles.GetAllList())
             if (TRolYetki *parent = GetByYetkiKod(rights, rol->Id(), parentKod))
                 AddUpdateRolYetki(rights, kod, caption, granted, parent->Id(), rol->Id());
     }
-    TKullaniciService users;
-    TKullaniciYetkiService rights;
+    ObjectManager usersManager(aConnection, true), rightsManager(aConnection, true);
+    TKullaniciService users(usersManager);
+    TKullaniciYetkiService rights(rightsManager);
     for (TKullanici *user : users.GetAllList())
         if (TKullaniciYetki *parent = GetByYetkiKod(rights, user->Id(), parentKod))
             AddUpdateKullaniciYetki(rights, kod, caption, granted, parent->Id(), user->Id());
 }
 
-void TUpgradeCodeSteps::IlaclardaKarOraniVeYuzdeleriniGuncelle()
+void TUpgradeCodeSteps::IlaclardaKarOraniVeYuzdeleriniGuncelle(Connection &aConnection)
 {
-    programParameters([](TProgramParametreleri &p) {
+    programParameters(aConnection, [](TProgramParametreleri &p) {
         setBands(p, Bands1129);
         p.KarOraniFiyataGore = true;
     });
 }
 
-void TUpgradeCodeSteps::Run(int codeStep)
+void TUpgradeCodeSteps::Run(int codeStep, Connection &c)
 {
     switch (codeStep) {
     case 2:
-        pharmacyParameters([](TEczaneParametreleri &p) {
+        pharmacyParameters(c, [](TEczaneParametreleri &p) {
             p.GuvenlikGetir = true;
             p.SifreGetir = true;
         });
         break;
     case 3:
-        YetkiEkle(QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.fiyatgör"), QStringLiteral("Fiyat Gör"), true);
-        YetkiEkle(QStringLiteral("kalmora.satışlar.fiyatgör"), QStringLiteral("kalmora.satışlar.fiyatgör.görüntüle"),
+        YetkiEkle(c, QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.fiyatgör"), QStringLiteral("Fiyat Gör"), true);
+        YetkiEkle(c, QStringLiteral("kalmora.satışlar.fiyatgör"), QStringLiteral("kalmora.satışlar.fiyatgör.görüntüle"),
                   QStringLiteral("Görüntüle"), true);
         break;
     case 4: storeDesignOf(QStringLiteral("TRecete.ReceteArkasiDokum"), QStringLiteral("ReceteArkasiDokum")); break;
@@ -122,7 +128,7 @@ void TUpgradeCodeSteps::Run(int codeStep)
         break;
     case 7: storeDesignOf(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur")); break;
     case 8:
-        programParameters([](TProgramParametreleri &p) {
+        programParameters(c, [](TProgramParametreleri &p) {
             setIfBlank(p.EFaturaBasSeri, QStringLiteral("EFS"));
             setIfBlank(p.EArsivBasSeri, QStringLiteral("EAS"));
             setIfBlank(p.EArsivInternetBasSeri, QStringLiteral("EIS"));
@@ -130,32 +136,32 @@ void TUpgradeCodeSteps::Run(int codeStep)
         });
         break;
     case 9:
-        YetkiEkle(QStringLiteral("kalmora.analizler"), QStringLiteral("kalmora.analizler.cirokarlılıkvetahsilatanalizi"),
+        YetkiEkle(c, QStringLiteral("kalmora.analizler"), QStringLiteral("kalmora.analizler.cirokarlılıkvetahsilatanalizi"),
                   QStringLiteral("Ciro Karlılık ve Tahsilat Analizleri"), true);
-        YetkiEkle(QStringLiteral("kalmora.analizler.cirokarlılıkvetahsilatanalizi"),
+        YetkiEkle(c, QStringLiteral("kalmora.analizler.cirokarlılıkvetahsilatanalizi"),
                   QStringLiteral("kalmora.analizler.cirokarlılıkvetahsilatanalizi.görüntüle"), QStringLiteral("Görüntüle"), true);
         break;
-    case 10: programParameters([](TProgramParametreleri &p) { p.FiyatOtomatik = true; }); break;
-    case 11: pharmacyParameters([](TEczaneParametreleri &p) { p.MinSearchCharsCount = 3; }); break;
-    case 12: programParameters([](TProgramParametreleri &p) { setIfBlank(p.GkkBasSeri, QStringLiteral("GOC")); }); break;
-    case 13: pharmacyParameters([](TEczaneParametreleri &p) { p.TibbiMalzemeKdvOrani = 18; }); break;
-    case 14: IlaclardaKarOraniVeYuzdeleriniGuncelle(); break;
+    case 10: programParameters(c, [](TProgramParametreleri &p) { p.FiyatOtomatik = true; }); break;
+    case 11: pharmacyParameters(c, [](TEczaneParametreleri &p) { p.MinSearchCharsCount = 3; }); break;
+    case 12: programParameters(c, [](TProgramParametreleri &p) { setIfBlank(p.GkkBasSeri, QStringLiteral("GOC")); }); break;
+    case 13: pharmacyParameters(c, [](TEczaneParametreleri &p) { p.TibbiMalzemeKdvOrani = 18; }); break;
+    case 14: IlaclardaKarOraniVeYuzdeleriniGuncelle(c); break;
     case 15:
-        programParameters([](TProgramParametreleri &p) { p.IlacDisiOtomatik = true; });
-        pharmacyParameters([](TEczaneParametreleri &p) { p.TumStoklariIEGMdenCikart = true; });
+        programParameters(c, [](TProgramParametreleri &p) { p.IlacDisiOtomatik = true; });
+        pharmacyParameters(c, [](TEczaneParametreleri &p) { p.TumStoklariIEGMdenCikart = true; });
         break;
     case 16:
-        pharmacyParameters([](TEczaneParametreleri &p) {
+        pharmacyParameters(c, [](TEczaneParametreleri &p) {
             p.Kdv6 = 10;
             p.Kdv7 = 20;
             p.KdvDegisimCalistir = true;
         });
         break;
-    case 17: programParameters([](TProgramParametreleri &p) { setBands(p, Bands1139); }); break;
+    case 17: programParameters(c, [](TProgramParametreleri &p) { setBands(p, Bands1139); }); break;
     case 18:
-        YetkiEkle(QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
+        YetkiEkle(c, QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
                   QStringLiteral("E-Belge Yönetimi"), true);
-        YetkiEkle(QStringLiteral("kalmora.satışlar.ebelgeyönetimi"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi.görüntüle"),
+        YetkiEkle(c, QStringLiteral("kalmora.satışlar.ebelgeyönetimi"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi.görüntüle"),
                   QStringLiteral("Görüntüle"), true);
         break;
     default: break;

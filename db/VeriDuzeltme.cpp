@@ -25,6 +25,7 @@
 #include "data/StokService.h"
 #include "data/StokUrunGrubu.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 
@@ -120,17 +121,17 @@ QString HataMesaji(const std::exception &e)
 
 TVeriDuzeltme::TVeriDuzeltme()
 {
-    FConnection = TDBConnection::GetInstance().Connection();
-    if (!FConnection)
+    if (!TDBConnection::GetInstance().Connection())
         throw Exception(QStringLiteral("Veritabanı bağlantısı kurulamadı!"));
+    FConnectionString = TDBConnection::GetInstance().ConnectionString();
     // The original's fixed folder was the program folder of the installation.
     FRaporKlasoru = TAppManager::GetInstance().ApplicationPath();
     if (const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
         FKullaniciId = kullanici->Id();
 }
 
-TVeriDuzeltme::TVeriDuzeltme(kalmora::orm::Connection &aConnection, const QString &aRaporKlasoru, int aKullaniciId)
-    : FConnection(&aConnection), FRaporKlasoru(aRaporKlasoru), FKullaniciId(aKullaniciId)
+TVeriDuzeltme::TVeriDuzeltme(const QString &aConnectionString, const QString &aRaporKlasoru, int aKullaniciId)
+    : FConnectionString(aConnectionString), FRaporKlasoru(aRaporKlasoru), FKullaniciId(aKullaniciId)
 {
 }
 
@@ -159,83 +160,92 @@ QString TVeriDuzeltme::SayiMetni(double aDeger)
 
 void TVeriDuzeltme::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu)
 {
-    ObjectManager manager(*FConnection);
-    THizliStokGirisiService hizliStokGirisiService(manager);
-    TStokService stokService(manager);
-    TKayitNumarasiService kayitNumaralari(manager);
-    auto transaction = FConnection->BeginTransaction();
-
-    const QDateTime simdi = QDateTime::currentDateTime();
-    std::unique_ptr<THizliStokGirisi> yeniFis;
-    THizliStokGirisi *fis = GetHizliStokGirisiByTarihAndUserId(hizliStokGirisiService, simdi.date(), FKullaniciId);
-    if (!fis) {
-        yeniFis = std::make_unique<THizliStokGirisi>();
-        yeniFis->SetFisTipi(sftHizliStokGirisi);
-        yeniFis->SetTarih(simdi);
-        yeniFis->SetNo(Generate(kayitNumaralari, kHizliStokGirisiAnahtari));
-        // The entry of the day is found again by its maker.
-        yeniFis->SetCreatorUserId(FKullaniciId);
-        yeniFis->SetCreationTime(simdi);
-        fis = yeniFis.get();
-    }
-
-    QList<TStok *> stoklar;
-    if (aStok) {
-        TStok *stok = manager.Find<TStok>(aStok->Id());
-        if (!stok)
-            throw Exception(QStringLiteral("Ürün bulunamadı!"));
-        stoklar << stok;
-    } else if (aUrunGrubu) {
-        stoklar = stokService.GetAll()
-                      .Where(Prop(QStringLiteral("UrunGrubu.Id")) == aUrunGrubu->Id())
-                      .OrderBy(QStringLiteral("Id"))
-                      .List();
-    }
-
+    // The worker loads its own copies: the caller's objects belong to the
+    // caller's connection.
+    const int stokId = aStok ? aStok->Id() : 0;
+    const int urunGrubuId = aUrunGrubu ? aUrunGrubu->Id() : 0;
     const QString baslik = QStringLiteral("Seri Adetleri Stok Adetlerine Atanıyor..");
-    std::unique_ptr<IProgress> progress =
-        Tools::Interaction().BeginProgress(baslik, baslik, int(stoklar.size()), true);
-    int eklenen = 0;
-    for (int i = 0; i < stoklar.size(); ++i) {
-        TStok *stok = stoklar.at(i);
-        progress->Update(i + 1, stok->Barkod1());
-        const double bakiye = GetBakiye(*FConnection, stok->Id());
-        const double seriSayisi = GetEldekiSeriSayisi(*FConnection, stok->Id());
-        if (bakiye == seriSayisi)
-            continue;
-        const double fiyat = SatisFiyati(stokService, stok->Id(), simdi);
-        // An outgoing line of the difference: negative when the serials
-        // exceed the balance, so that it raises the balance.
-        const double miktar = bakiye - seriSayisi;
-        auto hareket = std::make_unique<TStokHareket>(fis, stok, sftHizliStokGirisi, shrtCikis, miktar, fiyat);
-        hareket->SetBrutFiyat(fiyat);
-        hareket->SetKdvOrani(stok->KdvOrani());
-        hareket->SetIslemTarihi(simdi);
-        hareket->SetTutar(Tools::NorvikRound(qAbs(miktar) * fiyat, 2, ytNormal));
-        hareket->SetAciklama(QStringLiteral("Seri Adedini Stok Adedine Atama Kaydı"));
-        hareket->SetGiren(0);
-        hareket->SetCikan(miktar + hareket->MalFazlasi());
-        hareket->SetFark(hareket->Giren() - hareket->Cikan());
-        hareket->SetCreatorUserId(FKullaniciId);
-        hareket->SetCreationTime(simdi);
-        fis->StokHareketleri().Add(std::move(hareket));
-        ++eklenen;
-    }
+    TDBConnection::RunInWorkerOn(FConnectionString, baslik, baslik, 0, true,
+                                 [&](TDataConnection &aConnection, IProgress &aProgress) {
+        kalmora::orm::Connection &connection = aConnection.Orm();
+        ObjectManager manager(connection);
+        THizliStokGirisiService hizliStokGirisiService(manager);
+        TStokService stokService(manager);
+        TKayitNumarasiService kayitNumaralari(manager);
+        auto transaction = connection.BeginTransaction();
 
-    progress->SetCaption(QStringLiteral("Değişiklikler Kaydediliyor.."), baslik);
-    progress->Update(int(stoklar.size()), QStringLiteral("Hızlı Stok Girişi Kaydediliyor.. Lütfen bekleyiniz."));
-    if (yeniFis) {
-        // A new entry without any line is not worth a record.
-        if (eklenen > 0) {
-            hizliStokGirisiService.Save(yeniFis.get());
-            yeniFis.release(); // the manager holds it now
-            IncSeed(kayitNumaralari, kHizliStokGirisiAnahtari);
+        const QDateTime simdi = QDateTime::currentDateTime();
+        std::unique_ptr<THizliStokGirisi> yeniFis;
+        THizliStokGirisi *fis = GetHizliStokGirisiByTarihAndUserId(hizliStokGirisiService, simdi.date(), FKullaniciId);
+        if (!fis) {
+            yeniFis = std::make_unique<THizliStokGirisi>();
+            yeniFis->SetFisTipi(sftHizliStokGirisi);
+            yeniFis->SetTarih(simdi);
+            yeniFis->SetNo(Generate(kayitNumaralari, kHizliStokGirisiAnahtari));
+            // The entry of the day is found again by its maker.
+            yeniFis->SetCreatorUserId(FKullaniciId);
+            yeniFis->SetCreationTime(simdi);
+            fis = yeniFis.get();
         }
-    } else if (eklenen > 0) {
-        hizliStokGirisiService.Save(fis);
-    }
-    transaction->Commit();
-    progress.reset();
+
+        QList<TStok *> stoklar;
+        if (aStok) {
+            TStok *stok = manager.Find<TStok>(stokId);
+            if (!stok)
+                throw Exception(QStringLiteral("Ürün bulunamadı!"));
+            stoklar << stok;
+        } else if (aUrunGrubu) {
+            stoklar = stokService.GetAll()
+                          .Where(Prop(QStringLiteral("UrunGrubu.Id")) == urunGrubuId)
+                          .OrderBy(QStringLiteral("Id"))
+                          .List();
+        }
+
+        aProgress.SetMax(int(stoklar.size()));
+        int eklenen = 0;
+        for (int i = 0; i < stoklar.size(); ++i) {
+            // Stopped: the transaction goes back, nothing is saved.
+            if (aProgress.Aborted())
+                throw EAbort();
+            TStok *stok = stoklar.at(i);
+            aProgress.Update(i + 1, stok->Barkod1());
+            const double bakiye = GetBakiye(connection, stok->Id());
+            const double seriSayisi = GetEldekiSeriSayisi(connection, stok->Id());
+            if (bakiye == seriSayisi)
+                continue;
+            const double fiyat = SatisFiyati(stokService, stok->Id(), simdi);
+            // An outgoing line of the difference: negative when the serials
+            // exceed the balance, so that it raises the balance.
+            const double miktar = bakiye - seriSayisi;
+            auto hareket = std::make_unique<TStokHareket>(fis, stok, sftHizliStokGirisi, shrtCikis, miktar, fiyat);
+            hareket->SetBrutFiyat(fiyat);
+            hareket->SetKdvOrani(stok->KdvOrani());
+            hareket->SetIslemTarihi(simdi);
+            hareket->SetTutar(Tools::NorvikRound(qAbs(miktar) * fiyat, 2, ytNormal));
+            hareket->SetAciklama(QStringLiteral("Seri Adedini Stok Adedine Atama Kaydı"));
+            hareket->SetGiren(0);
+            hareket->SetCikan(miktar + hareket->MalFazlasi());
+            hareket->SetFark(hareket->Giren() - hareket->Cikan());
+            hareket->SetCreatorUserId(FKullaniciId);
+            hareket->SetCreationTime(simdi);
+            fis->StokHareketleri().Add(std::move(hareket));
+            ++eklenen;
+        }
+
+        aProgress.SetCaption(QStringLiteral("Değişiklikler Kaydediliyor.."), baslik);
+        aProgress.Update(int(stoklar.size()), QStringLiteral("Hızlı Stok Girişi Kaydediliyor.. Lütfen bekleyiniz."));
+        if (yeniFis) {
+            // A new entry without any line is not worth a record.
+            if (eklenen > 0) {
+                hizliStokGirisiService.Save(yeniFis.get());
+                yeniFis.release(); // the manager holds it now
+                IncSeed(kayitNumaralari, kHizliStokGirisiAnahtari);
+            }
+        } else if (eklenen > 0) {
+            hizliStokGirisiService.Save(fis);
+        }
+        transaction->Commit();
+    });
     Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Tamamlandı!"));
 }
 
@@ -257,17 +267,20 @@ bool TVeriDuzeltme::CariAraci(TAdim aAdim, const QString &aDosyaAdi, const QStri
 {
     const QString dosya = RaporDosyasi(aDosyaAdi);
     QStringList rapor;
-    std::unique_ptr<IProgress> progress = Tools::Interaction().BeginProgress(QString(), QString(), 0, true);
     try {
-        ObjectManager manager(*FConnection);
-        auto transaction = FConnection->BeginTransaction();
-        (this->*aAdim)(manager, rapor, *progress);
-        // The report goes with the changes: when it cannot be written,
-        // nothing is kept.
-        RaporuYaz(dosya, rapor);
-        transaction->Commit();
+        TDBConnection::RunInWorkerOn(FConnectionString, QString(), QString(), 0, true,
+                                     [&](TDataConnection &aConnection, IProgress &aProgress) {
+            ObjectManager manager(aConnection.Orm());
+            auto transaction = aConnection.Orm().BeginTransaction();
+            (this->*aAdim)(manager, rapor, aProgress);
+            // The report goes with the changes: when it cannot be written,
+            // nothing is kept.
+            RaporuYaz(dosya, rapor);
+            transaction->Commit();
+        });
+    } catch (const EAbort &) {
+        return false; // stopped by the user: everything went back
     } catch (const std::exception &e) {
-        progress.reset();
         QString mesaj = aHataMetni + HataMesaji(e);
         QStringList hataRaporu{mesaj, QStringLiteral("Değişiklikler geri alındı, hiçbir kayıt değiştirilmedi.")};
         if (!rapor.isEmpty())
@@ -281,7 +294,6 @@ bool TVeriDuzeltme::CariAraci(TAdim aAdim, const QString &aDosyaAdi, const QStri
         Tools::MessageDialog(QStringLiteral("Güncelleme!"), mesaj);
         return false;
     }
-    progress.reset();
     Tools::MessageDialog(QStringLiteral("Güncelleme!"), dosya + QStringLiteral(" dizinine kaydedildi."));
     return true;
 }
@@ -295,6 +307,8 @@ void TVeriDuzeltme::ReceteliSatisAdimlari(ObjectManager &aManager, QStringList &
 
     int adim = 0;
     for (TRecete *recete : receteler) {
+        if (aProgress.Aborted())
+            throw EAbort();
         THasta *hasta = recete->Hasta();
         TCKBHareket *borc = recete->GetBorcDekontuHareketi(hasta, false);
         TCKBHareket *nakit = recete->FindNakitTahsilatHareketi(hasta);
@@ -333,6 +347,8 @@ void TVeriDuzeltme::HKPFarkiAdimlari(ObjectManager &aManager, QStringList &aRapo
 
     int adim = 0;
     for (TRecete *recete : receteler) {
+        if (aProgress.Aborted())
+            throw EAbort();
         THasta *hasta = recete->Hasta();
         const TCKBHareket *borc = recete->GetBorcDekontuHareketi(hasta, false);
         const double borcTutari = borc ? borc->Tutar() : 0;

@@ -9,21 +9,23 @@ class TStokUrunGrubu;
 class IProgress;
 
 namespace kalmora::orm {
-class Connection;
 class ObjectManager;
 }
 
 // Service tools that repair inconsistent stock and account data. Each tool
-// runs in one transaction: it changes everything it found or nothing.
+// runs in a worker thread on a connection of its own, behind a progress
+// window whose stop button ends it, and in one transaction: it changes
+// everything it found or nothing (also when stopped).
 // The two account tools write a text report of what they changed into the
 // report folder, also when they fail (then with the failure and the note
 // that nothing was changed).
 class TVeriDuzeltme {
 public:
-    // The shared connection of the run, the program folder as the report
-    // folder and the active user.
+    // The database of the program's connection, the program folder as the
+    // report folder and the active user.
     TVeriDuzeltme();
-    TVeriDuzeltme(kalmora::orm::Connection &aConnection, const QString &aRaporKlasoru, int aKullaniciId);
+    // The database of aConnectionString (TConnectionConfiguration::GetConnectionString).
+    TVeriDuzeltme(const QString &aConnectionString, const QString &aRaporKlasoru, int aKullaniciId);
 
     // Report files of the two account tools.
     static QString CariHareketRaporDosyaAdi() { return QStringLiteral("CariHareketGuncellenenler.txt"); }
@@ -34,12 +36,13 @@ public:
     // Makes the quantity on hand of the product (or, without one, of every
     // product of the group) equal to the number of its serials in stock by
     // adding lines to the user's quick stock entry of today. All lines or
-    // none are saved; an error reaches the caller after the rollback.
+    // none are saved; an error reaches the caller after the rollback (a stop
+    // as EAbort).
     void SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu);
 
     // Re-points the debit note of prescription sales to the account of the
     // sale's collection when the two differ. False when it failed (the
-    // user has been told).
+    // user has been told) or was stopped (nothing changed, nothing said).
     bool ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme();
 
     // Sets the collection of prescriptions whose collected amount differs
@@ -61,7 +64,7 @@ private:
     void HKPFarkiAdimlari(kalmora::orm::ObjectManager &aManager, QStringList &aRapor, IProgress &aProgress);
     void RaporuYaz(const QString &aDosya, const QStringList &aSatirlar) const;
 
-    kalmora::orm::Connection *FConnection = nullptr;
+    QString FConnectionString;
     QString FRaporKlasoru;
     int FKullaniciId = 0;
 };

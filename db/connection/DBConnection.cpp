@@ -109,17 +109,28 @@ kalmora::orm::Connection *TDBConnection::Connection()
     return &m_shared->Orm();
 }
 
-void TDBConnection::RunInWorker(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
-                                const TWorkerJob &aWork)
+QString TDBConnection::ConnectionString()
 {
-    if (m_shared && m_shared->Orm().InTransaction())
-        throw Exception(QStringLiteral("Açık bir veritabanı işlemi sürerken uzun işlem başlatılamaz."));
     const TConnectionConfiguration *settings = KeptSettings();
     if (!settings || !settings->IsValid())
         throw Exception(settings ? kBadSettings : kNoSettingsFile);
-    const QString connectionString = settings->GetConnectionString();
+    return settings->GetConnectionString();
+}
+
+void TDBConnection::RunInWorker(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                                const TWorkerJob &aWork)
+{
+    RunInWorkerOn(ConnectionString(), aCaption, aInfo, aMax, aAbortable, aWork);
+}
+
+void TDBConnection::RunInWorkerOn(const QString &aConnectionString, const QString &aCaption, const QString &aInfo,
+                                  int aMax, bool aAbortable, const TWorkerJob &aWork)
+{
+    // The window's event loop would run inside the open transaction.
+    if (g_instance && g_instance->m_shared && g_instance->m_shared->Orm().InTransaction())
+        throw Exception(QStringLiteral("Açık bir veritabanı işlemi sürerken uzun işlem başlatılamaz."));
     Tools::Interaction().RunJob(aCaption, aInfo, aMax, aAbortable, [&](IProgress &aProgress) {
-        const std::unique_ptr<TDataConnection> connection = CreateUniConnection(connectionString);
+        const std::unique_ptr<TDataConnection> connection = CreateUniConnection(aConnectionString);
         connection->Connect();
         aWork(*connection, aProgress);
     });

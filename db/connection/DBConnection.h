@@ -55,6 +55,13 @@ public:
     using TWorkerJob = std::function<void(TDataConnection &aConnection, IProgress &aProgress)>;
     void RunInWorker(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
                      const TWorkerJob &aWork);
+    // The same on the database of aConnectionString (settings passed in, a
+    // test's database), refused alike while the program's connection holds
+    // a transaction open.
+    static void RunInWorkerOn(const QString &aConnectionString, const QString &aCaption, const QString &aInfo,
+                              int aMax, bool aAbortable, const TWorkerJob &aWork);
+    // The connect string of the kept settings; Exception without valid settings.
+    QString ConnectionString();
 
     // kalmora.json beside the program file; set-up tools and tests may name
     // another file before the first use.

@@ -335,11 +335,11 @@ private slots:
             QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA FROM GRUP WHERE GRUP_TYPE = 'TANI' AND KOD = 'Z99.9'"))
                          .toString(),
                      QStringLiteral("Bağımlılık"));
-            TUpgradeCodeSteps::Run(7);
+            TUpgradeCodeSteps::Run(7, *d.connection);
             QCOMPARE(table.value(QStringLiteral("TFPerakendeSatis|Kupur")), QByteArray("kupur-1"));
         }
         table.clear();
-        TUpgradeCodeSteps::Run(7);
+        TUpgradeCodeSteps::Run(7, *d.connection);
         QVERIFY(table.isEmpty());
         TDM::SetRaporTasarimDeposuFactory({});
         d.Close();

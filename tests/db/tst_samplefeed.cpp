@@ -279,6 +279,7 @@ private slots:
             return;
         QStringList ran;
         QList<std::pair<QString, int>> shown;
+        std::pair<QString, int> current;
         int stoklar = -1;
         const QStringList keys = {QStringLiteral("orderPreparation"), QStringLiteral("owedDrugs"),
                                   QStringLiteral("prescriptions"), QStringLiteral("officialInvoices"),
@@ -286,18 +287,15 @@ private slots:
         for (const QString &key : keys)
             TDBFeeder::SetSampleDocumentSection(key, [&, key](ObjectManager &m) {
                 ran << key;
-                TFWaiting *w = TFWaiting::Current();
-                shown.append({w ? w->lblMessage->text() : QString(), w ? w->pbWaiting->value() : -1});
+                shown.append(current);
                 if (stoklar < 0)
                     stoklar = TStokService(m).Count();
             });
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  TDBFeeder::SetSampleDocumentSection(QStringLiteral("faturalar"), [](ObjectManager &) {}));
 
-        TFWaiting::Execute(nullptr, 100, true);
         QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(
-            false, [](const QString &aText, double aPosition) { TFWaiting::SetMessage(aText, aPosition); }));
-        TFWaiting::FClose();
+            false, [&](const QString &aText, double aPosition) { current = {aText, int(aPosition)}; }));
 
         QCOMPARE(ran, (QStringList{QStringLiteral("invoices"), QStringLiteral("officialInvoices"),
                                    QStringLiteral("prescriptions"), QStringLiteral("owedDrugs"),

@@ -87,7 +87,7 @@ private slots:
                                                        "VALUES (1, now(), 1, now(), 1, 'kalmora.satışlar', 'Satışlar', 'T', 0, 'Rol', ?) RETURNING ID").arg(head),
                                   {withParent}).toInt();
         for (int pass = 0; pass < 2; ++pass)
-            TUpgradeCodeSteps::YetkiEkle(QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
+            TUpgradeCodeSteps::YetkiEkle(*TDBConnection::GetInstance().Connection(), QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
                                          QStringLiteral("E-Belge Yönetimi"), true);
         const auto found = rows(m_db, QStringLiteral("SELECT ROL_ID, UST_YETKI_ID, YETKILI, ADI FROM YETKI WHERE KOD = 'kalmora.satışlar.ebelgeyönetimi'"));
         QCOMPARE(found.size(), 1);

@@ -21,6 +21,7 @@
 #include "data/StokUrunGrubu.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "db/VeriDuzeltme.h"
+#include "db/connection/ConnectionConfiguration.h"
 #include "platform/orm/ObjectManager.h"
 
 #include <QFile>
@@ -33,6 +34,16 @@ using namespace kalmora::test;
 namespace {
 
 constexpr int kKullaniciId = 7;
+
+// The tools open their own connection to the fixture's database in their worker.
+QString ConnectionString(const QString &database)
+{
+    const auto &c = cluster();
+    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
+                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
+                                    QString())
+        .GetConnectionString();
+}
 
 QDateTime Gun(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(10, 0)); }
 
@@ -72,7 +83,8 @@ void HataTetikleyici(QSqlDatabase &db, const QString &tablo, const QString &olay
 // ------------------------------------------------------------ stock fixture
 
 struct StokDb {
-    QSqlDatabase db = objectsDatabase();
+    QString name;
+    QSqlDatabase db = objectsDatabase(99, &name);
     std::unique_ptr<kalmora::orm::Connection> conn = std::make_unique<kalmora::orm::Connection>(db);
     ObjectManager m{*conn}; // holds the fixture's objects
     QTemporaryDir dir;
@@ -148,7 +160,7 @@ struct StokDb {
         Kaydet(m, std::make_unique<TStokFiyat>(stok, tip, tarih, fiyat));
     }
 
-    TVeriDuzeltme Araclar() { return TVeriDuzeltme(*conn, dir.path(), kKullaniciId); }
+    TVeriDuzeltme Araclar() { return TVeriDuzeltme(ConnectionString(name), dir.path(), kKullaniciId); }
 
     double Bakiye(TStok *s) { return scalar(db, QStringLiteral("SELECT dbo.GetStokBakiye(?)"), {s->Id()}).toDouble(); }
     int BugunkuFisSayisi()
@@ -178,7 +190,8 @@ struct Hareket {
 };
 
 struct CariDb {
-    QSqlDatabase db = objectsDatabase();
+    QString name;
+    QSqlDatabase db = objectsDatabase(99, &name);
     std::unique_ptr<kalmora::orm::Connection> conn = std::make_unique<kalmora::orm::Connection>(db);
     ObjectManager m{*conn}; // holds the fixture's cards
     QTemporaryDir dir;
@@ -225,7 +238,7 @@ struct CariDb {
         return Kaydet(om, std::move(r))->Id();
     }
 
-    TVeriDuzeltme Araclar() { return TVeriDuzeltme(*conn, dir.filePath(QStringLiteral("rapor/klasor")), 1); }
+    TVeriDuzeltme Araclar() { return TVeriDuzeltme(ConnectionString(name), dir.filePath(QStringLiteral("rapor/klasor")), 1); }
     QString Rapor(const QString &ad) { return Oku(QDir(dir.filePath(QStringLiteral("rapor/klasor"))).filePath(ad)); }
 
     int HareketId(int receteId, TCKBTipi tip)
