@@ -176,11 +176,12 @@ void TDM::SetRaporTasarimDeposuFactory(TRaporTasarimDeposuFactory aFactory)
     g_tasarimDeposuFactory = std::move(aFactory);
 }
 
-bool TDM::StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign)
+bool TDM::StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign,
+                      kalmora::orm::Connection *aConnection)
 {
     if (!g_tasarimDeposuFactory)
         return false;
-    const std::unique_ptr<IRaporTasarimDeposu> deposu = g_tasarimDeposuFactory();
+    const std::unique_ptr<IRaporTasarimDeposu> deposu = g_tasarimDeposuFactory(aConnection);
     if (!deposu)
         return false;
     if (!aOverwrite && deposu->GetByAdi(aSection, aDesign))
@@ -215,12 +216,12 @@ void TDM::StoreFormReportDesignsToDatabase(bool aOverwrite)
     }
 }
 
-bool TDM::StoreDesignsToDatabase(const QString &aSection, const QString &aDesign)
+bool TDM::StoreDesignsToDatabase(const QString &aSection, const QString &aDesign, kalmora::orm::Connection *aConnection)
 {
     const QString item = aSection + u'.' + aDesign;
     for (const TStoredFiles *store : {&FRaporlar, &FDokumler}) {
         if (store->Contains(item))
-            return StoreDesign(*store, aSection, true, aDesign);
+            return StoreDesign(*store, aSection, true, aDesign, aConnection);
     }
     Tools::MessageDialog(QStringLiteral("Uyarı"), u'[' + item + QStringLiteral("] Bulunamadı!"));
     return false;

@@ -93,9 +93,13 @@ public:
     // Looks for section.design in the report store, then in the document
     // store, and writes it over the table's design. Not found: "Uyarı" with
     // "[section.design] Bulunamadı!" and false.
-    bool StoreDesignsToDatabase(const QString &aSection, const QString &aDesign);
+    // aConnection: the table on that connection (the upgrade's, in its
+    // worker thread); nullptr: on the program's connection.
+    bool StoreDesignsToDatabase(const QString &aSection, const QString &aDesign,
+                                kalmora::orm::Connection *aConnection = nullptr);
     // True when the design was written.
-    bool StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign);
+    bool StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign,
+                     kalmora::orm::Connection *aConnection = nullptr);
 
     // --- address data import -----------------------------------------------------------
     // Writes the stored address list beside the program, adds the countries,

@@ -647,7 +647,7 @@ void TDatabaseUpgrade::RunCodeSteps(int v, const TStepFlags &flags, TLogList &lo
             continue;
         AddLog(log, ltSuccess, c.start);
         if (codeStepAction())
-            codeStepAction()(c.number);
+            codeStepAction()(c.number, connection.Orm());
         else
             TUpgradeCodeSteps::Run(c.number, connection.Orm());
         AddLog(log, ltSuccess, c.end);

@@ -10,6 +10,9 @@
 #include <functional>
 
 class TDataConnection;
+namespace kalmora::orm {
+class Connection;
+}
 class TConnectionConfiguration;
 
 // The numbered upgrade ladder that brings a pharmacy database of an earlier
@@ -30,9 +33,10 @@ public:
         bool Step1078 = false, Step1082 = false, Step1122 = false;
     };
 
-    // Carries out a code step of phase 2 (2 to 18); TUpgradeCodeSteps::Run
-    // unless another routine is registered (tests record the steps).
-    using TCodeStepAction = std::function<void(int codeStep)>;
+    // Carries out a code step of phase 2 (2 to 18) on the upgrade's
+    // connection (in its thread); TUpgradeCodeSteps::Run unless another
+    // routine is registered (tests record the steps).
+    using TCodeStepAction = std::function<void(int codeStep, kalmora::orm::Connection &connection)>;
     static void SetCodeStepAction(TCodeStepAction action);
     // Recreates the program's shared connection after phase 1 (its session
     // was ended with the others); TDBConnection::RecreateConnection by default.

@@ -32,4 +32,8 @@ public:
     // Replaces the content of the existing row or creates and saves a new one.
     virtual void SetRaporTasarim(const QString &aBolumu, const QString &aAdi, const QByteArray &aIcerik) = 0;
 };
-using TRaporTasarimDeposuFactory = std::function<std::unique_ptr<IRaporTasarimDeposu>()>;
+namespace kalmora::orm {
+class Connection;
+}
+// The design table on aConnection; nullptr: on the program's connection.
+using TRaporTasarimDeposuFactory = std::function<std::unique_ptr<IRaporTasarimDeposu>(kalmora::orm::Connection *aConnection)>;

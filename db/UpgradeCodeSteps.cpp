@@ -16,10 +16,10 @@ TUpgradeCodeSteps::TStoreDesign &storeDesign()
     return store;
 }
 
-void storeDesignOf(const QString &section, const QString &design)
+void storeDesignOf(kalmora::orm::Connection &c, const QString &section, const QString &design)
 {
     if (storeDesign())
-        storeDesign()(section, design);
+        storeDesign()(c, section, design);
 }
 
 using kalmora::orm::Connection;
@@ -120,13 +120,13 @@ void TUpgradeCodeSteps::Run(int codeStep, Connection &c)
         YetkiEkle(c, QStringLiteral("kalmora.satışlar.fiyatgör"), QStringLiteral("kalmora.satışlar.fiyatgör.görüntüle"),
                   QStringLiteral("Görüntüle"), true);
         break;
-    case 4: storeDesignOf(QStringLiteral("TRecete.ReceteArkasiDokum"), QStringLiteral("ReceteArkasiDokum")); break;
-    case 5: storeDesignOf(QStringLiteral("TRecete.HesapliReceteDokumu"), QStringLiteral("HesapliReceteDokumu")); break;
+    case 4: storeDesignOf(c, QStringLiteral("TRecete.ReceteArkasiDokum"), QStringLiteral("ReceteArkasiDokum")); break;
+    case 5: storeDesignOf(c, QStringLiteral("TRecete.HesapliReceteDokumu"), QStringLiteral("HesapliReceteDokumu")); break;
     case 6:
-        storeDesignOf(QStringLiteral("TRecete"), QStringLiteral("RecBazKarekodDok"));
-        storeDesignOf(QStringLiteral("TRecete"), QStringLiteral("KKRecIlacListesi"));
+        storeDesignOf(c, QStringLiteral("TRecete"), QStringLiteral("RecBazKarekodDok"));
+        storeDesignOf(c, QStringLiteral("TRecete"), QStringLiteral("KKRecIlacListesi"));
         break;
-    case 7: storeDesignOf(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur")); break;
+    case 7: storeDesignOf(c, QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur")); break;
     case 8:
         programParameters(c, [](TProgramParametreleri &p) {
             setIfBlank(p.EFaturaBasSeri, QStringLiteral("EFS"));

@@ -19,8 +19,10 @@ public:
     static void Run(int codeStep, kalmora::orm::Connection &aConnection);
 
     // Report designs come with the main data module, a layer above; it
-    // registers how one design is stored. Without one the design steps do nothing.
-    using TStoreDesign = std::function<bool(const QString &section, const QString &design)>;
+    // registers how one design is stored on the given connection. Without
+    // one the design steps do nothing.
+    using TStoreDesign =
+        std::function<bool(kalmora::orm::Connection &connection, const QString &section, const QString &design)>;
     static void SetStoreDesignsToDatabase(TStoreDesign store);
 
     // Adds the right below its parent to every role and every user that holds

@@ -75,7 +75,9 @@ TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
     TTeshisKodlari::SetSource(
         [dm] { return dm->mxsGenel().Content(QStringLiteral("TeshisKodlari")).value_or(QByteArray()); });
     TUpgradeCodeSteps::SetStoreDesignsToDatabase(
-        [dm](const QString &aSection, const QString &aDesign) { return dm->StoreDesignsToDatabase(aSection, aDesign); });
+        [dm](kalmora::orm::Connection &aConnection, const QString &aSection, const QString &aDesign) {
+            return dm->StoreDesignsToDatabase(aSection, aDesign, &aConnection);
+        });
     // The release check's notifications as the main data module's pop-ups.
     dm->ReleaseCheck().SetNotifier([dm](TReleaseCheck::TNotificationKind aKind, const QString &aTitle,
                                         const QString &aHint, int aTimeOut, int aHeight) {

@@ -97,7 +97,7 @@ class TestDatabaseUpgrade : public QObject {
 private slots:
     void initTestCase()
     {
-        TDatabaseUpgrade::SetCodeStepAction([this](int step) { m_codeSteps << step; });
+        TDatabaseUpgrade::SetCodeStepAction([this](int step, kalmora::orm::Connection &) { m_codeSteps << step; });
     }
 
     void init() { m_codeSteps.clear(); }

@@ -231,7 +231,7 @@ private slots:
     void designCopying()
     {
         QMap<QString, QByteArray> table;
-        TDM::SetRaporTasarimDeposuFactory([&] { return std::make_unique<FakeDeposu>(&table); });
+        TDM::SetRaporTasarimDeposuFactory([&](kalmora::orm::Connection *) { return std::make_unique<FakeDeposu>(&table); });
         TDM dm;
         dm.mxsRaporlar().AddItem(QStringLiteral("TFKasaRapor.Özet Bilgi"), QString(), "rapor-1");
         dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");
@@ -323,7 +323,11 @@ private slots:
         fixture::SharedDatabase d;
         d.Open();
         QMap<QString, QByteArray> table;
-        TDM::SetRaporTasarimDeposuFactory([&] { return std::make_unique<FakeDeposu>(&table); });
+        kalmora::orm::Connection *tableConnection = nullptr;
+        TDM::SetRaporTasarimDeposuFactory([&](kalmora::orm::Connection *aConnection) {
+            tableConnection = aConnection;
+            return std::make_unique<FakeDeposu>(&table);
+        });
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
         {
             TDM dm;
@@ -337,6 +341,8 @@ private slots:
                      QStringLiteral("Bağımlılık"));
             TUpgradeCodeSteps::Run(7, *d.connection);
             QCOMPARE(table.value(QStringLiteral("TFPerakendeSatis|Kupur")), QByteArray("kupur-1"));
+            // The design table of the upgrade's connection, not the program's.
+            QCOMPARE(tableConnection, d.connection.get());
         }
         table.clear();
         TUpgradeCodeSteps::Run(7, *d.connection);

@@ -13,8 +13,11 @@
 #include "data/StokService.h"
 #include "db/DBFeeder.h"
 #include "db/DM.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/Connection.h"
 #include "platform/orm/Errors.h"
 #include "platform/orm/Statement.h"
+#include "tests/db/WatchedInteraction.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -344,6 +347,35 @@ private slots:
                                       {t + QStringLiteral(" (Türkiye.ANKARA.ÇANKAYA)"), 75},
                                       {t + QStringLiteral(" (Arnavutluk.ANKARA.ÇANKAYA)"), 100}}));
         QCOMPARE(progress.at(progress.size() - 6).first, QStringLiteral("Stok Kayıtları Oluşturuluyor..."));
+    }
+
+    // Behind the window stack's waiting window the sample data is written in
+    // a worker thread on a connection of its own (the sections get a manager
+    // on it) while the window's loop answers; the window shows each section.
+    void runsInAWorkerWhileTheWindowAnswers()
+    {
+        fixture::SharedDatabase d;
+        const auto closer = qScopeGuard([&] { d.Close(); });
+        openInitialized(d);
+        if (QTest::currentTestFailed())
+            return;
+        kalmora::test::TWatchedScope watched;
+        QThread *sectionThread = nullptr;
+        bool sectionOnWorkerConnection = false;
+        TDBFeeder::SetSampleDocumentSection(QStringLiteral("invoices"), [&](ObjectManager &m) {
+            sectionThread = QThread::currentThread();
+            sectionOnWorkerConnection = &m.GetConnection() != TDBConnection::GetInstance().Connection();
+        });
+        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(false));
+        QCOMPARE(watched.Interaction->Jobs, 1);
+        QVERIFY(watched.Interaction->RanOffGuiThread());
+        QVERIFY(watched.Interaction->TicksDuringWork);
+        QCOMPARE(sectionThread, watched.Interaction->WorkThread.load());
+        QVERIFY(sectionOnWorkerConnection);
+        QVERIFY(watched.Interaction->Messages.isEmpty());
+        QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM STOK")), 4);
+        // The program's connection is still its own thread's and answers.
+        QVERIFY(TDBConnection::GetInstance().Connection()->Select(QStringLiteral("SELECT 1")).next());
     }
 
     // Without addresses the address lists keep what they had, even with the

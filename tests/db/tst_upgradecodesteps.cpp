@@ -5,8 +5,12 @@
 #include "db/UpgradeCodeSteps.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
+#include "data/AppManager.h"
+#include "platform/orm/Connection.h"
 #include "tests/db/ObjectsDatabase.h"
+#include "tests/db/WatchedInteraction.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,7 +102,79 @@ private slots:
         Q_UNUSED(without);
     }
 
-    void cleanupTestCase() { TDBConnection::FreeInstance(); }
+    // The program's upgrade runs in a worker thread on a connection of its
+    // own while the window's event loop answers; the code steps write through
+    // that connection, and back on the program's thread its connection is
+    // recreated (the ladder ended its session) and its parameters reloaded.
+    void upgradeInWorker()
+    {
+        exec(m_db, QStringLiteral("UPDATE DBINFO SET DATA_VERSION = 1131"));
+        {
+            TEczaneParametreleriService service;
+            auto p = service.LoadParametre();
+            p->Kdv6 = 8;
+            service.SaveParametre(*p);
+        }
+        QCOMPARE(TAppManager::GetInstance().EczaneParametreleriniYukle()->Kdv6, 8.0);
+        kalmora::orm::Connection *before = TDBConnection::GetInstance().Connection();
+        QVERIFY(before);
+
+        TWatchedScope watched;
+        QList<int> steps;
+        TDatabaseUpgrade::SetCodeStepAction([&](int step, kalmora::orm::Connection &c) {
+            watched.Interaction->InWork(nullptr);
+            steps << step;
+            TUpgradeCodeSteps::Run(step, c);
+        });
+        QThread *recreatedIn = nullptr;
+        TDatabaseUpgrade::SetRecreateConnection([&] {
+            recreatedIn = QThread::currentThread();
+            TDBConnection::GetInstance().RecreateConnection();
+        });
+        const auto restore = qScopeGuard([] {
+            TDatabaseUpgrade::SetCodeStepAction({});
+            TDatabaseUpgrade::SetRecreateConnection({});
+        });
+        TLogList log;
+        const bool ok = TDatabaseUpgrade::UpgradeInWorker(settings(), log);
+        if (!ok)
+            for (const auto &l : log)
+                qWarning() << l.Description;
+        QVERIFY(ok);
+        QCOMPARE(watched.Interaction->Jobs, 1);
+        QVERIFY(watched.Interaction->RanOffGuiThread());
+        QVERIFY(watched.Interaction->TicksDuringWork);
+        QCOMPARE(steps, (QList<int>{16, 17}));
+        QCOMPARE(recreatedIn, qApp->thread());
+        // The program's connection answers on its thread, and the program
+        // sees what the worker's services wrote.
+        QSqlQuery q = TDBConnection::GetInstance().Connection()->Select(QStringLiteral("SELECT DATA_VERSION FROM DBINFO"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1139);
+        QCOMPARE(TAppManager::GetInstance().EczaneParametreleri()->Kdv6, 10.0);
+        m_db.close();
+        QVERIFY(m_db.open());
+    }
+
+    // The window's loop must not run inside an open transaction of the
+    // program's connection: refused, nothing upgraded.
+    void upgradeRefusedInsideTransaction()
+    {
+        exec(m_db, QStringLiteral("UPDATE DBINFO SET DATA_VERSION = 1131"));
+        auto transaction = TDBConnection::GetInstance().Connection()->BeginTransaction();
+        TLogList log;
+        QVERIFY(!TDatabaseUpgrade::UpgradeInWorker(settings(), log));
+        transaction->Rollback();
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")).toInt(), 1131);
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log.last().Description, QStringLiteral("Açık bir veritabanı işlemi sürerken uzun işlem başlatılamaz."));
+    }
+
+    void cleanupTestCase()
+    {
+        TAppManager::FreeInstance();
+        TDBConnection::FreeInstance();
+    }
 };
 
 QTEST_MAIN(TestUpgradeCodeSteps)

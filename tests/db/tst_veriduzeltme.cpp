@@ -22,6 +22,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "db/VeriDuzeltme.h"
 #include "db/connection/ConnectionConfiguration.h"
+#include "tests/db/WatchedInteraction.h"
 #include "platform/orm/ObjectManager.h"
 
 #include <QFile>
@@ -325,6 +326,44 @@ private slots:
                  4);
     }
 
+    // Behind the window stack's progress window the tool works in a worker
+    // thread on a connection of its own while the window's loop answers; its
+    // stop button ends it with nothing saved and nothing said.
+    void seriAdediPencereArkasinda_data()
+    {
+        QTest::addColumn<bool>("durdur");
+        QTest::newRow("tamamlanır") << false;
+        QTest::newRow("durdurulur") << true;
+    }
+    void seriAdediPencereArkasinda()
+    {
+        QFETCH(bool, durdur);
+        StokDb t;
+        const int sonNumara = t.SonNumara();
+        TWatchedScope izlenen;
+        izlenen.Interaction->StopAtFirstStep = durdur;
+        bool durduruldu = false;
+        try {
+            t.Araclar().SeriAdediniStokAdedineAta(nullptr, t.grup);
+        } catch (const EAbort &) {
+            durduruldu = true;
+        }
+        QCOMPARE(izlenen.Interaction->Jobs, 1);
+        QVERIFY(izlenen.Interaction->RanOffGuiThread());
+        QVERIFY(izlenen.Interaction->TicksDuringWork);
+        QCOMPARE(durduruldu, durdur);
+        if (durdur) {
+            QCOMPARE(t.BugunkuFisSayisi(), 0);
+            QCOMPARE(t.SonNumara(), sonNumara);
+            QCOMPARE(t.Bakiye(t.a), 3.0);
+            QVERIFY(izlenen.Interaction->Messages.isEmpty());
+        } else {
+            QCOMPARE(t.BugunkuSatirlar().size(), 2);
+            QCOMPARE(t.Bakiye(t.a), 5.0);
+            QCOMPARE(izlenen.Interaction->Messages, QStringList{QStringLiteral("Bilgi|Tamamlandı!")});
+        }
+    }
+
     void seriAdediAyniGunAyniFise()
     {
         StokDb t;
@@ -454,6 +493,40 @@ private slots:
         // A second run finds nothing more and writes an empty report.
         QVERIFY(t.Araclar().ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme());
         QCOMPARE(t.Rapor(TVeriDuzeltme::CariHareketRaporDosyaAdi()), QString());
+    }
+
+    void cariAraciPencereArkasinda_data()
+    {
+        QTest::addColumn<bool>("durdur");
+        QTest::newRow("tamamlanır") << false;
+        QTest::newRow("durdurulur") << true;
+    }
+    void cariAraciPencereArkasinda()
+    {
+        QFETCH(bool, durdur);
+        CariDb t;
+        const int r1 = t.Recete(QStringLiteral("1A"), t.ali, {t.ali, 100}, {t.aile, 100});
+        const int r2 = t.Recete(QStringLiteral("2B"), t.ayse, {t.ayse, 20}, {t.aile, 20});
+        const QString once = t.Durum();
+        TWatchedScope izlenen;
+        izlenen.Interaction->StopAtFirstStep = durdur;
+
+        QCOMPARE(t.Araclar().ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme(), !durdur);
+
+        QCOMPARE(izlenen.Interaction->Jobs, 1);
+        QVERIFY(izlenen.Interaction->RanOffGuiThread());
+        QVERIFY(izlenen.Interaction->TicksDuringWork);
+        if (durdur) {
+            // The first prescription's change went back with the rest.
+            QCOMPARE(t.Durum(), once);
+            QCOMPARE(t.Rapor(TVeriDuzeltme::CariHareketRaporDosyaAdi()), QStringLiteral("<yok>"));
+            QVERIFY(izlenen.Interaction->Messages.isEmpty());
+        } else {
+            QCOMPARE(t.HareketCari(r1, ckbBorcDekontu), t.aile->Id());
+            QCOMPARE(t.HareketCari(r2, ckbBorcDekontu), t.aile->Id());
+            QCOMPARE(izlenen.Interaction->Messages.size(), 1);
+            QVERIFY(izlenen.Interaction->Messages.first().endsWith(QStringLiteral(" dizinine kaydedildi.")));
+        }
     }
 
     void borcDekontuHatadaGeriAlinir()
