@@ -3,24 +3,23 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
 #include "db/DatabaseObjects.h"
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
+#include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "db/connection/ScriptRunner.h"
 #include "platform/orm/Errors.h"
 #include "platform/orm/Statement.h"
 
-#include "data/AppManager.h"
-#include "db/connection/ConnectionConfiguration.h"
-
 #include <QCoreApplication>
 #include <QMap>
-#include <QThread>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
