@@ -24,7 +24,8 @@ public:
 
     // A section of sample documents: writes its documents through the
     // document services on the manager, which already holds the sample cards
-    // and products. Raises at the first failure.
+    // and products (in the sample data's worker thread). Raises at the first
+    // failure.
     using TSampleSection = std::function<void(kalmora::orm::ObjectManager &)>;
     // Where the sample data reports its progress: the waiting window's text
     // and position.
@@ -54,8 +55,10 @@ public:
     static const QStringList &SampleDocumentSectionKeys();
 
     // Fills the database with sample records, section by section, each row
-    // saved (and committed) on its own. Each section starts by setting the
-    // waiting window's text and position (through aProgress when given). Any
+    // saved (and committed) on its own, in a worker thread on a connection of
+    // its own (the sections get a manager on it). Each section starts by
+    // setting the waiting window's text and position (through aProgress when
+    // given; it is called in the worker thread). Any
     // error stops the remaining sections and shows "Sample Feed Exception"
     // with the error text; what was saved stays. False when it stopped.
     bool CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress = {});
