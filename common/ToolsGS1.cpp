@@ -108,6 +108,19 @@ qsizetype findBatchEnd(const QString &t, qsizetype &length)
 
 namespace Tools {
 
+QString KarekodOnEkleriniAt(const QString &aScan)
+{
+    QString t = aScan;
+    qsizetype start = 0;
+    while (start < t.size() && t[start] == u' ')
+        ++start;
+    if (t.mid(start, 3) == u"]d2")
+        start += 3;
+    while (start < t.size() && t[start] == GroupSeparator)
+        ++start;
+    return t.mid(start);
+}
+
 QString MakeKarekodUpperCase(const QString &sText)
 {
     return upperLetters(sText, QChar(u'I'));
@@ -152,7 +165,7 @@ void FetchBarcode(const QString &InCode, int aBarkodOkumaTipi, QString &Barcode,
     PartNo.clear();
     ExpireDate = EmptyDate();
 
-    QString t = MakeKarekodUpperCase(TrimBlanks(InCode));
+    QString t = MakeKarekodUpperCase(TrimBlanks(KarekodOnEkleriniAt(InCode)));
     Barcode = t;
     if (t.size() <= 13)
         return;

@@ -5,6 +5,10 @@
 
 namespace Tools {
 
+// A scan without what some scanners put in front of the code: the symbology
+// identifier "]d2" of a GS1 data-matrix and FNC1 sent as the group separator.
+QString KarekodOnEkleriniAt(const QString &aScan);
+
 // Splits a scanned GS1 data-matrix code of a medicine pack (01 GTIN, 21 serial,
 // 17 expiry yymmdd, 10 batch) into its parts. A plain barcode comes back whole
 // in Barcode. An expiry that is missing or does not read is EmptyDate().

@@ -5,7 +5,7 @@
 #include "data/DoktorService.h"
 #include "data/HastaService.h"
 #include "data/KurumService.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 #include "data/TaniService.h"
 #include "data/TevziFirmaService.h"
 #include "data/UlkeSehirIlceSemtMahalleService.h"

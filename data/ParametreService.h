@@ -12,7 +12,7 @@
 #include "data/ParametreSerializer.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ServiceBase.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 
 #include <QStringList>
 
@@ -124,7 +124,7 @@ public:
     TDoktor *FindDoktorById(int aId) { return TParametreServiceCore::FindEntity<TDoktor>(*FManager, aId); }
     TDoktor *FindDoktorByKod(const QString &aKod) { return FDoktorService->GetByKod(aKod); }
 
-    TStokService &StokService() const { return *FStokService; }
+    TServiceBase<TStok, TStokRepository> &StokService() const { return *FStokService; }
     TCariService &CariService() const { return *FCariService; }
     TKurumService &KurumService() const { return *FKurumService; }
     TDoktorService &DoktorService() const { return *FDoktorService; }
@@ -158,13 +158,15 @@ protected:
 private:
     void CreateAuxiliaryServices()
     {
-        FStokService = std::make_unique<TStokService>(*FManager);
+        FStokService = std::make_unique<TServiceBase<TStok, TStokRepository>>(*FManager);
         FCariService = std::make_unique<TCariService>(*FManager);
         FKurumService = std::make_unique<TKurumService>(*FManager);
         FDoktorService = std::make_unique<TDoktorService>(*FManager);
     }
 
-    std::unique_ptr<TStokService> FStokService;
+    // The generic product-card service: the product service proper is an
+    // engine above this layer.
+    std::unique_ptr<TServiceBase<TStok, TStokRepository>> FStokService;
     std::unique_ptr<TCariService> FCariService;
     std::unique_ptr<TKurumService> FKurumService;
     std::unique_ptr<TDoktorService> FDoktorService;

@@ -1,5 +1,5 @@
 #include "data/SeriMiadHareketRepository.h"
-#include "data/SeriMiadHareketService.h"
+#include "data/StokGrupServices.h"
 
 // The generic repositories and services of the group, compiled once here.
 template class IRepositoryBase<TSeriMiadHareket>;

@@ -1,5 +1,5 @@
 #include "data/SeriMiadRepository.h"
-#include "data/SeriMiadService.h"
+#include "data/StokGrupServices.h"
 
 // The generic repositories and services of the group, compiled once here.
 template class IRepositoryBase<TSeriMiad>;

@@ -1,5 +1,5 @@
 #include "data/StokHareketRepository.h"
-#include "data/StokHareketService.h"
+#include "data/StokGrupServices.h"
 
 // The generic repositories and services of the group, compiled once here.
 template class IRepositoryBase<TStokHareket>;

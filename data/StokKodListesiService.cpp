@@ -1,5 +1,5 @@
 #include "data/StokRepository.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 
 // The generic repositories and services of the remaining code lists of the
 // product, compiled once here.

@@ -1,5 +1,5 @@
 #include "data/StokRepository.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 
 // The generic repositories and services of the product, its price, group and
 // department and the first code lists, compiled once here (the other code

@@ -15,7 +15,7 @@
 #include "data/Kullanici.h"
 #include "data/KullaniciIslemleri.h"
 #include "data/KurumService.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
 #include "db/DM.h"
@@ -426,7 +426,7 @@ constexpr TUrunGrubuTanimi kUrunGruplari[] = {
 
 void stoklar(ObjectManager &m)
 {
-    TStokUrunGrubuService grupService(m);
+    TServiceBase<TStokUrunGrubu, TStokUrunGrubuRepository> grupService(m);
     QList<TStokUrunGrubu *> gruplar;
     for (const TUrunGrubuTanimi &t : kUrunGruplari) {
         auto grup = std::make_unique<TStokUrunGrubu>(QString::fromUtf16(t.Adi), t.KdvOrani, t.StokTipi, t.KarOrani,
@@ -477,7 +477,7 @@ void stoklar(ObjectManager &m)
         {QStringLiteral("8690000000036"), QStringLiteral("Amoksisilin 1000 Mg 16 Tablet"), 0},
         {QStringLiteral("8690000000043"), QStringLiteral("Steril Gazlı Bez 10x10 Cm"), 2},
     };
-    TStokService service(m);
+    TServiceBase<TStok, TStokRepository> service(m);
     for (qsizetype i = 0; i < urunler.size(); ++i) {
         const Urun &u = urunler.at(i);
         TStokUrunGrubu *grup = gruplar.at(u.Grup);

@@ -22,7 +22,7 @@
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "data/StokHareket.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
@@ -78,7 +78,7 @@ double GetEldekiSeriSayisi(kalmora::orm::Connection &aConnection, int aStokId)
 }
 
 // The product's sale price valid at the moment; 0 without one.
-double SatisFiyati(TStokService &aService, int aStokId, const QDateTime &aTarih)
+double SatisFiyati(TServiceBase<TStok, TStokRepository> &aService, int aStokId, const QDateTime &aTarih)
 {
     TStokFiyat *fiyat = aService.ObjectManager()
                             .Find<TStokFiyat>()
@@ -170,7 +170,7 @@ void TVeriDuzeltme::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUru
         kalmora::orm::Connection &connection = aConnection.Orm();
         ObjectManager manager(connection);
         THizliStokGirisiService hizliStokGirisiService(manager);
-        TStokService stokService(manager);
+        TServiceBase<TStok, TStokRepository> stokService(manager);
         TKayitNumarasiService kayitNumaralari(manager);
         auto transaction = connection.BeginTransaction();
 

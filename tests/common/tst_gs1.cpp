@@ -97,6 +97,12 @@ private Q_SLOTS:
         QTest::newRow("bad month") << gtin() + "21S" + GS + "17261331" + "10B" << hepsi << B << "S" << "B" << none;
         QTest::newRow("29 Feb of common year") << gtin() + "21S" + GS + "17230229" + "10B" << hepsi << B << "S" << "B"
                                                << none;
+        // The symbology identifier of a GS1 data-matrix that many 2D scanners send first.
+        QTest::newRow("symbology identifier") << "]d2" + gtin() + "21SERIAL1" + GS + "17261231" + "10BATCH9" << hepsi
+                                              << B << "SERIAL1" << "BATCH9" << d261231;
+        QTest::newRow("identifier and FNC1") << "]d2" + GS + gtin() + "21SERIAL1" + GS + "17261231" + "10BATCH9"
+                                             << hepsi << B << "SERIAL1" << "BATCH9" << d261231;
+
         QTest::newRow("letters in date") << gtin() + "21S" + GS + "1726AB31" + "10B" << hepsi << B << "S" << "B" << none;
         QTest::newRow("short date at end") << gtin() + "21S" + GS + "172612" << hepsi << B << "S" << "" << none;
 

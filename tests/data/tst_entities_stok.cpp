@@ -14,7 +14,7 @@
 #include "data/StokEndikasyon.h"
 #include "data/StokEtken.h"
 #include "data/StokSayimService.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 #include "data/TaniService.h"
 #include "data/TempBorcIlacService.h"
 #include "data/TempSiparisService.h"
@@ -562,13 +562,10 @@ private slots:
         firmaService.Save(firma.get());
         firma.release();
 
-        TStokRaf second(QStringLiteral("A1-Ü"), QStringLiteral("Başka raf"));
-        try {
-            rafService.Save(&second);
-            QFAIL("a second shelf with the same code was saved");
-        } catch (const Exception &e) {
-            QCOMPARE(e.Message(), QStringLiteral("Bu Koda Sahip Başka Kayıt Var"));
-        }
+        // A shelf is known by its description: its code is optional and may repeat.
+        auto second = std::make_unique<TStokRaf>(QStringLiteral("A1-Ü"), QStringLiteral("Başka raf"));
+        rafService.Save(second.get());
+        second.release();
         TStokRaf sameText(QStringLiteral("A2-Ü"), QStringLiteral("Raf A1"));
         try {
             rafService.Save(&sameText);
@@ -583,13 +580,9 @@ private slots:
         } catch (const Exception &e) {
             QCOMPARE(e.Message(), QStringLiteral("Açıklama Boş Olamaz"));
         }
-        TStokRaf noCode(QString(), QStringLiteral("Kodsuz"));
-        try {
-            rafService.Save(&noCode);
-            QFAIL("a shelf without a code was saved");
-        } catch (const Exception &e) {
-            QCOMPARE(e.Message(), QStringLiteral("Kod Boş Olamaz"));
-        }
+        auto noCode = std::make_unique<TStokRaf>(QString(), QStringLiteral("Kodsuz"));
+        rafService.Save(noCode.get());
+        noCode.release();
 
         // Loading one list returns only its own rows.
         for (TStokRaf *r : rafService.GetAllList())
@@ -598,7 +591,7 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM GRUP WHERE GRUP_TYPE = 'S_RAF'")));
         QVERIFY(q.next());
         QCOMPARE(rafService.GetAllList().size(), q.value(0).toInt());
-        QVERIFY(rafService.GetByKod(QStringLiteral("A1-Ü"))->Aciklama() == QStringLiteral("Raf A1"));
+        QVERIFY(rafService.GetRafByAdi(QStringLiteral("Raf A1"))->Kod() == QStringLiteral("A1-Ü"));
     }
 
     void productRequiredFields_data()
@@ -619,7 +612,7 @@ private slots:
         QFETCH(bool, grup);
         QFETCH(QString, message);
         ObjectManager manager(*m_connection);
-        TStokService service(manager);
+        TServiceBase<TStok, TStokRepository> service(manager);
         TStokUrunGrubu urunGrubu(QStringLiteral("Grup"), 8, stIlac, 20, false);
         TStok stok(barkod, urunAdi, grup ? &urunGrubu : nullptr, rtSatisiSerbest, rhtIlac);
         try {
@@ -663,8 +656,7 @@ private slots:
             return service.Entity() != nullptr && service.Count() >= 0;
         };
         const bool all =
-            check((TStokService *)nullptr) && check((TStokFiyatService *)nullptr)
-            && check((TStokUrunGrubuService *)nullptr) && check((TStokDepartmanService *)nullptr)
+            check((TStokDepartmanService *)nullptr)
             && check((TStokFormulBirimService *)nullptr) && check((TStokIcAdetService *)nullptr)
             && check((TStokRafService *)nullptr) && check((TStokAtcKoduService *)nullptr)
             && check((TStokEtkenMaddeService *)nullptr) && check((TStokEndikasyonMaddeService *)nullptr)

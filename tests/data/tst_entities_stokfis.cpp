@@ -29,13 +29,13 @@
 #include "data/SatisIadeRepository.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
-#include "data/SeriMiadHareketService.h"
-#include "data/SeriMiadService.h"
+#include "data/SeriMiadHareketRepository.h"
+#include "data/SeriMiadRepository.h"
 #include "data/Stok.h"
 #include "data/StokFis.h"
 #include "data/StokFisRepository.h"
 #include "data/StokHareket.h"
-#include "data/StokHareketService.h"
+#include "data/StokHareketRepository.h"
 #include "data/Takas.h"
 #include "data/TakasRepository.h"
 #include "data/Zayiat.h"
@@ -917,9 +917,9 @@ private slots:
         QCOMPARE(TSatisIadeRepository(om.get()).GetTableName(), QStringLiteral("SATIS_IADE"));
         QCOMPARE(TBorcIlacRepository(om.get()).GetTableName(), QStringLiteral("BORC_ILAC"));
         QCOMPARE(THizliStokGirisiRepository(om.get()).GetTableName(), QStringLiteral("HIZLI_STOK_GIRISI"));
-        QCOMPARE(TStokHareketService(*om).Repository().GetTableName(), QStringLiteral("STOK_HAREKET"));
-        QCOMPARE(TSeriMiadService(*om).Repository().GetTableName(), QStringLiteral("SERI_MIAD"));
-        QCOMPARE(TSeriMiadHareketService(*om).Repository().GetTableName(), QStringLiteral("SERI_MIAD_HAREKET"));
+        QCOMPARE(TStokHareketRepository(om.get()).GetTableName(), QStringLiteral("STOK_HAREKET"));
+        QCOMPARE(TSeriMiadRepository(om.get()).GetTableName(), QStringLiteral("SERI_MIAD"));
+        QCOMPARE(TSeriMiadHareketRepository(om.get()).GetTableName(), QStringLiteral("SERI_MIAD_HAREKET"));
         QCOMPARE(TCKBHareketService(*om).Repository().GetTableName(), QStringLiteral("CKBHAREKET"));
         QCOMPARE(TEvrakKapamaHareketService(*om).Repository().GetTableName(), QStringLiteral("EVRAK_KAPAMA_HAREKET"));
         QCOMPARE(TResmiFaturaService(*om).Repository().GetTableName(), QStringLiteral("RESMI_FATURA"));

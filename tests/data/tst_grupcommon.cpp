@@ -87,15 +87,19 @@ private slots:
         QCOMPARE(m_db.Value("SELECT count(*) FROM GRUP WHERE KOD = 'R9'").toInt(), 1);
         QCOMPARE(m_db.Value("SELECT ACIKLAMA FROM GRUP WHERE ID = ?", {id}).toString(), QStringLiteral("Ön Raf"));
 
-        // Validation of the list's class: required and unique within that list.
-        TGrupBase bos(QString(), QStringLiteral("x"));
+        // Validation by the wrapped service: a shelf is known by its
+        // description (its code is optional and may repeat), required and
+        // unique within that list.
+        TGrupBase bosKod(QString(), QStringLiteral("x"));
+        raf->ValidateGrup(&bosKod);
+        TGrupBase bos(QStringLiteral("R1"), QString());
         QVERIFY_THROWS_EXCEPTION(EEntityFieldCannotBeEmpty, raf->ValidateGrup(&bos));
-        TGrupBase ikinci(QStringLiteral("R9"), QStringLiteral("Başka"));
+        TGrupBase ikinci(QStringLiteral("R9"), QStringLiteral("Ön Raf"));
         QVERIFY_THROWS_EXCEPTION(EEntityAlreadyExist, raf->ValidateGrup(&ikinci));
         QVERIFY_THROWS_EXCEPTION(EEntityAlreadyExist, raf->SaveGrup(&ikinci));
         raf->ValidateGrup(&g); // its own row does not count against it
         auto firma = GrupCommonServiceAdapterFactory::GetAdapter<TStokFirma>();
-        firma->ValidateGrup(&ikinci); // another list may have the code
+        firma->ValidateGrup(&ikinci); // another list may have the description
     }
 
     void onlyCodeAndDescriptionChange()

@@ -10,7 +10,7 @@
 #include "data/CariService.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "data/UlkeSehirIlceSemtMahalleService.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 #include "db/DBFeeder.h"
 #include "db/DM.h"
 #include "db/connection/DBConnection.h"
@@ -292,7 +292,7 @@ private slots:
                 ran << key;
                 shown.append(current);
                 if (stoklar < 0)
-                    stoklar = TStokService(m).Count();
+                    stoklar = TServiceBase<TStok, TStokRepository>(m).Count();
             });
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  TDBFeeder::SetSampleDocumentSection(QStringLiteral("faturalar"), [](ObjectManager &) {}));

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/SeriMiadHareketRepository.h"
+#include "data/ServiceBase.h"
+#include "data/StokGrupServices.h"
+#include "stock/StokDtos.h"
+
+#include <QStringList>
+#include <functional>
+
+// One pack sent in the day-end retail notification to drug tracking.
+struct TITSSeriBildirimItem {
+    int SeriMiadHareketId = 0;
+    QString Barkod;
+    QString SeriNo;
+    QString PartiNo;
+    QDateTime MiadTarihi;
+    QString UrunAdi;
+    int IslemTipi = 0;
+    QString Aciklama; // the problem the tracking system reported, empty when accepted
+};
+
+// The drug-tracking client's sale notification, registered by the tracking
+// subsystem: false when it is not set up (nothing is sent). It fills each
+// item's Aciklama with its problem, or aHata when the whole call failed, and
+// aGlnNo with the GLN of the notification.
+using TITSSatisBildirici =
+    std::function<bool(QList<TITSSeriBildirimItem> &aItems, QString &aGlnNo, QString &aHata)>;
+
+// The serial movements: their deciding order, the serial information of a
+// product and the drug-tracking flags.
+class TSeriMiadHareketService : public TServiceBase<TSeriMiadHareket, TSeriMiadHareketRepository> {
+public:
+    using TServiceBase::TServiceBase;
+
+    QList<TSeriMiadHareket *> GetListBySeriMiadId(int aSeriMiadId);
+    // The movements in the order that decides the serial's state.
+    QList<TSeriMiadHareket *> GetOrderedListBySeriMiadId(int aSeriMiadId);
+    TSeriMiadHareket *GetSonHareket(int aSeriMiadId);
+    // Leaves both untouched for a serial without movements.
+    void GetSonHareketBolumu(int aSeriMiadId, TStokFisTipi &aSonHareketFisTipi,
+                             TStokHareketTipi &aSonHareketHareketTipi);
+    TSeriMiadHareket *GetSeriMiadHareketBySeriMiadId(int aSeriMiadId, TStokHareketTipi aStokHareketTipi,
+                                                      TStokFisTipi aStokFisTipi);
+    TSeriMiadHareket *GetGirisHareket(int aStokId, const QString &aSeriNo);
+    QList<TSeriMiadHareket *> GetListByStokId(int aStokId);
+    bool IsExistByStokId(int aStokId);
+    TSeriMiadHareket *TariheGoreSonHereketi(int aStokId, const QString &aSeriNo, const QDateTime &aTarih);
+    QList<TSeriMiadHareket *> GetTumEldekilerListByHareketBolum(TStokFisTipi aSonHareketBolumu);
+    TOwningList<TStokSeriBilgileriDto> GetStokSeriBilgileriDtoList(int aStokId, TStokFisTipi aStokFisTipi,
+                                                                   TSeriMiadDurumTipi aSeriSonDurumu);
+    // Not yet notified movements of one kind of operation (0 all, 1..9).
+    QList<kalmora::orm::ResultRow> GetListByIslemYeri(int aSeriSonDurumTipi, const QDateTime &aBasTarih,
+                                                      const QDateTime &aBitTarih);
+    // Notifies them to drug tracking; returns the problem lines.
+    QStringList ITSSeriBildir(int aSeriSonDurumTipi, const QDateTime &aBasTarih, const QDateTime &aBitTarih);
+    void UpdateItsBildirimByID(int aID, bool aItsBildirim, const QString &aGLNNo);
+    void UpdateItsBildirimByIDWithSql(int aID, bool aItsBildirim, const QString &aGLNNo);
+
+    // The registration point of the drug-tracking client.
+    static void SetITSSatisBildirici(TITSSatisBildirici aBildirici);
+};

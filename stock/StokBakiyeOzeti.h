@@ -1,0 +1,24 @@
+#pragma once
+
+// The summary of the quantity on hand (table STOK_BAKIYE), kept by database
+// triggers with every movement: the rebuild tool and the check against the
+// movements.
+
+#include "platform/orm/Connection.h"
+
+#include <QList>
+
+struct TStokBakiyeFarki {
+    int StokId = 0;
+    double OzetBakiye = 0;
+    double HareketBakiye = 0;
+};
+
+class TStokBakiyeOzeti {
+public:
+    // Sums the summary again from the movements (writes are held meanwhile).
+    // Returns the number of products summed.
+    static int YenidenOlustur(kalmora::orm::Connection &aConnection);
+    // The products whose summary differs from their movements; empty when it is right.
+    static QList<TStokBakiyeFarki> Farklar(kalmora::orm::Connection &aConnection);
+};

@@ -1,0 +1,304 @@
+#include "stock/StokHareketService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsDocumentKinds.h"
+#include "common/ToolsNumbers.h"
+#include "data/AppManager.h"
+#include "data/CariBase.h"
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
+#include "data/StokFis.h"
+#include "data/StokHareket.h"
+#include "stock/SeriMiadHareketService.h"
+#include "stock/SeriMiadService.h"
+#include "stock/StokSorgu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+using kalmora::orm::Prop;
+
+namespace {
+
+bool tarihVar(const QDateTime &d)
+{
+    return d.isValid() && d.date() > QDate(1900, 1, 1);
+}
+
+void yaz(const QString &aDosya, const QStringList &aSatirlar)
+{
+    QFile f(aDosya);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Exception(QStringLiteral("Dosya yazılamadı: %1").arg(aDosya));
+    QTextStream(&f) << aSatirlar.join(QLatin1Char('\n')) << '\n';
+}
+
+} // namespace
+
+QString TStokHareketService::Kosullar(int aStokId, const QDateTime &aBasTarih, const QDateTime &aBitTarih,
+                                      TStokFisTipi aFisTip, TStokHareketTipi aHareketTipi, TCariBase *aCari,
+                                      QVariantList &aParams) const
+{
+    QString w = QStringLiteral(" WHERE h.STOK_ID = ? AND h.ISLEM_TARIHI >= ? AND h.ISLEM_TARIHI < ?");
+    aParams << aStokId << StokSorgu::GunBasi(aBasTarih) << StokSorgu::SonrakiGun(aBitTarih);
+    if (aFisTip != sftHepsi) {
+        w += QStringLiteral(" AND h.FIS_TIPI = ?");
+        aParams << int(aFisTip);
+    }
+    if (aHareketTipi != shrtHepsi) {
+        w += QStringLiteral(" AND h.HAREKET_TIPI = ?");
+        aParams << int(aHareketTipi);
+    }
+    if (aCari) {
+        w += QStringLiteral(" AND f.CARI_ID = ?");
+        aParams << aCari->Id();
+    }
+    return w;
+}
+
+QList<TStokHareket *> TStokHareketService::GetListByStokId(int aStokId, const QDateTime &aBasTarih,
+                                                           const QDateTime &aBitTarih, TStokFisTipi aFisTip,
+                                                           TStokHareketTipi aHareketTipi, TCariBase *aCari)
+{
+    auto c = GetAll();
+    c.Where(Prop(QStringLiteral("Stok.Id")) == aStokId
+            && Prop(QStringLiteral("IslemTarihi")) >= StokSorgu::GunBasi(aBasTarih)
+            && Prop(QStringLiteral("IslemTarihi")) < StokSorgu::SonrakiGun(aBitTarih));
+    if (aFisTip != sftHepsi)
+        c.Where(Prop(QStringLiteral("FisTipi")) == int(aFisTip));
+    if (aHareketTipi != shrtHepsi)
+        c.Where(Prop(QStringLiteral("HareketTipi")) == int(aHareketTipi));
+    if (aCari)
+        c.Where(Prop(QStringLiteral("StokFisi.Cari.Id")) == aCari->Id());
+    return c.OrderBy(QStringLiteral("IslemTarihi")).OrderBy(QStringLiteral("Id")).List();
+}
+
+TStokHareket *TStokHareketService::GetLastHareketByStokId(int aStokId, const QDateTime &aTarih, TStokFisTipi aFisTip,
+                                                          TStokHareketTipi aHareketTipi, TCariBase *aCari)
+{
+    auto c = GetAll();
+    c.Where(Prop(QStringLiteral("Stok.Id")) == aStokId
+            && Prop(QStringLiteral("IslemTarihi")) < StokSorgu::SonrakiGun(aTarih));
+    if (aFisTip != sftHepsi)
+        c.Where(Prop(QStringLiteral("FisTipi")) == int(aFisTip));
+    if (aHareketTipi != shrtHepsi)
+        c.Where(Prop(QStringLiteral("HareketTipi")) == int(aHareketTipi));
+    if (aCari)
+        c.Where(Prop(QStringLiteral("StokFisi.Cari.Id")) == aCari->Id());
+    return c.OrderBy(QStringLiteral("Id"), false).Take(1).UniqueResult();
+}
+
+TOwningList<TStokEkstreHareketiDto> TStokHareketService::GetEkstreListByStokId(int aStokId, const QDateTime &aBasTarih,
+                                                                              const QDateTime &aBitTarih,
+                                                                              TStokFisTipi aFisTip,
+                                                                              TStokHareketTipi aHareketTipi,
+                                                                              TCariBase *aCari)
+{
+    QVariantList params;
+    const QString sql =
+        QStringLiteral(
+            "SELECT h.ID, h.STOK_ID, f.ID, f.NO, h.ISLEM_TARIHI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.BRUT_FIYAT, "
+            "h.KURUM_FIYAT, h.TUTAR, h.FIS_TIPI, h.HAREKET_TIPI, h.ACIKLAMA, "
+            "dbo.GetCariHesapUnvani(dbo.GetCariIdFromRecete(f.ID, f.FIS_TIPI)), "
+            "(SELECT count(*) FROM SERI_MIAD_HAREKET s WHERE s.STOK_HAREKET_ID = h.ID), "
+            "r.HASTA_TCNO, r.ISLEM_NO, r.RECETE_TURU, k.GLNNO "
+            "FROM STOK_HAREKET h LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
+            "LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID")
+        + Kosullar(aStokId, aBasTarih, aBitTarih, aFisTip, aHareketTipi, aCari, params)
+        + QStringLiteral(" ORDER BY h.ISLEM_TARIHI, h.ID");
+    QSqlQuery q = StokSorgu::Sec(*FManager, sql, params);
+    TOwningList<TStokEkstreHareketiDto> list;
+    while (q.next()) {
+        auto d = std::make_unique<TStokEkstreHareketiDto>();
+        const double miktar = q.value(5).toDouble();
+        const double malFazlasi = q.value(6).toDouble();
+        const auto fisTipi = TStokFisTipi(q.value(11).toInt());
+        double fiyat = q.value(7).toDouble();
+        const double tutar = q.value(10).toDouble();
+        if (fisTipi == sftAlisIadeFaturasi)
+            fiyat = Tools::Divide(tutar, miktar + malFazlasi);
+        d->Id = q.value(0).toInt();
+        d->StokId = q.value(1).toInt();
+        d->StokFisId = q.value(2).toInt();
+        d->IslemTarihi = q.value(4).toDateTime();
+        d->Miktar = miktar + malFazlasi;
+        d->SeriMiktar = q.value(15).toDouble();
+        d->Fiyat = fiyat;
+        d->BrutFiyat = 0;
+        d->KurumFiyat = q.value(9).toDouble();
+        d->Tutar = fisTipi == sftTakas ? fiyat * (miktar + malFazlasi) : fiyat * miktar;
+        d->FisTipi = fisTipi;
+        d->HareketTipi = TStokHareketTipi(q.value(12).toInt());
+        d->Aciklama = q.value(13).toString();
+        const QString unvan = q.value(14).toString();
+        QString izah;
+        if (fisTipi == sftReceteliSatis) {
+            izah = q.value(17).toString() + QLatin1Char(' ') + unvan + QLatin1Char(' ') + q.value(16).toString();
+            if (q.value(18).toInt() == rturOzel || q.value(19).toString() == QLatin1String("8680001001774"))
+                d->Aciklama = QStringLiteral("Nakit");
+        } else if (fisTipi == sftHizliStokGirisi) {
+            izah = q.value(13).toString();
+        } else {
+            izah = q.value(3).toString() + QLatin1Char(' ') + unvan;
+        }
+        d->Izah = Tools::FisIslemIzah(fisTipi, izah);
+        list.push_back(std::move(d));
+    }
+    return list;
+}
+
+QList<kalmora::orm::ResultRow> TStokHareketService::GetStokHareketList(int aStokId)
+{
+    return StokSorgu::Satirlar(
+        *FManager,
+        QStringLiteral("SELECT h.ID AS ID, h.ISLEM_TARIHI AS ISLEMTARIHI, h.MIKTAR AS MIKTAR, h.BRUT_FIYAT AS BRUTFIYAT, "
+                       "h.KURUM_FIYAT AS KURUMFIYAT, h.TUTAR AS TUTAR, dbo.GetStokFisTipiName(h.FIS_TIPI) AS FISTIPINAME, "
+                       "dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS HAREKETTIPINAME, f.NO AS FISNO, "
+                       "dbo.GetCariHesapUnvani(f.CARI_ID) AS CARIUNVANI, "
+                       "(SELECT count(*) FROM SERI_MIAD_HAREKET s WHERE s.STOK_HAREKET_ID = h.ID) AS SERISAYISI "
+                       "FROM STOK_HAREKET h LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID WHERE h.STOK_ID = ? "
+                       "ORDER BY h.ISLEM_TARIHI DESC, h.ID DESC"),
+        {aStokId});
+}
+
+std::unique_ptr<TStokAlimBilgiDto> TStokHareketService::GetStokAlimBilgisi(int aStokId)
+{
+    QSqlQuery q = StokSorgu::Sec(
+        *FManager,
+        QStringLiteral("SELECT h.STOK_ID, f.CARI_ID, h.ISLEM_TARIHI, h.MIKTAR, h.FIYAT, dbo.GetCariHesapUnvani(f.CARI_ID) "
+                       "FROM STOK_HAREKET h JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
+                       "WHERE h.STOK_ID = ? AND f.FIS_TIPI = 1 ORDER BY h.ISLEM_TARIHI DESC, h.ID DESC LIMIT 1"),
+        {aStokId});
+    if (!q.next())
+        return nullptr;
+    return std::make_unique<TStokAlimBilgiDto>(TStokAlimBilgiDto{q.value(0).toInt(), q.value(2).toDateTime(),
+                                                                 q.value(3).toDouble(), q.value(4).toDouble(),
+                                                                 q.value(1).toInt(), q.value(5).toString()});
+}
+
+QDateTime TStokHareketService::GetStokSonSatisTarihi(int aStokId)
+{
+    return StokSorgu::Deger(*FManager,
+                            QStringLiteral("SELECT max(ISLEM_TARIHI) FROM STOK_HAREKET WHERE STOK_ID = ? AND FIS_TIPI IN (2, 3)"),
+                            {aStokId})
+        .toDateTime();
+}
+
+QList<kalmora::orm::ResultRow> TStokHareketService::GetStokHareketListTakas(TStokFisTipi aFisTip, int aFisId)
+{
+    QString sql = QStringLiteral("SELECT STOK_ID AS STOKID, sum(GIREN) AS GIREN, sum(CIKAN) AS CIKAN, sum(FIYAT) AS FIYAT "
+                                 "FROM STOK_HAREKET WHERE true");
+    QVariantList params;
+    if (aFisId > 0) {
+        sql += QStringLiteral(" AND STOK_FIS_ID = ?");
+        params << aFisId;
+    }
+    if (aFisTip != sftHepsi) {
+        sql += QStringLiteral(" AND FIS_TIPI = ?");
+        params << int(aFisTip);
+    }
+    sql += QStringLiteral(" GROUP BY STOK_ID ORDER BY STOK_ID");
+    return StokSorgu::Satirlar(*FManager, sql, params);
+}
+
+double TStokHareketService::GetSeriHarCountByStokID(int, int aStokHarID)
+{
+    return StokSorgu::Deger(*FManager, QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = ?"),
+                            {aStokHarID})
+        .toDouble();
+}
+
+bool TStokHareketService::SeriHedefStoktaVarmi(TStok *aHedefStok, const QString &aSeriNo)
+{
+    if (!aHedefStok)
+        return false;
+    return StokSorgu::Deger(*FManager,
+                            QStringLiteral("SELECT EXISTS (SELECT 1 FROM SERI_MIAD_HAREKET m "
+                                           "JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID "
+                                           "JOIN SERI_MIAD s ON s.ID = m.SERI_MIAD_ID "
+                                           "WHERE h.STOK_ID = ? AND s.SERI_NO = ?)"),
+                            {aHedefStok->Id(), aSeriNo})
+        .toBool();
+}
+
+bool TStokHareketService::StokKartHareketleriniDegistir(TStok *aKaynakStok, TStok *aHedefStok,
+                                                        bool &aSorunluSilinenSeriVar, const QString &aHedefBarkod,
+                                                        bool aIegmFiyat, const QString &aRaporKlasoru)
+{
+    if (!aHedefStok)
+        throw Exception(QStringLiteral("Hedef Stok Bulunamadı!"));
+    const QString klasor = aRaporKlasoru.isEmpty() ? TAppManager::GetInstance().ApplicationPath() : aRaporKlasoru;
+    const QDateTime simdi = QDateTime::currentDateTime();
+    QList<int> silinecekSeriler, silinecekHareketler;
+    QStringList rapor, sorunlar;
+
+    const QList<TStokHareket *> satirlar = GetAll().Where(Prop(QStringLiteral("Stok.Id")) == aKaynakStok->Id()).List();
+    for (TStokHareket *satir : satirlar) {
+        const QList<TSeriMiadHareket *> seriler =
+            FManager->Find<TSeriMiadHareket>().Where(Prop(QStringLiteral("StokHareketi.Id")) == satir->Id()).List();
+        if (aIegmFiyat && !aHedefBarkod.isEmpty()) {
+            for (TSeriMiadHareket *m : seriler) {
+                const TSeriMiad *s = m->SeriMiad();
+                if (!s || s->Barkod() == aHedefBarkod)
+                    continue;
+                sorunlar << QStringLiteral("Ana Barkod : ") + aHedefBarkod + QStringLiteral(" | Seri Barkod : ")
+                        + s->Barkod() + QStringLiteral(" | Seri No : ") + s->SeriNo();
+                aSorunluSilinenSeriVar = true;
+                const QString dir = QDir(klasor).filePath(QStringLiteral("Fiyat/SorunluBirlesenSeriler.")
+                                                          + simdi.toString(QStringLiteral("yyyyMMdd")));
+                QDir().mkpath(dir);
+                yaz(QDir(dir).filePath(aHedefBarkod + QStringLiteral(".txt")), sorunlar);
+            }
+        }
+        satir->SetStok(aHedefStok);
+        for (TSeriMiadHareket *m : seriler) {
+            TSeriMiad *s = m->SeriMiad();
+            if (!s)
+                continue;
+            if (!SeriHedefStoktaVarmi(aHedefStok, s->SeriNo())) {
+                s->SetStok(aHedefStok);
+                continue;
+            }
+            QString satirMetni = s->Barkod() + QStringLiteral(" - ") + s->SeriNo() + QStringLiteral(" - ")
+                + satir->IslemTarihi().date().toString(Tools::ShortDateFormat()) + QStringLiteral(" - ")
+                + EnumCaption(satir->FisTipi());
+            if (const TStokFis *fis = satir->StokFisi())
+                satirMetni += QStringLiteral(" - ") + Tools::FisIslemIzah(fis->FisTipi(), fis->No());
+            rapor << satirMetni;
+            if (!silinecekSeriler.contains(s->Id()))
+                silinecekSeriler << s->Id();
+            if (!silinecekHareketler.contains(m->Id()))
+                silinecekHareketler << m->Id();
+        }
+    }
+    for (TStokHareket *satir : GetAll().Where(Prop(QStringLiteral("RecYazilanStok.Id")) == aKaynakStok->Id()).List())
+        satir->SetRecYazilanStok(aHedefStok);
+    FManager->Flush();
+
+    for (int id : silinecekHareketler)
+        DeleteSeriMiadHareketById(id);
+    for (int id : silinecekSeriler)
+        DeleteSeriMiadById(id);
+    if (!silinecekSeriler.isEmpty())
+        yaz(QDir(klasor).filePath(QStringLiteral("StokBirlestirme_") + simdi.toString(QStringLiteral("yyyyMMdd_HHmmss"))
+                                  + QStringLiteral(".txt")),
+            rapor);
+    return true;
+}
+
+void TStokHareketService::DeleteSeriMiadById(int aSeriId)
+{
+    TSeriMiadService service;
+    service.DeleteSeriMiadById(aSeriId);
+}
+
+void TStokHareketService::DeleteSeriMiadHareketById(int aSeriMiadHareketId)
+{
+    TSeriMiadHareketService service;
+    service.Load(aSeriMiadHareketId);
+    if (service.Entity())
+        service.Delete(service.Entity());
+}

@@ -1,0 +1,218 @@
+// The product service's dated prices and the profit of a price.
+
+#include "stock/StokService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Stok.h"
+#include "data/StokFiyat.h"
+#include "stock/StokSorgu.h"
+
+void TStokService::SetProgramParametreleri(std::shared_ptr<const TProgramParametreleri> aParametreler)
+{
+    FProgramParametreleri = std::move(aParametreler);
+}
+
+void TStokService::SetEczaneParametreleri(std::shared_ptr<const TEczaneParametreleri> aParametreler)
+{
+    FEczaneParametreleri = std::move(aParametreler);
+}
+
+const TProgramParametreleri &TStokService::Parametreler()
+{
+    if (FProgramParametreleri)
+        return *FProgramParametreleri;
+    if (const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri())
+        return *p;
+    static const TProgramParametreleri varsayilan;
+    return varsayilan;
+}
+
+int TStokService::MuadilOrani()
+{
+    if (FEczaneParametreleri)
+        return FEczaneParametreleri->MuadilOrani;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    return p ? p->MuadilOrani : 0;
+}
+
+void TStokService::RefreshFiyat(TStokFiyat *aStokFiyat)
+{
+    if (aStokFiyat && aStokFiyat->Id() > 0)
+        FStokFiyatService->Refresh(aStokFiyat);
+}
+
+void TStokService::AddUpdateFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi, double aFiyat)
+{
+    if (!aStok)
+        throw Exception(QStringLiteral("Stok Bilgisi Bulunamadı"));
+    TStokFiyatService::FiyatKontrol(aFiyat);
+    TStokFiyatService &fiyatlar = *FStokFiyatService;
+    TStokFiyat *gecerli = fiyatlar.FiyatGetir(aStok, aFiyatTipi, aIslemTarihi);
+    bool yeni = true;
+    if (gecerli && (gecerli->Fiyat() == aFiyat || gecerli->IslemTarihi() == aIslemTarihi)) {
+        fiyatlar.Load(gecerli->Id());
+        yeni = false;
+    } else {
+        fiyatlar.New();
+    }
+    TStokFiyat *row = fiyatlar.Entity();
+    row->SetStok(aStok);
+    row->SetFiyatTipi(aFiyatTipi);
+    // A new row always gets its date: a row without one would be in force on every day.
+    if (yeni || row->Fiyat() != aFiyat)
+        row->SetIslemTarihi(aIslemTarihi);
+    row->SetFiyat(aFiyat);
+    fiyatlar.Save();
+
+    double karOrani = 0, karTutari = 0;
+    GetKarOraniForFiyat(aStok->StokTipi(), aFiyat, aStok->KarOrani(), aStok->KdvOrani(), karOrani, karTutari, true);
+    aStok->SetKarOrani(karOrani);
+    Save(aStok);
+}
+
+void TStokService::AddUpdateFiyatBySql(const QString &aBarkod, double aFiyat, const QDateTime &aTarih)
+{
+    TStokFiyatService::FiyatKontrol(aFiyat);
+    const QString barkod = BarkodOku(aBarkod);
+    if (barkod.isEmpty())
+        return;
+    // One statement: the day's sale-price rows of the product take the price,
+    // or a row is added; audit columns as every direct writer fills them.
+    const QString sql = QStringLiteral(
+        "WITH s AS (SELECT ID FROM STOK WHERE BARKOD_1 = $1 OR BARKOD_2 = $1 OR BARKOD_3 = $1 OR BARKOD_4 = $1 "
+        "OR BARKOD_5 = $1 OR BARKOD_6 = $1 OR BARKOD_7 = $1 OR BARKOD_8 = $1 OR BARKOD_9 = $1 OR BARKOD_10 = $1 "
+        "ORDER BY ID LIMIT 1), "
+        "u AS (UPDATE STOK_FIYAT f SET FIYAT = $2::double precision, LAST_MODIFIER_USER_ID = $4::integer, "
+        "LAST_MODIFICATION_TIME = localtimestamp, ROW_VERSION = f.ROW_VERSION + 1 FROM s "
+        "WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI >= $3::timestamp "
+        "AND f.ISLEM_TARIHI < $3::timestamp + interval '1 day' RETURNING f.ID) "
+        "INSERT INTO STOK_FIYAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
+        "ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+        "SELECT $4::integer, localtimestamp, $4::integer, localtimestamp, 1, s.ID, 2, $3::timestamp, $2::double precision "
+        "FROM s WHERE NOT EXISTS (SELECT 1 FROM u)");
+    Repository().ExecuteSqlStatement(sql, {barkod, aFiyat, StokSorgu::GunBasi(aTarih), StokSorgu::AktifKullaniciId()});
+}
+
+void TStokService::GetKarOraniForFiyat(TStokTipi IlacTipi, double Tutar, double DefKar, double KDVOrani,
+                                       double &KarOrani, double &KarTutari, bool Yuvarlama, QStringList *DStrList)
+{
+    const TProgramParametreleri &p = Parametreler();
+    if (DStrList)
+        DStrList->clear();
+    if (IlacTipi == stIlac && p.KarOraniFiyataGore && Tutar > 0) {
+        const double net = Tools::SubtractPercent(Tutar, KDVOrani);
+        const double sinir[6] = {p.MinFiyat1, p.MinFiyat2, p.MinFiyat3, p.MinFiyat4, p.MinFiyat5, p.MinFiyat6};
+        const double depocu[6] = {p.FiyDKOran1, p.FiyDKOran2, p.FiyDKOran3, p.FiyDKOran4, p.FiyDKOran5, p.FiyDKOran6};
+        const double eczaci[6] = {p.FiyKOran1, p.FiyKOran2, p.FiyKOran3, p.FiyKOran4, p.FiyKOran5, p.FiyKOran6};
+        double kullanilan = 0, kar = 0, onceki = 0;
+        for (int i = 0; i < 6; ++i) {
+            double x = sinir[i] - onceki;
+            x = x + x * depocu[i] / 100;
+            double genislik = x + x * eczaci[i] / 100;
+            const bool son = net - kullanilan < genislik;
+            if (son)
+                genislik = net - kullanilan;
+            kar += genislik / (1 + eczaci[i] / 100) * eczaci[i] / 100;
+            if (DStrList)
+                DStrList->append(QString::number(Tools::RoundDecimal(genislik, 4), 'f', 4));
+            if (son)
+                break;
+            kullanilan += genislik;
+            onceki = sinir[i];
+        }
+        KarTutari = Yuvarlama ? Tools::RoundDecimal(kar, 2) : kar;
+        KarOrani = KarOraniHesapla(Tools::RoundDecimal(net, 4), Tools::RoundDecimal(kar, 4), 0);
+    } else {
+        KarOrani = DefKar;
+        KarTutari = DefKar / 100 * Tutar;
+        if (Yuvarlama) {
+            KarOrani = Tools::RoundDecimal(KarOrani, 2);
+            KarTutari = Tools::RoundDecimal(KarTutari, 2);
+        }
+    }
+    if (IlacTipi == stIlacDisi && p.KarOraniDatadan) {
+        KarOrani = 0;
+        KarTutari = 0;
+    }
+}
+
+double TStokService::KarOraniHesapla(double BurutTutar, double KarTutari, int FIrsKarHesTipi)
+{
+    double r = 0;
+    if (FIrsKarHesTipi != 0) {
+        if (BurutTutar - KarTutari > 0)
+            r = KarTutari / (BurutTutar - KarTutari) * 100;
+    } else if (BurutTutar > 0) {
+        r = KarTutari / BurutTutar * 100;
+    }
+    return Tools::RoundDecimal(r, 2);
+}
+
+namespace {
+
+// The products with their sale price in force on a day (calendar day: a
+// price recorded later that day counts), stock from the summary.
+const char *const kFiyatListesi = R"SQL(
+SELECT s.ID AS ID, s.DURUM AS DURUM, s.BARKOD_1 AS BARKOD, s.URUN_ADI AS URUNADI, ug.ADI AS URUNGRUBU,
+       fr.ACIKLAMA AS FIRMA, coalesce(p.ID, 0) AS FIYATID, coalesce(p.FIYAT, 0)::double precision AS FIYAT,
+       coalesce(p.ISLEM_TARIHI, timestamp '1899-12-30') AS ISLEMTARIHI, timestamp '1899-12-30' AS ZAMTARIHI, CAST(0 AS double precision) AS YENIFIYAT,
+       coalesce(b.GIREN - b.CIKAN, 0)::double precision AS BAKIYE
+FROM STOK s
+LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID
+LEFT JOIN GRUP fr ON fr.ID = s.FIRMA_ID
+LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID
+LEFT JOIN LATERAL (SELECT f.ID, f.FIYAT, f.ISLEM_TARIHI FROM STOK_FIYAT f
+                   WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI < $1::timestamp
+                   ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) p ON true
+WHERE true)SQL";
+
+} // namespace
+
+QList<kalmora::orm::ResultRow> TStokService::GetFiyatBrowseList(const QDateTime &aTarih, TStokFirma *aFirma,
+                                                               TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurumTipi,
+                                                               TMevcutTipi aMevcut)
+{
+    QString sql = QString::fromUtf8(kFiyatListesi);
+    QVariantList params{StokSorgu::SonrakiGun(aTarih)};
+    if (aMevcut == mevtOlan)
+        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) > 0");
+    else if (aMevcut == mevtOlmayan)
+        sql += QStringLiteral(" AND coalesce(b.GIREN - b.CIKAN, 0) <= 0");
+    if (aFirma) {
+        params << aFirma->Id();
+        sql += QStringLiteral(" AND s.FIRMA_ID = $%1").arg(params.size());
+    }
+    if (aUrunGrubu) {
+        params << aUrunGrubu->Id();
+        sql += QStringLiteral(" AND s.URUN_GRUBU_ID = $%1").arg(params.size());
+    }
+    if (aDurumTipi == dtipAktif)
+        sql += QStringLiteral(" AND s.DURUM = 'T'");
+    else if (aDurumTipi == dtipPasif)
+        sql += QStringLiteral(" AND s.DURUM = 'F'");
+    return StokSorgu::Satirlar(*FManager, sql, params);
+}
+
+QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod, const QString &aUrunAdi,
+                                                         TStokFiyatTipi, const QDateTime &aIslemTarihi)
+{
+    QString sql = QString::fromUtf8(kFiyatListesi);
+    QVariantList params{StokSorgu::SonrakiGun(aIslemTarihi)};
+    const QString barkod = BarkodOku(aBarkod);
+    if (!barkod.isEmpty()) {
+        params << barkod;
+        sql += QStringLiteral(" AND (s.BARKOD_1 = $2 OR s.BARKOD_2 = $2 OR s.BARKOD_3 = $2 OR s.BARKOD_4 = $2 "
+                              "OR s.BARKOD_5 = $2 OR s.BARKOD_6 = $2 OR s.BARKOD_7 = $2 OR s.BARKOD_8 = $2 "
+                              "OR s.BARKOD_9 = $2 OR s.BARKOD_10 = $2)");
+    } else if (!aUrunAdi.isEmpty()) {
+        params << aUrunAdi;
+        sql += QStringLiteral(" AND s.URUN_ADI = $2");
+    } else {
+        return {};
+    }
+    return StokSorgu::Satirlar(*FManager, sql + QStringLiteral(" ORDER BY s.ID"), params);
+}

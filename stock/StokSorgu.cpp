@@ -1,0 +1,77 @@
+#include "stock/StokSorgu.h"
+
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
+
+#include <QSqlRecord>
+
+namespace StokSorgu {
+
+QSqlQuery Sec(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams)
+{
+    return aManager.GetConnection().Select(aSql, aParams);
+}
+
+QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const QString &aSql,
+                                        const QVariantList &aParams)
+{
+    QSqlQuery q = Sec(aManager, aSql, aParams);
+    QStringList names;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        names << r.fieldName(i).toUpper();
+    QList<kalmora::orm::ResultRow> rows;
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(r.count());
+        for (int i = 0; i < r.count(); ++i)
+            values << q.value(i);
+        rows.append(kalmora::orm::ResultRow(names, values));
+    }
+    return rows;
+}
+
+QVariant Deger(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams)
+{
+    QSqlQuery q = Sec(aManager, aSql, aParams);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int Yaz(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams)
+{
+    kalmora::orm::Connection &c = aManager.GetConnection();
+    QSqlQuery q = c.Execute(aSql, aParams);
+    return c.RowsAffected(q);
+}
+
+QDateTime GunBasi(const QDateTime &aTarih)
+{
+    return QDateTime(aTarih.date(), QTime(0, 0));
+}
+
+QDateTime SonrakiGun(const QDateTime &aTarih)
+{
+    return QDateTime(aTarih.date().addDays(1), QTime(0, 0));
+}
+
+int AktifKullaniciId()
+{
+    const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+    return k && k->Id() > 0 ? k->Id() : 1;
+}
+
+QString LikeDeseni(const QString &aText, int aSearchType)
+{
+    QString t = aText;
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    switch (aSearchType) {
+    case 1: return t + QLatin1Char('%');
+    case 2: return QLatin1Char('%') + t + QLatin1Char('%');
+    case 3: return QLatin1Char('%') + t;
+    default: return t;
+    }
+}
+
+} // namespace StokSorgu

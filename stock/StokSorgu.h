@@ -1,0 +1,45 @@
+#pragma once
+
+// Small helpers of the stock services' hand-written queries: every value a
+// bound parameter, run on the service's object manager's connection.
+
+#include "platform/orm/Criteria.h"
+#include "platform/orm/ObjectManager.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace StokSorgu {
+
+// The one rule of what counts in a quantity on hand: final rows only. A
+// temporary row (a sale waiting for the cash register) never counts.
+inline QString SayilanHareket(const QString &aAlias = QString())
+{
+    return (aAlias.isEmpty() ? QString() : aAlias + QLatin1Char('.')) + QStringLiteral("GECICI = 'F'");
+}
+
+QSqlQuery Sec(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams = {});
+// Every row with the column names (upper case) as aliases.
+QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const QString &aSql,
+                                        const QVariantList &aParams = {});
+// The first column of the first row; invalid without a row.
+QVariant Deger(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams = {});
+// Runs a write under the connection's statement rules; returns the rows affected.
+int Yaz(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams = {});
+
+// Midnight of the day, and midnight of the next day: a calendar day as a
+// range that an index can use.
+QDateTime GunBasi(const QDateTime &aTarih);
+QDateTime SonrakiGun(const QDateTime &aTarih);
+
+// The active user's id for the audit columns of direct writes; 1 when nobody is logged in.
+int AktifKullaniciId();
+
+// A user's text as a LIKE pattern of the search kind (1 starts, 2 contains,
+// 3 ends, 4 equals), its % _ \ escaped.
+QString LikeDeseni(const QString &aText, int aSearchType);
+
+} // namespace StokSorgu
