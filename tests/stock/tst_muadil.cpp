@@ -1,0 +1,169 @@
+// Equivalents: the equivalent price, the cheapest and dearest of a group,
+// the amount the institution covers, and the choice by expiry, profit and stock.
+
+#include "StockFixture.h"
+
+#include "data/EczaneParametreleri.h"
+#include "data/SeriMiad.h"
+#include "data/Stok.h"
+#include "stock/StokService.h"
+
+using namespace stockfx;
+
+class TestMuadil : public QObject {
+    Q_OBJECT
+    StockDb d;
+    int grup = 0;
+    int kod = 0;
+
+    // A group of equivalents with today's prices (0: none) and pack counts; ids in order.
+    QList<int> grubu(const QList<double> &fiyatlar, const QList<double> &adetler, double kamu = 0)
+    {
+        const QString muadilKodu = QStringLiteral("MK%1").arg(++kod);
+        QList<int> ids;
+        for (int i = 0; i < fiyatlar.size(); ++i) {
+            const int id = d.Urun(QStringLiteral("86991%1%2").arg(kod, 4, 10, QLatin1Char('0')).arg(i, 4, 10, QLatin1Char('0')),
+                                  QStringLiteral("MUADİL %1-%2").arg(kod).arg(i), grup,
+                                  {{"MUADIL_KODU", muadilKodu}, {"MUADIL_GRUP_NO", kod}, {"ICADEDI", adetler[i]},
+                                   {"KAMU_INDIRIMI", kamu}});
+            if (fiyatlar[i] > 0)
+                d.Fiyat(id, 2, QDateTime::currentDateTime().addDays(-30), fiyatlar[i]);
+            ids << id;
+        }
+        return ids;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        d.Open();
+        grup = d.Grup(QStringLiteral("İlaç"));
+    }
+    void cleanupTestCase() { d.Close(); }
+
+    void equivalentPrice()
+    {
+        TStok p;
+        p.SetIcadedi(20);
+        p.SetKamuIndirimi(10);
+        QCOMPARE(TStokService::StokEsdegerHesapla(&p, 100, 5), 4.275);
+        p.SetIcadedi(0);
+        QCOMPARE(TStokService::StokEsdegerHesapla(&p, 100, 5), 0.0);
+        QCOMPARE(TStokService::StokEsdegerHesapla(nullptr, 100, 5), 0.0);
+
+        TStokService s(*d.manager);
+        auto ecz = std::make_shared<TEczaneParametreleri>();
+        ecz->MuadilOrani = 10;
+        s.SetEczaneParametreleri(ecz);
+        QCOMPARE(s.EnUcuzEsdegereGoreKKarsiladigiHesapla(4.275), 4.7025);
+    }
+
+    // The worked cases of the cheapest equivalent. An equivalent without a
+    // price in force or without a pack count has no equivalent price and is
+    // never the cheapest: taken at 0 it would leave the institution paying nothing.
+    void cheapestEquivalent_data()
+    {
+        QTest::addColumn<QList<double>>("fiyatlar");
+        QTest::addColumn<QList<double>>("adetler");
+        QTest::addColumn<int>("enUcuz");          // index of EnUcuzEsdeger, -1 for none
+        QTest::addColumn<double>("esdegerFiyat");  // EnUcuzEsdegerGetir
+        QTest::addColumn<int>("enUcuzUrun");
+        QTest::addColumn<int>("enPahaliUrun");
+        QTest::addColumn<double>("toplam");
+        QTest::newRow("first of two equal") << QList<double>{20, 15, 15} << QList<double>{1, 1, 1} << 1 << 15.0 << 1 << 0 << 50.0;
+        QTest::newRow("one without a price") << QList<double>{0, 12, 10} << QList<double>{1, 1, 1} << 2 << 10.0 << 2 << 1 << 22.0;
+        QTest::newRow("one without a pack count") << QList<double>{5, 12, 10} << QList<double>{0, 1, 1} << 2 << 10.0 << 0 << 1 << 27.0;
+        QTest::newRow("by the unit, not the pack") << QList<double>{30, 10} << QList<double>{20, 5} << 0 << 1.5 << 1 << 0 << 40.0;
+        QTest::newRow("no prices at all") << QList<double>{0, 0} << QList<double>{1, 1} << -1 << 0.0 << -1 << -1 << 0.0;
+    }
+    void cheapestEquivalent()
+    {
+        QFETCH(QList<double>, fiyatlar);
+        QFETCH(QList<double>, adetler);
+        QFETCH(int, enUcuz);
+        QFETCH(double, esdegerFiyat);
+        QFETCH(int, enUcuzUrun);
+        QFETCH(int, enPahaliUrun);
+        QFETCH(double, toplam);
+        const QList<int> ids = grubu(fiyatlar, adetler);
+        TStokService s(*d.manager);
+        TStokService::TMuadilOzeti o;
+        const auto list = s.GetStokMuadilList(ids[0], nullptr, mevtHepsi, 0, o);
+        QCOMPARE(int(list.size()), ids.size());
+        QCOMPARE(o.EnUcuzEsdeger ? o.EnUcuzEsdeger->Id() : -1, enUcuz < 0 ? -1 : ids[enUcuz]);
+        if (enUcuz < 0)
+            QCOMPARE(o.EnUcuzEsdegerFiyat, 999999999.0);
+        else
+            QCOMPARE(o.EnUcuzEsdegerFiyat, esdegerFiyat);
+        QCOMPARE(o.EnUcuzUrun ? o.EnUcuzUrun->Id() : -1, enUcuzUrun < 0 ? -1 : ids[enUcuzUrun]);
+        QCOMPARE(o.EnPahaliUrun ? o.EnPahaliUrun->Id() : -1, enPahaliUrun < 0 ? -1 : ids[enPahaliUrun]);
+        QCOMPARE(o.ToplamSatisFiyat, toplam);
+        for (int i = 0; i < ids.size(); ++i)
+            QCOMPARE(s.EnUcuzEsdegerGetir(s.GetStokById(ids[i]), QDateTime::currentDateTime(), 0), esdegerFiyat);
+    }
+
+    void listRows()
+    {
+        const QList<int> ids = grubu({100, 50}, {20, 10}, 10);
+        d.Hareket(d.Fis(1, at(2025, 1, 1)), ids[1], 1, 1, 6, at(2025, 1, 1));
+        d.Seri(ids[1], QStringLiteral("S1"), 1, 1, at(2027, 5, 31));
+        d.Seri(ids[1], QStringLiteral("S2"), 1, 1, at(2027, 3, 31));
+        d.Seri(ids[1], QStringLiteral("S0"), 2, 2, at(2026, 1, 31));
+        TStokService s(*d.manager);
+        TStokService::TMuadilOzeti o;
+        auto list = s.GetStokMuadilList(ids[0], nullptr, mevtHepsi, 5, o);
+        QCOMPARE(list.size(), size_t(2));
+        const TStokMuadilDto &r = *list[1];
+        QCOMPARE(r.StokId, ids[1]);
+        QCOMPARE(r.Bakiye, 6.0);
+        QCOMPARE(r.SatisFiyat, 50.0);
+        QCOMPARE(r.YakinMiad, QStringLiteral("31.03.2027"));
+        QCOMPARE(r.KurumunKarsiladigi, 45.0);
+        QCOMPARE(list[0]->StokEsdeger, 4.275);
+        // Only those with stock.
+        list = s.GetStokMuadilList(ids[0], nullptr, mevtOlan, 5, o);
+        QCOMPARE(list.size(), size_t(1));
+        QCOMPARE(s.GetBrowseListByMuadilKod(o.MuadilKodu, nullptr, mevtOlmayan).size(), 1);
+
+        // The choice among them.
+        QCOMPARE(s.GetMuadilEnYakinMiad({ids[0], ids[1]})->SeriNo(), QStringLiteral("S2"));
+        QCOMPARE(s.GetMuadilEnFazlaBakiyeliStok({ids[0], ids[1]})->Id(), ids[1]);
+        QCOMPARE(s.GetMuadilEnKarliStok({ids[0], ids[1]})->Id(), ids[1]); // the only one bought on an invoice
+        QVERIFY(!s.GetMuadilEnKarliStok({ids[0]}));
+        QVERIFY(!s.GetMuadilEnYakinMiad({ids[0]}));
+    }
+
+    void productWithoutGroup()
+    {
+        const int yalniz = d.Urun(QStringLiteral("8699200000001"), QStringLiteral("YALNIZ"), grup);
+        TStokService s(*d.manager);
+        const int yeni = s.GetNewMuadilGrupNo();
+        TStokService::TMuadilOzeti o;
+        const auto list = s.GetStokMuadilList(yalniz, nullptr, mevtHepsi, 0, o);
+        QCOMPARE(o.MuadilGrupNo, yeni);
+        QCOMPARE(o.MuadilKodu, QString::number(yeni));
+        QVERIFY(list.empty());
+        QVERIFY(!o.EnUcuzUrun);
+        QCOMPARE(s.EnUcuzEsdegerGetir(s.GetStokById(yalniz), QDateTime::currentDateTime(), 0), 0.0);
+    }
+
+    void moveTheWholeGroup()
+    {
+        const QList<int> ids = grubu({10, 11, 12}, {1, 1, 1});
+        const int yalniz = d.Urun(QStringLiteral("8699300000001"), QStringLiteral("KODSUZ"), grup);
+        const int kodsuz2 = d.Urun(QStringLiteral("8699300000002"), QStringLiteral("KODSUZ 2"), grup);
+        TStokService s(*d.manager);
+        s.UpdateStokMuadil(ids[1], QStringLiteral("YENİ"), 900, true);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK WHERE MUADIL_KODU = 'YENİ' AND MUADIL_GRUP_NO = 900"))
+                     .toInt(),
+                 3);
+        QCOMPARE(s.GetMuadilGrupNo(QStringLiteral("YENİ")), 900);
+        // A product without a code moves alone, not with every other code-less product.
+        s.UpdateStokMuadil(yalniz, QStringLiteral("TEK"), 901, true);
+        QCOMPARE(d.Value(QStringLiteral("SELECT MUADIL_KODU FROM STOK WHERE ID = ?"), {kodsuz2}).toString(), QString());
+        QCOMPARE(d.Value(QStringLiteral("SELECT MUADIL_KODU FROM STOK WHERE ID = ?"), {yalniz}).toString(), QStringLiteral("TEK"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMuadil)
+#include "tst_muadil.moc"
