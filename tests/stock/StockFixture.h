@@ -113,7 +113,7 @@ struct StockDb {
              const QString &parti = QString(), const QVariantMap &extra = {})
     {
         const int id = ++nextId;
-        QVariantMap row{{"ID", id}, {"ROW_VERSION", 1}, {"STOK_ID", stok}, {"SERI_NO", seriNo}, {"PARTI_NO", parti.isNull() ? QString(QLatin1String("")) : parti},
+        QVariantMap row{{"ID", id}, {"ROW_VERSION", 1}, {"STOK_ID", stok}, {"SERI_NO", seriNo.isNull() ? QString(QLatin1String("")) : seriNo}, {"PARTI_NO", parti.isNull() ? QString(QLatin1String("")) : parti},
                         {"SON_DURUMU", sonDurumu}, {"SON_HAREKET_BOLUMU", sonBolum}, {"MIAD_TARIHI", miad}};
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             row.insert(it.key(), it.value());
