@@ -16,17 +16,6 @@ using kalmora::orm::Prop;
 
 namespace {
 
-const char *const kBarkodlar[] = {"Barkod1", "Barkod2", "Barkod3", "Barkod4", "Barkod5",
-                                  "Barkod6", "Barkod7", "Barkod8", "Barkod9", "Barkod10"};
-
-Condition barkodKosulu(const QString &aBarkod)
-{
-    Condition c = Prop(QString::fromLatin1(kBarkodlar[0])) == aBarkod;
-    for (int i = 1; i < 10; ++i)
-        c = c || Prop(QString::fromLatin1(kBarkodlar[i])) == aBarkod;
-    return c;
-}
-
 QString barkodOf(const TStok &s, int i)
 {
     switch (i) {
@@ -148,12 +137,24 @@ QString TStokService::BarkodOku(const QString &aScan)
     return t;
 }
 
+// The id of the first product other than aHaric carrying the code in any
+// slot; each slot has an index of its own.
+int TStokService::BarkodluStokId(const QString &aBarkod, int aHaric)
+{
+    const QVariant id = StokSorgu::Deger(*FManager,
+                                         QStringLiteral("SELECT ID FROM STOK WHERE ") + StokSorgu::BarkodKosulu(QString(), 1)
+                                             + QStringLiteral(" AND ID <> $2 ORDER BY ID LIMIT 1"),
+                                         {aBarkod, aHaric});
+    return id.isValid() && !id.isNull() ? id.toInt() : 0;
+}
+
 TStok *TStokService::GetByBarkodWithFirst(const QString &aBarkod)
 {
     const QString barkod = BarkodOku(aBarkod);
     if (barkod.isEmpty())
         return nullptr;
-    return GetAll().Where(barkodKosulu(barkod)).OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
+    const int id = BarkodluStokId(barkod, 0);
+    return id ? GetById(id) : nullptr;
 }
 
 TStok *TStokService::GetByBarkodWithFirst2(int aStokId, const QString &aBarkod)
@@ -161,11 +162,8 @@ TStok *TStokService::GetByBarkodWithFirst2(int aStokId, const QString &aBarkod)
     const QString barkod = BarkodOku(aBarkod);
     if (barkod.isEmpty())
         return nullptr;
-    return GetAll()
-        .Where(Prop(QStringLiteral("Id")) != aStokId && barkodKosulu(barkod))
-        .OrderBy(QStringLiteral("Id"))
-        .Take(1)
-        .UniqueResult();
+    const int id = BarkodluStokId(barkod, aStokId);
+    return id ? GetById(id) : nullptr;
 }
 
 QList<TStok *> TStokService::GetByUrunAdiGetAll(const QString &aUrunAdi)

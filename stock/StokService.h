@@ -303,6 +303,7 @@ private:
     // One UPDATE of the product table (names from its mapping).
     void TopluGuncelle(const QString &aSet, const QString &aWhere, const QVariantList &aParams);
     const TProgramParametreleri &Parametreler();
+    int BarkodluStokId(const QString &aBarkod, int aHaric);
     int MuadilOrani();
 
     std::unique_ptr<TSeriMiadService> FSeriMiadService;

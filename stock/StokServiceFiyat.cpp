@@ -83,9 +83,7 @@ void TStokService::AddUpdateFiyatBySql(const QString &aBarkod, double aFiyat, co
     // One statement: the day's sale-price rows of the product take the price,
     // or a row is added; audit columns as every direct writer fills them.
     const QString sql = QStringLiteral(
-        "WITH s AS (SELECT ID FROM STOK WHERE BARKOD_1 = $1 OR BARKOD_2 = $1 OR BARKOD_3 = $1 OR BARKOD_4 = $1 "
-        "OR BARKOD_5 = $1 OR BARKOD_6 = $1 OR BARKOD_7 = $1 OR BARKOD_8 = $1 OR BARKOD_9 = $1 OR BARKOD_10 = $1 "
-        "ORDER BY ID LIMIT 1), "
+        "WITH s AS (SELECT ID FROM STOK WHERE ") + StokSorgu::BarkodKosulu(QString(), 1) + QStringLiteral(" ORDER BY ID LIMIT 1), "
         "u AS (UPDATE STOK_FIYAT f SET FIYAT = $2::double precision, LAST_MODIFIER_USER_ID = $4::integer, "
         "LAST_MODIFICATION_TIME = localtimestamp, ROW_VERSION = f.ROW_VERSION + 1 FROM s "
         "WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI >= $3::timestamp "
@@ -205,9 +203,7 @@ QList<kalmora::orm::ResultRow> TStokService::GetStokBilgi(const QString &aBarkod
     const QString barkod = BarkodOku(aBarkod);
     if (!barkod.isEmpty()) {
         params << barkod;
-        sql += QStringLiteral(" AND (s.BARKOD_1 = $2 OR s.BARKOD_2 = $2 OR s.BARKOD_3 = $2 OR s.BARKOD_4 = $2 "
-                              "OR s.BARKOD_5 = $2 OR s.BARKOD_6 = $2 OR s.BARKOD_7 = $2 OR s.BARKOD_8 = $2 "
-                              "OR s.BARKOD_9 = $2 OR s.BARKOD_10 = $2)");
+        sql += QStringLiteral(" AND ") + StokSorgu::BarkodKosulu(QStringLiteral("s"), 2);
     } else if (!aUrunAdi.isEmpty()) {
         params << aUrunAdi;
         sql += QStringLiteral(" AND s.URUN_ADI = $2");

@@ -44,6 +44,15 @@ int Yaz(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVaria
     return c.RowsAffected(q);
 }
 
+QString BarkodKosulu(const QString &aAlias, int aParam)
+{
+    const QString a = aAlias.isEmpty() ? QString() : aAlias + QLatin1Char('.');
+    QStringList alanlar;
+    for (int i = 1; i <= 10; ++i)
+        alanlar << QStringLiteral("%1BARKOD_%2").arg(a).arg(i);
+    return QStringLiteral("ARRAY[%1]::text[] @> ARRAY[$%2::text]").arg(alanlar.join(QStringLiteral(", "))).arg(aParam);
+}
+
 QDateTime GunBasi(const QDateTime &aTarih)
 {
     return QDateTime(aTarih.date(), QTime(0, 0));

@@ -30,6 +30,10 @@ QVariant Deger(kalmora::orm::ObjectManager &aManager, const QString &aSql, const
 // Runs a write under the connection's statement rules; returns the rows affected.
 int Yaz(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams = {});
 
+// "The product row carries the code $n in one of its ten barcode slots",
+// in the form the index IDX_STOK_BARKODLAR serves.
+QString BarkodKosulu(const QString &aAlias, int aParam);
+
 // Midnight of the day, and midnight of the next day: a calendar day as a
 // range that an index can use.
 QDateTime GunBasi(const QDateTime &aTarih);

@@ -5,25 +5,11 @@
 -- ---------------------------------------------------------------------------
 -- Indexes of the product, price, equivalent and serial look-ups
 -- ---------------------------------------------------------------------------
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_1 ON STOK (BARKOD_1)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_2 ON STOK (BARKOD_2)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_3 ON STOK (BARKOD_3)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_4 ON STOK (BARKOD_4)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_5 ON STOK (BARKOD_5)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_6 ON STOK (BARKOD_6)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_7 ON STOK (BARKOD_7)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_8 ON STOK (BARKOD_8)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_9 ON STOK (BARKOD_9)
-GO
-CREATE INDEX IF NOT EXISTS IDX_STOK_BARKOD_10 ON STOK (BARKOD_10)
+-- A product is found by any of its ten barcodes: one inverted index over the
+-- ten slots answers "which product carries this code" with one index probe.
+-- The expression must be written exactly like this in the queries.
+CREATE INDEX IF NOT EXISTS IDX_STOK_BARKODLAR ON STOK USING gin
+  ((ARRAY[BARKOD_1, BARKOD_2, BARKOD_3, BARKOD_4, BARKOD_5, BARKOD_6, BARKOD_7, BARKOD_8, BARKOD_9, BARKOD_10]::text[]))
 GO
 -- Name searches compare without case and mostly by the start of the name.
 CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI ON STOK (upper(URUN_ADI) varchar_pattern_ops)

@@ -24,7 +24,11 @@ class TestSeri : public QObject {
     int grup = 0;
     int n = 0;
 
-    int urun() { return d.Urun(QStringLiteral("86920000%1").arg(++n, 5, 10, QLatin1Char('0')), QStringLiteral("SERİLİ %1").arg(n), grup); }
+    int urun()
+    {
+        ++n;
+        return d.Urun(QStringLiteral("86920000%1").arg(n, 5, 10, QLatin1Char('0')), QStringLiteral("SERİLİ %1").arg(n), grup);
+    }
 
 private Q_SLOTS:
     void initTestCase()
