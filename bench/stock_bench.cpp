@@ -169,7 +169,8 @@ int main(int argc, char **argv)
                     a[i] = f ? f->Fiyat() : 0;
                 },
                 [&](int i) {
-                    QSqlQuery q = query(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
+                    // The whole row, as the service returns it.
+                    QSqlQuery q = query(QStringLiteral("SELECT FIYAT, * FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
                                                        "AND ISLEM_TARIHI::date <= ?::date ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1"),
                                         {ids[i], bugun});
                     b[i] = q.next() ? q.value(0).toDouble() : 0;
@@ -204,16 +205,16 @@ int main(int argc, char **argv)
                 [&](int i) {
                     const QString code = TStokService::BarkodOku(scans[i]);
                     QSqlQuery q = query(QStringLiteral(
-                                            "SELECT ID FROM STOK WHERE ARRAY[BARKOD_1, BARKOD_2, BARKOD_3, BARKOD_4, BARKOD_5, "
-                                            "BARKOD_6, BARKOD_7, BARKOD_8, BARKOD_9, BARKOD_10]::text[] @> ARRAY[?::text] "
-                                            "ORDER BY ID LIMIT 1"),
+                                            "SELECT * FROM STOK WHERE ID = (SELECT min(ID) FROM (SELECT ID FROM STOK WHERE "
+                                            "ARRAY[BARKOD_1, BARKOD_2, BARKOD_3, BARKOD_4, BARKOD_5, BARKOD_6, BARKOD_7, "
+                                            "BARKOD_8, BARKOD_9, BARKOD_10]::text[] @> ARRAY[?::text] OFFSET 0) b)"),
                                         {code});
                     b[i] = q.next() ? q.value(0).toInt() : 0;
                 });
             int diff = 0;
             for (size_t i = 0; i < ids.size(); ++i)
                 diff += a[i] != b[i] || a[i] != want[i];
-            report({QStringLiteral("look-up by any of ten barcodes / scan"), QStringLiteral("ms/call"), ts, th,
+            report({QStringLiteral("look-up of the product by any of ten barcodes / scan"), QStringLiteral("ms/call"), ts, th,
                     QStringLiteral("< 1 ms"), ts < 1, QStringLiteral("%1 of 1000 differ").arg(diff)});
         }
         // --- product browse with balances over all products ----------------

@@ -141,9 +141,12 @@ QString TStokService::BarkodOku(const QString &aScan)
 // slot; each slot has an index of its own.
 int TStokService::BarkodluStokId(const QString &aBarkod, int aHaric)
 {
+    // Materialised first: with "ORDER BY ID LIMIT 1" the planner would walk
+    // the primary key instead of probing the barcode index.
     const QVariant id = StokSorgu::Deger(*FManager,
-                                         QStringLiteral("SELECT ID FROM STOK WHERE ") + StokSorgu::BarkodKosulu(QString(), 1)
-                                             + QStringLiteral(" AND ID <> $2 ORDER BY ID LIMIT 1"),
+                                         QStringLiteral("WITH b AS MATERIALIZED (SELECT ID FROM STOK WHERE ")
+                                             + StokSorgu::BarkodKosulu(QString(), 1)
+                                             + QStringLiteral(") SELECT min(ID) FROM b WHERE ID <> $2"),
                                          {aBarkod, aHaric});
     return id.isValid() && !id.isNull() ? id.toInt() : 0;
 }

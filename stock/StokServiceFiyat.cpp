@@ -83,7 +83,8 @@ void TStokService::AddUpdateFiyatBySql(const QString &aBarkod, double aFiyat, co
     // One statement: the day's sale-price rows of the product take the price,
     // or a row is added; audit columns as every direct writer fills them.
     const QString sql = QStringLiteral(
-        "WITH s AS (SELECT ID FROM STOK WHERE ") + StokSorgu::BarkodKosulu(QString(), 1) + QStringLiteral(" ORDER BY ID LIMIT 1), "
+        "WITH b AS MATERIALIZED (SELECT ID FROM STOK WHERE ") + StokSorgu::BarkodKosulu(QString(), 1) + QStringLiteral("), "
+        "s AS (SELECT min(ID) AS ID FROM b HAVING count(*) > 0), "
         "u AS (UPDATE STOK_FIYAT f SET FIYAT = $2::double precision, LAST_MODIFIER_USER_ID = $4::integer, "
         "LAST_MODIFICATION_TIME = localtimestamp, ROW_VERSION = f.ROW_VERSION + 1 FROM s "
         "WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI >= $3::timestamp "
