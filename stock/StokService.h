@@ -253,7 +253,8 @@ public:
     void KdvDegisikliginiUygula(const TOwningList<TKdvDegisecekStokDto> &aListe, bool aFiyatGuncelle);
     // Monthly minimum and maximum of the products of a group and/or
     // manufacturer (all without either); with a date only of those that
-    // moved on that day. Returns the number of products changed.
+    // moved on that day. One statement; tells the user how many products
+    // changed (MinMaxSonucMesaji) and returns that number.
     int UpdateMinMaxDeger(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFirma, const QDateTime &aIslemTarihi,
                           const std::array<double, 12> &_MinValue, const std::array<double, 12> &_MaxValue);
     // The message shown after UpdateMinMaxDeger.

@@ -5,6 +5,7 @@
 #include "stock/StokService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "data/Stok.h"
 #include "data/StokDepartman.h"
@@ -233,6 +234,7 @@ int TStokService::UpdateMinMaxDeger(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFir
         + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
     const int n = StokSorgu::Yaz(*FManager, sql, params);
     Progress(n, n);
+    Tools::MessageDialog(QString(), MinMaxSonucMesaji(n));
     return n;
 }
 

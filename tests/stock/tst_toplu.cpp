@@ -9,6 +9,7 @@
 #include "data/StokDepartman.h"
 #include "data/StokUrunGrubu.h"
 #include "stock/StokService.h"
+#include "tests/harness/RecordingInteraction.h"
 
 using namespace stockfx;
 
@@ -154,7 +155,10 @@ private Q_SLOTS:
             mx[i] = 10 * (i + 1);
         }
         // Only the products that moved on that day (a temporary line too).
+        kalmora::test::TRecordedInteraction kayit;
         QCOMPARE(s.UpdateMinMaxDeger(s.GetUrunGrubuById(g1), nullptr, at(2025, 9, 3), mn, mx), 1);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("|1 Adet Ürünün Minimum ve Maksimum Değerler Düzenlendi!")});
         QCOMPARE(ids(QStringLiteral("MINIMUM_03 = 3 AND MAXIMUM_12 = 120")), QList<int>{a});
         QCOMPARE(s.UpdateMinMaxDeger(nullptr, nullptr, QDateTime(), mn, mx), 3);
         QCOMPARE(ids(QStringLiteral("MINIMUM_01 = 1")), (QList<int>{a, b, c}));
