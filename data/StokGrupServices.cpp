@@ -14,6 +14,40 @@ QString StokGrupMuafAlani(const kalmora::orm::ClassMapping *aClass)
     return QStringLiteral("Kod");
 }
 
+TStokDepartmanService::TStokDepartmanService() = default;
+TStokDepartmanService::TStokDepartmanService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokDepartmanService::~TStokDepartmanService() = default;
+TStokRafService::TStokRafService() = default;
+TStokRafService::TStokRafService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokRafService::~TStokRafService() = default;
+TStokAtcKoduService::TStokAtcKoduService() = default;
+TStokAtcKoduService::TStokAtcKoduService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokAtcKoduService::~TStokAtcKoduService() = default;
+TStokIcBirimService::TStokIcBirimService() = default;
+TStokIcBirimService::TStokIcBirimService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokIcBirimService::~TStokIcBirimService() = default;
+TStokFirmaService::TStokFirmaService() = default;
+TStokFirmaService::TStokFirmaService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokFirmaService::~TStokFirmaService() = default;
+TStokFormulBirimService::TStokFormulBirimService() = default;
+TStokFormulBirimService::TStokFormulBirimService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokFormulBirimService::~TStokFormulBirimService() = default;
+TStokIcAdetService::TStokIcAdetService() = default;
+TStokIcAdetService::TStokIcAdetService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokIcAdetService::~TStokIcAdetService() = default;
+TStokEtkenMaddeService::TStokEtkenMaddeService() = default;
+TStokEtkenMaddeService::TStokEtkenMaddeService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokEtkenMaddeService::~TStokEtkenMaddeService() = default;
+TStokOzelGrup1Service::TStokOzelGrup1Service() = default;
+TStokOzelGrup1Service::TStokOzelGrup1Service(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokOzelGrup1Service::~TStokOzelGrup1Service() = default;
+TStokOzelGrup2Service::TStokOzelGrup2Service() = default;
+TStokOzelGrup2Service::TStokOzelGrup2Service(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokOzelGrup2Service::~TStokOzelGrup2Service() = default;
+TStokOzelGrup3Service::TStokOzelGrup3Service() = default;
+TStokOzelGrup3Service::TStokOzelGrup3Service(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
+TStokOzelGrup3Service::~TStokOzelGrup3Service() = default;
+
 TStokDepartman *TStokDepartmanService::GetByAdi(const QString &aAdi)
 {
     if (aAdi.isEmpty())

@@ -49,17 +49,24 @@ private:
 
 class TStokDepartmanService : public TStokGrupServiceBase<TStokDepartman, TStokDepartmanRepository> {
 public:
-    using TStokGrupServiceBase::TStokGrupServiceBase;
+    TStokDepartmanService();
+    explicit TStokDepartmanService(kalmora::orm::ObjectManager &aManager);
+    ~TStokDepartmanService() override;
     // nullptr for an empty name.
     TStokDepartman *GetByAdi(const QString &aAdi);
     // The department of that name, made with the VAT rate when missing.
     TStokDepartman *GetAddStokDepartman(const QString &aAdi, double aKdvOrani);
 };
 
+// Each class's constructors and destructor are defined out of line
+// (StokGrupServices.cpp, StokGrupServiceTanimlari.cpp): the generic service and
+// repository are compiled for it there once, not in every file that makes one.
 #define KALMORA_STOK_GRUP_SERVICE(Name)                                                    \
     class T##Name##Service : public TStokGrupServiceBase<T##Name, T##Name##Repository> { \
     public:                                                                                \
-        using TStokGrupServiceBase::TStokGrupServiceBase;                                  \
+        T##Name##Service();                                                                \
+        explicit T##Name##Service(kalmora::orm::ObjectManager &aManager);                  \
+        ~T##Name##Service() override;                                                      \
     };
 
 KALMORA_STOK_GRUP_SERVICE(StokFormulBirim)
@@ -83,7 +90,9 @@ KALMORA_STOK_GRUP_SERVICE(StokOzelGrup3)
 
 class TStokRafService : public TStokGrupServiceBase<TStokRaf, TStokRafRepository> {
 public:
-    using TStokGrupServiceBase::TStokGrupServiceBase;
+    TStokRafService();
+    explicit TStokRafService(kalmora::orm::ObjectManager &aManager);
+    ~TStokRafService() override;
     TStokRaf *GetRafByAdi(const QString &aAdi);
     // A new shelf with an empty code and the name as description.
     TStokRaf *SaveNewRaf(const QString &aAdi);
@@ -91,14 +100,18 @@ public:
 
 class TStokAtcKoduService : public TStokGrupServiceBase<TStokAtcKodu, TStokAtcKoduRepository> {
 public:
-    using TStokGrupServiceBase::TStokGrupServiceBase;
+    TStokAtcKoduService();
+    explicit TStokAtcKoduService(kalmora::orm::ObjectManager &aManager);
+    ~TStokAtcKoduService() override;
     // The entry of the code, made with the description when missing; nullptr for a blank code.
     TStokAtcKodu *GetAtcKodu(const QString &aKod, const QString &aAciklama);
 };
 
 class TStokIcBirimService : public TStokGrupServiceBase<TStokIcBirim, TStokIcBirimRepository> {
 public:
-    using TStokGrupServiceBase::TStokGrupServiceBase;
+    TStokIcBirimService();
+    explicit TStokIcBirimService(kalmora::orm::ObjectManager &aManager);
+    ~TStokIcBirimService() override;
     // By code, else by description, else made with both set to the code; nullptr for a blank code.
     TStokIcBirim *GetIcBirim(const QString &aKod);
     TStokIcBirim *GetIcBirimByAciklama(const QString &aAciklama);
@@ -106,7 +119,9 @@ public:
 
 class TStokFirmaService : public TStokGrupServiceBase<TStokFirma, TStokFirmaRepository> {
 public:
-    using TStokGrupServiceBase::TStokGrupServiceBase;
+    TStokFirmaService();
+    explicit TStokFirmaService(kalmora::orm::ObjectManager &aManager);
+    ~TStokFirmaService() override;
     // By code, else by description, else made with both set to the code; nullptr for an empty code.
     TStokFirma *GetFirma(const QString &aKod);
     TStokFirma *GetFirmaByVademecumId(int aVademecumId);

@@ -277,3 +277,7 @@ void TSeriMiadHareketService::UpdateItsBildirimByIDWithSql(int aID, bool aItsBil
                                  r.GetColumnName(QStringLiteral("GLNNo")), r.GetColumnName(QStringLiteral("Id")));
     r.ExecuteSqlStatement(sql, {aItsBildirim ? QStringLiteral("T") : QStringLiteral("F"), aGLNNo, aID});
 }
+
+TSeriMiadHareketService::TSeriMiadHareketService() = default;
+TSeriMiadHareketService::TSeriMiadHareketService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager) {}
+TSeriMiadHareketService::~TSeriMiadHareketService() = default;

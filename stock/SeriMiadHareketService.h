@@ -31,7 +31,9 @@ using TITSSatisBildirici =
 // product and the drug-tracking flags.
 class TSeriMiadHareketService : public TServiceBase<TSeriMiadHareket, TSeriMiadHareketRepository> {
 public:
-    using TServiceBase::TServiceBase;
+    TSeriMiadHareketService();
+    explicit TSeriMiadHareketService(kalmora::orm::ObjectManager &aManager);
+    ~TSeriMiadHareketService() override;
 
     QList<TSeriMiadHareket *> GetListBySeriMiadId(int aSeriMiadId);
     // The movements in the order that decides the serial's state.

@@ -169,3 +169,7 @@ double TStokFiyatService::FiyatArtisOrani(double EskiFiyat, double YeniFiyat)
 {
     return Tools::CalculatePercent(EskiFiyat, YeniFiyat);
 }
+
+TStokFiyatService::TStokFiyatService() = default;
+TStokFiyatService::TStokFiyatService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager) {}
+TStokFiyatService::~TStokFiyatService() = default;

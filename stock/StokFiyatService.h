@@ -13,7 +13,9 @@
 // its day. Every day test is a range on ISLEM_TARIHI, so the index serves it.
 class TStokFiyatService : public TServiceBase<TStokFiyat, TStokFiyatRepository> {
 public:
-    using TServiceBase::TServiceBase;
+    TStokFiyatService();
+    explicit TStokFiyatService(kalmora::orm::ObjectManager &aManager);
+    ~TStokFiyatService() override;
 
     TStokFiyat *FiyatGetir(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
     TStokFiyat *FiyatGetir(int aStokId, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);

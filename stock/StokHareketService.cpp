@@ -302,3 +302,7 @@ void TStokHareketService::DeleteSeriMiadHareketById(int aSeriMiadHareketId)
     if (service.Entity())
         service.Delete(service.Entity());
 }
+
+TStokHareketService::TStokHareketService() = default;
+TStokHareketService::TStokHareketService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager) {}
+TStokHareketService::~TStokHareketService() = default;

@@ -15,7 +15,9 @@ class TCariBase;
 // (not including) midnight after the last.
 class TStokHareketService : public TServiceBase<TStokHareket, TStokHareketRepository> {
 public:
-    using TServiceBase::TServiceBase;
+    TStokHareketService();
+    explicit TStokHareketService(kalmora::orm::ObjectManager &aManager);
+    ~TStokHareketService() override;
 
     TStokHareket *FindStokHareketById(int aHarId) { return GetById(aHarId); }
     QList<TStokHareket *> GetListByStokId(int aStokId, const QDateTime &aBasTarih, const QDateTime &aBitTarih,

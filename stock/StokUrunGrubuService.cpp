@@ -37,3 +37,5 @@ TStokUrunGrubu *TStokUrunGrubuService::GetAddUrunGrubu(const QString &aAdi, doub
     Save(g.get());
     return g.release();
 }
+
+TStokUrunGrubuService::~TStokUrunGrubuService() = default;

@@ -10,6 +10,7 @@ class TStokUrunGrubuService : public TServiceBase<TStokUrunGrubu, TStokUrunGrubu
 public:
     TStokUrunGrubuService();
     explicit TStokUrunGrubuService(kalmora::orm::ObjectManager &aManager);
+    ~TStokUrunGrubuService() override;
 
     // nullptr for an empty name.
     TStokUrunGrubu *GetByAdi(const QString &aAdi);
