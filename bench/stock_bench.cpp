@@ -226,8 +226,8 @@ int main(int argc, char **argv)
                 [&](int) {
                     b.clear();
                     QSqlQuery q = query(QStringLiteral(
-                        "SELECT s.ID, (SELECT coalesce(sum(FARK), 0) FROM STOK_HAREKET h WHERE h.STOK_ID = s.ID AND h.GECICI = 'F') "
-                        "FROM STOK s ORDER BY s.URUN_ADI, s.ID"));
+                        "SELECT s.ID, coalesce(h.BAKIYE, 0) FROM STOK s LEFT JOIN (SELECT STOK_ID, sum(GIREN) - sum(CIKAN) AS BAKIYE "
+                        "FROM STOK_HAREKET WHERE GECICI = 'F' GROUP BY STOK_ID) h ON h.STOK_ID = s.ID ORDER BY s.URUN_ADI, s.ID"));
                     while (q.next())
                         b.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
                 });
@@ -248,8 +248,9 @@ int main(int argc, char **argv)
                     QSqlQuery q = query(QStringLiteral(
                         "SELECT s.ID, coalesce((SELECT f.FIYAT FROM STOK_FIYAT f WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 "
                         "AND f.ISLEM_TARIHI::date <= ?::date ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0), "
-                        "(SELECT coalesce(sum(FARK), 0) FROM STOK_HAREKET h WHERE h.STOK_ID = s.ID AND h.GECICI = 'F') "
-                        "FROM STOK s WHERE s.DURUM = 'T' ORDER BY s.ID"),
+                        "coalesce(h.BAKIYE, 0) FROM STOK s LEFT JOIN (SELECT STOK_ID, sum(GIREN) - sum(CIKAN) AS BAKIYE "
+                        "FROM STOK_HAREKET WHERE GECICI = 'F' GROUP BY STOK_ID) h ON h.STOK_ID = s.ID "
+                        "WHERE s.DURUM = 'T' ORDER BY s.ID"),
                         {bugun});
                     while (q.next())
                         b.emplace_back(q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble());
@@ -280,7 +281,7 @@ int main(int argc, char **argv)
                     QSqlQuery q = query(QStringLiteral(
                         "SELECT s.ID, coalesce((SELECT f.FIYAT FROM STOK_FIYAT f WHERE f.STOK_ID = s.ID AND f.FIYAT_TIPI = 2 "
                         "AND f.ISLEM_TARIHI::date <= ?::date ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0), "
-                        "(SELECT coalesce(sum(FARK), 0) FROM STOK_HAREKET h WHERE h.STOK_ID = s.ID AND h.GECICI = 'F'), "
+                        "(SELECT coalesce(sum(GIREN) - sum(CIKAN), 0) FROM STOK_HAREKET h WHERE h.STOK_ID = s.ID AND h.GECICI = 'F'), "
                         "(SELECT min(m.MIAD_TARIHI) FROM SERI_MIAD m WHERE m.STOK_ID = s.ID AND m.SON_DURUMU = 1) "
                         "FROM STOK s WHERE s.MUADIL_KODU = (SELECT MUADIL_KODU FROM STOK WHERE ID = ?) ORDER BY s.ID"),
                         {bugun, ids[i]});
