@@ -97,13 +97,7 @@ int main(int argc, char **argv)
         if (QByteArray(argv[i]) == "--scale")
             scale = QByteArray(argv[i + 1]).toDouble();
     try {
-        kalmora::bench::PharmacyVolume v;
-        v.products = int(v.products * scale);
-        v.movements = int(v.movements * scale);
-        v.documents = int(v.documents * scale);
-        v.prescriptions = int(v.prescriptions * scale);
-        v.patients = std::max(100, int(v.patients * scale));
-        v.doctors = std::max(20, int(v.doctors * scale));
+        const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;
         timer.start();
         g_db = kalmora::test::objectsDatabase();

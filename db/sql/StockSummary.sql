@@ -144,7 +144,11 @@ DROP FUNCTION IF EXISTS dbo.StokBakiyeOzetiFarklari()
 GO
 CREATE FUNCTION dbo.StokBakiyeOzetiFarklari()
 RETURNS TABLE (STOK_ID integer, OZET_BAKIYE double precision, HAREKET_BAKIYE double precision)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+BEGIN
+  RETURN QUERY
   SELECT coalesce(o.STOK_ID, h.STOK_ID),
          coalesce(o.GIREN - o.CIKAN, 0)::double precision,
          coalesce(h.GIREN - h.CIKAN, 0)::double precision
@@ -153,7 +157,8 @@ LANGUAGE sql STABLE AS $$
              FROM STOK_HAREKET x
              WHERE x.GECICI = 'F' AND x.STOK_ID IS NOT NULL
              GROUP BY x.STOK_ID) h ON h.STOK_ID = o.STOK_ID
-  WHERE coalesce(o.GIREN, 0) <> coalesce(h.GIREN, 0) OR coalesce(o.CIKAN, 0) <> coalesce(h.CIKAN, 0)
+  WHERE coalesce(o.GIREN, 0) <> coalesce(h.GIREN, 0) OR coalesce(o.CIKAN, 0) <> coalesce(h.CIKAN, 0);
+END
 $$
 GO
 
