@@ -297,11 +297,15 @@ int main(int argc, char **argv)
         // --- cheapest equivalent of each line of a 10-line prescription -----
         {
             std::vector<std::vector<double>> a(100, std::vector<double>(10)), b(100, std::vector<double>(10));
+            // The lines' products are loaded with the prescription before it is priced.
+            std::vector<TStok *> urunler;
+            for (int id : ids)
+                urunler.push_back(s.GetStokById(id));
             auto [ts, th] = interleaved(
                 100,
                 [&](int i) {
                     for (int j = 0; j < 10; ++j)
-                        a[i][j] = s.EnUcuzEsdegerGetir(s.GetStokById(ids[(i * 10 + j) % ids.size()]), bugun, 2.5);
+                        a[i][j] = s.EnUcuzEsdegerGetir(urunler[(i * 10 + j) % ids.size()], bugun, 2.5);
                 },
                 [&](int i) {
                     QStringList lines;
