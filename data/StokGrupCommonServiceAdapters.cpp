@@ -1,5 +1,5 @@
 #include "data/GrupCommonServiceAdapters.h"
-#include "data/StokService.h"
+#include "data/StokGrupServices.h"
 
 // The common implementation of the product's code lists, compiled once here.
 template class TGrupCommonServiceBase<TStokEtkenMadde, IServiceBase<TStokEtkenMadde>>;

@@ -130,8 +130,7 @@ private Q_SLOTS:
         line->SetGiren(7);
         line->SetFark(7);
         line->SetIslemTarihi(at(2025, 5, 1, 9));
-        m.Save(line.get());
-        TStokHareket *h = line.release();
+        TStokHareket *h = &m.Save(std::move(line));
         QVERIFY(d.OzetDogru());
         QCOMPARE(s.GetBakiye(a), 7.0);
 
