@@ -199,7 +199,7 @@ void TServiceCore::RefreshAllEntitiesInObjectManager()
         FManager->Refresh(e);
 }
 
-void TServiceCore::RunSave(const std::function<void()> &write)
+void TServiceCore::RunWrite(const std::function<void()> &write, bool isDelete)
 {
     std::unique_ptr<Transaction> local;
     try {
@@ -209,25 +209,22 @@ void TServiceCore::RunSave(const std::function<void()> &write)
         if (local)
             local->Commit();
     } catch (...) {
+        // On a failed delete the buffer keeps the entity: the user sees it still there.
         RollbackQuietly(local.get());
+        if (isDelete)
+            RaiseDeleteFailure(std::current_exception());
         RaiseSaveFailure(std::current_exception(), FShowConcurrencyException, FConcurrencyExceptionRaised);
     }
 }
 
+void TServiceCore::RunSave(const std::function<void()> &write)
+{
+    RunWrite(write, false);
+}
+
 void TServiceCore::RunDelete(const std::function<void()> &write)
 {
-    std::unique_ptr<Transaction> local;
-    try {
-        if (!FTransaction)
-            local = FManager->GetConnection().BeginTransaction();
-        write();
-        if (local)
-            local->Commit();
-    } catch (...) {
-        // The buffer keeps the entity: the user sees it still there.
-        RollbackQuietly(local.get());
-        RaiseDeleteFailure(std::current_exception());
-    }
+    RunWrite(write, true);
 }
 
 void TServiceCore::NeighbourWhere(CriteriaBase &c, int id, bool next)

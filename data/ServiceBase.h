@@ -101,6 +101,7 @@ protected:
     // commits; a failure rolls that back and raises the program's exception.
     void RunSave(const std::function<void()> &write);
     void RunDelete(const std::function<void()> &write);
+    void RunWrite(const std::function<void()> &write, bool isDelete);
     // The condition and order of GetNext / GetPrior.
     static void NeighbourWhere(kalmora::orm::CriteriaBase &c, int id, bool next);
     static void NeighbourOrder(kalmora::orm::CriteriaBase &c, bool next);
