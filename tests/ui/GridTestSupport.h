@@ -1,0 +1,54 @@
+#pragma once
+
+// Shared pieces of the grid and tree tests: a small row source held in
+// memory and a shown, focused widget.
+
+#include "ui/GridRowSource.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace kalmora::test {
+
+// Rows in memory with fields as given.
+class TListRowSource : public kalmora::ui::IGridRowSource {
+public:
+    TListRowSource(QList<kalmora::ui::TGridField> aFields, QList<QVariantList> aRows)
+        : FFields(std::move(aFields)), FRows(std::move(aRows))
+    {
+    }
+    QList<kalmora::ui::TGridField> Fields() const override { return FFields; }
+    void Reopen() override { FRead = 0; }
+    QList<QVariantList> Fetch(int aCount) override
+    {
+        const QList<QVariantList> rows = FRows.mid(FRead, aCount);
+        FRead += int(rows.size());
+        return rows;
+    }
+    bool AtEnd() const override { return FRead >= FRows.size(); }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        Posted << aValues;
+        Q_UNUSED(aRow);
+        return aValues;
+    }
+    QList<QVariantList> Posted;
+
+private:
+    QList<kalmora::ui::TGridField> FFields;
+    QList<QVariantList> FRows;
+    int FRead = 0;
+};
+
+// Shows the widget as the active window with the focus in it.
+inline bool showFocused(QWidget *aWidget)
+{
+    aWidget->resize(640, 420);
+    aWidget->show();
+    QApplication::setActiveWindow(aWidget);
+    aWidget->setFocus();
+    return QTest::qWaitForWindowActive(aWidget);
+}
+
+} // namespace kalmora::test

@@ -1,0 +1,637 @@
+// The grid over the one table model: paging of SQL cursors, data-set states,
+// required fields, marks, footer summaries, the focused row around bulk
+// changes, the system's keys, editors by edit-properties class, and the
+// data link's handlers. Windows are driven with keys and the mouse.
+
+#include "common/ApplicationExceptions.h"
+#include "data/Doktor.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/Mapping.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/harness/TestCluster.h"
+#include "tests/ui/GridTestSupport.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace kalmora::ui;
+using kalmora::test::TRecordedInteraction;
+
+namespace {
+
+constexpr int kRows = 1000;
+
+enum Col { cId, cAdi, cFiyat, cMiktar, cGrup };
+
+} // namespace
+
+class TestGrid : public QObject {
+    Q_OBJECT
+
+    QSqlDatabase FDb;
+    std::unique_ptr<kalmora::orm::Connection> FConnection;
+
+    void exec(const QString &sql)
+    {
+        QSqlQuery q(FDb);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+
+    // A grid over the product rows of the test table, shown and focused.
+    struct TGridUnderTest {
+        std::unique_ptr<TGridModel> Model = std::make_unique<TGridModel>();
+        std::unique_ptr<TNorvik_cxGrid> Grid = std::make_unique<TNorvik_cxGrid>();
+    };
+    std::unique_ptr<TGridUnderTest> openGrid(int aPageSize = 100, bool aGridMode = true)
+    {
+        auto t = std::make_unique<TGridUnderTest>();
+        t->Model->SetGridModeBufferCount(aPageSize);
+        t->Model->SetGridMode(aGridMode);
+        t->Model->Open(std::make_unique<TSqlCursorRowSource>(
+            *FConnection, QStringLiteral("SELECT id, adi, fiyat, miktar, grup_id FROM urun WHERE id <= ? ORDER BY id"),
+            QVariantList{kRows}));
+        t->Model->Column(cId).ReadOnly = true;
+        t->Grid->SetDataSource(t->Model.get());
+        kalmora::test::showFocused(t->Grid.get());
+        t->Grid->setCurrentIndex(t->Model->index(0, cAdi));
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FDb = kalmora::test::freshDatabase();
+        FConnection = std::make_unique<kalmora::orm::Connection>(FDb);
+        exec(QStringLiteral("CREATE TABLE urun (id INTEGER PRIMARY KEY, adi VARCHAR(50), fiyat DOUBLE PRECISION, "
+                            "miktar INTEGER, grup_id INTEGER)"));
+        exec(QStringLiteral("INSERT INTO urun SELECT g, 'URUN ' || g, g * 1.5, g % 7, NULL "
+                            "FROM generate_series(1, %1) g").arg(kRows));
+    }
+
+    void cleanupTestCase()
+    {
+        FConnection.reset();
+    }
+
+    // --- paging ----------------------------------------------------------------
+
+    void pagingFetchesAsTheUserScrolls_data()
+    {
+        QTest::addColumn<int>("ctrlEnds");
+        QTest::addColumn<int>("expectedRows");
+        QTest::newRow("opened") << 0 << 100;
+        QTest::newRow("one jump to the end") << 1 << 200;
+        QTest::newRow("three jumps") << 3 << 400;
+        QTest::newRow("past the last row") << 15 << kRows;
+    }
+    void pagingFetchesAsTheUserScrolls()
+    {
+        QFETCH(int, ctrlEnds);
+        QFETCH(int, expectedRows);
+        auto t = openGrid();
+        for (int i = 0; i < ctrlEnds; ++i) {
+            QTest::keyClick(t->Grid.get(), Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(t->Model->rowCount(), expectedRows);
+        QCOMPARE(t->Model->AllLoaded(), expectedRows == kRows);
+        // Rows arrive in order and whole.
+        QCOMPARE(t->Model->Value(expectedRows - 1, cId).toInt(), expectedRows);
+        QCOMPARE(t->Model->Value(expectedRows - 1, cAdi).toString(), QStringLiteral("URUN %1").arg(expectedRows));
+    }
+
+    void leavingGridModeReadsEveryRow()
+    {
+        auto t = openGrid();
+        QCOMPARE(t->Model->rowCount(), 100);
+        t->Model->SetGridMode(false);
+        QCOMPARE(t->Model->rowCount(), kRows);
+        QVERIFY(!t->Model->canFetchMore({}));
+    }
+
+    // --- data-set states --------------------------------------------------------
+
+    // Steps, comma-separated: "type:<text>" opens the editor of row 1's name
+    // and types; "enter", "down", "esc", "ins" are keys; "cancel" and "post"
+    // are the data set's operations.
+    void editPostCancel_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("nameOfRow1");
+        const QString old = QStringLiteral("URUN 2");
+        const int browse = int(TDataSetState::dsBrowse), edit = int(TDataSetState::dsEdit),
+                  insert = int(TDataSetState::dsInsert);
+        QTest::newRow("typed, enter: row stays in edit") << "type:YENI AD,enter" << edit << 100 << "YENI AD";
+        QTest::newRow("leaving the row posts it") << "type:YENI AD,enter,down" << browse << 100 << "YENI AD";
+        QTest::newRow("cancel puts the old value back") << "type:YENI AD,enter,cancel" << browse << 100 << old;
+        QTest::newRow("post writes") << "type:YENI AD,enter,post" << browse << 100 << "YENI AD";
+        QTest::newRow("esc on the grid keeps the edit") << "type:YENI AD,enter,esc" << edit << 100 << "YENI AD";
+        QTest::newRow("insert appends a row in insert state") << "ins" << insert << kRows + 1 << old;
+        QTest::newRow("cancel drops the inserted row") << "ins,cancel" << browse << kRows << old;
+    }
+    void editPostCancel()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, state);
+        QFETCH(int, rows);
+        QFETCH(QString, nameOfRow1);
+        auto t = openGrid();
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, true, true, true);
+        t->Grid->setCurrentIndex(t->Model->index(1, cAdi));
+        for (const QString &step : steps.split(u',')) {
+            if (step.startsWith(QLatin1String("type:"))) {
+                QVERIFY(t->Grid->OpenEditor());
+                auto *editor = qobject_cast<QLineEdit *>(t->Grid->ActiveEditor());
+                QVERIFY(editor);
+                editor->selectAll();
+                QTest::keyClicks(editor, step.mid(5));
+            } else if (step == QLatin1String("enter")) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (step == QLatin1String("down")) {
+                QTest::keyClick(t->Grid.get(), Qt::Key_Down);
+            } else if (step == QLatin1String("esc")) {
+                QTest::keyClick(t->Grid.get(), Qt::Key_Escape);
+            } else if (step == QLatin1String("ins")) {
+                QTest::keyClick(t->Grid.get(), Qt::Key_Insert);
+            } else if (step == QLatin1String("cancel")) {
+                t->Model->Cancel();
+            } else if (step == QLatin1String("post")) {
+                QVERIFY(t->Model->Post());
+            }
+            QCoreApplication::processEvents(); // the delegate commits an editor's value queued
+        }
+        QCOMPARE(int(t->Model->State()), state);
+        QCOMPARE(t->Model->rowCount(), rows);
+        QCOMPARE(t->Model->Value(1, cAdi).toString(), nameOfRow1);
+        if (state == int(TDataSetState::dsInsert)) {
+            // The new row has the focus with its first editable cell's editor open.
+            QCOMPARE(t->Grid->currentIndex().row(), rows - 1);
+            QVERIFY(t->Grid->ActiveEditor());
+        }
+    }
+
+    // --- required fields ---------------------------------------------------------
+
+    void requiredColumnRefusesPostWithMessage()
+    {
+        TRecordedInteraction recorded;
+        const kalmora::orm::ClassMapping *cls = kalmora::orm::Model::Class<TDoktor>();
+        auto source = std::make_unique<TEntityRowSource>(
+            *cls, QStringList{QStringLiteral("Id"), QStringLiteral("Adi"), QStringLiteral("Soyadi"),
+                              QStringLiteral("DiplomaNo")},
+            QList<kalmora::orm::Entity *>{});
+        TEntityRowSource *entities = source.get();
+        TGridModel model;
+        model.Columns() = {TGridColumn::Of(QStringLiteral("Id"), QStringLiteral("No")),
+                           TGridColumn::Of(QStringLiteral("Adi"), QStringLiteral("Adı")),
+                           TGridColumn::Of(QStringLiteral("Soyadi"), QStringLiteral("Soyadı")),
+                           TGridColumn::Of(QStringLiteral("DiplomaNo"), QStringLiteral("Diploma No"))};
+        model.Open(std::move(source));
+        QVERIFY(model.Column(1).Required && model.Column(2).Required && !model.Column(3).Required);
+        QVERIFY(model.Column(0).AutoIncrement);
+
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        TDevExpressGridProperties::Prepare(&grid, false, false, true, true, true);
+        QVERIFY(kalmora::test::showFocused(&grid));
+
+        // Insert: a new row, the first editable cell (the name) focused.
+        QTest::keyClick(&grid, Qt::Key_Insert);
+        QCOMPARE(model.State(), TDataSetState::dsInsert);
+        QCOMPARE(grid.currentIndex().column(), 1);
+        QVERIFY(grid.OpenEditor());
+        QTest::keyClicks(grid.ActiveEditor(), QStringLiteral("AHMET"));
+        QTest::keyClick(grid.ActiveEditor(), Qt::Key_Down); // leaving the row posts it
+
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Soyadı alanına geçerli bir değer girmelisiniz!")});
+        QCOMPARE(model.State(), TDataSetState::dsInsert);
+        QCOMPARE(grid.currentIndex(), model.index(0, 2));
+        QVERIFY(grid.ActiveEditor()); // open on the offending column
+
+        QTest::keyClicks(grid.ActiveEditor(), QStringLiteral("YILMAZ"));
+        QVERIFY(model.Post());
+        QCOMPARE(model.State(), TDataSetState::dsBrowse);
+        auto *doktor = static_cast<TDoktor *>(entities->EntityAt(0));
+        QCOMPARE(cls->GetMember(QStringLiteral("Adi")).Value(*doktor).toString(), QStringLiteral("AHMET"));
+        QCOMPARE(cls->GetMember(QStringLiteral("Soyadi")).Value(*doktor).toString(), QStringLiteral("YILMAZ"));
+        QCOMPARE(recorded.Record->Entries.size(), 1);
+    }
+
+    void requiredCheckCases_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<bool>("autoIncrement");
+        QTest::addColumn<QString>("properties");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<QVariant>("postedValue");
+        const QString lookup = LookupComboBoxWithButtons;
+        QTest::newRow("required number 0 is a value") << QVariant(0) << true << false << "" << true << QVariant(0);
+        QTest::newRow("required empty text") << QVariant(QString("")) << true << false << "" << false << QVariant();
+        QTest::newRow("required null") << QVariant() << true << false << "" << false << QVariant();
+        QTest::newRow("empty auto-increment key") << QVariant() << true << true << "" << true << QVariant();
+        QTest::newRow("empty lookup not required: -1") << QVariant() << false << false << lookup << true << QVariant(-1);
+        QTest::newRow("empty lookup required") << QVariant() << true << false << lookup << false << QVariant();
+        QTest::newRow("empty text not required") << QVariant(QString("")) << false << false << "" << true
+                                                 << QVariant(QString(""));
+    }
+    void requiredCheckCases()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, required);
+        QFETCH(bool, autoIncrement);
+        QFETCH(QString, properties);
+        QFETCH(bool, posted);
+        QFETCH(QVariant, postedValue);
+        TRecordedInteraction recorded;
+        TGridField field{.FieldName = QStringLiteral("alan"), .Required = required, .AutoIncrement = autoIncrement};
+        auto source = std::make_unique<kalmora::test::TListRowSource>(
+            QList<TGridField>{{.FieldName = QStringLiteral("ad")}, field}, QList<QVariantList>{});
+        auto *list = source.get();
+        TGridModel model;
+        model.Columns() = {TGridColumn::Of(QStringLiteral("ad"), QStringLiteral("Ad")),
+                           TGridColumn::Of(QStringLiteral("alan"), QStringLiteral("Alan"), properties)};
+        model.Open(std::move(source));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        model.Append();
+        model.SetValue(0, QStringLiteral("x"));
+        model.SetValue(1, value);
+        QCOMPARE(model.Post(), posted);
+        QCOMPARE(recorded.Record->Entries.size(), posted ? 0 : 1);
+        if (posted) {
+            QCOMPARE(list->Posted.size(), 1);
+            QCOMPARE(list->Posted.at(0).at(1), postedValue);
+        } else {
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).value(0),
+                     QStringLiteral("Uyarı|Alan alanına geçerli bir değer girmelisiniz!"));
+            QCOMPARE(grid.currentIndex().column(), 1);
+        }
+    }
+
+    // --- marks ------------------------------------------------------------------
+
+    void spaceMarksAndUnmarksRows()
+    {
+        auto t = openGrid();
+        auto *p = TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, false, false, false, false, false,
+                                                     true);
+        QCOMPARE(t->Model->rowCount(), kRows); // marking needs every row
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(t->Grid.get(), Qt::Key_Space);
+        QCOMPARE(p->SelectedRecords(), (QList<int>{0, 1, 2}));
+        QCOMPARE(t->Grid->currentIndex().row(), 3);
+        QTest::keyClick(t->Grid.get(), Qt::Key_Up);
+        QTest::keyClick(t->Grid.get(), Qt::Key_Space);
+        QCOMPARE(p->SelectedRecords(), (QList<int>{0, 1}));
+        QCOMPARE(t->Model->State(), TDataSetState::dsBrowse); // no editor started by the space
+        QVERIFY(!t->Grid->ActiveEditor());
+        // The marked row's colours.
+        QColor background, text;
+        QVERIFY(t->Grid->CellColors(t->Model->index(0, cAdi), background, text));
+        QCOMPARE(background, QColor(52, 152, 219));
+        QCOMPARE(text, QColor(Qt::white));
+    }
+
+    void selectionAskedThroughOnSelectRecord_data()
+    {
+        QTest::addColumn<bool>("refuseRemoval");
+        QTest::addColumn<int>("markedAfterClear");
+        QTest::newRow("removals accepted") << false << 0;
+        QTest::newRow("removals refused: rows stay marked") << true << kRows;
+    }
+    void selectionAskedThroughOnSelectRecord()
+    {
+        QFETCH(bool, refuseRemoval);
+        QFETCH(int, markedAfterClear);
+        auto t = openGrid();
+        auto *p = TDevExpressGridProperties::Prepare(t->Grid.get());
+        QCOMPARE(t->Model->rowCount(), 100);
+        int asked = 0;
+        t->Grid->OnSelectRecord = [&](TNorvik_cxGrid *, const QList<int> &, int, bool aIsSelect, bool &aAccept) {
+            ++asked;
+            if (!aIsSelect && refuseRemoval)
+                aAccept = false;
+        };
+        p->SelectAll(); // leaves grid mode: rows beyond the first page are marked
+        QCOMPARE(p->SelectedRecords().size(), kRows);
+        QCOMPARE(asked, kRows);
+        p->ClearSelection();
+        QCOMPARE(p->SelectedRecords().size(), markedAfterClear);
+    }
+
+    // --- footer summaries ----------------------------------------------------------
+
+    void footerSummaries_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("gridMode");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("afterEdit"); // row 0's price set to 101.5
+        const int sum = int(TSummaryKind::skSum), count = int(TSummaryKind::skCount), max = int(TSummaryKind::skMax);
+        // 1.5 * (1 + … + 1000) = 750 750
+        QTest::newRow("sum in grid mode, over rows not read yet") << int(cFiyat) << sum << ",0.00" << true
+                                                                  << "750.750,00" << "";
+        QTest::newRow("sum of every row read") << int(cFiyat) << sum << ",0.00" << false << "750.750,00"
+                                               << "750.850,00";
+        QTest::newRow("count") << int(cId) << count << "" << true << "1000" << "";
+        QTest::newRow("max, optional decimals") << int(cFiyat) << max << ",0.##" << false << "1.500" << "1.500";
+    }
+    void footerSummaries()
+    {
+        QFETCH(int, column);
+        QFETCH(int, kind);
+        QFETCH(QString, format);
+        QFETCH(bool, gridMode);
+        QFETCH(QString, expected);
+        QFETCH(QString, afterEdit);
+        auto t = openGrid(100, gridMode);
+        t->Model->Column(column).Summary = TSummaryKind(kind);
+        t->Model->Column(column).DisplayFormat = format;
+        QCOMPARE(t->Model->rowCount(), gridMode ? 100 : kRows);
+        QCOMPARE(t->Model->SummaryText(column), expected);
+        if (afterEdit.isEmpty())
+            return;
+        t->Grid->setCurrentIndex(t->Model->index(0, cFiyat));
+        QVERIFY(t->Grid->OpenEditor());
+        auto *editor = qobject_cast<QLineEdit *>(t->Grid->ActiveEditor());
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("101,5"));
+        QTest::keyClick(editor, Qt::Key_Down);
+        QCOMPARE(t->Model->State(), TDataSetState::dsBrowse);
+        QCOMPARE(t->Model->SummaryText(column), afterEdit);
+    }
+
+    // --- the focused row around bulk changes -------------------------------------------
+
+    void focusedRowKeptAroundRefresh_data()
+    {
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("within the first page") << 40 << kRows << 40;
+        QTest::newRow("beyond the first page: read again") << 250 << kRows << 250;
+        QTest::newRow("rows shrank below it: the last row") << 250 << 120 << 119;
+    }
+    void focusedRowKeptAroundRefresh()
+    {
+        QFETCH(int, focused);
+        QFETCH(int, rowsLeft);
+        QFETCH(int, expected);
+        auto t = openGrid();
+        while (t->Model->rowCount() <= focused)
+            t->Model->fetchMore({});
+        t->Grid->setCurrentIndex(t->Model->index(focused, cAdi));
+
+        t->Grid->DisableDataset(true);
+        t->Grid->DisableDataset(true); // nested: only the outermost enable restores
+        exec(QStringLiteral("DELETE FROM urun WHERE id > %1").arg(rowsLeft));
+        t->Model->Refresh();
+        t->Grid->EnableDataset();
+        QVERIFY(t->Grid->currentIndex().row() != expected);
+        t->Grid->EnableDataset();
+        QCOMPARE(t->Grid->currentIndex().row(), expected);
+        QCOMPARE(t->Model->Value(expected, cId).toInt(), expected + 1);
+        exec(QStringLiteral("INSERT INTO urun SELECT g, 'URUN ' || g, g * 1.5, g % 7, NULL "
+                            "FROM generate_series(%1, %2) g").arg(rowsLeft + 1).arg(kRows));
+    }
+
+    // --- keys of the grid properties ----------------------------------------------------
+
+    void digitStartsNewRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("main keyboard 5") << int(Qt::Key_5) << int(Qt::NoModifier);
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier);
+    }
+    void digitStartsNewRow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto t = openGrid(100, false);
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, false, true, true);
+        QTest::keyClick(t->Grid.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(t->Model->State(), TDataSetState::dsInsert);
+        QCOMPARE(t->Model->rowCount(), kRows + 1);
+        auto *editor = qobject_cast<QLineEdit *>(t->Grid->ActiveEditor());
+        QVERIFY(editor);
+        QCOMPARE(t->Grid->currentIndex(), t->Model->index(kRows, cAdi));
+        QCOMPARE(editor->text(), QStringLiteral("5"));
+        QCOMPARE(editor->cursorPosition(), 1);
+    }
+
+    void deleteKeyAsksFirst_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("confirmed") << false << int(mrYes) << 1 << kRows - 1;
+        QTest::newRow("refused") << false << int(mrNo) << 1 << kRows;
+        QTest::newRow("empty view asks nothing") << true << int(mrYes) << 0 << 0;
+    }
+    void deleteKeyAsksFirst()
+    {
+        QFETCH(bool, empty);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(int, rowsAfter);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(answer);
+        auto t = openGrid(100, false);
+        if (empty)
+            while (t->Model->rowCount() > 0)
+                t->Model->Delete(0);
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, true, true, false);
+        t->Grid->setCurrentIndex(t->Model->index(5, cAdi));
+        QTest::keyClick(t->Grid.get(), Qt::Key_Delete);
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).size(), questions);
+        if (questions)
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).at(0),
+                     QStringLiteral("Onay|Kayıt Silinecektir! Onaylıyormusunuz?"));
+        QCOMPARE(t->Model->rowCount(), rowsAfter);
+        if (rowsAfter == kRows - 1)
+            QCOMPARE(t->Model->Value(5, cId).toInt(), 7);
+    }
+
+    void ctrlArrowsMoveWithinTheRow()
+    {
+        auto t = openGrid();
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, false, true, false);
+        t->Grid->setCurrentIndex(t->Model->index(3, cAdi));
+        QVERIFY(t->Grid->OpenEditor());
+        QTest::keyClick(t->Grid->ActiveEditor(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(t->Grid->currentIndex(), t->Model->index(3, cFiyat));
+        QVERIFY(t->Grid->ActiveEditor());
+        QTest::keyClick(t->Grid->ActiveEditor(), Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(t->Grid->ActiveEditor(), Qt::Key_Left, Qt::ControlModifier); // no wrap
+        QCOMPARE(t->Grid->currentIndex(), t->Model->index(3, cAdi));
+    }
+
+    // A form's key handler that raises: the user sees the error and the
+    // grid's own handling goes on.
+    void handlerExceptionsAreShown_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("raise");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("edit key down, own exception") << "editKeyDown" << "own" << "Hata|Stok bulunamadı";
+        QTest::newRow("edit key press, std exception") << "editKeyPress" << "std" << "Hata|bozuk değer";
+        QTest::newRow("key press on the grid") << "keyPress" << "own" << "Hata|Stok bulunamadı";
+        QTest::newRow("silent abort stays silent") << "editKeyDown" << "abort" << "";
+    }
+    void handlerExceptionsAreShown()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, raise);
+        QFETCH(QString, message);
+        TRecordedInteraction recorded;
+        auto t = openGrid();
+        auto *p = TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, false, true, false);
+        auto thrower = [raise](QKeyEvent *) {
+            if (raise == QLatin1String("own"))
+                throw Exception(QStringLiteral("Stok bulunamadı"));
+            if (raise == QLatin1String("std"))
+                throw std::runtime_error("bozuk değer");
+            throw EAbort();
+        };
+        if (handler == QLatin1String("editKeyDown"))
+            p->OnEditKeyDown = thrower;
+        else if (handler == QLatin1String("editKeyPress"))
+            p->OnEditKeyPress = thrower;
+        else
+            p->OnKeyPress = thrower;
+        t->Grid->setCurrentIndex(t->Model->index(2, cAdi));
+        if (handler == QLatin1String("keyPress")) {
+            QTest::keyClick(t->Grid.get(), Qt::Key_X); // starts the editor all the same
+            QVERIFY(t->Grid->ActiveEditor());
+        } else {
+            QVERIFY(t->Grid->OpenEditor());
+            auto *editor = qobject_cast<QLineEdit *>(t->Grid->ActiveEditor());
+            editor->clear();
+            QTest::keyClicks(editor, QStringLiteral("AB"));
+            QCOMPARE(editor->text(), QStringLiteral("AB")); // the keys still reach the editor
+        }
+        const QStringList shown = recorded.Record->Texts(QStringLiteral("message"));
+        if (message.isEmpty())
+            QVERIFY(shown.isEmpty());
+        else
+            QCOMPARE(shown.value(0), message);
+    }
+
+    // --- editors and the data link -------------------------------------------------------
+
+    void editorByEditPropertiesClass_data()
+    {
+        QTest::addColumn<QString>("properties");
+        QTest::addColumn<QString>("editorClass");
+        QTest::newRow("CurrencyEditWithButtons") << "CurrencyEditWithButtons" << "QDoubleSpinBox";
+        QTest::newRow("SpinEditWithButtons") << "SpinEditWithButtons" << "QSpinBox";
+        QTest::newRow("DateEditEx") << "DateEditEx" << "QDateEdit";
+        QTest::newRow("ButtonEditEx") << "ButtonEditEx" << "QLineEdit";
+        QTest::newRow("LookupComboBoxWithButtons") << "LookupComboBoxWithButtons" << "QLineEdit";
+        QTest::newRow("EntityComboBox") << "EntityComboBox" << "QLineEdit";
+        QTest::newRow("no properties") << "" << "QLineEdit";
+        QTest::newRow("unknown name") << "YokBoyleBirSinif" << "QLineEdit";
+    }
+    void editorByEditPropertiesClass()
+    {
+        QFETCH(QString, properties);
+        QFETCH(QString, editorClass);
+        auto t = openGrid();
+        t->Model->Column(cMiktar).Properties = properties;
+        t->Grid->ApplyColumnProperties();
+        t->Grid->setCurrentIndex(t->Model->index(0, cMiktar));
+        QVERIFY(t->Grid->OpenEditor());
+        QCOMPARE(QString::fromLatin1(t->Grid->ActiveEditor()->metaObject()->className()), editorClass);
+    }
+
+    void registeredFactoryReplacesTheStandIn()
+    {
+        struct TOwnDelegate : TGridItemDelegate {
+            using TGridItemDelegate::TGridItemDelegate;
+        };
+        const QString name = QStringLiteral("TestEditProperties");
+        QVERIFY(!TEditPropertiesRegistry::IsRegistered(name));
+        TEditPropertiesRegistry::Register(name, [](QObject *aParent) { return new TOwnDelegate(aParent); });
+        QObject owner;
+        QVERIFY(dynamic_cast<TOwnDelegate *>(TEditPropertiesRegistry::CreateDelegate(name, &owner)));
+    }
+
+    // The model's commit handler and update-data step are the grid's while
+    // linked and given back when the grid goes or takes other data.
+    void commitHandlerGivenBack_data()
+    {
+        QTest::addColumn<bool>("destroyGrid");
+        QTest::newRow("grid destroyed") << true;
+        QTest::newRow("grid linked to other data") << false;
+    }
+    void commitHandlerGivenBack()
+    {
+        QFETCH(bool, destroyGrid);
+        TGridModel model;
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(QList<TGridField>{{.FieldName = QStringLiteral("a")}},
+                                                                   QList<QVariantList>{{1}}));
+        int commits = 0;
+        model.OnCommit = [&commits] { ++commits; };
+        auto grid = std::make_unique<TNorvik_cxGrid>();
+        grid->SetDataSource(&model);
+        QVERIFY(model.BeforePost);
+        model.NotifyCommitted(); // through the grid's handler to the saved one
+        QCOMPARE(commits, 1);
+        TGridModel other;
+        if (destroyGrid)
+            grid.reset();
+        else
+            grid->SetDataSource(&other);
+        QVERIFY(!model.BeforePost);
+        model.NotifyCommitted(); // no grid involved any more
+        QCOMPARE(commits, 2);
+        model.Edit(0);
+        QVERIFY(model.Post());
+    }
+
+    void currencyFormat_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("sharp");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown"); // 1234.56
+        QTest::newRow("2 decimals") << 2 << false << ",0.00" << "1.234,56";
+        QTest::newRow("0 decimals") << 0 << false << ",0." << "1.235";
+        QTest::newRow("3 decimals sharp") << 3 << true << ",0.###" << "1.234,56";
+        QTest::newRow("9 decimals") << 9 << false << ",0.000000000" << "1.234,560000000";
+    }
+    void currencyFormat()
+    {
+        QFETCH(int, decimals);
+        QFETCH(bool, sharp);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QCOMPARE(TDevExpressHelpers::CurrencyFormat(quint8(decimals), sharp), format);
+        TGridModel model;
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(QList<TGridField>{{.FieldName = QStringLiteral("tutar")}},
+                                                                   QList<QVariantList>{{1234.56}}));
+        TDevExpressHelpers::SetCurrencyFormat(quint8(decimals), {{&model, 0}}, sharp);
+        QCOMPARE(model.Column(0).Properties, QStringLiteral("CurrencyEditWithButtons"));
+        QCOMPARE(model.index(0, 0).data().toString(), shown);
+    }
+};
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"

@@ -1,0 +1,147 @@
+#include "ui/EditPropertiesRegistry.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace kalmora::ui {
+
+QString TGridItemDelegate::displayText(const QVariant &aValue, const QLocale &aLocale) const
+{
+    // The model formats its values (DisplayRole) already.
+    return aValue.typeId() == QMetaType::QString ? aValue.toString() : QStyledItemDelegate::displayText(aValue, aLocale);
+}
+
+void TGridItemDelegate::initStyleOption(QStyleOptionViewItem *aOption, const QModelIndex &aIndex) const
+{
+    QStyledItemDelegate::initStyleOption(aOption, aIndex);
+    const auto *view = dynamic_cast<const ICellColors *>(aOption->widget);
+    QColor background, text;
+    if (view && view->CellColors(aIndex, background, text)) {
+        aOption->backgroundBrush = background;
+        // The own colours replace the style's selection colours.
+        aOption->state &= ~QStyle::State_Selected;
+        if (text.isValid())
+            aOption->palette.setColor(QPalette::Text, text);
+    }
+}
+
+namespace {
+
+// Stand-ins until the own edit controls register their delegates.
+class TCurrencyDelegate : public TGridItemDelegate {
+public:
+    using TGridItemDelegate::TGridItemDelegate;
+    QWidget *createEditor(QWidget *aParent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *e = new QDoubleSpinBox(aParent); // owned by the view, which frees it on close
+        e->setRange(-1e12, 1e12);
+        e->setDecimals(2);
+        e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        e->setLocale(QLocale(QLocale::Turkish));
+        return e;
+    }
+};
+
+class TSpinDelegate : public TGridItemDelegate {
+public:
+    using TGridItemDelegate::TGridItemDelegate;
+    QWidget *createEditor(QWidget *aParent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *e = new QSpinBox(aParent);
+        e->setRange(INT_MIN, INT_MAX);
+        e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        return e;
+    }
+};
+
+class TDateDelegate : public TGridItemDelegate {
+public:
+    using TGridItemDelegate::TGridItemDelegate;
+    QWidget *createEditor(QWidget *aParent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *e = new QDateEdit(aParent);
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setCalendarPopup(true);
+        return e;
+    }
+    void setEditorData(QWidget *aEditor, const QModelIndex &aIndex) const override
+    {
+        const QDateTime v = aIndex.data(Qt::EditRole).toDateTime();
+        static_cast<QDateEdit *>(aEditor)->setDate(v.isValid() ? v.date() : QDate::currentDate());
+    }
+    void setModelData(QWidget *aEditor, QAbstractItemModel *aModel, const QModelIndex &aIndex) const override
+    {
+        aModel->setData(aIndex, QDateTime(static_cast<QDateEdit *>(aEditor)->date(), QTime(0, 0)), Qt::EditRole);
+    }
+};
+
+class TTextDelegate : public TGridItemDelegate {
+public:
+    using TGridItemDelegate::TGridItemDelegate;
+    QWidget *createEditor(QWidget *aParent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return new QLineEdit(aParent);
+    }
+    void setEditorData(QWidget *aEditor, const QModelIndex &aIndex) const override
+    {
+        static_cast<QLineEdit *>(aEditor)->setText(aIndex.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget *aEditor, QAbstractItemModel *aModel, const QModelIndex &aIndex) const override
+    {
+        const QString text = static_cast<QLineEdit *>(aEditor)->text();
+        const QVariant old = aIndex.data(Qt::EditRole);
+        QVariant value = text;
+        // A number column keeps numbers; an empty text in it is no value.
+        if (old.typeId() == QMetaType::Int || old.typeId() == QMetaType::Double || old.typeId() == QMetaType::LongLong) {
+            bool ok = false;
+            const double d = QLocale(QLocale::Turkish).toDouble(text, &ok);
+            value = text.isEmpty() ? QVariant() : ok ? QVariant(d) : QVariant(text);
+            if (ok && old.typeId() != QMetaType::Double)
+                value = qRound64(d);
+        }
+        aModel->setData(aIndex, value, Qt::EditRole);
+    }
+};
+
+template <class D>
+TEditPropertiesRegistry::TFactory factory()
+{
+    return [](QObject *aParent) -> TGridItemDelegate * { return new D(aParent); };
+}
+
+} // namespace
+
+QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::factories()
+{
+    static QHash<QString, TFactory> map = {
+        {QStringLiteral("ButtonEditEx"), factory<TTextDelegate>()},
+        {QStringLiteral("CurrencyEditWithButtons"), factory<TCurrencyDelegate>()},
+        {QStringLiteral("SpinEditWithButtons"), factory<TSpinDelegate>()},
+        {QStringLiteral("DateEditEx"), factory<TDateDelegate>()},
+        {QStringLiteral("LookupComboBoxWithButtons"), factory<TTextDelegate>()},
+        {QStringLiteral("LookupComboBoxEx"), factory<TTextDelegate>()},
+        {QStringLiteral("EntityComboBox"), factory<TTextDelegate>()},
+        {QStringLiteral("EntityCheckComboBox"), factory<TTextDelegate>()},
+    };
+    return map;
+}
+
+void TEditPropertiesRegistry::Register(const QString &aName, TFactory aFactory)
+{
+    factories().insert(aName, std::move(aFactory));
+}
+
+bool TEditPropertiesRegistry::IsRegistered(const QString &aName)
+{
+    return factories().contains(aName);
+}
+
+TGridItemDelegate *TEditPropertiesRegistry::CreateDelegate(const QString &aName, QObject *aParent)
+{
+    const auto it = factories().constFind(aName);
+    return it != factories().constEnd() ? (*it)(aParent) : new TTextDelegate(aParent);
+}
+
+} // namespace kalmora::ui

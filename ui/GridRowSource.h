@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/orm/Entity.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kalmora::orm {
+class ClassMapping;
+class Connection;
+} // namespace kalmora::orm
+
+namespace kalmora::ui {
+
+// One field of the rows a source gives.
+struct TGridField {
+    QString FieldName;
+    bool Required = false;      // a post needs a value
+    bool AutoIncrement = false; // given by the database: never blocks a post
+    bool ReadOnly = false;
+};
+
+enum class TSummaryKind { skNone, skSum, skCount, skMin, skMax, skAverage };
+
+// Where the rows of a grid come from and where its posted rows go. The rows
+// of a source and of the model over it stay in the same order: the model
+// tells the source about every insert, post and delete by row index.
+class IGridRowSource {
+public:
+    virtual ~IGridRowSource() = default;
+    virtual QList<TGridField> Fields() const = 0;
+    // Starts again at the first row (opening and refreshing).
+    virtual void Reopen() = 0;
+    // The next rows, at most aCount; an empty list at the end.
+    virtual QList<QVariantList> Fetch(int aCount) = 0;
+    virtual bool AtEnd() const = 0;
+    // A new row is about to be inserted at aRow (before it is posted).
+    virtual void InsertRow(int aRow) { Q_UNUSED(aRow); }
+    // The row is given up before it was ever posted.
+    virtual void CancelInsert(int aRow) { Q_UNUSED(aRow); }
+    // Writes the posted values of aRow; returns the row as it now stands.
+    virtual QVariantList Post(int aRow, const QVariantList &aValues) { Q_UNUSED(aRow); return aValues; }
+    virtual void Delete(int aRow) { Q_UNUSED(aRow); }
+    // A summary over every row of the source, rows not fetched yet included;
+    // nullopt when the source cannot tell (the model then sums what it holds).
+    virtual std::optional<QVariant> Aggregate(TSummaryKind aKind, int aField)
+    {
+        Q_UNUSED(aKind);
+        Q_UNUSED(aField);
+        return std::nullopt;
+    }
+};
+
+// Rows over entities of one mapped class: each field is a member read and
+// written through the model's metadata (Member::Value / SetValue); a member
+// marked ValidationType_Required is a required field, the id is given by the
+// database. New rows are new objects of the class, kept by the source until
+// someone takes them (TakeCreated); the given entities stay their owner's.
+class TEntityRowSource : public IGridRowSource {
+public:
+    TEntityRowSource(const kalmora::orm::ClassMapping &aClass, const QStringList &aMembers,
+                     QList<kalmora::orm::Entity *> aEntities);
+    ~TEntityRowSource() override;
+
+    QList<TGridField> Fields() const override { return FFields; }
+    void Reopen() override { FFetched = 0; }
+    QList<QVariantList> Fetch(int aCount) override;
+    bool AtEnd() const override { return FFetched >= FEntities.size(); }
+    void InsertRow(int aRow) override;
+    void CancelInsert(int aRow) override;
+    QVariantList Post(int aRow, const QVariantList &aValues) override;
+    void Delete(int aRow) override;
+
+    kalmora::orm::Entity *EntityAt(int aRow) const { return FEntities.value(aRow); }
+    const QList<kalmora::orm::Entity *> &Entities() const { return FEntities; }
+    // Objects created for new rows and not deleted since; the caller owns them then.
+    std::vector<std::unique_ptr<kalmora::orm::Entity>> TakeCreated();
+
+private:
+    QVariantList read(const kalmora::orm::Entity &e) const;
+    const kalmora::orm::ClassMapping &FClass;
+    QList<const kalmora::orm::Member *> FMembers;
+    QList<TGridField> FFields;
+    QList<kalmora::orm::Entity *> FEntities;
+    std::vector<std::unique_ptr<kalmora::orm::Entity>> FCreated;
+    int FFetched = 0;
+};
+
+// Rows of an SQL statement read through a server cursor, a page at a time,
+// so a list of 50,000 rows shows its first page at once. Every value is a
+// bound parameter. Posted rows stay in the grid (the statement is not
+// written back); a form saves them through its service.
+class TSqlCursorRowSource : public IGridRowSource {
+public:
+    TSqlCursorRowSource(kalmora::orm::Connection &aConnection, const QString &aSql, const QVariantList &aParams = {});
+    ~TSqlCursorRowSource() override;
+
+    QList<TGridField> Fields() const override { return FFields; }
+    void Reopen() override;
+    QList<QVariantList> Fetch(int aCount) override;
+    bool AtEnd() const override { return FAtEnd && FPending.isEmpty(); }
+    std::optional<QVariant> Aggregate(TSummaryKind aKind, int aField) override;
+
+private:
+    void close();
+    QList<QVariantList> fetchFromServer(int aCount);
+    kalmora::orm::Connection &FConnection;
+    QString FSql;
+    QVariantList FParams;
+    QString FCursor;
+    bool FHold = false;
+    quint64 FTransactionSerial = 0;
+    bool FAtEnd = true;
+    QList<TGridField> FFields;
+    QList<QVariantList> FPending; // rows read with the field list, not handed out yet
+};
+
+} // namespace kalmora::ui

@@ -1,0 +1,342 @@
+#include "ui/Norvik_cxDBTreeList.h"
+
+#include "common/ToolsDialogs.h"
+#include "ui/Norvik_cxPopupMenu.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace kalmora::ui {
+
+// --- tree model -------------------------------------------------------------------
+
+TGridTreeModel::TGridTreeModel(TGridModel *aSource, const QString &aKeyField, const QString &aParentField,
+                               QObject *aParent)
+    : QAbstractItemModel(aParent), FSource(aSource), FKeyField(aKeyField), FParentField(aParentField)
+{
+    FSource->LoadAll();
+    rebuild();
+    auto reset = [this] {
+        beginResetModel();
+        FSource->LoadAll();
+        rebuild();
+        endResetModel();
+    };
+    connect(FSource, &QAbstractItemModel::modelReset, this, reset);
+    connect(FSource, &QAbstractItemModel::rowsInserted, this, reset);
+    connect(FSource, &QAbstractItemModel::rowsRemoved, this, reset);
+    connect(FSource, &QAbstractItemModel::dataChanged, this,
+            [this, reset](const QModelIndex &aFrom, const QModelIndex &aTo, const QList<int> &aRoles) {
+                const int key = FSource->FindColumn(FKeyField);
+                const int parentColumn = FSource->FindColumn(FParentField);
+                const auto within = [&](int c) { return c >= aFrom.column() && c <= aTo.column(); };
+                if (within(key) || within(parentColumn)) {
+                    reset();
+                    return;
+                }
+                for (int row = aFrom.row(); row <= aTo.row(); ++row)
+                    emit dataChanged(IndexOfRow(row, aFrom.column()), IndexOfRow(row, aTo.column()), aRoles);
+            });
+}
+
+void TGridTreeModel::rebuild()
+{
+    FRoots.clear();
+    FChildren.clear();
+    FParentOf.clear();
+    const int key = FSource->FindColumn(FKeyField);
+    const int parentColumn = FSource->FindColumn(FParentField);
+    QHash<QString, int> rowOfKey;
+    for (int row = 0; row < FSource->rowCount(); ++row)
+        if (const QVariant v = FSource->Value(row, key); !v.isNull())
+            rowOfKey.insert(v.toString(), row);
+    for (int row = 0; row < FSource->rowCount(); ++row) {
+        const QVariant p = FSource->Value(row, parentColumn);
+        const int parentRow = p.isNull() ? -1 : rowOfKey.value(p.toString(), -1);
+        if (parentRow < 0 || parentRow == row) {
+            FParentOf.insert(row, -1);
+            FRoots << row;
+        } else {
+            FParentOf.insert(row, parentRow);
+            FChildren[parentRow] << row;
+        }
+    }
+}
+
+int TGridTreeModel::SourceRow(const QModelIndex &aIndex) const
+{
+    return aIndex.isValid() ? int(aIndex.internalId()) - 1 : -1;
+}
+
+QModelIndex TGridTreeModel::IndexOfRow(int aSourceRow, int aColumn) const
+{
+    if (aSourceRow < 0 || !FParentOf.contains(aSourceRow))
+        return {};
+    const int parentRow = FParentOf.value(aSourceRow);
+    const QList<int> &siblings = parentRow < 0 ? FRoots : FChildren[parentRow];
+    return createIndex(int(siblings.indexOf(aSourceRow)), aColumn, quintptr(aSourceRow + 1));
+}
+
+QModelIndex TGridTreeModel::index(int aRow, int aColumn, const QModelIndex &aParent) const
+{
+    const QList<int> &rows = aParent.isValid() ? FChildren[SourceRow(aParent)] : FRoots;
+    if (aRow < 0 || aRow >= rows.size() || aColumn < 0 || aColumn >= columnCount())
+        return {};
+    return createIndex(aRow, aColumn, quintptr(rows.at(aRow) + 1));
+}
+
+QModelIndex TGridTreeModel::parent(const QModelIndex &aChild) const
+{
+    if (!aChild.isValid())
+        return {};
+    return IndexOfRow(FParentOf.value(SourceRow(aChild), -1));
+}
+
+int TGridTreeModel::rowCount(const QModelIndex &aParent) const
+{
+    if (!aParent.isValid())
+        return int(FRoots.size());
+    if (aParent.column() != 0)
+        return 0;
+    const auto it = FChildren.constFind(SourceRow(aParent));
+    return it == FChildren.constEnd() ? 0 : int(it->size());
+}
+
+int TGridTreeModel::columnCount(const QModelIndex &) const
+{
+    return FSource->columnCount();
+}
+
+bool TGridTreeModel::hasChildren(const QModelIndex &aParent) const
+{
+    return rowCount(aParent) > 0;
+}
+
+QVariant TGridTreeModel::data(const QModelIndex &aIndex, int aRole) const
+{
+    return FSource->data(FSource->index(SourceRow(aIndex), aIndex.column()), aRole);
+}
+
+bool TGridTreeModel::setData(const QModelIndex &aIndex, const QVariant &aValue, int aRole)
+{
+    return FSource->setData(FSource->index(SourceRow(aIndex), aIndex.column()), aValue, aRole);
+}
+
+Qt::ItemFlags TGridTreeModel::flags(const QModelIndex &aIndex) const
+{
+    return FSource->flags(FSource->index(SourceRow(aIndex), aIndex.column())) & ~Qt::ItemNeverHasChildren;
+}
+
+QVariant TGridTreeModel::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const
+{
+    return FSource->headerData(aSection, aOrientation, aRole);
+}
+
+// --- tree list ---------------------------------------------------------------------
+
+TNorvik_cxDBTreeList::TNorvik_cxDBTreeList(QWidget *aParent) : QTreeView(aParent)
+{
+    // Nodes expand by their button only.
+    setExpandsOnDoubleClick(false);
+    setItemsExpandable(true);
+    setItemDelegate(new TGridItemDelegate(this));
+    connect(this, &QTreeView::expanded, this, &TNorvik_cxDBTreeList::nodeExpanded);
+}
+
+TNorvik_cxDBTreeList::~TNorvik_cxDBTreeList()
+{
+    FDataLink.reset();
+    setModel(nullptr);
+}
+
+void TNorvik_cxDBTreeList::SetDataSource(TGridModel *aModel, const QString &aKeyField, const QString &aParentField)
+{
+    FDataLink.reset();
+    setModel(nullptr);
+    FTreeModel.reset();
+    FModel = aModel;
+    if (!aModel)
+        return;
+    FTreeModel = std::make_unique<TGridTreeModel>(aModel, aKeyField, aParentField);
+    setModel(FTreeModel.get());
+    for (int c = 0; c < aModel->columnCount(); ++c) {
+        setItemDelegateForColumn(c, TEditPropertiesRegistry::CreateDelegate(aModel->Column(c).Properties, this));
+        setColumnHidden(c, !aModel->Column(c).Visible);
+    }
+    // The tree's commit step only passes on to the saved handler.
+    FDataLink = std::make_unique<TNorvik_TreeDataLink>(this, aModel, [this] { return CheckRequiredFields(); },
+                                                       std::function<void()>(), nullptr);
+}
+
+void TNorvik_cxDBTreeList::nodeExpanded(const QModelIndex &aIndex)
+{
+    if (!FAllowExpand)
+        collapse(aIndex);
+}
+
+bool TNorvik_cxDBTreeList::onExpandButton(const QPoint &aPos) const
+{
+    const QModelIndex index = indexAt(aPos);
+    if (!index.isValid() || !model()->hasChildren(index.siblingAtColumn(0)))
+        return false;
+    const QRect item = visualRect(index.siblingAtColumn(0));
+    return aPos.x() < item.left() && aPos.x() >= item.left() - indentation();
+}
+
+void TNorvik_cxDBTreeList::mousePressEvent(QMouseEvent *aEvent)
+{
+    FAllowExpand = onExpandButton(aEvent->position().toPoint());
+    QTreeView::mousePressEvent(aEvent);
+    FAllowExpand = false;
+}
+
+void TNorvik_cxDBTreeList::keyPressEvent(QKeyEvent *aEvent)
+{
+    const QModelIndex current = currentIndex();
+    const bool closedParent = current.isValid() && model()->hasChildren(current.siblingAtColumn(0)) &&
+                              !isExpanded(current.siblingAtColumn(0));
+    switch (aEvent->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Asterisk:
+        return; // no expanding by keys
+    case Qt::Key_Right:
+        if (closedParent)
+            return;
+        break;
+    default:
+        break;
+    }
+    QTreeView::keyPressEvent(aEvent);
+}
+
+void TNorvik_cxDBTreeList::contextMenuEvent(QContextMenuEvent *aEvent)
+{
+    if (PopupMenu)
+        PopupMenu->Popup(aEvent->globalPos().x(), aEvent->globalPos().y());
+    else
+        QTreeView::contextMenuEvent(aEvent);
+}
+
+void TNorvik_cxDBTreeList::UpdateValue()
+{
+    if (state() == QAbstractItemView::EditingState)
+        if (QWidget *editor = indexWidget(currentIndex()))
+            commitData(editor);
+}
+
+bool TNorvik_cxDBTreeList::CheckRequiredFields()
+{
+    if (!FModel)
+        return true;
+    UpdateValue();
+    const int row = FModel->EditRow() >= 0 ? FModel->EditRow() : FTreeModel->SourceRow(currentIndex());
+    // Unlike the grid, a value with an empty text counts as filled.
+    const int column = FModel->FirstEmptyRequired(false, row);
+    if (column < 0)
+        return true;
+    Tools::MessageDialog(QStringLiteral("Uyarı"),
+                         FModel->Column(column).Caption + QStringLiteral(" alanına geçerli bir değer girmelisiniz!"));
+    setFocus();
+    setCurrentIndex(FTreeModel->IndexOfRow(row, column));
+    edit(currentIndex());
+    return false;
+}
+
+void TNorvik_cxDBTreeList::ChangeDataAction(bool aInserting, bool aEditing, bool aDeleting)
+{
+    FInserting = aInserting;
+    setEditTriggers(aInserting || aEditing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                 QAbstractItemView::AnyKeyPressed
+                                           : QAbstractItemView::NoEditTriggers);
+    if (PopupMenu) {
+        auto actions = PopupMenu->DataActions();
+        auto set = [&](TPopupDataAction a, bool on) {
+            if (on)
+                actions.insert(a);
+            else
+                actions.erase(a);
+        };
+        set(TPopupDataAction::daNew, aInserting);
+        set(TPopupDataAction::daEdit, aEditing);
+        set(TPopupDataAction::daDelete, aDeleting);
+        PopupMenu->SetDataActions(actions);
+    }
+}
+
+bool TNorvik_cxDBTreeList::FocusNextItem(int AFocusedItemIndex, bool AGoForward, bool AGoOnCycle,
+                                         bool AGoToNextRecordOnCycle)
+{
+    Q_UNUSED(AGoOnCycle);
+    Q_UNUSED(AGoToNextRecordOnCycle);
+    if (!FModel || !currentIndex().isValid())
+        return false;
+    const QHeaderView *h = header();
+    const int step = AGoForward ? 1 : -1;
+    for (int visual = AFocusedItemIndex + step; visual >= 0 && visual < h->count(); visual += step) {
+        const int c = h->logicalIndex(visual);
+        if (isColumnHidden(c) || !FModel->Column(c).Focusable)
+            continue;
+        setCurrentIndex(currentIndex().siblingAtColumn(c));
+        return currentIndex().column() == c;
+    }
+    return false;
+}
+
+void TNorvik_cxDBTreeList::FocusNextCell(bool AForward)
+{
+    FocusNextItem(header()->visualIndex(currentIndex().column()), AForward, false, false);
+}
+
+bool TNorvik_cxDBTreeList::FocusFirstAvailableItem()
+{
+    if (!FModel || !currentIndex().isValid())
+        return false;
+    const QHeaderView *h = header();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int c = h->logicalIndex(visual);
+        const TGridColumn &col = FModel->Column(c);
+        if (!isColumnHidden(c) && col.Focusable && !col.ReadOnly) {
+            setCurrentIndex(currentIndex().siblingAtColumn(c));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TNorvik_cxDBTreeList::isNodeHasChildren(const QModelIndex &ANode) const
+{
+    if (!FModel || !FTreeModel || !ANode.isValid())
+        return false;
+    const int key = FModel->FindColumn(FTreeModel->KeyField());
+    const int parentColumn = FModel->FindColumn(FTreeModel->ParentField());
+    if (key < 0 || parentColumn < 0)
+        return false;
+    const int nodeRow = FTreeModel->SourceRow(ANode);
+    const QVariant nodeKey = FModel->Value(nodeRow, key);
+    if (nodeKey.isNull())
+        return false;
+    for (int row = 0; row < FModel->rowCount(); ++row)
+        if (row != nodeRow && FModel->Value(row, parentColumn).toString() == nodeKey.toString())
+            return true;
+    return false;
+}
+
+void TNorvik_cxDBTreeList::FocusEditor()
+{
+    if (isEnabled() && isVisible())
+        setFocus();
+    if (currentIndex().isValid())
+        edit(currentIndex());
+}
+
+bool TNorvik_cxDBTreeList::CellColors(const QModelIndex &aIndex, QColor &aBackground, QColor &) const
+{
+    if (!FocusedCellColor.isValid() || aIndex != currentIndex())
+        return false;
+    aBackground = FocusedCellColor;
+    return true;
+}
+
+} // namespace kalmora::ui

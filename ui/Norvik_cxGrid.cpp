@@ -1,0 +1,414 @@
+#include "ui/Norvik_cxGrid.h"
+
+#include "common/ToolsDialogs.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/Norvik_cxPopupMenu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace kalmora::ui {
+
+namespace {
+
+constexpr int kFooterHeight = 22;
+
+// The footer row of summaries under the grid's columns.
+class TGridFooter : public QWidget {
+public:
+    explicit TGridFooter(TNorvik_cxGrid *aGrid) : QWidget(aGrid), FGrid(aGrid) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        TGridModel *model = FGrid->DataSource();
+        if (!model)
+            return;
+        p.setPen(palette().color(QPalette::WindowText));
+        const int offset = FGrid->viewport()->x() - x();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (FGrid->isColumnHidden(c) || model->Column(c).Summary == TSummaryKind::skNone)
+                continue;
+            const QRect r(offset + FGrid->columnViewportPosition(c) + 2, 0, FGrid->columnWidth(c) - 4, height());
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, model->SummaryText(c));
+        }
+    }
+
+private:
+    TNorvik_cxGrid *FGrid;
+};
+
+} // namespace
+
+TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(21);
+    FFooter = new TGridFooter(this); // child of the grid
+    FFooter->hide();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, FFooter, qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFooter, qOverload<>(&QWidget::update));
+}
+
+TNorvik_cxGrid::~TNorvik_cxGrid()
+{
+    // The link gives the model its former handlers back before the view goes.
+    FDataLink.reset();
+}
+
+void TNorvik_cxGrid::SetDataSource(TGridModel *aModel)
+{
+    for (const auto &c : std::as_const(FModelConnections))
+        disconnect(c);
+    FModelConnections.clear();
+    FDataLink.reset();
+    FModel = aModel;
+    setModel(aModel);
+    if (!aModel)
+        return;
+    FDataLink = std::make_unique<TNorvik_GridDataLink>(
+        this, aModel, [this] { return CheckRequiredFields(); }, [this] { viewport()->update(); },
+        [this](TDataSetState aState) { dataSetChanged(aState); });
+    FModelConnections << connect(aModel, &TGridModel::SummariesChanged, this, &TNorvik_cxGrid::updateFooter)
+                      << connect(aModel, &QAbstractItemModel::modelReset, this, [this] {
+                             ApplyColumnProperties();
+                             updateFooter();
+                         });
+    ApplyColumnProperties();
+    updateFooter();
+}
+
+void TNorvik_cxGrid::ApplyColumnProperties()
+{
+    if (!FModel)
+        return;
+    for (int c = 0; c < FModel->columnCount(); ++c) {
+        if (QAbstractItemDelegate *old = itemDelegateForColumn(c))
+            old->deleteLater();
+        setItemDelegateForColumn(c, TEditPropertiesRegistry::CreateDelegate(FModel->Column(c).Properties, this));
+        setColumnHidden(c, !FModel->Column(c).Visible);
+    }
+    if (!qobject_cast<TGridItemDelegate *>(itemDelegate()))
+        setItemDelegate(new TGridItemDelegate(this));
+}
+
+void TNorvik_cxGrid::updateFooter()
+{
+    bool any = false;
+    if (FModel)
+        for (const TGridColumn &c : FModel->Columns())
+            any = any || c.Summary != TSummaryKind::skNone;
+    setViewportMargins(0, 0, 0, any ? kFooterHeight : 0);
+    FFooter->setVisible(any);
+    if (any) {
+        const QRect vp = viewport()->geometry();
+        FFooter->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), kFooterHeight);
+        FFooter->update();
+    }
+}
+
+void TNorvik_cxGrid::resizeEvent(QResizeEvent *aEvent)
+{
+    QTableView::resizeEvent(aEvent);
+    updateFooter();
+}
+
+// --- data-set events ---------------------------------------------------------------
+
+void TNorvik_cxGrid::dataSetChanged(TDataSetState aState)
+{
+    // A newly inserted row gets its first cell focused and the editor open.
+    if (aState == TDataSetState::dsInsert && FModel) {
+        FocusFirstAvailableItem();
+        OpenEditor();
+    }
+    SetCellSelect(aState == TDataSetState::dsEdit || aState == TDataSetState::dsInsert);
+    viewport()->update();
+}
+
+void TNorvik_cxGrid::currentChanged(const QModelIndex &aCurrent, const QModelIndex &aPrevious)
+{
+    QTableView::currentChanged(aCurrent, aPrevious);
+    if (FMovingBack || !FModel)
+        return;
+    // Leaving the row being edited posts it; a refused post keeps the focus there.
+    const int editRow = FModel->EditRow();
+    if (editRow >= 0 && aCurrent.row() != editRow && !FModel->Post() && FModel->EditRow() >= 0) {
+        FMovingBack = true;
+        const int column = currentIndex().row() == FModel->EditRow() ? currentIndex().column()
+                                                                     : std::max(0, aPrevious.column());
+        setCurrentIndex(FModel->index(FModel->EditRow(), column));
+        FMovingBack = false;
+    }
+    SetCellSelect(FModel->EditRow() >= 0 && currentIndex().row() == FModel->EditRow());
+    if (FFooter->isVisible())
+        FFooter->update();
+}
+
+// --- operations -------------------------------------------------------------------
+
+QWidget *TNorvik_cxGrid::ActiveEditor() const
+{
+    if (state() != QAbstractItemView::EditingState)
+        return nullptr;
+    return indexWidget(currentIndex());
+}
+
+void TNorvik_cxGrid::PostEditor()
+{
+    if (QWidget *editor = ActiveEditor())
+        commitData(editor);
+}
+
+bool TNorvik_cxGrid::OpenEditor()
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid())
+        return false;
+    if (ActiveEditor())
+        return true;
+    return edit(i, QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void TNorvik_cxGrid::SetCellSelect(bool aValue)
+{
+    setSelectionBehavior(aValue ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    if (currentIndex().isValid() && selectionModel())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect |
+                                                     (aValue ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows));
+}
+
+int TNorvik_cxGrid::NextEditableColumn(int aColumn, bool aForward) const
+{
+    if (!FModel)
+        return -1;
+    const QHeaderView *h = horizontalHeader();
+    const int count = FModel->columnCount();
+    int visual = aColumn < 0 ? (aForward ? -1 : count) : h->visualIndex(aColumn);
+    for (visual += aForward ? 1 : -1; visual >= 0 && visual < count; visual += aForward ? 1 : -1) {
+        const int c = h->logicalIndex(visual);
+        const TGridColumn &col = FModel->Column(c);
+        if (!isColumnHidden(c) && col.Focusable && !col.ReadOnly)
+            return c;
+    }
+    return -1;
+}
+
+bool TNorvik_cxGrid::FocusFirstAvailableItem()
+{
+    if (!FModel || FModel->rowCount() == 0)
+        return false;
+    const int row = FModel->EditRow() >= 0 ? FModel->EditRow() : std::max(0, currentIndex().row());
+    auto take = [&](int aColumn) {
+        if (aColumn < 0 || aColumn >= FModel->columnCount() || isColumnHidden(aColumn))
+            return false;
+        setCurrentIndex(FModel->index(row, aColumn));
+        return currentIndex() == FModel->index(row, aColumn);
+    };
+    if (FModel->State() == TDataSetState::dsEdit && EditModeFocusedColumn >= 0)
+        return take(EditModeFocusedColumn);
+    if (FModel->State() == TDataSetState::dsInsert && InsertModeFocusedColumn >= 0)
+        return take(InsertModeFocusedColumn);
+    for (int c = NextEditableColumn(-1, true); c >= 0; c = NextEditableColumn(c, true))
+        if (take(c))
+            return true;
+    return false;
+}
+
+void TNorvik_cxGrid::showPageOf()
+{
+    // A grid on a tab page that is not shown: show the page first.
+    for (QWidget *w = this; w && w->parentWidget(); w = w->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (stack && qobject_cast<QTabWidget *>(stack->parentWidget()))
+            static_cast<QTabWidget *>(stack->parentWidget())->setCurrentWidget(w);
+    }
+}
+
+bool TNorvik_cxGrid::CheckRequiredFields()
+{
+    if (!FModel)
+        return true;
+    PostEditor();
+    const int row = FModel->EditRow() >= 0 ? FModel->EditRow() : currentIndex().row();
+    const int column = FModel->FirstEmptyRequired(true, row);
+    if (column < 0)
+        return true;
+    Tools::MessageDialog(QStringLiteral("Uyarı"),
+                         FModel->Column(column).Caption + QStringLiteral(" alanına geçerli bir değer girmelisiniz!"));
+    showPageOf();
+    setFocus();
+    FMovingBack = true;
+    setCurrentIndex(FModel->index(row, column));
+    FMovingBack = false;
+    OpenEditor();
+    return false;
+}
+
+void TNorvik_cxGrid::SetDataOptions(bool aAppending, bool aEditing, bool aDeleting, bool aDeletingConfirmation)
+{
+    FAppending = aAppending;
+    FEditing = aEditing;
+    FDeleting = aDeleting;
+    FDeletingConfirmation = aDeletingConfirmation;
+    setEditTriggers(aAppending || aEditing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                 QAbstractItemView::AnyKeyPressed
+                                           : QAbstractItemView::NoEditTriggers);
+}
+
+void TNorvik_cxGrid::ChangeDataAction(bool aInserting, bool aEditing, bool aDeleting)
+{
+    FInserting = aInserting;
+    SetDataOptions(aInserting, aEditing, aDeleting, aDeleting);
+    if (PopupMenu) {
+        auto actions = PopupMenu->DataActions();
+        auto set = [&](TPopupDataAction a, bool on) {
+            if (on)
+                actions.insert(a);
+            else
+                actions.erase(a);
+        };
+        set(TPopupDataAction::daNew, aInserting);
+        set(TPopupDataAction::daEdit, aEditing);
+        set(TPopupDataAction::daDelete, aDeleting);
+        PopupMenu->SetDataActions(actions);
+    }
+}
+
+void TNorvik_cxGrid::DisableDataset(bool aBookmark)
+{
+    FFocusedRecordIndex = aBookmark ? currentIndex().row() : -1;
+    if (FModel)
+        FModel->DisableControls();
+}
+
+void TNorvik_cxGrid::EnableDataset()
+{
+    if (!FModel)
+        return;
+    FModel->EnableControls();
+    if (FModel->DisableCount() != 0 || FFocusedRecordIndex < 0)
+        return;
+    // In grid mode the remembered row may lie beyond the rows read so far.
+    while (FModel->rowCount() <= FFocusedRecordIndex && FModel->canFetchMore({}))
+        FModel->fetchMore({});
+    const int row = std::min(FFocusedRecordIndex, FModel->rowCount() - 1);
+    if (row >= 0) {
+        const int column = std::max(0, currentIndex().column());
+        setCurrentIndex(FModel->index(row, column));
+        scrollTo(currentIndex());
+    }
+}
+
+// --- painting -------------------------------------------------------------------
+
+bool TNorvik_cxGrid::HasFocusWithin() const
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f));
+}
+
+bool TNorvik_cxGrid::CellColors(const QModelIndex &aIndex, QColor &aBackground, QColor &aText) const
+{
+    if (!GridProperties || GridProperties->DontDrawCell || !FModel)
+        return false;
+    bool set = false;
+    const QModelIndex current = currentIndex();
+    if (aIndex.row() == current.row()) {
+        const bool editorOpen = state() == QAbstractItemView::EditingState;
+        const bool editing = FModel->State() == TDataSetState::dsEdit || FModel->State() == TDataSetState::dsInsert;
+        if ((!editorOpen && !editing) || aIndex == current) {
+            if (!HasFocusWithin())
+                aBackground = QColor(192, 192, 192);
+            else
+                aBackground = aIndex == current ? QColor(107, 185, 240) : QColor(240, 185, 107);
+            set = true;
+        }
+    }
+    if (GridProperties->MultiSelect() && FModel->IsMarked(aIndex.row())) {
+        aBackground = aIndex.row() == current.row() ? QColor(41, 128, 185) : QColor(52, 152, 219);
+        aText = Qt::white;
+        set = true;
+    }
+    return set;
+}
+
+// --- events -----------------------------------------------------------------------
+
+void TNorvik_cxGrid::keyPressEvent(QKeyEvent *aEvent)
+{
+    if (GridProperties && GridProperties->KeyDown(aEvent))
+        return;
+    // Down on the last row being edited leaves it: the row is posted.
+    if (aEvent->key() == Qt::Key_Down && aEvent->modifiers() == Qt::NoModifier && FModel && FModel->EditRow() >= 0 &&
+        currentIndex().row() == FModel->EditRow() && FModel->EditRow() == FModel->rowCount() - 1 &&
+        !FModel->canFetchMore({})) {
+        PostEditor();
+        FModel->Post();
+        return;
+    }
+    QTableView::keyPressEvent(aEvent);
+}
+
+void TNorvik_cxGrid::focusInEvent(QFocusEvent *aEvent)
+{
+    QTableView::focusInEvent(aEvent);
+    if (GridProperties)
+        GridProperties->GridEntered();
+    viewport()->update();
+}
+
+void TNorvik_cxGrid::mousePressEvent(QMouseEvent *aEvent)
+{
+    if (GridProperties && GridProperties->MouseDown(aEvent))
+        return;
+    QTableView::mousePressEvent(aEvent);
+}
+
+void TNorvik_cxGrid::mouseDoubleClickEvent(QMouseEvent *aEvent)
+{
+    if (GridProperties && GridProperties->CellDoubleClick(aEvent))
+        return;
+    QTableView::mouseDoubleClickEvent(aEvent);
+}
+
+void TNorvik_cxGrid::contextMenuEvent(QContextMenuEvent *aEvent)
+{
+    if (PopupMenu)
+        PopupMenu->Popup(aEvent->globalPos().x(), aEvent->globalPos().y());
+    else
+        QTableView::contextMenuEvent(aEvent);
+}
+
+bool TNorvik_cxGrid::edit(const QModelIndex &aIndex, EditTrigger aTrigger, QEvent *aEvent)
+{
+    const bool opened = QTableView::edit(aIndex, aTrigger, aEvent);
+    if (opened)
+        if (QWidget *editor = indexWidget(aIndex))
+            editor->installEventFilter(this); // the grid's editor keys before the delegate's
+    return opened;
+}
+
+bool TNorvik_cxGrid::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::KeyPress && GridProperties && aWatched->isWidgetType() &&
+        GridProperties->EditKeyDown(static_cast<QWidget *>(aWatched), static_cast<QKeyEvent *>(aEvent)))
+        return true;
+    return QTableView::eventFilter(aWatched, aEvent);
+}
+
+} // namespace kalmora::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "ui/EditPropertiesRegistry.h"
+#include "ui/GridModel.h"
+#include "ui/NorvikDataLink.h"
+
+#include <QTableView>
+#include <functional>
+#include <memory>
+
+namespace kalmora::ui {
+
+class TDevExpressGridProperties;
+class TNorvik_cxGrid;
+class TNorvik_cxPopupMenu;
+
+// Asked before a row enters (aIsSelect) or leaves the multi-selection;
+// aAccept starts true.
+using TOnSelectRecordEvent = std::function<void(TNorvik_cxGrid *aGridView, const QList<int> &aSelectedRecords,
+                                                int aRecord, bool aIsSelect, bool &aAccept)>;
+
+// The grid of every document, list and selection window: a table view over
+// a TGridModel that refuses to post a row whose required fields are empty,
+// opens the editor on a newly inserted row, keeps the focused row around
+// bulk changes, shows footer summaries and carries the grid properties
+// (TDevExpressGridProperties) that give it the system's keys and
+// multi-selection.
+class TNorvik_cxGrid : public QTableView, public ICellColors {
+    Q_OBJECT
+public:
+    explicit TNorvik_cxGrid(QWidget *aParent = nullptr);
+    ~TNorvik_cxGrid() override;
+
+    // Shows aModel and links to it (the link of a former model is given up).
+    void SetDataSource(TGridModel *aModel);
+    TGridModel *DataSource() const { return FModel; }
+    // The edit-properties classes of the columns choose their editors again.
+    void ApplyColumnProperties();
+
+    TOnSelectRecordEvent OnSelectRecord;
+    // The "Satışa Aktar" button column's click.
+    std::function<void(QObject *aSender)> OnAdviceColumnClick;
+    int InsertModeFocusedColumn = -1;
+    int EditModeFocusedColumn = -1;
+    bool FInserting = true;
+    // Attached by TDevExpressGridProperties::Prepare; owned by the grid.
+    TDevExpressGridProperties *GridProperties = nullptr;
+    // The grid's context menu (not owned); its data keys follow ChangeDataAction.
+    TNorvik_cxPopupMenu *PopupMenu = nullptr;
+
+    bool FocusFirstAvailableItem();
+    // Posts the open editor, then the first required empty column of the row
+    // being posted (or the focused row) is named in a message and gets the
+    // focus with its editor open; false then.
+    bool CheckRequiredFields();
+    void ChangeDataAction(bool aInserting, bool aEditing, bool aDeleting);
+    // Around bulk changes of the rows: the focused row is kept (aBookmark)
+    // and focused again, limited to the last row, at the outermost EnableDataset.
+    void DisableDataset(bool aBookmark);
+    void EnableDataset();
+
+    // Data options (the platform's appending, editing, deleting).
+    bool Appending() const { return FAppending; }
+    bool Editing() const { return FEditing; }
+    bool Deleting() const { return FDeleting; }
+    bool DeletingConfirmation() const { return FDeletingConfirmation; }
+    void SetDataOptions(bool aAppending, bool aEditing, bool aDeleting, bool aDeletingConfirmation);
+
+    // Editor helpers.
+    QWidget *ActiveEditor() const;
+    // Writes the open editor's value into the model (the editor stays open).
+    void PostEditor();
+    bool OpenEditor();
+    // Cell selection on: the focused cell is shown apart from its row.
+    void SetCellSelect(bool aValue);
+    int FocusedRecordIndex() const { return FFocusedRecordIndex; }
+    // The first focusable, editable column in visible order after / before aColumn; -1 for none.
+    int NextEditableColumn(int aColumn, bool aForward) const;
+
+    bool CellColors(const QModelIndex &aIndex, QColor &aBackground, QColor &aText) const override;
+    bool HasFocusWithin() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *aEvent) override;
+    void focusInEvent(QFocusEvent *aEvent) override;
+    void mousePressEvent(QMouseEvent *aEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *aEvent) override;
+    void contextMenuEvent(QContextMenuEvent *aEvent) override;
+    bool edit(const QModelIndex &aIndex, EditTrigger aTrigger, QEvent *aEvent) override;
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
+    void currentChanged(const QModelIndex &aCurrent, const QModelIndex &aPrevious) override;
+    void resizeEvent(QResizeEvent *aEvent) override;
+
+private:
+    friend class TDevExpressGridProperties;
+    void dataSetChanged(TDataSetState aState);
+    void updateFooter();
+    void showPageOf();
+    TGridModel *FModel = nullptr;
+    std::unique_ptr<TNorvik_GridDataLink> FDataLink;
+    int FFocusedRecordIndex = -1;
+    bool FAppending = true;
+    bool FEditing = true;
+    bool FDeleting = true;
+    bool FDeletingConfirmation = true;
+    bool FMovingBack = false;
+    QWidget *FFooter = nullptr; // child widget
+    QList<QMetaObject::Connection> FModelConnections;
+};
+
+} // namespace kalmora::ui
