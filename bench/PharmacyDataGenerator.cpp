@@ -448,6 +448,13 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
     int index = 0;
     for (const auto &step : kSteps) {
         const QString caption = QString::fromUtf8(step[0]);
+        static const QStringList productSteps = {QStringLiteral("settings"), QStringLiteral("lookup groups"),
+                                                 QStringLiteral("products"), QStringLiteral("prices"),
+                                                 QStringLiteral("identities")};
+        if (v.productsOnly && !productSteps.contains(caption)) {
+            ++index;
+            continue;
+        }
         if (caption != lastStep && !lastStep.isEmpty()) {
             if (progress)
                 progress(lastStep, stepTimer.nsecsElapsed() / 1e9);

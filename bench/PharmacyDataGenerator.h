@@ -26,6 +26,9 @@ struct PharmacyVolume {
     int doctors = 2000;
     int institutions = 20;
     int accounts = 100;          // wholesalers, pharmacies, expenses, others
+    // Only the lookup groups, the products and their prices (the list screens'
+    // benchmarks): a few seconds instead of minutes.
+    bool productsOnly = false;
 
     // The same pharmacy with factor times as many products, parties,
     // documents and movements (institutions and accounts stay).

@@ -30,7 +30,7 @@ void TGridModel::Open(std::unique_ptr<IGridRowSource> aSource)
     Close();
     beginResetModel();
     FSource = std::move(aSource);
-    FSource->Reopen();
+    FSource->Reopen(FGridMode ? FPageSize : 0);
     QList<TGridColumn> columns;
     for (const TGridField &f : FSource->Fields()) {
         const int existing = FindColumn(f.FieldName);
@@ -87,7 +87,7 @@ void TGridModel::Refresh()
     FMarkOrder.clear();
     FEditRow = -1;
     FState = TDataSetState::dsBrowse;
-    FSource->Reopen();
+    FSource->Reopen(FGridMode ? FPageSize : 0);
     readFirst();
     endResetModel();
     emit StateChanged(FState);
@@ -233,11 +233,15 @@ void TGridModel::Cancel()
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     } else if (FState == TDataSetState::dsInsert) {
         FEditRow = -1;
+        FState = TDataSetState::dsBrowse;
+        // A view commits its open editor when the row goes: nothing may be written then.
+        FRemoving = true;
         beginRemoveRows({}, row, row);
         FSource->CancelInsert(row);
         FRows.removeAt(row);
         endRemoveRows();
-        setState(TDataSetState::dsBrowse);
+        FRemoving = false;
+        emit StateChanged(FState);
     }
     FOldValues.clear();
 }
@@ -254,9 +258,11 @@ void TGridModel::Delete(int aRow)
         Cancel();
     emit RowAboutToBeDeleted(aRow);
     FSource->Delete(aRow);
+    FRemoving = true;
     beginRemoveRows({}, aRow, aRow);
     const quint64 id = FRows.takeAt(aRow).Id;
     endRemoveRows();
+    FRemoving = false;
     FMarked.remove(id);
     FMarkOrder.removeAll(id);
     if (FEditRow > aRow)
@@ -446,7 +452,7 @@ QVariant TGridModel::data(const QModelIndex &aIndex, int aRole) const
 
 bool TGridModel::setData(const QModelIndex &aIndex, const QVariant &aValue, int aRole)
 {
-    if (!aIndex.isValid() || aRole != Qt::EditRole || FColumns.at(aIndex.column()).ReadOnly)
+    if (!aIndex.isValid() || aRole != Qt::EditRole || FColumns.at(aIndex.column()).ReadOnly || FRemoving)
         return false;
     if (FState == TDataSetState::dsBrowse || FEditRow != aIndex.row())
         Edit(aIndex.row());

@@ -175,6 +175,7 @@ private:
     bool FGridMode = true;
     int FPageSize = 100;
     int FDisableCount = 0;
+    bool FRemoving = false;
     QSet<quint64> FMarked;
     QList<quint64> FMarkOrder;
 };

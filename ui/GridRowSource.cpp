@@ -116,11 +116,33 @@ void TSqlCursorRowSource::close()
     }
 }
 
-void TSqlCursorRowSource::Reopen()
+void TSqlCursorRowSource::Reopen(int aFirstRows)
 {
-    static std::atomic<int> counter{0};
     close();
     FPending.clear();
+    FCursorOpened = false;
+    FSkip = 0;
+    FAtEnd = false;
+    if (aFirstRows <= 0) {
+        declare(0);
+        FPending = fetchFromServer(500); // also gives the field list
+        return;
+    }
+    // One row more than asked tells whether there is more to read.
+    QSqlQuery q = FConnection.Select(QStringLiteral("SELECT * FROM (%1) kalmora_q LIMIT %2").arg(FSql).arg(aFirstRows + 1),
+                                     FParams);
+    FPending = readRows(q, aFirstRows + 1);
+    if (FPending.size() <= aFirstRows) {
+        FAtEnd = true;
+    } else {
+        FPending.removeLast();
+        FSkip = int(FPending.size());
+    }
+}
+
+void TSqlCursorRowSource::declare(int aSkip)
+{
+    static std::atomic<int> counter{0};
     const QString name = QStringLiteral("kalmora_grid_cur_%1").arg(++counter);
     // Outside a transaction the cursor must outlive the statement's own one.
     FHold = !FConnection.InTransaction();
@@ -129,29 +151,37 @@ void TSqlCursorRowSource::Reopen()
                            .arg(name, FHold ? QStringLiteral("WITH HOLD") : QString(),
                                 FConnection.Inline(FSql, FParams)));
     FCursor = name;
-    FAtEnd = false;
-    // The first page also gives the field list.
-    FPending = fetchFromServer(100);
+    FCursorOpened = true;
+    if (aSkip > 0)
+        FConnection.Select(QStringLiteral("MOVE FORWARD %1 IN %2").arg(aSkip).arg(name));
 }
 
-QList<QVariantList> TSqlCursorRowSource::fetchFromServer(int aCount)
+QList<QVariantList> TSqlCursorRowSource::readRows(QSqlQuery &aQuery, int aMax)
 {
-    QList<QVariantList> rows;
-    if (FAtEnd || FCursor.isEmpty())
-        return rows;
-    QSqlQuery q = FConnection.Select(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(aCount).arg(FCursor));
-    const QSqlRecord rec = q.record();
+    const QSqlRecord rec = aQuery.record();
     if (FFields.isEmpty())
         for (int i = 0; i < rec.count(); ++i)
             FFields << TGridField{.FieldName = rec.fieldName(i)};
     const int n = rec.count();
-    while (q.next()) {
+    QList<QVariantList> rows;
+    while (rows.size() < aMax && aQuery.next()) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)
-            row << q.value(i);
+            row << aQuery.value(i);
         rows << std::move(row);
     }
+    return rows;
+}
+
+QList<QVariantList> TSqlCursorRowSource::fetchFromServer(int aCount)
+{
+    if (FAtEnd)
+        return {};
+    if (FCursor.isEmpty())
+        declare(FSkip);
+    QSqlQuery q = FConnection.Select(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(aCount).arg(FCursor));
+    QList<QVariantList> rows = readRows(q, aCount);
     if (rows.size() < aCount) {
         FAtEnd = true;
         close();

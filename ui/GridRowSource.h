@@ -15,6 +15,8 @@ class ClassMapping;
 class Connection;
 } // namespace kalmora::orm
 
+class QSqlQuery;
+
 namespace kalmora::ui {
 
 // One field of the rows a source gives.
@@ -34,8 +36,9 @@ class IGridRowSource {
 public:
     virtual ~IGridRowSource() = default;
     virtual QList<TGridField> Fields() const = 0;
-    // Starts again at the first row (opening and refreshing).
-    virtual void Reopen() = 0;
+    // Starts again at the first row (opening and refreshing); aFirstRows is
+    // how many rows the first Fetch asks for (0: every row will be read).
+    virtual void Reopen(int aFirstRows) = 0;
     // The next rows, at most aCount; an empty list at the end.
     virtual QList<QVariantList> Fetch(int aCount) = 0;
     virtual bool AtEnd() const = 0;
@@ -68,7 +71,7 @@ public:
     ~TEntityRowSource() override;
 
     QList<TGridField> Fields() const override { return FFields; }
-    void Reopen() override { FFetched = 0; }
+    void Reopen(int) override { FFetched = 0; }
     QList<QVariantList> Fetch(int aCount) override;
     bool AtEnd() const override { return FFetched >= FEntities.size(); }
     void InsertRow(int aRow) override;
@@ -91,23 +94,30 @@ private:
     int FFetched = 0;
 };
 
-// Rows of an SQL statement read through a server cursor, a page at a time,
-// so a list of 50,000 rows shows its first page at once. Every value is a
-// bound parameter. Posted rows stay in the grid (the statement is not
-// written back); a form saves them through its service.
+// Rows of an SQL statement read a page at a time, so a list of 50,000 rows
+// shows its first page at once: the first page comes from the statement
+// limited to it (the server computes no more rows than shown); the rest, once
+// the user scrolls on, from a held server cursor over the whole statement
+// that passes over the rows already read. Every value is a bound parameter.
+// Posted rows stay in the grid (the statement is not written back); a form
+// saves them through its service.
 class TSqlCursorRowSource : public IGridRowSource {
 public:
     TSqlCursorRowSource(kalmora::orm::Connection &aConnection, const QString &aSql, const QVariantList &aParams = {});
     ~TSqlCursorRowSource() override;
 
     QList<TGridField> Fields() const override { return FFields; }
-    void Reopen() override;
+    void Reopen(int aFirstRows) override;
     QList<QVariantList> Fetch(int aCount) override;
     bool AtEnd() const override { return FAtEnd && FPending.isEmpty(); }
+    // Whether the rows after the first page needed the server cursor (tests).
+    bool CursorOpened() const { return FCursorOpened; }
     std::optional<QVariant> Aggregate(TSummaryKind aKind, int aField) override;
 
 private:
     void close();
+    void declare(int aSkip);
+    QList<QVariantList> readRows(QSqlQuery &aQuery, int aMax);
     QList<QVariantList> fetchFromServer(int aCount);
     kalmora::orm::Connection &FConnection;
     QString FSql;
@@ -116,6 +126,8 @@ private:
     bool FHold = false;
     quint64 FTransactionSerial = 0;
     bool FAtEnd = true;
+    bool FCursorOpened = false;
+    int FSkip = 0; // rows of the first page, passed over by the cursor
     QList<TGridField> FFields;
     QList<QVariantList> FPending; // rows read with the field list, not handed out yet
 };

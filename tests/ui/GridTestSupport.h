@@ -19,7 +19,7 @@ public:
     {
     }
     QList<kalmora::ui::TGridField> Fields() const override { return FFields; }
-    void Reopen() override { FRead = 0; }
+    void Reopen(int) override { FRead = 0; }
     QList<QVariantList> Fetch(int aCount) override
     {
         const QList<QVariantList> rows = FRows.mid(FRead, aCount);

@@ -103,6 +103,8 @@ private slots:
         }
         QCOMPARE(t->Model->rowCount(), expectedRows);
         QCOMPARE(t->Model->AllLoaded(), expectedRows == kRows);
+        // The first page is read without a server cursor; later pages go on where it ended.
+        QCOMPARE(static_cast<TSqlCursorRowSource *>(t->Model->Source())->CursorOpened(), ctrlEnds > 0);
         // Rows arrive in order and whole.
         QCOMPARE(t->Model->Value(expectedRows - 1, cId).toInt(), expectedRows);
         QCOMPARE(t->Model->Value(expectedRows - 1, cAdi).toString(), QStringLiteral("URUN %1").arg(expectedRows));
