@@ -8,6 +8,9 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,6 +51,9 @@ TDevExpressGridProperties *TDevExpressGridProperties::Prepare(TNorvik_cxGrid *AG
             connect(m, &TGridModel::RowAboutToBeDeleted, p, [p] { p->ClearSelection(); });
             connect(m, &TGridModel::DataSetClosed, p, [p] { p->ClearSelection(); });
         }
+        // The button columns of the first call stay; later calls only set the flags.
+        p->PrepareAdviceColumn(AAdviceColumn);
+        p->PrepareDeleteColumn(ADeleteColumn);
     }
     p->IncSearch = AIncSearch;
     p->Filtering = AFilter;
@@ -108,6 +114,46 @@ void TDevExpressGridProperties::SelectFocusedRecord(TNorvik_cxGrid *AGridView)
 {
     if (auto *p = GetGridProperties(AGridView))
         p->SelectFocusedRecord();
+}
+
+// --- button columns -------------------------------------------------------------
+
+void TDevExpressGridProperties::PrepareDeleteColumn(bool AShowColumn)
+{
+    ShowDeleteColumn = AShowColumn;
+    GridView->SetButtonColumns(AShowColumn, GridView->HasAdviceColumn());
+}
+
+void TDevExpressGridProperties::PrepareAdviceColumn(bool AShowColumn)
+{
+    ShowAdviceColumn = AShowColumn;
+    GridView->SetButtonColumns(GridView->HasDeleteColumn(), AShowColumn);
+}
+
+void TDevExpressGridProperties::DeleteAction()
+{
+    TGridModel *m = model();
+    const int row = GridView->currentIndex().row();
+    if (!Deleting || !m || row < 0)
+        return;
+    const bool confirmed = !GridView->DeletingConfirmation() ||
+                           Tools::Interaction().Ask(QStringLiteral("Onay"), QStringLiteral("Kayıt silinsin mi?"),
+                                                    {mbOK, mbCancel}, {}, mbOK) == mrOk;
+    if (!confirmed)
+        return;
+    if (m->State() == TDataSetState::dsInsert && row == m->EditRow()) {
+        m->Cancel();
+        return;
+    }
+    if (m->State() == TDataSetState::dsEdit)
+        m->Cancel();
+    m->Delete(row);
+}
+
+void TDevExpressGridProperties::AdviceAction()
+{
+    if (GridView->OnAdviceColumnClick)
+        GridView->OnAdviceColumnClick(GridView);
 }
 
 // --- multi-selection -------------------------------------------------------------
@@ -321,6 +367,16 @@ void TDevExpressGridProperties::GridEntered()
 bool TDevExpressGridProperties::MouseDown(QMouseEvent *aEvent)
 {
     TGridModel *m = model();
+    const QModelIndex cell = GridView->indexAt(aEvent->position().toPoint());
+    // A check-box cell of an editable view toggles without an editor.
+    if (aEvent->button() == Qt::LeftButton && m && cell.isValid() && GridView->Editing() &&
+        m->Column(cell.column()).Properties == CheckBoxProperties && (cell.flags() & Qt::ItemIsEditable)) {
+        GridView->setFocus();
+        GridView->setCurrentIndex(cell);
+        if (GridView->currentIndex() == cell)
+            m->ToggleCheck(cell.row(), cell.column());
+        return true;
+    }
     if (aEvent->button() != Qt::LeftButton || !m || !m->Active() || !Inserting ||
         m->State() != TDataSetState::dsBrowse || GridView->indexAt(aEvent->position().toPoint()).isValid())
         return false;
@@ -363,6 +419,38 @@ void TDevExpressHelpers::SetCurrencyFormat(quint8 Decimal, const QList<std::pair
             c.Properties = QStringLiteral("CurrencyEditWithButtons");
         c.DisplayFormat = format;
         emit model->dataChanged(model->index(0, column), model->index(model->rowCount() - 1, column));
+    }
+}
+
+void TDevExpressHelpers::AddImageComboBoxItem(QComboBox *AProperties, const QString &ADescription,
+                                              const QVariant &AValue, qint16 AIndex)
+{
+    if (!AProperties)
+        return;
+    bool numeric = false;
+    const int number = AValue.toString().toInt(&numeric);
+    const QVariant value = AValue.typeId() == QMetaType::Bool || !numeric ? AValue : QVariant(number);
+    if (AIndex >= 0)
+        AProperties->insertItem(std::min<int>(AIndex, AProperties->count()), ADescription, value);
+    else
+        AProperties->addItem(ADescription, value);
+}
+
+void TDevExpressHelpers::PrepareBarManager(QObject *ABarManager)
+{
+    QList<QToolBar *> bars;
+    if (auto *window = qobject_cast<QMainWindow *>(ABarManager)) {
+        // No menu to hide or customise the bars.
+        window->setContextMenuPolicy(Qt::PreventContextMenu);
+        bars = window->findChildren<QToolBar *>();
+    } else if (auto *bar = qobject_cast<QToolBar *>(ABarManager)) {
+        bars << bar;
+    }
+    for (QToolBar *bar : bars) {
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->toggleViewAction()->setEnabled(false);
+        bar->setContextMenuPolicy(Qt::PreventContextMenu);
     }
 }
 

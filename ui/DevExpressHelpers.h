@@ -3,8 +3,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
+class QComboBox;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -65,6 +67,16 @@ public:
     void ClearSelection();
     void SelectFocusedRecord();
 
+    // The button columns.
+    void PrepareDeleteColumn(bool AShowColumn);
+    void PrepareAdviceColumn(bool AShowColumn);
+    // The delete button (only with Deleting): after the question, a browsed
+    // row is deleted, an edited row's edit is cancelled and the row deleted,
+    // an inserted row is given up.
+    void DeleteAction();
+    // The "Satışa Aktar" button: the grid's OnAdviceColumnClick.
+    void AdviceAction();
+
     // Called by the grid; true when the event was consumed.
     bool KeyDown(QKeyEvent *aEvent);
     bool EditKeyDown(QWidget *aEditor, QKeyEvent *aEvent);
@@ -84,9 +96,16 @@ private:
     bool FSendingF4 = false;
 };
 
-// Number formats of amount columns.
+// Number formats of amount columns, image-combo items, locked bars.
 class TDevExpressHelpers {
 public:
+    // Adds an item to an image combo: a Boolean or non-numeric value as it
+    // is, a numeric one as an integer; at AIndex when it is 0 or more.
+    static void AddImageComboBoxItem(QComboBox *AProperties, const QString &ADescription, const QVariant &AValue,
+                                     qint16 AIndex);
+    // A window's bars stay where they are: no moving, floating, docking
+    // elsewhere or customising (acts only on a main window or a toolbar).
+    static void PrepareBarManager(QObject *ABarManager);
     // ",0" and the first Decimal + 1 characters of ".#########" (isSharp) or
     // ".000000000": 2 → ",0.00", 0 → ",0.", 3 sharp → ",0.###".
     static QString CurrencyFormat(quint8 Decimal, bool isSharp);

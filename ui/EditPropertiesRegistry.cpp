@@ -1,6 +1,11 @@
 #include "ui/EditPropertiesRegistry.h"
 
+#include "ui/GridModel.h"
+
+#include <QApplication>
 #include <QDateEdit>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -105,6 +110,28 @@ public:
     }
 };
 
+// A check box painted in the cell; a click toggles it (no editor).
+class TCheckBoxDelegate : public TGridItemDelegate {
+public:
+    using TGridItemDelegate::TGridItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override { return nullptr; }
+    void paint(QPainter *aPainter, const QStyleOptionViewItem &aOption, const QModelIndex &aIndex) const override
+    {
+        QStyleOptionViewItem cell = aOption;
+        initStyleOption(&cell, aIndex);
+        cell.text.clear();
+        const QWidget *w = aOption.widget;
+        QStyle *style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, aPainter, w);
+        QStyleOptionButton box;
+        box.state = QStyle::State_Enabled |
+                    (aIndex.data(TGridModel::CheckedRole).toBool() ? QStyle::State_On : QStyle::State_Off);
+        const QRect r = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, w);
+        box.rect = QStyle::alignedRect(aOption.direction, Qt::AlignCenter, r.size(), aOption.rect);
+        style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, aPainter, w);
+    }
+};
+
 template <class D>
 TEditPropertiesRegistry::TFactory factory()
 {
@@ -124,6 +151,7 @@ QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::fact
         {QStringLiteral("LookupComboBoxEx"), factory<TTextDelegate>()},
         {QStringLiteral("EntityComboBox"), factory<TTextDelegate>()},
         {QStringLiteral("EntityCheckComboBox"), factory<TTextDelegate>()},
+        {CheckBoxProperties, factory<TCheckBoxDelegate>()},
     };
     return map;
 }

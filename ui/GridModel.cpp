@@ -270,6 +270,18 @@ void TGridModel::Delete(int aRow)
     emit SummariesChanged();
 }
 
+void TGridModel::ToggleCheck(int aRow, int aColumn)
+{
+    if (aColumn < 0 || aColumn >= FColumns.size())
+        return;
+    const TGridColumn &c = FColumns.at(aColumn);
+    const QVariant next = Value(aRow, aColumn) == c.CheckedValue ? c.UncheckedValue : c.CheckedValue;
+    if (!setData(index(aRow, aColumn), next, Qt::EditRole))
+        return;
+    if (c.OnValueChanged)
+        c.OnValueChanged(aRow);
+}
+
 void TGridModel::NotifyCommitted()
 {
     if (OnCommit)
@@ -443,6 +455,8 @@ QVariant TGridModel::data(const QModelIndex &aIndex, int aRole) const
         return Value(aIndex.row(), aIndex.column());
     case MarkedRole:
         return IsMarked(aIndex.row());
+    case CheckedRole:
+        return Value(aIndex.row(), aIndex.column()) == FColumns.at(aIndex.column()).CheckedValue;
     case Qt::TextAlignmentRole:
         return isNumber(Value(aIndex.row(), aIndex.column())) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

@@ -39,7 +39,15 @@ struct TGridColumn {
     // Number format as the platform writes it (",0.00"); empty: the value as it is.
     QString DisplayFormat;
     TSummaryKind Summary = TSummaryKind::skNone;
+    // Check-box columns (properties "CheckBox"): the values of the two states
+    // and the handler run when a click toggled the value of a row.
+    QVariant CheckedValue = true;
+    QVariant UncheckedValue = false;
+    std::function<void(int aRow)> OnValueChanged;
 };
+
+// The edit-properties class of check-box columns.
+inline const QString CheckBoxProperties = QStringLiteral("CheckBox");
 
 // The one data model of every grid and tree list: rows from a row source
 // (entities through the ORM's metadata, or an SQL cursor), fetched a page at
@@ -54,6 +62,8 @@ class TGridModel : public QAbstractTableModel {
 public:
     // Rows marked by the multi-selection (for painting).
     static constexpr int MarkedRole = Qt::UserRole + 1;
+    // A check-box column's cell holds its checked value.
+    static constexpr int CheckedRole = Qt::UserRole + 2;
 
     explicit TGridModel(QObject *aParent = nullptr);
     ~TGridModel() override;
@@ -100,6 +110,9 @@ public:
     // Drops the edit (old values back) or the inserted row.
     void Cancel();
     void Delete(int aRow);
+    // A click on a check-box cell: anything but the checked value becomes
+    // checked, the checked value unchecked; the column's OnValueChanged runs.
+    void ToggleCheck(int aRow, int aColumn);
 
     // The update-data step of the control linked to the model (its required
     // check); the data link sets and restores it.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -19,6 +20,7 @@ namespace kalmora::ui {
 namespace {
 
 constexpr int kFooterHeight = 22;
+constexpr int kAdviceWidth = 80;
 
 // The footer row of summaries under the grid's columns.
 class TGridFooter : public QWidget {
@@ -49,6 +51,69 @@ private:
     TNorvik_cxGrid *FGrid;
 };
 
+// The button columns: one row of buttons beside each visible row.
+class TGridButtonStrip : public QWidget {
+public:
+    explicit TGridButtonStrip(TNorvik_cxGrid *aGrid) : QWidget(aGrid), FGrid(aGrid)
+    {
+        setObjectName(QStringLiteral("GridButtons"));
+    }
+    int deleteWidth() const { return FGrid->HasDeleteColumn() ? FGrid->verticalHeader()->defaultSectionSize() : 0; }
+    int adviceWidth() const { return FGrid->HasAdviceColumn() ? kAdviceWidth : 0; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().base());
+        TGridModel *model = FGrid->DataSource();
+        if (!model)
+            return;
+        const int first = FGrid->rowAt(0), last = FGrid->rowAt(height() - 1);
+        for (int row = std::max(0, first); row >= 0 && row <= (last < 0 ? model->rowCount() - 1 : last); ++row) {
+            const int y = FGrid->rowViewportPosition(row);
+            const int h = FGrid->rowHeight(row);
+            int x = 0;
+            if (adviceWidth()) {
+                QStyleOptionButton b;
+                b.rect = QRect(x + 1, y + 1, adviceWidth() - 2, h - 2);
+                b.text = QStringLiteral("Satışa Aktar");
+                b.state = QStyle::State_Enabled | QStyle::State_Raised;
+                style()->drawControl(QStyle::CE_PushButton, &b, &p, this);
+                x += adviceWidth();
+            }
+            if (deleteWidth()) {
+                QStyleOptionButton b;
+                b.rect = QRect(x + 1, y + 1, deleteWidth() - 2, h - 2);
+                b.state = QStyle::State_Enabled | QStyle::State_Raised;
+                style()->drawControl(QStyle::CE_PushButton, &b, &p, this);
+                // The delete glyph: a red cross.
+                p.setPen(QPen(QColor(200, 40, 40), 2));
+                const QRect g = b.rect.adjusted(5, 5, -5, -5);
+                p.drawLine(g.topLeft(), g.bottomRight());
+                p.drawLine(g.topRight(), g.bottomLeft());
+            }
+        }
+    }
+    void mousePressEvent(QMouseEvent *aEvent) override
+    {
+        TGridModel *model = FGrid->DataSource();
+        const int row = FGrid->rowAt(int(aEvent->position().y()));
+        if (aEvent->button() != Qt::LeftButton || !model || row < 0 || !FGrid->GridProperties)
+            return;
+        FGrid->setCurrentIndex(model->index(row, std::max(0, FGrid->currentIndex().column())));
+        if (FGrid->currentIndex().row() != row)
+            return; // the row being edited refused to be left
+        if (aEvent->position().x() < adviceWidth())
+            FGrid->GridProperties->AdviceAction();
+        else
+            FGrid->GridProperties->DeleteAction();
+    }
+
+private:
+    TNorvik_cxGrid *FGrid;
+};
+
 } // namespace
 
 TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
@@ -60,6 +125,9 @@ TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
     verticalHeader()->setDefaultSectionSize(21);
     FFooter = new TGridFooter(this); // child of the grid
     FFooter->hide();
+    FButtons = new TGridButtonStrip(this);
+    FButtons->hide();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, FButtons, qOverload<>(&QWidget::update));
     connect(horizontalHeader(), &QHeaderView::sectionResized, FFooter, qOverload<>(&QWidget::update));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, FFooter, qOverload<>(&QWidget::update));
 }
@@ -108,23 +176,42 @@ void TNorvik_cxGrid::ApplyColumnProperties()
 
 void TNorvik_cxGrid::updateFooter()
 {
+    updateMargins();
+}
+
+void TNorvik_cxGrid::SetButtonColumns(bool aDelete, bool aAdvice)
+{
+    FDeleteColumn = aDelete;
+    FAdviceColumn = aAdvice;
+    updateMargins();
+}
+
+void TNorvik_cxGrid::updateMargins()
+{
     bool any = false;
     if (FModel)
         for (const TGridColumn &c : FModel->Columns())
             any = any || c.Summary != TSummaryKind::skNone;
-    setViewportMargins(0, 0, 0, any ? kFooterHeight : 0);
+    const auto *strip = static_cast<TGridButtonStrip *>(FButtons);
+    const int buttons = strip->deleteWidth() + strip->adviceWidth();
+    setViewportMargins(0, 0, buttons, any ? kFooterHeight : 0);
+    const QRect vp = viewport()->geometry();
     FFooter->setVisible(any);
     if (any) {
-        const QRect vp = viewport()->geometry();
         FFooter->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), kFooterHeight);
         FFooter->update();
+    }
+    FButtons->setVisible(buttons > 0);
+    if (buttons > 0) {
+        FButtons->setGeometry(vp.right() + 1, vp.top(), buttons, vp.height());
+        FButtons->update();
     }
 }
 
 void TNorvik_cxGrid::resizeEvent(QResizeEvent *aEvent)
 {
     QTableView::resizeEvent(aEvent);
-    updateFooter();
+    updateMargins();
 }
 
 // --- data-set events ---------------------------------------------------------------
@@ -157,6 +244,8 @@ void TNorvik_cxGrid::currentChanged(const QModelIndex &aCurrent, const QModelInd
     SetCellSelect(FModel->EditRow() >= 0 && currentIndex().row() == FModel->EditRow());
     if (FFooter->isVisible())
         FFooter->update();
+    if (FButtons->isVisible())
+        FButtons->update();
 }
 
 // --- operations -------------------------------------------------------------------

@@ -80,6 +80,15 @@ public:
     bool CellColors(const QModelIndex &aIndex, QColor &aBackground, QColor &aText) const override;
     bool HasFocusWithin() const;
 
+    // The button columns at the right end of the rows ("Satışa Aktar" in
+    // front of the delete button); a click focuses the row and runs the
+    // grid properties' advice or delete action.
+    void SetButtonColumns(bool aDelete, bool aAdvice);
+    bool HasDeleteColumn() const { return FDeleteColumn; }
+    bool HasAdviceColumn() const { return FAdviceColumn; }
+    // The strip that holds them (named "GridButtons").
+    QWidget *ButtonStrip() const { return FButtons; }
+
 protected:
     void keyPressEvent(QKeyEvent *aEvent) override;
     void focusInEvent(QFocusEvent *aEvent) override;
@@ -95,6 +104,7 @@ private:
     friend class TDevExpressGridProperties;
     void dataSetChanged(TDataSetState aState);
     void updateFooter();
+    void updateMargins();
     void showPageOf();
     TGridModel *FModel = nullptr;
     std::unique_ptr<TNorvik_GridDataLink> FDataLink;
@@ -104,7 +114,10 @@ private:
     bool FDeleting = true;
     bool FDeletingConfirmation = true;
     bool FMovingBack = false;
-    QWidget *FFooter = nullptr; // child widget
+    QWidget *FFooter = nullptr;  // child widget
+    QWidget *FButtons = nullptr; // child widget
+    bool FDeleteColumn = false;
+    bool FAdviceColumn = false;
     QList<QMetaObject::Connection> FModelConnections;
 };
 

@@ -14,7 +14,10 @@
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QMainWindow>
+#include <QToolBar>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -606,6 +609,146 @@ private slots:
         QCOMPARE(commits, 2);
         model.Edit(0);
         QVERIFY(model.Post());
+    }
+
+    // --- button columns and check boxes ---------------------------------------------------
+
+    // The delete button of a row: asked first (when the view confirms), then
+    // by the row's state.
+    void deleteButtonColumn_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::addColumn<QString>("nameOfRow3");
+        QTest::newRow("browsed row deleted") << "browse" << int(mrOk) << true << 1 << kRows - 1 << "URUN 5";
+        QTest::newRow("question refused") << "browse" << int(mrCancel) << true << 1 << kRows << "URUN 4";
+        QTest::newRow("edited row: edit dropped, row deleted") << "edit" << int(mrOk) << true << 1 << kRows - 1
+                                                               << "URUN 5";
+        QTest::newRow("inserted row given up") << "insert" << int(mrOk) << true << 1 << kRows << "URUN 4";
+        QTest::newRow("deleting off: nothing") << "browse" << int(mrOk) << false << 0 << kRows << "URUN 4";
+    }
+    void deleteButtonColumn()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, answer);
+        QFETCH(bool, deleting);
+        QFETCH(int, questions);
+        QFETCH(int, rowsAfter);
+        QFETCH(QString, nameOfRow3);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(answer);
+        auto t = openGrid(100, false);
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, deleting, true, true, false, true);
+        QVERIFY(t->Grid->HasDeleteColumn());
+        int row = 3;
+        if (state == QLatin1String("edit")) {
+            t->Model->Edit(3);
+            t->Model->SetValue(cAdi, QStringLiteral("DEGISTI"));
+        } else if (state == QLatin1String("insert")) {
+            row = t->Model->Insert(3);
+        }
+        QWidget *buttons = t->Grid->ButtonStrip();
+        QVERIFY(buttons->isVisible());
+        const int y = t->Grid->rowViewportPosition(row) + t->Grid->rowHeight(row) / 2;
+        QTest::mouseClick(buttons, Qt::LeftButton, Qt::NoModifier, QPoint(buttons->width() - 5, y));
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).size(), questions);
+        if (questions)
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).at(0), QStringLiteral("Onay|Kayıt silinsin mi?"));
+        QCOMPARE(t->Model->rowCount(), rowsAfter);
+        QCOMPARE(t->Model->Value(3, cAdi).toString(), nameOfRow3);
+        if (questions && answer == int(mrOk))
+            QCOMPARE(t->Model->State(), TDataSetState::dsBrowse);
+    }
+
+    void adviceButtonColumn()
+    {
+        auto t = openGrid();
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, true, false, false, false, true, false, true);
+        QVERIFY(t->Grid->HasAdviceColumn() && t->Grid->HasDeleteColumn());
+        QList<int> clicked;
+        t->Grid->OnAdviceColumnClick = [&](QObject *) { clicked << t->Grid->currentIndex().row(); };
+        QWidget *buttons = t->Grid->ButtonStrip();
+        QTest::mouseClick(buttons, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, t->Grid->rowViewportPosition(2) + 5)); // the advice button is in front
+        QCOMPARE(clicked, QList<int>{2});
+        // A second Prepare keeps the columns of the first.
+        TDevExpressGridProperties::Prepare(t->Grid.get());
+        QVERIFY(t->Grid->HasAdviceColumn() && t->Grid->HasDeleteColumn());
+    }
+
+    void checkBoxCellToggles_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QVariant>("after");
+        QTest::newRow("unchecked becomes checked") << QVariant(QStringLiteral("F")) << true << QVariant(QStringLiteral("T"));
+        QTest::newRow("checked becomes unchecked") << QVariant(QStringLiteral("T")) << true << QVariant(QStringLiteral("F"));
+        QTest::newRow("anything else becomes checked") << QVariant() << true << QVariant(QStringLiteral("T"));
+        QTest::newRow("view not editable: unchanged") << QVariant(QStringLiteral("F")) << false
+                                                      << QVariant(QStringLiteral("F"));
+    }
+    void checkBoxCellToggles()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, editable);
+        QFETCH(QVariant, after);
+        TGridModel model;
+        TGridColumn check = TGridColumn::Of(QStringLiteral("secili"), QStringLiteral("Seçili"), CheckBoxProperties);
+        check.CheckedValue = QStringLiteral("T");
+        check.UncheckedValue = QStringLiteral("F");
+        QList<int> changed;
+        check.OnValueChanged = [&changed](int aRow) { changed << aRow; };
+        model.Columns() = {TGridColumn::Of(QStringLiteral("ad"), QStringLiteral("Ad")), check};
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(
+            QList<TGridField>{{.FieldName = QStringLiteral("ad")}, {.FieldName = QStringLiteral("secili")}},
+            QList<QVariantList>{{QStringLiteral("a"), QStringLiteral("F")}, {QStringLiteral("b"), value}}));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        TDevExpressGridProperties::Prepare(&grid, false, false, false, editable);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(model.index(1, 1)).center());
+        QCOMPARE(model.Value(1, 1), after);
+        QCOMPARE(changed, editable ? QList<int>{1} : QList<int>{});
+        QVERIFY(!grid.ActiveEditor()); // no editor opened
+    }
+
+    void imageComboItems_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("position");
+        QTest::newRow("numeric text becomes an integer") << QVariant(QStringLiteral("7")) << -1 << QVariant(7) << 2;
+        QTest::newRow("Boolean as it is") << QVariant(true) << -1 << QVariant(true) << 2;
+        QTest::newRow("text as it is") << QVariant(QStringLiteral("T")) << -1 << QVariant(QStringLiteral("T")) << 2;
+        QTest::newRow("moved to its index") << QVariant(3) << 0 << QVariant(3) << 0;
+    }
+    void imageComboItems()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, index);
+        QFETCH(QVariant, stored);
+        QFETCH(int, position);
+        QComboBox combo;
+        combo.addItem(QStringLiteral("Bir"), 1);
+        combo.addItem(QStringLiteral("İki"), 2);
+        TDevExpressHelpers::AddImageComboBoxItem(&combo, QStringLiteral("Yeni"), value, qint16(index));
+        QCOMPARE(combo.itemText(position), QStringLiteral("Yeni"));
+        QCOMPARE(combo.itemData(position), stored);
+    }
+
+    void barsLocked()
+    {
+        QMainWindow window;
+        QToolBar *bar = window.addToolBar(QStringLiteral("Araçlar"));
+        TDevExpressHelpers::PrepareBarManager(&window);
+        QVERIFY(!bar->isMovable());
+        QVERIFY(!bar->isFloatable());
+        QVERIFY(!bar->toggleViewAction()->isEnabled());
+        QCOMPARE(window.contextMenuPolicy(), Qt::PreventContextMenu);
     }
 
     void currencyFormat_data()
