@@ -68,6 +68,11 @@ TDevExpressGridProperties *TDevExpressGridProperties::Prepare(TNorvik_cxGrid *AG
     p->SetMultiSelect(AMultiSelect);
 
     AGridView->horizontalHeader()->setSectionsMovable(false);
+    // Column sorting by a header click; nothing is sorted before the first click.
+    if (!AGridView->isSortingEnabled()) {
+        AGridView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        AGridView->setSortingEnabled(true);
+    }
     AGridView->horizontalHeader()->setFixedHeight(23);
     AGridView->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     AGridView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

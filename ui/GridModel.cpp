@@ -1,8 +1,10 @@
 #include "ui/GridModel.h"
 
+#include <QCollator>
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <numeric>
 
 namespace kalmora::ui {
 
@@ -494,6 +496,53 @@ QVariant TGridModel::headerData(int aSection, Qt::Orientation aOrientation, int 
     if (aOrientation == Qt::Horizontal && aRole == Qt::DisplayRole && aSection >= 0 && aSection < FColumns.size())
         return FColumns.at(aSection).Caption;
     return QAbstractTableModel::headerData(aSection, aOrientation, aRole);
+}
+
+void TGridModel::sort(int aColumn, Qt::SortOrder aOrder)
+{
+    if (!FSource || aColumn < 0 || aColumn >= FColumns.size())
+        return;
+    if (FState != TDataSetState::dsBrowse && !Post())
+        return;
+    const bool descending = aOrder == Qt::DescendingOrder;
+    if (!AllLoaded()) {
+        if (FSource->SetOrder(aColumn, descending)) {
+            Refresh();
+            return;
+        }
+        LoadAll();
+    }
+    QCollator collator{QLocale(QLocale::Turkish)};
+    collator.setNumericMode(true);
+    const auto less = [&](const TRow &a, const TRow &b) {
+        const QVariant x = a.Values.value(aColumn), y = b.Values.value(aColumn);
+        if (x.isNull() || y.isNull())
+            return x.isNull() && !y.isNull();
+        if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString)
+            return collator.compare(x.toString(), y.toString()) < 0;
+        return QVariant::compare(x, y) == QPartialOrdering::Less;
+    };
+    QList<int> order(FRows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return descending ? less(FRows.at(b), FRows.at(a)) : less(FRows.at(a), FRows.at(b));
+    });
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QList<int> newRowOf(FRows.size());
+    QList<TRow> rows;
+    rows.reserve(FRows.size());
+    for (int i = 0; i < order.size(); ++i) {
+        rows << FRows.at(order.at(i));
+        newRowOf[order.at(i)] = i;
+    }
+    FRows = rows;
+    QModelIndexList after;
+    for (const QModelIndex &i : before)
+        after << index(newRowOf.value(i.row(), i.row()), i.column());
+    changePersistentIndexList(before, after);
+    FSource->Reorder(order);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 bool TGridModel::canFetchMore(const QModelIndex &aParent) const

@@ -157,6 +157,9 @@ public:
     bool setData(const QModelIndex &aIndex, const QVariant &aValue, int aRole) override;
     Qt::ItemFlags flags(const QModelIndex &aIndex) const override;
     QVariant headerData(int aSection, Qt::Orientation aOrientation, int aRole) const override;
+    // Rows all read: sorted here (Turkish order for texts, marks kept);
+    // otherwise the source reads them again in that order.
+    void sort(int aColumn, Qt::SortOrder aOrder) override;
     bool canFetchMore(const QModelIndex &aParent) const override;
     void fetchMore(const QModelIndex &aParent) override;
 

@@ -83,6 +83,16 @@ void TEntityRowSource::Delete(int aRow)
     std::erase_if(FCreated, [e](const std::unique_ptr<Entity> &p) { return p.get() == e; });
 }
 
+void TEntityRowSource::Reorder(const QList<int> &aOldRows)
+{
+    QList<Entity *> ordered;
+    ordered.reserve(aOldRows.size());
+    for (int old : aOldRows)
+        ordered << FEntities.at(old);
+    ordered += FEntities.mid(aOldRows.size()); // rows not read yet keep their place
+    FEntities = ordered;
+}
+
 std::vector<std::unique_ptr<Entity>> TEntityRowSource::TakeCreated()
 {
     return std::exchange(FCreated, {});
@@ -116,6 +126,22 @@ void TSqlCursorRowSource::close()
     }
 }
 
+QString TSqlCursorRowSource::statement() const
+{
+    return FOrder.isEmpty() ? FSql : QStringLiteral("SELECT * FROM (%1) kalmora_s ORDER BY %2").arg(FSql, FOrder);
+}
+
+bool TSqlCursorRowSource::SetOrder(int aField, bool aDescending)
+{
+    const QString field = FFields.value(aField).FieldName;
+    if (!kalmora::orm::IsValidSqlName(field))
+        return false;
+    // Nulls first going up, as the grid shows them.
+    FOrder = QStringLiteral("kalmora_s.\"%1\" %2").arg(field, aDescending ? QStringLiteral("DESC NULLS LAST")
+                                                                            : QStringLiteral("ASC NULLS FIRST"));
+    return true;
+}
+
 void TSqlCursorRowSource::Reopen(int aFirstRows)
 {
     close();
@@ -129,7 +155,7 @@ void TSqlCursorRowSource::Reopen(int aFirstRows)
         return;
     }
     // One row more than asked tells whether there is more to read.
-    QSqlQuery q = FConnection.Select(QStringLiteral("SELECT * FROM (%1) kalmora_q LIMIT %2").arg(FSql).arg(aFirstRows + 1),
+    QSqlQuery q = FConnection.Select(QStringLiteral("SELECT * FROM (%1) kalmora_q LIMIT %2").arg(statement()).arg(aFirstRows + 1),
                                      FParams);
     FPending = readRows(q, aFirstRows + 1);
     if (FPending.size() <= aFirstRows) {
@@ -149,7 +175,7 @@ void TSqlCursorRowSource::declare(int aSkip)
     FTransactionSerial = FConnection.TransactionSerial();
     FConnection.Select(QStringLiteral("DECLARE %1 NO SCROLL CURSOR %2 FOR %3")
                            .arg(name, FHold ? QStringLiteral("WITH HOLD") : QString(),
-                                FConnection.Inline(FSql, FParams)));
+                                FConnection.Inline(statement(), FParams)));
     FCursor = name;
     FCursorOpened = true;
     if (aSkip > 0)

@@ -49,6 +49,17 @@ public:
     // Writes the posted values of aRow; returns the row as it now stands.
     virtual QVariantList Post(int aRow, const QVariantList &aValues) { Q_UNUSED(aRow); return aValues; }
     virtual void Delete(int aRow) { Q_UNUSED(aRow); }
+    // The rows were put in a new order by the model: aOldRows[i] is the
+    // former index of the row now at i.
+    virtual void Reorder(const QList<int> &aOldRows) { Q_UNUSED(aOldRows); }
+    // Reads the rows again in the order of a field (the server sorts);
+    // false when the source cannot (the model then sorts what it holds).
+    virtual bool SetOrder(int aField, bool aDescending)
+    {
+        Q_UNUSED(aField);
+        Q_UNUSED(aDescending);
+        return false;
+    }
     // A summary over every row of the source, rows not fetched yet included;
     // nullopt when the source cannot tell (the model then sums what it holds).
     virtual std::optional<QVariant> Aggregate(TSummaryKind aKind, int aField)
@@ -78,6 +89,7 @@ public:
     void CancelInsert(int aRow) override;
     QVariantList Post(int aRow, const QVariantList &aValues) override;
     void Delete(int aRow) override;
+    void Reorder(const QList<int> &aOldRows) override;
 
     kalmora::orm::Entity *EntityAt(int aRow) const { return FEntities.value(aRow); }
     const QList<kalmora::orm::Entity *> &Entities() const { return FEntities; }
@@ -113,8 +125,10 @@ public:
     // Whether the rows after the first page needed the server cursor (tests).
     bool CursorOpened() const { return FCursorOpened; }
     std::optional<QVariant> Aggregate(TSummaryKind aKind, int aField) override;
+    bool SetOrder(int aField, bool aDescending) override;
 
 private:
+    QString statement() const;
     void close();
     void declare(int aSkip);
     QList<QVariantList> readRows(QSqlQuery &aQuery, int aMax);
@@ -122,6 +136,7 @@ private:
     kalmora::orm::Connection &FConnection;
     QString FSql;
     QVariantList FParams;
+    QString FOrder; // ORDER BY of the whole statement, empty for its own order
     QString FCursor;
     bool FHold = false;
     quint64 FTransactionSerial = 0;

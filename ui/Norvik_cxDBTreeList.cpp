@@ -27,6 +27,7 @@ TGridTreeModel::TGridTreeModel(TGridModel *aSource, const QString &aKeyField, co
     connect(FSource, &QAbstractItemModel::modelReset, this, reset);
     connect(FSource, &QAbstractItemModel::rowsInserted, this, reset);
     connect(FSource, &QAbstractItemModel::rowsRemoved, this, reset);
+    connect(FSource, &QAbstractItemModel::layoutChanged, this, reset);
     connect(FSource, &QAbstractItemModel::dataChanged, this,
             [this, reset](const QModelIndex &aFrom, const QModelIndex &aTo, const QList<int> &aRoles) {
                 const int key = FSource->FindColumn(FKeyField);

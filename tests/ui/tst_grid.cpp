@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QDoubleSpinBox>
@@ -609,6 +610,85 @@ private slots:
         QCOMPARE(commits, 2);
         model.Edit(0);
         QVERIFY(model.Post());
+    }
+
+    // --- column sorting -----------------------------------------------------------------
+
+    static void clickHeader(TNorvik_cxGrid &aGrid, int aColumn)
+    {
+        QHeaderView *h = aGrid.horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(h->sectionViewportPosition(aColumn) + 5, h->height() / 2));
+    }
+
+    void sortingRowsInMemoryKeepsMarks_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Turkish order going up") << 1 << QStringList{"CEVİZ", "ÇAY", "IŞIK", "İNCİR", "OK", "ÖRDEK"};
+        QTest::newRow("going down") << 2 << QStringList{"ÖRDEK", "OK", "İNCİR", "IŞIK", "ÇAY", "CEVİZ"};
+    }
+    void sortingRowsInMemoryKeepsMarks()
+    {
+        QFETCH(int, clicks);
+        QFETCH(QStringList, order);
+        QList<QVariantList> rows;
+        for (const char *name : {"ÖRDEK", "ÇAY", "OK", "İNCİR", "CEVİZ", "IŞIK"})
+            rows << QVariantList{QString::fromUtf8(name)};
+        TGridModel model;
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(QList<TGridField>{{.FieldName = QStringLiteral("ad")}},
+                                                                   rows));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        auto *p = TDevExpressGridProperties::Prepare(&grid, false, false, false, false, false, false, false, true);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        QCOMPARE(model.Value(0, 0).toString(), QStringLiteral("ÖRDEK")); // not sorted before a click
+        grid.setCurrentIndex(model.index(1, 0));
+        QTest::keyClick(&grid, Qt::Key_Space); // marks ÇAY
+        for (int i = 0; i < clicks; ++i)
+            clickHeader(grid, 0);
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.Value(row, 0).toString();
+        QCOMPARE(shown, order);
+        QCOMPARE(p->SelectedRecords().size(), 1);
+        QCOMPARE(model.Value(p->SelectedRecords().at(0), 0).toString(), QStringLiteral("ÇAY"));
+    }
+
+    void sortingInGridModeAsksTheServer()
+    {
+        auto t = openGrid();
+        TDevExpressGridProperties::Prepare(t->Grid.get());
+        clickHeader(*t->Grid, cFiyat);
+        clickHeader(*t->Grid, cFiyat);
+        QCOMPARE(t->Model->rowCount(), 100); // still a page at a time
+        QCOMPARE(t->Model->Value(0, cId).toInt(), kRows);
+        QCOMPARE(t->Model->Value(99, cId).toInt(), kRows - 99);
+        t->Model->fetchMore({});
+        QCOMPARE(t->Model->Value(100, cId).toInt(), kRows - 100);
+    }
+
+    // After sorting, a row's edit still reaches its own entity.
+    void sortedEntityRowsStayTheirEntities()
+    {
+        const kalmora::orm::ClassMapping *cls = kalmora::orm::Model::Class<TDoktor>();
+        TDoktor zeki(QStringLiteral("D1"), QStringLiteral("ZEKİ"), QStringLiteral("A"));
+        TDoktor ali(QStringLiteral("D2"), QStringLiteral("ALİ"), QStringLiteral("B"));
+        TDoktor cem(QStringLiteral("D3"), QStringLiteral("CEM"), QStringLiteral("C"));
+        TGridModel model;
+        model.Open(std::make_unique<TEntityRowSource>(*cls, QStringList{QStringLiteral("Adi"), QStringLiteral("Soyadi")},
+                                                      QList<kalmora::orm::Entity *>{&zeki, &ali, &cem}));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        TDevExpressGridProperties::Prepare(&grid, false, false, false, true);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        clickHeader(grid, 0);
+        QCOMPARE(model.Value(0, 0).toString(), QStringLiteral("ALİ"));
+        model.Edit(2);
+        model.SetValue(1, QStringLiteral("YENİ"));
+        QVERIFY(model.Post());
+        QCOMPARE(cls->GetMember(QStringLiteral("Soyadi")).Value(zeki).toString(), QStringLiteral("YENİ"));
+        QCOMPARE(cls->GetMember(QStringLiteral("Soyadi")).Value(cem).toString(), QStringLiteral("C"));
     }
 
     // --- button columns and check boxes ---------------------------------------------------
