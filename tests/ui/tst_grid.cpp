@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -439,6 +440,54 @@ private slots:
         QCOMPARE(t->Grid->currentIndex(), t->Model->index(kRows, cAdi));
         QCOMPARE(editor->text(), QStringLiteral("5"));
         QCOMPARE(editor->cursorPosition(), 1);
+    }
+
+    // Entering an empty grid, or a click below the last row, starts a row.
+    void appendsOnEnteringOrClickingBelow_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("inserting");
+        QTest::addColumn<bool>("insertOnEnter");
+        QTest::addColumn<int>("rowsBefore");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("entering an empty grid") << "focus" << true << true << 0 << 1;
+        QTest::newRow("entering: InsertOnEnter off") << "focus" << true << false << 0 << 0;
+        QTest::newRow("entering a grid with rows") << "focus" << true << true << 2 << 2;
+        QTest::newRow("click below the last row") << "click" << true << false << 2 << 3;
+        QTest::newRow("click below, inserting off") << "click" << false << false << 2 << 2;
+    }
+    void appendsOnEnteringOrClickingBelow()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, inserting);
+        QFETCH(bool, insertOnEnter);
+        QFETCH(int, rowsBefore);
+        QFETCH(int, rowsAfter);
+        QList<QVariantList> rows;
+        for (int i = 0; i < rowsBefore; ++i)
+            rows << QVariantList{QStringLiteral("satır %1").arg(i)};
+        QWidget window;
+        TGridModel model;
+        QLineEdit before;
+        TNorvik_cxGrid grid; // the children go before their window
+        auto *layout = new QVBoxLayout(&window); // owned by the window
+        layout->addWidget(&before);
+        layout->addWidget(&grid);
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(QList<TGridField>{{.FieldName = QStringLiteral("ad")}},
+                                                                   rows));
+        grid.SetDataSource(&model);
+        TDevExpressGridProperties::Prepare(&grid, false, false, false, true, inserting, insertOnEnter);
+        QVERIFY(kalmora::test::showFocused(&window));
+        before.setFocus();
+        if (gesture == QLatin1String("focus"))
+            QTest::keyClick(&before, Qt::Key_Tab);
+        else
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, grid.viewport()->height() - 5));
+        QCOMPARE(model.rowCount(), rowsAfter);
+        if (rowsAfter > rowsBefore) {
+            QCOMPARE(model.State(), TDataSetState::dsInsert);
+            QVERIFY(grid.ActiveEditor());
+        }
     }
 
     void deleteKeyAsksFirst_data()
