@@ -309,7 +309,62 @@ bool TDevExpressGridProperties::KeyDown(QKeyEvent *aEvent)
         openEditorWithF4();
         return true;
     }
-    return digitRule(aEvent);
+    return digitRule(aEvent) || incrementalSearch(aEvent);
+}
+
+bool TDevExpressGridProperties::incrementalSearch(QKeyEvent *aEvent)
+{
+    TGridModel *m = model();
+    const QModelIndex current = GridView->currentIndex();
+    if (!IncSearch || !m || !current.isValid() || GridView->ActiveEditor() || m->State() != TDataSetState::dsBrowse)
+        return false;
+    if (current.row() != FSearchRow)
+        FSearchText.clear(); // the user moved: a new search
+    QString text = FSearchText;
+    if (aEvent->key() == Qt::Key_Escape) {
+        if (text.isEmpty())
+            return false;
+        FSearchText.clear();
+        return true;
+    }
+    if (aEvent->key() == Qt::Key_Backspace) {
+        if (text.isEmpty())
+            return false;
+        text.chop(1);
+    } else if (!aEvent->text().isEmpty() && aEvent->text().at(0).isPrint()) {
+        text += aEvent->text();
+    } else {
+        return false;
+    }
+    if (text.isEmpty()) {
+        FSearchText.clear();
+        return true;
+    }
+    const QLocale turkish(QLocale::Turkish);
+    const QString wanted = turkish.toUpper(text);
+    const int column = current.column();
+    const auto matches = [&](int row) {
+        return turkish.toUpper(m->index(row, column).data(Qt::DisplayRole).toString()).startsWith(wanted);
+    };
+    int found = -1;
+    for (int row = current.row(); found < 0; ++row) {
+        if (row >= m->rowCount()) {
+            if (!m->canFetchMore({}))
+                break;
+            m->fetchMore({});
+        }
+        if (row < m->rowCount() && matches(row))
+            found = row;
+    }
+    for (int row = 0; found < 0 && row < current.row(); ++row)
+        if (matches(row))
+            found = row;
+    if (found < 0)
+        return true; // a letter that finds nothing is not taken
+    FSearchText = text;
+    FSearchRow = found;
+    GridView->setCurrentIndex(m->index(found, column));
+    return true;
 }
 
 bool TDevExpressGridProperties::digitRule(QKeyEvent *aEvent)

@@ -59,6 +59,8 @@ public:
     std::function<void(QKeyEvent *)> OnEditKeyPress;
 
     bool MultiSelect() const { return FMultiSelect; }
+    // The text of the incremental search so far.
+    const QString &SearchText() const { return FSearchText; }
     // On: every row is read (grid mode off) so all of them can be marked.
     void SetMultiSelect(bool aValue);
     // Marked rows in marking order.
@@ -91,9 +93,14 @@ private:
     // Runs a form handler; what it raises is shown, not passed on.
     void runHandler(const std::function<void(QKeyEvent *)> &aHandler, QKeyEvent *aEvent);
     bool digitRule(QKeyEvent *aEvent);
+    // Incremental search: typed letters find the first row, from the focused
+    // one on, whose focused cell begins with them (Turkish letters, no case).
+    bool incrementalSearch(QKeyEvent *aEvent);
     void openEditorWithF4();
     bool FMultiSelect = false;
     bool FSendingF4 = false;
+    QString FSearchText;
+    int FSearchRow = -1; // the row the search text was found in
 };
 
 // Number formats of amount columns, image-combo items, locked bars.

@@ -490,6 +490,37 @@ private slots:
         }
     }
 
+    void incrementalSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("searchText");
+        QTest::newRow("finds the first match") << "URUN 5" << 4 << "URUN 5";
+        QTest::newRow("narrows as typed") << "URUN 50" << 49 << "URUN 50";
+        QTest::newRow("without regard to case") << "urun 77" << 76 << "urun 77";
+        QTest::newRow("a letter that finds nothing is not taken") << "URUN 5X" << 4 << "URUN 5";
+        QTest::newRow("beyond the rows read so far") << "URUN 999" << 998 << "URUN 999";
+        QTest::newRow("backspace widens again") << "URUN 50\b" << 49 << "URUN 5";
+    }
+    void incrementalSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, searchText);
+        auto t = openGrid();
+        auto *p = TDevExpressGridProperties::Prepare(t->Grid.get(), true);
+        t->Grid->setCurrentIndex(t->Model->index(0, cAdi));
+        for (const QString &part : typed.split(QStringLiteral("\\b"))) {
+            if (part.isEmpty())
+                QTest::keyClick(t->Grid.get(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(t->Grid.get(), part);
+        }
+        QCOMPARE(t->Grid->currentIndex().row(), row);
+        QCOMPARE(p->SearchText(), searchText);
+        QVERIFY(!t->Grid->ActiveEditor());
+    }
+
     void deleteKeyAsksFirst_data()
     {
         QTest::addColumn<bool>("empty");
