@@ -126,7 +126,8 @@ public:
     static void Prepare(TNorvik_cxDBTreeList *ATreeList);
 };
 
-// Shows an exception raised in a handler of the user's action (EAbort is silent).
+// Shows the exception being handled, raised in a handler of the user's
+// action (EAbort is silent); call inside a catch block.
 void ShowHandlerException();
 
 } // namespace kalmora::ui

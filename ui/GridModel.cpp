@@ -1,5 +1,9 @@
 #include "ui/GridModel.h"
 
+#include "common/ToolsDialogs.h"
+#include "platform/orm/Errors.h"
+#include "ui/DevExpressHelpers.h"
+
 #include <QCollator>
 #include <QDateTime>
 #include <QLocale>
@@ -53,6 +57,7 @@ void TGridModel::Open(std::unique_ptr<IGridRowSource> aSource)
 
 void TGridModel::readFirst()
 {
+    FFetchFailed = false;
     appendRows(FSource->Fetch(FPageSize));
     if (!FGridMode)
         while (!FSource->AtEnd()) {
@@ -500,6 +505,18 @@ QVariant TGridModel::headerData(int aSection, Qt::Orientation aOrientation, int 
 
 void TGridModel::sort(int aColumn, Qt::SortOrder aOrder)
 {
+    // Called by a header click: what the database raises is shown here.
+    try {
+        sortRows(aColumn, aOrder);
+    } catch (const kalmora::orm::Error &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Liste sıralanamadı: %1").arg(e.Message()));
+    } catch (...) {
+        ShowHandlerException();
+    }
+}
+
+void TGridModel::sortRows(int aColumn, Qt::SortOrder aOrder)
+{
     if (!FSource || aColumn < 0 || aColumn >= FColumns.size())
         return;
     if (FState != TDataSetState::dsBrowse && !Post())
@@ -547,14 +564,27 @@ void TGridModel::sort(int aColumn, Qt::SortOrder aOrder)
 
 bool TGridModel::canFetchMore(const QModelIndex &aParent) const
 {
-    return !aParent.isValid() && FSource && !FSource->AtEnd();
+    return !aParent.isValid() && FSource && !FSource->AtEnd() && !FFetchFailed;
 }
 
 void TGridModel::fetchMore(const QModelIndex &aParent)
 {
     if (!canFetchMore(aParent))
         return;
-    const QList<QVariantList> rows = FSource->Fetch(FPageSize);
+    // Called by the view as the user scrolls: a failed read is shown, and
+    // the rows read so far stay.
+    QList<QVariantList> rows;
+    try {
+        rows = FSource->Fetch(FPageSize);
+    } catch (const kalmora::orm::Error &e) {
+        FFetchFailed = true;
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Listenin devamı okunamadı: %1").arg(e.Message()));
+        return;
+    } catch (...) {
+        FFetchFailed = true;
+        ShowHandlerException();
+        return;
+    }
     if (rows.isEmpty())
         return;
     beginInsertRows({}, int(FRows.size()), int(FRows.size() + rows.size() - 1));

@@ -178,6 +178,7 @@ private:
     };
     void setState(TDataSetState aState);
     void readFirst();
+    void sortRows(int aColumn, Qt::SortOrder aOrder);
     void appendRows(const QList<QVariantList> &aRows);
     int rowOfId(quint64 aId) const;
 
@@ -192,6 +193,7 @@ private:
     int FPageSize = 100;
     int FDisableCount = 0;
     bool FRemoving = false;
+    bool FFetchFailed = false; // a page could not be read: no more until the next refresh
     QSet<quint64> FMarked;
     QList<quint64> FMarkOrder;
 };

@@ -115,6 +115,28 @@ private slots:
         QCOMPARE(t->Model->Value(expectedRows - 1, cAdi).toString(), QStringLiteral("URUN %1").arg(expectedRows));
     }
 
+    // A page the server cannot give is shown as an error; the rows read
+    // stay and the grid goes on working.
+    void failedPageIsShown()
+    {
+        TRecordedInteraction recorded;
+        TGridModel model;
+        model.Open(std::make_unique<TSqlCursorRowSource>(
+            *FConnection, QStringLiteral("SELECT id, 10 / (id - 150) AS oran FROM urun ORDER BY id")));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        grid.setCurrentIndex(model.index(0, 0));
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(model.rowCount(), 100);
+        const QStringList shown = recorded.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(shown.size(), 1); // once, not at every scroll
+        QVERIFY2(shown.at(0).startsWith(QStringLiteral("Hata|Listenin devamı okunamadı: ")), qPrintable(shown.at(0)));
+        QVERIFY(!model.canFetchMore({}));
+        QCOMPARE(grid.currentIndex().row(), 99);
+    }
+
     void leavingGridModeReadsEveryRow()
     {
         auto t = openGrid();
