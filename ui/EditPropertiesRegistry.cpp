@@ -32,6 +32,21 @@ void TGridItemDelegate::initStyleOption(QStyleOptionViewItem *aOption, const QMo
     }
 }
 
+TEditControlDelegate::TEditControlDelegate(TEditorFactory aFactory, QObject *aParent)
+    : TGridItemDelegate(aParent), FFactory(std::move(aFactory))
+{
+}
+
+QWidget *TEditControlDelegate::createEditor(QWidget *aParent, const QStyleOptionViewItem &aOption,
+                                            const QModelIndex &aIndex) const
+{
+    std::unique_ptr<QWidget> editor = FFactory ? FFactory(aParent) : nullptr;
+    if (!editor)
+        return TGridItemDelegate::createEditor(aParent, aOption, aIndex);
+    editor->setParent(aParent);
+    return editor.release(); // the view owns and frees its editors
+}
+
 namespace {
 
 // Stand-ins until the own edit controls register their delegates.
@@ -159,6 +174,13 @@ QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::fact
 void TEditPropertiesRegistry::Register(const QString &aName, TFactory aFactory)
 {
     factories().insert(aName, std::move(aFactory));
+}
+
+void TEditPropertiesRegistry::RegisterEditControl(const QString &aName, TEditControlDelegate::TEditorFactory aFactory)
+{
+    Register(aName, [aFactory](QObject *aParent) -> TGridItemDelegate * {
+        return new TEditControlDelegate(aFactory, aParent);
+    });
 }
 
 bool TEditPropertiesRegistry::IsRegistered(const QString &aName)

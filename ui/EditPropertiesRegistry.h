@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <memory>
 
 namespace kalmora::ui {
 
@@ -27,6 +28,21 @@ protected:
     void initStyleOption(QStyleOptionViewItem *aOption, const QModelIndex &aIndex) const override;
 };
 
+// A delegate whose editor is one of the program's own edit controls, made
+// by a factory; the value goes in and out through the control's user
+// property (Q_PROPERTY … USER true).
+class TEditControlDelegate : public TGridItemDelegate {
+    Q_OBJECT
+public:
+    using TEditorFactory = std::function<std::unique_ptr<QWidget>(QWidget *aParent)>;
+    TEditControlDelegate(TEditorFactory aFactory, QObject *aParent);
+    QWidget *createEditor(QWidget *aParent, const QStyleOptionViewItem &aOption,
+                          const QModelIndex &aIndex) const override;
+
+private:
+    TEditorFactory FFactory;
+};
+
 // Edit-properties classes by the names the windows use ("ButtonEditEx",
 // "CurrencyEditWithButtons", "DateEditEx", "LookupComboBoxWithButtons",
 // "EntityComboBox", …) and the delegates that edit them. The own edit
@@ -38,6 +54,8 @@ public:
     using TFactory = std::function<TGridItemDelegate *(QObject *aParent)>;
 
     static void Register(const QString &aName, TFactory aFactory);
+    // The same for an edit control: cells of the class edit with that control.
+    static void RegisterEditControl(const QString &aName, TEditControlDelegate::TEditorFactory aFactory);
     static bool IsRegistered(const QString &aName);
     static TGridItemDelegate *CreateDelegate(const QString &aName, QObject *aParent);
 

@@ -681,6 +681,29 @@ private slots:
         QVERIFY(dynamic_cast<TOwnDelegate *>(TEditPropertiesRegistry::CreateDelegate(name, &owner)));
     }
 
+    // An own edit control registered for a class edits its cells through its user property.
+    void registeredEditControlEditsTheCell()
+    {
+        const QString name = QStringLiteral("TestEditControl");
+        TEditPropertiesRegistry::RegisterEditControl(name, [](QWidget *aParent) {
+            auto edit = std::make_unique<QLineEdit>(aParent);
+            edit->setObjectName(QStringLiteral("ownEdit"));
+            return std::unique_ptr<QWidget>(std::move(edit));
+        });
+        auto t = openGrid();
+        t->Model->Column(cAdi).Properties = name;
+        t->Grid->ApplyColumnProperties();
+        t->Grid->setCurrentIndex(t->Model->index(0, cAdi));
+        QVERIFY(t->Grid->OpenEditor());
+        auto *editor = qobject_cast<QLineEdit *>(t->Grid->ActiveEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->objectName(), QStringLiteral("ownEdit"));
+        QCOMPARE(editor->text(), QStringLiteral("URUN 1"));
+        editor->setText(QStringLiteral("KENDİ"));
+        QTest::keyClick(editor, Qt::Key_Down);
+        QCOMPARE(t->Model->Value(0, cAdi).toString(), QStringLiteral("KENDİ"));
+    }
+
     // The model's commit handler and update-data step are the grid's while
     // linked and given back when the grid goes or takes other data.
     void commitHandlerGivenBack_data()
