@@ -4,6 +4,9 @@
 //   of extra memory; a full load of every row (multi-selection) within 1.5 s.
 // Both ways open the same statement over the same data, interleaved, five
 // times each; the median is printed. Figures are printed, never asserted.
+// Most of the grid mode's time is the server's: the products have no index
+// on their name, so the first page waits for all 50,000 names sorted in
+// Turkish order (the current prices are looked up for the shown rows only).
 //
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
 // harness: build-*/bench/ui_grid_bench
@@ -50,6 +53,7 @@ double residentMb()
 
 struct TRun {
     double ms = 0;
+    double openMs = 0; // of which the model's opening (the server's part)
     double extraMb = 0;
     int rows = 0;
 };
@@ -68,6 +72,7 @@ TRun openGrid(kalmora::orm::Connection &aConnection, bool aFullLoad)
         TNorvik_cxGrid grid;
         grid.resize(1024, 700);
         model.Open(std::make_unique<TSqlCursorRowSource>(aConnection, QString::fromUtf8(kProductList)));
+        run.openMs = timer.nsecsElapsed() / 1e6;
         grid.SetDataSource(&model);
         TDevExpressGridProperties::Prepare(&grid, false, false, false, false, false, false, false, aFullLoad);
         grid.show();
@@ -104,12 +109,14 @@ int main(int argc, char **argv)
     kalmora::orm::Connection connection(db);
 
     openGrid(connection, false); // warms the server's caches and the code
-    std::vector<double> gridMs, gridMb, fullMs, fullMb;
+    std::vector<double> gridMs, gridOpenMs, gridMb, fullMs, fullOpenMs, fullMb;
     int gridRows = 0, fullRows = 0;
     for (int i = 0; i < 5; ++i) {
         const TRun g = openGrid(connection, false);
         const TRun f = openGrid(connection, true);
         gridMs.push_back(g.ms);
+        gridOpenMs.push_back(g.openMs);
+        fullOpenMs.push_back(f.openMs);
         gridMb.push_back(g.extraMb);
         fullMs.push_back(f.ms);
         fullMb.push_back(f.extraMb);
@@ -120,9 +127,11 @@ int main(int argc, char **argv)
     std::printf("  %-44s %9s %9s\n", "", "measured", "goal");
     std::printf("  %-44s %6.0f ms %6d ms\n", qPrintable(QStringLiteral("grid mode: first rows shown (%1 rows read)").arg(gridRows)),
                 median(gridMs), 150);
+    std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", median(gridOpenMs));
     std::printf("  %-44s %6.1f MB %6d MB\n", "grid mode: extra memory", median(gridMb), 100);
     std::printf("  %-44s %6.0f ms %6d ms\n", qPrintable(QStringLiteral("full load, multi-selection (%1 rows)").arg(fullRows)),
                 median(fullMs), 1500);
+    std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", median(fullOpenMs));
     std::printf("  %-44s %6.1f MB %9s\n", "full load: extra memory", median(fullMb), "-");
     return 0;
 }
