@@ -441,6 +441,36 @@ private slots:
 
     // --- keys of the grid properties ----------------------------------------------------
 
+    // The column a row's editing starts in: the one set for its state, else
+    // the first editable column.
+    void firstAvailableItemByState_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("editColumn");
+        QTest::addColumn<int>("insertColumn");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("insert, nothing set") << "ins" << -1 << -1 << int(cAdi);
+        QTest::newRow("insert, its column set") << "ins" << int(cFiyat) << int(cMiktar) << int(cMiktar);
+        QTest::newRow("edit, nothing set") << "enter" << -1 << -1 << int(cAdi);
+        QTest::newRow("edit, its column set") << "enter" << int(cFiyat) << int(cMiktar) << int(cFiyat);
+    }
+    void firstAvailableItemByState()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, editColumn);
+        QFETCH(int, insertColumn);
+        QFETCH(int, expected);
+        auto t = openGrid(100, false);
+        TDevExpressGridProperties::Prepare(t->Grid.get(), false, false, false, true, true);
+        t->Grid->EditModeFocusedColumn = editColumn;
+        t->Grid->InsertModeFocusedColumn = insertColumn;
+        t->Grid->setCurrentIndex(t->Model->index(4, cGrup));
+        QTest::keyClick(t->Grid.get(), key == QLatin1String("ins") ? Qt::Key_Insert : Qt::Key_Return);
+        QCOMPARE(t->Model->State(), key == QLatin1String("ins") ? TDataSetState::dsInsert : TDataSetState::dsEdit);
+        QCOMPARE(t->Grid->currentIndex().row(), key == QLatin1String("ins") ? kRows : 4);
+        QCOMPARE(t->Grid->currentIndex().column(), expected);
+    }
+
     void digitStartsNewRow_data()
     {
         QTest::addColumn<int>("key");
