@@ -14,6 +14,7 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "ui/Norvik_MsgDlg.h"
 
 #include <QVariant>
 
@@ -26,7 +27,6 @@ namespace kalmora::app {
 //   TEczaneParametreleriService::SetYenile   parameter windows (main)
 //   TDatabaseUpgrade::SetCodeStepAction      upgrade code steps of upper layers
 //   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
-//   Tools::SetShowMsgDlg                     the program's own message window (ui)
 //   Tools::SetHareketinYeriniGoster          stock document windows (stock/forms)
 //   TFWaiting::SetServiceModeQuery           service mode of the program block
 
@@ -34,6 +34,12 @@ void TWiring::InstallWindowStack()
 {
     // How the engine asks the user.
     Tools::InstallInteraction(std::make_unique<TWidgetInteraction>());
+    // The program's own message window behind Tools::ShowMsgDlg.
+    Tools::SetShowMsgDlg([](const QString &aCaption, const QString &aMessage, QWidget *aFocusControl,
+                            Tools::TDialogType aDialogType, int aDefaultButton, const QStringList &aCaptions) {
+        return TNorvik_MsgDlg::ShowMsgDlg(aCaption, aMessage, aFocusControl, aDialogType,
+                                          static_cast<TButtons>(aDefaultButton), aCaptions.isEmpty() ? nullptr : &aCaptions);
+    });
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -53,6 +59,7 @@ void TWiring::RemoveWindowStack()
 {
     TDatabaseBackup::SetWindows({});
     TStartupServices::Reset();
+    Tools::SetShowMsgDlg({});
     Tools::InstallInteraction(nullptr);
 }
 

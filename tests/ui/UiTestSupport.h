@@ -1,0 +1,65 @@
+#pragma once
+
+// Helpers of the window tests: answering a modal dialog while the code under
+// test waits in it, and typing Turkish letters (QTest::keyClicks takes
+// Latin-1 only).
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace kalmora::test {
+
+// Runs aAction on the next modal window once it shows.
+inline void whenDialogShows(std::function<void(QWidget *)> aAction)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, aAction] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            aAction(dialog);
+        }
+    });
+    poll->start(5);
+}
+
+struct TSeenDialog {
+    QString Title;
+    QString Text;
+    QString FocusedButton;
+};
+
+// Answers the next modal message with a key press after noting what it showed.
+inline void answerNextDialog(TSeenDialog &aSeen, Qt::Key aKey = Qt::Key_Return)
+{
+    whenDialogShows([&aSeen, aKey](QWidget *dialog) {
+        aSeen.Title = dialog->windowTitle();
+        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
+            aSeen.Text = message->text();
+        QWidget *focus = dialog->focusWidget();
+        if (auto *button = qobject_cast<QPushButton *>(focus))
+            aSeen.FocusedButton = button->objectName();
+        QTest::keyClick(focus ? focus : dialog, aKey);
+    });
+}
+
+inline void typeText(QWidget *aTarget, const QString &aText, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
+{
+    for (const QChar c : aText)
+        QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_unknown, QString(c), aModifiers);
+}
+
+// Shows a window and waits until it is on screen and active.
+inline bool showActive(QWidget *aWindow)
+{
+    aWindow->show();
+    aWindow->activateWindow();
+    return QTest::qWaitForWindowExposed(aWindow) && QTest::qWaitForWindowActive(aWindow);
+}
+
+} // namespace kalmora::test
