@@ -105,8 +105,9 @@ void TCheckListEditInputProperties::CloseUp()
 }
 
 TNorvik_cxCheckListEdit::TNorvik_cxCheckListEdit(QWidget *aParent)
-    : TNorvik_cxPopupEdit(aParent), m_inputEx(new TCheckListEditInputProperties(this))
+    : TNorvik_cxPopupEdit(aParent)
 {
+    m_inputEx = new TCheckListEditInputProperties(this);   // a child; its list becomes the pop-up's
     setReadOnly(true);
     connect(this, &TNorvik_cxPopupEdit::OnInitPopup, m_inputEx, &TCheckListEditInputProperties::InitPopup);
     connect(this, &TNorvik_cxPopupEdit::OnCloseUp, m_inputEx, &TCheckListEditInputProperties::CloseUp);
@@ -121,7 +122,7 @@ void TNorvik_cxCheckListEdit::CheckAll(bool aValue)
 
 bool TNorvik_cxCheckListEdit::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (aWatched == m_inputEx->ListBox() && aEvent->type() == QEvent::KeyPress) {
+    if (m_inputEx && aWatched == m_inputEx->ListBox() && aEvent->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(aEvent)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
             DroppedDown(false);

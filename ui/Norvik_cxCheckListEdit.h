@@ -52,5 +52,5 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
-    TCheckListEditInputProperties *m_inputEx;
+    TCheckListEditInputProperties *m_inputEx = nullptr;
 };
