@@ -34,7 +34,8 @@ void TPartDetail::SetParentFont(bool aValue)
 void TPartDetail::SetVisible(bool aValue)
 {
     m_visible = aValue;
-    Owner->Draw();
+    // A row shown or hidden moves the rows below it and their alternation.
+    Owner->InfoPanel()->RefreshInfo();
 }
 
 // --- row ---------------------------------------------------------------------------
