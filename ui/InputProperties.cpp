@@ -92,6 +92,11 @@ void TInputProperties::SetVisible(bool aValue)
 
 int TInputProperties::IDValue() const
 {
+    if (m_control->IdInEditValue()) {
+        bool ok = false;
+        const int id = m_control->IdEditValue().toInt(&ok);
+        m_id = ok ? id : -1;
+    }
     return m_id < 1 ? -1 : m_id;
 }
 
@@ -99,6 +104,8 @@ void TInputProperties::SetIDValue(int aValue)
 {
     IDChanged = aValue != m_id;
     m_id = aValue;
+    if (m_control->IdInEditValue())
+        m_control->SetIdEditValue(aValue);
 }
 
 QString TInputProperties::EditLabelCaption() const
@@ -136,6 +143,8 @@ void TInputProperties::WatchChildren()
 void TInputProperties::LoadDefault()
 {
     m_control->LoadDefaultText(m_default);
+    if (m_control->IdInEditValue())
+        return;
     bool ok = false;
     const int id = m_default.trimmed().toInt(&ok);
     SetIDValue(ok ? id : -1);

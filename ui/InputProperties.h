@@ -55,6 +55,11 @@ public:
     virtual void ClearEditModified() {}
     // Text editors follow the manager's character case.
     virtual void SetCharCase(TEditCharCase) {}
+    // A lookup control keeps its id in its edit value: IDValue reads and
+    // writes it there, and loading the default leaves the id alone.
+    virtual bool IdInEditValue() const { return false; }
+    virtual QVariant IdEditValue() const { return EditValue(); }
+    virtual void SetIdEditValue(int) {}
     // Whether the required and focused colours apply to this control's editor
     // background (editors) or to its own background (other controls).
     virtual bool IsEditor() const { return true; }
@@ -145,7 +150,7 @@ private:
     bool m_changeEnabled = true;
     TInputFieldType m_fieldType = iftDefault;
     bool m_passwordInput = false;
-    int m_id = -1;
+    mutable int m_id = -1;
     bool m_detached = false;
     bool m_updated = false;
     bool m_focused = false;

@@ -62,6 +62,15 @@ QString focusedName(QWidget *window)
     return focus ? focus->objectName() : QString();
 }
 
+// A pick list that keeps the chosen id in its value, as the lookup controls do.
+class TIdCombo : public TNorvik_cxComboBox {
+public:
+    using TNorvik_cxComboBox::TNorvik_cxComboBox;
+    bool IdInEditValue() const override { return true; }
+    QVariant IdEditValue() const override { return currentData(); }
+    void SetIdEditValue(int aId) override { setCurrentIndex(findData(aId)); }
+};
+
 } // namespace
 
 class tst_InputControls : public QObject {
@@ -82,6 +91,9 @@ private slots:
     void modifiedFlag();
     void idValue_data();
     void idValue();
+    void idKeptInTheEditValue();
+    void managerCharCase_data();
+    void managerCharCase();
     void defaultsPerControlClass_data();
     void defaultsPerControlClass();
     void takenOutOfTheManager();
@@ -370,6 +382,60 @@ void tst_InputControls::idValue()
     QCOMPARE(input->IDChanged, stored != -1);
     input->SetIDValue(stored);
     QVERIFY(!input->IDChanged);
+}
+
+void tst_InputControls::idKeptInTheEditValue()
+{
+    TIdCombo combo;
+    combo.addItem(QStringLiteral("SGK"), 5);
+    combo.addItem(QStringLiteral("Emekli Sandığı"), 9);
+    TInputProperties *input = combo.InputProperties();
+    input->SetIDValue(9);
+    QCOMPARE(combo.currentIndex(), 1);
+    combo.setCurrentIndex(0);
+    QCOMPARE(input->IDValue(), 5);
+    combo.setCurrentIndex(-1);
+    QCOMPARE(input->IDValue(), -1);
+    input->SetDefault(QStringLiteral("1"));
+    input->LoadDefault();   // the list's default index; the id follows the list
+    QCOMPARE(input->IDValue(), 9);
+}
+
+void tst_InputControls::managerCharCase_data()
+{
+    QTest::addColumn<int>("charCase");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("comboText");
+    QTest::newRow("normal") << int(ecNormal) << "ıi" << "ıi" << "ıi";
+    QTest::newRow("upper") << int(ecUpperCase) << "ıiş" << "IİŞ" << "ıiş";
+    QTest::newRow("lower") << int(ecLowerCase) << "IİŞ" << "ıiş" << "IİŞ";
+}
+
+// The manager's character case reaches its text editors, combo boxes excepted.
+void tst_InputControls::managerCharCase()
+{
+    QFETCH(int, charCase);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, comboText);
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *edit = new TNorvik_cxTextEdit(&form);
+    auto *combo = new TNorvik_cxComboBox(&form);
+    combo->setEditable(true);
+    layout->addWidget(edit);
+    layout->addWidget(combo);
+    TNorvik_InputControlManager manager(&form);
+    manager.SetCharCase(TEditCharCase(charCase));
+    Tools::SetInputControlManager(&form, &manager);
+    QVERIFY(showActive(&form));
+    edit->setFocus();
+    typeText(edit, typed);
+    QCOMPARE(edit->text(), text);
+    combo->setFocus();
+    typeText(QApplication::focusWidget(), typed);
+    QCOMPARE(combo->currentText(), comboText);
 }
 
 // The default of each control class, including the fallbacks of defaults that
