@@ -1,5 +1,7 @@
 #include "ui/Norvik_MsgDlg.h"
 
+#include "common/widgets/WidgetInteraction.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -16,25 +18,19 @@ namespace {
 
 struct ButtonDef {
     const char *name;
-    QString caption;
-    int result;
+    TMsgDlgBtn button;
+    QString caption() const { return DefaultButtonCaption(button); }
+    // Help opens the dialog's help topic and answers nothing.
+    int result() const { return button == mbHelp ? 0 : ModalResultOf(button); }
 };
 
 // Every button a dialog can show, in the order a row shows them.
 const std::vector<ButtonDef> &buttonTable()
 {
     static const std::vector<ButtonDef> table = {
-        {"Yes", QStringLiteral("&Evet"), mrYes},
-        {"No", QStringLiteral("&Hayır"), mrNo},
-        {"OK", QStringLiteral("&Tamam"), mrOk},
-        {"Cancel", QStringLiteral("&Vazgeç"), mrCancel},
-        {"Abort", QStringLiteral("İ&ptal"), mrAbort},
-        {"Retry", QStringLiteral("Tek&rar"), mrRetry},
-        {"Ignore", QStringLiteral("&Yoksay"), mrIgnore},
-        {"All", QStringLiteral("&Hepsi"), mrAll},
-        {"NoToAll", QStringLiteral("Tümü &Hayır"), mrNoToAll},
-        {"YesToAll", QStringLiteral("Tümü &Evet"), mrYesToAll},
-        {"Help", QStringLiteral("&Yardım"), 0},
+        {"Yes", mbYes},         {"No", mbNo},           {"OK", mbOK},      {"Cancel", mbCancel},
+        {"Abort", mbAbort},     {"Retry", mbRetry},     {"Ignore", mbIgnore}, {"All", mbAll},
+        {"NoToAll", mbNoToAll}, {"YesToAll", mbYesToAll}, {"Help", mbHelp},
     };
     return table;
 }
@@ -114,7 +110,7 @@ TNorvik_MsgForm::TNorvik_MsgForm(const QString &aTitle, const QString &aText, TD
     int buttonWidth = dx(50);
     for (const ButtonDef &def : buttonTable())
         if (kind.buttons.contains(QLatin1String(def.name)))
-            buttonWidth = qMax(buttonWidth, fm.horizontalAdvance(withoutAccelerators(def.caption)) + 8);
+            buttonWidth = qMax(buttonWidth, fm.horizontalAdvance(withoutAccelerators(def.caption())) + 8);
 
     // The text wrapped to half the screen's width.
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -137,11 +133,11 @@ TNorvik_MsgForm::TNorvik_MsgForm(const QString &aTitle, const QString &aText, TD
         if (!kind.buttons.contains(name))
             continue;
         const QString given = givenCaption(aBtnCap, name);
-        const QString caption = given.isEmpty() ? def.caption : given;
+        const QString caption = given.isEmpty() ? def.caption() : given;
         auto *button = new QPushButton(caption, this);
         button->setObjectName(name);
         button->setAutoDefault(true);   // Enter presses the focused button
-        const int result = def.result;
+        const int result = def.result();
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         const int width = aCaptionsGiven ? fm.horizontalAdvance(withoutAccelerators(caption)) + 8 + 16 : buttonWidth;
         row.push_back({button, width});

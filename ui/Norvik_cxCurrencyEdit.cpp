@@ -176,12 +176,12 @@ TNorvik_cxCurrencyEdit::TNorvik_cxCurrencyEdit(QWidget *aParent)
     m_popup->setFocusProxy(m_calculator);
     connect(m_calculator, &TNorvik_PopupCalculator::Accepted, this, &TNorvik_cxCurrencyEdit::TakeCalculatorValue);
     connect(m_calculator, &TNorvik_PopupCalculator::Closed, this, [this] { m_popup->hide(); });
-    // Emptied while typing: "0", selected.
+    // Emptied while typing: "0", selected (so is a typed "0").
     connect(this, &QLineEdit::textEdited, this, [this](const QString &aText) {
-        if (aText.isEmpty()) {
+        if (aText.isEmpty())
             setText(QStringLiteral("0"));
+        if (text() == u"0")
             selectAll();
-        }
     });
     ShowValue(false);
 }

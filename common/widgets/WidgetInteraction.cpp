@@ -239,6 +239,11 @@ auto onGuiThread(F f)
 
 } // namespace
 
+QString DefaultButtonCaption(TMsgDlgBtn aButton)
+{
+    return buttonInfo(aButton).caption;
+}
+
 TWidgetInteraction::~TWidgetInteraction()
 {
     for (const QPointer<TNotificationPopup> &p : m_notifications)

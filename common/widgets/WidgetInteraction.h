@@ -7,6 +7,10 @@
 
 class TNotificationPopup;
 
+// The Turkish caption of a standard button ("&Evet", "&Hayır", "&Tamam", …),
+// shared by every message window of the program.
+QString DefaultButtonCaption(TMsgDlgBtn aButton);
+
 // The interaction of the window stack: message boxes with the program's
 // Turkish captions, progress windows and notification pop-ups. Installed at
 // start-up (app/Composition). A question asked from a worker thread is shown
