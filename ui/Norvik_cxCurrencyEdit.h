@@ -44,6 +44,8 @@ private:
 // focused it shows "0" selected; thousand separators while not focused.
 class TNorvik_cxCurrencyEdit : public TNorvik_LineEditBase {
     Q_OBJECT
+    // The value a grid cell reads and writes.
+    Q_PROPERTY(QVariant Value READ Value WRITE SetValue USER true)
 public:
     explicit TNorvik_cxCurrencyEdit(QWidget *aParent = nullptr);
     ~TNorvik_cxCurrencyEdit() override;

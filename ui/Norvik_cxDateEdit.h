@@ -13,6 +13,8 @@ class QCalendarWidget;
 // day-offset pop-up. Leaving the editor validates it.
 class TNorvik_cxDateEdit : public TNorvik_LineEditBase {
     Q_OBJECT
+    // The value a grid cell reads and writes.
+    Q_PROPERTY(QDate Date READ Date WRITE SetDate USER true)
 public:
     explicit TNorvik_cxDateEdit(QWidget *aParent = nullptr);
     ~TNorvik_cxDateEdit() override;

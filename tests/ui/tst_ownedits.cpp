@@ -7,6 +7,7 @@
 #include "ui/Norvik_cxGroupBox.h"
 #include "ui/Norvik_cxWebEdit.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -289,6 +290,12 @@ void tst_OwnEdits::controlsByPropertiesClass()
     QVERIFY(qobject_cast<TNorvik_cxDateEdit *>(CreateEditControl("DateEditEx").get()));
     QVERIFY(qobject_cast<TNorvik_cxButtonEdit *>(CreateEditControl("ButtonEditEx").get()));
     QVERIFY(!CreateEditControl("LookupComboBoxBilinmeyen"));
+    // Cells read and write the values, not the texts.
+    QCOMPARE(TNorvik_cxCurrencyEdit::staticMetaObject.userProperty().name(), "Value");
+    QCOMPARE(TNorvik_cxDateEdit::staticMetaObject.userProperty().name(), "Date");
+    auto amount = CreateEditControl("CurrencyEditWithButtons");
+    amount->metaObject()->userProperty().write(amount.get(), 1234.5);
+    QCOMPARE(amount->metaObject()->userProperty().read(amount.get()), QVariant(1234.5));
 }
 
 QTEST_MAIN(tst_OwnEdits)
