@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 TCheckListEditInputProperties::TCheckListEditInputProperties(TNorvik_cxCheckListEdit *aOwner)
-    : TInputPropertiesEx(aOwner), m_list(new TNorvik_CheckListBox)
+    : TInputPropertiesEx(aOwner), m_list(new TNorvik_CheckListBox(aOwner->PopupWindow()))
 {
     m_list->setFrameShape(QFrame::NoFrame);
     aOwner->SetPopupControl(m_list);

@@ -38,8 +38,8 @@ void PlacePopupAt(QWidget *aPopup, QWidget *aEdit)
 
 // --- calculator ------------------------------------------------------------
 
-TNorvik_PopupCalculator::TNorvik_PopupCalculator(TNorvik_cxCurrencyEdit *aEdit)
-    : QFrame(nullptr), FEdit(aEdit), m_display(new QLineEdit(this))
+TNorvik_PopupCalculator::TNorvik_PopupCalculator(TNorvik_cxCurrencyEdit *aEdit, QWidget *aParent)
+    : QFrame(aParent), FEdit(aEdit), m_display(new QLineEdit(this))
 {
     m_display->setReadOnly(true);
     m_display->setAlignment(Qt::AlignRight);
@@ -166,7 +166,7 @@ void TNorvik_PopupCalculator::keyPressEvent(QKeyEvent *aEvent)
 // --- amount edit ---------------------------------------------------------------
 
 TNorvik_cxCurrencyEdit::TNorvik_cxCurrencyEdit(QWidget *aParent)
-    : TNorvik_LineEditBase(aParent), m_popup(new QFrame(this, Qt::Popup)), m_calculator(new TNorvik_PopupCalculator(this))
+    : TNorvik_LineEditBase(aParent), m_popup(new QFrame(this, Qt::Popup)), m_calculator(new TNorvik_PopupCalculator(this, m_popup))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_popup->setFrameStyle(QFrame::Panel | QFrame::Plain);

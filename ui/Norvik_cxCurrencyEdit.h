@@ -12,7 +12,7 @@ class TNorvik_cxCurrencyEdit;
 class TNorvik_PopupCalculator : public QFrame {
     Q_OBJECT
 public:
-    explicit TNorvik_PopupCalculator(TNorvik_cxCurrencyEdit *aEdit);
+    TNorvik_PopupCalculator(TNorvik_cxCurrencyEdit *aEdit, QWidget *aParent);
 
     TNorvik_cxCurrencyEdit *FEdit;
     // Starts from an amount text (thousand separators removed).

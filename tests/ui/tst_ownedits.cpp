@@ -7,7 +7,10 @@
 #include "ui/Norvik_cxGroupBox.h"
 #include "ui/Norvik_cxWebEdit.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QMetaProperty>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -28,6 +31,7 @@ private slots:
     void checkListEditPopup();
     void pageControlFocusesFirstControl();
     void spinEdit();
+    void folderEdit();
     void controlsByPropertiesClass();
 };
 
@@ -279,6 +283,32 @@ void tst_OwnEdits::spinEdit()
         spin->fixup(text);
         QCOMPARE(text, QStringLiteral("2"));
     }
+}
+
+void tst_OwnEdits::folderEdit()
+{
+    QTemporaryDir start, chosen;
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *edit = new TNorvik_cxFolderEdit(&form);
+    edit->InputPropertiesEx()->Title = QStringLiteral("Yedek Klasörü");
+    edit->setText(start.path());
+    layout->addWidget(edit);
+    QVERIFY(showActive(&form));
+    QString title, startedAt;
+    whenDialogShows([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        title = files->windowTitle();
+        startedAt = files->directory().absolutePath();
+        files->setDirectory(chosen.path());
+        static_cast<QDialog *>(files)->accept();
+    });
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F4);
+    QCOMPARE(title, QStringLiteral("Yedek Klasörü"));
+    QCOMPARE(startedAt, QDir(start.path()).absolutePath());
+    QCOMPARE(QDir(edit->text()).absolutePath(), QDir(chosen.path()).absolutePath());
 }
 
 void tst_OwnEdits::controlsByPropertiesClass()
