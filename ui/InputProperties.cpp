@@ -231,7 +231,9 @@ bool TInputProperties::eventFilter(QObject *aWatched, QEvent *aEvent)
         break;
     }
     case QEvent::KeyPress: {
-        if (aWatched != QApplication::focusWidget())
+        // Keys of the control's own pop-up windows are theirs.
+        if (aWatched != QApplication::focusWidget() ||
+            static_cast<QWidget *>(aWatched)->window() != m_owner->window())
             break;
         auto *key = static_cast<QKeyEvent *>(aEvent);
         if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))

@@ -188,6 +188,11 @@ TNorvik_cxCurrencyEdit::TNorvik_cxCurrencyEdit(QWidget *aParent)
 
 TNorvik_cxCurrencyEdit::~TNorvik_cxCurrencyEdit() = default;
 
+bool TNorvik_cxCurrencyEdit::KeepsNavigationKeys() const
+{
+    return m_popup->isVisible();
+}
+
 void TNorvik_cxCurrencyEdit::SetDecimalPlaces(int aValue)
 {
     m_decimalPlaces = qMax(0, aValue);

@@ -52,6 +52,7 @@ public:
 
     QVariant EditValue() const override { return Value(); }
     void LoadDefaultText(const QString &aDefault) override;
+    bool KeepsNavigationKeys() const override;
 
     int DecimalPlaces() const { return m_decimalPlaces; }
     void SetDecimalPlaces(int aValue);
