@@ -309,6 +309,7 @@ void TNorvik_cxCurrencyEdit::TakeCalculatorValue(double aValue)
 {
     m_popup->hide();
     setText(ValueText(aValue, false));
+    setModified(true);
     InputProperties()->Editing();
     setFocus(Qt::PopupFocusReason);
     selectAll();

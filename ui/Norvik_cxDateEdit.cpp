@@ -129,6 +129,7 @@ void TNorvik_cxDateEdit::LoadDefaultText(const QString &aDefault)
 void TNorvik_cxDateEdit::SetTextByUser(const QDate &aDate)
 {
     setText(aDate.toString(Tools::ShortDateFormat()));
+    setModified(true);
     InputProperties()->Editing();
     setFocus(Qt::PopupFocusReason);
 }
@@ -147,7 +148,7 @@ bool TNorvik_cxDateEdit::ValidateEdit(QString *aErrorText)
     if (aErrorText)
         *aErrorText = errorText;
     clear();   // the value becomes null
-    InputProperties()->Editing();
+    setModified(true);
     emit OnValidate(this, display, errorText);
     return false;
 }
