@@ -340,7 +340,7 @@ void TNorvik_cxCurrencyEdit::focusInEvent(QFocusEvent *aEvent)
 
 void TNorvik_cxCurrencyEdit::focusOutEvent(QFocusEvent *aEvent)
 {
-    if (aEvent->reason() != Qt::PopupFocusReason) {
+    if (aEvent->reason() != Qt::PopupFocusReason && aEvent->reason() != Qt::ActiveWindowFocusReason) {
         Validate();
         ShowValue(false);
     }

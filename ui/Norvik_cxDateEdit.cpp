@@ -230,7 +230,8 @@ void TNorvik_cxDateEdit::keyPressEvent(QKeyEvent *aEvent)
 void TNorvik_cxDateEdit::focusOutEvent(QFocusEvent *aEvent)
 {
     TNorvik_LineEditBase::focusOutEvent(aEvent);
-    if (aEvent->reason() == Qt::PopupFocusReason || m_validating)
+    // Only leaving the editor validates it, not a pop-up or another window coming up.
+    if (aEvent->reason() == Qt::PopupFocusReason || aEvent->reason() == Qt::ActiveWindowFocusReason || m_validating)
         return;
     QString errorText;
     if (ValidateEdit(&errorText))

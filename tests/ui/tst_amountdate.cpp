@@ -2,6 +2,7 @@
 
 #include "common/ToolsDates.h"
 #include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_MsgDlg.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 
@@ -59,6 +60,7 @@ private slots:
     void dateValidation_data();
     void dateValidation();
     void invalidDateToldOnLeaving();
+    void messageOverAnInvalidDateAsksOnce();
     void dayOffset();
     void dayOffsetOnNoDate();
 };
@@ -315,6 +317,25 @@ void tst_AmountDate::invalidDateToldOnLeaving()
     QCOMPARE(seen.Title, QStringLiteral("Uyarı"));
     QTRY_COMPARE(form.focusWidget(), form.Date);
     QCOMPARE(form.Date->text(), QString());
+}
+
+// Another window coming up over a date being typed is no leaving of it.
+void tst_AmountDate::messageOverAnInvalidDateAsksOnce()
+{
+    TEditsForm form;
+    QVERIFY(showActive(&form));
+    form.Date->setFocus();
+    typeText(form.Date, QStringLiteral("31.02"));
+    int dialogs = 0;
+    TSeenDialog seen;
+    whenDialogShows([&](QWidget *) { ++dialogs; });
+    answerNextDialog(seen);
+    TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Uyarı"), QStringLiteral("Kayıt kilitli"), form.Date, dtOk);
+    QCOMPARE(seen.Text, QStringLiteral("Kayıt kilitli"));
+    QTest::qWait(50);
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form.Date->text(), QStringLiteral("31.02"));
 }
 
 void tst_AmountDate::dayOffset()
