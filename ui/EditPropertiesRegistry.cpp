@@ -1,5 +1,7 @@
 #include "ui/EditPropertiesRegistry.h"
 
+#include "ui/EditPropertiesClasses.h"
+
 #include "ui/GridModel.h"
 
 #include <QApplication>
@@ -157,7 +159,8 @@ TEditPropertiesRegistry::TFactory factory()
 
 QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::factories()
 {
-    static QHash<QString, TFactory> map = {
+    static QHash<QString, TFactory> map = [] {
+        QHash<QString, TFactory> m = {
         {QStringLiteral("ButtonEditEx"), factory<TTextDelegate>()},
         {QStringLiteral("CurrencyEditWithButtons"), factory<TCurrencyDelegate>()},
         {QStringLiteral("SpinEditWithButtons"), factory<TSpinDelegate>()},
@@ -167,7 +170,18 @@ QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::fact
         {QStringLiteral("EntityComboBox"), factory<TTextDelegate>()},
         {QStringLiteral("EntityCheckComboBox"), factory<TTextDelegate>()},
         {CheckBoxProperties, factory<TCheckBoxDelegate>()},
-    };
+        };
+        // The own edit controls replace the stand-ins of their classes.
+        for (const QString &name : EditPropertiesClassNames()) {
+            const TEditControlDelegate::TEditorFactory editor = [name](QWidget *aParent) {
+                return CreateEditControl(name, aParent);
+            };
+            m.insert(name, [editor](QObject *aParent) -> TGridItemDelegate * {
+                return new TEditControlDelegate(editor, aParent);
+            });
+        }
+        return m;
+    }();
     return map;
 }
 

@@ -45,9 +45,9 @@ private:
 
 // Edit-properties classes by the names the windows use ("ButtonEditEx",
 // "CurrencyEditWithButtons", "DateEditEx", "LookupComboBoxWithButtons",
-// "EntityComboBox", …) and the delegates that edit them. The own edit
-// controls register their factories here; until then each name has a
-// plain stand-in editor. Unknown or empty names get the text editor.
+// "EntityComboBox", …) and the delegates that edit them. A class with an
+// own edit control edits with it; the others have a plain stand-in until
+// their control registers. Unknown or empty names get the text editor.
 class TEditPropertiesRegistry {
 public:
     // The delegate is owned by aParent.

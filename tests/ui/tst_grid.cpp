@@ -678,10 +678,10 @@ private slots:
     {
         QTest::addColumn<QString>("properties");
         QTest::addColumn<QString>("editorClass");
-        QTest::newRow("CurrencyEditWithButtons") << "CurrencyEditWithButtons" << "QDoubleSpinBox";
-        QTest::newRow("SpinEditWithButtons") << "SpinEditWithButtons" << "QSpinBox";
-        QTest::newRow("DateEditEx") << "DateEditEx" << "QDateEdit";
-        QTest::newRow("ButtonEditEx") << "ButtonEditEx" << "QLineEdit";
+        QTest::newRow("CurrencyEditWithButtons") << "CurrencyEditWithButtons" << "TNorvik_cxCurrencyEdit";
+        QTest::newRow("SpinEditWithButtons") << "SpinEditWithButtons" << "TNorvik_cxSpinEdit";
+        QTest::newRow("DateEditEx") << "DateEditEx" << "TNorvik_cxDateEdit";
+        QTest::newRow("ButtonEditEx") << "ButtonEditEx" << "TNorvik_cxButtonEdit";
         QTest::newRow("LookupComboBoxWithButtons") << "LookupComboBoxWithButtons" << "QLineEdit";
         QTest::newRow("EntityComboBox") << "EntityComboBox" << "QLineEdit";
         QTest::newRow("no properties") << "" << "QLineEdit";
