@@ -1,6 +1,6 @@
 #!/bin/bash
 # Kalmora developer commands (Debian 12).
-#   ./dev.sh setup   install the packages of .ci/packages.txt (needs root)
+#   ./dev.sh setup   install the packages of .ci/packages.txt (through sudo when not root)
 #   ./dev.sh build   configure and build into build/
 #   ./dev.sh test    build, then run every test with ctest
 #   ./dev.sh run     set up, build and start the program
@@ -13,6 +13,12 @@ BUILD=${KALMORA_BUILD_DIR:-build}
 setup() {
     local pkgs
     pkgs=$(grep -v '^\s*#' .ci/packages.txt | xargs)
+    # Everything installed already: nothing to do, and no root needed.
+    local status
+    if status=$(dpkg-query -W -f='${Status}\n' $pkgs 2>/dev/null) \
+        && ! grep -qv '^install ok installed$' <<<"$status"; then
+        return 0
+    fi
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update -qq
