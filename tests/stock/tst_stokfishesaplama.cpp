@@ -405,6 +405,35 @@ private Q_SLOTS:
                  qPrintable(QString::number(TStokFisHesaplama::KurumFiyatHesapla(fiyat, oran), 'g', 17)));
     }
 
+    void stokEsdegerHesapla_data()
+    {
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<double>("kamuIndirimi");
+        QTest::addColumn<double>("kurumIndirimi");
+        QTest::addColumn<double>("icadedi");
+        QTest::addColumn<double>("beklenen");
+        // 100 / 3 = 33.3333…
+        QTest::newRow("birim fiyat 4 haneye") << 100.0 << 0.0 << 0.0 << 3.0 << 33.3333;
+        // 1 / 7 = 0.142857…
+        QTest::newRow("4 hanede yukarı") << 1.0 << 0.0 << 0.0 << 7.0 << 0.1429;
+        // 200 - 10 % = 180, - 10 % = 162, / 4 = 40.5
+        QTest::newRow("kamu ve kurum indirimi") << 200.0 << 10.0 << 10.0 << 4.0 << 40.5;
+    }
+
+    void stokEsdegerHesapla()
+    {
+        QFETCH(double, fiyat);
+        QFETCH(double, kamuIndirimi);
+        QFETCH(double, kurumIndirimi);
+        QFETCH(double, icadedi);
+        QFETCH(double, beklenen);
+        TStok stok;
+        stok.SetKamuIndirimi(kamuIndirimi);
+        stok.SetIcadedi(icadedi);
+        const double sonuc = TStokFisHesaplama::StokEsdegerHesapla(&stok, fiyat, kurumIndirimi);
+        QVERIFY2(yakin(sonuc, beklenen), qPrintable(QString::number(sonuc, 'g', 17)));
+    }
+
     void satisFiyatiHesapla()
     {
         TStokUrunGrubu grup;
