@@ -48,6 +48,39 @@ void setBarkod(TStok &s, int i, const QString &v)
     }
 }
 
+// The active-substance and indication lists of a product work alike: links
+// to a look-up entry, kept by transient id while the card is edited.
+template <class Dto, class Link, class EntryOf>
+TOwningList<Dto> EntryDtoList(const TStok *aStok, const kalmora::orm::List<Link> &aLinks, EntryOf aEntryOf)
+{
+    TOwningList<Dto> list;
+    for (const Link *e : aLinks.Items()) {
+        const auto *m = aEntryOf(e);
+        list.push_back(std::make_unique<Dto>(Dto{e->Id(), e->TransientId(), aStok->Id(), m ? m->Id() : 0,
+                                                 m ? m->Kod() : QString(), m ? m->Aciklama() : QString()}));
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a->Aciklama < b->Aciklama; });
+    return list;
+}
+
+template <class Link, class EntryOf>
+bool HasEntryWithAciklama(const kalmora::orm::List<Link> &aLinks, EntryOf aEntryOf, const QString &aAciklama)
+{
+    for (const Link *e : aLinks.Items())
+        if (aEntryOf(e) && aEntryOf(e)->Aciklama() == aAciklama)
+            return true;
+    return false;
+}
+
+template <class Link>
+Link *LinkByTransientId(const kalmora::orm::List<Link> &aLinks, const QString &aTransientId)
+{
+    for (Link *e : aLinks.Items())
+        if (e->TransientId() == aTransientId)
+            return e;
+    return nullptr;
+}
+
 } // namespace
 
 TStokService::TStokService() : TServiceBase()
@@ -361,12 +394,7 @@ TStokEtkenMadde *TStokService::GetEtkenMaddeAddIfNotExists(const QString &aAcikl
 
 bool TStokService::GetStokEtkenByAciklama(TStok *aStok, const QString &aAciklama)
 {
-    if (!aStok)
-        return false;
-    for (const TStokEtken *e : aStok->StokEtkenleri().Items())
-        if (e->StokEtkenMadde() && e->StokEtkenMadde()->Aciklama() == aAciklama)
-            return true;
-    return false;
+    return aStok && HasEntryWithAciklama(aStok->StokEtkenleri(), [](const TStokEtken *e) { return e->StokEtkenMadde(); }, aAciklama);
 }
 
 void TStokService::SetStokEtkenMadde(TStok *aStok, const QString &aAciklama)
@@ -393,27 +421,14 @@ void TStokService::SetStokEtkenMadde(TStok *aStok, const QString &aAciklama)
 
 TOwningList<TStokEtkenDto> TStokService::GetStokEtkenList(TStok *aStok)
 {
-    TOwningList<TStokEtkenDto> list;
     if (!aStok)
-        return list;
-    for (const TStokEtken *e : aStok->StokEtkenleri().Items()) {
-        const TStokEtkenMadde *m = e->StokEtkenMadde();
-        list.push_back(std::make_unique<TStokEtkenDto>(TStokEtkenDto{e->Id(), e->TransientId(), aStok->Id(),
-                                                                      m ? m->Id() : 0, m ? m->Kod() : QString(),
-                                                                      m ? m->Aciklama() : QString()}));
-    }
-    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a->Aciklama < b->Aciklama; });
-    return list;
+        return {};
+    return EntryDtoList<TStokEtkenDto>(aStok, aStok->StokEtkenleri(), [](const TStokEtken *e) { return e->StokEtkenMadde(); });
 }
 
 TStokEtken *TStokService::FindStokEtkenByTransientId(const QString &aTransientId)
 {
-    if (!FEntity)
-        return nullptr;
-    for (TStokEtken *e : FEntity->StokEtkenleri().Items())
-        if (e->TransientId() == aTransientId)
-            return e;
-    return nullptr;
+    return FEntity ? LinkByTransientId(FEntity->StokEtkenleri(), aTransientId) : nullptr;
 }
 
 void TStokService::DeleteStokEtkenByTransientId(const QString &aTransientId)
@@ -424,37 +439,19 @@ void TStokService::DeleteStokEtkenByTransientId(const QString &aTransientId)
 
 bool TStokService::GetStokEndikasyonByAciklama(TStok *aStok, const QString &aAciklama)
 {
-    if (!aStok)
-        return false;
-    for (const TStokEndikasyon *e : aStok->StokEndikasyonlari().Items())
-        if (e->StokEndikasyonMadde() && e->StokEndikasyonMadde()->Aciklama() == aAciklama)
-            return true;
-    return false;
+    return aStok && HasEntryWithAciklama(aStok->StokEndikasyonlari(), [](const TStokEndikasyon *e) { return e->StokEndikasyonMadde(); }, aAciklama);
 }
 
 TOwningList<TStokEndikasyonDto> TStokService::GetStokEndikasyonList(TStok *aStok)
 {
-    TOwningList<TStokEndikasyonDto> list;
     if (!aStok)
-        return list;
-    for (const TStokEndikasyon *e : aStok->StokEndikasyonlari().Items()) {
-        const TStokEndikasyonMadde *m = e->StokEndikasyonMadde();
-        list.push_back(std::make_unique<TStokEndikasyonDto>(TStokEndikasyonDto{
-            e->Id(), e->TransientId(), aStok->Id(), m ? m->Id() : 0, m ? m->Kod() : QString(),
-            m ? m->Aciklama() : QString()}));
-    }
-    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a->Aciklama < b->Aciklama; });
-    return list;
+        return {};
+    return EntryDtoList<TStokEndikasyonDto>(aStok, aStok->StokEndikasyonlari(), [](const TStokEndikasyon *e) { return e->StokEndikasyonMadde(); });
 }
 
 TStokEndikasyon *TStokService::FindStokEndikasyonByTransientId(const QString &aTransientId)
 {
-    if (!FEntity)
-        return nullptr;
-    for (TStokEndikasyon *e : FEntity->StokEndikasyonlari().Items())
-        if (e->TransientId() == aTransientId)
-            return e;
-    return nullptr;
+    return FEntity ? LinkByTransientId(FEntity->StokEndikasyonlari(), aTransientId) : nullptr;
 }
 
 void TStokService::DeleteStokEndikasyonByTransientId(const QString &aTransientId)
