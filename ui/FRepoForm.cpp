@@ -1,0 +1,143 @@
+#include "ui/FRepoForm.h"
+
+#include "common/ApplicationExceptions.h"
+#include "ui/FormResult.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/TurkishKeyFilter.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ModifiedMarker = QStringLiteral("(Düzeltme)");
+
+int FindProperty(const QMetaObject *aMeta, const QString &aName)
+{
+    for (int i = 0; i < aMeta->propertyCount(); ++i) {
+        if (QString::compare(QLatin1String(aMeta->property(i).name()), aName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void WriteProperty(QObject *aForm, const QString &aName, const QVariant &aValue)
+{
+    const QMetaObject *meta = aForm->metaObject();
+    const int index = FindProperty(meta, aName);
+    if (index < 0)
+        throw Exception(aName + QStringLiteral(" Property Name Not Found! Check It Should Be Published Poperty!"));
+    const QMetaProperty property = meta->property(index);
+    if (!property.isWritable() || !property.write(aForm, aValue))
+        throw Exception(QStringLiteral("\"%1\" özelliğine \"%2\" değeri yazılamadı.")
+                            .arg(QLatin1String(property.name()), aValue.toString()));
+}
+
+} // namespace
+
+TFRepoForm::TFRepoForm(QWidget *aOwner)
+    : QWidget(nullptr), FOwner(aOwner), FInputControlManager(new TNorvik_InputControlManager(this))
+{
+    QFont designFont(QStringLiteral("Segoe UI"));
+    designFont.setPointSize(9);
+    setFont(designFont);
+    new TTurkishKeyFilter(this);
+    connect(FInputControlManager, &TNorvik_InputControlManager::OnModified, this,
+            &TFRepoForm::InputControlManagerModified);
+}
+
+TFRepoForm::~TFRepoForm() = default;
+
+void TFRepoForm::SetFormParameters(QObject *aForm, const QVariantList &aPropNamesAndValues)
+{
+    if (aPropNamesAndValues.isEmpty())
+        return;
+    if (aPropNamesAndValues.size() % 2 != 0)
+        throw Exception(QStringLiteral("Every Property Should Have Name and Value!"));
+    for (qsizetype i = 0; i < aPropNamesAndValues.size(); i += 2)
+        WriteProperty(aForm, aPropNamesAndValues.at(i).toString(), aPropNamesAndValues.at(i + 1));
+}
+
+void TFRepoForm::SetFormParameters(QObject *aForm, const TFormParameters &aParameters)
+{
+    for (const auto &[name, value] : aParameters)
+        WriteProperty(aForm, name, value);
+}
+
+QMdiArea *TFRepoForm::MdiAreaOf(QWidget *aOwner)
+{
+    if (auto *area = qobject_cast<QMdiArea *>(aOwner))
+        return area;
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(aOwner))
+        return qobject_cast<QMdiArea *>(mainWindow->centralWidget());
+    return nullptr;
+}
+
+int TFRepoForm::Execute(std::unique_ptr<TFRepoForm> aForm, TFormShowKind aShowKind)
+{
+    if (!aForm)
+        return 0;
+    QMdiArea *area = MdiAreaOf(aForm->Owner());
+    const bool modal = aShowKind == fskModal || (aShowKind == fskNone && !area);
+
+    if (modal) {
+        QDialog dialog(aForm->Owner() ? aForm->Owner()->window() : nullptr);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        TFRepoForm *form = aForm.release(); // the dialog frees it after the run
+        layout->addWidget(form);
+        dialog.setWindowTitle(form->windowTitle());
+        connect(form, &QWidget::windowTitleChanged, &dialog, &QWidget::setWindowTitle);
+        dialog.resize(form->size().expandedTo(form->sizeHint()));
+        dialog.exec();
+        return form->ModalResult() != 0 ? form->ModalResult() : FormResultCode::Cancel;
+    }
+
+    TFRepoForm *form = aForm.release(); // freed when its window closes
+    if (area) {
+        QMdiSubWindow *sub = area->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        connect(form, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+        sub->show();
+    } else {
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+    }
+    return 0;
+}
+
+void TFRepoForm::SetModalResult(int aValue)
+{
+    FModalResult = aValue;
+    if (auto *dialog = qobject_cast<QDialog *>(parentWidget()))
+        dialog->done(aValue);
+    else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else if (isWindow())
+        close();
+}
+
+QString TFRepoForm::ModifiedCaption(const QString &aCaption, bool aModified)
+{
+    const QString base = (aCaption.startsWith(ModifiedMarker) ? aCaption.mid(ModifiedMarker.size()) : aCaption).trimmed();
+    return aModified ? ModifiedMarker + QLatin1Char(' ') + base : base;
+}
+
+void TFRepoForm::showEvent(QShowEvent *aEvent)
+{
+    QWidget::showEvent(aEvent);
+    if (!aEvent->spontaneous())
+        Tools::SetInputControlManager(this, FInputControlManager);
+    FIsVisible = true;
+}
+
+void TFRepoForm::InputControlManagerModified()
+{
+    if (ShowsModifiedMarker())
+        setWindowTitle(ModifiedCaption(windowTitle(), FInputControlManager->Modified()));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "ui/WindowRegistry.h"
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+class QMdiArea;
+class TNorvik_InputControlManager;
+
+// Base of the program's windows. A window receives its parameters as
+// name/value pairs written into its Q_PROPERTYs before it is shown (objects
+// travel as the address in a quintptr property named ...Pointer, and stay the
+// opener's). It carries the window's input-control manager, the Turkish
+// keyboard filter and the "(Düzeltme) " caption marker while there are
+// unsaved changes.
+class TFRepoForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFRepoForm(QWidget *aOwner = nullptr);
+    ~TFRepoForm() override;
+
+    // Creates the window with aOwner and writes the pairs (name, value, name,
+    // value, …) into its properties; not shown. Raises the parameter errors;
+    // a window whose parameters fail is freed at once.
+    template <typename TForm>
+    static std::unique_ptr<TForm> CreateAndSetupForm(QWidget *aOwner, const QVariantList &aPropNamesAndValues = {})
+    {
+        auto form = std::make_unique<TForm>(aOwner);
+        SetFormParameters(form.get(), aPropNamesAndValues);
+        return form;
+    }
+    // Writes the pairs into aForm's properties, names matched without regard
+    // to case. Only declared properties are written (never a new dynamic one).
+    static void SetFormParameters(QObject *aForm, const QVariantList &aPropNamesAndValues);
+    static void SetFormParameters(QObject *aForm, const TFormParameters &aParameters);
+
+    // The MDI area of an owner that is one (or a main window around one), else nullptr.
+    static QMdiArea *MdiAreaOf(QWidget *aOwner);
+
+    // Shows the window: fskNone decides by the owner (an MDI owner gives a
+    // non-modal MDI child, any other owner or none a modal dialog). Modal: runs it in a dialog, frees it afterwards and
+    // returns its modal result (2 when closed without one). Non-modal: an MDI
+    // child of the owner's area (or a window of its own without one) that is
+    // freed when closed; returns 0.
+    static int Execute(std::unique_ptr<TFRepoForm> aForm, TFormShowKind aShowKind = fskNone);
+
+    QWidget *Owner() const { return FOwner; }
+    TNorvik_InputControlManager *InputControlManager() const { return FInputControlManager; }
+    bool IsVisible() const { return FIsVisible; }
+
+    int ModalResult() const { return FModalResult; }
+    // Stores the code and closes the window (ends its modal run).
+    void SetModalResult(int aValue);
+
+    // The caption marker of unsaved changes.
+    static QString ModifiedCaption(const QString &aCaption, bool aModified);
+
+protected:
+    // Selection dialogs show no caption marker.
+    virtual bool ShowsModifiedMarker() const { return true; }
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void InputControlManagerModified();
+
+    QPointer<QWidget> FOwner;
+    TNorvik_InputControlManager *FInputControlManager;
+    bool FIsVisible = false;
+    int FModalResult = 0;
+};

@@ -1,0 +1,3 @@
+#include "ui/FormResult.h"
+
+template class TSelectionResult<int>;
