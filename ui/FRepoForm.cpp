@@ -2,10 +2,17 @@
 
 #include "common/ApplicationExceptions.h"
 #include "ui/FormResult.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_MsgDlg.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/TurkishKeyFilter.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,7 +20,24 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using kalmora::ui::TDataSetState;
+using kalmora::ui::TNorvik_cxGrid;
+
 namespace {
+
+TNorvik_cxGrid *GridAround(QWidget *aControl)
+{
+    for (QWidget *w = aControl; w; w = w->parentWidget()) {
+        if (auto *grid = qobject_cast<TNorvik_cxGrid *>(w))
+            return grid;
+    }
+    return nullptr;
+}
+
+bool IsEditing(const kalmora::ui::TGridModel *aModel)
+{
+    return aModel && (aModel->State() == TDataSetState::dsEdit || aModel->State() == TDataSetState::dsInsert);
+}
 
 const QString ModifiedMarker = QStringLiteral("(Düzeltme)");
 
@@ -49,9 +73,13 @@ TFRepoForm::TFRepoForm(QWidget *aOwner)
     new TTurkishKeyFilter(this);
     connect(FInputControlManager, &TNorvik_InputControlManager::OnModified, this,
             &TFRepoForm::InputControlManagerModified);
+    qApp->installEventFilter(this);
 }
 
-TFRepoForm::~TFRepoForm() = default;
+TFRepoForm::~TFRepoForm()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TFRepoForm::SetFormParameters(QObject *aForm, const QVariantList &aPropNamesAndValues)
 {
@@ -140,4 +168,106 @@ void TFRepoForm::InputControlManagerModified()
 {
     if (ShowsModifiedMarker())
         setWindowTitle(ModifiedCaption(windowTitle(), FInputControlManager->Modified()));
+}
+
+bool TFRepoForm::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    // Once per key, at the control that has it (the filter sees it again on
+    // every parent it propagates to).
+    if (aEvent->type() != QEvent::KeyPress || aWatched != QApplication::focusWidget())
+        return false;
+    auto *control = static_cast<QWidget *>(aWatched);
+    if (control != this && !isAncestorOf(control))
+        return false;
+    auto *keyEvent = static_cast<QKeyEvent *>(aEvent);
+    TNorvik_cxGrid *grid = GridAround(control);
+    // Ctrl+M acts as Enter in a grid cell's editor.
+    if (grid && control != static_cast<QWidget *>(grid) && keyEvent->key() == Qt::Key_M &&
+        keyEvent->modifiers() == Qt::ControlModifier) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(control, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(control, &release);
+        return true;
+    }
+    int key = keyEvent->key();
+    FPassKeyOn = false;
+    HandleFormKey(key);
+    // A key the window used is not acted on again by the control or by the
+    // window around it (a dialog would close on Esc).
+    return key == 0 && !FPassKeyOn;
+}
+
+void TFRepoForm::HandleFormKey(int &aKey)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (aKey == Qt::Key_Escape) {
+        if (!PrepareActiveGrid(focused, false))
+            return;
+        kalmora::ui::TGridModel *model = FActiveGrid->DataSource();
+        if (!model)
+            return;
+        aKey = 0;
+        if (model->State() == TDataSetState::dsInsert)
+            model->Cancel();
+        else if (FActiveGrid->ActiveEditor())
+            FPassKeyOn = true; // its delegate closes it without taking the value
+        else
+            model->Cancel();
+    } else if (aKey == Qt::Key_F2) {
+        if (PrepareActiveGrid(focused, true) && FActiveGrid->DataSource()) {
+            if (IsEditing(FActiveGrid->DataSource())) {
+                aKey = 0;
+                FActiveGrid->DataSource()->Post();
+            }
+        } else {
+            CommitActiveEdit(focused);
+        }
+    }
+}
+
+void TFRepoForm::btnSaveClick()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!PrepareActiveGrid(focused, true))
+        CommitActiveEdit(focused);
+    else if (FActiveGrid->DataSource() && IsEditing(FActiveGrid->DataSource()))
+        FActiveGrid->DataSource()->Post();
+}
+
+bool TFRepoForm::PrepareActiveGrid(QWidget *aControl, bool aCommit)
+{
+    FActiveGrid = GridAround(aControl);
+    if (!FActiveGrid)
+        return false;
+    QWidget *editor = FActiveGrid->ActiveEditor();
+    const bool result = IsEditing(FActiveGrid->DataSource()) || editor;
+    if (result && editor && aCommit)
+        FActiveGrid->PostEditor();
+    return result;
+}
+
+bool TFRepoForm::CommitActiveEdit(QWidget *aControl)
+{
+    if (!aControl)
+        return true;
+    if (TNorvik_cxGrid *grid = GridAround(aControl)) {
+        if (aControl != static_cast<QWidget *>(grid) && grid->ActiveEditor())
+            grid->PostEditor();
+        return true;
+    }
+    for (QWidget *w = aControl; w && w != this; w = w->parentWidget()) {
+        if (auto *date = qobject_cast<TNorvik_cxDateEdit *>(w)) {
+            QString errorText;
+            if (date->ValidateEdit(&errorText))
+                return true;
+            TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Uyarı"), errorText, date, dtOk);
+            return false;
+        }
+        if (auto *amount = qobject_cast<TNorvik_cxCurrencyEdit *>(w)) {
+            amount->Validate();
+            return true;
+        }
+    }
+    return true;
 }

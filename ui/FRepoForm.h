@@ -11,6 +11,9 @@
 
 class QMdiArea;
 class TNorvik_InputControlManager;
+namespace kalmora::ui {
+class TNorvik_cxGrid;
+}
 
 // Base of the program's windows. A window receives its parameters as
 // name/value pairs written into its Q_PROPERTYs before it is shown (objects
@@ -60,16 +63,38 @@ public:
     // The caption marker of unsaved changes.
     static QString ModifiedCaption(const QString &aCaption, bool aModified);
 
+    // Writes the value being typed in aControl: a grid cell's editor into its
+    // row, a stand-alone editor validates. False when the editor refuses it.
+    bool CommitActiveEdit(QWidget *aControl);
+    // The first step of every Save button: posts the grid row being edited
+    // under the focus, or commits the focused editor.
+    void btnSaveClick();
+    // The grid that holds the focus as of the last key handled (nullptr when none).
+    kalmora::ui::TNorvik_cxGrid *ActiveGrid() const { return FActiveGrid; }
+
 protected:
+    // Every key pressed in a control of the window, before the control sees
+    // it. Esc cancels the grid row or cell being edited and F2 posts it;
+    // either then sets aKey to 0, and overrides (which close on Esc and save
+    // on F2) leave a 0 alone.
+    virtual void HandleFormKey(int &aKey);
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     // Selection dialogs show no caption marker.
     virtual bool ShowsModifiedMarker() const { return true; }
     void showEvent(QShowEvent *aEvent) override;
 
 private:
     void InputControlManagerModified();
+    // Finds the grid around aControl; true when its row is being edited or a
+    // cell editor is open (written into the row when aCommit).
+    bool PrepareActiveGrid(QWidget *aControl, bool aCommit);
 
     QPointer<QWidget> FOwner;
     TNorvik_InputControlManager *FInputControlManager;
     bool FIsVisible = false;
     int FModalResult = 0;
+    QPointer<kalmora::ui::TNorvik_cxGrid> FActiveGrid;
+    // Set by HandleFormKey when the control must still get the key (a cell
+    // editor reverts itself on Esc).
+    bool FPassKeyOn = false;
 };

@@ -1,7 +1,11 @@
 #include "UiTestSupport.h"
 
 #include "common/ApplicationExceptions.h"
+#include "tests/ui/GridTestSupport.h"
+#include "ui/DevExpressHelpers.h"
 #include "ui/FRepoForm.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/FormResult.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -14,6 +18,8 @@
 #include <QVBoxLayout>
 
 using namespace kalmora::test;
+using kalmora::ui::TDevExpressGridProperties;
+using kalmora::ui::TNorvik_cxGrid;
 
 namespace {
 
@@ -65,6 +71,28 @@ private:
     std::shared_ptr<TFormResult> FResult = std::make_shared<TFormResult>();
 };
 
+// A document-like window: a line grid over rows in memory.
+class TFSampleLines : public TFRepoForm {
+    Q_OBJECT
+public:
+    TFSampleLines() : TFRepoForm(nullptr)
+    {
+        auto *layout = new QVBoxLayout(this);
+        Source = new kalmora::test::TListRowSource({{.FieldName = QStringLiteral("ad")}},
+                                                    {{QStringLiteral("ÇAY")}, {QStringLiteral("OK")}});
+        Model.Open(std::unique_ptr<kalmora::ui::IGridRowSource>(Source));
+        Grid = new TNorvik_cxGrid(this);
+        Grid->SetDataSource(&Model);
+        TDevExpressGridProperties::Prepare(Grid, false, false, true, true, true);
+        layout->addWidget(Grid);
+    }
+    ~TFSampleLines() override { delete Grid; } // before the model it shows
+
+    kalmora::ui::TGridModel Model;
+    kalmora::test::TListRowSource *Source;
+    TNorvik_cxGrid *Grid;
+};
+
 const QString NotFound = QStringLiteral(" Property Name Not Found! Check It Should Be Published Poperty!");
 
 } // namespace
@@ -78,6 +106,8 @@ private slots:
     void mdiCard();
     void showKind_data();
     void showKind();
+    void escInGrid();
+    void f2AndCtrlMInGrid();
     void captionMarker_data();
     void captionMarker();
     void formResult();
@@ -268,6 +298,63 @@ void tst_RepoForm::showKind()
         card->close();
         QTRY_VERIFY(!card);
     }
+}
+
+// Esc ends a grid's insert without closing the window; the next Esc closes it.
+void tst_RepoForm::escInGrid()
+{
+    auto form = std::make_unique<TFSampleLines>();
+    QPointer<TFSampleLines> lines = form.get();
+    int rowsAfterFirstEsc = -1;
+    bool openAfterFirstEsc = false;
+    whenDialogShows([&](QWidget *dialog) {
+        lines->Grid->setFocus();
+        lines->Grid->setCurrentIndex(lines->Model.index(0, 0));
+        QTest::keyClick(lines->Grid, Qt::Key_Insert);
+        QCOMPARE(lines->Model.State(), kalmora::ui::TDataSetState::dsInsert);
+        QWidget *target = lines->Grid->ActiveEditor() ? lines->Grid->ActiveEditor() : lines->Grid;
+        QTest::keyClick(target, Qt::Key_Escape);
+        rowsAfterFirstEsc = lines->Model.rowCount();
+        openAfterFirstEsc = dialog->isVisible();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(TFRepoForm::Execute(std::move(form), fskModal), FormResultCode::Cancel);
+    QCOMPARE(rowsAfterFirstEsc, 2);
+    QVERIFY(openAfterFirstEsc);
+    QVERIFY(!lines);
+}
+
+void tst_RepoForm::f2AndCtrlMInGrid()
+{
+    TFSampleLines form;
+    QVERIFY(showActive(&form));
+    form.Grid->setFocus();
+
+    // F2 posts the row being edited, the typed cell included.
+    form.Grid->setCurrentIndex(form.Model.index(1, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Return); // edit the row
+    QCOMPARE(form.Model.State(), kalmora::ui::TDataSetState::dsEdit);
+    QVERIFY(form.Grid->OpenEditor());
+    auto *editor = qobject_cast<QLineEdit *>(form.Grid->ActiveEditor());
+    QVERIFY(editor);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("şeker"));
+    QTest::keyClick(editor, Qt::Key_F2);
+    QCOMPARE(form.Model.State(), kalmora::ui::TDataSetState::dsBrowse);
+    QCOMPARE(form.Source->Posted, (QList<QVariantList>{{QStringLiteral("ŞEKER")}}));
+
+    // Ctrl+M in a cell editor acts as Enter: the value goes into the row.
+    form.Grid->setCurrentIndex(form.Model.index(0, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Return);
+    QVERIFY(form.Grid->OpenEditor());
+    editor = qobject_cast<QLineEdit *>(form.Grid->ActiveEditor());
+    QVERIFY(editor);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("su"));
+    QTest::keyClick(editor, Qt::Key_M, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the delegate commits queued
+    QVERIFY(!form.Grid->ActiveEditor());
+    QCOMPARE(form.Model.Value(0, 0).toString(), QStringLiteral("SU"));
 }
 
 void tst_RepoForm::captionMarker_data()
