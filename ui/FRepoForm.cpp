@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "ui/FormResult.h"
+#include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_MsgDlg.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaProperty>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -159,6 +161,10 @@ QString TFRepoForm::ModifiedCaption(const QString &aCaption, bool aModified)
 void TFRepoForm::showEvent(QShowEvent *aEvent)
 {
     QWidget::showEvent(aEvent);
+    if (!FIsVisible) {
+        if (QObject *bars = findChild<QObject *>(QStringLiteral("BarManager")))
+            kalmora::ui::TDevExpressHelpers::PrepareBarManager(bars);
+    }
     if (!aEvent->spontaneous())
         Tools::SetInputControlManager(this, FInputControlManager);
     FIsVisible = true;
@@ -172,9 +178,10 @@ void TFRepoForm::InputControlManagerModified()
 
 bool TFRepoForm::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    // Once per key, at the control that has it (the filter sees it again on
-    // every parent it propagates to).
-    if (aEvent->type() != QEvent::KeyPress || aWatched != QApplication::focusWidget())
+    // Once per key typed, at the control that has it: not again on every
+    // parent it propagates to, nor when a grid hands it on to the cell editor
+    // it opens (sent, not typed).
+    if (aEvent->type() != QEvent::KeyPress || !aEvent->spontaneous() || aWatched != QApplication::focusWidget())
         return false;
     auto *control = static_cast<QWidget *>(aWatched);
     if (control != this && !isAncestorOf(control))
@@ -191,6 +198,13 @@ bool TFRepoForm::eventFilter(QObject *aWatched, QEvent *aEvent)
         return true;
     }
     int key = keyEvent->key();
+    if (grid && (key == Qt::Key_Plus || key == Qt::Key_Minus) && (keyEvent->modifiers() & Qt::KeypadModifier) &&
+        QApplication::activeWindow() == window()) {
+        bool handled = false;
+        HandleGridPlusMinus(key, handled);
+        if (handled)
+            return true;
+    }
     FPassKeyOn = false;
     HandleFormKey(key);
     // A key the window used is not acted on again by the control or by the
@@ -224,6 +238,25 @@ void TFRepoForm::HandleFormKey(int &aKey)
             CommitActiveEdit(focused);
         }
     }
+}
+
+void TFRepoForm::HandleGridPlusMinus(int &aKey, bool &aHandled)
+{
+    Q_UNUSED(aKey);
+    Q_UNUSED(aHandled);
+    QCoreApplication::processEvents();
+}
+
+void TFRepoForm::ScaleForSmallScreen()
+{
+    const QScreen *shown = screen();
+    if (!shown || shown->size() != QSize(1366, 768))
+        return;
+    const double factor = 1366.0 / 1680.0;
+    QFont scaled = font();
+    scaled.setPointSizeF(scaled.pointSizeF() * factor);
+    setFont(scaled);
+    resize(int(width() * factor), int(height() * factor));
 }
 
 void TFRepoForm::btnSaveClick()

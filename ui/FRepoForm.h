@@ -69,6 +69,10 @@ public:
     // The first step of every Save button: posts the grid row being edited
     // under the focus, or commits the focused editor.
     void btnSaveClick();
+    // On a 1366×768 screen the window shrinks to 1366/1680 of its designed
+    // size (for windows laid out for larger screens); elsewhere nothing.
+    void ScaleForSmallScreen();
+
     // The grid that holds the focus as of the last key handled (nullptr when none).
     kalmora::ui::TNorvik_cxGrid *ActiveGrid() const { return FActiveGrid; }
 
@@ -78,6 +82,10 @@ protected:
     // either then sets aKey to 0, and overrides (which close on Esc and save
     // on F2) leave a 0 alone.
     virtual void HandleFormKey(int &aKey);
+    // Numeric-keypad plus or minus pressed in a grid of the active window.
+    // Document windows change the focused line's quantity and set aHandled;
+    // the grid then does not get the key.
+    virtual void HandleGridPlusMinus(int &aKey, bool &aHandled);
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     // Selection dialogs show no caption marker.
     virtual bool ShowsModifiedMarker() const { return true; }

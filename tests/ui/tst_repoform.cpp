@@ -88,6 +88,14 @@ public:
     }
     ~TFSampleLines() override { delete Grid; } // before the model it shows
 
+    // Raises on plus only, as a document raises the line's quantity.
+    void HandleGridPlusMinus(int &aKey, bool &aHandled) override
+    {
+        PlusMinusKeys << aKey;
+        aHandled = aKey == Qt::Key_Plus;
+    }
+    QList<int> PlusMinusKeys;
+
     kalmora::ui::TGridModel Model;
     kalmora::test::TListRowSource *Source;
     TNorvik_cxGrid *Grid;
@@ -108,6 +116,7 @@ private slots:
     void showKind();
     void escInGrid();
     void f2AndCtrlMInGrid();
+    void gridPlusMinus();
     void captionMarker_data();
     void captionMarker();
     void formResult();
@@ -355,6 +364,19 @@ void tst_RepoForm::f2AndCtrlMInGrid()
     QCoreApplication::processEvents(); // the delegate commits queued
     QVERIFY(!form.Grid->ActiveEditor());
     QCOMPARE(form.Model.Value(0, 0).toString(), QStringLiteral("SU"));
+}
+
+// Keypad plus and minus in a grid are offered to the window; the plain keys are not.
+void tst_RepoForm::gridPlusMinus()
+{
+    TFSampleLines form;
+    QVERIFY(showActive(&form));
+    form.Grid->setFocus();
+    form.Grid->setCurrentIndex(form.Model.index(0, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Plus, Qt::KeypadModifier);
+    QTest::keyClick(form.Grid, Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(form.Grid, Qt::Key_Plus);
+    QCOMPARE(form.PlusMinusKeys, (QList<int>{Qt::Key_Plus, Qt::Key_Minus}));
 }
 
 void tst_RepoForm::captionMarker_data()
