@@ -251,19 +251,8 @@ void TNorvik_cxDBTreeList::ChangeDataAction(bool aInserting, bool aEditing, bool
     setEditTriggers(aInserting || aEditing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                  QAbstractItemView::AnyKeyPressed
                                            : QAbstractItemView::NoEditTriggers);
-    if (PopupMenu) {
-        auto actions = PopupMenu->DataActions();
-        auto set = [&](TPopupDataAction a, bool on) {
-            if (on)
-                actions.insert(a);
-            else
-                actions.erase(a);
-        };
-        set(TPopupDataAction::daNew, aInserting);
-        set(TPopupDataAction::daEdit, aEditing);
-        set(TPopupDataAction::daDelete, aDeleting);
-        PopupMenu->SetDataActions(actions);
-    }
+    if (PopupMenu)
+        PopupMenu->SetRecordActions(aInserting, aEditing, aDeleting);
 }
 
 bool TNorvik_cxDBTreeList::FocusNextItem(int AFocusedItemIndex, bool AGoForward, bool AGoOnCycle,

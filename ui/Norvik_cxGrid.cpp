@@ -363,19 +363,8 @@ void TNorvik_cxGrid::ChangeDataAction(bool aInserting, bool aEditing, bool aDele
 {
     FInserting = aInserting;
     SetDataOptions(aInserting, aEditing, aDeleting, aDeleting);
-    if (PopupMenu) {
-        auto actions = PopupMenu->DataActions();
-        auto set = [&](TPopupDataAction a, bool on) {
-            if (on)
-                actions.insert(a);
-            else
-                actions.erase(a);
-        };
-        set(TPopupDataAction::daNew, aInserting);
-        set(TPopupDataAction::daEdit, aEditing);
-        set(TPopupDataAction::daDelete, aDeleting);
-        PopupMenu->SetDataActions(actions);
-    }
+    if (PopupMenu)
+        PopupMenu->SetRecordActions(aInserting, aEditing, aDeleting);
 }
 
 void TNorvik_cxGrid::DisableDataset(bool aBookmark)

@@ -34,6 +34,19 @@ public:
     void SetDataSource(TGridModel *aValue) { FDataSource = aValue; }
     const TPopupDataActions &DataActions() const { return FDataActions; }
     void SetDataActions(const TPopupDataActions &aValue) { FDataActions = aValue; }
+    // New, edit and delete follow what the control allows now; save and cancel stay.
+    void SetRecordActions(bool aNew, bool aEdit, bool aDelete)
+    {
+        const auto set = [this](TPopupDataAction a, bool on) {
+            if (on)
+                FDataActions.insert(a);
+            else
+                FDataActions.erase(a);
+        };
+        set(TPopupDataAction::daNew, aNew);
+        set(TPopupDataAction::daEdit, aEdit);
+        set(TPopupDataAction::daDelete, aDelete);
+    }
     // False cancels the showing.
     std::function<bool(QObject *aSender)> BeforePopup;
 
