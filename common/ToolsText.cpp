@@ -36,6 +36,18 @@ QChar turkishUpper(QChar c)
 
 namespace Tools {
 
+QString EscapeLike(const QString &aText)
+{
+    QString escaped;
+    escaped.reserve(aText.size());
+    for (const QChar c : aText) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
 QString TrimBlanks(const QString &aString)
 {
     qsizetype begin = 0, end = aString.size();

@@ -12,6 +12,8 @@ namespace Tools {
 
 // The text without leading and trailing blanks and control characters (code points up to 32).
 QString TrimBlanks(const QString &aString);
+// A user's text inside a LIKE pattern: \ % and _ escaped with \.
+QString EscapeLike(const QString &aText);
 // One JSON string literal, quotes included, with standard escaping: for JSON
 // texts written by hand where the member order matters.
 QString JsonString(const QString &aValue);

@@ -1,6 +1,7 @@
 #include "data/KullaniciIslemleri.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsText.h"
 #include "data/AppManager.h"
 #include "data/PasswordVerifier.h"
 #include "data/Rol.h"
@@ -53,14 +54,7 @@ auto *AddUpdateYetki(S &aService, typename std::remove_pointer_t<decltype(aServi
 
 QString LikePrefixPattern(const QString &aPrefix)
 {
-    QString escaped;
-    escaped.reserve(aPrefix.size() + 1);
-    for (const QChar c : aPrefix) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return escaped + QLatin1Char('%');
+    return Tools::EscapeLike(aPrefix) + QLatin1Char('%');
 }
 
 // --- users -------------------------------------------------------------------

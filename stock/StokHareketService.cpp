@@ -36,6 +36,18 @@ void yaz(const QString &aDosya, const QStringList &aSatirlar)
     QTextStream(&f) << aSatirlar.join(QLatin1Char('\n')) << '\n';
 }
 
+// The optional document-kind, movement-kind and party conditions of the movement look-ups.
+void hareketSuzgeci(kalmora::orm::Criteria<TStokHareket> &c, TStokFisTipi aFisTip, TStokHareketTipi aHareketTipi,
+                    const TCariBase *aCari)
+{
+    if (aFisTip != sftHepsi)
+        c.Where(Prop(QStringLiteral("FisTipi")) == int(aFisTip));
+    if (aHareketTipi != shrtHepsi)
+        c.Where(Prop(QStringLiteral("HareketTipi")) == int(aHareketTipi));
+    if (aCari)
+        c.Where(Prop(QStringLiteral("StokFisi.Cari.Id")) == aCari->Id());
+}
+
 } // namespace
 
 QString TStokHareketService::Kosullar(int aStokId, const QDateTime &aBasTarih, const QDateTime &aBitTarih,
@@ -67,12 +79,7 @@ QList<TStokHareket *> TStokHareketService::GetListByStokId(int aStokId, const QD
     c.Where(Prop(QStringLiteral("Stok.Id")) == aStokId
             && Prop(QStringLiteral("IslemTarihi")) >= StokSorgu::GunBasi(aBasTarih)
             && Prop(QStringLiteral("IslemTarihi")) < StokSorgu::SonrakiGun(aBitTarih));
-    if (aFisTip != sftHepsi)
-        c.Where(Prop(QStringLiteral("FisTipi")) == int(aFisTip));
-    if (aHareketTipi != shrtHepsi)
-        c.Where(Prop(QStringLiteral("HareketTipi")) == int(aHareketTipi));
-    if (aCari)
-        c.Where(Prop(QStringLiteral("StokFisi.Cari.Id")) == aCari->Id());
+    hareketSuzgeci(c, aFisTip, aHareketTipi, aCari);
     return c.OrderBy(QStringLiteral("IslemTarihi")).OrderBy(QStringLiteral("Id")).List();
 }
 
@@ -82,12 +89,7 @@ TStokHareket *TStokHareketService::GetLastHareketByStokId(int aStokId, const QDa
     auto c = GetAll();
     c.Where(Prop(QStringLiteral("Stok.Id")) == aStokId
             && Prop(QStringLiteral("IslemTarihi")) < StokSorgu::SonrakiGun(aTarih));
-    if (aFisTip != sftHepsi)
-        c.Where(Prop(QStringLiteral("FisTipi")) == int(aFisTip));
-    if (aHareketTipi != shrtHepsi)
-        c.Where(Prop(QStringLiteral("HareketTipi")) == int(aHareketTipi));
-    if (aCari)
-        c.Where(Prop(QStringLiteral("StokFisi.Cari.Id")) == aCari->Id());
+    hareketSuzgeci(c, aFisTip, aHareketTipi, aCari);
     return c.OrderBy(QStringLiteral("Id"), false).Take(1).UniqueResult();
 }
 

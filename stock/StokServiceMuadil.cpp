@@ -13,14 +13,6 @@ using kalmora::orm::Prop;
 
 namespace {
 
-QString idDizisi(const QList<int> &aIds)
-{
-    QStringList parts;
-    for (int id : aIds)
-        parts << QString::number(id);
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 Condition mevcutKosulu(TMevcutTipi aMevcut)
 {
     const QString bakiye = QStringLiteral("coalesce((SELECT b.GIREN - b.CIKAN FROM STOK_BAKIYE b WHERE b.STOK_ID = {Id}), 0)");
@@ -230,7 +222,7 @@ TStok *TStokService::GetMuadilEnKarliStok(const QList<int> &aMuadilStokIdList)
         QStringLiteral("SELECT h.STOK_ID FROM STOK_HAREKET h WHERE h.STOK_ID = ANY($1::integer[]) AND h.FIS_TIPI = 1 "
                        "AND h.HAREKET_TIPI = 1 AND h.ISLEM_TARIHI < $2::timestamp "
                        "ORDER BY dbo.GetStandartOrtalamaKar(h.STOK_ID, h.ISLEM_TARIHI) DESC, h.ID LIMIT 1"),
-        {idDizisi(aMuadilStokIdList), StokSorgu::SonrakiGun(QDateTime::currentDateTime())});
+        {StokSorgu::IdDizisi(aMuadilStokIdList), StokSorgu::SonrakiGun(QDateTime::currentDateTime())});
     return id.isValid() && !id.isNull() ? GetById(id.toInt()) : nullptr;
 }
 
@@ -242,6 +234,6 @@ TStok *TStokService::GetMuadilEnFazlaBakiyeliStok(const QList<int> &aMuadilStokI
         *FManager,
         QStringLiteral("SELECT s.ID FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID "
                        "WHERE s.ID = ANY($1::integer[]) ORDER BY coalesce(b.GIREN - b.CIKAN, 0) DESC, s.ID LIMIT 1"),
-        {idDizisi(aMuadilStokIdList)});
+        {StokSorgu::IdDizisi(aMuadilStokIdList)});
     return id.isValid() && !id.isNull() ? GetById(id.toInt()) : nullptr;
 }

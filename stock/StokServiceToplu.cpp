@@ -12,18 +12,6 @@
 #include "data/StokUrunGrubu.h"
 #include "stock/StokSorgu.h"
 
-namespace {
-
-QString idDizisi(const QList<int> &aIds)
-{
-    QStringList parts;
-    for (int id : aIds)
-        parts << QString::number(id);
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-} // namespace
-
 void TStokService::TopluGuncelle(const QString &aSet, const QString &aWhere, const QVariantList &aParams)
 {
     // The row version moves on, so a card open elsewhere cannot save over the change unnoticed.
@@ -253,11 +241,11 @@ QList<kalmora::orm::ResultRow> TStokService::StokSifirlama_GetStokList(const QLi
         "FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID WHERE true");
     QVariantList params;
     if (!aUrunGrubu.isEmpty()) {
-        params << idDizisi(aUrunGrubu);
+        params << StokSorgu::IdDizisi(aUrunGrubu);
         sql += QStringLiteral(" AND s.URUN_GRUBU_ID = ANY($%1::integer[])").arg(params.size());
     }
     if (!aReceteTipi.isEmpty()) {
-        params << idDizisi(aReceteTipi);
+        params << StokSorgu::IdDizisi(aReceteTipi);
         sql += QStringLiteral(" AND s.RECETE_TIPI = ANY($%1::integer[])").arg(params.size());
     }
     return StokSorgu::Satirlar(*FManager, sql + QStringLiteral(" ORDER BY s.URUN_ADI, s.ID"), params);

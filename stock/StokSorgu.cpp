@@ -1,5 +1,6 @@
 #include "stock/StokSorgu.h"
 
+#include "common/ToolsText.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 
@@ -69,12 +70,17 @@ int AktifKullaniciId()
     return k && k->Id() > 0 ? k->Id() : 1;
 }
 
+QString IdDizisi(const QList<int> &aIds)
+{
+    QStringList parts;
+    for (int id : aIds)
+        parts << QString::number(id);
+    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 QString LikeDeseni(const QString &aText, int aSearchType)
 {
-    QString t = aText;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    t.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    t.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    const QString t = Tools::EscapeLike(aText);
     switch (aSearchType) {
     case 1: return t + QLatin1Char('%');
     case 2: return QLatin1Char('%') + t + QLatin1Char('%');

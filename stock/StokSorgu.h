@@ -42,6 +42,9 @@ QDateTime SonrakiGun(const QDateTime &aTarih);
 // The active user's id for the audit columns of direct writes; 1 when nobody is logged in.
 int AktifKullaniciId();
 
+// Ids as a PostgreSQL integer array literal ("{1,2,3}"), bound as one value.
+QString IdDizisi(const QList<int> &aIds);
+
 // A user's text as a LIKE pattern of the search kind (1 starts, 2 contains,
 // 3 ends, 4 equals), its % _ \ escaped.
 QString LikeDeseni(const QString &aText, int aSearchType);

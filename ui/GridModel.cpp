@@ -68,15 +68,20 @@ void TGridModel::readFirst()
         }
 }
 
+void TGridModel::clearRows()
+{
+    FRows.clear();
+    FMarked.clear();
+    FMarkOrder.clear();
+    FEditRow = -1;
+}
+
 void TGridModel::Close()
 {
     if (!FSource)
         return;
     beginResetModel();
-    FRows.clear();
-    FMarked.clear();
-    FMarkOrder.clear();
-    FEditRow = -1;
+    clearRows();
     FSource.reset();
     FState = TDataSetState::dsInactive;
     endResetModel();
@@ -89,10 +94,7 @@ void TGridModel::Refresh()
     if (!FSource)
         return;
     beginResetModel();
-    FRows.clear();
-    FMarked.clear();
-    FMarkOrder.clear();
-    FEditRow = -1;
+    clearRows();
     FState = TDataSetState::dsBrowse;
     FSource->Reopen(FGridMode ? FPageSize : 0);
     readFirst();

@@ -178,6 +178,8 @@ private:
     };
     void setState(TDataSetState aState);
     void readFirst();
+    // Rows, marks and the edited row forgotten (inside a model reset).
+    void clearRows();
     void sortRows(int aColumn, Qt::SortOrder aOrder);
     void appendRows(const QList<QVariantList> &aRows);
     int rowOfId(quint64 aId) const;
