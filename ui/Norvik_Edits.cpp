@@ -45,6 +45,11 @@ QIcon ellipsisIcon()
 
 } // namespace
 
+QIcon EllipsisButtonIcon()
+{
+    return ellipsisIcon();
+}
+
 // --- line edits ----------------------------------------------------------
 
 TNorvik_LineEditBase::TNorvik_LineEditBase(QWidget *aParent, bool aChangeInputColor) : QLineEdit(aParent)

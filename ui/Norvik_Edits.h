@@ -21,6 +21,9 @@ class QFrame;
 // The program's own input controls: each a thin Qt widget with its input
 // object (InputProperties). Amount and date edits are in their own files.
 
+// The "…" picture of an edit's ellipsis button.
+QIcon EllipsisButtonIcon();
+
 // The line-edit members: the input, the edit flag, the manager's character case.
 class TNorvik_LineEditBase : public QLineEdit, public TInputControl {
     Q_OBJECT

@@ -1,0 +1,216 @@
+#include "ui/Norvik_cxLookupComboBox.h"
+
+#include "common/ApplicationExceptions.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/GridModel.h"
+#include "ui/QueryRegistry.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListView>
+
+using kalmora::ui::IGridRowSource;
+using kalmora::ui::TGridField;
+using kalmora::ui::TGridModel;
+
+namespace {
+
+// The provider's own items as rows "Id", "DisplayText".
+class TLookupItemRowSource : public IGridRowSource {
+public:
+    explicit TLookupItemRowSource(const std::vector<TLookupComboBoxItem> &aItems) : FItems(aItems) {}
+    QList<TGridField> Fields() const override
+    {
+        return {{QStringLiteral("Id"), false, false, true}, {QStringLiteral("DisplayText"), false, false, true}};
+    }
+    void Reopen(int) override { FFetched = 0; }
+    QList<QVariantList> Fetch(int aCount) override
+    {
+        QList<QVariantList> rows;
+        for (; aCount > 0 && FFetched < int(FItems.size()); --aCount, ++FFetched)
+            rows.append({FItems[FFetched].Id(), FItems[FFetched].DisplayText()});
+        return rows;
+    }
+    bool AtEnd() const override { return FFetched >= int(FItems.size()); }
+
+private:
+    const std::vector<TLookupComboBoxItem> &FItems;
+    int FFetched = 0;
+};
+
+} // namespace
+
+// --- data provider ------------------------------------------------------------------------
+
+TLookupComboBoxDataProvider::TLookupComboBoxDataProvider(QObject *aOwner) : FDataSet(std::make_unique<TGridModel>())
+{
+    // The provider, not aOwner, frees the data set; kept for the callers'
+    // shape of creating it.
+    Q_UNUSED(aOwner);
+    // A pick list reads all its rows at once.
+    FDataSet->SetGridMode(false);
+}
+
+TLookupComboBoxDataProvider::~TLookupComboBoxDataProvider()
+{
+    FDataSet->Close();
+}
+
+void TLookupComboBoxDataProvider::AddItemToInternalList(int aId, const QString &aDisplayText)
+{
+    FInternalList.emplace_back(aId, aDisplayText);
+}
+
+void TLookupComboBoxDataProvider::BindInternalList()
+{
+    FPending = nullptr;
+    FDataSet->Open(std::make_unique<TLookupItemRowSource>(FInternalList));
+}
+
+void TLookupComboBoxDataProvider::BindExternalList(std::unique_ptr<IGridRowSource> aList)
+{
+    FPending = nullptr;
+    FDataSet->Open(std::move(aList));
+}
+
+void TLookupComboBoxDataProvider::BindQuery(kalmora::orm::Connection &aConnection, const QString &aQueryName,
+                                            const QVariantList &aParams)
+{
+    const TRegisteredQuery *query = TQueryRegistry::Instance().Find(aQueryName);
+    if (!query)
+        throw Exception(TQueryRegistry::NotRegisteredMessage(aQueryName));
+    FDataSet->Close();
+    const QString sql = query->Sql;
+    FPending = [&aConnection, sql, aParams] {
+        return std::make_unique<kalmora::ui::TSqlCursorRowSource>(aConnection, sql, aParams);
+    };
+}
+
+void TLookupComboBoxDataProvider::Open()
+{
+    if (!FPending)
+        return;
+    auto source = FPending();
+    FPending = nullptr;
+    FDataSet->Open(std::move(source));
+}
+
+bool TLookupComboBoxDataProvider::IsOpen() const
+{
+    return FDataSet->Active();
+}
+
+// --- lookup combo box ---------------------------------------------------------------------
+
+TNorvik_cxLookupComboBox::TNorvik_cxLookupComboBox(QWidget *aParent) : QComboBox(aParent)
+{
+    CreateInput(this, true);
+    // Long lists: the rows are measured by the first one, not one by one.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(20);
+    auto *list = new QListView(this);
+    list->setUniformItemSizes(true);
+    setView(list);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, [this] { InputProperties()->Editing(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit EditValueChanged(); });
+}
+
+void TNorvik_cxLookupComboBox::SetListSource(TLookupComboBoxDataProvider *aProvider, const QString &aKeyFieldNames,
+                                             const QString &aListFieldNames)
+{
+    FProvider = aProvider;
+    FKeyField = aKeyFieldNames;
+    FListField = aListFieldNames;
+    if (FProvider && FProvider->IsOpen())
+        ShowRows();
+}
+
+void TNorvik_cxLookupComboBox::ShowRows()
+{
+    const QVariant wanted = FPendingValue.isValid() ? FPendingValue : EditValue();
+    FPendingValue = {};
+    TGridModel *rows = FProvider->DataSet();
+    setModel(rows);
+    setModelColumn(std::max(0, rows->FindColumn(FListField)));
+    SetEditValue(wanted);
+}
+
+int TNorvik_cxLookupComboBox::KeyColumn() const
+{
+    return FProvider ? FProvider->DataSet()->FindColumn(FKeyField) : -1;
+}
+
+QVariant TNorvik_cxLookupComboBox::EditValue() const
+{
+    if (FPendingValue.isValid())
+        return FPendingValue;
+    const int key = KeyColumn();
+    if (currentIndex() < 0 || key < 0 || model() != FProvider->DataSet())
+        return FChangeNullValue ? QVariant(-1) : QVariant();
+    const QVariant value = FProvider->DataSet()->Value(currentIndex(), key);
+    if (value.isNull() && FChangeNullValue)
+        return -1;
+    return value;
+}
+
+void TNorvik_cxLookupComboBox::SetEditValue(const QVariant &aValue)
+{
+    if (!FProvider || model() != FProvider->DataSet()) {
+        // Not read yet: kept, and chosen once the rows are there.
+        FPendingValue = aValue.isNull() ? QVariant() : aValue;
+        return;
+    }
+    int row = -1;
+    const int key = KeyColumn();
+    if (key >= 0 && !aValue.isNull()) {
+        const TGridModel *rows = FProvider->DataSet();
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->Value(r, key) == aValue) {
+                row = r;
+                break;
+            }
+    }
+    setCurrentIndex(row);
+}
+
+bool TNorvik_cxLookupComboBox::KeepsNavigationKeys() const
+{
+    return view() && view()->isVisible();
+}
+
+void TNorvik_cxLookupComboBox::showPopup()
+{
+    // The rows are read when the list first drops down.
+    if (FProvider && (!FProvider->IsOpen() || model() != FProvider->DataSet())) {
+        try {
+            FProvider->Open();
+            if (FProvider->IsOpen())
+                ShowRows();
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+            return;
+        }
+    }
+    QComboBox::showPopup();
+}
+
+void TNorvik_cxLookupComboBox::keyPressEvent(QKeyEvent *aEvent)
+{
+    // A typed letter drops the list down, whatever it holds, and starts the
+    // search in it.
+    const QString text = aEvent->text();
+    if (FImmediateDropDown && !view()->isVisible() && !text.isEmpty() && text.at(0).isPrint() &&
+        !(aEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        showPopup();
+        if (view()->isVisible()) {
+            QKeyEvent copy(aEvent->type(), aEvent->key(), aEvent->modifiers(), text, aEvent->isAutoRepeat(),
+                           ushort(aEvent->count()));
+            QApplication::sendEvent(view(), &copy);
+            aEvent->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(aEvent);
+}

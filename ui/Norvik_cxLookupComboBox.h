@@ -1,0 +1,136 @@
+#pragma once
+
+#include "common/RttiTools.h"
+#include "ui/GridRowSource.h"
+#include "ui/InputProperties.h"
+
+#include <QComboBox>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace kalmora::orm {
+class Connection;
+}
+namespace kalmora::ui {
+class TGridModel;
+}
+
+// One id/text pair of a lookup list.
+class TLookupComboBoxItem {
+public:
+    TLookupComboBoxItem(int aId, const QString &aDisplayText) : fId(aId), fDisplayText(aDisplayText) {}
+    int Id() const { return fId; }
+    QString DisplayText() const { return fDisplayText; }
+
+private:
+    int fId;
+    QString fDisplayText;
+};
+
+// The rows a lookup combo box picks from: id/text items the provider builds
+// (an enumeration's values, say), a caller's list of rows (entities, or any
+// row source; owned from binding on), or a registered query read when the
+// list first drops down. The rows are presented by a grid model (the data
+// set); fields are named as the source names them ("Id", "DisplayText" for
+// the provider's own items).
+class TLookupComboBoxDataProvider {
+public:
+    explicit TLookupComboBoxDataProvider(QObject *aOwner = nullptr);
+    ~TLookupComboBoxDataProvider();
+    TLookupComboBoxDataProvider(const TLookupComboBoxDataProvider &) = delete;
+    TLookupComboBoxDataProvider &operator=(const TLookupComboBoxDataProvider &) = delete;
+
+    void AddItemToInternalList(int aId, const QString &aDisplayText);
+    // The internal items become the rows; the data set opens.
+    void BindInternalList();
+    // A caller's rows become the rows; the data set opens.
+    void BindExternalList(std::unique_ptr<kalmora::ui::IGridRowSource> aList);
+    // The rows of the registered query aQueryName (TQueryRegistry) with its
+    // parameters; read when a bound combo first drops down (or on Open).
+    void BindQuery(kalmora::orm::Connection &aConnection, const QString &aQueryName, const QVariantList &aParams = {});
+    // Opens a bound query now (nothing when already open).
+    void Open();
+    bool IsOpen() const;
+
+    kalmora::ui::TGridModel *DataSet() const { return FDataSet.get(); }
+    const std::vector<TLookupComboBoxItem> &InternalList() const { return FInternalList; }
+
+    // A provider over the values of enumeration T: ordinal as id, caption as
+    // text, from the second value on when aSkipFirst.
+    template <class T>
+    static std::unique_ptr<TLookupComboBoxDataProvider> BuildWithEnumeration(QObject *aOwner,
+                                                                             const QStringList &aCaptions,
+                                                                             bool aSkipFirst)
+    {
+        auto provider = std::make_unique<TLookupComboBoxDataProvider>(aOwner);
+        const std::unique_ptr<TBStringList> pairs = TRttiTools::EnumToStringList<T>(aCaptions);
+        for (int i = aSkipFirst ? 1 : 0; i < pairs->Count(); ++i)
+            provider->AddItemToInternalList(pairs->Names(i).toInt(), pairs->ValueFromIndex(i));
+        provider->BindInternalList();
+        return provider;
+    }
+
+private:
+    std::unique_ptr<kalmora::ui::TGridModel> FDataSet;
+    std::vector<TLookupComboBoxItem> FInternalList;
+    // A bound query waiting for its first drop-down.
+    std::function<std::unique_ptr<kalmora::ui::IGridRowSource>()> FPending;
+};
+
+// The own lookup combo box: a pick list over a provider's rows whose value
+// is the key field of the chosen row. An empty value is -1 (ChangeNullValue,
+// the default), so queries and filters that take the chosen id get -1.
+// Typing a letter drops the list down (loading it the first time) and
+// searches it from that letter on; Enter picks.
+class TNorvik_cxLookupComboBox : public QComboBox, public TInputControl {
+    Q_OBJECT
+    Q_PROPERTY(bool ChangeNullValue READ ChangeNullValue WRITE SetChangeNullValue)
+    Q_PROPERTY(bool ImmediateDropDown READ ImmediateDropDown WRITE SetImmediateDropDown)
+    Q_PROPERTY(QVariant EditValue READ EditValue WRITE SetEditValue NOTIFY EditValueChanged USER true)
+public:
+    explicit TNorvik_cxLookupComboBox(QWidget *aParent = nullptr);
+
+    // Shows the provider's rows: aKeyFieldNames is the value, aListFieldNames
+    // the shown text (field names as the rows name them).
+    void SetListSource(TLookupComboBoxDataProvider *aProvider, const QString &aKeyFieldNames,
+                       const QString &aListFieldNames);
+    TLookupComboBoxDataProvider *ListSource() const { return FProvider; }
+
+    bool ChangeNullValue() const { return FChangeNullValue; }
+    void SetChangeNullValue(bool aValue) { FChangeNullValue = aValue; }
+    bool ImmediateDropDown() const { return FImmediateDropDown; }
+    void SetImmediateDropDown(bool aValue) { FImmediateDropDown = aValue; }
+
+    QWidget *InputWidget() override { return this; }
+    // The key of the chosen row; -1 (or null without ChangeNullValue) for none.
+    QVariant EditValue() const override;
+    void SetEditValue(const QVariant &aValue);
+    void LoadDefaultText(const QString &) override {}
+    std::optional<bool> IsFilled(TInputFieldType) const override { return currentIndex() >= 0; }
+    bool KeepsNavigationKeys() const override;
+    bool IdInEditValue() const override { return true; }
+    QVariant IdEditValue() const override { return EditValue(); }
+    void SetIdEditValue(int aValue) override { SetEditValue(aValue); }
+
+    void showPopup() override;
+
+signals:
+    void EditValueChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *aEvent) override;
+
+private:
+    int KeyColumn() const;
+    void ShowRows();
+
+    TLookupComboBoxDataProvider *FProvider = nullptr;
+    QString FKeyField;
+    QString FListField;
+    bool FChangeNullValue = true;
+    bool FImmediateDropDown = true;
+    // A value set before the rows were read: chosen once they are.
+    QVariant FPendingValue;
+};

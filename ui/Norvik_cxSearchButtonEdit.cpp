@@ -1,0 +1,321 @@
+#include "ui/Norvik_cxSearchButtonEdit.h"
+
+#include "common/ToolsDialogs.h"
+#include "common/ToolsText.h"
+#include "ui/DevExpressHelpers.h"
+#include "data/EntityBase.h"
+#include "ui/FRepoForm.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/TurkishKeyFilter.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QStyle>
+
+namespace {
+
+// Runs a handler of the control; an error is shown, never passed on to Qt.
+template <class F>
+void Guarded(F &&aHandler)
+{
+    try {
+        aHandler();
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
+    }
+}
+
+} // namespace
+
+TNorvik_cxSearchButtonEdit::TNorvik_cxSearchButtonEdit(QWidget *aParent)
+    : TNorvik_cxComboBox(aParent), FListModel(new QStandardItemModel(this)), FCompleter(new QCompleter(this))
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // The found records drop down under the edit while typing goes on in it.
+    FCompleter->setModel(FListModel);
+    FCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    FCompleter->setMaxVisibleItems(15);
+    FCompleter->setWidget(this);
+    connect(FCompleter, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+            [this](const QModelIndex &aIndex) { Guarded([&] { PickRow(aIndex.data(Qt::UserRole).toInt()); }); });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &aText) { Guarded([&] { TextEdited(aText); }); });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { Guarded([&] { EditValueChanged(); }); });
+    AddButton(bkEllipsis);
+    AddButton(bkDropDown);
+}
+
+void TNorvik_cxSearchButtonEdit::SetProvider(std::shared_ptr<ISearchButtonEditProviderInterface> aEntityProvider)
+{
+    FillList({});
+    ClearCurrent();
+    FEntityProvider = std::move(aEntityProvider);
+}
+
+kalmora::orm::Entity *TNorvik_cxSearchButtonEdit::CurrentItemObject() const
+{
+    return FCurrent < 0 ? nullptr : FCurrentObject;
+}
+
+int TNorvik_cxSearchButtonEdit::CurrentItemId() const
+{
+    return FCurrent < 0 ? 0 : FItems.at(FCurrent).itemId;
+}
+
+QString TNorvik_cxSearchButtonEdit::CurrentItemText() const
+{
+    return FCurrent < 0 ? QString() : FItems.at(FCurrent).itemText;
+}
+
+QStringList TNorvik_cxSearchButtonEdit::ItemTexts() const
+{
+    QStringList texts;
+    for (const auto &item : FItems)
+        texts << item.itemText;
+    return texts;
+}
+
+// --- buttons ----------------------------------------------------------------------------
+
+QAction *TNorvik_cxSearchButtonEdit::Button(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < FButtons.size() ? FButtons.at(aIndex).Action : nullptr;
+}
+
+TNorvik_cxSearchButtonEdit::TButtonKind TNorvik_cxSearchButtonEdit::ButtonKind(int aIndex) const
+{
+    return aIndex >= 0 && aIndex < FButtons.size() ? FButtons.at(aIndex).Kind : bkGlyph;
+}
+
+int TNorvik_cxSearchButtonEdit::AddButton(TButtonKind aKind)
+{
+    const QIcon icon = aKind == bkEllipsis  ? EllipsisButtonIcon()
+                       : aKind == bkDropDown ? style()->standardIcon(QStyle::SP_ArrowDown)
+                                             : QIcon();
+    QAction *action = lineEdit()->addAction(icon, QLineEdit::TrailingPosition);
+    action->setToolTip(aKind == bkEllipsis ? QStringLiteral("Kartı Aç") : aKind == bkDropDown ? QStringLiteral("Listeden Seç") : QString());
+    const int index = int(FButtons.size());
+    connect(action, &QAction::triggered, this, [this, index] { Guarded([&] { ButtonClicked(index); }); });
+    FButtons.append({action, aKind});
+    return index;
+}
+
+void TNorvik_cxSearchButtonEdit::ClickButton(int aIndex)
+{
+    if (QAction *action = Button(aIndex); action && action->isEnabled() && action->isVisible())
+        action->trigger();
+}
+
+bool TNorvik_cxSearchButtonEdit::ClickKey()
+{
+    if (FButtons.isEmpty())
+        return false;
+    ClickButton(0);
+    return true;
+}
+
+void TNorvik_cxSearchButtonEdit::ButtonClicked(int aIndex)
+{
+    emit ButtonClick(aIndex);
+    if (!FEntityProvider)
+        return;
+    hidePopup();
+    switch (ButtonKind(aIndex)) {
+    case bkEllipsis: {
+        const auto *entity = dynamic_cast<const TEntityBase *>(CurrentItemObject());
+        const auto item = FEntityProvider->ExecuteEditForm(currentText(), entity ? entity->Id() : 0);
+        if (item)
+            ApplyItem(item);
+        break;
+    }
+    case bkDropDown:
+        if (const auto item = FEntityProvider->ExecuteBrowseForm())
+            ApplyItem(item);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- searching and picking ------------------------------------------------------------------
+
+void TNorvik_cxSearchButtonEdit::TextEdited(const QString &aText)
+{
+    if (!FEntityProvider || ItemTexts().contains(aText))
+        return;
+    if (Tools::TrimBlanks(aText).size() < 3)
+        return;
+    ClearCurrent();
+    FillList(FEntityProvider->SearchEntity(aText));
+    if (FItems.isEmpty())
+        hidePopup();
+    else
+        showPopup();
+}
+
+void TNorvik_cxSearchButtonEdit::FillList(const TSearchButtonEditItems &aItems)
+{
+    FItems = aItems;
+    FCurrent = -1;
+    FCurrentObject = nullptr;
+    FListModel->clear();
+    QList<QStandardItem *> rows;
+    rows.reserve(FItems.size());
+    for (int row = 0; row < FItems.size(); ++row) {
+        auto *item = new QStandardItem(FItems.at(row).itemText);
+        item->setData(row, Qt::UserRole);
+        item->setEditable(false);
+        rows << item;
+    }
+    FListModel->invisibleRootItem()->appendRows(rows);
+}
+
+void TNorvik_cxSearchButtonEdit::ClearCurrent()
+{
+    FCurrent = -1;
+    FCurrentObject = nullptr;
+}
+
+void TNorvik_cxSearchButtonEdit::PickRow(int aRow)
+{
+    if (aRow < 0 || aRow >= FItems.size())
+        return;
+    FCurrent = aRow;
+    FCurrentObject = FEntityProvider ? FEntityProvider->ItemObject(FItems.at(aRow)) : FItems.at(aRow).itemObject;
+    SetTextQuietly(FItems.at(aRow).itemText);
+    FCheckedText = currentText();
+    InputProperties()->Editing();
+    emit Changed(this);
+}
+
+void TNorvik_cxSearchButtonEdit::ApplyItem(const std::optional<TSearchButtonEditItem> &aItem)
+{
+    if (!aItem) {
+        ClearCurrent();
+        return;
+    }
+    FillList({*aItem});
+    FCurrent = 0;
+    FCurrentObject = aItem->itemObject;
+    SetTextQuietly(aItem->itemText);
+    FCheckedText = currentText();
+    InputProperties()->Editing();
+    emit Changed(this);
+}
+
+void TNorvik_cxSearchButtonEdit::SetTextQuietly(const QString &aText)
+{
+    const QSignalBlocker blocker(lineEdit());
+    lineEdit()->setText(aText);
+}
+
+void TNorvik_cxSearchButtonEdit::EditValueChanged()
+{
+    if (FAsking || currentText() == FCheckedText)
+        return;
+    FCheckedText = currentText();
+    if (!FEntityProvider || !FAskForNewEntity || Tools::TrimBlanks(currentText()).isEmpty())
+        return;
+    const QString text = currentText();
+    if (FCurrent >= 0 && Tools::TrimBlanks(text) == CurrentItemText())
+        return;
+    FAsking = true;
+    const auto done = qScopeGuard([this] { FAsking = false; });
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("[%1] Bulunamadı! Tanımlamak İstermisiniz?").arg(text)))
+        return;
+    ApplyItem(FEntityProvider->ExecuteEditForm(text, 0));
+}
+
+// --- keys and the drop-down list ----------------------------------------------------------
+
+QAbstractItemView *TNorvik_cxSearchButtonEdit::ListView() const
+{
+    return FCompleter->popup();
+}
+
+bool TNorvik_cxSearchButtonEdit::IsListDroppedDown() const
+{
+    return FCompleter->popup() && FCompleter->popup()->isVisible();
+}
+
+bool TNorvik_cxSearchButtonEdit::KeepsNavigationKeys() const
+{
+    return IsListDroppedDown();
+}
+
+void TNorvik_cxSearchButtonEdit::showPopup()
+{
+    if (!FEntityProvider) {
+        TNorvik_cxComboBox::showPopup();
+        return;
+    }
+    if (FItems.isEmpty())
+        return;
+    FCompleter->setCompletionPrefix(QString());
+    FCompleter->complete(rect());
+    FCompleter->popup()->setCurrentIndex(QModelIndex());
+}
+
+void TNorvik_cxSearchButtonEdit::hidePopup()
+{
+    if (FCompleter->popup())
+        FCompleter->popup()->hide();
+    TNorvik_cxComboBox::hidePopup();
+}
+
+void TNorvik_cxSearchButtonEdit::keyPressEvent(QKeyEvent *aEvent)
+{
+    if (FEntityProvider && aEvent->text() == QLatin1String("*")) {
+        for (int i = 0; i < FButtons.size(); ++i) {
+            const QAction *action = FButtons.at(i).Action;
+            if (FButtons.at(i).Kind == bkDropDown && action->isVisible() && action->isEnabled()) {
+                aEvent->accept();
+                ClickButton(i);
+                return;
+            }
+        }
+    }
+    if (!IsListDroppedDown()) {
+        TNorvik_cxComboBox::keyPressEvent(aEvent);
+        return;
+    }
+    // The open list hands the keys it does not use over to the edit; Enter,
+    // Tab and Esc are the list's (pick, close).
+    switch (aEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        aEvent->ignore();
+        return;
+    default:
+        break;
+    }
+    // Typed while the list is open, the letters pass the window's keyboard
+    // filter no more: they take the window's case here.
+    const auto *form = [this]() -> const TFRepoForm * {
+        for (const QWidget *w = parentWidget(); w; w = w->parentWidget())
+            if (const auto *f = qobject_cast<const TFRepoForm *>(w))
+                return f;
+        return nullptr;
+    }();
+    if (form && !aEvent->text().isEmpty()) {
+        const QString text =
+            TTurkishKeyFilter::ConvertTypedText(this, aEvent->text(), aEvent->modifiers() & Qt::ShiftModifier);
+        QKeyEvent cased(aEvent->type(), aEvent->key(), aEvent->modifiers(), text, aEvent->isAutoRepeat(),
+                        ushort(aEvent->count()));
+        TNorvik_cxComboBox::keyPressEvent(&cased);
+        aEvent->setAccepted(cased.isAccepted());
+        return;
+    }
+    TNorvik_cxComboBox::keyPressEvent(aEvent);
+}
