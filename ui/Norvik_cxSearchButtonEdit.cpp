@@ -9,6 +9,7 @@
 #include "ui/TurkishKeyFilter.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAction>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -218,7 +219,10 @@ void TNorvik_cxSearchButtonEdit::SetTextQuietly(const QString &aText)
 
 void TNorvik_cxSearchButtonEdit::EditValueChanged()
 {
-    if (FAsking || currentText() == FCheckedText)
+    // The value is entered with Enter or by going on to another control of
+    // the window; a window that closes or loses the focus enters nothing.
+    const QWidget *focus = QApplication::focusWidget();
+    if (FAsking || currentText() == FCheckedText || !isVisible() || !focus || focus->window() != window())
         return;
     FCheckedText = currentText();
     if (!FEntityProvider || !FAskForNewEntity || Tools::TrimBlanks(currentText()).isEmpty())
