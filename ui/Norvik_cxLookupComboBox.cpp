@@ -1,6 +1,7 @@
 #include "ui/Norvik_cxLookupComboBox.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BUniQuery.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
 #include "ui/QueryRegistry.h"
@@ -39,6 +40,37 @@ private:
     int FFetched = 0;
 };
 
+// Every row of an opened query, fields named as the query names them.
+class TQueryRowSource : public IGridRowSource {
+public:
+    explicit TQueryRowSource(TBUniQuery &aQuery)
+    {
+        for (int i = 0; i < aQuery.FieldCount(); ++i)
+            FFields.append({aQuery.Fields(i).FieldName(), false, false, true});
+        for (; !aQuery.Eof(); aQuery.Next()) {
+            QVariantList row;
+            row.reserve(FFields.size());
+            for (int i = 0; i < FFields.size(); ++i)
+                row.append(aQuery.Fields(i).Value());
+            FRows.append(std::move(row));
+        }
+    }
+    QList<TGridField> Fields() const override { return FFields; }
+    void Reopen(int) override { FFetched = 0; }
+    QList<QVariantList> Fetch(int aCount) override
+    {
+        const QList<QVariantList> rows = FRows.mid(FFetched, aCount);
+        FFetched += int(rows.size());
+        return rows;
+    }
+    bool AtEnd() const override { return FFetched >= FRows.size(); }
+
+private:
+    QList<TGridField> FFields;
+    QList<QVariantList> FRows;
+    int FFetched = 0;
+};
+
 } // namespace
 
 // --- data provider ------------------------------------------------------------------------
@@ -74,16 +106,19 @@ void TLookupComboBoxDataProvider::BindExternalList(std::unique_ptr<IGridRowSourc
     FDataSet->Open(std::move(aList));
 }
 
-void TLookupComboBoxDataProvider::BindQuery(kalmora::orm::Connection &aConnection, const QString &aQueryName,
-                                            const QVariantList &aParams)
+void TLookupComboBoxDataProvider::BindQuery(const QSqlDatabase &aConnection, const QString &aQueryName,
+                                            const QList<QPair<QString, QVariant>> &aParams)
 {
-    const TRegisteredQuery *query = TQueryRegistry::Instance().Find(aQueryName);
-    if (!query)
+    if (!TQueryRegistry::Instance().IsRegistered(aQueryName))
         throw Exception(TQueryRegistry::NotRegisteredMessage(aQueryName));
     FDataSet->Close();
-    const QString sql = query->Sql;
-    FPending = [&aConnection, sql, aParams] {
-        return std::make_unique<kalmora::ui::TSqlCursorRowSource>(aConnection, sql, aParams);
+    FPending = [aConnection, aQueryName, aParams]() -> std::unique_ptr<IGridRowSource> {
+        const std::unique_ptr<TBUniQuery> query = TQueryRegistry::Instance().CreateQuery(aQueryName, aConnection);
+        query->SetUniDirectional(true);
+        for (const auto &[name, value] : aParams)
+            query->ParamByName(name).SetValue(value);
+        query->Open();
+        return std::make_unique<TQueryRowSource>(*query);
     };
 }
 

@@ -5,14 +5,13 @@
 #include "ui/InputProperties.h"
 
 #include <QComboBox>
+#include <QSqlDatabase>
 #include <QVariant>
 
 #include <memory>
 #include <vector>
 
-namespace kalmora::orm {
-class Connection;
-}
+class QSqlDatabase;
 namespace kalmora::ui {
 class TGridModel;
 }
@@ -47,9 +46,11 @@ public:
     void BindInternalList();
     // A caller's rows become the rows; the data set opens.
     void BindExternalList(std::unique_ptr<kalmora::ui::IGridRowSource> aList);
-    // The rows of the registered query aQueryName (TQueryRegistry) with its
-    // parameters; read when a bound combo first drops down (or on Open).
-    void BindQuery(kalmora::orm::Connection &aConnection, const QString &aQueryName, const QVariantList &aParams = {});
+    // The rows of the registered query aQueryName (TQueryRegistry) with the
+    // values of its named parameters; read when a bound combo first drops
+    // down (or on Open). Raises for a query that is not registered.
+    void BindQuery(const QSqlDatabase &aConnection, const QString &aQueryName,
+                   const QList<QPair<QString, QVariant>> &aParams = {});
     // Opens a bound query now (nothing when already open).
     void Open();
     bool IsOpen() const;
