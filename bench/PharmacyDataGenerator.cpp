@@ -451,7 +451,8 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
         static const QStringList productSteps = {QStringLiteral("settings"), QStringLiteral("lookup groups"),
                                                  QStringLiteral("products"), QStringLiteral("prices"),
                                                  QStringLiteral("identities")};
-        if (v.productsOnly && !productSteps.contains(caption)) {
+        if (v.productsOnly && !productSteps.contains(caption)
+            && !(v.withParties && caption == QLatin1String("parties"))) {
             ++index;
             continue;
         }

@@ -29,6 +29,9 @@ struct PharmacyVolume {
     // Only the lookup groups, the products and their prices (the list screens'
     // benchmarks): a few seconds instead of minutes.
     bool productsOnly = false;
+    // With productsOnly: the parties (patients, doctors, institutions and
+    // accounts) as well, for the search benchmarks.
+    bool withParties = false;
 
     // The same pharmacy with factor times as many products, parties,
     // documents and movements (institutions and accounts stay).

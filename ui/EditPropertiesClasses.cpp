@@ -3,6 +3,7 @@
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxLookupComboBox.h"
 
 #include <functional>
 #include <utility>
@@ -25,6 +26,7 @@ const std::vector<std::pair<QString, TControlFactory>> &classes()
         {QStringLiteral("SpinEditWithButtons"), factoryOf<TNorvik_cxSpinEdit>()},
         {QStringLiteral("DateEditEx"), factoryOf<TNorvik_cxDateEdit>()},
         {QStringLiteral("ButtonEditEx"), factoryOf<TNorvik_cxButtonEdit>()},
+        {QStringLiteral("LookupComboBoxEx"), factoryOf<TNorvik_cxLookupComboBox>()},
     };
     return table;
 }

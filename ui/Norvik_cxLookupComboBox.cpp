@@ -3,7 +3,9 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BUniQuery.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/EditPropertiesRegistry.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/QueryRegistry.h"
 
 #include <QAbstractItemView>
@@ -71,6 +73,37 @@ private:
     int FFetched = 0;
 };
 
+// A grid column over a lookup list: edits with the lookup combo box, shows
+// the list text of the key the cell holds.
+class TLookupColumnDelegate : public kalmora::ui::TEditControlDelegate {
+public:
+    TLookupColumnDelegate(TLookupComboBoxDataProvider *aProvider, const QString &aKey, const QString &aList,
+                          QObject *aParent)
+        : TEditControlDelegate(
+              [aProvider, aKey, aList](QWidget *aEditorParent) {
+                  auto combo = std::make_unique<TNorvik_cxLookupComboBox>(aEditorParent);
+                  combo->SetListSource(aProvider, aKey, aList);
+                  return combo;
+              },
+              aParent),
+          FProvider(aProvider), FKey(aKey), FList(aList)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *aOption, const QModelIndex &aIndex) const override
+    {
+        TEditControlDelegate::initStyleOption(aOption, aIndex);
+        aOption->text = FProvider->DisplayTextOf(aIndex.data(Qt::EditRole), FKey, FList);
+        aOption->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+
+private:
+    TLookupComboBoxDataProvider *FProvider;
+    QString FKey;
+    QString FList;
+};
+
 } // namespace
 
 // --- data provider ------------------------------------------------------------------------
@@ -134,6 +167,42 @@ void TLookupComboBoxDataProvider::Open()
 bool TLookupComboBoxDataProvider::IsOpen() const
 {
     return FDataSet->Active();
+}
+
+QString TLookupComboBoxDataProvider::DisplayTextOf(const QVariant &aKey, const QString &aKeyFieldNames,
+                                                   const QString &aListFieldNames) const
+{
+    const int key = FDataSet->FindColumn(aKeyFieldNames);
+    const int list = FDataSet->FindColumn(aListFieldNames);
+    if (aKey.isNull() || key < 0 || list < 0)
+        return {};
+    for (int row = 0; row < FDataSet->rowCount(); ++row)
+        if (FDataSet->Value(row, key) == aKey)
+            return FDataSet->Value(row, list).toString();
+    return {};
+}
+
+void TLookupComboBoxDataProvider::DecorateColumn(kalmora::ui::TNorvik_cxGrid *aGrid, int aColumn,
+                                                 TLookupComboBoxDataProvider *aProvider, const QString &aKeyFieldNames,
+                                                 const QString &aListFieldNames)
+{
+    if (TGridModel *model = aGrid->DataSource(); model && aColumn >= 0 && aColumn < model->Columns().size())
+        model->Column(aColumn).Properties = QStringLiteral("LookupComboBoxEx");
+    // The rows must be there to show the texts of the keys.
+    aProvider->Open();
+    aGrid->setItemDelegateForColumn(aColumn,
+                                    new TLookupColumnDelegate(aProvider, aKeyFieldNames, aListFieldNames, aGrid));
+}
+
+std::unique_ptr<TLookupComboBoxDataProvider>
+TLookupComboBoxDataProvider::BuildWithList(QObject *aOwner, kalmora::ui::TNorvik_cxGrid *aGrid, int aColumn,
+                                           const QString &aKeyFieldNames, const QString &aListFieldNames,
+                                           std::unique_ptr<IGridRowSource> aList)
+{
+    auto provider = std::make_unique<TLookupComboBoxDataProvider>(aOwner);
+    provider->BindExternalList(std::move(aList));
+    DecorateColumn(aGrid, aColumn, provider.get(), aKeyFieldNames, aListFieldNames);
+    return provider;
 }
 
 // --- lookup combo box ---------------------------------------------------------------------

@@ -14,6 +14,7 @@
 class QSqlDatabase;
 namespace kalmora::ui {
 class TGridModel;
+class TNorvik_cxGrid;
 }
 
 // One id/text pair of a lookup list.
@@ -56,20 +57,41 @@ public:
     bool IsOpen() const;
 
     kalmora::ui::TGridModel *DataSet() const { return FDataSet.get(); }
+    // The list text of the row whose key field holds aKey; empty when none.
+    QString DisplayTextOf(const QVariant &aKey, const QString &aKeyFieldNames, const QString &aListFieldNames) const;
+
+    // Column aColumn of a grid (its data source set) edits with the lookup
+    // combo box over aProvider's rows and shows the list text of its key;
+    // the column's properties become "LookupComboBoxEx". The provider stays
+    // the caller's and must outlive the grid's use of the column.
+    static void DecorateColumn(kalmora::ui::TNorvik_cxGrid *aGrid, int aColumn, TLookupComboBoxDataProvider *aProvider,
+                               const QString &aKeyFieldNames, const QString &aListFieldNames);
+    // A provider over aList (owned by it), the column decorated with it; the
+    // caller keeps the provider while the column is used.
+    static std::unique_ptr<TLookupComboBoxDataProvider> BuildWithList(QObject *aOwner,
+                                                                      kalmora::ui::TNorvik_cxGrid *aGrid, int aColumn,
+                                                                      const QString &aKeyFieldNames,
+                                                                      const QString &aListFieldNames,
+                                                                      std::unique_ptr<kalmora::ui::IGridRowSource> aList);
     const std::vector<TLookupComboBoxItem> &InternalList() const { return FInternalList; }
 
     // A provider over the values of enumeration T: ordinal as id, caption as
-    // text, from the second value on when aSkipFirst.
+    // text, from the second value on when aSkipFirst; with a grid, its
+    // column aColumn decorated with key "Id" and list "DisplayText".
     template <class T>
     static std::unique_ptr<TLookupComboBoxDataProvider> BuildWithEnumeration(QObject *aOwner,
                                                                              const QStringList &aCaptions,
-                                                                             bool aSkipFirst)
+                                                                             bool aSkipFirst,
+                                                                             kalmora::ui::TNorvik_cxGrid *aGrid = nullptr,
+                                                                             int aColumn = -1)
     {
         auto provider = std::make_unique<TLookupComboBoxDataProvider>(aOwner);
         const std::unique_ptr<TBStringList> pairs = TRttiTools::EnumToStringList<T>(aCaptions);
         for (int i = aSkipFirst ? 1 : 0; i < pairs->Count(); ++i)
             provider->AddItemToInternalList(pairs->Names(i).toInt(), pairs->ValueFromIndex(i));
         provider->BindInternalList();
+        if (aGrid)
+            DecorateColumn(aGrid, aColumn, provider.get(), QStringLiteral("Id"), QStringLiteral("DisplayText"));
         return provider;
     }
 

@@ -15,7 +15,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QStyle>
 
 namespace {
@@ -33,8 +34,35 @@ void Guarded(F &&aHandler)
 
 } // namespace
 
+// The found records as the drop-down list shows them: thousands of rows
+// cost no object each. The user role holds the row in the control's list.
+class TSearchButtonEditItemsModel : public QAbstractListModel {
+public:
+    TSearchButtonEditItemsModel(const TSearchButtonEditItems &aItems, QObject *aParent)
+        : QAbstractListModel(aParent), FItems(aItems)
+    {
+    }
+    int rowCount(const QModelIndex &aParent = {}) const override { return aParent.isValid() ? 0 : int(FItems.size()); }
+    QVariant data(const QModelIndex &aIndex, int aRole) const override
+    {
+        if (!aIndex.isValid() || aIndex.row() >= FItems.size())
+            return {};
+        if (aRole == Qt::DisplayRole || aRole == Qt::EditRole)
+            return FItems.at(aIndex.row()).itemText;
+        if (aRole == Qt::UserRole)
+            return aIndex.row();
+        return {};
+    }
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+
+private:
+    const TSearchButtonEditItems &FItems;
+};
+
 TNorvik_cxSearchButtonEdit::TNorvik_cxSearchButtonEdit(QWidget *aParent)
-    : TNorvik_cxComboBox(aParent), FListModel(new QStandardItemModel(this)), FCompleter(new QCompleter(this))
+    : TNorvik_cxComboBox(aParent), FListModel(new TSearchButtonEditItemsModel(FItems, this)),
+      FCompleter(new QCompleter(this))
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -44,6 +72,8 @@ TNorvik_cxSearchButtonEdit::TNorvik_cxSearchButtonEdit(QWidget *aParent)
     FCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     FCompleter->setMaxVisibleItems(15);
     FCompleter->setWidget(this);
+    if (auto *list = qobject_cast<QListView *>(FCompleter->popup()))
+        list->setUniformItemSizes(true);
     connect(FCompleter, qOverload<const QModelIndex &>(&QCompleter::activated), this,
             [this](const QModelIndex &aIndex) { Guarded([&] { PickRow(aIndex.data(Qt::UserRole).toInt()); }); });
     connect(lineEdit(), &QLineEdit::textEdited, this,
@@ -163,19 +193,11 @@ void TNorvik_cxSearchButtonEdit::TextEdited(const QString &aText)
 
 void TNorvik_cxSearchButtonEdit::FillList(const TSearchButtonEditItems &aItems)
 {
+    FListModel->BeginReset();
     FItems = aItems;
     FCurrent = -1;
     FCurrentObject = nullptr;
-    FListModel->clear();
-    QList<QStandardItem *> rows;
-    rows.reserve(FItems.size());
-    for (int row = 0; row < FItems.size(); ++row) {
-        auto *item = new QStandardItem(FItems.at(row).itemText);
-        item->setData(row, Qt::UserRole);
-        item->setEditable(false);
-        rows << item;
-    }
-    FListModel->invisibleRootItem()->appendRows(rows);
+    FListModel->EndReset();
 }
 
 void TNorvik_cxSearchButtonEdit::ClearCurrent()

@@ -7,7 +7,7 @@
 
 class QAbstractItemView;
 class QCompleter;
-class QStandardItemModel;
+class TSearchButtonEditItemsModel;
 
 // A combo box that finds one record out of a large table while the user
 // types: from the third character on it asks its provider for the matching
@@ -83,7 +83,7 @@ private:
     int FCurrent = -1;
     kalmora::orm::Entity *FCurrentObject = nullptr;
     QList<TButton> FButtons;
-    QStandardItemModel *FListModel;
+    TSearchButtonEditItemsModel *FListModel;
     QCompleter *FCompleter;
     // The text when the edit value last changed (Enter or leaving the edit).
     QString FCheckedText;

@@ -1,3 +1,4 @@
+#include "GridTestSupport.h"
 #include "UiTestSupport.h"
 
 #include "data/EntityModel.h"
@@ -61,6 +62,7 @@ private slots:
     void enumerationSkippingTheFirst();
     void queryReadOnFirstDropDownAndPickedByKeyboard();
     void idValueOfTheInput();
+    void gridColumnFromEnumeration();
 };
 
 void tst_LookupCombo::emptyValue_data()
@@ -171,6 +173,39 @@ void tst_LookupCombo::idValueOfTheInput()
     combo.InputProperties()->SetIDValue(4);
     QCOMPARE(combo.currentText(), QStringLiteral("DÖRT"));
     QCOMPARE(combo.InputProperties()->IDValue(), 4);
+}
+
+void tst_LookupCombo::gridColumnFromEnumeration()
+{
+    using kalmora::ui::TGridField;
+    kalmora::ui::TGridModel model;
+    auto *rows = new TListRowSource({TGridField{QStringLiteral("ADI")}, TGridField{QStringLiteral("HESAP_TIPI")}},
+                                    {{QStringLiteral("SELVİ"), int(chtDepolar)}});
+    model.Open(std::unique_ptr<kalmora::ui::IGridRowSource>(rows));
+    kalmora::ui::TNorvik_cxGrid grid;
+    grid.SetDataSource(&model);
+    const QStringList captions{"Hepsi", "Depolar", "Eczaneler", "Genel Giderler", "Diğer"};
+    auto provider =
+        TLookupComboBoxDataProvider::BuildWithEnumeration<TCariHesapTipi>(nullptr, captions, true, &grid, 1);
+    QCOMPARE(model.Column(1).Properties, QStringLiteral("LookupComboBoxEx"));
+    QCOMPARE(provider->DisplayTextOf(int(chtDepolar), QStringLiteral("Id"), QStringLiteral("DisplayText")),
+             QStringLiteral("Depolar"));
+    QVERIFY(showFocused(&grid));
+
+    // The cell edits with the lookup combo box, by keyboard, and stores the ordinal.
+    const QModelIndex cell = model.index(0, 1);
+    grid.setCurrentIndex(cell);
+    static_cast<QAbstractItemView &>(grid).edit(cell);
+    auto *editor = grid.findChild<TNorvik_cxLookupComboBox *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->currentText(), QStringLiteral("Depolar"));
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QStringLiteral("E"), Qt::NoModifier);
+    QVERIFY(editor->view()->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Return);
+    QCOMPARE(editor->currentText(), QStringLiteral("Eczaneler"));
+    QTest::keyClick(editor, Qt::Key_Return);   // commits the cell
+    QVERIFY(model.Post() || model.State() == kalmora::ui::TDataSetState::dsBrowse);
+    QCOMPARE(model.Value(0, 1), QVariant(int(chtEczaneler)));
 }
 
 QTEST_MAIN(tst_LookupCombo)

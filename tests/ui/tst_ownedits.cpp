@@ -4,6 +4,7 @@
 #include "ui/Norvik_cxCheckListEdit.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxLookupComboBox.h"
 #include "ui/Norvik_cxGroupBox.h"
 #include "ui/Norvik_cxWebEdit.h"
 
@@ -314,11 +315,13 @@ void tst_OwnEdits::folderEdit()
 void tst_OwnEdits::controlsByPropertiesClass()
 {
     QCOMPARE(EditPropertiesClassNames(),
-             QStringList({"CurrencyEditWithButtons", "SpinEditWithButtons", "DateEditEx", "ButtonEditEx"}));
+             QStringList({"CurrencyEditWithButtons", "SpinEditWithButtons", "DateEditEx", "ButtonEditEx",
+                          "LookupComboBoxEx"}));
     QVERIFY(qobject_cast<TNorvik_cxCurrencyEdit *>(CreateEditControl("CurrencyEditWithButtons").get()));
     QVERIFY(qobject_cast<TNorvik_cxSpinEdit *>(CreateEditControl("SpinEditWithButtons").get()));
     QVERIFY(qobject_cast<TNorvik_cxDateEdit *>(CreateEditControl("DateEditEx").get()));
     QVERIFY(qobject_cast<TNorvik_cxButtonEdit *>(CreateEditControl("ButtonEditEx").get()));
+    QVERIFY(qobject_cast<TNorvik_cxLookupComboBox *>(CreateEditControl("LookupComboBoxEx").get()));
     QVERIFY(!CreateEditControl("LookupComboBoxBilinmeyen"));
     // Cells read and write the values, not the texts.
     QCOMPARE(TNorvik_cxCurrencyEdit::staticMetaObject.userProperty().name(), "Value");

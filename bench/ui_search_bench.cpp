@@ -1,0 +1,246 @@
+// The search edit and the lookup combo box on the generated pharmacy (see
+// PharmacyDataGenerator: 50,000 products, 30,000 patients) and 14,000
+// diagnosis codes, next to the goals:
+//   a search edit answers within 50 ms of the third character typed;
+//   a lookup combo box of 14,000 diagnosis codes fills on drop-down within 200 ms.
+// Each figure stands beside a hand-written query that gives the same whole
+// answer (the same rows in the same order, checked) on the same data; the two
+// run interleaved, seven times each, and the median is printed. "Provider"
+// is the provider's search alone; "typed" is the whole third keystroke in a
+// shown search edit: the search, the list filled and dropped down.
+// Figures are printed, never asserted.
+//
+// Runs headless (offscreen) on a private PostgreSQL cluster of the test
+// harness: build-*/bench/ui_search_bench (about half a minute).
+
+#include "bench/PharmacyDataGenerator.h"
+#include "data/HastaService.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/StokService.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxLookupComboBox.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/QueryRegistry.h"
+#include "ui/SearchButtonProviders.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 7;
+
+const char *const kStokSql = "SELECT ID, URUN_ADI FROM STOK WHERE upper(URUN_ADI) LIKE upper(?) ORDER BY URUN_ADI";
+const char *const kHastaSql =
+    "SELECT h.CARI_ID, h.ADI, h.SOYADI, h.TC_KIMLIK_NO FROM HASTA h JOIN CARIBASE c ON c.ID = h.CARI_ID "
+    "WHERE upper(coalesce(h.ADI, '') || ' ' || coalesce(h.SOYADI, '')) LIKE upper(?) AND c.DURUM = 'T' "
+    "ORDER BY h.ADI, h.SOYADI, h.CARI_ID";
+const char *const kTaniSql =
+    "SELECT ID AS \"Id\", KOD || ' ' || ACIKLAMA AS \"DisplayText\" FROM GRUP WHERE GRUP_TYPE = :tip ORDER BY KOD";
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+QString contains(const QString &aText)
+{
+    return QLatin1Char('%') + aText + QLatin1Char('%');
+}
+
+// The ids a hand-written query gives, first column, in its order.
+QList<int> handWritten(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams)
+{
+    QSqlQuery q(aDb);
+    q.setForwardOnly(true);
+    q.prepare(aSql);
+    for (const QVariant &p : aParams)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QList<int> ids;
+    QStringList texts;   // read like the provider reads its columns
+    while (q.next()) {
+        ids << q.value(0).toInt();
+        texts << q.value(1).toString();
+    }
+    return ids;
+}
+
+QList<int> idsOf(const TSearchButtonEditItems &aItems)
+{
+    QList<int> ids;
+    for (const auto &item : aItems)
+        ids << item.itemId;
+    return ids;
+}
+
+void type(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(aTarget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(aTarget, &release);
+    }
+}
+
+struct TSearchFigures {
+    QString Text;
+    int Rows = 0;
+    bool Same = false;
+    double Provider = 0, Typed = 0, Hand = 0;
+};
+
+// One search text over one provider, interleaved with its hand-written query.
+TSearchFigures measureSearch(QSqlDatabase &aDb, ISearchButtonEditProviderInterface &aProvider,
+                             const std::shared_ptr<ISearchButtonEditProviderInterface> &aShared,
+                             const QString &aSql, const QString &aText)
+{
+    QWidget window;
+    auto *edit = new TNorvik_cxSearchButtonEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(edit);
+    window.resize(500, 80);
+    window.show();
+    edit->setFocus();
+    edit->SetProvider(aShared);
+    QCoreApplication::processEvents();
+
+    TSearchFigures f;
+    f.Text = aText;
+    std::vector<double> provider, typed, hand;
+    QElapsedTimer t;
+    for (int run = 0; run < kRuns; ++run) {
+        t.start();
+        const TSearchButtonEditItems items = aProvider.SearchEntity(aText);
+        provider.push_back(t.nsecsElapsed() / 1e6);
+
+        t.start();
+        const QList<int> ids = handWritten(aDb, aSql, {contains(aText)});
+        hand.push_back(t.nsecsElapsed() / 1e6);
+        f.Same = ids == idsOf(items);
+        f.Rows = int(ids.size());
+
+        edit->hidePopup();
+        edit->lineEdit()->clear();
+        type(edit, aText.left(2));
+        QCoreApplication::processEvents();
+        t.start();
+        type(edit, aText.mid(2, 1));
+        QCoreApplication::processEvents();
+        typed.push_back(t.nsecsElapsed() / 1e6);
+        if (edit->IsListDroppedDown() != (f.Rows > 0) || edit->ItemTexts().size() != f.Rows)
+            f.Same = false;
+    }
+    f.Provider = median(provider);
+    f.Typed = median(typed);
+    f.Hand = median(hand);
+    return f;
+}
+
+void printSearch(const char *aWhat, const TSearchFigures &f)
+{
+    std::printf("  %-10s %-6s %6d %8s %8.1f ms %8.1f ms %8.1f ms %6d ms\n", aWhat, qPrintable(QLatin1Char('"') + f.Text + QLatin1Char('"')),
+                f.Rows, f.Same ? "yes" : "NO", f.Provider, f.Typed, f.Hand, 50);
+}
+
+void generateDiagnoses(QSqlDatabase &aDb, int aCount)
+{
+    QSqlQuery q(aDb);
+    q.prepare(QStringLiteral(
+        "INSERT INTO GRUP (ID, GRUP_TYPE, KOD, ACIKLAMA, ROW_VERSION) "
+        "SELECT 1000000 + g, 'TANI', chr(65 + g % 26) || lpad(((g / 26) % 100)::text, 2, '0') || '.' || (g / 2600), "
+        "(ARRAY['AKUT', 'KRONİK', 'TANIMLANMAMIŞ', 'DİĞER', 'ÇOCUKLUK ÇAĞI'])[1 + g % 5] || ' ' || "
+        "(ARRAY['BRONŞİT', 'GASTRİT', 'ÜRTİKER', 'ŞEKER HASTALIĞI', 'İSHAL', 'ASTIM', 'HİPERTANSİYON'])[1 + g % 7] || ' ' || g, 1 "
+        "FROM generate_series(1, ?) g"));
+    q.addBindValue(aCount);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QSqlQuery(QStringLiteral("ANALYZE GRUP"), aDb);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QSqlDatabase db = kalmora::test::objectsDatabase();
+    kalmora::bench::PharmacyVolume volume;
+    volume.productsOnly = true;
+    volume.withParties = true;
+    const int diagnoses = 14000;
+    std::printf("Generating %d products, %d patients and %d diagnosis codes …\n", volume.products, volume.patients,
+                diagnoses);
+    kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
+        std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
+    });
+    generateDiagnoses(db, diagnoses);
+
+    kalmora::orm::Connection connection(db);
+    kalmora::orm::ObjectManager manager(connection);
+    TStokService stoklar(manager);
+    THastaService hastalar(manager);
+    auto stok = std::make_shared<TStokSearchButtonProvider>(stoklar);
+    auto hasta = std::make_shared<THastaSearchButtonProvider>(hastalar);
+
+    std::printf("\nSearch edit: the third character typed (median of %d)\n", kRuns);
+    std::printf("  %-10s %-6s %6s %8s %11s %11s %11s %9s\n", "", "text", "rows", "same", "provider", "typed",
+                "hand query", "goal");
+    for (const char *text : {"PAR", "MOK", "ŞUR", "100", "XQZ"})
+        printSearch("products", measureSearch(db, *stok, stok, QString::fromUtf8(kStokSql), QString::fromUtf8(text)));
+    for (const char *text : {"ALİ", "YIL", "ÖZT", "HAT"})
+        printSearch("patients", measureSearch(db, *hasta, hasta, QString::fromUtf8(kHastaSql), QString::fromUtf8(text)));
+
+    // The lookup combo box: the rows are read when the list first drops down.
+    TQueryRegistry::Instance().Register({QStringLiteral("bench.TaniListesi"), QString::fromUtf8(kTaniSql),
+                                         QStringLiteral("ID"), QStringLiteral("Tanılar")});
+    std::vector<double> fill, hand;
+    int rows = 0;
+    bool same = true;
+    for (int run = 0; run < kRuns; ++run) {
+        QWidget window;
+        auto *combo = new TNorvik_cxLookupComboBox(&window);
+        (new QVBoxLayout(&window))->addWidget(combo);
+        window.resize(500, 80);
+        window.show();
+        QCoreApplication::processEvents();
+        TLookupComboBoxDataProvider provider;
+        provider.BindQuery(db, QStringLiteral("bench.TaniListesi"), {{QStringLiteral("tip"), QStringLiteral("TANI")}});
+        combo->SetListSource(&provider, QStringLiteral("Id"), QStringLiteral("DisplayText"));
+        QElapsedTimer t;
+        t.start();
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        fill.push_back(t.nsecsElapsed() / 1e6);
+        rows = combo->count();
+        QList<int> comboIds;
+        for (int r = 0; r < rows; ++r)
+            comboIds << provider.DataSet()->FieldValue(r, QStringLiteral("Id")).toInt();
+        if (!combo->view()->isVisible())
+            same = false;
+        combo->hidePopup();
+
+        t.start();
+        QString sql = QString::fromUtf8(kTaniSql);
+        sql.replace(QStringLiteral(":tip"), QStringLiteral("?"));
+        const QList<int> ids = handWritten(db, sql, {QStringLiteral("TANI")});
+        hand.push_back(t.nsecsElapsed() / 1e6);
+        same = same && ids == comboIds;
+    }
+    std::printf("\nLookup combo box of diagnosis codes: filled on the first drop-down (median of %d)\n", kRuns);
+    std::printf("  %6s %8s %11s %11s %9s\n", "rows", "same", "drop-down", "hand query", "goal");
+    std::printf("  %6d %8s %8.1f ms %8.1f ms %6d ms\n", rows, same ? "yes" : "NO", median(fill), median(hand), 200);
+    return 0;
+}

@@ -1,0 +1,24 @@
+-- The name searches of the search edits (a part of the name, without regard
+-- to case, from the third character typed): trigram indexes over exactly the
+-- expressions the searches compare, so a search reads the matching rows
+-- only. pg_trgm is a trusted extension that the database's owner may create;
+-- where it cannot be had, the searches still work by reading the tables.
+-- Every statement may run again on an existing database.
+DO $$
+BEGIN
+  BEGIN
+    CREATE EXTENSION IF NOT EXISTS pg_trgm;
+  EXCEPTION WHEN OTHERS THEN
+    RAISE NOTICE 'pg_trgm kurulamadı, ad aramaları indekssiz çalışacak: %', SQLERRM;
+    RETURN;
+  END;
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_ARAMA ON STOK USING gin (upper(URUN_ADI) gin_trgm_ops)';
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_HASTA_ADI_SOYADI_ARAMA ON HASTA USING gin '
+          '(upper(coalesce(ADI, '''') || '' '' || coalesce(SOYADI, '''')) gin_trgm_ops)';
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_DOKTOR_ADI_SOYADI_ARAMA ON DOKTOR USING gin '
+          '(upper(coalesce(ADI, '''') || '' '' || coalesce(SOYADI, '''')) gin_trgm_ops)';
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_KURUM_ADI_ARAMA ON KURUM USING gin (upper(ADI) gin_trgm_ops)';
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_CARI_HESAP_UNVANI_ARAMA ON CARI USING gin (upper(HESAP_UNVANI) gin_trgm_ops)';
+END
+$$
+GO
