@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListView>
+#include <QPointer>
+#include <QProxyStyle>
 
 using kalmora::ui::IGridRowSource;
 using kalmora::ui::TGridField;
@@ -103,6 +105,29 @@ private:
     QString FKey;
     QString FList;
 };
+
+// Long lists drop down under the box, as many rows as fit, instead of as a
+// menu around the current row (which measures every row first).
+class TListBelowStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint aHint, const QStyleOption *aOption, const QWidget *aWidget,
+                  QStyleHintReturn *aReturn) const override
+    {
+        if (aHint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(aHint, aOption, aWidget, aReturn);
+    }
+};
+
+QStyle *listBelowStyle()
+{
+    static QPointer<TListBelowStyle> style;
+    if (!style) {
+        style = new TListBelowStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 } // namespace
 
@@ -213,6 +238,7 @@ TNorvik_cxLookupComboBox::TNorvik_cxLookupComboBox(QWidget *aParent) : QComboBox
     // Long lists: the rows are measured by the first one, not one by one.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(20);
+    setStyle(listBelowStyle());
     auto *list = new QListView(this);
     list->setUniformItemSizes(true);
     setView(list);
