@@ -3,6 +3,8 @@
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxLookupComboBox.h"
 
 #include <functional>
@@ -27,6 +29,8 @@ const std::vector<std::pair<QString, TControlFactory>> &classes()
         {QStringLiteral("DateEditEx"), factoryOf<TNorvik_cxDateEdit>()},
         {QStringLiteral("ButtonEditEx"), factoryOf<TNorvik_cxButtonEdit>()},
         {QStringLiteral("LookupComboBoxEx"), factoryOf<TNorvik_cxLookupComboBox>()},
+        {QStringLiteral("EntityComboBox"), factoryOf<TNorvik_cxEntityComboBox>()},
+        {QStringLiteral("EntityCheckComboBox"), factoryOf<TNorvik_cxEntityCheckComboBox>()},
     };
     return table;
 }

@@ -3,6 +3,8 @@
 #include "ui/EditPropertiesClasses.h"
 
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -167,8 +169,6 @@ QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::fact
         {QStringLiteral("DateEditEx"), factory<TDateDelegate>()},
         {QStringLiteral("LookupComboBoxWithButtons"), factory<TTextDelegate>()},
         {QStringLiteral("LookupComboBoxEx"), factory<TTextDelegate>()},
-        {QStringLiteral("EntityComboBox"), factory<TTextDelegate>()},
-        {QStringLiteral("EntityCheckComboBox"), factory<TTextDelegate>()},
         {CheckBoxProperties, factory<TCheckBoxDelegate>()},
         };
         // The own edit controls replace the stand-ins of their classes.
@@ -180,6 +180,10 @@ QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::fact
                 return new TEditControlDelegate(editor, aParent);
             });
         }
+        // The entity combos edit with their own delegates, which carry the
+        // column's provider.
+        m.insert(QStringLiteral("EntityComboBox"), factory<TEntityComboBoxDelegate>());
+        m.insert(QStringLiteral("EntityCheckComboBox"), factory<TEntityCheckComboBoxDelegate>());
         return m;
     }();
     return map;

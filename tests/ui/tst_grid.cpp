@@ -683,7 +683,8 @@ private slots:
         QTest::newRow("DateEditEx") << "DateEditEx" << "TNorvik_cxDateEdit";
         QTest::newRow("ButtonEditEx") << "ButtonEditEx" << "TNorvik_cxButtonEdit";
         QTest::newRow("LookupComboBoxWithButtons") << "LookupComboBoxWithButtons" << "QLineEdit";
-        QTest::newRow("EntityComboBox") << "EntityComboBox" << "QLineEdit";
+        QTest::newRow("EntityComboBox") << "EntityComboBox" << "TNorvik_cxEntityComboBox";
+        QTest::newRow("EntityCheckComboBox") << "EntityCheckComboBox" << "TNorvik_cxEntityCheckComboBox";
         QTest::newRow("no properties") << "" << "QLineEdit";
         QTest::newRow("unknown name") << "YokBoyleBirSinif" << "QLineEdit";
     }

@@ -316,7 +316,7 @@ void tst_OwnEdits::controlsByPropertiesClass()
 {
     QCOMPARE(EditPropertiesClassNames(),
              QStringList({"CurrencyEditWithButtons", "SpinEditWithButtons", "DateEditEx", "ButtonEditEx",
-                          "LookupComboBoxEx"}));
+                          "LookupComboBoxEx", "EntityComboBox", "EntityCheckComboBox"}));
     QVERIFY(qobject_cast<TNorvik_cxCurrencyEdit *>(CreateEditControl("CurrencyEditWithButtons").get()));
     QVERIFY(qobject_cast<TNorvik_cxSpinEdit *>(CreateEditControl("SpinEditWithButtons").get()));
     QVERIFY(qobject_cast<TNorvik_cxDateEdit *>(CreateEditControl("DateEditEx").get()));
