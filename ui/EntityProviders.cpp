@@ -1,5 +1,6 @@
 #include "ui/EntityProviders.h"
 
+// The product card's groups are instantiated in StokGrupProviders.cpp.
 template class TEntityComboBoxProviderBase<TCariOzelGrup1, TCariOzelGrup1Repository>;
 template class TEntityComboBoxProviderBase<TCariOzelGrup2, TCariOzelGrup2Repository>;
 template class TEntityComboBoxProviderBase<TCariOzelGrup3, TCariOzelGrup3Repository>;
@@ -15,30 +16,10 @@ template class TEntityComboBoxProviderBase<THastaOzelGrup3, THastaOzelGrup3Repos
 template class TEntityComboBoxProviderBase<TKurumOzelGrup1, TKurumOzelGrup1Repository>;
 template class TEntityComboBoxProviderBase<TKurumOzelGrup2, TKurumOzelGrup2Repository>;
 template class TEntityComboBoxProviderBase<TKurumOzelGrup3, TKurumOzelGrup3Repository>;
-template class TEntityComboBoxProviderBase<TStokOzelGrup1, TStokOzelGrup1Repository>;
-template class TEntityComboBoxProviderBase<TStokOzelGrup2, TStokOzelGrup2Repository>;
-template class TEntityComboBoxProviderBase<TStokOzelGrup3, TStokOzelGrup3Repository>;
-template class TEntityComboBoxProviderBase<TStokAtcKodu, TStokAtcKoduRepository>;
-template class TEntityComboBoxProviderBase<TStokAzamiDoz, TStokAzamiDozRepository>;
-template class TEntityComboBoxProviderBase<TStokButceTalimati, TStokButceTalimatiRepository>;
-template class TEntityComboBoxProviderBase<TStokDoz, TStokDozRepository>;
-template class TEntityComboBoxProviderBase<TStokEndikasyonMadde, TStokEndikasyonMaddeRepository>;
-template class TEntityComboBoxProviderBase<TStokEtkenMadde, TStokEtkenMaddeRepository>;
-template class TEntityComboBoxProviderBase<TStokFarmakolojikGrup, TStokFarmakolojikGrupRepository>;
-template class TEntityComboBoxProviderBase<TStokFarmasotikForm, TStokFarmasotikFormRepository>;
-template class TEntityComboBoxProviderBase<TStokFarmasotikSekil, TStokFarmasotikSekilRepository>;
-template class TEntityComboBoxProviderBase<TStokFirma, TStokFirmaRepository>;
-template class TEntityComboBoxProviderBase<TStokFormulBirim, TStokFormulBirimRepository>;
-template class TEntityComboBoxProviderBase<TStokIcAdet, TStokIcAdetRepository>;
-template class TEntityComboBoxProviderBase<TStokIcBirim, TStokIcBirimRepository>;
-template class TEntityComboBoxProviderBase<TStokKullanimSekli, TStokKullanimSekliRepository>;
-template class TEntityComboBoxProviderBase<TStokPerakendeUyari, TStokPerakendeUyariRepository>;
-template class TEntityComboBoxProviderBase<TStokRaf, TStokRafRepository>;
-template class TEntityComboBoxProviderBase<TStokReceteUyari, TStokReceteUyariRepository>;
 template class TEntityComboBoxProviderBase<TUlke, TUlkeRepository>;
 template class TEntityComboBoxProviderBase<TSehir, TSehirRepository>;
 template class TEntityComboBoxProviderBase<TIlce, TIlceRepository>;
 template class TEntityComboBoxProviderBase<TTani, TTaniRepository>;
 template class TEntityComboBoxProviderBase<TTevziFirma, TTevziFirmaRepository>;
-template class TEntityComboBoxProviderBase<TKullanici, TKullaniciRepository>;
 template class TEntityComboBoxProviderBase<TKurum, TKurumRepository>;
+template class TEntityComboBoxProviderBase<TKullanici, TKullaniciRepository>;

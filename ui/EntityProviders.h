@@ -15,7 +15,8 @@
 // (users and institutions): each names the generic provider with its entity
 // and repository and adds nothing. Forms pass the display property
 // ("Aciklama" for the groups, "Adi" for users and institutions). The
-// generic is compiled once per entity, in EntityProviders.cpp.
+// generic is compiled once per entity, in EntityProviders.cpp and (the
+// product card's groups) StokGrupProviders.cpp.
 
 #define KALMORA_ENTITY_PROVIDER(Name, Entity)                                                     \
     extern template class TEntityComboBoxProviderBase<Entity, Entity##Repository>;              \

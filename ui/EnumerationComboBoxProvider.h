@@ -66,9 +66,18 @@ template <class T>
 class TEnumerationComboBoxProviderBase : public TEnumerationComboBoxProviderCore {
 public:
     explicit TEnumerationComboBoxProviderBase(const QStringList &aEnumNames, bool aSkipFirst = false,
-                                              TFuncOfIsItemInList aIsItemInList = {})
-        : TEnumerationComboBoxProviderCore(aEnumNames, aSkipFirst, std::move(aIsItemInList))
-    {
-        LoadItems(*TRttiTools::EnumToStringList<T>(EnumNames()));
-    }
+                                              TFuncOfIsItemInList aIsItemInList = {});
+    ~TEnumerationComboBoxProviderBase() override;
 };
+
+// Compiled once per enumeration (EnumerationProviders.cpp).
+template <class T>
+TEnumerationComboBoxProviderBase<T>::TEnumerationComboBoxProviderBase(const QStringList &aEnumNames, bool aSkipFirst,
+                                                                      TFuncOfIsItemInList aIsItemInList)
+    : TEnumerationComboBoxProviderCore(aEnumNames, aSkipFirst, std::move(aIsItemInList))
+{
+    LoadItems(*TRttiTools::EnumToStringList<T>(EnumNames()));
+}
+
+template <class T>
+TEnumerationComboBoxProviderBase<T>::~TEnumerationComboBoxProviderBase() = default;

@@ -106,7 +106,7 @@ void TNorvik_cxEntityComboBox::SetFixedList(bool aFixed)
     if (!aFixed) {
         setInsertPolicy(QComboBox::NoInsert);
         connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
-            if (!FValidating)
+            if (!FValidating && FValidateOnLeave)
                 ValidateDisplayValue();
         });
         UpdateEditButton();
@@ -255,6 +255,7 @@ QWidget *TEntityComboBoxDelegate::createEditor(QWidget *aParent, const QStyleOpt
                                                const QModelIndex &) const
 {
     auto editor = std::make_unique<TNorvik_cxEntityComboBox>(aParent);
+    editor->SetValidateOnLeave(false);
     editor->Properties().Assign(FProperties);
     return editor.release(); // the view owns and frees its editors
 }

@@ -89,6 +89,10 @@ public:
     // in aAccepted when the user refused to define it.
     int ValidateDisplayValue(bool *aAccepted = nullptr);
 
+    // A grid's cell editor checks its text once, when the cell is posted,
+    // not again when it is left.
+    void SetValidateOnLeave(bool aValue) { FValidateOnLeave = aValue; }
+
     // Internal, for the properties: the fixed-list style and the ellipsis button.
     void SetFixedList(bool aFixed);
     void SetEditButtonVisible(bool aVisible);
@@ -107,6 +111,7 @@ private:
     bool FEditButtonWanted = true;
     QAction *FEditButton = nullptr;
     bool FValidating = false;
+    bool FValidateOnLeave = true;
 };
 
 namespace kalmora::ui {

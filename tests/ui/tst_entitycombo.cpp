@@ -11,6 +11,9 @@
 #include "ui/EnumerationProviders.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+#include "platform/orm/Statement.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -280,6 +283,55 @@ private slots:
         combo.ChangeSelectedItem(77);
         QCOMPARE(combo.currentIndex(), -1);
         QCOMPARE(combo.GetSelectedItemId(), -1);
+    }
+
+    // A grid column of city names also stores the chosen city's id in its
+    // value field; a name that no city has asks first.
+    void gridColumnWritesTheIdIntoItsValueField()
+    {
+        using namespace kalmora::ui;
+        kalmora::test::TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(mrNo);
+        kalmora::orm::ExecuteStatement(FDb.db, QStringLiteral("CREATE TABLE adres (id INTEGER PRIMARY KEY, "
+                                                              "sehir_id INTEGER, sehir VARCHAR(50))"));
+        kalmora::orm::ExecuteStatement(FDb.db, QStringLiteral("INSERT INTO adres VALUES (1, -1, ''), (2, -1, '')"));
+        TGridModel model;
+        model.Open(std::make_unique<TSqlCursorRowSource>(*FDb.connection,
+                                                         QStringLiteral("SELECT id, sehir_id, sehir FROM adres ORDER BY id")));
+        const int sehir = model.FindColumn(QStringLiteral("sehir"));
+        const int sehirId = model.FindColumn(QStringLiteral("sehir_id"));
+        QVERIFY(sehir >= 0 && sehirId >= 0);
+        model.Column(sehir).Properties = QStringLiteral("EntityComboBox");
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        grid.ApplyColumnProperties();
+        auto *column = qobject_cast<TEntityComboBoxDelegate *>(grid.itemDelegateForColumn(sehir));
+        QVERIFY(column);
+        column->Properties().SetProvider(NewSehirProvider(), false, false, column, QStringLiteral("sehir_id"));
+        QVERIFY(kalmora::test::showActive(&grid));
+
+        grid.setCurrentIndex(model.index(0, sehir));
+        QVERIFY(grid.OpenEditor());
+        auto *editor = qobject_cast<TNorvik_cxEntityComboBox *>(grid.ActiveEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->ButtonCount(), 2); // the column's provider has an edit form
+        editor->lineEdit()->selectAll();
+        kalmora::test::typeText(editor->lineEdit(), QStringLiteral("İZMİR"));
+        grid.PostEditor();
+        QCOMPARE(model.data(model.index(0, sehir), Qt::EditRole).toString(), QStringLiteral("İZMİR"));
+        QCOMPARE(model.data(model.index(0, sehirId), Qt::EditRole).toInt(), FIds.value(QStringLiteral("İZMİR")));
+        QVERIFY(recorded.Record->Entries.isEmpty());
+
+        // Refused: the cell keeps its value, asked once.
+        grid.setCurrentIndex(model.index(1, sehir));
+        QVERIFY(grid.OpenEditor());
+        editor = qobject_cast<TNorvik_cxEntityComboBox *>(grid.ActiveEditor());
+        editor->lineEdit()->selectAll();
+        kalmora::test::typeText(editor->lineEdit(), QStringLiteral("SİVAS"));
+        grid.PostEditor();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")), QStringList{Question.arg(QStringLiteral("SİVAS"))});
+        QCOMPARE(model.data(model.index(1, sehirId), Qt::EditRole).toInt(), -1);
+        QCOMPARE(model.data(model.index(1, sehir), Qt::EditRole).toString(), QString());
     }
 
     void checkComboSelectedItems()

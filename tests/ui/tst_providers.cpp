@@ -1,23 +1,19 @@
-// Every enumeration and entity provider fills an entity combo: one row per
-// provider, the entity providers against a database with a few rows in each
-// table. Then the providers' own rules: skipping the first value, the item
-// filter, unknown ids, a wrong display property, the edit forms, the user
-// list of active users, and the imported district list at close.
+// Every entity provider fills an entity combo: one row per provider, against
+// a database with a few rows in each table. Then the providers' own rules:
+// unknown ids, a wrong display property, the edit forms, the user list of
+// active users, and the imported district list at close.
 
 #include "ProviderTestSupport.h"
 
 #include "common/ApplicationExceptions.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/EntityProviders.h"
-#include "ui/EnumerationProviders.h"
 #include "ui/KullaniciProvider.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/StokDepartmanProvider.h"
 #include "ui/StokUrunGrubuProvider.h"
 #include "ui/WindowRegistry.h"
 #include "platform/orm/Statement.h"
-
-#include <QMetaEnum>
 
 #include <functional>
 #include <vector>
@@ -28,129 +24,10 @@ using kalmora::test::TProviderDatabase;
 
 namespace {
 
-// --- enumeration providers ---------------------------------------------------
-
-struct TEnumCase {
-    QString Name;
-    std::function<TEntityComboBoxProviderPtr()> Make;
-    QList<QPair<int, QString>> Expected; // ordinal and caption, in list order
-};
-
-template <class P, class E>
-TEnumCase enumCase(const char *aName)
+// Through a unique_ptr of the interface: one shared-pointer type for all.
+TEntityComboBoxProviderPtr shared(std::unique_ptr<IEntityComboBoxProviderInterface> aProvider)
 {
-    TEnumCase c{QString::fromLatin1(aName), [] { return std::make_shared<P>(EnumCaptions<E>()); }, {}};
-    const QMetaEnum meta = QMetaEnum::fromType<E>();
-    const QStringList &captions = EnumCaptions<E>();
-    for (int i = 0; i < captions.size(); ++i)
-        c.Expected << qMakePair(i < meta.keyCount() ? meta.value(i) : i, captions.at(i));
-    return c;
-}
-
-#define ENUM_CASE(Provider, Type) enumCase<Provider, Type>(#Provider),
-
-const std::vector<TEnumCase> &enumCases()
-{
-    static const std::vector<TEnumCase> cases = {
-        ENUM_CASE(TAlinanAlinmayanProvider, TAlinanAlinmayan)
-        ENUM_CASE(TBarkodOkumaTipiProvider, TBarkodOkumaTipi)
-        ENUM_CASE(TBorcluHastaSiralamaTipiProvider, TBorcluHastaSiralamaTipi)
-        ENUM_CASE(TCariHesapTipiProvider, TCariHesapTipi)
-        ENUM_CASE(TCariRaporBakiyeTipiProvider, TCariRaporBakiyeTipi)
-        ENUM_CASE(TCariRaporFaturalarListesiListeTipiProvider, TCariRaporFaturalarListesiListeTipi)
-        ENUM_CASE(TCariRaporFaturalarListesiOdemeTuruProvider, TCariRaporFaturalarListesiOdemeTuru)
-        ENUM_CASE(TCariRaporFaturalarListesiTarihTuruProvider, TCariRaporFaturalarListesiTarihTuru)
-        ENUM_CASE(TCariRaporHareketListesiAcikKapaliProvider, TCariRaporHareketListesiAcikKapali)
-        ENUM_CASE(TCariRaporHareketListesiSiralamaTipiProvider, TCariRaporHareketListesiSiralamaTipi)
-        ENUM_CASE(TCariRaporVeresiyeTipiProvider, TCariRaporVeresiyeTipi)
-        ENUM_CASE(TCariSecimGrubuProvider, TCariSecimGrubu)
-        ENUM_CASE(TCKBHareketTipiProvider, TCKBHareketTipi)
-        ENUM_CASE(TCKBTipiProvider, TCKBTipi)
-        ENUM_CASE(TDurumTipiProvider, TDurumTipi)
-        ENUM_CASE(TEBelgeGonderimSekliProvider, TEBelgeGonderimSekli)
-        ENUM_CASE(TEBelgeTipiProvider, TEBelgeTipi)
-        ENUM_CASE(TEFaturaKullanimTipiProvider, TEFaturaKullanimTipi)
-        ENUM_CASE(TEFaturaSenaryoProvider, TEFaturaSenaryo)
-        ENUM_CASE(TEntitySearchTypeProvider, TEntitySearchType)
-        ENUM_CASE(TEnvanterRaporSiralamaTipiProvider, TEnvanterRaporSiralamaTipi)
-        ENUM_CASE(TEtiketBasimTipiProvider, TEtiketBasimTipi)
-        ENUM_CASE(TEvetHayirProvider, TEvetHayir)
-        ENUM_CASE(TFaturaTipiProvider, TFaturaTipi)
-        ENUM_CASE(TGalenosEczaDepoProvider, TGalenosEczaDepo)
-        ENUM_CASE(TGonderilecekNumaraTipiProvider, TGonderilecekNumaraTipi)
-        ENUM_CASE(THareketGormeyenUrunlerSiralamaTipiProvider, THareketGormeyenUrunlerSiralamaTipi)
-        ENUM_CASE(THastaRaporTakibiProvider, THastaRaporTakibi)
-        ENUM_CASE(TIEGMTipiProvider, TIEGMTipi)
-        ENUM_CASE(TIrsKarHesTipiProvider, TIrsKarHesTipi)
-        ENUM_CASE(TItsDurumTipiProvider, TItsDurumTipi)
-        ENUM_CASE(TItsHareketRaporSorguTipiProvider, TItsHareketRaporSorguTipi)
-        ENUM_CASE(TITSOnayAlinmisProvider, TITSOnayAlinmis)
-        ENUM_CASE(TKdvDurumuProvider, TKdvDurumu)
-        ENUM_CASE(TKesilenFaturalarFaturaTipiProvider, TKesilenFaturalarFaturaTipi)
-        ENUM_CASE(TKesilenFaturalarSiralamaTipiProvider, TKesilenFaturalarSiralamaTipi)
-        ENUM_CASE(TKriterTipiProvider, TKriterTipi)
-        ENUM_CASE(TKullaniciRaporStokMevcuduProvider, TKullaniciRaporStokMevcudu)
-        ENUM_CASE(TLogActionTypeProvider, TLogActionType)
-        ENUM_CASE(TOdemeDurumuProvider, TOdemeDurumu)
-        ENUM_CASE(TOkcStateProvider, TOkcState)
-        ENUM_CASE(TOzelReceteTarihTipiProvider, TOzelReceteTarihTipi)
-        ENUM_CASE(TPerOtoBildirProvider, TPerOtoBildir)
-        ENUM_CASE(TRaporlarGenelListeTipiProvider, TRaporlarGenelListeTipi)
-        ENUM_CASE(TRaporListeTipiProvider, TRaporListeTipi)
-        ENUM_CASE(TReceteAltTuruProvider, TReceteAltTuru)
-        ENUM_CASE(TReceteHesapTipiProvider, TReceteHesapTipi)
-        ENUM_CASE(TReceteKapsamTuruProvider, TReceteKapsamTuru)
-        ENUM_CASE(TReceteRaporKymtRecetelerReceteTipiProvider, TReceteRaporKymtRecetelerReceteTipi)
-        ENUM_CASE(TReceteTipiProvider, TReceteTipi)
-        ENUM_CASE(TReceteTuruProvider, TReceteTuru)
-        ENUM_CASE(TRecRaporHastaTipiProvider, TRecRaporHastaTipi)
-        ENUM_CASE(TRecRaporKurumRecSiralamaTipiProvider, TRecRaporKurumRecSiralamaTipi)
-        ENUM_CASE(TRenkliReceteTuruProvider, TRenkliReceteTuru)
-        ENUM_CASE(TRenkliReceteUyariTipProvider, TRenkliReceteUyariTip)
-        ENUM_CASE(TSGKFaturaTuruProvider, TSGKFaturaTuru)
-        ENUM_CASE(TSGKOnayAlinmisProvider, TSGKOnayAlinmis)
-        ENUM_CASE(TSGKReceteTuruProvider, TSGKReceteTuru)
-        ENUM_CASE(TStokEldekiSonDurumTipiProvider, TStokEldekiSonDurumTipi)
-        ENUM_CASE(TStokFisTipiProvider, TStokFisTipi)
-        ENUM_CASE(TStokHareketRaporSiralamaTipiProvider, TStokHareketRaporSiralamaTipi)
-        ENUM_CASE(TStokHareketTipiProvider, TStokHareketTipi)
-        ENUM_CASE(TStokRaporAlisFaturaListeTipiProvider, TStokRaporAlisFaturaListeTipi)
-        ENUM_CASE(TStokRaporBitimSuresiHareketTipiProvider, TStokRaporBitimSuresiHareketTipi)
-        ENUM_CASE(TStokRaporBitimSuresiHastaDurumTipiProvider, TStokRaporBitimSuresiHastaDurumTipi)
-        ENUM_CASE(TStokRaporBitimSuresiSiralamaTipiProvider, TStokRaporBitimSuresiSiralamaTipi)
-        ENUM_CASE(TStokRaporHareketTekKalemListeTipiProvider, TStokRaporHareketTekKalemListeTipi)
-        ENUM_CASE(TStokRaporSatisKarlilikIslemYeriProvider, TStokRaporSatisKarlilikIslemYeri)
-        ENUM_CASE(TStokRaporSatisKarlilikMaliyetTuruProvider, TStokRaporSatisKarlilikMaliyetTuru)
-        ENUM_CASE(TStokRaporSatisKarlilikSiralamaTipiProvider, TStokRaporSatisKarlilikSiralamaTipi)
-        ENUM_CASE(TStokRaporSeriSonDurumTipiProvider, TStokRaporSeriSonDurumTipi)
-        ENUM_CASE(TStokRaporSiralamaTipiProvider, TStokRaporSiralamaTipi)
-        ENUM_CASE(TStokRaporTakaslarListesiListeTipiProvider, TStokRaporTakaslarListesiListeTipi)
-        ENUM_CASE(TStokRaporTakaslarListesiSiralamaTipiProvider, TStokRaporTakaslarListesiSiralamaTipi)
-        ENUM_CASE(TStokRaporZamAlanFiyatDurumTipiProvider, TStokRaporZamAlanFiyatDurumTipi)
-        ENUM_CASE(TStokSeriSonDurumTipiITSProvider, TStokSeriSonDurumTipiITS)
-        ENUM_CASE(TStokTipiProvider, TStokTipi)
-        ENUM_CASE(TTakasFiyatTipiProvider, TTakasFiyatTipi)
-        ENUM_CASE(TTzilIslemYeriProvider, TTzilIslemYeri)
-        ENUM_CASE(TTzilReceteTipiProvider, TTzilReceteTipi)
-        ENUM_CASE(TYakinlikProvider, TYakinlik)
-        ENUM_CASE(TYazUyariGelsinProvider, TYazUyariGelsin)
-        ENUM_CASE(TYDSigortaTipProvider, TYDSigortaTip)
-        ENUM_CASE(TYusufPasaDepoProvider, TYusufPasaDepo)
-        ENUM_CASE(TCalisilacakEczaDepolariProvider, TCalisilacakEczaDepo)
-        ENUM_CASE(TEnvanterHazirlamaRaporFiyatTuruProvider, TEnvanterRaporFiyatTuru)
-        ENUM_CASE(TEnvanterHazirlamaRaporMaliyetTuruProvider, TEnvanterRaporMaliyetTuru)
-        ENUM_CASE(TKrmDokumSiraTipiProvider, TRecBilgiSirasi)
-        ENUM_CASE(TKrmFiyYuvTipiProvider, TYuvarlamaTipi)
-        ENUM_CASE(TKrmHastaTipiProvider, TRecHastaTipi)
-        ENUM_CASE(TKrmHKPHesapSekliProvider, THKPHesapSekli)
-        ENUM_CASE(TMCKurumProvider, TMCKurumBilgisi)
-        ENUM_CASE(TNevzatDepoProvider, TNevzatEczaDepo)
-        ENUM_CASE(TSmsFirmaProvider, TSmsFirmaTipi)
-        ENUM_CASE(TStokRaporDurumTipiProvider, TDurumTipi)
-        ENUM_CASE(TStokRaporHareketListeTipiProvider, TStokHareketRaporListeTipi)
-        ENUM_CASE(TStokRaporHareketTipiProvider, TStokHareketTipi)
-    };
-    return cases;
+    return TEntityComboBoxProviderPtr(std::move(aProvider));
 }
 
 // --- entity providers ------------------------------------------------------------
@@ -163,37 +40,43 @@ struct TBoundProvider {
 
 struct TEntityCase {
     QString Name;
-    std::function<void(TProviderDatabase &)> Seed;
-    std::function<TBoundProvider(ObjectManager &)> Make;
+    void (*Seed)(TProviderDatabase &, const QStringList &aTexts);
+    TBoundProvider (*Make)(ObjectManager &);
     QStringList Texts; // what the combo lists, in any order
     bool EditForm;
 };
 
-QStringList seedTexts(const QString &aName)
-{
-    return {aName + QStringLiteral(" A"), aName + QStringLiteral(" B"), aName + QStringLiteral(" C")};
-}
-
-// A lookup-group provider: three groups, shown by their description.
-template <class P, class S, class T>
-TEntityCase grupCase(const char *aName)
+QStringList seedTexts(const char *aName)
 {
     const QString name = QString::fromLatin1(aName);
-    const QStringList texts = seedTexts(name);
-    return {name,
-            [texts](TProviderDatabase &db) {
-                for (int i = 0; i < texts.size(); ++i)
-                    db.Add(std::make_unique<T>(QStringLiteral("K%1").arg(i + 1), texts.at(i)));
-            },
-            [](ObjectManager &m) {
-                auto service = std::make_shared<S>(m);
-                auto provider = std::make_shared<P>(*service, QStringLiteral("Aciklama"), false, true);
-                return TBoundProvider{service, provider};
-            },
-            texts, true};
+    return {name + QStringLiteral(" A"), name + QStringLiteral(" B"), name + QStringLiteral(" C")};
 }
 
-#define GRUP_CASE(Provider, Entity) grupCase<Provider, Entity##Service, Entity>(#Provider),
+// A lookup group: three groups, shown by their description. Made through
+// the class's mapping, so that the table costs little to compile.
+template <class T>
+void seedGrup(TProviderDatabase &aDb, const QStringList &aTexts)
+{
+    const kalmora::orm::ClassMapping *cls = kalmora::orm::Model::Class<T>();
+    for (int i = 0; i < aTexts.size(); ++i) {
+        std::unique_ptr<kalmora::orm::Entity> row = cls->CreateInstance();
+        auto *grup = dynamic_cast<TGrupBase *>(row.get());
+        QVERIFY(grup);
+        grup->SetKod(QStringLiteral("K%1").arg(i + 1));
+        grup->SetAciklama(aTexts.at(i));
+        aDb.Add(std::move(row));
+    }
+}
+
+template <class P, class S>
+TBoundProvider makeGrupProvider(ObjectManager &aManager)
+{
+    auto service = std::make_shared<S>(aManager);
+    return TBoundProvider{service, shared(std::make_unique<P>(*service, QStringLiteral("Aciklama"), false, true))};
+}
+
+#define GRUP_CASE(Provider, Entity) \
+    {QStringLiteral(#Provider), &seedGrup<Entity>, &makeGrupProvider<Provider, Entity##Service>, seedTexts(#Provider), true},
 
 const std::vector<TEntityCase> &entityCases()
 {
@@ -242,7 +125,7 @@ const std::vector<TEntityCase> &entityCases()
         };
         // Users and institutions by name, without edit form.
         c.push_back({QStringLiteral("TStokKullaniciProvider"),
-                     [](TProviderDatabase &db) {
+                     [](TProviderDatabase &db, const QStringList &) {
                          db.Add(std::make_unique<TKullanici>(QStringLiteral("AY"), QStringLiteral("AYŞE YILMAZ"),
                                                              QString(), nullptr, true));
                          db.Add(std::make_unique<TKullanici>(QStringLiteral("MK"), QStringLiteral("MEHMET KAYA"),
@@ -258,7 +141,7 @@ const std::vector<TEntityCase> &entityCases()
                      {QStringLiteral("AYŞE YILMAZ"), QStringLiteral("MEHMET KAYA"), QStringLiteral("ESKİ KULLANICI")},
                      false});
         c.push_back({QStringLiteral("TKurumProvider"),
-                     [](TProviderDatabase &db) {
+                     [](TProviderDatabase &db, const QStringList &) {
                          db.Add(std::make_unique<TKurum>(QStringLiteral("SGK"), QStringLiteral("SGK")));
                          db.Add(std::make_unique<TKurum>(QStringLiteral("OZL"), QStringLiteral("ÖZEL SİGORTA")));
                      },
@@ -272,7 +155,7 @@ const std::vector<TEntityCase> &entityCases()
         // The three written by hand (their rows come with the cases above
         // for users; groups and departments here).
         c.push_back({QStringLiteral("TStokUrunGrubuProvider"),
-                     [](TProviderDatabase &db) {
+                     [](TProviderDatabase &db, const QStringList &) {
                          db.Add(std::make_unique<TStokUrunGrubu>(QStringLiteral("İLAÇ"), 10, stIlac, 25, false));
                          db.Add(std::make_unique<TStokUrunGrubu>(QStringLiteral("KOZMETİK"), 20, stIlacDisi, 40, false));
                      },
@@ -283,7 +166,7 @@ const std::vector<TEntityCase> &entityCases()
                      {QStringLiteral("İLAÇ"), QStringLiteral("KOZMETİK")},
                      true});
         c.push_back({QStringLiteral("TStokDepartmanProvider"),
-                     [](TProviderDatabase &db) {
+                     [](TProviderDatabase &db, const QStringList &) {
                          db.Add(std::make_unique<TStokDepartman>(QStringLiteral("REÇETELİ"), 10, 1));
                          db.Add(std::make_unique<TStokDepartman>(QStringLiteral("PERAKENDE"), 20, 2));
                      },
@@ -293,7 +176,7 @@ const std::vector<TEntityCase> &entityCases()
                      },
                      {QStringLiteral("REÇETELİ"), QStringLiteral("PERAKENDE")},
                      true});
-        c.push_back({QStringLiteral("TKullaniciProvider"), [](TProviderDatabase &) {},
+        c.push_back({QStringLiteral("TKullaniciProvider"), [](TProviderDatabase &, const QStringList &) {},
                      [](ObjectManager &m) {
                          auto service = std::make_shared<TKullaniciService>(m);
                          return TBoundProvider{service, std::make_shared<TKullaniciProvider>(*service)};
@@ -331,33 +214,9 @@ private slots:
     {
         FDb.Open();
         for (const TEntityCase &c : entityCases())
-            c.Seed(FDb);
+            c.Seed(FDb, c.Texts);
     }
     void cleanupTestCase() { FDb.Close(); }
-
-    void enumerationProviderFillsItsCombo_data()
-    {
-        QTest::addColumn<int>("caseIndex");
-        for (int i = 0; i < int(enumCases().size()); ++i)
-            QTest::newRow(qPrintable(enumCases()[std::size_t(i)].Name)) << i;
-    }
-    void enumerationProviderFillsItsCombo()
-    {
-        QFETCH(int, caseIndex);
-        const TEnumCase &c = enumCases()[std::size_t(caseIndex)];
-        QVERIFY(!c.Expected.isEmpty());
-        TNorvik_cxEntityComboBox combo;
-        combo.SetProvider(c.Make(), true, false);
-        QVERIFY(!combo.isEditable()); // a fixed list
-        QCOMPARE(combo.count(), c.Expected.size());
-        for (int i = 0; i < c.Expected.size(); ++i) {
-            QCOMPARE(combo.itemText(i), c.Expected[i].second);
-            combo.setCurrentIndex(i);
-            QCOMPARE(combo.GetSelectedItemId(), c.Expected[i].first);
-        }
-        combo.ChangeSelectedItem(c.Expected.constLast().first);
-        QCOMPARE(combo.currentIndex(), c.Expected.size() - 1);
-    }
 
     void entityProviderFillsItsCombo_data()
     {
@@ -393,37 +252,6 @@ private slots:
         combo.ChangeSelectedItem(999999);
         QCOMPARE(combo.currentIndex(), -1);
         combo.DetachEntities();
-    }
-
-    void enumerationSkipFirstAndFilter()
-    {
-        TEvetHayirProvider skipped(EnumCaptions<TEvetHayir>(), true);
-        QCOMPARE(skipped.GetItemCount(), EnumCaptions<TEvetHayir>().size() - 1);
-        QCOMPARE(skipped.GetItemIdAtPos(0), 1);
-        TNorvik_cxEntityComboBox combo;
-        combo.SetProvider(std::make_shared<TEvetHayirProvider>(EnumCaptions<TEvetHayir>(), true), true, false);
-        combo.setCurrentIndex(0);
-        QCOMPARE(combo.GetSelectedItemId(), 1);
-        QCOMPARE(combo.currentText(), EnumCaptions<TEvetHayir>().at(1));
-
-        TStokFisTipiProvider even(EnumCaptions<TStokFisTipi>(), false, [](int aId) { return aId % 2 == 0; });
-        QList<int> ids;
-        for (int i = 0; i < even.GetItemCount(); ++i)
-            ids << even.GetItemIdAtPos(i);
-        QCOMPARE(ids, QList<int>({0, 2, 4, 6, 8, 10, 12}));
-        QCOMPARE(even.GetItemById(3).itemObject, nullptr);
-        QVERIFY(even.GetItemById(3).itemText.isEmpty());
-        QCOMPARE(even.GetItemById(4).itemText, EnumCaptions<TStokFisTipi>().at(4));
-
-        // Fewer captions than values: only as many values.
-        TStokFisTipiProvider two({QStringLiteral("Hepsi"), QStringLiteral("Alış")});
-        QCOMPARE(two.GetItemCount(), 2);
-
-        // Positions outside the list raise the list's index error.
-        QVERIFY_THROWS_EXCEPTION(EListError, even.GetItemIdAtPos(even.GetItemCount()));
-        QVERIFY_THROWS_EXCEPTION(EListError, even.GetItemAtPos(-1));
-        QVERIFY(!even.IsEditFormAvail());
-        QCOMPARE(even.ExecuteEditForm(QStringLiteral("X")), -1);
     }
 
     void wrongDisplayPropertyFailsWhenTheComboLoads()

@@ -1,0 +1,23 @@
+#include "ui/EntityProviders.h"
+
+// The product card's lookup groups (the other providers: EntityProviders.cpp).
+template class TEntityComboBoxProviderBase<TStokOzelGrup1, TStokOzelGrup1Repository>;
+template class TEntityComboBoxProviderBase<TStokOzelGrup2, TStokOzelGrup2Repository>;
+template class TEntityComboBoxProviderBase<TStokOzelGrup3, TStokOzelGrup3Repository>;
+template class TEntityComboBoxProviderBase<TStokAtcKodu, TStokAtcKoduRepository>;
+template class TEntityComboBoxProviderBase<TStokAzamiDoz, TStokAzamiDozRepository>;
+template class TEntityComboBoxProviderBase<TStokButceTalimati, TStokButceTalimatiRepository>;
+template class TEntityComboBoxProviderBase<TStokDoz, TStokDozRepository>;
+template class TEntityComboBoxProviderBase<TStokEndikasyonMadde, TStokEndikasyonMaddeRepository>;
+template class TEntityComboBoxProviderBase<TStokEtkenMadde, TStokEtkenMaddeRepository>;
+template class TEntityComboBoxProviderBase<TStokFarmakolojikGrup, TStokFarmakolojikGrupRepository>;
+template class TEntityComboBoxProviderBase<TStokFarmasotikForm, TStokFarmasotikFormRepository>;
+template class TEntityComboBoxProviderBase<TStokFarmasotikSekil, TStokFarmasotikSekilRepository>;
+template class TEntityComboBoxProviderBase<TStokFirma, TStokFirmaRepository>;
+template class TEntityComboBoxProviderBase<TStokFormulBirim, TStokFormulBirimRepository>;
+template class TEntityComboBoxProviderBase<TStokIcAdet, TStokIcAdetRepository>;
+template class TEntityComboBoxProviderBase<TStokIcBirim, TStokIcBirimRepository>;
+template class TEntityComboBoxProviderBase<TStokKullanimSekli, TStokKullanimSekliRepository>;
+template class TEntityComboBoxProviderBase<TStokPerakendeUyari, TStokPerakendeUyariRepository>;
+template class TEntityComboBoxProviderBase<TStokRaf, TStokRafRepository>;
+template class TEntityComboBoxProviderBase<TStokReceteUyari, TStokReceteUyariRepository>;
