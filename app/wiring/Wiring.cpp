@@ -29,6 +29,8 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
 //   Tools::SetHareketinYeriniGoster          stock document windows (stock/forms)
 //   TFWaiting::SetServiceModeQuery           service mode of the program block
+//   TProviderEditForms::Set…                 the combo providers' selection dialogs
+//                                            (group, product-group, department and user lists: select)
 
 void TWiring::InstallWindowStack()
 {
