@@ -282,8 +282,9 @@ void TEntityComboBoxDelegate::setModelData(QWidget *aEditor, QAbstractItemModel 
     if (!properties.ValueFieldName().trimmed().isEmpty() && properties.Column()) {
         if (auto *grid = qobject_cast<TGridModel *>(aModel)) {
             const int valueColumn = grid->FindColumn(properties.ValueFieldName());
+            // No entry chosen (also a dialog's -1000) is the system's -1.
             if (valueColumn >= 0)
-                aModel->setData(aModel->index(aIndex.row(), valueColumn), id, Qt::EditRole);
+                aModel->setData(aModel->index(aIndex.row(), valueColumn), id < 0 ? -1 : id, Qt::EditRole);
         }
     }
     aModel->setData(aIndex, combo->currentText(), Qt::EditRole);
