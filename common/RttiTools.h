@@ -13,6 +13,14 @@
 #include <memory>
 #include <type_traits>
 
+// A value that does not convert to the type asked for (an enumeration
+// caption that is not one of its type, a control bound to a property of a
+// kind it cannot show).
+class EInvalidCast : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Field types of the in-memory datasets built from a class's properties;
 // ftObject marks an enumeration (the dataset builder makes an integer and a
 // text field of it).
@@ -99,6 +107,24 @@ public:
             list->Add(QString::number(ordinal) + u'=' + captions.at(i));
         }
         return list;
+    }
+
+    // The ordinal of the value whose caption is aCaption (compared exactly;
+    // the last equal entry wins); raises EInvalidCast when none is equal.
+    static int CaptionToEnum(const QStringList &aCaptions, const QString &aCaption)
+    {
+        int result = -1;
+        for (int i = 0; i < aCaptions.size(); ++i)
+            if (aCaptions.at(i) == aCaption)
+                result = i;
+        if (result < 0)
+            throw EInvalidCast(QStringLiteral("Cannot Find anum value!"));
+        return result;
+    }
+    template <class T>
+    static T CaptionToEnum(const QStringList &aCaptions, const QString &aCaption)
+    {
+        return static_cast<T>(CaptionToEnum(aCaptions, aCaption));
     }
 
     // The readable properties of a class (own ones first, then the parent's)

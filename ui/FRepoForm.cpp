@@ -12,6 +12,7 @@
 #include "ui/TurkishKeyFilter.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -40,6 +41,20 @@ bool IsEditing(const kalmora::ui::TGridModel *aModel)
 {
     return aModel && (aModel->State() == TDataSetState::dsEdit || aModel->State() == TDataSetState::dsInsert);
 }
+
+// The dialog of a modal run: closing it (Esc, the title bar) asks the window first.
+class TFormDialog : public QDialog {
+public:
+    TFormDialog(QWidget *aParent, TFRepoForm *aForm) : QDialog(aParent), FForm(aForm) {}
+    void reject() override
+    {
+        if (!FForm || FForm->FormCloseQuery())
+            QDialog::reject();
+    }
+
+private:
+    QPointer<TFRepoForm> FForm;
+};
 
 const QString ModifiedMarker = QStringLiteral("(Düzeltme)");
 
@@ -116,10 +131,10 @@ int TFRepoForm::Execute(std::unique_ptr<TFRepoForm> aForm, TFormShowKind aShowKi
     const bool modal = aShowKind == fskModal || (aShowKind == fskNone && !area);
 
     if (modal) {
-        QDialog dialog(aForm->Owner() ? aForm->Owner()->window() : nullptr);
+        TFRepoForm *form = aForm.release(); // the dialog frees it after the run
+        TFormDialog dialog(form->Owner() ? form->Owner()->window() : nullptr, form);
         auto *layout = new QVBoxLayout(&dialog);
         layout->setContentsMargins(0, 0, 0, 0);
-        TFRepoForm *form = aForm.release(); // the dialog frees it after the run
         layout->addWidget(form);
         dialog.setWindowTitle(form->windowTitle());
         connect(form, &QWidget::windowTitleChanged, &dialog, &QWidget::setWindowTitle);
@@ -141,15 +156,31 @@ int TFRepoForm::Execute(std::unique_ptr<TFRepoForm> aForm, TFormShowKind aShowKi
     return 0;
 }
 
+TNorvik_cxGrid *TFRepoForm::ActiveGrid() const
+{
+    return FActiveGrid;
+}
+
 void TFRepoForm::SetModalResult(int aValue)
 {
     FModalResult = aValue;
+    FClosingWithResult = true;
     if (auto *dialog = qobject_cast<QDialog *>(parentWidget()))
         dialog->done(aValue);
     else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->close();
     else if (isWindow())
         close();
+    FClosingWithResult = false;
+}
+
+void TFRepoForm::closeEvent(QCloseEvent *aEvent)
+{
+    if (!FClosingWithResult && !FormCloseQuery()) {
+        aEvent->ignore();
+        return;
+    }
+    QWidget::closeEvent(aEvent);
 }
 
 QString TFRepoForm::ModifiedCaption(const QString &aCaption, bool aModified)

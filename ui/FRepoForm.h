@@ -68,13 +68,16 @@ public:
     bool CommitActiveEdit(QWidget *aControl);
     // The first step of every Save button: posts the grid row being edited
     // under the focus, or commits the focused editor.
-    void btnSaveClick();
+    virtual void btnSaveClick();
+    // Asked before the window closes (its own close, its MDI frame's or its
+    // dialog's, Esc included); false keeps it open. SetModalResult does not ask.
+    virtual bool FormCloseQuery() { return true; }
     // On a 1366×768 screen the window shrinks to 1366/1680 of its designed
     // size (for windows laid out for larger screens); elsewhere nothing.
     void ScaleForSmallScreen();
 
     // The grid that holds the focus as of the last key handled (nullptr when none).
-    kalmora::ui::TNorvik_cxGrid *ActiveGrid() const { return FActiveGrid; }
+    kalmora::ui::TNorvik_cxGrid *ActiveGrid() const;
 
 protected:
     // Every key pressed in a control of the window, before the control sees
@@ -90,6 +93,7 @@ protected:
     // Selection dialogs show no caption marker.
     virtual bool ShowsModifiedMarker() const { return true; }
     void showEvent(QShowEvent *aEvent) override;
+    void closeEvent(QCloseEvent *aEvent) override;
 
 private:
     void InputControlManagerModified();
@@ -105,4 +109,6 @@ private:
     // Set by HandleFormKey when the control must still get the key (a cell
     // editor reverts itself on Esc).
     bool FPassKeyOn = false;
+    // SetModalResult closes without asking.
+    bool FClosingWithResult = false;
 };

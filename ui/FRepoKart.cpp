@@ -1,0 +1,140 @@
+#include "ui/FRepoKart.h"
+
+#include "common/ApplicationExceptions.h"
+#include "ui/Norvik_Edits.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFRepoKart::TFRepoKart(QWidget *aOwner)
+    : TFRepoEntityForm(aOwner), FNavBar(new QFrame(this)), FNavItems(new QListWidget(FNavBar)),
+      FPageControl(new TNorvik_PageControl(this)), FGenel(new QWidget(FPageControl))
+{
+    FFormResult->SetValue(QStringLiteral("EntityId"), -1);
+
+    auto connectButton = [this](QAction *aButton, void (TFRepoKart::*aHandler)()) {
+        connect(aButton, &QAction::triggered, this, [this, aHandler] { (this->*aHandler)(); });
+    };
+    connectButton(AddButton(QStringLiteral("btnNew"), QStringLiteral("Yeni")), &TFRepoKart::btnNewClick);
+    connectButton(AddButton(QStringLiteral("btnDelete"), QStringLiteral("Sil")), &TFRepoKart::btnDeleteClick);
+    BarManager()->addSeparator();
+    connectButton(AddButton(QStringLiteral("btnSave"), QStringLiteral("Kaydet")), &TFRepoKart::btnSaveClick);
+    QAction *detail = AddButton(QStringLiteral("btnDetail"), QStringLiteral("Detay"));
+    detail->setMenu(popOzel());
+    if (auto *button = qobject_cast<QToolButton *>(BarManager()->widgetForAction(detail)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    BarManager()->addSeparator();
+    connectButton(AddButton(QStringLiteral("btnHelp"), QStringLiteral("Yardım")), &TFRepoKart::btnHelpClick);
+    BarManager()->addSeparator();
+    connectButton(AddButton(QStringLiteral("btnClose"), QStringLiteral("Çık")), &TFRepoKart::btnCloseClick);
+    connectButton(AddButton(QStringLiteral("btnCancel"), QStringLiteral("İptal"), false), &TFRepoKart::btnCancelClick);
+    AddButton(QStringLiteral("btnLocal"), QStringLiteral("Yerel"), false);
+    connectButton(AddButton(QStringLiteral("btnSelect"), QStringLiteral("Seç"), false), &TFRepoKart::btnSelectClick);
+
+    FNavBar->setObjectName(QStringLiteral("NavBar"));
+    FNavBar->setFixedWidth(NavBarWidth);
+    auto *navLayout = new QVBoxLayout(FNavBar);
+    navLayout->setContentsMargins(0, 0, 0, 0);
+    auto *group = new QLabel(QStringLiteral("Bölümler"), FNavBar);
+    group->setObjectName(QStringLiteral("NavBarGroup"));
+    navLayout->addWidget(group);
+    FNavItems->setObjectName(QStringLiteral("NavBarItems"));
+    navLayout->addWidget(FNavItems);
+    connect(FNavItems, &QListWidget::itemClicked, this, [this](QListWidgetItem *aItem) {
+        if (auto *page = FPageControl->findChild<QWidget *>(aItem->data(Qt::UserRole).toString()))
+            FPageControl->setCurrentWidget(page);
+    });
+
+    auto *separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("pnlSeparator"));
+    separator->setFixedWidth(4);
+
+    FPageControl->setObjectName(QStringLiteral("PageControl"));
+    FGenel->setObjectName(QStringLiteral("tsGenel"));
+    FPageControl->addTab(FGenel, QStringLiteral("Genel"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BarManager());
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(FNavBar);
+    body->addWidget(separator);
+    body->addWidget(FPageControl, 1);
+    layout->addLayout(body, 1);
+}
+
+std::shared_ptr<TFormResult> TFRepoKart::Execute(const QString &aClassName, QWidget *aOwner, int aLoadEntityId,
+                                                 bool aCloseAfterSave, bool aReturnFormResult,
+                                                 const QVariantList &aPropNamesAndValues,
+                                                 TFormShowKind aForceFormShowKind)
+{
+    const QVariantList parameters = LauncherParameters(aPropNamesAndValues, MdiAreaOf(aOwner) ? 1 : 0,
+                                                       aLoadEntityId, aCloseAfterSave, aReturnFormResult);
+    std::unique_ptr<TFRepoEntityForm> form = CreateRegistered(aClassName, aOwner, parameters);
+    if (!qobject_cast<TFRepoKart *>(form.get()))
+        throw Exception(QStringLiteral("%1 bir kart penceresi değil.").arg(aClassName));
+    return Launch(std::move(form), aForceFormShowKind);
+}
+
+void TFRepoKart::NewEntity()
+{
+    FPageControl->setCurrentIndex(0);
+}
+
+void TFRepoKart::LoadEntity(int aId)
+{
+    Q_UNUSED(aId);
+    FPageControl->setCurrentIndex(0);
+}
+
+void TFRepoKart::showEvent(QShowEvent *aEvent)
+{
+    TFRepoEntityForm::showEvent(aEvent);
+    if (!FNavigatorBuilt) {
+        FNavigatorBuilt = true;
+        BuildNavigator();
+    }
+}
+
+void TFRepoKart::BuildNavigator()
+{
+    if (FNavBar->isHidden()) {
+        // The pages take the navigator's room; the window keeps their width.
+        resize(width() - FNavBar->width(), height());
+        return;
+    }
+    FPageControl->tabBar()->hide();
+    FNavItems->clear();
+    for (int i = 0; i < FPageControl->count(); ++i) {
+        QWidget *page = FPageControl->widget(i);
+        if (!FPageControl->isTabEnabled(i) || !FPageControl->isTabVisible(i))
+            continue;
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("tsPage%1").arg(i));
+        auto *item = new QListWidgetItem(FPageControl->tabText(i), FNavItems);
+        item->setData(Qt::UserRole, page->objectName());
+    }
+}
+
+void TFRepoKart::HandleFormKey(int &aKey)
+{
+    TFRepoEntityForm::HandleFormKey(aKey);
+    if (aKey == Qt::Key_Escape) {
+        aKey = 0;
+        btnCloseClick();
+    } else if (aKey == Qt::Key_F2) {
+        aKey = 0;
+        btnSaveClick();
+    }
+}
