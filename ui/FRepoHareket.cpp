@@ -173,7 +173,9 @@ bool TFRepoHareket::PrepareSave()
     TGridModel *lines = FMasterGrid->DataSource();
     try {
         TFRepoEntityForm::PrepareSave();
-        if (IsEditing(lines))
+        // With the focus in the line grid the base step has posted its line
+        // already; a line it refused is not posted (and refused) twice.
+        if (IsEditing(lines) && ActiveGrid() != FMasterGrid)
             lines->Post();
     } catch (const EStokHareketStokCannotBeEmpty &) {
         // A line without a product is no line: it is dropped, the rest saved.

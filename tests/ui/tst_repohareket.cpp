@@ -1,0 +1,355 @@
+#include "UiTestSupport.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/StokSayim.h"
+#include "data/StokSayimService.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/FRepoHareket.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+using namespace kalmora::test;
+using kalmora::ui::TDataSetState;
+using kalmora::ui::TGridModel;
+using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+// Count lines as a stock document's lines: a line posted without a product
+// is refused the way stock documents refuse it.
+class TSayimRowSource : public kalmora::ui::TEntityRowSource {
+public:
+    using TEntityRowSource::TEntityRowSource;
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        if (aValues.value(0).toInt() <= 0)
+            throw EStokHareketStokCannotBeEmpty();
+        return TEntityRowSource::Post(aRow, aValues);
+    }
+};
+
+// A stock count as a list of lines: product, counted quantity (required), price.
+class TFSampleSayim : public TFRepoHareket {
+    Q_OBJECT
+public:
+    explicit TFSampleSayim(QWidget *aOwner = nullptr) : TFRepoHareket(aOwner), Lines(new TGridModel(this))
+    {
+        setWindowTitle(QStringLiteral("Stok Sayımı"));
+        Aciklama = new TNorvik_cxTextEdit(tsFisBilgileri());
+        Aciklama->setObjectName(QStringLiteral("edtAciklama"));
+        (new QVBoxLayout(tsFisBilgileri()))->addWidget(Aciklama);
+        connect(Lines, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
+            if (aState == TDataSetState::dsEdit || aState == TDataSetState::dsInsert)
+                InputControlManager()->SetModified(true);
+        });
+    }
+
+    void NewEntity() override
+    {
+        Open({});
+        InputControlManager()->SetModified(false);
+    }
+    void LoadEntity(int) override
+    {
+        QList<kalmora::orm::Entity *> rows;
+        for (TStokSayim *sayim : FService.GetAllList())
+            rows << sayim;
+        Open(rows);
+        InputControlManager()->SetModified(false);
+    }
+
+    TGridModel *Lines;
+    TSayimRowSource *Source = nullptr;
+    TNorvik_cxTextEdit *Aciklama;
+
+protected:
+    void SaveEntity() override
+    {
+        std::vector<std::unique_ptr<kalmora::orm::Entity>> created = Source->TakeCreated();
+        FService.StartTransaction();
+        try {
+            for (auto &line : created) {
+                FService.SetEntity(std::unique_ptr<TStokSayim>(static_cast<TStokSayim *>(line.release())));
+                FService.Save();
+            }
+            FService.Commit();
+        } catch (...) {
+            FService.Rollback();
+            throw;
+        }
+        InputControlManager()->SetModified(false);
+        FinishSave(1);
+    }
+
+private:
+    void Open(QList<kalmora::orm::Entity *> aRows)
+    {
+        auto source = std::make_unique<TSayimRowSource>(
+            *kalmora::orm::Model::Class<TStokSayim>(),
+            QStringList{QStringLiteral("Stok"), QStringLiteral("SayimMiktar"), QStringLiteral("Fiyat")}, aRows);
+        Source = source.get();
+        Lines->Open(std::move(source));
+        Lines->Column(0).Caption = QStringLiteral("Ürün");
+        Lines->Column(1).Caption = QStringLiteral("Sayım Miktarı");
+        Lines->Column(1).Required = true;
+        Lines->Column(2).Caption = QStringLiteral("Fiyat");
+        MasterGrid()->SetDataSource(Lines);
+    }
+
+    TStokSayimService FService;
+};
+
+// Another document window, for the single-instance launch.
+class TFSampleListe : public TFRepoHareket {
+    Q_OBJECT
+public:
+    using TFRepoHareket::TFRepoHareket;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+};
+
+template <class T>
+T *openWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<T *>(w); form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+void typeInEditor(TNorvik_cxGrid *aGrid, const QString &aText)
+{
+    QWidget *editor = aGrid->ActiveEditor();
+    QVERIFY(editor);
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line)
+        line = editor->findChild<QLineEdit *>();
+    QVERIFY(line);
+    QTest::keyClicks(line, aText);
+}
+
+} // namespace
+
+class tst_RepoHareket : public QObject {
+    Q_OBJECT
+
+    fixture::SharedDatabase m_db;
+    int m_stokId = 0;
+
+    int Counted(double aMiktar)
+    {
+        return m_db.Value("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = ? AND SAYIM_MIKTAR = ?", {m_stokId, aMiktar})
+            .toInt();
+    }
+    int LineCount() { return m_db.Value("SELECT count(*) FROM STOK_SAYIM").toInt(); }
+
+    // A new count, shown; entering its empty line grid starts the first line.
+    TFSampleSayim *OpenNew(bool aEnterGrid = true)
+    {
+        TFRepoHareket::Execute<TFSampleSayim>(nullptr, 0, false, false, {}, fskNormal);
+        auto *document = openWindow<TFSampleSayim>();
+        if (!document || !showActive(document))
+            return nullptr;
+        if (aEnterGrid)
+            document->MasterGrid()->setFocus();
+        else
+            document->Aciklama->setFocus();
+        return document;
+    }
+
+    // Types the product id into the new line's editor and the quantity into
+    // the next column, leaves the line with Down (it is posted) and the
+    // cell's editor with Esc.
+    void TypeLine(TNorvik_cxGrid *aGrid, const QString &aQuantity)
+    {
+        typeInEditor(aGrid, QString::number(m_stokId));
+        QTest::keyClick(aGrid->ActiveEditor(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(aGrid->currentIndex().column(), 1);
+        typeInEditor(aGrid, aQuantity);
+        QTest::keyClick(aGrid->ActiveEditor(), Qt::Key_Down);
+        QCOMPARE(aGrid->DataSource()->State(), TDataSetState::dsBrowse);
+        // Esc leaves the cell's editor of the posted line (and not the window).
+        QTest::keyClick(aGrid->ActiveEditor(), Qt::Key_Escape);
+        QVERIFY(!aGrid->ActiveEditor());
+        QCOMPARE(aGrid->DataSource()->State(), TDataSetState::dsBrowse);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        QVERIFY(m_db.Exec("INSERT INTO STOK (URUN_ADI, ROW_VERSION) VALUES ('ASPİRİN', 1)"));
+        m_stokId = m_db.Value("SELECT max(ID) FROM STOK").toInt();
+        QVERIFY(m_stokId > 0);
+    }
+    void cleanupTestCase() { m_db.Close(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
+                form->InputControlManager()->SetModified(false);
+                form->close();
+            }
+        QTest::qWait(0);
+        m_db.Exec("DELETE FROM STOK_SAYIM");
+    }
+
+    // Entering the empty grid starts a line; after a posted line a digit
+    // starts the next one with it. Save refuses a line while its required
+    // quantity is empty, and saves the value being typed once it is given.
+    void digitLineRequiredColumn()
+    {
+        TRecordedInteraction messages;
+        TFSampleSayim *document = OpenNew();
+        QVERIFY(document);
+        TNorvik_cxGrid *grid = document->MasterGrid();
+        QCOMPARE(document->Lines->rowCount(), 1);
+        QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
+        TypeLine(grid, QStringLiteral("4"));
+        QCOMPARE(document->windowTitle(), QStringLiteral("(Düzeltme) Stok Sayımı"));
+
+        const QString id = QString::number(m_stokId);
+        QTest::keyClick(grid, Qt::Key(Qt::Key_0 + id.at(0).digitValue()));
+        QCOMPARE(document->Lines->rowCount(), 2);
+        QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
+        QCOMPARE(grid->currentIndex(), document->Lines->index(1, 0));
+        typeInEditor(grid, id.mid(1));
+        QCOMPARE(qobject_cast<QLineEdit *>(grid->ActiveEditor())->text(), id);
+
+        document->Button(QStringLiteral("btnSave"))->trigger();
+        QCOMPARE(messages.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Sayım Miktarı alanına geçerli bir değer girmelisiniz!")});
+        QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
+        QCOMPARE(LineCount(), 0);
+
+        // The refused column has the focus and its editor: the quantity goes in there.
+        QCOMPARE(grid->currentIndex(), document->Lines->index(1, 1));
+        typeInEditor(grid, QStringLiteral("5"));
+        document->Button(QStringLiteral("btnSave"))->trigger();
+        QCOMPARE(document->Lines->State(), TDataSetState::dsBrowse);
+        QCOMPARE(Counted(4), 1);
+        QCOMPARE(Counted(5), 1);
+        QCOMPARE(document->windowTitle(), QStringLiteral("Stok Sayımı"));
+    }
+
+    // A line without a product is dropped at Save; the others are saved.
+    void emptyLineDropped()
+    {
+        TFSampleSayim *document = OpenNew();
+        QVERIFY(document);
+        TNorvik_cxGrid *grid = document->MasterGrid();
+        TypeLine(grid, QStringLiteral("2"));
+
+        // A second line: a quantity, no product.
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QCOMPARE(document->Lines->rowCount(), 2);
+        QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Right, Qt::ControlModifier);
+        typeInEditor(grid, QStringLiteral("3"));
+
+        document->Button(QStringLiteral("btnSave"))->trigger();
+        QCOMPARE(document->Lines->rowCount(), 1);
+        QCOMPARE(document->Lines->State(), TDataSetState::dsBrowse);
+        QCOMPARE(Counted(2), 1);
+        QCOMPARE(Counted(3), 0);
+        QCOMPARE(LineCount(), 1);
+    }
+
+    void deferredGridSteps()
+    {
+        TFSampleSayim *document = OpenNew(false);
+        QVERIFY(document);
+        TNorvik_cxGrid *grid = document->MasterGrid();
+
+        // Appending waits for the current event to finish.
+        document->RequestAppendRecord(grid);
+        QCOMPARE(document->Lines->rowCount(), 0);
+        QTRY_COMPARE(document->Lines->rowCount(), 1);
+        QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
+        QCOMPARE(grid->currentIndex(), document->Lines->index(0, 0));
+
+        // No editor open: nothing changes.
+        grid->setCurrentIndex(document->Lines->index(0, 2));
+        document->RequestFocusFirstItem(grid);
+        QTest::qWait(20);
+        QCOMPARE(grid->currentIndex().column(), 2);
+
+        // An open editor is closed with its value, the first column focused.
+        QVERIFY(grid->OpenEditor());
+        typeInEditor(grid, QStringLiteral("7"));
+        document->RequestFocusFirstItem(grid);
+        QVERIFY(grid->ActiveEditor());
+        QTRY_COMPARE(grid->currentIndex().column(), 0);
+        QCOMPARE(document->Lines->Value(0, 2).toString(), QStringLiteral("7"));
+    }
+
+    void escCancelsLineThenCloses()
+    {
+        QPointer<TFSampleSayim> document = OpenNew();
+        QVERIFY(document);
+        QCOMPARE(document->Lines->rowCount(), 1);
+        QTest::keyClick(document->MasterGrid()->ActiveEditor(), Qt::Key_Escape);
+        QCOMPARE(document->Lines->rowCount(), 0);
+        QVERIFY(document->isVisible());
+
+        // The window is modified by the line it had: Esc asks, No closes.
+        document->Aciklama->setFocus();
+        TSeenDialog seen;
+        whenDialogShows([&seen](QWidget *dialog) {
+            seen.Text = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
+            dialog->findChild<QPushButton *>(QStringLiteral("No"))->click();
+        });
+        QTest::keyClick(document->Aciklama, Qt::Key_Escape);
+        QCOMPARE(seen.Text, QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?"));
+        QTRY_VERIFY(!document);
+    }
+
+    // No before New: the new document shows no unsaved-changes marker.
+    void newAfterNo()
+    {
+        TFSampleSayim *document = OpenNew();
+        QVERIFY(document);
+        document->Aciklama->setFocus();
+        typeText(document->Aciklama, QStringLiteral("ocak"));
+        QCOMPARE(document->Aciklama->text(), QStringLiteral("OCAK"));
+        QCOMPARE(document->windowTitle(), QStringLiteral("(Düzeltme) Stok Sayımı"));
+        whenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("No"))->click(); });
+        document->Button(QStringLiteral("btnNew"))->trigger();
+        QCOMPARE(document->windowTitle(), QStringLiteral("Stok Sayımı"));
+        QCOMPARE(LineCount(), 0);
+    }
+
+    void onlyOneInstance()
+    {
+        QMainWindow main;
+        auto *area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.show();
+        QVERIFY(TFRepoHareket::Execute<TFSampleSayim>(&main, 0, false, true, {}, fskNone, true));
+        TFRepoHareket::Execute<TFSampleListe>(&main, 0, false, false);
+        QCOMPARE(area->subWindowList().size(), 2);
+        QCOMPARE(qobject_cast<TFRepoHareket *>(area->activeSubWindow()->widget())->FormStyle(), 1);
+
+        // The second launch of the first class only brings its window forward.
+        QVERIFY(!TFRepoHareket::Execute<TFSampleSayim>(&main, 0, false, true, {}, fskNone, true));
+        QCOMPARE(area->subWindowList().size(), 2);
+        QVERIFY(qobject_cast<TFSampleSayim *>(area->activeSubWindow()->widget()));
+        QVERIFY(!qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));
+        area->closeAllSubWindows();
+        QTRY_COMPARE(area->subWindowList().size(), 0);
+    }
+};
+
+QTEST_MAIN(tst_RepoHareket)
+#include "tst_repohareket.moc"
