@@ -1,7 +1,6 @@
 #include "ui/FRepoEntityForm.h"
 
 #include "common/ApplicationExceptions.h"
-#include "ui/DevExpressHelpers.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_MsgDlg.h"
 
@@ -97,10 +96,13 @@ bool TFRepoEntityForm::RunUserAction(const std::function<void()> &aAction)
     try {
         aAction();
         return true;
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-        return false;
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), e.Message(), nullptr, dtOk);
+    } catch (const std::exception &e) {
+        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), QString::fromUtf8(e.what()), nullptr, dtOk);
     }
+    return false;
 }
 
 bool TFRepoEntityForm::PrepareSave()

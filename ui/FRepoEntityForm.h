@@ -78,8 +78,8 @@ protected:
     // new document it sets up.
     virtual bool ClearModifiedOnNo() const = 0;
 
-    // Runs a user's action; what it raises is shown (EAbort silently).
-    // False when it raised.
+    // Runs a user's action; what it raises is shown in the message dialog
+    // (EAbort silently). False when it raised.
     static bool RunUserAction(const std::function<void()> &aAction);
 
     // Adds a button of the tool bar (or, with aOnBar false, one kept for

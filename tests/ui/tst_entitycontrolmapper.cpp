@@ -9,10 +9,12 @@
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGroupBox.h"
 
 #include <QBuffer>
 #include <QPixmap>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using kalmora::orm::ClassMap;
@@ -250,6 +252,55 @@ private slots:
 
         oran->setCurrentText(QStringLiteral("sekiz"));
         QVERIFY_THROWS_EXCEPTION(EConvertError, TEntityControlMapper::mapControlToEntity(&form, probe));
+    }
+
+    // Spin, time, rich-text and caption-check-box controls.
+    void otherControls()
+    {
+        QWidget form;
+        auto *sira = new TNorvik_cxSpinEdit(&form);
+        sira->setObjectName(QStringLiteral("cbxSira"));
+        sira->setRange(0, 100);
+        auto *oran = new TNorvik_cxSpinEdit(&form);
+        oran->setObjectName(QStringLiteral("cbxOran"));
+        oran->SetValueType(TNorvik_cxSpinEdit::vtFloat);
+        oran->setDecimals(2);
+        TMapperProbe probe;
+        probe.FSira = 7;
+        probe.FOran = 2.5;
+        TEntityControlMapper::mapEntityToControl(probe, &form);
+        QCOMPARE(sira->value(), 7.0);
+        QCOMPARE(oran->value(), 2.5);
+        sira->setValue(9);
+        oran->setValue(3.75);
+        TEntityControlMapper::mapControlToEntity(&form, probe);
+        QCOMPARE(probe.FSira, 9);
+        QCOMPARE(probe.FOran, 3.75);
+
+        QWidget card;
+        auto *saat = new TNorvik_cxTimeEdit(&card);
+        saat->setObjectName(QStringLiteral("dtEFaturaTarih"));
+        auto *notlar = new QTextEdit(&card);
+        notlar->setObjectName(QStringLiteral("reNotlar"));
+        auto *veresiye = new TNorvik_cxGroupBox(&card);
+        veresiye->setObjectName(QStringLiteral("chkVeresiye"));
+        veresiye->SetUseCheckBox(true);
+        TDoktor doktor;
+        doktor.SetEFaturaTarih(QDateTime(QDate(2024, 1, 2), QTime(14, 30)));
+        doktor.SetNotlar(TextCodec::toWindows1254(QStringLiteral("Öğle arası\r\n")));
+        doktor.SetVeresiye(true);
+        TEntityControlMapper::mapEntityToControl(doktor, &card);
+        QCOMPARE(saat->time(), QTime(14, 30));
+        QCOMPARE(notlar->toPlainText(), QStringLiteral("Öğle arası"));
+        QVERIFY(veresiye->CheckValue());
+
+        saat->setTime(QTime(9, 15));
+        notlar->setPlainText(QString());
+        veresiye->SetCheckValue(false);
+        TEntityControlMapper::mapControlToEntity(&card, doktor);
+        QCOMPARE(doktor.EFaturaTarih(), QDateTime(Tools::EmptyDate(), QTime(9, 15)));
+        QVERIFY(doktor.Notlar().isEmpty());
+        QVERIFY(!doktor.Veresiye());
     }
 
     // A reference travels as the id its item carries; an entity control

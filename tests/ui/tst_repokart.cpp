@@ -247,6 +247,34 @@ private slots:
         QVERIFY(watched.expired());
     }
 
+    // The service refuses the save: the card shows why and stays open with its changes.
+    void refusedSaveKeepsCard()
+    {
+        NewDoktor(QStringLiteral("DR-07"), QStringLiteral("İLK"), QStringLiteral("KAYIT"));
+        std::shared_ptr<TFormResult> result = TFRepoKart::Execute<TFSampleDoktorKart>(
+            nullptr, 0, true, true, {QStringLiteral("Kod"), QStringLiteral("DR-07")}, fskNormal);
+        auto *card = openWindow<TFSampleDoktorKart>();
+        QVERIFY(showActive(card));
+        card->Adi->setFocus();
+        typeText(card->Adi, QStringLiteral("ikinci"));
+        card->Soyadi->setText(QStringLiteral("KAYIT"));
+        TSeenDialog seen;
+        answerOver(nullptr, seen, QStringLiteral("OK"));
+        QTest::keyClick(card->Adi, Qt::Key_F2);
+        QCOMPARE(seen.Title, QStringLiteral("Hata"));
+        QCOMPARE(seen.Text, QStringLiteral("Bu Koda Sahip Başka Kayıt Var"));
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->windowTitle(), QStringLiteral("(Düzeltme) Doktor Kartı"));
+        QCOMPARE(result->Result(), FormResultCode::Closed);
+        QCOMPARE(DoktorCount(QStringLiteral("DR-07")), 1);
+
+        // Corrected, it saves.
+        card->Kodu->setText(QStringLiteral("DR-08"));
+        card->btnSaveClick();
+        QCOMPARE(result->Result(), FormResultCode::Ok);
+        QCOMPARE(DoktorAdi(result->GetValue(QStringLiteral("EntityId")).toInt()), QStringLiteral("İKİNCİ KAYIT"));
+    }
+
     void modalLoadSaveAndClose()
     {
         const int id = NewDoktor(QStringLiteral("DR-03"), QStringLiteral("AYŞE"), QStringLiteral("KAYA"));
