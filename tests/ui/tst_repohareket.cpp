@@ -291,6 +291,7 @@ private slots:
         document->RequestFocusFirstItem(grid);
         QVERIFY(grid->ActiveEditor());
         QTRY_COMPARE(grid->currentIndex().column(), 0);
+        QVERIFY(!grid->ActiveEditor());
         QCOMPARE(document->Lines->Value(0, 2).toString(), QStringLiteral("7"));
     }
 
