@@ -10,6 +10,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -119,6 +120,14 @@ void answerOver(QWidget *aBelow, TSeenDialog &aSeen, const QString &aButton)
         if (auto *button = dialog->findChild<QPushButton *>(aButton))
             button->click();
     });
+}
+
+// Keys reach a modal card once its dialog is the active window; a dialog
+// that does not close by then is ended, so that the test fails, not hangs.
+bool activeModal(QWidget *aDialog)
+{
+    QTimer::singleShot(10000, aDialog, [aDialog] { static_cast<QDialog *>(aDialog)->done(99); });
+    return QTest::qWaitForWindowActive(aDialog);
 }
 
 template <class T>
@@ -281,6 +290,7 @@ private slots:
 
         // Opened for a record without an owner: modal; F2 saves and closes with the id.
         whenDialogShows([](QWidget *dialog) {
+            QVERIFY(activeModal(dialog));
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             QCOMPARE(card->Adi->text(), QStringLiteral("AYŞE"));
             card->Soyadi->setFocus();
@@ -296,7 +306,10 @@ private slots:
 
         // Closed with Esc without a change: code 8, no id.
         whenDialogShows([](QWidget *dialog) {
-            QTest::keyClick(dialog->findChild<TFSampleDoktorKart *>()->Adi, Qt::Key_Escape);
+            QVERIFY(activeModal(dialog));
+            auto *card = dialog->findChild<TFSampleDoktorKart *>();
+            card->Adi->setFocus();
+            QTest::keyClick(card->Adi, Qt::Key_Escape);
         });
         std::shared_ptr<TFormResult> closed = TFRepoKart::Execute<TFSampleDoktorKart>(nullptr, id, true, true);
         QCOMPARE(closed->Result(), FormResultCode::Closed);
