@@ -10,7 +10,11 @@
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGroupBox.h"
+#include "ui/Norvik_cxLookupComboBox.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -61,10 +65,11 @@ bool IsTextMaskEdit(QWidget *aControl)
     return qobject_cast<TNorvik_cxTextEdit *>(aControl) || qobject_cast<TNorvik_cxMaskEdit *>(aControl);
 }
 
-// Lookup and image combos have their own ways of holding a value.
+// Lookup, image and check combos have their own ways of holding a value.
 QComboBox *AsComboBox(QWidget *aControl)
 {
-    if (qobject_cast<TNorvik_cxImageComboBox *>(aControl) || aControl->inherits("TNorvik_cxLookupComboBox"))
+    if (qobject_cast<TNorvik_cxImageComboBox *>(aControl) || qobject_cast<TNorvik_cxLookupComboBox *>(aControl) ||
+        qobject_cast<TNorvik_cxEntityCheckComboBox *>(aControl))
         return nullptr;
     return qobject_cast<QComboBox *>(aControl);
 }
@@ -130,7 +135,26 @@ void EnumToCombo(QComboBox *aCombo, const Member &aMember, const QVariant &aValu
 
 void SelectEntityInCombo(QComboBox *aCombo, const QVariant &aId)
 {
-    aCombo->setCurrentIndex(aId.isNull() ? -1 : aCombo->findData(aId.toInt()));
+    const int id = aId.isNull() ? 0 : aId.toInt();
+    if (auto *search = qobject_cast<TNorvik_cxSearchButtonEdit *>(aCombo))
+        search->SelectItemId(id);
+    else if (auto *entities = qobject_cast<TNorvik_cxEntityComboBox *>(aCombo); entities && id > 0)
+        entities->ChangeSelectedItem(id);
+    else
+        aCombo->setCurrentIndex(id > 0 ? aCombo->findData(id) : -1);
+}
+
+// The id of the entity a combo shows; null for none.
+QVariant EntityInCombo(QComboBox *aCombo)
+{
+    int id = 0;
+    if (auto *search = qobject_cast<TNorvik_cxSearchButtonEdit *>(aCombo))
+        id = search->CurrentItemId();
+    else if (auto *entities = qobject_cast<TNorvik_cxEntityComboBox *>(aCombo))
+        id = entities->GetSelectedItemId();
+    else if (aCombo->currentIndex() >= 0)
+        id = aCombo->currentData().toInt();
+    return id > 0 ? QVariant(id) : QVariant(QMetaType::fromType<int>());
 }
 
 void ToCombo(QComboBox *aCombo, const Member &aMember, const QVariant &aValue)
@@ -149,10 +173,7 @@ void ToCombo(QComboBox *aCombo, const Member &aMember, const QVariant &aValue)
 QVariant FromCombo(QComboBox *aCombo, const Member &aMember)
 {
     switch (KindOf(aMember)) {
-    case TKind::Object: {
-        const QVariant id = aCombo->currentIndex() < 0 ? QVariant() : aCombo->currentData();
-        return id.isValid() ? id : QVariant(QMetaType::fromType<int>());
-    }
+    case TKind::Object: return EntityInCombo(aCombo);
     case TKind::Integer: return aCombo->currentIndex();
     case TKind::Enumeration: {
         const QString text = aCombo->currentText();
@@ -177,10 +198,7 @@ QDateTime DateOnly(const QDate &aDate)
 void ToControl(QWidget *aControl, const Member &aMember, const QVariant &aValue)
 {
     const TKind kind = KindOf(aMember);
-    if (auto *entityControl = dynamic_cast<IEntityIdControl *>(aControl)) {
-        Require(kind == TKind::Object, aMember, aControl);
-        entityControl->SetMappedEntityId(aValue.isNull() ? 0 : aValue.toInt());
-    } else if (IsTextMaskEdit(aControl) || qobject_cast<TNorvik_cxButtonEdit *>(aControl)) {
+    if (IsTextMaskEdit(aControl) || qobject_cast<TNorvik_cxButtonEdit *>(aControl)) {
         Require(kind == TKind::String, aMember, aControl);
         static_cast<QLineEdit *>(aControl)->setText(aValue.toString());
     } else if (auto *check = qobject_cast<QCheckBox *>(aControl)) {
@@ -228,11 +246,6 @@ void ToControl(QWidget *aControl, const Member &aMember, const QVariant &aValue)
 QVariant FromControl(QWidget *aControl, const Member &aMember)
 {
     const TKind kind = KindOf(aMember);
-    if (auto *entityControl = dynamic_cast<IEntityIdControl *>(aControl)) {
-        Require(kind == TKind::Object, aMember, aControl);
-        const int id = entityControl->MappedEntityId();
-        return id > 0 ? QVariant(id) : QVariant(QMetaType::fromType<int>());
-    }
     if (IsTextMaskEdit(aControl)) {
         Require(kind == TKind::String, aMember, aControl);
         return static_cast<QLineEdit *>(aControl)->text().trimmed();

@@ -51,6 +51,17 @@ QVariantList TFRepoEntityForm::LauncherParameters(const QVariantList &aCaller, i
     return parameters;
 }
 
+TFormParameters TFRepoEntityForm::LauncherParameters(const TFormParameters &aCaller, int aFormStyle,
+                                                     int aLoadEntityId, bool aCloseAfterSave, bool aReturnFormResult)
+{
+    TFormParameters parameters = aCaller;
+    parameters << qMakePair(QStringLiteral("FormStyle"), QVariant(aFormStyle))
+               << qMakePair(QStringLiteral("LoadEntityId"), QVariant(aLoadEntityId))
+               << qMakePair(QStringLiteral("CloseAfterSave"), QVariant(aCloseAfterSave))
+               << qMakePair(QStringLiteral("ReturnFormResult"), QVariant(aReturnFormResult));
+    return parameters;
+}
+
 std::shared_ptr<TFormResult> TFRepoEntityForm::Launch(std::unique_ptr<TFRepoEntityForm> aForm,
                                                       TFormShowKind aShowKind)
 {
@@ -64,14 +75,9 @@ std::shared_ptr<TFormResult> TFRepoEntityForm::Launch(std::unique_ptr<TFRepoEnti
 }
 
 std::unique_ptr<TFRepoEntityForm> TFRepoEntityForm::CreateRegistered(const QString &aClassName, QWidget *aOwner,
-                                                                     const QVariantList &aParameters)
+                                                                     const TFormParameters &aParameters)
 {
-    if (aParameters.size() % 2 != 0)
-        throw Exception(QStringLiteral("Every Property Should Have Name and Value!"));
-    TFormParameters pairs;
-    for (qsizetype i = 0; i < aParameters.size(); i += 2)
-        pairs.append({aParameters.at(i).toString(), aParameters.at(i + 1)});
-    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aClassName, aOwner, pairs, false);
+    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aClassName, aOwner, aParameters, false);
     if (!window)
         throw Exception(TWindowRegistry::NotRegisteredMessage(aClassName));
     auto *form = qobject_cast<TFRepoEntityForm *>(window.get());

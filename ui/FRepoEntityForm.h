@@ -91,11 +91,13 @@ protected:
     // showing it, and its result when asked for.
     static QVariantList LauncherParameters(const QVariantList &aCaller, int aFormStyle, int aLoadEntityId,
                                            bool aCloseAfterSave, bool aReturnFormResult);
+    static TFormParameters LauncherParameters(const TFormParameters &aCaller, int aFormStyle, int aLoadEntityId,
+                                              bool aCloseAfterSave, bool aReturnFormResult);
     static std::shared_ptr<TFormResult> Launch(std::unique_ptr<TFRepoEntityForm> aForm, TFormShowKind aShowKind);
     // A window of a class registered in the window registry, its parameters
     // written; raises when the class is not registered or is no such window.
     static std::unique_ptr<TFRepoEntityForm> CreateRegistered(const QString &aClassName, QWidget *aOwner,
-                                                              const QVariantList &aParameters);
+                                                              const TFormParameters &aParameters);
 
     std::shared_ptr<TFormResult> FFormResult = std::make_shared<TFormResult>();
 

@@ -153,14 +153,14 @@ bool TFRepoHareket::BringToFront(QWidget *aOwner, const std::function<bool(QWidg
 
 std::shared_ptr<TFormResult> TFRepoHareket::Execute(const QString &aClassName, QWidget *aOwner, int aLoadEntityId,
                                                     bool aCloseAfterSave, bool aReturnFormResult,
-                                                    const QVariantList &aPropNamesAndValues,
+                                                    const TFormParameters &aParameters,
                                                     TFormShowKind aForceFormShowKind, bool aOnlyOneInstance)
 {
     if (aOnlyOneInstance &&
         BringToFront(aOwner, [&aClassName](QWidget *w) { return w->inherits(aClassName.toLatin1().constData()); }))
         return nullptr;
-    const QVariantList parameters =
-        LauncherParameters(aPropNamesAndValues, FormStyleFor(aOwner, aForceFormShowKind), aLoadEntityId,
+    const TFormParameters parameters =
+        LauncherParameters(aParameters, FormStyleFor(aOwner, aForceFormShowKind), aLoadEntityId,
                            aCloseAfterSave, aReturnFormResult);
     std::unique_ptr<TFRepoEntityForm> form = CreateRegistered(aClassName, aOwner, parameters);
     if (!qobject_cast<TFRepoHareket *>(form.get()))

@@ -47,7 +47,7 @@ public:
     // The same for a window class registered in the window registry.
     static std::shared_ptr<TFormResult> Execute(const QString &aClassName, QWidget *aOwner, int aLoadEntityId,
                                                 bool aCloseAfterSave, bool aReturnFormResult,
-                                                const QVariantList &aPropNamesAndValues = {},
+                                                const TFormParameters &aParameters = {},
                                                 TFormShowKind aForceFormShowKind = fskNone,
                                                 bool aOnlyOneInstance = false);
 

@@ -76,10 +76,10 @@ TFRepoKart::TFRepoKart(QWidget *aOwner)
 
 std::shared_ptr<TFormResult> TFRepoKart::Execute(const QString &aClassName, QWidget *aOwner, int aLoadEntityId,
                                                  bool aCloseAfterSave, bool aReturnFormResult,
-                                                 const QVariantList &aPropNamesAndValues,
+                                                 const TFormParameters &aParameters,
                                                  TFormShowKind aForceFormShowKind)
 {
-    const QVariantList parameters = LauncherParameters(aPropNamesAndValues, MdiAreaOf(aOwner) ? 1 : 0,
+    const TFormParameters parameters = LauncherParameters(aParameters, MdiAreaOf(aOwner) ? 1 : 0,
                                                        aLoadEntityId, aCloseAfterSave, aReturnFormResult);
     std::unique_ptr<TFRepoEntityForm> form = CreateRegistered(aClassName, aOwner, parameters);
     if (!qobject_cast<TFRepoKart *>(form.get()))

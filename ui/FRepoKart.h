@@ -44,7 +44,7 @@ public:
     // registered or is no card.
     static std::shared_ptr<TFormResult> Execute(const QString &aClassName, QWidget *aOwner, int aLoadEntityId,
                                                 bool aCloseAfterSave, bool aReturnFormResult,
-                                                const QVariantList &aPropNamesAndValues = {},
+                                                const TFormParameters &aParameters = {},
                                                 TFormShowKind aForceFormShowKind = fskNone);
 
     // The base selects the first page; every card extends them.

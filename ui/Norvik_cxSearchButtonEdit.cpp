@@ -200,6 +200,20 @@ void TNorvik_cxSearchButtonEdit::FillList(const TSearchButtonEditItems &aItems)
     FListModel->EndReset();
 }
 
+void TNorvik_cxSearchButtonEdit::SelectItemId(int aId)
+{
+    for (int i = 0; aId > 0 && i < FItems.size(); ++i) {
+        if (FItems.at(i).itemId == aId) {
+            if (i != FCurrent)
+                PickRow(i);
+            return;
+        }
+    }
+    ClearCurrent();
+    SetTextQuietly(QString());
+    FCheckedText = currentText();
+}
+
 void TNorvik_cxSearchButtonEdit::ClearCurrent()
 {
     FCurrent = -1;

@@ -38,6 +38,9 @@ public:
     QString CurrentItemText() const;
     // The texts of the listed records.
     QStringList ItemTexts() const;
+    // The listed record of aId becomes the current one; with no listed
+    // record of that id (or aId 0) there is none, and the text is emptied.
+    void SelectItemId(int aId);
 
     int ButtonCount() const { return int(FButtons.size()); }
     QAction *Button(int aIndex) const;

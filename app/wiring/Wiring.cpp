@@ -14,7 +14,9 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "ui/FRepoKart.h"
 #include "ui/Norvik_MsgDlg.h"
+#include "ui/SearchButtonEditProvider.h"
 
 #include <QVariant>
 
@@ -42,6 +44,12 @@ void TWiring::InstallWindowStack()
         return TNorvik_MsgDlg::ShowMsgDlg(aCaption, aMessage, aFocusControl, aDialogType,
                                           static_cast<TButtons>(aDefaultButton), aCaptions.isEmpty() ? nullptr : &aCaptions);
     });
+    // Search edits open cards by class name through the card base: modally,
+    // closing after a save, with the saved id in the result.
+    TSearchButtonForms::SetCardRunner(
+        [](const QString &aClassName, int aLoadEntityId, const TFormParameters &aParameters) {
+            return TFRepoKart::Execute(aClassName, nullptr, aLoadEntityId, true, true, aParameters, fskModal);
+        });
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -60,6 +68,7 @@ void TWiring::InstallWindowStack()
 void TWiring::RemoveWindowStack()
 {
     TDatabaseBackup::SetWindows({});
+    TSearchButtonForms::SetCardRunner({});
     TStartupServices::Reset();
     Tools::SetShowMsgDlg({});
     Tools::InstallInteraction(nullptr);

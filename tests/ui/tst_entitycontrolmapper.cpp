@@ -10,6 +10,8 @@
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGroupBox.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/SearchButtonEditProvider.h"
 
 #include <QBuffer>
 #include <QPixmap>
@@ -303,38 +305,53 @@ private slots:
         QVERIFY(!doktor.Veresiye());
     }
 
-    // A reference travels as the id its item carries; an entity control
-    // (entity combo, search edit) is asked by id.
+    // A reference travels as its id: a plain combo finds it in its items'
+    // data, a search edit among its listed records (none when not listed,
+    // so no earlier record stays shown).
     void referenceControls()
     {
-        struct TEntityPicker : QWidget, IEntityIdControl {
-            using QWidget::QWidget;
-            int MappedEntityId() const override { return Id; }
-            void SetMappedEntityId(int aId) override { Id = aId; }
-            int Id = -5;
+        struct TFoundUnits : ISearchButtonEditProviderInterface {
+            TSearchButtonEditItems SearchEntity(const QString &) override
+            {
+                return {{QStringLiteral("ACİL"), 40, 0, nullptr}, {QStringLiteral("YOĞUN BAKIM"), 41, 0, nullptr}};
+            }
+            std::optional<TSearchButtonEditItem> ExecuteEditForm(const QString &, int) override { return {}; }
+            std::optional<TSearchButtonEditItem> ExecuteBrowseForm() override { return {}; }
+            kalmora::orm::Entity *ItemObject(const TSearchButtonEditItem &) override { return nullptr; }
         };
         QWidget form;
         auto *brans = new TNorvik_cxComboBox(&form);
         brans->setObjectName(QStringLiteral("lcbBrans"));
         brans->addItem(QStringLiteral("KARDİYOLOJİ"), 11);
         brans->addItem(QStringLiteral("DAHİLİYE"), 12);
-        auto *unite = new TEntityPicker(&form);
+        auto *unite = new TNorvik_cxSearchButtonEdit(&form);
         unite->setObjectName(QStringLiteral("lcbUnite"));
+        unite->SetProvider(std::make_shared<TFoundUnits>());
+        emit unite->lineEdit()->textEdited(QStringLiteral("bak"));
+        QCOMPARE(unite->ItemTexts().size(), 2);
 
         const kalmora::orm::ClassMapping *cls = kalmora::orm::Model::Class<TDoktor>();
         const kalmora::orm::Member &bransMember = cls->GetMember(QStringLiteral("Brans"));
         const kalmora::orm::Member &uniteMember = cls->GetMember(QStringLiteral("Unite"));
         TDoktor doktor;
         bransMember.SetValue(doktor, 12);
-        uniteMember.SetValue(doktor, 40);
+        uniteMember.SetValue(doktor, 41);
         TEntityControlMapper::mapEntityToControl(doktor, &form);
         QCOMPARE(brans->currentIndex(), 1);
-        QCOMPARE(unite->Id, 40);
+        QCOMPARE(unite->CurrentItemId(), 41);
+        QCOMPARE(unite->currentText(), QStringLiteral("YOĞUN BAKIM"));
 
-        brans->setCurrentIndex(-1);
-        unite->Id = 0;
+        // A record the search edit has not listed: it shows none.
+        TDoktor other;
+        uniteMember.SetValue(other, 77);
+        TEntityControlMapper::mapEntityToControl(other, &form);
+        QCOMPARE(brans->currentIndex(), -1);
+        QCOMPARE(unite->CurrentItemId(), 0);
+        QCOMPARE(unite->currentText(), QString());
+
+        brans->setCurrentIndex(0);
         TEntityControlMapper::mapControlToEntity(&form, doktor);
-        QVERIFY(bransMember.Value(doktor).isNull());
+        QCOMPARE(bransMember.Value(doktor).toInt(), 11);
         QVERIFY(uniteMember.Value(doktor).isNull());
     }
 

@@ -2,10 +2,13 @@
 
 #include "data/Doktor.h"
 #include "data/DoktorService.h"
+#include "data/GrupBase.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "ui/EntityControlMapper.h"
+#include "ui/EntityProviders.h"
 #include "ui/FRepoKart.h"
 #include "ui/Norvik_Edits.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/WindowRegistry.h"
 
@@ -38,7 +41,12 @@ public:
         Soyadi = Add<TNorvik_cxTextEdit>(layout, QStringLiteral("edtSoyadi"), QStringLiteral("Soyadı"), true);
         Notlar = Add<TNorvik_cxMemo>(layout, QStringLiteral("reNotlar"), QStringLiteral("Notlar"), false);
         Veresiye = Add<TNorvik_cxCheckBox>(layout, QStringLiteral("chkVeresiye"), QStringLiteral("Veresiye"), false);
+        Brans = Add<TNorvik_cxEntityComboBox>(layout, QStringLiteral("lcbBrans"), QStringLiteral("Branş"), false);
+        Brans->SetProvider(std::make_shared<TDoktorBransProvider>(FBransService, QStringLiteral("Aciklama"), false, true),
+                           false, false);
     }
+    // The pick list's provider uses the service: both go before the service.
+    ~TFSampleDoktorKart() override { delete Brans; }
 
     void NewEntity() override
     {
@@ -66,6 +74,7 @@ public:
     TNorvik_cxTextEdit *Soyadi;
     TNorvik_cxMemo *Notlar;
     TNorvik_cxCheckBox *Veresiye;
+    TNorvik_cxEntityComboBox *Brans;
 
 protected:
     void SaveEntity() override
@@ -79,6 +88,8 @@ protected:
     }
 
 private:
+    TDoktorBransService FBransService;
+
     template <class T>
     T *Add(QFormLayout *aLayout, const QString &aName, const QString &aCaption, bool aRequired)
     {
@@ -284,6 +295,38 @@ private slots:
         QCOMPARE(DoktorAdi(result->GetValue(QStringLiteral("EntityId")).toInt()), QStringLiteral("İKİNCİ KAYIT"));
     }
 
+    // A reference shown in an entity pick list: loading selects the
+    // provider's entry of the id, saving writes the chosen entry's id (none: null).
+    void referenceInPickList()
+    {
+        QList<int> branslar;
+        for (const QString &aciklama : {QStringLiteral("KARDİYOLOJİ"), QStringLiteral("DAHİLİYE")}) {
+            TDoktorBransService service;
+            auto brans = std::make_unique<TDoktorBrans>();
+            brans->SetKod(aciklama.left(3));
+            brans->SetAciklama(aciklama);
+            TDoktorBrans *saved = brans.get();
+            service.SetEntity(std::move(brans));
+            service.Save();
+            branslar << saved->Id();
+        }
+        const int id = NewDoktor(QStringLiteral("DR-09"), QStringLiteral("ECE"), QStringLiteral("SU"));
+        QVERIFY(m_db.Exec("UPDATE DOKTOR SET BRANS_ID = ? WHERE CARI_ID = ?", {branslar.at(0), id}));
+
+        TFRepoKart::Execute<TFSampleDoktorKart>(nullptr, id, false, false, {}, fskNormal);
+        auto *card = openWindow<TFSampleDoktorKart>();
+        QVERIFY(card);
+        QCOMPARE(card->Brans->currentText(), QStringLiteral("KARDİYOLOJİ"));
+
+        card->Brans->setCurrentIndex(card->Brans->findText(QStringLiteral("DAHİLİYE")));
+        card->btnSaveClick();
+        QCOMPARE(m_db.Value("SELECT BRANS_ID FROM DOKTOR WHERE CARI_ID = ?", {id}).toInt(), branslar.at(1));
+
+        card->Brans->setCurrentIndex(-1);
+        card->btnSaveClick();
+        QVERIFY(m_db.Value("SELECT BRANS_ID FROM DOKTOR WHERE CARI_ID = ?", {id}).isNull());
+    }
+
     void modalLoadSaveAndClose()
     {
         const int id = NewDoktor(QStringLiteral("DR-03"), QStringLiteral("AYŞE"), QStringLiteral("KAYA"));
@@ -454,7 +497,7 @@ private slots:
             card->btnSaveClick();
         });
         std::shared_ptr<TFormResult> result = TFRepoKart::Execute(
-            QStringLiteral("TFSampleDoktorKart"), nullptr, 0, true, true, {QStringLiteral("Kod"), QStringLiteral("DR-06")},
+            QStringLiteral("TFSampleDoktorKart"), nullptr, 0, true, true, {{QStringLiteral("Kod"), QStringLiteral("DR-06")}},
             fskModal);
         QCOMPARE(result->Result(), FormResultCode::Ok);
         QCOMPARE(DoktorAdi(result->GetValue(QStringLiteral("EntityId")).toInt()), QStringLiteral("ZEYNEP SU"));
