@@ -11,6 +11,7 @@
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -347,6 +348,21 @@ private slots:
         QCOMPARE(area->subWindowList().size(), 2);
         QVERIFY(qobject_cast<TFSampleSayim *>(area->activeSubWindow()->widget()));
         QVERIFY(!qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));
+
+        // By class name (menus know windows by name only): the same rule.
+        TWindowRegistry::Instance().Register(
+            QStringLiteral("TFSampleListe"), [](QWidget *aOwner, const TFormParameters &aParameters) {
+                auto form = std::make_unique<TFSampleListe>(aOwner);
+                TFRepoForm::SetFormParameters(form.get(), aParameters);
+                return std::unique_ptr<QWidget>(std::move(form));
+            });
+        QVERIFY(!TFRepoHareket::Execute(QStringLiteral("TFSampleListe"), &main, 0, false, true, {}, fskNone, true));
+        QCOMPARE(area->subWindowList().size(), 2);
+        QVERIFY(qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));
+        QVERIFY(TFRepoHareket::Execute(QStringLiteral("TFSampleListe"), &main, 0, false, true, {}, fskNone, false));
+        QCOMPARE(area->subWindowList().size(), 3);
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFSampleListe"));
+
         area->closeAllSubWindows();
         QTRY_COMPARE(area->subWindowList().size(), 0);
     }
