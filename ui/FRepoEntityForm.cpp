@@ -41,25 +41,13 @@ QAction *TFRepoEntityForm::Button(const QString &aName) const
     return findChild<QAction *>(aName, Qt::FindDirectChildrenOnly);
 }
 
-QVariantList TFRepoEntityForm::LauncherParameters(const QVariantList &aCaller, int aFormStyle, int aLoadEntityId,
-                                                  bool aCloseAfterSave, bool aReturnFormResult)
+TFormParameters TFRepoEntityForm::LauncherParameters(int aFormStyle, int aLoadEntityId, bool aCloseAfterSave,
+                                                     bool aReturnFormResult)
 {
-    QVariantList parameters = aCaller;
-    parameters << QStringLiteral("FormStyle") << aFormStyle << QStringLiteral("LoadEntityId") << aLoadEntityId
-               << QStringLiteral("CloseAfterSave") << aCloseAfterSave << QStringLiteral("ReturnFormResult")
-               << aReturnFormResult;
-    return parameters;
-}
-
-TFormParameters TFRepoEntityForm::LauncherParameters(const TFormParameters &aCaller, int aFormStyle,
-                                                     int aLoadEntityId, bool aCloseAfterSave, bool aReturnFormResult)
-{
-    TFormParameters parameters = aCaller;
-    parameters << qMakePair(QStringLiteral("FormStyle"), QVariant(aFormStyle))
-               << qMakePair(QStringLiteral("LoadEntityId"), QVariant(aLoadEntityId))
-               << qMakePair(QStringLiteral("CloseAfterSave"), QVariant(aCloseAfterSave))
-               << qMakePair(QStringLiteral("ReturnFormResult"), QVariant(aReturnFormResult));
-    return parameters;
+    return {{QStringLiteral("FormStyle"), aFormStyle},
+            {QStringLiteral("LoadEntityId"), aLoadEntityId},
+            {QStringLiteral("CloseAfterSave"), aCloseAfterSave},
+            {QStringLiteral("ReturnFormResult"), aReturnFormResult}};
 }
 
 std::shared_ptr<TFormResult> TFRepoEntityForm::Launch(std::unique_ptr<TFRepoEntityForm> aForm,

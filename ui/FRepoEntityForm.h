@@ -86,13 +86,11 @@ protected:
     // descendants to place), named aName.
     QAction *AddButton(const QString &aName, const QString &aCaption, bool aOnBar = true);
 
-    // The launchers' common part: the four pairs of the launcher behind the
-    // caller's (so that they win), then the window's new or loaded record,
-    // showing it, and its result when asked for.
-    static QVariantList LauncherParameters(const QVariantList &aCaller, int aFormStyle, int aLoadEntityId,
-                                           bool aCloseAfterSave, bool aReturnFormResult);
-    static TFormParameters LauncherParameters(const TFormParameters &aCaller, int aFormStyle, int aLoadEntityId,
-                                              bool aCloseAfterSave, bool aReturnFormResult);
+    // The launchers' common part: the four pairs that a launcher writes
+    // behind the caller's (so that they win), then the window's new or loaded
+    // record, showing it, and its result when asked for.
+    static TFormParameters LauncherParameters(int aFormStyle, int aLoadEntityId, bool aCloseAfterSave,
+                                              bool aReturnFormResult);
     static std::shared_ptr<TFormResult> Launch(std::unique_ptr<TFRepoEntityForm> aForm, TFormShowKind aShowKind);
     // A window of a class registered in the window registry, its parameters
     // written; raises when the class is not registered or is no such window.

@@ -159,10 +159,10 @@ std::shared_ptr<TFormResult> TFRepoHareket::Execute(const QString &aClassName, Q
     if (aOnlyOneInstance &&
         BringToFront(aOwner, [&aClassName](QWidget *w) { return w->inherits(aClassName.toLatin1().constData()); }))
         return nullptr;
-    const TFormParameters parameters =
-        LauncherParameters(aParameters, FormStyleFor(aOwner, aForceFormShowKind), aLoadEntityId,
-                           aCloseAfterSave, aReturnFormResult);
-    std::unique_ptr<TFRepoEntityForm> form = CreateRegistered(aClassName, aOwner, parameters);
+    std::unique_ptr<TFRepoEntityForm> form =
+        CreateRegistered(aClassName, aOwner,
+                         aParameters + LauncherParameters(FormStyleFor(aOwner, aForceFormShowKind), aLoadEntityId,
+                                                          aCloseAfterSave, aReturnFormResult));
     if (!qobject_cast<TFRepoHareket *>(form.get()))
         throw Exception(QStringLiteral("%1 bir belge penceresi değil.").arg(aClassName));
     return Launch(std::move(form), aForceFormShowKind);

@@ -39,10 +39,10 @@ public:
     {
         if (aOnlyOneInstance && BringToFront(aOwner, [](QWidget *w) { return qobject_cast<TForm *>(w) != nullptr; }))
             return nullptr;
-        const QVariantList parameters =
-            LauncherParameters(aPropNamesAndValues, FormStyleFor(aOwner, aForceFormShowKind), aLoadEntityId,
-                               aCloseAfterSave, aReturnFormResult);
-        return Launch(CreateAndSetupForm<TForm>(aOwner, parameters), aForceFormShowKind);
+        auto form = CreateAndSetupForm<TForm>(aOwner, aPropNamesAndValues);
+        SetFormParameters(form.get(), LauncherParameters(FormStyleFor(aOwner, aForceFormShowKind), aLoadEntityId,
+                                                         aCloseAfterSave, aReturnFormResult));
+        return Launch(std::move(form), aForceFormShowKind);
     }
     // The same for a window class registered in the window registry.
     static std::shared_ptr<TFormResult> Execute(const QString &aClassName, QWidget *aOwner, int aLoadEntityId,

@@ -79,9 +79,9 @@ std::shared_ptr<TFormResult> TFRepoKart::Execute(const QString &aClassName, QWid
                                                  const TFormParameters &aParameters,
                                                  TFormShowKind aForceFormShowKind)
 {
-    const TFormParameters parameters = LauncherParameters(aParameters, MdiAreaOf(aOwner) ? 1 : 0,
-                                                       aLoadEntityId, aCloseAfterSave, aReturnFormResult);
-    std::unique_ptr<TFRepoEntityForm> form = CreateRegistered(aClassName, aOwner, parameters);
+    std::unique_ptr<TFRepoEntityForm> form = CreateRegistered(
+        aClassName, aOwner,
+        aParameters + LauncherParameters(MdiAreaOf(aOwner) ? 1 : 0, aLoadEntityId, aCloseAfterSave, aReturnFormResult));
     if (!qobject_cast<TFRepoKart *>(form.get()))
         throw Exception(QStringLiteral("%1 bir kart penceresi değil.").arg(aClassName));
     return Launch(std::move(form), aForceFormShowKind);

@@ -35,9 +35,10 @@ public:
                                                 bool aReturnFormResult, const QVariantList &aPropNamesAndValues = {},
                                                 TFormShowKind aForceFormShowKind = fskNone)
     {
-        const QVariantList parameters = LauncherParameters(aPropNamesAndValues, MdiAreaOf(aOwner) ? 1 : 0,
-                                                           aLoadEntityId, aCloseAfterSave, aReturnFormResult);
-        return Launch(CreateAndSetupForm<TCard>(aOwner, parameters), aForceFormShowKind);
+        auto card = CreateAndSetupForm<TCard>(aOwner, aPropNamesAndValues);
+        SetFormParameters(card.get(), LauncherParameters(MdiAreaOf(aOwner) ? 1 : 0, aLoadEntityId, aCloseAfterSave,
+                                                         aReturnFormResult));
+        return Launch(std::move(card), aForceFormShowKind);
     }
     // The same for a card class registered in the window registry (record
     // actions and menus open cards by name). Raises for a class that is not
