@@ -26,6 +26,13 @@ bool IsEditing(const TGridModel *aModel)
     return aModel && (aModel->State() == TDataSetState::dsEdit || aModel->State() == TDataSetState::dsInsert);
 }
 
+// A line without a product is no line: it is dropped, the rest saved.
+void DropLine(TGridModel *aLines)
+{
+    if (aLines && aLines->rowCount() > 0 && IsEditing(aLines))
+        aLines->Cancel();
+}
+
 // A page control of one page whose tab is not shown.
 QTabWidget *SinglePage(QWidget *aParent, const QString &aName, const QString &aPageName, QWidget *&aPage)
 {
@@ -173,14 +180,17 @@ bool TFRepoHareket::PrepareSave()
     TGridModel *lines = FMasterGrid->DataSource();
     try {
         TFRepoEntityForm::PrepareSave();
-        // With the focus in the line grid the base step has posted its line
-        // already; a line it refused is not posted (and refused) twice.
-        if (IsEditing(lines) && ActiveGrid() != FMasterGrid)
-            lines->Post();
     } catch (const EStokHareketStokCannotBeEmpty &) {
-        // A line without a product is no line: it is dropped, the rest saved.
-        if (lines && lines->rowCount() > 0 && IsEditing(lines))
-            lines->Cancel();
+        DropLine(ActiveGrid() ? ActiveGrid()->DataSource() : nullptr);
+    }
+    // With the focus in the line grid the base step has posted its line
+    // already; a line it refused is not posted (and refused) twice.
+    if (IsEditing(lines) && ActiveGrid() != FMasterGrid) {
+        try {
+            lines->Post();
+        } catch (const EStokHareketStokCannotBeEmpty &) {
+            DropLine(lines);
+        }
     }
     // A line that its required check refused stays being edited: no save.
     return !IsEditing(lines);

@@ -244,9 +244,18 @@ private slots:
         QCOMPARE(document->windowTitle(), QStringLiteral("Stok Sayımı"));
     }
 
-    // A line without a product is dropped at Save; the others are saved.
+    // A line without a product is dropped at Save, the focus in the line
+    // grid or in the header; the others are saved.
+    void emptyLineDropped_data()
+    {
+        QTest::addColumn<bool>("focusInHeader");
+        QTest::newRow("focus in the grid") << false;
+        QTest::newRow("focus in the header") << true;
+    }
+
     void emptyLineDropped()
     {
+        QFETCH(bool, focusInHeader);
         TFSampleSayim *document = OpenNew();
         QVERIFY(document);
         TNorvik_cxGrid *grid = document->MasterGrid();
@@ -258,6 +267,11 @@ private slots:
         QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
         QTest::keyClick(grid->ActiveEditor(), Qt::Key_Right, Qt::ControlModifier);
         typeInEditor(grid, QStringLiteral("3"));
+        if (focusInHeader) {
+            document->Aciklama->setFocus();
+            QTRY_VERIFY(!grid->ActiveEditor());
+            QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
+        }
 
         document->Button(QStringLiteral("btnSave"))->trigger();
         QCOMPARE(document->Lines->rowCount(), 1);
