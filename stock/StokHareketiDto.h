@@ -56,6 +56,37 @@ struct TStokHareketiDto {
     double KurumFiyat = 0;
     double StokBakiye = 0;
 
+    // Prescription usage and the written product.
+    double KullanimMiktar = 0;
+    double KullanimDozu = 0;
+    double PeriyotSayisi = 0;
+    TPeriyot Periyot = pryHepsi;
+    bool IsSelected = false;
+    QString MajKullanimDozu;
+    int RecYazilanStokID = 0;
+    double RecYazilanMiktar = 0;
+    double FiyatFarki = 0;
+    bool RaporluIlac = false;
+    QString RaporKodu;
+    QString Aciklama;
+    double EczIskontoOrani = 0;
+    double IlacKatPayiOrani = 0;
+    double EczIskontoTutari = 0;
+    double IlacKatPayiTutari = 0;
+    TRecKendisiMuadil KendisiMuadil = rkmHepsi;
+    QString KendisiMuadilStr;
+    // Free serial text, and the one pack of a single-serial line.
+    QString StokSeriNo;
+    QString SeriBarkod;
+    QString SeriNo;
+    QString PartiNo;
+    QDateTime MiadTarihi;
+    QDateTime IlacBitimTarihi;
+    double Maliyet = 0;
+    double KarTutar = 0;
+    int StokRafId = 0;
+    QString StokRaf;
+
     // Discount N (1 to 15) as a rate and amount pair.
     double &Iskonto(int n);
     double &IskontoTutar(int n);

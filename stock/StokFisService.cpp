@@ -1,0 +1,855 @@
+#include "stock/StokFisService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsNumbers.h"
+#include "data/AppManager.h"
+#include "data/CKBHareket.h"
+#include "data/CariBase.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Fatura.h"
+#include "data/KayitNumarasiIslemleri.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Recete.h"
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
+#include "data/StokFis.h"
+#include "data/StokHareket.h"
+#include "platform/orm/Connection.h"
+#include "stock/SeriMiadHareketService.h"
+#include "stock/SeriMiadService.h"
+#include "stock/StokFisHesaplama.h"
+#include "stock/StokHareketService.h"
+#include "stock/StokService.h"
+
+#include <QMetaEnum>
+#include <algorithm>
+
+using kalmora::orm::Prop;
+
+template class TStokFisService<TStokFis, TStokFisRepository>;
+template class TStokFisService<TFatura, TFaturaRepository>;
+
+namespace {
+
+const QString kHata = QStringLiteral("Hata");
+
+QString KayitSebebi(const std::exception &e)
+{
+    if (const auto *ex = dynamic_cast<const Exception *>(&e))
+        return ex->Message();
+    if (const auto *orm = dynamic_cast<const kalmora::orm::Error *>(&e))
+        return orm->Message();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+TStokFisServiceCore::TStokFisServiceCore(TServiceCore &aService, const kalmora::orm::ClassMapping *aClass)
+    : FService(aService), FClass(aClass)
+{
+    kalmora::orm::ObjectManager &m = Manager();
+    FStokService = std::make_unique<TStokService>(m);
+    FStokHareketService = std::make_unique<TStokHareketService>(m);
+    FSeriMiadService = std::make_unique<TSeriMiadService>(m);
+    FSeriMiadHareketService = std::make_unique<TSeriMiadHareketService>(m);
+    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(m);
+}
+
+TStokFisServiceCore::~TStokFisServiceCore() = default;
+
+kalmora::orm::Connection &TStokFisServiceCore::Connection() const
+{
+    return Manager().GetConnection();
+}
+
+// --- parameters ---------------------------------------------------------------
+
+void TStokFisServiceCore::SetProgramParametreleri(std::shared_ptr<const TProgramParametreleri> aParametreler)
+{
+    FProgramParametreleri = aParametreler;
+    FStokService->SetProgramParametreleri(std::move(aParametreler));
+}
+
+void TStokFisServiceCore::SetEczaneParametreleri(std::shared_ptr<const TEczaneParametreleri> aParametreler)
+{
+    FEczaneParametreleri = aParametreler;
+    FStokService->SetEczaneParametreleri(std::move(aParametreler));
+}
+
+const TProgramParametreleri &TStokFisServiceCore::ProgramParametreleri() const
+{
+    if (FProgramParametreleri)
+        return *FProgramParametreleri;
+    if (const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri())
+        return *p;
+    static const TProgramParametreleri varsayilan;
+    return varsayilan;
+}
+
+const TEczaneParametreleri &TStokFisServiceCore::EczaneParametreleri() const
+{
+    if (FEczaneParametreleri)
+        return *FEczaneParametreleri;
+    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
+        return *p;
+    static const TEczaneParametreleri varsayilan;
+    return varsayilan;
+}
+
+TStokFis &TStokFisServiceCore::GecerliFis() const
+{
+    TStokFis *fis = Fis();
+    if (!fis)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    return *fis;
+}
+
+bool TStokFisServiceCore::IsAttached(const TStokFis *aEntity) const
+{
+    return aEntity && Manager().IsAttached(aEntity);
+}
+
+// --- look-ups -----------------------------------------------------------------------
+
+TStokHareket *TStokFisServiceCore::FindStokHareketByStok(int aStokId)
+{
+    if (TStokFis *fis = Fis())
+        for (TStokHareket *h : fis->StokHareketleri().Items())
+            if (h->Stok() && h->Stok()->Id() == aStokId)
+                return h;
+    return nullptr;
+}
+
+TStokHareket *TStokFisServiceCore::FindStokHareketByStokAndHareketTipi(int aStokId, TStokHareketTipi aHareketTipi)
+{
+    if (TStokFis *fis = Fis())
+        for (TStokHareket *h : fis->StokHareketleri().Items())
+            if (h->Stok() && h->Stok()->Id() == aStokId && h->HareketTipi() == aHareketTipi)
+                return h;
+    return nullptr;
+}
+
+TStokHareket *TStokFisServiceCore::FindStokHareketById(int aId)
+{
+    return FStokHareketService->GetFromCacheById(aId);
+}
+
+TStokHareket *TStokFisServiceCore::FindStokHareketByTransientId(const QString &aTransientId)
+{
+    if (TStokFis *fis = Fis())
+        for (TStokHareket *h : fis->StokHareketleri().Items())
+            if (h->TransientId() == aTransientId)
+                return h;
+    return nullptr;
+}
+
+TSeriMiadHareket *TStokFisServiceCore::FindSeriMiadHareketByTransientId(const QString &aTransientId)
+{
+    if (TStokFis *fis = Fis())
+        for (TStokHareket *h : fis->StokHareketleri().Items())
+            for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+                if (s->TransientId() == aTransientId)
+                    return s;
+    return nullptr;
+}
+
+TSeriMiadHareket *TStokFisServiceCore::FindSeriMiadHareketBySeriNo(int aStokID, const QString &aSeriNo)
+{
+    if (TStokFis *fis = Fis())
+        for (TStokHareket *h : fis->StokHareketleri().Items()) {
+            if (!h->Stok() || h->Stok()->Id() != aStokID)
+                continue;
+            for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+                if (s->SeriMiad() && s->SeriMiad()->SeriNo() == aSeriNo)
+                    return s;
+        }
+    return nullptr;
+}
+
+TSeriMiadHareket *TStokFisServiceCore::FindSeriMiadHareketById(int aSeriMiadHareketId)
+{
+    if (TSeriMiadHareket *s = FSeriMiadHareketService->GetFromCacheById(aSeriMiadHareketId))
+        return s;
+    if (TStokFis *fis = Fis())
+        for (TStokHareket *h : fis->StokHareketleri().Items())
+            for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+                if (s->Id() == aSeriMiadHareketId)
+                    return s;
+    return nullptr;
+}
+
+TSeriMiad *TStokFisServiceCore::GetSeriById(int aSeriId)
+{
+    return FSeriMiadService->GetById(aSeriId);
+}
+
+TStok *TStokFisServiceCore::FindStokById(int aId)
+{
+    return FStokService->GetById(aId);
+}
+
+TStok *TStokFisServiceCore::FindStokByIdRefreshed(int aId)
+{
+    return FStokService->GetByIdRefreshed(aId);
+}
+
+TStok *TStokFisServiceCore::FindStokByBarkod(const QString &aBarkod)
+{
+    return FStokService->GetByBarkodWithFirst(aBarkod);
+}
+
+TStok *TStokFisServiceCore::SearchStokByUrunAdi(const QString &aUrunAdi)
+{
+    return FStokService->SearchByUrunAdi(aUrunAdi, estStartsWith);
+}
+
+double TStokFisServiceCore::GetFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
+{
+    const TStokFiyat *f = FindStokFiyat(aStok, aFiyatTipi, aIslemTarihi);
+    return f ? f->Fiyat() : 0;
+}
+
+TStokFiyat *TStokFisServiceCore::FindStokFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
+{
+    return FStokService->FiyatGetir(aStok, aFiyatTipi, aIslemTarihi);
+}
+
+double TStokFisServiceCore::GetStokBakiye(TStok *aStok)
+{
+    return aStok ? FStokService->GetBakiye(aStok) : 0;
+}
+
+double TStokFisServiceCore::GetStokBorcIlacBakiye(TStok *aStok)
+{
+    return aStok ? FStokService->GetBorcIlacBakiye(aStok) : 0;
+}
+
+TStokUrunGrubu *TStokFisServiceCore::GetUrunGrubuById(int aId)
+{
+    return FStokService->GetUrunGrubuById(aId);
+}
+
+QString TStokFisServiceCore::GetKayitNumarasi()
+{
+    return Generate(*FKayitNumarasiService, FKayitNumarasiAnahtari);
+}
+
+bool TStokFisServiceCore::KullaniciHareketiVarMi(int aKullaniciId)
+{
+    kalmora::orm::CriteriaBase c = Manager().CreateCriteria(FClass);
+    c.Where(Prop(QStringLiteral("CreatorUserId")) == aKullaniciId
+            || Prop(QStringLiteral("LastModifierUserId")) == aKullaniciId);
+    return c.Count() > 0;
+}
+
+// --- life cycle ---------------------------------------------------------------------
+
+void TStokFisServiceCore::DeleteStokFisIfEmpty(TStokFis *aEntity)
+{
+    if (!HareketiOlmayanFisiSil || !IsAttached(aEntity) || aEntity->StokHareketleri().Count() > 0)
+        return;
+    FreeUnAttachedObjects();
+    DeleteFisVirtual(aEntity);
+}
+
+void TStokFisServiceCore::NewFis(TStokFis &aFis, TStokFisTipi aFisTipi, bool aGetKayitNumarasi)
+{
+    FKayitNumarasiAnahtari = FClass->ClassName() + QLatin1Char('.')
+                             + QString::fromLatin1(QMetaEnum::fromType<TStokFisTipi>().valueToKey(int(aFisTipi)));
+    aFis.SetFisTipi(aFisTipi);
+    const bool satis = aFisTipi == sftPerakendeSatis || aFisTipi == sftReceteliSatis;
+    aFis.SetOkcState(satis ? okcDurduruldu : okcYazdirmaGerekmiyor);
+    const TProgramParametreleri &p = ProgramParametreleri();
+    if ((p.UseOKCPerakende && aFisTipi == sftPerakendeSatis) || (p.UseOKCRecete && aFisTipi == sftReceteliSatis))
+        aFis.SetOkcState(okcBeklemede);
+    FOnerilenNo.clear();
+    if (aGetKayitNumarasi) {
+        FOnerilenNo = GetKayitNumarasi();
+        aFis.SetNo(FOnerilenNo);
+    }
+    if (TurboBoostModeOnLoad)
+        LoadStokHareketCache(0);
+    FDeletedSeriMiadIdList.clear();
+    FSilinecekSeriHareketIdList.clear();
+}
+
+void TStokFisServiceCore::AfterLoad(int aEntityId)
+{
+    if (TurboBoostModeOnLoad)
+        LoadStokHareketCache(aEntityId);
+    FDeletedSeriMiadIdList.clear();
+    FSilinecekSeriHareketIdList.clear();
+    FOnerilenNo.clear();
+}
+
+void TStokFisServiceCore::RefreshFis(TStokFis *aEntity)
+{
+    if (!IsAttached(aEntity))
+        return;
+    Manager().Refresh(aEntity);
+    const QList<TStokHareket *> satirlar = aEntity->StokHareketleri().Items();
+    for (TStokHareket *h : satirlar) {
+        if (ProcOfLoadRecords)
+            ProcOfLoadRecords(h->Stok(), satirlar.size());
+        if (Manager().IsAttached(h))
+            Manager().Refresh(h);
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (Manager().IsAttached(s))
+                Manager().Refresh(s);
+    }
+}
+
+void TStokFisServiceCore::RefreshOnlyEntity(TStokFis *aEntity)
+{
+    if (aEntity && aEntity->Id() > 0 && IsAttached(aEntity))
+        Manager().Refresh(aEntity);
+}
+
+void TStokFisServiceCore::RefreshStokFisHareket(TStokFis *aStokFis)
+{
+    TStokFis *fis = aStokFis ? aStokFis : Fis();
+    if (!fis || fis->Id() <= 0)
+        return;
+    kalmora::orm::ObjectManager &m = Manager();
+    for (TStokHareket *h : fis->StokHareketleri().Items()) {
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
+            if (s->Id() > 0 && m.IsAttached(s))
+                m.Refresh(s);
+            TSeriMiad *seri = s->SeriMiad();
+            if (seri && seri->Id() > 0 && m.IsAttached(seri))
+                m.Refresh(seri);
+        }
+        if (h->Id() > 0 && m.IsAttached(h))
+            m.Refresh(h);
+    }
+    RefreshFisVirtual(fis);
+    for (TCKBHareket *k : fis->CKBHareketleri().Items())
+        if (k->Id() > 0 && m.IsAttached(k))
+            m.Refresh(k);
+}
+
+void TStokFisServiceCore::RefreshStokHareketById(int aStokHareketId)
+{
+    TStokHareket *h = FindStokHareketById(aStokHareketId);
+    if (!h)
+        return;
+    Manager().Refresh(h);
+    for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+        RefreshSeriMiadHareketById(s->Id());
+}
+
+void TStokFisServiceCore::RefreshSeriMiadHareketById(int aSeriMiadHareketId)
+{
+    TSeriMiadHareket *s = FSeriMiadHareketService->GetFromCacheById(aSeriMiadHareketId);
+    if (!s)
+        return;
+    Manager().Refresh(s);
+    if (TSeriMiad *seri = s->SeriMiad(); seri && Manager().IsAttached(seri))
+        Manager().Refresh(seri);
+}
+
+void TStokFisServiceCore::FreeUnAttachedObjects()
+{
+    TStokFis *fis = Fis();
+    if (SkipFreeUnAttachedObjects || !fis)
+        return;
+    kalmora::orm::ObjectManager &m = Manager();
+    const QList<TStokHareket *> satirlar = fis->StokHareketleri().Items();
+    for (auto it = satirlar.crbegin(); it != satirlar.crend(); ++it) {
+        TStokHareket *h = *it;
+        const QList<TSeriMiadHareket *> seriler = h->SeriMiadHareketleri().Items();
+        for (auto s = seriler.crbegin(); s != seriler.crend(); ++s)
+            if (!m.IsAttached(*s))
+                h->SeriMiadHareketleri().Remove(*s); // an unsaved child is freed at once
+        if (!m.IsAttached(h))
+            fis->StokHareketleri().Remove(h);
+    }
+    FreeYeniSeriler();
+}
+
+void TStokFisServiceCore::FreeYeniSeriler()
+{
+    // A row the manager took belongs to it; the others are still ours.
+    for (auto &seri : FYeniSeriler)
+        if (seri && Manager().IsAttached(seri.get()))
+            (void)seri.release();
+    FYeniSeriler.clear();
+}
+
+TSeriMiad *TStokFisServiceCore::YeniSeri(std::unique_ptr<TSeriMiad> aSeri)
+{
+    FYeniSeriler.push_back(std::move(aSeri));
+    return FYeniSeriler.back().get();
+}
+
+// --- computation --------------------------------------------------------------------
+
+void TStokFisServiceCore::FisiHesapla(bool)
+{
+    TStokFis &fis = GecerliFis();
+    if (TutarMudahaleEdilsin)
+        fis.SetTutarMudahaleEdilsin(true);
+    TStokFisHesaplama::TStokTipiOf stokTipiOf;
+    if (TurboBoostModeOnLoad)
+        stokTipiOf = [this](const TStokHareket &h) {
+            if (const TStokHareketCacheRow *row = GetStokHareketByIdFromCache(h.Id()))
+                return row->StokTipi;
+            return h.Stok() ? h.Stok()->StokTipi() : stHepsi;
+        };
+    TStokFisHesaplama::FisiHesapla(fis, stokTipiOf);
+}
+
+double TStokFisServiceCore::KurumFiyatHesapla(double aFiyat, double aIskontoOrani)
+{
+    return TStokFisHesaplama::KurumFiyatHesapla(aFiyat, aIskontoOrani);
+}
+
+// --- save ---------------------------------------------------------------------------
+
+void TStokFisServiceCore::NumarayiAl(TStokFis &aFis)
+{
+    // Only the number the series proposed is drawn again: a number the user
+    // typed is his, and its uniqueness is the validation's concern.
+    if (FKayitNumarasiAnahtari.isEmpty() || FOnerilenNo.isEmpty() || aFis.No() != FOnerilenNo)
+        return;
+    // Inside the transaction the series row stays locked until the commit,
+    // so the number drawn here is the one stored and no other workstation
+    // draws it meanwhile.
+    const QString siradaki = GetKayitNumarasi();
+    if (siradaki == aFis.No())
+        return;
+    Tools::Interaction().Message(
+        TMessageKind::Info, QStringLiteral("Bilgi"),
+        QStringLiteral("%1 Numaralı Fiş Başka Bir Kullanıcı Tarafından Kaydedildi!\r\nFişiniz %2 Numarası İle Kaydedilecek.")
+            .arg(aFis.No(), siradaki),
+        0);
+    aFis.SetNo(siradaki);
+    FOnerilenNo = siradaki;
+}
+
+void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, TStokHareket &aHareket)
+{
+    kalmora::orm::ObjectManager &m = Manager();
+    bool degisti = !m.IsAttached(&aHareket);
+    if (!degisti) {
+        const QStringList alanlar = m.ChangedColumns(&aHareket);
+        degisti = alanlar.contains(QStringLiteral("TUTAR"), Qt::CaseInsensitive)
+                  || alanlar.contains(QStringLiteral("MIKTAR"), Qt::CaseInsensitive)
+                  || alanlar.contains(QStringLiteral("MAL_FAZLASI"), Qt::CaseInsensitive);
+    }
+    TStok *stok = aHareket.Stok();
+    if (!degisti || !stok)
+        return;
+    const double adet = aHareket.Miktar() + aHareket.MalFazlasi();
+    const double alis = stok->StokTipi() == stIlacDisi
+                            ? Tools::Divide(Tools::SubtractPercent(aHareket.Tutar(), aHareket.KdvOrani()), adet)
+                            : Tools::Divide(aHareket.Tutar(), adet);
+    // A line without an amount per unit has no price to record (the price
+    // service refuses 0), and must not stop the save.
+    if (alis > 0)
+        FStokService->AddUpdateFiyat(stok, sfytAlis, aFis.Tarih(), alis);
+    if (stok->IEGM())
+        return;
+    const double satis = TStokFisHesaplama::SatisFiyatiHesapla(aHareket);
+    if (satis <= 0)
+        return;
+    if (FuncOfFarkliFiyatOnay) {
+        const TStokFiyat *gecerli = FStokService->FiyatGetir(stok, sfytSatis, aFis.Tarih());
+        if (gecerli && gecerli->Fiyat() != satis) {
+            const int cevap = FuncOfFarkliFiyatOnay(stok, gecerli->Fiyat(), satis);
+            if (cevap != mrYes && cevap != mrYesToAll)
+                return;
+        }
+    }
+    FStokService->AddUpdateFiyat(stok, sfytSatis, aFis.Tarih(), satis);
+}
+
+void TStokFisServiceCore::SatirlariHazirla(TStokFis &aFis)
+{
+    const TStokFisTipi tip = aFis.FisTipi();
+    const TProgramParametreleri &p = ProgramParametreleri();
+    // A prescription decides once, from its state when the pass begins, so
+    // that all its lines end with the same flag.
+    bool receteKarari = false;
+    bool receteGecici = false;
+    int receteDurumu = -1; // -1: the state stays
+    if (auto *recete = dynamic_cast<TRecete *>(&aFis);
+        recete && tip == sftReceteliSatis && p.UseOKCRecete && aFis.OkcState() < okcYazdirildi) {
+        if (recete->CetasRecetesi()) {
+            receteKarari = true;
+            receteDurumu = okcYazdirmaGerekmiyor;
+        } else if (recete->SgkRecetesi()) {
+            if (aFis.OkcState() != okcYazdirmaGerekmiyor) {
+                receteKarari = true;
+                receteGecici = recete->FiyatFarkiToplam() + recete->IlacKatPayiToplam() > 0;
+                if (!receteGecici)
+                    receteDurumu = okcYazdirmaGerekmiyor;
+            }
+        } else {
+            receteKarari = true;
+            receteGecici = recete->EczOdenecekTutar() > 0;
+            receteDurumu = receteGecici ? okcBeklemede : okcYazdirmaGerekmiyor;
+        }
+    }
+    const QList<TStokHareket *> satirlar = aFis.StokHareketleri().Items();
+    for (TStokHareket *h : satirlar) {
+        if (tip == sftPerakendeSatis && p.UseOKCPerakende
+            && (aFis.OkcState() == okcBeklemede || aFis.OkcState() == okcYazdirmaHatasi))
+            h->SetGecici(true);
+        if (receteKarari) {
+            h->SetGecici(receteGecici);
+            if (receteDurumu >= 0)
+                aFis.SetOkcState(TOkcState(receteDurumu));
+        }
+        if (tip != sftTakas && tip != sftBorcIlac && h->IslemTarihi() != aFis.Tarih())
+            h->SetIslemTarihi(aFis.Tarih());
+        if (tip == sftAlisFaturasi)
+            YeniFiyatlariKaydet(aFis, *h);
+    }
+}
+
+void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
+{
+    if (!aEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    const bool isNew = aEntity->Id() == 0;
+    const int id = aEntity->Id();
+    if (TurboBoostModeOnLoad)
+        LoadStokHareketCache(id);
+    if (aEntity->FisTipi() != sftHizliStokGirisi)
+        FisiHesapla(false);
+
+    const bool acti = !FService.InTransaction();
+    bool failed = false;
+    bool conflict = false;
+    QString hataMesaji;
+    try {
+        FService.StartTransaction();
+        if (isNew)
+            NumarayiAl(*aEntity);
+        SerileriKilitle(*aEntity);
+        BekleyenSeriHareketleriniSil();
+        if (aEntity->FisTipi() != sftHizliStokGirisi)
+            SatirlariHazirla(*aEntity);
+
+        try {
+            SaveBase(aEntity);
+        } catch (const EEntityAlreadyExist &) {
+            if (!isNew)
+                throw;
+            if (IncrementFisNoIfExist) {
+                aEntity->SetNo(GetKayitNumarasi());
+                SaveBase(aEntity);
+            } else {
+                failed = true;
+                Tools::MessageDialog(kHata, QStringLiteral("Fiş Numarası Mevcut!"));
+            }
+        } catch (const EAbort &) {
+            failed = true;
+            conflict = FService.ConcurrencyExceptionRaised();
+            if (!conflict)
+                throw;
+        } catch (const Exception &e) {
+            failed = true;
+            if (!FService.ConcurrencyExceptionRaised())
+                Tools::MessageDialog(kHata, e.Message());
+            else
+                conflict = true;
+        }
+
+        if (!failed) {
+            try {
+                DeleteUpdateSeriMiad();
+                if (isNew)
+                    IncSeed(*FKayitNumarasiService, FKayitNumarasiAnahtari);
+            } catch (const EEntityChangedByOthers &e) {
+                failed = true;
+                conflict = true;
+                hataMesaji = e.Message();
+            } catch (const kalmora::orm::VersionedConcurrencyError &) {
+                failed = true;
+                conflict = true;
+            }
+        }
+
+        if (failed) {
+            if (acti)
+                FService.Rollback();
+            if (isNew)
+                YeniTamponAfterFailedSave(aEntity);
+            else
+                LoadFis(id);
+        } else {
+            if (acti)
+                FService.Commit();
+            FreeYeniSeriler();
+            FSilinecekSeriHareketIdList.clear();
+            FOnerilenNo.clear();
+        }
+        if (conflict) {
+            Tools::MessageDialog(kHata, ExceptionMessages::ChangedByOthersSave);
+            throw Exception(QStringLiteral("Belge Sizden Önce Başkası Tarafından Değiştirilmiş"));
+        }
+    } catch (const std::exception &e) {
+        if (acti && FService.InTransaction()) {
+            FService.Rollback();
+            // What the failed transaction wrote is gone: the buffer shows the
+            // stored state again (a new document starts over empty).
+            try {
+                if (isNew) {
+                    if (IsAttached(aEntity))
+                        YeniTamponAfterFailedSave(aEntity);
+                } else {
+                    LoadFis(id);
+                }
+            } catch (...) {
+            }
+        }
+        throw Exception(QStringLiteral("Stok Fişi Saklanırken Sorun Oluştu![") + KayitSebebi(e) + QLatin1Char(']'));
+    }
+}
+
+// --- delete ---------------------------------------------------------------------------
+
+void TStokFisServiceCore::DeleteFis(TStokFis *aEntity)
+{
+    if (!aEntity)
+        return;
+    if (RefreshEntitiesBeforeDelete)
+        FService.RefreshAllEntitiesInObjectManager();
+    const int id = aEntity->Id();
+    TStokFis *fis = id > 0 ? GetFisById(id) : aEntity;
+    if (!fis)
+        return;
+    FDeletedSeriMiadIdList.clear();
+    const QList<TSeriMiadHareket *> hareketler = fis->GetSeriMiadHareketleri();
+    if (fis->FisTipi() != sftAlisFaturasi)
+        for (TSeriMiadHareket *s : hareketler)
+            SonrakiHareketKontrolu(s, QStringLiteral("] Seri/Miad bilgilerinin başka hareketi mevcuttur, değişiklik yapılamaz!"));
+    const bool iptal = CanDeleteSeriMiad(hareketler);
+    if (iptal || fis->FisTipi() == sftAlisFaturasi)
+        for (TSeriMiadHareket *s : hareketler)
+            if (TSeriMiad *seri = s->SeriMiad(); seri && seri->Id() > 0 && !FDeletedSeriMiadIdList.contains(seri->Id()))
+                FDeletedSeriMiadIdList.append(seri->Id());
+    if (!iptal && fis->FisTipi() != sftAlisFaturasi)
+        throw Exception(QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
+
+    const bool acti = !FService.InTransaction();
+    bool failed = false;
+    QString hata;
+    try {
+        FService.StartTransaction();
+        try {
+            DeleteBase(fis);
+            DeleteUpdateSeriMiad();
+        } catch (const Exception &e) {
+            failed = true;
+            hata = e.Message();
+        } catch (const kalmora::orm::Error &e) {
+            failed = true;
+            hata = e.Message();
+        }
+        if (acti) {
+            if (failed)
+                FService.Rollback();
+            else
+                FService.Commit();
+        }
+    } catch (const std::exception &e) {
+        if (acti && FService.InTransaction())
+            FService.Rollback();
+        throw Exception(QStringLiteral("Stok Fişi Silinirken Sorun Oluştu![") + KayitSebebi(e) + QLatin1Char(']'));
+    }
+    if (failed) {
+        if (id > 0)
+            LoadFis(id);
+        if (hata.isEmpty())
+            throw EAbort();
+        throw Exception(hata);
+    }
+}
+
+// --- movement cache and line views ----------------------------------------------------
+
+std::vector<TStokHareketCacheRow> TStokFisServiceCore::GetStokHareketleriByTipWithSql(int aStokFisId,
+                                                                                       TStokHareketTipi aStokHareketTipi)
+{
+    std::vector<TStokHareketCacheRow> rows;
+    if (aStokFisId <= 0)
+        return rows;
+    QString sql = QStringLiteral("SELECT sh.ID, s.ID, s.STOK_TIPI, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI "
+                                 "FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
+                                 "WHERE sh.STOK_FIS_ID = $1");
+    QVariantList params{aStokFisId};
+    if (aStokHareketTipi == shrtGiris || aStokHareketTipi == shrtCikis) {
+        sql += QStringLiteral(" AND sh.HAREKET_TIPI = $2");
+        params.append(int(aStokHareketTipi));
+    }
+    sql += QStringLiteral(" ORDER BY sh.ID");
+    QSqlQuery q = Connection().Select(sql, params);
+    while (q.next()) {
+        TStokHareketCacheRow row;
+        row.StokHareketId = q.value(0).toInt();
+        row.StokId = q.value(1).toInt();
+        row.StokTipi = TStokTipi(q.value(2).toInt());
+        row.Barkod = q.value(3).toString();
+        row.UrunAdi = q.value(4).toString();
+        row.KarOrani = q.value(5).toDouble();
+        row.KamuIndirimi = q.value(6).toDouble();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void TStokFisServiceCore::LoadStokHareketCache(int aStokFisId)
+{
+    FStokHareketCacheList = GetStokHareketleriByTipWithSql(aStokFisId, shrtHepsi);
+}
+
+const TStokHareketCacheRow *TStokFisServiceCore::GetStokHareketByIdFromCache(int aId) const
+{
+    auto it = std::lower_bound(FStokHareketCacheList.begin(), FStokHareketCacheList.end(), aId,
+                               [](const TStokHareketCacheRow &r, int id) { return r.StokHareketId < id; });
+    if (it == FStokHareketCacheList.end() || it->StokHareketId != aId)
+        return nullptr;
+    return &*it;
+}
+
+// --- payments and account movements -------------------------------------------------
+
+void TStokFisServiceCore::AddUpdateNakitOdeme(TCariBase *aCari, double aTutar)
+{
+    TStokFis &fis = GecerliFis();
+    if (fis.FisTipi() != sftAlisFaturasi)
+        throw Exception(QStringLiteral("Nakite Odeme Sadece Alis Faturasinda Desteklenmektedir!"));
+    fis.SetNakitOdemeHareketi(aCari, fis.Tarih(), aTutar);
+}
+
+void TStokFisServiceCore::AddUpdateNakitTahsilat(TCariBase *aCari, double aTutar, bool aKapali)
+{
+    TStokFis &fis = GecerliFis();
+    if (fis.FisTipi() != sftPerakendeSatis && fis.FisTipi() != sftReceteliSatis)
+        throw Exception(QStringLiteral("Nakit Tahsilat Sadece Perakende ve Satış Faturasinda Desteklenmektedir!"));
+    fis.SetNakitTahsilatHareketi(aCari, fis.Tarih(), aTutar, aKapali);
+}
+
+void TStokFisServiceCore::AddUpdateKrediKartiylaTahsilat(TCariBase *aCari, double aTutar, int aBankaPosNo,
+                                                         int aTaksitSayisi, int aHesabaGecmeGunSayisi, bool aKapali)
+{
+    TStokFis &fis = GecerliFis();
+    if (fis.FisTipi() != sftPerakendeSatis && fis.FisTipi() != sftReceteliSatis)
+        throw Exception(QStringLiteral(
+            "Kredi Kartıyla Tahsilat Sadece Perakende ve Reçeteli Satış Faturasinda Desteklenmektedir!"));
+    if (GetCKBHareketSayisi(ckbKrediKartiylaTahsilat) > 1)
+        RemoveCKBHareketleri(ckbKrediKartiylaTahsilat);
+    fis.SetKrediKartiylaTahsilatHareketi(aCari, fis.Tarih(), aTutar, aBankaPosNo, aTaksitSayisi,
+                                         aHesabaGecmeGunSayisi, aKapali);
+}
+
+void TStokFisServiceCore::AddUpdateBorcDekontu(TCariBase *aCari, double aTutar)
+{
+    TStokFis &fis = GecerliFis();
+    fis.SetBorcDekontuHareketi(aCari, fis.Tarih(), aTutar, false);
+}
+
+void TStokFisServiceCore::RemoveCKBHareketleri(TCKBTipi aTip)
+{
+    TStokFis &fis = GecerliFis();
+    const QList<TCKBHareket *> list = fis.CKBHareketleri().Items();
+    for (auto it = list.crbegin(); it != list.crend(); ++it)
+        if ((*it)->FisTipi() == aTip)
+            fis.CKBHareketleri().Remove(*it); // an attached one is deleted at the next save
+}
+
+int TStokFisServiceCore::GetCKBHareketSayisi(TCKBTipi aTip)
+{
+    int n = 0;
+    for (const TCKBHareket *k : GecerliFis().CKBHareketleri().Items())
+        n += k->FisTipi() == aTip ? 1 : 0;
+    return n;
+}
+
+double TStokFisServiceCore::CKBToplami(TCKBTipi aTip)
+{
+    TStokFis *fis = Fis();
+    double toplam = 0;
+    if (fis)
+        for (const TCKBHareket *k : fis->CKBHareketleri().Items())
+            if (k->FisTipi() == aTip)
+                toplam += k->Tutar();
+    return toplam;
+}
+
+double TStokFisServiceCore::GetNakitTahsilatTutari() { return CKBToplami(ckbNakitTahsilat); }
+double TStokFisServiceCore::GetBorcTutari() { return CKBToplami(ckbBorcDekontu); }
+double TStokFisServiceCore::GetKrediKartiylaTahsilatTutari() { return CKBToplami(ckbKrediKartiylaTahsilat); }
+
+double TStokFisServiceCore::GetToplamTutar(const QDateTime &aTarih)
+{
+    const TStokFis &fis = GecerliFis();
+    // Only documents of this service's class count (a joined subclass has a table of its own).
+    QString sql = QStringLiteral("SELECT COALESCE(ROUND(SUM(f.TOPLAM)::numeric, 2), 0) FROM STOK_FIS f ");
+    if (FClass->EntityParent())
+        sql += QStringLiteral("JOIN %1 k ON k.%2 = f.ID ").arg(FClass->Table(), FClass->KeyColumn());
+    sql += QStringLiteral("WHERE f.FIS_TIPI = $1");
+    QVariantList params{int(fis.FisTipi())};
+    if (fis.CariId() > 0) {
+        params.append(fis.CariId());
+        sql += QStringLiteral(" AND f.CARI_ID = $%1").arg(params.size());
+    }
+    if (aTarih.isValid() && aTarih.date() != Tools::EmptyDate()) {
+        params.append(aTarih.date());
+        sql += QStringLiteral(" AND f.TARIH >= $%1::date AND f.TARIH < $%1::date + 1").arg(params.size());
+    }
+    QSqlQuery q = Connection().Select(sql, params);
+    return q.next() ? q.value(0).toDouble() : 0;
+}
+
+bool TStokFisServiceCore::isEArsivPortal(const QDateTime &aTarih)
+{
+    const double toplam = GetToplamTutar(aTarih);
+    return GecerliFis().FisTipi() == sftAlisIadeFaturasi
+           && ProgramParametreleri().EFaturaKullanimTipi == efktKullanilmayacak && toplam >= 5000;
+}
+
+// --- tracking and cash register -------------------------------------------------------
+
+bool TStokFisServiceCore::CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aHareketler)
+{
+    TStokFis *fis = Fis();
+    if (FKopru && fis)
+        return FKopru->CanDeleteSeriMiad(*fis, aHareketler);
+    // Without the tracking bridge no cancel can be sent: only packs that
+    // were never notified may go.
+    return std::none_of(aHareketler.cbegin(), aHareketler.cend(),
+                        [](const TSeriMiadHareket *s) { return s->ITSBildirim(); });
+}
+
+void TStokFisServiceCore::ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip)
+{
+    if (!FKopru)
+        throw Exception(QStringLiteral("İlaç Takip Sistemi Bağlantısı Tanımlı Değil!"));
+    FKopru->ItsOnayBildir(GecerliFis(), aITSIslemleriDto, aItsTip);
+}
+
+void TStokFisServiceCore::UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal)
+{
+    if (!FKopru)
+        throw Exception(QStringLiteral("Ürün Takip Sistemi Bağlantısı Tanımlı Değil!"));
+    FKopru->UtsBildir(GecerliFis(), aUTSIslemleriDto, aIsIptal);
+}
+
+void TStokFisServiceCore::UpdateOkcStateById(int aStokFisId, TOkcState aOkcState)
+{
+    const bool gecici = aOkcState == okcBeklemede || aOkcState == okcYazdirmaHatasi;
+    // One transaction: the state and the lines' flag change together.
+    auto t = Connection().BeginTransaction();
+    Connection().Execute(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = $1 WHERE STOK_FIS.ID = $2"),
+                         {int(aOkcState), aStokFisId});
+    Connection().Execute(QStringLiteral("UPDATE STOK_HAREKET SET GECICI = $1 WHERE STOK_HAREKET.STOK_FIS_ID = $2"),
+                         {gecici ? QStringLiteral("T") : QStringLiteral("F"), aStokFisId});
+    t->Commit();
+}

@@ -1,0 +1,441 @@
+#pragma once
+
+// The stock-voucher service: the generic service on which every document
+// that moves stock is built (purchase and sale invoices, retail sales,
+// prescriptions, returns, swaps, wastage, quick entries). It keeps the lines
+// and their serial movements while the user edits them, numbers, computes,
+// saves and deletes the document in one transaction each, and records the
+// new prices of a purchase.
+//
+// The work that does not depend on the entity class lives in
+// TStokFisServiceCore (compiled once); TStokFisService<T, R> ties it to the
+// typed service base. Each instance is compiled once, in StokFisService.cpp.
+
+#include "common/ApplicationConsts.h"
+#include "data/FaturaRepository.h"
+#include "data/KayitNumarasiService.h"
+#include "data/ServiceBase.h"
+#include "data/StokFisRepository.h"
+#include "stock/StokDtos.h"
+#include "stock/StokHareketiDto.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TCariBase;
+class TCKBHareket;
+class TEczaneParametreleri;
+class TProgramParametreleri;
+class TSeriMiad;
+class TSeriMiadHareket;
+class TSeriMiadHareketService;
+class TSeriMiadService;
+class TStok;
+class TStokFis;
+class TStokFiyat;
+class TStokHareket;
+class TStokHareketService;
+class TStokService;
+class TStokUrunGrubu;
+class TITSIslemleriDto;
+class TUTSIslemleriDto;
+
+// Asked before a purchase overwrites a sale price: the product, its price in
+// force and the new one; the answer is a modal result (6 Yes, 14 Yes to all
+// store the new price).
+using TFuncOfFarkliFiyatOnay = std::function<int(TStok *aStok, double aMevcutFiyat, double aYeniFiyat)>;
+// Told of a stock-level warning: kind 1 above the month's maximum, 2 below
+// its minimum, 3 nothing left; clearing aDevam stops the edit.
+using TProcOfStokSeviyeKontrol =
+    std::function<void(TStok *aStok, int aUyariTipi, bool &aDevam, double aLimit, double aYeniBakiye)>;
+// Told of each line while a document is refreshed (progress).
+using TProcOfLoadRecords = std::function<void(TStok *aStok, int aKayitSayisi)>;
+
+// One row of the movement cache: the product data of a line, read with one
+// query for the whole document.
+struct TStokHareketCacheRow {
+    int StokHareketId = 0;
+    int StokId = 0;
+    TStokTipi StokTipi = stHepsi;
+    QString Barkod;
+    QString UrunAdi;
+    double KarOrani = 0;
+    double KamuIndirimi = 0;
+};
+
+// A serial text line that SerileriDosyadanAl could not add, with the reason.
+struct TSeriOkumaHatasi {
+    QString Satir;
+    QString Sebep;
+};
+
+// The drug-tracking, device-tracking and cash-register side of a document.
+// The tracking bridge installs one; without it nothing is notified, and a
+// notified serial cannot be taken off a document (its cancel cannot be sent).
+class IStokFisKoprusu {
+public:
+    virtual ~IStokFisKoprusu() = default;
+    // Cancels the drug-tracking notifications of the movements; true when
+    // every notified one was cancelled.
+    virtual bool CanDeleteSeriMiad(TStokFis &aFis, const QList<TSeriMiadHareket *> &aHareketler) = 0;
+    virtual void ItsOnayBildir(TStokFis &aFis, TITSIslemleriDto &aDto, const QString &aItsTip) = 0;
+    virtual void UtsBildir(TStokFis &aFis, TUTSIslemleriDto &aDto, bool aIsIptal) = 0;
+};
+
+// What the document form base edits lines through.
+class IStokFisService {
+public:
+    virtual ~IStokFisService() = default;
+    virtual TStokHareket *AddUpdateStokHareketi(TStokHareketiDto &aStokHareketDto, const QString &aBarkod,
+                                                const QString &aSeriNo, const QString &aPartiNo,
+                                                const QDateTime &aMiadTarihi, bool aMerge, int aSeriMiadId,
+                                                bool aStokSeviyeKontoluYap) = 0;
+    virtual TSeriMiadHareket *AddUpdateSeriMiadHareketi(
+        const QString &aStokHareketiTransientId, const QString &aSeriHareketiTransientId,
+        TStokHareketTipi aStokHareketTipi, const QString &aBarkod, const QString &aSeriNo, const QString &aPartiNo,
+        const QDateTime &aMiadTarihi, bool aITSBildirim, const QString &aGLNNo, int aFbId, int aSeriMiadId,
+        bool aSkipYakinMiadUyarisi, const QString &aUTSBildirimId, bool aUTSBildirim) = 0;
+    virtual TStok *FindStokById(int aId) = 0;
+    virtual TStokHareket *FindStokHareketByTransientId(const QString &aTransientId) = 0;
+    virtual TSeriMiadHareket *FindSeriMiadHareketByTransientId(const QString &aTransientId) = 0;
+    virtual void DeleteStokHareketiByTransientId(const QString &aTransientId) = 0;
+    virtual void DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                                     const QString &aSeriMiadHareketiTransientId) = 0;
+    virtual bool IsHareketExists(int aSeriMiadId) = 0;
+    virtual bool IsHareketExistsOtherThanThis(int aSeriMiadId, int aSeriMiadHareketId) = 0;
+};
+
+// The untyped part of the stock-voucher service.
+class TStokFisServiceCore : public IStokFisService {
+public:
+    TStokFisServiceCore(const TStokFisServiceCore &) = delete;
+    TStokFisServiceCore &operator=(const TStokFisServiceCore &) = delete;
+
+    // --- switches and callbacks ---------------------------------------------
+    bool IncrementFisNoIfExist = true;
+    bool SkipRefreshMechanism = false;
+    bool SkipFreeUnAttachedObjects = false;
+    bool SkipSatisIadeException = false;
+    bool SkipEFaturaException = false;
+    bool HareketiOlmayanFisiSil = false;
+    bool TurboBoostModeOnLoad = false;
+    bool TutarMudahaleEdilsin = false;
+    bool RefreshEntitiesBeforeDelete = false;
+    TFuncOfFarkliFiyatOnay FuncOfFarkliFiyatOnay;
+    TProcOfStokSeviyeKontrol ProcOfStokSeviyeKontrol;
+    TProcOfLoadRecords ProcOfLoadRecords;
+
+    // Parameters in force; the application's cached ones when none were set.
+    void SetProgramParametreleri(std::shared_ptr<const TProgramParametreleri> aParametreler);
+    void SetEczaneParametreleri(std::shared_ptr<const TEczaneParametreleri> aParametreler);
+    const TProgramParametreleri &ProgramParametreleri() const;
+    const TEczaneParametreleri &EczaneParametreleri() const;
+    void SetKopru(std::shared_ptr<IStokFisKoprusu> aKopru) { FKopru = std::move(aKopru); }
+    IStokFisKoprusu *Kopru() const { return FKopru.get(); }
+
+    TStokService &StokService() const { return *FStokService; }
+    TSeriMiadService &SeriMiadService() const { return *FSeriMiadService; }
+    const QString &KayitNumarasiAnahtari() const { return FKayitNumarasiAnahtari; }
+    const QList<int> &DeletedSeriMiadIdList() const { return FDeletedSeriMiadIdList; }
+
+    // --- look-ups --------------------------------------------------------------
+    TStokHareket *FindStokHareketByStok(int aStokId);
+    TStokHareket *FindStokHareketByStokAndHareketTipi(int aStokId, TStokHareketTipi aHareketTipi);
+    TStokHareket *FindStokHareketById(int aId);
+    TStokHareket *FindStokHareketByTransientId(const QString &aTransientId) override;
+    TSeriMiadHareket *FindSeriMiadHareketByTransientId(const QString &aTransientId) override;
+    TSeriMiadHareket *FindSeriMiadHareketBySeriNo(int aStokID, const QString &aSeriNo);
+    TSeriMiadHareket *FindSeriMiadHareketById(int aSeriMiadHareketId);
+    TSeriMiad *GetSeriById(int aSeriId);
+    TStok *FindStokById(int aId) override;
+    TStok *FindStokByIdRefreshed(int aId);
+    TStok *FindStokByBarkod(const QString &aBarkod);
+    TStok *SearchStokByUrunAdi(const QString &aUrunAdi);
+    double GetFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
+    TStokFiyat *FindStokFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
+    double GetStokBakiye(TStok *aStok);
+    double GetStokBorcIlacBakiye(TStok *aStok);
+    TStokUrunGrubu *GetUrunGrubuById(int aId);
+    // The next number of the document's series (nothing is written).
+    QString GetKayitNumarasi();
+
+    // --- refresh -----------------------------------------------------------------
+    void RefreshOnlyEntity(TStokFis *aEntity);
+    void RefreshStokFisHareket(TStokFis *aStokFis = nullptr);
+    void RefreshStokHareketById(int aStokHareketId);
+    void RefreshSeriMiadHareketById(int aSeriMiadHareketId);
+
+    // --- computation ----------------------------------------------------------
+    virtual void FisiHesapla(bool aKurumFiyatHesapla);
+    virtual double KurumFiyatHesapla(double aFiyat, double aIskontoOrani);
+
+    // --- line editing -----------------------------------------------------------
+    // Adds a line from the record, or updates the line of its TransientId;
+    // with a pack (serial, lot, expiry) a serial movement too. Writes the
+    // line's TransientId, Barkod and UrunAdi back into the record.
+    TStokHareket *AddUpdateStokHareketi(TStokHareketiDto &aStokHareketDto, const QString &aBarkod,
+                                        const QString &aSeriNo, const QString &aPartiNo,
+                                        const QDateTime &aMiadTarihi, bool aMerge, int aSeriMiadId,
+                                        bool aStokSeviyeKontoluYap) override;
+    virtual void DeleteStokHareketiById(int aId);
+    void DeleteStokHareketiByTransientId(const QString &aTransientId) override;
+    virtual void FreeUnAttachedObjects();
+
+    // --- serials -------------------------------------------------------------------
+    TSeriMiadHareket *AddUpdateSeriMiadHareketi(const QString &aStokHareketiTransientId,
+                                                const QString &aSeriHareketiTransientId,
+                                                TStokHareketTipi aStokHareketTipi, const QString &aBarkod,
+                                                const QString &aSeriNo, const QString &aPartiNo,
+                                                const QDateTime &aMiadTarihi, bool aITSBildirim,
+                                                const QString &aGLNNo, int aFbId, int aSeriMiadId,
+                                                bool aSkipYakinMiadUyarisi, const QString &aUTSBildirimId,
+                                                bool aUTSBildirim) override;
+    void DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                             const QString &aSeriMiadHareketiTransientId) override;
+    virtual void DeleteSeriMiadHareketiById(int aStokHareketiId, int aSeriMiadHareketiId);
+    TSeriMiad *FindSeriMiad(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi,
+                            TStokHareketTipi aStokHareketTipi);
+    // Adds the packs of scanned data-matrix texts (one per line) to the lines
+    // of their products and saves the document after each. Returns the lines
+    // that were not added, with the reason.
+    QList<TSeriOkumaHatasi> SerileriDosyadanAl(const QStringList &strList);
+    QStringList GetFistekiSeriMiadIdList();
+    bool IsHareketExists(int aSeriMiadId) override;
+    bool IsHareketExistsOtherThanThis(int aSeriMiadId, int aSeriMiadHareketId) override;
+    bool IsSerininBuHarekettenSonraHareketiVarMi(int aSeriMiadId, int aSeriMiadHareketId);
+    TSeriMiadHareket *GetSonHareket(int aSeriMiadId);
+    QString GetSonHareketBilgisi(int aSeriMiadId, const QString &aMsg);
+    void GetSonHareketBolumu(int aSeriMiadId, TStokFisTipi &aFisTipi, TStokHareketTipi &aHareketTipi);
+    // Settles the serial rows whose movements were removed (after a save).
+    void DeleteUpdateSeriMiad();
+
+    // --- line views -------------------------------------------------------------------
+    std::unique_ptr<TStokHareketiDto> GetStokHareketiById(int aHareketId);
+    TOwningList<TStokHareketiDto> GetStokHareketleriByTip(TStokHareketTipi aStokHareketTipi);
+    TOwningList<TStokHareketiDto> GetStokHareketleri() { return GetStokHareketleriByTip(shrtHepsi); }
+    TOwningList<TStokHareketiDto> GetStokHareketleriGiris() { return GetStokHareketleriByTip(shrtGiris); }
+    TOwningList<TStokHareketiDto> GetStokHareketleriCikis() { return GetStokHareketleriByTip(shrtCikis); }
+    TOwningList<TStokHareketiDto> GetStokHareketleriDto(int aStokFisId, TStokHareketTipi aStokHareketTipi);
+    std::vector<TStokHareketCacheRow> GetStokHareketleriByTipWithSql(int aStokFisId,
+                                                                      TStokHareketTipi aStokHareketTipi);
+    TOwningList<TSeriMiadHareketiDto> GetSeriMiadHareketleri(const QString &aStokHareketTransientId);
+    TOwningList<TSeriMiadHareketiDto> GetSeriMiadHareketleriDto(int aStokHareketId);
+
+    // --- payments and account movements ---------------------------------------------
+    void AddUpdateNakitOdeme(TCariBase *aCari, double aTutar);
+    void AddUpdateNakitTahsilat(TCariBase *aCari, double aTutar, bool aKapali);
+    void AddUpdateKrediKartiylaTahsilat(TCariBase *aCari, double aTutar, int aBankaPosNo, int aTaksitSayisi,
+                                        int aHesabaGecmeGunSayisi, bool aKapali);
+    void AddUpdateBorcDekontu(TCariBase *aCari, double aTutar);
+    double GetNakitTahsilatTutari();
+    double GetBorcTutari();
+    double GetKrediKartiylaTahsilatTutari();
+    // Total of the same counterparty's documents of this type (on the day of
+    // aTarih unless it is empty).
+    double GetToplamTutar(const QDateTime &aTarih);
+    bool isEArsivPortal(const QDateTime &aTarih);
+
+    // --- tracking and cash register -----------------------------------------------------
+    virtual bool CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aHareketler);
+    virtual void ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip);
+    virtual void UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal);
+    // The cash-register outcome of a sale: its state, and its lines count in
+    // quantity on hand unless it waits (1) or failed to print (2).
+    void UpdateOkcStateById(int aStokFisId, TOkcState aOkcState);
+
+    bool KullaniciHareketiVarMi(int aKullaniciId);
+
+protected:
+    TStokFisServiceCore(TServiceCore &aService, const kalmora::orm::ClassMapping *aClass);
+    ~TStokFisServiceCore() override;
+
+    // The typed service's part.
+    virtual TStokFis *Fis() const = 0;
+    virtual void SaveBase(TStokFis *aEntity) = 0;
+    virtual void DeleteBase(TStokFis *aEntity) = 0;
+    virtual void LoadFis(int aEntityId) = 0;   // the virtual Load
+    virtual void SaveFisVirtual() = 0;         // the virtual Save of the buffer
+    virtual void DeleteFisVirtual(TStokFis *aEntity) = 0;
+    virtual void RefreshFisVirtual(TStokFis *aEntity) = 0;
+    virtual TStokFis *GetFisById(int aId) = 0;
+    // After a failed first save: the buffer is emptied and a new document of
+    // the same type begun.
+    virtual void YeniTamponAfterFailedSave(TStokFis *aEntity) = 0;
+
+    // The shared steps of the typed operations.
+    void NewFis(TStokFis &aFis, TStokFisTipi aFisTipi, bool aGetKayitNumarasi);
+    void SaveFis(TStokFis *aEntity);
+    void DeleteFis(TStokFis *aEntity);
+    void AfterLoad(int aEntityId);
+    void RefreshFis(TStokFis *aEntity);
+    void DeleteStokFisIfEmpty(TStokFis *aEntity);
+    bool IsAttached(const TStokFis *aEntity) const;
+    void LoadStokHareketCache(int aStokFisId);
+    const TStokHareketCacheRow *GetStokHareketByIdFromCache(int aId) const;
+    // Frees the new serial rows that the manager did not take.
+    void FreeYeniSeriler();
+
+    kalmora::orm::ObjectManager &Manager() const { return FService.ObjectManager(); }
+    kalmora::orm::Connection &Connection() const;
+
+    TServiceCore &FService;
+    const kalmora::orm::ClassMapping *FClass;
+    std::unique_ptr<TStokService> FStokService;
+    std::unique_ptr<TStokHareketService> FStokHareketService;
+    std::unique_ptr<TSeriMiadService> FSeriMiadService;
+    std::unique_ptr<TSeriMiadHareketService> FSeriMiadHareketService;
+    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService;
+    QString FKayitNumarasiAnahtari;
+    // The number New proposed: a save that finds it taken takes the next one.
+    QString FOnerilenNo;
+    std::vector<TStokHareketCacheRow> FStokHareketCacheList;
+    QList<int> FDeletedSeriMiadIdList;
+    // Quick-entry exits of other documents that a pack scanned here takes
+    // over; deleted inside the save.
+    QList<int> FSilinecekSeriHareketIdList;
+    // New serial rows, the service's own until the manager takes them at save.
+    std::vector<std::unique_ptr<TSeriMiad>> FYeniSeriler;
+    std::shared_ptr<const TProgramParametreleri> FProgramParametreleri;
+    std::shared_ptr<const TEczaneParametreleri> FEczaneParametreleri;
+    std::shared_ptr<IStokFisKoprusu> FKopru;
+
+private:
+    // Save steps.
+    void NumarayiAl(TStokFis &aFis);
+    void SerileriKilitle(TStokFis &aFis);
+    void BekleyenSeriHareketleriniSil();
+    void SatirlariHazirla(TStokFis &aFis);
+    void YeniFiyatlariKaydet(TStokFis &aFis, TStokHareket &aHareket);
+    void SeriKurallariniUygula(TStokFis &aFis);
+
+    // Serial rules.
+    TSeriMiad *CheckSeriMiad(TStok *aStok, bool aSkipYakinMiadUyarisi, int aSeriMiadId,
+                             TSeriMiadHareket *aSeriMiadHareket, const QDateTime &aMiadTarihi,
+                             const QString &aPartiNo, const QString &aSeriNo, const QString &aBarkod,
+                             TStokHareketTipi aStokHareketTipi, TStokFisTipi aStokFisTipi);
+    void MiadUyarilari(TStok *aStok, TSeriMiad *aSeriMiad, bool aSkipYakinMiadUyarisi, TStokFisTipi aStokFisTipi);
+    // Raises ESeriAlreadyOutOfStock for a movement that is not the serial's last.
+    void SonrakiHareketKontrolu(TSeriMiadHareket *aHareket, const QString &aMesaj);
+    [[noreturn]] void SeriCikisHatasi(TSeriMiad *aSeri, TSeriMiadHareket *aSon, const QString &aMesaj);
+    TSeriMiadHareket *YeniSeriHareketi(TStokHareket *aHareket, TSeriMiad *aSeri, TStokHareketTipi aYon);
+    TSeriMiad *YeniSeri(std::unique_ptr<TSeriMiad> aSeri);
+    void SatiriKaldir(TStokHareket *aHareket);
+
+    // Line editing.
+    bool StokSeviyesiniKontrolEt(TStokHareket *aHareket, TStok *aStok, TStokHareketTipi aYon, double x);
+    void StokHareketiToDto(TStokHareket *aHareket, TStokHareketiDto &aDto);
+
+    // Payments.
+    void RemoveCKBHareketleri(TCKBTipi aTip);
+    int GetCKBHareketSayisi(TCKBTipi aTip);
+    double CKBToplami(TCKBTipi aTip);
+    TStokFis &GecerliFis() const;
+};
+
+// The service of document class T with its repository R.
+template <class T, class R>
+class TStokFisService : public TServiceBase<T, R>, public TStokFisServiceCore {
+public:
+    using Base = TServiceBase<T, R>;
+
+    TStokFisService() : TStokFisService(true) {}
+    explicit TStokFisService(bool aOwnsObjects)
+        : Base(aOwnsObjects), TStokFisServiceCore(*this, kalmora::orm::Model::Class<T>())
+    {
+        this->SetShowConcurrencyException(false);
+    }
+    explicit TStokFisService(kalmora::orm::ObjectManager &aManager)
+        : Base(aManager), TStokFisServiceCore(*this, kalmora::orm::Model::Class<T>())
+    {
+        this->SetShowConcurrencyException(false);
+    }
+    TStokFisService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
+        : Base(aManager, aOwnsObjects), TStokFisServiceCore(*this, kalmora::orm::Model::Class<T>())
+    {
+        this->SetShowConcurrencyException(false);
+    }
+    ~TStokFisService() override;
+
+    // A new document of the type, numbered from its series when asked.
+    virtual void New(TStokFisTipi aFisTipi, bool aGetKayitNumarasi);
+    using Base::New;
+    void Save() override { Save(this->FEntity); }
+    void Save(T *aEntity) override { SaveFis(aEntity); }
+    void Load(int aEntityId) override;
+    void Delete(T *aEntity) override { DeleteFis(aEntity); }
+    using Base::Refresh;
+    void Refresh(T *aEntity) override { RefreshFis(aEntity); }
+    // The base delete without any stock check.
+    virtual bool DeleteRecete(T *aEntity)
+    {
+        Base::Delete(aEntity);
+        return true;
+    }
+
+protected:
+    TStokFis *Fis() const override { return this->FEntity; }
+    void SaveBase(TStokFis *aEntity) override { Base::Save(static_cast<T *>(aEntity)); }
+    void DeleteBase(TStokFis *aEntity) override { Base::Delete(static_cast<T *>(aEntity)); }
+    void LoadFis(int aEntityId) override { Load(aEntityId); }
+    void SaveFisVirtual() override { Save(); }
+    void DeleteFisVirtual(TStokFis *aEntity) override { Delete(static_cast<T *>(aEntity)); }
+    void RefreshFisVirtual(TStokFis *aEntity) override { Refresh(static_cast<T *>(aEntity)); }
+    TStokFis *GetFisById(int aId) override { return this->GetById(aId); }
+    void YeniTamponAfterFailedSave(TStokFis *aEntity) override;
+};
+
+template <class T, class R>
+TStokFisService<T, R>::~TStokFisService()
+{
+    try {
+        DeleteStokFisIfEmpty(this->FEntity);
+    } catch (...) {
+        // A destructor must not raise; the empty document stays.
+    }
+    FreeYeniSeriler();
+}
+
+template <class T, class R>
+void TStokFisService<T, R>::New(TStokFisTipi aFisTipi, bool aGetKayitNumarasi)
+{
+    DeleteStokFisIfEmpty(this->FEntity);
+    Base::New();
+    NewFis(*this->FEntity, aFisTipi, aGetKayitNumarasi);
+}
+
+template <class T, class R>
+void TStokFisService<T, R>::Load(int aEntityId)
+{
+    if (this->FEntity && this->FEntity->Id() != aEntityId)
+        DeleteStokFisIfEmpty(this->FEntity);
+    const bool heldBefore = this->IsCachedById(aEntityId);
+    Base::Load(aEntityId);
+    if (heldBefore && !SkipRefreshMechanism && this->FEntity)
+        Refresh(this->FEntity);
+    AfterLoad(aEntityId);
+}
+
+template <class T, class R>
+void TStokFisService<T, R>::YeniTamponAfterFailedSave(TStokFis *aEntity)
+{
+    const TStokFisTipi tip = aEntity ? aEntity->FisTipi() : sftHepsi;
+    if (aEntity && aEntity != this->FNewEntity.get() && this->FManager->IsAttached(aEntity)) {
+        // Its rows were rolled back: the manager lets it go and it is freed.
+        this->FRepository->Evict(static_cast<T *>(aEntity));
+        std::unique_ptr<T> evicted(this->FManager->OwnsObjects() ? static_cast<T *>(aEntity) : nullptr);
+        this->FEntity = nullptr;
+    }
+    Base::New();
+    NewFis(*this->FEntity, tip, false);
+}
+
+using TStokFisGenelService = TStokFisService<TStokFis, TStokFisRepository>;
+
+// Compiled once in stock/StokFisService.cpp.
+extern template class TStokFisService<TStokFis, TStokFisRepository>;
+extern template class TStokFisService<TFatura, TFaturaRepository>;
