@@ -16,6 +16,7 @@
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
 #include "data/StokFis.h"
+#include "data/StokFiyat.h"
 #include "data/StokHareket.h"
 #include "platform/orm/Connection.h"
 #include "stock/SeriMiadHareketService.h"
@@ -25,6 +26,7 @@
 #include "stock/StokService.h"
 
 #include <QMetaEnum>
+#include <QSet>
 #include <algorithm>
 
 using kalmora::orm::Prop;
@@ -379,6 +381,27 @@ void TStokFisServiceCore::FreeYeniSeriler()
     FYeniSeriler.clear();
 }
 
+void TStokFisServiceCore::GeriAlinanlariBirak(TStokFis &aFis)
+{
+    kalmora::orm::ObjectManager &m = Manager();
+    QSet<int> stoklar;
+    for (TStokHareket *h : aFis.StokHareketleri().Items())
+        if (TStok *stok = h->Stok(); stok && m.IsAttached(stok)) {
+            stoklar.insert(stok->Id());
+            m.Refresh(stok);
+        }
+    if (aFis.FisTipi() != sftAlisFaturasi)
+        return;
+    for (kalmora::orm::Entity *e : m.AttachedObjects()) {
+        auto *fiyat = dynamic_cast<TStokFiyat *>(e);
+        if (!fiyat || !fiyat->Stok() || !stoklar.contains(fiyat->Stok()->Id()))
+            continue;
+        m.Evict(fiyat);
+        if (m.OwnsObjects())
+            delete fiyat;
+    }
+}
+
 TSeriMiad *TStokFisServiceCore::YeniSeri(std::unique_ptr<TSeriMiad> aSeri)
 {
     FYeniSeriler.push_back(std::move(aSeri));
@@ -578,6 +601,7 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
         if (failed) {
             if (acti)
                 FService.Rollback();
+            GeriAlinanlariBirak(*aEntity);
             if (isNew)
                 YeniTamponAfterFailedSave(aEntity);
             else
@@ -599,6 +623,7 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
             // What the failed transaction wrote is gone: the buffer shows the
             // stored state again (a new document starts over empty).
             try {
+                GeriAlinanlariBirak(*aEntity);
                 if (isNew) {
                     if (IsAttached(aEntity))
                         YeniTamponAfterFailedSave(aEntity);

@@ -279,6 +279,9 @@ protected:
     const TStokHareketCacheRow *GetStokHareketByIdFromCache(int aId) const;
     // Frees the new serial rows that the manager did not take.
     void FreeYeniSeriler();
+    // After a rollback: the document's products are read again and the
+    // price rows written for them leave the manager (their rows are gone).
+    void GeriAlinanlariBirak(TStokFis &aFis);
 
     kalmora::orm::ObjectManager &Manager() const { return FService.ObjectManager(); }
     kalmora::orm::Connection &Connection() const;
