@@ -381,25 +381,20 @@ void TStokFisServiceCore::FreeYeniSeriler()
     FYeniSeriler.clear();
 }
 
-void TStokFisServiceCore::GeriAlinanlariBirak(TStokFis &aFis)
+void TStokFisServiceCore::FiyatiDegisenStoklariYenile()
 {
+    // Their profit rate and row version changed on the price manager.
     kalmora::orm::ObjectManager &m = Manager();
-    QSet<int> stoklar;
-    for (TStokHareket *h : aFis.StokHareketleri().Items())
-        if (TStok *stok = h->Stok(); stok && m.IsAttached(stok)) {
-            stoklar.insert(stok->Id());
+    for (int id : std::as_const(FFiyatiDegisenStoklar))
+        if (TStok *stok = m.FindAttached<TStok>(id))
             m.Refresh(stok);
-        }
-    if (aFis.FisTipi() != sftAlisFaturasi)
-        return;
-    for (kalmora::orm::Entity *e : m.AttachedObjects()) {
-        auto *fiyat = dynamic_cast<TStokFiyat *>(e);
-        if (!fiyat || !fiyat->Stok() || !stoklar.contains(fiyat->Stok()->Id()))
-            continue;
-        m.Evict(fiyat);
-        if (m.OwnsObjects())
-            delete fiyat;
-    }
+    FFiyatiDegisenStoklar.clear();
+}
+
+void TStokFisServiceCore::GeriAlinanlariBirak(TStokFis &)
+{
+    // What the rolled-back transaction wrote to the products is gone again.
+    FiyatiDegisenStoklariYenile();
 }
 
 TSeriMiad *TStokFisServiceCore::YeniSeri(std::unique_ptr<TSeriMiad> aSeri)
@@ -463,9 +458,19 @@ void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, TStokHareket &aHar
                   || alanlar.contains(QStringLiteral("MIKTAR"), Qt::CaseInsensitive)
                   || alanlar.contains(QStringLiteral("MAL_FAZLASI"), Qt::CaseInsensitive);
     }
-    TStok *stok = aHareket.Stok();
-    if (!degisti || !stok)
+    if (!degisti || !aHareket.Stok())
         return;
+    // The prices are written by a product service on a manager of their own
+    // (same connection, same transaction): each of its saves flushes only
+    // that product and its prices, not every object of the document.
+    kalmora::orm::ObjectManager fiyatYoneticisi(Connection());
+    TStokService fiyatlar(fiyatYoneticisi);
+    if (FProgramParametreleri)
+        fiyatlar.SetProgramParametreleri(FProgramParametreleri);
+    TStok *stok = fiyatlar.GetById(aHareket.Stok()->Id());
+    if (!stok)
+        return;
+    FFiyatiDegisenStoklar.insert(stok->Id());
     const double adet = aHareket.Miktar() + aHareket.MalFazlasi();
     const double alis = stok->StokTipi() == stIlacDisi
                             ? Tools::Divide(Tools::SubtractPercent(aHareket.Tutar(), aHareket.KdvOrani()), adet)
@@ -473,21 +478,21 @@ void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, TStokHareket &aHar
     // A line without an amount per unit has no price to record (the price
     // service refuses 0), and must not stop the save.
     if (alis > 0)
-        FStokService->AddUpdateFiyat(stok, sfytAlis, aFis.Tarih(), alis);
+        fiyatlar.AddUpdateFiyat(stok, sfytAlis, aFis.Tarih(), alis);
     if (stok->IEGM())
         return;
     const double satis = TStokFisHesaplama::SatisFiyatiHesapla(aHareket);
     if (satis <= 0)
         return;
     if (FuncOfFarkliFiyatOnay) {
-        const TStokFiyat *gecerli = FStokService->FiyatGetir(stok, sfytSatis, aFis.Tarih());
+        const TStokFiyat *gecerli = fiyatlar.FiyatGetir(stok, sfytSatis, aFis.Tarih());
         if (gecerli && gecerli->Fiyat() != satis) {
-            const int cevap = FuncOfFarkliFiyatOnay(stok, gecerli->Fiyat(), satis);
+            const int cevap = FuncOfFarkliFiyatOnay(aHareket.Stok(), gecerli->Fiyat(), satis);
             if (cevap != mrYes && cevap != mrYesToAll)
                 return;
         }
     }
-    FStokService->AddUpdateFiyat(stok, sfytSatis, aFis.Tarih(), satis);
+    fiyatlar.AddUpdateFiyat(stok, sfytSatis, aFis.Tarih(), satis);
 }
 
 void TStokFisServiceCore::SatirlariHazirla(TStokFis &aFis)
@@ -612,6 +617,7 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
             FreeYeniSeriler();
             FSilinecekSeriHareketIdList.clear();
             FOnerilenNo.clear();
+            FiyatiDegisenStoklariYenile();
         }
         if (conflict) {
             Tools::MessageDialog(kHata, ExceptionMessages::ChangedByOthersSave);

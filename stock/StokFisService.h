@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -279,9 +280,9 @@ protected:
     const TStokHareketCacheRow *GetStokHareketByIdFromCache(int aId) const;
     // Frees the new serial rows that the manager did not take.
     void FreeYeniSeriler();
-    // After a rollback: the document's products are read again and the
-    // price rows written for them leave the manager (their rows are gone).
+    // After a rollback: the products whose prices the save wrote are read again.
     void GeriAlinanlariBirak(TStokFis &aFis);
+    void FiyatiDegisenStoklariYenile();
 
     kalmora::orm::ObjectManager &Manager() const { return FService.ObjectManager(); }
     kalmora::orm::Connection &Connection() const;
@@ -303,6 +304,8 @@ protected:
     QList<int> FSilinecekSeriHareketIdList;
     // New serial rows, the service's own until the manager takes them at save.
     std::vector<std::unique_ptr<TSeriMiad>> FYeniSeriler;
+    // Products whose prices the running save wrote (on a manager of their own).
+    QSet<int> FFiyatiDegisenStoklar;
     std::shared_ptr<const TProgramParametreleri> FProgramParametreleri;
     std::shared_ptr<const TEczaneParametreleri> FEczaneParametreleri;
     std::shared_ptr<IStokFisKoprusu> FKopru;

@@ -333,25 +333,167 @@ struct ManagerImpl {
         return inv;
     }
 
-    void saveChildren(Entity *owner, const Member *lm, Op &op)
+    // The new children of a list, linked to their owner; the ones the list
+    // owns are handed to the manager when the operation succeeds.
+    QList<Entity *> newChildren(Entity *owner, const Member *lm, Op &op)
     {
+        QList<Entity *> kids;
         ListRef &l = *lm->ListOf(*owner);
         if (!Access::listLoaded(l))
-            return;
+            return kids;
         const Member &inv = inverseOf(*lm);
         const QList<Entity *> items = Access::items(l);
         for (Entity *child : items) {
             LazyRef &r = *inv.RefOf(*child);
             if (Access::loadedValue(r) != owner)
                 r.SetEntity(owner);
-            if (!attached(child)) {
-                saveNew(child, op);
+            if (!attached(child) && !op.saving.contains(child)) {
+                kids.append(child);
                 auto &owned = Access::owned(l);
                 for (auto &u : owned)
                     if (u.get() == child)
                         op.listTransfers.emplace_back(&l, child);
             }
         }
+        return kids;
+    }
+
+    void saveChildren(Entity *owner, const Member *lm, Op &op)
+    {
+        saveNewAll(newChildren(owner, lm, op), op);
+    }
+
+    // Inserts new objects. Objects of one class kept in one table are
+    // written a few hundred rows to a statement, their ids drawn first from
+    // the table's sequence; their new references go before them and their
+    // new list children after them, gathered over the whole group. Other
+    // classes go one by one.
+    void saveNewAll(const QList<Entity *> &objects, Op &op)
+    {
+        QList<const ClassMapping *> order;
+        QHash<const ClassMapping *, QList<Entity *>> groups;
+        for (Entity *obj : objects) {
+            if (attached(obj) || op.saving.contains(obj))
+                continue;
+            const ClassMapping *cls = &Model::Instance().ClassOf(*obj);
+            if (!groups.contains(cls))
+                order.append(cls);
+            groups[cls].append(obj);
+        }
+        for (const ClassMapping *cls : order) {
+            const QList<Entity *> &group = groups[cls];
+            const ClassMapping::Cache &c = cls->cache();
+            const bool batch = group.size() > 1 && !cls->IsAbstract() && c.chain.size() == 1
+                               && cls->Root()->DiscriminatorColumn().isEmpty();
+            if (!batch) {
+                for (Entity *obj : group)
+                    saveNew(obj, op);
+                continue;
+            }
+            saveNewBatch(*cls, group, op);
+        }
+    }
+
+    void saveNewBatch(const ClassMapping &cls, const QList<Entity *> &group, Op &op)
+    {
+        const ClassMapping::Cache &c = cls.cache();
+        for (Entity *obj : group)
+            if (cls.IdOf(*obj) != 0)
+                throw StateError(QStringLiteral("Kimliği olan nesne yeni kayıt olarak kaydedilemez: %1 (%2)").arg(cls.ClassName()).arg(cls.IdOf(*obj)));
+        for (Entity *obj : group)
+            op.saving.insert(obj);
+
+        // New objects they refer to go first.
+        QList<Entity *> refs;
+        for (Entity *obj : group)
+            for (const Member *m : c.refs) {
+                if (!m->Cascade)
+                    continue;
+                Entity *t = Access::loadedValue(*m->RefOf(*obj));
+                if (t && !attached(t) && !op.saving.contains(t) && Model::Instance().ClassOf(*t).IdOf(*t) == 0
+                    && !refs.contains(t))
+                    refs.append(t);
+            }
+        if (!refs.isEmpty())
+            saveNewAll(refs, op);
+
+        const int n = c.columns.size();
+        QVector<QVector<QVariant>> rows;
+        rows.reserve(group.size());
+        for (Entity *obj : group) {
+            fire(EventKind::BeforeInsert, *obj, cls);
+            if (c.versionIndex >= 0)
+                *c.columns[c.versionIndex].member->IntOf(*obj) = 1;
+            QVector<QVariant> values(n);
+            for (int j = 0; j < n; ++j)
+                if (j != c.idIndex)
+                    values[j] = c.columns[j].member->ColumnValue(*obj);
+            rows.append(std::move(values));
+        }
+
+        int written = 0;
+        try {
+            QSqlQuery ids = conn.Run(QStringLiteral("SELECT nextval(pg_get_serial_sequence($1, $2)) FROM generate_series(1, $3)"),
+                                     {c.tables[0].toLower(), c.keys[0].toLower(), int(group.size())}, true);
+            for (int i = 0; i < group.size(); ++i) {
+                if (!ids.next())
+                    throw SqlError(QStringLiteral("Eklenen kayıtların kimlikleri alınamadı"), {}, c.tables[0]);
+                rows[i][c.idIndex] = ids.value(0).toInt();
+            }
+            QStringList cols{SqlName(c.keys[0])};
+            for (int idx : c.tableColumns[0])
+                cols.append(SqlName(c.columns[idx].member->Column));
+            constexpr int kRowsPerStatement = 200;
+            for (int from = 0; from < group.size(); from += kRowsPerStatement) {
+                const int to = std::min<int>(group.size(), from + kRowsPerStatement);
+                QStringList tuples;
+                QVariantList params;
+                int p = 1;
+                for (int i = from; i < to; ++i) {
+                    QStringList marks;
+                    params.append(rows[i][c.idIndex]);
+                    marks.append(QStringLiteral("$%1").arg(p++));
+                    for (int idx : c.tableColumns[0]) {
+                        params.append(rows[i][idx]);
+                        marks.append(QStringLiteral("$%1").arg(p++));
+                    }
+                    tuples.append(QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                }
+                conn.Run(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                             .arg(c.tables[0], cols.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", "))),
+                         params, true);
+                written = to;
+            }
+        } catch (...) {
+            // Not attached: put the objects back as they were.
+            for (Entity *obj : group) {
+                *c.columns[c.idIndex].member->IntOf(*obj) = 0;
+                if (c.versionIndex >= 0)
+                    *c.columns[c.versionIndex].member->IntOf(*obj) = 0;
+            }
+            Q_UNUSED(written);
+            throw;
+        }
+
+        QList<Entity *> kids;
+        for (int i = 0; i < group.size(); ++i) {
+            Entity *obj = group[i];
+            const int id = rows[i][c.idIndex].toInt();
+            *c.columns[c.idIndex].member->IntOf(*obj) = id;
+            QVector<bool> known(n, true);
+            for (int j = 0; j < n; ++j)
+                if (!rows[i][j].isValid())
+                    known[j] = false;
+            attach(obj, &cls, id, std::move(rows[i]), std::move(known));
+            op.inserted.push_back(obj);
+            linkKept(*obj, c);
+        }
+        for (Entity *obj : group)
+            for (const Member *lm : c.lists)
+                kids += newChildren(obj, lm, op);
+        saveNewAll(kids, op);
+        for (Entity *obj : group)
+            fire(EventKind::AfterInsert, *obj, cls);
     }
 
     // --- update --------------------------------------------------------

@@ -397,18 +397,19 @@ private Q_SLOTS:
             s.AddUpdateNakitOdeme(s.Entity()->Cari(), 30);
         };
         {
-            // The database refuses the second serial movement.
+            // The database refuses the serial movements, after the document,
+            // its line, the serial rows and the prices were written.
             TFaturaService s(*d.manager);
             hazirla(s);
             int yazilan = 0;
             const int hook = d.connection->AddStatementHook([&](const QString &sql, const QVariantList &) {
-                if (sql.contains(QStringLiteral("INSERT INTO SERI_MIAD_HAREKET"), Qt::CaseInsensitive) && ++yazilan == 2)
+                if (sql.contains(QStringLiteral("INSERT INTO SERI_MIAD_HAREKET"), Qt::CaseInsensitive) && ++yazilan == 1)
                     throw kalmora::orm::SqlError(QStringLiteral("yapay hata"), QString(), sql);
             });
             kalmora::test::TRecordedInteraction kayit;
             s.Save();
             d.connection->RemoveStatementHook(hook);
-            QCOMPARE(yazilan, 2);
+            QCOMPARE(yazilan, 1);
             QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QString()).contains(QStringLiteral("yapay hata")));
             QCOMPARE(s.Entity()->Id(), 0); // a new document again
         }

@@ -1,0 +1,241 @@
+// The stock-voucher service on the generated pharmacy (PharmacyDataGenerator):
+// saving new purchases of 20 lines / 40 packs and 150 lines / 1,000 packs,
+// deleting the large one, and loading a 500-line document into line records
+// beside one hand-written query of the same records. Each figure is printed
+// next to its goal with the number of statements sent per saved line;
+// nothing is asserted.
+//
+//   stokfis_bench [--scale f]   (f < 1 generates a smaller pharmacy)
+
+#include "bench/PharmacyDataGenerator.h"
+#include "data/Fatura.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/StokBakiyeOzeti.h"
+#include "stock/StokFisService.h"
+#include "tests/db/ObjectsDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using TFaturaService = TStokFisService<TFatura, TFaturaRepository>;
+
+QSqlDatabase g_db;
+std::vector<int> g_urunler;
+int g_seri = 0;
+
+double medianOf(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
+{
+    std::printf("  %-48s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
+                qPrintable(note));
+    std::fflush(stdout);
+}
+
+// A new purchase in the service's buffer: lines of random products with a
+// discount, free goods on every third and the packs spread over the lines.
+void AlisHazirla(TFaturaService &s, int satirSayisi, int seriSayisi, QRandomGenerator &rnd)
+{
+    s.New(sftAlisFaturasi, true);
+    s.Entity()->SetTarih(QDateTime::currentDateTime());
+    std::vector<TStokHareket *> satirlar;
+    for (int i = 0; i < satirSayisi; ++i) {
+        TStokHareketiDto dto;
+        dto.FisTipi = sftAlisFaturasi;
+        dto.HareketTipi = shrtGiris;
+        dto.StokId = g_urunler[rnd.bounded(int(g_urunler.size()))];
+        dto.Miktar = 1 + (seriSayisi + satirSayisi - 1) / satirSayisi;
+        dto.MalFazlasi = i % 3 == 0 ? 1 : 0;
+        dto.BrutFiyat = 10 + rnd.bounded(200);
+        dto.KdvOrani = i % 2 ? 10 : 20;
+        dto.Iskonto1 = i % 4 ? 5 : 0;
+        satirlar.push_back(s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false));
+    }
+    const QDateTime miad = QDateTime::currentDateTime().addYears(2);
+    for (int k = 0; k < seriSayisi; ++k) {
+        TStokHareket *h = satirlar[k % satirlar.size()];
+        s.AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtGiris, QStringLiteral("8690000000000"),
+                                    QStringLiteral("BNC%1").arg(++g_seri, 8, 10, QLatin1Char('0')),
+                                    QStringLiteral("LOT%1").arg(k % 7), miad, false, {}, 0, 0, true, {}, false);
+    }
+}
+
+struct TOlcum {
+    double Ms;
+    int Komut;
+};
+
+// Times the work on a fresh manager; counts the statements it sent.
+TOlcum Olc(kalmora::orm::Connection &c, const std::function<void()> &aWork)
+{
+    int komut = 0;
+    const int hook = c.AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+    QElapsedTimer t;
+    t.start();
+    aWork();
+    const double ms = t.nsecsElapsed() / 1e6;
+    c.RemoveStatementHook(hook);
+    return {ms, komut};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    double scale = 1.0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--scale")
+            scale = QByteArray(argv[i + 1]).toDouble();
+    try {
+        const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
+        QElapsedTimer timer;
+        timer.start();
+        g_db = kalmora::test::objectsDatabase();
+        kalmora::bench::GeneratePharmacyData(g_db, v, [](const QString &step, double seconds) {
+            std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
+            std::fflush(stdout);
+        });
+        std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
+        kalmora::orm::Connection connection(g_db);
+        TStokBakiyeOzeti::YenidenOlustur(connection);
+        kalmora::test::run(g_db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
+                                                "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM KAYIT_NUMARASI), 'TFatura.sftAlisFaturasi', 10, 'BN-', "
+                                                "0, 'T', 1 WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE "
+                                                "ANAHTAR = 'TFatura.sftAlisFaturasi')"));
+        // What the generator leaves out: the product kind (drugs, every fifth a non-drug).
+        kalmora::test::run(g_db, QStringLiteral("UPDATE STOK SET STOK_TIPI = CASE WHEN ID % 5 = 0 THEN 2 ELSE 1 END"));
+        QSqlQuery q = kalmora::test::run(g_db, QStringLiteral("SELECT ID FROM STOK WHERE UTS <> 'T' ORDER BY ID LIMIT 5000"));
+        while (q.next())
+            g_urunler.push_back(q.value(0).toInt());
+        kalmora::test::run(g_db, QStringLiteral("ANALYZE"));
+        QRandomGenerator rnd(23);
+
+        std::printf("\n  %-48s %13s  %-10s %-6s %s\n", "figure", "median", "goal", "", "statements");
+
+        // --- save: 20 lines, 40 packs ------------------------------------------------
+        {
+            std::vector<double> t;
+            int komut = 0;
+            for (int i = 0; i < 15; ++i) {
+                kalmora::orm::ObjectManager m(connection);
+                TFaturaService s(m);
+                AlisHazirla(s, 20, 40, rnd);
+                const TOlcum o = Olc(connection, [&] { s.Save(); });
+                t.push_back(o.Ms);
+                komut = o.Komut;
+            }
+            const double ms = medianOf(t);
+            report(QStringLiteral("save new purchase, 20 lines / 40 packs"), ms, QStringLiteral("< 100 ms"), ms < 100,
+                   QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 20.0, 0, 'f', 1));
+        }
+        // --- save and delete: 150 lines, 1,000 packs --------------------------------
+        {
+            std::vector<double> kayit, silme;
+            int kayitKomut = 0, silmeKomut = 0;
+            for (int i = 0; i < 5; ++i) {
+                int id = 0;
+                {
+                    kalmora::orm::ObjectManager m(connection);
+                    TFaturaService s(m);
+                    AlisHazirla(s, 150, 1000, rnd);
+                    const TOlcum o = Olc(connection, [&] { s.Save(); });
+                    kayit.push_back(o.Ms);
+                    kayitKomut = o.Komut;
+                    id = s.Entity()->Id();
+                }
+                {
+                    // The document as the user opens it, then deleted.
+                    kalmora::orm::ObjectManager m(connection);
+                    TFaturaService s(m);
+                    s.Load(id);
+                    for (TStokHareket *h : s.Entity()->StokHareketleri().Items())
+                        h->SeriMiadHareketleri().Count();
+                    const TOlcum o = Olc(connection, [&] { s.Delete(s.Entity()); });
+                    silme.push_back(o.Ms);
+                    silmeKomut = o.Komut;
+                }
+            }
+            const double ms = medianOf(kayit);
+            report(QStringLiteral("save new purchase, 150 lines / 1,000 packs"), ms, QStringLiteral("< 1000 ms"), ms < 1000,
+                   QStringLiteral("%1 (%2 per line)").arg(kayitKomut).arg(kayitKomut / 150.0, 0, 'f', 1));
+            const double sm = medianOf(silme);
+            report(QStringLiteral("delete it"), sm, QStringLiteral("< 500 ms"), sm < 500,
+                   QStringLiteral("%1 (%2 per line)").arg(silmeKomut).arg(silmeKomut / 150.0, 0, 'f', 1));
+        }
+        // --- load a 500-line document -------------------------------------------------
+        {
+            int id = 0;
+            {
+                kalmora::orm::ObjectManager m(connection);
+                TFaturaService s(m);
+                AlisHazirla(s, 500, 0, rnd);
+                s.Save();
+                id = s.Entity()->Id();
+            }
+            std::vector<double> servis, el;
+            size_t a = 0, b = 0;
+            for (int i = 0; i < 11; ++i) {
+                {
+                    kalmora::orm::ObjectManager m(connection);
+                    TFaturaService s(m);
+                    s.TurboBoostModeOnLoad = true;
+                    QElapsedTimer t;
+                    t.start();
+                    s.Load(id);
+                    a = s.GetStokHareketleri().size();
+                    servis.push_back(t.nsecsElapsed() / 1e6);
+                }
+                {
+                    // The same records with one query of the lines and their products.
+                    QElapsedTimer t;
+                    t.start();
+                    TOwningList<TStokHareketiDto> list;
+                    QSqlQuery r = kalmora::test::run(
+                        g_db, QStringLiteral("SELECT sh.*, s.BARKOD_1, s.URUN_ADI, s.STOK_TIPI AS S_TIPI, s.KAR_ORANI AS S_KAR "
+                                             "FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
+                                             "WHERE sh.STOK_FIS_ID = ? ORDER BY sh.ID"),
+                        {id});
+                    while (r.next()) {
+                        auto dto = std::make_unique<TStokHareketiDto>();
+                        dto->Id = r.value(QStringLiteral("ID")).toInt();
+                        dto->StokId = r.value(QStringLiteral("STOK_ID")).toInt();
+                        dto->Miktar = r.value(QStringLiteral("MIKTAR")).toDouble();
+                        dto->Tutar = r.value(QStringLiteral("TUTAR")).toDouble();
+                        dto->UrunAdi = r.value(QStringLiteral("URUN_ADI")).toString();
+                        list.push_back(std::move(dto));
+                    }
+                    b = list.size();
+                    el.push_back(t.nsecsElapsed() / 1e6);
+                }
+            }
+            const double ms = medianOf(servis);
+            report(QStringLiteral("load a 500-line document into line records"), ms, QStringLiteral("< 150 ms"), ms < 150,
+                   QStringLiteral("hand-written query %1 ms; %2 and %3 records")
+                       .arg(medianOf(el), 0, 'f', 1)
+                       .arg(a)
+                       .arg(b));
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "stokfis_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
