@@ -17,6 +17,8 @@ public:
 
     int RowVersion() const { return FRowVersion; }
     TSeriMiad *SeriMiad() const;
+    // Id of the serial row without loading it; 0 for none or a new row.
+    int SeriMiadId() const { return FSeriMiad.Id(); }
     void SetSeriMiad(TSeriMiad *aValue);
     bool ITSBildirim() const { return FITSBildirim; }
     void SetITSBildirim(bool aValue) { FITSBildirim = aValue; }

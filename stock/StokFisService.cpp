@@ -565,15 +565,13 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
 
         try {
             SaveBase(aEntity);
-        } catch (const EEntityAlreadyExist &) {
-            if (!isNew)
-                throw;
-            if (IncrementFisNoIfExist) {
+        } catch (const EEntityAlreadyExist &e) {
+            if (isNew && IncrementFisNoIfExist) {
                 aEntity->SetNo(GetKayitNumarasi());
-                SaveBase(aEntity);
+                SaveBase(aEntity); // a second failure ends the save below
             } else {
                 failed = true;
-                Tools::MessageDialog(kHata, QStringLiteral("Fiş Numarası Mevcut!"));
+                Tools::MessageDialog(kHata, isNew ? QStringLiteral("Fiş Numarası Mevcut!") : e.Message());
             }
         } catch (const EAbort &) {
             failed = true;
@@ -661,10 +659,14 @@ void TStokFisServiceCore::DeleteFis(TStokFis *aEntity)
         for (TSeriMiadHareket *s : hareketler)
             SonrakiHareketKontrolu(s, QStringLiteral("] Seri/Miad bilgilerinin başka hareketi mevcuttur, değişiklik yapılamaz!"));
     const bool iptal = CanDeleteSeriMiad(hareketler);
-    if (iptal || fis->FisTipi() == sftAlisFaturasi)
+    if (iptal || fis->FisTipi() == sftAlisFaturasi) {
+        QSet<int> kuyrukta;
         for (TSeriMiadHareket *s : hareketler)
-            if (TSeriMiad *seri = s->SeriMiad(); seri && seri->Id() > 0 && !FDeletedSeriMiadIdList.contains(seri->Id()))
-                FDeletedSeriMiadIdList.append(seri->Id());
+            if (const int seriId = s->SeriMiadId(); seriId > 0 && !kuyrukta.contains(seriId)) {
+                kuyrukta.insert(seriId);
+                FDeletedSeriMiadIdList.append(seriId);
+            }
+    }
     if (!iptal && fis->FisTipi() != sftAlisFaturasi)
         throw Exception(QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
 

@@ -43,8 +43,8 @@ class TStokHareket;
 class TStokHareketService;
 class TStokService;
 class TStokUrunGrubu;
-class TITSIslemleriDto;
-class TUTSIslemleriDto;
+struct TITSIslemleriDto;
+struct TUTSIslemleriDto;
 
 // Asked before a purchase overwrites a sale price: the product, its price in
 // force and the new one; the answer is a modal result (6 Yes, 14 Yes to all

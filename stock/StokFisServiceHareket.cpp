@@ -236,8 +236,8 @@ void TStokFisServiceCore::SatiriKaldir(TStokHareket *aHareket)
     if (!CanDeleteSeriMiad(seriler))
         throw Exception(QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
     for (TSeriMiadHareket *s : seriler)
-        if (TSeriMiad *seri = s->SeriMiad(); seri && seri->Id() > 0 && !FDeletedSeriMiadIdList.contains(seri->Id()))
-            FDeletedSeriMiadIdList.append(seri->Id());
+        if (const int seriId = s->SeriMiadId(); seriId > 0 && !FDeletedSeriMiadIdList.contains(seriId))
+            FDeletedSeriMiadIdList.append(seriId);
     if (TStokFis *fis = aHareket->StokFisi())
         fis->StokHareketleri().Remove(aHareket);
 }

@@ -619,12 +619,46 @@ struct ManagerImpl {
     }
 
     // --- delete --------------------------------------------------------
+    // Deletes a held object with the held children of its lists, children
+    // first. Rows of one single-table class on one level of the tree go in
+    // one versioned statement.
     void removeAttached(Attached *a, Op &op)
+    {
+        QList<QList<Attached *>> levels;
+        collectRemoved(a, 0, op, levels);
+        for (int depth = levels.size() - 1; depth >= 0; --depth) {
+            QList<const ClassMapping *> order;
+            QHash<const ClassMapping *, QList<Attached *>> groups;
+            for (Attached *x : levels[depth]) {
+                if (!groups.contains(x->cls))
+                    order.append(x->cls);
+                groups[x->cls].append(x);
+            }
+            for (const ClassMapping *cls : order) {
+                const QList<Attached *> &group = groups[cls];
+                for (Attached *x : group)
+                    fire(EventKind::BeforeDelete, *x->obj, *x->cls);
+                const ClassMapping::Cache &c = cls->cache();
+                if (group.size() > 1 && c.chain.size() == 1)
+                    deleteRowsBatch(*cls, group);
+                else
+                    for (Attached *x : group)
+                        deleteRows(*cls, x->id, versionOf(x));
+                for (Attached *x : group)
+                    op.removed.push_back(x->obj.get());
+            }
+        }
+    }
+
+    void collectRemoved(Attached *a, int depth, Op &op, QList<QList<Attached *>> &levels)
     {
         Entity *obj = a->obj.get();
         if (op.removedSet.contains(obj))
             return;
         op.removedSet.insert(obj);
+        while (levels.size() <= depth)
+            levels.append(QList<Attached *>());
+        levels[depth].append(a);
         const ClassMapping::Cache &c = a->cls->cache();
         for (const Member *lm : c.lists) {
             ListRef &l = *lm->ListOf(*obj);
@@ -632,12 +666,45 @@ struct ManagerImpl {
             children += Access::orphans(l);
             for (Entity *child : children)
                 if (Attached *ca = attached(child))
-                    removeAttached(ca, op);
+                    collectRemoved(ca, depth + 1, op, levels);
         }
-        fire(EventKind::BeforeDelete, *obj, *a->cls);
-        const int version = c.versionIndex >= 0 ? (a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : *c.columns[c.versionIndex].member->IntOf(*obj)) : 0;
-        deleteRows(*a->cls, a->id, version);
-        op.removed.push_back(obj);
+    }
+
+    int versionOf(Attached *a) const
+    {
+        const ClassMapping::Cache &c = a->cls->cache();
+        if (c.versionIndex < 0)
+            return 0;
+        return a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : *c.columns[c.versionIndex].member->IntOf(*a->obj);
+    }
+
+    void deleteRowsBatch(const ClassMapping &cls, const QList<Attached *> &group)
+    {
+        const ClassMapping::Cache &c = cls.cache();
+        const bool versioned = c.versionIndex >= 0;
+        constexpr int kRowsPerStatement = 1000;
+        for (int from = 0; from < group.size(); from += kRowsPerStatement) {
+            const int to = std::min<int>(group.size(), from + kRowsPerStatement);
+            QStringList ids, versions;
+            for (int i = from; i < to; ++i) {
+                ids.append(QString::number(group[i]->id));
+                versions.append(QString::number(versionOf(group[i])));
+            }
+            QString sql;
+            QVariantList params{ids.join(QLatin1Char(','))};
+            if (versioned) {
+                sql = QStringLiteral("DELETE FROM %1 WHERE (%2, %3) IN (SELECT * FROM unnest(string_to_array($1, ',')::int[], "
+                                     "string_to_array($2, ',')::int[]))")
+                          .arg(c.tables[0], c.keys[0], c.columns[c.versionIndex].member->Column);
+                params.append(versions.join(QLatin1Char(',')));
+            } else {
+                sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ANY(string_to_array($1, ',')::int[])").arg(c.tables[0], c.keys[0]);
+            }
+            QSqlQuery qr = conn.Run(sql, params, true);
+            if (versioned && qr.numRowsAffected() != to - from)
+                throw VersionedConcurrencyError(QStringLiteral("Kayıt başka bir bağlantı tarafından değiştirilmiş ya da silinmiş: %1 (%2)").arg(cls.ClassName()).arg(group[from]->id),
+                                                cls.ClassName(), group[from]->id);
+        }
     }
 
     void deleteRows(const ClassMapping &cls, int id, int version)

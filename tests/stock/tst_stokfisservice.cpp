@@ -375,6 +375,32 @@ private Q_SLOTS:
         QCOMPARE(bakiye(stokId), 0.0);
     }
 
+    // A new pack received on two documents before either was saved: the
+    // second save finds it stored under the pack's lock and stores nothing.
+    void newPackReceivedTwiceIsRefused()
+    {
+        const int stokId = urun();
+        kalmora::orm::ObjectManager m1(*d.connection), m2(*d.connection);
+        TFaturaService a(m1), b(m2);
+        for (TFaturaService *s : {&a, &b}) {
+            s->New(sftAlisFaturasi, true);
+            s->Entity()->SetTarih(QDateTime::currentDateTime());
+            TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 1, 10);
+            s->AddUpdateStokHareketi(dto, barkod(stokId), QStringLiteral("YENIPAKET"), QStringLiteral("P1"), kMiad,
+                                     false, 0, false);
+        }
+        a.Save();
+        try {
+            b.Save();
+            QFAIL("the pack is stored already");
+        } catch (const Exception &e) {
+            QVERIFY2(e.Message().contains(QStringLiteral("[YENIPAKET] Nolu Seri Başka Bir Kullanıcı Tarafından Kaydedildi!")),
+                     qPrintable(e.Message()));
+        }
+        QCOMPARE(sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1"), {stokId}), 1);
+        QCOMPARE(bakiye(stokId), 1.0);
+    }
+
     // A failure half-way through the writes, and one in the per-line pass,
     // leave nothing behind; the second is raised with its reason.
     void failureHalfWayLeavesNothing()
