@@ -1,5 +1,6 @@
 #include "TestEntities.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -18,6 +19,7 @@ private slots:
     void newReferencedObjectSavedWithOwner();
     void listCascadeAndOrphanRemoval();
     void removingOwnerDeletesChildren();
+    void manyChildrenWrittenAndRemovedTogether();
     void selfReferencingListOfSingleTable();
 
 private:
@@ -310,6 +312,54 @@ void TestAssociations::listCascadeAndOrphanRemoval()
     QVERIFY(u->FHareketler.Remove(gecici));
     om.Flush();
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {urunId}), 3);
+}
+
+// Many new children go in a few statements, each row with its own values and
+// id; removing the owner deletes them together, versioned: one child changed
+// elsewhere stops the whole removal.
+void TestAssociations::manyChildrenWrittenAndRemovedTogether()
+{
+    Connection &c = *fx->conn;
+    constexpr int kCocuk = 250;
+    ObjectManager om(c);
+    auto uNew = std::make_unique<TUrun>();
+    TUrun *u = uNew.get();
+    u->FAdi = QStringLiteral("Toplu");
+    for (int i = 1; i <= kCocuk; ++i) {
+        auto h = std::make_unique<THareket>();
+        h->FMiktar = i;
+        u->FHareketler.Add(std::move(h));
+    }
+    int komut = 0;
+    QStringList komutlar;
+    const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &) {
+        ++komut;
+        komutlar << sql.left(40);
+    });
+    om.Save(std::move(uNew));
+    c.RemoveStatementHook(hook);
+    // Begin, the owner, the ids, two statements of rows, commit.
+    QVERIFY2(komut <= 6, qPrintable(komutlar.join(QLatin1Char('\n'))));
+    QSet<int> ids;
+    for (THareket *h : u->FHareketler.Items()) {
+        QVERIFY(om.IsAttached(h));
+        ids.insert(h->FId);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE ID = $1 AND URUN_ID = $2 AND MIKTAR = $3 "
+                                      "AND ROW_VERSION = 1"),
+                       {h->FId, u->FId, h->FMiktar}),
+                 1);
+    }
+    QCOMPARE(ids.size(), kCocuk);
+
+    auto c2 = fx->second(QStringLiteral("ws2_children"));
+    c2->Execute(QStringLiteral("UPDATE HAREKET SET MIKTAR = 0, ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"),
+                {u->FHareketler.At(kCocuk - 1)->FId});
+    QVERIFY_THROWS_EXCEPTION(VersionedConcurrencyError, om.Remove(u));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID = $1"), {u->FId}), kCocuk);
+    QVERIFY(om.IsAttached(u));
+    om.Refresh(u->FHareketler.At(kCocuk - 1));
+    om.Remove(u);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM HAREKET WHERE URUN_ID > 0 AND URUN_ID NOT IN (SELECT ID FROM URUN)")), 0);
 }
 
 void TestAssociations::removingOwnerDeletesChildren()
