@@ -6,6 +6,7 @@
 #include "StockFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDocumentKinds.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Fatura.h"
@@ -322,6 +323,72 @@ private Q_SLOTS:
         const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY(mesajlar[0].contains(onerilen) && mesajlar[0].contains(a.Entity()->No()));
+    }
+
+    // A stored purchase line records its prices again only when its amount
+    // or quantities changed; the sale-price question comes with them.
+    void purchasePricesOnlyForChangedLines()
+    {
+        const int stokId = urun();
+        d.Fiyat(stokId, 2, at(2020, 1, 1), 99);
+        TFaturaService s(*d.manager);
+        int soru = 0;
+        s.FuncOfFarkliFiyatOnay = [&](TStok *, double mevcut, double yeni) {
+            ++soru;
+            return mevcut != yeni ? int(mrNo) : int(mrYes);
+        };
+        s.New(sftAlisFaturasi, true);
+        s.Entity()->SetTarih(QDateTime::currentDateTime());
+        TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 2, 10);
+        s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(soru, 1);
+        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT"), QStringLiteral("STOK_ID = $1 AND FIYAT_TIPI = 2"), {stokId}), 1);
+        dto.Aciklama = QStringLiteral("yalnız not");
+        s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(soru, 1);
+        dto.Miktar = 3;
+        s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(soru, 2);
+        QCOMPARE(bakiye(stokId), 3.0);
+    }
+
+    // Swaps and owed drugs keep each line's date; other documents align it
+    // to theirs; a quick stock entry is stored as it is, without computing.
+    void lineDatesAtSave_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("kendiTarihi");
+        QTest::newRow("purchase") << int(sftAlisFaturasi) << false;
+        QTest::newRow("swap") << int(sftTakas) << true;
+        QTest::newRow("owed drug") << int(sftBorcIlac) << true;
+        QTest::newRow("quick entry") << int(sftHizliStokGirisi) << true;
+    }
+    void lineDatesAtSave()
+    {
+        QFETCH(int, tip);
+        QFETCH(bool, kendiTarihi);
+        const TStokFisTipi fisTipi = TStokFisTipi(tip);
+        const int stokId = urun();
+        TStokFisGenelService s(*d.manager);
+        s.New(fisTipi, false);
+        s.Entity()->SetNo(QStringLiteral("TARIH-%1").arg(tip));
+        s.Entity()->SetTarih(at(2026, 4, 1));
+        TStokHareketiDto dto = satir(stokId, fisTipi, Tools::StokFisTipiToStokHareketTipi(fisTipi) == shrtCikis ? shrtCikis : shrtGiris,
+                                     2, 10);
+        dto.IslemTarihi = at(2026, 3, 15);
+        dto.Tutar = 1; // a quick entry keeps it, every other type computes it
+        s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        QVERIFY(id > 0);
+        const QDateTime tarih =
+            d.Value(QStringLiteral("SELECT ISLEM_TARIHI FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}).toDateTime();
+        QCOMPARE(tarih, kendiTarihi ? at(2026, 3, 15) : at(2026, 4, 1));
+        const double tutar = d.Value(QStringLiteral("SELECT TUTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}).toDouble();
+        QCOMPARE(tutar == 1.0, fisTipi == sftHizliStokGirisi);
     }
 
     // One pack sold on two workstations at once: the second save is refused
