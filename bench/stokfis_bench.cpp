@@ -191,7 +191,7 @@ int main(int argc, char **argv)
                 id = s.Entity()->Id();
             }
             std::vector<double> servis, el;
-            size_t a = 0, b = 0;
+            TOwningList<TStokHareketiDto> servis_kayitlar, el_kayitlar;
             for (int i = 0; i < 11; ++i) {
                 {
                     kalmora::orm::ObjectManager m(connection);
@@ -200,38 +200,102 @@ int main(int argc, char **argv)
                     QElapsedTimer t;
                     t.start();
                     s.Load(id);
-                    a = s.GetStokHareketleri().size();
+                    servis_kayitlar = s.GetStokHareketleri();
                     servis.push_back(t.nsecsElapsed() / 1e6);
                 }
                 {
                     // The same records with one query of the lines and their products.
                     QElapsedTimer t;
                     t.start();
-                    TOwningList<TStokHareketiDto> list;
+                    el_kayitlar.clear();
                     QSqlQuery r = kalmora::test::run(
-                        g_db, QStringLiteral("SELECT sh.*, s.BARKOD_1, s.URUN_ADI, s.STOK_TIPI AS S_TIPI, s.KAR_ORANI AS S_KAR "
-                                             "FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
-                                             "WHERE sh.STOK_FIS_ID = ? ORDER BY sh.ID"),
+                        g_db,
+                        QStringLiteral(
+                            "SELECT sh.ID, sh.FIS_TIPI, sh.HAREKET_TIPI, s.ID, s.STOK_TIPI, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, "
+                            "sh.MIKTAR, sh.FIYAT, sh.BRUT_FIYAT, sh.DEPOCU_FIYAT, sh.KURUM_FIYAT, sh.INDIRIMLI_FIYAT, "
+                            "sh.MAL_FAZLASI, sh.KDV_ORANI, sh.KDV_TUTARI, sh.ECZACI_KARI, sh.TUTAR, sh.ISLEM_TARIHI, "
+                            "sh.FIS_ISKONTO_TUTAR_1, sh.FIS_ISKONTO_TUTAR_2, sh.KULLANIM_MIKTAR, sh.KULLANIM_DOZU, "
+                            "sh.PERIYOT_SAYISI, sh.PERIYOT, sh.MAJ_KULLANIM_DOZU, sh.FIYAT_FARKI, sh.RAPORLU_ILAC, "
+                            "sh.RAPOR_KODU, sh.ILAC_BITIM_TARIHI, sh.ECZ_ISKONTO_ORANI, sh.ILAC_KAT_PAYI_ORANI, "
+                            "sh.ECZ_ISKONTO_TOPLAM, sh.ILAC_KAT_PAYI_TOPLAM, sh.REC_YAZILAN_MIKTAR, sh.ACIKLAMA, "
+                            "sh.STOK_SERI_NO, sh.ISKONTO_1, sh.ISKONTO_TUTAR_1, sh.ISKONTO_2, sh.ISKONTO_TUTAR_2, "
+                            "sh.ISKONTO_3, sh.ISKONTO_TUTAR_3, sh.ISKONTO_4, sh.ISKONTO_TUTAR_4, sh.ISKONTO_5, "
+                            "sh.ISKONTO_TUTAR_5, sh.ISKONTO_6, sh.ISKONTO_TUTAR_6, sh.ISKONTO_7, sh.ISKONTO_TUTAR_7, "
+                            "sh.ISKONTO_8, sh.ISKONTO_TUTAR_8, sh.ISKONTO_9, sh.ISKONTO_TUTAR_9, sh.ISKONTO_10, "
+                            "sh.ISKONTO_TUTAR_10, sh.ISKONTO_11, sh.ISKONTO_TUTAR_11, sh.ISKONTO_12, sh.ISKONTO_TUTAR_12, "
+                            "sh.ISKONTO_13, sh.ISKONTO_TUTAR_13, sh.ISKONTO_14, sh.ISKONTO_TUTAR_14, sh.ISKONTO_15, "
+                            "sh.ISKONTO_TUTAR_15 FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
+                            "WHERE sh.STOK_FIS_ID = ? ORDER BY sh.ID"),
                         {id});
                     while (r.next()) {
                         auto dto = std::make_unique<TStokHareketiDto>();
-                        dto->Id = r.value(QStringLiteral("ID")).toInt();
-                        dto->StokId = r.value(QStringLiteral("STOK_ID")).toInt();
-                        dto->Miktar = r.value(QStringLiteral("MIKTAR")).toDouble();
-                        dto->Tutar = r.value(QStringLiteral("TUTAR")).toDouble();
-                        dto->UrunAdi = r.value(QStringLiteral("URUN_ADI")).toString();
-                        list.push_back(std::move(dto));
+                        int k = 0;
+                        auto sayi = [&] { return r.value(k++).toDouble(); };
+                        dto->Id = r.value(k++).toInt();
+                        dto->FisTipi = TStokFisTipi(r.value(k++).toInt());
+                        dto->HareketTipi = TStokHareketTipi(r.value(k++).toInt());
+                        dto->StokId = r.value(k++).toInt();
+                        dto->StokTipi = TStokTipi(r.value(k++).toInt());
+                        dto->Barkod = r.value(k++).toString();
+                        dto->UrunAdi = r.value(k++).toString();
+                        dto->KarOrani = sayi();
+                        dto->Miktar = sayi();
+                        dto->Fiyat = sayi();
+                        dto->BrutFiyat = sayi();
+                        dto->DepocuFiyat = sayi();
+                        dto->KurumFiyat = sayi();
+                        dto->IndirimliFiyat = sayi();
+                        dto->MalFazlasi = sayi();
+                        dto->KdvOrani = sayi();
+                        dto->KdvTutari = sayi();
+                        dto->EczaciKari = sayi();
+                        dto->Tutar = sayi();
+                        dto->IslemTarihi = r.value(k++).toDateTime();
+                        dto->FisIskontoTutar1 = sayi();
+                        dto->FisIskontoTutar2 = sayi();
+                        dto->KullanimMiktar = sayi();
+                        dto->KullanimDozu = sayi();
+                        dto->PeriyotSayisi = sayi();
+                        dto->Periyot = TPeriyot(r.value(k++).toInt());
+                        dto->MajKullanimDozu = r.value(k++).toString();
+                        dto->FiyatFarki = sayi();
+                        dto->RaporluIlac = r.value(k++).toString() == QLatin1String("T");
+                        dto->RaporKodu = r.value(k++).toString();
+                        dto->IlacBitimTarihi = r.value(k++).toDateTime();
+                        dto->EczIskontoOrani = sayi();
+                        dto->IlacKatPayiOrani = sayi();
+                        dto->EczIskontoTutari = sayi();
+                        dto->IlacKatPayiTutari = sayi();
+                        dto->RecYazilanMiktar = sayi();
+                        dto->Aciklama = r.value(k++).toString();
+                        dto->StokSeriNo = r.value(k++).toString();
+                        for (int n = 1; n <= 15; ++n) {
+                            dto->Iskonto(n) = sayi();
+                            dto->IskontoTutar(n) = sayi();
+                        }
+                        el_kayitlar.push_back(std::move(dto));
                     }
-                    b = list.size();
                     el.push_back(t.nsecsElapsed() / 1e6);
                 }
             }
+            // The whole answers agree, record by record.
+            int fark = int(servis_kayitlar.size() != el_kayitlar.size());
+            for (size_t i = 0; i < std::min(servis_kayitlar.size(), el_kayitlar.size()); ++i) {
+                const TStokHareketiDto &x = *servis_kayitlar[i];
+                const TStokHareketiDto &y = *el_kayitlar[i];
+                bool ayni = x.Id == y.Id && x.StokId == y.StokId && x.Barkod == y.Barkod && x.UrunAdi == y.UrunAdi
+                            && x.Miktar == y.Miktar && x.Fiyat == y.Fiyat && x.Tutar == y.Tutar && x.KdvTutari == y.KdvTutari
+                            && x.MalFazlasi == y.MalFazlasi && x.IslemTarihi == y.IslemTarihi && x.StokTipi == y.StokTipi;
+                for (int n = 1; n <= 15; ++n)
+                    ayni = ayni && x.Iskonto(n) == y.Iskonto(n) && x.IskontoTutar(n) == y.IskontoTutar(n);
+                fark += ayni ? 0 : 1;
+            }
             const double ms = medianOf(servis);
             report(QStringLiteral("load a 500-line document into line records"), ms, QStringLiteral("< 150 ms"), ms < 150,
-                   QStringLiteral("hand-written query %1 ms; %2 and %3 records")
+                   QStringLiteral("hand-written query %1 ms; %2 records, %3 differ")
                        .arg(medianOf(el), 0, 'f', 1)
-                       .arg(a)
-                       .arg(b));
+                       .arg(servis_kayitlar.size())
+                       .arg(fark));
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "stokfis_bench: %s\n", e.what());
