@@ -612,7 +612,48 @@ private Q_SLOTS:
         }
         QCOMPARE(satis.Entity()->StokHareketleri().Count(), 1);
         QVERIFY(satis.DeletedSeriMiadIdList().isEmpty());
+        // Nor can the whole sale go.
+        try {
+            satis.Delete(satis.Entity());
+            QFAIL("the sale must stay");
+        } catch (const Exception &e) {
+            QVERIFY(e.Message().startsWith(QLatin1Char('[') + seriNo + QStringLiteral("] Seri/Miad bilgilerinin başka hareketi mevcuttur")));
+        }
         QCOMPARE(sayi(QStringLiteral("STOK_HAREKET"), QStringLiteral("STOK_FIS_ID = $1"), {satisId}), 1);
+    }
+
+    // Two workstations change one stored document: the later save says so,
+    // raises, and shows the stored state again.
+    void documentChangedByAnotherWorkstation()
+    {
+        const int stokId = urun();
+        int id = 0;
+        {
+            TFaturaService s(*d.manager);
+            s.New(sftAlisFaturasi, true);
+            s.Entity()->SetTarih(QDateTime::currentDateTime());
+            TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 1, 10);
+            s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+            s.Save();
+            id = s.Entity()->Id();
+        }
+        kalmora::orm::ObjectManager m1(*d.connection), m2(*d.connection);
+        TFaturaService a(m1), b(m2);
+        a.Load(id);
+        b.Load(id);
+        a.Entity()->SetAciklama(QStringLiteral("önce"));
+        a.Save();
+        b.Entity()->SetAciklama(QStringLiteral("sonra"));
+        kalmora::test::TRecordedInteraction kayit;
+        try {
+            b.Save();
+            QFAIL("the later save must raise");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Stok Fişi Saklanırken Sorun Oluştu![Belge Sizden Önce Başkası Tarafından Değiştirilmiş]"));
+        }
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QString()).contains(ExceptionMessages::ChangedByOthersSave));
+        QCOMPARE(b.Entity()->Aciklama(), QStringLiteral("önce"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA FROM STOK_FIS WHERE ID = $1"), {id}).toString(), QStringLiteral("önce"));
     }
 
     // A stock-level callback that stops the edit leaves no empty line.
