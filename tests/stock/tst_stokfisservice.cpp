@@ -759,6 +759,28 @@ private Q_SLOTS:
                                              true, {}, false));
     }
 
+    // Packs tracked by expiry only share one row: received, it is in stock;
+    // sold, the same row goes out.
+    void expiryOnlyRowIsShared()
+    {
+        const int stokId = urun();
+        const QDateTime miad = at(2031, 1, 31);
+        for (TStokFisTipi tip : {sftAlisFaturasi, sftPerakendeSatis}) {
+            TFaturaService s(*d.manager);
+            s.New(tip, true);
+            s.Entity()->SetTarih(QDateTime::currentDateTime());
+            TStokHareketiDto dto = satir(stokId, tip, tip == sftAlisFaturasi ? shrtGiris : shrtCikis, 1, 10);
+            s.AddUpdateStokHareketi(dto, barkod(stokId), QString(), QString(), miad, false, 0, false);
+            s.Save();
+            QCOMPARE(sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1"), {stokId}), 1);
+            QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE STOK_ID = $1"), {stokId}).toInt(),
+                     tip == sftAlisFaturasi ? int(smdtStokta) : int(smdtCikmis));
+        }
+        QCOMPARE(sayi(QStringLiteral("SERI_MIAD_HAREKET h JOIN SERI_MIAD sm ON sm.ID = h.SERI_MIAD_ID"),
+                      QStringLiteral("sm.STOK_ID = $1"), {stokId}),
+                 2);
+    }
+
     // A pack last issued by a quick stock entry gives way to a sale, but the
     // quick entry's exit is removed by the sale's save, not before.
     void quickEntryExitRemovedInsideTheSave()
