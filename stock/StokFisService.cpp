@@ -553,7 +553,6 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
     const bool acti = !FService.InTransaction();
     bool failed = false;
     bool conflict = false;
-    QString hataMesaji;
     try {
         FService.StartTransaction();
         if (isNew)
@@ -591,10 +590,9 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
                 DeleteUpdateSeriMiad();
                 if (isNew)
                     IncSeed(*FKayitNumarasiService, FKayitNumarasiAnahtari);
-            } catch (const EEntityChangedByOthers &e) {
+            } catch (const EEntityChangedByOthers &) {
                 failed = true;
                 conflict = true;
-                hataMesaji = e.Message();
             } catch (const kalmora::orm::VersionedConcurrencyError &) {
                 failed = true;
                 conflict = true;
@@ -605,10 +603,13 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
             if (acti)
                 FService.Rollback();
             GeriAlinanlariBirak(*aEntity);
-            if (isNew)
-                YeniTamponAfterFailedSave(aEntity);
-            else
+            // A new document stays as the user typed it (nothing was stored,
+            // nothing is lost) unless parts of it were taken by the manager
+            // before the failure; a stored one shows its stored state again.
+            if (!isNew)
                 LoadFis(id);
+            else if (IsAttached(aEntity))
+                YeniTamponAfterFailedSave(aEntity);
         } else {
             if (acti)
                 FService.Commit();
@@ -637,6 +638,9 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
             } catch (...) {
             }
         }
+        // A declined question ends the save silently.
+        if (dynamic_cast<const EAbort *>(&e))
+            throw;
         throw Exception(QStringLiteral("Stok Fişi Saklanırken Sorun Oluştu![") + KayitSebebi(e) + QLatin1Char(']'));
     }
 }

@@ -431,7 +431,6 @@ struct ManagerImpl {
             rows.append(std::move(values));
         }
 
-        int written = 0;
         try {
             QSqlQuery ids = conn.Run(QStringLiteral("SELECT nextval(pg_get_serial_sequence($1, $2)) FROM generate_series(1, $3)"),
                                      {c.tables[0].toLower(), c.keys[0].toLower(), int(group.size())}, true);
@@ -462,7 +461,6 @@ struct ManagerImpl {
                 conn.Run(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                              .arg(c.tables[0], cols.join(QStringLiteral(", ")), tuples.join(QStringLiteral(", "))),
                          params, true);
-                written = to;
             }
         } catch (...) {
             // Not attached: put the objects back as they were.
@@ -471,7 +469,6 @@ struct ManagerImpl {
                 if (c.versionIndex >= 0)
                     *c.columns[c.versionIndex].member->IntOf(*obj) = 0;
             }
-            Q_UNUSED(written);
             throw;
         }
 

@@ -477,11 +477,11 @@ private Q_SLOTS:
         const QString anahtar = QStringLiteral("TFatura.sftAlisFaturasi");
         const int numaraOnce = sonNumara(anahtar);
         const int stokId = urun();
-        auto hazirla = [&](TFaturaService &s) {
+        auto hazirla = [&](TFaturaService &s, double brut) {
             s.New(sftAlisFaturasi, true);
             s.Entity()->SetTarih(QDateTime::currentDateTime());
             s.Entity()->SetCari(d.manager->Find<TCari>(cariId));
-            TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 3, 10);
+            TStokHareketiDto dto = satir(stokId, sftAlisFaturasi, shrtGiris, 3, brut);
             TStokHareket *h = s.AddUpdateStokHareketi(dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
             for (int k = 0; k < 3; ++k)
                 s.AddUpdateSeriMiadHareketi(h->TransientId(), QString(), shrtGiris, barkod(stokId),
@@ -493,7 +493,7 @@ private Q_SLOTS:
             // The database refuses the serial movements, after the document,
             // its line, the serial rows and the prices were written.
             TFaturaService s(*d.manager);
-            hazirla(s);
+            hazirla(s, 10);
             int yazilan = 0;
             const int hook = d.connection->AddStatementHook([&](const QString &sql, const QVariantList &) {
                 if (sql.contains(QStringLiteral("INSERT INTO SERI_MIAD_HAREKET"), Qt::CaseInsensitive) && ++yazilan == 1)
@@ -504,17 +504,29 @@ private Q_SLOTS:
             d.connection->RemoveStatementHook(hook);
             QCOMPARE(yazilan, 1);
             QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QString()).contains(QStringLiteral("yapay hata")));
-            QCOMPARE(s.Entity()->Id(), 0); // a new document again
+            QCOMPARE(tabloSayilari(), once);
+            QCOMPARE(sayi(QStringLiteral("STOK_FIYAT")), fiyatOnce);
+            QCOMPARE(sonNumara(anahtar), numaraOnce);
+            QCOMPARE(bakiye(stokId), 0.0);
+            // Nothing the user typed is lost: the same document saves once the database takes it.
+            QCOMPARE(s.Entity()->Id(), 0);
+            QCOMPARE(s.Entity()->StokHareketleri().Count(), 1);
+            QCOMPARE(s.Entity()->StokHareketleri().At(0)->SeriMiadHareketleri().Count(), 3);
+            s.Save();
+            QVERIFY(s.Entity()->Id() > 0);
+            QCOMPARE(sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1"), {stokId}), 3);
+            QCOMPARE(bakiye(stokId), 3.0);
+            s.Delete(s.Entity());
         }
         QCOMPARE(tabloSayilari(), once);
-        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT")), fiyatOnce);
-        QCOMPARE(sonNumara(anahtar), numaraOnce);
+        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT")), fiyatOnce + 2); // the purchase and sale price of the retried save
+        QCOMPARE(sonNumara(anahtar), numaraOnce + 1);
         {
             // The price question fails during the per-line pass.
             TFaturaService s(*d.manager);
             d.Fiyat(stokId, 2, at(2020, 1, 1), 99);
             s.FuncOfFarkliFiyatOnay = [](TStok *, double, double) -> int { throw Exception(QStringLiteral("soru hatası")); };
-            hazirla(s);
+            hazirla(s, 12); // a sale price other than the one in force
             try {
                 s.Save();
                 QFAIL("the save must raise");
@@ -523,8 +535,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(tabloSayilari(), once);
-        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT")), fiyatOnce + 1);
-        QCOMPARE(sonNumara(anahtar), numaraOnce);
+        QCOMPARE(sayi(QStringLiteral("STOK_FIYAT")), fiyatOnce + 3);
+        QCOMPARE(sonNumara(anahtar), numaraOnce + 1);
         QCOMPARE(bakiye(stokId), 0.0);
     }
 
