@@ -33,6 +33,7 @@ using kalmora::orm::Prop;
 
 template class TStokFisService<TStokFis, TStokFisRepository>;
 template class TStokFisService<TFatura, TFaturaRepository>;
+template class TStokFisService<TRecete, TReceteRepository>;
 
 namespace {
 

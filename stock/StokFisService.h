@@ -14,6 +14,7 @@
 #include "common/ApplicationConsts.h"
 #include "data/FaturaRepository.h"
 #include "data/KayitNumarasiService.h"
+#include "data/ReceteRepository.h"
 #include "data/ServiceBase.h"
 #include "data/StokFisRepository.h"
 #include "stock/StokDtos.h"
@@ -445,3 +446,4 @@ using TStokFisGenelService = TStokFisService<TStokFis, TStokFisRepository>;
 // Compiled once in stock/StokFisService.cpp.
 extern template class TStokFisService<TStokFis, TStokFisRepository>;
 extern template class TStokFisService<TFatura, TFaturaRepository>;
+extern template class TStokFisService<TRecete, TReceteRepository>;

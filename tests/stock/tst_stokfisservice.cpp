@@ -11,6 +11,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Fatura.h"
 #include "data/ProgramParametreleri.h"
+#include "data/Recete.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -576,6 +577,55 @@ private Q_SLOTS:
         t.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
         t.New(sftPerakendeSatis, true);
         QCOMPARE(t.Entity()->OkcState(), okcDurduruldu);
+    }
+
+    // A prescription with the cash register decides once for all its lines
+    // whether they wait for the receipt.
+    void prescriptionCashRegisterDecision_data()
+    {
+        QTest::addColumn<bool>("sgk");
+        QTest::addColumn<bool>("cetas");
+        QTest::addColumn<double>("hastaPayi");
+        QTest::addColumn<bool>("gecici");
+        QTest::addColumn<int>("durum");
+        QTest::newRow("social security, nothing to pay") << true << false << 0.0 << false << int(okcYazdirmaGerekmiyor);
+        QTest::newRow("social security, patient pays") << true << false << 4.5 << true << int(okcBeklemede);
+        QTest::newRow("Cetas") << false << true << 4.5 << false << int(okcYazdirmaGerekmiyor);
+        QTest::newRow("other, pharmacy is paid") << false << false << 12.0 << true << int(okcBeklemede);
+        QTest::newRow("other, nothing to pay") << false << false << 0.0 << false << int(okcYazdirmaGerekmiyor);
+    }
+    void prescriptionCashRegisterDecision()
+    {
+        QFETCH(bool, sgk);
+        QFETCH(bool, cetas);
+        QFETCH(double, hastaPayi);
+        QFETCH(bool, gecici);
+        QFETCH(int, durum);
+        const int stokId = urun();
+        auto p = std::make_shared<TProgramParametreleri>();
+        p->UseOKCRecete = true;
+        TStokFisService<TRecete, TReceteRepository> s(*d.manager);
+        s.SetProgramParametreleri(p);
+        s.New(sftReceteliSatis, false);
+        QCOMPARE(s.Entity()->OkcState(), okcBeklemede);
+        TRecete *r = s.Entity();
+        r->SetNo(QStringLiteral("R%1").arg(stokId));
+        r->SetIslemNo(QStringLiteral("IS%1").arg(stokId));
+        r->SetTarih(QDateTime::currentDateTime());
+        r->SetSgkRecetesi(sgk);
+        r->SetCetasRecetesi(cetas);
+        r->SetIlacKatPayiToplam(hastaPayi);
+        r->SetEczOdenecekTutar(hastaPayi);
+        for (int i = 0; i < 2; ++i) {
+            TStokHareketiDto dto = satir(stokId, sftReceteliSatis, shrtCikis, 1, 10);
+            QVERIFY(s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false)->Gecici());
+        }
+        s.Save();
+        const int id = s.Entity()->Id();
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = $1"), {id}).toInt(), durum);
+        QCOMPARE(sayi(QStringLiteral("STOK_HAREKET"), QStringLiteral("STOK_FIS_ID = $1 AND GECICI = $2"),
+                      {id, gecici ? QStringLiteral("T") : QStringLiteral("F")}),
+                 2);
     }
 
     // Removing a line whose pack moved on a later document is refused by id
