@@ -623,6 +623,10 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
             Tools::MessageDialog(kHata, ExceptionMessages::ChangedByOthersSave);
             throw Exception(QStringLiteral("Belge Sizden Önce Başkası Tarafından Değiştirilmiş"));
         }
+        // The dialog has told the user; the caller must not go on (print,
+        // close, notify) as if the document were stored.
+        if (failed)
+            throw EAbort();
     } catch (const std::exception &e) {
         if (acti && FService.InTransaction()) {
             FService.Rollback();

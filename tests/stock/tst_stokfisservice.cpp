@@ -501,8 +501,10 @@ private Q_SLOTS:
                     throw kalmora::orm::SqlError(QStringLiteral("yapay hata"), QString(), sql);
             });
             kalmora::test::TRecordedInteraction kayit;
-            s.Save();
+            // Told once, and the caller learns that nothing was stored.
+            QVERIFY_THROWS_EXCEPTION(EAbort, s.Save());
             d.connection->RemoveStatementHook(hook);
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
             QCOMPARE(yazilan, 1);
             QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QString()).contains(QStringLiteral("yapay hata")));
             QCOMPARE(tabloSayilari(), once);
