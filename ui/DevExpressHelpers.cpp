@@ -2,7 +2,9 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsDates.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxDBTreeList.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -191,8 +193,9 @@ void TDevExpressGridProperties::SelectAll()
     if (!m)
         return;
     m->SetGridMode(false);
+    // The rows the filter row leaves shown.
     for (int row = 0; row < m->rowCount(); ++row)
-        if (!m->IsMarked(row) && accept(row, true))
+        if (!GridView->isRowHidden(row) && !m->IsMarked(row) && accept(row, true))
             m->SetMarked(row, true);
     GridView->viewport()->update();
 }
@@ -465,6 +468,19 @@ QString TDevExpressHelpers::CurrencyFormat(quint8 Decimal, bool isSharp)
 {
     const QString tail = isSharp ? QStringLiteral(".#########") : QStringLiteral(".000000000");
     return QStringLiteral(",0") + tail.left(Decimal + 1);
+}
+
+void TDevExpressHelpers::SetDateNullFormat(const QList<QObject *> &CurrObjects, const QDateTime &aDate,
+                                           const QString &aText)
+{
+    for (QObject *object : CurrObjects) {
+        auto *edit = qobject_cast<TNorvik_cxDateEdit *>(object);
+        if (!edit)
+            continue;
+        edit->SetDate(aDate.date());
+        edit->setText(aText);
+        edit->SetRange(Tools::EmptyDate(), edit->MaxDate());
+    }
 }
 
 void TDevExpressHelpers::SetCurrencyFormat(quint8 Decimal, const QList<std::pair<TGridModel *, int>> &CurrObjects,

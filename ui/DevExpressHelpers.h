@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -116,6 +117,9 @@ public:
     // ",0" and the first Decimal + 1 characters of ".#########" (isSharp) or
     // ".000000000": 2 → ",0.00", 0 → ",0.", 3 sharp → ",0.###".
     static QString CurrencyFormat(quint8 Decimal, bool isSharp);
+    // Date edits among the objects show aText for aDate (a blank null date)
+    // and take any date from the empty date on; other objects are ignored.
+    static void SetDateNullFormat(const QList<QObject *> &CurrObjects, const QDateTime &aDate, const QString &aText);
     // Sets the format on columns of grid models (model, column pairs).
     static void SetCurrencyFormat(quint8 Decimal, const QList<std::pair<TGridModel *, int>> &CurrObjects, bool isSharp);
 };

@@ -9,6 +9,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <utility>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -114,10 +119,96 @@ private:
     TNorvik_cxGrid *FGrid;
 };
 
+
+constexpr int kFilterRowHeight = 23;
+constexpr int kCaptionHeight = 23;
+
+// The column captions and, below them when shown, the filter row: one text
+// edit per column, kept under its column as columns move and resize.
+class TGridHeader : public QHeaderView {
+public:
+    explicit TGridHeader(TNorvik_cxGrid *aGrid) : QHeaderView(Qt::Horizontal, aGrid), FGrid(aGrid)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionResized, this, [this] { placeEdits(); });
+        connect(this, &QHeaderView::sectionMoved, this, [this] { placeEdits(); });
+        connect(this, &QHeaderView::geometriesChanged, this, [this] { placeEdits(); });
+    }
+
+    bool filterRow() const { return FFilterRow; }
+    void setFilterRow(bool aValue)
+    {
+        FFilterRow = aValue;
+        setFixedHeight(kCaptionHeight + (aValue ? kFilterRowHeight : 0));
+        rebuildEdits();
+    }
+    QLineEdit *edit(int aColumn) const { return FEdits.value(aColumn); }
+
+    void rebuildEdits()
+    {
+        qDeleteAll(FEdits);
+        FEdits.clear();
+        TGridModel *model = FGrid->DataSource();
+        if (!FFilterRow || !model)
+            return;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            auto *e = new QLineEdit(this);
+            e->setObjectName(QStringLiteral("Filter_") + model->Column(c).FieldName);
+            e->setFrame(false);
+            e->setText(FGrid->ColumnFilter(c));
+            connect(e, &QLineEdit::textChanged, FGrid, [this, c](const QString &aText) {
+                FGrid->SetColumnFilter(c, aText);
+            });
+            FEdits.insert(c, e);
+        }
+        placeEdits();
+    }
+
+    void placeEdits()
+    {
+        for (auto it = FEdits.cbegin(); it != FEdits.cend(); ++it) {
+            QLineEdit *e = it.value();
+            const int c = it.key();
+            if (isSectionHidden(c) || c >= count()) {
+                e->hide();
+                continue;
+            }
+            e->setGeometry(sectionViewportPosition(c) + 1, kCaptionHeight, sectionSize(c) - 2, kFilterRowHeight - 1);
+            e->show();
+        }
+    }
+
+protected:
+    void paintSection(QPainter *aPainter, const QRect &aRect, int aSection) const override
+    {
+        QHeaderView::paintSection(aPainter, FFilterRow ? aRect.adjusted(0, 0, 0, -kFilterRowHeight) : aRect,
+                                  aSection);
+    }
+    void scrollContentsBy(int aDx, int aDy) override
+    {
+        QHeaderView::scrollContentsBy(aDx, aDy);
+        placeEdits();
+    }
+    void mousePressEvent(QMouseEvent *aEvent) override
+    {
+        // The filter row is no caption: a click there neither sorts nor drags.
+        if (FFilterRow && aEvent->position().y() >= kCaptionHeight)
+            return;
+        QHeaderView::mousePressEvent(aEvent);
+    }
+
+private:
+    TNorvik_cxGrid *FGrid;
+    bool FFilterRow = false;
+    QHash<int, QLineEdit *> FEdits;
+};
+
 } // namespace
 
 TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
 {
+    setHorizontalHeader(new TGridHeader(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -151,10 +242,16 @@ void TNorvik_cxGrid::SetDataSource(TGridModel *aModel)
     FDataLink = std::make_unique<TNorvik_GridDataLink>(
         this, aModel, [this] { return CheckRequiredFields(); }, [this] { viewport()->update(); },
         [this](TDataSetState aState) { dataSetChanged(aState); });
+    FFilters.clear();
     FModelConnections << connect(aModel, &TGridModel::SummariesChanged, this, &TNorvik_cxGrid::updateFooter)
                       << connect(aModel, &QAbstractItemModel::modelReset, this, [this] {
                              ApplyColumnProperties();
                              updateFooter();
+                             applyFilters();
+                         })
+                      << connect(aModel, &QAbstractItemModel::rowsInserted, this, [this] {
+                             if (!FFilters.isEmpty())
+                                 applyFilters();
                          });
     ApplyColumnProperties();
     updateFooter();
@@ -172,6 +269,170 @@ void TNorvik_cxGrid::ApplyColumnProperties()
     }
     if (!qobject_cast<TGridItemDelegate *>(itemDelegate()))
         setItemDelegate(new TGridItemDelegate(this));
+    static_cast<TGridHeader *>(horizontalHeader())->rebuildEdits();
+    if (!FPendingLayout.isEmpty() && FModel->columnCount() > 0)
+        applyLayout(std::exchange(FPendingLayout, QString()));
+}
+
+// --- filter row -----------------------------------------------------------------
+
+void TNorvik_cxGrid::SetFilterRowVisible(bool aValue)
+{
+    static_cast<TGridHeader *>(horizontalHeader())->setFilterRow(aValue);
+    if (!aValue)
+        ClearFilters();
+}
+
+bool TNorvik_cxGrid::FilterRowVisible() const
+{
+    return static_cast<const TGridHeader *>(horizontalHeader())->filterRow();
+}
+
+QWidget *TNorvik_cxGrid::FilterEdit(int aColumn) const
+{
+    return static_cast<const TGridHeader *>(horizontalHeader())->edit(aColumn);
+}
+
+void TNorvik_cxGrid::SetColumnFilter(int aColumn, const QString &aText)
+{
+    if (!FModel || aColumn < 0 || aColumn >= FModel->columnCount())
+        return;
+    if (aText.trimmed().isEmpty())
+        FFilters.remove(aColumn);
+    else
+        FFilters.insert(aColumn, aText.trimmed());
+    if (auto *e = static_cast<QLineEdit *>(FilterEdit(aColumn)); e && e->text().trimmed() != aText.trimmed()) {
+        const QSignalBlocker block(e);
+        e->setText(aText);
+    }
+    applyFilters();
+}
+
+void TNorvik_cxGrid::ClearFilters()
+{
+    FFilters.clear();
+    for (int c = 0; FModel && c < FModel->columnCount(); ++c)
+        if (auto *e = static_cast<QLineEdit *>(FilterEdit(c))) {
+            const QSignalBlocker block(e);
+            e->clear();
+        }
+    applyFilters();
+}
+
+int TNorvik_cxGrid::VisibleRowCount() const
+{
+    if (!FModel)
+        return 0;
+    int n = 0;
+    for (int row = 0; row < FModel->rowCount(); ++row)
+        n += isRowHidden(row) ? 0 : 1;
+    return n;
+}
+
+void TNorvik_cxGrid::applyFilters()
+{
+    if (!FModel || FApplyingFilters)
+        return;
+    FApplyingFilters = true;
+    const auto done = qScopeGuard([this] { FApplyingFilters = false; });
+    if (FFilters.isEmpty()) {
+        for (int row = 0; row < FModel->rowCount(); ++row)
+            if (isRowHidden(row))
+                setRowHidden(row, false);
+        return;
+    }
+    // Filtering looks at every row, not only the page read so far.
+    if (!FModel->AllLoaded()) {
+        FModel->LoadAll();
+        if (!FModel->AllLoaded())
+            return;
+    }
+    const QLocale turkish(QLocale::Turkish);
+    QHash<int, QString> wanted;
+    for (auto it = FFilters.cbegin(); it != FFilters.cend(); ++it)
+        wanted.insert(it.key(), turkish.toUpper(it.value()));
+    const int editRow = FModel->EditRow();
+    for (int row = 0; row < FModel->rowCount(); ++row) {
+        bool shown = true;
+        for (auto it = wanted.cbegin(); shown && it != wanted.cend(); ++it)
+            shown = turkish.toUpper(FModel->FormatValue(it.key(), FModel->Value(row, it.key()))).contains(it.value());
+        // The row being edited stays where the user works on it.
+        shown = shown || row == editRow;
+        if (isRowHidden(row) == shown)
+            setRowHidden(row, !shown);
+    }
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && isRowHidden(current.row())) {
+        for (int row = 0; row < FModel->rowCount(); ++row)
+            if (!isRowHidden(row)) {
+                setCurrentIndex(FModel->index(row, current.column()));
+                break;
+            }
+    }
+}
+
+// --- stored layout -----------------------------------------------------------------
+
+QString TNorvik_cxGrid::StoreLayout() const
+{
+    if (!FModel || FModel->columnCount() == 0)
+        return FPendingLayout;
+    // "FIELD:width:1;FIELD:width:0;…|FIELD:A" — visual order, 1 shown, sort column and order.
+    const QHeaderView *h = horizontalHeader();
+    QStringList columns;
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int c = h->logicalIndex(visual);
+        columns << QStringLiteral("%1:%2:%3")
+                       .arg(FModel->Column(c).FieldName)
+                       .arg(h->sectionSize(c))
+                       .arg(isColumnHidden(c) ? 0 : 1);
+    }
+    QString sort;
+    const int sorted = h->sortIndicatorSection();
+    if (isSortingEnabled() && sorted >= 0 && sorted < FModel->columnCount())
+        sort = FModel->Column(sorted).FieldName +
+               (h->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral(":A") : QStringLiteral(":D"));
+    return columns.join(u';') + u'|' + sort;
+}
+
+void TNorvik_cxGrid::RestoreLayout(const QString &aLayout)
+{
+    if (!FModel || FModel->columnCount() == 0) {
+        FPendingLayout = aLayout;
+        return;
+    }
+    applyLayout(aLayout);
+}
+
+void TNorvik_cxGrid::applyLayout(const QString &aLayout)
+{
+    const QStringList parts = aLayout.split(u'|');
+    if (aLayout.isEmpty() || parts.size() != 2)
+        return; // nothing stored, or not a layout of ours: the designed one stays
+    QHeaderView *h = horizontalHeader();
+    int visual = 0;
+    for (const QString &entry : parts.at(0).split(u';', Qt::SkipEmptyParts)) {
+        const QStringList f = entry.split(u':');
+        const int c = f.size() == 3 ? FModel->FindColumn(f.at(0)) : -1;
+        if (c < 0)
+            continue; // a column that no longer exists
+        h->moveSection(h->visualIndex(c), visual++);
+        bool ok = false;
+        const int width = f.at(1).toInt(&ok);
+        if (ok && width > 0 && h->sectionResizeMode(c) == QHeaderView::Interactive)
+            h->resizeSection(c, width);
+        setColumnHidden(c, f.at(2) == QLatin1String("0"));
+    }
+    const QStringList sort = parts.at(1).split(u':');
+    const int sorted = sort.size() == 2 ? FModel->FindColumn(sort.at(0)) : -1;
+    if (sorted >= 0 && isSortingEnabled())
+        sortByColumn(sorted, sort.at(1) == QLatin1String("D") ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TNorvik_cxGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    static_cast<TGridHeader *>(horizontalHeader())->placeEdits();
 }
 
 void TNorvik_cxGrid::updateFooter()

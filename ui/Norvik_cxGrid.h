@@ -4,6 +4,7 @@
 #include "ui/GridModel.h"
 #include "ui/NorvikDataLink.h"
 
+#include <QHash>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -89,6 +90,28 @@ public:
     // The strip that holds them (named "GridButtons").
     QWidget *ButtonStrip() const { return FButtons; }
 
+    // --- filter row ----------------------------------------------------------
+    // A row of filter texts under the column captions: a row stays shown when
+    // every filtered column's text contains its filter text (Turkish letters,
+    // no case). Filtering reads every row first.
+    void SetFilterRowVisible(bool aValue);
+    bool FilterRowVisible() const;
+    void SetColumnFilter(int aColumn, const QString &aText);
+    QString ColumnFilter(int aColumn) const { return FFilters.value(aColumn); }
+    void ClearFilters();
+    // The filter edit of a column (named "Filter_" + field name), nullptr when none.
+    QWidget *FilterEdit(int aColumn) const;
+    // Rows left shown by the filters.
+    int VisibleRowCount() const;
+
+    // --- stored layout ---------------------------------------------------------
+    // The columns' order, widths and visibility and the sorted column as a
+    // text to keep in the user's settings; columns are named by field, so a
+    // layout survives columns added or removed later. A layout restored before
+    // the columns exist is applied when they do.
+    QString StoreLayout() const;
+    void RestoreLayout(const QString &aLayout);
+
 protected:
     void keyPressEvent(QKeyEvent *aEvent) override;
     void focusInEvent(QFocusEvent *aEvent) override;
@@ -99,6 +122,7 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     void currentChanged(const QModelIndex &aCurrent, const QModelIndex &aPrevious) override;
     void resizeEvent(QResizeEvent *aEvent) override;
+    void updateGeometries() override;
 
 private:
     friend class TDevExpressGridProperties;
@@ -119,6 +143,12 @@ private:
     bool FDeleteColumn = false;
     bool FAdviceColumn = false;
     QList<QMetaObject::Connection> FModelConnections;
+    QHash<int, QString> FFilters;
+    QString FPendingLayout;
+    bool FApplyingFilters = false;
+    void applyFilters();
+    void applyLayout(const QString &aLayout);
+    void placeFilterEdits();
 };
 
 } // namespace kalmora::ui
