@@ -1,6 +1,8 @@
 #include "app/wiring/Wiring.h"
 
 #include "common/Interaction.h"
+#include "common/BStringList.h"
+#include "common/widgets/ToolsWindows.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "db/BackupDatabase.h"
 #include "db/DBConnectionChecks.h"
@@ -15,6 +17,7 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "ui/FRepoKart.h"
+#include "ui/FormMenuHelper.h"
 #include "ui/Norvik_MsgDlg.h"
 #include "ui/SearchButtonEditProvider.h"
 
@@ -29,7 +32,6 @@ namespace kalmora::app {
 //   TEczaneParametreleriService::SetYenile   parameter windows (main)
 //   TDatabaseUpgrade::SetCodeStepAction      upgrade code steps of upper layers
 //   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
-//   Tools::SetHareketinYeriniGoster          stock document windows (stock/forms)
 //   TFWaiting::SetServiceModeQuery           service mode of the program block
 //   TProviderEditForms::Set…                 the combo providers' selection dialogs
 //                                            (group, product-group, department and user lists: select)
@@ -50,6 +52,10 @@ void TWiring::InstallWindowStack()
         [](const QString &aClassName, int aLoadEntityId, const TFormParameters &aParameters) {
             return TFRepoKart::Execute(aClassName, nullptr, aLoadEntityId, true, true, aParameters, fskModal);
         });
+    // "Where does this movement come from": the document window from the window registry.
+    Tools::SetHareketinYeriniGoster([](QObject *aOwner, TStokFisTipi aFisTipi, TBStringList &aValues) {
+        FormMenuHelper::HareketinYeriniGoster(qobject_cast<QWidget *>(aOwner), aFisTipi, aValues);
+    });
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -71,6 +77,7 @@ void TWiring::RemoveWindowStack()
     TSearchButtonForms::SetCardRunner({});
     TStartupServices::Reset();
     Tools::SetShowMsgDlg({});
+    Tools::SetHareketinYeriniGoster({});
     Tools::InstallInteraction(nullptr);
 }
 
