@@ -26,6 +26,9 @@ void TGridItemDelegate::initStyleOption(QStyleOptionViewItem *aOption, const QMo
 {
     QStyledItemDelegate::initStyleOption(aOption, aIndex);
     const auto *view = dynamic_cast<const ICellColors *>(aOption->widget);
+    if (view)
+        if (const int inset = view->CellTopInset(aIndex))
+            aOption->rect.setTop(std::min(aOption->rect.bottom() + 1, aOption->rect.top() + inset));
     QColor background, text;
     if (view && view->CellColors(aIndex, background, text)) {
         aOption->backgroundBrush = background;

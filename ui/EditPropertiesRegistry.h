@@ -14,6 +14,13 @@ public:
     virtual ~ICellColors() = default;
     // False when the cell keeps the style's colours.
     virtual bool CellColors(const QModelIndex &aIndex, QColor &aBackground, QColor &aText) const = 0;
+    // Pixels at the top of the cell's rectangle that the view paints itself
+    // (a group's band above its first row).
+    virtual int CellTopInset(const QModelIndex &aIndex) const
+    {
+        Q_UNUSED(aIndex);
+        return 0;
+    }
 };
 
 // The delegate of a grid or tree column: edits with the editor of its edit

@@ -359,6 +359,10 @@ void TFRepoSecim::btnGridModeClick()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool down = FbtnGridMode->isChecked();
+    // Groups need every row: they end when rows are fetched as needed again.
+    if (!down)
+        FBrowseGrid->SetGroupColumn(-1);
+    FBrowseGrid->AllowGrouping = down;
     FBrowseGridModel->SetGridMode(!down);
     FBrowseGrid->SetFilterRowVisible(down);
     FBrowseGrid->horizontalHeader()->setSectionsMovable(down);

@@ -59,6 +59,24 @@ void TGridModel::readFirst()
 {
     FFetchFailed = false;
     appendRows(FSource->Fetch(FPageSize));
+    if (!FGroupField.isEmpty() && GroupColumn() >= 0) {
+        // Grouped: every row, in group order (no signals: inside a model reset).
+        while (!FSource->AtEnd()) {
+            const QList<QVariantList> rows = FSource->Fetch(5000);
+            if (rows.isEmpty())
+                break;
+            appendRows(rows);
+        }
+        const QList<int> order = sortedOrder(FSortColumn < FColumns.size() ? FSortColumn : -1,
+                                             FSortOrder == Qt::DescendingOrder);
+        QList<TRow> rows;
+        rows.reserve(FRows.size());
+        for (int i : order)
+            rows << FRows.at(i);
+        FRows = rows;
+        FSource->Reorder(order);
+        return;
+    }
     if (!FGridMode)
         while (!FSource->AtEnd()) {
             const QList<QVariantList> rows = FSource->Fetch(5000);
@@ -519,33 +537,25 @@ void TGridModel::sort(int aColumn, Qt::SortOrder aOrder)
 
 void TGridModel::sortRows(int aColumn, Qt::SortOrder aOrder)
 {
-    if (!FSource || aColumn < 0 || aColumn >= FColumns.size())
+    const int group = GroupColumn();
+    if (!FSource || aColumn >= FColumns.size() || (aColumn < 0 && group < 0))
         return;
     if (FState != TDataSetState::dsBrowse && !Post())
         return;
     const bool descending = aOrder == Qt::DescendingOrder;
+    if (aColumn >= 0) {
+        FSortColumn = aColumn;
+        FSortOrder = aOrder;
+    }
     if (!AllLoaded()) {
-        if (FSource->SetOrder(aColumn, descending)) {
+        // Groups need every row here; otherwise the server orders them.
+        if (group < 0 && FSource->SetOrder(aColumn, descending)) {
             Refresh();
             return;
         }
         LoadAll();
     }
-    QCollator collator{QLocale(QLocale::Turkish)};
-    collator.setNumericMode(true);
-    const auto less = [&](const TRow &a, const TRow &b) {
-        const QVariant x = a.Values.value(aColumn), y = b.Values.value(aColumn);
-        if (x.isNull() || y.isNull())
-            return x.isNull() && !y.isNull();
-        if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString)
-            return collator.compare(x.toString(), y.toString()) < 0;
-        return QVariant::compare(x, y) == QPartialOrdering::Less;
-    };
-    QList<int> order(FRows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return descending ? less(FRows.at(b), FRows.at(a)) : less(FRows.at(a), FRows.at(b));
-    });
+    const QList<int> order = sortedOrder(aColumn, descending);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     QList<int> newRowOf(FRows.size());
@@ -556,12 +566,58 @@ void TGridModel::sortRows(int aColumn, Qt::SortOrder aOrder)
         newRowOf[order.at(i)] = i;
     }
     FRows = rows;
+    if (FEditRow >= 0)
+        FEditRow = newRowOf.value(FEditRow, FEditRow);
     QModelIndexList after;
     for (const QModelIndex &i : before)
         after << index(newRowOf.value(i.row(), i.row()), i.column());
     changePersistentIndexList(before, after);
     FSource->Reorder(order);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QList<int> TGridModel::sortedOrder(int aColumn, bool aDescending) const
+{
+    QCollator collator{QLocale(QLocale::Turkish)};
+    collator.setNumericMode(true);
+    const auto compare = [&](const TRow &a, const TRow &b, int aOn) {
+        const QVariant x = a.Values.value(aOn), y = b.Values.value(aOn);
+        if (x.isNull() || y.isNull())
+            return x.isNull() == y.isNull() ? 0 : (x.isNull() ? -1 : 1);
+        if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString)
+            return collator.compare(x.toString(), y.toString());
+        const QPartialOrdering o = QVariant::compare(x, y);
+        return o == QPartialOrdering::Less ? -1 : o == QPartialOrdering::Greater ? 1 : 0;
+    };
+    const int group = GroupColumn();
+    QList<int> order(FRows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (group >= 0)
+            if (const int g = compare(FRows.at(a), FRows.at(b), group); g != 0)
+                return g < 0;
+        if (aColumn < 0)
+            return false;
+        const int c = compare(FRows.at(a), FRows.at(b), aColumn);
+        return aDescending ? c > 0 : c < 0;
+    });
+    return order;
+}
+
+void TGridModel::SetGroupColumn(int aColumn)
+{
+    const QString field = aColumn >= 0 && aColumn < FColumns.size() ? FColumns.at(aColumn).FieldName : QString();
+    if (field == FGroupField)
+        return;
+    FGroupField = field;
+    if (field.isEmpty() || !FSource)
+        return;
+    sortRows(FSortColumn, FSortOrder);
+}
+
+int TGridModel::GroupColumn() const
+{
+    return FGroupField.isEmpty() ? -1 : FindColumn(FGroupField);
 }
 
 bool TGridModel::canFetchMore(const QModelIndex &aParent) const

@@ -158,8 +158,17 @@ public:
     Qt::ItemFlags flags(const QModelIndex &aIndex) const override;
     QVariant headerData(int aSection, Qt::Orientation aOrientation, int aRole) const override;
     // Rows all read: sorted here (Turkish order for texts, marks kept);
-    // otherwise the source reads them again in that order.
+    // otherwise the source reads them again in that order. Grouped rows stay
+    // together: they are sorted by the group column first.
     void sort(int aColumn, Qt::SortOrder aOrder) override;
+
+    // --- grouping ---------------------------------------------------------
+    // Rows with the same value in the column come together (every row is
+    // read, then ordered by the group column and within it by the sorted
+    // column); -1 ends the grouping and leaves the rows as they are. Kept
+    // by field name, so it holds across a refresh.
+    void SetGroupColumn(int aColumn);
+    int GroupColumn() const;
     bool canFetchMore(const QModelIndex &aParent) const override;
     void fetchMore(const QModelIndex &aParent) override;
 
@@ -181,6 +190,11 @@ private:
     // Rows, marks and the edited row forgotten (inside a model reset).
     void clearRows();
     void sortRows(int aColumn, Qt::SortOrder aOrder);
+    // The row order of a sort (with the grouping), as former row indexes.
+    QList<int> sortedOrder(int aColumn, bool aDescending) const;
+    QString FGroupField;
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     void appendRows(const QList<QVariantList> &aRows);
     int rowOfId(quint64 aId) const;
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -209,6 +210,8 @@ private:
 TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
 {
     setHorizontalHeader(new TGridHeader(this));
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, &TNorvik_cxGrid::headerMenu);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -243,15 +246,24 @@ void TNorvik_cxGrid::SetDataSource(TGridModel *aModel)
         this, aModel, [this] { return CheckRequiredFields(); }, [this] { viewport()->update(); },
         [this](TDataSetState aState) { dataSetChanged(aState); });
     FFilters.clear();
+    FFilteredOut.clear();
+    FBandRows.clear();
+    FGroups.clear();
+    FCollapsed.clear();
+    FRowsHidden = false;
     FModelConnections << connect(aModel, &TGridModel::SummariesChanged, this, &TNorvik_cxGrid::updateFooter)
                       << connect(aModel, &QAbstractItemModel::modelReset, this, [this] {
                              ApplyColumnProperties();
                              updateFooter();
                              applyFilters();
                          })
-                      << connect(aModel, &QAbstractItemModel::rowsInserted, this, [this] {
-                             if (!FFilters.isEmpty())
-                                 applyFilters();
+                      << connect(aModel, &QAbstractItemModel::rowsInserted, this, [this] { applyFilters(); })
+                      << connect(aModel, &QAbstractItemModel::rowsRemoved, this, [this] { applyFilters(); })
+                      << connect(aModel, &QAbstractItemModel::layoutChanged, this, [this] { applyFilters(); })
+                      << connect(aModel, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
+                             // A posted row may have changed its group's value.
+                             if (aState == TDataSetState::dsBrowse && GroupColumn() >= 0)
+                                 updateRows();
                          });
     ApplyColumnProperties();
     updateFooter();
@@ -335,40 +347,176 @@ void TNorvik_cxGrid::applyFilters()
         return;
     FApplyingFilters = true;
     const auto done = qScopeGuard([this] { FApplyingFilters = false; });
-    if (FFilters.isEmpty()) {
-        for (int row = 0; row < FModel->rowCount(); ++row)
-            if (isRowHidden(row))
-                setRowHidden(row, false);
+    FFilteredOut.clear();
+    if (!FFilters.isEmpty()) {
+        // Filtering looks at every row, not only the page read so far.
+        if (!FModel->AllLoaded()) {
+            FModel->LoadAll();
+            if (!FModel->AllLoaded())
+                return;
+        }
+        const QLocale turkish(QLocale::Turkish);
+        QHash<int, QString> wanted;
+        for (auto it = FFilters.cbegin(); it != FFilters.cend(); ++it)
+            wanted.insert(it.key(), turkish.toUpper(it.value()));
+        const int editRow = FModel->EditRow();
+        for (int row = 0; row < FModel->rowCount(); ++row) {
+            bool shown = true;
+            for (auto it = wanted.cbegin(); shown && it != wanted.cend(); ++it)
+                shown = turkish.toUpper(FModel->FormatValue(it.key(), FModel->Value(row, it.key())))
+                            .contains(it.value());
+            // The row being edited stays where the user works on it.
+            if (!shown && row != editRow)
+                FFilteredOut.insert(row);
+        }
+    }
+    updateRows();
+}
+
+void TNorvik_cxGrid::updateRows()
+{
+    // Nothing filtered or grouped now or before: every row stays as it is
+    // (a list read a page at a time comes here with every page).
+    const int group = GroupColumn();
+    if (FFilteredOut.isEmpty() && group < 0 && FBandRows.isEmpty() && !FRowsHidden)
         return;
+    const int n = FModel->rowCount();
+    const int band = verticalHeader()->defaultSectionSize();
+    for (auto it = FBandRows.cbegin(); it != FBandRows.cend(); ++it)
+        if (it.key() < n)
+            setRowHeight(it.key(), band);
+    FBandRows.clear();
+    FGroups.clear();
+    FRowsHidden = false;
+    for (int row = 0; row < n; ++row) {
+        bool hidden = FFilteredOut.contains(row);
+        if (group >= 0 && !hidden) {
+            const QString value = FModel->FormatValue(group, FModel->Value(row, group));
+            if (FGroups.isEmpty() || FGroups.constLast().Value != value) {
+                FGroups.append({value, row, 0});
+                FBandRows.insert(row, int(FGroups.size()) - 1);
+            }
+            ++FGroups.last().Count;
+            hidden = FCollapsed.contains(value) && FGroups.constLast().FirstRow != row;
+        }
+        if (isRowHidden(row) != hidden)
+            setRowHidden(row, hidden);
+        FRowsHidden = FRowsHidden || hidden;
     }
-    // Filtering looks at every row, not only the page read so far.
-    if (!FModel->AllLoaded()) {
-        FModel->LoadAll();
-        if (!FModel->AllLoaded())
-            return;
-    }
-    const QLocale turkish(QLocale::Turkish);
-    QHash<int, QString> wanted;
-    for (auto it = FFilters.cbegin(); it != FFilters.cend(); ++it)
-        wanted.insert(it.key(), turkish.toUpper(it.value()));
-    const int editRow = FModel->EditRow();
-    for (int row = 0; row < FModel->rowCount(); ++row) {
-        bool shown = true;
-        for (auto it = wanted.cbegin(); shown && it != wanted.cend(); ++it)
-            shown = turkish.toUpper(FModel->FormatValue(it.key(), FModel->Value(row, it.key()))).contains(it.value());
-        // The row being edited stays where the user works on it.
-        shown = shown || row == editRow;
-        if (isRowHidden(row) == shown)
-            setRowHidden(row, !shown);
-    }
+    // A folded group shows its band alone; an open one the band over its first row.
+    for (auto it = FBandRows.cbegin(); it != FBandRows.cend(); ++it)
+        setRowHeight(it.key(), FCollapsed.contains(FGroups.at(it.value()).Value) ? band : 2 * band);
     const QModelIndex current = currentIndex();
     if (current.isValid() && isRowHidden(current.row())) {
-        for (int row = 0; row < FModel->rowCount(); ++row)
-            if (!isRowHidden(row)) {
-                setCurrentIndex(FModel->index(row, current.column()));
-                break;
-            }
+        // The focus goes to the band of the group that folded, or to the first row shown.
+        int target = -1;
+        for (const TGroup &g : std::as_const(FGroups))
+            if (g.FirstRow <= current.row())
+                target = g.FirstRow;
+        for (int row = 0; target < 0 && row < n; ++row)
+            if (!isRowHidden(row))
+                target = row;
+        if (target >= 0)
+            setCurrentIndex(FModel->index(target, current.column()));
     }
+    viewport()->update();
+}
+
+// --- grouping -------------------------------------------------------------------
+
+void TNorvik_cxGrid::SetGroupColumn(int aColumn)
+{
+    if (!FModel)
+        return;
+    FCollapsed.clear();
+    FModel->SetGroupColumn(aColumn);
+    applyFilters();
+}
+
+int TNorvik_cxGrid::GroupColumn() const
+{
+    return FModel ? FModel->GroupColumn() : -1;
+}
+
+QString TNorvik_cxGrid::GroupCaption(int aGroup) const
+{
+    const int column = GroupColumn();
+    if (column < 0 || aGroup < 0 || aGroup >= FGroups.size())
+        return {};
+    const TGroup &g = FGroups.at(aGroup);
+    return QStringLiteral("%1 : %2 (%3)").arg(FModel->Column(column).Caption, g.Value).arg(g.Count);
+}
+
+bool TNorvik_cxGrid::GroupCollapsed(int aGroup) const
+{
+    return aGroup >= 0 && aGroup < FGroups.size() && FCollapsed.contains(FGroups.at(aGroup).Value);
+}
+
+void TNorvik_cxGrid::SetGroupCollapsed(int aGroup, bool aCollapsed)
+{
+    if (aGroup < 0 || aGroup >= FGroups.size() || GroupCollapsed(aGroup) == aCollapsed)
+        return;
+    // The row being edited is posted before its group folds.
+    if (aCollapsed && FModel->EditRow() >= 0 && !FModel->Post())
+        return;
+    if (aCollapsed)
+        FCollapsed.insert(FGroups.at(aGroup).Value);
+    else
+        FCollapsed.remove(FGroups.at(aGroup).Value);
+    updateRows();
+}
+
+QRect TNorvik_cxGrid::GroupBandRect(int aGroup) const
+{
+    if (aGroup < 0 || aGroup >= FGroups.size())
+        return {};
+    const int row = FGroups.at(aGroup).FirstRow;
+    if (isRowHidden(row))
+        return {};
+    return QRect(0, rowViewportPosition(row), viewport()->width(), verticalHeader()->defaultSectionSize());
+}
+
+int TNorvik_cxGrid::CellTopInset(const QModelIndex &aIndex) const
+{
+    return FBandRows.contains(aIndex.row()) ? verticalHeader()->defaultSectionSize() : 0;
+}
+
+void TNorvik_cxGrid::paintEvent(QPaintEvent *aEvent)
+{
+    QTableView::paintEvent(aEvent);
+    if (FBandRows.isEmpty())
+        return;
+    QPainter p(viewport());
+    const int band = verticalHeader()->defaultSectionSize();
+    const int first = std::max(0, rowAt(0));
+    const int last = rowAt(viewport()->height() - 1) < 0 ? FModel->rowCount() - 1 : rowAt(viewport()->height() - 1);
+    for (auto it = FBandRows.cbegin(); it != FBandRows.cend(); ++it) {
+        if (it.key() < first || it.key() > last || isRowHidden(it.key()))
+            continue;
+        const QRect r(0, rowViewportPosition(it.key()), viewport()->width(), band);
+        p.fillRect(r, palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.setPen(palette().color(QPalette::WindowText));
+        const QString sign = GroupCollapsed(it.value()) ? QStringLiteral("▸ ") : QStringLiteral("▾ ");
+        p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, sign + GroupCaption(it.value()));
+    }
+}
+
+void TNorvik_cxGrid::headerMenu(const QPoint &aPos)
+{
+    if (!AllowGrouping || !FModel)
+        return;
+    const int column = horizontalHeader()->logicalIndexAt(aPos);
+    QMenu menu(this);
+    if (column >= 0)
+        connect(menu.addAction(QStringLiteral("Bu Sütuna Göre Grupla")), &QAction::triggered, this,
+                [this, column] { SetGroupColumn(column); });
+    if (GroupColumn() >= 0)
+        connect(menu.addAction(QStringLiteral("Gruplamayı Kaldır")), &QAction::triggered, this,
+                [this] { SetGroupColumn(-1); });
+    if (!menu.isEmpty())
+        menu.exec(horizontalHeader()->mapToGlobal(aPos));
 }
 
 // --- stored layout -----------------------------------------------------------------
@@ -392,7 +540,8 @@ QString TNorvik_cxGrid::StoreLayout() const
     if (isSortingEnabled() && sorted >= 0 && sorted < FModel->columnCount())
         sort = FModel->Column(sorted).FieldName +
                (h->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral(":A") : QStringLiteral(":D"));
-    return columns.join(u';') + u'|' + sort;
+    const int group = GroupColumn();
+    return columns.join(u';') + u'|' + sort + u'|' + (group >= 0 ? FModel->Column(group).FieldName : QString());
 }
 
 void TNorvik_cxGrid::RestoreLayout(const QString &aLayout)
@@ -407,7 +556,7 @@ void TNorvik_cxGrid::RestoreLayout(const QString &aLayout)
 void TNorvik_cxGrid::applyLayout(const QString &aLayout)
 {
     const QStringList parts = aLayout.split(u'|');
-    if (aLayout.isEmpty() || parts.size() != 2)
+    if (aLayout.isEmpty() || parts.size() != 3)
         return; // nothing stored, or not a layout of ours: the designed one stays
     QHeaderView *h = horizontalHeader();
     int visual = 0;
@@ -427,13 +576,12 @@ void TNorvik_cxGrid::applyLayout(const QString &aLayout)
     const int sorted = sort.size() == 2 ? FModel->FindColumn(sort.at(0)) : -1;
     if (sorted >= 0 && isSortingEnabled())
         sortByColumn(sorted, sort.at(1) == QLatin1String("D") ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const int group = parts.at(2).isEmpty() ? -1 : FModel->FindColumn(parts.at(2));
+    if (group >= 0 && AllowGrouping)
+        SetGroupColumn(group);
 }
 
-void TNorvik_cxGrid::updateGeometries()
-{
-    QTableView::updateGeometries();
-    static_cast<TGridHeader *>(horizontalHeader())->placeEdits();
-}
+
 
 void TNorvik_cxGrid::updateFooter()
 {
@@ -449,13 +597,31 @@ void TNorvik_cxGrid::SetButtonColumns(bool aDelete, bool aAdvice)
 
 void TNorvik_cxGrid::updateMargins()
 {
+    updateGeometries();
+}
+
+void TNorvik_cxGrid::updateGeometries()
+{
+    if (FInGeometries)
+        return;
+    FInGeometries = true;
+    const auto done = qScopeGuard([this] { FInGeometries = false; });
+    // The table view keeps room for its headers on the left and at the top;
+    // the button strip and the footer take theirs on the right and at the bottom.
+    QTableView::updateGeometries();
     bool any = false;
     if (FModel)
         for (const TGridColumn &c : FModel->Columns())
             any = any || c.Summary != TSummaryKind::skNone;
     const auto *strip = static_cast<TGridButtonStrip *>(FButtons);
     const int buttons = strip->deleteWidth() + strip->adviceWidth();
-    setViewportMargins(0, 0, buttons, any ? kFooterHeight : 0);
+    const QMargins headers = viewportMargins();
+    if (buttons > 0 || any) {
+        setViewportMargins(headers.left(), headers.top(), buttons, any ? kFooterHeight : 0);
+        const QRect vp = viewport()->geometry();
+        horizontalHeader()->setGeometry(vp.left(), vp.top() - headers.top(), vp.width(), headers.top());
+        verticalHeader()->setGeometry(vp.left() - headers.left(), vp.top(), headers.left(), vp.height());
+    }
     const QRect vp = viewport()->geometry();
     FFooter->setVisible(any);
     if (any) {
@@ -467,12 +633,7 @@ void TNorvik_cxGrid::updateMargins()
         FButtons->setGeometry(vp.right() + 1, vp.top(), buttons, vp.height());
         FButtons->update();
     }
-}
-
-void TNorvik_cxGrid::resizeEvent(QResizeEvent *aEvent)
-{
-    QTableView::resizeEvent(aEvent);
-    updateMargins();
+    static_cast<TGridHeader *>(horizontalHeader())->placeEdits();
 }
 
 // --- data-set events ---------------------------------------------------------------
@@ -713,6 +874,16 @@ void TNorvik_cxGrid::focusInEvent(QFocusEvent *aEvent)
 
 void TNorvik_cxGrid::mousePressEvent(QMouseEvent *aEvent)
 {
+    // A click on a group's band folds or unfolds the group.
+    const int row = rowAt(int(aEvent->position().y()));
+    if (FBandRows.contains(row) &&
+        aEvent->position().y() < rowViewportPosition(row) + verticalHeader()->defaultSectionSize()) {
+        if (aEvent->button() == Qt::LeftButton) {
+            const int group = FBandRows.value(row);
+            SetGroupCollapsed(group, !GroupCollapsed(group));
+        }
+        return;
+    }
     if (GridProperties && GridProperties->MouseDown(aEvent))
         return;
     QTableView::mousePressEvent(aEvent);
@@ -720,6 +891,10 @@ void TNorvik_cxGrid::mousePressEvent(QMouseEvent *aEvent)
 
 void TNorvik_cxGrid::mouseDoubleClickEvent(QMouseEvent *aEvent)
 {
+    const int row = rowAt(int(aEvent->position().y()));
+    if (FBandRows.contains(row) &&
+        aEvent->position().y() < rowViewportPosition(row) + verticalHeader()->defaultSectionSize())
+        return; // the band is no cell
     if (GridProperties && GridProperties->CellDoubleClick(aEvent))
         return;
     QTableView::mouseDoubleClickEvent(aEvent);

@@ -5,6 +5,7 @@
 #include "ui/NorvikDataLink.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -104,6 +105,26 @@ public:
     // Rows left shown by the filters.
     int VisibleRowCount() const;
 
+    // --- grouping ----------------------------------------------------------------
+    // Rows grouped by a column's value: each group begins with a band
+    // ("Caption : value (count)") that a click folds or unfolds. -1 ends it.
+    // Offered in the header's context menu while AllowGrouping is on.
+    void SetGroupColumn(int aColumn);
+    int GroupColumn() const;
+    bool AllowGrouping = false;
+    struct TGroup {
+        QString Value;  // the value as shown
+        int FirstRow;   // the group's first row left shown by the filters
+        int Count;      // rows left shown by the filters
+    };
+    const QList<TGroup> &Groups() const { return FGroups; }
+    QString GroupCaption(int aGroup) const;
+    bool GroupCollapsed(int aGroup) const;
+    void SetGroupCollapsed(int aGroup, bool aCollapsed);
+    // The group band's rectangle in the viewport (empty when not shown).
+    QRect GroupBandRect(int aGroup) const;
+    int CellTopInset(const QModelIndex &aIndex) const override;
+
     // --- stored layout ---------------------------------------------------------
     // The columns' order, widths and visibility and the sorted column as a
     // text to keep in the user's settings; columns are named by field, so a
@@ -121,8 +142,8 @@ protected:
     bool edit(const QModelIndex &aIndex, EditTrigger aTrigger, QEvent *aEvent) override;
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     void currentChanged(const QModelIndex &aCurrent, const QModelIndex &aPrevious) override;
-    void resizeEvent(QResizeEvent *aEvent) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent *aEvent) override;
 
 private:
     friend class TDevExpressGridProperties;
@@ -146,7 +167,16 @@ private:
     QHash<int, QString> FFilters;
     QString FPendingLayout;
     bool FApplyingFilters = false;
+    bool FInGeometries = false;
+    bool FRowsHidden = false; // some row was hidden by the last updateRows
+    QSet<int> FFilteredOut;
+    QList<TGroup> FGroups;
+    QHash<int, int> FBandRows; // first row of a group -> the group
+    QSet<QString> FCollapsed;  // values of folded groups
     void applyFilters();
+    // Rows hidden by the filters or inside folded groups; bands sized.
+    void updateRows();
+    void headerMenu(const QPoint &aPos);
     void applyLayout(const QString &aLayout);
     void placeFilterEdits();
 };

@@ -1,0 +1,438 @@
+// What the grid offers over its rows beyond editing: the filter row, groups
+// with folding bands, the stored layout of a user, and blank null dates.
+#include "UiTestSupport.h"
+
+#include "common/ToolsDates.h"
+#include "platform/orm/Connection.h"
+#include "tests/harness/TestCluster.h"
+#include "tests/ui/GridTestSupport.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace kalmora::ui;
+using kalmora::test::TListRowSource;
+
+namespace {
+
+enum Col { cId, cAdi, cGrup };
+
+// A grid with its model, shown and focused.
+struct TGridUnderTest {
+    std::unique_ptr<TGridModel> Model = std::make_unique<TGridModel>();
+    std::unique_ptr<TNorvik_cxGrid> Grid = std::make_unique<TNorvik_cxGrid>();
+
+    void show()
+    {
+        Grid->SetDataSource(Model.get());
+        TDevExpressGridProperties::Prepare(Grid.get(), true);
+        kalmora::test::showFocused(Grid.get());
+        Grid->setCurrentIndex(Model->index(0, cAdi));
+    }
+    QStringList names() const
+    {
+        QStringList shown;
+        for (int row = 0; row < Model->rowCount(); ++row)
+            if (!Grid->isRowHidden(row))
+                shown << Model->Value(row, cAdi).toString();
+        return shown;
+    }
+};
+
+QList<TGridField> Fields()
+{
+    return {{QStringLiteral("ID")}, {QStringLiteral("ADI")}, {QStringLiteral("GRUP")}};
+}
+
+// Rows in memory: products in three groups, given out of group order.
+std::unique_ptr<TListRowSource> Urunler()
+{
+    return std::make_unique<TListRowSource>(
+        Fields(), QList<QVariantList>{{1, "PAROL", "B"},
+                                      {2, "ASPİRİN", "A"},
+                                      {3, "İLAÇ", "B"},
+                                      {4, "ILIK SU", "C"},
+                                      {5, "ÇAY", "A"},
+                                      {6, "ışık", "B"}});
+}
+
+} // namespace
+
+class TestGridViews : public QObject {
+    Q_OBJECT
+    QSqlDatabase FDb;
+    std::unique_ptr<kalmora::orm::Connection> FConnection;
+
+    std::unique_ptr<TGridUnderTest> sqlGrid()
+    {
+        auto t = std::make_unique<TGridUnderTest>();
+        t->Model->Open(std::make_unique<TSqlCursorRowSource>(
+            *FConnection, QStringLiteral("SELECT id, adi, grup FROM urun ORDER BY id")));
+        t->show();
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FDb = kalmora::test::freshDatabase();
+        FConnection = std::make_unique<kalmora::orm::Connection>(FDb);
+        QSqlQuery q(FDb);
+        QVERIFY2(q.exec(QStringLiteral("CREATE TABLE urun (id INTEGER PRIMARY KEY, adi VARCHAR(50), grup VARCHAR(10))")),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO urun SELECT g, 'URUN ' || g, 'G' || (g % 4) "
+                                      "FROM generate_series(1, 1000) g")));
+    }
+
+    void cleanupTestCase() { FConnection.reset(); }
+
+    // --- room around the rows ----------------------------------------------------
+
+    // The captions (with the filter row) above the rows and the row indicator
+    // beside them keep their room when a footer and button columns take theirs.
+    void headersKeepTheirRoom_data()
+    {
+        QTest::addColumn<bool>("footer");
+        QTest::addColumn<bool>("buttons");
+        QTest::addColumn<bool>("filterRow");
+        QTest::newRow("plain") << false << false << false;
+        QTest::newRow("footer") << true << false << false;
+        QTest::newRow("button columns") << false << true << false;
+        QTest::newRow("all") << true << true << true;
+    }
+    void headersKeepTheirRoom()
+    {
+        QFETCH(bool, footer);
+        QFETCH(bool, buttons);
+        QFETCH(bool, filterRow);
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        if (footer)
+            t.Model->Column(cId).Summary = TSummaryKind::skCount;
+        t.show();
+        TDevExpressGridProperties::GetGridProperties(t.Grid.get())->PrepareDeleteColumn(buttons);
+        t.Grid->SetFilterRowVisible(filterRow);
+        t.Grid->resize(600, 300);
+        QCoreApplication::processEvents();
+        const QRect rows = t.Grid->viewport()->geometry();
+        const QRect header = t.Grid->horizontalHeader()->geometry();
+        QVERIFY(t.Grid->horizontalHeader()->isVisible());
+        QVERIFY(header.top() >= 0); // inside the grid, not pushed above it
+        QVERIFY(rows.top() >= header.height());
+        QCOMPARE(header.bottom() + 1, rows.top());
+        QCOMPARE(header.height(), filterRow ? 46 : 23);
+        const QRect indicator = t.Grid->verticalHeader()->geometry();
+        QVERIFY(indicator.left() >= 0 && indicator.width() > 0);
+        QCOMPARE(indicator.right() + 1, rows.left());
+        if (footer) // the footer's row lies under the rows
+            QVERIFY(t.Grid->height() - rows.bottom() > 22);
+        if (buttons)
+            QCOMPARE(t.Grid->ButtonStrip()->geometry().left(), rows.right() + 1);
+        // The first row is where the mouse finds it, under the captions.
+        const QPoint firstCell = t.Grid->visualRect(t.Model->index(0, cAdi)).center();
+        QCOMPARE(t.Grid->indexAt(firstCell).row(), 0);
+        QVERIFY(t.Grid->viewport()->mapTo(t.Grid.get(), firstCell).y() > header.bottom());
+    }
+
+    // --- filter row --------------------------------------------------------------
+
+    // Typed into the filter row, a text keeps the rows whose column contains
+    // it, over every row of the list (not only the first page), with Turkish
+    // letters matched without regard to case.
+    void filterRowKeepsMatchingRows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("nothing typed") << "" << QStringList{"PAROL", "ASPİRİN", "İLAÇ", "ILIK SU", "ÇAY", "ışık"};
+        QTest::newRow("dotted i finds İ only") << "il" << QStringList{"İLAÇ"};
+        QTest::newRow("dotless ı finds I and ı") << "ılı" << QStringList{"ILIK SU"};
+        QTest::newRow("lower case ç") << "ça" << QStringList{"ÇAY"};
+        QTest::newRow("inside the text") << "pir" << QStringList{"ASPİRİN"};
+        QTest::newRow("no match") << "xyz" << QStringList{};
+    }
+    void filterRowKeepsMatchingRows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        t.show();
+        t.Grid->SetFilterRowVisible(true);
+        auto *edit = qobject_cast<QLineEdit *>(t.Grid->FilterEdit(cAdi));
+        QVERIFY(edit);
+        QCOMPARE(edit->objectName(), QStringLiteral("Filter_ADI"));
+        QVERIFY(edit->isVisible());
+        edit->setFocus();
+        kalmora::test::typeText(edit, typed);
+        QCOMPARE(t.names(), shown);
+        QCOMPARE(t.Grid->VisibleRowCount(), shown.size());
+        // The focus never stays on a row that was filtered away.
+        if (!shown.isEmpty())
+            QVERIFY(!t.Grid->isRowHidden(t.Grid->currentIndex().row()));
+        // Hiding the filter row shows every row again.
+        t.Grid->SetFilterRowVisible(false);
+        QCOMPARE(t.Grid->VisibleRowCount(), 6);
+        QVERIFY(!t.Grid->FilterEdit(cAdi));
+    }
+
+    // Over an SQL list read a page at a time, the filter reads every row;
+    // two columns' filters must both match; "select all" marks the rows shown.
+    void filterRowOverTheWholeList()
+    {
+        auto t = sqlGrid();
+        QCOMPARE(t->Model->rowCount(), 100);
+        t->Grid->SetFilterRowVisible(true);
+        t->Grid->SetColumnFilter(cAdi, QStringLiteral("urun 99"));
+        QVERIFY(t->Model->AllLoaded());
+        QCOMPARE(t->Grid->VisibleRowCount(), 11); // 99, 990 … 999
+        QCOMPARE(qobject_cast<QLineEdit *>(t->Grid->FilterEdit(cAdi))->text(), QStringLiteral("urun 99"));
+        t->Grid->SetColumnFilter(cGrup, QStringLiteral("g3"));
+        QCOMPARE(t->Grid->VisibleRowCount(), 4); // 99, 991, 995, 999
+
+        TDevExpressGridProperties *p = TDevExpressGridProperties::GetGridProperties(t->Grid.get());
+        p->SetMultiSelect(true);
+        p->SelectAll();
+        QCOMPARE(t->Model->MarkCount(), 4);
+
+        t->Grid->ClearFilters();
+        QCOMPARE(t->Grid->VisibleRowCount(), 1000);
+        QVERIFY(qobject_cast<QLineEdit *>(t->Grid->FilterEdit(cAdi))->text().isEmpty());
+    }
+
+    // A click in the filter row types there; it does not sort the column.
+    void filterRowIsNoCaption()
+    {
+        auto t = sqlGrid();
+        t->Grid->SetFilterRowVisible(true);
+        QHeaderView *h = t->Grid->horizontalHeader();
+        QCOMPARE(h->height(), 46);
+        const int x = h->sectionViewportPosition(cAdi) + 10;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 35));
+        QCOMPARE(h->sortIndicatorSection(), -1);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, 10));
+        QCOMPARE(h->sortIndicatorSection(), int(cAdi));
+    }
+
+    // --- groups -------------------------------------------------------------------
+
+    void groupsBringRowsTogether()
+    {
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        t.Model->Column(cGrup).Caption = QStringLiteral("Grup");
+        t.show();
+        t.Grid->SetGroupColumn(cGrup);
+        QCOMPARE(t.Grid->GroupColumn(), int(cGrup));
+        QCOMPARE(t.names(), (QStringList{"ASPİRİN", "ÇAY", "PAROL", "İLAÇ", "ışık", "ILIK SU"}));
+        QCOMPARE(t.Grid->Groups().size(), 3);
+        QCOMPARE(t.Grid->GroupCaption(0), QStringLiteral("Grup : A (2)"));
+        QCOMPARE(t.Grid->GroupCaption(1), QStringLiteral("Grup : B (3)"));
+        QCOMPARE(t.Grid->GroupCaption(2), QStringLiteral("Grup : C (1)"));
+        // The band sits above the group's first row; its cells are drawn below it.
+        const int band = t.Grid->verticalHeader()->defaultSectionSize();
+        QCOMPARE(t.Grid->rowHeight(0), 2 * band);
+        QCOMPARE(t.Grid->rowHeight(1), band);
+        QCOMPARE(t.Grid->CellTopInset(t.Model->index(0, cAdi)), band);
+        QCOMPARE(t.Grid->CellTopInset(t.Model->index(1, cAdi)), 0);
+
+        // Sorting orders the rows within their groups.
+        t.Grid->sortByColumn(cAdi, Qt::DescendingOrder);
+        QCOMPARE(t.names(), (QStringList{"ÇAY", "ASPİRİN", "PAROL", "İLAÇ", "ışık", "ILIK SU"}));
+        QCOMPARE(t.Grid->Groups().size(), 3);
+
+        // The filter row and the groups together: counts of the rows shown.
+        t.Grid->SetColumnFilter(cAdi, QStringLiteral("ı"));
+        QCOMPARE(t.Grid->Groups().size(), 2);
+        QCOMPARE(t.Grid->GroupCaption(0), QStringLiteral("Grup : B (1)"));
+        t.Grid->ClearFilters();
+
+        // Without groups every row is an ordinary row again, in the order it has.
+        t.Grid->SetGroupColumn(-1);
+        QVERIFY(t.Grid->Groups().isEmpty());
+        QCOMPARE(t.Grid->rowHeight(0), band);
+        QCOMPARE(t.Grid->CellTopInset(t.Model->index(0, cAdi)), 0);
+    }
+
+    // A click on a band folds its group to the band alone; another unfolds it.
+    void bandsFoldAndUnfold()
+    {
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        t.show();
+        t.Grid->SetGroupColumn(cGrup);
+        t.Grid->setCurrentIndex(t.Model->index(3, cAdi)); // İLAÇ, inside group B
+        const QRect bandB = t.Grid->GroupBandRect(1);
+        QVERIFY(!bandB.isEmpty());
+        QTest::mouseClick(t.Grid->viewport(), Qt::LeftButton, {}, bandB.center());
+        QVERIFY(t.Grid->GroupCollapsed(1));
+        QCOMPARE(t.Grid->VisibleRowCount(), 4); // A's two, B's band row, C's one
+        QCOMPARE(t.Grid->rowHeight(2), t.Grid->verticalHeader()->defaultSectionSize());
+        // The focus went to the folded group's band row.
+        QCOMPARE(t.Grid->currentIndex().row(), 2);
+        QTest::mouseClick(t.Grid->viewport(), Qt::LeftButton, {}, t.Grid->GroupBandRect(1).center());
+        QVERIFY(!t.Grid->GroupCollapsed(1));
+        QCOMPARE(t.Grid->VisibleRowCount(), 6);
+        // A click on a row's cell is no band click.
+        const QRect cell = t.Grid->visualRect(t.Model->index(4, cAdi));
+        QTest::mouseClick(t.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(t.Grid->currentIndex().row(), 4);
+        QVERIFY(!t.Grid->GroupCollapsed(1));
+    }
+
+    // The captions' context menu offers the groups while the grid allows them.
+    void groupsFromTheCaptionMenu()
+    {
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        t.show();
+        QHeaderView *h = t.Grid->horizontalHeader();
+        const QPoint onGrup(h->sectionViewportPosition(cGrup) + 5, 10);
+        QStringList offered;
+        const auto pick = [&offered](const QString &aCaption) {
+            auto *poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, poll, [poll, aCaption, &offered] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                poll->deleteLater();
+                poll->stop();
+                for (QAction *a : menu->actions())
+                    offered << a->text();
+                for (QAction *a : menu->actions())
+                    if (a->text() == aCaption)
+                        a->trigger();
+                menu->close();
+            });
+            poll->start(5);
+        };
+        // Not allowed: no menu at all.
+        emit h->customContextMenuRequested(onGrup);
+        QCOMPARE(t.Grid->GroupColumn(), -1);
+        t.Grid->AllowGrouping = true;
+        pick(QStringLiteral("Bu Sütuna Göre Grupla"));
+        emit h->customContextMenuRequested(onGrup);
+        QCOMPARE(offered, QStringList{QStringLiteral("Bu Sütuna Göre Grupla")});
+        QCOMPARE(t.Grid->GroupColumn(), int(cGrup));
+        offered.clear();
+        pick(QStringLiteral("Gruplamayı Kaldır"));
+        emit h->customContextMenuRequested(onGrup);
+        QCOMPARE(offered, (QStringList{QStringLiteral("Bu Sütuna Göre Grupla"), QStringLiteral("Gruplamayı Kaldır")}));
+        QCOMPARE(t.Grid->GroupColumn(), -1);
+    }
+
+    // Groups over an SQL list read every row, and hold across a refresh.
+    void groupsOverTheWholeList()
+    {
+        auto t = sqlGrid();
+        t->Grid->SetGroupColumn(cGrup);
+        QVERIFY(t->Model->AllLoaded());
+        QCOMPARE(t->Grid->Groups().size(), 4);
+        QCOMPARE(t->Grid->Groups().at(0).Count, 250);
+        t->Model->Refresh();
+        QCOMPARE(t->Grid->Groups().size(), 4);
+        QCOMPARE(t->Model->Value(0, cGrup).toString(), QStringLiteral("G0"));
+        QCOMPARE(t->Model->Value(250, cGrup).toString(), QStringLiteral("G1"));
+    }
+
+    // --- stored layout ----------------------------------------------------------------
+
+    // Order, widths, hidden columns, the sorted column and the groups come
+    // back from the stored text, also when restored before the rows are there.
+    void layoutComesBack()
+    {
+        QString stored;
+        {
+            TGridUnderTest t;
+            t.Model->Open(Urunler());
+            t.show();
+            t.Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+            t.Grid->horizontalHeader()->moveSection(t.Grid->horizontalHeader()->visualIndex(cGrup), 0);
+            t.Grid->setColumnHidden(cId, true);
+            t.Grid->setColumnWidth(cAdi, 123);
+            t.Grid->sortByColumn(cAdi, Qt::DescendingOrder);
+            t.Grid->AllowGrouping = true;
+            t.Grid->SetGroupColumn(cGrup);
+            stored = t.Grid->StoreLayout();
+        }
+        QCOMPARE(stored, QStringLiteral("GRUP:%1:1;ID:%2:0;ADI:123:1|ADI:D|GRUP")
+                             .arg(stored.section(u':', 1, 1), stored.section(u':', 3, 3)));
+
+        TGridUnderTest t;
+        t.Grid->SetDataSource(t.Model.get());
+        TDevExpressGridProperties::Prepare(t.Grid.get(), true);
+        t.Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        t.Grid->AllowGrouping = true;
+        t.Grid->RestoreLayout(stored); // no columns yet: applied once the rows come
+        QCOMPARE(t.Grid->StoreLayout(), stored);
+        t.Model->Open(Urunler());
+        QHeaderView *h = t.Grid->horizontalHeader();
+        QCOMPARE(h->logicalIndex(0), int(cGrup));
+        QCOMPARE(h->logicalIndex(2), int(cAdi));
+        QVERIFY(t.Grid->isColumnHidden(cId));
+        QCOMPARE(t.Grid->columnWidth(cAdi), 123);
+        QCOMPARE(h->sortIndicatorSection(), int(cAdi));
+        QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(t.Grid->GroupColumn(), int(cGrup));
+        QCOMPARE(t.names(), (QStringList{"ÇAY", "ASPİRİN", "PAROL", "İLAÇ", "ışık", "ILIK SU"}));
+    }
+
+    // What is not a layout of ours, or names columns that are gone, changes
+    // nothing of what it cannot name.
+    void foreignLayoutsAreIgnored_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("firstColumn");
+        QTest::newRow("empty") << "" << int(cId);
+        QTest::newRow("not ours") << "geniş=3" << int(cId);
+        QTest::newRow("old two-part text") << "GRUP:10:1|" << int(cId);
+        QTest::newRow("a column that is gone") << "ESKI:50:1;ADI:40:1||" << int(cAdi);
+        QTest::newRow("a broken entry") << "ADI;GRUP:x:1||" << int(cGrup);
+    }
+    void foreignLayoutsAreIgnored()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, firstColumn);
+        TGridUnderTest t;
+        t.Model->Open(Urunler());
+        t.show();
+        t.Grid->RestoreLayout(layout);
+        QCOMPARE(t.Grid->horizontalHeader()->logicalIndex(0), firstColumn);
+        for (int c : {cId, cAdi, cGrup})
+            QVERIFY(!t.Grid->isColumnHidden(c));
+        QCOMPARE(t.Grid->GroupColumn(), -1);
+    }
+
+    // --- blank null dates -------------------------------------------------------------
+
+    void dateNullFormat()
+    {
+        TNorvik_cxDateEdit first, second;
+        second.SetRange(QDate(2020, 1, 1), QDate(2030, 1, 1));
+        QLineEdit other;
+        other.setText(QStringLiteral("aynı"));
+        TDevExpressHelpers::SetDateNullFormat({&first, &other, &second, nullptr},
+                                              QDateTime(QDate(1900, 1, 1), QTime(0, 0)), QString());
+        for (TNorvik_cxDateEdit *e : {&first, &second}) {
+            QVERIFY(TNorvik_cxDateEdit::IsNullDate(e->Date()));
+            QCOMPARE(e->text(), QString());
+            QCOMPARE(e->MinDate(), Tools::EmptyDate());
+        }
+        QCOMPARE(second.MaxDate(), QDate(2030, 1, 1));
+        QCOMPARE(other.text(), QStringLiteral("aynı"));
+        TDevExpressHelpers::SetDateNullFormat({&first}, QDateTime(QDate(2024, 2, 29), QTime(0, 0)),
+                                              QStringLiteral("29.02.2024"));
+        QCOMPARE(first.Date(), QDate(2024, 2, 29));
+        QCOMPARE(first.text(), QStringLiteral("29.02.2024"));
+    }
+};
+
+QTEST_MAIN(TestGridViews)
+#include "tst_gridviews.moc"
