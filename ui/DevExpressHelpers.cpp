@@ -75,7 +75,8 @@ TDevExpressGridProperties *TDevExpressGridProperties::Prepare(TNorvik_cxGrid *AG
         AGridView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         AGridView->setSortingEnabled(true);
     }
-    AGridView->horizontalHeader()->setFixedHeight(23);
+    // The captions' row; the filter row, when shown, lies below it.
+    AGridView->horizontalHeader()->setFixedHeight(AGridView->FilterRowVisible() ? 46 : 23);
     AGridView->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     AGridView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     AGridView->verticalHeader()->setDefaultSectionSize(21);
