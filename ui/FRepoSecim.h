@@ -3,6 +3,7 @@
 #include "common/ApplicationConsts.h"
 #include "ui/FRepoForm.h"
 #include "ui/FormResult.h"
+#include "ui/Norvik_cxGrid.h"
 
 #include <functional>
 #include <memory>

@@ -17,6 +17,7 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "ui/FRepoKart.h"
+#include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
 #include "ui/Norvik_MsgDlg.h"
 #include "ui/SearchButtonEditProvider.h"
@@ -56,6 +57,10 @@ void TWiring::InstallWindowStack()
     Tools::SetHareketinYeriniGoster([](QObject *aOwner, TStokFisTipi aFisTipi, TBStringList &aValues) {
         FormMenuHelper::HareketinYeriniGoster(qobject_cast<QWidget *>(aOwner), aFisTipi, aValues);
     });
+    // Search edits open selection lists as selectors.
+    TSearchButtonForms::SetSelectorRunner([](const QString &aClassName, const TFormParameters &aParameters) {
+        return TFRepoSecim::ExecuteAsSelector(aClassName, nullptr, aParameters);
+    });
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -78,6 +83,7 @@ void TWiring::RemoveWindowStack()
     TStartupServices::Reset();
     Tools::SetShowMsgDlg({});
     Tools::SetHareketinYeriniGoster({});
+    TSearchButtonForms::SetSelectorRunner({});
     Tools::InstallInteraction(nullptr);
 }
 

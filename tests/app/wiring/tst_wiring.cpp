@@ -1,10 +1,14 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/ApplicationExceptions.h"
 #include "common/widgets/ToolsWindows.h"
 #include "ui/FRepoKart.h"
 #include "ui/SearchButtonEditProvider.h"
 #include "ui/WindowRegistry.h"
+#include "tests/ui/GridTestSupport.h"
+#include "ui/FRepoSecim.h"
+#include "ui/GridModel.h"
 
 using namespace kalmora::test;
 
@@ -22,6 +26,61 @@ protected:
     void SaveEntity() override { FinishSave(42); }
 };
 
+// A document window of the registry that notes the id it was opened with.
+class TFTestBorcIlac : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(int LoadEntityId MEMBER LoadEntityId)
+    Q_PROPERTY(bool CloseAfterSave MEMBER CloseAfterSave)
+    Q_PROPERTY(bool ReturnFormResult MEMBER ReturnFormResult)
+    Q_PROPERTY(int LoadStokHareketId MEMBER LoadStokHareketId)
+public:
+    explicit TFTestBorcIlac(QWidget *aOwner) : TFRepoForm(aOwner) {}
+    int LoadEntityId = -1;
+    bool CloseAfterSave = true;
+    bool ReturnFormResult = true;
+    int LoadStokHareketId = -1;
+    static inline QList<int> Opened;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        if (!aEvent->spontaneous())
+            Opened << LoadEntityId << LoadStokHareketId;
+    }
+};
+
+// A list of three rows in memory.
+class TFTestSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    explicit TFTestSec(QWidget *aOwner) : TFRepoSecim(aOwner) { LoadBrowseList(true); }
+    void LoadBrowseList(bool) override
+    {
+        BrowseGridModel()->Open(std::make_unique<TListRowSource>(
+            QList<kalmora::ui::TGridField>{{QStringLiteral("ID")}, {QStringLiteral("ADI")}},
+            QList<QVariantList>{{11, "BİR"}, {12, "İKİ"}, {13, "ÜÇ"}}));
+    }
+
+protected:
+    void btnSelectClick() override
+    {
+        SelectionResult()->SelectedItems() << FocusedId();
+        SelectionResult()->SetResult(FormResultCode::Ok);
+        SetModalResult(FormResultCode::Ok);
+    }
+};
+
+template <typename TWindow>
+TWindowRegistry::TFactory Factory()
+{
+    return [](QWidget *aOwner, const TFormParameters &aParameters) {
+        auto window = std::make_unique<TWindow>(aOwner);
+        TFRepoForm::SetFormParameters(window.get(), aParameters);
+        return window;
+    };
+}
+
 } // namespace
 
 // The window stack puts the program's own message dialog behind the shared
@@ -34,6 +93,7 @@ private slots:
     void messageDialogInstalled();
     void removedWithTheWiring();
     void searchEditsOpenCards();
+    void windowsOpenedByName();
 };
 
 void tst_Wiring::messageDialogInstalled_data()
@@ -102,6 +162,41 @@ void tst_Wiring::searchEditsOpenCards()
     QCOMPARE(TSearchButtonForms::ExecuteCard(QStringLiteral("TFKucukKart"), 0, {}), std::nullopt);
     QVERIFY(!QApplication::activeModalWidget());
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKucukKart"));
+}
+
+// The engine's "show the movement's document" and a search edit's
+// selection list reach the windows of the registry once the stack is wired.
+void tst_Wiring::windowsOpenedByName()
+{
+    kalmora::app::TWiring wiring(nullptr);
+    TWindowRegistry::Instance().Register(QStringLiteral("TFBorcIlac"), Factory<TFTestBorcIlac>());
+    TWindowRegistry::Instance().Register(QStringLiteral("TFTestSec"), Factory<TFTestSec>());
+
+    ESeriAlreadyOutOfStock error(QStringLiteral("Seri numarası daha önce çıkmış."));
+    error.FisTipi = sftBorcIlac;
+    error.StokFisId = 40;
+    error.StokHareketId = 41;
+    whenDialogShows([](QWidget *question) {
+        // Yes to "Seri Hareketlerini Görmek İstermisiniz?"; then the document opens modally.
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            if (button->text().contains(QStringLiteral("Evet")))
+                button->click();
+        whenDialogShows([](QWidget *document) { QTest::keyClick(document, Qt::Key_Escape); });
+    });
+    Tools::HareketinYeriniGoster(error);
+    QCOMPARE(TFTestBorcIlac::Opened, (QList<int>{40, 41}));
+
+    whenDialogShows([](QWidget *dialog) {
+        auto *list = dialog->findChild<TFTestSec *>();
+        QApplication::setActiveWindow(dialog);
+        list->BrowseGrid()->setFocus();
+        list->BrowseGrid()->setCurrentIndex(list->BrowseGridModel()->index(1, 1));
+        QTest::keyClick(list->BrowseGrid(), Qt::Key_Return);
+    });
+    QCOMPARE(TSearchButtonForms::ExecuteSelector(QStringLiteral("TFTestSec"), {}), std::optional<int>(12));
+
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFBorcIlac"));
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFTestSec"));
 }
 
 QTEST_MAIN(tst_Wiring)
