@@ -1,6 +1,7 @@
 #include "ui/FRepoSecim.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "data/YetkiManager.h"
@@ -162,23 +163,48 @@ std::shared_ptr<TSelectionResult<int>> TFRepoSecim::RunSelector(std::unique_ptr<
 void TFRepoSecim::ExecuteAsBrowser(const QString &aClassName, QWidget *aOwner, TFormParameters aParameters)
 {
     aParameters.append({QStringLiteral("SelectionMode"), false});
-    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aClassName, aOwner, aParameters);
-    if (auto *list = qobject_cast<TFRepoSecim *>(window.get())) {
-        window.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(list), fskNormal);
+    std::unique_ptr<QWidget> window = CreateRegistered(aClassName, aOwner, aParameters);
+    auto *list = qobject_cast<TFRepoSecim *>(window.get());
+    if (!list) {
+        if (window)
+            Tools::MessageDialog(QStringLiteral("Hata"), NotAListMessage(aClassName));
+        return;
     }
+    window.release();
+    TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(list), fskNormal);
 }
 
 std::shared_ptr<TSelectionResult<int>> TFRepoSecim::ExecuteAsSelector(const QString &aClassName, QWidget *aOwner,
                                                                      TFormParameters aParameters)
 {
     aParameters.append({QStringLiteral("SelectionMode"), true});
-    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aClassName, aOwner, aParameters);
+    std::unique_ptr<QWidget> window = CreateRegistered(aClassName, aOwner, aParameters);
     auto *list = qobject_cast<TFRepoSecim *>(window.get());
-    if (!list)
+    if (!list) {
+        if (window)
+            Tools::MessageDialog(QStringLiteral("Hata"), NotAListMessage(aClassName));
         return nullptr;
+    }
     window.release();
     return RunSelector(std::unique_ptr<TFRepoSecim>(list));
+}
+
+std::unique_ptr<QWidget> TFRepoSecim::CreateRegistered(const QString &aClassName, QWidget *aOwner,
+                                                      const TFormParameters &aParameters)
+{
+    // Opened from menus and search edits: what the window raises while it
+    // is made (its parameters) is shown here, and nothing opens.
+    try {
+        return TWindowRegistry::Instance().Create(aClassName, aOwner, aParameters);
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
+        return nullptr;
+    }
+}
+
+QString TFRepoSecim::NotAListMessage(const QString &aClassName)
+{
+    return QStringLiteral("\"%1\" bir liste penceresi değil.").arg(aClassName);
 }
 
 // --- rights and actions ------------------------------------------------------------
@@ -194,12 +220,10 @@ void TFRepoSecim::ApplyBolumYetkisi(const QString &aBolumKodu)
     FbtnDelete->setVisible(yetki.GetAktifKullaniciYetkisi(yatSil, FBolumKodu));
 }
 
-bool TFRepoSecim::HasRight(TYetkiAksiyonTipi aAksiyon)
+void TFRepoSecim::CheckRight(TYetkiAksiyonTipi aAksiyon) const
 {
-    if (FBolumKodu.isEmpty())
-        return true;
-    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(aAksiyon, FBolumKodu);
-    return true;
+    if (!FBolumKodu.isEmpty())
+        TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(aAksiyon, FBolumKodu);
 }
 
 void TFRepoSecim::RunAction(const std::function<void()> &aAction)
@@ -214,24 +238,24 @@ void TFRepoSecim::RunAction(const std::function<void()> &aAction)
 void TFRepoSecim::PressNew()
 {
     RunAction([this] {
-        if (HasRight(yatYeni))
-            btnNewClick();
+        CheckRight(yatYeni);
+        btnNewClick();
     });
 }
 
 void TFRepoSecim::PressEdit()
 {
     RunAction([this] {
-        if (HasRight(yatDuzelt))
-            btnEditClick();
+        CheckRight(yatDuzelt);
+        btnEditClick();
     });
 }
 
 void TFRepoSecim::PressDelete()
 {
     RunAction([this] {
-        if (HasRight(yatSil))
-            btnDeleteClick();
+        CheckRight(yatSil);
+        btnDeleteClick();
     });
 }
 

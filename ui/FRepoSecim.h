@@ -57,6 +57,7 @@ public:
     }
     // The same for a list registered in the window registry; nullptr (the
     // user told so) when the class is not registered or is not a list.
+    static QString NotAListMessage(const QString &aClassName);
     static void ExecuteAsBrowser(const QString &aClassName, QWidget *aOwner, TFormParameters aParameters = {});
     static std::shared_ptr<TSelectionResult<int>> ExecuteAsSelector(const QString &aClassName, QWidget *aOwner,
                                                                     TFormParameters aParameters = {});
@@ -144,8 +145,10 @@ protected:
 
 private:
     static std::shared_ptr<TSelectionResult<int>> RunSelector(std::unique_ptr<TFRepoSecim> aList);
-    // False (and the missing-right message shown) when the right is missing.
-    bool HasRight(TYetkiAksiyonTipi aAksiyon);
+    static std::unique_ptr<QWidget> CreateRegistered(const QString &aClassName, QWidget *aOwner,
+                                                     const TFormParameters &aParameters);
+    // Raises the missing-right exception of the action for the list's section code.
+    void CheckRight(TYetkiAksiyonTipi aAksiyon) const;
     void RunAction(const std::function<void()> &aAction);
     void RestoreSettings();
     void StoreSettings();

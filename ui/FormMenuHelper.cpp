@@ -9,6 +9,7 @@
 #include "data/Kurum.h"
 #include "data/Recete.h"
 #include "data/StokFis.h"
+#include "ui/DevExpressHelpers.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h" // the window base keeps a pointer to one
 
@@ -114,7 +115,15 @@ void FormMenuHelper::Open(QWidget *aOwner, const TTarget &aTarget)
 {
     if (aTarget.ClassName.isEmpty())
         return;
-    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aTarget.ClassName, aOwner, aTarget.Parameters);
+    // Opened from a list's menu: what the window raises while it is made is
+    // shown here, and nothing opens.
+    std::unique_ptr<QWidget> window;
+    try {
+        window = TWindowRegistry::Instance().Create(aTarget.ClassName, aOwner, aTarget.Parameters);
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
+        return;
+    }
     if (!window)
         return; // not registered: the registry told the user
     if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {

@@ -185,6 +185,15 @@ private slots:
         FormMenuHelper::HareketinYeriniGoster(&main, sftBorcIlac, noId);
         QCOMPARE(area->subWindowList().size(), 1);
         QCOMPARE(recorded.Record->Entries.size(), 1);
+
+        // A window that does not take the row's values: its error is shown, nothing opens.
+        TWindowRegistry::Instance().Register(QStringLiteral("TFZayiat"), BelgeFactory());
+        TBStringList zayiat;
+        Fill(zayiat, {"ID=8"});
+        FormMenuHelper::HareketinYeriniGoster(&main, sftZayiat, zayiat);
+        QCOMPARE(area->subWindowList().size(), 1);
+        QCOMPARE(recorded.Record->Entries.size(), 2);
+        QVERIFY(recorded.Record->Entries.last().Text.contains(QStringLiteral("LoadStokFisId")));
         area->closeAllSubWindows();
     }
 

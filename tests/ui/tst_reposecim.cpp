@@ -411,6 +411,20 @@ private slots:
         QVERIFY(!TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFYokSec"), nullptr));
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
                  QStringList{QStringLiteral("Uyarı|") + TWindowRegistry::NotRegisteredMessage("TFYokSec")});
+        // A registered window that is no list: said so, nothing opens.
+        TWindowRegistry::Instance().Register(QStringLiteral("TFDuzPencere"), [](QWidget *, const TFormParameters &) {
+            return std::make_unique<QWidget>();
+        });
+        QVERIFY(!TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFDuzPencere"), nullptr));
+        TFRepoSecim::ExecuteAsBrowser(QStringLiteral("TFDuzPencere"), nullptr);
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).mid(1),
+                 QStringList(2, QStringLiteral("Hata|") + TFRepoSecim::NotAListMessage("TFDuzPencere")));
+        // A window that does not take a list's parameters: its error is shown, nothing opens.
+        QVERIFY(!TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFTestKart"), nullptr));
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).size(), 4);
+        QVERIFY(recorded.Record->Texts(QStringLiteral("message")).last().contains(QStringLiteral("SelectionMode")));
+        QVERIFY(gKart.OpenedIds.isEmpty());
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFDuzPencere"));
     }
 
     // Marked rows come back in marking order; the saved grid mode is not
