@@ -6,6 +6,7 @@
 #include "data/Kullanici.h"
 #include "data/YetkiManager.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/FRepoKart.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
@@ -293,21 +294,16 @@ int TFRepoSecim::FocusedId() const
 
 int TFRepoSecim::ExecuteKart(const QString &aKartClassName, int aId)
 {
-    const TFormParameters parameters{{QStringLiteral("LoadEntityId"), aId},
-                                     {QStringLiteral("CloseAfterSave"), true},
-                                     {QStringLiteral("ReturnFormResult"), true}};
-    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aKartClassName, this, parameters);
-    if (!window)
+    if (!TWindowRegistry::Instance().IsRegistered(aKartClassName)) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aKartClassName));
         return 0;
-    auto *form = qobject_cast<TFRepoForm *>(window.get());
-    if (!form)
-        throw Exception(TWindowRegistry::NotRegisteredMessage(aKartClassName));
-    window.release();
+    }
     // A list is never the main window, so the card runs modally and is freed afterwards.
-    const int result = TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    if (result == FormResultCode::Ok)
+    const std::shared_ptr<TFormResult> result = TFRepoKart::Execute(aKartClassName, this, aId, true, true);
+    const int code = result ? result->Result() : FormResultCode::Closed;
+    if (code == FormResultCode::Ok)
         LoadBrowseList(true);
-    return result;
+    return code;
 }
 
 // --- keys ----------------------------------------------------------------------------

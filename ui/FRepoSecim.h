@@ -115,10 +115,10 @@ public:
     // The id (column "ID") of the focused row, -1 without one.
     int FocusedId() const;
 
-    // Opens a card from the window registry modally for id (below 1: a new
-    // record), closing after its save; reloads the list when it was saved.
-    // Returns the card's result code; 0 when it is not registered (the user
-    // is told).
+    // Opens a card by class name through the card base, modally, for id
+    // (below 1: a new record), closing after its save; reloads the list when
+    // it was saved. Returns the card's result code; 0 when the card is not
+    // registered (the user is told).
     int ExecuteKart(const QString &aKartClassName, int aId);
 
     // Per-user settings key of this list: its class name, "." and aName.

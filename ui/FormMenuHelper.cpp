@@ -1,6 +1,7 @@
 #include "ui/FormMenuHelper.h"
 
 #include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
 #include "common/ToolsDocumentKinds.h"
 #include "data/Cari.h"
 #include "data/CariBase.h"
@@ -10,19 +11,13 @@
 #include "data/Recete.h"
 #include "data/StokFis.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/FRepoForm.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoKart.h"
 #include "ui/Norvik_cxGrid.h" // the window base keeps a pointer to one
 
 namespace {
 
 const QString NoGLN = QStringLiteral("0000000000000");
-
-TFormParameters DocumentParameters(int aId)
-{
-    return {{QStringLiteral("LoadEntityId"), aId},
-            {QStringLiteral("CloseAfterSave"), false},
-            {QStringLiteral("ReturnFormResult"), false}};
-}
 
 } // namespace
 
@@ -43,7 +38,7 @@ FormMenuHelper::TTarget FormMenuHelper::HareketHedefi(TStokFisTipi aFistip, cons
     if (id < 1)
         return {};
     TTarget target;
-    target.Parameters = DocumentParameters(id);
+    target.Id = id;
     const auto pass = [&](const QString &aName) {
         target.Parameters.append({aName, IdValue(SendList, aName)});
     };
@@ -91,9 +86,9 @@ FormMenuHelper::TTarget FormMenuHelper::ResmiFaturaHedefi(TResmiFaturaTipi aFist
         return {};
     switch (aFistip) {
     case rftipSahis:
-        return {QStringLiteral("TFResmiFatura"), DocumentParameters(id)};
+        return {QStringLiteral("TFResmiFatura"), id, false, {}};
     case rftipKurum:
-        return {QStringLiteral("TFKurumFaturasi"), DocumentParameters(id)};
+        return {QStringLiteral("TFKurumFaturasi"), id, true, {}};
     default:
         return {};
     }
@@ -115,26 +110,21 @@ void FormMenuHelper::Open(QWidget *aOwner, const TTarget &aTarget)
 {
     if (aTarget.ClassName.isEmpty())
         return;
-    // Opened from a list's menu: what the window raises while it is made is
-    // shown here, and nothing opens.
-    std::unique_ptr<QWidget> window;
+    if (!TWindowRegistry::Instance().IsRegistered(aTarget.ClassName)) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aTarget.ClassName));
+        return;
+    }
+    // Opened from a list's menu: what the window raises (its parameters, its
+    // loading) is shown here. An MDI child of the main window, else modal.
     try {
-        window = TWindowRegistry::Instance().Create(aTarget.ClassName, aOwner, aTarget.Parameters);
+        if (aTarget.Kart)
+            TFRepoKart::Execute(aTarget.ClassName, aOwner, aTarget.Id, false, false, aTarget.Parameters, fskNone);
+        else
+            TFRepoHareket::Execute(aTarget.ClassName, aOwner, aTarget.Id, false, false, aTarget.Parameters, fskNone,
+                                   false);
     } catch (...) {
         kalmora::ui::ShowHandlerException();
-        return;
     }
-    if (!window)
-        return; // not registered: the registry told the user
-    if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
-        window.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskNone);
-        return;
-    }
-    // A plain widget: a window of its own that frees itself when closed.
-    QWidget *shown = window.release();
-    shown->setAttribute(Qt::WA_DeleteOnClose);
-    shown->show();
 }
 
 bool FormMenuHelper::HareketinYeriniGoster(QWidget *aOwner, TStokFisTipi aFistip, const TBStringList &SendList)

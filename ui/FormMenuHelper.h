@@ -21,10 +21,14 @@ class TStokFis;
 // new document); a window that is not registered is reported to the user.
 class FormMenuHelper {
 public:
-    // The window and its parameters for a stock-document kind; an empty
-    // ClassName when the kind opens nothing or the row has no document id.
+    // The window, the document's id and the window's own parameters for a
+    // document kind; an empty ClassName when the kind opens nothing or the
+    // row has no document id. A card opens through the card base, any other
+    // window through the document base.
     struct TTarget {
         QString ClassName;
+        int Id = -1;
+        bool Kart = false;
         TFormParameters Parameters;
     };
     static TTarget HareketHedefi(TStokFisTipi aFistip, const TBStringList &SendList);

@@ -10,7 +10,8 @@
 #include "data/Recete.h"
 #include "data/StokFis.h"
 #include "tests/harness/RecordingInteraction.h"
-#include "ui/FRepoForm.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoKart.h"
 #include "ui/FormMenuHelper.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -38,36 +39,39 @@ QString Describe(const TFormParameters &aParameters)
 }
 
 // A document window of the registry that notes what it was opened with.
-class TFTestBelge : public TFRepoForm {
+class TFTestBelge : public TFRepoHareket {
     Q_OBJECT
-    Q_PROPERTY(int LoadEntityId MEMBER LoadEntityId)
-    Q_PROPERTY(bool CloseAfterSave MEMBER CloseAfterSave)
-    Q_PROPERTY(bool ReturnFormResult MEMBER ReturnFormResult)
     Q_PROPERTY(int LoadStokHareketId MEMBER LoadStokHareketId)
 public:
-    explicit TFTestBelge(QWidget *aOwner) : TFRepoForm(aOwner) {}
-    int LoadEntityId = -1;
-    bool CloseAfterSave = true;
-    bool ReturnFormResult = true;
+    explicit TFTestBelge(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override { Opened << -1; }
+    void LoadEntity(int aId) override { Opened << aId; }
     int LoadStokHareketId = -1;
     static inline QList<int> Opened;
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoForm::showEvent(aEvent);
-        if (!aEvent->spontaneous())
-            Opened << LoadEntityId;
-    }
 };
 
-TWindowRegistry::TFactory BelgeFactory()
+// An institution invoice: a card.
+class TFTestKurumFaturasi : public TFRepoKart {
+    Q_OBJECT
+public:
+    explicit TFTestKurumFaturasi(QWidget *aOwner) : TFRepoKart(aOwner) {}
+    void NewEntity() override { TFTestBelge::Opened << -1; }
+    void LoadEntity(int aId) override { TFTestBelge::Opened << -aId; }
+};
+
+template <class TWindow>
+TWindowRegistry::TFactory Factory()
 {
     return [](QWidget *aOwner, const TFormParameters &aParameters) {
-        auto form = std::make_unique<TFTestBelge>(aOwner);
+        auto form = std::make_unique<TWindow>(aOwner);
         TFRepoForm::SetFormParameters(form.get(), aParameters);
         return form;
     };
+}
+
+TWindowRegistry::TFactory BelgeFactory()
+{
+    return Factory<TFTestBelge>();
 }
 
 } // namespace
@@ -89,11 +93,11 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("parameters");
-        const QString base = QStringLiteral("LoadEntityId=12,CloseAfterSave=false,ReturnFormResult=false");
+        const QString base;
         QTest::newRow("purchase invoice") << int(sftAlisFaturasi) << QStringList{"ID=12"} << "TFFatura"
-                                          << base + ",FisTipi=1";
+                                          << "FisTipi=1";
         QTest::newRow("purchase return") << int(sftAlisIadeFaturasi) << QStringList{"ID=12"} << "TFFatura"
-                                         << base + ",FisTipi=5";
+                                         << "FisTipi=5";
         QTest::newRow("retail sale") << int(sftPerakendeSatis) << QStringList{"ID=12"} << "TFPerakendeSatis" << base;
         QTest::newRow("prescription") << int(sftReceteliSatis) << QStringList{"ID=12"} << "TFRecete" << base;
         QTest::newRow("sale return") << int(sftSatisIade) << QStringList{"ID=12"} << "TFSatisIade" << base;
@@ -105,14 +109,12 @@ private slots:
         QTest::newRow("wastage") << int(sftZayiat)
                                  << QStringList{"ID=12", "LoadStokFisId=12", "LoadStokHareketId=7", "LoadSeriMiadId=x"}
                                  << "TFZayiat"
-                                 << base + ",LoadStokFisId=12,LoadStokHareketId=7,LoadSeriMiadId=-1,"
-                                           "LoadSeriMiadHareketId=-1";
+                                 << "LoadStokFisId=12,LoadStokHareketId=7,LoadSeriMiadId=-1,LoadSeriMiadHareketId=-1";
         QTest::newRow("quick stock entry") << int(sftHizliStokGirisi)
                                            << QStringList{"ID=12", "LoadSeriMiadHareketId=3"} << "TFHizliStokGirisi"
-                                           << base + ",LoadStokFisId=-1,LoadStokHareketId=-1,LoadSeriMiadId=-1,"
-                                                     "LoadSeriMiadHareketId=3";
+                                           << "LoadStokFisId=-1,LoadStokHareketId=-1,LoadSeriMiadId=-1,LoadSeriMiadHareketId=3";
         QTest::newRow("owed drug") << int(sftBorcIlac) << QStringList{"ID=12", "LoadStokHareketId=8"}
-                                   << "TFBorcIlac" << base + ",LoadStokHareketId=8";
+                                   << "TFBorcIlac" << "LoadStokHareketId=8";
         QTest::newRow("count opens nothing") << int(sftSayim) << QStringList{"ID=12"} << "" << "";
         QTest::newRow("stock entry opens nothing") << int(sftStokGiris) << QStringList{"ID=12"} << "" << "";
         QTest::newRow("all kinds opens nothing") << int(sftHepsi) << QStringList{"ID=12"} << "" << "";
@@ -134,6 +136,8 @@ private slots:
         const FormMenuHelper::TTarget target = FormMenuHelper::HareketHedefi(static_cast<TStokFisTipi>(kind), list);
         QCOMPARE(target.ClassName, window);
         QCOMPARE(Describe(target.Parameters), parameters);
+        QCOMPARE(target.Id, window.isEmpty() ? -1 : 12);
+        QVERIFY(!target.Kart);
     }
 
     void issuedInvoiceTargets()
@@ -142,8 +146,9 @@ private slots:
         Fill(list, {"ID=5"});
         QCOMPARE(FormMenuHelper::ResmiFaturaHedefi(rftipSahis, list).ClassName, QStringLiteral("TFResmiFatura"));
         QCOMPARE(FormMenuHelper::ResmiFaturaHedefi(rftipKurum, list).ClassName, QStringLiteral("TFKurumFaturasi"));
-        QCOMPARE(Describe(FormMenuHelper::ResmiFaturaHedefi(rftipKurum, list).Parameters),
-                 QStringLiteral("LoadEntityId=5,CloseAfterSave=false,ReturnFormResult=false"));
+        QCOMPARE(FormMenuHelper::ResmiFaturaHedefi(rftipKurum, list).Id, 5);
+        QVERIFY(FormMenuHelper::ResmiFaturaHedefi(rftipKurum, list).Kart);
+        QVERIFY(!FormMenuHelper::ResmiFaturaHedefi(rftipSahis, list).Kart);
         QVERIFY(FormMenuHelper::ResmiFaturaHedefi(rftipHepsi, list).ClassName.isEmpty());
         TBStringList empty;
         QVERIFY(FormMenuHelper::ResmiFaturaHedefi(rftipSahis, empty).ClassName.isEmpty());
@@ -174,10 +179,11 @@ private slots:
         QCOMPARE(area->subWindowList().size(), 1);
         auto *opened = qobject_cast<TFTestBelge *>(area->subWindowList().first()->widget());
         QVERIFY(opened);
-        QCOMPARE(opened->LoadEntityId, 31);
+        QCOMPARE(opened->LoadEntityId(), 31);
+        QCOMPARE(TFTestBelge::Opened, QList<int>{31});
         QCOMPARE(opened->LoadStokHareketId, 4);
-        QVERIFY(!opened->CloseAfterSave);
-        QVERIFY(!opened->ReturnFormResult);
+        QVERIFY(!opened->CloseAfterSave());
+        QVERIFY(!opened->ReturnFormResult());
 
         TBStringList noId;
         Fill(noId, {"LoadStokHareketId=4"});
@@ -197,15 +203,20 @@ private slots:
         area->closeAllSubWindows();
     }
 
-    // Without the main window as owner the document opens modally.
+    // Without the main window as owner the document opens modally; an
+    // institution invoice opens as a card.
     void opensModallyElsewhere()
     {
         TWindowRegistry::Instance().Register(QStringLiteral("TFResmiFatura"), BelgeFactory());
-        whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        TWindowRegistry::Instance().Register(QStringLiteral("TFKurumFaturasi"), Factory<TFTestKurumFaturasi>());
         TBStringList row;
         Fill(row, {"ID=77"});
+        whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         FormMenuHelper::ResmiFaturaYeriniGoster(nullptr, rftipSahis, row);
-        QCOMPARE(TFTestBelge::Opened, QList<int>{77});
+        whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        FormMenuHelper::ResmiFaturaYeriniGoster(nullptr, rftipKurum, row);
+        QCOMPARE(TFTestBelge::Opened, (QList<int>{77, -77}));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // --- descriptions -------------------------------------------------------------

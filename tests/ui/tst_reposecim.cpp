@@ -11,6 +11,7 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoInput.h"
+#include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
@@ -44,36 +45,35 @@ struct TKartLog {
 
 // A card of the registry: saves a new row (or renames the loaded one) on
 // show and closes with code 1, as a user who presses F2 would.
-class TFTestKart : public TFRepoForm {
+class TFTestKart : public TFRepoKart {
     Q_OBJECT
-    Q_PROPERTY(int LoadEntityId MEMBER LoadEntityId)
-    Q_PROPERTY(bool CloseAfterSave MEMBER CloseAfterSave)
-    Q_PROPERTY(bool ReturnFormResult MEMBER ReturnFormResult)
 public:
-    explicit TFTestKart(QWidget *aOwner) : TFRepoForm(aOwner) {}
-    int LoadEntityId = -1;
-    bool CloseAfterSave = false;
-    bool ReturnFormResult = false;
+    explicit TFTestKart(QWidget *aOwner) : TFRepoKart(aOwner) {}
+    void NewEntity() override { gKart.OpenedIds << 0; }
+    void LoadEntity(int aId) override { gKart.OpenedIds << aId; }
 
 protected:
     void showEvent(QShowEvent *aEvent) override
     {
-        TFRepoForm::showEvent(aEvent);
-        gKart.OpenedIds << LoadEntityId;
+        TFRepoKart::showEvent(aEvent);
         QTimer::singleShot(0, this, [this] {
             if (!gKart.SaveOnShow) {
                 SetModalResult(FormResultCode::Cancel);
                 return;
             }
-            if (LoadEntityId < 1)
-                kalmora::orm::ExecuteStatement(gConnection->Database(),
-                                               QStringLiteral("INSERT INTO liste_kurum (ID, ADI) VALUES (999, 'YENİ')"));
-            else
-                kalmora::orm::ExecuteStatement(gConnection->Database(),
-                                               QStringLiteral("UPDATE liste_kurum SET ADI = 'DEĞİŞTİ' WHERE ID = ?"),
-                                               {LoadEntityId});
-            SetModalResult(FormResultCode::Ok);
+            btnSaveClick();
         });
+    }
+    void SaveEntity() override
+    {
+        if (LoadEntityId() < 1)
+            kalmora::orm::ExecuteStatement(gConnection->Database(),
+                                           QStringLiteral("INSERT INTO liste_kurum (ID, ADI) VALUES (999, 'YENİ')"));
+        else
+            kalmora::orm::ExecuteStatement(gConnection->Database(),
+                                           QStringLiteral("UPDATE liste_kurum SET ADI = 'DEĞİŞTİ' WHERE ID = ?"),
+                                           {LoadEntityId()});
+        FinishSave(LoadEntityId() < 1 ? 999 : LoadEntityId());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/wiring/Wiring.h"
 #include "common/ApplicationExceptions.h"
 #include "common/widgets/ToolsWindows.h"
+#include "ui/FRepoHareket.h"
 #include "ui/FRepoKart.h"
 #include "ui/SearchButtonEditProvider.h"
 #include "ui/WindowRegistry.h"
@@ -27,27 +28,15 @@ protected:
 };
 
 // A document window of the registry that notes the id it was opened with.
-class TFTestBorcIlac : public TFRepoForm {
+class TFTestBorcIlac : public TFRepoHareket {
     Q_OBJECT
-    Q_PROPERTY(int LoadEntityId MEMBER LoadEntityId)
-    Q_PROPERTY(bool CloseAfterSave MEMBER CloseAfterSave)
-    Q_PROPERTY(bool ReturnFormResult MEMBER ReturnFormResult)
     Q_PROPERTY(int LoadStokHareketId MEMBER LoadStokHareketId)
 public:
-    explicit TFTestBorcIlac(QWidget *aOwner) : TFRepoForm(aOwner) {}
-    int LoadEntityId = -1;
-    bool CloseAfterSave = true;
-    bool ReturnFormResult = true;
+    explicit TFTestBorcIlac(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int aId) override { Opened << aId << LoadStokHareketId; }
     int LoadStokHareketId = -1;
     static inline QList<int> Opened;
-
-protected:
-    void showEvent(QShowEvent *aEvent) override
-    {
-        TFRepoForm::showEvent(aEvent);
-        if (!aEvent->spontaneous())
-            Opened << LoadEntityId << LoadStokHareketId;
-    }
 };
 
 // A list of three rows in memory.
