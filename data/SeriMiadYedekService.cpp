@@ -1,5 +1,4 @@
 #include "data/SeriMiadYedekRepository.h"
-#include "data/SeriMiadYedekService.h"
 
 // The generic repositories and services of the group, compiled once here.
 template class IRepositoryBase<TSeriMiadYedek>;

@@ -8,7 +8,7 @@
 #include "data/FiyatListItem.h"
 #include "data/GrupBase.h"
 #include "data/MiadListItem.h"
-#include "data/SeriMiadYedekService.h"
+#include "data/SeriMiadYedekRepository.h"
 #include "data/SiparisHareketService.h"
 #include "data/SiparisService.h"
 #include "data/StokEndikasyon.h"
@@ -670,7 +670,7 @@ private slots:
             && check((TStokSayimService *)nullptr) && check((TStokSayimSeriMiadService *)nullptr)
             && check((TSiparisService *)nullptr) && check((TSiparisHareketService *)nullptr)
             && check((TTempSiparisService *)nullptr) && check((TTempBorcIlacService *)nullptr)
-            && check((TSeriMiadYedekService *)nullptr) && check((TTaniService *)nullptr)
+            && check((TServiceBase<TSeriMiadYedek, TSeriMiadYedekRepository> *)nullptr) && check((TTaniService *)nullptr)
             && check((TCalintiReceteService *)nullptr) && check((TTevziFirmaService *)nullptr);
         QVERIFY(all);
         TStokRepository repo(&manager);

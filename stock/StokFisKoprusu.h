@@ -1,0 +1,119 @@
+#pragma once
+
+// The bridges of a stock document to drug tracking, device tracking and the
+// cash register: which tracking operation a document type calls, the
+// request records built from the document's lines and serial movements, the
+// results stored back on the movements, the receipt record of a sale and
+// the cash-register state written back to the document and its lines.
+//
+// The stock-voucher service owns one and forwards its tracking operations
+// to it. Tracking results are written to the movements as soon as they are
+// known, in a transaction of their own on the service's own connection: a
+// notification that the remote system accepted stays recorded even when the
+// document save that follows fails.
+
+#include "common/ApplicationConsts.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/OkcXmlDto.h"
+#include "stock/TakipIstemcileri.h"
+#include "stock/UTSIslemleriDto.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TStokFis;
+class TSeriMiadHareket;
+
+namespace kalmora::orm {
+class Connection;
+class ObjectManager;
+} // namespace kalmora::orm
+
+class TStokFisKoprusu {
+public:
+    // What the owning service gives the bridge.
+    struct TBaglam {
+        // The current document (the service's Entity); nullptr for none.
+        std::function<TStokFis *()> Entity;
+        // Saves the current document (the service's Save).
+        std::function<void()> Save;
+    };
+
+    // aManager: the service's object manager; aKendiBaglantisi: the
+    // service's own connection, apart from the manager's. The clients come
+    // from the registered factories unless given.
+    TStokFisKoprusu(kalmora::orm::ObjectManager &aManager, kalmora::orm::Connection &aKendiBaglantisi, TBaglam aBaglam,
+                    std::unique_ptr<IItsIslemleriService> aItsIslemleriService = TakipIstemcileri::NewItsIslemleriService(),
+                    std::unique_ptr<IUTSService> aUtsService = TakipIstemcileri::NewUTSService());
+    ~TStokFisKoprusu();
+    TStokFisKoprusu(const TStokFisKoprusu &) = delete;
+    TStokFisKoprusu &operator=(const TStokFisKoprusu &) = delete;
+
+    IItsIslemleriService *ItsIslemleriService() const { return FItsIslemleriService.get(); }
+    IUTSService *UtsService() const { return FUtsService.get(); }
+
+    // --- drug tracking ---------------------------------------------------------
+    // Notifies the packs by the document type (aItsTip: wastage reason, "40"
+    // when empty); the results go into the record and onto the movements.
+    void ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip);
+    // Cancels the packs' notifications by the document type.
+    void ItsIptalBildir(TITSIslemleriDto &aITSIslemleriDto);
+    // Cancels the notifications of movements about to be removed; true when
+    // every notified one could be cancelled (or none was notified).
+    bool CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aSeriMiadHareketleri);
+    // Marks movements notified or not and saves the document. aTip 0: the
+    // movement of that transient id, 1: every movement of its line, 2: every
+    // movement of the lines of direction aHareketTipi (shrtHepsi: all lines).
+    void UpdateItsBildirim(bool aDurum, int aTip, const QString &aSeriMiadHareketiTransientId,
+                           TStokHareketTipi aHareketTipi);
+    // The same by direct SQL (aTip 0 by movement, 1 by line, 2 by document).
+    void UpdateItsBildirimWithSql(bool aDurum, int aTip, int aStokFisId, int aStokHareketId, int aSeriMiadHareketId);
+    void UpdateItsBildirimByStokFisId(bool aDurum, int aStokFisId);
+    void UpdateItsBildirimByStokHareketId(bool aDurum, int aStokHareketId);
+    void UpdateItsBildirimBySeriMiadHareketId(bool aDurum, int aSeriMiadHareketId);
+
+    // --- device tracking -------------------------------------------------------
+    // The request of the current document: one item per single device, one
+    // per lot of generated serials with its number of units.
+    std::unique_ptr<TUTSIslemleriDto> GetUtsIslemleriDto(bool aIsIptal);
+    // Notifies (or cancels) each item; results into the record and onto the
+    // movements. A cancel on a purchase invoice is refused.
+    void UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal);
+    // Generated serials of a lot on the current document not yet notified
+    // (aIsIptal false) or notified (true); 0 filters are not applied.
+    int GetOlusturulanLotSayisi(int aStokId, const QString &aLotNo, int aStokHareketId,
+                                TStokHareketTipi aStokHareketTipi, bool aIsIptal);
+    QList<int> GetSeriMiadHareketIdList(const QString &aLotNumarasi, TStokHareketTipi aStokHareketTipi,
+                                        int aStokHareketId);
+    // The distinct device-tracking notification ids on the current document.
+    QStringList GetFistekiUtsBildirimIdList();
+
+    // --- cash register ---------------------------------------------------------
+    std::unique_ptr<TOkcXmlDto> PrepareOkcXmlDto(TStokFis *aStokFis);
+    // The state of a sale and, with it, whether its lines count in stock.
+    void UpdateOkcStateById(int aStokFisId, TOkcState aOkcState);
+
+private:
+    struct TSonuc;
+    TStokFis *Belge() const;
+    void BelgeyiKaydet();
+    void ItsSonuclariniYaz(TITSIslemleriDto &aDto);
+    void SonuclariKaydet(const QList<TSonuc> &aSonuclar);
+    void UtsSonucunuIsle(TUTSIslemleriDto &aDto, TSeriItemsDto &aItem, THareketBildirimResultDto &aResult,
+                         bool aIsIptal);
+    QList<int> LotHareketleri(const TSeriItemsDto &aItem, bool aIsIptal);
+    TSeriMiadHareket *BelgedekiHareket(int aId) const;
+    TSeriMiadHareket *BelgedekiHareketByTransientId(const QString &aTransientId) const;
+    void BelgeHareketleriniYenile();
+    void GosterItsIptalSonucu(const TITSIslemleriDto &aDto);
+
+    kalmora::orm::ObjectManager &FManager;
+    kalmora::orm::Connection &FKendiBaglantisi;
+    TBaglam FBaglam;
+    std::unique_ptr<IItsIslemleriService> FItsIslemleriService;
+    std::unique_ptr<IUTSService> FUtsService;
+};

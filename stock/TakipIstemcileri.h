@@ -1,0 +1,76 @@
+#pragma once
+
+// What the stock documents call of the drug-tracking and device-tracking
+// clients. The tracking library implements both interfaces and registers
+// its factories at start-up; until then no client exists and the documents
+// say so instead of notifying.
+
+#include "stock/ITSIslemleriDto.h"
+#include "stock/UTSIslemleriDto.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Drug tracking. Each notification fills the record's results (per pack
+// ItsBildirim, ResultCode, Aciklama; OperationFailed, ExceptionMsg,
+// ErrorCount) and raises nothing for a remote error.
+class IItsIslemleriService {
+public:
+    virtual ~IItsIslemleriService() = default;
+    // True when the pharmacy's drug-tracking user name and password are set.
+    virtual bool ITSKontrol() = 0;
+    virtual void Alis_ITSOnay(TITSIslemleriDto &aDto) = 0;
+    virtual void AlisIade_ITSOnay(TITSIslemleriDto &aDto) = 0;
+    virtual void Satis_ITSOnay(TITSIslemleriDto &aDto) = 0;
+    virtual void SatisIptal_ITSOnay(TITSIslemleriDto &aDto) = 0;
+    virtual void DevirSatis_ITSOnay(TITSIslemleriDto &aDto) = 0;
+    virtual void DevirIptal_ITSOnay(TITSIslemleriDto &aDto) = 0;
+    // aItsTip: the deactivation reason code.
+    virtual void Deaktivasyon_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) = 0;
+};
+
+// Device tracking: every operation answers with a new result record.
+class IUTSService {
+public:
+    using TResult = std::unique_ptr<THareketBildirimResultDto>;
+    virtual ~IUTSService() = default;
+    virtual TResult AlmaBildirByUrunNumarasi(const QString &aUrunNumarasi, const QString &aLotNumarasi,
+                                             const QString &aSeriNumarasi, int aAdet,
+                                             const QString &aGonderenKurumKodu) = 0;
+    virtual TResult AlmaBildirByEssizKimlik(const QString &aEssizKimlik, int aAdet,
+                                            const QString &aGonderenKurumKodu) = 0;
+    virtual TResult AlmaBildirByVermeBildirimId(const QString &aVermeBildirimId, int aAdet,
+                                                const QString &aGonderenKurumKodu) = 0;
+    virtual TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &aUrunNumarasi, const QDate &aIslemTarihi,
+                                                        const QString &aLotNumarasi, const QString &aSeriNumarasi,
+                                                        int aAdet, const QString &aBedelsizNumune,
+                                                        const TTuketiciBilgiDto &aTuketiciBilgiDto) = 0;
+    virtual TResult TuketiciyeVermeBildirByEssizKimlik(const QString &aEssizKimlik, const QDate &aIslemTarihi,
+                                                       int aAdet, const QString &aBedelsizNumune,
+                                                       const TTuketiciBilgiDto &aTuketiciBilgiDto) = 0;
+    virtual TResult VermeBildirByUrunNumarasi(const QString &aUrunNumarasi, const QString &aBelgeNumarasi,
+                                              const QString &aKurumNumarasi, const QString &aLotNumarasi,
+                                              const QString &aSeriNumarasi, int aAdet,
+                                              const QString &aBedelsizNumune, const QDate &aGercekIslemTarihi) = 0;
+    virtual TResult VermeBildirByEssizKimlik(const QString &aEssizKimlik, const QString &aKurumNo,
+                                             const QString &aBelgeNumarasi, int aAdet) = 0;
+    virtual TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &aUrunNumarasi,
+                                                            const QString &aLotNumarasi, int aAdet) = 0;
+    virtual TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &aEssizKimlik, int aAdet) = 0;
+    virtual TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &aVermeBildirimId, int aAdet) = 0;
+    virtual TResult IptalBildirByUrl(const QString &aBildirimId, const QString &aUrl) = 0;
+};
+
+// The registration point of the two clients.
+namespace TakipIstemcileri {
+using TItsFactory = std::function<std::unique_ptr<IItsIslemleriService>()>;
+using TUtsFactory = std::function<std::unique_ptr<IUTSService>()>;
+void SetItsIslemleriServiceFactory(TItsFactory aFactory);
+void SetUTSServiceFactory(TUtsFactory aFactory);
+// A new client, or nullptr while none is registered.
+std::unique_ptr<IItsIslemleriService> NewItsIslemleriService();
+std::unique_ptr<IUTSService> NewUTSService();
+} // namespace TakipIstemcileri
