@@ -69,7 +69,6 @@ public:
     int StatementCount() const { return FStatementCount; }
 
 private:
-    class TIslem;
     QList<int> YazParca(int aStokFisId, const std::vector<TSatir> &aSatirlar, size_t aBas, size_t aSon);
 
     kalmora::orm::Connection &FConnection;

@@ -78,6 +78,32 @@ QString IdDizisi(const QList<int> &aIds)
     return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
+QString MetinDizisi(const QStringList &aTexts)
+{
+    QString r;
+    r.reserve(aTexts.size() * 12 + 2);
+    r += QLatin1Char('{');
+    bool first = true;
+    for (const QString &t : aTexts) {
+        if (!first)
+            r += QLatin1Char(',');
+        first = false;
+        if (t.isNull()) {
+            r += QStringLiteral("NULL");
+            continue;
+        }
+        r += QLatin1Char('"');
+        for (const QChar c : t) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                r += QLatin1Char('\\');
+            r += c;
+        }
+        r += QLatin1Char('"');
+    }
+    r += QLatin1Char('}');
+    return r;
+}
+
 QString LikeDeseni(const QString &aText, int aSearchType)
 {
     const QString t = Tools::EscapeLike(aText);

@@ -44,6 +44,9 @@ int AktifKullaniciId();
 
 // Ids as a PostgreSQL integer array literal ("{1,2,3}"), bound as one value.
 QString IdDizisi(const QList<int> &aIds);
+// Texts as a PostgreSQL array literal, each element quoted and escaped; a
+// null QString is NULL. Bound as one value and cast in the statement.
+QString MetinDizisi(const QStringList &aTexts);
 
 // A user's text as a LIKE pattern of the search kind (1 starts, 2 contains,
 // 3 ends, 4 equals), its % _ \ escaped.
