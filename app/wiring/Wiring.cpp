@@ -36,6 +36,9 @@ namespace kalmora::app {
 //   TFWaiting::SetServiceModeQuery           service mode of the program block
 //   TProviderEditForms::Set…                 the combo providers' selection dialogs
 //                                            (group, product-group, department and user lists: select)
+//   TakipIstemcileri::SetItsIslemleriServiceFactory, SetUTSServiceFactory
+//                                            drug- and device-tracking clients (tracking)
+//   OkcTools::SetOkcXmlPathProvider          cash-register exchange folder (retail)
 
 void TWiring::InstallWindowStack()
 {
