@@ -83,8 +83,8 @@ const QList<TSutun> &sutunlar()
                   [](const TStokHareketiDto &d) { return d.RaporluIlac ? QStringLiteral("T") : QStringLiteral("F"); }});
         od("ECZ_ISKONTO_ORANI", &TStokHareketiDto::EczIskontoOrani);
         od("ILAC_KAT_PAYI_ORANI", &TStokHareketiDto::IlacKatPayiOrani);
-        od("ECZ_ISKONTO_TOPLAM", &TStokHareketiDto::EczIskontoToplam);
-        od("ILAC_KAT_PAYI_TOPLAM", &TStokHareketiDto::IlacKatPayiToplam);
+        od("ECZ_ISKONTO_TOPLAM", &TStokHareketiDto::EczIskontoTutari);
+        od("ILAC_KAT_PAYI_TOPLAM", &TStokHareketiDto::IlacKatPayiTutari);
         return s;
     }();
     return list;

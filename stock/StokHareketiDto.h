@@ -53,19 +53,6 @@ struct TStokHareketiDto {
     double BrutTutar = 0;
     double SatirIskontoToplam = 0;
     QDateTime IslemTarihi;
-    // Prescription usage and payment fields.
-    double KullanimMiktar = 0;
-    double KullanimDozu = 0;
-    double PeriyotSayisi = 0;
-    TPeriyot Periyot = pryHepsi;
-    QString MajKullanimDozu;
-    double RecYazilanMiktar = 0;
-    double FiyatFarki = 0;
-    bool RaporluIlac = false;
-    double EczIskontoOrani = 0;
-    double IlacKatPayiOrani = 0;
-    double EczIskontoToplam = 0;
-    double IlacKatPayiToplam = 0;
     double KurumFiyat = 0;
     double StokBakiye = 0;
 

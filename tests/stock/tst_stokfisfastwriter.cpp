@@ -79,7 +79,7 @@ private Q_SLOTS:
         h.RaporluIlac = true;
         h.MajKullanimDozu = QStringLiteral("2x1 'tok'");
         h.Periyot = pryGunde;
-        h.IlacKatPayiToplam = 3.3;
+        h.IlacKatPayiTutari = 3.3;
         const int id = w->AddStokHareketFast(fis, h);
         QVERIFY(id > 0);
         QSqlQuery q = kalmora::test::run(d.db,
