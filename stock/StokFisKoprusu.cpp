@@ -86,17 +86,56 @@ struct TStokFisKoprusu::TSonuc {
     bool Uts = false;
 };
 
-TStokFisKoprusu::TStokFisKoprusu(kalmora::orm::ObjectManager &aManager, kalmora::orm::Connection &aKendiBaglantisi,
+TStokFisKoprusu::TStokFisKoprusu(kalmora::orm::ObjectManager &aManager, TBaglantiSaglayici aKendiBaglantisi,
                                  TBaglam aBaglam, std::unique_ptr<IItsIslemleriService> aItsIslemleriService,
                                  std::unique_ptr<IUTSService> aUtsService)
-    : FManager(aManager), FKendiBaglantisi(aKendiBaglantisi), FBaglam(std::move(aBaglam)),
+    : FManager(aManager), FKendiBaglantisi(std::move(aKendiBaglantisi)), FBaglam(std::move(aBaglam)),
       FItsIslemleriService(std::move(aItsIslemleriService)), FUtsService(std::move(aUtsService))
 {
 }
 
 TStokFisKoprusu::~TStokFisKoprusu() = default;
 
-TStokFis *TStokFisKoprusu::Belge() const { return FBaglam.Entity ? FBaglam.Entity() : nullptr; }
+// The document of one call of the service, for the length of the call.
+class TStokFisKoprusu::TBelgeKapsami {
+public:
+    TBelgeKapsami(TStokFisKoprusu &aKopru, TStokFis &aFis) : FKopru(aKopru), FOnceki(aKopru.FIslenenFis)
+    {
+        FKopru.FIslenenFis = &aFis;
+    }
+    ~TBelgeKapsami() { FKopru.FIslenenFis = FOnceki; }
+    TBelgeKapsami(const TBelgeKapsami &) = delete;
+    TBelgeKapsami &operator=(const TBelgeKapsami &) = delete;
+
+private:
+    TStokFisKoprusu &FKopru;
+    TStokFis *FOnceki;
+};
+
+bool TStokFisKoprusu::CanDeleteSeriMiad(TStokFis &aFis, const QList<TSeriMiadHareket *> &aHareketler)
+{
+    TBelgeKapsami kapsam(*this, aFis);
+    return CanDeleteSeriMiad(aHareketler);
+}
+
+void TStokFisKoprusu::ItsOnayBildir(TStokFis &aFis, TITSIslemleriDto &aDto, const QString &aItsTip)
+{
+    TBelgeKapsami kapsam(*this, aFis);
+    ItsOnayBildir(aDto, aItsTip);
+}
+
+void TStokFisKoprusu::UtsBildir(TStokFis &aFis, TUTSIslemleriDto &aDto, bool aIsIptal)
+{
+    TBelgeKapsami kapsam(*this, aFis);
+    UtsBildir(aDto, aIsIptal);
+}
+
+TStokFis *TStokFisKoprusu::Belge() const
+{
+    if (FIslenenFis)
+        return FIslenenFis;
+    return FBaglam.Entity ? FBaglam.Entity() : nullptr;
+}
 
 void TStokFisKoprusu::BelgeyiKaydet()
 {
@@ -150,17 +189,18 @@ void TStokFisKoprusu::SonuclariKaydet(const QList<TSonuc> &aSonuclar)
     }
     if (itsId.isEmpty() && utsId.isEmpty())
         return;
-    auto islem = FKendiBaglantisi.BeginTransaction();
+    kalmora::orm::Connection &c = FKendiBaglantisi();
+    auto islem = c.BeginTransaction();
     // A row held by an open transaction elsewhere must not stop the program.
-    FKendiBaglantisi.Execute(QStringLiteral("SET LOCAL lock_timeout = '10s'"));
+    c.Execute(QStringLiteral("SET LOCAL lock_timeout = '10s'"));
     if (!itsId.isEmpty())
-        FKendiBaglantisi.Execute(
+        c.Execute(
             QStringLiteral("UPDATE SERI_MIAD_HAREKET SMH SET ITSBILDIRIM = u.durum, "
                            "GLNNO = CASE WHEN u.durum = 'T' THEN u.gln ELSE SMH.GLNNO END "
                            "FROM unnest($1::int[], $2::text[], $3::text[]) AS u(id, durum, gln) WHERE SMH.ID = u.id"),
             {StokSorgu::IdDizisi(itsId), StokSorgu::MetinDizisi(itsDurum), StokSorgu::MetinDizisi(itsGln)});
     if (!utsId.isEmpty())
-        FKendiBaglantisi.Execute(
+        c.Execute(
             QStringLiteral("UPDATE SERI_MIAD_HAREKET SMH SET UTSBILDIRIM = u.durum, UTSBILDIRIM_ID = u.bildirim_id "
                            "FROM unnest($1::int[], $2::text[], $3::text[]) AS u(id, durum, bildirim_id) "
                            "WHERE SMH.ID = u.id"),

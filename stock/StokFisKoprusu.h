@@ -6,14 +6,15 @@
 // results stored back on the movements, the receipt record of a sale and
 // the cash-register state written back to the document and its lines.
 //
-// The stock-voucher service owns one and forwards its tracking operations
-// to it. Tracking results are written to the movements as soon as they are
+// The stock-voucher service owns one (its IStokFisKoprusu) and forwards its
+// tracking and cash-register operations to it. Tracking results are written to the movements as soon as they are
 // known, in a transaction of their own on the service's own connection: a
 // notification that the remote system accepted stays recorded even when the
 // document save that follows fails.
 
 #include "common/ApplicationConsts.h"
 #include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisService.h"
 #include "stock/OkcXmlDto.h"
 #include "stock/TakipIstemcileri.h"
 #include "stock/UTSIslemleriDto.h"
@@ -33,7 +34,7 @@ class Connection;
 class ObjectManager;
 } // namespace kalmora::orm
 
-class TStokFisKoprusu {
+class TStokFisKoprusu : public IStokFisKoprusu {
 public:
     // What the owning service gives the bridge.
     struct TBaglam {
@@ -43,18 +44,26 @@ public:
         std::function<void()> Save;
     };
 
-    // aManager: the service's object manager; aKendiBaglantisi: the
-    // service's own connection, apart from the manager's. The clients come
-    // from the registered factories unless given.
-    TStokFisKoprusu(kalmora::orm::ObjectManager &aManager, kalmora::orm::Connection &aKendiBaglantisi, TBaglam aBaglam,
+    // The service's own connection, apart from the object manager's; asked
+    // for only when a result is stored.
+    using TBaglantiSaglayici = std::function<kalmora::orm::Connection &()>;
+
+    // aManager: the service's object manager. The clients come from the
+    // registered factories unless given.
+    TStokFisKoprusu(kalmora::orm::ObjectManager &aManager, TBaglantiSaglayici aKendiBaglantisi, TBaglam aBaglam,
                     std::unique_ptr<IItsIslemleriService> aItsIslemleriService = TakipIstemcileri::NewItsIslemleriService(),
                     std::unique_ptr<IUTSService> aUtsService = TakipIstemcileri::NewUTSService());
-    ~TStokFisKoprusu();
+    ~TStokFisKoprusu() override;
     TStokFisKoprusu(const TStokFisKoprusu &) = delete;
     TStokFisKoprusu &operator=(const TStokFisKoprusu &) = delete;
 
     IItsIslemleriService *ItsIslemleriService() const { return FItsIslemleriService.get(); }
     IUTSService *UtsService() const { return FUtsService.get(); }
+
+    // The service's calls: the same operations on the document it hands over.
+    bool CanDeleteSeriMiad(TStokFis &aFis, const QList<TSeriMiadHareket *> &aHareketler) override;
+    void ItsOnayBildir(TStokFis &aFis, TITSIslemleriDto &aDto, const QString &aItsTip) override;
+    void UtsBildir(TStokFis &aFis, TUTSIslemleriDto &aDto, bool aIsIptal) override;
 
     // --- drug tracking ---------------------------------------------------------
     // Notifies the packs by the document type (aItsTip: wastage reason, "40"
@@ -99,6 +108,7 @@ public:
 
 private:
     struct TSonuc;
+    class TBelgeKapsami;
     TStokFis *Belge() const;
     void BelgeyiKaydet();
     void ItsSonuclariniYaz(TITSIslemleriDto &aDto);
@@ -112,8 +122,9 @@ private:
     void GosterItsIptalSonucu(const TITSIslemleriDto &aDto);
 
     kalmora::orm::ObjectManager &FManager;
-    kalmora::orm::Connection &FKendiBaglantisi;
+    TBaglantiSaglayici FKendiBaglantisi;
     TBaglam FBaglam;
+    TStokFis *FIslenenFis = nullptr; // the document the service handed over, during its call
     std::unique_ptr<IItsIslemleriService> FItsIslemleriService;
     std::unique_ptr<IUTSService> FUtsService;
 };

@@ -18,10 +18,13 @@
 #include "data/StokFis.h"
 #include "data/StokFiyat.h"
 #include "data/StokHareket.h"
+#include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadService.h"
+#include "stock/StokFisFastWriter.h"
 #include "stock/StokFisHesaplama.h"
+#include "stock/StokFisKoprusu.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
 
@@ -59,9 +62,30 @@ TStokFisServiceCore::TStokFisServiceCore(TServiceCore &aService, const kalmora::
     FSeriMiadService = std::make_unique<TSeriMiadService>(m);
     FSeriMiadHareketService = std::make_unique<TSeriMiadHareketService>(m);
     FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(m);
+    FTakipKoprusu = std::make_shared<TStokFisKoprusu>(
+        m, [this]() -> kalmora::orm::Connection & { return KendiBaglantisi(); },
+        TStokFisKoprusu::TBaglam{[this] { return Fis(); }, [this] { SaveFisVirtual(); }});
+    FKopru = FTakipKoprusu;
 }
 
 TStokFisServiceCore::~TStokFisServiceCore() = default;
+
+kalmora::orm::Connection &TStokFisServiceCore::KendiBaglantisi()
+{
+    if (!FKendiBaglantisi) {
+        auto baglanti = TDBConnection::CreateUniConnection(TDBConnection::GetInstance().ConnectionString());
+        baglanti->Orm(); // connects; a refusal raises and is tried again at the next need
+        FKendiBaglantisi = std::move(baglanti);
+    }
+    return FKendiBaglantisi->Orm();
+}
+
+TStokFisFastWriter &TStokFisServiceCore::FastWriter()
+{
+    if (!FFastWriter)
+        FFastWriter = std::make_unique<TStokFisFastWriter>(KendiBaglantisi());
+    return *FFastWriter;
+}
 
 kalmora::orm::Connection &TStokFisServiceCore::Connection() const
 {
@@ -886,12 +910,5 @@ void TStokFisServiceCore::UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIs
 
 void TStokFisServiceCore::UpdateOkcStateById(int aStokFisId, TOkcState aOkcState)
 {
-    const bool gecici = aOkcState == okcBeklemede || aOkcState == okcYazdirmaHatasi;
-    // One transaction: the state and the lines' flag change together.
-    auto t = Connection().BeginTransaction();
-    Connection().Execute(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = $1 WHERE STOK_FIS.ID = $2"),
-                         {int(aOkcState), aStokFisId});
-    Connection().Execute(QStringLiteral("UPDATE STOK_HAREKET SET GECICI = $1 WHERE STOK_HAREKET.STOK_FIS_ID = $2"),
-                         {gecici ? QStringLiteral("T") : QStringLiteral("F"), aStokFisId});
-    t->Commit();
+    FTakipKoprusu->UpdateOkcStateById(aStokFisId, aOkcState);
 }

@@ -46,6 +46,9 @@ class TStokService;
 class TStokUrunGrubu;
 struct TITSIslemleriDto;
 struct TUTSIslemleriDto;
+class TDataConnection;
+class TStokFisFastWriter;
+class TStokFisKoprusu;
 
 // Asked before a purchase overwrites a sale price: the product, its price in
 // force and the new one; the answer is a modal result (6 Yes, 14 Yes to all
@@ -139,6 +142,16 @@ public:
     const TEczaneParametreleri &EczaneParametreleri() const;
     void SetKopru(std::shared_ptr<IStokFisKoprusu> aKopru) { FKopru = std::move(aKopru); }
     IStokFisKoprusu *Kopru() const { return FKopru.get(); }
+    // The tracking and cash-register bridge the service was made with (its
+    // IStokFisKoprusu unless another was set): the device-tracking request,
+    // the drug-tracking flags, the receipt record.
+    TStokFisKoprusu &TakipKoprusu() const { return *FTakipKoprusu; }
+    // The service's own connection, apart from the object manager's, made at
+    // the first need from the stored connection settings: the fast writes
+    // and the stored tracking results run on it.
+    kalmora::orm::Connection &KendiBaglantisi();
+    // Direct SQL writing of lines and serials on the own connection.
+    TStokFisFastWriter &FastWriter();
 
     TStokService &StokService() const { return *FStokService; }
     TSeriMiadService &SeriMiadService() const { return *FSeriMiadService; }
@@ -310,6 +323,9 @@ protected:
     std::shared_ptr<const TProgramParametreleri> FProgramParametreleri;
     std::shared_ptr<const TEczaneParametreleri> FEczaneParametreleri;
     std::shared_ptr<IStokFisKoprusu> FKopru;
+    std::unique_ptr<TDataConnection> FKendiBaglantisi;
+    std::unique_ptr<TStokFisFastWriter> FFastWriter;
+    std::shared_ptr<TStokFisKoprusu> FTakipKoprusu;
 
 private:
     // Save steps.

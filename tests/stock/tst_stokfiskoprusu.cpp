@@ -21,6 +21,8 @@
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
 #include "stock/OkcTools.h"
+#include "stock/StokFisFastWriter.h"
+#include "stock/StokFisService.h"
 #include "stock/StokFisKoprusu.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -205,7 +207,7 @@ class TestStokFisKoprusu : public QObject {
             tx->Commit();
         };
         return std::make_unique<TStokFisKoprusu>(
-            *d.manager, *kendi,
+            *d.manager, [this]() -> kalmora::orm::Connection & { return *kendi; },
             TStokFisKoprusu::TBaglam{[this] { return fis; },
                                      [this] {
                                          ++kayitSayisi;
@@ -734,6 +736,54 @@ private Q_SLOTS:
         }
         QVERIFY(uts->Cagrilar.isEmpty());
         QCOMPARE(bayraklar("S11").section('|', 2), QStringLiteral("T|N-S11"));
+    }
+
+    // The stock-voucher service is made with the bridge: its tracking calls,
+    // the cash-register state and the fast writes reach it, on a connection
+    // of its own beside the object manager's.
+    void serviceCallsTheBridge()
+    {
+        FakeIts *kayitli = nullptr;
+        TakipIstemcileri::SetItsIslemleriServiceFactory([&kayitli] {
+            auto f = std::make_unique<FakeIts>();
+            kayitli = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        TakipIstemcileri::SetUTSServiceFactory([] { return std::make_unique<FakeUts>(); });
+        fis = belge(sftPerakendeSatis, {{urun(true), {"W1/P"}}, {urun(), {"W2/L"}}});
+        {
+            TStokFisService<TStokFis, TStokFisRepository> s(*d.manager);
+            QVERIFY(kayitli);
+            QCOMPARE(s.Kopru(), static_cast<IStokFisKoprusu *>(&s.TakipKoprusu()));
+            s.Load(fis->Id());
+            QCOMPARE(s.Entity(), fis);
+            auto dto = itsIstegi(QStringLiteral("0000000000000"));
+            s.ItsOnayBildir(*dto, QString());
+            QCOMPARE(kayitli->Cagrilar, QStringList{"Satis"});
+            QCOMPARE(bayraklar("W2"), QStringLiteral("T|0000000000000|F|"));
+            QVERIFY(&s.KendiBaglantisi() != &d.manager->GetConnection());
+
+            auto uts = s.TakipKoprusu().GetUtsIslemleriDto(false);
+            QCOMPARE(uts->SeriItemsDtoList.size(), size_t(1));
+            s.UtsBildir(*uts, false);
+            QCOMPARE(bayraklar("W1").section('|', 2), QStringLiteral("T|N-W1"));
+
+            s.UpdateOkcStateById(fis->Id(), okcYazdirmaHatasi);
+            QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(DISTINCT GECICI, '') FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"),
+                             {fis->Id()})
+                         .toString(),
+                     QStringLiteral("T"));
+
+            TStokHareketiDto h;
+            h.StokId = urun();
+            h.FisTipi = sftPerakendeSatis;
+            h.HareketTipi = shrtCikis;
+            h.Miktar = 1;
+            const int yeni = s.FastWriter().AddStokHareketFast(fis->Id(), h);
+            QCOMPARE(d.Value(QStringLiteral("SELECT STOK_FIS_ID FROM STOK_HAREKET WHERE ID = ?"), {yeni}).toInt(), fis->Id());
+        }
+        TakipIstemcileri::SetItsIslemleriServiceFactory({});
+        TakipIstemcileri::SetUTSServiceFactory({});
     }
 
     // --- cash register ---------------------------------------------------------
