@@ -108,6 +108,9 @@ TAppManager::TAppManager(const QString &aApplicationPath, const QStringList &aAr
     FIsInSetupMode = Tools::IsParamExists(QStringLiteral("/setup"), aArguments);
     FIsInMedulaMode = Tools::IsParamExists(QStringLiteral("/medula"), aArguments);
     FIsInDataTransferMode = Tools::IsParamExists(QStringLiteral("/aktarim"), aArguments);
+    for (const QString &argument : aArguments)
+        if (argument.startsWith(QStringLiteral("/user:"), Qt::CaseInsensitive))
+            FMedulaKullaniciKodu = argument.mid(6);
     FAktifUserFileName.clear();
     FAktifUserFileHandle = -1;
     // A folder that cannot be made is not reported: the program runs on without it.
@@ -252,14 +255,6 @@ QString TAppManager::MedulaSatiriniOku(QIODevice &aGiris)
     return text;
 }
 
-std::pair<QString, QString> TAppManager::MedulaSatiriniAyir(const QString &aSatir)
-{
-    const qsizetype bar = aSatir.indexOf(QLatin1Char('|'));
-    if (bar < 0)
-        return {aSatir, QString()};
-    return {aSatir.left(bar), aSatir.mid(bar + 1)};
-}
-
 bool TAppManager::MedulaKullanicisiniDevral()
 {
     // Started by hand from a terminal: nothing is handed over, and nothing is waited for.
@@ -271,9 +266,8 @@ bool TAppManager::MedulaKullanicisiniDevral()
 
 bool TAppManager::MedulaKullanicisiniDevral(QIODevice &aGiris)
 {
-    QString satir = aGiris.isOpen() ? MedulaSatiriniOku(aGiris) : QString();
-    auto [kod, sifre] = MedulaSatiriniAyir(satir);
-    satir.fill(QChar(0));
+    const QString kod = FMedulaKullaniciKodu;
+    QString sifre = aGiris.isOpen() ? MedulaSatiriniOku(aGiris) : QString();
     bool dogrulandi = false;
     if (!kod.isEmpty()) {
         try {
@@ -298,10 +292,11 @@ bool TAppManager::MedulaKopyasiniBaslat()
 {
     if (!FAktifKullanici)
         return false;
-    QStringList arguments{QStringLiteral("/medula")};
+    // One argument, blanks and all: the process is started without a shell.
+    QStringList arguments{QStringLiteral("/medula"), QStringLiteral("/user:") + FAktifKullanici->Kod()};
     if (FIsInServiceMode)
         arguments.append(QStringLiteral("/servis"));
-    QByteArray satir = (FAktifKullanici->Kod() + QLatin1Char('|') + FAktifKullaniciSifresi).toUtf8() + "\r\n";
+    QByteArray satir = FAktifKullaniciSifresi.toUtf8() + "\r\n";
     const bool started = GirisSatiriylaBaslat(QCoreApplication::applicationFilePath(), arguments, satir);
     Wipe(satir);
     return started;

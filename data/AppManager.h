@@ -106,12 +106,13 @@ public:
     void KullaniciAyarlariniSakla(TKullanici *aKullanici);
 
     // --- Medula hand-over ----------------------------------------------------
-    // The first copy: starts this program again with "/medula" (and "/servis"
-    // in service mode) without waiting, and hands it the active user's code
-    // and password on its standard input. False when it could not start.
+    // The first copy: starts this program again with "/medula" and
+    // "/user:<Kod>" (and "/servis" in service mode) without waiting, and hands
+    // it the active user's password on its standard input, never on the
+    // command line. False when it could not start.
     bool MedulaKopyasiniBaslat();
-    // The second copy: reads the hand-over line from standard input, verifies
-    // the user and makes it active. On failure shows "Kullanıcı Bulunamadı!"
+    // The second copy: the user of "/user:", the password from the first
+    // line of standard input; verifies the user and makes it active. On failure shows "Kullanıcı Bulunamadı!"
     // and returns false; the caller then ends the program.
     bool MedulaKullanicisiniDevral();
     // The same from a given device (tests).
@@ -119,8 +120,9 @@ public:
 
     // One line of at most MedulaSatirSiniri bytes up to LF, without CR LF; empty when nothing arrives.
     static QString MedulaSatiriniOku(QIODevice &aGiris);
-    // Code and password, split at the first "|" only.
-    static std::pair<QString, QString> MedulaSatiriniAyir(const QString &aSatir);
+    // The value of the "/user:" argument (everything after it); empty without one.
+    const QString &MedulaKullaniciKodu() const { return FMedulaKullaniciKodu; }
+    void SetMedulaKullaniciKodu(const QString &aValue) { FMedulaKullaniciKodu = aValue; }
     // Starts aProgram with aArguments, its standard input a pipe that only the
     // child inherits; writes aSatir to it and closes it. Does not wait.
     static bool GirisSatiriylaBaslat(const QString &aProgram, const QStringList &aArguments, const QByteArray &aSatir);
@@ -143,6 +145,7 @@ private:
     bool FIsInSetupMode = false;
     bool FIsInMedulaMode = false;
     bool FIsInDataTransferMode = false;
+    QString FMedulaKullaniciKodu;
     QString FAktifUserFileName;
     int FAktifUserFileHandle = -1;
 

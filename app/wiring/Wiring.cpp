@@ -16,6 +16,7 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "main/forms/FMain.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
@@ -113,6 +114,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
             return dm->StoreDesignsToDatabase(aSection, aDesign, &aConnection);
         });
     // The release check's notifications as the main data module's pop-ups.
+    // The release download's progress on the main window's status bar.
+    dm->ReleaseCheck().SetMainFormMessage(&TFMain::PostMainFormMessage);
     dm->ReleaseCheck().SetNotifier([dm](TReleaseCheck::TNotificationKind aKind, const QString &aTitle,
                                         const QString &aHint, int aTimeOut, int aHeight) {
         switch (aKind) {
@@ -133,6 +136,7 @@ TWiring::~TWiring()
 {
     if (m_dm) {
         m_dm->ReleaseCheck().SetNotifier({});
+        m_dm->ReleaseCheck().SetMainFormMessage({});
         TUpgradeCodeSteps::SetStoreDesignsToDatabase({});
         TTeshisKodlari::SetSource({});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QVariant>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ struct EntityEventArgs {
     // changed columns are computed again and the new values go out with the
     // same UPDATE.
     bool RecalculateState = false;
+    // BeforeUpdate: the old and new values of the changed columns, by column name.
+    QHash<QString, QVariant> OldValues;
+    QHash<QString, QVariant> NewValues;
 };
 
 using EntityEventHandler = std::function<void(EntityEventArgs &)>;

@@ -535,6 +535,11 @@ struct ManagerImpl {
         ModelEvents &ev = ModelEvents::Default();
         if (ev.HasHandlers(EventKind::BeforeUpdate)) {
             EntityEventArgs args{EventKind::BeforeUpdate, q, *a->obj, *a->cls, columnNames(a, changed), false};
+            for (int j : changed) {
+                const QString name = SqlName(c.columns[j].member->Column);
+                args.OldValues.insert(name, a->known[j] ? a->old[j] : QVariant());
+                args.NewValues.insert(name, cur[j]);
+            }
             ev.Fire(args);
             if (args.RecalculateState) {
                 cur = currentValues(a);

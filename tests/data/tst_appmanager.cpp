@@ -243,32 +243,44 @@ private slots:
     void handOverLine_data()
     {
         QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("sifre");
-        QTest::newRow("plain") << QByteArray("ecz|gizli\r\n") << "ecz" << "gizli";
-        QTest::newRow("bar in the password") << QByteArray("ecz|a|b|\r\n") << "ecz" << "a|b|";
-        QTest::newRow("spaces kept") << QByteArray(" e z | p w \r\n") << " e z " << " p w ";
-        QTest::newRow("Turkish letters") << QString("çağrı|şİfre\r\n").toUtf8() << "çağrı" << "şİfre";
-        QTest::newRow("no line end") << QByteArray("ecz|p") << "ecz" << "p";
-        QTest::newRow("only the first line") << QByteArray("a|b\nc|d\n") << "a" << "b";
-        QTest::newRow("no bar") << QByteArray("ecz\r\n") << "ecz" << "";
-        QTest::newRow("nothing") << QByteArray() << "" << "";
+        QTest::newRow("plain") << QByteArray("gizli\r\n") << "gizli";
+        QTest::newRow("bar in the password") << QByteArray("a|b|\r\n") << "a|b|";
+        QTest::newRow("spaces kept") << QByteArray(" p w \r\n") << " p w ";
+        QTest::newRow("Turkish letters") << QString("şİfre\r\n").toUtf8() << "şİfre";
+        QTest::newRow("no line end") << QByteArray("p") << "p";
+        QTest::newRow("only the first line") << QByteArray("b\nd\n") << "b";
+        QTest::newRow("nothing") << QByteArray() << "";
     }
     void handOverLine()
     {
         QFETCH(QByteArray, input);
-        QFETCH(QString, kod);
         QFETCH(QString, sifre);
         QBuffer buffer(&input);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        const auto [k, s] = TAppManager::MedulaSatiriniAyir(TAppManager::MedulaSatiriniOku(buffer));
-        QCOMPARE(k, kod);
-        QCOMPARE(s, sifre);
+        QCOMPARE(TAppManager::MedulaSatiriniOku(buffer), sifre);
+    }
+
+    // The user comes from "/user:" as one argument, blanks and all.
+    void handOverUserArgument_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("plain") << QStringList{"/medula", "/user:ecz"} << "ecz";
+        QTest::newRow("blanks kept") << QStringList{"/medula", "/user: e z ", "/servis"} << " e z ";
+        QTest::newRow("none") << QStringList{"/medula"} << "";
+    }
+    void handOverUserArgument()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, kod);
+        QTemporaryDir dir;
+        QCOMPARE(TestableAppManager(dir.path(), arguments).MedulaKullaniciKodu(), kod);
     }
 
     void handOverLineIsBounded()
     {
-        QByteArray input = "ecz|" + QByteArray(10 * TAppManager::MedulaSatirSiniri, 'x') + "\r\n";
+        QByteArray input = QByteArray(10 * TAppManager::MedulaSatirSiniri, 'x') + "\r\n";
         QBuffer buffer(&input);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QCOMPARE(TAppManager::MedulaSatiriniOku(buffer).size(), TAppManager::MedulaSatirSiniri);
@@ -276,21 +288,25 @@ private slots:
 
     void secondCopyTakesTheUserOver_data()
     {
+        QTest::addColumn<QString>("kod");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("aktif"); // empty: refused
-        QTest::newRow("right pair") << QString("ecz|p|ş 1\r\n").toUtf8() << "ecz";
-        QTest::newRow("legacy plain password") << QString("kalfa|düz\r\n").toUtf8() << "kalfa";
-        QTest::newRow("wrong password") << QByteArray("ecz|p\r\n") << "";
-        QTest::newRow("passive user") << QByteArray("eski|e\r\n") << "";
-        QTest::newRow("unknown user") << QByteArray("kimse|x\r\n") << "";
-        QTest::newRow("nothing on standard input") << QByteArray() << "";
+        QTest::newRow("right password") << "ecz" << QString("p|ş 1\r\n").toUtf8() << "ecz";
+        QTest::newRow("legacy plain password") << "kalfa" << QString("düz\r\n").toUtf8() << "kalfa";
+        QTest::newRow("wrong password") << "ecz" << QByteArray("p\r\n") << "";
+        QTest::newRow("passive user") << "eski" << QByteArray("e\r\n") << "";
+        QTest::newRow("unknown user") << "kimse" << QByteArray("x\r\n") << "";
+        QTest::newRow("no user argument") << "" << QString("p|ş 1\r\n").toUtf8() << "";
+        QTest::newRow("nothing on standard input") << "ecz" << QByteArray() << "";
     }
     void secondCopyTakesTheUserOver()
     {
+        QFETCH(QString, kod);
         QFETCH(QByteArray, input);
         QFETCH(QString, aktif);
         TAppManager &app = TAppManager::GetInstance();
         app.DestroyAktifKullanici();
+        app.SetMedulaKullaniciKodu(kod);
         QBuffer buffer(&input);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QCOMPARE(app.MedulaKullanicisiniDevral(buffer), !aktif.isEmpty());
@@ -310,7 +326,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("alinan"));
-        const QByteArray line = QString("ecz|p|ş 1\r\n").toUtf8();
+        const QByteArray line = QString("p|ş 1\r\n").toUtf8();
         QVERIFY(TAppManager::GirisSatiriylaBaslat(QStringLiteral("/bin/sh"),
                                                   {QStringLiteral("-c"), QStringLiteral("cat > \"$0\""), out}, line));
         QCOMPARE(ReadWhenWritten(out, int(line.size())), line);

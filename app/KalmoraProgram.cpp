@@ -1,0 +1,133 @@
+#include "app/KalmoraProgram.h"
+
+#include "app/wiring/Wiring.h"
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "db/DM.h"
+#include "db/forms/FBaglantiAyarlari.h"
+#include "main/KullaniciKilidi.h"
+#include "main/UpdaterCheck.h"
+#include "main/forms/FGiris.h"
+#include "main/forms/FMain.h"
+#include "main/forms/FSplash.h"
+#include "ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QProcess>
+
+namespace {
+TKalmoraProgram::TModuleFactory &dataTransferFactory()
+{
+    static TKalmoraProgram::TModuleFactory factory;
+    return factory;
+}
+} // namespace
+
+void TKalmoraProgram::SetDataTransferModuleFactory(TModuleFactory aFactory)
+{
+    dataTransferFactory() = std::move(aFactory);
+}
+
+void TKalmoraProgram::PrepareProcess()
+{
+    // Dates with "." between day, month and year, for the whole run.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+}
+
+TKalmoraProgram::TKalmoraProgram() = default;
+
+TKalmoraProgram::~TKalmoraProgram()
+{
+    FMain.reset();
+    TKullaniciKilidi::SetAktifKilit(nullptr);
+    FWiring.reset();
+    FDataAktarimDM.reset();
+    FDM.reset();
+    TFSplash::CloseSplash();
+}
+
+void TKalmoraProgram::EndStartup()
+{
+    FWiring.reset();
+    FDataAktarimDM.reset();
+    FDM.reset();
+    TFSplash::CloseSplash();
+}
+
+TFMain *TKalmoraProgram::Start()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    Step("Splash");
+    TFSplash::ShowSplash();
+    // The window stack's messages and questions from the first step on.
+    kalmora::app::TWiring::InstallWindowStack();
+
+    if (app.IsRunningFromLocalDrive()) {
+        Step("Updater");
+        const auto started = TUpdaterCheck::Run(app.ApplicationPath(), app.ApplicationUpgradePath(),
+                                                [](const QString &aProgram) { return QProcess::startDetached(aProgram, {}); });
+        if (started == TUpdaterCheck::UpdaterStarted) {
+            kalmora::app::TWiring::RemoveWindowStack();
+            TFSplash::CloseSplash();
+            return nullptr;
+        }
+    }
+    kalmora::app::TWiring::RemoveWindowStack();
+
+    // The local database server is started, when it is down, by the
+    // connection check below (its cluster belongs to the settings).
+    Step("DataModules");
+    FDM = std::make_unique<TDM>();
+    if (dataTransferFactory())
+        FDataAktarimDM = dataTransferFactory()();
+    FWiring = std::make_unique<kalmora::app::TWiring>(FDM.get(), kalmora::app::TWiring::WithWindows);
+
+    Step("DatabaseChecks");
+    QElapsedTimer checks;
+    checks.start();
+    const bool databaseReady = TFBaglantiAyarlari::CheckStartupDatabase();
+    FDatabaseCheckMs = checks.elapsed();
+    if (!databaseReady) {
+        EndStartup();
+        return nullptr;
+    }
+
+    Step("Login");
+    if (app.IsInMedulaMode()) {
+        if (!app.MedulaKullanicisiniDevral()) {
+            EndStartup();
+            return nullptr;
+        }
+    } else if (!TFGiris::Execute()) {
+        EndStartup();
+        return nullptr;
+    }
+
+    Step("MainWindow");
+    FMain = std::make_unique<TFMain>(FDM.get());
+    TFSplash::CloseSplash();
+    if (app.IsInMedulaMode()) {
+        // The Medula screen in place of the hidden main window; closing it ends the copy.
+        std::unique_ptr<QWidget> screen = TWindowRegistry::Instance().Create(
+            QStringLiteral("TFSGKAktarim"), nullptr, {{QStringLiteral("TibbiMalzeme"), false}});
+        if (!screen)
+            return nullptr;
+        QWidget *shown = screen.release();
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(shown, &QObject::destroyed, FMain.get(), &QWidget::close);
+        shown->showMaximized();
+    } else {
+        FMain->show();
+    }
+    return FMain.get();
+}
+
+int TKalmoraProgram::Run()
+{
+    if (!Start())
+        return 0;
+    if (TAppManager::GetInstance().IsInMedulaMode())
+        QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The model events of every object manager: creator and last-modifier
+// stamps, and the user-activity log of the changes that matter to the
+// pharmacy's audit (a document's date, a line's quantity or discounted price,
+// every deletion of a document, a document line or an account movement).
+//
+// The handlers run in the thread that flushes. Their re-entrance flag is kept
+// per thread, the log row goes out on the flushing manager's own connection
+// (so in its transaction, on its thread), and they never open a window: a
+// failure is logged and the database operation goes on.
+class TDatabaseEventHooks {
+public:
+    // The acting user's id (the active user of the program by default).
+    using TUserIdSource = std::function<int()>;
+
+    static void SubscribeAureliusEventhandlers(TUserIdSource aUserId = {});
+    static void UnsubscribeAureliusEventhandlers();
+    static bool IsSubscribed();
+
+    // The last failure of a handler on this thread ("HATA - <class>"), for tests.
+    static QString LastError();
+};

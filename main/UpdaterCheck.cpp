@@ -1,0 +1,60 @@
+#include "main/UpdaterCheck.h"
+
+#include "common/ToolsDialogs.h"
+#include "common/ToolsVersion.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString TUpdaterCheck::ProgramFileName() { return QStringLiteral("Kalmora"); }
+QString TUpdaterCheck::UpdaterFileName() { return QStringLiteral("Updater"); }
+
+bool TUpdaterCheck::PutUpdaterInPlace(const QString &aProgramPath, const QString &aUpgradePath)
+{
+    const QString waiting = aUpgradePath + UpdaterFileName();
+    const QString target = aProgramPath + UpdaterFileName();
+    const QString temporary = target + QStringLiteral(".yeni");
+    QFile::remove(temporary);
+    if (!QFile::copy(waiting, temporary))
+        return false;
+    QFile::setPermissions(temporary, QFile::permissions(waiting) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                         | QFileDevice::ExeOther);
+    // rename() replaces the old file in one step; QFile::rename refuses an existing target.
+    QFile::remove(target);
+    if (!QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(waiting);
+    return true;
+}
+
+TUpdaterCheck::TResult TUpdaterCheck::Run(const QString &aProgramPath, const QString &aUpgradePath,
+                                          const std::function<bool(const QString &)> &aStart)
+{
+    const QString program = aProgramPath + ProgramFileName();
+    const QString waitingProgram = aUpgradePath + ProgramFileName();
+    const QString updater = aProgramPath + UpdaterFileName();
+    const QString waitingUpdater = aUpgradePath + UpdaterFileName();
+
+    const bool programNewer = QFileInfo::exists(waitingProgram)
+        && (Tools::IsTargetNewer(program, waitingProgram) || Tools::IsTargetDatabaseNewer(program, waitingProgram));
+    const bool updaterNewer = QFileInfo::exists(waitingUpdater)
+        && (!QFileInfo::exists(updater) || Tools::IsTargetNewer(updater, waitingUpdater));
+    if (!programNewer && !updaterNewer)
+        return GoOn;
+    if (updaterNewer)
+        PutUpdaterInPlace(aProgramPath, aUpgradePath);
+
+    if (!QFileInfo::exists(updater)) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Updater.exe Bulunamadı!"));
+        return GoOn;
+    }
+    if (Tools::GetFileVersion(waitingProgram).isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Kalmora.exe yeni versiyon indirilirken sorun oluşmuş. Lütfen son sürümü "
+                                            "kullandığınızdan emin olun. "));
+        return GoOn;
+    }
+    return aStart(updater) ? UpdaterStarted : GoOn;
+}

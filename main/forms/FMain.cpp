@@ -1,0 +1,656 @@
+#include "main/forms/FMain.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
+#include "common/ToolsVersion.h"
+#include "data/AppManager.h"
+#include "data/EFaturaParametreleri.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/YetkiManager.h"
+#include "db/BackupDatabase.h"
+#include "db/ChatServer.h"
+#include "db/DM.h"
+#include "db/connection/ConnectionConfiguration.h"
+#include "db/connection/DBConnection.h"
+#include "main/DatabaseEventHooks.h"
+#include "main/KullaniciKilidi.h"
+#include "main/MainMenu.h"
+#include "main/forms/FGiris.h"
+#include "ui/FRepoForm.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+QPointer<TFMain> g_main;
+
+QHash<QString, TFMain::TCommand> &commands()
+{
+    static QHash<QString, TFMain::TCommand> c;
+    return c;
+}
+
+const QString kDockingStyleKey = QStringLiteral("TFMain.bmbToolbar.DockingStyle");
+
+TKullanici *aktifKullanici() { return TAppManager::GetInstance().AktifKullanici(); }
+
+bool hasRight(const QString &aCode, TYetkiAksiyonTipi aAction, const QDateTime &aDate = {})
+{
+    try {
+        return TYetkiManager::GetInstance().GetAktifKullaniciYetkisi(aAction, aCode, aDate);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << e.what();
+        return false;
+    }
+}
+
+// The user's settings file of the program folder.
+QString programPath() { return TAppManager::GetInstance().ApplicationPath(); }
+
+} // namespace
+
+TFMain *TFMain::FMain() { return g_main.data(); }
+
+void TFMain::SetCommand(const QString &aName, TCommand aCommand)
+{
+    if (aCommand)
+        commands().insert(aName, std::move(aCommand));
+    else
+        commands().remove(aName);
+}
+
+void TFMain::PostMainFormMessage(int aMessage, qint64 aWParam, qint64 aLParam)
+{
+    TFMain *main = g_main.data();
+    if (!main)
+        return;
+    QMetaObject::invokeMethod(
+        main,
+        [main, aMessage, aWParam, aLParam] {
+            switch (aMessage) {
+            case MsgShowProgress: main->ShowProgressBar(); break;
+            case MsgHideProgress: main->HideProgressBar(); break;
+            case MsgProgress: main->SetProgress(quint64(aWParam), aLParam); break;
+            case MsgKdvDegisim: main->OpenKdvDegisim(aLParam != 0); break;
+            default: break;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
+{
+    g_main = this;
+    setObjectName(QStringLiteral("FMain"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(238, 238, 238));
+    setPalette(pal);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    FMdiArea = new QMdiArea(this);
+    FMdiArea->setObjectName(QStringLiteral("MdiArea"));
+    FMdiArea->setViewMode(QMdiArea::TabbedView);
+    FMdiArea->setTabsClosable(true);
+    setCentralWidget(FMdiArea);
+
+    FStatusPanel = new QLabel(this);
+    FStatusPanel->setMinimumWidth(300);
+    FProgressBar = new QProgressBar(this);
+    FProgressBar->setObjectName(QStringLiteral("pbMain"));
+    FProgressBar->setFixedWidth(100);
+    FProgressBar->setToolTip(QStringLiteral("Güncelleniyor."));
+    FProgressBar->hide();
+    statusBar()->setObjectName(QStringLiteral("sbMain"));
+    statusBar()->addWidget(FStatusPanel, 1);
+    statusBar()->addPermanentWidget(FProgressBar);
+
+    BuildMenu();
+    BuildToolbar();
+    SetupForUser();
+}
+
+TFMain::~TFMain()
+{
+    if (TDatabaseEventHooks::IsSubscribed())
+        TDatabaseEventHooks::UnsubscribeAureliusEventhandlers();
+}
+
+QMenuBar *TFMain::bmbMainMenu() const { return menuBar(); }
+
+void TFMain::BuildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("bmbMainMenu"));
+    QHash<QString, QMenu *> menus;
+    for (const TMainMenuItem &item : MainMenu::Items()) {
+        QAction *action = nullptr;
+        QMenu *parentMenu = item.Parent.isEmpty() ? nullptr : menus.value(item.Parent);
+        if (item.Kind == TMenuItemKind::Submenu) {
+            auto *menu = new QMenu(item.Caption, parentMenu ? static_cast<QWidget *>(parentMenu) : menuBar());
+            menu->setObjectName(item.Name);
+            menus.insert(item.Name, menu);
+            action = parentMenu ? parentMenu->addMenu(menu) : menuBar()->addMenu(menu);
+        } else {
+            action = new QAction(item.Caption, this);
+            if (parentMenu)
+                parentMenu->addAction(action);
+            else
+                menuBar()->addAction(action);
+            if (!item.Shortcut.isEmpty()) {
+                action->setShortcut(QKeySequence(item.Shortcut));
+                action->setShortcutContext(Qt::ApplicationShortcut);
+            }
+            const QString name = item.Name;
+            connect(action, &QAction::triggered, this, [this, name] { RunItem(name); });
+            // Windows and tools of other subsystems: enabled once registered.
+            if (item.Launch != TMenuLaunch::None && item.Launch != TMenuLaunch::Url
+                && !(item.Launch == TMenuLaunch::Command && item.Target != item.Name)) {
+                auto *available = new QAction(this);
+                FAvailability.insert(item.Name, available);
+                TWindowRegistry::Instance().BindAction(available, item.Target);
+                connect(available, &QAction::changed, this, [this, name] {
+                    if (QAction *a = FItems.value(name))
+                        a->setEnabled(FRuleEnabled.value(name, true) && FAvailability.value(name)->isEnabled());
+                });
+            }
+        }
+        action->setObjectName(item.Name);
+        action->setToolTip(item.Caption);
+        FItems.insert(item.Name, action);
+    }
+    if (QMenu *pencere = menus.value(QStringLiteral("siPencere"))) {
+        pencere->addSeparator();
+        connect(pencere, &QMenu::aboutToShow, this, [this, pencere] { FillWindowList(pencere); });
+    }
+}
+
+void TFMain::FillWindowList(QMenu *aMenu)
+{
+    for (QAction *a : aMenu->actions())
+        if (a->property("windowListEntry").toBool())
+            aMenu->removeAction(a), a->deleteLater();
+    for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
+        QAction *a = aMenu->addAction(w->windowTitle());
+        a->setProperty("windowListEntry", true);
+        a->setCheckable(true);
+        a->setChecked(w == FMdiArea->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, w = QPointer<QMdiSubWindow>(w)] {
+            if (w)
+                FMdiArea->setActiveSubWindow(w);
+        });
+    }
+}
+
+void TFMain::BuildToolbar()
+{
+    FToolbar = new QToolBar(QStringLiteral("Hızlı Erişim"), this);
+    FToolbar->setObjectName(QStringLiteral("bmbToolbar"));
+    FToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addToolBar(Qt::TopToolBarArea, FToolbar);
+    for (const TQuickAccessItem &q : MainMenu::QuickAccessItems()) {
+        if (q.BeginGroup)
+            FToolbar->addSeparator();
+        auto *copy = new QAction(q.Caption, this);
+        copy->setObjectName(q.Name);
+        copy->setToolTip(q.Caption);
+        FQuickItems.insert(q.Name, copy);
+        FToolbar->addAction(copy);
+        QAction *original = FItems.value(q.Original);
+        if (!original) {
+            copy->setEnabled(false); // the logo
+            continue;
+        }
+        // The copy shows, enables and runs exactly as its original does.
+        auto sync = [copy, original] {
+            copy->setVisible(original->isVisible());
+            copy->setEnabled(original->isEnabled());
+        };
+        sync();
+        connect(original, &QAction::changed, copy, sync);
+        connect(copy, &QAction::triggered, original, [original] { original->trigger(); });
+    }
+}
+
+void TFMain::SetupForUser()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    QDir().mkpath(programPath() + QStringLiteral("Fiyat"));
+    QDir().mkpath(programPath() + QStringLiteral("GelFiyat"));
+    YetkileriYukle();
+    ApplyMenuRules();
+    StatusBarRefresh();
+    SetToolbarDockingStyle(aktifKullanici() ? aktifKullanici()->GetAyarAsInteger(kDockingStyleKey, 1) : 1);
+    TDatabaseEventHooks::SubscribeAureliusEventhandlers();
+    QDir().mkpath(programPath() + QStringLiteral("ITS"));
+    SetCaption();
+    LoadBarLayout();
+    if (!app.IsInMedulaMode())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFMain::YetkileriYukle()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    app.ParametreleriYukle();
+    app.KullaniciListesiniYukle();
+    TKullanici *k = aktifKullanici();
+    if (!k)
+        return;
+    const TProgramParametreleri *p = app.ProgramParametreleri();
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(k->Id(), k->isSuperKullanici(),
+                                                                p && p->YetkiIleriTarih);
+}
+
+void TFMain::ApplyMenuRules()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    TMenuContext c;
+    c.ServiceMode = app.IsInServiceMode();
+    c.DataTransferMode = app.IsInDataTransferMode();
+    c.UtsReady = FDM && FDM->IsUtsReadyToUse();
+    if (const TProgramParametreleri *p = app.ProgramParametreleri()) {
+        c.OkcUsed = p->UseOKCPerakende || p->UseOKCRecete;
+        c.EBelgeUsed = p->EFaturaKullanimTipi != efktKullanilmayacak;
+    }
+    c.SchemaValid = !FDM || FDM->DatabaseSchemeIsValid();
+    c.LocalDrive = app.IsRunningFromLocalDrive();
+    c.HasViewRight = [](const QString &aCode, bool aDated) {
+        return hasRight(aCode, yatGoruntule, aDated ? QDateTime::currentDateTime() : QDateTime());
+    };
+    const QHash<QString, TMenuItemState> states = MainMenu::States(c);
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        QAction *a = FItems.value(it.key());
+        if (!a)
+            continue;
+        FRuleEnabled.insert(it.key(), it->Enabled);
+        const QAction *available = FAvailability.value(it.key());
+        a->setVisible(it->Visible);
+        a->setEnabled(it->Enabled && (!available || available->isEnabled()));
+    }
+}
+
+QString TFMain::StatusText() const { return FStatusPanel->text(); }
+
+void TFMain::StatusBarRefresh()
+{
+    QString server, database;
+    try {
+        if (auto settings = TDBConnection::LoadConnectionConfiguration()) {
+            server = settings->ServerAddress();
+            database = settings->DatabaseName();
+        }
+    } catch (const std::exception &) {
+    }
+    const TKullanici *k = aktifKullanici();
+    FStatusPanel->setText(QStringLiteral("SQL Sunucusu : ") + server + QStringLiteral(" Veritabanı : ") + database
+                          + QStringLiteral(" Kullanıcı : ") + (k ? k->Kod() : QString()));
+}
+
+void TFMain::SetCaption()
+{
+    const TKullanici *k = aktifKullanici();
+    TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    setWindowTitle(QStringLiteral("Norvik Kalmora - ") + Tools::GetApplicationVersionAndDateTime()
+                   + QStringLiteral(" - ") + QString::number(TDBConnection::ExeDBVersion) + QStringLiteral(" - ")
+                   + (k ? k->Kod() : QString()) + QStringLiteral(" - ") + (p ? p->EczaneAdi : QString()));
+}
+
+QString TFMain::LayoutFileName(const QString &aKullaniciKod)
+{
+    return programPath() + QStringLiteral("Set/") + aKullaniciKod + QStringLiteral("_Ayar.Ini");
+}
+
+void TFMain::SaveBarLayout()
+{
+    const TKullanici *k = aktifKullanici();
+    if (!k)
+        return;
+    QDir().mkpath(programPath() + QStringLiteral("Set"));
+    QSettings s(LayoutFileName(k->Kod()), QSettings::IniFormat);
+    s.setValue(QStringLiteral("TFMain/BarLayout"), saveState());
+    s.sync();
+}
+
+bool TFMain::LoadBarLayout()
+{
+    const TKullanici *k = aktifKullanici();
+    if (!k || !QFileInfo::exists(LayoutFileName(k->Kod())))
+        return false;
+    QSettings s(LayoutFileName(k->Kod()), QSettings::IniFormat);
+    return restoreState(s.value(QStringLiteral("TFMain/BarLayout")).toByteArray());
+}
+
+int TFMain::ToolbarDockingStyle() const
+{
+    if (FToolbar->isFloating())
+        return 0;
+    switch (toolBarArea(FToolbar)) {
+    case Qt::BottomToolBarArea: return 2;
+    case Qt::LeftToolBarArea: return 3;
+    case Qt::RightToolBarArea: return 4;
+    default: return 1;
+    }
+}
+
+void TFMain::SetToolbarDockingStyle(int aStyle)
+{
+    static const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::TopToolBarArea, Qt::BottomToolBarArea,
+                                            Qt::LeftToolBarArea, Qt::RightToolBarArea};
+    const Qt::ToolBarArea area = areas[(aStyle >= 0 && aStyle <= 4) ? aStyle : 1];
+    removeToolBar(FToolbar);
+    addToolBar(area, FToolbar);
+    FToolbar->show();
+    if (aStyle == 0) {
+        FToolbar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        FToolbar->show();
+    }
+}
+
+bool TFMain::DesktopEmpty(const QString &aMessage)
+{
+    if (FMdiArea->subWindowList().isEmpty())
+        return true;
+    Tools::MessageDialog(QStringLiteral("Hata"), aMessage);
+    return false;
+}
+
+void TFMain::RunItem(const QString &aName)
+{
+    const TMainMenuItem *item = MainMenu::Find(aName);
+    QAction *action = FItems.value(aName);
+    if (!item || !action || !action->isVisible() || !action->isEnabled())
+        return;
+    const TKullanici *k = aktifKullanici();
+    const bool super = k && k->isSuperKullanici();
+    if (!MainMenu::MayRun(*item, super, [](const QString &c, TYetkiAksiyonTipi a) { return hasRight(c, a); })) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Bu işlem için yetkiniz yok!"));
+        return;
+    }
+    try {
+        if (item->Launch == TMenuLaunch::Command)
+            RunCommand(*item);
+        else if (item->Launch == TMenuLaunch::Url) {
+            const QString address = Tools::LoadLocalSettingAsString(item->Target, QString());
+            if (!address.isEmpty())
+                QDesktopServices::openUrl(QUrl(address));
+        } else if (item->Launch != TMenuLaunch::None)
+            OpenWindow(*item);
+    } catch (const std::exception &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+    }
+}
+
+void TFMain::OpenWindow(const TMainMenuItem &aItem, const QList<QPair<QString, QVariant>> &aExtra)
+{
+    if (aItem.OnlyOneInstance) {
+        for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
+            if (w->widget() && QString::fromLatin1(w->widget()->metaObject()->className()) == aItem.Target) {
+                FMdiArea->setActiveSubWindow(w);
+                return;
+            }
+        }
+    }
+    QWidget *owner = aItem.NoOwner || aItem.Launch == TMenuLaunch::PlainModal ? nullptr : FMdiArea;
+    std::unique_ptr<QWidget> window =
+        TWindowRegistry::Instance().Create(aItem.Target, owner, aItem.Parameters + aExtra);
+    if (!window)
+        return;
+    const QString name = aItem.Name;
+    if (name == QLatin1String("btnRolTanimlari")) {
+        // Rights a role card changed reach the active user once it closes.
+        connect(window.get(), &QObject::destroyed, this, [this] {
+            YetkileriYukle();
+            ApplyMenuRules();
+        });
+    }
+    if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
+        window.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form),
+                            aItem.Launch == TMenuLaunch::PlainModal ? fskModal : TFormShowKind(aItem.ForceShowKind));
+        return;
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(window.get())) {
+        dialog->exec();
+        return;
+    }
+    QWidget *w = window.release();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (owner) {
+        FMdiArea->addSubWindow(w)->show();
+    } else {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+    }
+}
+
+void TFMain::RunCommand(const TMainMenuItem &aItem)
+{
+    TAppManager &app = TAppManager::GetInstance();
+    const QString &c = aItem.Target;
+    // A command a later subsystem supplies goes first.
+    if (const auto supplied = commands().value(c)) {
+        supplied(*this);
+        return;
+    }
+    if (c == QLatin1String("Close")) {
+        close();
+    } else if (c == QLatin1String("KullaniciDegistir")) {
+        KullaniciDegistir();
+    } else if (c == QLatin1String("Medula")) {
+        TEczaneParametreleri *p = app.EczaneParametreleri();
+        if (p && p->MedulaIceridenAcilsin) {
+            TMainMenuItem screen = aItem;
+            screen.Target = QStringLiteral("TFSGKAktarim");
+            OpenWindow(screen);
+        } else if (!app.MedulaKopyasiniBaslat()) {
+            Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Medula ekranı başlatılamadı!"));
+        }
+    } else if (c == QLatin1String("ItsOnlineIslemler")) {
+        TEczaneParametreleri *p = app.EczaneParametreleri();
+        QString address = p ? p->UrunSorgulama.trimmed() : QString();
+        if (address.isEmpty())
+            address = Tools::LoadLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), QString())
+                + QStringLiteral("/its-os/index.php?run=account");
+        TMainMenuItem screen = aItem;
+        screen.Target = QStringLiteral("TFItsOnlineIslemler");
+        screen.OnlyOneInstance = true;
+        OpenWindow(screen, {{QStringLiteral("ItsAdres"), address}});
+    } else if (c == QLatin1String("SayimUyarisi")) {
+        const int counted = Tools::CreateCustomDialog(
+            QStringLiteral("Uyarı"),
+            QStringLiteral("Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!\r\nStok sayımı yaptınız mı?"),
+            {mbYes, mbNo}, {QStringLiteral("&Yaptım"), QStringLiteral("&Yapmadım")});
+        if (counted != mrYes)
+            return;
+        const int go = Tools::CreateCustomDialog(
+            QStringLiteral("Uyarı"),
+            QStringLiteral("Deaktivasyon işleminin geri dönüşü yoktur.!\r\nHatalı bir işlem yapmanız halinde its yardım "
+                           "masasından yardım alabilirsiniz?\r\n"),
+            {mbOK, mbCancel}, {QStringLiteral("&Tamam"), QStringLiteral("&Vazgeç")});
+        if (go != mrOk)
+            return;
+        TMainMenuItem screen = aItem;
+        screen.Launch = TMenuLaunch::ClassFunction;
+        screen.Target = aItem.Name == QLatin1String("miStokAffiIslemleri") ? QStringLiteral("TFStokAffiIslemleri")
+                                                                            : QStringLiteral("TFRenkliReceteStokKontrol");
+        OpenWindow(screen);
+    } else if (c == QLatin1String("KamuEsdeger")) {
+        if (DesktopEmpty(QStringLiteral("Kamu İndirim Oranı ve Eşdeğer Grup Aktarımının başlaması için ekrandaki açık "
+                                        "bölümlerin kapatılması gerekiyor."))) {
+            TMainMenuItem screen = aItem;
+            screen.Launch = TMenuLaunch::PlainModal;
+            screen.Target = QStringLiteral("TFEk2D");
+            OpenWindow(screen);
+        }
+    } else if (c == QLatin1String("DataAktarim")) {
+        if (DesktopEmpty(QStringLiteral("Data aktarım öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor.")))
+            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aItem.Name));
+    } else if (c == QLatin1String("YedekIslemleri")) {
+        if (DesktopEmpty(QStringLiteral("Yedek işlemleri öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor.")))
+            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aItem.Name));
+    } else if (c == QLatin1String("YeniNeVar")) {
+        const QString file = programPath() + QStringLiteral("YeniNeVar.pdf");
+        if (QFileInfo::exists(file))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    } else if (c == QLatin1String("YeniVersiyonKontrolu")) {
+        if (FDM)
+            FDM->CheckNewReleases(true, true);
+    } else if (c == QLatin1String("Sohbet")) {
+        if (FDM)
+            FDM->GetSharedChatForm(true, true);
+    } else if (c == QLatin1String("Destek")) {
+        const QString program = Tools::LoadLocalSettingAsString(QStringLiteral("DestekProgrami"), QString());
+        if (!program.isEmpty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(programPath() + program));
+    } else {
+        // A tool of a later subsystem, registered under the item's name.
+        TMainMenuItem tool = aItem;
+        tool.NoOwner = true;
+        OpenWindow(tool);
+    }
+}
+
+bool TFMain::KullaniciDegistir()
+{
+    // The windows of the user being left are closed first, each with its own
+    // save prompt: none of them goes on with that user's rights.
+    FMdiArea->closeAllSubWindows();
+    if (!FMdiArea->subWindowList().isEmpty())
+        return false;
+    SaveBarLayout();
+    if (!TFGiris::Execute(this))
+        return false;
+    StatusBarRefresh();
+    SetCaption();
+    YetkileriYukle();
+    ApplyMenuRules();
+    LoadBarLayout();
+    return true;
+}
+
+void TFMain::ShowProgressBar() { FProgressBar->show(); }
+void TFMain::HideProgressBar() { FProgressBar->hide(); }
+
+void TFMain::SetProgress(quint64 aMaximum, qint64 aPosition)
+{
+    FProgressBar->show();
+    FProgressBar->setMaximum(int(qMin<quint64>(aMaximum, INT_MAX)));
+    FProgressBar->setValue(int(aPosition));
+}
+
+void TFMain::OpenKdvDegisim(bool aAutoStart)
+{
+    TMainMenuItem item;
+    item.Name = QStringLiteral("btnKdvDegisim");
+    item.Launch = TMenuLaunch::ClassFunction;
+    item.Target = QStringLiteral("TFKdvDegisim");
+    OpenWindow(item, {{QStringLiteral("AutoStart"), aAutoStart}});
+}
+
+bool TFMain::FormCloseQuery()
+{
+    if (TAppManager::GetInstance().IsInMedulaMode())
+        return true;
+    return Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                     QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?"), mbNo);
+}
+
+void TFMain::FormClose()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    FKapanisAdimlari.clear();
+    auto step = [this](const char *aName, const std::function<void()> &aBody) {
+        FKapanisAdimlari << QString::fromLatin1(aName);
+        try {
+            aBody();
+        } catch (const std::exception &e) {
+            qWarning().noquote() << aName << e.what();
+        }
+    };
+    step("ChatServer", [this] {
+        if (FDM)
+            FDM->ChatServer().commGateway().Close();
+    });
+    step("ChatClient", [this] {
+        if (const auto c = commands().value(QStringLiteral("ChatClientKapat")))
+            c(*this);
+    });
+    step("PipeServer", [this] {
+        if (const auto c = commands().value(QStringLiteral("PipeServerKapat")))
+            c(*this);
+    });
+    step("KullaniciAyarlari", [this, &app] {
+        if (TKullanici *k = aktifKullanici()) {
+            k->SetAyarAsInteger(kDockingStyleKey, ToolbarDockingStyle());
+            app.KullaniciAyarlariniSakla(k);
+        }
+    });
+    step("PerakendeBildirimi", [this, &app] {
+        TEczaneParametreleri *p = app.EczaneParametreleri();
+        if (!app.IsInMedulaMode() && app.IsRunningFromLocalDrive() && p && p->PerIslemSekli == pobKapanistaBildir)
+            if (const auto c = commands().value(QStringLiteral("PerakendeBildirimi")))
+                c(*this);
+    });
+    step("Unsubscribe", [] { TDatabaseEventHooks::UnsubscribeAureliusEventhandlers(); });
+    step("KullaniciKilidi", [] { TKullaniciKilidi::SetAktifKilit(nullptr); });
+    step("ReceteSecBitTarih", [&app] {
+        TEczaneParametreleriService service;
+        std::unique_ptr<TEczaneParametreleri> p = service.LoadParametre();
+        p->ReceteSecBitTarih = QDateTime(QDate::currentDate(), QTime());
+        service.SaveParametre(*p);
+        app.EczaneParametreleriniYukle();
+    });
+    step("OtomatikYedek", [&app] {
+        if (!app.IsInMedulaMode())
+            TDatabaseBackup::CheckAutoBackup(ysklProgCikis);
+    });
+    step("BarLayout", [this] { SaveBarLayout(); });
+}
+
+void TFMain::closeEvent(QCloseEvent *aEvent)
+{
+    if (FClosing) {
+        aEvent->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        aEvent->ignore();
+        return;
+    }
+    FClosing = true;
+    FMdiArea->closeAllSubWindows();
+    if (!FMdiArea->subWindowList().isEmpty()) {
+        // A window kept its unsaved changes: the program stays.
+        FClosing = false;
+        aEvent->ignore();
+        return;
+    }
+    FormClose();
+    aEvent->accept();
+}
