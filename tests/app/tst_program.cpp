@@ -1,0 +1,417 @@
+// The program block on an empty data folder: set-up creates the local
+// cluster and the database, the login window lets the initial user in, the
+// main window shows the menu the user's rights allow (also after a change of
+// user), one login per user holds across processes, and closing asks first
+// and then runs its steps in order.
+
+#include "app/KalmoraProgram.h"
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
+#include "data/KullaniciYetkiService.h"
+#include "data/Rol.h"
+#include "data/RolService.h"
+#include "data/RolYetkiService.h"
+#include "data/YetkiManager.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "main/KullaniciKilidi.h"
+#include "main/MainMenu.h"
+#include "main/forms/FGiris.h"
+#include "main/forms/FMain.h"
+#include "platform/dbserver/LocalCluster.h"
+#include "ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Answers the modal windows of the start-up: the login window with the next
+// queued user and password (none queued: "Vazgeç"), every other window with
+// the next queued button ("Yes", "No", "OK") or Yes/OK.
+class TModalDriver : public QObject {
+public:
+    QList<QPair<QString, QString>> Logins;
+    QStringList Answers;
+    QStringList Seen; // "title|text" of every message, "login" for each login window
+    QTimer Timer;
+
+    TModalDriver()
+    {
+        connect(&Timer, &QTimer::timeout, this, &TModalDriver::Drive);
+        Timer.start(10);
+    }
+
+    void Drive()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto *login = qobject_cast<TFGiris *>(modal)) {
+            if (login->property("driven").toBool() || Logins.isEmpty()) {
+                login->btnKapat->click(); // a refused login, or none wanted: give up
+                return;
+            }
+            login->setProperty("driven", true);
+            Seen << QStringLiteral("login");
+            const auto [user, password] = Logins.takeFirst();
+            login->lcbKullanici->setEditText(user);
+            login->edtKullaniciSifresi->setText(password);
+            QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
+            return;
+        }
+        if (modal->property("driven").toBool())
+            return;
+        modal->setProperty("driven", true);
+        QString text;
+        for (QLabel *l : modal->findChildren<QLabel *>())
+            if (!l->text().isEmpty())
+                text += l->text();
+        Seen << modal->windowTitle() + u'|' + text;
+        const QString answer = Answers.isEmpty() ? QString() : Answers.takeFirst();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            // The interaction's questions: buttons told apart by their role.
+            const QMessageBox::ButtonRole wanted = answer == QLatin1String("No") ? QMessageBox::NoRole
+                : answer == QLatin1String("OK")                                  ? QMessageBox::AcceptRole
+                                                                                 : QMessageBox::YesRole;
+            QAbstractButton *chosen = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == wanted || (!chosen && box->buttonRole(b) == QMessageBox::AcceptRole))
+                    chosen = b;
+            if (!chosen && !box->buttons().isEmpty())
+                chosen = box->buttons().first();
+            if (chosen)
+                QTimer::singleShot(0, chosen, &QAbstractButton::click);
+            return;
+        }
+        QPushButton *button = nullptr;
+        for (const QString &name : {answer, QStringLiteral("Yes"), QStringLiteral("OK")}) {
+            if (!name.isEmpty() && (button = modal->findChild<QPushButton *>(name)))
+                break;
+        }
+        if (!button) {
+            const auto buttons = modal->findChildren<QPushButton *>();
+            button = buttons.isEmpty() ? nullptr : buttons.first();
+        }
+        if (button)
+            QTimer::singleShot(0, button, &QPushButton::click);
+        else if (auto *d = qobject_cast<QDialog *>(modal))
+            d->reject();
+    }
+
+    bool SawText(const QString &aText) const
+    {
+        for (const QString &s : Seen)
+            if (s.contains(aText))
+                return true;
+        return false;
+    }
+};
+
+// A window of a later subsystem that asks before it closes with unsaved changes.
+class TAskingWindow : public QWidget {
+public:
+    static inline QStringList *Log = nullptr;
+    using QWidget::QWidget;
+
+protected:
+    void closeEvent(QCloseEvent *aEvent) override
+    {
+        if (Log)
+            *Log << QStringLiteral("save prompt");
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Onay"),
+                        QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.exec();
+        aEvent->accept();
+    }
+};
+
+QSet<QString> visibleCodedItems(TFMain &aMain)
+{
+    QSet<QString> r;
+    for (const TMainMenuItem &i : MainMenu::Items())
+        if (!i.SectionCode.isEmpty() && aMain.MenuItem(i.Name)->isVisible())
+            r.insert(i.Name);
+    return r;
+}
+
+} // namespace
+
+class tst_Program : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TModalDriver> m_driver;
+    std::unique_ptr<TKalmoraProgram> m_program;
+
+    TFMain *startProgram()
+    {
+        m_program = std::make_unique<TKalmoraProgram>();
+        return m_program->Start();
+    }
+
+    // A user of the normal role with no rights but the given full codes.
+    void makeUser(const QString &aKod, const QString &aSifre, const QStringList &aRights)
+    {
+        TKullaniciService kullanicilar;
+        TRol *normal = GetRolByAdi(kullanicilar, QStringLiteral("Normal Kullanıcı"));
+        QVERIFY(normal);
+        TKullanici *k = nullptr;
+        for (TKullanici *each : kullanicilar.GetAllList())
+            if (each->Kod() == aKod)
+                k = each;
+        if (!k) {
+            kullanicilar.New();
+            k = kullanicilar.Entity();
+            k->SetKod(aKod);
+            k->SetAdi(aKod);
+            k->SetDurum(true);
+            k->SetRol(normal);
+            KullaniciSifresiniAta(*k, aSifre);
+            kullanicilar.Save();
+        }
+        TRolYetkiService rolYetkileri;
+        TKullaniciYetkiService kullaniciYetkileri;
+        TYetkiManager &yetki = TYetkiManager::GetInstance();
+        yetki.KullaniciyaRolYetkileriniVer(k->Id(), normal->Id(), rolYetkileri, kullaniciYetkileri);
+        yetki.KullaniciYetkileriniDegistirKaydet(k->Id(), TYetkiManager::KokKod, false, kullaniciYetkileri);
+        for (const QString &code : aRights)
+            yetki.KullaniciYetkiDegistirKaydet(k->Id(), code, true, kullaniciYetkileri);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        QVERIFY(m_dir.isValid());
+        // The local cluster's server user must reach the data folder.
+        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
+        QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
+        ini.close();
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        m_driver = std::make_unique<TModalDriver>();
+    }
+
+    // A fresh machine: set-up creates everything, the initial user logs in.
+    void firstStartInSetupMode()
+    {
+        TAppManager::GetInstance().SetIsInSetupMode(true);
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        TFMain *main = startProgram();
+        QVERIFY2(main, qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(m_program->Steps(), (QStringList{"Splash", "Updater", "DataModules", "DatabaseChecks", "Login",
+                                                   "MainWindow"}));
+        QVERIFY(main->isVisible());
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+        QVERIFY(main->StatusText().endsWith(QStringLiteral("Kullanıcı : norvik")));
+        QVERIFY(main->windowTitle().startsWith(QStringLiteral("Norvik Kalmora - ")));
+        QVERIFY(main->windowTitle().contains(QStringLiteral(" - norvik - ")));
+        // Every command exists; the super user sees every coded item.
+        for (const TMainMenuItem &i : MainMenu::Items())
+            QVERIFY2(main->MenuItem(i.Name), qPrintable(i.Name));
+        QCOMPARE(visibleCodedItems(*main).size(), 46); // e-documents: not used by default
+        QVERIFY(!main->MenuItem(QStringLiteral("btnEBelgeYonetimi"))->isVisible());
+        QCOMPARE(main->bmbToolbar()->windowTitle(), QStringLiteral("Hızlı Erişim"));
+        // A window not built yet is disabled, and opens once registered.
+        QAction *stokSec = main->MenuItem(QStringLiteral("miUrunTanimlari"));
+        QVERIFY(!stokSec->isEnabled());
+        QVERIFY(!main->QuickItem(QStringLiteral("miReceteliSatislar2"))->isEnabled());
+        TWindowRegistry::Instance().Register(QStringLiteral("TFStokSec"), [](QWidget *aOwner, const TFormParameters &) {
+            auto w = std::make_unique<QWidget>(aOwner);
+            w->setObjectName(QStringLiteral("stoksec"));
+            return w;
+        });
+        QVERIFY(stokSec->isEnabled());
+        stokSec->trigger();
+        QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
+        main->MdiArea()->closeAllSubWindows();
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
+    }
+
+    // The same user cannot log in twice, not even from another process.
+    void oneLoginPerUser()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        const QString connectionString = TDBConnection::GetInstance().ConnectionString();
+        const int id = TAppManager::GetInstance().AktifKullanici()->Id();
+        TKullaniciKilidi second(connectionString, id);
+        QVERIFY(!second.Al());
+
+        // Another process asks for the lock of norvik: refused while this copy holds it.
+        const QString psql = kalmora::platform::LocalCluster::serverBinDir() + QStringLiteral("/psql");
+        auto settings = TDBConnection::LoadConnectionConfiguration();
+        QVERIFY(settings);
+        auto otherProcess = [&](int aUserId) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            const auto endpoint = TConnectionConfiguration::ResolveServer(settings->ServerAddress());
+            env.insert(QStringLiteral("PGHOST"), endpoint.Host);
+            env.insert(QStringLiteral("PGPORT"), QString::number(endpoint.Port));
+            env.insert(QStringLiteral("PGUSER"), settings->Username());
+            env.insert(QStringLiteral("PGPASSWORD"), settings->Password());
+            env.insert(QStringLiteral("PGDATABASE"), TDataConnection::ServerDatabaseName(settings->DatabaseName()));
+            p.setProcessEnvironment(env);
+            p.start(psql, {QStringLiteral("-tAc"), QStringLiteral("SELECT pg_try_advisory_lock(%1, %2)")
+                                                        .arg(TKullaniciKilidi::KilitAlani)
+                                                        .arg(aUserId)});
+            p.waitForFinished(30000);
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        QCOMPARE(otherProcess(id), QStringLiteral("f"));
+        QCOMPARE(otherProcess(id + 1000), QStringLiteral("t")); // another user logs in elsewhere
+
+        // The login window refuses him with the message of the window.
+        m_driver->Seen.clear();
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        QVERIFY(!TFGiris::Execute());
+        QVERIFY2(m_driver->SawText(QStringLiteral("norvik adlı kullanıcı zaten bağlı. Farklı bir Kullanıcı Adı ile giriniz.")),
+                 qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+    }
+
+    // A restricted user sees exactly what each right allows, after each change of user.
+    void restrictedUserAfterChange_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QStringList>("visible");
+        const QString kok = TYetkiManager::KokKod + u'.';
+        for (const TMainMenuItem &i : MainMenu::Items()) {
+            if (i.SectionCode.isEmpty() || i.Name == QLatin1String("btnEBelgeYonetimi"))
+                continue;
+            const QString right = kok + i.SectionCode + (i.Dated ? QStringLiteral(".günceltarih") : QString())
+                + QStringLiteral(".görüntüle");
+            QTest::newRow(qPrintable(i.Name)) << i.Name << QStringList{right} << QStringList{i.Name};
+        }
+        QTest::newRow("count slip, earlier dates only")
+            << "miStokSayimFisi" << QStringList{kok + QStringLiteral("stoklar.stoksayımfişi.eskitarih.görüntüle")}
+            << QStringList();
+        QTest::newRow("no rights") << "miKasaRaporu" << QStringList() << QStringList();
+    }
+    void restrictedUserAfterChange()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(QStringList, visible);
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        // Two users in turn: the one logged in keeps his lock until the next login.
+        static int turn = 0;
+        const QString kod = QStringLiteral("kalfa%1").arg(++turn % 2);
+        makeUser(kod, QStringLiteral("1"), rights);
+        m_driver->Logins = {{kod, QStringLiteral("1")}};
+        QVERIFY2(main->KullaniciDegistir(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), kod);
+        const QSet<QString> expected(visible.cbegin(), visible.cend());
+        QCOMPARE(visibleCodedItems(*main), expected);
+        // The quick-access copies follow their originals.
+        QCOMPARE(main->QuickItem(QStringLiteral("miFiyatGor2"))->isVisible(),
+                 main->MenuItem(QStringLiteral("miFiyatGor"))->isVisible());
+        QVERIFY(main->StatusText().endsWith(QStringLiteral("Kullanıcı : ") + kod));
+    }
+
+    // The previous user's windows close first, each with its prompt, before the login.
+    void changeOfUserClosesWindowsFirst()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QStringList log;
+        TAskingWindow::Log = &log;
+        auto *w = new TAskingWindow;
+        main->MdiArea()->addSubWindow(w)->show();
+        m_driver->Seen.clear();
+        m_driver->Answers = {QStringLiteral("No")};
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        QVERIFY(main->KullaniciDegistir());
+        TAskingWindow::Log = nullptr;
+        QCOMPARE(log, QStringList{QStringLiteral("save prompt")});
+        QVERIFY(main->MdiArea()->subWindowList().isEmpty());
+        QVERIFY(m_driver->Seen.size() >= 2);
+        QVERIFY(m_driver->Seen.first().startsWith(QStringLiteral("Onay|Yapılan değişiklikleri")));
+        QCOMPARE(m_driver->Seen.at(1), QStringLiteral("login"));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+        // Given up: the current user stays.
+        m_driver->Logins.clear();
+        QVERIFY(!main->KullaniciDegistir());
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+    }
+
+    // Closing asks; No keeps the program; Yes runs the steps in order and frees the lock.
+    void closingAsksThenShutsDown()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        m_driver->Seen.clear();
+        m_driver->Answers = {QStringLiteral("No")};
+        QVERIFY(!main->close());
+        QVERIFY(m_driver->SawText(QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?")));
+        QVERIFY(main->KapanisAdimlari().isEmpty());
+        m_driver->Answers = {QStringLiteral("Yes")};
+        QVERIFY2(main->close(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(main->KapanisAdimlari(),
+                 (QStringList{"ChatServer", "ChatClient", "PipeServer", "KullaniciAyarlari", "PerakendeBildirimi",
+                              "Unsubscribe", "KullaniciKilidi", "ReceteSecBitTarih", "OtomatikYedek", "BarLayout"}));
+        QVERIFY(!TKullaniciKilidi::AktifKilit());
+        QVERIFY(QFile::exists(TFMain::LayoutFileName(QStringLiteral("norvik"))));
+        m_program.reset();
+    }
+
+    // The second start finds the database and asks nothing of set-up.
+    void secondStartFindsTheDatabase()
+    {
+        TAppManager::GetInstance().SetIsInSetupMode(false);
+        m_driver->Seen.clear();
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        QVERIFY2(startProgram(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(m_driver->Seen, QStringList{QStringLiteral("login")});
+        QVERIFY(m_program->DatabaseCheckMs() >= 0);
+        m_driver->Answers = {QStringLiteral("Yes")};
+        QVERIFY(TFMain::FMain()->close());
+        m_program.reset();
+    }
+
+    // Giving up the login ends the start-up without a main window.
+    void cancelledLoginEnds()
+    {
+        m_driver->Logins.clear();
+        QVERIFY(!startProgram());
+        QVERIFY(!TFMain::FMain());
+        m_program.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.reset();
+        m_driver.reset();
+        TDBConnection::FreeInstance();
+        // Stop the local cluster the set-up made.
+        kalmora::platform::LocalCluster cluster(m_dir.filePath(QStringLiteral("data/KALMORA")));
+        cluster.stop(30000);
+    }
+};
+
+QTEST_MAIN(tst_Program)
+#include "tst_program.moc"
