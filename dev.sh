@@ -43,11 +43,17 @@ case "${1:-}" in
     run)
         setup
         build
-        if [ -x "$BUILD/app/Kalmora" ]; then
-            exec "$BUILD/app/Kalmora" "${@:2}"
-        else
-            echo "Kalmora: the program itself is not built yet; the libraries and tests are." >&2
+        # Without root the machine-wide data folder is out of reach: the
+        # local cluster then lives in the user's own data folder.
+        if [ "$(id -u)" -ne 0 ] && [ ! -f "$BUILD/app/kalmora-deployment.ini" ]; then
+            printf '[Database]\nDataFolder=%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" \
+                >"$BUILD/app/kalmora-deployment.ini"
         fi
+        args=("${@:2}")
+        # First start (no connection settings yet): set-up mode creates the
+        # local cluster, its login and the database.
+        [ -f "$BUILD/app/kalmora.json" ] || args=(/setup "${args[@]}")
+        exec "$BUILD/app/Kalmora" "${args[@]}"
         ;;
     buildtime)
         # Its own folder, so the everyday build/ keeps its objects.
