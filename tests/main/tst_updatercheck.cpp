@@ -1,0 +1,110 @@
+// The start-up's look at the upgrade folder: when the updater is started,
+// when the start goes on with a message, and that a newer updater that
+// arrives alone is put in place.
+
+#include "main/UpdaterCheck.h"
+#include "tests/harness/RecordingInteraction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A file without a version block, written at the given age in days.
+void plainFile(const QString &aPath, int aAgeDays)
+{
+    QFile f(aPath);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(aPath.toUtf8());
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addDays(-aAgeDays), QFileDevice::FileModificationTime));
+}
+
+// A real program file with its version block (this test program).
+void versionedFile(const QString &aPath)
+{
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), aPath));
+}
+
+} // namespace
+
+class tst_UpdaterCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void run_data()
+    {
+        QTest::addColumn<QString>("program");        // in the program folder: "old", "" (none)
+        QTest::addColumn<QString>("updater");        // in the program folder: "old", ""
+        QTest::addColumn<QString>("waitingProgram"); // in the upgrade folder: "versioned", "plain", ""
+        QTest::addColumn<QString>("waitingUpdater"); // in the upgrade folder: "new", ""
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("updaterReplaced");
+
+        const QString download = QStringLiteral("Uyarı|Kalmora.exe yeni versiyon indirilirken sorun oluşmuş. Lütfen son "
+                                                "sürümü kullandığınızdan emin olun. ");
+        QTest::newRow("nothing waits") << "old" << "old" << "" << "" << false << "" << false;
+        QTest::newRow("newer program: updater started") << "old" << "old" << "versioned" << "" << true << "" << false;
+        QTest::newRow("newer program, no updater") << "old" << "" << "versioned" << "" << false
+                                                   << "Uyarı|Updater.exe Bulunamadı!" << false;
+        QTest::newRow("newer program without a version") << "old" << "old" << "plain" << "" << false << download
+                                                         << false;
+        QTest::newRow("newer updater alone: put in place") << "old" << "old" << "" << "new" << false << download
+                                                           << true;
+        QTest::newRow("newer updater and program") << "old" << "old" << "versioned" << "new" << true << "" << true;
+        QTest::newRow("updater arrives where none was") << "old" << "" << "versioned" << "new" << true << "" << true;
+    }
+    void run()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, updater);
+        QFETCH(QString, waitingProgram);
+        QFETCH(QString, waitingUpdater);
+        QFETCH(bool, started);
+        QFETCH(QString, message);
+        QFETCH(bool, updaterReplaced);
+
+        QTemporaryDir dir;
+        const QString programPath = dir.path() + u'/';
+        const QString upgradePath = programPath + QStringLiteral("guncelleme/");
+        QVERIFY(QDir().mkpath(upgradePath));
+        if (!program.isEmpty())
+            plainFile(programPath + TUpdaterCheck::ProgramFileName(), 10);
+        if (!updater.isEmpty())
+            plainFile(programPath + TUpdaterCheck::UpdaterFileName(), 10);
+        if (waitingProgram == QLatin1String("versioned"))
+            versionedFile(upgradePath + TUpdaterCheck::ProgramFileName());
+        else if (waitingProgram == QLatin1String("plain"))
+            plainFile(upgradePath + TUpdaterCheck::ProgramFileName(), 0);
+        if (!waitingUpdater.isEmpty())
+            plainFile(upgradePath + TUpdaterCheck::UpdaterFileName(), 0);
+        const QByteArray waitingUpdaterContent = (upgradePath + TUpdaterCheck::UpdaterFileName()).toUtf8();
+
+        kalmora::test::TRecordedInteraction recorded;
+        QStringList startedPrograms;
+        const auto result = TUpdaterCheck::Run(programPath, upgradePath, [&](const QString &aProgram) {
+            startedPrograms << aProgram;
+            return true;
+        });
+        QCOMPARE(result == TUpdaterCheck::UpdaterStarted, started);
+        QCOMPARE(startedPrograms,
+                 started ? QStringList{programPath + TUpdaterCheck::UpdaterFileName()} : QStringList());
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 message.isEmpty() ? QStringList() : QStringList{message});
+        if (updaterReplaced) {
+            QFile placed(programPath + TUpdaterCheck::UpdaterFileName());
+            QVERIFY(placed.open(QIODevice::ReadOnly));
+            QCOMPARE(placed.readAll(), waitingUpdaterContent);
+            QVERIFY(placed.permissions() & QFileDevice::ExeOwner);
+            QVERIFY(!QFile::exists(upgradePath + TUpdaterCheck::UpdaterFileName()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_UpdaterCheck)
+#include "tst_updatercheck.moc"
