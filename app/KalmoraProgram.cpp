@@ -4,6 +4,7 @@
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "db/DM.h"
+#include "db/connection/DBConnection.h"
 #include "db/forms/FBaglantiAyarlari.h"
 #include "main/KullaniciKilidi.h"
 #include "main/UpdaterCheck.h"
@@ -45,6 +46,8 @@ TKalmoraProgram::~TKalmoraProgram()
     FDataAktarimDM.reset();
     FDM.reset();
     TFSplash::CloseSplash();
+    // The program's connection goes before the application object does.
+    TDBConnection::FreeInstance();
 }
 
 void TKalmoraProgram::EndStartup()

@@ -1,5 +1,7 @@
 #include "app/KalmoraProgram.h"
 
+#include "data/AppManager.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -7,6 +9,12 @@ int main(int argc, char *argv[])
     TKalmoraProgram::PrepareProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalmora"));
-    TKalmoraProgram program;
-    return program.Run();
+    int result = 0;
+    {
+        TKalmoraProgram program;
+        result = program.Run();
+    }
+    // The active user and the cached models go while the application still exists.
+    TAppManager::FreeInstance();
+    return result;
 }

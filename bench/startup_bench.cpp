@@ -1,0 +1,138 @@
+// Start-up of the program block on an up-to-date database with 50,000
+// generated products (PharmacyDataGenerator, products and prices only), next
+// to the goals:
+//   from the program's start to the main window shown: under 2 s,
+//   of which the database checks (driver, connection, schema, version): under 500 ms.
+// Each run makes the whole program block anew (main data module, wiring,
+// checks, login window, main window) in this process; the login window is
+// answered as soon as it shows (the initial user). One warm-up run, then the
+// median of five. Figures are printed, never asserted.
+//
+// Runs headless (offscreen) on a private PostgreSQL cluster of the test
+// harness: build-*/bench/startup_bench
+
+#include "app/KalmoraProgram.h"
+#include "bench/PharmacyDataGenerator.h"
+#include "data/AppManager.h"
+#include "db/DBConnectionChecks.h"
+#include "db/connection/ConnectionConfiguration.h"
+#include "db/connection/DBConnection.h"
+#include "main/forms/FGiris.h"
+#include "main/forms/FMain.h"
+#include "tests/harness/TestCluster.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct TRun {
+    double totalMs = 0;
+    double checksMs = 0;
+    double loginMs = 0; // from the login window answered to the main window shown
+};
+
+TRun startOnce()
+{
+    TRun run;
+    QElapsedTimer login;
+    // Answers the login window as soon as it is up: the initial user, empty password.
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto *g = qobject_cast<TFGiris *>(QApplication::activeModalWidget());
+        if (!g || g->property("driven").toBool())
+            return;
+        g->setProperty("driven", true);
+        login.start();
+        g->btnGiris->click();
+    });
+    driver.start(0);
+    QElapsedTimer total;
+    total.start();
+    TKalmoraProgram program;
+    TFMain *main = program.Start();
+    if (!main || !QTest::qWaitForWindowExposed(main)) {
+        std::fprintf(stderr, "the main window did not show\n");
+        std::exit(1);
+    }
+    run.totalMs = total.nsecsElapsed() / 1e6;
+    run.checksMs = double(program.DatabaseCheckMs());
+    run.loginMs = login.isValid() ? login.nsecsElapsed() / 1e6 : 0;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("deployment.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(dir.filePath(QStringLiteral("data"))).toUtf8());
+    ini.close();
+    qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+
+    TKalmoraProgram::PrepareProcess();
+    QApplication app(argc, argv);
+
+    // An up-to-date database the way set-up makes it, then the products.
+    const auto &c = kalmora::test::cluster();
+    const QString name = QStringLiteral("startup_bench_%1").arg(QCoreApplication::applicationPid());
+    const TConnectionConfiguration settings(QStringLiteral("SQL Server"), name,
+                                            QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
+                                            QStringLiteral("postgres"), QString());
+    TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
+    TDBConnection::SaveConnectionConfiguration(settings);
+    TDBConnectionChecks::CreateNewDatabase(settings, true);
+    {
+        QSqlDatabase db = kalmora::test::connect(name.toLower(), QStringLiteral("generator"));
+        kalmora::bench::PharmacyVolume volume;
+        volume.productsOnly = true;
+        std::printf("Generating %d products …\n", volume.products);
+        kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
+            std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
+        });
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT count(*) FROM STOK"));
+        q.next();
+        std::printf("  products in the database: %d\n", q.value(0).toInt());
+    }
+    TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+
+    startOnce(); // warms the server's caches and the code
+    std::vector<double> total, checks, login;
+    for (int i = 0; i < 5; ++i) {
+        const TRun r = startOnce();
+        total.push_back(r.totalMs);
+        checks.push_back(r.checksMs);
+        login.push_back(r.loginMs);
+    }
+    std::printf("\nStart-up to the main window on 50,000 products (median of 5)\n");
+    std::printf("  %-48s %9s %9s\n", "", "measured", "goal");
+    std::printf("  %-48s %6.0f ms %6d ms\n", "program start to main window shown", median(total), 2000);
+    std::printf("  %-48s %6.0f ms %6d ms\n", "  of which the database checks", median(checks), 500);
+    std::printf("  %-48s %6.0f ms %9s\n", "  of which login (password, lock) to window shown", median(login), "-");
+    std::fflush(stdout);
+    TDBConnection::FreeInstance();
+    TAppManager::FreeInstance();
+    return 0;
+}
