@@ -22,6 +22,7 @@
 #include "main/KullaniciKilidi.h"
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
+#include "main/forms/RecordActionList.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
@@ -119,6 +120,7 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
     FMdiArea->setViewMode(QMdiArea::TabbedView);
     FMdiArea->setTabsClosable(true);
     setCentralWidget(FMdiArea);
+    FActionList = new TRecordActionList(FMdiArea, this);
 
     FStatusPanel = new QLabel(this);
     FStatusPanel->setMinimumWidth(300);

@@ -12,6 +12,7 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 class TDM;
+class TRecordActionList;
 struct TMainMenuItem;
 
 // The program's one main window: an MDI frame with the main menu, the
@@ -42,6 +43,8 @@ public:
     QString StatusText() const;
     // A main-menu item (a submenu's own entry included), or nullptr.
     QAction *MenuItem(const QString &aName) const { return FItems.value(aName); }
+    // The record actions that lists and documents link into their pop-ups.
+    TRecordActionList *ActionList() const { return FActionList; }
     // A copy on the quick-access bar, or nullptr.
     QAction *QuickItem(const QString &aName) const { return FQuickItems.value(aName); }
 
@@ -97,6 +100,7 @@ private:
 
     TDM *FDM;
     QMdiArea *FMdiArea = nullptr;
+    TRecordActionList *FActionList = nullptr;
     QToolBar *FToolbar = nullptr;
     QLabel *FStatusPanel = nullptr;
     QProgressBar *FProgressBar = nullptr;

@@ -1,0 +1,151 @@
+#include "main/forms/RecordActionList.h"
+
+#include "common/ApplicationConsts.h"
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
+#include "common/widgets/ToolsWindows.h"
+#include "data/YetkiManager.h"
+#include "main/RecordActions.h"
+#include "ui/FRepoForm.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+QHash<QString, TRecordActionList::TCommand> &commands()
+{
+    static QHash<QString, TRecordActionList::TCommand> c;
+    return c;
+}
+
+bool publishes(QObject *aObject)
+{
+    return aObject && aObject->metaObject()->indexOfMethod("PublishContext()") >= 0;
+}
+
+// The section whose view right a command needs: the target window's, or for
+// the identity-number copy the patients'.
+QString sectionOf(const TRecordAction &aAction, const QString &aTarget)
+{
+    if (aAction.Kind == TRecordActionKind::Copy)
+        return aAction.Target == QLatin1String("HastaTCNo") ? QStringLiteral("tanımlar.hastatanımları") : QString();
+    return TWindowRegistry::Instance().SectionCode(aTarget);
+}
+
+} // namespace
+
+void TRecordActionList::SetCommand(const QString &aName, TCommand aCommand)
+{
+    if (aCommand)
+        commands().insert(aName, std::move(aCommand));
+    else
+        commands().remove(aName);
+}
+
+TRecordActionList::TRecordActionList(QMdiArea *aMdiArea, QWidget *aShortcutOwner)
+    : QObject(aShortcutOwner), FMdiArea(aMdiArea)
+{
+    setObjectName(QStringLiteral("ActionList"));
+    for (const TRecordAction &r : RecordActions::Items()) {
+        auto *action = new QAction(r.Caption, this);
+        action->setObjectName(r.Name);
+        action->setProperty("Category", r.Category);
+        if (!r.Shortcut.isEmpty()) {
+            action->setShortcut(QKeySequence(r.Shortcut));
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            aShortcutOwner->addAction(action);
+        }
+        const QString name = r.Name;
+        connect(action, &QAction::triggered, this, [this, name] { Execute(name); });
+        // A window not built yet: the action stays disabled until it is registered.
+        if (r.Kind != TRecordActionKind::Copy && r.Kind != TRecordActionKind::None
+            && r.Kind != TRecordActionKind::Command && r.Name != QLatin1String("actCariKart"))
+            TWindowRegistry::Instance().BindAction(action, r.Target);
+        FActions.insert(r.Name, action);
+    }
+}
+
+QList<QAction *> TRecordActionList::Actions(const QString &aCategory) const
+{
+    QList<QAction *> result;
+    for (const TRecordAction &r : RecordActions::Items())
+        if (r.Category == aCategory)
+            result.append(FActions.value(r.Name));
+    return result;
+}
+
+void TRecordActionList::PublishActiveContext(QWidget *aActive)
+{
+    TBStringList &context = GlobalContextList();
+    RecordActions::ClearContext(context);
+    if (!aActive)
+        return;
+    QObject *publisher = publishes(aActive) ? aActive : nullptr;
+    if (!publisher) {
+        for (QWidget *child : aActive->findChildren<QWidget *>())
+            if (publishes(child)) {
+                publisher = child;
+                break;
+            }
+    }
+    if (publisher)
+        QMetaObject::invokeMethod(publisher, "PublishContext", Qt::DirectConnection);
+}
+
+bool TRecordActionList::Execute(const QString &aName)
+{
+    const TRecordAction *action = RecordActions::Find(aName);
+    if (!action || action->Kind == TRecordActionKind::None)
+        return false;
+    // The active window's focused row, asked for now.
+    QWidget *active = QApplication::activeModalWidget();
+    if (!active && FMdiArea && FMdiArea->activeSubWindow())
+        active = FMdiArea->activeSubWindow()->widget();
+    if (!active)
+        active = QApplication::activeWindow();
+    PublishActiveContext(active);
+    const TRecordContext context = RecordActions::ReadContext(action->Category, GlobalContextList());
+    const QString target = RecordActions::TargetOf(*action, context);
+    try {
+        const QString section = sectionOf(*action, target);
+        if (!section.isEmpty())
+            TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatGoruntule, section);
+        switch (action->Kind) {
+        case TRecordActionKind::Copy:
+            Tools::CopyToMemory(context.Value(action->Target));
+            return true;
+        case TRecordActionKind::Command:
+            if (const auto command = commands().value(action->Name)) {
+                command(context.Id);
+                return true;
+            }
+            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(action->Name));
+            return false;
+        default:
+            break;
+        }
+        std::unique_ptr<QWidget> window =
+            TWindowRegistry::Instance().Create(target, nullptr, RecordActions::ParametersOf(*action, context));
+        if (!window)
+            return false;
+        if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
+            window.release();
+            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+        } else {
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setWindowModality(Qt::ApplicationModal);
+            window.release()->show();
+        }
+        return true;
+    } catch (const std::exception &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+        return false;
+    }
+}

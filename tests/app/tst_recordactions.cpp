@@ -1,0 +1,189 @@
+// The main window's record actions: the focused row of the active window
+// (never the context of an earlier pop-up elsewhere), the view right of the
+// opened window, the account card by account kind, the copies, and actions
+// disabled until their window is registered.
+
+#include "common/ApplicationConsts.h"
+#include "common/BStringList.h"
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
+#include "main/forms/RecordActionList.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+// A list window whose focused row is an account.
+class TAccountList : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAccountList(int aCariId) : FCariId(aCariId) {}
+    Q_INVOKABLE void PublishContext()
+    {
+        GlobalContextList().SetValue(QStringLiteral("ActiveCariID"), QString::number(FCariId));
+        GlobalContextList().SetValue(QStringLiteral("ActiveCariGrup"), QStringLiteral("3"));
+        GlobalContextList().SetValue(QStringLiteral("HastaTCNo"), QStringLiteral("12345678901"));
+    }
+
+private:
+    int FCariId;
+};
+
+namespace {
+
+// Rights of the active user: exactly the given full codes.
+void setRights(const QStringList &aCodes)
+{
+    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
+    QList<TKullaniciYetki *> list;
+    for (const char *code : {"kalmora.tanımlar.caritanımları.görüntüle", "kalmora.tanımlar.hastatanımları.görüntüle",
+                             "kalmora.tanımlar.doktortanımları.görüntüle"}) {
+        auto row = std::make_unique<TKullaniciYetki>(QString::fromUtf8(code), QString(), 0);
+        row->SetYetkili(aCodes.contains(QString::fromUtf8(code)));
+        list.append(row.get());
+        rows.push_back(std::move(row));
+    }
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+} // namespace
+
+class tst_RecordActions : public QObject {
+    Q_OBJECT
+
+    QMdiArea *m_area = nullptr;
+    std::unique_ptr<QWidget> m_main;
+    std::unique_ptr<TRecordActionList> m_actions;
+    QList<QPair<QString, TFormParameters>> m_opened;
+
+    void registerWindow(const QString &aClass, const QString &aSection = {})
+    {
+        TWindowRegistry::Instance().Register(
+            aClass,
+            [this, aClass](QWidget *, const TFormParameters &aParameters) {
+                m_opened.append({aClass, aParameters});
+                return std::make_unique<QWidget>();
+            },
+            aSection);
+    }
+    QVariant openedValue(const QString &aName) const
+    {
+        for (const auto &[name, value] : m_opened.last().second)
+            if (name == aName)
+                return value;
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        m_main = std::make_unique<QWidget>();
+        m_area = new QMdiArea(m_main.get());
+        m_main->resize(800, 600);
+        m_main->show();
+        m_actions = std::make_unique<TRecordActionList>(m_area, m_main.get());
+        m_opened.clear();
+        setRights({"kalmora.tanımlar.caritanımları.görüntüle", "kalmora.tanımlar.hastatanımları.görüntüle",
+                   "kalmora.tanımlar.doktortanımları.görüntüle"});
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isModal())
+                w->close();
+        m_actions.reset();
+        m_main.reset();
+        for (const QString &c : TWindowRegistry::Instance().ClassNames())
+            TWindowRegistry::Instance().Unregister(c);
+    }
+
+    // Ctrl+F3 acts on the active window's focused row, not on the account of
+    // the last pop-up opened in another window.
+    void focusedRowOfTheActiveWindow()
+    {
+        registerWindow(QStringLiteral("TFCariHareketIslemleri"));
+        auto *first = m_area->addSubWindow(new TAccountList(11));
+        auto *second = m_area->addSubWindow(new TAccountList(22));
+        first->show();
+        second->show();
+        m_area->setActiveSubWindow(first);
+        qobject_cast<TAccountList *>(first->widget())->PublishContext(); // a pop-up opened there
+        m_area->setActiveSubWindow(second);
+        QVERIFY(m_actions->Execute(QStringLiteral("actCariOdeme")));
+        QCOMPARE(m_opened.size(), 1);
+        QCOMPARE(openedValue(QStringLiteral("InitialCariId")).toInt(), 22);
+        QCOMPARE(openedValue(QStringLiteral("LoadEntityId")).toInt(), 0);
+
+        // A window that publishes nothing: no record, not the earlier one.
+        auto *plain = m_area->addSubWindow(new QWidget);
+        plain->show();
+        m_area->setActiveSubWindow(plain);
+        QVERIFY(m_actions->Execute(QStringLiteral("actCariOdeme")));
+        QCOMPARE(openedValue(QStringLiteral("InitialCariId")).toInt(), -1);
+        QCOMPARE(m_actions->Action(QStringLiteral("actCariOdeme"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+F3")));
+    }
+
+    // The view right of the window's section decides; without it nothing opens.
+    void viewRightChecked_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("with the right") << QStringList{"kalmora.tanımlar.doktortanımları.görüntüle"} << true;
+        QTest::newRow("without it") << QStringList{"kalmora.tanımlar.caritanımları.görüntüle"} << false;
+    }
+    void viewRightChecked()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, opens);
+        setRights(rights);
+        registerWindow(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
+        auto *list = m_area->addSubWindow(new TAccountList(5)); // a doctor account (group 3)
+        list->show();
+        m_area->setActiveSubWindow(list);
+        kalmora::test::TRecordedInteraction recorded;
+        QCOMPARE(m_actions->Execute(QStringLiteral("actCariKart")), opens);
+        if (opens) {
+            QCOMPARE(m_opened.last().first, QStringLiteral("TFDoktor"));
+            QCOMPARE(openedValue(QStringLiteral("LoadEntityId")).toInt(), 5);
+        } else {
+            QVERIFY(m_opened.isEmpty());
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Hata|Kullanıcının Görüntüleme Yetkisi Yok!")});
+        }
+    }
+
+    // The identity number is copied only with the patients' view right.
+    void identityCopy()
+    {
+        auto *list = m_area->addSubWindow(new TAccountList(5));
+        list->show();
+        m_area->setActiveSubWindow(list);
+        QApplication::clipboard()->clear();
+        QVERIFY(m_actions->Execute(QStringLiteral("actHastaTCNoCopy")));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12345678901"));
+        setRights({});
+        QApplication::clipboard()->clear();
+        kalmora::test::TRecordedInteraction recorded;
+        QVERIFY(!m_actions->Execute(QStringLiteral("actHastaTCNoCopy")));
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+    }
+
+    void disabledUntilRegistered()
+    {
+        QAction *card = m_actions->Action(QStringLiteral("actStokKart"));
+        QVERIFY(!card->isEnabled());
+        registerWindow(QStringLiteral("TFStok"));
+        QVERIFY(card->isEnabled());
+        QVERIFY(!m_actions->Action(QStringLiteral("actStokBekleyenSiparis"))->isEnabled()
+                || !m_actions->Execute(QStringLiteral("actStokBekleyenSiparis")));
+        QCOMPARE(m_actions->Actions(QStringLiteral("Stok")).size(), 17);
+    }
+};
+
+QTEST_MAIN(tst_RecordActions)
+#include "tst_recordactions.moc"
