@@ -11,8 +11,9 @@
 #include "data/KullaniciIslemleri.h"
 #include "db/connection/DBConnection.h"
 #include "main/KullaniciKilidi.h"
+#include "ui/KullaniciProvider.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,18 +44,19 @@ TFGiris::TFGiris(QWidget *aParent) : QDialog(aParent, Qt::Window | Qt::Frameless
     btnGiris->setDefault(true);
     btnKapat = new QPushButton(QStringLiteral("Vazgeç"), this);
     btnKapat->setObjectName(QStringLiteral("btnKapat"));
-    lcbKullanici = new QComboBox(this);
+    lcbKullanici = new TNorvik_cxEntityComboBox(this);
     lcbKullanici->setObjectName(QStringLiteral("lcbKullanici"));
-    lcbKullanici->setEditable(true);
     LblVersiyon = new QLabel(Tools::GetApplicationVersion(), this);
     LblVersiyon->setObjectName(QStringLiteral("LblVersiyon"));
     LblAdi_SAdi = new QLabel(QStringLiteral("Eczacı Adı Soyadı"), this);
     LblAdi_SAdi->setObjectName(QStringLiteral("LblAdi_SAdi"));
 
-    // The active users, each shown by its code.
+    // The active users, each shown by its code; a code may be typed as well.
     FKullaniciService = std::make_unique<TKullaniciService>(false);
-    for (TKullanici *k : AktifKullaniciList(*FKullaniciService))
-        lcbKullanici->addItem(k->Kod(), k->Id());
+    lcbKullanici->SetProvider(std::make_shared<TKullaniciProvider>(*FKullaniciService), false, false);
+    lcbKullanici->SetFixedList(false);
+    lcbKullanici->SetEditButtonVisible(false);
+    lcbKullanici->SetValidateOnLeave(false);
 
     if (TEczaneParametreleri *p = app.EczaneParametreleri())
         LblAdi_SAdi->setText(p->EczaciAdi + QLatin1Char(' ') + p->EczaciSoyadi + QStringLiteral(" - ") + p->EczaneAdi);
@@ -80,7 +82,11 @@ TFGiris::TFGiris(QWidget *aParent) : QDialog(aParent, Qt::Window | Qt::Frameless
     connect(btnKapat, &QPushButton::clicked, this, [this] { done(mrClose); });
 }
 
-TFGiris::~TFGiris() = default;
+TFGiris::~TFGiris()
+{
+    // The list's provider reads the window's user service: it goes first.
+    delete lcbKullanici;
+}
 
 void TFGiris::showEvent(QShowEvent *aEvent)
 {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-class QComboBox;
+class TNorvik_cxEntityComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +24,7 @@ public:
     QLineEdit *edtKullaniciSifresi = nullptr;
     QPushButton *btnGiris = nullptr;
     QPushButton *btnKapat = nullptr;
-    QComboBox *lcbKullanici = nullptr;
+    TNorvik_cxEntityComboBox *lcbKullanici = nullptr;
     QLabel *LblVersiyon = nullptr;
     QLabel *LblAdi_SAdi = nullptr;
 

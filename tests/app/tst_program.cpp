@@ -21,6 +21,7 @@
 #include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
 #include "platform/dbserver/LocalCluster.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -235,6 +236,8 @@ private slots:
         QCOMPARE(visibleCodedItems(*main).size(), 46); // e-documents: not used by default
         QVERIFY(!main->MenuItem(QStringLiteral("btnEBelgeYonetimi"))->isVisible());
         QCOMPARE(main->bmbToolbar()->windowTitle(), QStringLiteral("Hızlı Erişim"));
+        TFGiris login;
+        QVERIFY(login.lcbKullanici->findText(QStringLiteral("norvik")) >= 0); // the active users by code
         // A window not built yet is disabled, and opens once registered.
         QAction *stokSec = main->MenuItem(QStringLiteral("miUrunTanimlari"));
         QVERIFY(!stokSec->isEnabled());
