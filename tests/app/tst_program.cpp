@@ -173,13 +173,13 @@ class tst_Program : public QObject {
     void makeUser(const QString &aKod, const QString &aSifre, const QStringList &aRights)
     {
         TKullaniciService kullanicilar;
-        TRol *normal = GetRolByAdi(kullanicilar, QStringLiteral("Normal Kullanıcı"));
-        QVERIFY(normal);
         TKullanici *k = nullptr;
         for (TKullanici *each : kullanicilar.GetAllList())
             if (each->Kod() == aKod)
                 k = each;
         if (!k) {
+            TRol *normal = GetRolByAdi(kullanicilar, QStringLiteral("Normal Kullanıcı"));
+            QVERIFY(normal);
             kullanicilar.New();
             k = kullanicilar.Entity();
             k->SetKod(aKod);
@@ -188,14 +188,18 @@ class tst_Program : public QObject {
             k->SetRol(normal);
             KullaniciSifresiniAta(*k, aSifre);
             kullanicilar.Save();
+            TRolYetkiService rolYetkileri;
+            TKullaniciYetkiService kullaniciYetkileri;
+            TYetkiManager::GetInstance().KullaniciyaRolYetkileriniVer(k->Id(), normal->Id(), rolYetkileri,
+                                                                     kullaniciYetkileri);
         }
-        TRolYetkiService rolYetkileri;
-        TKullaniciYetkiService kullaniciYetkileri;
-        TYetkiManager &yetki = TYetkiManager::GetInstance();
-        yetki.KullaniciyaRolYetkileriniVer(k->Id(), normal->Id(), rolYetkileri, kullaniciYetkileri);
-        yetki.KullaniciYetkileriniDegistirKaydet(k->Id(), TYetkiManager::KokKod, false, kullaniciYetkileri);
+        // The rights themselves in two statements.
+        auto c = TDBConnection::CreateUniConnection(TDBConnection::GetInstance().ConnectionString());
+        c->Connect();
+        c->Exec(QStringLiteral("UPDATE YETKI SET YETKILI = 'F' WHERE KULLANICI_ID = $1"), {k->Id()});
         for (const QString &code : aRights)
-            yetki.KullaniciYetkiDegistirKaydet(k->Id(), code, true, kullaniciYetkileri);
+            c->Exec(QStringLiteral("UPDATE YETKI SET YETKILI = 'T' WHERE KULLANICI_ID = $1 AND KOD = $2"),
+                    {k->Id(), code});
     }
 
 private slots:
