@@ -52,7 +52,9 @@ TFGiris::TFGiris(QWidget *aParent) : QDialog(aParent, Qt::Window | Qt::Frameless
     LblAdi_SAdi->setObjectName(QStringLiteral("LblAdi_SAdi"));
 
     // The active users, each shown by its code; a code may be typed as well.
-    FKullaniciService = std::make_unique<TKullaniciService>(false);
+    // The service owns what it loads: the application manager keeps a copy of
+    // the user who logs in.
+    FKullaniciService = std::make_unique<TKullaniciService>();
     lcbKullanici->SetProvider(std::make_shared<TKullaniciProvider>(*FKullaniciService), false, false);
     lcbKullanici->SetFixedList(false);
     lcbKullanici->SetEditButtonVisible(false);

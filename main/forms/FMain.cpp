@@ -362,16 +362,13 @@ int TFMain::ToolbarDockingStyle() const
 
 void TFMain::SetToolbarDockingStyle(int aStyle)
 {
+    // A floating bar (0) comes back docked on top.
     static const Qt::ToolBarArea areas[] = {Qt::TopToolBarArea, Qt::TopToolBarArea, Qt::BottomToolBarArea,
                                             Qt::LeftToolBarArea, Qt::RightToolBarArea};
     const Qt::ToolBarArea area = areas[(aStyle >= 0 && aStyle <= 4) ? aStyle : 1];
     removeToolBar(FToolbar);
     addToolBar(area, FToolbar);
     FToolbar->show();
-    if (aStyle == 0) {
-        FToolbar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        FToolbar->show();
-    }
 }
 
 bool TFMain::DesktopEmpty(const QString &aMessage)

@@ -66,7 +66,8 @@ public:
     static QString LayoutFileName(const QString &aKullaniciKod);
     void SaveBarLayout();
     bool LoadBarLayout();
-    // The quick-access bar's docking style (0 floating, 1 top, 2 bottom, 3 left, 4 right).
+    // The quick-access bar's docking style (0 floating, 1 top, 2 bottom, 3 left, 4 right; a
+    // floating bar is restored on top).
     int ToolbarDockingStyle() const;
     void SetToolbarDockingStyle(int aStyle);
 

@@ -34,6 +34,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
+#include <QThread>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -366,11 +368,30 @@ private slots:
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
     }
 
+    // Messages posted to the main window arrive as queued calls, also from another thread.
+    void postedMessages()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QThread *sender = QThread::create([] { TFMain::PostMainFormMessage(TFMain::MsgProgress, 0, 0); });
+        sender->start();
+        QVERIFY(sender->wait(5000));
+        delete sender;
+        QTRY_VERIFY(main->pbMain()->isVisible());
+        QCOMPARE(main->pbMain()->maximum(), 0);
+        TFMain::PostMainFormMessage(TFMain::MsgProgress, 10, 4);
+        QTRY_COMPARE(main->pbMain()->value(), 4);
+        QCOMPARE(main->pbMain()->maximum(), 10);
+        TFMain::PostMainFormMessage(TFMain::MsgHideProgress, 0, 0);
+        QTRY_VERIFY(!main->pbMain()->isVisible());
+    }
+
     // Closing asks; No keeps the program; Yes runs the steps in order and frees the lock.
     void closingAsksThenShutsDown()
     {
         TFMain *main = TFMain::FMain();
         QVERIFY(main);
+        main->SetToolbarDockingStyle(2); // stored for the user at closing
         m_driver->Seen.clear();
         m_driver->Answers = {QStringLiteral("No")};
         QVERIFY(!main->close());
@@ -395,6 +416,8 @@ private slots:
         QVERIFY2(startProgram(), qPrintable(m_driver->Seen.join(u'\n')));
         QCOMPARE(m_driver->Seen, QStringList{QStringLiteral("login")});
         QVERIFY(m_program->DatabaseCheckMs() >= 0);
+        // The quick-access bar where norvik left it.
+        QCOMPARE(TFMain::FMain()->ToolbarDockingStyle(), 2);
         m_driver->Answers = {QStringLiteral("Yes")};
         QVERIFY(TFMain::FMain()->close());
         m_program.reset();
