@@ -10,11 +10,13 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Kullanici.h"
 #include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/YetkiManager.h"
 #include "db/BackupDatabase.h"
 #include "db/ChatServer.h"
+#include "db/DBConnectionChecks.h"
 #include "db/DM.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
@@ -321,6 +323,29 @@ void TFMain::SetCaption()
     setWindowTitle(QStringLiteral("Norvik Kalmora - ") + Tools::GetApplicationVersionAndDateTime()
                    + QStringLiteral(" - ") + QString::number(TDBConnection::ExeDBVersion) + QStringLiteral(" - ")
                    + (k ? k->Kod() : QString()) + QStringLiteral(" - ") + (p ? p->EczaneAdi : QString()));
+}
+
+bool TFMain::NewsGosterildi() const
+{
+    const TKullanici *k = aktifKullanici();
+    return k && k->HaberlerGosterildi();
+}
+
+void TFMain::SetNewsGosterildi(bool aValue)
+{
+    TKullaniciService service;
+    UpdateAktifKullaniciHaber(service, aValue);
+    // The application manager's copy of the user follows the stored row.
+    if (TKullanici *k = aktifKullanici())
+        k->SetHaberlerGosterildi(aValue);
+}
+
+TDBConnectionResult TFMain::SchemaCheck(QStringList *aWarnings, QStringList *aActions, QStringList *aErrors)
+{
+    auto settings = TDBConnection::LoadConnectionConfiguration();
+    if (!settings)
+        return dbcrConfigurationNotFound;
+    return TDBConnectionChecks::ValidateDatabaseSchema(*settings, aWarnings, aErrors, aActions, nullptr);
 }
 
 QString TFMain::LayoutFileName(const QString &aKullaniciKod)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ApplicationConsts.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -61,6 +63,12 @@ public:
     // Runs a menu item as its click would: nothing when it is hidden,
     // disabled or not allowed to the active user.
     void RunItem(const QString &aName);
+
+    // Whether the news were shown to the active user (false without one), and its update.
+    bool NewsGosterildi() const;
+    void SetNewsGosterildi(bool aValue);
+    // The service menu's schema check: dbcrDatabaseSchemaValid when the schema is valid.
+    static TDBConnectionResult SchemaCheck(QStringList *aWarnings, QStringList *aActions, QStringList *aErrors);
 
     // The per-user bar layout file: program folder + "Set/<Kod>_Ayar.Ini".
     static QString LayoutFileName(const QString &aKullaniciKod);

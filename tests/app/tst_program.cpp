@@ -258,6 +258,11 @@ private slots:
         QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
         main->MdiArea()->closeAllSubWindows();
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
+        // The service menu's schema check and the news flag of the user.
+        QCOMPARE(TFMain::SchemaCheck(nullptr, nullptr, nullptr), dbcrDatabaseSchemaValid);
+        QVERIFY(!main->NewsGosterildi());
+        main->SetNewsGosterildi(true);
+        QVERIFY(main->NewsGosterildi());
     }
 
     // The same user cannot log in twice, not even from another process.
