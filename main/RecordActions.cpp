@@ -147,7 +147,6 @@ QString TargetOf(const TRecordAction &aAction, const TRecordContext &aContext)
 QList<QPair<QString, QVariant>> ParametersOf(const TRecordAction &aAction, const TRecordContext &aContext)
 {
     QList<QPair<QString, QVariant>> result;
-    result.append({QStringLiteral("LoadEntityId"), aAction.PassId ? aContext.Id : 0});
     for (const auto &[name, key] : aAction.Parameters) {
         if (key == QLatin1String("#id"))
             result.append({name, aContext.Id});

@@ -53,7 +53,7 @@ TRecordContext ReadContext(const QString &aCategory, const TBStringList &aList);
 void ClearContext(TBStringList &aList);
 
 // The window class the action opens for this context ("Cari Kart Bilgisi" by
-// the account kind) and its parameters, the id under "LoadEntityId".
+// the account kind) and its parameters (the id goes to the launcher).
 QString TargetOf(const TRecordAction &aAction, const TRecordContext &aContext);
 QList<QPair<QString, QVariant>> ParametersOf(const TRecordAction &aAction, const TRecordContext &aContext);
 

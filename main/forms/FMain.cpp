@@ -25,6 +25,7 @@
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
 #include "main/forms/RecordActionList.h"
+#include "main/forms/WindowLauncher.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
@@ -432,44 +433,32 @@ void TFMain::RunItem(const QString &aName)
 
 void TFMain::OpenWindow(const TMainMenuItem &aItem, const QList<QPair<QString, QVariant>> &aExtra)
 {
-    if (aItem.OnlyOneInstance) {
-        for (QMdiSubWindow *w : FMdiArea->subWindowList()) {
-            if (w->widget() && QString::fromLatin1(w->widget()->metaObject()->className()) == aItem.Target) {
-                FMdiArea->setActiveSubWindow(w);
-                return;
-            }
-        }
-    }
-    QWidget *owner = aItem.NoOwner || aItem.Launch == TMenuLaunch::PlainModal ? nullptr : FMdiArea;
-    std::unique_ptr<QWidget> window =
-        TWindowRegistry::Instance().Create(aItem.Target, owner, aItem.Parameters + aExtra);
-    if (!window)
+    TWindowLaunch launch;
+    launch.ClassName = aItem.Target;
+    launch.Kind = aItem.Launch == TMenuLaunch::Card       ? TWindowLaunch::Card
+        : aItem.Launch == TMenuLaunch::Document           ? TWindowLaunch::Document
+                                                          : TWindowLaunch::Other;
+    // The main window owns what the menu opens (an MDI child), unless the
+    // item names no owner or a plain modal window.
+    launch.Owner = aItem.NoOwner || aItem.Launch == TMenuLaunch::PlainModal ? nullptr : FMdiArea;
+    launch.Parameters = aItem.Parameters + aExtra;
+    launch.ShowKind = aItem.Launch == TMenuLaunch::PlainModal ? fskModal : TFormShowKind(aItem.ForceShowKind);
+    launch.CloseAfterSave = aItem.CloseAfterSave;
+    launch.OnlyOneInstance = aItem.OnlyOneInstance;
+    const bool roleCard = aItem.Name == QLatin1String("btnRolTanimlari");
+    if (!launch.Open() || !roleCard)
         return;
-    const QString name = aItem.Name;
-    if (name == QLatin1String("btnRolTanimlari")) {
-        // Rights a role card changed reach the active user once it closes.
-        connect(window.get(), &QObject::destroyed, this, [this] {
+    // Rights the role card changes reach the active user when it closes (a
+    // modal card has closed already).
+    QMdiSubWindow *sub = FMdiArea->activeSubWindow();
+    if (sub && sub->widget() && sub->widget()->inherits("TFRol")) {
+        connect(sub->widget(), &QObject::destroyed, this, [this] {
             YetkileriYukle();
             ApplyMenuRules();
         });
-    }
-    if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
-        window.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form),
-                            aItem.Launch == TMenuLaunch::PlainModal ? fskModal : TFormShowKind(aItem.ForceShowKind));
-        return;
-    }
-    if (auto *dialog = qobject_cast<QDialog *>(window.get())) {
-        dialog->exec();
-        return;
-    }
-    QWidget *w = window.release();
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    if (owner) {
-        FMdiArea->addSubWindow(w)->show();
     } else {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
+        YetkileriYukle();
+        ApplyMenuRules();
     }
 }
 

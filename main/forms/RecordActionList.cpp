@@ -7,6 +7,7 @@
 #include "common/widgets/ToolsWindows.h"
 #include "data/YetkiManager.h"
 #include "main/RecordActions.h"
+#include "main/forms/WindowLauncher.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
@@ -131,18 +132,20 @@ bool TRecordActionList::Execute(const QString &aName)
         default:
             break;
         }
-        std::unique_ptr<QWidget> window =
-            TWindowRegistry::Instance().Create(target, nullptr, RecordActions::ParametersOf(*action, context));
-        if (!window)
+        // Modal, without an owner: a card with its result and closing after
+        // save, any other window as a document or list window.
+        TWindowLaunch launch;
+        launch.ClassName = target;
+        launch.Kind = action->Kind == TRecordActionKind::Card ? TWindowLaunch::Card
+            : action->Kind == TRecordActionKind::Selector     ? TWindowLaunch::Other
+                                                              : TWindowLaunch::Document;
+        launch.Id = action->PassId ? context.Id : 0;
+        launch.Parameters = RecordActions::ParametersOf(*action, context);
+        launch.ShowKind = fskModal;
+        launch.CloseAfterSave = action->Kind == TRecordActionKind::Card;
+        launch.ReturnFormResult = action->Kind == TRecordActionKind::Card;
+        if (!launch.Open())
             return false;
-        if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
-            window.release();
-            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-        } else {
-            window->setAttribute(Qt::WA_DeleteOnClose);
-            window->setWindowModality(Qt::ApplicationModal);
-            window.release()->show();
-        }
         return true;
     } catch (const std::exception &e) {
         Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));

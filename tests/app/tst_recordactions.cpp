@@ -9,11 +9,16 @@
 #include "data/YetkiManager.h"
 #include "main/forms/RecordActionList.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoKart.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -32,6 +37,20 @@ public:
 
 private:
     int FCariId;
+};
+
+// A card and a list window of other subsystems, as the launchers open them.
+class TFTestKart : public TFRepoKart {
+    Q_OBJECT
+public:
+    using TFRepoKart::TFRepoKart;
+};
+class TFTestListe : public TFRepoHareket {
+    Q_OBJECT
+public:
+    using TFRepoHareket::TFRepoHareket;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
 };
 
 namespace {
@@ -61,13 +80,30 @@ class tst_RecordActions : public QObject {
     std::unique_ptr<TRecordActionList> m_actions;
     QList<QPair<QString, TFormParameters>> m_opened;
 
-    void registerWindow(const QString &aClass, const QString &aSection = {})
+    // Registers a card (aCard) or a list window under aClass; the factory
+    // notes the parameters and writes the launcher's own into the window.
+    void registerWindow(const QString &aClass, const QString &aSection = {}, bool aCard = false)
     {
         TWindowRegistry::Instance().Register(
             aClass,
-            [this, aClass](QWidget *, const TFormParameters &aParameters) {
+            [this, aClass, aCard](QWidget *aOwner, const TFormParameters &aParameters) -> std::unique_ptr<QWidget> {
                 m_opened.append({aClass, aParameters});
-                return std::make_unique<QWidget>();
+                std::unique_ptr<TFRepoEntityForm> form;
+                if (aCard)
+                    form = TFRepoForm::CreateAndSetupForm<TFTestKart>(aOwner);
+                else
+                    form = TFRepoForm::CreateAndSetupForm<TFTestListe>(aOwner);
+                TFormParameters launcher;
+                for (const auto &pair : aParameters)
+                    if (form->metaObject()->indexOfProperty(pair.first.toLatin1().constData()) >= 0)
+                        launcher.append(pair);
+                TFRepoForm::SetFormParameters(form.get(), launcher);
+                // The modal window is closed again at once.
+                kalmora::test::whenDialogShows([](QWidget *aDialog) {
+                    if (auto *d = qobject_cast<QDialog *>(aDialog))
+                        d->reject();
+                });
+                return form;
             },
             aSection);
     }
@@ -141,7 +177,7 @@ private slots:
         QFETCH(QStringList, rights);
         QFETCH(bool, opens);
         setRights(rights);
-        registerWindow(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
+        registerWindow(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"), true);
         auto *list = m_area->addSubWindow(new TAccountList(5)); // a doctor account (group 3)
         list->show();
         m_area->setActiveSubWindow(list);
@@ -177,7 +213,7 @@ private slots:
     {
         QAction *card = m_actions->Action(QStringLiteral("actStokKart"));
         QVERIFY(!card->isEnabled());
-        registerWindow(QStringLiteral("TFStok"));
+        registerWindow(QStringLiteral("TFStok"), {}, true);
         QVERIFY(card->isEnabled());
         QVERIFY(!m_actions->Action(QStringLiteral("actStokBekleyenSiparis"))->isEnabled()
                 || !m_actions->Execute(QStringLiteral("actStokBekleyenSiparis")));
