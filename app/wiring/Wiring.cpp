@@ -17,10 +17,12 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "main/forms/FMain.h"
+#include "main/forms/FRol.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
 #include "ui/Norvik_MsgDlg.h"
+#include "ui/WindowRegistry.h"
 #include "ui/SearchButtonEditProvider.h"
 
 #include <QVariant>
@@ -78,10 +80,27 @@ void TWiring::InstallWindowStack()
                                        const QStringList &actions, const QStringList &updateSql) {
         TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &updateSql);
     };
+    // The role window, and the active user's rights loaded again when it changes them.
+    TWindowRegistry::Instance().Register(
+        QStringLiteral("TFRol"),
+        [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TFRol>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        },
+        QStringLiteral("tanımlar.roltanımları"));
+    TFRol::SetYetkilerDegisti([] {
+        if (TFMain *main = TFMain::FMain()) {
+            main->YetkileriYukle();
+            main->ApplyMenuRules();
+        }
+    });
 }
 
 void TWiring::RemoveWindowStack()
 {
+    TFRol::SetYetkilerDegisti({});
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TStartupServices::Reset();
