@@ -17,6 +17,7 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "main/forms/FMain.h"
+#include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
@@ -89,6 +90,14 @@ void TWiring::InstallWindowStack()
             return std::unique_ptr<QWidget>(std::move(form));
         },
         QStringLiteral("tanımlar.roltanımları"));
+    TWindowRegistry::Instance().Register(
+        QStringLiteral("TFKullanici"),
+        [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TFKullanici>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        },
+        QStringLiteral("tanımlar.kullanıcıtanımları"));
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -101,6 +110,7 @@ void TWiring::RemoveWindowStack()
 {
     TFRol::SetYetkilerDegisti({});
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TStartupServices::Reset();

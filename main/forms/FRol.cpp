@@ -44,6 +44,12 @@ struct TBusy {
 
 void TFRol::SetYetkilerDegisti(std::function<void()> aHandler) { yetkilerDegisti() = std::move(aHandler); }
 
+void TFRol::YetkilerDegisti()
+{
+    if (yetkilerDegisti())
+        yetkilerDegisti()();
+}
+
 TFRol::TFRol(QWidget *aOwner)
     : TFRepoKart(aOwner),
       FRolService(std::make_unique<TRolService>()),
@@ -218,8 +224,7 @@ void TFRol::YetkiDegisti(int aRow)
         }
     }
     // The active user may be one of them: his rights follow now, not at the next login.
-    if (yetkilerDegisti())
-        yetkilerDegisti()();
+    YetkilerDegisti();
     FShownRolId = -1;
     LoadRights(rolId);
     const int row = YetkiRow(yetkiKod);

@@ -52,6 +52,8 @@ public:
     // Called after rights of roles and users were written (the main window
     // loads the active user's rights again).
     static void SetYetkilerDegisti(std::function<void()> aHandler);
+    // Runs that handler (also after the user window saved rights).
+    static void YetkilerDegisti();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

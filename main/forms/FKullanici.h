@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/FRepoKart.h"
+
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TKullanici;
+class TKullaniciService;
+class TKullaniciYetki;
+class TKullaniciYetkiService;
+class TNorvik_cxCheckBox;
+class TNorvik_cxEntityComboBox;
+class TRolService;
+class TRolYetkiService;
+namespace kalmora::ui {
+class TGridModel;
+class TNorvik_cxDBTreeList;
+} // namespace kalmora::ui
+
+// "Kullanıcı Tanımları": a user, the user's role, personal options and own
+// rights. The typed password is stored only as its verifier; the rights the
+// window saves for the logged-in user take effect at once.
+class TFKullanici : public TFRepoKart {
+    Q_OBJECT
+public:
+    explicit TFKullanici(QWidget *aOwner = nullptr);
+    ~TFKullanici() override;
+
+    void NewEntity() override;
+    void LoadEntity(int aId) override;
+
+    QLineEdit *edtSifre = nullptr;
+    QLineEdit *edtSifreCheck = nullptr;
+    QLineEdit *beRol = nullptr;
+    QPushButton *btnRol = nullptr;
+    QComboBox *cbxChatColor = nullptr;
+    TNorvik_cxCheckBox *chkDogumGunuHatirlat = nullptr;
+    TNorvik_cxEntityComboBox *cbxBOkumaTipi = nullptr;
+    kalmora::ui::TNorvik_cxDBTreeList *dbtlRolYetki = nullptr;
+    QWidget *tabYetkiler = nullptr;
+
+    TKullanici *Entity() const;
+    // The role picked (as the role picker would return it); asks before the rights change.
+    void RolSecildi(int aRolId);
+    // Row of the right with this code; -1 when none.
+    int YetkiRow(const QString &aKod) const;
+    void SetYetki(int aRow, bool aYetkili);
+    void Kaydet() { SaveEntity(); }
+
+protected:
+    void SaveEntity() override;
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void ShowRights();
+    void YetkiDegisti(int aRow);
+    void ChooseRole();
+    void AfterMap();
+
+    std::unique_ptr<TKullaniciService> FService;
+    std::unique_ptr<TRolService> FRolService;
+    std::unique_ptr<TRolYetkiService> FRolYetkiService;
+    std::unique_ptr<TKullaniciYetkiService> FKullaniciYetkiService;
+    kalmora::ui::TGridModel *FYetkiModel;
+    QList<TKullaniciYetki *> FYetkiler; // what the rights tree shows
+    std::vector<std::unique_ptr<TKullaniciYetki>> FRolOnizleme; // preview of a new role's rights
+    bool FYetkileriRoleGoreVer = false;
+    bool FSkipYetkiChanged = false;
+    int FRightsPage = -1;
+};

@@ -1,0 +1,136 @@
+// "Kullanıcı Tanımları": password boxes and role checked before the save, the
+// password stored as a verifier only, a new user given the role's rights, a
+// right under an unticked section refused, and the logged-in user's rights
+// loaded again after a save.
+
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
+#include "data/PasswordVerifier.h"
+#include "data/Rol.h"
+#include "data/YetkiManager.h"
+#include "db/DBFeeder.h"
+#include "main/forms/FKullanici.h"
+#include "main/forms/FRol.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxDBTreeList.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_Edits.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class tst_KullaniciKarti : public QObject {
+    Q_OBJECT
+
+    fixture::SharedDatabase m_db;
+    int m_normal = 0;
+    int m_norvik = 0;
+
+    QString value(const QString &aSql, const QVariantList &aParams = {})
+    {
+        return m_db.Value(aSql, aParams).toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        {
+            kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
+            TDBFeeder::GetInstance().CreateInitialEntities(manager);
+        }
+        TKullaniciService kullanicilar;
+        m_normal = GetRolByAdi(kullanicilar, QStringLiteral("Normal Kullanıcı"))->Id();
+        m_norvik = m_db.Value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'norvik'")).toInt();
+        TAppManager::GetInstance().SetAktifKullanici(kullanicilar.GetById(m_norvik));
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+    }
+    void cleanupTestCase()
+    {
+        TFRol::SetYetkilerDegisti({});
+        m_db.Close();
+    }
+
+    void newUserChecksPasswordAndRole()
+    {
+        kalmora::test::TRecordedInteraction recorded;
+        TFKullanici card;
+        card.NewEntity();
+        card.show();
+        card.findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtKod"))->setText(QStringLiteral("eczaci"));
+        card.findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtAdi"))->setText(QStringLiteral("Ayşe Eczacı"));
+        card.edtSifre->setText(QStringLiteral("gizli"));
+        card.edtSifreCheck->setText(QStringLiteral("gizlı"));
+        card.Kaydet();
+        card.edtSifreCheck->setText(QStringLiteral("gizli"));
+        card.Kaydet();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 (QStringList{QStringLiteral("Hata|Girdiğiniz kullanıcı şifresi ile doğrulama şifresi farklı!\r\n"
+                                             "Lütfen şifrenizi tekrar giriniz.!"),
+                              QStringLiteral("Uyarı|Kullanıcıya Bir Rol Seçmelisiniz!")}));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM KULLANICI WHERE KOD = 'eczaci'")), QStringLiteral("0"));
+
+        recorded.Record->Answers.push_back(mrYes); // load the role's rights
+        card.RolSecildi(m_normal);
+        card.Kaydet();
+        const int id = value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'eczaci'")).toInt();
+        QVERIFY(id > 0);
+        const QString stored = value(QStringLiteral("SELECT SIFRE FROM KULLANICI WHERE ID = $1"), {id});
+        QVERIFY(PasswordVerifier::IsVerifier(stored));
+        QVERIFY(PasswordVerifier::Matches(QStringLiteral("gizli"), stored));
+        QVERIFY(card.edtSifre->text().isEmpty());
+        // The role's rights, row for row.
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1"), {id}),
+                 value(QStringLiteral("SELECT count(*) FROM YETKI WHERE ROL_ID = $1"), {m_normal}));
+    }
+
+    // A right under an unticked section stays off; the saved rights reach the database.
+    void rightUnderAnUntickedSection()
+    {
+        const int id = value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'eczaci'")).toInt();
+        kalmora::test::TRecordedInteraction recorded;
+        TFKullanici card;
+        card.LoadEntity(id);
+        card.show();
+        card.SetYetki(card.YetkiRow(QStringLiteral("kalmora.satışlar")), false);
+        card.SetYetki(card.YetkiRow(QStringLiteral("kalmora.satışlar.fiyatgör")), true);
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(recorded.Record->Texts(QStringLiteral("message")).first().startsWith(
+            QStringLiteral("Uyarı|Bu bölüme ait bölüm görme yetkisi kaldırıldığı için değişiklik yapılamaz.")));
+        // Not on the rights page while changes are unsaved.
+        card.PageControl()->setCurrentWidget(card.tabYetkiler);
+        QVERIFY(card.PageControl()->currentWidget() != card.tabYetkiler);
+        card.Kaydet();
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1 AND KOD LIKE $2 "
+                                      "AND YETKILI = 'T'"),
+                       {id, QStringLiteral("kalmora.satışlar%")}),
+                 QStringLiteral("0"));
+        QVERIFY(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1 AND YETKILI = 'T'"), {id})
+                    .toInt()
+                > 0);
+    }
+
+    // Saving the logged-in user loads his rights again at once.
+    void loggedInUserRightsReloaded()
+    {
+        int reloads = 0;
+        TFRol::SetYetkilerDegisti([&reloads] { ++reloads; });
+        TFKullanici other;
+        other.LoadEntity(value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'eczaci'")).toInt());
+        other.show();
+        other.Kaydet();
+        QCOMPARE(reloads, 0);
+        TFKullanici self;
+        self.LoadEntity(m_norvik);
+        self.show();
+        self.Kaydet();
+        QCOMPARE(reloads, 1);
+    }
+};
+
+QTEST_MAIN(tst_KullaniciKarti)
+#include "tst_kullanicikarti.moc"
