@@ -437,6 +437,7 @@ void TFMain::OpenWindow(const TMainMenuItem &aItem, const QList<QPair<QString, Q
     launch.ClassName = aItem.Target;
     launch.Kind = aItem.Launch == TMenuLaunch::Card       ? TWindowLaunch::Card
         : aItem.Launch == TMenuLaunch::Document           ? TWindowLaunch::Document
+        : aItem.Launch == TMenuLaunch::Browse             ? TWindowLaunch::Browse
                                                           : TWindowLaunch::Other;
     // The main window owns what the menu opens (an MDI child), unless the
     // item names no owner or a plain modal window.

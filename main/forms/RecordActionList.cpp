@@ -137,8 +137,11 @@ bool TRecordActionList::Execute(const QString &aName)
         TWindowLaunch launch;
         launch.ClassName = target;
         launch.Kind = action->Kind == TRecordActionKind::Card ? TWindowLaunch::Card
-            : action->Kind == TRecordActionKind::Selector     ? TWindowLaunch::Other
+            : action->Kind == TRecordActionKind::Selector     ? TWindowLaunch::Selector
                                                               : TWindowLaunch::Document;
+        // The prescription list as a selector belongs to the main window.
+        if (action->Kind == TRecordActionKind::Selector)
+            launch.Owner = FMdiArea ? FMdiArea->window() : nullptr;
         launch.Id = action->PassId ? context.Id : 0;
         launch.Parameters = RecordActions::ParametersOf(*action, context);
         launch.ShowKind = fskModal;

@@ -3,6 +3,7 @@
 #include "ui/FRepoForm.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoKart.h"
+#include "ui/FRepoSecim.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QDialog>
@@ -23,6 +24,14 @@ bool TWindowLaunch::Open() const
     if (Kind == Document) {
         TFRepoHareket::Execute(ClassName, Owner, Id, CloseAfterSave, ReturnFormResult, Parameters, ShowKind,
                                OnlyOneInstance);
+        return true;
+    }
+    if (Kind == Browse) {
+        TFRepoSecim::ExecuteAsBrowser(ClassName, Owner, Parameters);
+        return true;
+    }
+    if (Kind == Selector) {
+        TFRepoSecim::ExecuteAsSelector(ClassName, Owner, Parameters);
         return true;
     }
     QMdiArea *area = TFRepoForm::MdiAreaOf(Owner);

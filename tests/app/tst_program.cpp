@@ -21,7 +21,9 @@
 #include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
 #include "platform/dbserver/LocalCluster.h"
+#include "ui/FRepoSecim.h"
 #include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -43,6 +45,14 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+// A product list of the selection subsystem, as the menu opens it.
+class TFTestStokSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    using TFRepoSecim::TFRepoSecim;
+    void LoadBrowseList(bool) override {}
+};
 
 namespace {
 
@@ -248,11 +258,12 @@ private slots:
         QAction *stokSec = main->MenuItem(QStringLiteral("miUrunTanimlari"));
         QVERIFY(!stokSec->isEnabled());
         QVERIFY(!main->QuickItem(QStringLiteral("miReceteliSatislar2"))->isEnabled());
-        TWindowRegistry::Instance().Register(QStringLiteral("TFStokSec"), [](QWidget *aOwner, const TFormParameters &) {
-            auto w = std::make_unique<QWidget>(aOwner);
-            w->setObjectName(QStringLiteral("stoksec"));
-            return w;
-        });
+        TWindowRegistry::Instance().Register(QStringLiteral("TFStokSec"),
+                                             [](QWidget *aOwner, const TFormParameters &aParameters) {
+                                                 auto w = std::make_unique<TFTestStokSec>(aOwner);
+                                                 TFRepoForm::SetFormParameters(w.get(), aParameters);
+                                                 return std::unique_ptr<QWidget>(std::move(w));
+                                             });
         QVERIFY(stokSec->isEnabled());
         stokSec->trigger();
         QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
