@@ -14,7 +14,7 @@
 // harness: build-*/bench/ui_search_bench (about half a minute).
 
 #include "bench/PharmacyDataGenerator.h"
-#include "data/HastaService.h"
+#include "prescription/HastaService.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/StokService.h"

@@ -3,10 +3,8 @@
 #include "data/CariBaseRepository.h"
 #include "data/ServiceBase.h"
 
-class TCariBaseService : public TServiceBase<TCariBase, TCariBaseRepository> {
-public:
-    using TServiceBase<TCariBase, TCariBaseRepository>::TServiceBase;
-};
+// The party base service proper (invoice/CariBaseService.h) is an engine above this layer; this
+// layer instantiates its generic part.
 
 // The generic part, compiled once in data/CariBaseService.cpp.
 extern template class IServiceBase<TCariBase>;

@@ -3,13 +3,10 @@
 #include "data/CariRepository.h"
 #include "data/ServiceBase.h"
 
-// Services of the current account, its branches and its custom groups. What they add to the generic
-// service comes with the account screens.
+// Services of the current account, its branches and its custom groups.
 
-class TCariService : public TServiceBase<TCari, TCariRepository> {
-public:
-    using TServiceBase<TCari, TCariRepository>::TServiceBase;
-};
+// The current-account service proper (invoice/CariService.h) is an engine above this layer; this
+// layer instantiates its generic part.
 
 class TCariSubeService : public TServiceBase<TCariSube, TCariSubeRepository> {
 public:

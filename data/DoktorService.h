@@ -3,17 +3,20 @@
 #include "data/DoktorRepository.h"
 #include "data/ServiceBase.h"
 
-// Services of the doctor card and its code lists. What they add to the generic service comes with the
-// prescription screens.
+// Services of the doctor card and its code lists.
 
-class TDoktorService : public TServiceBase<TDoktor, TDoktorRepository> {
-public:
-    using TServiceBase<TDoktor, TDoktorRepository>::TServiceBase;
-};
+// The doctor service proper (prescription/DoktorService.h) is an engine above this layer; this
+// layer instantiates its generic part.
 
 class TDoktorBransService : public TServiceBase<TDoktorBrans, TDoktorBransRepository> {
 public:
     using TServiceBase<TDoktorBrans, TDoktorBransRepository>::TServiceBase;
+    // A group of this kind needs neither a code nor a unique one.
+    TDoktorBransService() { SetSkipSaveValidate(SkipKod); }
+    explicit TDoktorBransService(kalmora::orm::ObjectManager &aManager) : TServiceBase<TDoktorBrans, TDoktorBransRepository>(aManager) { SetSkipSaveValidate(SkipKod); }
+
+private:
+    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
 };
 
 class TDoktorOzelGrup1Service : public TServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository> {
@@ -34,11 +37,23 @@ public:
 class TDoktorSaglikKurulusService : public TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository> {
 public:
     using TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>::TServiceBase;
+    // A group of this kind needs neither a code nor a unique one.
+    TDoktorSaglikKurulusService() { SetSkipSaveValidate(SkipKod); }
+    explicit TDoktorSaglikKurulusService(kalmora::orm::ObjectManager &aManager) : TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>(aManager) { SetSkipSaveValidate(SkipKod); }
+
+private:
+    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
 };
 
 class TDoktorUniteService : public TServiceBase<TDoktorUnite, TDoktorUniteRepository> {
 public:
     using TServiceBase<TDoktorUnite, TDoktorUniteRepository>::TServiceBase;
+    // A group of this kind needs neither a code nor a unique one.
+    TDoktorUniteService() { SetSkipSaveValidate(SkipKod); }
+    explicit TDoktorUniteService(kalmora::orm::ObjectManager &aManager) : TServiceBase<TDoktorUnite, TDoktorUniteRepository>(aManager) { SetSkipSaveValidate(SkipKod); }
+
+private:
+    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
 };
 
 // The generic part, compiled once in data/DoktorService.cpp.

@@ -3,13 +3,10 @@
 #include "data/HastaRepository.h"
 #include "data/ServiceBase.h"
 
-// Services of the patient card and its code lists. What they add to the generic service comes with the
-// prescription screens.
+// Services of the patient card and its code lists.
 
-class THastaService : public TServiceBase<THasta, THastaRepository> {
-public:
-    using TServiceBase<THasta, THastaRepository>::TServiceBase;
-};
+// The patient service proper (prescription/HastaService.h) is an engine above this layer; this
+// layer instantiates its generic part.
 
 class THastaYakinlikService : public TServiceBase<THastaYakinlik, THastaYakinlikRepository> {
 public:

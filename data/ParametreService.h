@@ -125,9 +125,9 @@ public:
     TDoktor *FindDoktorByKod(const QString &aKod) { return FDoktorService->GetByKod(aKod); }
 
     TServiceBase<TStok, TStokRepository> &StokService() const { return *FStokService; }
-    TCariService &CariService() const { return *FCariService; }
-    TKurumService &KurumService() const { return *FKurumService; }
-    TDoktorService &DoktorService() const { return *FDoktorService; }
+    TServiceBase<TCari, TCariRepository> &CariService() const { return *FCariService; }
+    TServiceBase<TKurum, TKurumRepository> &KurumService() const { return *FKurumService; }
+    TServiceBase<TDoktor, TDoktorRepository> &DoktorService() const { return *FDoktorService; }
 
 protected:
     static constexpr bool kIsJson = requires { T::ParametreClass(); };
@@ -159,17 +159,17 @@ private:
     void CreateAuxiliaryServices()
     {
         FStokService = std::make_unique<TServiceBase<TStok, TStokRepository>>(*FManager);
-        FCariService = std::make_unique<TCariService>(*FManager);
-        FKurumService = std::make_unique<TKurumService>(*FManager);
-        FDoktorService = std::make_unique<TDoktorService>(*FManager);
+        FCariService = std::make_unique<TServiceBase<TCari, TCariRepository>>(*FManager);
+        FKurumService = std::make_unique<TServiceBase<TKurum, TKurumRepository>>(*FManager);
+        FDoktorService = std::make_unique<TServiceBase<TDoktor, TDoktorRepository>>(*FManager);
     }
 
-    // The generic product-card service: the product service proper is an
-    // engine above this layer.
+    // The generic card services: the services proper are engines above this
+    // layer.
     std::unique_ptr<TServiceBase<TStok, TStokRepository>> FStokService;
-    std::unique_ptr<TCariService> FCariService;
-    std::unique_ptr<TKurumService> FKurumService;
-    std::unique_ptr<TDoktorService> FDoktorService;
+    std::unique_ptr<TServiceBase<TCari, TCariRepository>> FCariService;
+    std::unique_ptr<TServiceBase<TKurum, TKurumRepository>> FKurumService;
+    std::unique_ptr<TServiceBase<TDoktor, TDoktorRepository>> FDoktorService;
 };
 
 class TProgramParametreleriService : public TParametreService<TProgramParametreleri> {

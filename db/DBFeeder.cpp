@@ -267,7 +267,7 @@ void doktorlar(ObjectManager &m)
             {QStringLiteral("S003"), QStringLiteral("Sağlık Kuruluşu 3")}});
     const TOzelGruplar<TDoktorOzelGrup1Service, TDoktorOzelGrup2Service, TDoktorOzelGrup3Service> ozel(m);
 
-    TDoktorService service(m);
+    TServiceBase<TDoktor, TDoktorRepository> service(m);
     TKayitNumarasiService numaralar(m);
     const QString seri = QStringLiteral("TDoktor");
     const QList<std::pair<QString, QString>> adlar = {{QStringLiteral("Ahmet"), QStringLiteral("Yılmaz")},
@@ -294,7 +294,7 @@ void cariler(ObjectManager &m)
 {
     const TOzelGruplar<TCariOzelGrup1Service, TCariOzelGrup2Service, TCariOzelGrup3Service> ozel(m);
 
-    TCariService service(m);
+    TServiceBase<TCari, TCariRepository> service(m);
     TKayitNumarasiService numaralar(m);
     const QString seri = QStringLiteral("TCari");
 
@@ -354,7 +354,7 @@ void hastalar(ObjectManager &m)
                                           {QStringLiteral("MU-003"), QStringLiteral("Ünite 3")}});
     const TOzelGruplar<THastaOzelGrup1Service, THastaOzelGrup2Service, THastaOzelGrup3Service> ozel(m);
 
-    THastaService service(m);
+    TServiceBase<THasta, THastaRepository> service(m);
     TKayitNumarasiService numaralar(m);
     const QString seri = QStringLiteral("THasta");
     struct Kisi {
@@ -382,7 +382,7 @@ void kurumlar(ObjectManager &m)
 {
     const TOzelGruplar<TKurumOzelGrup1Service, TKurumOzelGrup2Service, TKurumOzelGrup3Service> ozel(m);
 
-    TKurumService service(m);
+    TServiceBase<TKurum, TKurumRepository> service(m);
     TKayitNumarasiService numaralar(m);
     const QString seri = QStringLiteral("TKurum");
     kartEkle(service, numaralar, seri, QStringLiteral("SGK"), [&](TKurum *k) {

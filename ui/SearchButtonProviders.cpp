@@ -2,13 +2,13 @@
 
 #include "common/ToolsDialogs.h"
 #include "common/ToolsText.h"
-#include "data/CariBaseService.h"
-#include "data/CariService.h"
-#include "data/DoktorService.h"
-#include "data/HastaService.h"
+#include "invoice/CariBaseService.h"
+#include "invoice/CariService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/HastaService.h"
 #include "data/KullaniciIslemleri.h"
 #include "data/KullaniciService.h"
-#include "data/KurumService.h"
+#include "prescription/KurumService.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
 

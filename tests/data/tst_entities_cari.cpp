@@ -423,7 +423,7 @@ private slots:
     void cardValidation()
     {
         auto om = Manager();
-        TCariService cariler(*om);
+        TServiceBase<TCari, TCariRepository> cariler(*om);
         auto first = std::make_unique<TCari>(QStringLiteral("V1"), QStringLiteral("Aynı Ünvan"), QString(), QString(),
                                              chtDiger);
         cariler.Save(first.get());

@@ -443,7 +443,7 @@ private slots:
         if (failure == QLatin1String("duplicate")) {
             // An account of the user's already holds the retail account's code.
             ObjectManager m(*d.connection);
-            TCariService cariler(m);
+            TServiceBase<TCari, TCariRepository> cariler(m);
             auto eski = std::make_unique<TCari>(QStringLiteral("Perakende"), QStringLiteral("Eski Perakende"),
                                                 QString(), QString(), chtDiger);
             cariler.Save(eski.get());

@@ -1,0 +1,280 @@
+#include "invoice/CariService.h"
+
+#include "data/CariSube.h"
+#include "data/KayitNumarasiIslemleri.h"
+#include "stock/StokSorgu.h"
+
+using kalmora::orm::Condition;
+using kalmora::orm::Prop;
+
+namespace {
+
+template <class C>
+auto ilki(C aCriteria)
+{
+    return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
+}
+
+Condition baslar(const QString &aProperty, const QString &aText)
+{
+    return Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estStartsWith));
+}
+
+} // namespace
+
+TCariService::TCariService(bool aOwnsObjects) : TServiceBase(aOwnsObjects)
+{
+    CreateServices();
+}
+
+TCariService::TCariService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager)
+{
+    CreateServices();
+}
+
+TCariService::TCariService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
+    : TServiceBase(aManager, aOwnsObjects)
+{
+    CreateServices();
+}
+
+TCariService::~TCariService() = default;
+
+void TCariService::CreateServices()
+{
+    FCariSubeService = std::make_unique<TCariSubeService>(*FManager);
+    FOzelGrup1Service = std::make_unique<TCariOzelGrup1Service>(*FManager);
+    FOzelGrup2Service = std::make_unique<TCariOzelGrup2Service>(*FManager);
+    FOzelGrup3Service = std::make_unique<TCariOzelGrup3Service>(*FManager);
+    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
+}
+
+void TCariService::AfterNew(TCari *aEntity)
+{
+    aEntity->SetDurum(true);
+    aEntity->SetVeresiye(true);
+}
+
+void TCariService::New()
+{
+    TServiceBase::New();
+    FEntity->SetKod(Generate(*FKayitNumarasiService, FKayitNumarasiAnahtari));
+}
+
+void TCariService::Save(TCari *aEntity)
+{
+    CariKartSorgu::KodluKaydet(aEntity, *FKayitNumarasiService, FKayitNumarasiAnahtari,
+                               [&] { TServiceBase::Save(aEntity); });
+}
+
+TCari *TCariService::SearchByHesapUnvaniGetFirst(const QString &aHesapUnvani)
+{
+    return GetAll()
+        .Where(baslar(QStringLiteral("HesapUnvani"), aHesapUnvani))
+        .OrderBy(QStringLiteral("HesapUnvani"))
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
+QList<TCari *> TCariService::SearchByHesapUnvaniGetAll(const QString &aHesapUnvani)
+{
+    return GetAll()
+        .Where(Prop(QStringLiteral("HesapUnvani")).ILike(StokSorgu::LikeDeseni(aHesapUnvani, estContains)))
+        .OrderBy(QStringLiteral("HesapUnvani"))
+        .OrderBy(QStringLiteral("Id"))
+        .List();
+}
+
+QList<TCari *> TCariService::GetByHesapUnvani(const QString &aHesapUnvani)
+{
+    return GetAll().Where(Prop(QStringLiteral("HesapUnvani")) == aHesapUnvani).OrderBy(QStringLiteral("Id")).List();
+}
+
+TCari *TCariService::SearchByUtsKurumKoduGetFirst(const QString &aUtsKurumKodu)
+{
+    if (aUtsKurumKodu.isEmpty())
+        return nullptr;
+    return ilki(GetAll().Where(baslar(QStringLiteral("UtsKurumKodu"), aUtsKurumKodu)));
+}
+
+TCari *TCariService::GetCariByFBID(int aFBID)
+{
+    return ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
+}
+
+TCari *TCariService::GetCariByHesapUnvaniAndGlnNo(const QString &aHesapUnvani, const QString &aGlnNo)
+{
+    auto c = GetAll();
+    if (!aHesapUnvani.isEmpty())
+        c.Where(Prop(QStringLiteral("HesapUnvani")) == aHesapUnvani);
+    if (!aGlnNo.isEmpty())
+        c.Where(Prop(QStringLiteral("GlnNo")) == aGlnNo);
+    return ilki(c);
+}
+
+TCari *TCariService::GetCariByGLN(int aID, const QString &aGLN)
+{
+    auto c = GetAll().Where(Prop(QStringLiteral("GlnNo")) == aGLN);
+    if (aID > 0)
+        c.Where(Prop(QStringLiteral("Id")) != aID);
+    return ilki(c);
+}
+
+TCariSube *TCariService::GetCariSubeByGLNAdi(int aID, const QString &aGLN, const QString &aAdi)
+{
+    auto c = FCariSubeService->GetAll();
+    if (aID > 0)
+        c.Where(Prop(QStringLiteral("Id")) != aID);
+    if (!aGLN.isEmpty())
+        c.Where(Prop(QStringLiteral("GLN")) == aGLN);
+    if (!aAdi.isEmpty())
+        c.Where(Prop(QStringLiteral("Adi")) == aAdi);
+    return ilki(c);
+}
+
+int TCariService::GetCariIdByVkn(const QString &aVkn)
+{
+    const TCari *c = ilki(GetAll().Where(Prop(QStringLiteral("VergiNosu")) == aVkn));
+    return c ? c->Id() : 0;
+}
+
+TCari *TCariService::GetPerakendeCari()
+{
+    return ilki(GetAll().Where(Prop(QStringLiteral("Kod")) == QStringLiteral("Perakende")));
+}
+
+int TCariService::GetSubeCount(const TCari *aCari)
+{
+    if (!aCari)
+        return 0;
+    return StokSorgu::Deger(*FManager, QStringLiteral("SELECT count(*) FROM CARI_SUBE WHERE CARI_CARI_ID = ?"),
+                            {aCari->Id()})
+        .toInt();
+}
+
+int TCariService::GetDoganCariSayisi(const QDate &aDogumTarih)
+{
+    return StokSorgu::Deger(*FManager,
+                            QStringLiteral("SELECT count(*) FROM CARI WHERE extract(month FROM DOGUM_TARIHI) = ? "
+                                           "AND extract(day FROM DOGUM_TARIHI) = ?"),
+                            {aDogumTarih.month(), aDogumTarih.day()})
+        .toInt();
+}
+
+kalmora::orm::Criteria<TCari> TCariService::Search(TCariHesapTipi aHesapTipi, const QString &aSearchField,
+                                                   const QString &aSearchText, TEntitySearchType aSearchExpression)
+{
+    auto c = GetAll();
+    if (aHesapTipi != chtHepsi)
+        c.Where(Prop(QStringLiteral("HesapTipi")) == int(aHesapTipi));
+    if (!aSearchText.isEmpty() && aSearchExpression != estNone)
+        c.Where(Prop(aSearchField).ILike(StokSorgu::LikeDeseni(aSearchText, int(aSearchExpression))));
+    return c;
+}
+
+void TCariService::DeleteCariSube(TCariSube *aCariSube)
+{
+    FCariSubeService->Delete(aCariSube);
+}
+
+void TCariService::SetCariSubeIdNull(int aSubeId)
+{
+    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE STOK_FIS SET SUBE_ID = NULL WHERE SUBE_ID = ?"), {aSubeId});
+    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE EFATURA_DEPO SET SUBE_ID = NULL WHERE SUBE_ID = ?"), {aSubeId});
+}
+
+void TCariService::SetAllActive()
+{
+    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE CARIBASE SET DURUM = 'T' WHERE DURUM = 'F' "
+                                             "AND ID IN (SELECT CARI_ID FROM CARI)"));
+}
+
+void TCariService::GetBorcAlacak(const TCari *aCari, double &aBorc, double &aAlacak, const QDateTime &aBasTar,
+                                 const QDateTime &aBitTar)
+{
+    CariKartSorgu::GetBorcAlacak(*FManager, aCari ? aCari->Id() : 0, aBorc, aAlacak, aBasTar, aBitTar, false);
+}
+
+double TCariService::GetBakiye(const TCari *aCari, const QDateTime &aBasTar, const QDateTime &aBitTar)
+{
+    double borc = 0;
+    double alacak = 0;
+    GetBorcAlacak(aCari, borc, alacak, aBasTar, aBitTar);
+    return borc - alacak;
+}
+
+void TCariService::KelimeAramasi(const QString &aSearchText, TBrowseSorgu &aSorgu)
+{
+    const QStringList words = CariKartSorgu::Kelimeler(aSearchText, QLatin1Char(';'));
+    if (words.isEmpty())
+        return;
+    QStringList unvan, yetkili;
+    for (const QString &w : words)
+        unvan << CariKartSorgu::Icerir(QStringLiteral("c.HESAP_UNVANI"), w, aSorgu.Params);
+    for (const QString &w : words)
+        yetkili << CariKartSorgu::Icerir(QStringLiteral("c.YETKILI"), w, aSorgu.Params);
+    aSorgu.Sql += QStringLiteral(" AND ((") + unvan.join(QStringLiteral(" AND ")) + QStringLiteral(") OR (")
+        + yetkili.join(QStringLiteral(" AND ")) + QStringLiteral("))");
+}
+
+TBrowseSorgu TCariService::GetBrowseListSorgusu(TCariHesapTipi aHesapTipi, const QString &aSearchText,
+                                                const QString &aDurumTipi, TEntitySearchColumn aSearchColumn,
+                                                TEntitySearchType aSearchType, bool aKolonlaraGoreAra) const
+{
+    TBrowseSorgu s;
+    s.Sql = QStringLiteral("SELECT c.CARI_ID AS \"Id\", c.HESAP_UNVANI AS \"HesapUnvani\", c.YETKILI AS \"Yetkili\", "
+                           "c.GLN_NO AS \"No\", c.HESAP_TIPI AS \"HesapTipi\", %1 AS \"BAKIYE\"%2 "
+                           "FROM CARI c JOIN CARIBASE cb ON cb.ID = c.CARI_ID WHERE true")
+                .arg(CariKartSorgu::BakiyeIfadesi(QStringLiteral("c.CARI_ID")),
+                     aHesapTipi == chtEczaneler ? QStringLiteral(", dbo.GetTakasBakiye(c.CARI_ID) AS \"TakasBakiye\"")
+                                                : QString());
+    CariKartSorgu::DurumFiltresi(s.Sql, s.Params, QStringLiteral("cb.DURUM"), aDurumTipi);
+    if (aHesapTipi != chtHepsi) {
+        s.Sql += QStringLiteral(" AND c.HESAP_TIPI = ?");
+        s.Params << int(aHesapTipi);
+    }
+    if (aKolonlaraGoreAra) {
+        static const QStringList kolonlar{{}, QStringLiteral("c.HESAP_UNVANI"), QStringLiteral("c.YETKILI"),
+                                          QStringLiteral("c.GLN_NO")};
+        if (!aSearchText.isEmpty() && aSearchType != estNone && aSearchColumn > escNone && aSearchColumn <= escTcKimlik)
+            s.Sql += QStringLiteral(" AND ")
+                + CariKartSorgu::Kosul(kolonlar.at(aSearchColumn), aSearchText, aSearchType, s.Params);
+    } else {
+        KelimeAramasi(aSearchText, s);
+    }
+    s.Sql += QStringLiteral(" ORDER BY c.HESAP_UNVANI, c.CARI_ID");
+    return s;
+}
+
+QList<kalmora::orm::ResultRow> TCariService::GetBrowseListAsCursor(TCariHesapTipi aHesapTipi,
+                                                                  const QString &aSearchText,
+                                                                  const QString &aDurumTipi,
+                                                                  TEntitySearchColumn aSearchColumn,
+                                                                  TEntitySearchType aSearchType,
+                                                                  bool aKolonlaraGoreAra)
+{
+    return CariKartSorgu::Satirlar(*FManager, GetBrowseListSorgusu(aHesapTipi, aSearchText, aDurumTipi,
+                                                                   aSearchColumn, aSearchType, aKolonlaraGoreAra));
+}
+
+TCariSecimDtoList TCariService::GetSecimListAll(TCariHesapTipi aHesapTipi, const QString &aSearchText,
+                                                TCariSecimDtoList *aInitialResultList)
+{
+    TBrowseSorgu s;
+    s.Sql = QStringLiteral("SELECT c.CARI_ID, c.GLN_NO, c.HESAP_UNVANI, c.YETKILI, c.HESAP_TIPI, %1 FROM CARI c "
+                           "WHERE true")
+                .arg(CariKartSorgu::BakiyeIfadesi(QStringLiteral("c.CARI_ID")));
+    if (aHesapTipi != chtHepsi) {
+        s.Sql += QStringLiteral(" AND c.HESAP_TIPI = ?");
+        s.Params << int(aHesapTipi);
+    }
+    KelimeAramasi(aSearchText, s);
+    s.Sql += QStringLiteral(" ORDER BY c.HESAP_UNVANI, c.CARI_ID");
+    TCariSecimDtoList own;
+    TCariSecimDtoList &list = aInitialResultList ? *aInitialResultList : own;
+    for (const auto &r : CariKartSorgu::Satirlar(*FManager, s))
+        list.append({r.Value(0).toInt(), r.Value(1).toString(), r.Value(2).toString(), r.Value(3).toString(),
+                     EnumCaption(TCariHesapTipi(r.Value(4).toInt())), r.Value(5).toDouble()});
+    return list;
+}

@@ -1,0 +1,98 @@
+#include "prescription/CariKartSorgu.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsText.h"
+#include "data/CariBase.h"
+#include "data/KayitNumarasiIslemleri.h"
+#include "stock/StokSorgu.h"
+
+namespace CariKartSorgu {
+
+bool TarihVar(const QDateTime &aTarih)
+{
+    return aTarih.isValid() && !Tools::IsNullDate(aTarih);
+}
+
+void GetBorcAlacak(kalmora::orm::ObjectManager &aManager, int aCariId, double &aBorc, double &aAlacak,
+                   const QDateTime &aBasTar, const QDateTime &aBitTar, bool aYuvarla)
+{
+    aBorc = 0;
+    aAlacak = 0;
+    QString sql;
+    QVariantList params;
+    if (TarihVar(aBasTar) && TarihVar(aBitTar)) {
+        sql = QStringLiteral("SELECT coalesce(SUM(BORC), 0), coalesce(SUM(ALACAK), 0) FROM CKBHAREKET "
+                             "WHERE CARI_ID = ? AND ISLEM_TARIHI >= ? AND ISLEM_TARIHI < ?");
+        params << aCariId << StokSorgu::GunBasi(aBasTar) << StokSorgu::SonrakiGun(aBitTar);
+    } else if (aYuvarla) {
+        sql = QStringLiteral("SELECT round(coalesce(SUM(BORC), 0)::numeric, 2)::double precision, "
+                             "round(coalesce(SUM(ALACAK), 0)::numeric, 2)::double precision "
+                             "FROM CKBHAREKET WHERE CARI_ID = ?");
+        params << aCariId;
+    } else {
+        sql = QStringLiteral("SELECT coalesce(SUM(BORC), 0), coalesce(SUM(ALACAK), 0) FROM CKBHAREKET WHERE CARI_ID = ?");
+        params << aCariId;
+    }
+    QSqlQuery q = StokSorgu::Sec(aManager, sql, params);
+    if (q.next()) {
+        aBorc = q.value(0).toDouble();
+        aAlacak = q.value(1).toDouble();
+    }
+}
+
+QString BakiyeIfadesi(const QString &aIdColumn)
+{
+    return QStringLiteral("(SELECT coalesce(SUM(CH.FARK), 0) FROM CKBHAREKET CH WHERE CH.CARI_ID = %1)").arg(aIdColumn);
+}
+
+void DurumFiltresi(QString &aSql, QVariantList &aParams, const QString &aDurumColumn, const QString &aDurumTipi)
+{
+    if (aDurumTipi.isEmpty())
+        return;
+    aSql += QStringLiteral(" AND %1 = ?").arg(aDurumColumn);
+    aParams << (aDurumTipi == QLatin1String("T") ? QStringLiteral("T") : QStringLiteral("F"));
+}
+
+QString Kosul(const QString &aColumn, const QString &aText, TEntitySearchType aSearchType, QVariantList &aParams)
+{
+    aParams << StokSorgu::LikeDeseni(aText, int(aSearchType));
+    return QStringLiteral("upper(%1) LIKE upper(?)").arg(aColumn);
+}
+
+QString Icerir(const QString &aColumn, const QString &aText, QVariantList &aParams)
+{
+    return Kosul(aColumn, aText, estContains, aParams);
+}
+
+QStringList Kelimeler(const QString &aText, QChar aSeparator)
+{
+    QStringList words;
+    for (const QString &w : aText.split(aSeparator, Qt::SkipEmptyParts))
+        if (!w.trimmed().isEmpty())
+            words << w.trimmed();
+    return words;
+}
+
+QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const TBrowseSorgu &aSorgu)
+{
+    return StokSorgu::Satirlar(aManager, aSorgu.Sql, aSorgu.Params);
+}
+
+void KodluKaydet(TCariBase *aEntity, TKayitNumarasiService &aNumaralar, const QString &aAnahtar,
+                 const std::function<void()> &aSave)
+{
+    const bool yeni = aEntity && aEntity->Id() == 0;
+    try {
+        aSave();
+    } catch (const EEntityAlreadyExist &) {
+        // Another workstation may have taken the code meanwhile.
+        if (yeni)
+            aEntity->SetKod(Generate(aNumaralar, aAnahtar));
+        aSave();
+    }
+    if (yeni)
+        IncSeed(aNumaralar, aAnahtar);
+}
+
+} // namespace CariKartSorgu

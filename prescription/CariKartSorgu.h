@@ -1,0 +1,64 @@
+#pragma once
+
+// What the four card services (account, patient, doctor, institution) share:
+// a card's debit and credit, the balance column of their lists, the filters
+// and word searches of their browse lists, and the save with the record code
+// retried once. Every user text is a bound LIKE pattern with % _ and the
+// backslash escaped; names compare upper-cased under the database's Turkish collation.
+
+#include "common/ApplicationConsts.h"
+#include "platform/orm/Criteria.h"
+#include "platform/orm/ObjectManager.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class TCariBase;
+class TKayitNumarasiService;
+
+// A statement with its bound values: what a list runs itself or hands to a
+// grid that pages through it with a server cursor.
+struct TBrowseSorgu {
+    QString Sql;
+    QVariantList Params;
+};
+
+namespace CariKartSorgu {
+
+// A date given to the balance queries: neither invalid nor the empty date.
+bool TarihVar(const QDateTime &aTarih);
+
+// Sums of BORC and ALACAK of the card's ledger. Only with both dates are
+// the movements limited to those days (whole days, both ends included).
+// aYuvarla rounds the undated sums to 2 decimals in the query.
+void GetBorcAlacak(kalmora::orm::ObjectManager &aManager, int aCariId, double &aBorc, double &aAlacak,
+                   const QDateTime &aBasTar, const QDateTime &aBitTar, bool aYuvarla);
+
+// The balance column of the lists: the sum of FARK of the card's movements.
+QString BakiyeIfadesi(const QString &aIdColumn);
+
+// "T": active cards; any other non-empty value: passive ones; empty: both.
+void DurumFiltresi(QString &aSql, QVariantList &aParams, const QString &aDurumColumn, const QString &aDurumTipi);
+
+// "upper(col) LIKE upper(?)" with the text's pattern bound.
+QString Kosul(const QString &aColumn, const QString &aText, TEntitySearchType aSearchType, QVariantList &aParams);
+QString Icerir(const QString &aColumn, const QString &aText, QVariantList &aParams);
+
+// The text's words, split at the separator, trimmed, empty ones left out.
+QStringList Kelimeler(const QString &aText, QChar aSeparator);
+
+QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const TBrowseSorgu &aSorgu);
+
+// Runs aSave (the generic save) for a card with a record code. When it
+// fails on a duplicate (EEntityAlreadyExist) it is run once more, a new card
+// first taking a fresh code of aAnahtar; the second failure goes to the
+// caller. A new card's series advances after the save.
+void KodluKaydet(TCariBase *aEntity, TKayitNumarasiService &aNumaralar, const QString &aAnahtar,
+                 const std::function<void()> &aSave);
+
+} // namespace CariKartSorgu
