@@ -1,0 +1,224 @@
+// The current-account service: a new card, the browse word rule with ";",
+// kinds and captions, branch lookups and their release, the unrounded
+// balance; and the party base over every card kind.
+
+#include "tests/prescription/PartiesFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/Cari.h"
+#include "data/CariSube.h"
+#include "data/Doktor.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
+#include "invoice/CariBaseService.h"
+#include "invoice/CariService.h"
+
+using namespace partiesfx;
+
+class TestCariService : public QObject {
+    Q_OBJECT
+    PartiesDb d;
+
+    TCari *kaydet(TCariService &s, const QString &unvan, const QString &yetkili, TCariHesapTipi tip = chtDepolar,
+                  const QString &gln = {})
+    {
+        s.New();
+        s.Entity()->SetHesapUnvani(unvan);
+        s.Entity()->SetYetkili(yetkili);
+        s.Entity()->SetHesapTipi(tip);
+        s.Entity()->SetGlnNo(gln);
+        s.Save();
+        return s.Entity();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { d.Open(); }
+    void cleanupTestCase() { d.Close(); }
+
+    void newCard()
+    {
+        TCariService s(*d.manager);
+        s.New();
+        QVERIFY(s.Entity()->Durum());
+        QVERIFY(s.Entity()->Veresiye());
+        QVERIFY(s.Entity()->Kod().startsWith(QLatin1String("C")));
+        const QString kod = s.Entity()->Kod();
+        s.Entity()->SetHesapUnvani(QStringLiteral("YENİ CARİ"));
+        s.Save();
+        s.New();
+        QVERIFY(s.Entity()->Kod() != kod);
+    }
+
+    void browseWords()
+    {
+        TCariService s(*d.manager);
+        const int a = kaydet(s, QStringLiteral("DEPO ECZA TİCARET"), QStringLiteral("HASAN"))->Id();
+        const int b = kaydet(s, QStringLiteral("MERKEZ"), QStringLiteral("ECZA DEPO SORUMLUSU"))->Id();
+        const int c = kaydet(s, QStringLiteral("ECZA DEPO LTD"), QStringLiteral("ALİ"))->Id();
+        const int e = kaydet(s, QStringLiteral("ECZA MERKEZİ"), QStringLiteral("DEPOCU"))->Id();
+        auto bul = [&](const QString &text) {
+            return ids(s.GetBrowseListAsCursor(chtHepsi, text, {}, escNone, estNone, false));
+        };
+        // Both words in the title, or both in the contact, in any order.
+        const QList<int> iki = bul(QStringLiteral("ecza;depo"));
+        QVERIFY(iki.contains(a) && iki.contains(b) && iki.contains(c) && !iki.contains(e));
+        // Joined by a blank they are one word.
+        const QList<int> bir = bul(QStringLiteral("ecza depo"));
+        QVERIFY(!bir.contains(a) && bir.contains(b) && bir.contains(c));
+    }
+
+    void kindsAndSelection()
+    {
+        TCariService s(*d.manager);
+        const int eczane = kaydet(s, QStringLiteral("TÜR ECZANESİ"), QStringLiteral("FATMA"), chtEczaneler,
+                                  QStringLiteral("8680000000117"))->Id();
+        kaydet(s, QStringLiteral("TÜR GİDER"), QString(), chtGenelGiderler);
+        const auto rows = s.GetBrowseListAsCursor(chtEczaneler, QStringLiteral("tür"), {}, escNone, estNone, false);
+        QCOMPARE(ids(rows), QList<int>{eczane});
+        QCOMPARE(rows.first().Value(QStringLiteral("TakasBakiye")).toDouble(), 0.0);
+        QVERIFY(!s.GetBrowseListAsCursor(chtHepsi, QStringLiteral("tür"), {}, escNone, estNone, false)
+                     .first()
+                     .Value(QStringLiteral("TakasBakiye"))
+                     .isValid());
+        const TCariSecimDtoList secim = s.GetSecimListAll(chtHepsi, QStringLiteral("tür"));
+        QCOMPARE(secim.size(), 2);
+        QCOMPARE(secim.at(0).CariTipi, QStringLiteral("Eczaneler"));
+        QCOMPARE(secim.at(0).No, QStringLiteral("8680000000117"));
+        QCOMPARE(secim.at(0).Soyadi, QStringLiteral("FATMA"));
+        QCOMPARE(secim.at(1).CariTipi, QStringLiteral("Genel Giderler"));
+        QCOMPARE(ids(s.GetBrowseListAsCursor(chtHepsi, QStringLiteral("86800000001"), {}, escTcKimlik, estStartsWith, true)),
+                 QList<int>{eczane});
+    }
+
+    void branches()
+    {
+        TCariService s(*d.manager);
+        TCari *depo = kaydet(s, QStringLiteral("ŞUBELİ DEPO"), QString(), chtDepolar, QStringLiteral("8680000000200"));
+        QCOMPARE(s.GetCariByGLN(depo->Id(), QStringLiteral("8680000000200")), nullptr);
+        QCOMPARE(s.GetCariByGLN(0, QStringLiteral("8680000000200")), depo);
+        s.SubeService().New();
+        TCariSube *sube = s.SubeService().Entity();
+        sube->SetCari(depo);
+        sube->SetAdi(QStringLiteral("ANKARA"));
+        sube->SetGLN(QStringLiteral("8680000000217"));
+        s.SubeService().Save();
+        QCOMPARE(s.GetSubeCount(depo), 1);
+        QCOMPARE(s.GetCariSubeByGLNAdi(0, QStringLiteral("8680000000217"), {}), sube);
+        QCOMPARE(s.GetCariSubeByGLNAdi(sube->Id(), QStringLiteral("8680000000217"), {}), nullptr);
+        const int fis = d.Fis(depo->Id(), 1, 10);
+        d.Exec(QStringLiteral("UPDATE STOK_FIS SET SUBE_ID = ? WHERE ID = ?"), {sube->Id(), fis});
+        s.SetCariSubeIdNull(sube->Id());
+        QVERIFY(d.Value(QStringLiteral("SELECT SUBE_ID FROM STOK_FIS WHERE ID = ?"), {fis}).isNull());
+        s.DeleteCariSube(sube);
+        QCOMPARE(s.GetSubeCount(depo), 0);
+    }
+
+    void balanceUnroundedWholeDays()
+    {
+        TCariService s(*d.manager);
+        TCari *c = kaydet(s, QStringLiteral("BAKİYE CARİSİ"), QString());
+        const QDate gun = QDate::currentDate().addDays(-3);
+        d.Hareket(c->Id(), 0, 100.005, QDateTime(gun, QTime(23, 59)));
+        double borc = 0, alacak = 0;
+        s.GetBorcAlacak(c, borc, alacak, QDateTime(gun, QTime(12, 0)), QDateTime(gun, QTime(0, 0)));
+        QCOMPARE(alacak, 100.005);
+        QCOMPARE(s.GetBakiye(c), -100.005);
+        QCOMPARE(s.GetBrowseListAsCursor(chtHepsi, QStringLiteral("bakiye carisi"), {}, escNone, estNone, false)
+                     .first()
+                     .Value(QStringLiteral("BAKIYE"))
+                     .toDouble(),
+                 -100.005);
+    }
+
+    void partyBaseList()
+    {
+        TCariBaseService b(*d.manager);
+        b.HastaService().New();
+        b.HastaService().Entity()->SetAdi(QStringLiteral("ORTAK"));
+        b.HastaService().Entity()->SetSoyadi(QStringLiteral("HASTA"));
+        b.HastaService().Save();
+        b.DoktorService().New();
+        b.DoktorService().Entity()->SetAdi(QStringLiteral("ORTAK"));
+        b.DoktorService().Entity()->SetSoyadi(QStringLiteral("DOKTOR"));
+        b.DoktorService().Save();
+        b.KurumService().New();
+        b.KurumService().Entity()->SetAdi(QStringLiteral("ORTAK KURUM"));
+        b.KurumService().Save();
+        b.CariService().New();
+        b.CariService().Entity()->SetHesapUnvani(QStringLiteral("ORTAK CARİ"));
+        b.CariService().Entity()->SetHesapTipi(chtDiger);
+        b.CariService().Save();
+
+        QStringList tipler;
+        for (const TCariSecimDto &r : b.GetBrowseList(csgHepsi, QStringLiteral("ortak")))
+            tipler << r.CariTipi;
+        QCOMPARE(tipler, (QStringList{QStringLiteral("Hasta"), QStringLiteral("Diğerleri"), QStringLiteral("Doktor"),
+                                      QStringLiteral("Kurum")}));
+        QCOMPARE(b.GetBrowseList(csgCariDiger, QStringLiteral("ortak")).size(), 1);
+        QCOMPARE(b.GetBrowseList(csgCariDepolar, QStringLiteral("ortak")).size(), 0);
+        QCOMPARE(b.GetBrowseList(csgKurum, QStringLiteral("ortak")).first().Adi, QStringLiteral("ORTAK KURUM"));
+        QCOMPARE(b.SearchKurumByAdi(QStringLiteral("ortak")), b.KurumService().Entity());
+    }
+
+    void eArchiveLimit_data()
+    {
+        QTest::addColumn<int>("kart");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<double>("sinir");
+        QTest::newRow("none") << 0 << QString() << 0.0;
+        QTest::newRow("patient with identity number") << 1 << QStringLiteral("12345678901") << 30000.0;
+        QTest::newRow("patient without") << 1 << QString() << 5000.0;
+        QTest::newRow("doctor without tax number") << 2 << QString() << 30000.0;
+        QTest::newRow("doctor with tax number") << 2 << QStringLiteral("1234567890") << 5000.0;
+        QTest::newRow("institution") << 3 << QString() << 5000.0;
+        QTest::newRow("account") << 4 << QString() << 5000.0;
+    }
+    void eArchiveLimit()
+    {
+        QFETCH(int, kart);
+        QFETCH(QString, no);
+        QFETCH(double, sinir);
+        THasta h;
+        h.SetTcKimlikNo(no);
+        TDoktor dr;
+        dr.SetVergiNo(no);
+        TKurum k;
+        TCari c;
+        const TCariBase *kartlar[] = {nullptr, &h, &dr, &k, &c};
+        QCOMPARE(TCariBaseService::GetEArsivPortalCariLimit(kartlar[kart]), sinir);
+    }
+
+    void updatesAndScalarFunction()
+    {
+        TCariService s(*d.manager);
+        TCari *c = kaydet(s, QStringLiteral("E-FATURA CARİSİ"), QString());
+        TCariBaseService b(*d.manager);
+        const QString alias = QStringLiteral("urn:mail:o'neil@firma");
+        b.UpdateEBelgeInfosById(c->Id(), alias, QDateTime(QDate(2024, 5, 6), QTime(14, 30)), true);
+        const auto row = kalmora::test::rows(d.db, QStringLiteral("SELECT EFATURA_ALIAS, EFATURA_KULLANICISI, EFATURA_TARIH "
+                                                                  "FROM CARIBASE WHERE ID = ?"),
+                                             {c->Id()})
+                             .value(0);
+        QCOMPARE(row.value(0).toString(), alias);
+        QCOMPARE(row.value(1).toString(), QStringLiteral("T"));
+        QCOMPARE(row.value(2).toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+        b.UpdateDurumById(c->Id(), false);
+        QCOMPARE(d.Value(QStringLiteral("SELECT DURUM FROM CARIBASE WHERE ID = ?"), {c->Id()}).toString(),
+                 QStringLiteral("F"));
+
+        QCOMPARE(b.ExecScalarDbFunction(c->Id(), QStringLiteral("dbo.GetCariHesapUnvani({Id})")),
+                 QStringLiteral("E-FATURA CARİSİ"));
+        // Only a plain call is spliced into the statement.
+        bool refused = false;
+        try {
+            b.ExecScalarDbFunction(c->Id(), QStringLiteral("1; DELETE FROM CARIBASE"));
+        } catch (const Exception &) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QVERIFY(d.Value(QStringLiteral("SELECT count(*) FROM CARIBASE")).toInt() > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCariService)
+#include "tst_cariservice.moc"
