@@ -2,7 +2,9 @@
 // PharmacyDataGenerator: 50,000 products, 30,000 patients) and 14,000
 // diagnosis codes, next to the goals:
 //   a search edit answers within 50 ms of the third character typed;
-//   a lookup combo box of 14,000 diagnosis codes fills on drop-down within 200 ms.
+//   a lookup combo box of 14,000 diagnosis codes fills on drop-down within 200 ms;
+//   the patient list (THastaService::GetBrowseListAsCursor) finds patients by a
+//   part of a name within 50 ms.
 // Each figure stands beside a hand-written query that gives the same whole
 // answer (the same rows in the same order, checked) on the same data; the two
 // run interleaved, seven times each, and the median is printed. "Provider"
@@ -155,6 +157,71 @@ void printSearch(const char *aWhat, const TSearchFigures &f)
                 f.Rows, f.Same ? "yes" : "NO", f.Provider, f.Typed, f.Hand, 50);
 }
 
+// The patient list's statement written plainly: the same rows and columns,
+// the rule alone, without the conditions through which the name indexes answer.
+QString hastaListesiSql(bool aIkiKelime)
+{
+    return QStringLiteral(
+               "SELECT h.CARI_ID, h.ADI, h.SOYADI, h.UNVANI, h.TC_KIMLIK_NO, h.DOGUM_TARIHI, h.NOTLAR, k.CARI_ID, k.ADI, "
+               "(SELECT coalesce(SUM(CH.FARK), 0) FROM CKBHAREKET CH WHERE CH.CARI_ID = h.CARI_ID), "
+               "(SELECT coalesce(SUM(f.TOPLAM), 0) FROM STOK_FIS f WHERE f.CARI_ID = h.CARI_ID AND f.FIS_TIPI = 9) "
+               "FROM HASTA h JOIN CARIBASE cb ON cb.ID = h.CARI_ID LEFT JOIN KURUM k ON k.CARI_ID = h.KURUM_CARI_ID "
+               "WHERE %1 ORDER BY h.ADI, h.SOYADI, h.CARI_ID")
+        .arg(aIkiKelime ? QStringLiteral("upper(h.ADI) LIKE upper(?) AND upper(h.SOYADI) LIKE upper(?)")
+                        : QStringLiteral("(upper(h.ADI) LIKE upper(?) OR upper(h.SOYADI) LIKE upper(?) "
+                                         "OR h.TC_KIMLIK_NO LIKE ?)"));
+}
+
+// Every row read whole, as the service reads its list.
+QList<int> allColumns(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams)
+{
+    QSqlQuery q(aDb);
+    q.setForwardOnly(true);
+    q.prepare(aSql);
+    for (const QVariant &p : aParams)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QList<int> ids;
+    QVariantList values;
+    while (q.next()) {
+        ids << q.value(0).toInt();
+        for (int i = 0; i < 11; ++i)
+            values << q.value(i);
+    }
+    return ids;
+}
+
+void measurePatientList(QSqlDatabase &aDb, THastaService &aService, const QString &aText)
+{
+    const QStringList words = aText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QVariantList params;
+    if (words.size() > 1)
+        params << contains(words.first()) << contains(words.last());
+    else
+        params << contains(aText) << contains(aText) << contains(aText);
+    const QString sql = hastaListesiSql(words.size() > 1);
+    std::vector<double> service, hand;
+    int rows = 0;
+    bool same = true;
+    QElapsedTimer t;
+    for (int run = 0; run < kRuns; ++run) {
+        t.start();
+        const auto list = aService.GetBrowseListAsCursor(nullptr, aText, false, false, {}, escNone, estNone, false, false);
+        service.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        const QList<int> ids = allColumns(aDb, sql, params);
+        hand.push_back(t.nsecsElapsed() / 1e6);
+        QList<int> listIds;
+        for (const auto &r : list)
+            listIds << r.Value(0).toInt();
+        same = same && listIds == ids;
+        rows = int(ids.size());
+    }
+    std::printf("  %-14s %6d %8s %8.1f ms %8.1f ms %6d ms\n", qPrintable(QLatin1Char('"') + aText + QLatin1Char('"')),
+                rows, same ? "yes" : "NO", median(service), median(hand), 50);
+}
+
 void generateDiagnoses(QSqlDatabase &aDb, int aCount)
 {
     QSqlQuery q(aDb);
@@ -202,6 +269,15 @@ int main(int argc, char **argv)
         printSearch("products", measureSearch(db, *stok, stok, QString::fromUtf8(kStokSql), QString::fromUtf8(text)));
     for (const char *text : {"ALİ", "YIL", "ÖZT", "HAT"})
         printSearch("patients", measureSearch(db, *hasta, hasta, QString::fromUtf8(kHastaSql), QString::fromUtf8(text)));
+
+    std::printf("\nPatient list: a part of a name (median of %d)\n", kRuns);
+    std::printf("  %-14s %6s %8s %11s %11s %9s\n", "text", "rows", "same", "service", "hand query", "goal");
+    // A part of one patient's identity number finds it among the names.
+    const QString tc = kalmora::test::scalar(db, QStringLiteral("SELECT TC_KIMLIK_NO FROM HASTA ORDER BY CARI_ID "
+                                                                "OFFSET 15000 LIMIT 1")).toString();
+    for (const QString &text : {QStringLiteral("ÖZT"), QStringLiteral("ŞİMŞ"), QStringLiteral("ÇAĞRI ÖZK"),
+                                QStringLiteral("MUSTAFA KOÇ"), tc.mid(3, 7), QStringLiteral("XQZ")})
+        measurePatientList(db, hastalar, text);
 
     // The lookup combo box: the rows are read when the list first drops down.
     TQueryRegistry::Instance().Register({QStringLiteral("bench.TaniListesi"), QString::fromUtf8(kTaniSql),

@@ -1,5 +1,5 @@
--- The name searches of the search edits (a part of the name, without regard
--- to case, from the third character typed): trigram indexes over exactly the
+-- The name searches of the search edits and the patient list (a part of the
+-- name or of the identity number, without regard to case): trigram indexes over exactly the
 -- expressions the searches compare, so a search reads the matching rows
 -- only. pg_trgm is a trusted extension that the database's owner may create;
 -- where it cannot be had, the searches still work by reading the tables.
@@ -15,6 +15,7 @@ BEGIN
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_ARAMA ON STOK USING gin (upper(URUN_ADI) gin_trgm_ops)';
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_HASTA_ADI_SOYADI_ARAMA ON HASTA USING gin '
           '(upper(coalesce(ADI, '''') || '' '' || coalesce(SOYADI, '''')) gin_trgm_ops)';
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_HASTA_TC_KIMLIK_NO_ARAMA ON HASTA USING gin (TC_KIMLIK_NO gin_trgm_ops)';
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_DOKTOR_ADI_SOYADI_ARAMA ON DOKTOR USING gin '
           '(upper(coalesce(ADI, '''') || '' '' || coalesce(SOYADI, '''')) gin_trgm_ops)';
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_KURUM_ADI_ARAMA ON KURUM USING gin (upper(ADI) gin_trgm_ops)';
