@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/CariService.h"
-#include "data/DoktorService.h"
-#include "data/HastaService.h"
+#include "invoice/CariService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/HastaService.h"
 #include "data/KullaniciService.h"
-#include "data/KurumService.h"
+#include "prescription/KurumService.h"
 #include "data/StokGrupServices.h"
 #include "data/TaniService.h"
 #include "data/TevziFirmaService.h"

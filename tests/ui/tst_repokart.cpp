@@ -102,7 +102,7 @@ private:
         return control;
     }
 
-    TDoktorService FService;
+    TServiceBase<TDoktor, TDoktorRepository> FService; // the generic service: no record numbering here
 };
 
 // Runs aAction on the next modal window that is not aBelow.
@@ -172,7 +172,7 @@ class tst_RepoKart : public QObject {
     }
     int NewDoktor(const QString &aKod, const QString &aAdi, const QString &aSoyadi)
     {
-        TDoktorService service;
+        TServiceBase<TDoktor, TDoktorRepository> service;
         auto doktor = std::make_unique<TDoktor>(aKod, aAdi, aSoyadi);
         TDoktor *saved = doktor.get();
         service.SetEntity(std::move(doktor));
