@@ -16,9 +16,11 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "invoice/forms/CariPencereleri.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
+#include "prescription/forms/KartPencereleri.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
@@ -68,6 +70,9 @@ void TWiring::InstallWindowStack()
     TSearchButtonForms::SetSelectorRunner([](const QString &aClassName, const TFormParameters &aParameters) {
         return TFRepoSecim::ExecuteAsSelector(aClassName, nullptr, aParameters);
     });
+    // The patient, doctor, institution and account cards, opened by class name.
+    TKartPencereleri::Register();
+    TCariPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -113,6 +118,8 @@ void TWiring::RemoveWindowStack()
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
+    TCariPencereleri::Unregister();
+    TKartPencereleri::Unregister();
     TStartupServices::Reset();
     Tools::SetShowMsgDlg({});
     Tools::SetHareketinYeriniGoster({});

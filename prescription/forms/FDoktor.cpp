@@ -1,0 +1,113 @@
+#include "prescription/forms/FDoktor.h"
+
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "prescription/forms/KartAlanlari.h"
+#include "ui/EntityControlMapper.h"
+#include "ui/EntityProviders.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+
+using KartAlanlari::Ekle;
+
+TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
+{
+    setWindowTitle(QStringLiteral("Doktor Tanımları"));
+    FGenel = KartAlanlari::Sayfa(this, QStringLiteral("Genel"), true);
+    QFormLayout *l = FGenel;
+    chkDurum = Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkDurum"), QStringLiteral("Aktif"));
+    edtKodu = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtKodu"), QStringLiteral("Kodu"));
+    edtAdi = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdi"), QStringLiteral("Adı - Soyadı"));
+    edtSoyadi = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtSoyadi"), QString());
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtDiplomaNo"), QStringLiteral("Diploma - Sicil No"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtSicilNo"), QString());
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiDairesi"), QStringLiteral("Vergi Dairesi - No"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiNosu"), QString());
+    lcbBrans = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbBrans"), QStringLiteral("Branş İsmi"));
+    lcbBrans->SetProvider(std::make_shared<TDoktorBransProvider>(FDoktorService.BransService(), QStringLiteral("Aciklama"),
+                                                                 false, true),
+                          false, false);
+    auto *unite = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbUnite"), QStringLiteral("Ünite İsmi"));
+    unite->SetProvider(std::make_shared<TDoktorUniteProvider>(FDoktorService.UniteService(), QStringLiteral("Aciklama"),
+                                                              false, true),
+                       false, false);
+    auto *kurulus = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbSaglikKurulus"),
+                                                   QStringLiteral("Sağlık Kuruluşu İsmi"));
+    kurulus->SetProvider(std::make_shared<TDoktorSaglikKurulusProvider>(FDoktorService.SaglikKurulusService(),
+                                                                        QStringLiteral("Aciklama"), false, true),
+                         false, false);
+    FGruplar << lcbBrans << unite << kurulus;
+    // The free groups carry the names the pharmacy gave them; an unnamed one is hidden.
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const QStringList adlar{p ? p->DoktorOzelGrup1 : QString(), p ? p->DoktorOzelGrup2 : QString(),
+                            p ? p->DoktorOzelGrup3 : QString()};
+    for (int i = 0; i < 3; ++i) {
+        auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbOzelGrup%1").arg(i + 1),
+                                                    adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
+                                                                                    : adlar.at(i).trimmed());
+        if (i == 0)
+            grup->SetProvider(std::make_shared<TDoktorOzelGrup1Provider>(FDoktorService.OzelGrup1Service(),
+                                                                         QStringLiteral("Aciklama"), true, true),
+                              false, false);
+        else if (i == 1)
+            grup->SetProvider(std::make_shared<TDoktorOzelGrup2Provider>(FDoktorService.OzelGrup2Service(),
+                                                                         QStringLiteral("Aciklama"), true, true),
+                              false, false);
+        else
+            grup->SetProvider(std::make_shared<TDoktorOzelGrup3Provider>(FDoktorService.OzelGrup3Service(),
+                                                                         QStringLiteral("Aciklama"), true, true),
+                              false, false);
+        KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
+        FGruplar << grup;
+    }
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostaKodu"), QStringLiteral("Posta Kodu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Posta Adresi"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm"), QStringLiteral("Cep Telefonu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon1"), QStringLiteral("İş Telefonu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon2"), QStringLiteral("Ev Telefonu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtFax"), QStringLiteral("Fax Numarası"));
+    chkVeresiye = Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkVeresiye"), QStringLiteral("Veresiye"));
+    Ekle<TNorvik_cxCurrencyEdit>(l, QStringLiteral("cedKrediLimiti"), QStringLiteral("Kredi Limiti"));
+    Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
+
+    KartAlanlari::KodAramasi(edtKodu, [this] { return FDoktorService.Entity() && FDoktorService.Entity()->Id() == 0; },
+                             [this](const QString &aKod) {
+                                 if (const TDoktor *d = FDoktorService.GetByKod(aKod))
+                                     LoadEntity(d->Id());
+                             });
+}
+
+// The pick lists' providers use the service: both go before the service.
+TFDoktor::~TFDoktor()
+{
+    qDeleteAll(FGruplar);
+}
+
+void TFDoktor::NewEntity()
+{
+    TFRepoKart::NewEntity();
+    FDoktorService.New();
+    TEntityControlMapper::mapEntityToControl(*FDoktorService.Entity(), this);
+    chkVeresiye->setChecked(true);
+    InputControlManager()->SetModified(false);
+}
+
+void TFDoktor::LoadEntity(int aId)
+{
+    TFRepoKart::LoadEntity(aId);
+    FDoktorService.Load(aId);
+    TEntityControlMapper::mapEntityToControl(*FDoktorService.Entity(), this);
+    InputControlManager()->SetModified(false);
+}
+
+void TFDoktor::SaveEntity()
+{
+    TEntityControlMapper::mapControlToEntity(this, *FDoktorService.Entity());
+    FDoktorService.Save();
+    InputControlManager()->SetModified(false);
+    FinishSave(FDoktorService.Entity()->Id());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "prescription/DoktorService.h"
+#include "ui/FRepoKart.h"
+
+class QFormLayout;
+class TNorvik_cxCheckBox;
+class TNorvik_cxCurrencyEdit;
+class TNorvik_cxEntityComboBox;
+class TNorvik_cxGroupBox;
+class TNorvik_cxMemo;
+class TNorvik_cxTextEdit;
+
+// The doctor card ("Doktor Tanımları").
+class TFDoktor : public TFRepoKart {
+    Q_OBJECT
+public:
+    explicit TFDoktor(QWidget *aOwner = nullptr);
+    ~TFDoktor() override;
+
+    void NewEntity() override;
+    void LoadEntity(int aId) override;
+
+    TDoktorService &doktorService() { return FDoktorService; }
+    TNorvik_cxTextEdit *edtKodu = nullptr;
+    TNorvik_cxTextEdit *edtAdi = nullptr;
+    TNorvik_cxTextEdit *edtSoyadi = nullptr;
+    TNorvik_cxCheckBox *chkDurum = nullptr;
+    TNorvik_cxCheckBox *chkVeresiye = nullptr;
+    TNorvik_cxEntityComboBox *lcbBrans = nullptr;
+
+protected:
+    void SaveEntity() override;
+
+private:
+    TDoktorService FDoktorService;
+    QFormLayout *FGenel = nullptr;
+    QList<TNorvik_cxEntityComboBox *> FGruplar;
+};

@@ -1,0 +1,161 @@
+#include "prescription/forms/FHasta.h"
+
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Kurum.h"
+#include "prescription/forms/KartAlanlari.h"
+#include "ui/EntityControlMapper.h"
+#include "ui/EntityProviders.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_MsgDlg.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+
+using KartAlanlari::Ekle;
+
+TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
+{
+    setWindowTitle(QStringLiteral("Hasta Tanımları"));
+    FGenel = KartAlanlari::Sayfa(this, QStringLiteral("Genel"), true);
+    QFormLayout *l = FGenel;
+    edtKodu = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtKodu"), QStringLiteral("Kodu / T.C. Kimlik No"));
+    edtTcKimlikNo = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTcKimlikNo"), QString());
+    edtAdi = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdi"), QStringLiteral("Adı - Soyadı"));
+    edtSoyadi = Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtSoyadi"), QString());
+    Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkDurum"), QStringLiteral("Aktif"));
+    Ekle<TNorvik_cxDateEdit>(l, QStringLiteral("dedDogumTarihi"), QStringLiteral("Doğum Tarihi"));
+    Ekle<TNorvik_cxDateEdit>(l, QStringLiteral("dedEvlilikTarihi"), QStringLiteral("Evlilik Tarihi"));
+    Ekle<TNorvik_cxDateEdit>(l, QStringLiteral("dedOzelTarih"), QStringLiteral("Özel Tarih"));
+    sbeKurumKart = Ekle<TNorvik_cxComboBox>(l, QStringLiteral("sbeKurumKart"), QStringLiteral("Kurum Adı"));
+    cbxHastaTipi = Ekle<TNorvik_cxComboBox>(l, QStringLiteral("cbxHastaTipi"), QStringLiteral("Hasta Tipi"));
+    cbxHastaTipi->addItems(EnumCaptions<TRecHastaTipi>().mid(1));
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    const QStringList adlar{p ? p->HastaOzelGrup1 : QString(), p ? p->HastaOzelGrup2 : QString(),
+                            p ? p->HastaOzelGrup3 : QString()};
+    for (int i = 0; i < 3; ++i) {
+        auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("cbxOzelGrup%1").arg(i + 1),
+                                                    adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
+                                                                                    : adlar.at(i).trimmed());
+        if (i == 0)
+            grup->SetProvider(std::make_shared<THastaOzelGrup1Provider>(FHastaService.OzelGrup1Service(),
+                                                                        QStringLiteral("Aciklama"), false, true),
+                              false, false);
+        else if (i == 1)
+            grup->SetProvider(std::make_shared<THastaOzelGrup2Provider>(FHastaService.OzelGrup2Service(),
+                                                                        QStringLiteral("Aciklama"), false, true),
+                              false, false);
+        else
+            grup->SetProvider(std::make_shared<THastaOzelGrup3Provider>(FHastaService.OzelGrup3Service(),
+                                                                        QStringLiteral("Aciklama"), false, true),
+                              false, false);
+        KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
+        FGruplar << grup;
+    }
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostakodu"), QStringLiteral("Posta Kodu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm"), QStringLiteral("Cep Telefonu 1"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm2"), QStringLiteral("Cep Telefonu 2"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon1"), QStringLiteral("İş Telefonu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon2"), QStringLiteral("Ev Telefonu"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiDairesi"), QStringLiteral("Vergi Dairesi - No"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiNosu"), QString());
+    Ekle<TNorvik_cxCurrencyEdit>(l, QStringLiteral("cedKrediLimiti"), QStringLiteral("Kredi Limiti"));
+    chkVeresiye = Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkVeresiye"), QStringLiteral("Veresiye"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtUnvani"), QStringLiteral("Ünvanı"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtSicilNo"), QStringLiteral("Sicil No"));
+    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Mail"));
+    Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
+
+    kurumlariDoldur();
+    connect(sbeKurumKart, &QComboBox::currentIndexChanged, this, [this] { kurumDegisti(); });
+    // The identity number of a known patient typed into a new card opens that patient.
+    KartAlanlari::KodAramasi(edtTcKimlikNo, [this] { return FHastaService.Entity() && FHastaService.Entity()->Id() == 0; },
+                             [this](const QString &aTc) {
+                                 if (const THasta *h = FHastaService.HastaKartiBul(-1, {}, {}, aTc))
+                                     LoadEntity(h->Id());
+                             });
+}
+
+TFHasta::~TFHasta()
+{
+    qDeleteAll(FGruplar);
+}
+
+void TFHasta::kurumlariDoldur()
+{
+    const QSignalBlocker sessiz(sbeKurumKart);
+    sbeKurumKart->clear();
+    sbeKurumKart->addItem(QString(), 0);
+    for (const TKurum *k : FHastaService.KurumService().SearchKurumAll())
+        sbeKurumKart->addItem(k->Adi(), k->Id());
+}
+
+void TFHasta::kurumDegisti()
+{
+    // The patient type means something only under an institution.
+    KartAlanlari::Goster(FGenel, cbxHastaTipi, sbeKurumKart->currentData().toInt() > 0);
+}
+
+void TFHasta::showEvent(QShowEvent *aEvent)
+{
+    TFRepoKart::showEvent(aEvent);
+    kurumDegisti();
+}
+
+void TFHasta::NewEntity()
+{
+    TFRepoKart::NewEntity();
+    FHastaService.New();
+    TEntityControlMapper::mapEntityToControl(*FHastaService.Entity(), this);
+    sbeKurumKart->setCurrentIndex(0);
+    if (!FInitialAdi.isEmpty()) {
+        edtAdi->setText(FInitialAdi);
+        edtSoyadi->setText(FInitialSoyadi);
+    }
+    chkVeresiye->setChecked(true);
+    kurumDegisti();
+    InputControlManager()->SetModified(false);
+}
+
+void TFHasta::LoadEntity(int aId)
+{
+    TFRepoKart::LoadEntity(aId);
+    FHastaService.Load(aId);
+    const THasta *h = FHastaService.Entity();
+    const int kurum = h->Kurum() ? h->Kurum()->Id() : 0;
+    if (kurum > 0 && sbeKurumKart->findData(kurum) < 0)
+        sbeKurumKart->addItem(h->Kurum()->Adi(), kurum); // a passive institution stays shown
+    sbeKurumKart->setCurrentIndex(qMax(0, sbeKurumKart->findData(kurum)));
+    TEntityControlMapper::mapEntityToControl(*h, this);
+    kurumDegisti();
+    InputControlManager()->SetModified(false);
+}
+
+void TFHasta::SaveEntity()
+{
+    THasta *h = FHastaService.Entity();
+    TEntityControlMapper::mapControlToEntity(this, *h);
+    const int kurum = sbeKurumKart->currentData().toInt();
+    h->SetKurum(kurum > 0 ? FHastaService.KurumService().GetById(kurum) : nullptr);
+    FHastaService.Save();
+    InputControlManager()->SetModified(false);
+    FinishSave(h->Id());
+}
+
+void TFHasta::btnDeleteClick()
+{
+    THasta *h = FHastaService.Entity();
+    if (!h || h->Id() == 0 || h->Adi().isEmpty())
+        return;
+    if (TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Onay"),
+                                   QLatin1Char('[') + h->Adi() + QLatin1Char(' ') + h->Soyadi()
+                                       + QStringLiteral("] Adlı Hasta Silinecektir! Onaylıyormusunuz?"),
+                                   nullptr, dtYesNo, dbNo)
+        != mrYes)
+        return;
+    FHastaService.Delete(h);
+    NewEntity();
+}

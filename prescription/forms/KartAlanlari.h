@@ -1,0 +1,43 @@
+#pragma once
+
+// Small helpers of the party cards: a labelled control on a page, a page of
+// the card's page control, and the code lookup of a new card.
+
+#include "ui/FRepoKart.h"
+#include "ui/InputProperties.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace KartAlanlari {
+
+// A page of the card under aCaption with a form layout; the first page is
+// the base's "Genel" page, renamed.
+QFormLayout *Sayfa(TFRepoKart *aKart, const QString &aCaption, bool aIlkSayfa = false);
+
+// A control named aName under aCaption on the layout's page.
+template <class T>
+T *Ekle(QFormLayout *aLayout, const QString &aName, const QString &aCaption)
+{
+    QWidget *page = aLayout->parentWidget();
+    auto *label = new QLabel(aCaption, page);
+    auto *control = new T(page);
+    control->setObjectName(aName);
+    label->setObjectName(QStringLiteral("lbl") + aName.mid(3));
+    control->InputProperties()->SetEditLabel(label);
+    aLayout->addRow(label, control);
+    return control;
+}
+
+// Shows or hides a control together with its label.
+void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible);
+
+// Enter in the code field of a new card: aYukle(kod) with the typed code.
+void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle);
+
+} // namespace KartAlanlari
