@@ -1,18 +1,12 @@
 #include "invoice/forms/CariPencereleri.h"
 
 #include "invoice/forms/FCari.h"
+#include "prescription/forms/KartAlanlari.h"
 #include "ui/WindowRegistry.h"
 
 void TCariPencereleri::Register()
 {
-    TWindowRegistry::Instance().Register(
-        QStringLiteral("TFCari"),
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TFCari>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        QStringLiteral("tanımlar.caritanımları"));
+    KartAlanlari::PencereKaydet<TFCari>(QStringLiteral("TFCari"), QStringLiteral("tanımlar.caritanımları"));
 }
 
 void TCariPencereleri::Unregister()

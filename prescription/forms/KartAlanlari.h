@@ -5,6 +5,7 @@
 
 #include "ui/FRepoKart.h"
 #include "ui/InputProperties.h"
+#include "ui/WindowRegistry.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -39,5 +40,19 @@ void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible);
 
 // Enter in the code field of a new card: aYukle(kod) with the typed code.
 void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle);
+
+// The window class TForm in the window registry under aClassName.
+template <class TForm>
+void PencereKaydet(const QString &aClassName, const QString &aSectionCode)
+{
+    TWindowRegistry::Instance().Register(
+        aClassName,
+        [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TForm>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        },
+        aSectionCode);
+}
 
 } // namespace KartAlanlari

@@ -2,27 +2,17 @@
 
 #include "prescription/forms/FDoktor.h"
 #include "prescription/forms/FHasta.h"
+#include "prescription/forms/FHastaAileFertleri.h"
 #include "prescription/forms/FKurum.h"
+#include "prescription/forms/KartAlanlari.h"
 #include "ui/WindowRegistry.h"
 
 namespace {
 
-template <class TForm>
-void kaydet(const QString &aClassName, const QString &aSectionCode)
-{
-    TWindowRegistry::Instance().Register(
-        aClassName,
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TForm>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        aSectionCode);
-}
-
 const QStringList &siniflar()
 {
-    static const QStringList list{QStringLiteral("TFDoktor"), QStringLiteral("TFKurum"), QStringLiteral("TFHasta")};
+    static const QStringList list{QStringLiteral("TFDoktor"), QStringLiteral("TFKurum"), QStringLiteral("TFHasta"),
+                                  QStringLiteral("TFHastaAileFertleri")};
     return list;
 }
 
@@ -30,9 +20,11 @@ const QStringList &siniflar()
 
 void TKartPencereleri::Register()
 {
-    kaydet<TFDoktor>(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
-    kaydet<TFKurum>(QStringLiteral("TFKurum"), QStringLiteral("tanımlar.kurumtanımları"));
-    kaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
+    KartAlanlari::PencereKaydet<TFDoktor>(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
+    KartAlanlari::PencereKaydet<TFKurum>(QStringLiteral("TFKurum"), QStringLiteral("tanımlar.kurumtanımları"));
+    KartAlanlari::PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
+    KartAlanlari::PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
+                                                     QStringLiteral("tanımlar.hastatanımları"));
 }
 
 void TKartPencereleri::Unregister()

@@ -11,6 +11,8 @@
 #include "invoice/forms/FCari.h"
 #include "prescription/forms/FDoktor.h"
 #include "prescription/forms/FHasta.h"
+#include "prescription/forms/FHastaAileFertleri.h"
+#include "ui/GridModel.h"
 #include "prescription/forms/FKurum.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "ui/Norvik_Edits.h"
@@ -275,6 +277,43 @@ private Q_SLOTS:
         QCOMPARE(seen.Text, QStringLiteral("ZEKİ MÜREN Adlı Hasta Zaten Tanımlı!\r\n"
                                            "Aynı İsimde Hasta Tanımlamak İçin Hastanın TC.Kimlik Numarasını Giriniz!"));
         QVERIFY(ikinci->isVisible());
+    }
+
+    void familyWindow()
+    {
+        auto hasta = [&](const QString &adi, const QVariant &reis) {
+            const int id = deger(QStringLiteral("INSERT INTO CARIBASE (KOD, DURUM, ROW_VERSION) VALUES (?, 'T', 1) "
+                                                "RETURNING ID"),
+                                 {QStringLiteral("AF-") + adi})
+                               .toInt();
+            m_db.Exec(QStringLiteral("INSERT INTO HASTA (CARI_ID, ADI, SOYADI, AILE_REISI_CARI_ID) VALUES (?, ?, 'AİLE', ?)"),
+                      {id, adi, reis});
+            return id;
+        };
+        const int reis = hasta(QStringLiteral("REİS"), QVariant());
+        const int uye = hasta(QStringLiteral("ÜYE"), reis);
+        hasta(QStringLiteral("DİĞER ÜYE"), reis);
+        hasta(QStringLiteral("YABANCI"), QVariant());
+        m_db.Exec(QStringLiteral("INSERT INTO CKBHAREKET (ID, CARI_ID, BORC, ALACAK, FARK, TUTAR, FIS_TIPI, HAREKET_TIPI, "
+                                 "ISLEM_TARIHI, ROW_VERSION) VALUES (990001, ?, 0, 40, -40, 40, 2, 2, now(), 1)"),
+                  {uye});
+
+        auto window = TFRepoForm::CreateAndSetupForm<TFHastaAileFertleri>(
+            nullptr, {QStringLiteral("InitialHastaID"), uye, QStringLiteral("InitialHastaIsmi"), QStringLiteral("ÜYEAİLE")});
+        QVERIFY(showActive(window.get()));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Hasta Aile Fertleri"));
+        kalmora::ui::TGridModel *rows = window->Rows();
+        QCOMPARE(rows->rowCount(), 3);
+        QStringList adlar;
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            adlar << rows->index(r, 1).data().toString();
+            if (rows->index(r, 0).data().toInt() == uye) {
+                // A credit shows as a positive amount with "Alacak".
+                QCOMPARE(rows->index(r, 3).data().toDouble(), 40.0);
+                QCOMPARE(rows->index(r, 4).data().toString(), QStringLiteral("Alacak"));
+            }
+        }
+        QVERIFY(!adlar.contains(QStringLiteral("YABANCI")));
     }
 
     void closePromptKeepsOrDrops()
