@@ -66,6 +66,7 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
         KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
         FGruplar << grup;
     }
+    KartAlanlari::EFaturaGrubu(l);
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     KartAlanlari::KodAramasi(edtKodu, [this] { return FCariService.Entity() && FCariService.Entity()->Id() == 0; },
@@ -92,6 +93,7 @@ void TFCari::NewEntity()
     FCariService.New();
     FCariService.Entity()->SetHesapTipi(DefHesapTipi != chtHepsi ? DefHesapTipi : chtDepolar);
     TEntityControlMapper::mapEntityToControl(*FCariService.Entity(), this);
+    KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
     if (!FInitialHesapUnvani.isEmpty()) {
         edtHesapUnvani->setText(FInitialHesapUnvani);

@@ -72,6 +72,7 @@ TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtFax"), QStringLiteral("Fax Numarası"));
     chkVeresiye = Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkVeresiye"), QStringLiteral("Veresiye"));
     Ekle<TNorvik_cxCurrencyEdit>(l, QStringLiteral("cedKrediLimiti"), QStringLiteral("Kredi Limiti"));
+    KartAlanlari::EFaturaGrubu(l);
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     KartAlanlari::KodAramasi(edtKodu, [this] { return FDoktorService.Entity() && FDoktorService.Entity()->Id() == 0; },
@@ -92,6 +93,7 @@ void TFDoktor::NewEntity()
     TFRepoKart::NewEntity();
     FDoktorService.New();
     TEntityControlMapper::mapEntityToControl(*FDoktorService.Entity(), this);
+    KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
     InputControlManager()->SetModified(false);
 }

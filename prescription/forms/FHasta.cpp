@@ -67,6 +67,7 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtUnvani"), QStringLiteral("Ünvanı"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtSicilNo"), QStringLiteral("Sicil No"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Mail"));
+    KartAlanlari::EFaturaGrubu(l);
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     kurumlariDoldur();
@@ -115,6 +116,7 @@ void TFHasta::NewEntity()
         edtAdi->setText(FInitialAdi);
         edtSoyadi->setText(FInitialSoyadi);
     }
+    KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
     kurumDegisti();
     InputControlManager()->SetModified(false);

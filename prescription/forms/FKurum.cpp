@@ -149,6 +149,7 @@ TFKurum::TFKurum(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxCheckBox>(d, QStringLiteral("chkRecTaniBilgiGoster"), QStringLiteral("Tanı Bilgileri Görünsün"));
     for (int i = 1; i <= 3; ++i)
         Ekle<TNorvik_cxTextEdit>(d, QStringLiteral("edtSutunIzah%1").arg(i), QStringLiteral("İzah %1.").arg(i));
+    KartAlanlari::EFaturaGrubu(l);
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     connect(chkHizmetBedeliAlinsin, &QCheckBox::toggled, this, [this] { BagimlilikKurallari(chkHizmetBedeliAlinsin); });
@@ -224,6 +225,7 @@ void TFKurum::NewEntity()
     olaylar(false);
     TEntityControlMapper::mapEntityToControl(*FKurumService.Entity(), this);
     olaylar(true);
+    KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
     BagimlilikKurallari(nullptr);
     InputControlManager()->SetModified(false);

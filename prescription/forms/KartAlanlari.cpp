@@ -1,6 +1,10 @@
 #include "prescription/forms/KartAlanlari.h"
 
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
 #include "ui/Norvik_Edits.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGroupBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +28,29 @@ void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible)
     aControl->setVisible(aVisible);
     if (QWidget *label = aLayout->labelForField(aControl))
         label->setVisible(aVisible);
+}
+
+QWidget *EFaturaGrubu(QFormLayout *aLayout)
+{
+    auto *grup = new TNorvik_cxGroupBox(aLayout->parentWidget());
+    grup->setObjectName(QStringLiteral("gbxEFatura"));
+    grup->setTitle(QStringLiteral("e-Fatura Bilgiler"));
+    auto *l = new QFormLayout(grup);
+    Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkEFaturaKullanicisi"), QStringLiteral("e-Fatura Kullanıcısı"));
+    Ekle<TNorvik_cxDateEdit>(l, QStringLiteral("dtEFaturaTarih"), QStringLiteral("e-Fatura Giriş Tarihi"));
+    Ekle<TNorvik_cxComboBox>(l, QStringLiteral("cbxVarsayilanSenaryo"), QStringLiteral("Senaryo"))
+        ->addItems(EnumCaptions<TEFaturaSenaryo>());
+    aLayout->addRow(grup);
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    grup->setVisible(p && p->EFaturaKullanimTipi != TEFaturaKullanimTipi(0));
+    return grup;
+}
+
+void VarsayilanSenaryo(QWidget *aKart)
+{
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    if (auto *senaryo = aKart->findChild<QComboBox *>(QStringLiteral("cbxVarsayilanSenaryo")); senaryo && p)
+        senaryo->setCurrentText(EnumCaption(p->EFaturaSenaryo));
 }
 
 namespace {

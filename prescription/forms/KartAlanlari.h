@@ -38,6 +38,12 @@ T *Ekle(QFormLayout *aLayout, const QString &aName, const QString &aCaption)
 // Shows or hides a control together with its label.
 void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible);
 
+// The group "e-Fatura Bilgiler" (gbxEFatura) with the card's e-invoice
+// fields; shown only when the pharmacy uses an e-invoice integrator.
+QWidget *EFaturaGrubu(QFormLayout *aLayout);
+// A new card's scenario: the default of the program parameters.
+void VarsayilanSenaryo(QWidget *aKart);
+
 // Enter in the code field of a new card: aYukle(kod) with the typed code.
 void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle);
 

@@ -117,6 +117,10 @@ private Q_SLOTS:
         QCOMPARE(card->windowTitle(), QStringLiteral("Doktor Tanımları"));
         QVERIFY(card->findChild<QCheckBox *>(QStringLiteral("chkDurum"))->isChecked());
         QVERIFY(card->chkVeresiye->isChecked());
+        // Without an e-invoice integrator the e-invoice group stays hidden; the scenario is the first.
+        QVERIFY(!card->findChild<QWidget *>(QStringLiteral("gbxEFatura"))->isVisible());
+        QCOMPARE(card->findChild<QComboBox *>(QStringLiteral("cbxVarsayilanSenaryo"))->currentText(),
+                 EnumCaption(TEFaturaSenaryo(0)));
         const QString kod = card->edtKodu->text();
         QVERIFY(kod.startsWith(QLatin1String("D")));
 
