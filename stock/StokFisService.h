@@ -228,6 +228,13 @@ public:
     void GetSonHareketBolumu(int aSeriMiadId, TStokFisTipi &aFisTipi, TStokHareketTipi &aHareketTipi);
     // Settles the serial rows whose movements were removed (after a save).
     void DeleteUpdateSeriMiad();
+    // Marks serial movements of the document as notified to drug tracking or
+    // not, in the pharmacy's records only (nothing is sent), and saves the
+    // document. aTip 0: the movement aSeriMiadHareketiTransientId, 1: every
+    // movement of its line, 2: every movement of the lines of direction
+    // aHareketTipi (shrtHepsi: all lines).
+    virtual void UpdateItsBildirim(bool aDurum, int aTip, const QString &aSeriMiadHareketiTransientId,
+                                   TStokHareketTipi aHareketTipi);
 
     // --- line views -------------------------------------------------------------------
     std::unique_ptr<TStokHareketiDto> GetStokHareketiById(int aHareketId);

@@ -589,3 +589,28 @@ QList<TSeriOkumaHatasi> TStokFisServiceCore::SerileriDosyadanAl(const QStringLis
     }
     return hatalar;
 }
+
+void TStokFisServiceCore::UpdateItsBildirim(bool aDurum, int aTip, const QString &aSeriMiadHareketiTransientId,
+                                            TStokHareketTipi aHareketTipi)
+{
+    TStokFis *fis = Fis();
+    if (!fis)
+        return;
+    // Stored movements as they stand now: the flags are all that change.
+    RefreshStokFisHareket(fis);
+    auto isaretle = [aDurum](TStokHareket *aSatir) {
+        for (TSeriMiadHareket *h : aSatir->SeriMiadHareketleri().Items())
+            h->SetITSBildirim(aDurum);
+    };
+    if (aTip == 2) {
+        for (TStokHareket *satir : fis->StokHareketleri().Items())
+            if (aHareketTipi == shrtHepsi || satir->HareketTipi() == aHareketTipi)
+                isaretle(satir);
+    } else if (TSeriMiadHareket *h = FindSeriMiadHareketByTransientId(aSeriMiadHareketiTransientId)) {
+        if (aTip == 0)
+            h->SetITSBildirim(aDurum);
+        else if (aTip == 1 && h->StokHareketi())
+            isaretle(h->StokHareketi());
+    }
+    SaveFisVirtual();
+}

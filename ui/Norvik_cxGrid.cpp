@@ -668,6 +668,8 @@ void TNorvik_cxGrid::currentChanged(const QModelIndex &aCurrent, const QModelInd
         FFooter->update();
     if (FButtons->isVisible())
         FButtons->update();
+    if (aCurrent.row() != aPrevious.row())
+        emit FocusedRowChanged(currentIndex().row());
 }
 
 // --- operations -------------------------------------------------------------------

@@ -82,6 +82,11 @@ public:
     bool CellColors(const QModelIndex &aIndex, QColor &aBackground, QColor &aText) const override;
     bool HasFocusWithin() const;
 
+signals:
+    // Another row got the focus.
+    void FocusedRowChanged(int aRow);
+
+public:
     // The button columns at the right end of the rows ("Satışa Aktar" in
     // front of the delete button); a click focuses the row and runs the
     // grid properties' advice or delete action.
