@@ -230,9 +230,7 @@ public:
     void DeleteUpdateSeriMiad();
     // Marks serial movements of the document as notified to drug tracking or
     // not, in the pharmacy's records only (nothing is sent), and saves the
-    // document. aTip 0: the movement aSeriMiadHareketiTransientId, 1: every
-    // movement of its line, 2: every movement of the lines of direction
-    // aHareketTipi (shrtHepsi: all lines).
+    // document (the tracking bridge's UpdateItsBildirim).
     virtual void UpdateItsBildirim(bool aDurum, int aTip, const QString &aSeriMiadHareketiTransientId,
                                    TStokHareketTipi aHareketTipi);
 

@@ -21,6 +21,7 @@
 #include "platform/orm/Connection.h"
 #include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadService.h"
+#include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
 
 #include <QHash>
@@ -593,24 +594,5 @@ QList<TSeriOkumaHatasi> TStokFisServiceCore::SerileriDosyadanAl(const QStringLis
 void TStokFisServiceCore::UpdateItsBildirim(bool aDurum, int aTip, const QString &aSeriMiadHareketiTransientId,
                                             TStokHareketTipi aHareketTipi)
 {
-    TStokFis *fis = Fis();
-    if (!fis)
-        return;
-    // Stored movements as they stand now: the flags are all that change.
-    RefreshStokFisHareket(fis);
-    auto isaretle = [aDurum](TStokHareket *aSatir) {
-        for (TSeriMiadHareket *h : aSatir->SeriMiadHareketleri().Items())
-            h->SetITSBildirim(aDurum);
-    };
-    if (aTip == 2) {
-        for (TStokHareket *satir : fis->StokHareketleri().Items())
-            if (aHareketTipi == shrtHepsi || satir->HareketTipi() == aHareketTipi)
-                isaretle(satir);
-    } else if (TSeriMiadHareket *h = FindSeriMiadHareketByTransientId(aSeriMiadHareketiTransientId)) {
-        if (aTip == 0)
-            h->SetITSBildirim(aDurum);
-        else if (aTip == 1 && h->StokHareketi())
-            isaretle(h->StokHareketi());
-    }
-    SaveFisVirtual();
+    FTakipKoprusu->UpdateItsBildirim(aDurum, aTip, aSeriMiadHareketiTransientId, aHareketTipi);
 }
