@@ -632,19 +632,25 @@ void TFRepoStokHareket::btnKarekodKopyalaClick(bool aAll)
 
 // --- product pop-up ----------------------------------------------------------------
 
-void TFRepoStokHareket::popOzelPopup()
+bool TFRepoStokHareket::PublishContext()
 {
     const TGridModel *lines = MasterGrid()->DataSource();
     const int row = MasterGrid()->currentIndex().row();
-    const bool urunVar = lines && lines->Active() && row >= 0 && row < lines->rowCount() &&
-                         lines->FieldValue(row, QStringLiteral("StokId")).toInt() >= 1;
-    if (urunVar) {
-        TBStringList &context = GlobalContextList();
-        context.SetValue(QStringLiteral("ActiveStokID"),
-                         QString::number(lines->FieldValue(row, QStringLiteral("StokId")).toInt()));
-        context.SetValue(QStringLiteral("StokBarkod"), lines->FieldValue(row, QStringLiteral("Barkod")).toString());
-        context.SetValue(QStringLiteral("StokAdi"), lines->FieldValue(row, QStringLiteral("UrunAdi")).toString());
-    }
+    if (!lines || !lines->Active() || row < 0 || row >= lines->rowCount())
+        return false;
+    const int stokId = lines->FieldValue(row, QStringLiteral("StokId")).toInt();
+    if (stokId < 1)
+        return false;
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveStokID"), QString::number(stokId));
+    context.SetValue(QStringLiteral("StokBarkod"), lines->FieldValue(row, QStringLiteral("Barkod")).toString());
+    context.SetValue(QStringLiteral("StokAdi"), lines->FieldValue(row, QStringLiteral("UrunAdi")).toString());
+    return true;
+}
+
+void TFRepoStokHareket::popOzelPopup()
+{
+    const bool urunVar = PublishContext();
     for (QAction *a : std::as_const(FProductItems))
         a->setEnabled(urunVar);
 }

@@ -93,6 +93,10 @@ public:
     void btnSeriNewClick(const QString &aButton);
     // Publishes the focused line's product and enables the product items.
     void popOzelPopup();
+    // The focused line's product into the program's context list
+    // ("ActiveStokID", "StokBarkod", "StokAdi"); nothing for a line without
+    // one. The main window's record actions ask for it. True when published.
+    Q_INVOKABLE bool PublishContext();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

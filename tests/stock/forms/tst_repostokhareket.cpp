@@ -596,6 +596,10 @@ private slots:
         QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(stokA));
         QCOMPARE(GlobalContextList().Values(QStringLiteral("StokBarkod")), QStringLiteral("8690000000011"));
         QCOMPARE(GlobalContextList().Values(QStringLiteral("StokAdi")), QStringLiteral("ASPİRİN"));
+        // The main window's record actions ask the window itself.
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("-1"));
+        QVERIFY(QMetaObject::invokeMethod(document, "PublishContext", Qt::DirectConnection));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(stokA));
         QVERIFY(document->popOzel()->actions().contains(document->Button(QStringLiteral("btnStokMuadil"))));
 
         document->Button(QStringLiteral("btnStokBarkodCopy"))->trigger();
