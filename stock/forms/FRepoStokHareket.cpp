@@ -164,7 +164,7 @@ private:
     bool FRead = false;
 };
 
-// Shows aMenu on a right click in aGrid.
+// A right click in a grid's viewport shows the grid's pop-up menu.
 class TContextMenuFilter : public QObject {
 public:
     TContextMenuFilter(QWidget *aViewport, std::function<void(const QPoint &)> aShow)

@@ -631,6 +631,12 @@ private slots:
         QCOMPARE(out->SeriHareketleri()->rowCount(), 0);
         QVERIFY(out->SeriGrid()->hasFocus());
 
+        // A status command with no serial row under the cursor asks nothing.
+        messages.Record->Entries.clear();
+        out->Button(QStringLiteral("btnItsEvet"))->trigger();
+        out->Button(QStringLiteral("btnItsHayirTum"))->trigger();
+        QCOMPARE(messages.Record->Entries.size(), 0);
+
         out->SetFisTipi(sftHepsi);
         out->Button(QStringLiteral("btnSeriNew"))->trigger();
         QCOMPARE(out->SeriHareketleri()->rowCount(), 0);
