@@ -234,56 +234,75 @@ bool TStokHareketService::StokKartHareketleriniDegistir(TStok *aKaynakStok, TSto
         throw Exception(QStringLiteral("Hedef Stok Bulunamadı!"));
     const QString klasor = aRaporKlasoru.isEmpty() ? TAppManager::GetInstance().ApplicationPath() : aRaporKlasoru;
     const QDateTime simdi = QDateTime::currentDateTime();
-    QList<int> silinecekSeriler, silinecekHareketler;
+    const int kaynak = aKaynakStok->Id();
+    const int hedef = aHedefStok->Id();
+    // Set-based: a card can have tens of thousands of lines. The serials
+    // of the source lines are read once, with whether the target already
+    // has the number (as the target stood before the move).
+    static const QString seriSql = QStringLiteral(
+        "SELECT m.ID AS MID, s.ID AS SID, s.BARKOD, s.SERI_NO, h.ISLEM_TARIHI, h.FIS_TIPI, f.FIS_TIPI AS BELGE_TIPI, "
+        "f.NO AS BELGE_NO, (f.ID IS NOT NULL) AS BELGELI, "
+        "EXISTS (SELECT 1 FROM SERI_MIAD_HAREKET m2 JOIN STOK_HAREKET h2 ON h2.ID = m2.STOK_HAREKET_ID "
+        "        JOIN SERI_MIAD s2 ON s2.ID = m2.SERI_MIAD_ID WHERE h2.STOK_ID = ? AND s2.SERI_NO = s.SERI_NO) AS HEDEFTE "
+        "FROM STOK_HAREKET h JOIN SERI_MIAD_HAREKET m ON m.STOK_HAREKET_ID = h.ID "
+        "JOIN SERI_MIAD s ON s.ID = m.SERI_MIAD_ID LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
+        "WHERE h.STOK_ID = ? ORDER BY h.ID, m.ID");
+    QList<int> silinecekSeriler, silinecekHareketler, tasinacakSeriler;
     QStringList rapor, sorunlar;
-
-    const QList<TStokHareket *> satirlar = GetAll().Where(Prop(QStringLiteral("Stok.Id")) == aKaynakStok->Id()).List();
-    for (TStokHareket *satir : satirlar) {
-        const QList<TSeriMiadHareket *> seriler =
-            FManager->Find<TSeriMiadHareket>().Where(Prop(QStringLiteral("StokHareketi.Id")) == satir->Id()).List();
-        if (aIegmFiyat && !aHedefBarkod.isEmpty()) {
-            for (TSeriMiadHareket *m : seriler) {
-                const TSeriMiad *s = m->SeriMiad();
-                if (!s || s->Barkod() == aHedefBarkod)
-                    continue;
-                sorunlar << QStringLiteral("Ana Barkod : ") + aHedefBarkod + QStringLiteral(" | Seri Barkod : ")
-                        + s->Barkod() + QStringLiteral(" | Seri No : ") + s->SeriNo();
-                aSorunluSilinenSeriVar = true;
-                const QString dir = QDir(klasor).filePath(QStringLiteral("Fiyat/SorunluBirlesenSeriler.")
-                                                          + simdi.toString(QStringLiteral("yyyyMMdd")));
-                QDir().mkpath(dir);
-                yaz(QDir(dir).filePath(aHedefBarkod + QStringLiteral(".txt")), sorunlar);
-            }
+    QSqlQuery q = StokSorgu::Sec(*FManager, seriSql, {hedef, kaynak});
+    while (q.next()) {
+        const int mid = q.value(0).toInt();
+        const int sid = q.value(1).toInt();
+        const QString barkod = q.value(2).toString();
+        const QString seriNo = q.value(3).toString();
+        if (aIegmFiyat && !aHedefBarkod.isEmpty() && barkod != aHedefBarkod) {
+            sorunlar << QStringLiteral("Ana Barkod : ") + aHedefBarkod + QStringLiteral(" | Seri Barkod : ") + barkod
+                    + QStringLiteral(" | Seri No : ") + seriNo;
+            aSorunluSilinenSeriVar = true;
         }
-        satir->SetStok(aHedefStok);
-        for (TSeriMiadHareket *m : seriler) {
-            TSeriMiad *s = m->SeriMiad();
-            if (!s)
-                continue;
-            if (!SeriHedefStoktaVarmi(aHedefStok, s->SeriNo())) {
-                s->SetStok(aHedefStok);
-                continue;
-            }
-            QString satirMetni = s->Barkod() + QStringLiteral(" - ") + s->SeriNo() + QStringLiteral(" - ")
-                + satir->IslemTarihi().date().toString(Tools::ShortDateFormat()) + QStringLiteral(" - ")
-                + EnumCaption(satir->FisTipi());
-            if (const TStokFis *fis = satir->StokFisi())
-                satirMetni += QStringLiteral(" - ") + Tools::FisIslemIzah(fis->FisTipi(), fis->No());
-            rapor << satirMetni;
-            if (!silinecekSeriler.contains(s->Id()))
-                silinecekSeriler << s->Id();
-            if (!silinecekHareketler.contains(m->Id()))
-                silinecekHareketler << m->Id();
+        if (!q.value(9).toBool()) {
+            if (!tasinacakSeriler.contains(sid))
+                tasinacakSeriler << sid;
+            continue;
         }
+        QString satirMetni = barkod + QStringLiteral(" - ") + seriNo + QStringLiteral(" - ")
+            + q.value(4).toDateTime().date().toString(Tools::ShortDateFormat()) + QStringLiteral(" - ")
+            + EnumCaption(TStokFisTipi(q.value(5).toInt()));
+        if (q.value(8).toBool())
+            satirMetni += QStringLiteral(" - ") + Tools::FisIslemIzah(TStokFisTipi(q.value(6).toInt()), q.value(7).toString());
+        rapor << satirMetni;
+        if (!silinecekSeriler.contains(sid))
+            silinecekSeriler << sid;
+        if (!silinecekHareketler.contains(mid))
+            silinecekHareketler << mid;
     }
-    for (TStokHareket *satir : GetAll().Where(Prop(QStringLiteral("RecYazilanStok.Id")) == aKaynakStok->Id()).List())
-        satir->SetRecYazilanStok(aHedefStok);
-    FManager->Flush();
-
-    for (int id : silinecekHareketler)
-        DeleteSeriMiadHareketById(id);
+    if (!sorunlar.isEmpty()) {
+        const QString dir = QDir(klasor).filePath(QStringLiteral("Fiyat/SorunluBirlesenSeriler.")
+                                                  + simdi.toString(QStringLiteral("yyyyMMdd")));
+        QDir().mkpath(dir);
+        yaz(QDir(dir).filePath(aHedefBarkod + QStringLiteral(".txt")), sorunlar);
+    }
+    // A serial that is both kept and deleted (one of its movements matched)
+    // goes with the deleted ones.
     for (int id : silinecekSeriler)
-        DeleteSeriMiadById(id);
+        tasinacakSeriler.removeAll(id);
+
+    // Row versions move on, so an object loaded before the move cannot write the old product back.
+    StokSorgu::Yaz(*FManager,
+                   QStringLiteral("UPDATE SERI_MIAD SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 "
+                                  "WHERE ID = ANY(?::int[])"),
+                   {hedef, StokSorgu::IdDizisi(tasinacakSeriler)});
+    StokSorgu::Yaz(*FManager,
+                   QStringLiteral("UPDATE STOK_HAREKET SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 WHERE STOK_ID = ?"),
+                   {hedef, kaynak});
+    StokSorgu::Yaz(*FManager,
+                   QStringLiteral("UPDATE STOK_HAREKET SET REC_YAZILAN_STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 "
+                                  "WHERE REC_YAZILAN_STOK_ID = ?"),
+                   {hedef, kaynak});
+    StokSorgu::Yaz(*FManager, QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE ID = ANY(?::int[])"),
+                   {StokSorgu::IdDizisi(silinecekHareketler)});
+    StokSorgu::Yaz(*FManager, QStringLiteral("DELETE FROM SERI_MIAD WHERE ID = ANY(?::int[])"),
+                   {StokSorgu::IdDizisi(silinecekSeriler)});
     if (!silinecekSeriler.isEmpty())
         yaz(QDir(klasor).filePath(QStringLiteral("StokBirlestirme_") + simdi.toString(QStringLiteral("yyyyMMdd_HHmmss"))
                                   + QStringLiteral(".txt")),

@@ -14,9 +14,7 @@
 using kalmora::orm::Condition;
 using kalmora::orm::Prop;
 
-namespace {
-
-QString barkodOf(const TStok &s, int i)
+QString TStokService::BarkodSlot(const TStok &s, int i)
 {
     switch (i) {
     case 0: return s.Barkod1();
@@ -32,7 +30,7 @@ QString barkodOf(const TStok &s, int i)
     }
 }
 
-void setBarkod(TStok &s, int i, const QString &v)
+void TStokService::SetBarkodSlot(TStok &s, int i, const QString &v)
 {
     switch (i) {
     case 0: s.SetBarkod1(v); break;
@@ -47,6 +45,8 @@ void setBarkod(TStok &s, int i, const QString &v)
     default: s.SetBarkod10(v); break;
     }
 }
+
+namespace {
 
 // The active-substance and indication lists of a product work alike: links
 // to a look-up entry, kept by transient id while the card is edited.
@@ -149,10 +149,10 @@ void TStokService::SaveValidate(TStok *aEntity)
     if (aEntity->StokTipi() != stIlac && aEntity->StokTipi() != stIlacDisi)
         throw Exception(QStringLiteral("Stok Tipi Belirtilmemiş!"));
     for (int i = 0; i < 10; ++i) {
-        const QString b = barkodOf(*aEntity, i);
+        const QString b = BarkodSlot(*aEntity, i);
         const QString t = b.trimmed();
         if (t != b)
-            setBarkod(*aEntity, i, t);
+            SetBarkodSlot(*aEntity, i, t);
     }
 }
 
@@ -356,11 +356,11 @@ void TStokService::SetBarkod(const QString &aBarkod)
     if (!FEntity)
         return;
     for (int i = 0; i < 10; ++i)
-        if (barkodOf(*FEntity, i) == aBarkod)
+        if (BarkodSlot(*FEntity, i) == aBarkod)
             return;
     for (int i = 0; i < 10; ++i)
-        if (barkodOf(*FEntity, i).isEmpty()) {
-            setBarkod(*FEntity, i, aBarkod);
+        if (BarkodSlot(*FEntity, i).isEmpty()) {
+            SetBarkodSlot(*FEntity, i, aBarkod);
             return;
         }
 }

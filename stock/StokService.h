@@ -116,6 +116,9 @@ public:
     // Puts the barcode in the first empty slot of the buffer's product unless
     // it is there already; nothing when all ten are taken. Saves nothing.
     void SetBarkod(const QString &aBarkod);
+    // Barcode slot i (0 to 9) of a product.
+    static QString BarkodSlot(const TStok &aStok, int i);
+    static void SetBarkodSlot(TStok &aStok, int i, const QString &aBarkod);
     void SetStokRaf(int aStokId, TStokRaf *aStokRaf);
     TStokEtkenMadde *GetStokEtkenMaddeByAciklama(const QString &aAciklama);
     TStokEtkenMadde *GetEtkenMaddeAddIfNotExists(const QString &aAciklama);
@@ -262,6 +265,21 @@ public:
     // Id, Barkod, UrunAdi, KdvOrani, Bakiye, SeriBakiye of the products to reset.
     QList<kalmora::orm::ResultRow> StokSifirlama_GetStokList(const QList<int> &aUrunGrubu,
                                                              const QList<int> &aReceteTipi);
+
+    // --- card merge --------------------------------------------------------
+    // The card's own part of a merge: barcodes (plain mode), prices, lines
+    // and serials, and the source card itself, which goes (with the rows of
+    // the other tables that still name it) unless the official-price mode
+    // leaves it other barcodes. Opens no transaction: TStokKartBirlestirme
+    // runs a whole merge in one. aSorunluSilinenSeriVar is only ever set.
+    void StokBirlestir(int aAnaStokId, int aBirlestirilecekStokId, bool &aSorunluSilinenSeriVar,
+                       const QString &aBirlestirilecekBarkod, bool aIegmFiyat, const QString &aRaporKlasoru = QString());
+    // Raises, before anything changes, when the source's barcodes that the
+    // main card lacks do not fit in its empty slots (they would be lost).
+    static void BirlestirmeBarkodKontrol(const TStok &aAnaStok, const TStok &aBirlestirilecekStok);
+    // Every "TABLE.COLUMN" naming a product that a merge re-points; the
+    // merge's test holds it against the model.
+    static QStringList BirlestirmeUrunSutunlari();
 
     // --- sub-services ----------------------------------------------------
     TStokUrunGrubuService &UrunGrubuService() const { return *FUrunGrubuService; }

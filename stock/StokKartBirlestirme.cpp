@@ -1,0 +1,84 @@
+#include "stock/StokKartBirlestirme.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/Stok.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/StokService.h"
+#include "stock/StokSorgu.h"
+
+namespace {
+
+// The count rows of the source (and their serial rows) move, except a row
+// holding serials of a barcode other than the one merged.
+void StokSayimHareketleriniDegistir(kalmora::orm::ObjectManager &m, int aKaynak, int aHedef, const QString &aBarkod)
+{
+    static const QString tasinacak = QStringLiteral(
+        "SELECT ID FROM STOK_SAYIM s WHERE s.STOK_ID = ? AND (? = '' OR NOT EXISTS "
+        "(SELECT 1 FROM STOK_SAYIM_SERI_MIAD x WHERE x.STOK_SAYIM_ID = s.ID AND x.BARKOD IS DISTINCT FROM ?))");
+    StokSorgu::Yaz(m,
+                   QStringLiteral("UPDATE STOK_SAYIM_SERI_MIAD SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 "
+                                  "WHERE STOK_SAYIM_ID IN (")
+                       + tasinacak + QStringLiteral(")"),
+                   {aHedef, aKaynak, aBarkod, aBarkod});
+    StokSorgu::Yaz(m,
+                   QStringLiteral("UPDATE STOK_SAYIM SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 WHERE ID IN (")
+                       + tasinacak + QStringLiteral(")"),
+                   {aHedef, aKaynak, aBarkod, aBarkod});
+}
+
+void StokuDegistir(kalmora::orm::ObjectManager &m, const char *aTablo, int aKaynak, int aHedef)
+{
+    StokSorgu::Yaz(m,
+                   QStringLiteral("UPDATE %1 SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 WHERE STOK_ID = ?")
+                       .arg(QLatin1String(aTablo)),
+                   {aHedef, aKaynak});
+}
+
+} // namespace
+
+TStokKartBirlestirme::TStokKartBirlestirme(kalmora::orm::Connection &aConnection, QString aRaporKlasoru)
+    : FConnection(aConnection), FRaporKlasoru(std::move(aRaporKlasoru))
+{
+}
+
+TStokKartBirlestirme::TSonuc TStokKartBirlestirme::Birlestir(int aAnaStokId, int aKaynakStokId, const QString &aBarkod,
+                                                             bool aIegmFiyat)
+{
+    kalmora::orm::ObjectManager manager(FConnection);
+    TStokService stokService(manager);
+    TStok *ana = stokService.GetById(aAnaStokId);
+    TStok *kaynak = stokService.GetById(aKaynakStokId);
+    if (!ana || !kaynak)
+        throw Exception(QStringLiteral("AnaStok yada Birleştirilecek Stokdan Biri Bulunamadı!"));
+    if (!aIegmFiyat && !aBarkod.isEmpty())
+        TStokService::BirlestirmeBarkodKontrol(*ana, *kaynak);
+
+    TSonuc sonuc;
+    std::unique_ptr<kalmora::orm::Transaction> t = FConnection.BeginTransaction();
+    try {
+        StokuDegistir(manager, "TEMP_SIPARIS", aKaynakStokId, aAnaStokId);
+        StokSayimHareketleriniDegistir(manager, aKaynakStokId, aAnaStokId, aBarkod);
+        StokuDegistir(manager, "TEMP_BORC_ILAC", aKaynakStokId, aAnaStokId);
+        // Issued-invoice lines keep the product as a plain id and show its name.
+        StokSorgu::Yaz(manager,
+                       QStringLiteral("UPDATE RESMI_FATURA_HAREKET SET STOK_ID = ?, ACIKLAMA = ?, "
+                                      "ROW_VERSION = ROW_VERSION + 1 WHERE STOK_ID = ?"),
+                       {aAnaStokId, ana->UrunAdi(), aKaynakStokId});
+        StokuDegistir(manager, "SERI_MIAD_YEDEK", aKaynakStokId, aAnaStokId);
+        stokService.StokBirlestir(aAnaStokId, aKaynakStokId, sonuc.SorunluSilinenSeriVar, aBarkod, aIegmFiyat,
+                                  FRaporKlasoru);
+        sonuc.KaynakSilindi =
+            !StokSorgu::Deger(manager, QStringLiteral("SELECT EXISTS (SELECT 1 FROM STOK WHERE ID = ?)"), {aKaynakStokId})
+                 .toBool();
+        t->Commit();
+    } catch (const Exception &) {
+        t->Rollback();
+        throw;
+    } catch (const std::exception &e) {
+        t->Rollback();
+        throw Exception(QStringLiteral("Stok kartları birleştirilemedi, değişiklik yapılmadı:\r\n")
+                        + QString::fromUtf8(e.what()));
+    }
+    return sonuc;
+}
