@@ -1,0 +1,69 @@
+#include "stock/FiyatSunucusu.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
+#include "common/ToolsExchangeRates.h"
+
+#include <QCryptographicHash>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+
+TFiyatSunucusu::TFiyatSunucusu(QUrl aAdres, int aDenemeSayisi, int aZamanAsimiMs)
+    : FAdres(std::move(aAdres)), FDenemeSayisi(qMax(1, aDenemeSayisi)), FZamanAsimiMs(aZamanAsimiMs)
+{
+}
+
+QUrl TFiyatSunucusu::Adres(const QString &aYolVeSorgu) const
+{
+    QString taban = FAdres.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::StripTrailingSlash);
+    return QUrl(taban + aYolVeSorgu);
+}
+
+QString TFiyatSunucusu::Md5Of(const QByteArray &aIcerik)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(aIcerik, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+QString TFiyatSunucusu::Md5(const QString &aYol) const
+{
+    QNetworkRequest istek(Adres(Tools::FLWebFiyatMd5() + aYol));
+    istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/4.0"));
+    istek.setMaximumRedirectsAllowed(5);
+    const Tools::THttpAnswer cevap = Tools::BlockingHttp(istek, "GET", {}, FZamanAsimiMs);
+    if (!cevap.Ok() || cevap.Status != 200)
+        throw Exception(QStringLiteral("%1 dosyasının MD5 özeti alınamadı (%2).")
+                            .arg(aYol, cevap.TimedOut ? QStringLiteral("zaman aşımı")
+                                                      : QStringLiteral("HTTP %1 %2").arg(cevap.Status).arg(cevap.ErrorText)));
+    const QString ilkSatir = QString::fromLatin1(cevap.Body).section(QLatin1Char('\n'), 0, 0).trimmed().toUpper();
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-F]{32}$"));
+    if (!hex.match(ilkSatir).hasMatch())
+        throw Exception(QStringLiteral("%1 dosyası için sunucu MD5 özeti vermedi.").arg(aYol));
+    return ilkSatir;
+}
+
+std::optional<QByteArray> TFiyatSunucusu::DogrulanmisIndir(const QString &aYol) const
+{
+    QString sonHata;
+    for (int deneme = 1; deneme <= FDenemeSayisi; ++deneme) {
+        QNetworkRequest istek(Adres(Tools::GetFLWebFiyat() + aYol));
+        istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/4.0"));
+        istek.setMaximumRedirectsAllowed(5);
+        const Tools::THttpAnswer cevap = Tools::BlockingHttp(istek, "GET", {}, FZamanAsimiMs);
+        if (cevap.Status == 404)
+            return std::nullopt;
+        if (!cevap.Ok() || cevap.Status != 200) {
+            sonHata = cevap.TimedOut ? QStringLiteral("zaman aşımı")
+                                     : QStringLiteral("HTTP %1 %2").arg(cevap.Status).arg(cevap.ErrorText);
+            continue;
+        }
+        // The digest is asked after the body, so a file replaced meanwhile shows as a mismatch.
+        const QString beklenen = Md5(aYol);
+        if (Md5Of(cevap.Body) == beklenen)
+            return cevap.Body;
+        sonHata = QStringLiteral("MD5 özeti tutmadı");
+    }
+    throw Exception(QStringLiteral("%1 dosyası %2 denemede eksiksiz indirilemedi (%3).")
+                        .arg(aYol)
+                        .arg(FDenemeSayisi)
+                        .arg(sonHata));
+}

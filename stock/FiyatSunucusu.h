@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// The maker's file server of the official price lists and reference lists.
+// A file counts only when it came whole: status 200 and the MD5 that the
+// server publishes for it ("md5.php?filename=…"). A digest that does not
+// match is fetched again a bounded number of times, then the file fails.
+class TFiyatSunucusu {
+public:
+    // aAdres: scheme, host and port of the server (a setting).
+    explicit TFiyatSunucusu(QUrl aAdres, int aDenemeSayisi = 3, int aZamanAsimiMs = 30000);
+
+    // aYol is relative to this year's folder ("yenioto/181.fiy",
+    // "renklireceteliste.txt"). None when the server has no such file (404);
+    // raises for every other failure.
+    std::optional<QByteArray> DogrulanmisIndir(const QString &aYol) const;
+    // The published digest, 32 upper-case hexadecimal digits; raises when
+    // the answer holds none.
+    QString Md5(const QString &aYol) const;
+    static QString Md5Of(const QByteArray &aIcerik);
+
+private:
+    QUrl Adres(const QString &aYolVeSorgu) const;
+    QUrl FAdres;
+    int FDenemeSayisi;
+    int FZamanAsimiMs;
+};

@@ -1,0 +1,478 @@
+#include "stock/IegmGuncellemeService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/TextCodec.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Stok.h"
+#include "data/StokEtken.h"
+#include "data/StokFiyat.h"
+#include "data/StokUrunGrubu.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/FiyatSunucusu.h"
+#include "stock/StokKartBirlestirme.h"
+#include "stock/StokService.h"
+#include "stock/StokSorgu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+const QString kDevamNoktasi = QStringLiteral("FiyatGuncellemeDevamNoktasi");
+const QString kBeseri = QStringLiteral("BEŞERİ İLAÇ");
+const QString kItriyat = QStringLiteral("İTRİYAT");
+
+// The writer marks "no ATC code" with "-".
+QString bosDegilse(const QString &s)
+{
+    return s == QLatin1String("-") ? QString() : s;
+}
+
+// Runs aIs in a transaction of the connection: committed, or rolled back and raised.
+template <class F>
+void islem(kalmora::orm::Connection &c, F &&aIs)
+{
+    std::unique_ptr<kalmora::orm::Transaction> t = c.BeginTransaction();
+    try {
+        aIs();
+        t->Commit();
+    } catch (...) {
+        t->Rollback();
+        throw;
+    }
+}
+
+void dosyayaYaz(const QString &aYol, const QByteArray &aIcerik)
+{
+    QSaveFile f(aYol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(aIcerik) != aIcerik.size() || !f.commit())
+        throw Exception(QStringLiteral("Dosya yazılamadı: %1").arg(aYol));
+}
+
+} // namespace
+
+// What lives for one file: the equivalence map and the resume point.
+struct TIegmGuncellemeService::TDosyaDurumu {
+    QHash<QString, int> MuadilHaritasi;
+    int BeseriGrupId = 0;
+    int ItriyatGrupId = 0;
+};
+
+TIegmGuncellemeService::TIegmGuncellemeService(kalmora::orm::Connection &aConnection, QString aFiyatKlasoru,
+                                               QString aRaporKlasoru)
+    : FConnection(aConnection), FFiyatKlasoru(std::move(aFiyatKlasoru)), FRaporKlasoru(std::move(aRaporKlasoru))
+{
+}
+
+int TIegmGuncellemeService::ArtisOrani(double aEski, double aYeni)
+{
+    if (aEski == 0 || aYeni == 0 || aEski == aYeni)
+        return 0;
+    const double oran = aEski > aYeni ? -(aEski - aYeni) * 100 / aYeni : (aYeni - aEski) * 100 / aEski;
+    return int(std::nearbyint(oran)); // halves to even
+}
+
+int TIegmGuncellemeService::FiyatVersiyon()
+{
+    kalmora::orm::ObjectManager m(FConnection);
+    TProgramParametreleriService s(m);
+    return s.LoadParametre()->FiyatVersiyon;
+}
+
+void TIegmGuncellemeService::SetFiyatVersiyon(int aVersiyon)
+{
+    kalmora::orm::ObjectManager m(FConnection);
+    TProgramParametreleriService s(m);
+    std::unique_ptr<TProgramParametreleri> p = s.LoadParametre();
+    p->FiyatVersiyon = aVersiyon;
+    s.SaveParametre(*p);
+}
+
+QString TIegmGuncellemeService::DevamNoktasi()
+{
+    kalmora::orm::ObjectManager m(FConnection);
+    return QString::fromUtf8(StokSorgu::Deger(m, QStringLiteral("SELECT PARAMETREDATA FROM PARAMETRE WHERE PARAMETRE_ID = ?"),
+                                              {kDevamNoktasi})
+                                 .toByteArray());
+}
+
+void TIegmGuncellemeService::SetDevamNoktasi(const QString &aDeger)
+{
+    kalmora::orm::ObjectManager m(FConnection);
+    if (aDeger.isEmpty()) {
+        StokSorgu::Yaz(m, QStringLiteral("DELETE FROM PARAMETRE WHERE PARAMETRE_ID = ?"), {kDevamNoktasi});
+        return;
+    }
+    if (StokSorgu::Yaz(m,
+                       QStringLiteral("UPDATE PARAMETRE SET PARAMETREDATA = ?, ROW_VERSION = ROW_VERSION + 1, "
+                                      "LAST_MODIFICATION_TIME = localtimestamp WHERE PARAMETRE_ID = ?"),
+                       {aDeger.toUtf8(), kDevamNoktasi})
+        == 0) {
+        const int kullanici = StokSorgu::AktifKullaniciId();
+        StokSorgu::Yaz(m,
+                       QStringLiteral("INSERT INTO PARAMETRE (PARAMETRE_ID, PARAMETREDATA, ROW_VERSION, CREATOR_USER_ID, "
+                                      "LAST_MODIFIER_USER_ID, CREATION_TIME, LAST_MODIFICATION_TIME) "
+                                      "VALUES (?, ?, 1, ?, ?, localtimestamp, localtimestamp)"),
+                       {kDevamNoktasi, aDeger.toUtf8(), kullanici, kullanici});
+    }
+}
+
+TIegmGuncellemeService::TSonuc TIegmGuncellemeService::IceAktar(int aBasVersiyonNo, int aBitVersiyonNo)
+{
+    TSonuc sonuc;
+    std::exception_ptr hata;
+    try {
+        int n = aBasVersiyonNo + 1;
+        bool numarali = aBasVersiyonNo > 0;
+        while (aBitVersiyonNo >= n) {
+            if (n < 0)
+                n = 0;
+            const QString ad = numarali ? QStringLiteral("%1.fiy").arg(n) : QStringLiteral("Tumu.fiy");
+            numarali = n > 0;
+            const QString yol = QDir(FFiyatKlasoru).filePath(ad);
+            if (!QFile::exists(yol))
+                break;
+            const TFiyatDosyasi dosya = FiyatDosyasi::OkuDosya(yol);
+            for (const QString &h : dosya.Hatalar)
+                sonuc.Okunamayan << ad + QStringLiteral(" ") + h;
+            TDosyaDurumu durum;
+            DosyaUygula(ad, dosya, sonuc, durum);
+            sonuc.Uygulanan << ad;
+            if (!dosya.YazarDosyasi) {
+                if (dosya.Versiyon)
+                    n = *dosya.Versiyon;
+                islem(FConnection, [&] {
+                    SetFiyatVersiyon(n);
+                    SetDevamNoktasi(QString());
+                });
+                sonuc.SonVersiyon = n;
+            } else {
+                islem(FConnection, [&] { SetDevamNoktasi(QString()); });
+            }
+            n = n + 1;
+            // After the full list the chain goes on with the numbered files.
+            numarali = true;
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // One log for the whole run, written also when an error ended it.
+    if (!sonuc.Birlestirilemeyen.isEmpty()) {
+        const QString yol = QDir(FRaporKlasoru).filePath(QStringLiteral("BirleştirilemeyenStoklar_")
+                                                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
+                                                         + QStringLiteral(".txt"));
+        try {
+            dosyayaYaz(yol, TextCodec::toWindows1254(sonuc.Birlestirilemeyen.join(QString())));
+            sonuc.BirlestirilemeyenDosyasi = yol;
+        } catch (...) {
+            if (!hata)
+                hata = std::current_exception();
+        }
+    }
+    if (hata)
+        std::rethrow_exception(hata);
+    return sonuc;
+}
+
+void TIegmGuncellemeService::DosyaUygula(const QString &aDosyaAdi, const TFiyatDosyasi &aDosya, TSonuc &aSonuc,
+                                         TDosyaDurumu &aDurum)
+{
+    // A run that stopped in this file goes on after the last record it finished.
+    int atla = 0;
+    const QString devam = DevamNoktasi();
+    if (devam.section(QLatin1Char(';'), 0, 0) == aDosyaAdi)
+        atla = devam.section(QLatin1Char(';'), 1, 1).toInt();
+    {
+        kalmora::orm::ObjectManager m(FConnection);
+        TStokService s(m);
+        islem(FConnection, [&] {
+            aDurum.BeseriGrupId = s.GetAddUrunGrubu(kBeseri, 10, 20, stIlac)->Id();
+            aDurum.ItriyatGrupId = s.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)->Id();
+        });
+    }
+    const int toplam = int(aDosya.Kayitlar.size());
+    for (int i = 0; i < toplam; ++i) {
+        if (FIlerleme)
+            FIlerleme(toplam, i + 1);
+        const TFiyatDosyasiKaydi &k = aDosya.Kayitlar[i];
+        if (i < atla || !k.Uygulanabilir())
+            continue;
+        KayitUygula(k, aSonuc, aDurum);
+        const QString nokta = aDosyaAdi + QLatin1Char(';') + QString::number(i + 1);
+        // Price and position of a record go together (see KayitUygula); a
+        // record without a price change stores its position alone.
+        islem(FConnection, [&] { SetDevamNoktasi(nokta); });
+    }
+}
+
+void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aSonuc, TDosyaDurumu &aDurum)
+{
+    // A manager per record: what it loaded is never stale after a merge,
+    // and a long list does not pile up objects.
+    kalmora::orm::ObjectManager m(FConnection);
+    TStokService s(m);
+    const QString barkod1 = k.Barkodlar[0];
+    TStok *kart = s.GetByBarkodWithFirst(barkod1);
+
+    if (!k.BeseriIlac()) {
+        TFiyatDto dto;
+        dto.Id = kart ? kart->Id() : 0;
+        dto.Barkodlar = k.Barkodlar;
+        dto.UrunAdi = k.UrunAdi.left(250);
+        dto.YeniFiyat = k.Fiyat;
+        dto.YeniKdvOran = std::trunc(k.KdvOrani);
+        dto.DegisimTarihi = k.STarih;
+        dto.AtcKodStr = k.AtcKod;
+        dto.AtcKodAciklama = k.AtcAciklama;
+        dto.FirmaKodStr = k.FirmaKod;
+        dto.UrunGrubuStr = kItriyat;
+        dto.IEGM = k.Iegm;
+        if (kart) {
+            dto.Fiyat = s.StokFiyatService().FiyatDegeri(kart->Id(), sfytSatis, QDateTime::currentDateTime());
+            dto.KdvOran = kart->KdvOrani();
+            if (dto.Fiyat != dto.YeniFiyat) {
+                dto.ArtisOrani = ArtisOrani(dto.Fiyat, dto.YeniFiyat);
+                aSonuc.Itriyat << dto;
+            }
+        } else {
+            aSonuc.Bulunamayan << dto;
+        }
+        return;
+    }
+
+    int id = 0;
+    islem(FConnection, [&] {
+        // Another card with the record's name takes a name of its own.
+        const int adasi = StokSorgu::Deger(m,
+                                           QStringLiteral("SELECT ID FROM STOK WHERE upper(URUN_ADI) = upper(?) "
+                                                          "AND URUN_ADI = ? ORDER BY ID LIMIT 1"),
+                                           {k.UrunAdi, k.UrunAdi})
+                              .toInt();
+        if (adasi > 0 && (!kart || adasi != kart->Id())) {
+            QString yeniAd;
+            do {
+                yeniAd = k.UrunAdi + QLatin1Char(' ') + QString::number(QRandomGenerator::global()->bounded(1000000));
+            } while (StokSorgu::Deger(m, QStringLiteral("SELECT count(*) FROM STOK WHERE URUN_ADI = ?"), {yeniAd}).toInt() > 0);
+            TStok *diger = s.GetById(adasi);
+            diger->SetUrunAdi(yeniAd);
+            if (diger->StokTipi() == stHepsi) {
+                if (!diger->UrunGrubu())
+                    diger->SetUrunGrubu(s.GetUrunGrubuById(aDurum.BeseriGrupId));
+                diger->SetStokTipi(diger->UrunGrubu()->StokTipi());
+            }
+            s.Save(diger);
+        }
+
+        QString aciklama = QStringLiteral("Güncelleme");
+        const bool yeniKart = !kart;
+        if (yeniKart) {
+            s.New();
+            kart = s.Entity();
+            aciklama = QStringLiteral("Yeni Kayıt");
+        }
+        const QString kod = k.MuadilGrupNo.trimmed();
+        if (!kod.isEmpty()) {
+            if (kart->MuadilGrupNo() < 1 && !aDurum.MuadilHaritasi.contains(kod))
+                aDurum.MuadilHaritasi.insert(kod, s.GetNewMuadilGrupNo());
+            if (kart->MuadilGrupNo() >= 1)
+                aDurum.MuadilHaritasi.insert(kod, kart->MuadilGrupNo());
+        }
+        for (int i = 0; i < 10; ++i)
+            TStokService::SetBarkodSlot(*kart, i, k.Barkodlar[i]);
+        kart->SetUrunAdi(k.UrunAdi);
+        kart->SetKdvOrani(std::trunc(k.KdvOrani));
+        if (!kart->UrunGrubu())
+            kart->SetUrunGrubu(s.GetUrunGrubuById(aDurum.BeseriGrupId));
+        if (!kart->Firma())
+            kart->SetFirma(s.FirmaService().GetFirma(k.FirmaKod));
+        if (!kart->IcBirim())
+            kart->SetIcBirim(s.IcBirimService().GetIcBirim(k.IcBirim));
+        kart->SetIcadedi(k.IcAdedi);
+        kart->SetMuadilGrupNo(kod.isEmpty() ? 0 : aDurum.MuadilHaritasi.value(kod));
+        kart->SetMuadilKodu(kod);
+        const QString atc = bosDegilse(k.AtcKod);
+        if (!kart->AtcKodu() && !atc.isEmpty())
+            kart->SetAtcKodu(s.AtcKoduService().GetAtcKodu(atc, bosDegilse(k.AtcAciklama)));
+        kart->SetReceteTipi(k.ReceteTipi >= 2 && k.ReceteTipi <= 6 ? TReceteTipi(k.ReceteTipi) : rtSatisiSerbest);
+        kart->SetReceteHesapTipi(k.KurumKodu.isEmpty() ? rhtBedeliniKurumOdeyecek : rhtIlac);
+        kart->SetIEGM(k.Iegm);
+        kart->SetRReceteUyariTip(rrstipHepsi);
+        kart->SetKarOrani(kart->UrunGrubu()->KarOrani());
+        kart->SetKamuIndirimi(k.KamuIndirim);
+        kart->SetStokTipi(kart->UrunGrubu()->StokTipi());
+        s.Save(kart);
+        id = kart->Id();
+
+        const QString etken = bosDegilse(k.AtcAciklama);
+        if (!etken.isEmpty() && !s.GetStokEtkenByAciklama(kart, etken)) {
+            auto link = std::make_unique<TStokEtken>();
+            link->SetStok(kart);
+            link->SetStokEtkenMadde(s.GetEtkenMaddeAddIfNotExists(etken));
+            kart->StokEtkenleri().Add(std::move(link));
+            s.Save(kart);
+        }
+        aSonuc.Stoklar << TStokSatiri{kart->Barkod1(), kart->UrunAdi(), aciklama};
+        if (yeniKart)
+            ++aSonuc.YeniStokSayisi;
+    });
+
+    // Other cards that carry one of the record's barcodes merge into this
+    // one, each in a transaction of its own. A failed merge stops the record:
+    // no later merge, no price from it.
+    for (const QString &b : k.Barkodlar) {
+        if (b.isEmpty())
+            continue;
+        const int diger = StokSorgu::Deger(m, QStringLiteral("SELECT ID FROM STOK WHERE ID <> ? AND ")
+                                                  + StokSorgu::BarkodKosulu(QString(), 2)
+                                                  + QStringLiteral(" ORDER BY ID LIMIT 1"),
+                                           {id, b})
+                              .toInt();
+        if (diger <= 0)
+            continue;
+        ++aSonuc.BirlestirilenStokSayisi;
+        const QString digerBarkod =
+            StokSorgu::Deger(m, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {diger}).toString();
+        try {
+            const auto sonuc = TStokKartBirlestirme(FConnection, FRaporKlasoru).Birlestir(id, diger, b, true);
+            aSonuc.SorunluSeriVar = aSonuc.SorunluSeriVar || sonuc.SorunluSilinenSeriVar;
+        } catch (const std::exception &e) {
+            aSonuc.Birlestirilemeyen << QStringLiteral("Ana Stok Id =[%1]\r\nBirleştirilemeyen Stok Id = [%2]"
+                                                       "Birleştirilemeyen Stok Barkod = [%3]\r\n")
+                                            .arg(id)
+                                            .arg(diger)
+                                            .arg(digerBarkod)
+                                     << QStringLiteral("Hata: %1\r\n").arg(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+
+    // The price, in force from the record's date; later prices of the card go.
+    kalmora::orm::ObjectManager pm(FConnection);
+    TStokService ps(pm);
+    TStok *guncel = ps.GetById(id);
+    if (!guncel)
+        return;
+    const QDateTime tarih(k.STarih, QTime(0, 0));
+    TStokFiyat *satir = ps.FiyatGetir(guncel, sfytSatis, tarih);
+    const double eski = satir ? satir->Fiyat() : 0;
+    const QDate satirTarihi = satir ? satir->IslemTarihi().date() : k.STarih;
+    if (eski == k.Fiyat && satirTarihi == k.STarih)
+        return;
+    if (k.Fiyat <= 0) {
+        aSonuc.Okunamayan << QStringLiteral("%1 %2: fiyat sıfır, fiyat değiştirilmedi").arg(guncel->Barkod1(), guncel->UrunAdi());
+        return;
+    }
+    islem(FConnection, [&] {
+        ps.AddUpdateFiyat(guncel, sfytSatis, tarih, k.Fiyat);
+        ps.DeleteFiyatByTarih(id, sfytSatis, tarih);
+    });
+    aSonuc.Fiyatlar << TFiyatSatiri{guncel->Barkod1(), guncel->UrunAdi(), eski, k.Fiyat, k.STarih,
+                                    eski == 0 || k.Fiyat == 0 ? 0 : int(std::nearbyint((k.Fiyat - eski) / eski * 100))};
+}
+
+void TIegmGuncellemeService::YeniDosya(const QString &aDosyaAdi)
+{
+    // A resume point into the file that was replaced no longer holds.
+    if (DevamNoktasi().section(QLatin1Char(';'), 0, 0) == aDosyaAdi)
+        SetDevamNoktasi(QString());
+}
+
+int TIegmGuncellemeService::NumaraliDosyalariIndir(const TFiyatSunucusu &aSunucu, int aSonVersiyon, int aEnFazla)
+{
+    QDir().mkpath(FFiyatKlasoru);
+    int son = aSonVersiyon;
+    for (int i = 0; i < aEnFazla; ++i) {
+        const QString ad = QStringLiteral("%1.fiy").arg(son + 1);
+        const std::optional<QByteArray> icerik = aSunucu.DogrulanmisIndir(QStringLiteral("yenioto/") + ad);
+        if (!icerik)
+            break;
+        dosyayaYaz(QDir(FFiyatKlasoru).filePath(ad), *icerik);
+        YeniDosya(ad);
+        ++son;
+    }
+    return son;
+}
+
+bool TIegmGuncellemeService::TumListeyiIndir(const TFiyatSunucusu &aSunucu)
+{
+    const std::optional<QByteArray> icerik = aSunucu.DogrulanmisIndir(QStringLiteral("yenioto/tumu.fiy"));
+    if (!icerik)
+        return false;
+    QDir().mkpath(FFiyatKlasoru);
+    dosyayaYaz(QDir(FFiyatKlasoru).filePath(QStringLiteral("Tumu.fiy")), *icerik);
+    YeniDosya(QStringLiteral("Tumu.fiy"));
+    return true;
+}
+
+QStringList TIegmGuncellemeService::ListeUygula(const TFiyatSunucusu &aSunucu, const QString &aAd,
+                                                const std::function<void(const QString &, int)> &aSatir,
+                                                const std::function<void()> &aOnce)
+{
+    const std::optional<QByteArray> icerik = aSunucu.DogrulanmisIndir(aAd + QStringLiteral(".txt"));
+    if (!icerik)
+        throw Exception(QStringLiteral("%1.txt sunucuda bulunamadı.").arg(aAd));
+    const QStringList satirlar = FiyatDosyasi::Coz(*icerik).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (satirlar.isEmpty() || !satirlar.first().contains(QLatin1String("BARKOD")))
+        throw Exception(QStringLiteral("%1.txt bir liste değil (BARKOD başlığı yok).").arg(aAd));
+    static const QRegularExpression alanlar(QStringLiteral("^\\s*\\[([^\\]]*)\\]\\s*\\[([^\\]]*)\\]"));
+    QStringList okunamayan;
+    islem(FConnection, [&] {
+        aOnce();
+        for (int i = 1; i < satirlar.size(); ++i) {
+            if (satirlar[i].trimmed().isEmpty())
+                continue;
+            const QRegularExpressionMatch e = alanlar.match(satirlar[i]);
+            bool ok = false;
+            const int deger = e.hasMatch() ? e.captured(2).trimmed().toInt(&ok) : 0;
+            const QString barkod = e.captured(1).trimmed();
+            if (!e.hasMatch() || !ok || barkod.isEmpty()) {
+                okunamayan << QStringLiteral("%1.txt satır %2: %3").arg(aAd).arg(i + 1).arg(satirlar[i]);
+                continue;
+            }
+            aSatir(barkod, deger);
+        }
+    });
+    return okunamayan;
+}
+
+QStringList TIegmGuncellemeService::RenkliReceteListesiniUygula(const TFiyatSunucusu &aSunucu)
+{
+    kalmora::orm::ObjectManager m(FConnection);
+    TStokService s(m);
+    QStringList gecersiz;
+    QStringList okunamayan = ListeUygula(
+        aSunucu, QStringLiteral("renklireceteliste"),
+        [&](const QString &barkod, int tur) {
+            if (tur < int(rrstipHepsi) || tur > int(rrstipAntibiyotik)) {
+                gecersiz << QStringLiteral("renklireceteliste.txt %1: geçersiz uyarı türü %2").arg(barkod).arg(tur);
+                return;
+            }
+            s.RenkliIlacYapByBarkod(barkod, TRenkliReceteUyariTip(tur));
+        },
+        [&] { s.TumRReceteUyariKaldir(); });
+    return okunamayan + gecersiz;
+}
+
+QStringList TIegmGuncellemeService::StokKdvListesiniUygula(const TFiyatSunucusu &aSunucu)
+{
+    kalmora::orm::ObjectManager m(FConnection);
+    TStokService s(m);
+    QStringList gecersiz;
+    QStringList okunamayan = ListeUygula(
+        aSunucu, QStringLiteral("stokkdvliste"),
+        [&](const QString &barkod, int kdv) {
+            if (kdv < 0 || kdv > 100) {
+                gecersiz << QStringLiteral("stokkdvliste.txt %1: geçersiz KDV oranı %2").arg(barkod).arg(kdv);
+                return;
+            }
+            s.StokKdvGuncelle(barkod, kdv);
+        },
+        [] {});
+    return okunamayan + gecersiz;
+}

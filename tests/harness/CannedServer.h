@@ -1,0 +1,119 @@
+#pragma once
+
+// A small HTTP server on the loopback address (127.0.0.1 only) answering
+// each path (with its query) by a canned response, for the clients' tests.
+
+#include <QHash>
+#include <QHostAddress>
+#include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace kalmora::test {
+
+// A small HTTP server on the loopback address answering each path with a
+// canned response. It runs in a thread of its own: the rate download waits
+// without an event loop on the test's thread.
+class CannedServer : public QObject {
+public:
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+        qint64 announcedLength = -1; // more than the body: the connection breaks off early
+    };
+
+    CannedServer() : server(new QTcpServer(this))
+    {
+        if (!server->listen(QHostAddress::LocalHost))
+            qFatal("cannot listen on 127.0.0.1");
+        connect(server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server->nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { serve(s); });
+        });
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+    void setAnswer(const QString &path, const Answer &answer)
+    {
+        const QMutexLocker lock(&mutex);
+        answers.insert(path, answer);
+    }
+    // How many requests asked for the path (with its query).
+    int requestCount(const QString &path) const
+    {
+        const QMutexLocker lock(&mutex);
+        int n = 0;
+        for (const QByteArray &r : requests)
+            n += QString::fromLatin1(r.split(' ').value(1)) == path ? 1 : 0;
+        return n;
+    }
+    QByteArray lastRequest() const
+    {
+        const QMutexLocker lock(&mutex);
+        return requests.isEmpty() ? QByteArray() : requests.last();
+    }
+
+    QTcpServer *server;
+    quint16 port = 0;
+
+private:
+    void serve(QTcpSocket *s)
+    {
+        QByteArray &buffer = pending[s];
+        buffer += s->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        const QString path = QString::fromLatin1(buffer.split(' ').value(1));
+        Answer a;
+        {
+            const QMutexLocker lock(&mutex);
+            requests.append(buffer);
+            a = answers.value(path, Answer{404, "yok", -1});
+        }
+        pending.remove(s);
+        const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
+        s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
+                 "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" + a.body);
+        s->flush();
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        s->disconnectFromHost();
+    }
+    mutable QMutex mutex;
+    QHash<QString, Answer> answers;
+    QList<QByteArray> requests;
+    QHash<QTcpSocket *, QByteArray> pending;
+};
+
+// The server made, run and freed in its own thread.
+class ServerThread {
+public:
+    ServerThread()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                m_server = new CannedServer;
+                m_server->port = m_server->server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    CannedServer &server() { return *m_server; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    CannedServer *m_server = nullptr;
+};
+
+} // namespace kalmora::test
