@@ -11,7 +11,11 @@
 // File: 30,000 records written and read back, compared whole.
 
 #include "platform/orm/Connection.h"
+#include "common/ToolsExchangeRates.h"
 #include "stock/FiyatDosyasi.h"
+#include "stock/FiyatSunucusu.h"
+#include "stock/IegmGuncellemeService.h"
+#include "tests/harness/CannedServer.h"
 #include "stock/StokKartBirlestirme.h"
 #include "tests/db/ListsFixture.h"
 #include "tests/db/ObjectsDatabase.h"
@@ -125,11 +129,42 @@ void line(const char *name, double seconds, const char *goal, bool met, const QS
     std::fflush(stdout);
 }
 
+// An official list of aCount medicine records from aFirst on, with a version line.
+QByteArray resmiListe(int aVersiyon, int aFirst, int aCount, double aFiyatFarki)
+{
+    QByteArray d = "VERSİYON : " + QByteArray::number(aVersiyon) + "\r\n";
+    for (int i = aFirst; i < aFirst + aCount; ++i) {
+        TFiyatDosyasiKaydi r;
+        r.STarih = QDate(2025, 1, 1).addDays(aVersiyon % 200);
+        r.Barkodlar[0] = QStringLiteral("869%1").arg(i, 10, 10, QLatin1Char('0'));
+        r.UrunAdi = QStringLiteral("RESMİ İLAÇ %1 MG").arg(i);
+        r.IcBirim = QStringLiteral("TABLET");
+        r.IcAdedi = 20;
+        r.MuadilGrupNo = QStringLiteral("E%1").arg(i % 3000);
+        r.AtcKod = QStringLiteral("A%1").arg(i % 500);
+        r.AtcAciklama = QStringLiteral("ETKEN %1").arg(i % 500);
+        r.FirmaKod = QStringLiteral("F%1").arg(i % 400);
+        r.UrunGrubu = QStringLiteral("BEŞERİ İLAÇ");
+        r.ReceteTipi = 1 + i % 6;
+        r.KdvOrani = 10;
+        r.Fiyat = 10 + i * 0.37 + aFiyatFarki;
+        r.KamuIndirim = 11;
+        r.KurumKodu = QStringLiteral("A0001");
+        r.Iegm = true;
+        d += FiyatDosyasi::KayitSatiri(r).toUtf8() + "\r\n";
+    }
+    return d;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    int listeBoyu = 30000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--records")
+            listeBoyu = QByteArray(argv[i + 1]).toInt();
     try {
         g_db = kalmora::test::objectsDatabase();
         kalmora::orm::Connection connection(g_db);
@@ -200,6 +235,63 @@ int main(int argc, char **argv)
         line("write + read of the full list", roundTrip, "< 2 s", roundTrip < 2 && ayni,
              QStringLiteral("%1 bytes, %2 records read back, %3").arg(dosya.size()).arg(okunan.Kayitlar.size())
                  .arg(ayni ? QStringLiteral("rewritten byte for byte") : QStringLiteral("DIFFERS")));
+
+        std::printf("official price-list update (full list of %d records, numbered file of 500, from 127.0.0.1)\n",
+                    listeBoyu);
+        kalmora::test::ServerThread sunucuIpligi;
+        kalmora::test::CannedServer &srv = sunucuIpligi.server();
+        const QByteArray tumu = resmiListe(500, 0, listeBoyu, 0);
+        const QByteArray numarali = resmiListe(501, 0, 500, 1.5);
+        srv.setAnswer(Tools::GetFLWebFiyat() + QStringLiteral("yenioto/tumu.fiy"), {200, tumu, -1});
+        srv.setAnswer(Tools::FLWebFiyatMd5() + QStringLiteral("yenioto/tumu.fiy"), {200, TFiyatSunucusu::Md5Of(tumu).toLatin1(), -1});
+        srv.setAnswer(Tools::GetFLWebFiyat() + QStringLiteral("yenioto/501.fiy"), {200, numarali, -1});
+        srv.setAnswer(Tools::FLWebFiyatMd5() + QStringLiteral("yenioto/501.fiy"), {200, TFiyatSunucusu::Md5Of(numarali).toLatin1(), -1});
+        const TFiyatSunucusu sunucu(QUrl(srv.url(QString())));
+        TIegmGuncellemeService guncelleme(connection, QDir(rapor.path()).filePath(QStringLiteral("Fiyat")), rapor.path());
+
+        QHash<QString, int> komutlar;
+        const int kanca = connection.AddStatementHook([&komutlar](const QString &sql, const QVariantList &) {
+            ++komutlar[sql.left(70)];
+        });
+        t.restart();
+        guncelleme.TumListeyiIndir(sunucu);
+        const auto tam = guncelleme.IceAktar(-1, 0);
+        const double tamSaniye = t.nsecsElapsed() / 1e9;
+        const auto dokum = [&komutlar] {
+            if (!qEnvironmentVariableIsSet("PRICES_BENCH_STATEMENTS"))
+                return;
+            QList<QPair<int, QString>> sirali;
+            for (auto it = komutlar.cbegin(); it != komutlar.cend(); ++it)
+                sirali << qMakePair(it.value(), it.key());
+            std::sort(sirali.begin(), sirali.end(), [](auto &a, auto &b) { return a.first > b.first; });
+            for (int i = 0; i < qMin(40, int(sirali.size())); ++i)
+                std::printf("    %7d  %s\n", sirali[i].first, qPrintable(sirali[i].second));
+            komutlar.clear();
+        };
+        dokum();
+        const int kartlar = value(QStringLiteral("SELECT count(*) FROM STOK WHERE IEGM = 'T'")).toInt();
+        const int fiyatlar = value(QStringLiteral("SELECT count(*) FROM STOK_FIYAT WHERE FIYAT_TIPI = 2")).toInt();
+        line("full list downloaded and applied", tamSaniye, "< 180 s",
+             tamSaniye < 180 && kartlar == listeBoyu && fiyatlar == listeBoyu && guncelleme.FiyatVersiyon() == 500,
+             QStringLiteral("%1 new cards, %2 sale prices, version %3").arg(tam.YeniStokSayisi).arg(fiyatlar)
+                 .arg(guncelleme.FiyatVersiyon()));
+
+        t.restart();
+        const int son = guncelleme.NumaraliDosyalariIndir(sunucu, 500, 5);
+        const auto artim = guncelleme.IceAktar(500, son);
+        const double artimSaniye = t.nsecsElapsed() / 1e9;
+        dokum();
+        connection.RemoveStatementHook(kanca);
+        if (qEnvironmentVariableIsSet("PRICES_BENCH_EXPLAIN")) {
+            for (const char *q : {"EXPLAIN ANALYZE SELECT ID FROM STOK WHERE upper(URUN_ADI) = upper('RESMİ İLAÇ 5 MG') AND URUN_ADI = 'RESMİ İLAÇ 5 MG' ORDER BY ID LIMIT 1",
+                                  "EXPLAIN ANALYZE SELECT coalesce(max(MUADIL_GRUP_NO), 0) + 1 FROM STOK"}) {
+                QSqlQuery e = kalmora::test::run(g_db, QString::fromUtf8(q));
+                while (e.next()) std::printf("%s\n", qPrintable(e.value(0).toString()));
+            }
+        }
+        line("numbered file of 500 records", artimSaniye, "< 10 s",
+             artimSaniye < 10 && artim.Fiyatlar.size() == 500 && guncelleme.FiyatVersiyon() == 501,
+             QStringLiteral("%1 price changes, version %2").arg(artim.Fiyatlar.size()).arg(guncelleme.FiyatVersiyon()));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "failed: %s\n", e.what());
         return 1;

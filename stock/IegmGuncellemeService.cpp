@@ -57,11 +57,48 @@ void dosyayaYaz(const QString &aYol, const QByteArray &aIcerik)
 
 } // namespace
 
-// What lives for one file: the equivalence map and the resume point.
+// What lives for one file: the equivalence map, the look-up entries met so
+// far, and the object manager of the records (renewed every few records, so a
+// long list does not pile up objects, and after a merge or a failure, so
+// nothing it holds is stale).
 struct TIegmGuncellemeService::TDosyaDurumu {
+    explicit TDosyaDurumu(kalmora::orm::Connection &c) : Connection(c) {}
+    kalmora::orm::Connection &Connection;
     QHash<QString, int> MuadilHaritasi;
     int BeseriGrupId = 0;
     int ItriyatGrupId = 0;
+    int SonrakiMuadilGrupNo = 0; // the next free equivalence group number, once asked
+    QHash<QString, int> Firmalar, IcBirimler, AtcKodlari, Etkenler;
+    std::unique_ptr<TStokService> Servis;
+    std::unique_ptr<kalmora::orm::ObjectManager> Manager;
+    int Kullanim = 0;
+
+    TStokService &S()
+    {
+        if (!Servis || Kullanim >= 25)
+            Yenile();
+        ++Kullanim;
+        return *Servis;
+    }
+    void Yenile()
+    {
+        Servis.reset();
+        Manager = std::make_unique<kalmora::orm::ObjectManager>(Connection);
+        Servis = std::make_unique<TStokService>(*Manager);
+        Kullanim = 0;
+    }
+    // A look-up entry by its text, found or made once per file.
+    template <class T, class F>
+    T *Giris(QHash<QString, int> &aOnbellek, const QString &aAnahtar, F &&aBulVeyaYap)
+    {
+        if (const int id = aOnbellek.value(aAnahtar))
+            if (T *e = Manager->Find<T>(id))
+                return e;
+        T *e = aBulVeyaYap();
+        if (e)
+            aOnbellek.insert(aAnahtar, e->Id());
+        return e;
+    }
 };
 
 TIegmGuncellemeService::TIegmGuncellemeService(kalmora::orm::Connection &aConnection, QString aFiyatKlasoru,
@@ -141,7 +178,7 @@ TIegmGuncellemeService::TSonuc TIegmGuncellemeService::IceAktar(int aBasVersiyon
             const TFiyatDosyasi dosya = FiyatDosyasi::OkuDosya(yol);
             for (const QString &h : dosya.Hatalar)
                 sonuc.Okunamayan << ad + QStringLiteral(" ") + h;
-            TDosyaDurumu durum;
+            TDosyaDurumu durum(FConnection);
             DosyaUygula(ad, dosya, sonuc, durum);
             sonuc.Uygulanan << ad;
             if (!dosya.YazarDosyasi) {
@@ -188,14 +225,11 @@ void TIegmGuncellemeService::DosyaUygula(const QString &aDosyaAdi, const TFiyatD
     const QString devam = DevamNoktasi();
     if (devam.section(QLatin1Char(';'), 0, 0) == aDosyaAdi)
         atla = devam.section(QLatin1Char(';'), 1, 1).toInt();
-    {
-        kalmora::orm::ObjectManager m(FConnection);
-        TStokService s(m);
-        islem(FConnection, [&] {
-            aDurum.BeseriGrupId = s.GetAddUrunGrubu(kBeseri, 10, 20, stIlac)->Id();
-            aDurum.ItriyatGrupId = s.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)->Id();
-        });
-    }
+    TStokService &s = aDurum.S();
+    islem(FConnection, [&] {
+        aDurum.BeseriGrupId = s.GetAddUrunGrubu(kBeseri, 10, 20, stIlac)->Id();
+        aDurum.ItriyatGrupId = s.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)->Id();
+    });
     const int toplam = int(aDosya.Kayitlar.size());
     for (int i = 0; i < toplam; ++i) {
         if (FIlerleme)
@@ -203,20 +237,20 @@ void TIegmGuncellemeService::DosyaUygula(const QString &aDosyaAdi, const TFiyatD
         const TFiyatDosyasiKaydi &k = aDosya.Kayitlar[i];
         if (i < atla || !k.Uygulanabilir())
             continue;
-        KayitUygula(k, aSonuc, aDurum);
-        const QString nokta = aDosyaAdi + QLatin1Char(';') + QString::number(i + 1);
-        // Price and position of a record go together (see KayitUygula); a
-        // record without a price change stores its position alone.
-        islem(FConnection, [&] { SetDevamNoktasi(nokta); });
+        try {
+            KayitUygula(k, aDosyaAdi + QLatin1Char(';') + QString::number(i + 1), aSonuc, aDurum);
+        } catch (...) {
+            aDurum.Yenile();
+            throw;
+        }
     }
 }
 
-void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aSonuc, TDosyaDurumu &aDurum)
+void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QString &aDevamNoktasi, TSonuc &aSonuc,
+                                         TDosyaDurumu &aDurum)
 {
-    // A manager per record: what it loaded is never stale after a merge,
-    // and a long list does not pile up objects.
-    kalmora::orm::ObjectManager m(FConnection);
-    TStokService s(m);
+    TStokService &s = aDurum.S();
+    kalmora::orm::ObjectManager &m = *aDurum.Manager;
     const QString barkod1 = k.Barkodlar[0];
     TStok *kart = s.GetByBarkodWithFirst(barkod1);
 
@@ -246,7 +280,11 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aS
         return;
     }
 
+    // The card, and when no other card carries its barcodes also its price
+    // and the resume point, in one transaction.
     int id = 0;
+    QList<QPair<QString, int>> digerleri; // barcode, card to merge
+    bool fiyatYazildi = false;
     islem(FConnection, [&] {
         // Another card with the record's name takes a name of its own.
         const int adasi = StokSorgu::Deger(m,
@@ -278,10 +316,26 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aS
         }
         const QString kod = k.MuadilGrupNo.trimmed();
         if (!kod.isEmpty()) {
-            if (kart->MuadilGrupNo() < 1 && !aDurum.MuadilHaritasi.contains(kod))
-                aDurum.MuadilHaritasi.insert(kod, s.GetNewMuadilGrupNo());
-            if (kart->MuadilGrupNo() >= 1)
+            if (kart->MuadilGrupNo() < 1 && !aDurum.MuadilHaritasi.contains(kod)) {
+                // Asked once per file, then counted on: the numbers given meanwhile are this run's.
+                if (aDurum.SonrakiMuadilGrupNo == 0)
+                    aDurum.SonrakiMuadilGrupNo = s.GetNewMuadilGrupNo();
+                aDurum.MuadilHaritasi.insert(kod, aDurum.SonrakiMuadilGrupNo++);
+            }
+            if (kart->MuadilGrupNo() >= 1) {
                 aDurum.MuadilHaritasi.insert(kod, kart->MuadilGrupNo());
+                if (aDurum.SonrakiMuadilGrupNo != 0 && kart->MuadilGrupNo() >= aDurum.SonrakiMuadilGrupNo)
+                    aDurum.SonrakiMuadilGrupNo = kart->MuadilGrupNo() + 1;
+            }
+        }
+        // Which look-ups the card lacks, read at once rather than by loading each.
+        bool firmaYok = true, icBirimYok = true, atcYok = true;
+        if (!yeniKart) {
+            QSqlQuery q = StokSorgu::Sec(m, QStringLiteral("SELECT FIRMA_ID IS NULL, IC_BIRIM_ID IS NULL, "
+                                                           "ATC_KODU_ID IS NULL FROM STOK WHERE ID = ?"),
+                                         {kart->Id()});
+            if (q.next())
+                firmaYok = q.value(0).toBool(), icBirimYok = q.value(1).toBool(), atcYok = q.value(2).toBool();
         }
         for (int i = 0; i < 10; ++i)
             TStokService::SetBarkodSlot(*kart, i, k.Barkodlar[i]);
@@ -289,16 +343,20 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aS
         kart->SetKdvOrani(std::trunc(k.KdvOrani));
         if (!kart->UrunGrubu())
             kart->SetUrunGrubu(s.GetUrunGrubuById(aDurum.BeseriGrupId));
-        if (!kart->Firma())
-            kart->SetFirma(s.FirmaService().GetFirma(k.FirmaKod));
-        if (!kart->IcBirim())
-            kart->SetIcBirim(s.IcBirimService().GetIcBirim(k.IcBirim));
+        if (firmaYok)
+            kart->SetFirma(aDurum.Giris<TStokFirma>(aDurum.Firmalar, k.FirmaKod,
+                                                    [&] { return s.FirmaService().GetFirma(k.FirmaKod); }));
+        if (icBirimYok)
+            kart->SetIcBirim(aDurum.Giris<TStokIcBirim>(aDurum.IcBirimler, k.IcBirim,
+                                                        [&] { return s.IcBirimService().GetIcBirim(k.IcBirim); }));
         kart->SetIcadedi(k.IcAdedi);
         kart->SetMuadilGrupNo(kod.isEmpty() ? 0 : aDurum.MuadilHaritasi.value(kod));
         kart->SetMuadilKodu(kod);
         const QString atc = bosDegilse(k.AtcKod);
-        if (!kart->AtcKodu() && !atc.isEmpty())
-            kart->SetAtcKodu(s.AtcKoduService().GetAtcKodu(atc, bosDegilse(k.AtcAciklama)));
+        if (atcYok && !atc.isEmpty())
+            kart->SetAtcKodu(aDurum.Giris<TStokAtcKodu>(aDurum.AtcKodlari, atc, [&] {
+                return s.AtcKoduService().GetAtcKodu(atc, bosDegilse(k.AtcAciklama));
+            }));
         kart->SetReceteTipi(k.ReceteTipi >= 2 && k.ReceteTipi <= 6 ? TReceteTipi(k.ReceteTipi) : rtSatisiSerbest);
         kart->SetReceteHesapTipi(k.KurumKodu.isEmpty() ? rhtBedeliniKurumOdeyecek : rhtIlac);
         kart->SetIEGM(k.Iegm);
@@ -306,38 +364,50 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aS
         kart->SetKarOrani(kart->UrunGrubu()->KarOrani());
         kart->SetKamuIndirimi(k.KamuIndirim);
         kart->SetStokTipi(kart->UrunGrubu()->StokTipi());
-        s.Save(kart);
-        id = kart->Id();
 
         const QString etken = bosDegilse(k.AtcAciklama);
-        if (!etken.isEmpty() && !s.GetStokEtkenByAciklama(kart, etken)) {
+        if (!etken.isEmpty() && (yeniKart || !s.GetStokEtkenByAciklama(kart, etken))) {
             auto link = std::make_unique<TStokEtken>();
             link->SetStok(kart);
-            link->SetStokEtkenMadde(s.GetEtkenMaddeAddIfNotExists(etken));
+            link->SetStokEtkenMadde(aDurum.Giris<TStokEtkenMadde>(aDurum.Etkenler, etken, [&] {
+                return s.GetEtkenMaddeAddIfNotExists(etken);
+            }));
             kart->StokEtkenleri().Add(std::move(link));
-            s.Save(kart);
         }
+        s.Save(kart);
+        id = kart->Id();
         aSonuc.Stoklar << TStokSatiri{kart->Barkod1(), kart->UrunAdi(), aciklama};
         if (yeniKart)
             ++aSonuc.YeniStokSayisi;
+
+        for (const QString &b : k.Barkodlar) {
+            if (b.isEmpty())
+                continue;
+            const int diger = StokSorgu::Deger(m, QStringLiteral("SELECT ID FROM STOK WHERE ID <> ? AND ")
+                                                      + StokSorgu::BarkodKosulu(QString(), 2)
+                                                      + QStringLiteral(" ORDER BY ID LIMIT 1"),
+                                               {id, b})
+                                  .toInt();
+            if (diger > 0)
+                digerleri << qMakePair(b, diger);
+        }
+        if (digerleri.isEmpty()) {
+            FiyatGuncelle(k, s, kart, aSonuc);
+            SetDevamNoktasi(aDevamNoktasi);
+            fiyatYazildi = true;
+        }
     });
+    if (fiyatYazildi)
+        return;
 
     // Other cards that carry one of the record's barcodes merge into this
     // one, each in a transaction of its own. A failed merge stops the record:
     // no later merge, no price from it.
-    for (const QString &b : k.Barkodlar) {
-        if (b.isEmpty())
-            continue;
-        const int diger = StokSorgu::Deger(m, QStringLiteral("SELECT ID FROM STOK WHERE ID <> ? AND ")
-                                                  + StokSorgu::BarkodKosulu(QString(), 2)
-                                                  + QStringLiteral(" ORDER BY ID LIMIT 1"),
-                                           {id, b})
-                              .toInt();
-        if (diger <= 0)
-            continue;
+    aDurum.Yenile();
+    for (const auto &[b, diger] : digerleri) {
         ++aSonuc.BirlestirilenStokSayisi;
         const QString digerBarkod =
-            StokSorgu::Deger(m, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {diger}).toString();
+            StokSorgu::Deger(*aDurum.Manager, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {diger}).toString();
         try {
             const auto sonuc = TStokKartBirlestirme(FConnection, FRaporKlasoru).Birlestir(id, diger, b, true);
             aSonuc.SorunluSeriVar = aSonuc.SorunluSeriVar || sonuc.SorunluSilinenSeriVar;
@@ -348,31 +418,34 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, TSonuc &aS
                                             .arg(diger)
                                             .arg(digerBarkod)
                                      << QStringLiteral("Hata: %1\r\n").arg(QString::fromUtf8(e.what()));
+            islem(FConnection, [&] { SetDevamNoktasi(aDevamNoktasi); });
             return;
         }
     }
+    TStokService &ps = aDurum.S();
+    islem(FConnection, [&] {
+        if (TStok *guncel = ps.GetById(id))
+            FiyatGuncelle(k, ps, guncel, aSonuc);
+        SetDevamNoktasi(aDevamNoktasi);
+    });
+}
 
-    // The price, in force from the record's date; later prices of the card go.
-    kalmora::orm::ObjectManager pm(FConnection);
-    TStokService ps(pm);
-    TStok *guncel = ps.GetById(id);
-    if (!guncel)
-        return;
+// The record's sale price, in force from its date; later prices of the card go.
+void TIegmGuncellemeService::FiyatGuncelle(const TFiyatDosyasiKaydi &k, TStokService &s, TStok *aKart, TSonuc &aSonuc)
+{
     const QDateTime tarih(k.STarih, QTime(0, 0));
-    TStokFiyat *satir = ps.FiyatGetir(guncel, sfytSatis, tarih);
+    TStokFiyat *satir = s.FiyatGetir(aKart, sfytSatis, tarih);
     const double eski = satir ? satir->Fiyat() : 0;
     const QDate satirTarihi = satir ? satir->IslemTarihi().date() : k.STarih;
     if (eski == k.Fiyat && satirTarihi == k.STarih)
         return;
     if (k.Fiyat <= 0) {
-        aSonuc.Okunamayan << QStringLiteral("%1 %2: fiyat sıfır, fiyat değiştirilmedi").arg(guncel->Barkod1(), guncel->UrunAdi());
+        aSonuc.Okunamayan << QStringLiteral("%1 %2: fiyat sıfır, fiyat değiştirilmedi").arg(aKart->Barkod1(), aKart->UrunAdi());
         return;
     }
-    islem(FConnection, [&] {
-        ps.AddUpdateFiyat(guncel, sfytSatis, tarih, k.Fiyat);
-        ps.DeleteFiyatByTarih(id, sfytSatis, tarih);
-    });
-    aSonuc.Fiyatlar << TFiyatSatiri{guncel->Barkod1(), guncel->UrunAdi(), eski, k.Fiyat, k.STarih,
+    s.AddUpdateFiyat(aKart, sfytSatis, tarih, k.Fiyat);
+    s.DeleteFiyatByTarih(aKart->Id(), sfytSatis, tarih);
+    aSonuc.Fiyatlar << TFiyatSatiri{aKart->Barkod1(), aKart->UrunAdi(), eski, k.Fiyat, k.STarih,
                                     eski == 0 || k.Fiyat == 0 ? 0 : int(std::nearbyint((k.Fiyat - eski) / eski * 100))};
 }
 

@@ -12,6 +12,8 @@ namespace kalmora::orm {
 class Connection;
 }
 class TFiyatSunucusu;
+class TStok;
+class TStokService;
 
 // A recommended price of a non-medicine record: the user applies it, or
 // opens a card for it, in the update window.
@@ -103,7 +105,9 @@ public:
 private:
     struct TDosyaDurumu;
     void DosyaUygula(const QString &aDosyaAdi, const TFiyatDosyasi &aDosya, TSonuc &aSonuc, TDosyaDurumu &aDurum);
-    void KayitUygula(const TFiyatDosyasiKaydi &aKayit, TSonuc &aSonuc, TDosyaDurumu &aDurum);
+    void KayitUygula(const TFiyatDosyasiKaydi &aKayit, const QString &aDevamNoktasi, TSonuc &aSonuc,
+                     TDosyaDurumu &aDurum);
+    void FiyatGuncelle(const TFiyatDosyasiKaydi &aKayit, TStokService &aServis, TStok *aKart, TSonuc &aSonuc);
     void SetFiyatVersiyon(int aVersiyon);
     QString DevamNoktasi();
     void SetDevamNoktasi(const QString &aDeger);
