@@ -1,5 +1,6 @@
 #include "common/TextCodec.h"
 
+#include <QHash>
 #include <QList>
 #include <QtEndian>
 
@@ -54,11 +55,69 @@ private:
     iconv_t m_cd;
 };
 
+QString viaIconvFromWindows1254(const QByteArray &bytes);
+
+// The code page is one byte per character: the 256 characters are read
+// through iconv once, and every conversion after that is a table look-up.
+struct Tablo {
+    std::array<char16_t, 256> karakter{};
+    QHash<char16_t, char> bayt;
+    Tablo()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QString c = viaIconvFromWindows1254(QByteArray(1, char(b)));
+            karakter[b] = c.size() == 1 ? c.at(0).unicode() : char16_t(0xFFFD);
+            if (karakter[b] != 0xFFFD)
+                bayt.insert(karakter[b], char(b));
+        }
+    }
+};
+
+const Tablo &tablo()
+{
+    static const Tablo t;
+    return t;
+}
+
 } // namespace
 
 namespace TextCodec {
 
 QString fromWindows1254(const QByteArray &bytes)
+{
+    const Tablo &t = tablo();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        o[i] = t.karakter[static_cast<unsigned char>(bytes[i])];
+    return out;
+}
+
+QByteArray toWindows1254(const QString &text)
+{
+    const Tablo &t = tablo();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            out.append(char(c));
+            continue;
+        }
+        // A surrogate pair is one character: one '?'.
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            ++i;
+        const auto it = t.bayt.constFind(c);
+        out.append(it != t.bayt.cend() ? *it : '?');
+    }
+    return out;
+}
+
+} // namespace TextCodec
+
+namespace {
+
+QString viaIconvFromWindows1254(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
@@ -82,28 +141,9 @@ QString fromWindows1254(const QByteArray &bytes)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(wide.constData()), wide.size() / 4);
 }
 
-QByteArray toWindows1254(const QString &text)
-{
-    if (text.isEmpty())
-        return {};
-    const QList<uint> ucs4 = text.toUcs4();
-    QByteArray input(qsizetype(ucs4.size()) * 4, Qt::Uninitialized);
-    for (qsizetype i = 0; i < ucs4.size(); ++i)
-        qToLittleEndian<quint32>(ucs4[i], input.data() + i * 4);
+} // namespace
 
-    Iconv cd(kCodePage, kWide);
-    char *in = input.data();
-    size_t inLeft = size_t(input.size());
-    QByteArray out;
-    out.reserve(ucs4.size());
-    while (!cd.convert(in, inLeft, out)) {
-        const quint32 cp = qFromLittleEndian<quint32>(in);
-        out.append(cp < 0x100 && isUndefinedByte(static_cast<unsigned char>(cp)) ? char(cp) : '?');
-        in += 4;
-        inLeft -= 4;
-    }
-    return out;
-}
+namespace TextCodec {
 
 QStringList unencodableCharacters(const QString &text)
 {
