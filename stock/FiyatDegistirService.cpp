@@ -1,0 +1,162 @@
+#include "stock/FiyatDegistirService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/Stok.h"
+#include "data/StokUrunGrubu.h"
+#include "platform/orm/Connection.h"
+#include "stock/StokService.h"
+#include "stock/TabloOkuyucu.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const QString kItriyat = QStringLiteral("İTRİYAT");
+
+double sayi(const QString &aMetin)
+{
+    QString s = aMetin.trimmed();
+    if (!s.contains(QLatin1Char('.')))
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(s);
+}
+
+// One row's writes, committed or undone together.
+template <class F>
+void satirIslemi(TStokService &s, F &&aIs)
+{
+    std::unique_ptr<kalmora::orm::Transaction> t = s.ObjectManager().GetConnection().BeginTransaction();
+    try {
+        aIs();
+        t->Commit();
+    } catch (...) {
+        t->Rollback();
+        throw;
+    }
+}
+
+QString hataMetni(const TFiyatListItem &aSatir, const std::exception &e)
+{
+    return QStringLiteral("%1 %2: %3").arg(aSatir.Barkod(), aSatir.UrunAdi(), QString::fromUtf8(e.what()));
+}
+
+} // namespace
+
+TFiyatDegistirService::TFiyatDegistirService(TStokService &aStokService) : FStokService(aStokService) {}
+
+QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu,
+                                                                 TDurumTipi aDurum, TMevcutTipi aMevcut)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    QList<TFiyatListItem> liste;
+    for (const kalmora::orm::ResultRow &r : FStokService.GetFiyatBrowseList(simdi, aFirma, aUrunGrubu, aDurum, aMevcut)) {
+        const auto v = [&r](const char *ad) { return r.Value(QLatin1String(ad)); };
+        liste << TFiyatListItem(v("Id").toInt(), v("Durum").toString() == QLatin1String("T") || v("Durum").toBool(),
+                                v("Barkod").toString(), v("UrunAdi").toString(), v("FiyatID").toInt(),
+                                v("Bakiye").toDouble(), v("Fiyat").toDouble(), v("YeniFiyat").toDouble(),
+                                v("IslemTarihi").toDateTime(), QDateTime(simdi.date(), QTime(0, 0)), 0, false,
+                                v("UrunGrubu").toString(), v("Firma").toString());
+    }
+    return liste;
+}
+
+QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan)
+{
+    const QList<QStringList> satirlar = TabloOkuyucu::IlkSayfa(aDosya);
+    const QDateTime simdi = QDateTime::currentDateTime();
+    QList<TFiyatListItem> liste;
+    for (int i = 1; i < satirlar.size(); ++i) {
+        const QStringList &s = satirlar[i];
+        if (s.size() < 2 || s[0].trimmed().isEmpty() || s[1].trimmed().isEmpty())
+            continue;
+        const QString barkod = s[0].trimmed();
+        const double yeni = sayi(s.value(2));
+        if (TStok *stok = FStokService.GetByBarkodWithFirst(barkod)) {
+            liste << TFiyatListItem(stok->Id(), true, barkod, s[1].trimmed(), -1, FStokService.GetBakiye(stok->Id()),
+                                    FStokService.StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, simdi), yeni,
+                                    simdi, simdi, 0, false, QString(), QString());
+        } else {
+            TFiyatListItem yok(-1, true, barkod, s[1].trimmed(), -1, 0, 0, yeni, simdi, simdi, 0, false, kItriyat,
+                               QString());
+            aBulunamayan << yok;
+        }
+    }
+    return liste;
+}
+
+QStringList TFiyatDegistirService::Kaydet(QList<TFiyatListItem> &aSatirlar)
+{
+    QStringList hatalar;
+    for (TFiyatListItem &satir : aSatirlar) {
+        if (satir.Aktarildi() || satir.YeniFiyat() <= 0)
+            continue;
+        try {
+            TStok *stok = FStokService.GetById(satir.Id());
+            if (!stok || stok->IEGM())
+                continue;
+            satirIslemi(FStokService, [&] {
+                FStokService.AddUpdateFiyat(stok, sfytSatis, satir.ZamTarihi(), satir.YeniFiyat());
+            });
+            satir.SetAktarildi(true);
+        } catch (const std::exception &e) {
+            hatalar << hataMetni(satir, e);
+        }
+    }
+    return hatalar;
+}
+
+double TFiyatDegistirService::ArttirilmisFiyat(double aFiyat, double aOran)
+{
+    return std::round((aFiyat + aFiyat * aOran / 100) * 10000) / 10000;
+}
+
+QStringList TFiyatDegistirService::FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih)
+{
+    QStringList sonuc;
+    if (aOran <= 0 || !aTarih.isValid())
+        return sonuc;
+    for (TFiyatListItem &satir : aSatirlar) {
+        if (satir.Aktarildi())
+            continue;
+        try {
+            TStok *stok = FStokService.GetById(satir.Id());
+            if (!stok)
+                continue;
+            if (stok->IEGM()) {
+                sonuc << QStringLiteral("%1 %2: resmi listedeki ürünün fiyatı değiştirilmedi.")
+                             .arg(satir.Barkod(), satir.UrunAdi());
+                continue;
+            }
+            const double yeni = ArttirilmisFiyat(satir.Fiyat(), aOran);
+            satirIslemi(FStokService, [&] {
+                FStokService.AddUpdateFiyat(stok, sfytSatis, QDateTime(aTarih, QTime(0, 0)), yeni);
+            });
+            satir.SetYeniFiyat(yeni);
+            satir.SetAktarildi(true);
+        } catch (const std::exception &e) {
+            sonuc << hataMetni(satir, e);
+        }
+    }
+    return sonuc;
+}
+
+int TFiyatDegistirService::StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup)
+{
+    int acilan = 0;
+    for (TFiyatListItem &satir : aSatirlar) {
+        if (satir.Aktarildi())
+            continue;
+        satirIslemi(FStokService, [&] {
+            TStokUrunGrubu *grup = satir.UrunGrubu() == kItriyat
+                ? FStokService.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)
+                : aGrup;
+            TStok *stok = FStokService.AddStok(satir.Barkod(), QLocale(QLocale::Turkish).toUpper(satir.UrunAdi()), grup);
+            if (stok && satir.YeniFiyat() > 0)
+                FStokService.AddUpdateFiyat(stok, sfytSatis, satir.ZamTarihi(), satir.YeniFiyat());
+        });
+        satir.SetAktarildi(true);
+        ++acilan;
+    }
+    return acilan;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "data/FiyatListItem.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+class TStokService;
+class TStokFirma;
+class TStokUrunGrubu;
+
+// The engine of the quick price change: a working list of products with
+// their sale price, filled from the database or from a workbook, whose new
+// prices are stored as dated sale prices, raised by a percentage, or turned
+// into new cards for barcodes no product carries. Products on the official
+// list keep their prices: the list sets them.
+class TFiyatDegistirService {
+public:
+    explicit TFiyatDegistirService(TStokService &aStokService);
+
+    // The products of the firm and group (nullptr: any), status and stock
+    // filter with their sale price in force today.
+    QList<TFiyatListItem> VeritabanindanGetir(TStokFirma *aFirma, TStokUrunGrubu *aUrunGrubu, TDurumTipi aDurum,
+                                              TMevcutTipi aMevcut);
+    // The first sheet from its second row: barcode, name, new price. Rows
+    // whose barcode no product carries go to aBulunamayan. A missing file
+    // gives nothing.
+    QList<TFiyatListItem> ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan);
+
+    // New prices above 0 of products not on the official list, dated
+    // ZamTarihi; those rows are marked stored. Returns the failures, one
+    // line per row, which stay unmarked.
+    QStringList Kaydet(QList<TFiyatListItem> &aSatirlar);
+    // Each row's price raised by aOran percent (to four decimals), dated
+    // aTarih; official-list products are skipped. Returns the rows skipped
+    // or failed.
+    QStringList FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih);
+    static double ArttirilmisFiyat(double aFiyat, double aOran);
+    // Cards for rows no product carried: in "İTRİYAT" for rows of that group,
+    // else in aGrup; with the row's new price. Returns how many were made.
+    int StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup);
+
+private:
+    TStokService &FStokService;
+};
