@@ -164,6 +164,11 @@ TIegmGuncellemeService::TSonuc TIegmGuncellemeService::IceAktar(int aBasVersiyon
 {
     TSonuc sonuc;
     std::exception_ptr hata;
+    // The run grows the product table from nothing to tens of thousands of
+    // rows: a plan cached while it was small (a scan of the whole table for
+    // a barcode) would stay. Each look-up is planned for the table as it is.
+    kalmora::orm::ObjectManager ayar(FConnection);
+    StokSorgu::Yaz(ayar, QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     try {
         int n = aBasVersiyonNo + 1;
         bool numarali = aBasVersiyonNo > 0;
@@ -198,6 +203,11 @@ TIegmGuncellemeService::TSonuc TIegmGuncellemeService::IceAktar(int aBasVersiyon
         }
     } catch (...) {
         hata = std::current_exception();
+    }
+    try {
+        StokSorgu::Yaz(ayar, QStringLiteral("RESET plan_cache_mode"));
+    } catch (...) {
+        // the setting only speeds the run up; a failure here must not hide the run's own outcome
     }
     // One log for the whole run, written also when an error ended it.
     if (!sonuc.Birlestirilemeyen.isEmpty()) {
