@@ -69,6 +69,7 @@ struct TIegmGuncellemeService::TDosyaDurumu {
     int ItriyatGrupId = 0;
     int SonrakiMuadilGrupNo = 0; // the next free equivalence group number, once asked
     QHash<QString, int> Firmalar, IcBirimler, AtcKodlari, Etkenler;
+    std::unique_ptr<kalmora::orm::Transaction> Adim; // the open step of records
     std::unique_ptr<TStokService> Servis;
     std::unique_ptr<kalmora::orm::ObjectManager> Manager;
     int Kullanim = 0;
@@ -240,24 +241,50 @@ void TIegmGuncellemeService::DosyaUygula(const QString &aDosyaAdi, const TFiyatD
         aDurum.BeseriGrupId = s.GetAddUrunGrubu(kBeseri, 10, 20, stIlac)->Id();
         aDurum.ItriyatGrupId = s.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)->Id();
     });
+    // Records go in committed steps of a few at a time, each step with the
+    // position it reached: a restart resumes after the last step, and a
+    // record is never half applied. A merge closes the step before it.
     const int toplam = int(aDosya.Kayitlar.size());
-    for (int i = 0; i < toplam; ++i) {
-        if (FIlerleme)
-            FIlerleme(toplam, i + 1);
-        const TFiyatDosyasiKaydi &k = aDosya.Kayitlar[i];
-        if (i < atla || !k.Uygulanabilir())
-            continue;
-        try {
-            KayitUygula(k, aDosyaAdi + QLatin1Char(';') + QString::number(i + 1), aSonuc, aDurum);
-        } catch (...) {
-            aDurum.Yenile();
-            throw;
+    int adimdaki = 0;
+    QString nokta;
+    try {
+        for (int i = 0; i < toplam; ++i) {
+            if (FIlerleme)
+                FIlerleme(toplam, i + 1);
+            const TFiyatDosyasiKaydi &k = aDosya.Kayitlar[i];
+            if (i < atla || !k.Uygulanabilir())
+                continue;
+            if (!aDurum.Adim)
+                aDurum.Adim = FConnection.BeginTransaction();
+            const QString oncekiNokta = nokta;
+            nokta = aDosyaAdi + QLatin1Char(';') + QString::number(i + 1);
+            KayitUygula(k, oncekiNokta, nokta, aSonuc, aDurum);
+            if (aDurum.Adim && ++adimdaki >= 20) {
+                SetDevamNoktasi(nokta);
+                aDurum.Adim->Commit();
+                aDurum.Adim.reset();
+                adimdaki = 0;
+            } else if (!aDurum.Adim) {
+                adimdaki = 0;
+            }
         }
+        if (aDurum.Adim) {
+            SetDevamNoktasi(nokta);
+            aDurum.Adim->Commit();
+            aDurum.Adim.reset();
+        }
+    } catch (...) {
+        if (aDurum.Adim) {
+            aDurum.Adim->Rollback();
+            aDurum.Adim.reset();
+        }
+        aDurum.Yenile();
+        throw;
     }
 }
 
-void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QString &aDevamNoktasi, TSonuc &aSonuc,
-                                         TDosyaDurumu &aDurum)
+void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QString &aOncekiNokta,
+                                         const QString &aDevamNoktasi, TSonuc &aSonuc, TDosyaDurumu &aDurum)
 {
     TStokService &s = aDurum.S();
     kalmora::orm::ObjectManager &m = *aDurum.Manager;
@@ -290,12 +317,12 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
         return;
     }
 
-    // The card, and when no other card carries its barcodes also its price
-    // and the resume point, in one transaction.
+    // The card, and when no other card carries its barcodes also its price,
+    // in the step's transaction.
     int id = 0;
+    bool yeniKart = false;
     QList<QPair<QString, int>> digerleri; // barcode, card to merge
-    bool fiyatYazildi = false;
-    islem(FConnection, [&] {
+    {
         // Another card with the record's name takes a name of its own.
         const int adasi = StokSorgu::Deger(m,
                                            QStringLiteral("SELECT ID FROM STOK WHERE upper(URUN_ADI) = upper(?) "
@@ -318,7 +345,7 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
         }
 
         QString aciklama = QStringLiteral("Güncelleme");
-        const bool yeniKart = !kart;
+        yeniKart = !kart;
         if (yeniKart) {
             s.New();
             kart = s.Entity();
@@ -402,13 +429,14 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
                 digerleri << qMakePair(b, diger);
         }
         if (digerleri.isEmpty()) {
-            FiyatGuncelle(k, s, kart, aSonuc);
-            SetDevamNoktasi(aDevamNoktasi);
-            fiyatYazildi = true;
+            FiyatGuncelle(k, s, kart, aSonuc, yeniKart);
+            return;
         }
-    });
-    if (fiyatYazildi)
-        return;
+    }
+    // The step ends with this card; the merges and the price follow on their own.
+    SetDevamNoktasi(aOncekiNokta);
+    aDurum.Adim->Commit();
+    aDurum.Adim.reset();
 
     // Other cards that carry one of the record's barcodes merge into this
     // one, each in a transaction of its own. A failed merge stops the record:
@@ -435,16 +463,17 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
     TStokService &ps = aDurum.S();
     islem(FConnection, [&] {
         if (TStok *guncel = ps.GetById(id))
-            FiyatGuncelle(k, ps, guncel, aSonuc);
+            FiyatGuncelle(k, ps, guncel, aSonuc, false);
         SetDevamNoktasi(aDevamNoktasi);
     });
 }
 
 // The record's sale price, in force from its date; later prices of the card go.
-void TIegmGuncellemeService::FiyatGuncelle(const TFiyatDosyasiKaydi &k, TStokService &s, TStok *aKart, TSonuc &aSonuc)
+void TIegmGuncellemeService::FiyatGuncelle(const TFiyatDosyasiKaydi &k, TStokService &s, TStok *aKart, TSonuc &aSonuc,
+                                           bool aYeniKart)
 {
     const QDateTime tarih(k.STarih, QTime(0, 0));
-    TStokFiyat *satir = s.FiyatGetir(aKart, sfytSatis, tarih);
+    TStokFiyat *satir = aYeniKart ? nullptr : s.FiyatGetir(aKart, sfytSatis, tarih);
     const double eski = satir ? satir->Fiyat() : 0;
     const QDate satirTarihi = satir ? satir->IslemTarihi().date() : k.STarih;
     if (eski == k.Fiyat && satirTarihi == k.STarih)
@@ -454,7 +483,8 @@ void TIegmGuncellemeService::FiyatGuncelle(const TFiyatDosyasiKaydi &k, TStokSer
         return;
     }
     s.AddUpdateFiyat(aKart, sfytSatis, tarih, k.Fiyat);
-    s.DeleteFiyatByTarih(aKart->Id(), sfytSatis, tarih);
+    if (!aYeniKart)
+        s.DeleteFiyatByTarih(aKart->Id(), sfytSatis, tarih);
     aSonuc.Fiyatlar << TFiyatSatiri{aKart->Barkod1(), aKart->UrunAdi(), eski, k.Fiyat, k.STarih,
                                     eski == 0 || k.Fiyat == 0 ? 0 : int(std::nearbyint((k.Fiyat - eski) / eski * 100))};
 }

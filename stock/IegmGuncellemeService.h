@@ -42,10 +42,11 @@ struct TFiyatDto {
 // records only propose prices. The files come from the folder given, which
 // the download fills from the file server.
 //
-// Each record is applied in transactions of its own (card, each merge,
-// price), and the position reached is stored with the price, so a run that
-// stops half-way resumes with the next record, never leaving a product half
-// updated. The version of a file is stored once the whole file is applied.
+// Records are applied in committed steps of a few records, each step
+// storing the position it reached; a record whose barcodes bring other
+// cards ends the step with its card, then each merge and its price go in
+// transactions of their own. A run that stops half-way resumes after the
+// last step, never leaving a product half updated. The version of a file is stored once the whole file is applied.
 class TIegmGuncellemeService {
 public:
     TIegmGuncellemeService(kalmora::orm::Connection &aConnection, QString aFiyatKlasoru, QString aRaporKlasoru);
@@ -105,9 +106,10 @@ public:
 private:
     struct TDosyaDurumu;
     void DosyaUygula(const QString &aDosyaAdi, const TFiyatDosyasi &aDosya, TSonuc &aSonuc, TDosyaDurumu &aDurum);
-    void KayitUygula(const TFiyatDosyasiKaydi &aKayit, const QString &aDevamNoktasi, TSonuc &aSonuc,
-                     TDosyaDurumu &aDurum);
-    void FiyatGuncelle(const TFiyatDosyasiKaydi &aKayit, TStokService &aServis, TStok *aKart, TSonuc &aSonuc);
+    void KayitUygula(const TFiyatDosyasiKaydi &aKayit, const QString &aOncekiNokta, const QString &aDevamNoktasi,
+                     TSonuc &aSonuc, TDosyaDurumu &aDurum);
+    void FiyatGuncelle(const TFiyatDosyasiKaydi &aKayit, TStokService &aServis, TStok *aKart, TSonuc &aSonuc,
+                       bool aYeniKart);
     void SetFiyatVersiyon(int aVersiyon);
     QString DevamNoktasi();
     void SetDevamNoktasi(const QString &aDeger);

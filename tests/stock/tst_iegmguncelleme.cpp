@@ -191,16 +191,19 @@ private Q_SLOTS:
     }
 
     // A run that fails half-way through a file goes on, next time, after the
-    // last record it finished; the file's version is stored only at its end.
+    // last committed step (20 records); the step that failed left nothing,
+    // and the file's version is stored only at its end.
     void restartResumes()
     {
         temizle();
         auto s = servis();
         const int onceki = s.FiyatVersiyon();
         const QDate t(2025, 5, 1);
-        koy(QStringLiteral("Tumu.fiy"), yayin(300, {ilac("8680000000051", "DEVAM 1", 10, t),
-                                                    ilac("8680000000052", "DEVAM 2", 666, t),
-                                                    ilac("8680000000053", "DEVAM 3", 30, t)}));
+        QList<TFiyatDosyasiKaydi> kayitlar;
+        for (int i = 1; i <= 24; ++i)
+            kayitlar << ilac(QStringLiteral("86800001%1").arg(i, 5, 10, QLatin1Char('0')),
+                             QStringLiteral("DEVAM %1").arg(i), i == 23 ? 666 : 10 + i, t);
+        koy(QStringLiteral("Tumu.fiy"), yayin(300, kayitlar));
         d.Exec(QStringLiteral("CREATE OR REPLACE FUNCTION test_ariza() RETURNS trigger LANGUAGE plpgsql AS "
                               "$$ BEGIN RAISE EXCEPTION 'ariza'; END $$"));
         d.Exec(QStringLiteral("CREATE TRIGGER TRG_FIYAT_ARIZA BEFORE INSERT ON STOK_FIYAT FOR EACH ROW "
@@ -208,14 +211,15 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::exception, s.IceAktar(-1, 0));
         d.Exec(QStringLiteral("DROP TRIGGER TRG_FIYAT_ARIZA ON STOK_FIYAT"));
         QCOMPARE(s.FiyatVersiyon(), onceki);
-        QCOMPARE(satisFiyati(stokId(QStringLiteral("8680000000051"))), 10.0);
-        QCOMPARE(stokId(QStringLiteral("8680000000053")), 0);
+        QCOMPARE(satisFiyati(stokId(kayitlar[19].Barkodlar[0])), 30.0); // the first step stands
+        QCOMPARE(stokId(kayitlar[20].Barkodlar[0]), 0);                 // the failed step left nothing
+        QCOMPARE(stokId(kayitlar[22].Barkodlar[0]), 0);
 
         const auto sonuc = s.IceAktar(-1, 0);
-        QCOMPARE(sonuc.Stoklar.size(), 2); // records 2 and 3 only
-        QCOMPARE(sonuc.Stoklar[0].Barkod, QStringLiteral("8680000000052"));
-        QCOMPARE(satisFiyati(stokId(QStringLiteral("8680000000052"))), 666.0);
-        QCOMPARE(satisFiyati(stokId(QStringLiteral("8680000000053"))), 30.0);
+        QCOMPARE(sonuc.Stoklar.size(), 4); // records 21 to 24 only
+        QCOMPARE(sonuc.Stoklar[0].Barkod, kayitlar[20].Barkodlar[0]);
+        QCOMPARE(satisFiyati(stokId(kayitlar[22].Barkodlar[0])), 666.0);
+        QCOMPARE(satisFiyati(stokId(kayitlar[23].Barkodlar[0])), 34.0);
         QCOMPARE(s.FiyatVersiyon(), 300);
     }
 
