@@ -4,6 +4,7 @@
 #include "data/Stok.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
+#include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
 
@@ -65,7 +66,7 @@ TStokKartBirlestirme::TSonuc TStokKartBirlestirme::Birlestir(int aAnaStokId, int
                        QStringLiteral("UPDATE RESMI_FATURA_HAREKET SET STOK_ID = ?, ACIKLAMA = ?, "
                                       "ROW_VERSION = ROW_VERSION + 1 WHERE STOK_ID = ?"),
                        {aAnaStokId, ana->UrunAdi(), aKaynakStokId});
-        StokuDegistir(manager, "SERI_MIAD_YEDEK", aKaynakStokId, aAnaStokId);
+        TSeriMiadYedekService(manager).SeriMiadYedeklerineAitStoklariDegistir(kaynak, ana);
         stokService.StokBirlestir(aAnaStokId, aKaynakStokId, sonuc.SorunluSilinenSeriVar, aBarkod, aIegmFiyat,
                                   FRaporKlasoru);
         sonuc.KaynakSilindi =
