@@ -283,8 +283,12 @@ int main(int argc, char **argv)
         dokum();
         connection.RemoveStatementHook(kanca);
         if (qEnvironmentVariableIsSet("PRICES_BENCH_EXPLAIN")) {
+            for (const char *q : {"SELECT indexrelid::regclass::text FROM pg_index WHERE indrelid = 'stok'::regclass"}) {
+                QSqlQuery e = kalmora::test::run(g_db, QString::fromUtf8(q));
+                while (e.next()) std::printf("index %s\n", qPrintable(e.value(0).toString()));
+            }
             for (const char *q : {"EXPLAIN ANALYZE SELECT ID FROM STOK WHERE upper(URUN_ADI) = upper('RESMİ İLAÇ 5 MG') AND URUN_ADI = 'RESMİ İLAÇ 5 MG' ORDER BY ID LIMIT 1",
-                                  "EXPLAIN ANALYZE SELECT ID FROM STOK WHERE ARRAY[BARKOD_1, BARKOD_2, BARKOD_3, BARKOD_4, BARKOD_5, BARKOD_6, BARKOD_7, BARKOD_8, BARKOD_9, BARKOD_10]::text[] @> ARRAY['8690000000077'::text]"}) {
+                                  "EXPLAIN (ANALYZE, BUFFERS) SELECT ID FROM STOK WHERE ARRAY[BARKOD_1, BARKOD_2, BARKOD_3, BARKOD_4, BARKOD_5, BARKOD_6, BARKOD_7, BARKOD_8, BARKOD_9, BARKOD_10]::text[] @> ARRAY['8690000000077'::text]"}) {
                 QSqlQuery e = kalmora::test::run(g_db, QString::fromUtf8(q));
                 while (e.next()) std::printf("%s\n", qPrintable(e.value(0).toString()));
             }

@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,7 +62,75 @@ void dosyayaYaz(const QString &aYol, const QByteArray &aIcerik)
 // far, and the object manager of the records (renewed every few records, so a
 // long list does not pile up objects, and after a merge or a failure, so
 // nothing it holds is stale).
+// Which cards carry which barcode, read once per file and kept up to date
+// by the run itself: a look-up per record in a growing table would be slow.
+struct TBarkodHaritasi {
+    QHash<QString, QList<int>> Kartlar; // barcode -> cards, lowest id first
+    QHash<int, QStringList> Barkodlar;  // card -> its barcodes
+
+    static QString Sutunlar()
+    {
+        QStringList s;
+        for (int i = 1; i <= 10; ++i)
+            s << QStringLiteral("BARKOD_%1").arg(i);
+        return s.join(QLatin1Char(','));
+    }
+    void Yukle(kalmora::orm::ObjectManager &m)
+    {
+        Kartlar.clear();
+        Barkodlar.clear();
+        QSqlQuery q = StokSorgu::Sec(m, QStringLiteral("SELECT ID,") + Sutunlar() + QStringLiteral(" FROM STOK ORDER BY ID"));
+        while (q.next()) {
+            QStringList b;
+            for (int i = 1; i <= 10; ++i)
+                b << q.value(i).toString();
+            Koy(q.value(0).toInt(), b);
+        }
+    }
+    void Cikar(int aId)
+    {
+        for (const QString &b : Barkodlar.take(aId))
+            Kartlar[b].removeAll(aId);
+    }
+    void Koy(int aId, const QStringList &aBarkodlar)
+    {
+        Cikar(aId);
+        QStringList dolu;
+        for (const QString &b : aBarkodlar) {
+            if (b.isEmpty() || dolu.contains(b))
+                continue;
+            dolu << b;
+            QList<int> &ids = Kartlar[b];
+            ids.insert(std::lower_bound(ids.begin(), ids.end(), aId), aId);
+        }
+        Barkodlar.insert(aId, dolu);
+    }
+    // The card as the database has it now (gone: forgotten).
+    void Yenile(kalmora::orm::ObjectManager &m, int aId)
+    {
+        QSqlQuery q = StokSorgu::Sec(m, QStringLiteral("SELECT ") + Sutunlar() + QStringLiteral(" FROM STOK WHERE ID = ?"),
+                                     {aId});
+        if (!q.next()) {
+            Cikar(aId);
+            return;
+        }
+        QStringList b;
+        for (int i = 0; i < 10; ++i)
+            b << q.value(i).toString();
+        Koy(aId, b);
+    }
+    // The first card other than aHaric with the barcode; 0 when none.
+    int Ilk(const QString &aBarkod, int aHaric = 0) const
+    {
+        for (int id : Kartlar.value(aBarkod))
+            if (id != aHaric)
+                return id;
+        return 0;
+    }
+};
+
 struct TIegmGuncellemeService::TDosyaDurumu {
+    TBarkodHaritasi Harita;
     explicit TDosyaDurumu(kalmora::orm::Connection &c) : Connection(c) {}
     kalmora::orm::Connection &Connection;
     QHash<QString, int> MuadilHaritasi;
@@ -237,6 +306,7 @@ void TIegmGuncellemeService::DosyaUygula(const QString &aDosyaAdi, const TFiyatD
     if (devam.section(QLatin1Char(';'), 0, 0) == aDosyaAdi)
         atla = devam.section(QLatin1Char(';'), 1, 1).toInt();
     TStokService &s = aDurum.S();
+    aDurum.Harita.Yukle(*aDurum.Manager);
     islem(FConnection, [&] {
         aDurum.BeseriGrupId = s.GetAddUrunGrubu(kBeseri, 10, 20, stIlac)->Id();
         aDurum.ItriyatGrupId = s.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)->Id();
@@ -289,7 +359,8 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
     TStokService &s = aDurum.S();
     kalmora::orm::ObjectManager &m = *aDurum.Manager;
     const QString barkod1 = k.Barkodlar[0];
-    TStok *kart = s.GetByBarkodWithFirst(barkod1);
+    const int bulunan = aDurum.Harita.Ilk(barkod1);
+    TStok *kart = bulunan ? s.GetById(bulunan) : nullptr;
 
     if (!k.BeseriIlac()) {
         TFiyatDto dto;
@@ -321,7 +392,6 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
     // in the step's transaction.
     int id = 0;
     bool yeniKart = false;
-    QList<QPair<QString, int>> digerleri; // barcode, card to merge
     {
         // Another card with the record's name takes a name of its own.
         const int adasi = StokSorgu::Deger(m,
@@ -417,18 +487,11 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
         if (yeniKart)
             ++aSonuc.YeniStokSayisi;
 
-        for (const QString &b : k.Barkodlar) {
-            if (b.isEmpty())
-                continue;
-            const int diger = StokSorgu::Deger(m, QStringLiteral("SELECT ID FROM STOK WHERE ID <> ? AND ")
-                                                      + StokSorgu::BarkodKosulu(QString(), 2)
-                                                      + QStringLiteral(" ORDER BY ID LIMIT 1"),
-                                               {id, b})
-                                  .toInt();
-            if (diger > 0)
-                digerleri << qMakePair(b, diger);
-        }
-        if (digerleri.isEmpty()) {
+        aDurum.Harita.Koy(id, QStringList(k.Barkodlar.cbegin(), k.Barkodlar.cend()));
+        bool birlesecekVar = false;
+        for (const QString &b : k.Barkodlar)
+            birlesecekVar = birlesecekVar || (!b.isEmpty() && aDurum.Harita.Ilk(b, id) > 0);
+        if (!birlesecekVar) {
             FiyatGuncelle(k, s, kart, aSonuc, yeniKart);
             return;
         }
@@ -442,13 +505,18 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
     // one, each in a transaction of its own. A failed merge stops the record:
     // no later merge, no price from it.
     aDurum.Yenile();
-    for (const auto &[b, diger] : digerleri) {
+    for (const QString &b : k.Barkodlar) {
+        // Asked again for each barcode: an earlier merge may have moved it.
+        const int diger = b.isEmpty() ? 0 : aDurum.Harita.Ilk(b, id);
+        if (diger <= 0)
+            continue;
         ++aSonuc.BirlestirilenStokSayisi;
         const QString digerBarkod =
             StokSorgu::Deger(*aDurum.Manager, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {diger}).toString();
         try {
             const auto sonuc = TStokKartBirlestirme(FConnection, FRaporKlasoru).Birlestir(id, diger, b, true);
             aSonuc.SorunluSeriVar = aSonuc.SorunluSeriVar || sonuc.SorunluSilinenSeriVar;
+            aDurum.Harita.Yenile(*aDurum.Manager, diger);
         } catch (const std::exception &e) {
             aSonuc.Birlestirilemeyen << QStringLiteral("Ana Stok Id =[%1]\r\nBirleştirilemeyen Stok Id = [%2]"
                                                        "Birleştirilemeyen Stok Barkod = [%3]\r\n")
