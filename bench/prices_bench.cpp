@@ -1,7 +1,9 @@
-// The card merge and the price-list file, each figure next to its goal.
+// The card merge, the price-list file and the official price-list update,
+// each figure next to its goal.
 // Printed, never asserted.
 //
-//   prices_bench
+//   prices_bench [--records n]     (n records in the full list; 30,000)
+//   PRICES_BENCH_STATEMENTS=1 also prints the statements of the update by count.
 //
 // Merge: a source card with 20,000 movement lines and 5,000 serials (100 of
 // them also on the main card) merged into the main card, once with a
@@ -9,6 +11,9 @@
 // for real (must leave the source with nothing); the two runs on the same
 // data, side by side.
 // File: 30,000 records written and read back, compared whole.
+// Update: the full list (30,000 medicine records) and then a numbered file
+// of 500 price changes, downloaded from a server on 127.0.0.1 with their
+// MD5 checks and applied to an empty catalogue.
 
 #include "platform/orm/Connection.h"
 #include "common/ToolsExchangeRates.h"
@@ -282,17 +287,6 @@ int main(int argc, char **argv)
         const double artimSaniye = t.nsecsElapsed() / 1e9;
         dokum();
         connection.RemoveStatementHook(kanca);
-        if (qEnvironmentVariableIsSet("PRICES_BENCH_EXPLAIN")) {
-            for (const char *q : {"SELECT indexrelid::regclass::text FROM pg_index WHERE indrelid = 'stok'::regclass"}) {
-                QSqlQuery e = kalmora::test::run(g_db, QString::fromUtf8(q));
-                while (e.next()) std::printf("index %s\n", qPrintable(e.value(0).toString()));
-            }
-            for (const char *q : {"EXPLAIN ANALYZE SELECT ID FROM STOK WHERE upper(URUN_ADI) = upper('RESMİ İLAÇ 5 MG') AND URUN_ADI = 'RESMİ İLAÇ 5 MG' ORDER BY ID LIMIT 1",
-                                  "EXPLAIN (ANALYZE, BUFFERS) SELECT ID FROM STOK WHERE ARRAY[BARKOD_1, BARKOD_2, BARKOD_3, BARKOD_4, BARKOD_5, BARKOD_6, BARKOD_7, BARKOD_8, BARKOD_9, BARKOD_10]::text[] @> ARRAY['8690000000077'::text]"}) {
-                QSqlQuery e = kalmora::test::run(g_db, QString::fromUtf8(q));
-                while (e.next()) std::printf("%s\n", qPrintable(e.value(0).toString()));
-            }
-        }
         line("numbered file of 500 records", artimSaniye, "< 10 s",
              artimSaniye < 10 && artim.Fiyatlar.size() == 500 && guncelleme.FiyatVersiyon() == 501,
              QStringLiteral("%1 price changes, version %2").arg(artim.Fiyatlar.size()).arg(guncelleme.FiyatVersiyon()));
