@@ -5,11 +5,16 @@
 //   a lookup combo box of 14,000 diagnosis codes fills on drop-down within 200 ms;
 //   the patient list (THastaService::GetBrowseListAsCursor) finds patients by a
 //   part of a name within 50 ms.
-// Each figure stands beside a hand-written query that gives the same whole
-// answer (the same rows in the same order, checked) on the same data; the two
-// run interleaved, seven times each, and the median is printed. "Provider"
-// is the provider's search alone; "typed" is the whole third keystroke in a
-// shown search edit: the search, the list filled and dropped down.
+// Each figure stands beside a hand-written query that gives the same answer
+// (the same rows in the same order, checked) on the same data; the two run
+// interleaved, seven times each, and the median is printed. The search edit
+// shows the first page of the found records at the keystroke and reads the
+// rest as the list is scrolled: "provider" is the provider's first page
+// alone, beside the hand-written query's first page (LIMIT); "typed" is the
+// whole third keystroke in a shown search edit: the search, the list filled
+// and dropped down. "whole" is the provider's whole answer beside the whole
+// hand-written query, and "all" checks that the list, scrolled through to
+// its end, shows exactly the hand-written query's whole answer.
 // Figures are printed, never asserted.
 //
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
@@ -42,7 +47,8 @@ namespace {
 
 constexpr int kRuns = 7;
 
-const char *const kStokSql = "SELECT ID, URUN_ADI FROM STOK WHERE upper(URUN_ADI) LIKE upper(?) ORDER BY URUN_ADI";
+const char *const kStokSql =
+    "SELECT ID, URUN_ADI FROM STOK WHERE upper(URUN_ADI) LIKE upper(?) ORDER BY URUN_ADI, ID";
 const char *const kHastaSql =
     "SELECT h.CARI_ID, h.ADI, h.SOYADI, h.TC_KIMLIK_NO FROM HASTA h JOIN CARIBASE c ON c.ID = h.CARI_ID "
     "WHERE upper(coalesce(h.ADI, '') || ' ' || coalesce(h.SOYADI, '')) LIKE upper(?) AND c.DURUM = 'T' "
@@ -62,7 +68,8 @@ QString contains(const QString &aText)
 }
 
 // The ids a hand-written query gives, first column, in its order.
-QList<int> handWritten(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams)
+QList<int> handWritten(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams,
+                       QStringList *aTexts = nullptr)
 {
     QSqlQuery q(aDb);
     q.setForwardOnly(true);
@@ -77,6 +84,8 @@ QList<int> handWritten(QSqlDatabase &aDb, const QString &aSql, const QVariantLis
         ids << q.value(0).toInt();
         texts << q.value(1).toString();
     }
+    if (aTexts)
+        *aTexts = texts;
     return ids;
 }
 
@@ -101,9 +110,23 @@ void type(QWidget *aTarget, const QString &aText)
 struct TSearchFigures {
     QString Text;
     int Rows = 0;
-    bool Same = false;
-    double Provider = 0, Typed = 0, Hand = 0;
+    bool Same = false, All = false;
+    double Provider = 0, Typed = 0, Hand = 0, Whole = 0, HandWhole = 0;
 };
+
+// The provider's whole answer read page by page, as the list reads it.
+TSearchButtonEditItems pagedThrough(ISearchButtonEditProviderInterface &aProvider, const QString &aText)
+{
+    TSearchButtonEditItems all;
+    TSearchButtonEditPage page = aProvider.SearchEntityPage(aText, nullptr, TNorvik_cxSearchButtonEdit::kPageSize);
+    all << page.items;
+    while (page.more && !all.isEmpty()) {
+        const TSearchButtonEditItem last = all.last();
+        page = aProvider.SearchEntityPage(aText, &last, TNorvik_cxSearchButtonEdit::kPageSize);
+        all << page.items;
+    }
+    return all;
+}
 
 // One search text over one provider, interleaved with its hand-written query.
 TSearchFigures measureSearch(QSqlDatabase &aDb, ISearchButtonEditProviderInterface &aProvider,
@@ -121,18 +144,34 @@ TSearchFigures measureSearch(QSqlDatabase &aDb, ISearchButtonEditProviderInterfa
 
     TSearchFigures f;
     f.Text = aText;
-    std::vector<double> provider, typed, hand;
+    std::vector<double> provider, typed, hand, whole, handWhole;
     QElapsedTimer t;
+    f.Same = f.All = true;
+    QStringList texts;
     for (int run = 0; run < kRuns; ++run) {
         t.start();
         const TSearchButtonEditItems items = aProvider.SearchEntity(aText);
-        provider.push_back(t.nsecsElapsed() / 1e6);
-
+        whole.push_back(t.nsecsElapsed() / 1e6);
         t.start();
-        const QList<int> ids = handWritten(aDb, aSql, {contains(aText)});
-        hand.push_back(t.nsecsElapsed() / 1e6);
-        f.Same = ids == idsOf(items);
+        const QList<int> ids = handWritten(aDb, aSql, {contains(aText)}, &texts);
+        handWhole.push_back(t.nsecsElapsed() / 1e6);
+        f.Same = f.Same && ids == idsOf(items);
         f.Rows = int(ids.size());
+
+        // The first page against the hand-written query's first page; a
+        // provider that answers whole at once against the whole query.
+        t.start();
+        const TSearchButtonEditPage page =
+            aProvider.SearchEntityPage(aText, nullptr, TNorvik_cxSearchButtonEdit::kPageSize);
+        provider.push_back(t.nsecsElapsed() / 1e6);
+        const QString firstPageSql =
+            page.more ? aSql + QStringLiteral(" LIMIT %1").arg(TNorvik_cxSearchButtonEdit::kPageSize) : aSql;
+        t.start();
+        const QList<int> firstIds = handWritten(aDb, firstPageSql, {contains(aText)});
+        hand.push_back(t.nsecsElapsed() / 1e6);
+        f.Same = f.Same && firstIds == idsOf(page.items);
+        if (run == 0)
+            f.All = idsOf(pagedThrough(aProvider, aText)) == ids;
 
         edit->hidePopup();
         edit->lineEdit()->clear();
@@ -142,19 +181,34 @@ TSearchFigures measureSearch(QSqlDatabase &aDb, ISearchButtonEditProviderInterfa
         type(edit, aText.mid(2, 1));
         QCoreApplication::processEvents();
         typed.push_back(t.nsecsElapsed() / 1e6);
-        if (edit->IsListDroppedDown() != (f.Rows > 0) || edit->ItemTexts().size() != f.Rows)
+        if (edit->IsListDroppedDown() != (f.Rows > 0) || edit->ItemTexts().size() != page.items.size())
             f.Same = false;
+        if (run == 0) {
+            // The list scrolled down to its end shows the whole answer.
+            QAbstractItemView *list = edit->ListView();
+            for (int guard = 0; edit->CanFetchMore() && guard < 1000; ++guard) {
+                list->scrollToBottom();
+                QCoreApplication::processEvents();
+            }
+            QStringList wholeTexts;
+            for (const auto &item : items)
+                wholeTexts << item.itemText;
+            f.All = f.All && edit->ItemTexts() == wholeTexts && list->model()->rowCount() == f.Rows;
+        }
     }
     f.Provider = median(provider);
     f.Typed = median(typed);
     f.Hand = median(hand);
+    f.Whole = median(whole);
+    f.HandWhole = median(handWhole);
     return f;
 }
 
 void printSearch(const char *aWhat, const TSearchFigures &f)
 {
-    std::printf("  %-10s %-6s %6d %8s %8.1f ms %8.1f ms %8.1f ms %6d ms\n", aWhat, qPrintable(QLatin1Char('"') + f.Text + QLatin1Char('"')),
-                f.Rows, f.Same ? "yes" : "NO", f.Provider, f.Typed, f.Hand, 50);
+    std::printf("  %-10s %-6s %6d %6s %8.1f ms %8.1f ms %8.1f ms %6d ms %8.1f ms %8.1f ms %5s\n", aWhat,
+                qPrintable(QLatin1Char('"') + f.Text + QLatin1Char('"')), f.Rows, f.Same ? "yes" : "NO", f.Provider,
+                f.Typed, f.Hand, 50, f.Whole, f.HandWhole, f.All ? "yes" : "NO");
 }
 
 // The patient list's statement written plainly: the same rows and columns,
@@ -263,9 +317,9 @@ int main(int argc, char **argv)
     auto hasta = std::make_shared<THastaSearchButtonProvider>(hastalar);
 
     std::printf("\nSearch edit: the third character typed (median of %d)\n", kRuns);
-    std::printf("  %-10s %-6s %6s %8s %11s %11s %11s %9s\n", "", "text", "rows", "same", "provider", "typed",
-                "hand query", "goal");
-    for (const char *text : {"PAR", "MOK", "ŞUR", "100", "XQZ"})
+    std::printf("  %-10s %-6s %6s %6s %11s %11s %11s %9s %11s %11s %5s\n", "", "text", "rows", "same",
+                "provider", "typed", "hand query", "goal", "whole", "hand whole", "all");
+    for (const char *text : {"PAR", "MOK", "ŞUR", "100", "ADE", "XQZ"})
         printSearch("products", measureSearch(db, *stok, stok, QString::fromUtf8(kStokSql), QString::fromUtf8(text)));
     for (const char *text : {"ALİ", "YIL", "ÖZT", "HAT"})
         printSearch("patients", measureSearch(db, *hasta, hasta, QString::fromUtf8(kHastaSql), QString::fromUtf8(text)));

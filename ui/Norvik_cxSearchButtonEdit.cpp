@@ -9,6 +9,7 @@
 #include "ui/TurkishKeyFilter.h"
 
 #include <QAbstractItemView>
+#include <functional>
 #include <QApplication>
 #include <QAction>
 #include <QCompleter>
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QAbstractListModel>
 #include <QListView>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -53,8 +55,19 @@ public:
             return aIndex.row();
         return {};
     }
+    bool canFetchMore(const QModelIndex &aParent) const override { return !aParent.isValid() && FCanFetchMore(); }
+    void fetchMore(const QModelIndex &aParent) override
+    {
+        if (!aParent.isValid())
+            FFetchMore();
+    }
     void BeginReset() { beginResetModel(); }
     void EndReset() { endResetModel(); }
+    void BeginAppend(int aCount) { beginInsertRows({}, int(FItems.size()), int(FItems.size()) + aCount - 1); }
+    void EndAppend() { endInsertRows(); }
+
+    std::function<bool()> FCanFetchMore;
+    std::function<void()> FFetchMore;
 
 private:
     const TSearchButtonEditItems &FItems;
@@ -68,6 +81,8 @@ TNorvik_cxSearchButtonEdit::TNorvik_cxSearchButtonEdit(QWidget *aParent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // The found records drop down under the edit while typing goes on in it.
+    FListModel->FCanFetchMore = [this] { return FMore; };
+    FListModel->FFetchMore = [this] { Guarded([&] { FetchMore(); }); };
     FCompleter->setModel(FListModel);
     FCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     FCompleter->setMaxVisibleItems(15);
@@ -183,17 +198,55 @@ void TNorvik_cxSearchButtonEdit::TextEdited(const QString &aText)
         return;
     if (Tools::TrimBlanks(aText).size() < 3)
         return;
+    // A listed record not read yet counts as listed too.
+    if (FMore && FEntityProvider->SearchFinds(FSearchText, aText))
+        return;
     ClearCurrent();
-    FillList(FEntityProvider->SearchEntity(aText));
+    // The first page answers the keystroke; the rest is read as the list
+    // is scrolled down to it.
+    const TSearchButtonEditPage page = FEntityProvider->SearchEntityPage(aText, nullptr, kPageSize);
+    FillList(page.items);
+    FSearchText = aText;
+    FMore = page.more;
     if (FItems.isEmpty())
         hidePopup();
     else
         showPopup();
 }
 
+bool TNorvik_cxSearchButtonEdit::CanFetchMore() const
+{
+    return FMore;
+}
+
+void TNorvik_cxSearchButtonEdit::FetchMore()
+{
+    if (!FMore || !FEntityProvider || FItems.isEmpty())
+        return;
+    FMore = false;   // no second read while this one runs
+    const TSearchButtonEditItem last = FItems.last();
+    const TSearchButtonEditPage page = FEntityProvider->SearchEntityPage(FSearchText, &last, kPageSize);
+    // The drop-down list is built anew when rows are added: it keeps its
+    // place and its chosen row.
+    QAbstractItemView *list = FCompleter->popup();
+    const int row = list->currentIndex().row();
+    const int scrolled = list->verticalScrollBar()->value();
+    if (!page.items.isEmpty()) {
+        FListModel->BeginAppend(int(page.items.size()));
+        FItems << page.items;
+        FListModel->EndAppend();
+    }
+    FMore = page.more && !page.items.isEmpty();
+    if (row >= 0)
+        list->setCurrentIndex(list->model()->index(row, 0));
+    list->verticalScrollBar()->setValue(scrolled);
+}
+
 void TNorvik_cxSearchButtonEdit::FillList(const TSearchButtonEditItems &aItems)
 {
     FListModel->BeginReset();
+    FMore = false;
+    FSearchText.clear();
     FItems = aItems;
     FCurrent = -1;
     FCurrentObject = nullptr;
@@ -208,6 +261,9 @@ void TNorvik_cxSearchButtonEdit::SelectItemId(int aId)
                 PickRow(i);
             return;
         }
+        // A listed record may be further down than the list has read.
+        if (i == FItems.size() - 1 && FMore)
+            FetchMore();
     }
     ClearCurrent();
     SetTextQuietly(QString());
@@ -299,8 +355,12 @@ void TNorvik_cxSearchButtonEdit::showPopup()
     }
     if (FItems.isEmpty())
         return;
+    // The completer reads one more page whenever it fills its list: the
+    // keystroke reads the first page only.
+    const bool more = std::exchange(FMore, false);
     FCompleter->setCompletionPrefix(QString());
     FCompleter->complete(rect());
+    FMore = more;
     FCompleter->popup()->setCurrentIndex(QModelIndex());
 }
 

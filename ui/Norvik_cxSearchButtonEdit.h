@@ -36,8 +36,12 @@ public:
     kalmora::orm::Entity *CurrentItemObject() const;
     int CurrentItemId() const;
     QString CurrentItemText() const;
-    // The texts of the listed records.
+    // The texts of the listed records read so far; a long list is read a
+    // page at a time as it is scrolled (CanFetchMore: more follow).
     QStringList ItemTexts() const;
+    bool CanFetchMore() const;
+    void FetchMore();
+    static constexpr int kPageSize = 100;
     // The listed record of aId becomes the current one; with no listed
     // record of that id (or aId 0) there is none, and the text is emptied.
     void SelectItemId(int aId);
@@ -83,6 +87,9 @@ private:
     bool FAskForNewEntity = true;
     std::shared_ptr<ISearchButtonEditProviderInterface> FEntityProvider;
     TSearchButtonEditItems FItems;
+    // The search the list holds, and whether records of it are not read yet.
+    QString FSearchText;
+    bool FMore = false;
     int FCurrent = -1;
     kalmora::orm::Entity *FCurrentObject = nullptr;
     QList<TButton> FButtons;

@@ -28,6 +28,13 @@ struct TSearchButtonEditItem {
 
 using TSearchButtonEditItems = QList<TSearchButtonEditItem>;
 
+// A part of a search's answer: the next records in the answer's order, and
+// whether more follow them.
+struct TSearchButtonEditPage {
+    TSearchButtonEditItems items;
+    bool more = false;
+};
+
 // How a search edit searches, opens the record's card and the selection list
 // of its kind of record. Held by counted reference (std::shared_ptr).
 class ISearchButtonEditProviderInterface {
@@ -35,6 +42,27 @@ public:
     virtual ~ISearchButtonEditProviderInterface() = default;
     // The matching records, in the order the provider gives them.
     virtual TSearchButtonEditItems SearchEntity(const QString &aSearchText) = 0;
+    // The answer of SearchEntity a part at a time, so a search that matches
+    // a large part of a table shows its first rows without reading the rest:
+    // about aLimit records following aAfter (nullptr: from the first). A
+    // provider that cannot read in parts gives its whole answer at once.
+    virtual TSearchButtonEditPage SearchEntityPage(const QString &aSearchText, const TSearchButtonEditItem *aAfter,
+                                                   int aLimit)
+    {
+        Q_UNUSED(aLimit);
+        if (aAfter)
+            return {};
+        return {SearchEntity(aSearchText), false};
+    }
+    // Whether the whole answer of SearchEntity(aSearchText) lists a record
+    // shown as aItemText, when only a part of it was read.
+    virtual bool SearchFinds(const QString &aSearchText, const QString &aItemText)
+    {
+        for (const auto &item : SearchEntity(aSearchText))
+            if (item.itemText == aItemText)
+                return true;
+        return false;
+    }
     // Opens the card of aId (0: a new card, or the record with the typed
     // name); the saved record, or nothing when the card was left unsaved.
     virtual std::optional<TSearchButtonEditItem> ExecuteEditForm(const QString &aInitialValue, int aId) = 0;

@@ -270,11 +270,45 @@ TFormParameters TCariSearchButtonProvider::SelectorParameters() const
 
 // --- products -------------------------------------------------------------------------
 
+// Products whose name contains the text, in name order; the id orders
+// products of the same name, so every page follows on its previous one.
+static auto StokAramasi(TStokService &aService, const QString &aText)
+{
+    auto c = aService.GetAll().Where(Contains(QStringLiteral("{UrunAdi}"), aText));
+    c.OrderBy(QStringLiteral("UrunAdi")).OrderBy(QStringLiteral("Id"));
+    return c;
+}
+
+static const QStringList kUrunAdi{QStringLiteral("UrunAdi")};
+
 TSearchButtonEditItems TStokSearchButtonProvider::Search(const QString &aSearchText)
 {
-    return ListItems(FService.GetAll().Where(Contains(QStringLiteral("{UrunAdi}"), aSearchText))
-                         .OrderBy(QStringLiteral("UrunAdi")),
-                     {QStringLiteral("UrunAdi")}, [](const ResultRow &r) { return Str(r, 1); });
+    return ListItems(StokAramasi(FService, aSearchText), kUrunAdi, [](const ResultRow &r) { return Str(r, 1); });
+}
+
+TSearchButtonEditPage TStokSearchButtonProvider::SearchEntityPage(const QString &aSearchText,
+                                                                  const TSearchButtonEditItem *aAfter, int aLimit)
+{
+    auto c = StokAramasi(FService, aSearchText);
+    if (aAfter)
+        c.Where(Condition::Sql(QStringLiteral("({UrunAdi}, {Id}) > (?, ?)"), {aAfter->itemText, aAfter->itemId}));
+    // One row past the page tells whether more follow.
+    c.Take(aLimit + 1);
+    TSearchButtonEditPage page{ListItems(c, kUrunAdi, [](const ResultRow &r) { return Str(r, 1); }), false};
+    if (page.items.size() > aLimit) {
+        page.items.removeLast();
+        page.more = true;
+    }
+    return page;
+}
+
+bool TStokSearchButtonProvider::SearchFinds(const QString &aSearchText, const QString &aItemText)
+{
+    return !ListIds(FService.GetAll()
+                        .Where(Prop(QStringLiteral("UrunAdi")) == aItemText)
+                        .Where(Contains(QStringLiteral("{UrunAdi}"), aSearchText))
+                        .Take(1))
+                .isEmpty();
 }
 
 QList<int> TStokSearchButtonProvider::SameName(const QString &aText)

@@ -101,6 +101,12 @@ class TStokSearchButtonProvider : public TSearchButtonProviderBase {
 public:
     explicit TStokSearchButtonProvider(TStokService &aService) : FService(aService) {}
 
+    // In name order, read through the index on name and id (a search that
+    // matches many products stops after the first page).
+    TSearchButtonEditPage SearchEntityPage(const QString &aSearchText, const TSearchButtonEditItem *aAfter,
+                                           int aLimit) override;
+    bool SearchFinds(const QString &aSearchText, const QString &aItemText) override;
+
 protected:
     TSearchButtonEditItems Search(const QString &aSearchText) override;
     QList<int> SameName(const QString &aText) override;

@@ -23,3 +23,9 @@ BEGIN
 END
 $$
 GO
+
+-- The product search lists its answer in name order a page at a time: read
+-- in this index's order, a text that many products contain finds its first
+-- page without reading and sorting all of them.
+CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_SIRA ON STOK (URUN_ADI, ID)
+GO

@@ -126,6 +126,7 @@ private slots:
     void searchFromTheThirdCharacter_data();
     void searchFromTheThirdCharacter();
     void pickByKeyboard();
+    void longListScrollsToAllRowsInOrder();
     void patientsAndCombinedSearch();
     void cardSavedFromTheEditIsShownAsSaved_data();
     void cardSavedFromTheEditIsShownAsSaved();
@@ -255,6 +256,78 @@ void tst_SearchEdit::pickByKeyboard()
     window.Key(Qt::Key_Return);
     QVERIFY(recorded.Record->Entries.isEmpty());
     QCOMPARE(window.edit->CurrentItemId(), plus);
+}
+
+void tst_SearchEdit::longListScrollsToAllRowsInOrder()
+{
+    // More products than a page, written out of name order; two share a
+    // name and are listed by id.
+    constexpr int kCount = 240;
+    QList<int> ids;
+    for (int i = kCount - 1; i >= 0; --i)
+        ids << Urun(QStringLiteral("PAROL %1").arg(i, 3, 10, QLatin1Char('0')));
+    const int twinA = Urun(QStringLiteral("PAROL 120"));
+    const int twinB = Urun(QStringLiteral("PAROL 120"));
+    for (const char *name : {"ŞPAR", "ÇPAR", "İPAR", "apar", "ZPAR"})
+        Urun(QString::fromUtf8(name));
+    TStokService service(*FManager);
+    TStokSearchButtonProvider provider(service);
+    const TSearchButtonEditItems whole = provider.SearchEntity(QStringLiteral("PAR"));
+    QCOMPARE(whole.size(), kCount + 2 + 5);
+    QStringList texts;
+    for (const auto &item : whole)
+        texts << item.itemText;
+    const int twin = int(texts.indexOf(QStringLiteral("PAROL 120"))) + 1;
+    QCOMPARE(whole.at(twin - 1).itemId, ids.at(kCount - 1 - 120));
+    QCOMPARE(whole.at(twin).itemId, twinA);
+    QCOMPARE(whole.at(twin + 1).itemId, twinB);
+
+    TSearchWindow window;
+    window.edit->SetProvider(std::make_shared<TStokSearchButtonProvider>(service));
+    QVERIFY(window.Show());
+    window.Type(QStringLiteral("PAR"));
+    QVERIFY(window.edit->IsListDroppedDown());
+    QCOMPARE(window.edit->ItemTexts(), texts.mid(0, TNorvik_cxSearchButtonEdit::kPageSize));
+    QVERIFY(window.edit->CanFetchMore());
+
+    // A typed name that the list holds further down, not read yet, is a
+    // listed record: no new search.
+    window.edit->lineEdit()->setText(texts.at(kCount));
+    emit window.edit->lineEdit()->textEdited(texts.at(kCount));
+    QCOMPARE(window.edit->ItemTexts().size(), TNorvik_cxSearchButtonEdit::kPageSize);
+    QVERIFY(window.edit->CanFetchMore());
+    window.edit->lineEdit()->setText(QStringLiteral("PAR"));
+
+    // Going down with the keys past the first page reads the next one; the
+    // chosen row stays chosen.
+    for (int i = 0; i < TNorvik_cxSearchButtonEdit::kPageSize + 1; ++i)
+        window.Key(Qt::Key_Down);
+    QVERIFY(window.edit->ItemTexts().size() > TNorvik_cxSearchButtonEdit::kPageSize);
+    QCOMPARE(window.edit->ListView()->currentIndex().row(), TNorvik_cxSearchButtonEdit::kPageSize);
+
+    // Scrolled to its end, the list shows the whole answer in its order.
+    QAbstractItemView *list = window.edit->ListView();
+    for (int guard = 0; window.edit->CanFetchMore() && guard < 20; ++guard) {
+        list->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!window.edit->CanFetchMore());
+    QCOMPARE(window.edit->ItemTexts(), texts);
+    QCOMPARE(list->model()->rowCount(), int(whole.size()));
+    QCOMPARE(list->currentIndex().row(), TNorvik_cxSearchButtonEdit::kPageSize);
+
+    window.Key(Qt::Key_Return);
+    QCOMPARE(window.edit->CurrentItemId(), whole.at(TNorvik_cxSearchButtonEdit::kPageSize).itemId);
+    QCOMPARE(window.edit->currentText(), texts.at(TNorvik_cxSearchButtonEdit::kPageSize));
+
+    // A record the list holds but has not read yet is selected by its id.
+    window.edit->hidePopup();
+    window.edit->lineEdit()->clear();
+    window.Type(QStringLiteral("PAR"));
+    QCOMPARE(window.edit->ItemTexts().size(), TNorvik_cxSearchButtonEdit::kPageSize);
+    window.edit->SelectItemId(whole.last().itemId);
+    QCOMPARE(window.edit->CurrentItemId(), whole.last().itemId);
+    QCOMPARE(window.edit->currentText(), texts.last());
 }
 
 void tst_SearchEdit::patientsAndCombinedSearch()
