@@ -26,6 +26,7 @@ const std::vector<std::pair<QString, TControlFactory>> &classes()
     static const std::vector<std::pair<QString, TControlFactory>> table = {
         {QStringLiteral("CurrencyEditWithButtons"), factoryOf<TNorvik_cxCurrencyEdit>()},
         {QStringLiteral("SpinEditWithButtons"), factoryOf<TNorvik_cxSpinEdit>()},
+        {QStringLiteral("LookupComboBoxWithButtons"), factoryOf<TNorvik_cxLookupComboBoxWithButtons>()},
         {QStringLiteral("DateEditEx"), factoryOf<TNorvik_cxDateEdit>()},
         {QStringLiteral("ButtonEditEx"), factoryOf<TNorvik_cxButtonEdit>()},
         {QStringLiteral("LookupComboBoxEx"), factoryOf<TNorvik_cxLookupComboBox>()},

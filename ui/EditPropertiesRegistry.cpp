@@ -170,8 +170,6 @@ QHash<QString, TEditPropertiesRegistry::TFactory> &TEditPropertiesRegistry::fact
         {QStringLiteral("CurrencyEditWithButtons"), factory<TCurrencyDelegate>()},
         {QStringLiteral("SpinEditWithButtons"), factory<TSpinDelegate>()},
         {QStringLiteral("DateEditEx"), factory<TDateDelegate>()},
-        {QStringLiteral("LookupComboBoxWithButtons"), factory<TTextDelegate>()},
-        {QStringLiteral("LookupComboBoxEx"), factory<TTextDelegate>()},
         {CheckBoxProperties, factory<TCheckBoxDelegate>()},
         };
         // The own edit controls replace the stand-ins of their classes.

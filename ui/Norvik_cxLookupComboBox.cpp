@@ -80,12 +80,14 @@ private:
 class TLookupColumnDelegate : public kalmora::ui::TEditControlDelegate {
 public:
     TLookupColumnDelegate(TLookupComboBoxDataProvider *aProvider, const QString &aKey, const QString &aList,
-                          QObject *aParent)
+                          bool aWithButtons, QObject *aParent)
         : TEditControlDelegate(
-              [aProvider, aKey, aList](QWidget *aEditorParent) {
-                  auto combo = std::make_unique<TNorvik_cxLookupComboBox>(aEditorParent);
+              [aProvider, aKey, aList, aWithButtons](QWidget *aEditorParent) {
+                  std::unique_ptr<TNorvik_cxLookupComboBox> combo =
+                      aWithButtons ? std::make_unique<TNorvik_cxLookupComboBoxWithButtons>(aEditorParent)
+                                   : std::make_unique<TNorvik_cxLookupComboBox>(aEditorParent);
                   combo->SetListSource(aProvider, aKey, aList);
-                  return combo;
+                  return std::unique_ptr<QWidget>(std::move(combo));
               },
               aParent),
           FProvider(aProvider), FKey(aKey), FList(aList)
@@ -211,12 +213,17 @@ void TLookupComboBoxDataProvider::DecorateColumn(kalmora::ui::TNorvik_cxGrid *aG
                                                  TLookupComboBoxDataProvider *aProvider, const QString &aKeyFieldNames,
                                                  const QString &aListFieldNames)
 {
-    if (TGridModel *model = aGrid->DataSource(); model && aColumn >= 0 && aColumn < model->Columns().size())
-        model->Column(aColumn).Properties = QStringLiteral("LookupComboBoxEx");
+    bool withButtons = false;
+    if (TGridModel *model = aGrid->DataSource(); model && aColumn >= 0 && aColumn < model->Columns().size()) {
+        QString &properties = model->Column(aColumn).Properties;
+        withButtons = properties == kalmora::ui::LookupComboBoxWithButtons;
+        if (!withButtons)
+            properties = QStringLiteral("LookupComboBoxEx");
+    }
     // The rows must be there to show the texts of the keys.
     aProvider->Open();
-    aGrid->setItemDelegateForColumn(aColumn,
-                                    new TLookupColumnDelegate(aProvider, aKeyFieldNames, aListFieldNames, aGrid));
+    aGrid->setItemDelegateForColumn(
+        aColumn, new TLookupColumnDelegate(aProvider, aKeyFieldNames, aListFieldNames, withButtons, aGrid));
 }
 
 std::unique_ptr<TLookupComboBoxDataProvider>
@@ -343,4 +350,28 @@ void TNorvik_cxLookupComboBox::keyPressEvent(QKeyEvent *aEvent)
         }
     }
     QComboBox::keyPressEvent(aEvent);
+}
+
+// --- lookup combo box with buttons ------------------------------------------------------
+
+TNorvik_cxLookupComboBoxWithButtons::TNorvik_cxLookupComboBoxWithButtons(QWidget *aParent)
+    : TNorvik_cxLookupComboBox(aParent)
+{
+    SetImmediateDropDown(false);
+    setEditable(true);
+    // Typed text picks a row; it never becomes a row of its own.
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TNorvik_cxLookupComboBoxWithButtons::showPopup()
+{
+    if (!FOnButtonClick) {
+        TNorvik_cxLookupComboBox::showPopup();
+        return;
+    }
+    try {
+        FOnButtonClick(this, 0);
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
+    }
 }

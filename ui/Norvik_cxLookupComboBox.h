@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,4 +157,20 @@ private:
     bool FImmediateDropDown = true;
     // A value set before the rows were read: chosen once they are.
     QVariant FPendingValue;
+};
+
+// The lookup combo of "LookupComboBoxWithButtons": typing goes into its edit
+// part instead of dropping the list down, and when a button handler is set,
+// opening the list (F4, Alt+Down, the arrow) runs it for button 0 instead.
+class TNorvik_cxLookupComboBoxWithButtons : public TNorvik_cxLookupComboBox {
+    Q_OBJECT
+public:
+    using TButtonClick = std::function<void(QObject *aSender, int aButtonIndex)>;
+
+    explicit TNorvik_cxLookupComboBoxWithButtons(QWidget *aParent = nullptr);
+    void SetOnButtonClick(TButtonClick aHandler) { FOnButtonClick = std::move(aHandler); }
+    void showPopup() override;
+
+private:
+    TButtonClick FOnButtonClick;
 };

@@ -682,7 +682,8 @@ private slots:
         QTest::newRow("SpinEditWithButtons") << "SpinEditWithButtons" << "TNorvik_cxSpinEdit";
         QTest::newRow("DateEditEx") << "DateEditEx" << "TNorvik_cxDateEdit";
         QTest::newRow("ButtonEditEx") << "ButtonEditEx" << "TNorvik_cxButtonEdit";
-        QTest::newRow("LookupComboBoxWithButtons") << "LookupComboBoxWithButtons" << "QLineEdit";
+        QTest::newRow("LookupComboBoxWithButtons") << "LookupComboBoxWithButtons"
+                                                   << "TNorvik_cxLookupComboBoxWithButtons";
         QTest::newRow("EntityComboBox") << "EntityComboBox" << "TNorvik_cxEntityComboBox";
         QTest::newRow("EntityCheckComboBox") << "EntityCheckComboBox" << "TNorvik_cxEntityCheckComboBox";
         QTest::newRow("no properties") << "" << "QLineEdit";

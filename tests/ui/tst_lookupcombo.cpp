@@ -21,7 +21,8 @@ namespace {
 struct TLookupWindow {
     TFRepoForm form;
     TNorvik_cxLookupComboBox *combo;
-    TLookupWindow() : combo(new TNorvik_cxLookupComboBox(&form))
+    explicit TLookupWindow(bool aWithButtons = false)
+        : combo(aWithButtons ? new TNorvik_cxLookupComboBoxWithButtons(&form) : new TNorvik_cxLookupComboBox(&form))
     {
         auto *layout = new QVBoxLayout(&form);
         layout->addWidget(combo);
@@ -63,6 +64,7 @@ private slots:
     void queryReadOnFirstDropDownAndPickedByKeyboard();
     void idValueOfTheInput();
     void gridColumnFromEnumeration();
+    void withButtons();
 };
 
 void tst_LookupCombo::emptyValue_data()
@@ -206,6 +208,54 @@ void tst_LookupCombo::gridColumnFromEnumeration()
     QTest::keyClick(editor, Qt::Key_Return);   // commits the cell
     QVERIFY(model.Post() || model.State() == kalmora::ui::TDataSetState::dsBrowse);
     QCOMPARE(model.Value(0, 1), QVariant(int(chtEczaneler)));
+}
+
+// "LookupComboBoxWithButtons": typing stays in the edit part, and a button
+// handler takes the place of the drop-down; its grid columns keep the class.
+void tst_LookupCombo::withButtons()
+{
+    TLookupComboBoxDataProvider provider;
+    provider.AddItemToInternalList(1, QStringLiteral("ASTIM"));
+    provider.AddItemToInternalList(2, QStringLiteral("GASTRİT"));
+    provider.BindInternalList();
+    TLookupWindow window(true);
+    auto *combo = static_cast<TNorvik_cxLookupComboBoxWithButtons *>(window.combo);
+    combo->SetListSource(&provider, QStringLiteral("Id"), QStringLiteral("DisplayText"));
+    QVERIFY(window.Show());
+
+    window.Type(QStringLiteral("G"));
+    QVERIFY(!combo->view()->isVisible());
+    QVERIFY(combo->lineEdit()->text().startsWith(QLatin1Char('G')));
+    QCOMPARE(combo->count(), 2);   // typed text never becomes a row
+
+    window.Key(Qt::Key_F4);   // no handler: the list opens as usual
+    QVERIFY(combo->view()->isVisible());
+    window.Key(Qt::Key_Escape);
+    QVERIFY(!combo->view()->isVisible());
+
+    QList<QPair<QObject *, int>> clicks;
+    combo->SetOnButtonClick([&clicks](QObject *aSender, int aIndex) { clicks.append({aSender, aIndex}); });
+    window.Key(Qt::Key_F4);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.at(0).first, static_cast<QObject *>(combo));
+    QCOMPARE(clicks.at(0).second, 0);
+    QVERIFY(!combo->view()->isVisible());
+
+    kalmora::ui::TGridModel model;
+    model.Open(std::unique_ptr<kalmora::ui::IGridRowSource>(
+        new TListRowSource({kalmora::ui::TGridField{QStringLiteral("TANI")}}, {{2}})));
+    kalmora::ui::TNorvik_cxGrid grid;
+    grid.SetDataSource(&model);
+    model.Column(0).Properties = kalmora::ui::LookupComboBoxWithButtons;
+    TLookupComboBoxDataProvider::DecorateColumn(&grid, 0, &provider, QStringLiteral("Id"), QStringLiteral("DisplayText"));
+    QCOMPARE(model.Column(0).Properties, kalmora::ui::LookupComboBoxWithButtons);
+    QVERIFY(showFocused(&grid));
+    const QModelIndex cell = model.index(0, 0);
+    grid.setCurrentIndex(cell);
+    static_cast<QAbstractItemView &>(grid).edit(cell);
+    auto *editor = grid.findChild<TNorvik_cxLookupComboBoxWithButtons *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->currentText(), QStringLiteral("GASTRİT"));
 }
 
 QTEST_MAIN(tst_LookupCombo)

@@ -315,13 +315,14 @@ void tst_OwnEdits::folderEdit()
 void tst_OwnEdits::controlsByPropertiesClass()
 {
     QCOMPARE(EditPropertiesClassNames(),
-             QStringList({"CurrencyEditWithButtons", "SpinEditWithButtons", "DateEditEx", "ButtonEditEx",
-                          "LookupComboBoxEx", "EntityComboBox", "EntityCheckComboBox"}));
+             QStringList({"CurrencyEditWithButtons", "SpinEditWithButtons", "LookupComboBoxWithButtons", "DateEditEx",
+                          "ButtonEditEx", "LookupComboBoxEx", "EntityComboBox", "EntityCheckComboBox"}));
     QVERIFY(qobject_cast<TNorvik_cxCurrencyEdit *>(CreateEditControl("CurrencyEditWithButtons").get()));
     QVERIFY(qobject_cast<TNorvik_cxSpinEdit *>(CreateEditControl("SpinEditWithButtons").get()));
     QVERIFY(qobject_cast<TNorvik_cxDateEdit *>(CreateEditControl("DateEditEx").get()));
     QVERIFY(qobject_cast<TNorvik_cxButtonEdit *>(CreateEditControl("ButtonEditEx").get()));
     QVERIFY(qobject_cast<TNorvik_cxLookupComboBox *>(CreateEditControl("LookupComboBoxEx").get()));
+    QVERIFY(qobject_cast<TNorvik_cxLookupComboBoxWithButtons *>(CreateEditControl("LookupComboBoxWithButtons").get()));
     QVERIFY(!CreateEditControl("LookupComboBoxBilinmeyen"));
     // Cells read and write the values, not the texts.
     QCOMPARE(TNorvik_cxCurrencyEdit::staticMetaObject.userProperty().name(), "Value");
