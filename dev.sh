@@ -27,7 +27,7 @@ setup() {
 
 build() {
     # Configure every time: folders that gained a CMakeLists.txt join the build.
-    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KALMORA_CMAKE_ARGS:-} >/dev/null
     # The load limit keeps several builds on one machine from swapping it to a halt.
     local jobs=${KALMORA_JOBS:-$(nproc)}
     cmake --build "$BUILD" -j "$jobs" -- -l "$(( $(nproc) + 2 ))"
@@ -59,7 +59,12 @@ case "${1:-}" in
         # Its own folder, so the everyday build/ keeps its objects.
         BUILD=${KALMORA_BUILDTIME_DIR:-build-clean}
         rm -rf "$BUILD"
-        CCACHE_DISABLE=1 build
+        mkdir -p "$BUILD"
+        # CPU time (user+sys) of configure and build, every child process
+        # counted; each compile and link command logs its own as well.
+        CCACHE_DISABLE=1 KALMORA_BUILD_DIR="$BUILD" \
+            KALMORA_CMAKE_ARGS="-DKALMORA_CPU_LOG=$(cd "$BUILD" && pwd)/cputime.log" \
+            /usr/bin/time -o "$BUILD/cputime-total.txt" -f "%U %S %e" "$0" build
         bench/buildtime.sh "$BUILD"
         ;;
     *) sed -n '2,9p' "$0"; exit 2 ;;

@@ -1,59 +1,66 @@
 #!/bin/bash
 # Build-time figures of one build folder, next to the goals:
 #   bench/buildtime.sh [build-folder] [number of slow TUs to list]
-# Reads the folder's .ninja_log. Meaningful only after a clean build without
-# the compiler cache (CCACHE_DISABLE=1), which `./dev.sh buildtime` does.
-# Durations are wall times per command, so a loaded machine inflates them.
+# Meaningful only after a clean build without the compiler cache, which
+# `./dev.sh buildtime` makes. It leaves two logs in the folder:
+#   cputime-total.txt  user, sys and wall seconds of configure and build,
+#                      every child process counted (the figure of the goal)
+#   cputime.log        "user sys output" of each compile and link command
+# CPU time (user+sys) is the figure to compare: wall times grow with the
+# load of a shared machine. Without these logs (an ordinary build folder)
+# the script falls back to the wall time of each command in .ninja_log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-${KALMORA_BUILD_DIR:-build}}
 TOP=${2:-12}
-LOG=$BUILD/.ninja_log
-[ -f "$LOG" ] || { echo "no $LOG: build first" >&2; exit 1; }
 
-# Goals: half the CPU time of the measured clean build before the generic
-# layer was instantiated once per entity (1810 s), no TU over 20 s, the data
-# library under 60 MB.
-GOAL_TOTAL=905
+# Goals: half the CPU time of the clean build measured before the generic
+# layer was instantiated once per entity (1,654 CPU-s), no TU over 20 s,
+# the data library under 60 MB.
+GOAL_TOTAL=827
 GOAL_TU=20
 GOAL_LIB_MB=60
 
-# A log line: start end mtime output hash (milliseconds). Ninja appends, so
-# the last line of an output wins; one command with several outputs appears
-# once per output and is counted once.
-awk -v top="$TOP" -v goalTotal="$GOAL_TOTAL" -v goalTu="$GOAL_TU" '
-    /^#/ { next }
-    { last[$4] = $1 " " $2 " " $5 }
+if [ -f "$BUILD/cputime-total.txt" ]; then
+    read -r USER_S SYS_S WALL_S < <(tail -1 "$BUILD/cputime-total.txt")
+    awk -v u="$USER_S" -v s="$SYS_S" -v w="$WALL_S" -v goal="$GOAL_TOTAL" 'BEGIN {
+        printf "total CPU time     %8.0f s   goal <= %d s   %s   (user %.0f s, sys %.0f s; wall %.0f s)\n",
+               u + s, goal, u + s <= goal ? "met" : "NOT MET", u, s, w }'
+else
+    echo "total CPU time: not measured (run ./dev.sh buildtime)"
+fi
+
+KIND="wall time"
+[ -f "$BUILD/cputime.log" ] && KIND="CPU time"
+if [ -f "$BUILD/cputime.log" ]; then
+    # The last entry of an output wins (a command run again after a failure).
+    awk '$1 ~ /^[0-9.]+$/ && $2 ~ /^[0-9.]+$/ && NF == 3 { cpu[$3] = $1 + $2 }
+         END { for (o in cpu) printf "%d %s\n", cpu[o] * 1000, o }' "$BUILD/cputime.log"
+else
+    [ -f "$BUILD/.ninja_log" ] || { echo "no $BUILD/.ninja_log: build first" >&2; exit 1; }
+    # A log line: start end mtime output hash (milliseconds). Ninja appends,
+    # so the last line of an output wins; a command with several outputs
+    # appears once per output and is counted once.
+    awk '/^#/ { next }
+         { last[$4] = $1 " " $2 " " $5 }
+         END { for (o in last) { split(last[o], f, " "); key = last[o]
+                   if (!(key in seen)) { seen[key] = 1; printf "%d %s\n", f[2] - f[1], o } } }' "$BUILD/.ninja_log"
+fi | sort -rn | awk -v top="$TOP" -v goalTu="$GOAL_TU" -v kind="$KIND" '
+    { ms = $1; out = $2; commands++; total += ms
+      if (out ~ /\.o$/) { tus++; compile += ms; if (ms > goalTu * 1000) over++
+          if (tus <= top) { name = out; sub(/\.o$/, "", name); gsub(/CMakeFiles\/[^\/]*\.dir\//, "", name); slow[tus] = sprintf("  %6.1f s  %s", ms / 1000, name) }
+          if (tus == 1) first = ms }
+      else if (out !~ /\.gch$/) link += ms
+      else pch += ms }
     END {
-        for (out in last) {
-            split(last[out], f, " ")
-            key = last[out]
-            if (!(key in seen)) { seen[key] = 1; total += f[2] - f[1]; commands++ }
-            if (out ~ /\.o$/) { tus++; ms[out] = f[2] - f[1] }
-        }
-        n = 0
-        for (out in ms) order[++n] = out
-        # Insertion sort, slowest first: a few hundred entries.
-        for (i = 2; i <= n; i++) {
-            v = order[i]; j = i - 1
-            while (j > 0 && ms[order[j]] < ms[v]) { order[j + 1] = order[j]; j-- }
-            order[j + 1] = v
-        }
-        over = 0
-        for (i = 1; i <= n; i++) if (ms[order[i]] > goalTu * 1000) over++
-        printf "commands %d, translation units %d\n", commands, tus
-        printf "total CPU time     %8.0f s   goal <= %d s   %s\n", total / 1000, goalTotal,
-               total / 1000 <= goalTotal ? "met" : "NOT MET"
-        printf "slowest TU         %8.1f s   goal <= %d s    %s (%d over)\n", n ? ms[order[1]] / 1000 : 0, goalTu,
+        printf "commands %d, translation units %d (%s of each command)\n", commands, tus, kind
+        printf "  compiling %.0f s, precompiled headers %.0f s, linking and the rest %.0f s\n", compile / 1000, pch / 1000, link / 1000
+        printf "slowest TU         %8.1f s   goal <= %d s    %s (%d over)\n", first / 1000, goalTu,
                over == 0 ? "met" : "NOT MET", over
         printf "slowest translation units:\n"
-        for (i = 1; i <= n && i <= top; i++) {
-            name = order[i]
-            sub(/\.o$/, "", name); sub(/\.cpp$/, ".cpp", name)
-            gsub(/CMakeFiles\/[^\/]*\.dir\//, "", name)
-            printf "  %6.1f s  %s\n", ms[order[i]] / 1000, name
-        }
-    }' "$LOG"
+        for (i = 1; i <= tus && i <= top; i++) print slow[i]
+    }'
+
 
 LIB=$(find "$BUILD/data" -maxdepth 1 -name 'libkalmora_data.*' -print -quit 2>/dev/null || true)
 if [ -n "$LIB" ]; then
