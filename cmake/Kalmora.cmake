@@ -10,6 +10,15 @@ set(KALMORA_PCH_HEADERS
 # costs more than it saves.
 set(KALMORA_PCH_MIN_SOURCES 6)
 set(KALMORA_PCH_MIN_TESTS 4)
+# Libraries made of many small sources (the entity classes and their
+# services, kalmora_module(... UNITY)) compile them in batches of this many:
+# each batch parses the headers and emits the inline code they share once.
+option(KALMORA_UNITY "Compile the sources of a UNITY library in batches" ON)
+set(KALMORA_UNITY_BATCH 8 CACHE STRING "Sources per batch of a UNITY library")
+# The test programs' own code needs no full optimisation: -Og keeps it easy
+# to debug and compiles in about two thirds of the time (the libraries they
+# test keep the build type's optimisation). Empty: the build type's.
+set(KALMORA_TEST_OPT "-Og" CACHE STRING "Optimisation of the test programs' own code")
 
 function(_kalmora_skip_pch_for_small_sources target)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/common/versionblock/VersionBlock.cpp
@@ -21,7 +30,7 @@ endfunction()
 # built from every source file directly in it (a sub-folder with its own
 # CMakeLists.txt is a library of its own).
 function(kalmora_module target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DEPENDS;RESOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} ${KALMORA_LIBRARY_TYPE} ${srcs} ${ARG_RESOURCES})
@@ -36,6 +45,9 @@ function(kalmora_module target)
   if(KALMORA_PCH AND count GREATER_EQUAL KALMORA_PCH_MIN_SOURCES)
     target_precompile_headers(${target} PRIVATE ${KALMORA_PCH_HEADERS})
     _kalmora_skip_pch_for_small_sources(${target})
+  endif()
+  if(ARG_UNITY AND KALMORA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KALMORA_UNITY_BATCH})
   endif()
 endfunction()
 
@@ -56,6 +68,7 @@ function(kalmora_tests)
     set(target test_${prefix}_${short})
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
+    target_compile_options(${target} PRIVATE ${KALMORA_TEST_OPT})
     if(KALMORA_PCH AND test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS)
       _kalmora_skip_pch_for_small_sources(${target})
       # The test's own moc output is included by the test source.
