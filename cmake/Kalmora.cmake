@@ -14,7 +14,8 @@ set(KALMORA_PCH_MIN_TESTS 4)
 # services, kalmora_module(... UNITY)) compile them in batches of this many:
 # each batch parses the headers and emits the inline code they share once.
 option(KALMORA_UNITY "Compile the sources of a UNITY library in batches" ON)
-set(KALMORA_UNITY_BATCH 8 CACHE STRING "Sources per batch of a UNITY library")
+set(KALMORA_UNITY_BATCH 6 CACHE STRING "Sources per batch of a UNITY library")
+set(KALMORA_UNITY_SOLO_MIN 5 CACHE STRING "Explicit instantiations that make a source compile on its own")
 # The test programs' own code needs no full optimisation: -Og keeps it easy
 # to debug and compiles in about two thirds of the time (the libraries they
 # test keep the build type's optimisation). Empty: the build type's.
@@ -48,6 +49,18 @@ function(kalmora_module target)
   endif()
   if(ARG_UNITY AND KALMORA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KALMORA_UNITY_BATCH})
+    # A file that instantiates the generic classes of several entities is
+    # long enough to compile on its own, and batching it with others would
+    # make one slow translation unit.
+    if(KALMORA_UNITY_SOLO_MIN GREATER 0)
+      foreach(src IN LISTS srcs)
+        file(STRINGS ${src} instantiations REGEX "^template class ")
+        list(LENGTH instantiations n)
+        if(n GREATER_EQUAL KALMORA_UNITY_SOLO_MIN)
+          set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endif()
   endif()
 endfunction()
 

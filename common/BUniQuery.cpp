@@ -9,7 +9,7 @@
 
 namespace {
 
-bool isNameChar(QChar c)
+bool isPlaceholderChar(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
@@ -70,9 +70,9 @@ Placeholders scanPlaceholders(const QString &sql)
         }
         if (c == QLatin1Char(':') && next == QLatin1Char(':')) {
             i += 2;
-        } else if (c == QLatin1Char(':') && isNameChar(next)) {
+        } else if (c == QLatin1Char(':') && isPlaceholderChar(next)) {
             int j = i + 1;
-            while (j < n && isNameChar(sql.at(j)))
+            while (j < n && isPlaceholderChar(sql.at(j)))
                 ++j;
             const QString spelling = sql.mid(i, j - i);
             if (!r.spellings.contains(spelling))

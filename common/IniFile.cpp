@@ -45,7 +45,7 @@ std::optional<QStringView> keyOf(QStringView line)
     return trimBlanks(t.left(eq));
 }
 
-QString valueOf(QStringView line)
+QString iniValueOf(QStringView line)
 {
     QStringView v = trimBlanks(line.mid(line.indexOf(u'=') + 1));
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
@@ -86,7 +86,7 @@ QString TIniFile::ReadString(const QString &section, const QString &key, const Q
             inSection = sameName(*name, section);
         } else if (inSection) {
             if (const auto k = keyOf(line); k && sameName(*k, key))
-                return valueOf(line);
+                return iniValueOf(line);
         }
     }
     return defaultValue;

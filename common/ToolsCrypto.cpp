@@ -58,7 +58,7 @@ bool isBlank(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 32; });
 }
 
-QByteArray trimControls(const QByteArray &bytes)
+QByteArray trimControlBytes(const QByteArray &bytes)
 {
     qsizetype begin = 0;
     qsizetype end = bytes.size();
@@ -182,7 +182,7 @@ QString DecryptData(const QString &EncryptionKey, const QString &EncryptedData)
     const QByteArray vector = hexToBytes(digits.left(32)).leftJustified(Aes::BlockSize, '\0');
     const QByteArray cipher = hexToBytes(digits.mid(std::min<qsizetype>(32, digits.size())));
     const QByteArray plain = Aes::DecryptCbc(Aes::TextKeyBlock(EncryptionKey), vector, cipher);
-    return TextCodec::fromWindows1254(trimControls(plain));
+    return TextCodec::fromWindows1254(trimControlBytes(plain));
 }
 
 void EncryptFile(const QString &EncryptionKey, const QString &aFileName)

@@ -11,8 +11,6 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 bool isMinus(QChar c) { return c == u'-' || c == QChar(0x2212); }
 
 // Reads "[blanks][sign]digits[<sep>digits][E[sign]digits][blanks]" with the
@@ -29,7 +27,7 @@ bool readNumber(const QString &text, QChar sep, double &out)
         ++i;
     }
     int digits = 0;
-    while (i < n && isDigit(s[i])) {
+    while (i < n && Tools::IsAsciiDigit(s[i])) {
         plain += char(s[i].unicode());
         ++i;
         ++digits;
@@ -37,7 +35,7 @@ bool readNumber(const QString &text, QChar sep, double &out)
     if (i < n && s[i] == sep) {
         plain += '.';
         ++i;
-        while (i < n && isDigit(s[i])) {
+        while (i < n && Tools::IsAsciiDigit(s[i])) {
             plain += char(s[i].unicode());
             ++i;
             ++digits;
@@ -53,7 +51,7 @@ bool readNumber(const QString &text, QChar sep, double &out)
             ++i;
         }
         int expDigits = 0;
-        while (i < n && isDigit(s[i])) {
+        while (i < n && Tools::IsAsciiDigit(s[i])) {
             plain += char(s[i].unicode());
             ++i;
             ++expDigits;
@@ -286,7 +284,7 @@ double myStrToFloat(const QString &inStr, QChar aDecimalSeparator)
     QString digits;
     bool deleted = false;
     for (const QChar c : s) {
-        if (isDigit(c))
+        if (Tools::IsAsciiDigit(c))
             digits += c;
         else
             deleted = true;
@@ -310,7 +308,7 @@ double myStrToFloatExt(const QString &inStr)
     const bool negative = takeSign(s);
     const QChar sep = DecimalSeparator();
     for (const QChar c : s) {
-        if (!isDigit(c)) {
+        if (!Tools::IsAsciiDigit(c)) {
             s.replace(c, sep, Qt::CaseInsensitive);
             break;
         }
@@ -324,7 +322,7 @@ double myStrToFloatExt(const QString &inStr)
 QChar FetchDecimalSeparator(const QString &aValue)
 {
     for (qsizetype i = aValue.size() - 1; i >= 0; --i) {
-        if (!isDigit(aValue[i]))
+        if (!Tools::IsAsciiDigit(aValue[i]))
             return aValue[i];
     }
     return QChar();

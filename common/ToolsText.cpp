@@ -10,8 +10,6 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // Turkish casing of one letter: the dotted and dotless i pair up on their own,
 // every other letter follows Unicode. No locale of the process is consulted.
 QChar turkishLower(QChar c)
@@ -170,7 +168,7 @@ QString FindAlphaNumericChars(const QString &aText)
 {
     QString result;
     for (const QChar c : aText) {
-        if (!isDigit(c))
+        if (!Tools::IsAsciiDigit(c))
             result += c;
     }
     return result;
@@ -180,7 +178,7 @@ QString DeleteAlphaNumericChars(const QString &aText)
 {
     QString result;
     for (const QChar c : aText) {
-        if (isDigit(c))
+        if (Tools::IsAsciiDigit(c))
             result += c;
     }
     return result;

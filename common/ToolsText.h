@@ -18,6 +18,8 @@ QString EscapeLike(const QString &aText);
 // texts written by hand where the member order matters.
 QString JsonString(const QString &aValue);
 bool IsEmpty(const QString &aString);
+// 0 to 9 only, whatever other scripts count as digits.
+inline bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 QString NullToStr(const QVariant &aString);
 QString CheckStringValue(const QString &Value, const QString &Sart, const QString &DefaultValue);
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString &fileName)
+[[noreturn]] void failUnreadableSecret(const QString &fileName)
 {
     throw Exception(QStringLiteral("Veritabanı sunucusunun yönetici parolası saklanamadı: %1").arg(fileName));
 }
@@ -38,20 +38,20 @@ QString TLocalServerSecret::Create(const QString &clusterFolder, const MachinePr
 
     const QString fileName = FileName(clusterFolder);
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        fail(fileName);
+        failUnreadableSecret(fileName);
     // A private temporary file renamed into place: never readable by others,
     // never half written.
     QByteArray tmp = QFile::encodeName(fileName + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        fail(fileName);
+        failUnreadableSecret(fileName);
     ::fchmod(fd, 0600);
     bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(tmp.constData(), QFile::encodeName(fileName).constData()) == 0;
     if (!ok) {
         ::unlink(tmp.constData());
-        fail(fileName);
+        failUnreadableSecret(fileName);
     }
     return password;
 }

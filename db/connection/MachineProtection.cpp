@@ -28,7 +28,7 @@ struct CipherCtxFree {
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
-[[noreturn]] void fail(const QString &detail)
+[[noreturn]] void failProtection(const QString &detail)
 {
     throw Exception(QStringLiteral("Makine anahtarı kullanılamadı: %1").arg(detail));
 }
@@ -63,7 +63,7 @@ QByteArray MachineProtection::ReadKey() const
     if (fd < 0) {
         if (errno == ENOENT)
             return {};
-        fail(QStringLiteral("%1 okunamadı.").arg(m_keyFile));
+        failProtection(QStringLiteral("%1 okunamadı.").arg(m_keyFile));
     }
     struct stat st {};
     QByteArray key(kKeySize + 1, '\0');
@@ -73,11 +73,11 @@ QByteArray MachineProtection::ReadKey() const
         n = ::read(fd, key.data(), size_t(key.size()));
     ::close(fd);
     if (!statOk || !S_ISREG(st.st_mode))
-        fail(QStringLiteral("%1 bir dosya değil.").arg(m_keyFile));
+        failProtection(QStringLiteral("%1 bir dosya değil.").arg(m_keyFile));
     if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
-        fail(QStringLiteral("%1 yalnızca sahibi tarafından okunabilir olmalıdır.").arg(m_keyFile));
+        failProtection(QStringLiteral("%1 yalnızca sahibi tarafından okunabilir olmalıdır.").arg(m_keyFile));
     if (n != kKeySize)
-        fail(QStringLiteral("%1 bozuk.").arg(m_keyFile));
+        failProtection(QStringLiteral("%1 bozuk.").arg(m_keyFile));
     key.truncate(kKeySize);
     return key;
 }
@@ -92,20 +92,20 @@ QByteArray MachineProtection::LoadOrCreateKey() const
     const QString dir = info.absolutePath();
     if (!QDir(dir).exists()) {
         if (!QDir().mkpath(dir))
-            fail(QStringLiteral("%1 klasörü oluşturulamadı.").arg(dir));
+            failProtection(QStringLiteral("%1 klasörü oluşturulamadı.").arg(dir));
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     key.resize(kKeySize);
     if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1)
-        fail(QStringLiteral("rastgele anahtar üretilemedi."));
+        failProtection(QStringLiteral("rastgele anahtar üretilemedi."));
 
     // Write a private temporary file, then link it into place: two programs
     // starting at once end up with the same key, and no one sees half a file.
     QByteArray tmp = QFile::encodeName(m_keyFile + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        fail(QStringLiteral("%1 yazılamadı.").arg(m_keyFile));
+        failProtection(QStringLiteral("%1 yazılamadı.").arg(m_keyFile));
     ::fchmod(fd, S_IRUSR | S_IWUSR);
     const bool written = writeAll(fd, key) && ::fsync(fd) == 0;
     ::close(fd);
@@ -114,7 +114,7 @@ QByteArray MachineProtection::LoadOrCreateKey() const
     const int linkErrno = errno;
     ::unlink(tmp.constData());
     if (!linked && !(written && linkErrno == EEXIST))
-        fail(QStringLiteral("%1 yazılamadı.").arg(m_keyFile));
+        failProtection(QStringLiteral("%1 yazılamadı.").arg(m_keyFile));
     return ReadKey();
 }
 
@@ -124,7 +124,7 @@ QString MachineProtection::Protect(const QString &plain) const
     const QByteArray in = plain.toUtf8();
     QByteArray nonce(kNonceSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), kNonceSize) != 1)
-        fail(QStringLiteral("rastgele değer üretilemedi."));
+        failProtection(QStringLiteral("rastgele değer üretilemedi."));
 
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     QByteArray out(in.size() + kTagSize, '\0');
@@ -142,7 +142,7 @@ QString MachineProtection::Protect(const QString &plain) const
     ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize,
                                    reinterpret_cast<unsigned char *>(out.data()) + total) == 1;
     if (!ok)
-        fail(QStringLiteral("şifreleme yapılamadı."));
+        failProtection(QStringLiteral("şifreleme yapılamadı."));
     out.resize(total + kTagSize);
     return kPrefix + QString::fromLatin1((nonce + out).toBase64());
 }
@@ -155,11 +155,11 @@ std::optional<QString> MachineProtection::Unprotect(const QString &text) const
     const auto decoded = QByteArray::fromBase64Encoding(text.mid(kPrefix.size()).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() < kNonceSize + kTagSize)
-        fail(damaged);
+        failProtection(damaged);
     const QByteArray &blob = decoded.decoded;
     const QByteArray key = ReadKey();
     if (key.isEmpty())
-        fail(damaged);
+        failProtection(damaged);
     const QByteArray nonce = blob.left(kNonceSize);
     const QByteArray cipher = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
     QByteArray tag = blob.right(kTagSize);
@@ -178,7 +178,7 @@ std::optional<QString> MachineProtection::Unprotect(const QString &text) const
     ok = ok && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1
         && EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + total, &len) == 1;
     if (!ok)
-        fail(damaged);
+        failProtection(damaged);
     total += len;
     out.resize(total);
     return QString::fromUtf8(out);
