@@ -26,12 +26,14 @@ function(_kalmora_skip_pch_for_small_sources target)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# kalmora_module(<target> [DEPENDS libs...])
+# kalmora_module(<target> [UNITY [SOLO sources...]] [DEPENDS libs...])
 # One library per folder (shared in development builds, see KALMORA_DEV_BUILD),
 # built from every source file directly in it (a sub-folder with its own
-# CMakeLists.txt is a library of its own).
+# CMakeLists.txt is a library of its own). UNITY compiles the sources in
+# batches (KALMORA_UNITY_BATCH); the SOLO sources, and those with many explicit
+# instantiations, compile alone.
 function(kalmora_module target)
-  cmake_parse_arguments(ARG "UNITY" "" "DEPENDS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DEPENDS;RESOURCES;SOLO" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} ${KALMORA_LIBRARY_TYPE} ${srcs} ${ARG_RESOURCES})
@@ -49,9 +51,13 @@ function(kalmora_module target)
   endif()
   if(ARG_UNITY AND KALMORA_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KALMORA_UNITY_BATCH})
+    set_property(GLOBAL APPEND PROPERTY KALMORA_UNITY_FOLDERS ${folder})
     # A file that instantiates the generic classes of several entities is
     # long enough to compile on its own, and batching it with others would
     # make one slow translation unit.
+    foreach(src IN LISTS ARG_SOLO)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endforeach()
     if(KALMORA_UNITY_SOLO_MIN GREATER 0)
       foreach(src IN LISTS srcs)
         file(STRINGS ${src} instantiations REGEX "^template class ")
@@ -100,4 +106,14 @@ function(kalmora_tests)
       TIMEOUT 900
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1")
   endforeach()
+endfunction()
+
+# ctest "unity.check": no name defined twice in an unnamed namespace (or as
+# static) among the sources of a library compiled in unity batches.
+function(kalmora_unity_check)
+  get_property(folders GLOBAL PROPERTY KALMORA_UNITY_FOLDERS)
+  list(JOIN folders "," folders_text)
+  add_test(NAME unity.check
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DFOLDERS=${folders_text}"
+                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckUnity.cmake)
 endfunction()

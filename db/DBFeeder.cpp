@@ -39,7 +39,7 @@ namespace {
 const QString kSuperRol = QStringLiteral("Süper Kullanıcı");
 const QString kNormalRol = QStringLiteral("Normal Kullanıcı");
 
-QString messageOf(const std::exception &e)
+QString feedErrorText(const std::exception &e)
 {
     if (const auto *x = dynamic_cast<const Exception *>(&e))
         return x->Message();
@@ -126,7 +126,7 @@ bool TDBFeeder::CreateInitialEntities()
         transaction->Commit();
         return true;
     } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Initial Feed Exception"), messageOf(e));
+        Tools::MessageDialog(QStringLiteral("Initial Feed Exception"), feedErrorText(e));
         return false;
     }
 }
@@ -615,7 +615,7 @@ bool TDBFeeder::CreateSampleEntities(bool aCreateAddresses, const TSampleProgres
     } catch (const EAbort &) {
         return false; // said nothing by design
     } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Sample Feed Exception"), messageOf(e));
+        Tools::MessageDialog(QStringLiteral("Sample Feed Exception"), feedErrorText(e));
         return false;
     }
 }

@@ -16,7 +16,7 @@ std::function<QByteArray()> &source()
     return s;
 }
 
-void exec(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
+void execOrRaise(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
 {
     try {
         kalmora::orm::ExecuteStatement(db, sql, params);
@@ -74,19 +74,19 @@ void TTeshisKodlari::ImportTeshisKodlari(QSqlDatabase &db, const QByteArray &win
         }
         return QLatin1Char('{') + quoted.join(QLatin1Char(',')) + QLatin1Char('}');
     };
-    exec(db, QStringLiteral("DROP TABLE IF EXISTS pg_temp.TESHIS"));
-    exec(db, QStringLiteral("CREATE TEMPORARY TABLE TESHIS (KOD VARCHAR(50) NULL, ACIKLAMA VARCHAR(250) NULL)"));
-    exec(db, QStringLiteral(
+    execOrRaise(db, QStringLiteral("DROP TABLE IF EXISTS pg_temp.TESHIS"));
+    execOrRaise(db, QStringLiteral("CREATE TEMPORARY TABLE TESHIS (KOD VARCHAR(50) NULL, ACIKLAMA VARCHAR(250) NULL)"));
+    execOrRaise(db, QStringLiteral(
                  "INSERT INTO pg_temp.TESHIS (KOD, ACIKLAMA) SELECT DISTINCT ON (upper(t.KOD)) t.KOD, t.ACIKLAMA "
                  "FROM unnest(CAST(? AS text[]), CAST(? AS text[])) WITH ORDINALITY AS t(KOD, ACIKLAMA, SIRA) "
                  "ORDER BY upper(t.KOD), t.SIRA DESC"),
          {arrayText(kodlar), arrayText(aciklamalar)});
-    exec(db, QStringLiteral("UPDATE GRUP g SET ACIKLAMA = t.ACIKLAMA FROM pg_temp.TESHIS t "
+    execOrRaise(db, QStringLiteral("UPDATE GRUP g SET ACIKLAMA = t.ACIKLAMA FROM pg_temp.TESHIS t "
                             "WHERE g.GRUP_TYPE = 'TANI' AND upper(g.KOD) = upper(t.KOD) AND g.ACIKLAMA <> t.ACIKLAMA"));
-    exec(db, QStringLiteral(
+    execOrRaise(db, QStringLiteral(
                  "INSERT INTO GRUP (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, "
                  "ROW_VERSION, KOD, ACIKLAMA, UST_GRUP_ID, VADEMECUM_ID, GRUP_TYPE) "
                  "SELECT 1, LOCALTIMESTAMP, 1, LOCALTIMESTAMP, 1, t.KOD, t.ACIKLAMA, NULL, 0, 'TANI' FROM pg_temp.TESHIS t "
                  "WHERE NOT EXISTS (SELECT 1 FROM GRUP g WHERE g.GRUP_TYPE = 'TANI' AND upper(g.KOD) = upper(t.KOD))"));
-    exec(db, QStringLiteral("DROP TABLE pg_temp.TESHIS"));
+    execOrRaise(db, QStringLiteral("DROP TABLE pg_temp.TESHIS"));
 }
