@@ -24,7 +24,7 @@ public:
 // Field types of the in-memory datasets built from a class's properties;
 // ftObject marks an enumeration (the dataset builder makes an integer and a
 // text field of it).
-enum TFieldType { ftUnknown, ftString, ftInteger, ftBoolean, ftFloat, ftDateTime, ftObject };
+enum TFieldType { ftUnknown, ftString, ftInteger, ftBoolean, ftFloat, ftDateTime, ftObject, ftDate, ftTime };
 
 // Property keys with their field types, in the order they were found.
 class TPropertyTypeMap {

@@ -128,6 +128,8 @@ public:
     QVariant Value(int index) const { return m_values.value(index); }
     int Count() const { return m_values.size(); }
     const QVariantList &Values() const { return m_values; }
+    // The column names, in the order of the values.
+    const QStringList &Aliases() const { return m_aliases; }
 
 private:
     QStringList m_aliases;
