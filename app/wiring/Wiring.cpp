@@ -21,6 +21,7 @@
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "select/SelectWindows.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
@@ -73,6 +74,8 @@ void TWiring::InstallWindowStack()
     // The patient, doctor, institution and account cards, opened by class name.
     TKartPencereleri::Register();
     TCariPencereleri::Register();
+    // The selection dialogs, by class name.
+    SelectWindows::Register();
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -124,6 +127,7 @@ void TWiring::RemoveWindowStack()
     Tools::SetShowMsgDlg({});
     Tools::SetHareketinYeriniGoster({});
     TSearchButtonForms::SetSelectorRunner({});
+    SelectWindows::Unregister();
     Tools::InstallInteraction(nullptr);
 }
 

@@ -1,0 +1,431 @@
+// The product list on a real database: searches by name (Turkish letters in
+// both cases), by any of the ten barcodes and by a scanned data-matrix code,
+// the status filter, picking by keyboard alone, the product card through the
+// window registry, rights in every action, deleting with its question.
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
+#include "data/AppManager.h"
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
+#include "select/FStokSec.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/stock/StockFixture.h"
+#include "ui/FRepoKart.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace kalmora::test;
+using namespace ExceptionMessages;
+
+namespace {
+
+const QString Bolum = QStringLiteral("tanımlar.ürüntanımları");
+QSqlDatabase *gDb = nullptr;
+int gNewId = 0;
+
+// The product card of a later layer, stood in for: saves a new product (or
+// renames the loaded one) as the user's F2 would, and closes.
+class TFTestStokKart : public TFRepoKart {
+    Q_OBJECT
+public:
+    explicit TFTestStokKart(QWidget *aOwner) : TFRepoKart(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoKart::showEvent(aEvent);
+        QTimer::singleShot(0, this, [this] { btnSaveClick(); });
+    }
+    void SaveEntity() override
+    {
+        if (LoadEntityId() < 1) {
+            exec(*gDb, QStringLiteral("INSERT INTO STOK (ID, ROW_VERSION, BARKOD_1, URUN_ADI, STOK_TIPI, DURUM, ICADEDI, "
+                                      "KDV_ORANI) VALUES (?, 1, '8690000009999', 'PAROL YENİ', 1, 'T', 1, 10)"),
+                 {gNewId});
+            FinishSave(gNewId);
+        } else {
+            exec(*gDb, QStringLiteral("UPDATE STOK SET URUN_ADI = 'PAROL DEĞİŞTİ' WHERE ID = ?"), {LoadEntityId()});
+            FinishSave(LoadEntityId());
+        }
+    }
+};
+
+void GiveRights(bool aYeni, bool aDuzelt, bool aSil)
+{
+    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
+    const auto add = [&](const QString &aAksiyon, bool aYetkili) {
+        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + Bolum + u'.' + aAksiyon,
+                                                   QStringLiteral("x"), 0);
+        y->SetYetkili(aYetkili);
+        rows.push_back(std::move(y));
+    };
+    add(QStringLiteral("yeni"), aYeni);
+    add(QStringLiteral("düzelt"), aDuzelt);
+    add(QStringLiteral("sil"), aSil);
+    QList<TKullaniciYetki *> list;
+    for (const auto &r : rows)
+        list << r.get();
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+QStringList Names(TFStokSec &aList)
+{
+    aList.BrowseGridModel()->LoadAll();
+    QStringList names;
+    for (int r = 0; r < aList.BrowseGridModel()->rowCount(); ++r)
+        names << aList.BrowseGridModel()->FieldValue(r, QStringLiteral("URUNADI")).toString();
+    return names;
+}
+
+void Search(TFStokSec &aList, const QString &aText)
+{
+    aList.edtSearchText()->setText(aText);
+    aList.LoadTimerTimer();
+}
+
+} // namespace
+
+class TestStokSec : public QObject {
+    Q_OBJECT
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb m_stock;
+    std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
+    int m_parol = 0, m_parolex = 0, m_isofen = 0, m_ibufen = 0, m_pasif = 0, m_yuzde = 0;
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        m_stock.OpenOn(m_db.db);
+        gDb = &m_stock.db;
+        m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
+        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
+        TKullanici *k = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
+        TKullaniciService service;
+        TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
+
+        m_parol = m_stock.Urun(QStringLiteral("8690000000011"), QStringLiteral("PAROL 500 MG"), 0,
+                               {{"BARKOD_7", "8690000000777"}, {"KAMU_INDIRIMI", 10.0}, {"IEGM", "T"}});
+        m_parolex = m_stock.Urun(QStringLiteral("8690000000028"), QStringLiteral("PAROLEX"));
+        m_isofen = m_stock.Urun(QStringLiteral("8690000000035"), QStringLiteral("İSOFEN"));
+        m_ibufen = m_stock.Urun(QStringLiteral("8690000000042"), QStringLiteral("IBUFEN"));
+        m_pasif = m_stock.Urun(QStringLiteral("8690000000059"), QStringLiteral("PAROL ESKİ"), 0, {{"DURUM", "F"}});
+        m_yuzde = m_stock.Urun(QStringLiteral("8690000000066"), QStringLiteral("%5 DEKSTROZ"));
+        m_stock.Fiyat(m_parol, sfytSatis, QDateTime::currentDateTime().addDays(-3), 100.0);
+        gNewId = m_stock.nextId + 500;
+        TWindowRegistry::Instance().Register(TFStokSec::KartClassName(),
+                                             [](QWidget *aOwner, const TFormParameters &aParameters) {
+                                                 auto card = std::make_unique<TFTestStokKart>(aOwner);
+                                                 TFRepoForm::SetFormParameters(card.get(), aParameters);
+                                                 return card;
+                                             });
+    }
+    void init() { GiveRights(true, true, true); }
+    void cleanupTestCase()
+    {
+        TWindowRegistry::Instance().Unregister(TFStokSec::KartClassName());
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
+        m_setup.reset();
+        m_stock.Close();
+        m_db.Close();
+    }
+
+    // --- searching ------------------------------------------------------------
+
+    void searches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type"); // 0 Başında, 1 İçinde, 2 Sonunda
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("name prefix") << "PARO" << 0 << QStringList{"PAROL 500 MG", "PAROLEX"};
+        QTest::newRow("prefix in lower case") << "parol " << 0 << QStringList{"PAROL 500 MG"};
+        QTest::newRow("dotted i finds İ only") << "i" << 0 << QStringList{"İSOFEN"};
+        QTest::newRow("dotless ı finds I only") << "ı" << 0 << QStringList{"IBUFEN"};
+        QTest::newRow("contains") << "FEN" << 1 << QStringList{"IBUFEN", "İSOFEN"};
+        QTest::newRow("ends") << "LEX" << 2 << QStringList{"PAROLEX"};
+        QTest::newRow("first barcode") << "8690000000028" << 0 << QStringList{"PAROLEX"};
+        QTest::newRow("seventh barcode") << "8690000000777" << 0 << QStringList{"PAROL 500 MG"};
+        QTest::newRow("data-matrix code") << "0108690000000777" "21ABC123" "17281231" "10LOT9" << 0
+                                          << QStringList{"PAROL 500 MG"};
+        QTest::newRow("% matches itself") << "%5" << 0 << QStringList{"%5 DEKSTROZ"};
+        QTest::newRow("_ matches itself") << "P_ROL" << 0 << QStringList{};
+    }
+    void searches()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(QStringList, names);
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        list.cbxSearchType()->setCurrentIndex(type);
+        Search(list, text);
+        QCOMPARE(Names(list), names);
+    }
+
+    // Typing waits for the pause: a burst loads once, 300 ms after the last key.
+    void typingLoadsOnceAfterThePause()
+    {
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        const int loads = list.LoadCount();
+        typeText(list.edtSearchText(), QStringLiteral("PAR"));
+        QCOMPARE(list.LoadCount(), loads);
+        QTRY_COMPARE_WITH_TIMEOUT(list.LoadCount(), loads + 1, 2000);
+        QCOMPARE(Names(list), (QStringList{"PAROL 500 MG", "PAROLEX"}));
+        QTest::qWait(400);
+        QCOMPARE(list.LoadCount(), loads + 1);
+    }
+
+    void minimumSearchLength()
+    {
+        TFStokSec list;
+        list.SetMinSearchCharsCount(3);
+        QVERIFY(showActive(&list));
+        QCOMPARE(list.edtSearchText()->placeholderText(), QStringLiteral("En az 3 karakter giriniz."));
+        const int loads = list.LoadCount();
+        list.edtSearchText()->setText(QStringLiteral("PA"));
+        QVERIFY(!list.LoadTimer()->isActive());
+        list.edtSearchText()->setText(QStringLiteral("PAR"));
+        QVERIFY(list.LoadTimer()->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(list.LoadCount(), loads + 1, 2000);
+    }
+
+    void statusFilter_data()
+    {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Aktif") << 1 << QStringList{"PAROL 500 MG", "PAROLEX"};
+        QTest::newRow("Pasif") << 2 << QStringList{"PAROL ESKİ"};
+        QTest::newRow("Hepsi") << 0 << QStringList{"PAROL 500 MG", "PAROL ESKİ", "PAROLEX"};
+    }
+    void statusFilter()
+    {
+        QFETCH(int, durum);
+        QFETCH(QStringList, names);
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        QCOMPARE(list.cbDurum()->currentText(), QStringLiteral("Aktif"));
+        list.edtSearchText()->setText(QStringLiteral("PAROL"));
+        list.cbDurum()->setCurrentIndex(durum);
+        list.LoadTimerTimer();
+        QCOMPARE(Names(list), names);
+    }
+
+    // --- picking ----------------------------------------------------------------
+
+    // A barcode typed into a selector and Enter: searched at once and picked.
+    void barcodeAndEnterPicks()
+    {
+        whenDialogShows([](QWidget *dialog) {
+            auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
+            typeText(edit, QStringLiteral("8690000000777"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        const auto result = TFRepoSecim::ExecuteAsSelector<TFStokSec>(nullptr);
+        QCOMPARE(result->Result(), int(FormResultCode::Ok));
+        QCOMPARE(result->SelectedItems(), QList<int>{m_parol});
+    }
+
+    // Down arrows in the search box move in the list; Enter picks that row.
+    void arrowsAndEnterPick()
+    {
+        whenDialogShows([](QWidget *dialog) {
+            auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
+            typeText(edit, QStringLiteral("PARO"));
+            // the rows of "PARO" come after the pause
+            QTest::qWait(400);
+            QTest::keyClick(edit, Qt::Key_Down);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        const auto result = TFRepoSecim::ExecuteAsSelector<TFStokSec>(nullptr);
+        QCOMPARE(result->Result(), int(FormResultCode::Ok));
+        QCOMPARE(result->SelectedItems(), QList<int>{m_parolex});
+    }
+
+    // Enter with no matching row leaves the selector open; Esc closes it with code 2.
+    void enterWithoutRowsChoosesNothing()
+    {
+        whenDialogShows([](QWidget *dialog) {
+            auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
+            edit->setText(QStringLiteral("YOKBÖYLEBİRŞEY"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        const auto result = TFRepoSecim::ExecuteAsSelector<TFStokSec>(nullptr);
+        QCOMPARE(result->Result(), int(FormResultCode::Cancel));
+        QVERIFY(result->SelectedItems().isEmpty());
+    }
+
+    // --- card, rights, delete ---------------------------------------------------
+
+    // New opens the registered product card; the saved product is focused after the reload.
+    void newAndEditOpenTheCard()
+    {
+        TRecordedInteraction recorded;
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        QVERIFY(list.btnNew()->isEnabled());
+        Search(list, QStringLiteral("PAROL"));
+        QTest::keyClick(list.edtSearchText(), Qt::Key_Insert);
+        QCOMPARE(list.FocusedId(), gNewId);
+        QCOMPARE(m_stock.Value("SELECT URUN_ADI FROM STOK WHERE ID = ?", {gNewId}).toString(), QStringLiteral("PAROL YENİ"));
+        QApplication::setActiveWindow(&list);
+        list.BrowseGrid()->setFocus();
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_F3);
+        QCOMPARE(m_stock.Value("SELECT URUN_ADI FROM STOK WHERE ID = ?", {gNewId}).toString(),
+                 QStringLiteral("PAROL DEĞİŞTİ"));
+        QCOMPARE(list.FocusedId(), gNewId);
+        exec(m_stock.db, QStringLiteral("DELETE FROM STOK WHERE ID = ?"), {gNewId});
+        QVERIFY(recorded.Record->Texts("message").isEmpty());
+    }
+
+    void withoutTheCardNewAndEditAreDisabled()
+    {
+        TWindowRegistry::Instance().Unregister(TFStokSec::KartClassName());
+        {
+            TFStokSec list;
+            QVERIFY(showActive(&list));
+            QVERIFY(!list.btnNew()->isEnabled());
+            QVERIFY(!list.btnEdit()->isEnabled());
+        }
+        initTestCaseCardAgain();
+    }
+
+    // Without the right nothing happens, whichever way the action is asked for.
+    void refusesWithoutTheRight_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Insert") << "Insert" << YeniYetkisiYok;
+        QTest::newRow("F3") << "F3" << DuzeltYetkisiYok;
+        QTest::newRow("Enter in the browser") << "Enter" << DuzeltYetkisiYok;
+        QTest::newRow("Delete key") << "Delete" << SilYetkisiYok;
+        QTest::newRow("Tüm Stokları Aktif Yap") << "AllActive" << DuzeltYetkisiYok;
+    }
+    void refusesWithoutTheRight()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, message);
+        GiveRights(route != "Insert", route != "F3" && route != "Enter" && route != "AllActive", route != "Delete");
+        exec(m_stock.db, QStringLiteral("UPDATE STOK SET DURUM = 'F' WHERE ID = ?"), {m_pasif});
+        TRecordedInteraction recorded;
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("PAROL"));
+        list.BrowseGrid()->setFocus();
+        if (route == "Insert")
+            QTest::keyClick(list.BrowseGrid(), Qt::Key_Insert);
+        else if (route == "F3")
+            QTest::keyClick(list.BrowseGrid(), Qt::Key_F3);
+        else if (route == "Enter")
+            QTest::keyClick(list.BrowseGrid(), Qt::Key_Return);
+        else if (route == "Delete")
+            QTest::keyClick(list.BrowseGrid(), Qt::Key_Delete);
+        else
+            list.btnAllActive()->trigger();
+        QVERIFY2(recorded.Record->Texts("message").join("\n").contains(message),
+                 qPrintable(recorded.Record->Texts("message").join("\n")));
+        QVERIFY(recorded.Record->Texts("question").isEmpty());
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE ID IN (?, ?)", {m_parol, m_parolex}).toInt(), 2);
+        QCOMPARE(m_stock.Value("SELECT DURUM FROM STOK WHERE ID = ?", {m_pasif}).toString(), QStringLiteral("F"));
+    }
+
+    // Delete asks with the product's name, No as default; a product with
+    // movements is refused with the service's message and stays.
+    void deleteAsksAndRefusesAProductInUse()
+    {
+        const int silinecek = m_stock.Urun(QStringLiteral("8690000000080"), QStringLiteral("SİLİNECEK"));
+        const int kullanilan = m_stock.Urun(QStringLiteral("8690000000097"), QStringLiteral("SİLİNEMEZ"));
+        const int fis = m_stock.Fis(1, QDateTime::currentDateTime());
+        m_stock.Hareket(fis, kullanilan, 1, 1, 5, QDateTime::currentDateTime());
+
+        TRecordedInteraction recorded;
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("SİLİNECEK"));
+        recorded.Record->Answers = {mrNo};
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_Delete);
+        QCOMPARE(recorded.Record->Texts("question"),
+                 QStringList{"Onay|[SİLİNECEK] Adlı Ürün Silinecektir! Onaylıyormusunuz?"});
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE ID = ?", {silinecek}).toInt(), 1);
+        recorded.Record->Answers = {mrYes};
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_Delete);
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE ID = ?", {silinecek}).toInt(), 0);
+        QVERIFY(Names(list).isEmpty());
+
+        Search(list, QStringLiteral("SİLİNEMEZ"));
+        recorded.Record->Answers = {mrYes};
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_Delete);
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE ID = ?", {kullanilan}).toInt(), 1);
+        const QStringList messages = recorded.Record->Texts("message");
+        QCOMPARE(messages, QStringList{"Hata|Bu Karta Girilmiş Hareketler Var! Kartı Silemezsiniz!"});
+    }
+
+    // --- the focused product's panel -------------------------------------------
+
+    void panelShowsStockAndPrices()
+    {
+        const int fis = m_stock.Fis(1, QDateTime::currentDateTime());
+        m_stock.Hareket(fis, m_parolex, 1, 1, 4, QDateTime::currentDateTime());
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("PAROL 5"));
+        QCOMPARE(list.PanelRow("Fiyat")->text(), Tools::CurrToStrF(100));
+        QCOMPARE(list.PanelRow("KurumFiyati")->text(), Tools::CurrToStrF(90));
+        QCOMPARE(list.PanelRow("ECTutar")->text(), Tools::CurrToStrF(9) + " - " + Tools::CurrToStrF(18));
+        Search(list, QStringLiteral("PAROLEX"));
+        QCOMPARE(list.PanelRow("StokMevcudu")->text(), QStringLiteral("4"));
+        QCOMPARE(list.PanelRow("Fiyat")->text(), Tools::CurrToStrF(0));
+        QCOMPARE(list.PanelRow("ECTutar")->text(), QString());
+    }
+
+    // A product the public payer does not pay: "ÖDENMEZ" and no patient shares.
+    void patientSharesBlankWhenNotPaid_data()
+    {
+        QTest::addColumn<double>("satis");
+        QTest::addColumn<bool>("iegm");
+        QTest::addColumn<double>("eczInd");
+        QTest::addColumn<QString>("kurum");
+        QTest::addColumn<QString>("ec");
+        QTest::newRow("paid") << 100.0 << true << 10.0 << Tools::CurrToStrF(100)
+                              << Tools::CurrToStrF(9) + " - " + Tools::CurrToStrF(18);
+        QTest::newRow("ÖDENMEZ") << 100.0 << false << 10.0 << QStringLiteral("ÖDENMEZ") << QString();
+        QTest::newRow("no price") << 0.0 << true << 0.0 << QString() << QString();
+    }
+    void patientSharesBlankWhenNotPaid()
+    {
+        QFETCH(double, satis);
+        QFETCH(bool, iegm);
+        QFETCH(double, eczInd);
+        QFETCH(QString, kurum);
+        QFETCH(QString, ec);
+        const TKurumFiyatiMetni m = KurumFiyatiMetni(satis, 0, iegm, eczInd);
+        QCOMPARE(m.KurumFiyati, kurum);
+        QCOMPARE(m.ECTutar, ec);
+    }
+
+private:
+    void initTestCaseCardAgain()
+    {
+        TWindowRegistry::Instance().Register(TFStokSec::KartClassName(),
+                                             [](QWidget *aOwner, const TFormParameters &aParameters) {
+                                                 auto card = std::make_unique<TFTestStokKart>(aOwner);
+                                                 TFRepoForm::SetFormParameters(card.get(), aParameters);
+                                                 return card;
+                                             });
+    }
+};
+
+QTEST_MAIN(TestStokSec)
+#include "tst_stoksec.moc"
