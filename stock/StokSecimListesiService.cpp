@@ -5,34 +5,36 @@
 
 #include <QSqlQuery>
 
+namespace {
+
+// The ten barcode alanlar joined, in the form the trigram index
+// IDX_STOK_BARKODLAR_ARAMA serves; it narrows a barcode search to the rows
+// whose codes hold the text somewhere, the alanlar' own test decides.
+QString BarkodlarIfadesi()
+{
+    QStringList alanlar;
+    for (int i = 1; i <= 10; ++i)
+        alanlar << QStringLiteral("coalesce(s.BARKOD_%1, '')").arg(i);
+    return QStringLiteral("(") + alanlar.join(QStringLiteral(" || ' ' || ")) + QLatin1Char(')');
+}
+
+} // namespace
+
 TStokSecimListesiSorgusu TGetStokSecimListesiService::GetStokSecimListesiSorgusu(const TStokSecimListesiFiltresi &aFiltre)
 {
-    // The stock on hand comes from the summary (final movements only);
-    // only the conditions that are set are written, so the planner sees the
-    // index that serves each.
-    TStokSecimListesiSorgusu q;
-    q.Sql = QStringLiteral("SELECT s.ID AS \"ID\", s.BARKOD_1 AS \"BARKOD\", s.URUN_ADI AS \"URUNADI\", "
-                           "coalesce(b.GIREN - b.CIKAN, 0)::double precision AS \"BAKIYE\" "
-                           "FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID WHERE true");
-    // A scanned data-matrix code becomes its product code; any other text
-    // is searched as typed, blanks included.
-    const QString kod = TStokService::BarkodOku(aFiltre.SearchText);
-    const QString metin = kod != aFiltre.SearchText.trimmed() ? kod : aFiltre.SearchText;
-    if (!metin.isEmpty()) {
-        const int tip = aFiltre.SearchType >= 1 && aFiltre.SearchType <= 3 ? aFiltre.SearchType : 2;
-        // upper() of the database: Turkish rules through its ICU collation.
-        const QString desen = StokSorgu::LikeDeseni(metin, tip);
-        QStringList kosullar{QStringLiteral("upper(s.URUN_ADI) LIKE upper(?)")};
-        q.Params << desen;
-        for (int i = 1; i <= 10; ++i) {
-            kosullar << QStringLiteral("upper(s.BARKOD_%1) LIKE upper(?)").arg(i);
-            q.Params << desen;
-        }
-        q.Sql += QStringLiteral(" AND (") + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    }
-    const auto esit = [&q](const char *aKolon, const QVariant &aDeger) {
-        q.Sql += QStringLiteral(" AND s.%1 = ?").arg(QLatin1String(aKolon));
-        q.Params << aDeger;
+    // The stock on hand comes from the summary (final movements only). Only
+    // the conditions that are set are written, and the name and the barcodes
+    // are searched in two branches, each through its own index, so that no
+    // branch reads the whole table.
+    const QString select = QStringLiteral(
+        "SELECT s.ID AS \"ID\", s.BARKOD_1 AS \"BARKOD\", s.URUN_ADI AS \"URUNADI\", "
+        "coalesce(b.GIREN - b.CIKAN, 0)::double precision AS \"BAKIYE\" "
+        "FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID WHERE ");
+    QString filtreler;
+    QVariantList filtreParams;
+    const auto esit = [&](const char *aKolon, const QVariant &aDeger) {
+        filtreler += QStringLiteral(" AND s.%1 = ?").arg(QLatin1String(aKolon));
+        filtreParams << aDeger;
     };
     if (aFiltre.Durum == QLatin1String("T") || aFiltre.Durum == QLatin1String("F"))
         esit("DURUM", aFiltre.Durum);
@@ -47,11 +49,37 @@ TStokSecimListesiSorgusu TGetStokSecimListesiService::GetStokSecimListesiSorgusu
     if (aFiltre.AtcKoduId != -1)
         esit("ATC_KODU_ID", aFiltre.AtcKoduId);
     if (aFiltre.EtkenMaddeId != -1) {
-        q.Sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM STOK_ETKEN se WHERE se.STOK_ID = s.ID "
-                                "AND se.STOK_ETKEN_MADDE_ID = ?)");
-        q.Params << aFiltre.EtkenMaddeId;
+        filtreler += QStringLiteral(" AND EXISTS (SELECT 1 FROM STOK_ETKEN se WHERE se.STOK_ID = s.ID "
+                                    "AND se.STOK_ETKEN_MADDE_ID = ?)");
+        filtreParams << aFiltre.EtkenMaddeId;
     }
-    q.Sql += QStringLiteral(" ORDER BY s.URUN_ADI, s.ID");
+
+    TStokSecimListesiSorgusu q;
+    // A scanned data-matrix code becomes its product code; any other text
+    // is searched as typed, blanks included.
+    const QString kod = TStokService::BarkodOku(aFiltre.SearchText);
+    const QString metin = kod != aFiltre.SearchText.trimmed() ? kod : aFiltre.SearchText;
+    if (metin.isEmpty()) {
+        q.Sql = select + QStringLiteral("true") + filtreler;
+        q.Params = filtreParams;
+    } else {
+        const int tip = aFiltre.SearchType >= 1 && aFiltre.SearchType <= 3 ? aFiltre.SearchType : 2;
+        const QString desen = StokSorgu::LikeDeseni(metin, tip);
+        // upper() of the database: Turkish letters through its ICU collation.
+        q.Sql = select + QStringLiteral("upper(s.URUN_ADI) LIKE upper(?)") + filtreler;
+        q.Params << desen << filtreParams;
+        // Barcodes are kept in upper case: the alanlar are compared as stored.
+        QStringList alanlar;
+        for (int i = 1; i <= 10; ++i)
+            alanlar << QStringLiteral("s.BARKOD_%1 LIKE upper(?)").arg(i);
+        q.Sql += QStringLiteral(" UNION ") + select + BarkodlarIfadesi() + QStringLiteral(" LIKE upper(?) AND (")
+            + alanlar.join(QStringLiteral(" OR ")) + QLatin1Char(')') + filtreler;
+        q.Params << StokSorgu::LikeDeseni(metin, 2);
+        for (int i = 1; i <= 10; ++i)
+            q.Params << desen;
+        q.Params << filtreParams;
+    }
+    q.Sql += QStringLiteral(" ORDER BY 3, 1");
     return q;
 }
 

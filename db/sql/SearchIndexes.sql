@@ -13,6 +13,12 @@ BEGIN
     RETURN;
   END;
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_STOK_URUN_ADI_ARAMA ON STOK USING gin (upper(URUN_ADI) gin_trgm_ops)';
+  -- The product selection list finds a code in any of the ten barcode slots.
+  EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_STOK_BARKODLAR_ARAMA ON STOK USING gin ((coalesce(BARKOD_1, '''') '
+          '|| '' '' || coalesce(BARKOD_2, '''') || '' '' || coalesce(BARKOD_3, '''') || '' '' || coalesce(BARKOD_4, '''') '
+          '|| '' '' || coalesce(BARKOD_5, '''') || '' '' || coalesce(BARKOD_6, '''') || '' '' || coalesce(BARKOD_7, '''') '
+          '|| '' '' || coalesce(BARKOD_8, '''') || '' '' || coalesce(BARKOD_9, '''') || '' '' || coalesce(BARKOD_10, '''')) '
+          'gin_trgm_ops)';
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_HASTA_ADI_SOYADI_ARAMA ON HASTA USING gin '
           '(upper(coalesce(ADI, '''') || '' '' || coalesce(SOYADI, '''')) gin_trgm_ops)';
   EXECUTE 'CREATE INDEX IF NOT EXISTS IDX_HASTA_TC_KIMLIK_NO_ARAMA ON HASTA USING gin (TC_KIMLIK_NO gin_trgm_ops)';

@@ -1,0 +1,212 @@
+// The product selection list on the generated pharmacy (see
+// PharmacyDataGenerator: 50,000 products with up to ten barcodes), next to
+// the goals:
+//   a name prefix or a barcode answers within 50 ms of the query;
+//   a barcode plus Enter picks the product within 100 ms;
+//   the list shows its first rows within 300 ms of opening.
+// "statement" is the list's query read whole; beside it the database
+// function dbo.GetStokSecimListesi with the same filters gives the same
+// whole answer (the same ids in the same order, checked). The two run
+// interleaved, seven times each; the median is printed. "query in list" is
+// the load the list runs when the typing pause ends (query, first page, the
+// focused product's panel); "Enter" is a scanned barcode and Enter in a
+// shown selector until the id is chosen; "open" is making and showing the
+// list until its first rows are there. Figures are printed, never asserted.
+//
+// Runs headless on a private PostgreSQL cluster of the test harness:
+// build-*/bench/select_bench.
+
+#include "bench/PharmacyDataGenerator.h"
+#include "select/FStokSec.h"
+#include "stock/StokSecimListesiService.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_Edits.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 7;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+QList<int> functionIds(QSqlDatabase &aDb, const QString &aText, int aType)
+{
+    QSqlQuery q(aDb);
+    q.prepare(QStringLiteral("SELECT ID FROM dbo.GetStokSecimListesi(?, ?, 0, -1, -1, -1, -1, -1, 'T')"));
+    q.addBindValue(aText);
+    q.addBindValue(aType);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    return ids;
+}
+
+// The user of the run may do everything in the product list.
+void GiveRights()
+{
+    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
+    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
+        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + QStringLiteral(".tanımlar.ürüntanımları.")
+                                                       + QString::fromUtf8(aksiyon),
+                                                   QStringLiteral("x"), 0);
+        y->SetYetkili(true);
+        rows.push_back(std::move(y));
+    }
+    QList<TKullaniciYetki *> list;
+    for (const auto &r : rows)
+        list << r.get();
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+QString scalar(QSqlDatabase &aDb, const QString &aSql)
+{
+    QSqlQuery q(aDb);
+    q.exec(aSql);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void measure(QSqlDatabase &aDb, TGetStokSecimListesiService &aService, const char *aWhat, const QString &aText)
+{
+    TStokSecimListesiFiltresi filtre;
+    filtre.SearchText = aText;
+    filtre.Durum = QStringLiteral("T");
+    TFStokSec list;
+    list.show();
+    QCoreApplication::processEvents();
+    std::vector<double> statement, function, inList;
+    bool same = true;
+    int rows = 0;
+    QElapsedTimer t;
+    for (int run = 0; run < kRuns; ++run) {
+        t.start();
+        const QList<int> f = functionIds(aDb, aText, 1);
+        function.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        const QList<int> s = aService.GetStokSecimListesiIds(filtre);
+        statement.push_back(t.nsecsElapsed() / 1e6);
+        same = same && f == s;
+        rows = int(s.size());
+
+        list.edtSearchText()->setText(QString());
+        list.LoadTimerTimer();
+        list.edtSearchText()->setText(aText);
+        t.start();
+        list.LoadTimerTimer();
+        inList.push_back(t.nsecsElapsed() / 1e6);
+        if (list.BrowseGridModel()->rowCount() == 0 && rows > 0)
+            same = false;
+    }
+    std::printf("  %-12s %-16s %6d %5s %9.1f ms %9.1f ms %9.1f ms %6d ms\n", aWhat, qPrintable(aText.left(16)), rows,
+                same ? "yes" : "NO", median(statement), median(inList), median(function), 50);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    fixture::SharedDatabase shared;
+    shared.Open();
+    QSqlDatabase db = shared.db;
+    TScriptRunner::Execute(db, DatabaseObjectsScript());
+    kalmora::bench::PharmacyVolume volume;
+    volume.productsOnly = true;
+    std::printf("Generating %d products …\n", volume.products);
+    kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
+        std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
+    });
+    QSqlQuery(QStringLiteral("ANALYZE"), db);
+    GiveRights();
+
+    kalmora::orm::Connection connection(db);
+    kalmora::orm::ObjectManager manager(connection);
+    TGetStokSecimListesiService service(manager);
+
+    const QString name = scalar(db, QStringLiteral("SELECT URUN_ADI FROM STOK WHERE DURUM = 'T' ORDER BY ID OFFSET 1234 LIMIT 1"));
+    const QString prefix = name.left(4);
+    QString barcode = scalar(db, QStringLiteral("SELECT BARKOD_5 FROM STOK WHERE DURUM = 'T' AND BARKOD_5 <> '' ORDER BY ID LIMIT 1"));
+    const char *slot = "barcode 5";
+    if (barcode.isEmpty()) {
+        barcode = scalar(db, QStringLiteral("SELECT BARKOD_2 FROM STOK WHERE DURUM = 'T' AND BARKOD_2 <> '' ORDER BY ID LIMIT 1"));
+        slot = "barcode 2";
+    }
+    if (barcode.isEmpty())
+        barcode = scalar(db, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE DURUM = 'T' ORDER BY ID OFFSET 777 LIMIT 1")), slot = "barcode 1";
+
+    if (qEnvironmentVariableIsSet("SELECT_BENCH_EXPLAIN")) {
+        TStokSecimListesiFiltresi f;
+        f.SearchText = prefix;
+        f.Durum = QStringLiteral("T");
+        const TStokSecimListesiSorgusu q = TGetStokSecimListesiService::GetStokSecimListesiSorgusu(f);
+        // The bench's own values, written in for the plan.
+        QString sql = q.Sql;
+        for (const QVariant &p : q.Params)
+            sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + p.toString() + QLatin1Char('\''));
+        QSqlQuery e(db);
+        if (!e.exec(QStringLiteral("EXPLAIN ANALYZE ") + sql))
+            std::printf("%s\n", qPrintable(e.lastError().text()));
+        while (e.next())
+            std::printf("%s\n", qPrintable(e.value(0).toString()));
+    }
+    std::printf("\nProduct selection: one search (median of %d)\n", kRuns);
+    std::printf("  %-12s %-16s %6s %5s %12s %12s %12s %9s\n", "", "text", "rows", "same", "statement", "query in list",
+                "db function", "goal");
+    measure(db, service, "name prefix", prefix);
+    measure(db, service, slot, barcode);
+
+    // A barcode and Enter in a shown selector, until the id is chosen.
+    std::vector<double> enter;
+    bool picked = true;
+    for (int run = 0; run < kRuns; ++run) {
+        TFStokSec list;
+        list.setProperty("SelectionMode", true);
+        list.show();
+        QCoreApplication::processEvents();
+        list.edtSearchText()->setText(barcode);
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list.edtSearchText(), &press);
+        enter.push_back(t.nsecsElapsed() / 1e6);
+        picked = picked && list.SelectionResult()->SelectedItems().size() == 1;
+    }
+    std::printf("\n  %-30s %9.1f ms  picked: %-3s goal %d ms\n", "barcode + Enter", median(enter), picked ? "yes" : "NO",
+                100);
+
+    // Opening: made, shown, first rows there.
+    std::vector<double> open;
+    int firstRows = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        auto list = std::make_unique<TFStokSec>();
+        list->show();
+        while (list->BrowseGridModel()->rowCount() == 0 && t.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        open.push_back(t.nsecsElapsed() / 1e6);
+        firstRows = list->BrowseGridModel()->rowCount();
+    }
+    std::printf("  %-30s %9.1f ms  rows shown: %-5d goal %d ms\n", "open to first rows", median(open), firstRows, 300);
+    std::printf("\nPatient search by part of a name: the patient list is not built yet.\n");
+    shared.Close();
+    return 0;
+}
