@@ -1,6 +1,9 @@
 #include "select/SelectWindows.h"
 
+#include "select/FKullaniciSec.h"
 #include "select/FStokSec.h"
+#include "select/FStokSeriSec.h"
+#include "ui/ProviderEditForms.h"
 #include "ui/WindowRegistry.h"
 
 namespace SelectWindows {
@@ -21,11 +24,17 @@ void Register()
 {
     TWindowRegistry::Instance().Register(QStringLiteral("TFStokSec"), Factory<TFStokSec>(),
                                          QStringLiteral("tanımlar.ürüntanımları"));
+    TWindowRegistry::Instance().Register(QStringLiteral("TFStokSeriSec"), Factory<TFStokSeriSec>());
+    TWindowRegistry::Instance().Register(QStringLiteral("TFKullaniciSec"), Factory<TFKullaniciSec>(),
+                                         TFKullaniciSec::BolumKodu());
+    TProviderEditForms::SetKullaniciSec([] { return TFRepoSecim::ExecuteAsSelector<TFKullaniciSec>(nullptr); });
 }
 
 void Unregister()
 {
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
+    TProviderEditForms::SetKullaniciSec({});
+    for (const char *name : {"TFStokSec", "TFStokSeriSec", "TFKullaniciSec"})
+        TWindowRegistry::Instance().Unregister(QLatin1String(name));
 }
 
 } // namespace SelectWindows
