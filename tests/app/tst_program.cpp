@@ -254,7 +254,8 @@ private slots:
         QCOMPARE(main->bmbToolbar()->windowTitle(), QStringLiteral("Hızlı Erişim"));
         TFGiris login;
         QVERIFY(login.lcbKullanici->findText(QStringLiteral("norvik")) >= 0); // the active users by code
-        // A window not built yet is disabled, and opens once registered.
+        // A window not registered is disabled, and opens once registered.
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
         QAction *stokSec = main->MenuItem(QStringLiteral("miUrunTanimlari"));
         QVERIFY(!stokSec->isEnabled());
         QVERIFY(!main->QuickItem(QStringLiteral("miReceteliSatislar2"))->isEnabled());
