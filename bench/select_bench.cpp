@@ -172,6 +172,11 @@ int main(int argc, char **argv)
                 "db function", "goal");
     measure(db, service, "name prefix", prefix);
     measure(db, service, slot, barcode);
+    // An additional barcode slot: one product learns a code in its seventh slot.
+    QSqlQuery(QStringLiteral("UPDATE STOK SET BARKOD_7 = '8699999000077' "
+                             "WHERE ID = (SELECT ID FROM STOK WHERE DURUM = 'T' ORDER BY ID OFFSET 4321 LIMIT 1)"),
+              db);
+    measure(db, service, "barcode 7", QStringLiteral("8699999000077"));
 
     // A barcode and Enter in a shown selector, until the id is chosen.
     std::vector<double> enter;
