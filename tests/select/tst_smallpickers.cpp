@@ -48,7 +48,11 @@ void GiveRights(const QString &aBolum, bool aYetkili)
 void MarkAndSelect(QWidget *aDialog, const QList<int> &aRows)
 {
     auto *grid = aDialog->findChild<kalmora::ui::TNorvik_cxGrid *>(QStringLiteral("BrowseGrid"));
+    // The keys go where the focus is: the dialog active, the grid focused.
+    QApplication::setActiveWindow(aDialog);
+    QTest::qWaitForWindowActive(aDialog);
     grid->setFocus();
+    QCoreApplication::processEvents();
     for (int row : aRows) {
         grid->setCurrentIndex(grid->model()->index(row, 1));
         QTest::keyClick(grid, Qt::Key_Space);
