@@ -206,8 +206,9 @@ private slots:
         QVERIFY(TWindowRegistry::Instance().IsRegistered("TFKullaniciSec"));
         QVERIFY(TWindowRegistry::Instance().IsRegistered("TFStokSec"));
         whenDialogShows([](QWidget *dialog) {
-            auto *grid = dialog->findChild<kalmora::ui::TNorvik_cxGrid *>(QStringLiteral("BrowseGrid"));
-            QTest::keyClick(grid, Qt::Key_Return);
+            MarkAndSelect(dialog, {});
+            if (dialog->isVisible())
+                QTest::keyClick(dialog, Qt::Key_Escape);
         });
         const auto result = TProviderEditForms::KullaniciSec();
         SelectWindows::Unregister();
