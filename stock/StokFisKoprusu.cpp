@@ -118,6 +118,23 @@ bool TStokFisKoprusu::CanDeleteSeriMiad(TStokFis &aFis, const QList<TSeriMiadHar
     return CanDeleteSeriMiad(aHareketler);
 }
 
+IItsIslemleriService *TStokFisKoprusu::ItsIstemcisi(TITSIslemleriDto &aDto)
+{
+    IItsIslemleriService *its = FItsIslemleriService.get();
+    if (its && its->ITSKontrol())
+        return its;
+    aDto.OperationFailed = true;
+    aDto.ExceptionMsg = QStringLiteral("Kullanıcı adı veya şifre tanımlı değil");
+    return nullptr;
+}
+
+void TStokFisKoprusu::ItsCagir(TITSIslemleriDto &aDto, const std::function<void()> &aCagri)
+{
+    aCagri();
+    if (!aDto.OperationFailed)
+        ItsSonuclariniYaz(aDto);
+}
+
 void TStokFisKoprusu::ItsOnayBildir(TStokFis &aFis, TITSIslemleriDto &aDto, const QString &aItsTip)
 {
     TBelgeKapsami kapsam(*this, aFis);
@@ -227,21 +244,13 @@ void TStokFisKoprusu::ItsSonuclariniYaz(TITSIslemleriDto &aDto)
 
 void TStokFisKoprusu::ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip)
 {
-    IItsIslemleriService *its = FItsIslemleriService.get();
-    if (!its || !its->ITSKontrol()) {
-        aITSIslemleriDto.OperationFailed = true;
-        aITSIslemleriDto.ExceptionMsg = QStringLiteral("Kullanıcı adı veya şifre tanımlı değil");
+    IItsIslemleriService *its = ItsIstemcisi(aITSIslemleriDto);
+    if (!its)
         return;
-    }
     TStokFis *fis = Belge();
     if (!fis)
         return;
-    // Each call's results are stored as soon as it answered.
-    auto cagir = [&](const std::function<void()> &aCagri) {
-        aCagri();
-        if (!aITSIslemleriDto.OperationFailed)
-            ItsSonuclariniYaz(aITSIslemleriDto);
-    };
+    auto cagir = [&](const std::function<void()> &aCagri) { ItsCagir(aITSIslemleriDto, aCagri); };
     switch (fis->FisTipi()) {
     case sftAlisFaturasi:
         cagir([&] { its->Alis_ITSOnay(aITSIslemleriDto); });
@@ -273,20 +282,13 @@ void TStokFisKoprusu::ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QS
 
 void TStokFisKoprusu::ItsIptalBildir(TITSIslemleriDto &aITSIslemleriDto)
 {
-    IItsIslemleriService *its = FItsIslemleriService.get();
-    if (!its || !its->ITSKontrol()) {
-        aITSIslemleriDto.OperationFailed = true;
-        aITSIslemleriDto.ExceptionMsg = QStringLiteral("Kullanıcı adı veya şifre tanımlı değil");
+    IItsIslemleriService *its = ItsIstemcisi(aITSIslemleriDto);
+    if (!its)
         return;
-    }
     TStokFis *fis = Belge();
     if (!fis)
         return;
-    auto cagir = [&](const std::function<void()> &aCagri) {
-        aCagri();
-        if (!aITSIslemleriDto.OperationFailed)
-            ItsSonuclariniYaz(aITSIslemleriDto);
-    };
+    auto cagir = [&](const std::function<void()> &aCagri) { ItsCagir(aITSIslemleriDto, aCagri); };
     switch (fis->FisTipi()) {
     case sftAlisFaturasi:
         cagir([&] { its->AlisIade_ITSOnay(aITSIslemleriDto); });

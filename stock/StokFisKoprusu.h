@@ -112,6 +112,11 @@ private:
     TStokFis *Belge() const;
     void BelgeyiKaydet();
     void ItsSonuclariniYaz(TITSIslemleriDto &aDto);
+    // The drug-tracking client when it has credentials; otherwise the record
+    // is marked failed with the missing-credentials text and null returned.
+    IItsIslemleriService *ItsIstemcisi(TITSIslemleriDto &aDto);
+    // One client call; its results are stored as soon as it answered.
+    void ItsCagir(TITSIslemleriDto &aDto, const std::function<void()> &aCagri);
     void SonuclariKaydet(const QList<TSonuc> &aSonuclar);
     void UtsSonucunuIsle(TUTSIslemleriDto &aDto, TSeriItemsDto &aItem, THareketBildirimResultDto &aResult,
                          bool aIsIptal);

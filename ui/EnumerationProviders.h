@@ -8,103 +8,107 @@
 // with the captions of the type (EnumCaptions<T>() mostly) and bind it.
 // The generic is compiled once per enumeration, in EnumerationProviders.cpp.
 
-#define KALMORA_ENUMERATION_TYPE(Type) extern template class TEnumerationComboBoxProviderBase<Type>;
-KALMORA_ENUMERATION_TYPE(TAlinanAlinmayan)
-KALMORA_ENUMERATION_TYPE(TBarkodOkumaTipi)
-KALMORA_ENUMERATION_TYPE(TBorcluHastaSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TCKBHareketTipi)
-KALMORA_ENUMERATION_TYPE(TCKBTipi)
-KALMORA_ENUMERATION_TYPE(TCalisilacakEczaDepo)
-KALMORA_ENUMERATION_TYPE(TCariHesapTipi)
-KALMORA_ENUMERATION_TYPE(TCariRaporBakiyeTipi)
-KALMORA_ENUMERATION_TYPE(TCariRaporFaturalarListesiListeTipi)
-KALMORA_ENUMERATION_TYPE(TCariRaporFaturalarListesiOdemeTuru)
-KALMORA_ENUMERATION_TYPE(TCariRaporFaturalarListesiTarihTuru)
-KALMORA_ENUMERATION_TYPE(TCariRaporHareketListesiAcikKapali)
-KALMORA_ENUMERATION_TYPE(TCariRaporHareketListesiSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TCariRaporVeresiyeTipi)
-KALMORA_ENUMERATION_TYPE(TCariSecimGrubu)
-KALMORA_ENUMERATION_TYPE(TDurumTipi)
-KALMORA_ENUMERATION_TYPE(TEBelgeGonderimSekli)
-KALMORA_ENUMERATION_TYPE(TEBelgeTipi)
-KALMORA_ENUMERATION_TYPE(TEFaturaKullanimTipi)
-KALMORA_ENUMERATION_TYPE(TEFaturaSenaryo)
-KALMORA_ENUMERATION_TYPE(TEntitySearchType)
-KALMORA_ENUMERATION_TYPE(TEnvanterRaporFiyatTuru)
-KALMORA_ENUMERATION_TYPE(TEnvanterRaporMaliyetTuru)
-KALMORA_ENUMERATION_TYPE(TEnvanterRaporSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TEtiketBasimTipi)
-KALMORA_ENUMERATION_TYPE(TEvetHayir)
-KALMORA_ENUMERATION_TYPE(TFaturaTipi)
-KALMORA_ENUMERATION_TYPE(TGalenosEczaDepo)
-KALMORA_ENUMERATION_TYPE(TGonderilecekNumaraTipi)
-KALMORA_ENUMERATION_TYPE(THKPHesapSekli)
-KALMORA_ENUMERATION_TYPE(THareketGormeyenUrunlerSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(THastaRaporTakibi)
-KALMORA_ENUMERATION_TYPE(TIEGMTipi)
-KALMORA_ENUMERATION_TYPE(TITSOnayAlinmis)
-KALMORA_ENUMERATION_TYPE(TIrsKarHesTipi)
-KALMORA_ENUMERATION_TYPE(TItsDurumTipi)
-KALMORA_ENUMERATION_TYPE(TItsHareketRaporSorguTipi)
-KALMORA_ENUMERATION_TYPE(TKdvDurumu)
-KALMORA_ENUMERATION_TYPE(TKesilenFaturalarFaturaTipi)
-KALMORA_ENUMERATION_TYPE(TKesilenFaturalarSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TKriterTipi)
-KALMORA_ENUMERATION_TYPE(TKullaniciRaporStokMevcudu)
-KALMORA_ENUMERATION_TYPE(TLogActionType)
-KALMORA_ENUMERATION_TYPE(TMCKurumBilgisi)
-KALMORA_ENUMERATION_TYPE(TNevzatEczaDepo)
-KALMORA_ENUMERATION_TYPE(TOdemeDurumu)
-KALMORA_ENUMERATION_TYPE(TOkcState)
-KALMORA_ENUMERATION_TYPE(TOzelReceteTarihTipi)
-KALMORA_ENUMERATION_TYPE(TPerOtoBildir)
-KALMORA_ENUMERATION_TYPE(TRaporListeTipi)
-KALMORA_ENUMERATION_TYPE(TRaporlarGenelListeTipi)
-KALMORA_ENUMERATION_TYPE(TRecBilgiSirasi)
-KALMORA_ENUMERATION_TYPE(TRecHastaTipi)
-KALMORA_ENUMERATION_TYPE(TRecRaporHastaTipi)
-KALMORA_ENUMERATION_TYPE(TRecRaporKurumRecSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TReceteAltTuru)
-KALMORA_ENUMERATION_TYPE(TReceteHesapTipi)
-KALMORA_ENUMERATION_TYPE(TReceteKapsamTuru)
-KALMORA_ENUMERATION_TYPE(TReceteRaporKymtRecetelerReceteTipi)
-KALMORA_ENUMERATION_TYPE(TReceteTipi)
-KALMORA_ENUMERATION_TYPE(TReceteTuru)
-KALMORA_ENUMERATION_TYPE(TRenkliReceteTuru)
-KALMORA_ENUMERATION_TYPE(TRenkliReceteUyariTip)
-KALMORA_ENUMERATION_TYPE(TSGKFaturaTuru)
-KALMORA_ENUMERATION_TYPE(TSGKOnayAlinmis)
-KALMORA_ENUMERATION_TYPE(TSGKReceteTuru)
-KALMORA_ENUMERATION_TYPE(TSmsFirmaTipi)
-KALMORA_ENUMERATION_TYPE(TStokEldekiSonDurumTipi)
-KALMORA_ENUMERATION_TYPE(TStokFisTipi)
-KALMORA_ENUMERATION_TYPE(TStokHareketRaporListeTipi)
-KALMORA_ENUMERATION_TYPE(TStokHareketRaporSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TStokHareketTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporAlisFaturaListeTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporBitimSuresiHareketTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporBitimSuresiHastaDurumTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporBitimSuresiSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporHareketTekKalemListeTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporSatisKarlilikIslemYeri)
-KALMORA_ENUMERATION_TYPE(TStokRaporSatisKarlilikMaliyetTuru)
-KALMORA_ENUMERATION_TYPE(TStokRaporSatisKarlilikSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporSeriSonDurumTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporTakaslarListesiListeTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporTakaslarListesiSiralamaTipi)
-KALMORA_ENUMERATION_TYPE(TStokRaporZamAlanFiyatDurumTipi)
-KALMORA_ENUMERATION_TYPE(TStokSeriSonDurumTipiITS)
-KALMORA_ENUMERATION_TYPE(TStokTipi)
-KALMORA_ENUMERATION_TYPE(TTakasFiyatTipi)
-KALMORA_ENUMERATION_TYPE(TTzilIslemYeri)
-KALMORA_ENUMERATION_TYPE(TTzilReceteTipi)
-KALMORA_ENUMERATION_TYPE(TYDSigortaTip)
-KALMORA_ENUMERATION_TYPE(TYakinlik)
-KALMORA_ENUMERATION_TYPE(TYazUyariGelsin)
-KALMORA_ENUMERATION_TYPE(TYusufPasaDepo)
-KALMORA_ENUMERATION_TYPE(TYuvarlamaTipi)
-#undef KALMORA_ENUMERATION_TYPE
+// Every enumeration with a provider; X(Type) once per enumeration.
+#define KALMORA_ENUMERATION_PROVIDER_TYPES(X) \
+    X(TAlinanAlinmayan) \
+    X(TBarkodOkumaTipi) \
+    X(TBorcluHastaSiralamaTipi) \
+    X(TCKBHareketTipi) \
+    X(TCKBTipi) \
+    X(TCalisilacakEczaDepo) \
+    X(TCariHesapTipi) \
+    X(TCariRaporBakiyeTipi) \
+    X(TCariRaporFaturalarListesiListeTipi) \
+    X(TCariRaporFaturalarListesiOdemeTuru) \
+    X(TCariRaporFaturalarListesiTarihTuru) \
+    X(TCariRaporHareketListesiAcikKapali) \
+    X(TCariRaporHareketListesiSiralamaTipi) \
+    X(TCariRaporVeresiyeTipi) \
+    X(TCariSecimGrubu) \
+    X(TDurumTipi) \
+    X(TEBelgeGonderimSekli) \
+    X(TEBelgeTipi) \
+    X(TEFaturaKullanimTipi) \
+    X(TEFaturaSenaryo) \
+    X(TEntitySearchType) \
+    X(TEnvanterRaporFiyatTuru) \
+    X(TEnvanterRaporMaliyetTuru) \
+    X(TEnvanterRaporSiralamaTipi) \
+    X(TEtiketBasimTipi) \
+    X(TEvetHayir) \
+    X(TFaturaTipi) \
+    X(TGalenosEczaDepo) \
+    X(TGonderilecekNumaraTipi) \
+    X(THKPHesapSekli) \
+    X(THareketGormeyenUrunlerSiralamaTipi) \
+    X(THastaRaporTakibi) \
+    X(TIEGMTipi) \
+    X(TITSOnayAlinmis) \
+    X(TIrsKarHesTipi) \
+    X(TItsDurumTipi) \
+    X(TItsHareketRaporSorguTipi) \
+    X(TKdvDurumu) \
+    X(TKesilenFaturalarFaturaTipi) \
+    X(TKesilenFaturalarSiralamaTipi) \
+    X(TKriterTipi) \
+    X(TKullaniciRaporStokMevcudu) \
+    X(TLogActionType) \
+    X(TMCKurumBilgisi) \
+    X(TNevzatEczaDepo) \
+    X(TOdemeDurumu) \
+    X(TOkcState) \
+    X(TOzelReceteTarihTipi) \
+    X(TPerOtoBildir) \
+    X(TRaporListeTipi) \
+    X(TRaporlarGenelListeTipi) \
+    X(TRecBilgiSirasi) \
+    X(TRecHastaTipi) \
+    X(TRecRaporHastaTipi) \
+    X(TRecRaporKurumRecSiralamaTipi) \
+    X(TReceteAltTuru) \
+    X(TReceteHesapTipi) \
+    X(TReceteKapsamTuru) \
+    X(TReceteRaporKymtRecetelerReceteTipi) \
+    X(TReceteTipi) \
+    X(TReceteTuru) \
+    X(TRenkliReceteTuru) \
+    X(TRenkliReceteUyariTip) \
+    X(TSGKFaturaTuru) \
+    X(TSGKOnayAlinmis) \
+    X(TSGKReceteTuru) \
+    X(TSmsFirmaTipi) \
+    X(TStokEldekiSonDurumTipi) \
+    X(TStokFisTipi) \
+    X(TStokHareketRaporListeTipi) \
+    X(TStokHareketRaporSiralamaTipi) \
+    X(TStokHareketTipi) \
+    X(TStokRaporAlisFaturaListeTipi) \
+    X(TStokRaporBitimSuresiHareketTipi) \
+    X(TStokRaporBitimSuresiHastaDurumTipi) \
+    X(TStokRaporBitimSuresiSiralamaTipi) \
+    X(TStokRaporHareketTekKalemListeTipi) \
+    X(TStokRaporSatisKarlilikIslemYeri) \
+    X(TStokRaporSatisKarlilikMaliyetTuru) \
+    X(TStokRaporSatisKarlilikSiralamaTipi) \
+    X(TStokRaporSeriSonDurumTipi) \
+    X(TStokRaporSiralamaTipi) \
+    X(TStokRaporTakaslarListesiListeTipi) \
+    X(TStokRaporTakaslarListesiSiralamaTipi) \
+    X(TStokRaporZamAlanFiyatDurumTipi) \
+    X(TStokSeriSonDurumTipiITS) \
+    X(TStokTipi) \
+    X(TTakasFiyatTipi) \
+    X(TTzilIslemYeri) \
+    X(TTzilReceteTipi) \
+    X(TYDSigortaTip) \
+    X(TYakinlik) \
+    X(TYazUyariGelsin) \
+    X(TYusufPasaDepo) \
+    X(TYuvarlamaTipi)
+
+#define KALMORA_ENUMERATION_EXTERN(Type) extern template class TEnumerationComboBoxProviderBase<Type>;
+KALMORA_ENUMERATION_PROVIDER_TYPES(KALMORA_ENUMERATION_EXTERN)
+#undef KALMORA_ENUMERATION_EXTERN
 
 #define KALMORA_ENUMERATION_PROVIDER(Name, Type)                                             \
     class Name final : public TEnumerationComboBoxProviderBase<Type> {                     \

@@ -1,4 +1,5 @@
 #include "main/forms/FKullanici.h"
+#include "main/forms/YetkiModeli.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
@@ -259,17 +260,12 @@ void TFKullanici::ShowRights()
 
 int TFKullanici::YetkiRow(const QString &aKod) const
 {
-    for (int row = 0; row < FYetkiModel->rowCount(); ++row)
-        if (FYetkiModel->Value(row, 2).toString() == aKod)
-            return row;
-    return -1;
+    return YetkiModeli::SatirOf(*FYetkiModel, aKod);
 }
 
 void TFKullanici::SetYetki(int aRow, bool aYetkili)
 {
-    if (aRow < 0 || FYetkiModel->Value(aRow, 4).toBool() == aYetkili)
-        return;
-    FYetkiModel->ToggleCheck(aRow, 4);
+    YetkiModeli::Ayarla(*FYetkiModel, aRow, aYetkili);
 }
 
 void TFKullanici::YetkiDegisti(int aRow)
