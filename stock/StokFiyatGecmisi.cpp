@@ -1,7 +1,12 @@
 #include "stock/StokFiyatGecmisi.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
+#include "data/Cari.h"
+#include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
+#include "data/StokFis.h"
+#include "data/StokHareket.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokService.h"
 
@@ -54,4 +59,65 @@ void TStokFiyatGecmisi::SatisFiyatiSil(TStok *aStok, int aFiyatId)
 {
     DuzenlenebilirMi(aStok);
     FStokService.StokFiyatService().DeleteFiyatById(aFiyatId);
+}
+
+namespace {
+
+QString CariUnvani(TCariBase *aCari)
+{
+    const auto *cari = dynamic_cast<TCari *>(aCari);
+    return cari ? cari->HesapUnvani() : QString();
+}
+
+} // namespace
+
+TOwningList<TStokFiyatDto> TStokFiyatGecmisi::AlisFiyatlari(int aStokId, const QDateTime &aBasTarih,
+                                                           const QDateTime &aBitTarih, TCariBase *aCari)
+{
+    const TIrsKarHesTipi karHesTipi = FStokService.Parametreler().IrsKarHesTipi;
+    const QList<TStokHareket *> hareketler = FStokService.StokHareketService().GetListByStokId(
+        aStokId, aBasTarih, aBitTarih, sftAlisFaturasi, shrtGiris, aCari);
+    TOwningList<TStokFiyatDto> list;
+    for (const TStokHareket *h : hareketler) {
+        auto d = std::make_unique<TStokFiyatDto>();
+        const TStokTipi stokTipi = h->Stok() ? h->Stok()->StokTipi() : stIlac;
+        d->FiyatTipi = sfytAlis;
+        d->Tarih = h->IslemTarihi();
+        d->StokHareketId = h->Id();
+        if (const TStokFis *fis = h->StokFisi()) {
+            d->FaturaNo = fis->No();
+            if (!aCari)
+                d->CariUnvan = CariUnvani(fis->Cari());
+        }
+        if (aCari)
+            d->CariUnvan = CariUnvani(aCari);
+        d->Miktar = h->Miktar();
+        d->MalFazlasi = h->MalFazlasi();
+        d->BirimFiyat = h->BrutFiyat();
+        d->KDV = h->KdvOrani();
+        d->Tutar = h->Tutar();
+        const double iskontolar[15] = {h->Iskonto1(),  h->Iskonto2(),  h->Iskonto3(),  h->Iskonto4(),  h->Iskonto5(),
+                                       h->Iskonto6(),  h->Iskonto7(),  h->Iskonto8(),  h->Iskonto9(),  h->Iskonto10(),
+                                       h->Iskonto11(), h->Iskonto12(), h->Iskonto13(), h->Iskonto14(), h->Iskonto15()};
+        std::copy(std::begin(iskontolar), std::end(iskontolar), std::begin(d->Iskonto));
+        d->KdvAlisFiyat = Tools::Divide(h->Tutar(), h->Miktar() + h->MalFazlasi());
+        d->KdvSatisFiyat =
+            Tools::BrutFiyattanSatisFiyatHesapla(stokTipi, h->BrutFiyat(), h->KdvOrani(), h->EczaciKari());
+        if (karHesTipi == ikhtAsagiIc)
+            d->Oran = Tools::CalculatePercent(d->KdvAlisFiyat, d->KdvSatisFiyat);
+        else if (d->KdvAlisFiyat != 0)
+            d->Oran = (d->KdvAlisFiyat - d->KdvSatisFiyat) / d->KdvAlisFiyat * 100;
+        list.push_back(std::move(d));
+    }
+    return list;
+}
+
+double TStokFiyatGecmisi::OrtalamaMaliyet(const TOwningList<TStokFiyatDto> &aAlislar)
+{
+    double tutar = 0, miktar = 0;
+    for (const auto &a : aAlislar) {
+        tutar += a->KdvAlisFiyat * a->Miktar;
+        miktar += a->Miktar;
+    }
+    return miktar > 0 ? Tools::RoundDecimal(tutar / miktar, 2) : 0;
 }

@@ -2,11 +2,14 @@
 
 #include "stock/StokDtos.h"
 
+class TCariBase;
 class TStok;
 class TStokService;
 
-// The engine of a product's sale-price history: the dated sale prices,
-// oldest first with their change, and the edits of the history window.
+// The engine of a product's price histories: the dated sale prices, oldest
+// first with their change, and the edits of that window; and the read-only
+// purchases from purchase invoices with their cost, implied sale price and
+// margin.
 class TStokFiyatGecmisi {
 public:
     explicit TStokFiyatGecmisi(TStokService &aStokService);
@@ -19,6 +22,17 @@ public:
     // for a price of 0 or less.
     void SatisFiyatiKaydet(TStok *aStok, const TStokFiyatDto &aSatir);
     void SatisFiyatiSil(TStok *aStok, int aFiyatId);
+
+    // The product's incoming purchase-invoice lines in the period (whole
+    // days), of aCari or of every account, oldest first. KdvAlisFiyat is the
+    // cost of a unit received (free goods included), KdvSatisFiyat the sale
+    // price the line's gross price implies, Oran the margin by the program's
+    // profit computation kind.
+    TOwningList<TStokFiyatDto> AlisFiyatlari(int aStokId, const QDateTime &aBasTarih, const QDateTime &aBitTarih,
+                                             TCariBase *aCari = nullptr);
+    // The average cost weighted by quantity, to 2 decimals; 0 when the
+    // quantities sum to 0 or less.
+    static double OrtalamaMaliyet(const TOwningList<TStokFiyatDto> &aAlislar);
 
 private:
     static void DuzenlenebilirMi(const TStok *aStok);

@@ -194,6 +194,7 @@ public:
                                                 TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
     // Parameters of the profit calculation; the application's cached ones when none were set.
     void SetProgramParametreleri(std::shared_ptr<const TProgramParametreleri> aParametreler);
+    const TProgramParametreleri &Parametreler();
     // The pharmacy parameters (equivalence tolerance); the application's cached ones when none were set.
     void SetEczaneParametreleri(std::shared_ptr<const TEczaneParametreleri> aParametreler);
 
@@ -321,7 +322,6 @@ private:
     }
     // One UPDATE of the product table (names from its mapping).
     void TopluGuncelle(const QString &aSet, const QString &aWhere, const QVariantList &aParams);
-    const TProgramParametreleri &Parametreler();
     int BarkodluStokId(const QString &aBarkod, int aHaric);
     int MuadilOrani();
 
