@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
 #include "common/ToolsExchangeRates.h"
+#include "common/ToolsSettings.h"
 
 #include <QCryptographicHash>
 #include <QNetworkRequest>
@@ -11,6 +12,20 @@
 TFiyatSunucusu::TFiyatSunucusu(QUrl aAdres, int aDenemeSayisi, int aZamanAsimiMs)
     : FAdres(std::move(aAdres)), FDenemeSayisi(qMax(1, aDenemeSayisi)), FZamanAsimiMs(aZamanAsimiMs)
 {
+}
+
+const QString TFiyatSunucusu::AdresAyari = QStringLiteral("FiyatSunucuAdresi");
+
+QUrl TFiyatSunucusu::AyarliAdres()
+{
+    const QString metin = Tools::ReadProgramAyarIni(AdresAyari).trimmed();
+    if (metin.isEmpty())
+        throw Exception(QStringLiteral("Fiyat sunucusunun adresi program ayarlarında (%1) girilmemiş.").arg(AdresAyari));
+    const QUrl adres(metin, QUrl::StrictMode);
+    const QString sema = adres.scheme().toLower();
+    if (!adres.isValid() || adres.host().isEmpty() || (sema != QLatin1String("http") && sema != QLatin1String("https")))
+        throw Exception(QStringLiteral("Fiyat sunucusunun adresi geçersiz: %1").arg(metin));
+    return adres;
 }
 
 QUrl TFiyatSunucusu::Adres(const QString &aYolVeSorgu) const

@@ -14,6 +14,13 @@ public:
     // aAdres: scheme, host and port of the server (a setting).
     explicit TFiyatSunucusu(QUrl aAdres, int aDenemeSayisi = 3, int aZamanAsimiMs = 30000);
 
+    // The key of the server's address in the program settings
+    // (Set/ProgramAyar.ini), beside the other service addresses.
+    static const QString AdresAyari; // "FiyatSunucuAdresi"
+    // The address from the settings; raises with a clear message when it is
+    // missing or is not an http(s) address. There is no built-in default.
+    static QUrl AyarliAdres();
+
     // aYol is relative to this year's folder ("yenioto/181.fiy",
     // "renklireceteliste.txt"). None when the server has no such file (404);
     // raises for every other failure.

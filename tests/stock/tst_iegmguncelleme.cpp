@@ -7,6 +7,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsExchangeRates.h"
+#include "common/ToolsSettings.h"
 #include "stock/FiyatSunucusu.h"
 #include "stock/IegmGuncellemeService.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -283,6 +284,30 @@ private Q_SLOTS:
     // Numbered files from the server: each whole and matching its digest,
     // in order; a 404 ends the chain, a file that keeps failing stops it
     // after a bounded number of tries.
+    // The server's address is a program setting; a missing or unusable one
+    // is refused with a message, never guessed.
+    void serverAddressSetting_data()
+    {
+        QTest::addColumn<QString>("ayar");
+        QTest::addColumn<QString>("adres");
+        QTest::newRow("yerel") << " http://127.0.0.1:8080/ " << "http://127.0.0.1:8080/";
+        QTest::newRow("https") << "https://fiyat.example.com" << "https://fiyat.example.com";
+        QTest::newRow("bos") << "" << "";
+        QTest::newRow("sema yok") << "fiyat.example.com" << "";
+        QTest::newRow("ftp") << "ftp://127.0.0.1/" << "";
+    }
+    void serverAddressSetting()
+    {
+        QFETCH(QString, ayar);
+        QFETCH(QString, adres);
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, ayar);
+        if (adres.isEmpty())
+            QVERIFY_THROWS_EXCEPTION(Exception, TFiyatSunucusu::AyarliAdres());
+        else
+            QCOMPARE(TFiyatSunucusu::AyarliAdres(), QUrl(adres));
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, QString());
+    }
+
     void downloads()
     {
         temizle();
