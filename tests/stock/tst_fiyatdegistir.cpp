@@ -78,6 +78,21 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Exception, TabloOkuyucu::IlkSayfa(bozuk.fileName()));
     }
 
+    // An older binary workbook (BIFF8, written by a spreadsheet program; the
+    // file comes from libfreexl's own test data): text and number cells of
+    // the first sheet as the reader gives them.
+    void binaryWorkbookRows()
+    {
+        const QString yol = QFINDTESTDATA("simple2003.xls");
+        QVERIFY(!yol.isEmpty());
+        const QList<QStringList> s = TabloOkuyucu::IlkSayfa(yol);
+        QVERIFY(s.size() >= 4);
+        QCOMPARE(s[0].value(0), QStringLiteral("Column 1"));
+        QCOMPARE(s[3].value(0), QStringLiteral("3.14"));
+        QCOMPARE(s[3].value(1), QStringLiteral("-56.3089"));
+        QCOMPARE(s[3].value(2), QStringLiteral("0.67"));
+    }
+
     void fromWorkbookStoreAndOpenCards()
     {
         const int sampuan = d.Urun(QStringLiteral("8670000000011"), QStringLiteral("ŞAMPUAN"), grup);
