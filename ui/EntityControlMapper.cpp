@@ -5,6 +5,7 @@
 #include "common/TextCodec.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsNumbers.h"
+#include "data/ParametreModel.h"
 #include "data/ValidationAttributes.h"
 #include "platform/orm/Mapping.h"
 #include "ui/Norvik_Edits.h"
@@ -31,6 +32,13 @@ namespace {
 
 enum class TKind { String, Integer, Floating, DateTime, Boolean, Enumeration, Blob, Object };
 
+// What the conversions need of a bound property, an entity's or a parameter model's.
+struct TBinding {
+    QString Name;
+    TKind Kind;
+    QString EnumName; // empty: combos hold the ordinal as item data
+};
+
 TKind KindOf(const Member &aMember)
 {
     switch (aMember.Type) {
@@ -48,13 +56,13 @@ TKind KindOf(const Member &aMember)
     return TKind::String;
 }
 
-[[noreturn]] void Refuse(const Member &aMember, const QWidget *aControl)
+[[noreturn]] void Refuse(const TBinding &aMember, const QWidget *aControl)
 {
     throw EInvalidCast(QStringLiteral("\"%1\" alanı \"%2\" denetiminde gösterilemez.")
                            .arg(aMember.Name, aControl->objectName()));
 }
 
-void Require(bool aSuits, const Member &aMember, const QWidget *aControl)
+void Require(bool aSuits, const TBinding &aMember, const QWidget *aControl)
 {
     if (!aSuits)
         Refuse(aMember, aControl);
@@ -113,12 +121,16 @@ QString TurkishUpper(const QString &aText)
     return turkish.toUpper(aText);
 }
 
-void EnumToCombo(QComboBox *aCombo, const Member &aMember, const QVariant &aValue)
+void EnumToCombo(QComboBox *aCombo, const TBinding &aMember, const QVariant &aValue)
 {
     const int ordinal = aValue.toInt();
     if (ordinal < 0)
         return;
-    const QStringList *captions = TEntityControlMapper::EnumCaptionsOf(QLatin1String(aMember.Enumeration.name()));
+    if (aMember.EnumName.isEmpty()) {
+        aCombo->setCurrentIndex(aCombo->findData(ordinal));
+        return;
+    }
+    const QStringList *captions = TEntityControlMapper::EnumCaptionsOf(aMember.EnumName);
     if (!captions || ordinal >= captions->size()) {
         aCombo->setCurrentIndex(-1);
         return;
@@ -157,9 +169,9 @@ QVariant EntityInCombo(QComboBox *aCombo)
     return id > 0 ? QVariant(id) : QVariant(QMetaType::fromType<int>());
 }
 
-void ToCombo(QComboBox *aCombo, const Member &aMember, const QVariant &aValue)
+void ToCombo(QComboBox *aCombo, const TBinding &aMember, const QVariant &aValue)
 {
-    switch (KindOf(aMember)) {
+    switch (aMember.Kind) {
     case TKind::Object: SelectEntityInCombo(aCombo, aValue); break;
     case TKind::Integer: aCombo->setCurrentIndex(aValue.toInt()); break;
     case TKind::Enumeration: EnumToCombo(aCombo, aMember, aValue); break;
@@ -170,16 +182,18 @@ void ToCombo(QComboBox *aCombo, const Member &aMember, const QVariant &aValue)
 }
 
 // The value of a combo for the property, or an invalid QVariant to leave it.
-QVariant FromCombo(QComboBox *aCombo, const Member &aMember)
+QVariant FromCombo(QComboBox *aCombo, const TBinding &aMember)
 {
-    switch (KindOf(aMember)) {
+    switch (aMember.Kind) {
     case TKind::Object: return EntityInCombo(aCombo);
     case TKind::Integer: return aCombo->currentIndex();
     case TKind::Enumeration: {
+        if (aMember.EnumName.isEmpty())
+            return aCombo->currentIndex() >= 0 ? aCombo->currentData() : QVariant();
         const QString text = aCombo->currentText();
         if (text.trimmed().isEmpty())
             return {};
-        const QStringList *captions = TEntityControlMapper::EnumCaptionsOf(QLatin1String(aMember.Enumeration.name()));
+        const QStringList *captions = TEntityControlMapper::EnumCaptionsOf(aMember.EnumName);
         if (!captions)
             return {};
         return TRttiTools::CaptionToEnum(*captions, text);
@@ -195,9 +209,9 @@ QDateTime DateOnly(const QDate &aDate)
     return aDate.isValid() ? QDateTime(aDate, QTime(0, 0)) : Tools::EmptyDateTime();
 }
 
-void ToControl(QWidget *aControl, const Member &aMember, const QVariant &aValue)
+void ToControl(QWidget *aControl, const TBinding &aMember, const QVariant &aValue)
 {
-    const TKind kind = KindOf(aMember);
+    const TKind kind = aMember.Kind;
     if (IsTextMaskEdit(aControl) || qobject_cast<TNorvik_cxButtonEdit *>(aControl)) {
         Require(kind == TKind::String, aMember, aControl);
         static_cast<QLineEdit *>(aControl)->setText(aValue.toString());
@@ -243,9 +257,9 @@ void ToControl(QWidget *aControl, const Member &aMember, const QVariant &aValue)
 }
 
 // The control's value for the property; an invalid QVariant leaves it.
-QVariant FromControl(QWidget *aControl, const Member &aMember)
+QVariant FromControl(QWidget *aControl, const TBinding &aMember)
 {
-    const TKind kind = KindOf(aMember);
+    const TKind kind = aMember.Kind;
     if (IsTextMaskEdit(aControl)) {
         Require(kind == TKind::String, aMember, aControl);
         return static_cast<QLineEdit *>(aControl)->text().trimmed();
@@ -324,7 +338,33 @@ void ForEachBinding(const Entity &aEntity, QWidget *aContainer, F aAction)
             continue;
         QWidget *control = controls.value(names.last().Arguments.first().toString().toLower());
         if (control)
-            aAction(*member, control);
+            aAction(*member, TBinding{member->Name, KindOf(*member), QLatin1String(member->Enumeration.name())},
+                    control);
+    }
+}
+
+// Each scalar member of a parameter model that names a control found in the container.
+template <class F>
+void ForEachParametreBinding(const TParametreClass &aClass, QWidget *aContainer, F aAction)
+{
+    const QHash<QString, QWidget *> controls = ControlsByName(aContainer);
+    for (const TParametreMember &member : aClass.Members) {
+        if (member.Kind == TParametreMemberKind::ObjectList || member.ControlName.isEmpty())
+            continue;
+        QWidget *control = controls.value(member.ControlName.toLower());
+        if (!control)
+            continue;
+        TKind kind = TKind::String;
+        switch (member.Kind) {
+        case TParametreMemberKind::Text: kind = TKind::String; break;
+        case TParametreMemberKind::Integer: kind = TKind::Integer; break;
+        case TParametreMemberKind::Boolean: kind = TKind::Boolean; break;
+        case TParametreMemberKind::Enumeration: kind = TKind::Enumeration; break;
+        case TParametreMemberKind::Float: kind = TKind::Floating; break;
+        case TParametreMemberKind::DateTime: kind = TKind::DateTime; break;
+        case TParametreMemberKind::ObjectList: continue;
+        }
+        aAction(member, TBinding{member.Name, kind, QString()}, control);
     }
 }
 
@@ -383,16 +423,34 @@ double TEntityControlMapper::TextToFloat(const QString &aText)
 
 void TEntityControlMapper::mapEntityToControl(const Entity &aEntity, QWidget *aContainer)
 {
-    ForEachBinding(aEntity, aContainer, [&aEntity](const Member &aMember, QWidget *aControl) {
-        ToControl(aControl, aMember, aMember.Value(aEntity));
+    ForEachBinding(aEntity, aContainer, [&aEntity](const Member &aMember, const TBinding &aBinding, QWidget *aControl) {
+        ToControl(aControl, aBinding, aMember.Value(aEntity));
     });
 }
 
 void TEntityControlMapper::mapControlToEntity(QWidget *aContainer, Entity &aEntity)
 {
-    ForEachBinding(aEntity, aContainer, [&aEntity](const Member &aMember, QWidget *aControl) {
-        const QVariant value = FromControl(aControl, aMember);
+    ForEachBinding(aEntity, aContainer, [&aEntity](const Member &aMember, const TBinding &aBinding, QWidget *aControl) {
+        const QVariant value = FromControl(aControl, aBinding);
         if (value.isValid())
             aMember.SetValue(aEntity, value);
     });
+}
+
+void TEntityControlMapper::mapModelToControl(const TParametreClass &aClass, const void *aModel, QWidget *aContainer)
+{
+    ForEachParametreBinding(aClass, aContainer,
+                            [aModel](const TParametreMember &aMember, const TBinding &aBinding, QWidget *aControl) {
+                                ToControl(aControl, aBinding, aMember.Get(aModel));
+                            });
+}
+
+void TEntityControlMapper::mapControlToModel(QWidget *aContainer, const TParametreClass &aClass, void *aModel)
+{
+    ForEachParametreBinding(aClass, aContainer,
+                            [aModel](const TParametreMember &aMember, const TBinding &aBinding, QWidget *aControl) {
+                                const QVariant value = FromControl(aControl, aBinding);
+                                if (value.isValid())
+                                    aMember.Set(aModel, value);
+                            });
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QWidget;
+class TParametreClass;
 
 namespace kalmora::orm {
 class Entity;
@@ -27,6 +28,21 @@ class TEntityControlMapper {
 public:
     static void mapEntityToControl(const kalmora::orm::Entity &aEntity, QWidget *aContainer);
     static void mapControlToEntity(QWidget *aContainer, kalmora::orm::Entity &aEntity);
+    // The same for a parameter model by its members' control names; its
+    // enumerations travel as the combo item's data (the ordinal), its lists
+    // are left alone.
+    template <class M>
+    static void mapModelToControl(const M &aModel, QWidget *aContainer)
+    {
+        mapModelToControl(M::ParametreClass(), &aModel, aContainer);
+    }
+    template <class M>
+    static void mapControlToModel(QWidget *aContainer, M &aModel)
+    {
+        mapControlToModel(aContainer, M::ParametreClass(), &aModel);
+    }
+    static void mapModelToControl(const TParametreClass &aClass, const void *aModel, QWidget *aContainer);
+    static void mapControlToModel(QWidget *aContainer, const TParametreClass &aClass, void *aModel);
 
     // The caption table of an enumeration type shown by caption ("TKdvDurumu");
     // nullptr for a type that has none.

@@ -17,6 +17,7 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "invoice/forms/CariPencereleri.h"
+#include "main/forms/FEczane.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
@@ -106,6 +107,14 @@ void TWiring::InstallWindowStack()
             return std::unique_ptr<QWidget>(std::move(form));
         },
         QStringLiteral("tanımlar.kullanıcıtanımları"));
+    TWindowRegistry::Instance().Register(
+        QStringLiteral("TFEczane"),
+        [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TFEczane>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        },
+        QStringLiteral("tanımlar.eczanetanımları"));
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -119,6 +128,7 @@ void TWiring::RemoveWindowStack()
     TFRol::SetYetkilerDegisti({});
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TCariPencereleri::Unregister();
