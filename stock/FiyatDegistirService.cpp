@@ -12,9 +12,8 @@
 
 namespace {
 
-const QString kItriyat = QStringLiteral("İTRİYAT");
 
-double sayi(const QString &aMetin)
+double tablodanSayi(const QString &aMetin)
 {
     QString s = aMetin.trimmed();
     if (!s.contains(QLatin1Char('.')))
@@ -71,13 +70,13 @@ QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya
         if (s.size() < 2 || s[0].trimmed().isEmpty() || s[1].trimmed().isEmpty())
             continue;
         const QString barkod = s[0].trimmed();
-        const double yeni = sayi(s.value(2));
+        const double yeni = tablodanSayi(s.value(2));
         if (TStok *stok = FStokService.GetByBarkodWithFirst(barkod)) {
             liste << TFiyatListItem(stok->Id(), true, barkod, s[1].trimmed(), -1, FStokService.GetBakiye(stok->Id()),
                                     FStokService.StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, simdi), yeni,
                                     simdi, simdi, 0, false, QString(), QString());
         } else {
-            TFiyatListItem yok(-1, true, barkod, s[1].trimmed(), -1, 0, 0, yeni, simdi, simdi, 0, false, kItriyat,
+            TFiyatListItem yok(-1, true, barkod, s[1].trimmed(), -1, 0, 0, yeni, simdi, simdi, 0, false, TStokService::ItriyatGrubu,
                                QString());
             aBulunamayan << yok;
         }
@@ -148,8 +147,8 @@ int TFiyatDegistirService::StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUr
         if (satir.Aktarildi())
             continue;
         satirIslemi(FStokService, [&] {
-            TStokUrunGrubu *grup = satir.UrunGrubu() == kItriyat
-                ? FStokService.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)
+            TStokUrunGrubu *grup = satir.UrunGrubu() == TStokService::ItriyatGrubu
+                ? FStokService.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi)
                 : aGrup;
             TStok *stok = FStokService.AddStok(satir.Barkod(), QLocale(QLocale::Turkish).toUpper(satir.UrunAdi()), grup);
             if (stok && satir.YeniFiyat() > 0)

@@ -27,7 +27,6 @@ namespace {
 
 const QString kDevamNoktasi = QStringLiteral("FiyatGuncellemeDevamNoktasi");
 const QString kBeseri = QStringLiteral("BEŞERİ İLAÇ");
-const QString kItriyat = QStringLiteral("İTRİYAT");
 
 // The writer marks "no ATC code" with "-".
 QString bosDegilse(const QString &s)
@@ -309,7 +308,7 @@ void TIegmGuncellemeService::DosyaUygula(const QString &aDosyaAdi, const TFiyatD
     aDurum.Harita.Yukle(*aDurum.Manager);
     islem(FConnection, [&] {
         aDurum.BeseriGrupId = s.GetAddUrunGrubu(kBeseri, 10, 20, stIlac)->Id();
-        aDurum.ItriyatGrupId = s.GetAddUrunGrubu(kItriyat, 20, 35, stIlacDisi)->Id();
+        aDurum.ItriyatGrupId = s.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi)->Id();
     });
     // Records go in committed steps of a few at a time, each step with the
     // position it reached: a restart resumes after the last step, and a
@@ -373,7 +372,7 @@ void TIegmGuncellemeService::KayitUygula(const TFiyatDosyasiKaydi &k, const QStr
         dto.AtcKodStr = k.AtcKod;
         dto.AtcKodAciklama = k.AtcAciklama;
         dto.FirmaKodStr = k.FirmaKod;
-        dto.UrunGrubuStr = kItriyat;
+        dto.UrunGrubuStr = TStokService::ItriyatGrubu;
         dto.IEGM = k.Iegm;
         if (kart) {
             dto.Fiyat = s.StokFiyatService().FiyatDegeri(kart->Id(), sfytSatis, QDateTime::currentDateTime());

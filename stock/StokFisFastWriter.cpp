@@ -24,7 +24,7 @@ struct TSutun {
 // Text columns hold '' for nothing, never NULL.
 QString bos(const QString &aText) { return aText.isNull() ? QString(QLatin1String("")) : aText; }
 
-QString sayi(double aValue) { return QString::number(aValue, 'g', 17); }
+QString kesinSayi(double aValue) { return QString::number(aValue, 'g', 17); }
 
 // Free goods move stock too: an incoming line brings Miktar + MalFazlasi.
 double adet(const TStokHareketiDto &d) { return d.Miktar + d.MalFazlasi; }
@@ -38,7 +38,7 @@ const QList<TSutun> &sutunlar()
                       [f](const TStokHareketiDto &d) { return QString::number(f(d)); }});
         };
         auto ondalik = [&s](const QString &ad, std::function<double(const TStokHareketiDto &)> f) {
-            s.append({ad, QStringLiteral("double precision"), [f](const TStokHareketiDto &d) { return sayi(f(d)); }});
+            s.append({ad, QStringLiteral("double precision"), [f](const TStokHareketiDto &d) { return kesinSayi(f(d)); }});
         };
         auto od = [&ondalik](const char *ad, double TStokHareketiDto::*m) {
             ondalik(QString::fromLatin1(ad), [m](const TStokHareketiDto &d) { return d.*m; });

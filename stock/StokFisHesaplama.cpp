@@ -5,21 +5,11 @@
 #include "data/Stok.h"
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
+#include "stock/IskontoAlanlari.h"
 #include "data/StokUrunGrubu.h"
 #include "stock/StokService.h"
 
 namespace {
-
-using Getter = double (TStokHareket::*)() const;
-struct TIskontoAlanlari {
-    Getter Oran;
-    Getter Tutar;
-};
-#define ISKONTO(N) TIskontoAlanlari{&TStokHareket::Iskonto##N, &TStokHareket::IskontoTutar##N}
-const TIskontoAlanlari IskontoAlanlari[15] = {ISKONTO(1),  ISKONTO(2),  ISKONTO(3),  ISKONTO(4),  ISKONTO(5),
-                                              ISKONTO(6),  ISKONTO(7),  ISKONTO(8),  ISKONTO(9),  ISKONTO(10),
-                                              ISKONTO(11), ISKONTO(12), ISKONTO(13), ISKONTO(14), ISKONTO(15)};
-#undef ISKONTO
 
 // Prices of non-drug products include VAT only on retail sales and wastage.
 bool IlacDisiFiyatKdvDahil(TStokFisTipi aFisTipi)

@@ -15,27 +15,13 @@
 #include "data/Stok.h"
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
+#include "stock/IskontoAlanlari.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
 
 namespace {
 
-using Getter = double (TStokHareket::*)() const;
-using Setter = void (TStokHareket::*)(double);
-struct TIskontoAlani {
-    Getter Oran;
-    Setter SetOran;
-    Getter Tutar;
-    Setter SetTutar;
-};
-#define ISKONTO(N)                                                                                   \
-    TIskontoAlani{&TStokHareket::Iskonto##N, &TStokHareket::SetIskonto##N, &TStokHareket::IskontoTutar##N, \
-                  &TStokHareket::SetIskontoTutar##N}
-const TIskontoAlani IskontoAlanlari[15] = {ISKONTO(1),  ISKONTO(2),  ISKONTO(3),  ISKONTO(4),  ISKONTO(5),
-                                           ISKONTO(6),  ISKONTO(7),  ISKONTO(8),  ISKONTO(9),  ISKONTO(10),
-                                           ISKONTO(11), ISKONTO(12), ISKONTO(13), ISKONTO(14), ISKONTO(15)};
-#undef ISKONTO
 
 void MiktarlariYaz(TStokHareket &h)
 {

@@ -10,10 +10,6 @@ using kalmora::orm::Prop;
 
 namespace {
 
-bool tarihVar(const QDateTime &d)
-{
-    return d.isValid() && d.date() > QDate(1900, 1, 1);
-}
 
 } // namespace
 
@@ -102,7 +98,7 @@ TOwningList<TStokFiyatDto> TStokFiyatService::TumFiyatlariGetir(int aStokID, TSt
                                                               const QDateTime &aIslemTarihi)
 {
     auto c = Satirlar(aStokID, aFiyatTipi);
-    if (tarihVar(aIslemTarihi))
+    if (StokSorgu::TarihVar(aIslemTarihi))
         c.Where(Prop(QStringLiteral("IslemTarihi")) < StokSorgu::SonrakiGun(aIslemTarihi));
     TOwningList<TStokFiyatDto> list;
     double onceki = 0;
@@ -159,7 +155,7 @@ void TStokFiyatService::DeleteFiyatById(int aID)
 void TStokFiyatService::DeleteFiyatByTarih(int aStokID, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
 {
     auto c = Satirlar(aStokID, aFiyatTipi);
-    if (tarihVar(aIslemTarihi))
+    if (StokSorgu::TarihVar(aIslemTarihi))
         c.Where(Prop(QStringLiteral("IslemTarihi")) >= StokSorgu::SonrakiGun(aIslemTarihi));
     for (TStokFiyat *f : c.List())
         Delete(f);

@@ -23,10 +23,6 @@ using kalmora::orm::Prop;
 
 namespace {
 
-bool tarihVar(const QDateTime &d)
-{
-    return d.isValid() && d.date() > QDate(1900, 1, 1);
-}
 
 void yaz(const QString &aDosya, const QStringList &aSatirlar)
 {

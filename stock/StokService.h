@@ -32,6 +32,9 @@ using TProcOfServiceProgress = std::function<void(int aTotal, int aPosition)>;
 // period read the movements. Both count final rows only.
 class TStokService : public TServiceBase<TStok, TStokRepository> {
 public:
+    // The product group of non-medicine goods of the official list and price tools.
+    static inline const QString ItriyatGrubu = QStringLiteral("İTRİYAT");
+
     TStokService();
     explicit TStokService(bool aOwnsObjects);
     explicit TStokService(kalmora::orm::ObjectManager &aManager);

@@ -21,6 +21,12 @@ inline QString SayilanHareket(const QString &aAlias = QString())
     return (aAlias.isEmpty() ? QString() : aAlias + QLatin1Char('.')) + QStringLiteral("GECICI = 'F'");
 }
 
+// A date the user gave: the empty editor date (1899/1900) counts as none.
+inline bool TarihVar(const QDateTime &aTarih)
+{
+    return aTarih.isValid() && aTarih.date() > QDate(1900, 1, 1);
+}
+
 QSqlQuery Sec(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams = {});
 // Every row with the column names (upper case) as aliases.
 QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const QString &aSql,

@@ -37,11 +37,6 @@ TNorvik_cxGrid *GridAround(QWidget *aControl)
     return nullptr;
 }
 
-bool IsEditing(const kalmora::ui::TGridModel *aModel)
-{
-    return aModel && (aModel->State() == TDataSetState::dsEdit || aModel->State() == TDataSetState::dsInsert);
-}
-
 // The dialog of a modal run: closing it (Esc, the title bar) asks the window first.
 class TFormDialog : public QDialog {
 public:
@@ -261,7 +256,7 @@ void TFRepoForm::HandleFormKey(int &aKey)
             model->Cancel();
     } else if (aKey == Qt::Key_F2) {
         if (PrepareActiveGrid(focused, true) && FActiveGrid->DataSource()) {
-            if (IsEditing(FActiveGrid->DataSource())) {
+            if (FActiveGrid->DataSource()->IsEditing()) {
                 aKey = 0;
                 FActiveGrid->DataSource()->Post();
             }
@@ -295,7 +290,7 @@ void TFRepoForm::btnSaveClick()
     QWidget *focused = QApplication::focusWidget();
     if (!PrepareActiveGrid(focused, true))
         CommitActiveEdit(focused);
-    else if (FActiveGrid->DataSource() && IsEditing(FActiveGrid->DataSource()))
+    else if (FActiveGrid->DataSource() && FActiveGrid->DataSource()->IsEditing())
         FActiveGrid->DataSource()->Post();
 }
 
@@ -305,7 +300,7 @@ bool TFRepoForm::PrepareActiveGrid(QWidget *aControl, bool aCommit)
     if (!FActiveGrid)
         return false;
     QWidget *editor = FActiveGrid->ActiveEditor();
-    const bool result = IsEditing(FActiveGrid->DataSource()) || editor;
+    const bool result = (FActiveGrid->DataSource() && FActiveGrid->DataSource()->IsEditing()) || editor;
     if (result && editor && aCommit)
         FActiveGrid->PostEditor();
     return result;

@@ -21,15 +21,10 @@ using kalmora::ui::TNorvik_cxGrid;
 
 namespace {
 
-bool IsEditing(const TGridModel *aModel)
-{
-    return aModel && (aModel->State() == TDataSetState::dsEdit || aModel->State() == TDataSetState::dsInsert);
-}
-
 // A line without a product is no line: it is dropped, the rest saved.
 void DropLine(TGridModel *aLines)
 {
-    if (aLines && aLines->rowCount() > 0 && IsEditing(aLines))
+    if (aLines && aLines->rowCount() > 0 && aLines->IsEditing())
         aLines->Cancel();
 }
 
@@ -185,7 +180,7 @@ bool TFRepoHareket::PrepareSave()
     }
     // With the focus in the line grid the base step has posted its line
     // already; a line it refused is not posted (and refused) twice.
-    if (IsEditing(lines) && ActiveGrid() != FMasterGrid) {
+    if (lines && lines->IsEditing() && ActiveGrid() != FMasterGrid) {
         try {
             lines->Post();
         } catch (const EStokHareketStokCannotBeEmpty &) {
@@ -193,7 +188,7 @@ bool TFRepoHareket::PrepareSave()
         }
     }
     // A line that its required check refused stays being edited: no save.
-    return !IsEditing(lines);
+    return !(lines && lines->IsEditing());
 }
 
 void TFRepoHareket::HandleFormKey(int &aKey)

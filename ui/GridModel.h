@@ -96,6 +96,7 @@ public:
 
     // --- data-set states --------------------------------------------------
     TDataSetState State() const { return FState; }
+    bool IsEditing() const { return FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert; }
     // The row in edit or insert state, -1 in browse state.
     int EditRow() const { return FEditRow; }
     void Edit(int aRow);
