@@ -1,5 +1,8 @@
 #include "bench/PharmacyDataGenerator.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/orm/Errors.h"
 #include "platform/orm/Statement.h"
 
@@ -486,6 +489,22 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
     runStatement(db, QStringLiteral("VACUUM ANALYZE"));
     if (progress)
         progress(QStringLiteral("vacuum analyze"), stepTimer.nsecsElapsed() / 1e9);
+}
+
+GeneratorProgress PrintedProgress()
+{
+    return [](const QString &step, double seconds) {
+        std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
+        std::fflush(stdout);
+    };
+}
+
+double MedianOf(std::vector<double> times)
+{
+    if (times.empty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 } // namespace kalmora::bench

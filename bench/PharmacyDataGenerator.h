@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace kalmora::bench {
 
@@ -55,5 +56,11 @@ using GeneratorProgress = std::function<void(const QString &step, double seconds
 // Throws std::runtime_error when a statement fails.
 void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &volume = {},
                           const GeneratorProgress &progress = {});
+
+// The progress the benchmarks print: each step's caption and seconds.
+GeneratorProgress PrintedProgress();
+
+// The middle of the measured times (the upper one of an even count); 0 for none.
+double MedianOf(std::vector<double> times);
 
 } // namespace kalmora::bench

@@ -809,10 +809,7 @@ int main(int argc, char **argv)
         std::printf("schema and objects script: %.1f s\n", timer.nsecsElapsed() / 1e9);
         timer.restart();
         kalmora::bench::GeneratePharmacyData(g_db, kalmora::bench::PharmacyVolume().scaled(scale),
-                                             [](const QString &step, double seconds) {
-            std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
-            std::fflush(stdout);
-        });
+                                             kalmora::bench::PrintedProgress());
         std::printf("generation at scale %.2f: %.1f s\n", scale, timer.nsecsElapsed() / 1e9);
         for (const char *t : {"STOK", "STOK_FIYAT", "STOK_FIS", "STOK_HAREKET", "RECETE", "HASTA", "SERI_MIAD",
                               "SERI_MIAD_HAREKET", "CKBHAREKET"})

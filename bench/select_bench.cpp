@@ -39,12 +39,6 @@ namespace {
 
 constexpr int kRuns = 7;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 QList<int> functionIds(QSqlDatabase &aDb, const QString &aText, int aType)
 {
     QSqlQuery q(aDb);
@@ -115,7 +109,7 @@ void measure(QSqlDatabase &aDb, TGetStokSecimListesiService &aService, const cha
             same = false;
     }
     std::printf("  %-12s %-16s %6d %5s %9.1f ms %9.1f ms %9.1f ms %6d ms\n", aWhat, qPrintable(aText.left(16)), rows,
-                same ? "yes" : "NO", median(statement), median(inList), median(function), 50);
+                same ? "yes" : "NO", kalmora::bench::MedianOf(statement), kalmora::bench::MedianOf(inList), kalmora::bench::MedianOf(function), 50);
 }
 
 } // namespace
@@ -194,7 +188,7 @@ int main(int argc, char **argv)
         enter.push_back(t.nsecsElapsed() / 1e6);
         picked = picked && list.SelectionResult()->SelectedItems().size() == 1;
     }
-    std::printf("\n  %-30s %9.1f ms  picked: %-3s goal %d ms\n", "barcode + Enter", median(enter), picked ? "yes" : "NO",
+    std::printf("\n  %-30s %9.1f ms  picked: %-3s goal %d ms\n", "barcode + Enter", kalmora::bench::MedianOf(enter), picked ? "yes" : "NO",
                 100);
 
     // Opening: made, shown, first rows there.
@@ -210,7 +204,7 @@ int main(int argc, char **argv)
         open.push_back(t.nsecsElapsed() / 1e6);
         firstRows = list->BrowseGridModel()->rowCount();
     }
-    std::printf("  %-30s %9.1f ms  rows shown: %-5d goal %d ms\n", "open to first rows", median(open), firstRows, 300);
+    std::printf("  %-30s %9.1f ms  rows shown: %-5d goal %d ms\n", "open to first rows", kalmora::bench::MedianOf(open), firstRows, 300);
     std::printf("\nPatient search by part of a name: the patient list is not built yet.\n");
     shared.Close();
     return 0;

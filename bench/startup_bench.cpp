@@ -37,12 +37,6 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 struct TRun {
     double totalMs = 0;
     double checksMs = 0;
@@ -128,9 +122,9 @@ int main(int argc, char **argv)
     }
     std::printf("\nStart-up to the main window on 50,000 products (median of 5)\n");
     std::printf("  %-48s %9s %9s\n", "", "measured", "goal");
-    std::printf("  %-48s %6.0f ms %6d ms\n", "program start to main window shown", median(total), 2000);
-    std::printf("  %-48s %6.0f ms %6d ms\n", "  of which the database checks", median(checks), 500);
-    std::printf("  %-48s %6.0f ms %9s\n", "  of which login (password, lock) to window shown", median(login), "-");
+    std::printf("  %-48s %6.0f ms %6d ms\n", "program start to main window shown", kalmora::bench::MedianOf(total), 2000);
+    std::printf("  %-48s %6.0f ms %6d ms\n", "  of which the database checks", kalmora::bench::MedianOf(checks), 500);
+    std::printf("  %-48s %6.0f ms %9s\n", "  of which login (password, lock) to window shown", kalmora::bench::MedianOf(login), "-");
     std::fflush(stdout);
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();

@@ -32,14 +32,6 @@ namespace {
 
 QSqlDatabase g_db;
 
-double medianOf(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double ms(QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -84,7 +76,7 @@ std::pair<double, double> interleaved(int n, const std::function<void(int)> &a, 
         b(i);
         tb.push_back(ms(t));
     }
-    return {medianOf(ta), medianOf(tb)};
+    return {kalmora::bench::MedianOf(ta), kalmora::bench::MedianOf(tb)};
 }
 
 } // namespace
@@ -101,10 +93,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         g_db = kalmora::test::objectsDatabase();
-        kalmora::bench::GeneratePharmacyData(g_db, v, [](const QString &step, double seconds) {
-            std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
-            std::fflush(stdout);
-        });
+        kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
 
         // What the generator leaves out: barcodes in later slots, equivalence

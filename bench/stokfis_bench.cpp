@@ -34,14 +34,6 @@ QSqlDatabase g_db;
 std::vector<int> g_urunler;
 int g_seri = 0;
 
-double medianOf(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
 {
     std::printf("  %-48s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
@@ -109,10 +101,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         g_db = kalmora::test::objectsDatabase();
-        kalmora::bench::GeneratePharmacyData(g_db, v, [](const QString &step, double seconds) {
-            std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
-            std::fflush(stdout);
-        });
+        kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
         TStokBakiyeOzeti::YenidenOlustur(connection);
@@ -142,7 +131,7 @@ int main(int argc, char **argv)
                 t.push_back(o.Ms);
                 komut = o.Komut;
             }
-            const double ms = medianOf(t);
+            const double ms = kalmora::bench::MedianOf(t);
             report(QStringLiteral("save new purchase, 20 lines / 40 packs"), ms, QStringLiteral("< 100 ms"), ms < 100,
                    QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 20.0, 0, 'f', 1));
         }
@@ -173,10 +162,10 @@ int main(int argc, char **argv)
                     silmeKomut = o.Komut;
                 }
             }
-            const double ms = medianOf(kayit);
+            const double ms = kalmora::bench::MedianOf(kayit);
             report(QStringLiteral("save new purchase, 150 lines / 1,000 packs"), ms, QStringLiteral("< 1000 ms"), ms < 1000,
                    QStringLiteral("%1 (%2 per line)").arg(kayitKomut).arg(kayitKomut / 150.0, 0, 'f', 1));
-            const double sm = medianOf(silme);
+            const double sm = kalmora::bench::MedianOf(silme);
             report(QStringLiteral("delete it"), sm, QStringLiteral("< 500 ms"), sm < 500,
                    QStringLiteral("%1 (%2 per line)").arg(silmeKomut).arg(silmeKomut / 150.0, 0, 'f', 1));
         }
@@ -290,10 +279,10 @@ int main(int argc, char **argv)
                     ayni = ayni && x.Iskonto(n) == y.Iskonto(n) && x.IskontoTutar(n) == y.IskontoTutar(n);
                 fark += ayni ? 0 : 1;
             }
-            const double ms = medianOf(servis);
+            const double ms = kalmora::bench::MedianOf(servis);
             report(QStringLiteral("load a 500-line document into line records"), ms, QStringLiteral("< 150 ms"), ms < 150,
                    QStringLiteral("hand-written query %1 ms; %2 records, %3 differ")
-                       .arg(medianOf(el), 0, 'f', 1)
+                       .arg(kalmora::bench::MedianOf(el), 0, 'f', 1)
                        .arg(servis_kayitlar.size())
                        .arg(fark));
         }

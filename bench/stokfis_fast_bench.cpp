@@ -87,10 +87,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         QSqlDatabase db = kalmora::test::objectsDatabase();
-        kalmora::bench::GeneratePharmacyData(db, v, [](const QString &step, double seconds) {
-            std::printf("  generated %-20s %6.1f s\n", qPrintable(step), seconds);
-            std::fflush(stdout);
-        });
+        kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
         kalmora::orm::Connection c(db);
         TStokBakiyeOzeti::YenidenOlustur(c);
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
@@ -142,11 +139,7 @@ int main(int argc, char **argv)
             b = write(c, fis, satirlar, false);
             tekTek.push_back(b.seconds);
         }
-        auto median = [](std::vector<double> x) {
-            std::sort(x.begin(), x.end());
-            return x[x.size() / 2];
-        };
-        const double ta = median(toplu), tb = median(tekTek);
+        const double ta = kalmora::bench::MedianOf(toplu), tb = kalmora::bench::MedianOf(tekTek);
         std::printf("  %-34s %10.2f %12d %16.3f  %-14s %s\n", "batch (AddStokHareketleriFast)", ta, a.statements,
                     double(a.statements) / lineCount, "< 10 s", ta < 10 ? "met" : "MISSED");
         std::printf("  %-34s %10.2f %12d %16.3f  %-14s\n", "one statement per row", tb, b.statements,

@@ -86,12 +86,6 @@ TRun openGrid(kalmora::orm::Connection &aConnection, bool aFullLoad)
     return run;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,12 +120,12 @@ int main(int argc, char **argv)
     std::printf("\nProduct list grid over %d products (median of 5)\n", volume.products);
     std::printf("  %-44s %9s %9s\n", "", "measured", "goal");
     std::printf("  %-44s %6.0f ms %6d ms\n", qPrintable(QStringLiteral("grid mode: first rows shown (%1 rows read)").arg(gridRows)),
-                median(gridMs), 150);
-    std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", median(gridOpenMs));
-    std::printf("  %-44s %6.1f MB %6d MB\n", "grid mode: extra memory", median(gridMb), 100);
+                kalmora::bench::MedianOf(gridMs), 150);
+    std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", kalmora::bench::MedianOf(gridOpenMs));
+    std::printf("  %-44s %6.1f MB %6d MB\n", "grid mode: extra memory", kalmora::bench::MedianOf(gridMb), 100);
     std::printf("  %-44s %6.0f ms %6d ms\n", qPrintable(QStringLiteral("full load, multi-selection (%1 rows)").arg(fullRows)),
-                median(fullMs), 1500);
-    std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", median(fullOpenMs));
-    std::printf("  %-44s %6.1f MB %9s\n", "full load: extra memory", median(fullMb), "-");
+                kalmora::bench::MedianOf(fullMs), 1500);
+    std::printf("  %-44s %6.0f ms\n", "  of which the model's opening", kalmora::bench::MedianOf(fullOpenMs));
+    std::printf("  %-44s %6.1f MB %9s\n", "full load: extra memory", kalmora::bench::MedianOf(fullMb), "-");
     return 0;
 }

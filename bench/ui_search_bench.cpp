@@ -56,12 +56,6 @@ const char *const kHastaSql =
 const char *const kTaniSql =
     "SELECT ID AS \"Id\", KOD || ' ' || ACIKLAMA AS \"DisplayText\" FROM GRUP WHERE GRUP_TYPE = :tip ORDER BY KOD";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 QString contains(const QString &aText)
 {
     return QLatin1Char('%') + aText + QLatin1Char('%');
@@ -196,11 +190,11 @@ TSearchFigures measureSearch(QSqlDatabase &aDb, ISearchButtonEditProviderInterfa
             f.All = f.All && edit->ItemTexts() == wholeTexts && list->model()->rowCount() == f.Rows;
         }
     }
-    f.Provider = median(provider);
-    f.Typed = median(typed);
-    f.Hand = median(hand);
-    f.Whole = median(whole);
-    f.HandWhole = median(handWhole);
+    f.Provider = kalmora::bench::MedianOf(provider);
+    f.Typed = kalmora::bench::MedianOf(typed);
+    f.Hand = kalmora::bench::MedianOf(hand);
+    f.Whole = kalmora::bench::MedianOf(whole);
+    f.HandWhole = kalmora::bench::MedianOf(handWhole);
     return f;
 }
 
@@ -273,7 +267,7 @@ void measurePatientList(QSqlDatabase &aDb, THastaService &aService, const QStrin
         rows = int(ids.size());
     }
     std::printf("  %-14s %6d %8s %8.1f ms %8.1f ms %6d ms\n", qPrintable(QLatin1Char('"') + aText + QLatin1Char('"')),
-                rows, same ? "yes" : "NO", median(service), median(hand), 50);
+                rows, same ? "yes" : "NO", kalmora::bench::MedianOf(service), kalmora::bench::MedianOf(hand), 50);
 }
 
 void generateDiagnoses(QSqlDatabase &aDb, int aCount)
@@ -371,6 +365,6 @@ int main(int argc, char **argv)
     }
     std::printf("\nLookup combo box of diagnosis codes: filled on the first drop-down (median of %d)\n", kRuns);
     std::printf("  %6s %8s %11s %11s %9s\n", "rows", "same", "drop-down", "hand query", "goal");
-    std::printf("  %6d %8s %8.1f ms %8.1f ms %6d ms\n", rows, same ? "yes" : "NO", median(fill), median(hand), 200);
+    std::printf("  %6d %8s %8.1f ms %8.1f ms %6d ms\n", rows, same ? "yes" : "NO", kalmora::bench::MedianOf(fill), kalmora::bench::MedianOf(hand), 200);
     return 0;
 }
