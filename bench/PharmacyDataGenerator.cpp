@@ -225,7 +225,21 @@ FROM bench_fis f
     {"documents",
      R"SQL(
 INSERT INTO TAKAS (STOK_FIS_ID, TAKAS_TIPI, TAKAS_FIYAT_TIPI)
-SELECT f.id, 1, 1 FROM bench_fis f WHERE f.tip = 7
+SELECT f.id, CASE WHEN f.id = min(f.id) OVER (PARTITION BY f.cari_id) THEN 1 ELSE 2 END, 1
+FROM bench_fis f WHERE f.tip = 7
+)SQL"},
+    // One open swap per account (the rest reconciled), mirrored as the
+    // swap triggers would have done (they do not fire during the load).
+    {"documents",
+     R"SQL(
+DO $$
+BEGIN
+  IF to_regclass('takas_hesap') IS NOT NULL THEN
+    INSERT INTO TAKAS_HESAP (STOK_FIS_ID, CARI_ID, TAKAS_TIPI)
+    SELECT t.STOK_FIS_ID, f.CARI_ID, t.TAKAS_TIPI FROM TAKAS t JOIN STOK_FIS f ON f.ID = t.STOK_FIS_ID;
+  END IF;
+END
+$$
 )SQL"},
     // Prescriptions: the patient's institution, register numbers per year,
     // mostly white social-security prescriptions.

@@ -40,16 +40,6 @@ const QString kUretilmisLotSerisi = QStringLiteral("left(SM.SERI_NO, length(SM.P
 
 QString bayrak(bool aDeger) { return aDeger ? QStringLiteral("T") : QStringLiteral("F"); }
 
-// The GLN of a counterparty card: an account's or an institution's.
-QString cariGlnNo(TCariBase *aCari)
-{
-    if (auto *cari = dynamic_cast<TCari *>(aCari))
-        return cari->GlnNo();
-    if (auto *kurum = dynamic_cast<TKurum *>(aCari))
-        return kurum->GLNNo();
-    return {};
-}
-
 QString utsKurumKodu(TCariBase *aCari)
 {
     if (auto *cari = dynamic_cast<TCari *>(aCari))
@@ -111,6 +101,15 @@ private:
     TStokFisKoprusu &FKopru;
     TStokFis *FOnceki;
 };
+
+QString TStokFisKoprusu::CariGlnNo(TCariBase *aCari)
+{
+    if (auto *cari = dynamic_cast<TCari *>(aCari))
+        return cari->GlnNo();
+    if (auto *kurum = dynamic_cast<TKurum *>(aCari))
+        return kurum->GLNNo();
+    return {};
+}
 
 bool TStokFisKoprusu::CanDeleteSeriMiad(TStokFis &aFis, const QList<TSeriMiadHareket *> &aHareketler)
 {
@@ -330,6 +329,12 @@ void TStokFisKoprusu::ItsIptalBildir(TITSIslemleriDto &aITSIslemleriDto)
     BelgeyiKaydet();
 }
 
+void TStokFisKoprusu::UrunDogrulama(TITSIslemleriDto &aITSIslemleriDto)
+{
+    if (IItsIslemleriService *its = ItsIstemcisi(aITSIslemleriDto))
+        its->UrunDogrulama(aITSIslemleriDto);
+}
+
 bool TStokFisKoprusu::CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aSeriMiadHareketleri)
 {
     TStokFis *fis = Belge();
@@ -345,7 +350,7 @@ bool TStokFisKoprusu::CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aSeriMi
     } else if (fis->FisTipi() == sftPerakendeSatis || fis->FisTipi() == sftSatisIade) {
         gln = kBosGln;
     } else {
-        gln = cariGlnNo(fis->Cari());
+        gln = CariGlnNo(fis->Cari());
     }
     TITSIslemleriDto dto(fis->FisTipi(), gln, islemNo, !(recete && recete->Kurum()));
     for (TSeriMiadHareket *h : aSeriMiadHareketleri) {
@@ -617,6 +622,9 @@ QList<int> TStokFisKoprusu::LotHareketleri(const TSeriItemsDto &aItem, bool aIsI
     TStokFis *fis = Belge();
     if (!fis)
         return ids;
+    // A swap holds both sides, often the same lot received and given: an
+    // item is counted per line there.
+    const int satir = fis->FisTipi() == sftTakas ? aItem.StokHareketId : 0;
     QSqlQuery q = StokSorgu::Sec(
         FManager,
         QStringLiteral("SELECT SMH.ID") + kBelgeSerileri
@@ -624,8 +632,8 @@ QList<int> TStokFisKoprusu::LotHareketleri(const TSeriItemsDto &aItem, bool aIsI
             + kUretilmisLotSerisi
             + QStringLiteral(" AND SMH.UTSBILDIRIM = $3::text AND ($4::int = 0 OR SM.STOK_ID = (SELECT SM2.STOK_ID "
                              "FROM SERI_MIAD_HAREKET SMH2 JOIN SERI_MIAD SM2 ON SM2.ID = SMH2.SERI_MIAD_ID "
-                             "WHERE SMH2.ID = $4::int)) ORDER BY SMH.ID"),
-        {fis->Id(), aItem.PartiNo, bayrak(aIsIptal), aItem.SeriMiadHareketId});
+                             "WHERE SMH2.ID = $4::int)) AND ($5::int = 0 OR SH.ID = $5::int) ORDER BY SMH.ID"),
+        {fis->Id(), aItem.PartiNo, bayrak(aIsIptal), aItem.SeriMiadHareketId, satir});
     while (q.next())
         ids << q.value(0).toInt();
     return ids;
@@ -668,7 +676,7 @@ void TStokFisKoprusu::UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIpta
         return;
     const TStokFisTipi tip = fis->FisTipi();
     if (tip != sftAlisFaturasi && tip != sftPerakendeSatis && tip != sftReceteliSatis && tip != sftSatisIade
-        && tip != sftAlisIadeFaturasi)
+        && tip != sftAlisIadeFaturasi && tip != sftTakas)
         return;
     // Device tracking has no cancel of a receipt: the receive notification
     // would only be sent again.
@@ -726,6 +734,19 @@ void TStokFisKoprusu::UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIpta
                 sonuc = uts->VermeBildirByUrunNumarasi(i.Barkod, belge.BelgeNumarasi, belge.KurumNumarasi,
                                                        i.PartiNo, i.SeriNo, i.Adet, i.BedelsizNumune,
                                                        belge.GercekIslemTarihi);
+            break;
+        case sftTakas:
+            if (aUTSIslemleriDto.TakasTipi == ttVerilen && aIsIptal)
+                sonuc = uts->IptalBildirByUrl(i.BildirimId,
+                                              eczaneParametresi(&TEczaneParametreleri::VermeIptalBildirim));
+            else if (aUTSIslemleriDto.TakasTipi == ttVerilen || aIsIptal)
+                // Giving, and the cancel of a receipt: the goods go (back) to the counterparty.
+                sonuc = uts->VermeBildirByUrunNumarasi(i.Barkod, belge.BelgeNumarasi, belge.KurumNumarasi, i.PartiNo,
+                                                       i.SeriNo, i.Adet, i.BedelsizNumune, i.Tarih);
+            else if (i.Karekod.isEmpty())
+                sonuc = uts->AlmaBildirByUrunNumarasi(i.Barkod, i.PartiNo, i.SeriNo, i.Adet, belge.KurumNumarasi);
+            else
+                sonuc = uts->AlmaBildirByEssizKimlik(i.Karekod, i.Adet, belge.KurumNumarasi);
             break;
         default:
             break;

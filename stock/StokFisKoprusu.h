@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+class TCariBase;
 class TStokFis;
 class TSeriMiadHareket;
 
@@ -71,6 +72,12 @@ public:
     void ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip);
     // Cancels the packs' notifications by the document type.
     void ItsIptalBildir(TITSIslemleriDto &aITSIslemleriDto);
+    // Asks drug tracking about the request's packs (nothing is notified or
+    // stored); without credentials the request is marked failed.
+    void UrunDogrulama(TITSIslemleriDto &aITSIslemleriDto);
+    // The drug-tracking GLN of a counterparty card: an account's or an
+    // institution's; empty for other cards and none.
+    static QString CariGlnNo(TCariBase *aCari);
     // Cancels the notifications of movements about to be removed; true when
     // every notified one could be cancelled (or none was notified).
     bool CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aSeriMiadHareketleri);
@@ -90,7 +97,10 @@ public:
     // per lot of generated serials with its number of units.
     std::unique_ptr<TUTSIslemleriDto> GetUtsIslemleriDto(bool aIsIptal);
     // Notifies (or cancels) each item; results into the record and onto the
-    // movements. A cancel on a purchase invoice is refused.
+    // movements. A cancel on a purchase invoice is refused. A swap notifies
+    // the side the request names (TakasTipi): the given side gives to the
+    // counterparty, the received side receives from it; each item's lot
+    // stands only for its own line.
     void UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal);
     // Generated serials of a lot on the current document not yet notified
     // (aIsIptal false) or notified (true); 0 filters are not applied.

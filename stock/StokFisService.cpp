@@ -580,6 +580,7 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
     bool conflict = false;
     try {
         FService.StartTransaction();
+        KayitOncesiKontrol(*aEntity, isNew);
         if (isNew)
             NumarayiAl(*aEntity);
         SerileriKilitle(*aEntity);

@@ -287,6 +287,15 @@ protected:
     // the same type begun.
     virtual void YeniTamponAfterFailedSave(TStokFis *aEntity) = 0;
 
+    // Inside the save's transaction, before anything of the document is
+    // written: a document type's checks that must see the committed state
+    // under a lock of the transaction. Raising stops the save.
+    virtual void KayitOncesiKontrol(TStokFis &aFis, bool aIsNew)
+    {
+        (void)aFis;
+        (void)aIsNew;
+    }
+
     // The shared steps of the typed operations.
     void NewFis(TStokFis &aFis, TStokFisTipi aFisTipi, bool aGetKayitNumarasi);
     void SaveFis(TStokFis *aEntity);

@@ -30,6 +30,9 @@ public:
     virtual void DevirIptal_ITSOnay(TITSIslemleriDto &aDto) = 0;
     // aItsTip: the deactivation reason code.
     virtual void Deaktivasyon_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) = 0;
+    // Verification of the request's packs: their state in drug tracking
+    // comes back in each item's result; nothing is notified.
+    virtual void UrunDogrulama(TITSIslemleriDto &aDto) = 0;
 };
 
 // Device tracking: every operation answers with a new result record.

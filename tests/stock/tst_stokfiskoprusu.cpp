@@ -55,6 +55,7 @@ public:
     {
         cevapla(QStringLiteral("Deaktivasyon:") + aItsTip, d, true);
     }
+    void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
 
 private:
     // An accepted pack changes its state: a notification leaves it notified,

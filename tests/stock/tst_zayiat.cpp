@@ -27,6 +27,7 @@ public:
     void SatisIptal_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("SatisIptal"); }
     void DevirSatis_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("DevirSatis"); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("DevirIptal"); }
+    void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &aItsTip) override
     {
         Cagrilar << QStringLiteral("Deaktivasyon:") + aItsTip;

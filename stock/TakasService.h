@@ -1,0 +1,156 @@
+#pragma once
+
+// Swaps of goods with other pharmacies (type 7). Every exchange with a
+// counterparty account is a line of that account's one open swap: received
+// goods are incoming lines, given goods outgoing ones. Lines that settle
+// each other are reconciled: they move, with their serial movements and
+// tracking flags, into a new reconciled swap; undoing it moves them back.
+// One open swap per account is held by the database (unique index of the
+// swap objects script) and checked under a lock when a new one is saved.
+
+#include "data/CariBaseService.h"
+#include "data/CariService.h"
+#include "data/TakasRepository.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokDtos.h"
+#include "stock/StokFisService.h"
+#include "stock/UTSIslemleriDto.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class TCari;
+class TStok;
+
+// One reconciled swap with the totals of its two sides (free goods not counted).
+struct TUzlasilmisTakasDto {
+    TUzlasilmisTakasDto() = default;
+    TUzlasilmisTakasDto(const QString &aTransientId, int aId, const QString &aFaturaNo, const QDateTime &aUzlasmaTarihi,
+                        double aAlinanUzlasilanMiktar, double aAlinanUzlasilanFiyat, double aVerilenUzlasilanMiktar,
+                        double aVerilenUzlasilanFiyat)
+        : TransientId(aTransientId), Id(aId), FaturaNo(aFaturaNo), UzlasmaTarihi(aUzlasmaTarihi),
+          AlinanUzlasilanMiktar(aAlinanUzlasilanMiktar), AlinanUzlasilanFiyat(aAlinanUzlasilanFiyat),
+          VerilenUzlasilanMiktar(aVerilenUzlasilanMiktar), VerilenUzlasilanFiyat(aVerilenUzlasilanFiyat)
+    {
+    }
+    QString TransientId;
+    int Id = 0;
+    QString FaturaNo;
+    QDateTime UzlasmaTarihi;
+    double AlinanUzlasilanMiktar = 0;
+    double AlinanUzlasilanFiyat = 0;
+    double VerilenUzlasilanMiktar = 0;
+    double VerilenUzlasilanFiyat = 0;
+};
+
+class TTakasService : public TStokFisService<TTakas, TTakasRepository> {
+public:
+    using Base = TStokFisService<TTakas, TTakasRepository>;
+    using TCariServisi = TServiceBase<TCari, TCariRepository>;
+    using TCariBaseServisi = TServiceBase<TCariBase, TCariBaseRepository>;
+
+    TTakasService() : TTakasService(true) {}
+    explicit TTakasService(bool aOwnsObjects);
+    explicit TTakasService(kalmora::orm::ObjectManager &aManager);
+    TTakasService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    ~TTakasService() override;
+
+    // The account services on the swap's object manager: accounts and swaps
+    // that a window touches are one set of objects.
+    TCariServisi &CariService() const { return *FCariService; }
+    TCariBaseServisi &CariBaseService() const { return *FCariBaseService; }
+
+    // --- life cycle ----------------------------------------------------------
+    // A new numbered swap of the kind, dated now, priced by retail price.
+    void New(TTakasTipi aTakasTipi);
+    void New(TStokFisTipi, bool) override { New(ttAcik); }
+    void New() override { New(ttAcik); }
+    // Refuses a swap without an account ("Hesap Ünvanı Boş Geçilemez").
+    void Save() override;
+    using Base::Save;
+    void Load(int aEntityId) override;
+
+    // --- look-ups -------------------------------------------------------------
+    TCari *FindCariById(int aId);
+    TCari *FindCariByKod(const QString &aKod);
+    // The account's open swap; nullptr when it has none.
+    TTakas *GetAcikTakasByCari(int aCariId);
+    // One reconciled swap of the account (the first by id); nullptr for none.
+    TTakas *GetKapaliTakasByCari(int aCariId);
+    // Every swap of the account, by id; they stay the object manager's.
+    QList<TTakas *> GetTakasByCari(int aCariId);
+    // Swaps carried over from the earlier program are read by their
+    // statement, not here: always empty.
+    TOwningList<TStokHareketiDto> GetFBTakasByCari(int aCariId);
+    // The account's reconciled swaps whose day lies in the range (an empty
+    // date is no bound; no dates: all), by date, with their sums.
+    TOwningList<TUzlasilmisTakasDto> GetKapaliTakasByCariAll(int aCariId, const QDateTime &aStartDate,
+                                                            const QDateTime &aEndDate);
+    // Per product: received, given and their difference over the account's
+    // swaps of the kind (ttHepsi: all).
+    TOwningList<TStokDurumDto> GetTakasStokDurumList(int aCariId, TTakasTipi aTakasTipi);
+
+    // --- matching, reconciliation, prices ---------------------------------------
+    // Marks pairs of a received and a given record of the same product and
+    // exactly the same quantity (IsSelected), each record at most once.
+    void HareketleriEslestir(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                             TOwningList<TStokHareketiDto> &aStokHareketleriCikis);
+    // Moves the lines of the records (by TransientId) from the current open
+    // swap into a new reconciled swap, in one transaction; returns it.
+    TTakas *IsaretliHareketlerIcinUzlas(const TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                                        const TOwningList<TStokHareketiDto> &aStokHareketleriCikis);
+    // Moves every line of the reconciled swap back into its account's open
+    // swap (made when it has none) and removes it, in one transaction.
+    void UzlasmayiSil(int aId);
+    // Reprices the records' lines with their products' sale price on each
+    // line's date; a line of a product without a price stays as it is.
+    void UrunFiyatlariniGuncelle(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                                 TOwningList<TStokHareketiDto> &aStokHareketleriCikis);
+    // The price of a swap line of the product on the date by the basis,
+    // rounded to 2 decimals; 0 or less: the product has no price.
+    double TakasFiyatiHesapla(TStok *aStok, const QDateTime &aTarih, TTakasFiyatTipi aTakasFiyatTipi);
+
+    // --- tracking --------------------------------------------------------------------
+    // Drug-tracking credentials are set.
+    bool ITSKontrol();
+    void UrunDogrulama(TITSIslemleriDto &aITSIslemleriDto);
+    // The drug-tracking request of the marked records' serial movements (a
+    // cancel only those notified); either list may be absent.
+    std::unique_ptr<TITSIslemleriDto> TakasITslemleriDto(const TOwningList<TStokHareketiDto> *aStokHareketleriGiris,
+                                                         const TOwningList<TStokHareketiDto> *aStokHareketleriCikis,
+                                                         bool isIptal);
+    // Sends the approval (receive, then transfer) or its cancel; a request
+    // without packs is marked failed and nothing is sent.
+    void TakasITSBildir(TITSIslemleriDto &aITSIslemleriDto, bool isIptal);
+    // Device tracking of the request's items on the side the request names;
+    // results are stored on the movements as each answer arrives, and the
+    // stored swap is saved at the end.
+    void TakasUtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal, TUtsTakasTipi aUtsTakastipi);
+
+protected:
+    void AfterNew(TTakas *aEntity) override;
+    // A new open swap: no other open swap of its account, checked under a
+    // lock of the account for the save's transaction.
+    void KayitOncesiKontrol(TStokFis &aFis, bool aIsNew) override;
+
+private:
+    void Kur();
+    TStokHareket *SatiriBul(const TStokHareketiDto &aKayit);
+    // A new swap without lines, numbered from the series and stored inside
+    // the caller's transaction; the manager holds it.
+    TTakas *YeniTakasKaydet(TTakasTipi aTakasTipi, TTakasFiyatTipi aFiyatTipi, TCariBase *aCari);
+    // Moves the stored lines from one swap to another inside the caller's
+    // transaction; raises when any of them changed since it was read.
+    void SatirlariTasi(const QList<TStokHareket *> &aSatirlar, int aKaynakId, int aHedefId);
+    // Lets go of a swap whose insert was rolled back.
+    void YeniTakasiBirak(TTakas *aTakas);
+    // Reads the document and its lines again after a failed write.
+    void GeriYukle(TStokFis *aFis);
+
+    std::unique_ptr<TCariServisi> FCariService;
+    std::unique_ptr<TCariBaseServisi> FCariBaseService;
+};
+
+extern template class TStokFisService<TTakas, TTakasRepository>;
