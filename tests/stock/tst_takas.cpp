@@ -9,6 +9,8 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/Cari.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ProgramParametreleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -21,6 +23,11 @@
 #include "stock/TakipIstemcileri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/db/ObjectsDatabase.h"
+
+#include <QThread>
+
+#include <future>
+#include <thread>
 
 using namespace stockfx;
 
@@ -261,39 +268,73 @@ private Q_SLOTS:
         QCOMPARE(s.GetTakasByCari(cari->Id()).size(), 1);
     }
 
-    // Two workstations that both found no open swap of the account: the
-    // second save is refused with a clear message and writes nothing.
+    // Two workstations that both found no open swap of the account save at
+    // the same time: the second waits for the first one's commit and is then
+    // refused with a clear message, writing nothing; its lines stay as typed.
     void secondWorkstationCannotOpenASecondSwap()
     {
-        auto baska = shared.Other(QStringLiteral("ikinci"));
-        kalmora::orm::ObjectManager m2(*baska);
-        TTakasService s1(*d.manager), s2(m2);
+        TTakasService s1(*d.manager);
         TCari *cari = hesap(*d.manager);
+        const int cariId = cari->Id();
         const int stok = urun();
         s1.New(ttAcik);
         s1.Entity()->SetCari(cari);
-        s2.New(ttAcik);
-        s2.Entity()->SetCari(s2.FindCariById(cari->Id()));
-        QVERIFY(!s1.GetAcikTakasByCari(cari->Id()));
-        QVERIFY(!s2.GetAcikTakasByCari(cari->Id()));
 
+        std::promise<void> hazir, basla;
+        std::future<void> baslaSinyali = basla.get_future();
+        QString mesaj, ikinciBakti;
+        int ikinciId = -1, ikinciSatir = -1;
+        std::thread ikinci([&] {
+            // The other workstation: its own thread, connection and manager.
+            kalmora::orm::Connection c(kalmora::test::connect(shared.name, QStringLiteral("ikinci")));
+            kalmora::orm::ObjectManager m(c);
+            TTakasService s2(m);
+            s2.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+            s2.SetEczaneParametreleri(std::make_shared<TEczaneParametreleri>());
+            ikinciBakti = s2.GetAcikTakasByCari(cariId) ? QStringLiteral("var") : QStringLiteral("yok");
+            s2.New(ttAcik);
+            s2.Entity()->SetCari(s2.FindCariById(cariId));
+            TStokHareketiDto dto;
+            dto.FisTipi = sftTakas;
+            dto.HareketTipi = shrtGiris;
+            dto.StokId = stok;
+            dto.Miktar = 2;
+            dto.BrutFiyat = 10;
+            dto.IslemTarihi = QDateTime::currentDateTime();
+            s2.AddUpdateStokHareketi(dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
+            hazir.set_value();
+            baslaSinyali.wait();
+            try {
+                s2.Save();
+            } catch (const Exception &e) {
+                mesaj = e.Message();
+            }
+            ikinciId = s2.Entity()->Id();
+            ikinciSatir = s2.Entity()->StokHareketleri().Count();
+        });
+        hazir.get_future().wait();
+        QCOMPARE(ikinciBakti, QStringLiteral("yok"));
+
+        // The first one's save holds its transaction open while the second saves.
+        s1.StartTransaction();
         satir(s1, stok, shrtGiris, 1, 10);
-        const int seri = sayi(QStringLiteral("SELECT SON_NUMARA FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TTakas.sftTakas'"));
-        QString mesaj;
-        try {
-            satir(s2, stok, shrtGiris, 2, 10);
-        } catch (const Exception &e) {
-            mesaj = e.Message();
+        basla.set_value();
+        bool bekliyor = false;
+        for (int i = 0; i < 100 && !bekliyor; ++i) {
+            QThread::msleep(50);
+            bekliyor = shared.Value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                                   "AND NOT granted")).toInt() > 0;
         }
+        s1.Commit();
+        ikinci.join();
+        QVERIFY(bekliyor);
         QVERIFY2(mesaj.contains(QStringLiteral("açık takası başka bir kullanıcı tarafından açılmış")), qPrintable(mesaj));
         QVERIFY(mesaj.contains(s1.Entity()->No()));
-        QCOMPARE(acikTakasSayisi(cari->Id()), 1);
+        QCOMPARE(acikTakasSayisi(cariId), 1);
         QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = $1"), {stok}), 1);
-        QCOMPARE(sayi(QStringLiteral("SELECT SON_NUMARA FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TTakas.sftTakas'")), seri);
-        // The refused swap is still as typed: loading the account's swap takes over.
-        QCOMPARE(s2.Entity()->Id(), 0);
-        QCOMPARE(s2.Entity()->StokHareketleri().Count(), 1);
-        QVERIFY(s2.GetAcikTakasByCari(cari->Id()));
+        QCOMPARE(ikinciId, 0);
+        QCOMPARE(ikinciSatir, 1);
+        QCOMPARE(s1.GetAcikTakasByCari(cariId)->Id(), s1.Entity()->Id());
     }
 
     void databaseRefusesASecondOpenSwap_data()
