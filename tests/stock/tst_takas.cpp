@@ -726,24 +726,34 @@ private Q_SLOTS:
     void takasFiyati_data()
     {
         QTest::addColumn<int>("tip");
+        QTest::addColumn<int>("stokTipi");
+        QTest::addColumn<double>("kar");
         QTest::addColumn<double>("kamuIndirimi");
         QTest::addColumn<double>("fiyat");
         QTest::addColumn<double>("beklenen");
-        QTest::newRow("retail") << int(tftPerakende) << 10.0 << 33.336 << 33.34;
-        QTest::newRow("institution without discount") << int(tftKamu) << 0.0 << 50.0 << 50.0;
-        QTest::newRow("institution") << int(tftKamu) << 11.0 << 50.0 << 44.5;
-        QTest::newRow("no price") << int(tftKamu) << 11.0 << 0.0 << 0.0;
+        QTest::newRow("retail") << int(tftPerakende) << 1 << 0.0 << 10.0 << 33.336 << 33.34;
+        QTest::newRow("institution without discount") << int(tftKamu) << 1 << 0.0 << 0.0 << 50.0 << 50.0;
+        QTest::newRow("institution") << int(tftKamu) << 1 << 0.0 << 11.0 << 50.0 << 44.5;
+        QTest::newRow("no price") << int(tftKamu) << 1 << 0.0 << 11.0 << 0.0 << 0.0;
+        // Wholesaler: the pharmacist's margin off the price; a non-drug's price
+        // first raised by its group's margin (25) and its VAT (10).
+        QTest::newRow("wholesaler, drug") << int(tftDepocu) << 1 << 25.0 << 0.0 << 100.0 << 75.0;
+        QTest::newRow("wholesaler, non-drug") << int(tftDepocu) << 2 << 20.0 << 0.0 << 100.0 << 110.0;
     }
     void takasFiyati()
     {
         QFETCH(int, tip);
+        QFETCH(int, stokTipi);
+        QFETCH(double, kar);
         QFETCH(double, kamuIndirimi);
         QFETCH(double, fiyat);
         QFETCH(double, beklenen);
-        const int stok = urun({{"KAMU_INDIRIMI", kamuIndirimi}});
+        const int stok = urun({{"KAMU_INDIRIMI", kamuIndirimi}, {"STOK_TIPI", stokTipi}, {"KAR_ORANI", kar}});
         if (fiyat > 0)
             d.Fiyat(stok, sfytSatis, at(2026, 2, 1), fiyat);
         TTakasService s(*d.manager);
+        // Margins by the product's own rate, not by price bands.
+        s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
         QCOMPARE(s.TakasFiyatiHesapla(s.FindStokById(stok), at(2026, 3, 1), TTakasFiyatTipi(tip)), beklenen);
     }
 
