@@ -1,8 +1,13 @@
 #include "select/SelectWindows.h"
 
+#include "select/FDepartmanSec.h"
+#include "select/FGenericGrupSecim.h"
 #include "select/FKullaniciSec.h"
+#include "select/FSmsSec.h"
 #include "select/FStokSec.h"
 #include "select/FStokSeriSec.h"
+#include "select/FStokUrunGrubuSecim.h"
+#include "select/FTevziTipSec.h"
 #include "ui/ProviderEditForms.h"
 #include "ui/WindowRegistry.h"
 
@@ -18,22 +23,47 @@ TWindowRegistry::TFactory Factory()
         return list;
     };
 }
+
+const char *const Pencereler[] = {"TFStokSec",   "TFStokSeriSec",        "TFKullaniciSec",
+                                  "TFSmsSec",    "TFGenericGrupSecim",   "TFStokUrunGrubuSecim",
+                                  "TFDepartmanSec", "TFTevziTipSec"};
 } // namespace
 
 void Register()
 {
-    TWindowRegistry::Instance().Register(QStringLiteral("TFStokSec"), Factory<TFStokSec>(),
-                                         QStringLiteral("tanımlar.ürüntanımları"));
-    TWindowRegistry::Instance().Register(QStringLiteral("TFStokSeriSec"), Factory<TFStokSeriSec>());
-    TWindowRegistry::Instance().Register(QStringLiteral("TFKullaniciSec"), Factory<TFKullaniciSec>(),
-                                         TFKullaniciSec::BolumKodu());
+    TWindowRegistry &registry = TWindowRegistry::Instance();
+    registry.Register(QStringLiteral("TFStokSec"), Factory<TFStokSec>(), QStringLiteral("tanımlar.ürüntanımları"));
+    registry.Register(QStringLiteral("TFStokSeriSec"), Factory<TFStokSeriSec>());
+    registry.Register(QStringLiteral("TFKullaniciSec"), Factory<TFKullaniciSec>(), TFKullaniciSec::BolumKodu());
+    // Pick lists: opening one needs no right, changing its rows does (checked inside).
+    registry.Register(QStringLiteral("TFSmsSec"), Factory<TFSmsSec>());
+    registry.Register(QStringLiteral("TFGenericGrupSecim"), Factory<TFGenericGrupSecim>());
+    registry.Register(QStringLiteral("TFStokUrunGrubuSecim"), Factory<TFStokUrunGrubuSecim>());
+    registry.Register(QStringLiteral("TFDepartmanSec"), Factory<TFDepartmanSec>());
+    registry.Register(QStringLiteral("TFTevziTipSec"), Factory<TFTevziTipSec>());
+
+    // The combo boxes' "edit" buttons: the list as selector, offering the typed text as a new row.
     TProviderEditForms::SetKullaniciSec([] { return TFRepoSecim::ExecuteAsSelector<TFKullaniciSec>(nullptr); });
+    TProviderEditForms::SetGenericGrupSecim(
+        [](const kalmora::orm::ClassMapping &aClass, TGrupBase *aNewObject, bool aUseKod, bool aUseAciklama) {
+            return TFGenericGrupSecim::ExecuteAsSelector(nullptr, aClass, true, aNewObject != nullptr, aNewObject,
+                                                         aUseKod, aUseAciklama);
+        });
+    TProviderEditForms::SetStokUrunGrubuSecim([](TStokUrunGrubu *aNewObject) {
+        return TFStokUrunGrubuSecim::ExecuteAsSelector(nullptr, aNewObject != nullptr, aNewObject);
+    });
+    TProviderEditForms::SetDepartmanSec([](TStokDepartman *aNewObject) {
+        return TFDepartmanSec::ExecuteAsSelector(nullptr, aNewObject != nullptr, aNewObject, true);
+    });
 }
 
 void Unregister()
 {
     TProviderEditForms::SetKullaniciSec({});
-    for (const char *name : {"TFStokSec", "TFStokSeriSec", "TFKullaniciSec"})
+    TProviderEditForms::SetGenericGrupSecim({});
+    TProviderEditForms::SetStokUrunGrubuSecim({});
+    TProviderEditForms::SetDepartmanSec({});
+    for (const char *name : Pencereler)
         TWindowRegistry::Instance().Unregister(QLatin1String(name));
 }
 

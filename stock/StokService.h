@@ -243,6 +243,20 @@ public:
     void SetAllStokKdvOraniByUrunGrubu(TStokUrunGrubu *aStokUrunGrubu, double aKdvOrani);
     void SetAllStokTipiByUrunGrubu(TStokUrunGrubu *aStokUrunGrubu, TStokTipi aStokTipi);
     void SetAllStokDepartman(TStokDepartman *aStokDepartman);
+    // The values of a product group that its products take over when it is saved.
+    struct TUrunGrubuYansitma {
+        bool KarOrani = false;
+        bool KdvOrani = false;
+        bool StokTipi = false;
+        bool Var() const { return KarOrani || KdvOrani || StokTipi; }
+    };
+    // Saves a product group of UrunGrubuService and gives its products the
+    // chosen values of it, all in one transaction: on a failure nothing of
+    // it stays (the group is read again) and the error is raised.
+    void UrunGrubuKaydet(TStokUrunGrubu *aUrunGrubu, const TUrunGrubuYansitma &aYansitma);
+    // SetAllStokDepartman for each department in the given order (a later
+    // department of the same VAT rate wins), in one transaction.
+    void SetAllStokDepartmanlar(const QList<TStokDepartman *> &aDepartmanlar);
     void SetAllStokActive();
     void SetAllStokIEGM(bool aIEGM);
     void UpdateAllStokKdvOrani(double aOldKdv, double aNewKdv);

@@ -59,6 +59,48 @@ void TStokService::SetAllStokDepartman(TStokDepartman *aStokDepartman)
                   {aStokDepartman->Id(), aStokDepartman->KdvOrani()});
 }
 
+void TStokService::UrunGrubuKaydet(TStokUrunGrubu *aUrunGrubu, const TUrunGrubuYansitma &aYansitma)
+{
+    const bool kendi = !InTransaction();
+    const bool kayitli = aUrunGrubu->Id() > 0;
+    StartTransaction();
+    try {
+        FUrunGrubuService->Save(aUrunGrubu);
+        if (aYansitma.KarOrani)
+            SetAllStokKarOraniByUrunGrubu(aUrunGrubu, aUrunGrubu->KarOrani());
+        if (aYansitma.KdvOrani)
+            SetAllStokKdvOraniByUrunGrubu(aUrunGrubu, aUrunGrubu->KdvOrani());
+        if (aYansitma.StokTipi)
+            SetAllStokTipiByUrunGrubu(aUrunGrubu, aUrunGrubu->StokTipi());
+        if (kendi)
+            Commit();
+    } catch (...) {
+        if (kendi) {
+            Rollback();
+            // The manager must not keep values the database no longer has.
+            if (kayitli && ObjectManager().IsAttached(aUrunGrubu))
+                FUrunGrubuService->Refresh(aUrunGrubu);
+        }
+        throw;
+    }
+}
+
+void TStokService::SetAllStokDepartmanlar(const QList<TStokDepartman *> &aDepartmanlar)
+{
+    const bool kendi = !InTransaction();
+    StartTransaction();
+    try {
+        for (TStokDepartman *d : aDepartmanlar)
+            SetAllStokDepartman(d);
+        if (kendi)
+            Commit();
+    } catch (...) {
+        if (kendi)
+            Rollback();
+        throw;
+    }
+}
+
 void TStokService::SetAllStokActive()
 {
     TopluGuncelle(Repository().GetColumnName(QStringLiteral("Durum")) + QStringLiteral(" = 'T'"), QString(), {});

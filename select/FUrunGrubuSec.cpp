@@ -1,0 +1,74 @@
+#include "select/FUrunGrubuSec.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/StokUrunGrubu.h"
+#include "stock/StokService.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/StokUrunGrubuProvider.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFUrunGrubuSec::TFUrunGrubuSec(QWidget *aOwner) : TFRepoForm(aOwner), stokService(std::make_unique<TStokService>())
+{
+    setWindowTitle(QStringLiteral("Ürün Grubu Seç"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    FlcbUrunGrubu = new TNorvik_cxEntityComboBox(this);
+    FlcbUrunGrubu->setObjectName(QStringLiteral("lcbUrunGrubu"));
+    FlcbUrunGrubu->setMaxVisibleItems(18);
+    FlcbUrunGrubu->SetProvider(std::make_shared<TStokUrunGrubuProvider>(stokService->UrunGrubuService()), false,
+                               false);
+    form->addRow(QStringLiteral("Ürün grubu"), FlcbUrunGrubu);
+    layout->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    FbtnTamam = new QPushButton(QStringLiteral("Tamam"), this);
+    FbtnTamam->setObjectName(QStringLiteral("btnTamam"));
+    FbtnVazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
+    FbtnVazgec->setObjectName(QStringLiteral("btnVazgec"));
+    buttons->addWidget(FbtnTamam);
+    buttons->addWidget(FbtnVazgec);
+    layout->addLayout(buttons);
+    connect(FbtnTamam, &QPushButton::clicked, this, [this] {
+        try {
+            TamamClick();
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
+    });
+    connect(FbtnVazgec, &QPushButton::clicked, this, [this] { SetModalResult(FormResultCode::Cancel); });
+}
+
+TFUrunGrubuSec::~TFUrunGrubuSec()
+{
+    FlcbUrunGrubu->DetachEntities();
+}
+
+int TFUrunGrubuSec::Execute(QWidget *aOwner, const QString &aCaption)
+{
+    auto window = std::make_unique<TFUrunGrubuSec>(aOwner);
+    if (!aCaption.isEmpty())
+        window->setWindowTitle(aCaption);
+    // Kept past the window, which the modal run frees.
+    const std::shared_ptr<int> secilen = window->FSecilenId;
+    TFRepoForm::Execute(std::move(window), fskModal);
+    return *secilen;
+}
+
+TStokUrunGrubu *TFUrunGrubuSec::UrunGrubu() const
+{
+    const int index = FlcbUrunGrubu->currentIndex();
+    return index >= 0 ? static_cast<TStokUrunGrubu *>(FlcbUrunGrubu->ItemObject(index)) : nullptr;
+}
+
+void TFUrunGrubuSec::TamamClick()
+{
+    if (!UrunGrubu())
+        throw EEntityFieldCannotBeEmpty(BosMesaji(), QStringLiteral("Ürün Grubu"));
+    *FSecilenId = UrunGrubu()->Id();
+    SetModalResult(FormResultCode::Ok);
+}
