@@ -42,8 +42,6 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::SetCodeStepAction      upgrade code steps of upper layers
 //   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
 //   TFWaiting::SetServiceModeQuery           service mode of the program block
-//   TProviderEditForms::Set…                 the combo providers' selection dialogs
-//                                            (group, product-group, department and user lists: select)
 //   TakipIstemcileri::SetItsIslemleriServiceFactory, SetUTSServiceFactory
 //                                            drug- and device-tracking clients (tracking)
 //   OkcTools::SetOkcXmlPathProvider          cash-register exchange folder (retail)

@@ -150,6 +150,28 @@ private slots:
         QVERIFY(list.FocusedId() > 0);
     }
 
+    // In a browser Enter starts editing the focused row; Esc gives it up.
+    void browserEnterEditsTheRow()
+    {
+        m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = 'S_RAF'");
+        m_stock.Exec("INSERT INTO GRUP (ID, GRUP_TYPE, KOD, ACIKLAMA, ROW_VERSION, VADEMECUM_ID) "
+                     "VALUES (9000, 'S_RAF', 'B', 'BANKO', 1, 0)");
+        TRecordedInteraction recorded;
+        TFGenericGrupSecim list;
+        list.SetGrupClassName(QStringLiteral("TStokRaf"));
+        QVERIFY(showActive(&list));
+        list.BrowseGrid()->setFocus();
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_Return);
+        QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsEdit);
+        typeText(FocusedEditor(list), QStringLiteral("Z"));
+        QTest::keyClick(FocusedEditor(list), Qt::Key_Escape);
+        QTest::keyClick(FocusedEditor(list), Qt::Key_Escape);
+        QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsBrowse);
+        QCOMPARE(list.BrowseGridModel()->FieldValue(0, "Kod").toString(), QStringLiteral("B"));
+        QVERIFY(list.isVisible());
+        QVERIFY(recorded.Record->Texts("message").isEmpty());
+    }
+
     // A description taken or left empty is said, and the row stays to be
     // corrected; nothing is written.
     void groupValidationKeepsTheRow_data()
@@ -264,9 +286,9 @@ private slots:
         QCOMPARE(list.BrowseGridModel()->rowCount(), 1);
     }
 
-    // The combo's edit button: the typed text waits as a new row; Select
-    // writes it and hands back its id. Enter inside the row does not close.
-    void providerOffersTypedTextAndSelectSavesIt()
+    // The combo's edit button: the typed text waits as a new row. Enter
+    // on its last cell writes it and the window stays; Enter again picks it.
+    void providerOffersTypedTextAndEnterPicksIt()
     {
         m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = 'S_FRM'");
         SelectWindows::Register();
@@ -279,11 +301,11 @@ private slots:
             QCOMPARE(list->BrowseGridModel()->FieldValue(list->BrowseGridModel()->EditRow(), "Aciklama").toString(),
                      QStringLiteral("YENİ FİRMA"));
             QApplication::setActiveWindow(dialog);
+            QTest::qWaitForWindowActive(dialog);
             list->BrowseGrid()->setFocus();
-            list->BrowseGrid()->OpenEditor();
-            QTest::keyClick(FocusedEditor(*list), Qt::Key_Return);
+            QTest::keyClick(list->BrowseGrid(), Qt::Key_Return);
             stillOpenAfterEnter = dialog->isVisible();
-            list->btnSelect()->trigger();
+            QTest::keyClick(list->BrowseGrid(), Qt::Key_Return);
         });
         const auto result = TProviderEditForms::GenericGrupSecim(*kalmora::orm::Model::Class<TStokFirma>(), &yeni,
                                                                  false, true);
@@ -648,11 +670,13 @@ private slots:
         QCOMPARE(result->GetValue("OdaOnayDokumAl").toBool(), true);
     }
 
-    // "Tamam" without a group is refused and the window stays; with one it
-    // hands the group's id back.
+    // "Tamam" without a group is refused and the window stays; the box's
+    // button opens the product-group list (installed by the wiring), the
+    // group picked there by keyboard is taken and handed back.
     void productGroupWindow()
     {
         const int grup = m_stock.Grup(QStringLiteral("AAA İLK GRUP"), 10, stIlac, 25);
+        SelectWindows::Register();
         TRecordedInteraction recorded;
         bool stayed = false;
         whenDialogShows([&](QWidget *dialog) {
@@ -661,10 +685,20 @@ private slots:
             window->lcbUrunGrubu()->setCurrentIndex(-1);
             window->btnTamam()->click();
             stayed = dialog->isVisible();
-            window->lcbUrunGrubu()->ChangeSelectedItem(grup);
+            whenDialogShows([grup](QWidget *listDialog) {
+                auto *list = listDialog->findChild<TFStokUrunGrubuSecim *>();
+                QApplication::setActiveWindow(listDialog);
+                QTest::qWaitForWindowActive(listDialog);
+                list->BrowseGrid()->setFocus();
+                list->BrowseGrid()->setCurrentIndex(list->BrowseGridModel()->index(RowOf(*list, "ID", grup), 1));
+                QTest::keyClick(list->BrowseGrid(), Qt::Key_Return);
+            });
+            window->lcbUrunGrubu()->ClickButton(1);
             window->btnTamam()->click();
         });
-        QCOMPARE(TFUrunGrubuSec::Execute(nullptr, QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi")), grup);
+        const int secilen = TFUrunGrubuSec::Execute(nullptr, QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi"));
+        SelectWindows::Unregister();
+        QCOMPARE(secilen, grup);
         QVERIFY(stayed);
         QCOMPARE(recorded.Record->Texts("message"), QStringList{"Hata|" + TFUrunGrubuSec::BosMesaji()});
     }
