@@ -286,6 +286,26 @@ private slots:
         QCOMPARE(list.BrowseGridModel()->rowCount(), 1);
     }
 
+    // Distribution firms have no code: with the code column hidden, firms
+    // are added by their name alone.
+    void firmsNeedNoCode()
+    {
+        m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = 'TVZ_FIRMA'");
+        TRecordedInteraction recorded;
+        TFGenericGrupSecim list;
+        list.SetGrupClassName(QStringLiteral("TTevziFirma"));
+        list.setProperty("UseKod", false);
+        QVERIFY(showActive(&list));
+        kalmora::ui::TGridModel *m = list.BrowseGridModel();
+        for (const char *firma : {"BİRİNCİ DAĞITIM", "İKİNCİ DAĞITIM"}) {
+            list.PressNew();
+            m->SetValue(m->FindColumn("Aciklama"), QString::fromUtf8(firma));
+            QVERIFY(list.PostRow());
+        }
+        QVERIFY2(recorded.Record->Texts("message").isEmpty(), qPrintable(recorded.Record->Texts("message").join('\n')));
+        QCOMPARE(GrupSayisi("TVZ_FIRMA"), 2);
+    }
+
     // The combo's edit button: the typed text waits as a new row. Enter
     // on its last cell writes it and the window stays; Enter again picks it.
     void providerOffersTypedTextAndEnterPicksIt()
