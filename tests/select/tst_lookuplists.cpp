@@ -45,15 +45,18 @@ namespace {
 
 const QString Urunler = QStringLiteral("tanımlar.ürüntanımları");
 
-void GiveRights(const QString &aBolum, const QStringList &aAksiyonlar)
+// The active user's rights: of these sections only, each with the actions given.
+void GiveRights(const QStringList &aBolumler, const QStringList &aAksiyonlar)
 {
     std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + aBolum + u'.'
-                                                       + QString::fromUtf8(aksiyon),
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(aAksiyonlar.contains(QString::fromUtf8(aksiyon)));
-        rows.push_back(std::move(y));
+    for (const QString &bolum : aBolumler) {
+        for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
+            auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + bolum + u'.'
+                                                           + QString::fromUtf8(aksiyon),
+                                                       QStringLiteral("x"), 0);
+            y->SetYetkili(aAksiyonlar.contains(QString::fromUtf8(aksiyon)));
+            rows.push_back(std::move(y));
+        }
     }
     QList<TKullaniciYetki *> list;
     for (const auto &r : rows)
@@ -114,7 +117,7 @@ private slots:
         TKullaniciService service;
         TAppManager::GetInstance().SetAktifKullanici(service.GetById(m_userId));
     }
-    void init() { GiveRights(Urunler, Hepsi); }
+    void init() { GiveRights({Urunler, TFSmsSec::BolumKodu()}, Hepsi); }
     void cleanupTestCase()
     {
         TAppManager::GetInstance().SetAktifKullanici(nullptr);
@@ -263,7 +266,7 @@ private slots:
         m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = 'D_BR'");
         m_stock.Exec("INSERT INTO GRUP (ID, GRUP_TYPE, KOD, ACIKLAMA, ROW_VERSION, VADEMECUM_ID) "
                      "VALUES (9004, 'D_BR', 'K', 'KARDİYOLOJİ', 1, 0)");
-        GiveRights(QStringLiteral("tanımlar.doktortanımları"), {});
+        GiveRights({QStringLiteral("tanımlar.doktortanımları")}, {});
         TRecordedInteraction recorded;
         TFGenericGrupSecim list;
         list.SetGrupClassName(QStringLiteral("TDoktorBrans"));
@@ -544,7 +547,7 @@ private slots:
         if (rows)
             m_stock.Exec("INSERT INTO STOK_DEPARTMAN (ID, ROW_VERSION, NO, ADI, KDV_ORANI) VALUES "
                          "(7011, 1, 1, 'TEK', 8)");
-        GiveRights(Urunler, rights);
+        GiveRights({Urunler}, rights);
         TRecordedInteraction recorded;
         TFDepartmanSec list;
         QVERIFY(showActive(&list));
@@ -597,7 +600,6 @@ private slots:
         m_stock.Exec("DELETE FROM SMS");
         m_stock.Exec("INSERT INTO SMS (ID, ROW_VERSION, IZAH, ICERIK) VALUES "
                      "(8001, 1, 'İYİ BAYRAMLAR', 'Bayramınız kutlu olsun'), (8002, 1, 'DOĞUM GÜNÜ', 'Nice yıllara')");
-        GiveRights(TFSmsSec::BolumKodu(), Hepsi);
         whenDialogShows([](QWidget *dialog) {
             auto *list = dialog->findChild<TFSmsSec *>();
             // The template card is not there yet: New and Edit are off.
@@ -627,7 +629,7 @@ private slots:
     {
         m_stock.Exec("DELETE FROM SMS");
         m_stock.Exec("INSERT INTO SMS (ID, ROW_VERSION, IZAH, ICERIK) VALUES (8003, 1, 'KAMPANYA', 'İndirim')");
-        GiveRights(TFSmsSec::BolumKodu(), {});
+        GiveRights({TFSmsSec::BolumKodu()}, {});
         TRecordedInteraction recorded;
         TFSmsSec list;
         QVERIFY(showActive(&list));
@@ -637,6 +639,55 @@ private slots:
         QVERIFY(recorded.Record->Texts("question").isEmpty());
         QVERIFY(recorded.Record->Texts("message").value(0).contains(SilYetkisiYok));
         QCOMPARE(m_stock.Value("SELECT count(*) FROM SMS").toInt(), 1);
+    }
+
+    // --- by class name ------------------------------------------------------------------
+
+    // Each list opens by its class name as a browser (non-modal, no Select)
+    // and as a selector (Esc: nothing chosen).
+    void opensByClassName_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("grupClass");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("groups") << "TFGenericGrupSecim" << "TStokFirma" << "Firma Seçimi";
+        QTest::newRow("product groups") << "TFStokUrunGrubuSecim" << "" << "Stok Ürün Grubu Seçim";
+        QTest::newRow("departments") << "TFDepartmanSec" << "" << "Departman Seçim";
+        QTest::newRow("sms templates") << "TFSmsSec" << "" << "Sms Seçimi";
+    }
+    void opensByClassName()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, grupClass);
+        QFETCH(QString, caption);
+        SelectWindows::Register();
+        TFormParameters parameters;
+        if (!grupClass.isEmpty())
+            parameters.append({QStringLiteral("GrupClass"), grupClass});
+        TFRepoSecim::ExecuteAsBrowser(className, nullptr, parameters);
+        TFRepoSecim *browser = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *list = qobject_cast<TFRepoSecim *>(w); list && list->isVisible())
+                browser = list;
+        QVERIFY(browser);
+        QCOMPARE(browser->windowTitle(), caption);
+        QVERIFY(!browser->isModal());
+        QVERIFY(!browser->btnSelect()->isEnabled());
+        browser->close();
+        QTRY_VERIFY(!browser->isVisible());
+
+        whenDialogShows([](QWidget *dialog) {
+            auto *list = dialog->findChild<TFRepoSecim *>();
+            QVERIFY(list->btnSelect()->isEnabled());
+            QApplication::setActiveWindow(dialog);
+            list->BrowseGrid()->setFocus();
+            QTest::keyClick(list->BrowseGrid(), Qt::Key_Escape);
+        });
+        const auto result = TFRepoSecim::ExecuteAsSelector(className, nullptr, parameters);
+        SelectWindows::Unregister();
+        QVERIFY(result);
+        QCOMPARE(result->Result(), int(FormResultCode::Cancel));
+        QVERIFY(result->SelectedItems().isEmpty());
     }
 
     // --- distribution type and product group windows ---------------------------------
