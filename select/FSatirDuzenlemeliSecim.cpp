@@ -101,8 +101,16 @@ TFSatirDuzenlemeliSecim::TFSatirDuzenlemeliSecim(QWidget *aOwner) : TFRepoSecim(
     // Cells are edited only through the list's actions; a letter typed in a
     // browsed row searches. Rows are deleted by "Sil" / Delete alone.
     BrowseGrid()->SetDataOptions(false, false, false, false);
-    if (auto *properties = kalmora::ui::TDevExpressGridProperties::GetGridProperties(BrowseGrid()))
+    if (auto *properties = kalmora::ui::TDevExpressGridProperties::GetGridProperties(BrowseGrid())) {
         properties->Inserting = false;
+        // F5 would read the rows again over a row still being typed.
+        properties->OnKeyDown = [this, keyDown = properties->OnKeyDown](QKeyEvent *aEvent) {
+            if (aEvent->key() == Qt::Key_F5 && Editing())
+                return;
+            if (keyDown)
+                keyDown(aEvent);
+        };
+    }
     // Every post of a row (button, Enter, F2, leaving the row, Select) passes here.
     TGridModel *model = BrowseGridModel();
     model->BeforePost = [this, check = model->BeforePost] { return (!check || check()) && BeforeRowPost(); };

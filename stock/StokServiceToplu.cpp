@@ -1,6 +1,8 @@
 // The product service's bulk updates: each a single set-based statement on
 // the product table (its names from the mapping), run in the caller's
-// transaction. Objects already loaded are not refreshed by them.
+// transaction (the group save with its carry-over and the department
+// assignment open one of their own when none is open). Objects already
+// loaded are not refreshed by them.
 
 #include "stock/StokService.h"
 
@@ -78,8 +80,12 @@ void TStokService::UrunGrubuKaydet(TStokUrunGrubu *aUrunGrubu, const TUrunGrubuY
         if (kendi) {
             Rollback();
             // The manager must not keep values the database no longer has.
-            if (kayitli && ObjectManager().IsAttached(aUrunGrubu))
-                FUrunGrubuService->Refresh(aUrunGrubu);
+            try {
+                if (kayitli && ObjectManager().IsAttached(aUrunGrubu))
+                    FUrunGrubuService->Refresh(aUrunGrubu);
+            } catch (...) {
+                // The save's error is the one to report.
+            }
         }
         throw;
     }

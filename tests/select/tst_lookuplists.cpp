@@ -153,7 +153,8 @@ private slots:
         QVERIFY(list.FocusedId() > 0);
     }
 
-    // In a browser Enter starts editing the focused row; Esc gives it up.
+    // In a browser Enter starts editing the focused row; F5 does not read
+    // the rows again over it; Esc gives it up.
     void browserEnterEditsTheRow()
     {
         m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = 'S_RAF'");
@@ -167,6 +168,10 @@ private slots:
         QTest::keyClick(list.BrowseGrid(), Qt::Key_Return);
         QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsEdit);
         typeText(FocusedEditor(list), QStringLiteral("Z"));
+        list.BrowseGrid()->PostEditor();
+        QTest::keyClick(FocusedEditor(list), Qt::Key_F5);
+        QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsEdit);
+        QCOMPARE(list.BrowseGridModel()->FieldValue(0, "Kod").toString(), QStringLiteral("Z"));
         QTest::keyClick(FocusedEditor(list), Qt::Key_Escape);
         QTest::keyClick(FocusedEditor(list), Qt::Key_Escape);
         QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsBrowse);
