@@ -133,11 +133,11 @@ void TFSatirDuzenlemeliSecim::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
-    // A row in editing takes typed keys once the user may change rows.
-    BrowseGrid()->setEditTriggers(HasRight(yatDuzelt) || HasRight(yatYeni)
-                                      ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                      : QAbstractItemView::NoEditTriggers);
     try {
+        // A row in editing takes typed keys once the user may change rows.
+        BrowseGrid()->setEditTriggers(HasRight(yatDuzelt) || HasRight(yatYeni)
+                                          ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                          : QAbstractItemView::NoEditTriggers);
         LoadBrowseList(false);
         if (FAddEntityOnShow) {
             // The opener's new entry, left for the user to finish.
