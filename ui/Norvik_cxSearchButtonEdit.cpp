@@ -270,6 +270,19 @@ void TNorvik_cxSearchButtonEdit::SelectItemId(int aId)
     FCheckedText = currentText();
 }
 
+void TNorvik_cxSearchButtonEdit::ShowItemId(int aId)
+{
+    const std::optional<TSearchButtonEditItem> item =
+        aId > 0 && FEntityProvider ? FEntityProvider->ItemById(aId) : std::nullopt;
+    FillList(item ? TSearchButtonEditItems{*item} : TSearchButtonEditItems{});
+    if (item) {
+        FCurrent = 0;
+        FCurrentObject = item->itemObject;
+    }
+    SetTextQuietly(item ? item->itemText : QString());
+    FCheckedText = currentText();
+}
+
 void TNorvik_cxSearchButtonEdit::ClearCurrent()
 {
     FCurrent = -1;

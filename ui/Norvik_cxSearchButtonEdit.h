@@ -45,6 +45,10 @@ public:
     // The listed record of aId becomes the current one; with no listed
     // record of that id (or aId 0) there is none, and the text is emptied.
     void SelectItemId(int aId);
+    // The record of aId, asked of the provider, becomes the only listed and
+    // the current one without counting as the user's change (a stored
+    // choice shown again); none, and an empty text, when it does not exist.
+    void ShowItemId(int aId);
 
     int ButtonCount() const { return int(FButtons.size()); }
     QAction *Button(int aIndex) const;

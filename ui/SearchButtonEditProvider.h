@@ -71,6 +71,13 @@ public:
     // The entity of a listed record, loaded through the provider's service;
     // nullptr when it no longer exists.
     virtual kalmora::orm::Entity *ItemObject(const TSearchButtonEditItem &aItem) = 0;
+    // The record of aId as the edit shows it (a stored choice shown again);
+    // none when there is no such record.
+    virtual std::optional<TSearchButtonEditItem> ItemById(int aId)
+    {
+        Q_UNUSED(aId);
+        return std::nullopt;
+    }
 };
 
 // How providers open cards and selection lists. Cards and lists live in

@@ -184,6 +184,11 @@ Entity *TSearchButtonProviderBase::ItemObject(const TSearchButtonEditItem &aItem
     return aItem.itemObject ? aItem.itemObject : Load(aItem.itemId, false);
 }
 
+std::optional<TSearchButtonEditItem> TSearchButtonProviderBase::ItemById(int aId)
+{
+    return MakeItem(Load(aId, false));
+}
+
 // --- institutions ---------------------------------------------------------------------
 
 TSearchButtonEditItems TKurumSearchButtonProvider::Search(const QString &aSearchText)

@@ -21,6 +21,7 @@ public:
     std::optional<TSearchButtonEditItem> ExecuteEditForm(const QString &aInitialValue, int aId) override;
     std::optional<TSearchButtonEditItem> ExecuteBrowseForm() override;
     kalmora::orm::Entity *ItemObject(const TSearchButtonEditItem &aItem) override;
+    std::optional<TSearchButtonEditItem> ItemById(int aId) override;
 
     // "Aynı ada sahip birden fazla kayıt bulundu! Doğru olanı seçiniz!"
     static QString SameNameMessage();

@@ -18,6 +18,7 @@
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "invoice/forms/CariPencereleri.h"
 #include "main/forms/FEczane.h"
+#include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
@@ -113,6 +114,14 @@ void TWiring::InstallWindowStack()
             return std::unique_ptr<QWidget>(std::move(form));
         },
         QStringLiteral("tanımlar.eczanetanımları"));
+    TWindowRegistry::Instance().Register(
+        QStringLiteral("TFProgramAyar"),
+        [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TFProgramAyar>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        },
+        QStringLiteral("tanımlar.programayarları"));
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -127,6 +136,7 @@ void TWiring::RemoveWindowStack()
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramAyar"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TCariPencereleri::Unregister();

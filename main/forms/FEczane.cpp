@@ -1,5 +1,7 @@
 #include "main/forms/FEczane.h"
 
+#include "main/forms/AyarSayfalari.h"
+
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
@@ -7,10 +9,22 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "invoice/CariService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/KurumService.h"
+#include "stock/StokUrunGrubuService.h"
 #include "ui/EntityControlMapper.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCheckListEdit.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGroupBox.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/Norvik_cxWebEdit.h"
+#include "ui/SearchButtonProviders.h"
+#include "ui/StokUrunGrubuProvider.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,7 +33,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+using namespace AyarSayfalari;
 
 namespace {
 
@@ -27,70 +44,12 @@ const QString kUyari = QStringLiteral("Uyarı");
 const QString kOnay = QStringLiteral("Onay");
 constexpr int GlnUzunlugu = 13;
 
-// A page of the card: a scrolling form.
-QFormLayout *AddPage(TNorvik_PageControl *aPages, const QString &aCaption, QWidget **aPage = nullptr)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    auto *page = new QWidget;
-    auto *form = new QFormLayout(page);
-    scroll->setWidget(page);
-    aPages->addTab(scroll, aCaption);
-    if (aPage)
-        *aPage = scroll;
-    return form;
-}
-
-TNorvik_cxTextEdit *Text(QFormLayout *aForm, const char *aName, const QString &aCaption, int aMaxLength = 0,
-                         bool aPassword = false)
-{
-    auto *edit = new TNorvik_cxTextEdit;
-    edit->setObjectName(QString::fromLatin1(aName));
-    if (aMaxLength > 0)
-        edit->setMaxLength(aMaxLength);
-    if (aPassword)
-        edit->setEchoMode(QLineEdit::Password);
-    aForm->addRow(aCaption, edit);
-    return edit;
-}
-
-TNorvik_cxCheckBox *Check(QFormLayout *aForm, const char *aName, const QString &aCaption)
-{
-    auto *check = new TNorvik_cxCheckBox;
-    check->setObjectName(QString::fromLatin1(aName));
-    check->setText(aCaption);
-    aForm->addRow(check);
-    return check;
-}
-
-TNorvik_cxSpinEdit *Spin(QFormLayout *aForm, const char *aName, const QString &aCaption, double aMax,
-                         int aDecimals = 0)
-{
-    auto *spin = new TNorvik_cxSpinEdit;
-    spin->setObjectName(QString::fromLatin1(aName));
-    spin->setDecimals(aDecimals);
-    spin->setRange(0, aMax);
-    aForm->addRow(aCaption, spin);
-    return spin;
-}
-
-// A choice of an enumeration's values aFirst..aLast by their captions; the item data is the ordinal.
-template <class E>
-TNorvik_cxComboBox *Choice(QFormLayout *aForm, const char *aName, const QString &aCaption, int aFirst, int aLast)
-{
-    auto *combo = new TNorvik_cxComboBox;
-    combo->setObjectName(QString::fromLatin1(aName));
-    const QStringList &captions = EnumCaptions<E>();
-    for (int i = aFirst; i <= aLast && i < captions.size(); ++i)
-        combo->addItem(captions.at(i), i);
-    aForm->addRow(aCaption, combo);
-    return combo;
-}
-
 } // namespace
 
 TFEczane::TFEczane(QWidget *aOwner)
-    : TFRepoKart(aOwner), FService(std::make_unique<TEczaneParametreleriService>())
+    : TFRepoKart(aOwner), FService(std::make_unique<TEczaneParametreleriService>()),
+      FDoktorService(std::make_unique<TDoktorService>()), FKurumService(std::make_unique<TKurumService>()),
+      FCariService(std::make_unique<TCariService>()), FUrunGrubuService(std::make_unique<TStokUrunGrubuService>())
 {
     setObjectName(QStringLiteral("FEczane"));
     setWindowTitle(QStringLiteral("Eczane Tanımları"));
@@ -107,58 +66,100 @@ void TFEczane::BuildPages()
 {
     TNorvik_PageControl *pages = PageControl();
     auto *genel = new QFormLayout(tsGenel());
-    Text(genel, "edtEczaneAdi", QStringLiteral("Eczane adı"));
-    Text(genel, "edtEczaciAdi", QStringLiteral("Eczacı adı"));
-    Text(genel, "edtEczaciSAdi", QStringLiteral("Eczacı soyadı"));
-    Text(genel, "edtSMudurAdi", QStringLiteral("Müdür adı"));
-    Text(genel, "edtSMudurSAdi", QStringLiteral("Müdür soyadı"));
-    Text(genel, "edtTicaretSicilNo", QStringLiteral("Ticaret Sicil No"));
-    Text(genel, "edtMersisNo", QStringLiteral("Mersis No"));
-    Text(genel, "edtTCKimlikNo", QStringLiteral("T.C. Kimlik no"));
-    Text(genel, "edtVerDairesi", QStringLiteral("Vergi dairesi"));
-    Text(genel, "edtVerNosu", QStringLiteral("TC(e-fatura) / VKN "));
-    btnEFaturaKontrol = new QPushButton(QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
-    btnEFaturaKontrol->setObjectName(QStringLiteral("btnEFaturaKontrol"));
-    genel->addRow(btnEFaturaKontrol);
-    Text(genel, "edtAdres1", QStringLiteral("Adresi"));
-    Text(genel, "edtAdres2", QString());
-    Text(genel, "edtIlce", QStringLiteral("İlçesi"));
-    Text(genel, "edtIl", QStringLiteral("İli"));
-    Text(genel, "edtPostaKodu", QStringLiteral("Posta kodu"));
-    Text(genel, "edtTelefon1", QStringLiteral("Cep telefonu"));
-    Text(genel, "edtTelefon2", QStringLiteral("İş telefonu"));
-    Text(genel, "edtModem", QStringLiteral("Ev telefonu"));
-    Text(genel, "edtFax", QStringLiteral("Fax numarası"));
-    Text(genel, "edtEMail", QStringLiteral("E-Posta adresi"));
-    Text(genel, "edtWeb", QStringLiteral("Web adresi"));
+    Metin(genel, "edtEczaneAdi", QStringLiteral("Eczane adı"));
+    Metin(genel, "edtEczaciAdi", QStringLiteral("Eczacı adı"));
+    Metin(genel, "edtEczaciSAdi", QStringLiteral("Eczacı soyadı"));
+    Metin(genel, "edtSMudurAdi", QStringLiteral("Müdür adı"));
+    Metin(genel, "edtSMudurSAdi", QStringLiteral("Müdür soyadı"));
+    Metin(genel, "edtTicaretSicilNo", QStringLiteral("Ticaret Sicil No"));
+    Metin(genel, "edtMersisNo", QStringLiteral("Mersis No"));
+    Metin(genel, "edtTCKimlikNo", QStringLiteral("T.C. Kimlik no"));
+    Metin(genel, "edtVerDairesi", QStringLiteral("Vergi dairesi"));
+    Metin(genel, "edtVerNosu", QStringLiteral("TC(e-fatura) / VKN "));
+    btnEFaturaKontrol = Dugme(genel, "btnEFaturaKontrol", QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
+    Metin(genel, "edtAdres1", QStringLiteral("Adresi"));
+    Metin(genel, "edtAdres2", QString());
+    Metin(genel, "edtIlce", QStringLiteral("İlçesi"));
+    Metin(genel, "edtIl", QStringLiteral("İli"));
+    Metin(genel, "edtPostaKodu", QStringLiteral("Posta kodu"));
+    Metin(genel, "edtTelefon1", QStringLiteral("Cep telefonu"));
+    Metin(genel, "edtTelefon2", QStringLiteral("İş telefonu"));
+    Metin(genel, "edtModem", QStringLiteral("Ev telefonu"));
+    Metin(genel, "edtFax", QStringLiteral("Fax numarası"));
+    Metin(genel, "edtEMail", QStringLiteral("E-Posta adresi"));
+    Metin(genel, "edtWeb", QStringLiteral("Web adresi"));
 
-    QFormLayout *secenek = AddPage(pages, QStringLiteral("Seçenekler"));
+    QFormLayout *secenek = Sayfa(pages, QStringLiteral("Seçenekler"));
     auto *kamu = new TNorvik_cxGroupBox;
     kamu->setObjectName(QStringLiteral("gbxKrmIskUrunden"));
     kamu->setTitle(QStringLiteral("    Kamu indirimi ve ucuz eşdeğer uygulaması"));
     kamu->setCheckable(true);
     auto *kamuForm = new QFormLayout(kamu);
-    Spin(kamuForm, "sedMuadilOrani", QStringLiteral("Ucuz eşdeğer oranı %"), 100);
+    Sayi(kamuForm, "sedMuadilOrani", QStringLiteral("Ucuz eşdeğer oranı %"), 100);
     secenek->addRow(kamu);
-    Check(secenek, "chkRafTakip", QStringLiteral("Raf takibi yapılsın"));
-    Check(secenek, "chkLogFile", QStringLiteral("Log dosyası tutulsun"));
-    Check(secenek, "chkResimTakip", QStringLiteral("Ürün resimleri takip edilsin"));
-    Check(secenek, "chkPerIskonto", QStringLiteral("Perakende satışlarda satır iskontosu yapılsın"));
-    Check(secenek, "chkRecSatisZorunlu", QStringLiteral("Reçeteli ilaçlar reçetesiz satılmasın"));
-    Check(secenek, "chkVeresiyeUyar", QStringLiteral("Veresiye satışlarda uyar"));
+    Secim(secenek, "chkRafTakip", QStringLiteral("Raf takibi yapılsın"));
+    Secim(secenek, "chkLogFile", QStringLiteral("Log dosyası tutulsun"));
+    Secim(secenek, "chkResimTakip", QStringLiteral("Ürün resimleri takip edilsin"));
+    Secim(secenek, "chkButceUygulamaTakibi", QStringLiteral("Bütçe uygulama talimatı takip edilsin"));
+    Secim(secenek, "chkKapCekKasaRapOlmasin", QStringLiteral("Kapanmış çekler kasa raporunda görünmesin"));
+    Secim(secenek, "chkCariKrediUyarisi", QStringLiteral("Cari bakiye kredi limitini aşınca uyarsın"));
+    Secim(secenek, "chkPerIskonto", QStringLiteral("Perakende satışlarda satır iskontosu yapılsın"));
+    Secim(secenek, "chkPerMiadDolan", QStringLiteral("Perakende satışlarda miadı dolan ürünler için uyarsın"));
+    Secim(secenek, "chkRecSatisZorunlu", QStringLiteral("Reçeteli ilaçlar reçetesiz satılmasın"));
+    Secim(secenek, "chkYakinMiadliSeriVarmi", QStringLiteral("Daha yakın miadlı seri varsa uyarsın"));
+    Secim(secenek, "chkTeslimCariTanimla", QStringLiteral("Teslim alan kişi için hasta kartı açılsın"));
+    Secim(secenek, "chkVeresiyeUyar", QStringLiteral("Veresiye satışlarda uyar"));
+    Secim(secenek, "chkPerakendeAntibiyotikUyarma", QStringLiteral("Perakende satışta antibiyotik uyarısı yapılmasın"));
+    Secim(secenek, "chkPerakendeKarekodsuzIlacUyar", QStringLiteral("Perakende satışta karekodsuz ilaç için uyarsın"));
+    Secim(secenek, "chkReceteDisiBorcIlacUyar", QStringLiteral("Reçete dışı borç ilaçlar için uyarsın"));
+    Secim(secenek, "chkCetasActive", QStringLiteral("Cetas kullanılsın"));
+    Secim(secenek, "chkVademecumOneriManuel", QStringLiteral("Vademecum önerileri yalnız istenince gelsin"));
+    Secim(secenek, "chkBorcMiadDolan", QStringLiteral("Borç ilaçlarda miadı dolanlar için uyarsın"));
+    Secim(secenek, "chkTakastaTumHesapTurleriGelsin", QStringLiteral("Takasta tüm hesap türleri gelsin"));
+    Secim(secenek, "chkPerakendeKullaniciSec", QStringLiteral("Fiyat sorgudan perakendeye gönderirken kullanıcı seçilsin"));
+    QFormLayout *kdv = nullptr;
+    Grup(secenek, "gbxKdvBilgileri", QStringLiteral("KDV Bilgileri"), &kdv);
     for (int i = 0; i < 7; ++i)
-        Spin(secenek, QStringLiteral("sedKdv%1").arg(i).toLatin1().constData(),
-             QStringLiteral("KDV Oranı %1  %").arg(i + 1), 99, 2);
-    Text(secenek, "edtFbYazilacakEczane", QStringLiteral("Bandrole yazılacak eczane"), 13);
-    Text(secenek, "edtFatSeriNo", QStringLiteral("Fatura seri no"), 2);
-    Choice<TPerOtoBildir>(secenek, "cbxPerIslemSekli", QStringLiteral("Perakende işlemlerinde ITS bildirimi"), 1, 4);
-    Check(secenek, "chkSeciliKolonaGoreAra", QStringLiteral("Seçili kolona göre ara"));
-    Spin(secenek, "sedMinSearchCharsCount", QStringLiteral("En Az … . karakterden sonra aramaya başla"), 10);
+        Sayi(kdv, QStringLiteral("sedKdv%1").arg(i).toLatin1().constData(), QStringLiteral("KDV Oranı %1  %").arg(i + 1),
+             99, 2);
+    Metin(secenek, "edtFbYazilacakEczane", QStringLiteral("Bandrole yazılacak eczane"), 13);
+    Metin(secenek, "edtFatSeriNo", QStringLiteral("Fatura seri no"), 2);
+    Degerler<TPerOtoBildir>(secenek, "cbxPerIslemSekli", QStringLiteral("Perakende işlemlerinde ITS bildirimi"), 1, 4);
+    QFormLayout *arama = nullptr;
+    Grup(secenek, "gbxAramaKriterleri", QStringLiteral("Seçim Ekranları Arama Kriterleri"), &arama);
+    Secim(arama, "chkSeciliKolonaGoreAra", QStringLiteral("Seçili kolona göre ara"));
+    Sayi(arama, "sedMinSearchCharsCount", QStringLiteral("En Az … . karakterden sonra aramaya başla"), 10);
+    // Options kept as they are stored, without a place on the page.
+    for (QWidget *gizli : QList<QWidget *>{Metin(secenek, "edtSeriGirisGLNNo", QString(), GlnUzunlugu),
+                                           Secim(secenek, "chkRapIlacTakibi", QString()),
+                                           Secim(secenek, "chkRecSeriProtoNo", QString()),
+                                           Secim(secenek, "chkSatistaYanindaVerKontrolu", QString())}) {
+        secenek->setRowVisible(gizli, false);
+    }
 
-    QFormLayout *onDeger = AddPage(pages, QStringLiteral("Ön Değerler"));
-    Choice<TCariHesapTipi>(onDeger, "cbxCariHesapTipi", QStringLiteral("Cari Hareket İşlemlerinde Hesap Tipi"), 1, 4);
+    QFormLayout *onDeger = Sayfa(pages, QStringLiteral("Ön Değerler"));
+    auto kurumlar = std::make_shared<TKurumSearchButtonProvider>(*FKurumService);
+    FKartlar.append({KartAramasi(onDeger, "sbeDefDoktor", QStringLiteral("Doktor"),
+                                 std::make_shared<TDoktorSearchButtonProvider>(*FDoktorService)),
+                     &TEczaneParametreleri::DefDoktorID});
+    FKartlar.append({KartAramasi(onDeger, "sbeDefKurum", QStringLiteral("Kurum"), kurumlar), &TEczaneParametreleri::DefKurumID});
+    FKartlar.append({KartAramasi(onDeger, "sbeDefEczDepo", QStringLiteral("Ecza Deposu"),
+                                 std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar)),
+                     &TEczaneParametreleri::DefEczDepoID});
+    FKartlar.append({KartAramasi(onDeger, "sbeDefTakasEcz", QStringLiteral("Takas Eczanesi"),
+                                 std::make_shared<TCariSearchButtonProvider>(*FCariService, chtEczaneler)),
+                     &TEczaneParametreleri::DefTakasEczID});
+    cbxUrunGrubu = UrunGrubuListesi(onDeger, "cbxUrunGrubu", QStringLiteral("Ürün Grubu"));
+    cbxAktarUrunGrubu = UrunGrubuListesi(onDeger, "cbxAktarUrunGrubu", QStringLiteral("Aktarımda Varsayılan Ürün Grubu"));
+    Degerler<TCariHesapTipi>(onDeger, "cbxCariHesapTipi", QStringLiteral("Cari Hareket İşlemlerinde Hesap Tipi"), 1, 4);
+    cleCalisEczaDepolari = new TNorvik_cxCheckListEdit;
+    cleCalisEczaDepolari->setObjectName(QStringLiteral("cleCalisEczaDepolari"));
+    cleCalisEczaDepolari->InputPropertiesEx()->SetItems(EnumCaptions<TCalisilacakEczaDepo>().mid(1));
+    onDeger->addRow(QStringLiteral("Çalışılacak Ecza Depoları"), cleCalisEczaDepolari);
 
-    QFormLayout *ozel = AddPage(pages, QStringLiteral("Özel Gruplar"));
+    QFormLayout *ozel = Sayfa(pages, QStringLiteral("Özel Gruplar"));
+    QFormLayout *basliklar = nullptr;
+    Grup(ozel, "gbxOzelGrupBasliklari", QStringLiteral("Özel Grup Başlıkları"), &basliklar);
     const QList<std::pair<QString, QString>> kartlar = {{QStringLiteral("Urun"), QStringLiteral("Ürün")},
                                                          {QStringLiteral("Cari"), QStringLiteral("Cari")},
                                                          {QStringLiteral("Kurum"), QStringLiteral("Kurum")},
@@ -166,101 +167,228 @@ void TFEczane::BuildPages()
                                                          {QStringLiteral("Hasta"), QStringLiteral("Hasta")}};
     for (const auto &[ad, baslik] : kartlar)
         for (int i = 1; i <= 3; ++i)
-            Text(ozel, QStringLiteral("edt%1OzelGrup%2").arg(ad).arg(i).toLatin1().constData(),
-                 QStringLiteral("%1. %2 grup izahı").arg(i).arg(baslik), 11);
+            Metin(basliklar, QStringLiteral("edt%1OzelGrup%2").arg(ad).arg(i).toLatin1().constData(),
+                  QStringLiteral("%1. %2 grup izahı").arg(i).arg(baslik), 11);
 
-    QFormLayout *aktarim = AddPage(pages, QStringLiteral("Reçete Aktarım Ayarları"));
-    Check(aktarim, "chkMedulaBirKurumaAktar", QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın"));
-    Check(aktarim, "chkAktarilaniAc", QStringLiteral("Aktarılan reçete açılsın"));
-    Check(aktarim, "chkKontrolluAktarim", QStringLiteral("Stok kontrollü aktarım"));
-    Check(aktarim, "chkMedulaIceridenAcilsin", QStringLiteral("Medula Ekranı Kalmora İçinden Açılsın"));
-    Spin(aktarim, "sedProvizyonsuzKurumNo",
+    QFormLayout *aktarim = Sayfa(pages, QStringLiteral("Reçete Aktarım Ayarları"));
+    QFormLayout *sgk = nullptr;
+    Grup(aktarim, "gbxSgkAktarim", QStringLiteral("SGK Aktarım"), &sgk);
+    Secim(sgk, "chkMedulaBirKurumaAktar", QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın"));
+    sbeMedulaKurumu = KartAramasi(sgk, "sbeDefGSSKurumKart", QStringLiteral("Medula Kurumu"), kurumlar);
+    FKartlar.append({sbeMedulaKurumu, &TEczaneParametreleri::DefGSSKurumKartID});
+    Secim(sgk, "chkAktarilaniAc", QStringLiteral("Aktarılan reçete açılsın"));
+    Secim(sgk, "chkMedula_ITSAc", QStringLiteral("Medula-İTS işlemlerinde reçete açılsın"));
+    Secim(sgk, "chkKontrolluAktarim", QStringLiteral("Stok kontrollü aktarım"));
+    Secim(sgk, "chckIlacDozKontrol", QStringLiteral("Raporlu ilaçlarda doz kontrolü yapılsın"));
+    Secim(sgk, "chckReceteKontrolProgramiKullan", QStringLiteral("Reçete kontrol programı (RK) kullanılsın"));
+    Secim(sgk, "chkHastaTelGir", QStringLiteral("Hasta telefon numarası girilsin"));
+    Secim(sgk, "chkNotlarShow", QStringLiteral("Hasta seçiminde notlar gösterilsin"));
+    Secim(sgk, "chkRenklendir", QStringLiteral("Medula ekranında renklendirme yapılsın"));
+    Secim(sgk, "chkSgkStokBilgi", QStringLiteral("Medula ekranında stok bilgisi gösterilsin"));
+    Secim(sgk, "chkMedulaIceridenAcilsin", QStringLiteral("Medula Ekranı Kalmora İçinden Açılsın"));
+    QFormLayout *diger = nullptr;
+    Grup(aktarim, "gbxDiger", QStringLiteral("Diğer"), &diger);
+    Sayi(diger, "sedProvizyonsuzKurumNo",
          QStringLiteral("Provizyon sistemi olmayan kurumlar için başlangıç reçete işlem numarası"), 9999999999.0);
-    Text(aktarim, "edtIsBankKullaniciAdi", QStringLiteral("Kullanıcı Adı "), 35);
-    Text(aktarim, "edtIsBankSifresi", QStringLiteral("Şifresi"), 35, true);
-    Text(aktarim, "edtTMKullaniciAdi", QStringLiteral("Kullanıcı Adı"), 35);
-    Text(aktarim, "edtTMSifresi", QStringLiteral("Şifresi"), 35, true);
+    FKartlar.append({KartAramasi(diger, "sbeDefTSKKurumKart", QStringLiteral("TSK Kurumu"), kurumlar),
+                     &TEczaneParametreleri::DefTSKKurumKartID});
+    FKartlar.append({KartAramasi(diger, "sbeDefProKurumKart", QStringLiteral("Provizyonsuz Kurum"), kurumlar),
+                     &TEczaneParametreleri::DefProKurumKartID});
+    QFormLayout *isBank = nullptr;
+    Grup(diger, "gbxIsBankasi", QStringLiteral("İş Bankası"), &isBank);
+    FKartlar.append({KartAramasi(isBank, "sbeDefISBANKKurumKart", QStringLiteral("İş Bankası Kurumu"), kurumlar),
+                     &TEczaneParametreleri::DefISBANKKurumKartID});
+    Metin(isBank, "edtIsBankKullaniciAdi", QStringLiteral("Kullanıcı Adı "), 35);
+    Metin(isBank, "edtIsBankSifresi", QStringLiteral("Şifresi"), 35, true);
+    chkIsBankSifreGoster = Secim(isBank, "chkIsBankSifreGoster", QStringLiteral("Şifreyi Göster"));
+    SifreGoster(chkIsBankSifreGoster, this, {QStringLiteral("edtIsBankSifresi")});
+    QFormLayout *tm = nullptr;
+    Grup(aktarim, "gbxTibbiMalzeme", QStringLiteral("Tıbbi Malzeme Aktarım Bilgileri"), &tm);
+    Metin(tm, "edtTMKullaniciAdi", QStringLiteral("Kullanıcı Adı"), 35);
+    Metin(tm, "edtTMSifresi", QStringLiteral("Şifresi"), 35, true);
+    chkTMSifreGoster = Secim(tm, "chckTMSifreGoster", QStringLiteral("Şifreleri Göster"));
+    SifreGoster(chkTMSifreGoster, this, {QStringLiteral("edtTMSifresi")});
+    Secim(tm, "chckTMGuvenlikGetir", QStringLiteral("Güvenlik kodu getirilsin ve otomatik açılsın"));
+    Secim(tm, "chckTMSifreGetir", QStringLiteral("Şifre otomatik doldurulsun"));
+    // The VAT rates of the cached parameters that are not negative, the first chosen.
+    cbTibbiMalzemeKdvOrani = Liste(tm, "cbTibbiMalzemeKdvOrani", QStringLiteral("Aktarımda Varsalıyan KDV"));
+    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
+        KdvOranlariniDoldur(*p);
+    QFormLayout *senCard = nullptr;
+    Grup(aktarim, "gbxSenCard", QStringLiteral("SenCard Aktarımı Kurum Tanımları"), &senCard);
+    FKartlar.append({KartAramasi(senCard, "sbeDefACIBADEMKurumKart", QStringLiteral("ACIBADEM Sigorta"), kurumlar),
+                     &TEczaneParametreleri::DefACIBADEMKurumKartID});
+    FKartlar.append({KartAramasi(senCard, "sbeDefAKSIGORTAKurumKart", QStringLiteral("AK Sigorta"), kurumlar),
+                     &TEczaneParametreleri::DefAKSIGORTAKurumKartID});
+    FKartlar.append({KartAramasi(senCard, "sbeDefFIBAEMEKLILIKKurumKart", QStringLiteral("Fiba Emeklilik"), kurumlar),
+                     &TEczaneParametreleri::DefFIBAEMEKLILIKKurumKartID});
+    FKartlar.append({KartAramasi(senCard, "sbeDefAEGONKurumKart", QStringLiteral("Aegon"), kurumlar),
+                     &TEczaneParametreleri::DefAEGONKurumKartID});
+    QFormLayout *gkk = nullptr;
+    Grup(aktarim, "gbxGkk",
+         QStringLiteral("GKK (Geçici Koruma Kanunu Kapsamında Olan Yabancılar) için fatura kesilecek kurum"), &gkk);
+    FKartlar.append({KartAramasi(gkk, "sbeDefGKKKurumKart", QStringLiteral("GKK Kurumu "), kurumlar),
+                     &TEczaneParametreleri::DefGKKKurumKartID});
 
-    QFormLayout *its = AddPage(pages, QStringLiteral("İTS Ayarları"));
-    Text(its, "edtGLN", QStringLiteral("Eczane GLN No"), GlnUzunlugu);
-    Text(its, "edtUserName", QStringLiteral("ITS kullanıcı adı"), 35);
-    Text(its, "edtPassword", QStringLiteral("ITS kullanıcı şifresi"), 35, true);
-    Text(its, "edtEID", QStringLiteral("SGK sicil numarası"), 35);
-    Text(its, "edtEPassword", QStringLiteral("SGK şifresi"), 35, true);
-    Text(its, "edtTPassword", QStringLiteral("Tevzi giriş şifresi"), 35, true);
-    Spin(its, "sedSerialSaveDate", QStringLiteral("Silinen seri saklama süresi (gün)"), 99);
+    QFormLayout *its = Sayfa(pages, QStringLiteral("İTS Ayarları"));
+    Metin(its, "edtGLN", QStringLiteral("Eczane GLN No"), GlnUzunlugu);
+    Metin(its, "edtUserName", QStringLiteral("ITS kullanıcı adı"), 35);
+    Metin(its, "edtPassword", QStringLiteral("ITS kullanıcı şifresi"), 35, true);
+    Metin(its, "edtEID", QStringLiteral("SGK sicil numarası"), 35);
+    Metin(its, "edtEPassword", QStringLiteral("SGK şifresi"), 35, true);
+    Metin(its, "edtTPassword", QStringLiteral("Tevzi giriş şifresi"), 35, true);
+    Sayi(its, "sedSerialSaveDate", QStringLiteral("Silinen seri saklama süresi (gün)"), 99);
     chkSifreleriGoster = new QCheckBox(QStringLiteral("Şifreleri Göster"));
     chkSifreleriGoster->setObjectName(QStringLiteral("chkSifreleriGoster"));
     its->addRow(chkSifreleriGoster);
-    connect(chkSifreleriGoster, &QCheckBox::toggled, this, [this](bool aGoster) {
-        for (const char *name : {"edtPassword", "edtEPassword", "edtTPassword"})
-            if (auto *edit = findChild<QLineEdit *>(QString::fromLatin1(name)))
-                edit->setEchoMode(aGoster ? QLineEdit::Normal : QLineEdit::Password);
-    });
-    btnTevziGuncelle = new QPushButton(QStringLiteral("Tevzi Reçete Tipi Güncelle"));
-    btnTevziGuncelle->setObjectName(QStringLiteral("btnTevziGuncelle"));
-    its->addRow(btnTevziGuncelle);
-    Text(its, "edtItsBaseUrl", QStringLiteral("Base URL"));
-    Text(its, "edtItsLoginUrl", QStringLiteral("Login"));
-    Text(its, "edtDogrulama", QStringLiteral("Doğrulama WS Adresi"));
-    Text(its, "edtAlis", QStringLiteral("Alış WS Adresi"));
-    Text(its, "edtAlisIade", QStringLiteral("Alış İade WS Adresi"));
-    Text(its, "edtSatis", QStringLiteral("Satış WS Adresi"));
-    Text(its, "edtSatisIade", QStringLiteral("Satış İade WS Adresi"));
-    Text(its, "edtDevir", QStringLiteral("Mal Devir WS Adresi"));
-    Text(its, "edtDevirIptal", QStringLiteral("Mal Devir İade WS Adresi"));
-    Text(its, "edtDeaktivasyon", QStringLiteral("Deaktivasyon WS Adresi"));
-    Text(its, "edtDeaktivasyonIptal", QStringLiteral("Deaktiv. İptal WS Adresi"));
-    Text(its, "edtSGKOnay", QStringLiteral("SGK Onay WS Adresi"));
-    Text(its, "edtGunlukSeri", QStringLiteral("Günlük Seri Alım WS Adresi"));
-    Text(its, "edtMedulaWeb1", QStringLiteral("Medula Web Adresi 1"));
-    Text(its, "edtMedulaWeb2", QStringLiteral("Medula Web Adresi 2"));
-    Text(its, "edtUrunSorgulama", QStringLiteral("ITS Ürün Sorgulama"));
-    btnItsYenile = new QPushButton(QStringLiteral("Yenile"));
-    btnItsYenile->setObjectName(QStringLiteral("btnItsYenile"));
-    its->addRow(btnItsYenile);
+    SifreGoster(chkSifreleriGoster, this,
+                {QStringLiteral("edtPassword"), QStringLiteral("edtEPassword"), QStringLiteral("edtTPassword")});
+    Secim(its, "chkGuvenlikGetir", QStringLiteral("Güvenlik kodu getirilsin ve Medula otomatik açılsın"));
+    Secim(its, "chkSifreGetir", QStringLiteral("SGK ekranlarında şifre otomatik doldurulsun"));
+    Secim(its, "chkTevziGetir", QStringLiteral("Medula'da tevzi gönderim ekranı gösterilsin"));
+    Secim(its, "chkYurtDisiTevziAktar", QStringLiteral("Yurt dışı reçeteleri tevziye gönderilsin"));
+    btnTevziGuncelle = Dugme(its, "btnTevziGuncelle", QStringLiteral("Tevzi Reçete Tipi Güncelle"));
+    TNorvik_cxComboBox *butonKonum = Liste(its, "cbxButonKonum", QString());
+    butonKonum->addItems({QStringLiteral("Butonlar Altta Çıksın"), QStringLiteral("Butonlar Üstte Çıksın")});
+    its->setRowVisible(butonKonum, false);
+    QFormLayout *itsAdres = nullptr;
+    Grup(its, "gbxItsAdresler", QStringLiteral("Adresler"), &itsAdres);
+    Metin(itsAdres, "edtItsBaseUrl", QStringLiteral("Base URL"));
+    Metin(itsAdres, "edtItsLoginUrl", QStringLiteral("Login"));
+    Metin(itsAdres, "edtDogrulama", QStringLiteral("Doğrulama WS Adresi"));
+    Metin(itsAdres, "edtAlis", QStringLiteral("Alış WS Adresi"));
+    Metin(itsAdres, "edtAlisIade", QStringLiteral("Alış İade WS Adresi"));
+    Metin(itsAdres, "edtSatis", QStringLiteral("Satış WS Adresi"));
+    Metin(itsAdres, "edtSatisIade", QStringLiteral("Satış İade WS Adresi"));
+    Metin(itsAdres, "edtDevir", QStringLiteral("Mal Devir WS Adresi"));
+    Metin(itsAdres, "edtDevirIptal", QStringLiteral("Mal Devir İade WS Adresi"));
+    Metin(itsAdres, "edtDeaktivasyon", QStringLiteral("Deaktivasyon WS Adresi"));
+    Metin(itsAdres, "edtDeaktivasyonIptal", QStringLiteral("Deaktiv. İptal WS Adresi"));
+    Metin(itsAdres, "edtSGKOnay", QStringLiteral("SGK Onay WS Adresi"));
+    Metin(itsAdres, "edtGunlukSeri", QStringLiteral("Günlük Seri Alım WS Adresi"));
+    Metin(itsAdres, "edtMedulaWeb1", QStringLiteral("Medula Web Adresi 1-2"));
+    Metin(itsAdres, "edtMedulaWeb2", QString());
+    Metin(itsAdres, "edtUrunSorgulama", QStringLiteral("ITS Ürün Sorgulama"));
+    btnItsYenile = Dugme(itsAdres, "btnItsYenile", QStringLiteral("Yenile"));
 
-    QFormLayout *os = AddPage(pages, QStringLiteral("Özel Sigorta Ayarları"));
-    Text(os, "edtOSUserName", QStringLiteral("Eczane kullanıcı adı"), 35);
-    Text(os, "edtOSPassword", QStringLiteral("Eczane kullanıcı şifresi"), 35, true);
-    btnOSSifreGonder = new QPushButton(QStringLiteral("Şifre Gönder"));
-    btnOSSifreGonder->setObjectName(QStringLiteral("btnOSSifreGonder"));
-    os->addRow(btnOSSifreGonder);
+    QFormLayout *os = Sayfa(pages, QStringLiteral("Özel Sigorta Ayarları"));
+    QFormLayout *osAyar = nullptr;
+    Grup(os, "gbxOzelSigorta", QStringLiteral("Özel Sigorta Ayarları"), &osAyar);
+    Metin(osAyar, "edtOSUserName", QStringLiteral("Eczane kullanıcı adı"), 35);
+    Metin(osAyar, "edtOSPassword", QStringLiteral("Eczane kullanıcı şifresi"), 35, true);
+    btnOSSifreGonder = Dugme(osAyar, "btnOSSifreGonder", QStringLiteral("Şifre Gönder"));
+    QFormLayout *mc = nullptr;
+    Grup(os, "gbxMediClaim", QStringLiteral("MediClaim Özel Sigorta Ayarları"), &mc);
+    cbxMediClaimKurum = Degerler<TMCKurumBilgisi>(mc, "cbxMediClaimKurum", QStringLiteral("MediClaim Kurumlar"), 1, 11);
+    edtMCKullaniciAdi = Metin(mc, "edtMCKullaniciAdi", QStringLiteral("Eczane kullanıcı adı"), 35);
+    edtMCSifre = Metin(mc, "edtMCSifre", QStringLiteral("Eczane kullanıcı şifresi"), 35, true);
+    Dugme(mc, "btnMCSifreGonder", QStringLiteral("Şifre Gönder"));
+    btnOSAyarlariYenile = Dugme(os, "btnOSAyarlariYenile", QStringLiteral("Ayarları Yenile"));
+    connect(cbxMediClaimKurum, &QComboBox::currentIndexChanged, this, &TFEczane::MediClaimSecildi);
+    for (QLineEdit *e : {edtMCKullaniciAdi, edtMCSifre})
+        connect(e, &QLineEdit::textChanged, this, &TFEczane::MediClaimHesabinaYaz);
 
-    QFormLayout *banka = AddPage(pages, QStringLiteral("Banka Pos Tanımları"));
-    for (int i = 1; i <= 5; ++i)
-        Text(banka, QStringLiteral("edtBankaAdi%1").arg(i).toLatin1().constData(), QStringLiteral("%1. ").arg(i), 35);
+    QFormLayout *banka = Sayfa(pages, QStringLiteral("Banka Pos Tanımları"));
+    auto *bankaTablo = new QWidget;
+    auto *bankaGrid = new QGridLayout(bankaTablo);
+    const QStringList bankaBasliklari{QString(), QStringLiteral("Banka Pos Adı"), QStringLiteral("Komisyon Oranı"),
+                                      QStringLiteral("Hesaba Geçme Gün Sayısı"), QStringLiteral("Taksitlendirme")};
+    for (int c = 0; c < bankaBasliklari.size(); ++c)
+        bankaGrid->addWidget(new QLabel(bankaBasliklari.at(c)), 0, c);
+    for (int i = 1; i <= 5; ++i) {
+        bankaGrid->addWidget(new QLabel(QStringLiteral("%1. ").arg(i)), i, 0);
+        auto *ad = new TNorvik_cxTextEdit;
+        ad->setObjectName(QStringLiteral("edtBankaAdi%1").arg(i));
+        ad->setMaxLength(35);
+        auto *komisyon = new TNorvik_cxCurrencyEdit;
+        komisyon->setObjectName(QStringLiteral("cedBankaKomisyonOrani%1").arg(i));
+        komisyon->SetDecimalPlaces(2);
+        komisyon->SetRange(0, 100);
+        auto *gun = new TNorvik_cxSpinEdit;
+        gun->setObjectName(QStringLiteral("sedtBankaGunSayisi%1").arg(i));
+        gun->setRange(0, 999);
+        auto *taksit = new TNorvik_cxCheckBox;
+        taksit->setObjectName(QStringLiteral("chkBankaTaksit%1").arg(i));
+        bankaGrid->addWidget(ad, i, 1);
+        bankaGrid->addWidget(komisyon, i, 2);
+        bankaGrid->addWidget(gun, i, 3);
+        bankaGrid->addWidget(taksit, i, 4);
+    }
+    banka->addRow(bankaTablo);
 
-    QFormLayout *uts = AddPage(pages, QStringLiteral("ÜTS Ayarları"));
-    Text(uts, "edtUtsToken", QStringLiteral("Token"), 0, true);
-    Text(uts, "edtUtsKurumKodu", QStringLiteral("UTS Kurum Kodu"));
-    Text(uts, "edtBaseUrl", QStringLiteral("Base URL"));
+    QFormLayout *vademecum = Sayfa(pages, QStringLiteral("Vademecum Ayarları"));
+    Metin(vademecum, "edtVademecumKullaniciAdi", QStringLiteral("Vademecum Kullanıcı Adı"))->setEnabled(false);
+    Metin(vademecum, "edtVademecumKullaniciSifresi", QStringLiteral("Vademecum Kullanıcı Şifresi"), 0, true)
+        ->setEnabled(false);
+
+    QFormLayout *servis = Sayfa(pages, QStringLiteral("Servis"), &FServisSayfasi);
+    QFormLayout *imsElle = nullptr;
+    Grup(servis, "gbxImsElle", QStringLiteral("IMS Bilgi Oluşturma (Manuel Gönderim İçin)"), &imsElle);
+    dedIMSGunBaslangic = Tarih(imsElle, "dedIMSGunBaslangic", QStringLiteral("IMS Gün Başlangıç Tarihi"));
+    dedIMSAy = Tarih(imsElle, "dedIMSAy", QStringLiteral("IMS Ay Tarih"));
+    auto *imsDizin = new TNorvik_cxFolderEdit;
+    imsDizin->setObjectName(QStringLiteral("bedIMSDizin"));
+    imsElle->addRow(QStringLiteral("Kaydedilecek Dizin"), imsDizin);
+    btnIMSOlustur = Dugme(imsElle, "btnIMSOlustur", QStringLiteral("IMS Dosyaları Oluştur"));
+    QFormLayout *imsOto = nullptr;
+    Grup(servis, "gbxImsOtomatik", QStringLiteral("Otomatik IMS Bilgi Oluşturma"), &imsOto);
+    Tarih(imsOto, "dedIMSGunTarih", QStringLiteral("IMS Gün Tarih"));
+    Tarih(imsOto, "dedIMSAyTarih", QStringLiteral("IMS Ay Tarih"));
+
+    QFormLayout *uts = Sayfa(pages, QStringLiteral("ÜTS Ayarları"));
+    QFormLayout *utsAyar = nullptr;
+    Grup(uts, "gbxUtsAyarlar", QStringLiteral("Ayarlar"), &utsAyar);
+    Metin(utsAyar, "edtUtsToken", QStringLiteral("Token"), 0, true);
+    Metin(utsAyar, "edtUtsKurumKodu", QStringLiteral("UTS Kurum Kodu"));
+    QFormLayout *utsAdres = nullptr;
+    Grup(uts, "gbxUtsAdresler", QStringLiteral("Adresler"), &utsAdres);
+    Metin(utsAdres, "edtBaseUrl", QStringLiteral("Base URL"));
+    Metin(utsAdres, "edtAlmaBildirim", QStringLiteral("Alma Bildirim Adresi v1"));
+    Metin(utsAdres, "edtAlmaBildirimEssizKimlik", QStringLiteral("Alma Bildirim Adresi v2"));
+    Metin(utsAdres, "edtTuketiciyeVermeBildirim", QStringLiteral("Tüketiciye Verme Bildirim Adresi v1"));
+    Metin(utsAdres, "edtTuketiciyeVermeBildirimEssizKimlik", QStringLiteral("Tüketiciye Verme Bildirim Adresi v2"));
+    Metin(utsAdres, "edtTuketiciyeVermeIptalBildirim", QStringLiteral("Tüketiciye Verme İptal Bildirim Adresi"));
+    Metin(utsAdres, "edtTuketicidenIadeAlmaBildirim", QStringLiteral("Tüketiciden İade Alma Bildirim Adresi v1"));
+    Metin(utsAdres, "edtTuketicidenIadeAlmaBildirimEssizKimlik",
+          QStringLiteral("Tüketiciden İade Alma Bildirim Adresi v2"));
+    Metin(utsAdres, "edtTuketicidenIadeAlmaIptalBildirim", QStringLiteral("Tüketiciden İade Alma İptal Bildirim Adresi"));
+    Metin(utsAdres, "edtVermeBildirim", QStringLiteral("Verme Bildirim Adresi v1"));
+    Metin(utsAdres, "edtVermeBildirimEssizKimlik", QStringLiteral("Verme Bildirim Adresi v2"));
+    Metin(utsAdres, "edtVermeIptalBildirim", QStringLiteral("Verme İptal Bildirim Adresi"));
+    Metin(utsAdres, "edtStokYapilabilirUrunSorgula", QStringLiteral("Stok Yapılabilir Ürün Sorgulama Adresi"));
+    Metin(utsAdres, "edtStokBildirimi", QStringLiteral("Stok Bildirimi Adresi"));
+    Metin(utsAdres, "edtAlmaBekleyenUrunSorgulama", QStringLiteral("Alma Bekleyen Ürün Sorgulama Adresi"));
+    Metin(utsAdres, "edtAskidakiUrunSorgulama", QStringLiteral("Askıdaki Ürün Sorgulama Adresi"));
+    Metin(utsAdres, "edtTekilUrunSorgula", QStringLiteral("Tekil Ürün Sorgulama Adresi"));
+    Metin(utsAdres, "edtAlmakIstemiyorum", QStringLiteral("Almak İstemiyorum Adresi"));
+    btnUtsYenile = Dugme(utsAdres, "btnUtsYenile", QStringLiteral("Yenile"));
 
     // The outside services behind these buttons are not connected in this
     // program yet: the user is told so, nothing is sent.
-    const auto run = [](const std::function<void()> &aAction) { return [aAction] { RunUserAction(aAction); }; };
-    connect(btnEFaturaKontrol, &QPushButton::clicked, this, run([this] {
-        if (findChild<QLineEdit *>(QStringLiteral("edtVerNosu"))->text().trimmed().isEmpty()) {
+    connect(btnEFaturaKontrol, &QPushButton::clicked, this, Calistir([this] {
+        if (Edit(this, QStringLiteral("edtVerNosu"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("\"TC(e-fatura) / VKN\" alanı boş olamaz."));
             return;
         }
         ServisYok(QStringLiteral("e-Fatura kullanıcı sorgulaması"));
     }));
-    connect(btnTevziGuncelle, &QPushButton::clicked, this, run([this] {
-        if (findChild<QLineEdit *>(QStringLiteral("edtEID"))->text().trimmed().isEmpty()) {
+    connect(btnTevziGuncelle, &QPushButton::clicked, this, Calistir([this] {
+        if (Edit(this, QStringLiteral("edtEID"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Sgk Sicil No alanına geçerli bir değer giriniz!"));
             return;
         }
-        if (findChild<QLineEdit *>(QStringLiteral("edtTPassword"))->text().trimmed().isEmpty()) {
+        if (Edit(this, QStringLiteral("edtTPassword"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Tevzi Giriş Şifresi alanına geçerli bir değer giriniz!"));
             return;
         }
         ServisYok(QStringLiteral("Tevzi reçete tipi güncellemesi"));
     }));
-    connect(btnItsYenile, &QPushButton::clicked, this, run([this] { ServisYok(QStringLiteral("Servis adreslerinin yenilenmesi")); }));
-    connect(btnOSSifreGonder, &QPushButton::clicked, this, run([this] {
-        const QString kullanici = findChild<QLineEdit *>(QStringLiteral("edtOSUserName"))->text().trimmed();
-        const QString sifre = findChild<QLineEdit *>(QStringLiteral("edtOSPassword"))->text().trimmed();
+    for (QPushButton *yenile : {btnItsYenile, btnUtsYenile, btnOSAyarlariYenile})
+        connect(yenile, &QPushButton::clicked, this,
+                Calistir([this] { ServisYok(QStringLiteral("Servis adreslerinin yenilenmesi")); }));
+    connect(btnOSSifreGonder, &QPushButton::clicked, this, Calistir([this] {
+        const QString kullanici = Edit(this, QStringLiteral("edtOSUserName"))->text().trimmed();
+        const QString sifre = Edit(this, QStringLiteral("edtOSPassword"))->text().trimmed();
         if (kullanici.isEmpty() || sifre.isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Eczane Kullanıcı Adı veya Şifresini Boş Geçemezsiniz!"));
             return;
@@ -271,6 +399,22 @@ void TFEczane::BuildPages()
         }
         ServisYok(QStringLiteral("Özel sigorta şifre gönderimi"));
     }));
+    connect(btnIMSOlustur, &QPushButton::clicked, this, Calistir([this] {
+        const QString hata = QStringLiteral("Hata");
+        if (TNorvik_cxDateEdit::IsNullDate(dedIMSGunBaslangic->Date())) {
+            Tools::MessageDialog(hata, QStringLiteral("IMS Gün Başlangıç Tarihi Seçiniz"));
+            return;
+        }
+        if (TNorvik_cxDateEdit::IsNullDate(dedIMSAy->Date())) {
+            Tools::MessageDialog(hata, QStringLiteral("IMS Ay Tarihi Seçiniz"));
+            return;
+        }
+        if (Edit(this, QStringLiteral("bedIMSDizin"))->text().trimmed().isEmpty()) {
+            Tools::MessageDialog(hata, QStringLiteral("IMS Dosyalarının kaydedileceği dizini seçiniz"));
+            return;
+        }
+        ServisYok(QStringLiteral("IMS dosyalarının oluşturulması"));
+    }));
     if (auto *perIskonto = findChild<QCheckBox *>(QStringLiteral("chkPerIskonto")))
         connect(perIskonto, &QCheckBox::clicked, this, [perIskonto](bool aChecked) {
             if (!aChecked &&
@@ -279,6 +423,61 @@ void TFEczane::BuildPages()
                                                                  "etmek istiyor musunuz?")))
                 perIskonto->setChecked(true);
         });
+}
+
+TNorvik_cxSearchButtonEdit *TFEczane::KartAramasi(QFormLayout *aForm, const char *aName, const QString &aCaption,
+                                                  std::shared_ptr<ISearchButtonEditProviderInterface> aProvider)
+{
+    auto *edit = new TNorvik_cxSearchButtonEdit;
+    edit->setObjectName(QString::fromLatin1(aName));
+    edit->SetProvider(std::move(aProvider));
+    aForm->addRow(aCaption, edit);
+    return edit;
+}
+
+TNorvik_cxEntityComboBox *TFEczane::UrunGrubuListesi(QFormLayout *aForm, const char *aName, const QString &aCaption)
+{
+    auto *combo = new TNorvik_cxEntityComboBox;
+    combo->setObjectName(QString::fromLatin1(aName));
+    combo->SetProvider(std::make_shared<TStokUrunGrubuProvider>(*FUrunGrubuService), false, false);
+    aForm->addRow(aCaption, combo);
+    return combo;
+}
+
+void TFEczane::KdvOranlariniDoldur(const TEczaneParametreleri &aParametreler)
+{
+    for (const double oran : {aParametreler.Kdv1, aParametreler.Kdv2, aParametreler.Kdv3, aParametreler.Kdv4,
+                              aParametreler.Kdv5, aParametreler.Kdv6, aParametreler.Kdv7})
+        if (oran >= 0)
+            cbTibbiMalzemeKdvOrani->addItem(TEntityControlMapper::FloatText(oran));
+    cbTibbiMalzemeKdvOrani->setCurrentIndex(cbTibbiMalzemeKdvOrani->count() > 0 ? 0 : -1);
+}
+
+// The chosen insurer's account (a new empty one when it has none) in the two edits.
+void TFEczane::MediClaimSecildi()
+{
+    if (!FModel || cbxMediClaimKurum->currentIndex() < 0)
+        return;
+    const auto kurum = static_cast<TMCKurumBilgisi>(cbxMediClaimKurum->currentData().toInt());
+    TMCSigorta *hesap = FModel->GetMCKurum(kurum);
+    if (!hesap) {
+        FModel->MCSigorta.append(TMCSigorta(kurum, QString(), QString()));
+        hesap = &FModel->MCSigorta.last();
+    }
+    const QSignalBlocker sessiz1(edtMCKullaniciAdi);
+    const QSignalBlocker sessiz2(edtMCSifre);
+    edtMCKullaniciAdi->setText(hesap->KullaniciAdi);
+    edtMCSifre->setText(hesap->KullaniciSifresi);
+}
+
+void TFEczane::MediClaimHesabinaYaz()
+{
+    if (!FModel || cbxMediClaimKurum->currentIndex() < 0)
+        return;
+    if (TMCSigorta *hesap = FModel->GetMCKurum(static_cast<TMCKurumBilgisi>(cbxMediClaimKurum->currentData().toInt()))) {
+        hesap->KullaniciAdi = edtMCKullaniciAdi->text();
+        hesap->KullaniciSifresi = edtMCSifre->text();
+    }
 }
 
 void TFEczane::ServisYok(const QString &aNe) const
@@ -303,7 +502,25 @@ void TFEczane::LoadModel()
     FLoaded = true;
     FModel.reset();
     FModel = FService->LoadParametre();
+    // Without the program's cached parameters the rates come from the loaded ones.
+    if (cbTibbiMalzemeKdvOrani->count() == 0)
+        KdvOranlariniDoldur(*FModel);
+    cbxUrunGrubu->ChangeSelectedItem(FModel->UrunGrubuID);
+    cbxAktarUrunGrubu->ChangeSelectedItem(FModel->AktarUrunGrubuID);
+    for (const auto &[edit, member] : FKartlar)
+        edit->ShowItemId(FModel.get()->*member);
     TEntityControlMapper::mapModelToControl(*FModel, this);
+    MediClaimSecildi();
+    const int depoSayisi = int(EnumCaptions<TCalisilacakEczaDepo>().size());
+    for (int i = 1; i < depoSayisi; ++i)
+        cleCalisEczaDepolari->InputPropertiesEx()->SetChecked(
+            i - 1, FModel->CalisEczaDepolari.Contains(static_cast<TCalisilacakEczaDepo>(i)));
+    const bool servis = TAppManager::GetInstance().IsInServiceMode();
+    FServisSayfasi->setEnabled(servis);
+    for (const char *name : {"edtVademecumKullaniciAdi", "edtVademecumKullaniciSifresi"})
+        Edit(this, QString::fromLatin1(name))->setEnabled(servis);
+    dedIMSGunBaslangic->SetDate(QDate());
+    dedIMSAy->SetDate(QDate());
     InputControlManager()->SetModified(false);
 }
 
@@ -354,11 +571,21 @@ void TFEczane::SaveEntity()
         return;
     }
     if (findChild<QCheckBox *>(QStringLiteral("chkMedulaBirKurumaAktar"))->isChecked() &&
-        FModel->DefGSSKurumKartID <= 0) {
+        sbeMedulaKurumu->CurrentItemId() <= 0) {
         Tools::MessageDialog(kUyari, QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
                                                     "Medula Kurumu seçmelisiniz!"));
         return;
     }
+    const bool kontrollu = findChild<QCheckBox *>(QStringLiteral("chkKontrolluAktarim"))->isChecked();
+    const bool aktarGrubu = cbxAktarUrunGrubu->GetSelectedItemId() > 0;
+    if (!kontrollu && !aktarGrubu) {
+        Tools::MessageDialog(kUyari, QStringLiteral("Stok kontrollü aktarım seçilmediği için Aktarımda Varsayılan Ürün "
+                                                    "Grubu seçmelisiniz!"));
+        return;
+    }
+    if (kontrollu && aktarGrubu)
+        Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Stok kontrollü aktarım seçildiği için Aktarımda "
+                                                                     "Varsayılan Ürün Grubu dikkate alınmayacaktır!"));
     if (FModel->RafTakip && !findChild<QCheckBox *>(QStringLiteral("chkRafTakip"))->isChecked() &&
         !Tools::ConfirmationDialog(kOnay, QStringLiteral("Raf Takibi iptal edilmiş.|Bu işlem ürün kartlarında daha "
                                                          "önce|tanımlanmış raf bilgilerini silecek.Devam etmek istiyor "
@@ -381,8 +608,20 @@ void TFEczane::SaveEntity()
 
     // The provisioning members have no controls: they stay as loaded.
     TEntityControlMapper::mapControlToModel(this, *FModel);
-    if (FModel->KontrolluAktarim)
+    const auto kimlik = [](int aId) { return aId > 0 ? aId : -1; };
+    for (const auto &[edit, member] : FKartlar)
+        FModel.get()->*member = kimlik(edit->CurrentItemId());
+    FModel->UrunGrubuID = kimlik(cbxUrunGrubu->GetSelectedItemId());
+    FModel->AktarUrunGrubuID = kimlik(cbxAktarUrunGrubu->GetSelectedItemId());
+    if (FModel->KontrolluAktarim) {
         FModel->AktarUrunGrubuID = -1;
+        cbxAktarUrunGrubu->setCurrentIndex(-1);
+    }
+    FModel->CalisEczaDepolari.Clear();
+    const int depoSayisi = int(EnumCaptions<TCalisilacakEczaDepo>().size());
+    for (int i = 1; i < depoSayisi; ++i)
+        if (cleCalisEczaDepolari->InputPropertiesEx()->GetChecked(i - 1))
+            FModel->CalisEczaDepolari.Include(static_cast<TCalisilacakEczaDepo>(i));
     FService->SaveParametre(*FModel);
     TAppManager::GetInstance().EczaneParametreleriniYukle();
     InputControlManager()->SetModified(false);

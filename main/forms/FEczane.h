@@ -2,13 +2,28 @@
 
 #include "ui/FRepoKart.h"
 
-#include <memory>
+#include <QList>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
+class ISearchButtonEditProviderInterface;
 class QCheckBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
+class TCariService;
+class TDoktorService;
 class TEczaneParametreleri;
 class TEczaneParametreleriService;
+class TKurumService;
+class TNorvik_cxCheckListEdit;
+class TNorvik_cxComboBox;
+class TNorvik_cxDateEdit;
+class TNorvik_cxEntityComboBox;
+class TNorvik_cxSearchButtonEdit;
+class TStokUrunGrubuService;
 
 // "Eczane Tanımları": the pharmacy parameters on pages of a card. The model is
 // loaded each time the window is shown and saved through the parameter
@@ -31,20 +46,55 @@ public:
     QPushButton *btnTevziGuncelle = nullptr;
     QPushButton *btnItsYenile = nullptr;
     QPushButton *btnOSSifreGonder = nullptr;
+    QPushButton *btnOSAyarlariYenile = nullptr;
+    QPushButton *btnUtsYenile = nullptr;
+    QPushButton *btnIMSOlustur = nullptr;
     QCheckBox *chkSifreleriGoster = nullptr;
+    QCheckBox *chkTMSifreGoster = nullptr;
+    QCheckBox *chkIsBankSifreGoster = nullptr;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
     void SaveEntity() override;
 
 private:
+    // A button's action; what it raises is shown.
+    static std::function<void()> Calistir(std::function<void()> aAction)
+    {
+        return [aAction] { RunUserAction(aAction); };
+    }
     void BuildPages();
+    TNorvik_cxSearchButtonEdit *KartAramasi(QFormLayout *aForm, const char *aName, const QString &aCaption,
+                                            std::shared_ptr<ISearchButtonEditProviderInterface> aProvider);
+    TNorvik_cxEntityComboBox *UrunGrubuListesi(QFormLayout *aForm, const char *aName, const QString &aCaption);
+    // The VAT rates that are not negative as the medical supplies' choices, the first chosen.
+    void KdvOranlariniDoldur(const TEczaneParametreleri &aParametreler);
+    void MediClaimSecildi();
+    void MediClaimHesabinaYaz();
     // Group captions of one card kind cleared since loading: asks once.
     bool OzelGrupOnay(const QString &aBuyuk, const QString &aKucuk, const QStringList &aMembers) const;
     void MusteriBilgisiDegistiyse() const;
     void ServisYok(const QString &aNe) const;
 
     std::unique_ptr<TEczaneParametreleriService> FService;
+    // The services of the default cards' searches and of the product groups.
+    std::unique_ptr<TDoktorService> FDoktorService;
+    std::unique_ptr<TKurumService> FKurumService;
+    std::unique_ptr<TCariService> FCariService;
+    std::unique_ptr<TStokUrunGrubuService> FUrunGrubuService;
     std::unique_ptr<TEczaneParametreleri> FModel;
+    // Each default card's search edit with the member holding its id.
+    QList<std::pair<TNorvik_cxSearchButtonEdit *, int TEczaneParametreleri::*>> FKartlar;
+    TNorvik_cxSearchButtonEdit *sbeMedulaKurumu = nullptr;
+    TNorvik_cxEntityComboBox *cbxUrunGrubu = nullptr;
+    TNorvik_cxEntityComboBox *cbxAktarUrunGrubu = nullptr;
+    TNorvik_cxCheckListEdit *cleCalisEczaDepolari = nullptr;
+    TNorvik_cxComboBox *cbxMediClaimKurum = nullptr;
+    TNorvik_cxComboBox *cbTibbiMalzemeKdvOrani = nullptr;
+    QLineEdit *edtMCKullaniciAdi = nullptr;
+    QLineEdit *edtMCSifre = nullptr;
+    QWidget *FServisSayfasi = nullptr;
+    TNorvik_cxDateEdit *dedIMSGunBaslangic = nullptr;
+    TNorvik_cxDateEdit *dedIMSAy = nullptr;
     bool FLoaded = false;
 };

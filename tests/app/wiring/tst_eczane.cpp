@@ -5,6 +5,7 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/app/wiring/DialogAnswers.h"
 
 #include "app/wiring/Wiring.h"
 #include "common/ToolsSettings.h"
@@ -13,6 +14,7 @@
 #include "data/ParametreService.h"
 #include "main/MainMenu.h"
 #include "main/forms/FEczane.h"
+#include "stock/StokUrunGrubuService.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/WindowRegistry.h"
@@ -29,52 +31,6 @@
 using namespace kalmora::test;
 
 namespace {
-
-// Answers every modal message while it lives: the queued buttons in order,
-// then "OK", "No" or "Cancel"; notes "title|text" of each.
-class TDialogs {
-public:
-    TDialogs()
-    {
-        QObject::connect(&FPoll, &QTimer::timeout, [this] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog == FLast)
-                return;
-            FLast = dialog;
-            QString text;
-            if (auto *box = qobject_cast<QMessageBox *>(dialog))
-                text = box->text();
-            else if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-                text = message->text();
-            Seen << dialog->windowTitle() + u'|' + text;
-            QStringList buttons{QStringLiteral("OK"), QStringLiteral("No"), QStringLiteral("Cancel")};
-            if (!Answers.empty()) {
-                buttons.prepend(Answers.front());
-                Answers.pop_front();
-            }
-            static const QHash<QString, QStringList> turkce{{QStringLiteral("OK"), {QStringLiteral("Tamam")}},
-                                                            {QStringLiteral("Yes"), {QStringLiteral("Evet")}},
-                                                            {QStringLiteral("No"), {QStringLiteral("Hayır")}},
-                                                            {QStringLiteral("Cancel"), {QStringLiteral("İptal"), QStringLiteral("Vazgeç")}}};
-            const QList<QPushButton *> all = dialog->findChildren<QPushButton *>();
-            for (const QString &name : buttons)
-                for (QPushButton *button : all) {
-                    const QString caption = button->text().remove(u'&');
-                    if (button->objectName() == name || turkce.value(name).contains(caption)) {
-                        button->click();
-                        return;
-                    }
-                }
-        });
-        FPoll.start(5);
-    }
-    std::deque<QString> Answers;
-    QStringList Seen;
-
-private:
-    QTimer FPoll;
-    QPointer<QWidget> FLast;
-};
 
 // What is stored now, read through a service of its own.
 template <class F>
@@ -110,6 +66,8 @@ class tst_Eczane : public QObject {
 
     fixture::SharedDatabase m_db;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
+    int m_ilac = 0;
+    int m_kozmetik = 0;
 
     // Opens the window as the menu command does, by the item's class name.
     TFEczane *ac()
@@ -133,8 +91,16 @@ class tst_Eczane : public QObject {
 private slots:
     void initTestCase()
     {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         m_db.Open();
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        TStokUrunGrubuService gruplar;
+        gruplar.SetEntity(std::make_unique<TStokUrunGrubu>(QStringLiteral("İLAÇ"), 10, stIlac, 25, false));
+        gruplar.Save();
+        m_ilac = gruplar.Entity()->Id();
+        gruplar.SetEntity(std::make_unique<TStokUrunGrubu>(QStringLiteral("KOZMETİK"), 20, stIlacDisi, 40, false));
+        gruplar.Save();
+        m_kozmetik = gruplar.Entity()->Id();
     }
     void cleanupTestCase()
     {
@@ -155,6 +121,8 @@ private slots:
         p->CariOzelGrup2 = QStringLiteral("Bölge");
         p->CariOzelGrup3 = QStringLiteral("Tür");
         p->MedulaBirKurumaAktar = false;
+        p->KontrolluAktarim = false;
+        p->AktarUrunGrubuID = m_ilac;
         service.SaveParametre(*p);
         QFile::remove(cusInfo());
     }
@@ -211,7 +179,7 @@ private slots:
         f2(card);
         QTRY_VERIFY(saved || !dialogs.Seen.isEmpty());
         if (saved) {
-            QCOMPARE(dialogs.Seen, QStringList());
+            QCOMPARE(dialogs.Seen.join(u'\n'), QString());
             QCOMPARE(STORED(GLN), gln);
             QCOMPARE(STORED(EczaneAdi), QStringLiteral("YENİ ECZANE"));
             // The program's cached copy is loaded again.
@@ -292,7 +260,7 @@ private slots:
         yaz(edit(card, control.constData()), QStringLiteral("yeni@ornek.com.tr"));
         f2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
-        QCOMPARE(dialogs.Seen, QStringList());
+        QCOMPARE(dialogs.Seen.join(u'\n'), QString());
         QCOMPARE(QFile::exists(cusInfo()), flagged);
         if (flagged)
             QCOMPARE(Tools::ReadIni(cusInfo(), QStringLiteral("Config"), QStringLiteral("Gonderildi_1")),

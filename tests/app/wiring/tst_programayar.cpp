@@ -1,0 +1,495 @@
+// "Program Ayarları": opened by the main menu's class name; the stored
+// program parameters and the workstation's files shown; the margin bands
+// computed as they are typed and their order checked at the save; the
+// invoice series kept apart; the integrator's groups; the cash-register
+// confirmation; the SMS account; the pictures and style sheets stored at
+// once; the save with its files, the reload and the future-date rule.
+
+#include "tests/app/wiring/DialogAnswers.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "app/wiring/Wiring.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/YetkiManager.h"
+#include "db/BackupDatabase.h"
+#include "main/MainMenu.h"
+#include "main/forms/FProgramAyar.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxGroupBox.h"
+#include "ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kalmora::test;
+
+namespace {
+
+template <class F>
+auto stored(F aRead)
+{
+    TProgramParametreleriService service;
+    const std::unique_ptr<TProgramParametreleri> model = service.LoadParametre();
+    return aRead(*model);
+}
+#define STORED(member) stored([](const TProgramParametreleri &p) { return p.member; })
+
+void yaz(QLineEdit *aEdit, const QString &aText)
+{
+    aEdit->setFocus();
+    aEdit->selectAll();
+    QTest::keyClick(aEdit, Qt::Key_Delete);
+    typeText(aEdit, aText);
+}
+
+void f2(QWidget *aCard)
+{
+    showActive(aCard);
+    QWidget *focus = aCard->focusWidget();
+    QTest::keyClick(focus ? focus : aCard, Qt::Key_F2);
+}
+
+QString cusInfo() { return QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")); }
+QString okcIni() { return Tools::GetProgramDataPath() + QStringLiteral("OKC.ini"); }
+
+// A small JPEG picture.
+QString resimDosyasi(const QTemporaryDir &aDir, const QString &aName)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString path = aDir.filePath(aName);
+    image.save(path, "JPEG");
+    return path;
+}
+
+// A file just over the pictures' limit.
+QString buyukDosya(const QTemporaryDir &aDir)
+{
+    const QString path = aDir.filePath(QStringLiteral("buyuk.jpg"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(251 * 1024, 'x'));
+    return path;
+}
+
+} // namespace
+
+class tst_ProgramAyar : public QObject {
+    Q_OBJECT
+
+    fixture::SharedDatabase m_db;
+    std::unique_ptr<kalmora::app::TWiring> m_wiring;
+    QTemporaryDir m_files;
+    QString m_chosenFile;
+
+    TFProgramAyar *ac()
+    {
+        const TMainMenuItem *item = MainMenu::Find(QStringLiteral("miProgramAyarlari"));
+        if (!item)
+            return nullptr;
+        TFRepoKart::Execute(item->Target, nullptr, 0, false, false, {}, fskNormal);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TFProgramAyar *>(w); form && form->isVisible()) {
+                showActive(form);
+                return form;
+            }
+        return nullptr;
+    }
+    template <class T = QLineEdit>
+    static T *ctl(QWidget *aCard, const char *aName)
+    {
+        return aCard->findChild<T *>(QString::fromLatin1(aName));
+    }
+    // Chooses an entry of a combo box with the keyboard, as the user does.
+    static void secKlavyeyle(QComboBox *aCombo, int aData)
+    {
+        aCombo->setFocus();
+        const int hedef = aCombo->findData(aData);
+        while (aCombo->currentIndex() != hedef) {
+            QTest::keyClick(aCombo, aCombo->currentIndex() < hedef ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        qputenv("ALLUSERSPROFILE", QFile::encodeName(m_files.filePath(QStringLiteral("ortak"))));
+        m_db.Open();
+        m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        TFProgramAyar::SetDosyaSecici([this](const QString &, const QString &, const QString &) { return m_chosenFile; });
+    }
+    void cleanupTestCase()
+    {
+        TFProgramAyar::SetDosyaSecici({});
+        m_wiring.reset();
+        QTest::qWait(0);
+        m_db.Close();
+    }
+    void init()
+    {
+        TProgramParametreleriService service;
+        auto p = service.LoadParametre();
+        p->KrmIndirim = 3.5;
+        p->EFaturaKullanimTipi = efktKullanilmayacak;
+        p->EBelgePassword = QStringLiteral("entegrator-gizli");
+        p->EBelgeSirketKodu = QStringLiteral("ECZ01");
+        p->EArsivBasSeri = QStringLiteral("EAX");
+        p->EFaturaBasSeri = QString();
+        p->YetkiIleriTarih = false;
+        p->SMSFirma.clear();
+        p->MinFiyat1 = p->MinFiyat2 = p->MinFiyat3 = p->MinFiyat4 = p->MinFiyat5 = p->MinFiyat6 = 0;
+        service.SaveParametre(*p);
+        QFile::remove(cusInfo());
+        QFile::remove(okcIni());
+        QDir().mkpath(QFileInfo(TDatabaseBackup::YedekIniFileName()).absolutePath());
+        Tools::WriteIni(TDatabaseBackup::YedekIniFileName(), QStringLiteral("Settings"), QStringLiteral("BackupDirectory2"),
+                        QStringLiteral("  /yedek/iki  "));
+        Tools::WriteIni(TDatabaseBackup::YedekIniFileName(), QStringLiteral("Settings"), QStringLiteral("BackupDirectory3"),
+                        QString());
+        m_chosenFile.clear();
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TFProgramAyar *>(w) && w->isVisible()) {
+                w->hide();
+                w->deleteLater();
+            }
+        QTest::qWait(0);
+    }
+
+    void opensFromTheMenuWithTheStoredSettings()
+    {
+        QCOMPARE(TWindowRegistry::Instance().SectionCode(QStringLiteral("TFProgramAyar")),
+                 QStringLiteral("tanımlar.programayarları"));
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle().left(16), QStringLiteral("Program Ayarları"));
+        QCOMPARE(ctl<QDoubleSpinBox>(card, "sedKrmIndirim")->value(), 3.5);
+        QVERIFY(!ctl(card, "edtParaBirimi")->isEnabled());
+        QVERIFY(!ctl(card, "edtYedekDizini1")->isEnabled());
+        QCOMPARE(ctl(card, "edtYedekDizini1")->text(), TDatabaseBackup::BackupFolder());
+        // Read trimmed from the workstation's backup file.
+        QCOMPARE(ctl(card, "bedYedekDizini2")->text(), QStringLiteral("/yedek/iki"));
+        QLineEdit *sifre = ctl(card, "edtEBelgePassword");
+        QCOMPARE(sifre->text(), QStringLiteral("entegrator-gizli"));
+        QCOMPARE(sifre->echoMode(), QLineEdit::Password);
+        card->chkSifreleriGoster->click();
+        QCOMPARE(sifre->echoMode(), QLineEdit::Normal);
+        // Only the second SMS provider is offered.
+        auto *sms = ctl<QComboBox>(card, "cbxSMS_Firma");
+        QCOMPARE(sms->count(), 1);
+        QCOMPARE(sms->currentData().toInt(), int(smsMobilisim));
+        QVERIFY(!card->Button(QStringLiteral("btnSelect"))->isVisible());
+        QVERIFY(!card->InputControlManager()->Modified());
+    }
+
+    void bandRetailPrice_data()
+    {
+        QTest::addColumn<double>("taban");
+        QTest::addColumn<double>("depocu");
+        QTest::addColumn<double>("eczaci");
+        QTest::addColumn<double>("perakende");
+        QTest::newRow("band 1 of 10.00") << 10.0 << 10.0 << 25.0 << 13.75;
+        QTest::newRow("band 2 on the 20.00 difference") << 20.0 << 10.0 << 25.0 << 27.5;
+        QTest::newRow("a half rounds down to even") << 0.0003 << 50.0 << 0.0 << 0.0004;
+        QTest::newRow("a half rounds up to even") << 0.0001 << 50.0 << 0.0 << 0.0002;
+        QTest::newRow("no margins") << 7.25 << 0.0 << 0.0 << 7.25;
+    }
+    void bandRetailPrice()
+    {
+        QFETCH(double, taban);
+        QFETCH(double, depocu);
+        QFETCH(double, eczaci);
+        QFETCH(double, perakende);
+        QCOMPARE(TFProgramAyar::DilimPerakendeFiyati(taban, depocu, eczaci), perakende);
+    }
+
+    // Typing the bands recomputes the retail column: band 2 works on the
+    // difference to band 1.
+    void bandsFollowTyping()
+    {
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        yaz(ctl(card, "cedMinFiyat1"), QStringLiteral("10"));
+        yaz(ctl(card, "cedMinFiyat2"), QStringLiteral("30"));
+        for (const char *name : {"sedFiyDKOran1", "sedFiyDKOran2"})
+            yaz(ctl<QDoubleSpinBox>(card, name)->findChild<QLineEdit *>(), QStringLiteral("10"));
+        for (const char *name : {"sedFiyKOran1", "sedFiyKOran2"})
+            yaz(ctl<QDoubleSpinBox>(card, name)->findChild<QLineEdit *>(), QStringLiteral("25"));
+        QCOMPARE(ctl<TNorvik_cxCurrencyEdit>(card, "cedPerFiy1")->Value().toDouble(), 13.75);
+        QCOMPARE(ctl<TNorvik_cxCurrencyEdit>(card, "cedPerFiy2")->Value().toDouble(), 27.5);
+        QVERIFY(!ctl(card, "cedPerFiy1")->isEnabled());
+    }
+
+    void bandOrderChecked_data()
+    {
+        QTest::addColumn<QString>("band1");
+        QTest::addColumn<QString>("band2");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("band 2 without price") << "50" << "0" << QString();
+        QTest::newRow("band 2 above band 1") << "30" << "31" << QString();
+        QTest::newRow("band 2 equal to band 1")
+            << "30" << "30"
+            << QStringLiteral("|2.Dilim İmalatçı Fiyatı (KDV Hariç)(30 TL),\n1.Dilim İmalatçı Fiyatı (KDV Hariç)(30 TL) "
+                              "dan küçük ya da eşit olamaz!");
+    }
+    void bandOrderChecked()
+    {
+        QFETCH(QString, band1);
+        QFETCH(QString, band2);
+        QFETCH(QString, message);
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        yaz(ctl(card, "cedMinFiyat1"), band1);
+        yaz(ctl(card, "cedMinFiyat2"), band2);
+        yaz(ctl(card, "bedYedekDizini3"), QStringLiteral("/yedek/uc"));
+        f2(card);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!card->InputControlManager()->Modified());
+            QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+            QCOMPARE(STORED(MinFiyat1), band1.toDouble());
+        } else {
+            QTRY_COMPARE(dialogs.Seen, QStringList{message});
+            QCOMPARE(STORED(MinFiyat1), 0.0);
+            QVERIFY(card->InputControlManager()->Modified());
+            QCOMPARE(card->focusWidget(), ctl(card, "cedMinFiyat2"));
+        }
+        // The workstation's files are written before the bands are checked.
+        QCOMPARE(Tools::ReadIni(TDatabaseBackup::YedekIniFileName(), QStringLiteral("Settings"),
+                                QStringLiteral("BackupDirectory3")),
+                 QStringLiteral("/yedek/uc"));
+    }
+
+    void seriesKeptApart_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString ilkIki = QStringLiteral("Uyarı|Değerleri kontrol ediniz. Serilerin ilk 2 karakteri benzersiz olmalı.");
+        // Checked as the letters are typed: the second letter already clashes.
+        QTest::newRow("default series sharing the first two letters") << QByteArray("edtEFaturaBasSeri") << "EA" << ilkIki;
+        QTest::newRow("default series of other letters") << QByteArray("edtEFaturaBasSeri") << "EFA" << QString();
+        QTest::newRow("type series equal to another")
+            << QByteArray("edtEArsivIadeBasSeri") << "IA"
+            << QStringLiteral("Uyarı|Değerleri kontrol ediniz. Seriler benzersiz olmalı.");
+        QTest::newRow("type series sharing only a letter") << QByteArray("edtEArsivIadeBasSeri") << "IB" << QString();
+    }
+    void seriesKeptApart()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        ctl(card, "edtEFaturaIadeBasSeri")->setText(QStringLiteral("IA"));
+        yaz(ctl(card, control.constData()), typed);
+        if (message.isEmpty()) {
+            QTest::qWait(30);
+            QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+            QCOMPARE(ctl(card, control.constData())->text(), typed);
+        } else {
+            QTRY_COMPARE(dialogs.Seen, QStringList{message});
+            QCOMPARE(ctl(card, control.constData())->text(), QString());
+        }
+    }
+
+    void integratorShowsItsGroups_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<bool>("groups");
+        QTest::addColumn<bool>("companyCode");
+        QTest::addColumn<bool>("eFinans");
+        QTest::newRow("none") << int(efktKullanilmayacak) << false << false << false;
+        QTest::newRow("DigitalPlanet") << int(efktDigitalPlanet) << true << true << false;
+        QTest::newRow("eFinans") << int(efktEFinans) << true << false << true;
+    }
+    void integratorShowsItsGroups()
+    {
+        QFETCH(int, tip);
+        QFETCH(bool, groups);
+        QFETCH(bool, companyCode);
+        QFETCH(bool, eFinans);
+        Tools::WriteProgramAyarIni(QStringLiteral("EFinansAdresi"), QStringLiteral("https://efinans.test"));
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        // Opened with no integrator: no e-document group.
+        QVERIFY(ctl<QWidget>(card, "gbxWebServisBilgileri")->isHidden());
+        QVERIFY(card->btnTarihGetir->isHidden());
+        auto *kullanim = ctl<QComboBox>(card, "cbxEFaturaKullanimi");
+        secKlavyeyle(kullanim, efktEFinans);
+        secKlavyeyle(kullanim, tip);
+        QCOMPARE(ctl<QWidget>(card, "gbxWebServisBilgileri")->isHidden() == false, groups);
+        QCOMPARE(ctl<QWidget>(card, "gbxEczaneLogo")->isHidden() == false, groups);
+        QCOMPARE(card->btnEFaturaKontrol->isHidden() == false, groups);
+        QCOMPARE(ctl(card, "edtEBelgeSirketKodu")->isHidden() == false, companyCode);
+        QCOMPARE(ctl(card, "edtDpWebAdress")->isHidden() == false, companyCode);
+        QCOMPARE(ctl(card, "edteFinansEFaturaWebAdress")->isHidden() == false, eFinans);
+        // The eFinans addresses were put in from the installation's host.
+        QCOMPARE(ctl(card, "edteFinansEFaturaWebAdress")->text(),
+                 QStringLiteral("https://efinans.test/connector/ws/connectorService?wsdl"));
+        QCOMPARE(ctl(card, "edteFinansEArsivWebAdress")->text(),
+                 QStringLiteral("https://efinans.test/earsiv/ws/EarsivWebService?wsdl"));
+        Tools::WriteProgramAyarIni(QStringLiteral("EFinansAdresi"), QString());
+    }
+
+    void saveStoresParametersAndWorkstationFiles()
+    {
+        TDialogs dialogs;
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, false, false);
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        yaz(ctl<QDoubleSpinBox>(card, "sedKrmIndirim")->findChild<QLineEdit *>(), QStringLiteral("4,5"));
+        ctl<QCheckBox>(card, "chkYetkiIleriTarih")->click();
+        yaz(ctl(card, "bedYedekDizini2"), QStringLiteral("  /yedek/yeni "));
+        yaz(ctl(card, "edtSmsKullaniciAdi"), QStringLiteral("eczane34"));
+        yaz(ctl(card, "edtSmsSifre"), QStringLiteral("sms-gizli"));
+        f2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+        QCOMPARE(STORED(KrmIndirim), 4.5);
+        QVERIFY(STORED(YetkiIleriTarih));
+        QCOMPARE(TAppManager::GetInstance().ProgramParametreleri()->KrmIndirim, 4.5);
+        // Forbidden future dates reach the permission manager at once.
+        QVERIFY(!TYetkiManager::GetInstance().GetAktifKullaniciBolumYetkisiWithTarih(
+            yatYeni, QStringLiteral("stok"), QDateTime::currentDateTime().addDays(2)));
+        // The SMS account of the chosen provider.
+        const auto hesap = stored([](TProgramParametreleri &p) {
+            const TSMSFirma *h = p.GetSmsFirma(smsMobilisim);
+            return h ? h->KullaniciAdi + u'/' + h->KullaniciSifresi : QString();
+        });
+        // Letters are typed as capitals (lower case with Shift); a password as it is typed.
+        QCOMPARE(hesap, QStringLiteral("ECZANE34/sms-gizli"));
+        QCOMPARE(Tools::ReadIni(TDatabaseBackup::YedekIniFileName(), QStringLiteral("Settings"),
+                                QStringLiteral("BackupDirectory2")),
+                 QStringLiteral("/yedek/yeni"));
+        QCOMPARE(Tools::ReadIni(okcIni(), QStringLiteral("Settings"), QStringLiteral("IsConnectedThisComputer")),
+                 QStringLiteral("False"));
+        // No e-invoice account field changed: the customer information stays sent.
+        QVERIFY(!QFile::exists(cusInfo()));
+    }
+
+    void integratorAccountChangeFlagsCustomerInformation()
+    {
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        secKlavyeyle(ctl<QComboBox>(card, "cbxEFaturaKullanimi"), efktDigitalPlanet);
+        yaz(ctl(card, "edtEBelgeSirketKodu"), QStringLiteral("ECZ02"));
+        f2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(STORED(EBelgeSirketKodu), QStringLiteral("ECZ02"));
+        QCOMPARE(Tools::ReadIni(cusInfo(), QStringLiteral("Config"), QStringLiteral("Gonderildi_1")), QStringLiteral("0"));
+    }
+
+    void cashRegisterUseNeedsConfirmation_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("confirmed") << "Onaylıyorum" << true;
+        QTest::newRow("given up") << "Vazgeç" << false;
+    }
+    void cashRegisterUseNeedsConfirmation()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, kept);
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        auto *kutu = ctl<QCheckBox>(card, "chkUseOKCPerakende");
+        auto *servisDisi = ctl<QLabel>(card, "lblPerakendeServisDisi");
+        QVERIFY(servisDisi->isHidden() == false);
+        const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
+        dialogs.Answers = {answer};
+        kutu->click();
+        QTRY_COMPARE(dialogs.Seen.size(), 1);
+        QVERIFY(dialogs.Seen.first().startsWith(QStringLiteral("OKC Kullanımı|OKC Kullanılsın işaretlendiğinde;")));
+        QTRY_COMPARE(kutu->isChecked(), kept);
+        QCOMPARE(servisDisi->isHidden() == false, !kept);
+        QCOMPARE(ctl<TNorvik_cxGroupBox>(card, "gbxOkcAyarlari")->CheckValue(), kept);
+        QVERIFY(card->Model()->UseOKCCheckedDate >= once);
+        QCOMPARE(card->InputControlManager()->Modified(), kept);
+    }
+
+    void picturesAreStoredAtOnce()
+    {
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        // Too large: refused, nothing stored.
+        m_chosenFile = buyukDosya(m_files);
+        card->btnLogoEkle->click();
+        QTRY_COMPARE(dialogs.Seen, QStringList{QStringLiteral("Uyarı|Dosya boyutu 250 KB'den fazla olmamalı!")});
+        TEFaturaLogoParametreleriService logolar;
+        QVERIFY(logolar.LoadParametre()->Logo.isEmpty());
+
+        m_chosenFile = resimDosyasi(m_files, QStringLiteral("logo.jpg"));
+        QFile file(m_chosenFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        card->btnLogoEkle->click();
+        QTRY_COMPARE(TEFaturaLogoParametreleriService().LoadParametre()->Logo, bytes);
+        QCOMPARE(TAppManager::GetInstance().EFaturaLogoParametreleri()->Logo, bytes);
+        QVERIFY(!ctl<QLabel>(card, "imgLogo")->pixmap().isNull());
+        // The signature is a row of its own.
+        QVERIFY(TEArsivImzaParametreleriService().LoadParametre()->Imza.isEmpty());
+        card->btnLogoKaldir->click();
+        QTRY_VERIFY(TEFaturaLogoParametreleriService().LoadParametre()->Logo.isEmpty());
+        QVERIFY(ctl<QLabel>(card, "imgLogo")->pixmap().isNull());
+    }
+
+    void styleSheetsAreStoredApart()
+    {
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        m_chosenFile = m_files.filePath(QStringLiteral("ozel.xslt"));
+        QFile xslt(m_chosenFile);
+        QVERIFY(xslt.open(QIODevice::WriteOnly));
+        xslt.write("<xsl:stylesheet/>");
+        xslt.close();
+        auto *efatura = ctl<QLabel>(card, "lblEFaturaXslt");
+        auto *earsiv = ctl<QLabel>(card, "lblEArsivXslt");
+        QCOMPARE(efatura->text(), QStringLiteral("Özel XSLT Dosyası YÜKLÜ DEĞİL"));
+        card->btnEFaturaXsltYukle->click();
+        card->btnEArsivXsltYukle->click();
+        QTRY_COMPARE(efatura->text(), QStringLiteral("Özel XSLT Dosyası YÜKLÜ"));
+        QCOMPARE(earsiv->text(), QStringLiteral("Özel XSLT Dosyası YÜKLÜ"));
+        QCOMPARE(TEFaturaParametreleriService().LoadParametre()->Xslt, QByteArray("<xsl:stylesheet/>"));
+        card->btnEFaturaXsltSil->click();
+        QTRY_COMPARE(efatura->text(), QStringLiteral("Özel XSLT Dosyası YÜKLÜ DEĞİL"));
+        QVERIFY(TEFaturaParametreleriService().LoadParametre()->Xslt.isEmpty());
+        QCOMPARE(TEArsivParametreleriService().LoadParametre()->Xslt, QByteArray("<xsl:stylesheet/>"));
+        card->btnEArsivXsltSil->click();
+        QTRY_VERIFY(TEArsivParametreleriService().LoadParametre()->Xslt.isEmpty());
+    }
+
+    void queryAsksForSavedChangesFirst()
+    {
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        yaz(ctl(card, "edtIBAN"), QStringLiteral("TR00"));
+        card->btnTarihGetir->click();
+        QTRY_COMPARE(dialogs.Seen,
+                     QStringList{QStringLiteral("Uyarı|Sorgulama için öncelikle değişiklikleri kaydetmelisiniz.")});
+    }
+};
+
+QTEST_MAIN(tst_ProgramAyar)
+#include "tst_programayar.moc"
