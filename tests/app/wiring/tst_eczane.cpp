@@ -14,13 +14,19 @@
 #include "data/ParametreService.h"
 #include "main/MainMenu.h"
 #include "main/forms/FEczane.h"
+#include "invoice/CariService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/KurumService.h"
 #include "stock/StokUrunGrubuService.h"
+#include "ui/Norvik_cxCheckListEdit.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -86,6 +92,48 @@ class tst_Eczane : public QObject {
     static QLineEdit *edit(TFEczane *aCard, const char *aName)
     {
         return aCard->findChild<QLineEdit *>(QString::fromLatin1(aName));
+    }
+    template <class T>
+    static T *ctl(TFEczane *aCard, const char *aName)
+    {
+        return aCard->findChild<T *>(QString::fromLatin1(aName));
+    }
+    // Brings the page holding aControl to the front, as the section list does.
+    static void sayfayaGit(TFEczane *aCard, QWidget *aControl)
+    {
+        for (int i = 0; i < aCard->PageControl()->count(); ++i)
+            if (aCard->PageControl()->widget(i)->isAncestorOf(aControl))
+                aCard->PageControl()->setCurrentIndex(i);
+        QTest::qWait(0);
+    }
+    static void harfler(QWidget *aTarget, const QString &aText)
+    {
+        for (const QChar c : aText)
+            QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    // Moves a combo box to the entry shown as aText with the arrow keys.
+    static bool secKlavyeyle(QComboBox *aCombo, const QString &aText)
+    {
+        const int hedef = aCombo->findText(aText);
+        for (int adim = 0; hedef >= 0 && aCombo->currentIndex() != hedef && adim < 100; ++adim)
+            QTest::keyClick(aCombo, aCombo->currentIndex() < hedef ? Qt::Key_Down : Qt::Key_Up);
+        return hedef >= 0 && aCombo->currentIndex() == hedef;
+    }
+    template <class S, class E>
+    static int kaydet(std::unique_ptr<E> aKart)
+    {
+        S service;
+        service.SetEntity(std::move(aKart));
+        service.Save();
+        return service.Entity()->Id();
+    }
+    static std::unique_ptr<TCari> cari(const QString &aKod, const QString &aUnvan, TCariHesapTipi aTip)
+    {
+        auto c = std::make_unique<TCari>();
+        c->SetKod(aKod);
+        c->SetHesapUnvani(aUnvan);
+        c->SetHesapTipi(aTip);
+        return c;
     }
 
 private slots:
@@ -284,6 +332,254 @@ private slots:
         QTest::keyClick(card->focusWidget() ? card->focusWidget() : card, Qt::Key_Escape);
         QTRY_VERIFY(!izle || !izle->isVisible());
         QCOMPARE(STORED(Fax), QStringLiteral("2125550000"));
+    }
+
+    // Stored default cards are shown by name; a card that no longer exists
+    // leaves its edit empty and is saved as none; a card found by typing
+    // is saved by its id.
+    void defaultCardsShownAndSaved()
+    {
+        const int doktor = kaydet<TDoktorService>(std::make_unique<TDoktor>(QStringLiteral("D1"), QStringLiteral("AHMET"),
+                                                                           QStringLiteral("YILMAZ")));
+        const int kurum = kaydet<TKurumService>(std::make_unique<TKurum>(QStringLiteral("K1"), QStringLiteral("EMEKLİ SANDIĞI")));
+        const int depo = kaydet<TCariService>(cari(QStringLiteral("C1"), QStringLiteral("SELÇUK ECZA DEPOSU"), chtDepolar));
+        const int takas = kaydet<TCariService>(cari(QStringLiteral("C2"), QStringLiteral("ÇINAR ECZANESİ"), chtEczaneler));
+        {
+            TEczaneParametreleriService service;
+            auto p = service.LoadParametre();
+            p->DefDoktorID = doktor;
+            p->DefKurumID = 999999;
+            p->DefEczDepoID = depo;
+            p->DefTakasEczID = -1;
+            p->DefGSSKurumKartID = kurum;
+            p->DefAEGONKurumKartID = kurum;
+            service.SaveParametre(*p);
+        }
+        TDialogs dialogs;
+        TFEczane *card = ac();
+        QVERIFY(card);
+        const auto metin = [card](const char *aName) { return ctl<QComboBox>(card, aName)->currentText(); };
+        QCOMPARE(metin("sbeDefDoktor"), QStringLiteral("AHMET YILMAZ"));
+        QCOMPARE(metin("sbeDefKurum"), QString());
+        QCOMPARE(metin("sbeDefEczDepo"), QStringLiteral("SELÇUK ECZA DEPOSU"));
+        QCOMPARE(metin("sbeDefGSSKurumKart"), QStringLiteral("EMEKLİ SANDIĞI"));
+        QCOMPARE(metin("sbeDefAEGONKurumKart"), QStringLiteral("EMEKLİ SANDIĞI"));
+        QCOMPARE(metin("sbeDefTakasEcz"), QString());
+        QVERIFY(!card->InputControlManager()->Modified());
+
+        auto *takasEdit = ctl<TNorvik_cxSearchButtonEdit>(card, "sbeDefTakasEcz");
+        sayfayaGit(card, takasEdit);
+        takasEdit->setFocus();
+        harfler(takasEdit, QStringLiteral("ÇIN"));
+        QTRY_VERIFY(takasEdit->IsListDroppedDown());
+        QWidget *liste = QApplication::activePopupWidget();
+        QTest::keyClick(liste ? liste : takasEdit, Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : takasEdit, Qt::Key_Return);
+        QTRY_COMPARE(takasEdit->CurrentItemId(), takas);
+        f2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+        QCOMPARE(STORED(DefDoktorID), doktor);
+        QCOMPARE(STORED(DefKurumID), -1);
+        QCOMPARE(STORED(DefEczDepoID), depo);
+        QCOMPARE(STORED(DefTakasEczID), takas);
+        QCOMPARE(STORED(DefGSSKurumKartID), kurum);
+        QCOMPARE(STORED(DefAEGONKurumKartID), kurum);
+    }
+
+    void transferGroupRules_data()
+    {
+        QTest::addColumn<bool>("grupYok");
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<bool>("stokKontrollu");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("storedGroup"); // 1 İLAÇ, 2 KOZMETİK, -1 none
+        QTest::newRow("no stock check and no group")
+            << true << QString() << false
+            << QStringLiteral("Uyarı|Stok kontrollü aktarım seçilmediği için Aktarımda Varsayılan Ürün Grubu seçmelisiniz!")
+            << false << -1;
+        QTest::newRow("no stock check, another group") << false << QStringLiteral("KOZMETİK") << false << QString() << true << 2;
+        QTest::newRow("stock check with a group")
+            << false << QString() << true
+            << QStringLiteral("Bilgi|Stok kontrollü aktarım seçildiği için Aktarımda Varsayılan Ürün Grubu dikkate "
+                              "alınmayacaktır!")
+            << true << -1;
+    }
+    void transferGroupRules()
+    {
+        QFETCH(bool, grupYok);
+        QFETCH(QString, secilen);
+        QFETCH(bool, stokKontrollu);
+        QFETCH(QString, message);
+        QFETCH(bool, saved);
+        QFETCH(int, storedGroup);
+        if (grupYok) {
+            TEczaneParametreleriService service;
+            auto p = service.LoadParametre();
+            p->AktarUrunGrubuID = -1;
+            service.SaveParametre(*p);
+        }
+        TDialogs dialogs;
+        TFEczane *card = ac();
+        QVERIFY(card);
+        auto *grup = ctl<QComboBox>(card, "cbxAktarUrunGrubu");
+        QCOMPARE(grup->currentText(), grupYok ? QString() : QStringLiteral("İLAÇ"));
+        if (!secilen.isEmpty())
+            QVERIFY(secKlavyeyle(grup, secilen));
+        if (stokKontrollu)
+            ctl<QCheckBox>(card, "chkKontrolluAktarim")->click();
+        yaz(edit(card, "edtFax"), QStringLiteral("2125559999"));
+        f2(card);
+        if (message.isEmpty())
+            QTRY_VERIFY(!card->InputControlManager()->Modified());
+        else
+            QTRY_COMPARE(dialogs.Seen, QStringList{message});
+        QTRY_COMPARE(STORED(Fax) == QStringLiteral("2125559999"), saved);
+        const int beklenen = storedGroup == 1 ? m_ilac : storedGroup == 2 ? m_kozmetik : -1;
+        QCOMPARE(STORED(AktarUrunGrubuID), beklenen);
+        if (saved && stokKontrollu)
+            QCOMPARE(grup->currentIndex(), -1);
+    }
+
+    // Controls of their own: wholesalers, MediClaim accounts, bank columns,
+    // the medical-supply VAT, the hidden options and the device-tracking
+    // addresses come back as stored and are saved as edited.
+    void settingsOfTheirOwnRoundTrip()
+    {
+        {
+            TEczaneParametreleriService service;
+            auto p = service.LoadParametre();
+            p->CalisEczaDepolari = {cedAllianceHealthcare, cedBursaEczaKoop};
+            p->MCSigorta.clear();
+            p->RapIlacTakibi = true;
+            p->SeriGirisGLNNo = QStringLiteral("8680001000099");
+            p->ButonKonum = 1;
+            p->Kdv1 = 8;
+            p->Kdv2 = 18;
+            p->TibbiMalzemeKdvOrani = 18;
+            p->BaseUrl = QStringLiteral("https://uts.test");
+            service.SaveParametre(*p);
+        }
+        TDialogs dialogs;
+        TFEczane *card = ac();
+        QVERIFY(card);
+        auto *depolar = ctl<TNorvik_cxCheckListEdit>(card, "cleCalisEczaDepolari")->InputPropertiesEx();
+        QCOMPARE(depolar->Items().size(), EnumCaptions<TCalisilacakEczaDepo>().size() - 1);
+        QVERIFY(depolar->GetChecked(int(cedAllianceHealthcare) - 1));
+        QVERIFY(depolar->GetChecked(int(cedBursaEczaKoop) - 1));
+        QVERIFY(!depolar->GetChecked(int(cedIzmirEczaKoop) - 1));
+        depolar->SetChecked(int(cedAllianceHealthcare) - 1, false);
+        depolar->SetChecked(int(cedSelcukEcza) - 1, true);
+
+        // MediClaim: the chosen insurer's account, one entry however often it is chosen.
+        auto *mc = ctl<QComboBox>(card, "cbxMediClaimKurum");
+        const QString dh = EnumCaptions<TMCKurumBilgisi>().at(mckDHSigorta);
+        const QString mapfre = EnumCaptions<TMCKurumBilgisi>().at(mckMapfreSigorta);
+        QVERIFY(secKlavyeyle(mc, dh));
+        yaz(edit(card, "edtMCKullaniciAdi"), QStringLiteral("dh34"));
+        yaz(edit(card, "edtMCSifre"), QStringLiteral("Dh-Gizli"));
+        QVERIFY(secKlavyeyle(mc, mapfre));
+        QCOMPARE(edit(card, "edtMCKullaniciAdi")->text(), QString());
+        QVERIFY(secKlavyeyle(mc, dh));
+        QCOMPARE(edit(card, "edtMCKullaniciAdi")->text(), QStringLiteral("DH34"));
+
+        yaz(edit(card, "cedBankaKomisyonOrani2"), QStringLiteral("1,5"));
+        yaz(ctl<QDoubleSpinBox>(card, "sedtBankaGunSayisi2")->findChild<QLineEdit *>(), QStringLiteral("30"));
+        ctl<QCheckBox>(card, "chkBankaTaksit2")->click();
+
+        // The rates of the pharmacy that are not negative, the stored one chosen.
+        auto *kdv = ctl<QComboBox>(card, "cbTibbiMalzemeKdvOrani");
+        QCOMPARE(kdv->itemText(0), QStringLiteral("8"));
+        QCOMPARE(kdv->itemText(1), QStringLiteral("18"));
+        QCOMPARE(kdv->currentText(), QStringLiteral("18"));
+        QVERIFY(secKlavyeyle(kdv, QStringLiteral("8")));
+
+        QCOMPARE(edit(card, "edtBaseUrl")->text(), QStringLiteral("https://uts.test"));
+        auto *almak = edit(card, "edtAlmakIstemiyorum");
+        almak->setText(QStringLiteral("https://uts.test/almak"));
+        f2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+
+        TEczaneParametreleriService service;
+        const auto p = service.LoadParametre();
+        QCOMPARE(p->CalisEczaDepolari.Values(), (QList<TCalisilacakEczaDepo>{cedBursaEczaKoop, cedSelcukEcza}));
+        int dhHesaplari = 0;
+        for (const TMCSigorta &h : p->MCSigorta)
+            if (h.Id == mckDHSigorta) {
+                ++dhHesaplari;
+                QCOMPARE(h.KullaniciAdi, QStringLiteral("DH34"));
+                QCOMPARE(h.KullaniciSifresi, QStringLiteral("Dh-Gizli"));
+            }
+        QCOMPARE(dhHesaplari, 1);
+        QCOMPARE(p->BankaKomisyonOrani2, 1.5);
+        QCOMPARE(p->BankaGunSayisi2, 30);
+        QVERIFY(p->BankaTaksit2);
+        QCOMPARE(p->TibbiMalzemeKdvOrani, 8.0);
+        QVERIFY(p->RapIlacTakibi);
+        QCOMPARE(p->SeriGirisGLNNo, QStringLiteral("8680001000099"));
+        QCOMPARE(p->ButonKonum, 1);
+        QCOMPARE(p->AlmakIstemiyorum, QStringLiteral("https://uts.test/almak"));
+    }
+
+    // Passwords are masked and taken as typed (letters elsewhere become
+    // capitals); each "Göster" box shows its own passwords.
+    void passwordsMaskedAndTakenAsTyped()
+    {
+        TDialogs dialogs;
+        TFEczane *card = ac();
+        QVERIFY(card);
+        QLineEdit *tm = edit(card, "edtTMSifresi");
+        QLineEdit *isBank = edit(card, "edtIsBankSifresi");
+        sayfayaGit(card, tm);
+        yaz(tm, QStringLiteral("Tm-Gizli1"));
+        yaz(isBank, QStringLiteral("Is-Gizli2"));
+        yaz(edit(card, "edtPassword"), QStringLiteral("Its-Gizli3"));
+        for (QLineEdit *e : {tm, isBank, edit(card, "edtPassword"), edit(card, "edtMCSifre"), edit(card, "edtUtsToken"),
+                             edit(card, "edtVademecumKullaniciSifresi")})
+            QCOMPARE(e->echoMode(), QLineEdit::Password);
+        card->chkIsBankSifreGoster->click();
+        QCOMPARE(isBank->echoMode(), QLineEdit::Normal);
+        QCOMPARE(tm->echoMode(), QLineEdit::Password);
+        card->chkTMSifreGoster->click();
+        QCOMPARE(tm->echoMode(), QLineEdit::Normal);
+        f2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(STORED(TMSifresi), QStringLiteral("Tm-Gizli1"));
+        QCOMPARE(STORED(IsBankSifresi), QStringLiteral("Is-Gizli2"));
+        QCOMPARE(STORED(Password), QStringLiteral("Its-Gizli3"));
+        QVERIFY(STORED(TMSifreGoster));
+    }
+
+    // The service page works only in service mode; its IMS button checks
+    // its three fields in turn.
+    void servicePageOnlyInServiceMode()
+    {
+        TDialogs dialogs;
+        TFEczane *card = ac();
+        QVERIFY(card);
+        QVERIFY(!card->btnIMSOlustur->isEnabled());
+        QVERIFY(!edit(card, "edtVademecumKullaniciAdi")->isEnabled());
+        cleanup();
+        TAppManager::GetInstance().SetIsInServiceMode(true);
+        card = ac();
+        QVERIFY(card);
+        QVERIFY(card->btnIMSOlustur->isEnabled());
+        QVERIFY(edit(card, "edtVademecumKullaniciAdi")->isEnabled());
+        sayfayaGit(card, card->btnIMSOlustur);
+        card->btnIMSOlustur->click();
+        QTRY_COMPARE(dialogs.Seen.size(), 1);
+        yaz(edit(card, "dedIMSGunBaslangic"), QStringLiteral("01.03.2026"));
+        card->btnIMSOlustur->click();
+        QTRY_COMPARE(dialogs.Seen.size(), 2);
+        yaz(edit(card, "dedIMSAy"), QStringLiteral("01.03.2026"));
+        card->btnIMSOlustur->click();
+        QTRY_COMPARE(dialogs.Seen.size(), 3);
+        TAppManager::GetInstance().SetIsInServiceMode(false);
+        QCOMPARE(dialogs.Seen, (QStringList{QStringLiteral("Hata|IMS Gün Başlangıç Tarihi Seçiniz"),
+                                            QStringLiteral("Hata|IMS Ay Tarihi Seçiniz"),
+                                            QStringLiteral("Hata|IMS Dosyalarının kaydedileceği dizini seçiniz")}));
     }
 
     // The outside services are not connected: a message, nothing sent, no crash.
