@@ -118,6 +118,14 @@ void SifreGoster(QCheckBox *aKutu, QWidget *aWindow, const QStringList &aSifrele
     });
 }
 
+void Odakla(TNorvik_PageControl *aPages, QWidget *aControl)
+{
+    for (int i = 0; i < aPages->count(); ++i)
+        if (aPages->widget(i)->isAncestorOf(aControl))
+            aPages->setCurrentIndex(i);
+    aControl->setFocus();
+}
+
 QLineEdit *Edit(const QWidget *aWindow, const QString &aName)
 {
     auto *edit = aWindow->findChild<QLineEdit *>(aName);

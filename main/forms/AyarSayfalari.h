@@ -52,6 +52,9 @@ TNorvik_cxComboBox *Degerler(QFormLayout *aForm, const char *aName, const QStrin
 // A check box that shows the named password edits of aWindow in plain text while checked.
 void SifreGoster(QCheckBox *aKutu, QWidget *aWindow, const QStringList &aSifreler);
 
+// Brings the page holding aControl to the front and focuses the control.
+void Odakla(TNorvik_PageControl *aPages, QWidget *aControl);
+
 // The line edit named aName in aWindow (raises when the window has none).
 QLineEdit *Edit(const QWidget *aWindow, const QString &aName);
 

@@ -288,7 +288,7 @@ bool TFProgramAyar::DilimlerSirali()
                                             .arg(imalatci, TEntityControlMapper::FloatText(ust))
                                             .arg(k + 1)
                                             .arg(TEntityControlMapper::FloatText(alt)));
-        FMinFiyat.at(k + 1)->setFocus();
+        Odakla(PageControl(), FMinFiyat.at(k + 1));
         return false;
     }
     return true;
@@ -937,6 +937,10 @@ void TFProgramAyar::SaveEntity()
     if (!DilimlerSirali())
         return;
     FService->SaveParametre(*FModel);
+    FYukluSirketKodu = FModel->EBelgeSirketKodu;
+    FYukluKullaniciAdi = FModel->EBelgeUserName;
+    FYukluEFaturaTarihi = FModel->EFaturaTarih;
+    FYukluEntegrator = FModel->EFaturaKullanimTipi;
     InputControlManager()->SetModified(false);
     const TProgramParametreleri *yuklu = TAppManager::GetInstance().ProgramParametreleriniYukle();
     TYetkiManager::GetInstance().SetIleriTarihIslemYetkisi(yuklu ? yuklu->YetkiIleriTarih : FModel->YetkiIleriTarih);
