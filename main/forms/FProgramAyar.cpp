@@ -782,7 +782,7 @@ void TFProgramAyar::OkcKullanimDegisti(QCheckBox *aKutu)
 {
     if (!FModel)
         return;
-    const QSignalBlocker sessiz(aKutu);
+    // Only a click calls here: setting the box below does not come back.
     const bool secildi = aKutu->isChecked();
     if (secildi)
         FModel->UseOKCCheckedDate = QDateTime::currentDateTime();

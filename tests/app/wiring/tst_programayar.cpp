@@ -422,6 +422,8 @@ private slots:
         QVERIFY(dialogs.Seen.first().startsWith(QStringLiteral("OKC Kullanımı|OKC Kullanılsın işaretlendiğinde;")));
         QTRY_COMPARE(kutu->isChecked(), kept);
         QCOMPARE(servisDisi->isHidden() == false, !kept);
+        // Its picture goes with the text.
+        QCOMPARE(servisDisi->parentWidget()->findChildren<QLabel *>().first()->isHidden() == false, !kept);
         QCOMPARE(ctl<TNorvik_cxGroupBox>(card, "gbxOkcAyarlari")->CheckValue(), kept);
         QVERIFY(card->Model()->UseOKCCheckedDate >= once);
         QCOMPARE(card->InputControlManager()->Modified(), kept);
