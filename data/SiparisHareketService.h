@@ -3,10 +3,8 @@
 #include "data/SiparisHareketRepository.h"
 #include "data/ServiceBase.h"
 
-class TSiparisHareketService : public TServiceBase<TSiparisHareket, TSiparisHareketRepository> {
-public:
-    using TServiceBase<TSiparisHareket, TSiparisHareketRepository>::TServiceBase;
-};
+// The order-line service proper (stock/SiparisHareketService.h) is an engine
+// above this layer; this layer instantiates its generic part.
 
 // The generic part, compiled once in data/SiparisHareketService.cpp.
 extern template class IServiceBase<TSiparisHareket>;

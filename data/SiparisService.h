@@ -3,10 +3,8 @@
 #include "data/SiparisRepository.h"
 #include "data/ServiceBase.h"
 
-class TSiparisService : public TServiceBase<TSiparis, TSiparisRepository> {
-public:
-    using TServiceBase<TSiparis, TSiparisRepository>::TServiceBase;
-};
+// The order service proper (stock/SiparisService.h) is an engine above this
+// layer; this layer instantiates its generic part.
 
 // The generic part, compiled once in data/SiparisService.cpp.
 extern template class IServiceBase<TSiparis>;

@@ -3,10 +3,9 @@
 #include "data/TempSiparisRepository.h"
 #include "data/ServiceBase.h"
 
-class TTempSiparisService : public TServiceBase<TTempSiparis, TTempSiparisRepository> {
-public:
-    using TServiceBase<TTempSiparis, TTempSiparisRepository>::TServiceBase;
-};
+// The work-list service proper with the automatic order rules
+// (stock/TempSiparisService.h) is an engine above this layer; this layer
+// instantiates its generic part.
 
 // The generic part, compiled once in data/TempSiparisService.cpp.
 extern template class IServiceBase<TTempSiparis>;

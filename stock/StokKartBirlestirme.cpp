@@ -7,6 +7,7 @@
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
+#include "stock/TempSiparisService.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TStokKartBirlestirme::TSonuc TStokKartBirlestirme::Birlestir(int aAnaStokId, int
     TSonuc sonuc;
     std::unique_ptr<kalmora::orm::Transaction> t = FConnection.BeginTransaction();
     try {
-        StokuDegistir(manager, "TEMP_SIPARIS", aKaynakStokId, aAnaStokId);
+        TTempSiparisService(manager).StokTempSiparisHareketleriniDegistir(kaynak, ana);
         StokSayimHareketleriniDegistir(manager, aKaynakStokId, aAnaStokId, aBarkod);
         StokuDegistir(manager, "TEMP_BORC_ILAC", aKaynakStokId, aAnaStokId);
         // Issued-invoice lines keep the product as a plain id and show its name.

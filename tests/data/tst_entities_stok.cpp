@@ -668,8 +668,10 @@ private slots:
             && check((TStokReceteUyariService *)nullptr) && check((TStokOzelGrup1Service *)nullptr)
             && check((TStokOzelGrup2Service *)nullptr) && check((TStokOzelGrup3Service *)nullptr)
             && check((TStokSayimService *)nullptr) && check((TStokSayimSeriMiadService *)nullptr)
-            && check((TSiparisService *)nullptr) && check((TSiparisHareketService *)nullptr)
-            && check((TTempSiparisService *)nullptr) && check((TTempBorcIlacService *)nullptr)
+            && check((TServiceBase<TSiparis, TSiparisRepository> *)nullptr)
+            && check((TServiceBase<TSiparisHareket, TSiparisHareketRepository> *)nullptr)
+            && check((TServiceBase<TTempSiparis, TTempSiparisRepository> *)nullptr)
+            && check((TTempBorcIlacService *)nullptr)
             && check((TServiceBase<TSeriMiadYedek, TSeriMiadYedekRepository> *)nullptr) && check((TTaniService *)nullptr)
             && check((TCalintiReceteService *)nullptr) && check((TTevziFirmaService *)nullptr);
         QVERIFY(all);

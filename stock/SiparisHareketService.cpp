@@ -1,0 +1,171 @@
+#include "stock/SiparisHareketService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/Cari.h"
+#include "data/Stok.h"
+#include "stock/SiparisService.h"
+#include "stock/StokService.h"
+#include "stock/StokSorgu.h"
+#include "stock/TempSiparisService.h"
+
+using kalmora::orm::Prop;
+
+TSiparisHareketService::TSiparisHareketService() : TServiceBase<TSiparisHareket, TSiparisHareketRepository>(true)
+{
+    CreateServices();
+}
+
+TSiparisHareketService::TSiparisHareketService(kalmora::orm::ObjectManager &aManager)
+    : TServiceBase<TSiparisHareket, TSiparisHareketRepository>(aManager)
+{
+    CreateServices();
+}
+
+TSiparisHareketService::~TSiparisHareketService()
+{
+    FreeEntity();
+}
+
+void TSiparisHareketService::CreateServices()
+{
+    FStokService = std::make_unique<TStokService>(*FManager);
+    FSiparisService = std::make_unique<TSiparisService>(*FManager);
+    FTempSiparisService = std::make_unique<TTempSiparisService>(*FManager);
+}
+
+TSiparis *TSiparisHareketService::AddUpdateSiparis(TCari *aCari, const QDateTime &aTarih)
+{
+    return FSiparisService->AddUpdateSiparis(aCari, aTarih);
+}
+
+TSiparisHareket *TSiparisHareketService::AddUpdateSiparisHareket(double aFiyat, double aKdv, double aEczaciKari,
+                                                                 double aVerilen, double aMalFazlasi, TStok *aStok,
+                                                                 TSiparis *aSiparis)
+{
+    TSiparis *siparis = aSiparis ? GetSiparisById(aSiparis->Id()) : nullptr;
+    TStok *stok = aStok ? GetStokById(aStok->Id()) : nullptr;
+    if (!siparis || !stok)
+        throw Exception(QStringLiteral("Sipariş satırının siparişi ya da ürünü bulunamadı!"));
+    if (TSiparisHareket *mevcut = GetSiparisHareketi(siparis, stok))
+        SetEntity(mevcut);
+    else
+        New();
+    TSiparisHareket *satir = Entity();
+    satir->SetFiyat(aFiyat);
+    satir->SetKdv(aKdv);
+    satir->SetEczaciKari(aEczaciKari);
+    satir->SetVerilen(aVerilen);
+    satir->SetMalFazlasi(aMalFazlasi);
+    satir->SetStok(stok);
+    satir->SetSiparis(siparis);
+    Save();
+    return satir;
+}
+
+double TSiparisHareketService::GetBekleyenAdet(TStok *aStok)
+{
+    if (!aStok)
+        return 0;
+    return StokSorgu::Deger(*FManager,
+                            QStringLiteral("SELECT coalesce((SELECT p.BEKLEYEN FROM (") + BekleyenAdetleri()
+                                + QStringLiteral(") p WHERE p.STOK_ID = ?), 0)::double precision"),
+                            {aStok->Id()})
+        .toDouble();
+}
+
+QString TSiparisHareketService::BekleyenAdetleri()
+{
+    return QStringLiteral("SELECT STOK_ID, round(sum(VERILEN + MAL_FAZLASI)::numeric, 2) AS BEKLEYEN "
+                          "FROM SIPARIS_HAREKET GROUP BY STOK_ID");
+}
+
+QList<kalmora::orm::ResultRow> TSiparisHareketService::GetSiparisDurumu(int aStokId)
+{
+    return StokSorgu::Satirlar(*FManager,
+                               QStringLiteral("SELECT c.HESAP_UNVANI AS HesapUnvani, "
+                                              "(h.VERILEN + h.MAL_FAZLASI)::double precision AS BekleyenAdet, "
+                                              "h.FIYAT AS Fiyat FROM SIPARIS_HAREKET h "
+                                              "JOIN SIPARIS s ON s.ID = h.SIPARIS_ID LEFT JOIN CARI c ON c.CARI_ID = s.CARI_CARI_ID "
+                                              "WHERE h.STOK_ID = ?"),
+                               {aStokId});
+}
+
+TSiparisHareket *TSiparisHareketService::GetSiparisHareketi(TSiparis *aSiparis, TStok *aStok)
+{
+    if (!aSiparis || !aStok)
+        return nullptr;
+    return GetAll()
+        .Where(Prop(QStringLiteral("Siparis.Id")) == aSiparis->Id()
+               && Prop(QStringLiteral("Siparis.Tarih")) == aSiparis->Tarih()
+               && Prop(QStringLiteral("Stok.Id")) == aStok->Id())
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
+QList<TSiparisHareket *> TSiparisHareketService::GetSiparisHareketList(TCari *aCari)
+{
+    if (!aCari)
+        return {};
+    return GetAll().Where(Prop(QStringLiteral("Siparis.Cari.Id")) == aCari->Id()).OrderBy(QStringLiteral("Id")).List();
+}
+
+TSiparis *TSiparisHareketService::GetSiparisById(int aSiparisId)
+{
+    return FSiparisService->GetById(aSiparisId);
+}
+
+TStok *TSiparisHareketService::GetStokById(int aStokId)
+{
+    return FStokService->GetStokById(aStokId);
+}
+
+int TSiparisHareketService::SiparisiOnayla(TCari *aCari, const QDateTime &aTarih, const QList<int> &aTempSiparisIdleri)
+{
+    if (!aCari)
+        return 0;
+    // A manager of its own: after a failure nothing half-changed is left in
+    // the caller's objects, and the rows are read as they stand now.
+    kalmora::orm::ObjectManager manager(FManager->GetConnection());
+    TSiparisHareketService onay(manager);
+    TTempSiparisService &liste = onay.TempSiparisService();
+    std::unique_ptr<kalmora::orm::Transaction> islem = manager.GetConnection().BeginTransaction();
+    try {
+        TSiparis *siparis = onay.AddUpdateSiparis(aCari, aTarih);
+        QList<TTempSiparis *> satirlar;
+        if (aTempSiparisIdleri.isEmpty()) {
+            satirlar = liste.GetAll().OrderBy(QStringLiteral("Id")).List();
+        } else {
+            for (int id : aTempSiparisIdleri) {
+                TTempSiparis *satir = liste.GetById(id);
+                // A chosen row removed meanwhile on another workstation.
+                if (!satir)
+                    throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersSave);
+                satirlar << satir;
+            }
+        }
+        for (TTempSiparis *satir : satirlar)
+            onay.SiparisSatiriniIsle(satir, siparis);
+        const int siparisId = siparis->Id();
+        islem->Commit();
+        return siparisId;
+    } catch (...) {
+        islem->Rollback();
+        throw;
+    }
+}
+
+void TSiparisHareketService::SiparisSatiriniIsle(TTempSiparis *aSatir, TSiparis *aSiparis)
+{
+    TStok *stok = aSatir->Stok();
+    if (aSatir->Verilen() <= 0 || !stok)
+        return;
+    const double verilen = aSatir->Verilen();
+    const double malFazlasi = aSatir->MalFazlasi();
+    const double fiyat = aSatir->Fiyat();
+    AddUpdateSiparisHareket(fiyat, stok->KdvOrani(), aSatir->EczaciKari(), verilen, malFazlasi, stok, aSiparis);
+    const double kalan = aSatir->Hesaplanan() - (verilen + malFazlasi);
+    FTempSiparisService->UpdateSiparis(aSatir, stok, kalan, 0, verilen + malFazlasi, fiyat, 0);
+    if (kalan <= 0)
+        FTempSiparisService->Delete(aSatir);
+}
