@@ -96,6 +96,11 @@ QStringList tekTekHesapla(kalmora::orm::Connection &aConnection, TOtomatikSipari
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The unattended answer to "empty the list?" is logged on every run; the figures are what counts here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+        if (type != QtInfoMsg && type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
     double scale = 1.0;
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--scale")
@@ -156,8 +161,11 @@ int main(int argc, char **argv)
             const bool ayni = servisListesi == uzunYol;
             const bool met = sure < 10 && ayni;
             hepsi = hepsi && met;
-            std::printf("  %-52s %8.3fs %8.1fs %7lld  %-8s %-6s %s\n",
-                        qPrintable(QString::number(tip) + QLatin1Char(' ') + EnumCaptions<TOtomatikSiparisHazirlamaTipi>().value(tip)),
+            // Padded as text: the Turkish captions have letters of two bytes.
+            const QString ad = (QString::number(tip) + QLatin1Char(' ')
+                                + EnumCaptions<TOtomatikSiparisHazirlamaTipi>().value(tip))
+                                   .leftJustified(52);
+            std::printf("  %s %8.3fs %8.1fs %7lld  %-8s %-6s %s\n", qPrintable(ad),
                         sure, uzunSure, static_cast<long long>(servisListesi.size()), "< 10 s", met ? "met" : "MISSED",
                         ayni ? "same list as the long way" : "LISTS DIFFER");
             if (!ayni)

@@ -61,7 +61,6 @@ TTempSiparisService::~TTempSiparisService()
 void TTempSiparisService::CreateServices()
 {
     FStokService = std::make_unique<TStokService>(*FManager);
-    FStokHareketService = std::make_unique<TStokHareketService>(*FManager);
 }
 
 QString TTempSiparisService::TumunuSilSorusu()

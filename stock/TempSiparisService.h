@@ -70,6 +70,5 @@ private:
     void CreateServices();
 
     std::unique_ptr<TStokService> FStokService;
-    std::unique_ptr<TStokHareketService> FStokHareketService;
     TProcOfServiceProgress FProcOfServiceProgress;
 };
