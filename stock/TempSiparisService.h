@@ -38,7 +38,7 @@ public:
         int GunSayisi = 1;      // whole days of the period, at least 1 (average rule)
     };
     // The quantity a rule would bring the product up by, before what is
-    // pending; 0 when the rule does not apply. The out-of-stock rule leaves
+    // pending; 0 or less when it orders nothing. The out-of-stock rule leaves
     // "moved in the period" to the product selection.
     static double OtomatikSiparisMiktari(TOtomatikSiparisHazirlamaTipi aType, const TOtomatikSiparisGirdisi &aGirdi,
                                          int aGun);
