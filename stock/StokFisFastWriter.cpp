@@ -77,6 +77,8 @@ const QList<TSutun> &sutunlar()
         tam("PERIYOT", [](const TStokHareketiDto &d) { return int(d.Periyot); });
         s.append({QStringLiteral("MAJ_KULLANIM_DOZU"), QStringLiteral("text"),
                   [](const TStokHareketiDto &d) { return bos(d.MajKullanimDozu); }});
+        s.append({QStringLiteral("ACIKLAMA"), QStringLiteral("text"),
+                  [](const TStokHareketiDto &d) { return bos(d.Aciklama); }});
         od("REC_YAZILAN_MIKTAR", &TStokHareketiDto::RecYazilanMiktar);
         od("FIYAT_FARKI", &TStokHareketiDto::FiyatFarki);
         s.append({QStringLiteral("RAPORLU_ILAC"), QStringLiteral("text"),
@@ -110,10 +112,10 @@ const QString &satirSql()
                               "FROM unnest(%1) WITH ORDINALITY AS u(%2, sira)), "
                               "i AS (INSERT INTO STOK_HAREKET (ID, CREATOR_USER_ID, CREATION_TIME, "
                               "LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, ROW_VERSION, ISLEM_TARIHI, "
-                              "REC_YAZILAN_STOK_ID, STOK_FIS_ID, STOK_SERI_NO, RAPOR_KODU, ACIKLAMA, "
+                              "REC_YAZILAN_STOK_ID, STOK_FIS_ID, STOK_SERI_NO, RAPOR_KODU, "
                               "ILAC_BITIM_TARIHI, STOK_RAFI_ID, %3) "
                               "SELECT u.yeni_id, %4, LOCALTIMESTAMP, %4, LOCALTIMESTAMP, 1, LOCALTIMESTAMP, NULL, %5, "
-                              "'', '', '', LOCALTIMESTAMP, NULL, %6 FROM u ORDER BY u.sira) "
+                              "'', '', LOCALTIMESTAMP, NULL, %6 FROM u ORDER BY u.sira) "
                               "SELECT yeni_id FROM u ORDER BY sira")
             .arg(diziler.join(QStringLiteral(", ")), adlar.join(QStringLiteral(", ")),
                  kolonlar.join(QStringLiteral(", ")), kullanici, fis, degerler.join(QStringLiteral(", ")));
@@ -167,6 +169,15 @@ const QString kSeriHareketSql = QStringLiteral(
     "VALUES ($5::int, LOCALTIMESTAMP, $5::int, LOCALTIMESTAMP, 1, $2::int, 'F', $3::int, $4::int, '', $1::int, 'F', '')) "
     "UPDATE SERI_MIAD SET SON_DURUMU = $3::int, SON_HAREKET_BOLUMU = $4::int WHERE ID = $2::int");
 
+// Parameters: line id, serial row ids (array), direction, document type, user id.
+const QString kSeriHareketleriSql = QStringLiteral(
+    "WITH h AS (INSERT INTO SERI_MIAD_HAREKET (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+    "LAST_MODIFICATION_TIME, ROW_VERSION, SERI_MIAD_ID, ITSBILDIRIM, HAREKET_TIPI, HAREKET_FIS_TIPI, GLNNO, "
+    "STOK_HAREKET_ID, UTSBILDIRIM, UTSBILDIRIM_ID) "
+    "SELECT $5::int, LOCALTIMESTAMP, $5::int, LOCALTIMESTAMP, 1, u.id, 'F', $3::int, $4::int, '', $1::int, 'F', '' "
+    "FROM unnest($2::int[]) WITH ORDINALITY AS u(id, sira) ORDER BY u.sira) "
+    "UPDATE SERI_MIAD SET SON_DURUMU = $3::int, SON_HAREKET_BOLUMU = $4::int WHERE ID = ANY($2::int[])");
+
 const QString kSeriHareketiVarMiSql = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM STOK_HAREKET SH JOIN SERI_MIAD_HAREKET SMH ON SMH.STOK_HAREKET_ID = SH.ID "
     "JOIN SERI_MIAD SM ON SM.ID = SMH.SERI_MIAD_ID WHERE SH.FIS_TIPI = $1::int AND SH.STOK_ID = $2::int "
@@ -206,6 +217,16 @@ void TStokFisFastWriter::AddSeriMiadHareketFast(int aStokHareketId, int aSeriMia
     ++FStatementCount;
     FConnection.Execute(kSeriHareketSql, {aStokHareketId, aSeriMiadId, int(aHareketTipi), int(aFisTipi),
                                           StokSorgu::AktifKullaniciId()});
+}
+
+void TStokFisFastWriter::AddSeriMiadHareketleriFast(int aStokHareketId, const QList<int> &aSeriMiadIdList,
+                                                    TStokHareketTipi aHareketTipi, TStokFisTipi aFisTipi)
+{
+    if (aSeriMiadIdList.isEmpty())
+        return;
+    ++FStatementCount;
+    FConnection.Execute(kSeriHareketleriSql, {aStokHareketId, StokSorgu::IdDizisi(aSeriMiadIdList), int(aHareketTipi),
+                                              int(aFisTipi), StokSorgu::AktifKullaniciId()});
 }
 
 int TStokFisFastWriter::AddSeriMiadFast(int aStokId, const QString &aBarkod, const QString &aSeriNo,

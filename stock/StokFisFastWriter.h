@@ -53,6 +53,9 @@ public:
     // Inserts a serial movement and sets the serial's last state from it.
     void AddSeriMiadHareketFast(int aStokHareketId, int aSeriMiadId, TStokHareketTipi aHareketTipi,
                                 TStokFisTipi aFisTipi);
+    // The same for many known serial rows under one line, in one statement.
+    void AddSeriMiadHareketleriFast(int aStokHareketId, const QList<int> &aSeriMiadIdList,
+                                    TStokHareketTipi aHareketTipi, TStokFisTipi aFisTipi);
     // The product's serial row with that number, or a new one in stock.
     int AddSeriMiadFast(int aStokId, const QString &aBarkod, const QString &aSeriNo, const QString &aPartiNo,
                         const QDate &aMiadTarihi);

@@ -127,6 +127,9 @@ public:
     bool SkipFreeUnAttachedObjects = false;
     bool SkipSatisIadeException = false;
     bool SkipEFaturaException = false;
+    // No near-expiry warning from this service, whatever the pharmacy's
+    // parameter says (bulk tools that move many packs at once).
+    bool SkipYakinMiadUyarisi = false;
     bool HareketiOlmayanFisiSil = false;
     bool TurboBoostModeOnLoad = false;
     bool TutarMudahaleEdilsin = false;

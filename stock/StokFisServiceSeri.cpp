@@ -169,7 +169,7 @@ void TStokFisServiceCore::MiadUyarilari(TStok *aStok, TSeriMiad *aSeriMiad, bool
     if (TAppManager::GetInstance().IsInDataTransferMode())
         return;
     const TEczaneParametreleri &p = EczaneParametreleri();
-    if (!aSkipYakinMiadUyarisi && p.YakinMiadliSeriVarmi) {
+    if (!aSkipYakinMiadUyarisi && !SkipYakinMiadUyarisi && p.YakinMiadliSeriVarmi) {
         TSeriMiad *enYakin = FSeriMiadService->GetEnYakinMiad(aStok->Id(), true);
         if (enYakin && enYakin != aSeriMiad && enYakin->MiadTarihi() < aSeriMiad->MiadTarihi())
             Tools::MessageDialog(kUyari,

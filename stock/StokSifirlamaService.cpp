@@ -1,0 +1,177 @@
+#include "stock/StokSifirlamaService.h"
+
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/HizliStokGirisiService.h"
+#include "stock/StokFisFastWriter.h"
+#include "stock/StokService.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+
+const QString kSifirlamaBasligi = QStringLiteral("Stok Sıfırlama");
+
+// The product's packs in stock, locked as a document that takes or gives
+// them locks them (one order for everybody): a sale of one of them either
+// committed before this or waits until the reset has committed.
+const QString kSifirlamaPaketKilitleri = QStringLiteral(
+    "SELECT pg_advisory_xact_lock(k.s, hashtext(k.n)) FROM "
+    "(SELECT STOK_ID AS s, SERI_NO::text AS n FROM SERI_MIAD WHERE STOK_ID = $1::int AND SON_DURUMU = 1 "
+    "AND SERI_NO <> '' ORDER BY 1, 2) k");
+// The balance as committed now, held until the commit: a movement written
+// meanwhile by another workstation updates this row, so it waits for us or
+// we for it.
+const QString kSifirlamaBakiye = QStringLiteral(
+    "SELECT (GIREN - CIKAN)::double precision FROM STOK_BAKIYE WHERE STOK_ID = $1::int FOR UPDATE");
+const QString kSifirlamaSeriler =
+    QStringLiteral("SELECT ID FROM SERI_MIAD WHERE STOK_ID = $1::int AND SON_DURUMU = 1 ORDER BY ID");
+const QString kSifirlamaUrun = QStringLiteral("SELECT STOK_TIPI, KDV_ORANI FROM STOK WHERE ID = $1::int");
+
+TStokHareketiDto sifirlamaSatiri(int aStokId, int aStokTipi, double aKdvOrani, double aFiyat,
+                                 TStokHareketTipi aYon, double aMiktar, const QDateTime &aTarih)
+{
+    TStokHareketiDto h;
+    h.FisTipi = sftHizliStokGirisi;
+    h.HareketTipi = aYon;
+    h.StokId = aStokId;
+    h.StokTipi = TStokTipi(aStokTipi);
+    h.Miktar = aMiktar;
+    h.MalFazlasi = 0;
+    h.Fiyat = aFiyat;
+    h.BrutFiyat = aFiyat;
+    h.IndirimliFiyat = aFiyat;
+    h.KdvOrani = aKdvOrani;
+    h.IslemTarihi = aTarih;
+    h.Tutar = 0;
+    h.Aciklama = TStokSifirlamaService::Aciklama();
+    return h;
+}
+
+// One product in one transaction of the writer's connection; true when lines were written.
+bool urunuSifirla(kalmora::orm::Connection &aConnection, TStokFisFastWriter &aWriter, TStokService &aStokService,
+                  int aFisId, int aStokId, const QDateTime &aBaslangic)
+{
+    auto islem = aConnection.BeginTransaction();
+    QSqlQuery urun = aConnection.Select(kSifirlamaUrun, {aStokId});
+    if (!urun.next())
+        return false; // removed meanwhile
+    const int stokTipi = urun.value(0).toInt();
+    const double kdv = urun.value(1).toDouble();
+
+    aConnection.Select(kSifirlamaPaketKilitleri, {aStokId});
+    QSqlQuery b = aConnection.Select(kSifirlamaBakiye, {aStokId});
+    const double bakiye = b.next() ? b.value(0).toDouble() : 0;
+    QList<int> seriler;
+    QSqlQuery s = aConnection.Select(kSifirlamaSeriler, {aStokId});
+    while (s.next())
+        seriler << s.value(0).toInt();
+    if (bakiye == 0 && seriler.isEmpty())
+        return false;
+
+    const double fiyat = aStokService.StokFiyatService().FiyatDegeri(aStokId, sfytSatis, aBaslangic);
+    const double seriBakiye = double(seriler.size());
+    if (!seriler.isEmpty()) {
+        const int satir = aWriter.AddStokHareketFast(
+            aFisId, sifirlamaSatiri(aStokId, stokTipi, kdv, fiyat, shrtCikis, seriBakiye, aBaslangic));
+        aWriter.AddSeriMiadHareketleriFast(satir, seriler, shrtCikis, sftHizliStokGirisi);
+    }
+    // After the serials went out the balance is bakiye - seriBakiye; the
+    // second line brings it to zero.
+    const double fark = seriBakiye - bakiye;
+    if (fark != 0)
+        aWriter.AddStokHareketFast(aFisId, sifirlamaSatiri(aStokId, stokTipi, kdv, fiyat,
+                                                           fark > 0 ? shrtGiris : shrtCikis, std::abs(fark),
+                                                           aBaslangic));
+    islem->Commit();
+    return true;
+}
+
+} // namespace
+
+TStokSifirlamaService::TStokSifirlamaService() : FConnectionString(TDBConnection::GetInstance().ConnectionString()) {}
+
+TStokSifirlamaService::TStokSifirlamaService(const QString &aConnectionString) : FConnectionString(aConnectionString)
+{
+}
+
+bool TStokSifirlamaService::Onaylandi()
+{
+    return Tools::ConfirmationDialog(
+               QStringLiteral("Onay"),
+               QStringLiteral("Stok bakiye sıfırlama ve seri sıfırlama işlemine başlanacaktır.\r\n\r\nNOT : Programın "
+                              "açık olduğu diğer kullanıcıları kapatınız.\r\nVerilerinizin yedeğini alınız\r\n\r\n"
+                              "İşleme devam etmek istiyor musunuz?"),
+               mbNo)
+        && Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("İyi düşündünüz mü?"), mbNo);
+}
+
+bool TStokSifirlamaService::Calistir(const QList<int> &aUrunGrubu, const QList<int> &aReceteTipi)
+{
+    if (!Onaylandi())
+        return false;
+    Sifirla(aUrunGrubu, aReceteTipi);
+    Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("İşlem tamamlandı."));
+    return true;
+}
+
+int TStokSifirlamaService::Sifirla(const QList<int> &aUrunGrubu, const QList<int> &aReceteTipi)
+{
+    const QDateTime baslangic = QDateTime::currentDateTime();
+    int sifirlanan = 0;
+    TDBConnection::RunInWorkerOn(FConnectionString, kSifirlamaBasligi, kSifirlamaBasligi, 0, false,
+                                 [&](TDataConnection &aConnection, IProgress &aProgress) {
+        kalmora::orm::ObjectManager manager(aConnection.Orm());
+        sifirlanan = Sifirla(manager, aUrunGrubu, aReceteTipi, baslangic, aProgress);
+        // Only a reset that went through makes the pending counts useless.
+        SayimlariSil(aConnection.Orm());
+    });
+    return sifirlanan;
+}
+
+int TStokSifirlamaService::Sifirla(kalmora::orm::ObjectManager &aManager, const QList<int> &aUrunGrubu,
+                                   const QList<int> &aReceteTipi, const QDateTime &aBaslangic, IProgress &aProgress)
+{
+    kalmora::orm::Connection &baglanti = aManager.GetConnection();
+    TStokService stokService(aManager);
+    const QList<kalmora::orm::ResultRow> urunler = stokService.StokSifirlama_GetStokList(aUrunGrubu, aReceteTipi);
+    aProgress.SetMax(int(urunler.size()));
+
+    THizliStokGirisiService hizli(aManager);
+    hizli.SkipRefreshMechanism = true;
+    hizli.SkipFreeUnAttachedObjects = true;
+    hizli.SkipEFaturaException = true;
+    hizli.SkipYakinMiadUyarisi = true;
+    const int fisId = hizli.GunlukFisiAc(aBaslangic);
+    // The lines go on the run's own connection, where each product's
+    // balance is read again inside its transaction.
+    TStokFisFastWriter writer(baglanti);
+
+    int sifirlanan = 0;
+    const int toplam = int(urunler.size());
+    for (int i = 0; i < toplam; ++i) {
+        const kalmora::orm::ResultRow &r = urunler.at(i);
+        aProgress.Update(i + 1, QStringLiteral("%1 / %2").arg(i + 1).arg(toplam));
+        const int stokId = r.Value(QStringLiteral("ID")).toInt();
+        // The list's figures only choose the candidates; the transaction reads them again.
+        if (stokId < 1
+            || (r.Value(QStringLiteral("BAKIYE")).toDouble() == 0 && r.Value(QStringLiteral("SERIBAKIYE")).toInt() == 0))
+            continue;
+        if (urunuSifirla(baglanti, writer, stokService, fisId, stokId, aBaslangic))
+            ++sifirlanan;
+    }
+    return sifirlanan;
+}
+
+void TStokSifirlamaService::SayimlariSil(kalmora::orm::Connection &aConnection)
+{
+    auto islem = aConnection.BeginTransaction();
+    aConnection.Execute(QStringLiteral("DELETE FROM STOK_SAYIM_SERI_MIAD"));
+    aConnection.Execute(QStringLiteral("DELETE FROM STOK_SAYIM"));
+    islem->Commit();
+}
