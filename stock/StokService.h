@@ -16,6 +16,7 @@
 
 class TProgramParametreleri;
 class TEczaneParametreleri;
+class TBStringList;
 
 // Optional progress of the long list operations: (total, position).
 using TProcOfServiceProgress = std::function<void(int aTotal, int aPosition)>;
@@ -283,6 +284,23 @@ public:
     // Id, Barkod, UrunAdi, KdvOrani, Bakiye, SeriBakiye of the products to reset.
     QList<kalmora::orm::ResultRow> StokSifirlama_GetStokList(const QList<int> &aUrunGrubu,
                                                              const QList<int> &aReceteTipi);
+
+    // --- IMS sell-out files -------------------------------------------------
+    // Writes the due daily and monthly IMS files, each packed alone into
+    // "<GLN>_<ddMMyy>_<ddMMyy>.ZIP", and lists them oldest first as
+    // "<day or month's last day, dd.MM.yyyy>=<archive path>". Automatic
+    // (both manual dates empty): the days after IMSGunTarih up to yesterday
+    // and the complete months after IMSAyTarih (the current month alone
+    // before the first run), in "Rapor" of the program folder. Manual: the
+    // days from aManuelGunTarih to yesterday and the months from that of
+    // aManuelAyTarih to the last one, in aDosyaYolu when given. An archive
+    // that exists is listed, not rebuilt. A period whose movements cannot be
+    // read is told to the user and ends that kind of files there, so no later
+    // file is listed before it; a file that cannot be written or packed
+    // raises, leaving nothing of it.
+    void IMSBilgiGonder(TBStringList &aIMSGunDosyaList, TBStringList &aIMSAyDosyaList, const QDate &aManuelGunTarih,
+                        const QDate &aManuelAyTarih, const QString &aDosyaYolu,
+                        const QDateTime &aSimdi = QDateTime::currentDateTime());
 
     // --- card merge --------------------------------------------------------
     // The card's own part of a merge: barcodes (plain mode), prices, lines
