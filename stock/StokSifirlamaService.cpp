@@ -76,18 +76,19 @@ bool urunuSifirla(kalmora::orm::Connection &aConnection, TStokFisFastWriter &aWr
 
     const double fiyat = aStokService.StokFiyatService().FiyatDegeri(aStokId, sfytSatis, aBaslangic);
     const double seriBakiye = double(seriler.size());
-    if (!seriler.isEmpty()) {
-        const int satir = aWriter.AddStokHareketFast(
-            aFisId, sifirlamaSatiri(aStokId, stokTipi, kdv, fiyat, shrtCikis, seriBakiye, aBaslangic));
-        aWriter.AddSeriMiadHareketleriFast(satir, seriler, shrtCikis, sftHizliStokGirisi);
-    }
-    // After the serials went out the balance is bakiye - seriBakiye; the
-    // second line brings it to zero.
+    // The serials go out on the first line; after it the balance is
+    // bakiye - seriBakiye, and the second line brings it to zero.
+    std::vector<TStokFisFastWriter::TSatir> satirlar;
+    if (!seriler.isEmpty())
+        satirlar.push_back({sifirlamaSatiri(aStokId, stokTipi, kdv, fiyat, shrtCikis, seriBakiye, aBaslangic), {}});
     const double fark = seriBakiye - bakiye;
     if (fark != 0)
-        aWriter.AddStokHareketFast(aFisId, sifirlamaSatiri(aStokId, stokTipi, kdv, fiyat,
-                                                           fark > 0 ? shrtGiris : shrtCikis, std::abs(fark),
-                                                           aBaslangic));
+        satirlar.push_back({sifirlamaSatiri(aStokId, stokTipi, kdv, fiyat, fark > 0 ? shrtGiris : shrtCikis,
+                                            std::abs(fark), aBaslangic),
+                            {}});
+    const QList<int> ids = aWriter.AddStokHareketleriFast(aFisId, satirlar);
+    if (!seriler.isEmpty())
+        aWriter.AddSeriMiadHareketleriFast(ids.value(0), seriler, shrtCikis, sftHizliStokGirisi);
     islem->Commit();
     return true;
 }
