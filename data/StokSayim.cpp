@@ -21,6 +21,9 @@ void TStokSayim::Map(kalmora::orm::ClassMap<TStokSayim> &m)
     ORM_FIELD(m, FFarkMiktar);
     ORM_FIELD(m, FTutar);
     ORM_LIST(m, FSeriMiadHareketleri, QStringLiteral("StokSayim"));
+    // One row per product: a product stands in one user's count at a time,
+    // also when two workstations count it at once.
+    m.Index(QStringLiteral("UQ_STOK_SAYIM_STOK_ID"), QStringLiteral("STOK_ID"), true);
 }
 
 TStok *TStokSayim::Stok() const

@@ -18,7 +18,7 @@ public:
     using TRepositoryBase<TStokSayimSeriMiad>::TRepositoryBase;
 };
 
-// The generic part, compiled once in data/StokSayimService.cpp.
+// The generic part, compiled once in data/StokSayimRepository.cpp.
 extern template class IRepositoryBase<TStokSayim>;
 extern template class TRepositoryBase<TStokSayim>;
 extern template class IRepositoryBase<TStokSayimSeriMiad>;

@@ -87,6 +87,11 @@ const QList<TSutun> &sutunlar()
         od("ILAC_KAT_PAYI_ORANI", &TStokHareketiDto::IlacKatPayiOrani);
         od("ECZ_ISKONTO_TOPLAM", &TStokHareketiDto::EczIskontoTutari);
         od("ILAC_KAT_PAYI_TOPLAM", &TStokHareketiDto::IlacKatPayiTutari);
+        // The line's own date (the server's clock when it has none).
+        s.append({QStringLiteral("ISLEM_TARIHI"), QStringLiteral("timestamp"), [](const TStokHareketiDto &d) {
+                      return d.IslemTarihi.isValid() ? d.IslemTarihi.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                                     : QString();
+                  }});
         return s;
     }();
     return list;
@@ -104,17 +109,19 @@ const QString &satirSql()
             diziler << QStringLiteral("$%1::%2[]").arg(i + 1).arg(s[i].Tip);
             adlar << s[i].Ad.toLower();
             kolonlar << s[i].Ad;
-            degerler << QStringLiteral("u.") + s[i].Ad.toLower();
+            degerler << (s[i].Tip == QLatin1String("timestamp")
+                             ? QStringLiteral("coalesce(u.%1, LOCALTIMESTAMP)").arg(s[i].Ad.toLower())
+                             : QStringLiteral("u.") + s[i].Ad.toLower());
         }
         const QString kullanici = QStringLiteral("$%1::int").arg(s.size() + 1);
         const QString fis = QStringLiteral("$%1::int").arg(s.size() + 2);
         return QStringLiteral("WITH u AS (SELECT u.*, nextval(pg_get_serial_sequence('STOK_HAREKET', 'id')) AS yeni_id "
                               "FROM unnest(%1) WITH ORDINALITY AS u(%2, sira)), "
                               "i AS (INSERT INTO STOK_HAREKET (ID, CREATOR_USER_ID, CREATION_TIME, "
-                              "LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, ROW_VERSION, ISLEM_TARIHI, "
+                              "LAST_MODIFIER_USER_ID, LAST_MODIFICATION_TIME, ROW_VERSION, "
                               "REC_YAZILAN_STOK_ID, STOK_FIS_ID, STOK_SERI_NO, RAPOR_KODU, "
                               "ILAC_BITIM_TARIHI, STOK_RAFI_ID, %3) "
-                              "SELECT u.yeni_id, %4, LOCALTIMESTAMP, %4, LOCALTIMESTAMP, 1, LOCALTIMESTAMP, NULL, %5, "
+                              "SELECT u.yeni_id, %4, LOCALTIMESTAMP, %4, LOCALTIMESTAMP, 1, NULL, %5, "
                               "'', '', LOCALTIMESTAMP, NULL, %6 FROM u ORDER BY u.sira) "
                               "SELECT yeni_id FROM u ORDER BY sira")
             .arg(diziler.join(QStringLiteral(", ")), adlar.join(QStringLiteral(", ")),
@@ -271,7 +278,8 @@ QList<int> TStokFisFastWriter::YazParca(int aStokFisId, const std::vector<TSatir
         degerler.reserve(int(aSon - aBas));
         for (size_t i = aBas; i < aSon; ++i)
             degerler << sutun.Deger(aSatirlar[i].Hareket);
-        params << (sutun.Tip == QLatin1String("text") ? StokSorgu::MetinDizisi(degerler)
+        params << (sutun.Tip == QLatin1String("text") || sutun.Tip == QLatin1String("timestamp")
+                       ? StokSorgu::MetinDizisi(degerler)
                                                       : QLatin1Char('{') + degerler.join(QLatin1Char(',')) + QLatin1Char('}'));
     }
     params << kullanici << aStokFisId;

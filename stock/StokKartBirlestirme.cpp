@@ -5,29 +5,12 @@
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/SeriMiadYedekService.h"
+#include "stock/StokSayimService.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
 #include "stock/TempSiparisService.h"
 
 namespace {
-
-// The count rows of the source (and their serial rows) move, except a row
-// holding serials of a barcode other than the one merged.
-void StokSayimHareketleriniDegistir(kalmora::orm::ObjectManager &m, int aKaynak, int aHedef, const QString &aBarkod)
-{
-    static const QString tasinacak = QStringLiteral(
-        "SELECT ID FROM STOK_SAYIM s WHERE s.STOK_ID = ? AND (? = '' OR NOT EXISTS "
-        "(SELECT 1 FROM STOK_SAYIM_SERI_MIAD x WHERE x.STOK_SAYIM_ID = s.ID AND x.BARKOD IS DISTINCT FROM ?))");
-    StokSorgu::Yaz(m,
-                   QStringLiteral("UPDATE STOK_SAYIM_SERI_MIAD SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 "
-                                  "WHERE STOK_SAYIM_ID IN (")
-                       + tasinacak + QStringLiteral(")"),
-                   {aHedef, aKaynak, aBarkod, aBarkod});
-    StokSorgu::Yaz(m,
-                   QStringLiteral("UPDATE STOK_SAYIM SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 WHERE ID IN (")
-                       + tasinacak + QStringLiteral(")"),
-                   {aHedef, aKaynak, aBarkod, aBarkod});
-}
 
 void StokuDegistir(kalmora::orm::ObjectManager &m, const char *aTablo, int aKaynak, int aHedef)
 {
@@ -60,7 +43,7 @@ TStokKartBirlestirme::TSonuc TStokKartBirlestirme::Birlestir(int aAnaStokId, int
     std::unique_ptr<kalmora::orm::Transaction> t = FConnection.BeginTransaction();
     try {
         TTempSiparisService(manager).StokTempSiparisHareketleriniDegistir(kaynak, ana);
-        StokSayimHareketleriniDegistir(manager, aKaynakStokId, aAnaStokId, aBarkod);
+        TStokSayimService::StokSayimHareketleriniDegistir(manager, aKaynakStokId, aAnaStokId, aBarkod);
         StokuDegistir(manager, "TEMP_BORC_ILAC", aKaynakStokId, aAnaStokId);
         // Issued-invoice lines keep the product as a plain id and show its name.
         StokSorgu::Yaz(manager,

@@ -13,8 +13,8 @@
 #include "data/SiparisService.h"
 #include "data/StokEndikasyon.h"
 #include "data/StokEtken.h"
-#include "data/StokSayimService.h"
 #include "data/StokGrupServices.h"
+#include "data/StokSayimRepository.h"
 #include "data/TaniService.h"
 #include "data/TempBorcIlacService.h"
 #include "data/TempSiparisService.h"
@@ -667,7 +667,6 @@ private slots:
             && check((TStokButceTalimatiService *)nullptr) && check((TStokPerakendeUyariService *)nullptr)
             && check((TStokReceteUyariService *)nullptr) && check((TStokOzelGrup1Service *)nullptr)
             && check((TStokOzelGrup2Service *)nullptr) && check((TStokOzelGrup3Service *)nullptr)
-            && check((TStokSayimService *)nullptr) && check((TStokSayimSeriMiadService *)nullptr)
             && check((TServiceBase<TSiparis, TSiparisRepository> *)nullptr)
             && check((TServiceBase<TSiparisHareket, TSiparisHareketRepository> *)nullptr)
             && check((TServiceBase<TTempSiparis, TTempSiparisRepository> *)nullptr)

@@ -2,7 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/StokSayim.h"
-#include "data/StokSayimService.h"
+#include "stock/StokSayimService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/FRepoHareket.h"
@@ -147,11 +147,11 @@ class tst_RepoHareket : public QObject {
 
     fixture::SharedDatabase m_db;
     int m_stokId = 0;
+    int m_ikinciStokId = 0; // a count holds a product once: the second line's
 
     int Counted(double aMiktar)
     {
-        return m_db.Value("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = ? AND SAYIM_MIKTAR = ?", {m_stokId, aMiktar})
-            .toInt();
+        return m_db.Value("SELECT count(*) FROM STOK_SAYIM WHERE SAYIM_MIKTAR = ?", {aMiktar}).toInt();
     }
     int LineCount() { return m_db.Value("SELECT count(*) FROM STOK_SAYIM").toInt(); }
 
@@ -193,6 +193,9 @@ private slots:
         QVERIFY(m_db.Exec("INSERT INTO STOK (URUN_ADI, ROW_VERSION) VALUES ('ASPİRİN', 1)"));
         m_stokId = m_db.Value("SELECT max(ID) FROM STOK").toInt();
         QVERIFY(m_stokId > 0);
+        QVERIFY(m_db.Exec("INSERT INTO STOK (URUN_ADI, ROW_VERSION) VALUES ('PAROL', 1)"));
+        m_ikinciStokId = m_db.Value("SELECT max(ID) FROM STOK").toInt();
+        QCOMPARE(QString::number(m_ikinciStokId).size(), QString::number(m_stokId).size());
     }
     void cleanupTestCase() { m_db.Close(); }
     void cleanup()
@@ -220,7 +223,7 @@ private slots:
         TypeLine(grid, QStringLiteral("4"));
         QCOMPARE(document->windowTitle(), QStringLiteral("(Düzeltme) Stok Sayımı"));
 
-        const QString id = QString::number(m_stokId);
+        const QString id = QString::number(m_ikinciStokId);
         QTest::keyClick(grid, Qt::Key(Qt::Key_0 + id.at(0).digitValue()));
         QCOMPARE(document->Lines->rowCount(), 2);
         QCOMPARE(document->Lines->State(), TDataSetState::dsInsert);
