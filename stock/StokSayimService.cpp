@@ -188,9 +188,9 @@ void TStokSayimService::Save(TStokSayim *aEntity)
         Base::Save(aEntity);
         return;
     }
-    const int kullanici = StokSorgu::AktifKullaniciId();
     if (aEntity->CreatorUserId() <= 0)
-        aEntity->SetCreatorUserId(kullanici);
+        aEntity->SetCreatorUserId(StokSorgu::AktifKullaniciId());
+    const int kullanici = aEntity->CreatorUserId();
     const int stokId = aEntity->Stok() ? aEntity->Stok()->Id() : 0;
     const QString urunAdi = aEntity->Stok() ? aEntity->Stok()->UrunAdi() : QString();
     try {
