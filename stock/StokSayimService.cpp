@@ -880,7 +880,27 @@ TSayimDosyaSonucu TStokSayimService::TaramalariYaz(const QList<TTarama> &aTarama
     }
     QList<int> sStok, sSayim;
     QStringList sBarkod, sSeri, sParti, sMiad, sIsMiad;
+    // A serial number is one pack: counted once, however often it is
+    // scanned or whether it was taken from the stock already.
+    QHash<int, QSet<QString>> seriler;
+    {
+        QList<int> var;
+        for (const TUrun &u : std::as_const(urunler))
+            if (u.SayimId && !u.Yeni && u.Hata.isEmpty())
+                var << u.SayimId;
+        QSqlQuery q = c.Select(QStringLiteral("SELECT STOK_SAYIM_ID, SERI_NO FROM STOK_SAYIM_SERI_MIAD "
+                                              "WHERE STOK_SAYIM_ID = ANY($1::int[]) AND SERI_NO <> ''"),
+                               {StokSorgu::IdDizisi(var)});
+        while (q.next())
+            seriler[q.value(0).toInt()].insert(q.value(1).toString());
+    }
     auto paketEkle = [&](const TUrun &u, const TSayimPaketi &p) {
+        if (!p.SeriNo.isEmpty()) {
+            QSet<QString> &var = seriler[u.SayimId];
+            if (var.contains(p.SeriNo))
+                return false;
+            var.insert(p.SeriNo);
+        }
         sStok << u.Id;
         sSayim << u.SayimId;
         sBarkod << bos(p.Barkod);
@@ -888,6 +908,7 @@ TSayimDosyaSonucu TStokSayimService::TaramalariYaz(const QList<TTarama> &aTarama
         sParti << bos(p.PartiNo);
         sMiad << p.MiadTarihi.toString(QStringLiteral("yyyy-MM-dd"));
         sIsMiad << (p.SeriNo.isEmpty() && p.PartiNo.isEmpty() ? QStringLiteral("T") : QStringLiteral("F"));
+        return true;
     };
     QSet<int> ilkiYazildi, sayilan;
     for (const TTarama &o : aTaramalar) {
@@ -901,7 +922,8 @@ TSayimDosyaSonucu TStokSayimService::TaramalariYaz(const QList<TTarama> &aTarama
             sonuc.Hatalar << u.Hata;
             continue;
         }
-        paketEkle(u, o.Paket);
+        if (!paketEkle(u, o.Paket))
+            ++sonuc.Tekrarlanan;
         if (u.Yeni && !ilkiYazildi.contains(id)) {
             ilkiYazildi.insert(id);
             for (const TSayimPaketi &p : eldekiler.value(id))

@@ -71,6 +71,7 @@ struct TStokSayimSeriMiadHareketiDto {
 // What a scanner file gave.
 struct TSayimDosyaSonucu {
     int Okunan = 0;             // lines counted into a product
+    int Tekrarlanan = 0;        // of them, packs whose serial the count held already
     QStringList Bulunamayanlar; // lines whose barcode names no product, as read
     QStringList Hatalar;        // other refusals, one text per line
 };
@@ -206,8 +207,8 @@ public:
                                                int aHedefStokId, const QString &aHedefBarkod);
 
     // Scanner file: one data-matrix text or barcode per line, each line one
-    // counted unit of its product; blank lines are passed over. All lines in
-    // one transaction of the own connection.
+    // counted unit of its product, a serial number once; blank lines are
+    // passed over. All lines in one transaction of the own connection.
     TSayimDosyaSonucu DosyadanAl(const QStringList &aSatirlar, bool aEldekileriGetir);
 
     // Applies the active user's count (all of it but aHaricStokId's row when

@@ -210,6 +210,21 @@ private Q_SLOTS:
         }
         QCOMPARE(s.GetSeriMiadListById(ikinci.Id).size(), size_t(4));
         QCOMPARE(s.GetSeriMiadListById(ikinci.Id).back()->SiraNo, 4);
+
+        // From a file: a serial once, scanned again or taken from the stock.
+        const int dosyali = urun(2, {QStringLiteral("A"), QStringLiteral("B")});
+        const TSayimDosyaSonucu r =
+            s.DosyadanAl({karekod(barkodu(n), QStringLiteral("A")), karekod(barkodu(n), QStringLiteral("B")),
+                          karekod(barkodu(n), QStringLiteral("A")), karekod(barkodu(n), QStringLiteral("C"))},
+                         true);
+        QCOMPARE(r.Okunan, 4);
+        QCOMPARE(r.Tekrarlanan, 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(SERI_NO, ',' ORDER BY ID) FROM STOK_SAYIM_SERI_MIAD "
+                                        "WHERE STOK_ID = $1"),
+                         {dosyali})
+                     .toString(),
+                 QStringLiteral("A,B,C"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = $1"), {dosyali}).toDouble(), 3.0);
     }
 
     // Counted packs against the packs in stock.
@@ -290,8 +305,8 @@ private Q_SLOTS:
             << 3.0 << QStringList{"A", "B", "C"} << 0.0 << QStringList{} << 0.0 << 3.0 << 0.0
             << QStringList{"A", "B", "C"} << QStringList{} << 0.0;
         QTest::newRow("the same pack scanned twice")
-            << 1.0 << QStringList{"A"} << -1.0 << QStringList{"A", "A"} << 0.0 << 0.0 << 1.0 << QStringList{}
-            << QStringList{} << 2.0;
+            << 1.0 << QStringList{"A"} << -1.0 << QStringList{"A", "A"} << 0.0 << 0.0 << 0.0 << QStringList{}
+            << QStringList{} << 1.0;
     }
     void applyProduct()
     {
@@ -336,8 +351,7 @@ private Q_SLOTS:
                       {stok, at(2026, 2, 3, 15, 0), r.StokFisId}),
                  0);
         QCOMPARE(sayi(QStringLiteral("SELECT CREATOR_USER_ID FROM STOK_FIS WHERE ID = $1"), {r.StokFisId}), ali->Id());
-        // A pack scanned twice comes in once; the second is reported.
-        QCOMPARE(r.HataliSeriler.size(), okutulanlar.size() - QSet<QString>(okutulanlar.cbegin(), okutulanlar.cend()).size());
+        QVERIFY(r.HataliSeriler.isEmpty());
         QVERIFY(d.OzetDogru());
     }
 
@@ -453,27 +467,42 @@ private Q_SLOTS:
         }
     }
 
-    // Applying at once product by product: the product being counted stays;
-    // a pack that cannot come in refuses the whole application.
+    // Applying at once product by product keeps the product being counted;
+    // a pack that cannot come in (a serial counted twice by an older
+    // program's rows, still in stock) refuses that whole application, and is
+    // listed by the application of the whole count.
     void instantApplication()
     {
         TStokSayimService s(*d.manager);
-        const int a = urun(4), b = urun(1, {QStringLiteral("IB1")}), c = urun(0);
+        const int a = urun(4), c = urun(0);
         say(s, a, 2);
-        s.DosyadanAl({karekod(barkodu(n - 1), QStringLiteral("IB1")), karekod(barkodu(n - 1), QStringLiteral("IB1"))},
-                     false);
         say(s, c, 1);
-        QVERIFY_THROWS_EXCEPTION(ESeriAlreadyInStock, s.StoklariSayimaGoreKaydet(at(2026, 5, 5), c));
-        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")), 3);
-        QCOMPARE(bakiye(a), 4.0);
-
-        d.Exec(QStringLiteral("DELETE FROM STOK_SAYIM_SERI_MIAD WHERE STOK_ID = $1"), {b});
-        d.Exec(QStringLiteral("DELETE FROM STOK_SAYIM WHERE STOK_ID = $1"), {b});
-        const TSayimUygulamaSonucu r = s.StoklariSayimaGoreKaydet(at(2026, 5, 5), c);
+        TSayimUygulamaSonucu r = s.StoklariSayimaGoreKaydet(at(2026, 5, 5), c);
         QCOMPARE(r.UygulananSayim, 1);
         QCOMPARE(bakiye(a), 2.0);
         QCOMPARE(bakiye(c), 0.0);
         QCOMPARE(sayimSatiri(c), 1);
+
+        const int b = urun(1, {QStringLiteral("IB1")});
+        s.DosyadanAl({karekod(barkodu(n), QStringLiteral("IB1"))}, false);
+        d.Exec(QStringLiteral("INSERT INTO STOK_SAYIM_SERI_MIAD (ROW_VERSION, STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI, "
+                              "IS_MIAD, ADET, STOK_SAYIM_ID) SELECT 1, STOK_ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI, "
+                              "IS_MIAD, ADET, STOK_SAYIM_ID FROM STOK_SAYIM_SERI_MIAD WHERE STOK_ID = $1"),
+               {b});
+        d.Exec(QStringLiteral("UPDATE STOK_SAYIM SET SAYIM_MIKTAR = 2 WHERE STOK_ID = $1"), {b});
+        say(s, a, 3);
+        QVERIFY_THROWS_EXCEPTION(ESeriAlreadyInStock, s.StoklariSayimaGoreKaydet(at(2026, 5, 5), c));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")), 3);
+        QCOMPARE(bakiye(a), 2.0);
+
+        r = s.StoklariSayimaGoreKaydet(at(2026, 5, 5));
+        QCOMPARE(r.UygulananSayim, 3);
+        QCOMPARE(r.HataliSeriler.size(), 1);
+        QVERIFY(r.HataliSeriler.first().contains(QLatin1String("IB1")));
+        QCOMPARE(bakiye(a), 3.0);
+        QCOMPARE(bakiye(b), 2.0);
+        QCOMPARE(bakiye(c), 1.0);
+        QCOMPARE(seriDurumu(b, QStringLiteral("IB1")), int(smdtStokta));
     }
 
     // Two workstations of two users count one product at once: one row, the
