@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <cmath>
 
@@ -328,10 +329,13 @@ TOwningList<TStokSayimDto> TStokSayimService::GetStokSayimList()
     list.reserve(rows.size());
     for (const kalmora::orm::ResultRow &r : rows) {
         const int id = r.Value(0).toInt();
-        // A row held here keeps its transient id, so the window finds it again.
+        // A row held here keeps its transient id, so the window finds it again;
+        // another gets a fresh one, as a new entity would.
         TStokSayim *held = FEntity && FEntity->Id() == id ? FEntity : (IsCachedById(id) ? GetFromCacheById(id) : nullptr);
+        const QString transientId =
+            held ? held->TransientId() : QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         list.push_back(std::make_unique<TStokSayimDto>(
-            held ? held->TransientId() : TStokSayim().TransientId(), r.Value(8).toDouble(), r.Value(7).toDouble(),
+            transientId, r.Value(8).toDouble(), r.Value(7).toDouble(),
             r.Value(6).toDouble(), r.Value(5).toDouble(), r.Value(4).toDouble(), r.Value(3).toString(),
             r.Value(2).toString(), r.Value(1).toInt(), id));
     }

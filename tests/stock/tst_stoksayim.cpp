@@ -280,6 +280,37 @@ private Q_SLOTS:
         QCOMPARE(r.CikanMiktar, sonCikan);
     }
 
+    // The same matching on a count row held by the service: the found packs
+    // leave the row, the missing pack is listed, both quantities drop.
+    void entityMatching()
+    {
+        const int stok = urun(3, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        TStokSayimService s(*d.manager);
+        TStokSayimDto dto;
+        dto.StokId = stok;
+        dto.Miktar = 3;
+        for (const QString &seri : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}) {
+            s.AddUpdateStokSayim(dto, false, barkodu(n), seri, QStringLiteral("L1"), kMiad);
+            dto.Id = s.Entity()->Id();
+            s.Save();
+            dto.Id = s.Entity()->Id();
+        }
+        QCOMPARE(s.Entity()->SayimMiktar(), 3.0);
+        s.Load(dto.Id);
+        double giren = 3, cikan = 3;
+        TOwningList<TSeriMiadDto> eksik;
+        s.SeriGirisCikisDuzenle(giren, cikan, eksik);
+        s.Save();
+        QCOMPARE(giren, 1.0);
+        QCOMPARE(cikan, 1.0);
+        QCOMPARE(eksik.size(), size_t(1));
+        QCOMPARE(eksik.front()->SeriNo, QStringLiteral("C"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(SERI_NO, ',') FROM STOK_SAYIM_SERI_MIAD WHERE STOK_ID = $1"),
+                         {stok})
+                     .toString(),
+                 QStringLiteral("D"));
+    }
+
     // One product's count applied: the outgoing and incoming lines, their
     // packs and the quantity on hand afterwards.
     void applyProduct_data()
