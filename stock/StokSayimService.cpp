@@ -51,7 +51,7 @@ QDateTime miadGunu(const QDateTime &aMiad)
     return StokSorgu::TarihVar(aMiad) ? QDateTime(aMiad.date(), QTime(0, 0)) : kalmora::orm::EmptyDateTime();
 }
 
-QString bos(const QString &aText)
+QString bosMetin(const QString &aText)
 {
     return aText.isNull() ? QString(QLatin1String("")) : aText;
 }
@@ -701,7 +701,7 @@ void TStokSayimService::StokSayimHareketleriniDegistir(kalmora::orm::ObjectManag
         aManager,
         QStringLiteral("SELECT ID, CREATOR_USER_ID FROM STOK_SAYIM s WHERE s.STOK_ID = ? AND (? = '' OR NOT EXISTS "
                        "(SELECT 1 FROM STOK_SAYIM_SERI_MIAD x WHERE x.STOK_SAYIM_ID = s.ID AND x.BARKOD IS DISTINCT FROM ?))"),
-        {aKaynakStokId, bos(aHedefBarkod), bos(aHedefBarkod)});
+        {aKaynakStokId, bosMetin(aHedefBarkod), bosMetin(aHedefBarkod)});
     if (kaynaklar.isEmpty())
         return;
     const auto hedef = StokSorgu::Satirlar(
@@ -907,9 +907,9 @@ TSayimDosyaSonucu TStokSayimService::TaramalariYaz(const QList<TTarama> &aTarama
         }
         sStok << u.Id;
         sSayim << u.SayimId;
-        sBarkod << bos(p.Barkod);
-        sSeri << bos(p.SeriNo);
-        sParti << bos(p.PartiNo);
+        sBarkod << bosMetin(p.Barkod);
+        sSeri << bosMetin(p.SeriNo);
+        sParti << bosMetin(p.PartiNo);
         sMiad << p.MiadTarihi.toString(QStringLiteral("yyyy-MM-dd"));
         sIsMiad << (p.SeriNo.isEmpty() && p.PartiNo.isEmpty() ? QStringLiteral("T") : QStringLiteral("F"));
         return true;
