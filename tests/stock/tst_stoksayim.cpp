@@ -11,6 +11,7 @@
 #include "data/Kullanici.h"
 #include "data/StokSayim.h"
 #include "data/StokSayimSeriMiad.h"
+#include "data/StokUrunGrubu.h"
 #include "stock/HizliStokGirisiService.h"
 #include "stock/StokSayimService.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -647,6 +648,59 @@ private Q_SLOTS:
         QCOMPARE(d.Value(QStringLiteral("SELECT MIKTAR FROM STOK_SAYIM WHERE STOK_ID = $1"), {stok}).toDouble(), 5.0);
         s.StoklariSayimaGoreKaydet(at(2026, 1, 3));
         QCOMPARE(bakiye(stok), 2.0);
+    }
+
+    // Products of a group not counted in a period (no period when a date is
+    // empty), with their final quantities on hand.
+    void notCountedInPeriod_data()
+    {
+        QTest::addColumn<QDateTime>("bas");
+        QTest::addColumn<QDateTime>("son");
+        QTest::addColumn<QStringList>("urunler");
+        QTest::newRow("period") << at(2026, 6, 1) << at(2026, 6, 30) << QStringList{"SIFIR B"};
+        QTest::newRow("period before the entry") << at(2026, 5, 1) << at(2026, 5, 31)
+                                                 << QStringList{"SIFIR A", "SIFIR B"};
+        QTest::newRow("no start date") << QDateTime() << at(2026, 6, 30) << QStringList{"SIFIR A", "SIFIR B"};
+    }
+    void notCountedInPeriod()
+    {
+        QFETCH(QDateTime, bas);
+        QFETCH(QDateTime, son);
+        QFETCH(QStringList, urunler);
+        static int sifirGrup = 0, b = 0;
+        if (!sifirGrup) {
+            sifirGrup = d.Grup(QStringLiteral("Sıfırlanacak"));
+            const int a = d.Urun(QStringLiteral("8697999000001"), QStringLiteral("SIFIR A"), sifirGrup);
+            b = d.Urun(QStringLiteral("8697999000002"), QStringLiteral("SIFIR B"), sifirGrup);
+            d.Hareket(d.Fis(sftHizliStokGirisi, at(2026, 6, 10)), a, sftHizliStokGirisi, 1, 2, at(2026, 6, 10));
+            d.Hareket(d.Fis(sftAlisFaturasi, at(2026, 6, 10)), b, sftAlisFaturasi, 1, 4, at(2026, 6, 10));
+            d.Hareket(d.Fis(sftPerakendeSatis, at(2026, 6, 11)), b, sftPerakendeSatis, 2, 1, at(2026, 6, 11), true);
+        }
+        TStokSayimService s(*d.manager);
+        TStokUrunGrubu *g = d.manager->Find<TStokUrunGrubu>(sifirGrup);
+        QVERIFY(g);
+        QStringList adlar;
+        for (const kalmora::orm::ResultRow &r : s.GetStokSifirlamaList(g, bas, son)) {
+            adlar << r.Value(QStringLiteral("UrunAdi")).toString();
+            if (r.Value(QStringLiteral("Id")).toInt() == b)
+                QCOMPARE(r.Value(QStringLiteral("Bakiye")).toDouble(), 4.0);
+        }
+        adlar.sort();
+        QCOMPARE(adlar, urunler);
+    }
+
+    // The highest running number of a lot's generated serials in the count.
+    void lotNumbers()
+    {
+        const int stok = urun();
+        TStokSayimService s(*d.manager);
+        s.DosyadanAl({karekod(barkodu(n), QStringLiteral("LT5.1"), QStringLiteral("LT5")),
+                      karekod(barkodu(n), QStringLiteral("LT5.12"), QStringLiteral("LT5")),
+                      karekod(barkodu(n), QStringLiteral("X.40"), QStringLiteral("X"))},
+                     false);
+        TStokSayimSeriMiadService seriler(*d.manager);
+        QCOMPARE(seriler.GetSonSeriNumarasi(stok, QStringLiteral("LT5"), QStringLiteral(".")), 12);
+        QCOMPARE(seriler.GetSonSeriNumarasi(stok, QStringLiteral("YOK"), QStringLiteral(".")), 0);
     }
 
     // A card merge onto a counted product: one user's two counts become one;
