@@ -213,12 +213,17 @@ void TStokSayimService::Save(TStokSayim *aEntity)
 
 void TStokSayimService::AllDelete()
 {
-    auto t = ObjectManager().GetConnection().BeginTransaction();
-    StokSorgu::Yaz(ObjectManager(), QStringLiteral("DELETE FROM STOK_SAYIM_SERI_MIAD"));
-    StokSorgu::Yaz(ObjectManager(), QStringLiteral("DELETE FROM STOK_SAYIM"));
-    t->Commit();
+    AllDelete(ObjectManager().GetConnection());
     FreeEntity();
     New();
+}
+
+void TStokSayimService::AllDelete(kalmora::orm::Connection &aConnection)
+{
+    auto t = aConnection.BeginTransaction();
+    aConnection.Execute(QStringLiteral("DELETE FROM STOK_SAYIM_SERI_MIAD"));
+    aConnection.Execute(QStringLiteral("DELETE FROM STOK_SAYIM"));
+    t->Commit();
 }
 
 void TStokSayimService::TumunuSil()

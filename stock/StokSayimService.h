@@ -149,8 +149,10 @@ public:
     void Save() override { Save(FEntity); }
     void Save(TStokSayim *aEntity) override;
 
-    // Every count of every user (the stock reset).
+    // Every count of every user (the stock reset), in one transaction; the
+    // static form runs on a worker's connection.
     void AllDelete();
+    static void AllDelete(kalmora::orm::Connection &aConnection);
     // "Tümünü Sil": the active user's count, which is all that he sees.
     void TumunuSil();
 

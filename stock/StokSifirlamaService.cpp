@@ -8,6 +8,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "stock/HizliStokGirisiService.h"
 #include "stock/StokFisFastWriter.h"
+#include "stock/StokSayimService.h"
 #include "stock/StokService.h"
 
 #include <QSqlQuery>
@@ -130,7 +131,7 @@ int TStokSifirlamaService::Sifirla(const QList<int> &aUrunGrubu, const QList<int
         kalmora::orm::ObjectManager manager(aConnection.Orm());
         sifirlanan = Sifirla(manager, aUrunGrubu, aReceteTipi, baslangic, aProgress);
         // Only a reset that went through makes the pending counts useless.
-        SayimlariSil(aConnection.Orm());
+        TStokSayimService::AllDelete(aConnection.Orm());
     });
     return sifirlanan;
 }
@@ -169,10 +170,3 @@ int TStokSifirlamaService::Sifirla(kalmora::orm::ObjectManager &aManager, const 
     return sifirlanan;
 }
 
-void TStokSifirlamaService::SayimlariSil(kalmora::orm::Connection &aConnection)
-{
-    auto islem = aConnection.BeginTransaction();
-    aConnection.Execute(QStringLiteral("DELETE FROM STOK_SAYIM_SERI_MIAD"));
-    aConnection.Execute(QStringLiteral("DELETE FROM STOK_SAYIM"));
-    islem->Commit();
-}

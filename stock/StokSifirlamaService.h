@@ -47,9 +47,6 @@ public:
     static int Sifirla(kalmora::orm::ObjectManager &aManager, const QList<int> &aUrunGrubu,
                        const QList<int> &aReceteTipi, const QDateTime &aBaslangic, IProgress &aProgress);
 
-    // Deletes every stock count of every user with its serial rows, in one transaction.
-    static void SayimlariSil(kalmora::orm::Connection &aConnection);
-
     static QString Aciklama() { return QStringLiteral("Stok Sıfırlama"); }
 
 private:
