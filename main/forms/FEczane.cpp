@@ -12,6 +12,8 @@
 #include "invoice/CariService.h"
 #include "prescription/DoktorService.h"
 #include "prescription/KurumService.h"
+#include "common/BStringList.h"
+#include "stock/StokService.h"
 #include "stock/StokUrunGrubuService.h"
 #include "ui/EntityControlMapper.h"
 #include "ui/Norvik_Edits.h"
@@ -413,7 +415,15 @@ void TFEczane::BuildPages()
             Tools::MessageDialog(hata, QStringLiteral("IMS Dosyalarının kaydedileceği dizini seçiniz"));
             return;
         }
-        ServisYok(QStringLiteral("IMS dosyalarının oluşturulması"));
+        TStokService stokService;
+        TBStringList gunler, aylar;
+        stokService.IMSBilgiGonder(gunler, aylar, dedIMSGunBaslangic->Date(), dedIMSAy->Date(),
+                                   Edit(this, QStringLiteral("bedIMSDizin"))->text().trimmed());
+        // A day or month that could not be read was told already; say what was written.
+        if (gunler.Count() + aylar.Count() > 0)
+            Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("IMS dosyaları oluşturuldu: %1 günlük, %2 aylık.")
+                                                              .arg(gunler.Count())
+                                                              .arg(aylar.Count()));
     }));
     if (auto *perIskonto = findChild<QCheckBox *>(QStringLiteral("chkPerIskonto")))
         connect(perIskonto, &QCheckBox::clicked, this, [perIskonto](bool aChecked) {

@@ -12,6 +12,8 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "main/MainMenu.h"
 #include "main/forms/FEczane.h"
 #include "invoice/CariService.h"
@@ -31,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>
+#include <QTemporaryDir>
 
 #include <deque>
 
@@ -576,10 +579,23 @@ private slots:
         yaz(edit(card, "dedIMSAy"), QStringLiteral("01.03.2026"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 3);
+        // With the three filled in, the files are written into the folder:
+        // the two days before yesterday up to yesterday, and last month.
+        const QDate bugun = QDate::currentDate();
+        yaz(edit(card, "dedIMSGunBaslangic"), bugun.addDays(-2).toString(QStringLiteral("dd.MM.yyyy")));
+        yaz(edit(card, "dedIMSAy"), QDate(bugun.year(), bugun.month(), 1).addMonths(-1).toString(QStringLiteral("dd.MM.yyyy")));
+        QTemporaryDir klasor;
+        yaz(edit(card, "bedIMSDizin"), klasor.path());
+        // The sale movements come through the database's list functions.
+        TScriptRunner::Execute(m_db.db, DatabaseObjectsScript());
+        card->btnIMSOlustur->click();
+        QTRY_COMPARE(dialogs.Seen.size(), 4);
         TAppManager::GetInstance().SetIsInServiceMode(false);
         QCOMPARE(dialogs.Seen, (QStringList{QStringLiteral("Hata|IMS Gün Başlangıç Tarihi Seçiniz"),
                                             QStringLiteral("Hata|IMS Ay Tarihi Seçiniz"),
-                                            QStringLiteral("Hata|IMS Dosyalarının kaydedileceği dizini seçiniz")}));
+                                            QStringLiteral("Hata|IMS Dosyalarının kaydedileceği dizini seçiniz"),
+                                            QStringLiteral("Bilgi|IMS dosyaları oluşturuldu: 2 günlük, 1 aylık.")}));
+        QCOMPARE(QDir(klasor.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 3);
     }
 
     // The outside services are not connected: a message, nothing sent, no crash.
