@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/CalintiReceteRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 
-class TCalintiReceteService : public TServiceBase<TCalintiRecete, TCalintiReceteRepository> {
+class TCalintiReceteService : public TGrupServiceBase<TCalintiRecete, TCalintiReceteRepository> {
 public:
-    using TServiceBase<TCalintiRecete, TCalintiReceteRepository>::TServiceBase;
+    using TGrupServiceBase<TCalintiRecete, TCalintiReceteRepository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/CalintiReceteService.cpp.

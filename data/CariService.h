@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/CariRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 
 // Services of the current account, its branches and its custom groups.
 
@@ -13,19 +13,19 @@ public:
     using TServiceBase<TCariSube, TCariSubeRepository>::TServiceBase;
 };
 
-class TCariOzelGrup1Service : public TServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository> {
+class TCariOzelGrup1Service : public TGrupServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository> {
 public:
-    using TServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository>::TServiceBase;
+    using TGrupServiceBase<TCariOzelGrup1, TCariOzelGrup1Repository>::TGrupServiceBase;
 };
 
-class TCariOzelGrup2Service : public TServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository> {
+class TCariOzelGrup2Service : public TGrupServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository> {
 public:
-    using TServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository>::TServiceBase;
+    using TGrupServiceBase<TCariOzelGrup2, TCariOzelGrup2Repository>::TGrupServiceBase;
 };
 
-class TCariOzelGrup3Service : public TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository> {
+class TCariOzelGrup3Service : public TGrupServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository> {
 public:
-    using TServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository>::TServiceBase;
+    using TGrupServiceBase<TCariOzelGrup3, TCariOzelGrup3Repository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/CariService.cpp.

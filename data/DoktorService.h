@@ -1,59 +1,41 @@
 #pragma once
 
 #include "data/DoktorRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 
 // Services of the doctor card and its code lists.
 
 // The doctor service proper (prescription/DoktorService.h) is an engine above this layer; this
 // layer instantiates its generic part.
 
-class TDoktorBransService : public TServiceBase<TDoktorBrans, TDoktorBransRepository> {
+class TDoktorBransService : public TGrupServiceBase<TDoktorBrans, TDoktorBransRepository> {
 public:
-    using TServiceBase<TDoktorBrans, TDoktorBransRepository>::TServiceBase;
-    // A group of this kind needs neither a code nor a unique one.
-    TDoktorBransService() { SetSkipSaveValidate(SkipKod); }
-    explicit TDoktorBransService(kalmora::orm::ObjectManager &aManager) : TServiceBase<TDoktorBrans, TDoktorBransRepository>(aManager) { SetSkipSaveValidate(SkipKod); }
-
-private:
-    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
+    using TGrupServiceBase<TDoktorBrans, TDoktorBransRepository>::TGrupServiceBase;
 };
 
-class TDoktorOzelGrup1Service : public TServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository> {
+class TDoktorOzelGrup1Service : public TGrupServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository> {
 public:
-    using TServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository>::TServiceBase;
+    using TGrupServiceBase<TDoktorOzelGrup1, TDoktorOzelGrup1Repository>::TGrupServiceBase;
 };
 
-class TDoktorOzelGrup2Service : public TServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository> {
+class TDoktorOzelGrup2Service : public TGrupServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository> {
 public:
-    using TServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository>::TServiceBase;
+    using TGrupServiceBase<TDoktorOzelGrup2, TDoktorOzelGrup2Repository>::TGrupServiceBase;
 };
 
-class TDoktorOzelGrup3Service : public TServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository> {
+class TDoktorOzelGrup3Service : public TGrupServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository> {
 public:
-    using TServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository>::TServiceBase;
+    using TGrupServiceBase<TDoktorOzelGrup3, TDoktorOzelGrup3Repository>::TGrupServiceBase;
 };
 
-class TDoktorSaglikKurulusService : public TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository> {
+class TDoktorSaglikKurulusService : public TGrupServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository> {
 public:
-    using TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>::TServiceBase;
-    // A group of this kind needs neither a code nor a unique one.
-    TDoktorSaglikKurulusService() { SetSkipSaveValidate(SkipKod); }
-    explicit TDoktorSaglikKurulusService(kalmora::orm::ObjectManager &aManager) : TServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>(aManager) { SetSkipSaveValidate(SkipKod); }
-
-private:
-    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
+    using TGrupServiceBase<TDoktorSaglikKurulus, TDoktorSaglikKurulusRepository>::TGrupServiceBase;
 };
 
-class TDoktorUniteService : public TServiceBase<TDoktorUnite, TDoktorUniteRepository> {
+class TDoktorUniteService : public TGrupServiceBase<TDoktorUnite, TDoktorUniteRepository> {
 public:
-    using TServiceBase<TDoktorUnite, TDoktorUniteRepository>::TServiceBase;
-    // A group of this kind needs neither a code nor a unique one.
-    TDoktorUniteService() { SetSkipSaveValidate(SkipKod); }
-    explicit TDoktorUniteService(kalmora::orm::ObjectManager &aManager) : TServiceBase<TDoktorUnite, TDoktorUniteRepository>(aManager) { SetSkipSaveValidate(SkipKod); }
-
-private:
-    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
+    using TGrupServiceBase<TDoktorUnite, TDoktorUniteRepository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/DoktorService.cpp.

@@ -1,36 +1,36 @@
 #pragma once
 
 #include "data/HastaRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 
 // Services of the patient card and its code lists.
 
 // The patient service proper (prescription/HastaService.h) is an engine above this layer; this
 // layer instantiates its generic part.
 
-class THastaYakinlikService : public TServiceBase<THastaYakinlik, THastaYakinlikRepository> {
+class THastaYakinlikService : public TGrupServiceBase<THastaYakinlik, THastaYakinlikRepository> {
 public:
-    using TServiceBase<THastaYakinlik, THastaYakinlikRepository>::TServiceBase;
+    using TGrupServiceBase<THastaYakinlik, THastaYakinlikRepository>::TGrupServiceBase;
 };
 
-class THastaMemurUniteService : public TServiceBase<THastaMemurUnite, THastaMemurUniteRepository> {
+class THastaMemurUniteService : public TGrupServiceBase<THastaMemurUnite, THastaMemurUniteRepository> {
 public:
-    using TServiceBase<THastaMemurUnite, THastaMemurUniteRepository>::TServiceBase;
+    using TGrupServiceBase<THastaMemurUnite, THastaMemurUniteRepository>::TGrupServiceBase;
 };
 
-class THastaOzelGrup1Service : public TServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository> {
+class THastaOzelGrup1Service : public TGrupServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository> {
 public:
-    using TServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository>::TServiceBase;
+    using TGrupServiceBase<THastaOzelGrup1, THastaOzelGrup1Repository>::TGrupServiceBase;
 };
 
-class THastaOzelGrup2Service : public TServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository> {
+class THastaOzelGrup2Service : public TGrupServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository> {
 public:
-    using TServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository>::TServiceBase;
+    using TGrupServiceBase<THastaOzelGrup2, THastaOzelGrup2Repository>::TGrupServiceBase;
 };
 
-class THastaOzelGrup3Service : public TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository> {
+class THastaOzelGrup3Service : public TGrupServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository> {
 public:
-    using TServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository>::TServiceBase;
+    using TGrupServiceBase<THastaOzelGrup3, THastaOzelGrup3Repository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/HastaService.cpp.

@@ -6,14 +6,6 @@
 using kalmora::orm::Model;
 using kalmora::orm::Prop;
 
-QString StokGrupMuafAlani(const kalmora::orm::ClassMapping *aClass)
-{
-    // The ATC list is keyed by its code; every other look-up by its description.
-    if (aClass == Model::Class<TStokAtcKodu>())
-        return QStringLiteral("Aciklama");
-    return QStringLiteral("Kod");
-}
-
 TStokDepartmanService::TStokDepartmanService() = default;
 TStokDepartmanService::TStokDepartmanService(kalmora::orm::ObjectManager &aManager) : TStokGrupServiceBase(aManager) {}
 TStokDepartmanService::~TStokDepartmanService() = default;

@@ -2,7 +2,7 @@
 
 #include "data/SeriMiadHareketRepository.h"
 #include "data/SeriMiadRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 #include "data/StokHareketRepository.h"
 #include "data/StokRepository.h"
 
@@ -11,20 +11,15 @@
 // services live in the stock library.
 //
 // In every look-up only the description must be present and unique; the code
-// is optional and may repeat. The ATC codes are the other way round. The
-// exempt property of each look-up comes from one table (StokGrupMuafAlani).
-
-// The property whose validation a look-up group skips ("Kod" or "Aciklama").
-QString StokGrupMuafAlani(const kalmora::orm::ClassMapping *aClass);
+// is optional and may repeat. The ATC codes are the other way round. The rule
+// is that of every code list (GrupServiceBase.cpp); the department is no code
+// list and has nothing to skip.
 
 template <class T, class R>
-class TStokGrupServiceBase : public TServiceBase<T, R> {
+class TStokGrupServiceBase : public TGrupServiceBase<T, R> {
 public:
-    TStokGrupServiceBase() : TServiceBase<T, R>() { InstallSkipRule(); }
-    explicit TStokGrupServiceBase(kalmora::orm::ObjectManager &aManager) : TServiceBase<T, R>(aManager)
-    {
-        InstallSkipRule();
-    }
+    TStokGrupServiceBase() = default;
+    explicit TStokGrupServiceBase(kalmora::orm::ObjectManager &aManager) : TGrupServiceBase<T, R>(aManager) {}
 
 protected:
     // The first row whose property equals the value, or nullptr.
@@ -37,13 +32,6 @@ protected:
     {
         this->Save(aEntity.get());
         return aEntity.release();
-    }
-
-private:
-    void InstallSkipRule()
-    {
-        const QString muaf = StokGrupMuafAlani(kalmora::orm::Model::Class<T>());
-        this->SetSkipSaveValidate([muaf](const QString &aName) { return aName == muaf; });
     }
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/TaniRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 
-class TTaniService : public TServiceBase<TTani, TTaniRepository> {
+class TTaniService : public TGrupServiceBase<TTani, TTaniRepository> {
 public:
-    using TServiceBase<TTani, TTaniRepository>::TServiceBase;
+    using TGrupServiceBase<TTani, TTaniRepository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/TaniService.cpp.

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "data/TevziFirmaRepository.h"
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 
-// The distribution firms: only the description is checked, firms need no code.
-class TTevziFirmaService : public TServiceBase<TTevziFirma, TTevziFirmaRepository> {
+// The distribution firms: known by their name, they need no code (GrupServiceBase.cpp).
+class TTevziFirmaService : public TGrupServiceBase<TTevziFirma, TTevziFirmaRepository> {
 public:
-    TTevziFirmaService() { SetSkipSaveValidate(SkipKod); }
-    explicit TTevziFirmaService(kalmora::orm::ObjectManager &aManager)
-        : TServiceBase<TTevziFirma, TTevziFirmaRepository>(aManager)
-    {
-        SetSkipSaveValidate(SkipKod);
-    }
-
-private:
-    static bool SkipKod(const QString &aName) { return aName == QLatin1String("Kod"); }
+    using TGrupServiceBase<TTevziFirma, TTevziFirmaRepository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/TevziFirmaService.cpp.

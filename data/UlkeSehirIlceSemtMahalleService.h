@@ -1,73 +1,45 @@
 #pragma once
 
-#include "data/ServiceBase.h"
+#include "data/GrupServiceBase.h"
 #include "data/UlkeSehirIlceSemtMahalleRepository.h"
 
-// Services of the five address levels. Districts and quarters are saved without a code, so the
-// attribute checks of Kod and Aciklama (required, unique) are skipped for every level; the other
+// Services of the five address levels. Districts and quarters are saved without a code: the lists'
+// skip rule (GrupServiceBase.cpp) leaves Kod and Aciklama unchecked for every level; the other
 // validation steps still run.
-template <class T, class R>
-class TAdresSeviyeService : public TServiceBase<T, R> {
-public:
-    TAdresSeviyeService() { SkipKodAciklama(); }
-    explicit TAdresSeviyeService(bool aOwnsObjects) : TServiceBase<T, R>(aOwnsObjects) { SkipKodAciklama(); }
-    explicit TAdresSeviyeService(kalmora::orm::ObjectManager &aManager) : TServiceBase<T, R>(aManager)
-    {
-        SkipKodAciklama();
-    }
-    TAdresSeviyeService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
-        : TServiceBase<T, R>(aManager, aOwnsObjects)
-    {
-        SkipKodAciklama();
-    }
 
-private:
-    void SkipKodAciklama()
-    {
-        this->SetSkipSaveValidate([](const QString &aName) {
-            return aName == QLatin1String("Kod") || aName == QLatin1String("Aciklama");
-        });
-    }
+class TUlkeService : public TGrupServiceBase<TUlke, TUlkeRepository> {
+public:
+    using TGrupServiceBase<TUlke, TUlkeRepository>::TGrupServiceBase;
 };
 
-class TUlkeService : public TAdresSeviyeService<TUlke, TUlkeRepository> {
+class TSehirService : public TGrupServiceBase<TSehir, TSehirRepository> {
 public:
-    using TAdresSeviyeService<TUlke, TUlkeRepository>::TAdresSeviyeService;
+    using TGrupServiceBase<TSehir, TSehirRepository>::TGrupServiceBase;
 };
 
-class TSehirService : public TAdresSeviyeService<TSehir, TSehirRepository> {
+class TIlceService : public TGrupServiceBase<TIlce, TIlceRepository> {
 public:
-    using TAdresSeviyeService<TSehir, TSehirRepository>::TAdresSeviyeService;
+    using TGrupServiceBase<TIlce, TIlceRepository>::TGrupServiceBase;
 };
 
-class TIlceService : public TAdresSeviyeService<TIlce, TIlceRepository> {
+class TSemtService : public TGrupServiceBase<TSemt, TSemtRepository> {
 public:
-    using TAdresSeviyeService<TIlce, TIlceRepository>::TAdresSeviyeService;
+    using TGrupServiceBase<TSemt, TSemtRepository>::TGrupServiceBase;
 };
 
-class TSemtService : public TAdresSeviyeService<TSemt, TSemtRepository> {
+class TMahalleService : public TGrupServiceBase<TMahalle, TMahalleRepository> {
 public:
-    using TAdresSeviyeService<TSemt, TSemtRepository>::TAdresSeviyeService;
-};
-
-class TMahalleService : public TAdresSeviyeService<TMahalle, TMahalleRepository> {
-public:
-    using TAdresSeviyeService<TMahalle, TMahalleRepository>::TAdresSeviyeService;
+    using TGrupServiceBase<TMahalle, TMahalleRepository>::TGrupServiceBase;
 };
 
 // The generic part, compiled once in data/UlkeSehirIlceSemtMahalleService.cpp.
 extern template class IServiceBase<TUlke>;
 extern template class TServiceBase<TUlke, TUlkeRepository>;
-extern template class TAdresSeviyeService<TUlke, TUlkeRepository>;
 extern template class IServiceBase<TSehir>;
 extern template class TServiceBase<TSehir, TSehirRepository>;
-extern template class TAdresSeviyeService<TSehir, TSehirRepository>;
 extern template class IServiceBase<TIlce>;
 extern template class TServiceBase<TIlce, TIlceRepository>;
-extern template class TAdresSeviyeService<TIlce, TIlceRepository>;
 extern template class IServiceBase<TSemt>;
 extern template class TServiceBase<TSemt, TSemtRepository>;
-extern template class TAdresSeviyeService<TSemt, TSemtRepository>;
 extern template class IServiceBase<TMahalle>;
 extern template class TServiceBase<TMahalle, TMahalleRepository>;
-extern template class TAdresSeviyeService<TMahalle, TMahalleRepository>;

@@ -149,7 +149,12 @@ void TFSatirDuzenlemeliSecim::showEvent(QShowEvent *aEvent)
     } catch (...) {
         kalmora::ui::ShowHandlerException();
     }
-    BrowseGrid()->setFocus();
+    // The opener's new row waits in an open cell editor: the keys go there, else the grid
+    // would swallow them while a cell is being edited.
+    if (QWidget *editor = BrowseGrid()->ActiveEditor())
+        editor->setFocus();
+    else
+        BrowseGrid()->setFocus();
 }
 
 void TFSatirDuzenlemeliSecim::OpenRows(QList<TGridColumn> aColumns, const QList<QVariantList> &aRows)

@@ -34,21 +34,22 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
     const QStringList adlar{p ? p->HastaOzelGrup1 : QString(), p ? p->HastaOzelGrup2 : QString(),
                             p ? p->HastaOzelGrup3 : QString()};
+    // These groups need a code as well as a description, so their list shows the code column.
     for (int i = 0; i < 3; ++i) {
         auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("cbxOzelGrup%1").arg(i + 1),
                                                     adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
                                                                                     : adlar.at(i).trimmed());
         if (i == 0)
             grup->SetProvider(std::make_shared<THastaOzelGrup1Provider>(FHastaService.OzelGrup1Service(),
-                                                                        QStringLiteral("Aciklama"), false, true),
+                                                                        QStringLiteral("Aciklama"), true, true),
                               false, false);
         else if (i == 1)
             grup->SetProvider(std::make_shared<THastaOzelGrup2Provider>(FHastaService.OzelGrup2Service(),
-                                                                        QStringLiteral("Aciklama"), false, true),
+                                                                        QStringLiteral("Aciklama"), true, true),
                               false, false);
         else
             grup->SetProvider(std::make_shared<THastaOzelGrup3Provider>(FHastaService.OzelGrup3Service(),
-                                                                        QStringLiteral("Aciklama"), false, true),
+                                                                        QStringLiteral("Aciklama"), true, true),
                               false, false);
         KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
         FGruplar << grup;

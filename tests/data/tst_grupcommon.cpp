@@ -1,9 +1,11 @@
 // The common service of the lookup lists: the factory, copies, saving through
-// plain group objects, and a row deleted meanwhile.
+// plain group objects, a row deleted meanwhile, and which of code and
+// description each list checks.
 
 #include "KullaniciTestFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/DoktorService.h"
 #include "data/GrupCommonServiceAdapters.h"
 #include "data/StokUrunGrubu.h"
 #include "data/UlkeSehirIlceSemtMahalleService.h"
@@ -161,6 +163,102 @@ private slots:
         QVERIFY(yeni.Id() > 0);
         adapter->DeleteGrup(&yeni);
         QCOMPARE(m_db.Value("SELECT count(*) FROM GRUP WHERE ID = ?", {yeni.Id()}).toInt(), 0);
+    }
+
+    // What each list checks on save, through its adapter and so its own
+    // service: a checked property is required and unique within the list, an
+    // unchecked one may be empty or repeat.
+    void checksByList_data()
+    {
+        QTest::addColumn<const ClassMapping *>("cls");
+        QTest::addColumn<bool>("kodChecked");
+        QTest::addColumn<bool>("aciklamaChecked");
+        const auto row = [](const ClassMapping *aClass, bool aKod, bool aAciklama) {
+            QTest::newRow(qPrintable(aClass->ClassName())) << aClass << aKod << aAciklama;
+        };
+        // Neither: address levels (districts come without a code) and diagnoses.
+        for (const ClassMapping *c : {Model::Class<TUlke>(), Model::Class<TSehir>(), Model::Class<TIlce>(),
+                                      Model::Class<TSemt>(), Model::Class<TMahalle>(), Model::Class<TTani>()})
+            row(c, false, false);
+        // Both: the patient's lists and the special groups of patients, doctors and accounts.
+        for (const ClassMapping *c :
+             {Model::Class<THastaYakinlik>(), Model::Class<THastaMemurUnite>(), Model::Class<THastaOzelGrup1>(),
+              Model::Class<THastaOzelGrup2>(), Model::Class<THastaOzelGrup3>(), Model::Class<TDoktorOzelGrup1>(),
+              Model::Class<TDoktorOzelGrup2>(), Model::Class<TDoktorOzelGrup3>(), Model::Class<TCariOzelGrup1>(),
+              Model::Class<TCariOzelGrup2>(), Model::Class<TCariOzelGrup3>()})
+            row(c, true, true);
+        // The description only.
+        for (const ClassMapping *c :
+             {Model::Class<TDoktorBrans>(), Model::Class<TDoktorUnite>(), Model::Class<TDoktorSaglikKurulus>(),
+              Model::Class<TKurumOzelGrup1>(), Model::Class<TKurumOzelGrup2>(), Model::Class<TKurumOzelGrup3>(),
+              Model::Class<TTevziFirma>(), Model::Class<TCalintiRecete>(), Model::Class<TStokIcAdet>(),
+              Model::Class<TStokFormulBirim>(), Model::Class<TStokFarmasotikForm>(),
+              Model::Class<TStokFarmasotikSekil>(), Model::Class<TStokFarmakolojikGrup>(), Model::Class<TStokDoz>(),
+              Model::Class<TStokAzamiDoz>(), Model::Class<TStokKullanimSekli>(), Model::Class<TStokPerakendeUyari>(),
+              Model::Class<TStokReceteUyari>(), Model::Class<TStokFirma>(), Model::Class<TStokRaf>(),
+              Model::Class<TStokIcBirim>(), Model::Class<TStokButceTalimati>(), Model::Class<TStokOzelGrup1>(),
+              Model::Class<TStokOzelGrup2>(), Model::Class<TStokOzelGrup3>(), Model::Class<TStokEtkenMadde>(),
+              Model::Class<TStokEndikasyonMadde>()})
+            row(c, false, true);
+        // The code only.
+        row(Model::Class<TStokAtcKodu>(), true, false);
+    }
+    void checksByList()
+    {
+        QFETCH(const ClassMapping *, cls);
+        QFETCH(bool, kodChecked);
+        QFETCH(bool, aciklamaChecked);
+        auto adapter = GrupCommonServiceAdapterFactory::GetAdapter(cls);
+        QVERIFY(adapter);
+        const auto save = [&adapter](const QString &aKod, const QString &aAciklama) {
+            TGrupBase g(aKod, aAciklama);
+            try {
+                adapter->SaveGrup(&g);
+            } catch (const Exception &e) {
+                return e.Message();
+            }
+            return g.Id() > 0 ? QString() : QStringLiteral("no id");
+        };
+        const QString t = cls->ClassName();
+        const QString ok;
+        QCOMPARE(save(QString(), t + " kodsuz"), kodChecked ? QStringLiteral("Kod Boş Olamaz") : ok);
+        QCOMPARE(save(t + "-A", QString()), aciklamaChecked ? QStringLiteral("Açıklama Boş Olamaz") : ok);
+        QCOMPARE(save(t + "-B", t + " B"), ok);
+        QCOMPARE(save(t + "-B", t + " başka"), kodChecked ? QStringLiteral("Bu Koda Sahip Başka Kayıt Var") : ok);
+        QCOMPARE(save(t + "-C", t + " B"),
+                 aciklamaChecked ? QStringLiteral("Bu Açıklamaya Sahip Başka Kayıt Var") : ok);
+        QCOMPARE(m_db.Value("SELECT count(*) FROM GRUP WHERE GRUP_TYPE = ? AND (KOD LIKE ? OR ACIKLAMA LIKE ?)",
+                            {cls->DiscriminatorValue(), t + '%', t + '%'})
+                     .toInt(),
+                 5 - int(kodChecked) * 2 - int(aciklamaChecked) * 2);
+    }
+
+    // However a list's service is made, on its own manager or on one it is
+    // given, the list's rule holds.
+    void everyConstructorKeepsTheRule_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("own manager") << 0;
+        QTest::newRow("own manager, owns objects flag") << 1;
+        QTest::newRow("given manager") << 2;
+        QTest::newRow("given manager, owns objects flag") << 3;
+    }
+    void everyConstructorKeepsTheRule()
+    {
+        QFETCH(int, kind);
+        kalmora::orm::ObjectManager m(*m_db.connection);
+        std::unique_ptr<TDoktorBransService> s;
+        switch (kind) {
+        case 0: s = std::make_unique<TDoktorBransService>(); break;
+        case 1: s = std::make_unique<TDoktorBransService>(true); break;
+        case 2: s = std::make_unique<TDoktorBransService>(m); break;
+        default: s = std::make_unique<TDoktorBransService>(m, false); break;
+        }
+        s->New();
+        s->Entity()->SetAciklama(QStringLiteral("Branş %1").arg(kind));
+        s->Save(); // a branch needs no code
+        QVERIFY(s->Entity()->Id() > 0);
+        QCOMPARE(m_db.Value("SELECT KOD FROM GRUP WHERE ID = ?", {s->Entity()->Id()}).toString(), QString());
     }
 };
 

@@ -1,10 +1,10 @@
 // The lists edited in place (lookup groups, product groups, departments),
 // the SMS template list and the two small input windows, on a real
-// database: rows written by keyboard, validation keeping the row, the
-// card's rights asked on every write, the product-group carry-over asked
-// first and saved with the group or not at all, the department assignment
-// reporting a failure instead of "İşlem Tamamlandı", and the combo
-// providers' edit buttons opening these lists.
+// database: rows written by keyboard, which lists need a code, validation
+// keeping the row, the card's rights asked on every write, the product-group
+// carry-over asked first and saved with the group or not at all, the
+// department assignment reporting a failure instead of "İşlem Tamamlandı",
+// and the combo providers' edit buttons opening these lists.
 #include "tests/ui/UiTestSupport.h"
 
 #include "common/ApplicationExceptions.h"
@@ -312,6 +312,73 @@ private slots:
         }
         QVERIFY2(recorded.Record->Texts("message").isEmpty(), qPrintable(recorded.Record->Texts("message").join('\n')));
         QCOMPARE(GrupSayisi("TVZ_FIRMA"), 2);
+    }
+
+    // Which lists need a code, typed in by keyboard: a diagnosis is written
+    // without one and its text may repeat, a stolen prescription has no code
+    // column; the special groups of patients and accounts need a code, so
+    // their rows are typed with one and kept, said, until they have it.
+    void groupCodeByList_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<bool>("useKod");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("aciklama");
+        QTest::addColumn<bool>("textTaken");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("diagnosis without a code") << "TTani" << true << "" << "BAŞ AĞRISI" << false << "";
+        QTest::newRow("diagnosis text taken") << "TTani" << true << "R51" << "BAŞ AĞRISI" << true << "";
+        QTest::newRow("stolen prescription, no code column") << "TCalintiRecete" << false << "" << "2A3B4C" << false << "";
+        QTest::newRow("patient group with a code") << "THastaOzelGrup1" << true << "KR" << "KRONİK" << false << "";
+        QTest::newRow("patient group without a code")
+            << "THastaOzelGrup1" << true << "" << "KRONİK" << false << "Hata|Kod Boş Olamaz";
+        QTest::newRow("account group with a code") << "TCariOzelGrup2" << true << "B1" << "BÖLGE" << false << "";
+        QTest::newRow("account group without a code")
+            << "TCariOzelGrup2" << true << "" << "BÖLGE" << false << "Hata|Kod Boş Olamaz";
+    }
+    void groupCodeByList()
+    {
+        QFETCH(QString, cls);
+        QFETCH(bool, useKod);
+        QFETCH(QString, kod);
+        QFETCH(QString, aciklama);
+        QFETCH(bool, textTaken);
+        QFETCH(QString, message);
+        const QString tip = kalmora::orm::Model::Instance().FindClass(cls)->DiscriminatorValue();
+        m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = ?", {tip});
+        if (textTaken)
+            m_stock.Exec("INSERT INTO GRUP (ID, GRUP_TYPE, KOD, ACIKLAMA, ROW_VERSION, VADEMECUM_ID) "
+                         "VALUES (9010, ?, 'ESKİ', ?, 1, 0)",
+                         {tip, aciklama});
+        GiveRights({Urunler, TFGenericGrupSecim::GrupBolumKodu(cls)}, Hepsi);
+        TRecordedInteraction recorded;
+        TFGenericGrupSecim list;
+        list.SetGrupClassName(cls);
+        list.setProperty("UseKod", useKod);
+        QVERIFY(showActive(&list));
+        list.BrowseGrid()->setFocus();
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_Insert);
+        if (useKod) {
+            if (!kod.isEmpty())
+                typeText(FocusedEditor(list), kod);
+            QTest::keyClick(FocusedEditor(list), Qt::Key_Return);
+        }
+        typeText(FocusedEditor(list), aciklama);
+        QTest::keyClick(FocusedEditor(list), Qt::Key_Return);
+        const QStringList messages = recorded.Record->Texts("message");
+        const int written =
+            m_stock.Value("SELECT count(*) FROM GRUP WHERE GRUP_TYPE = ? AND ACIKLAMA = ? AND ID <> 9010", {tip, aciklama})
+                .toInt();
+        if (message.isEmpty()) {
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+            QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsBrowse);
+            QCOMPARE(written, 1);
+            QCOMPARE(m_stock.Value("SELECT KOD FROM GRUP WHERE ID = ?", {list.FocusedId()}).toString(), kod);
+        } else {
+            QCOMPARE(messages, QStringList{message});
+            QCOMPARE(list.BrowseGridModel()->State(), TDataSetState::dsInsert);
+            QCOMPARE(written, 0);
+        }
     }
 
     // The combo's edit button: the typed text waits as a new row. Enter
