@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,23 +35,7 @@ TFTevziTipSec::TFTevziTipSec(QWidget *aOwner) : TFRepoInput(aOwner)
     FchkOdaOnay = new QCheckBox(QStringLiteral("Oda Onaylı Döküm Al"), this);
     FchkOdaOnay->setObjectName(QStringLiteral("chkOdaOnay"));
     layout->addWidget(FchkOdaOnay);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    FbtnTamam = new QPushButton(QStringLiteral("Tamam"), this);
-    FbtnTamam->setObjectName(QStringLiteral("btnTamam"));
-    FbtnVazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
-    FbtnVazgec->setObjectName(QStringLiteral("btnVazgec"));
-    buttons->addWidget(FbtnTamam);
-    buttons->addWidget(FbtnVazgec);
-    layout->addLayout(buttons);
-    connect(FbtnTamam, &QPushButton::clicked, this, [this] {
-        try {
-            TamamClick();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
-    });
-    connect(FbtnVazgec, &QPushButton::clicked, this, [this] { SetModalResult(FormResultCode::Cancel); });
+    layout->addLayout(TamamVazgecSatiri([this] { TamamClick(); }, FbtnTamam, FbtnVazgec));
 }
 
 TFTevziTipSec::~TFTevziTipSec() = default;

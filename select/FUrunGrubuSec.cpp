@@ -8,7 +8,6 @@
 #include "ui/StokUrunGrubuProvider.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,23 +23,7 @@ TFUrunGrubuSec::TFUrunGrubuSec(QWidget *aOwner) : TFRepoForm(aOwner), stokServic
                                false);
     form->addRow(QStringLiteral("Ürün grubu"), FlcbUrunGrubu);
     layout->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    FbtnTamam = new QPushButton(QStringLiteral("Tamam"), this);
-    FbtnTamam->setObjectName(QStringLiteral("btnTamam"));
-    FbtnVazgec = new QPushButton(QStringLiteral("Vazgeç"), this);
-    FbtnVazgec->setObjectName(QStringLiteral("btnVazgec"));
-    buttons->addWidget(FbtnTamam);
-    buttons->addWidget(FbtnVazgec);
-    layout->addLayout(buttons);
-    connect(FbtnTamam, &QPushButton::clicked, this, [this] {
-        try {
-            TamamClick();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
-    });
-    connect(FbtnVazgec, &QPushButton::clicked, this, [this] { SetModalResult(FormResultCode::Cancel); });
+    layout->addLayout(TamamVazgecSatiri([this] { TamamClick(); }, FbtnTamam, FbtnVazgec));
 }
 
 TFUrunGrubuSec::~TFUrunGrubuSec()

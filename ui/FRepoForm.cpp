@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -329,4 +331,26 @@ bool TFRepoForm::CommitActiveEdit(QWidget *aControl)
         }
     }
     return true;
+}
+
+QHBoxLayout *TFRepoForm::TamamVazgecSatiri(std::function<void()> aTamam, QPushButton *&aTamamButton,
+                                           QPushButton *&aVazgecButton)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    aTamamButton = new QPushButton(QStringLiteral("Tamam"), this);
+    aTamamButton->setObjectName(QStringLiteral("btnTamam"));
+    aVazgecButton = new QPushButton(QStringLiteral("Vazgeç"), this);
+    aVazgecButton->setObjectName(QStringLiteral("btnVazgec"));
+    buttons->addWidget(aTamamButton);
+    buttons->addWidget(aVazgecButton);
+    connect(aTamamButton, &QPushButton::clicked, this, [aTamam = std::move(aTamam)] {
+        try {
+            aTamam();
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
+    });
+    connect(aVazgecButton, &QPushButton::clicked, this, [this] { SetModalResult(FormResultCode::Cancel); });
+    return buttons;
 }

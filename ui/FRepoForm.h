@@ -7,7 +7,11 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class QHBoxLayout;
+class QPushButton;
 
 class QMdiArea;
 class TNorvik_InputControlManager;
@@ -80,6 +84,11 @@ public:
     kalmora::ui::TNorvik_cxGrid *ActiveGrid() const;
 
 protected:
+    // The "Tamam"/"Vazgeç" row of a small dialog: "Tamam" runs aTamam (what it
+    // raises is shown), "Vazgeç" closes with Cancel. The buttons are named
+    // btnTamam and btnVazgec.
+    QHBoxLayout *TamamVazgecSatiri(std::function<void()> aTamam, QPushButton *&aTamamButton,
+                                   QPushButton *&aVazgecButton);
     // Every key pressed in a control of the window, before the control sees
     // it. Esc cancels the grid row or cell being edited and F2 posts it;
     // either then sets aKey to 0, and overrides (which close on Esc and save
