@@ -1,5 +1,6 @@
 #include "invoice/CariService.h"
 
+#include "common/ApplicationExceptions.h"
 #include "data/CariSube.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "stock/StokSorgu.h"
@@ -171,6 +172,33 @@ kalmora::orm::Criteria<TCari> TCariService::Search(TCariHesapTipi aHesapTipi, co
     if (!aSearchText.isEmpty() && aSearchExpression != estNone)
         c.Where(Prop(aSearchField).ILike(StokSorgu::LikeDeseni(aSearchText, int(aSearchExpression))));
     return c;
+}
+
+void TCariService::CariSubeKontrol(TCari *aCari, const TCariSube *aSube, const QString &aAdi, const QString &aGLN)
+{
+    const QString adi = aAdi.trimmed();
+    const QString gln = aGLN.trimmed();
+    if (adi.isEmpty())
+        throw EEntityFieldCannotBeEmpty(QStringLiteral("Şube Adı Boş Olamaz!"), QStringLiteral("Şube Adı"));
+    if (gln.isEmpty())
+        throw EEntityFieldCannotBeEmpty(QStringLiteral("GLN No Boş Olamaz!"), QStringLiteral("GLN No"));
+    if (gln.size() != 13)
+        throw EEntityFieldCannotBeEmpty(QStringLiteral("GLN Numarası 13 Karakter Olmalıdır!"), QStringLiteral("GLN No"));
+    const auto glnVar = [&gln](const QString &aUnvan) {
+        return EEntityAlreadyExist(gln + QStringLiteral(" GLN No ") + aUnvan + QStringLiteral(" Carisinde Zaten Tanımlı!"),
+                                   QStringLiteral("GLN No"));
+    };
+    const QList<TCariSube *> subeler = aCari ? aCari->Subeler().Items() : QList<TCariSube *>();
+    for (const TCariSube *s : subeler)
+        if (s != aSube && s->Adi().compare(adi, Qt::CaseInsensitive) == 0)
+            throw EEntityAlreadyExist(adi + QStringLiteral(" Adlı Şube Bu Caride Zaten Tanımlı"), QStringLiteral("Şube Adı"));
+    if (const TCariSube *kayitli = GetCariSubeByGLNAdi(aSube ? aSube->Id() : 0, gln, QString()))
+        throw glnVar(kayitli->Cari() ? kayitli->Cari()->HesapUnvani() : QString());
+    for (const TCariSube *s : subeler)
+        if (s != aSube && s->GLN() == gln)
+            throw glnVar(aCari->HesapUnvani());
+    if (const TCari *baska = GetCariByGLN(aCari ? aCari->Id() : 0, gln))
+        throw glnVar(baska->HesapUnvani());
 }
 
 void TCariService::DeleteCariSube(TCariSube *aCariSube)

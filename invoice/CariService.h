@@ -40,6 +40,13 @@ public:
                                          const QString &aSearchText, TEntitySearchType aSearchExpression);
 
     void DeleteCariSube(TCariSube *aCariSube);
+    // The checks of a branch row of aCari before it is posted with the name
+    // and GLN typed (aSube: the row's branch, nullptr for a new row). Raises
+    // EEntityFieldCannotBeEmpty for an empty name or GLN or a GLN not of 13
+    // characters, EEntityAlreadyExist for a name this card has, or a GLN that
+    // a saved branch, another branch of this card or another account's own
+    // GLN has.
+    void CariSubeKontrol(TCari *aCari, const TCariSube *aSube, const QString &aAdi, const QString &aGLN);
     // Documents and e-invoice depot rows let go of the branch before it goes.
     void SetCariSubeIdNull(int aSubeId);
     void SetAllActive();

@@ -2,6 +2,7 @@
 
 #include "ui/FRepoForm.h"
 #include "ui/FormResult.h"
+#include "ui/WindowRegistry.h"
 
 #include <memory>
 
@@ -22,6 +23,12 @@ public:
     {
         return Run(CreateAndSetupForm<TDialog>(aOwner, aPropNamesAndValues), aReturnFormResult);
     }
+
+    // The same for a dialog registered in the window registry by class name
+    // (a dialog of a library above the caller). Nullptr when the class is not
+    // registered (the user is told so); raises when it is no input dialog.
+    static std::shared_ptr<TFormResult> Execute(const QString &aClassName, QWidget *aOwner, bool aReturnFormResult,
+                                                const TFormParameters &aParameters = {});
 
     const std::shared_ptr<TFormResult> &FormResult() const { return FFormResult; }
     bool ReturnFormResult() const { return FReturnFormResult; }

@@ -1,6 +1,16 @@
 #include "invoice/forms/FCari.h"
 
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
+#include "data/CariSube.h"
+#include "invoice/CariDevir.h"
+#include "invoice/forms/FDevir.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/Norvik_cxGrid.h"
 #include "data/EczaneParametreleri.h"
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/EntityControlMapper.h"
@@ -12,6 +22,66 @@
 #include "ui/Norvik_cxEntityComboBox.h"
 
 using KartAlanlari::Ekle;
+using namespace kalmora::ui;
+
+namespace {
+
+// The card's branches edited in place: a posted row is checked by the
+// service first, so a refused row stays in edit with the user's values.
+class TSubeSatirlari : public IGridRowSource {
+public:
+    TSubeSatirlari(TCariService &aService, TCari *aCari, QList<int> &aSilinenler)
+        : FService(aService), FCari(aCari), FSilinenler(aSilinenler), FSubeler(aCari->Subeler().Items())
+    {
+    }
+
+    QList<TGridField> Fields() const override { return {{QStringLiteral("Adi")}, {QStringLiteral("GLN")}}; }
+    void Reopen(int) override { FRead = false; }
+    QList<QVariantList> Fetch(int) override
+    {
+        if (FRead)
+            return {};
+        FRead = true;
+        QList<QVariantList> rows;
+        for (const TCariSube *s : std::as_const(FSubeler))
+            rows.append({s->Adi(), s->GLN()});
+        return rows;
+    }
+    bool AtEnd() const override { return FRead; }
+    void InsertRow(int aRow) override { FSubeler.insert(aRow, nullptr); }
+    void CancelInsert(int aRow) override { FSubeler.removeAt(aRow); }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        TCariSube *sube = FSubeler.at(aRow);
+        const QString adi = aValues.value(0).toString().trimmed();
+        const QString gln = aValues.value(1).toString().trimmed();
+        FService.CariSubeKontrol(FCari, sube, adi, gln);
+        if (!sube) {
+            sube = FCari->Subeler().Add(std::make_unique<TCariSube>(FCari, adi, gln));
+            FSubeler[aRow] = sube;
+        }
+        sube->SetAdi(adi);
+        sube->SetGLN(gln);
+        return {adi, gln};
+    }
+    void Delete(int aRow) override
+    {
+        if (TCariSube *sube = FSubeler.takeAt(aRow)) {
+            if (sube->Id() > 0)
+                FSilinenler << sube->Id();
+            FCari->Subeler().Remove(sube);
+        }
+    }
+
+private:
+    TCariService &FService;
+    TCari *FCari;
+    QList<int> &FSilinenler;
+    QList<TCariSube *> FSubeler; // row order; nullptr for a row being inserted
+    bool FRead = false;
+};
+
+} // namespace
 
 TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
 {
@@ -37,6 +107,7 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtUtsKurumKodu"), QStringLiteral("UTS Kurum Kodu"))->setMaxLength(13);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
+    FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FCariService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostaKodu"), QStringLiteral("Posta Kodu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtWeb"), QStringLiteral("Web Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm"), QStringLiteral("Cep Telefonu"));
@@ -68,6 +139,19 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
         FGruplar << grup;
     }
     KartAlanlari::EFaturaGrubu(l);
+    FResim = new KartAlanlari::TKartResmi(l, ikCari, [this] { InputControlManager()->SetModified(true); });
+    FSubeler = new TGridModel(this);
+    grdSubeler = new TNorvik_cxGrid(tsGenel());
+    grdSubeler->setObjectName(QStringLiteral("grdSubeler"));
+    grdSubeler->setMinimumHeight(140);
+    l->addRow(QStringLiteral("Şubeler"), grdSubeler);
+    connect(cbxHesapTipi, &QComboBox::currentIndexChanged, this, [this] { hesapTipiDegisti(); });
+
+    QAction *gib = AddButton(QStringLiteral("btnGIB"), QStringLiteral("Adres Sorgula"));
+    TWindowRegistry::Instance().BindAction(gib, KartAlanlari::AdresSorgusuPenceresi);
+    connect(gib, &QAction::triggered, this, [this] { RunUserAction([this] { btnGIBClick(); }); });
+    KartAlanlari::KayitEylemleri(this, {QStringLiteral("actCariOdeme"), QStringLiteral("actCariAylik")},
+                                 [this] { return PublishContext(); });
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     KartAlanlari::KodAramasi(edtKodu, [this] { return FCariService.Entity() && FCariService.Entity()->Id() == 0; },
@@ -79,7 +163,57 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
 
 TFCari::~TFCari()
 {
+    // The grid's rows point into the card's branches.
+    FSubeler->Close();
     qDeleteAll(FGruplar);
+}
+
+void TFCari::subeleriBagla()
+{
+    FSilinenSubeler.clear();
+    FSubeler->Columns() = {TGridColumn::Of(QStringLiteral("Adi"), QStringLiteral("Şube Adı")),
+                           TGridColumn::Of(QStringLiteral("GLN"), QStringLiteral("GLN No"))};
+    FSubeler->Open(std::make_unique<TSubeSatirlari>(FCariService, FCariService.Entity(), FSilinenSubeler));
+    FSubeler->LoadAll();
+    grdSubeler->SetDataSource(FSubeler);
+    hesapTipiDegisti();
+}
+
+void TFCari::hesapTipiDegisti()
+{
+    // Branches are a wholesaler's.
+    KartAlanlari::Goster(qobject_cast<QFormLayout *>(tsGenel()->layout()), grdSubeler,
+                         cbxHesapTipi->currentText() == EnumCaption(chtDepolar));
+}
+
+bool TFCari::PublishContext()
+{
+    const TCari *c = FCariService.Entity();
+    const bool kayitli = c && c->Id() > 0;
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveCariID"), QString::number(kayitli ? c->Id() : -1));
+    context.SetValue(QStringLiteral("ActiveCariGrup"), QStringLiteral("2"));
+    return kayitli;
+}
+
+void TFCari::btnGIBClick()
+{
+    KartAlanlari::AdresSorgula(this, *FAdres, QString(),
+                               {{QStringLiteral("Unvan"), QStringLiteral("edtHesapUnvani")},
+                                {QStringLiteral("VKN"), QStringLiteral("edtVergiNosu")},
+                                {QStringLiteral("VergiDairesiAdi"), QStringLiteral("edtVergiDairesi")}});
+}
+
+void TFCari::devirGirisi(TCari *aCari)
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"), mbNo))
+        return;
+    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFDevir>(this, true);
+    if (!sonuc || sonuc->Result() != FormResultCode::Ok)
+        return;
+    CariDevir::HareketEkle(FCariService.ObjectManager(), aCari,
+                           TCKBTipi(sonuc->GetValue(QStringLiteral("HareketTipi")).toInt()),
+                           sonuc->GetValue(QStringLiteral("Tutar")).toDouble());
 }
 
 void TFCari::showEvent(QShowEvent *aEvent)
@@ -94,8 +228,10 @@ void TFCari::NewEntity()
     FCariService.New();
     FCariService.Entity()->SetHesapTipi(DefHesapTipi != chtHepsi ? DefHesapTipi : chtDepolar);
     TEntityControlMapper::mapEntityToControl(*FCariService.Entity(), this);
+    subeleriBagla();
     KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
+    FResim->Goster({});
     if (!FInitialHesapUnvani.isEmpty()) {
         edtHesapUnvani->setText(FInitialHesapUnvani);
         const QString tip = EnumCaption(TCariHesapTipi(FInitialHesapTipi));
@@ -110,13 +246,26 @@ void TFCari::LoadEntity(int aId)
     TFRepoKart::LoadEntity(aId);
     FCariService.Load(aId);
     TEntityControlMapper::mapEntityToControl(*FCariService.Entity(), this);
+    FResim->Goster(FCariService.Entity()->Fotograf());
+    subeleriBagla();
     InputControlManager()->SetModified(false);
 }
 
 void TFCari::SaveEntity()
 {
-    TEntityControlMapper::mapControlToEntity(this, *FCariService.Entity());
+    TCari *c = FCariService.Entity();
+    const bool yeni = c->Id() == 0;
+    TEntityControlMapper::mapControlToEntity(this, *c);
+    c->SetFotograf(FResim->Fotograf());
+    EFaturaMukellefi::Kontrol(EFaturaMukellefi::Entegrator(), *c, c->VergiNosu());
+    for (int id : std::as_const(FSilinenSubeler))
+        FCariService.SetCariSubeIdNull(id);
     FCariService.Save();
+    FSilinenSubeler.clear();
     InputControlManager()->SetModified(false);
-    FinishSave(FCariService.Entity()->Id());
+    const int id = c->Id();
+    if (yeni)
+        devirGirisi(c);
+    LoadEntity(id);
+    FinishSave(id);
 }

@@ -1,7 +1,15 @@
 #pragma once
 
 #include "invoice/CariService.h"
+#include "prescription/forms/KartAlanlari.h"
 #include "ui/FRepoKart.h"
+
+#include <memory>
+
+namespace kalmora::ui {
+class TGridModel;
+class TNorvik_cxGrid;
+}
 
 class QFormLayout;
 class TNorvik_cxCheckBox;
@@ -22,7 +30,17 @@ public:
     void NewEntity() override;
     void LoadEntity(int aId) override;
 
+    // The account for the main window's record actions; false for a new card.
+    Q_INVOKABLE bool PublishContext();
+    // "Adres Sorgula": the taxpayer lookup.
+    void btnGIBClick();
+
     TCariService &cariService() { return FCariService; }
+    KartAlanlari::TKartAdresi &Adres() const { return *FAdres; }
+    KartAlanlari::TKartResmi &Resim() const { return *FResim; }
+    // The branches ("Şube Adı", "GLN No") of the card, shown for wholesalers only.
+    kalmora::ui::TNorvik_cxGrid *grdSubeler = nullptr;
+    kalmora::ui::TGridModel *Subeler() const { return FSubeler; }
     TNorvik_cxTextEdit *edtKodu = nullptr;
     TNorvik_cxTextEdit *edtHesapUnvani = nullptr;
     TNorvik_cxComboBox *cbxHesapTipi = nullptr;
@@ -33,7 +51,16 @@ protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
+    void subeleriBagla();
+    void hesapTipiDegisti();
+    void devirGirisi(TCari *aCari);
+
     TCariService FCariService;
+    std::unique_ptr<KartAlanlari::TKartAdresi> FAdres;
+    KartAlanlari::TKartResmi *FResim = nullptr;
+    kalmora::ui::TGridModel *FSubeler = nullptr;
+    // Saved branches taken off the card: their documents let go of them when the card is saved.
+    QList<int> FSilinenSubeler;
     QList<TNorvik_cxEntityComboBox *> FGruplar;
     QString FInitialHesapUnvani;
     int FInitialHesapTipi = 0;

@@ -28,6 +28,7 @@
 #include "main/forms/WindowLauncher.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/RecordActionLinks.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -124,6 +126,10 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
     FMdiArea->setTabsClosable(true);
     setCentralWidget(FMdiArea);
     FActionList = new TRecordActionList(FMdiArea, this);
+    // Cards and lists link these actions into their pop-ups.
+    RecordActionLinks::SetProvider([list = QPointer<TRecordActionList>(FActionList)](const QString &aName) {
+        return list ? list->Action(aName) : nullptr;
+    });
 
     FStatusPanel = new QLabel(this);
     FStatusPanel->setMinimumWidth(300);
@@ -143,6 +149,7 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
 
 TFMain::~TFMain()
 {
+    RecordActionLinks::SetProvider({});
     if (TDatabaseEventHooks::IsSubscribed())
         TDatabaseEventHooks::UnsubscribeAureliusEventhandlers();
 }

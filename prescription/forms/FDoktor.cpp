@@ -64,6 +64,7 @@ TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
     }
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
+    FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FDoktorService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostaKodu"), QStringLiteral("Posta Kodu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Posta Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm"), QStringLiteral("Cep Telefonu"));
@@ -73,6 +74,7 @@ TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
     chkVeresiye = Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkVeresiye"), QStringLiteral("Veresiye"));
     Ekle<TNorvik_cxCurrencyEdit>(l, QStringLiteral("cedKrediLimiti"), QStringLiteral("Kredi Limiti"));
     KartAlanlari::EFaturaGrubu(l);
+    FResim = new KartAlanlari::TKartResmi(l, ikDoktor, [this] { InputControlManager()->SetModified(true); });
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     KartAlanlari::KodAramasi(edtKodu, [this] { return FDoktorService.Entity() && FDoktorService.Entity()->Id() == 0; },
@@ -95,6 +97,7 @@ void TFDoktor::NewEntity()
     TEntityControlMapper::mapEntityToControl(*FDoktorService.Entity(), this);
     KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
+    FResim->Goster({});
     InputControlManager()->SetModified(false);
 }
 
@@ -103,12 +106,14 @@ void TFDoktor::LoadEntity(int aId)
     TFRepoKart::LoadEntity(aId);
     FDoktorService.Load(aId);
     TEntityControlMapper::mapEntityToControl(*FDoktorService.Entity(), this);
+    FResim->Goster(FDoktorService.Entity()->Fotograf());
     InputControlManager()->SetModified(false);
 }
 
 void TFDoktor::SaveEntity()
 {
     TEntityControlMapper::mapControlToEntity(this, *FDoktorService.Entity());
+    FDoktorService.Entity()->SetFotograf(FResim->Fotograf());
     FDoktorService.Save();
     InputControlManager()->SetModified(false);
     FinishSave(FDoktorService.Entity()->Id());

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "prescription/DoktorService.h"
+#include "prescription/forms/KartAlanlari.h"
 #include "ui/FRepoKart.h"
+
+#include <memory>
 
 class QFormLayout;
 class TNorvik_cxCheckBox;
@@ -22,6 +25,8 @@ public:
     void LoadEntity(int aId) override;
 
     TDoktorService &doktorService() { return FDoktorService; }
+    KartAlanlari::TKartAdresi &Adres() const { return *FAdres; }
+    KartAlanlari::TKartResmi &Resim() const { return *FResim; }
     TNorvik_cxTextEdit *edtKodu = nullptr;
     TNorvik_cxTextEdit *edtAdi = nullptr;
     TNorvik_cxTextEdit *edtSoyadi = nullptr;
@@ -34,6 +39,8 @@ protected:
 
 private:
     TDoktorService FDoktorService;
+    std::unique_ptr<KartAlanlari::TKartAdresi> FAdres;
+    KartAlanlari::TKartResmi *FResim = nullptr;
     QFormLayout *FGenel = nullptr;
     QList<TNorvik_cxEntityComboBox *> FGruplar;
 };

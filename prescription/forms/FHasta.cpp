@@ -1,5 +1,8 @@
 #include "prescription/forms/FHasta.h"
 
+#include "common/BStringList.h"
+#include "common/TextCodec.h"
+#include "common/widgets/ToolsWindows.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Kurum.h"
@@ -12,6 +15,9 @@
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityComboBox.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
 
 using KartAlanlari::Ekle;
 
@@ -56,6 +62,7 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     }
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
+    FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FHastaService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostakodu"), QStringLiteral("Posta Kodu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm"), QStringLiteral("Cep Telefonu 1"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm2"), QStringLiteral("Cep Telefonu 2"));
@@ -69,7 +76,32 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtSicilNo"), QStringLiteral("Sicil No"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Mail"));
     KartAlanlari::EFaturaGrubu(l);
+    FResim = new KartAlanlari::TKartResmi(l, ikHasta, [this] { InputControlManager()->SetModified(true); });
+
+    // The patient's lists and documents, each opened by class name.
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addWidget(KartAlanlari::PencereDugmesi(tsGenel(), QStringLiteral("btnTeslimTC"), QStringLiteral("Teslim TC"),
+                                                     EReceteKimlikPenceresi(), [this] { btnTeslimTCClick(); }));
+    dugmeler->addWidget(KartAlanlari::PencereDugmesi(tsGenel(), QStringLiteral("btnEReceteler"), QStringLiteral("E-Reçeteler"),
+                                                     EReceteKimlikPenceresi(), [this] { btnERecetelerClick(); }));
+    dugmeler->addWidget(KartAlanlari::PencereDugmesi(tsGenel(), QStringLiteral("btnTCKopyala"), QStringLiteral("TC Kopyala"),
+                                                     QString(), [this] { Tools::CopyToMemory(edtTcKimlikNo->text()); }));
+    dugmeler->addWidget(KartAlanlari::PencereDugmesi(tsGenel(), QStringLiteral("btnCariDurum"), QStringLiteral("Cari Durum"),
+                                                     CariHareketPenceresi(), [this] { btnCariDurumClick(); }));
+    dugmeler->addWidget(KartAlanlari::PencereDugmesi(tsGenel(), QStringLiteral("btnBorcIlacDurum"),
+                                                     QStringLiteral("Borç İlaç Durum"), BorcIlacPenceresi(),
+                                                     [this] { btnBorcIlacDurumClick(); }));
+    l->addRow(dugmeler);
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
+
+    QAction *gib = AddButton(QStringLiteral("btnGIB"), QStringLiteral("Adres Sorgula"));
+    TWindowRegistry::Instance().BindAction(gib, KartAlanlari::AdresSorgusuPenceresi);
+    connect(gib, &QAction::triggered, this, [this] { RunUserAction([this] { btnGIBClick(); }); });
+    KartAlanlari::KayitEylemleri(this,
+                                 {QStringLiteral("actHastaTCNoCopy"), QStringLiteral("actHastaIlac"),
+                                  QStringLiteral("actHastaDoktor"), QStringLiteral("actHastaBorcIlac"),
+                                  QStringLiteral("actHastaIlacBitim"), QStringLiteral("actHastaAileFertleri")},
+                                 [this] { return PublishContext(); });
 
     kurumlariDoldur();
     connect(sbeKurumKart, &QComboBox::currentIndexChanged, this, [this] { kurumDegisti(); });
@@ -119,6 +151,7 @@ void TFHasta::NewEntity()
     }
     KartAlanlari::VarsayilanSenaryo(this);
     chkVeresiye->setChecked(true);
+    FResim->Goster({});
     kurumDegisti();
     InputControlManager()->SetModified(false);
 }
@@ -133,6 +166,7 @@ void TFHasta::LoadEntity(int aId)
         sbeKurumKart->addItem(h->Kurum()->Adi(), kurum); // a passive institution stays shown
     sbeKurumKart->setCurrentIndex(qMax(0, sbeKurumKart->findData(kurum)));
     TEntityControlMapper::mapEntityToControl(*h, this);
+    FResim->Goster(h->Fotograf());
     kurumDegisti();
     InputControlManager()->SetModified(false);
 }
@@ -141,6 +175,7 @@ void TFHasta::SaveEntity()
 {
     THasta *h = FHastaService.Entity();
     TEntityControlMapper::mapControlToEntity(this, *h);
+    h->SetFotograf(FResim->Fotograf());
     const int kurum = sbeKurumKart->currentData().toInt();
     h->SetKurum(kurum > 0 ? FHastaService.KurumService().GetById(kurum) : nullptr);
     FHastaService.Save();
@@ -161,4 +196,61 @@ void TFHasta::btnDeleteClick()
         return;
     FHastaService.Delete(h);
     NewEntity();
+}
+
+bool TFHasta::PublishContext()
+{
+    const THasta *h = FHastaService.Entity();
+    TBStringList &context = GlobalContextList();
+    if (!h || h->Id() <= 0) {
+        context.SetValue(QStringLiteral("ActiveHastaID"), QStringLiteral("-1"));
+        return false;
+    }
+    context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(h->Id()));
+    context.SetValue(QStringLiteral("HastaTCNo"), edtTcKimlikNo->text());
+    context.SetValue(QStringLiteral("HastaIsmi"), edtAdi->text() + QLatin1Char(' ') + edtSoyadi->text());
+    return true;
+}
+
+void TFHasta::btnGIBClick()
+{
+    KartAlanlari::AdresSorgula(this, *FAdres, edtTcKimlikNo->text(),
+                               {{QStringLiteral("VknTC"), QStringLiteral("edtTcKimlikNo")},
+                                {QStringLiteral("Ad"), QStringLiteral("edtAdi")},
+                                {QStringLiteral("Soyad"), QStringLiteral("edtSoyadi")},
+                                {QStringLiteral("VKN"), QStringLiteral("edtVergiNosu")},
+                                {QStringLiteral("VergiDairesiAdi"), QStringLiteral("edtVergiDairesi")}});
+}
+
+void TFHasta::eReceteListesi(bool aTeslimTc)
+{
+    THasta *h = FHastaService.Entity();
+    if (!h || h->Id() <= 0)
+        return;
+    FHastaService.Refresh();
+    h = FHastaService.Entity();
+    const QByteArray liste = aTeslimTc ? h->TeslimTc() : h->EReceteNo();
+    static const QByteArray bom("\xEF\xBB\xBF");
+    const QString metin = liste.startsWith(bom) ? QString::fromUtf8(liste.mid(bom.size())) : TextCodec::fromWindows1254(liste);
+    KartAlanlari::PencereAc(EReceteKimlikPenceresi(), this,
+                            {{QStringLiteral("ColCaption"), aTeslimTc ? QStringLiteral("Teslim TC No")
+                                                                      : QStringLiteral("E-Reçete Numarası")},
+                             {QStringLiteral("IsTeslimTc"), aTeslimTc},
+                             {QStringLiteral("HastaId"), h->Id()},
+                             {QStringLiteral("Details"), metin}},
+                            fskModal);
+}
+
+void TFHasta::btnCariDurumClick()
+{
+    const THasta *h = FHastaService.Entity();
+    if (h && h->Id() > 0)
+        KartAlanlari::PencereAc(CariHareketPenceresi(), nullptr, {{QStringLiteral("InitialCariId"), h->Id()}}, fskNormal);
+}
+
+void TFHasta::btnBorcIlacDurumClick()
+{
+    const THasta *h = FHastaService.Entity();
+    if (h && h->Id() > 0)
+        KartAlanlari::PencereAc(BorcIlacPenceresi(), this, {{QStringLiteral("HastaID"), h->Id()}}, fskModal);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "prescription/HastaService.h"
+#include "prescription/forms/KartAlanlari.h"
 #include "ui/FRepoKart.h"
+
+#include <memory>
 
 class QFormLayout;
 class TNorvik_cxCheckBox;
@@ -23,7 +26,23 @@ public:
     void LoadEntity(int aId) override;
     void btnDeleteClick() override;
 
+    // The patient's record for the main window's record actions; false for a new patient.
+    Q_INVOKABLE bool PublishContext();
+    // "Adres Sorgula": the taxpayer lookup for the identity number.
+    void btnGIBClick();
+    void btnTeslimTCClick() { eReceteListesi(true); }
+    void btnERecetelerClick() { eReceteListesi(false); }
+    void btnCariDurumClick();
+    void btnBorcIlacDurumClick();
+
+    // The windows the patient's buttons open.
+    static QString EReceteKimlikPenceresi() { return QStringLiteral("TFHastaEReceteKimlik"); }
+    static QString CariHareketPenceresi() { return QStringLiteral("TFCariHareketIslemleri"); }
+    static QString BorcIlacPenceresi() { return QStringLiteral("TFBorcIlac"); }
+
     THastaService &hastaService() { return FHastaService; }
+    KartAlanlari::TKartAdresi &Adres() const { return *FAdres; }
+    KartAlanlari::TKartResmi &Resim() const { return *FResim; }
     TNorvik_cxTextEdit *edtKodu = nullptr;
     TNorvik_cxTextEdit *edtTcKimlikNo = nullptr;
     TNorvik_cxTextEdit *edtAdi = nullptr;
@@ -39,9 +58,12 @@ protected:
 
 private:
     void kurumlariDoldur();
+    void eReceteListesi(bool aTeslimTc);
     void kurumDegisti();
 
     THastaService FHastaService;
+    std::unique_ptr<KartAlanlari::TKartAdresi> FAdres;
+    KartAlanlari::TKartResmi *FResim = nullptr;
     QFormLayout *FGenel = nullptr;
     QList<TNorvik_cxEntityComboBox *> FGruplar;
     QString FInitialAdi;

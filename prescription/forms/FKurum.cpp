@@ -1,5 +1,8 @@
 #include "prescription/forms/FKurum.h"
 
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "prescription/forms/KartAlanlari.h"
@@ -10,6 +13,11 @@
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityComboBox.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "ui/ToolsControls.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 using KartAlanlari::Ekle;
 
@@ -31,6 +39,7 @@ TFKurum::TFKurum(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiNosu"), QStringLiteral("Vergi Nosu"))->setMaxLength(10);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adres"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
+    FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FKurumService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostakodu"), QStringLiteral("Posta Kodu"))->setMaxLength(15);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Posta Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtWebAdresi"), QStringLiteral("Web Adresi"));
@@ -152,6 +161,29 @@ TFKurum::TFKurum(QWidget *aOwner) : TFRepoKart(aOwner)
     KartAlanlari::EFaturaGrubu(l);
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
+    // The recomputation question after a change of the rates.
+    pnlHesapla = new QWidget(this);
+    pnlHesapla->setObjectName(QStringLiteral("pnlHesapla"));
+    pnlHesapla->hide();
+    auto *h = new QVBoxLayout(pnlHesapla);
+    h->addWidget(new QLabel(QStringLiteral("Kuruma ait indirim oranları ve / veya Hasta katılım payı oranlarındaki \r\n"
+                                           "değişikliğe göre, Faturasız reçeteler yeniden hesaplanacaktır."),
+                            pnlHesapla));
+    const QStringList secenekler{QStringLiteral("Sadece bu ay ve bir önceki ay reçeteleri güncellensin"),
+                                 QStringLiteral("Hepsi güncellensin"),
+                                 QStringLiteral("Faturasız reçeteler güncellenmeden kayıt edilsin")};
+    for (int i = 0; i < secenekler.size(); ++i) {
+        auto *rb = new QRadioButton(secenekler.at(i), pnlHesapla);
+        rb->setObjectName(QStringLiteral("rbHesapla%1").arg(i));
+        h->addWidget(rb);
+    }
+
+    QAction *gib = AddButton(QStringLiteral("btnGIB"), QStringLiteral("Adres Sorgula"));
+    TWindowRegistry::Instance().BindAction(gib, KartAlanlari::AdresSorgusuPenceresi);
+    connect(gib, &QAction::triggered, this, [this] { RunUserAction([this] { btnGIBClick(); }); });
+    KartAlanlari::KayitEylemleri(this, {QStringLiteral("actKurumRecete"), QStringLiteral("actKurumHastaIlac")},
+                                 [this] { return PublishContext(); }, {QStringLiteral("actKurumHastaIlac")});
+
     connect(chkHizmetBedeliAlinsin, &QCheckBox::toggled, this, [this] { BagimlilikKurallari(chkHizmetBedeliAlinsin); });
     KartAlanlari::KodAramasi(edtKodu, [this] { return FKurumService.Entity() && FKurumService.Entity()->Id() == 0; },
                              [this](const QString &aKod) {
@@ -245,8 +277,51 @@ void TFKurum::LoadEntity(int aId)
 
 void TFKurum::SaveEntity()
 {
-    TEntityControlMapper::mapControlToEntity(this, *FKurumService.Entity());
+    TKurum *k = FKurumService.Entity();
+    TEntityControlMapper::mapControlToEntity(this, *k);
+    EFaturaMukellefi::Kontrol(EFaturaMukellefi::Entegrator(), *k, k->VergiNosu());
     FKurumService.Save();
+    if (FHKPHesTipiChange) {
+        // The card is stored: a recomputation that cannot run is told, never undoes it.
+        const int secim = ReceteOranHesaplamaSor();
+        if (secim == ReceteOranHesaplama::sBuAyVeOncekiAy || secim == ReceteOranHesaplama::sHepsi) {
+            try {
+                ReceteOranHesaplama::Hesapla(k->Id(), ReceteOranHesaplama::TSecim(secim));
+            } catch (const Exception &e) {
+                Tools::MessageDialog(QStringLiteral("Uyarı"), e.Message());
+            }
+        }
+    }
     InputControlManager()->SetModified(false);
-    FinishSave(FKurumService.Entity()->Id());
+    FinishSave(k->Id());
+}
+
+int TFKurum::ReceteOranHesaplamaSor()
+{
+    pnlHesapla->findChild<QRadioButton *>(QStringLiteral("rbHesapla2"))->setChecked(true);
+    if (!Tools::ShowControlForm(pnlHesapla, QStringLiteral("Reçete Oran Hesaplama"), QStringLiteral("&Hesapla"),
+                                QStringLiteral("&Vazgeç"), {}, true, true))
+        return -1;
+    for (int i = 0; i < 3; ++i)
+        if (pnlHesapla->findChild<QRadioButton *>(QStringLiteral("rbHesapla%1").arg(i))->isChecked())
+            return i;
+    return ReceteOranHesaplama::sGuncelleme;
+}
+
+bool TFKurum::PublishContext()
+{
+    const TKurum *k = FKurumService.Entity();
+    TBStringList &context = GlobalContextList();
+    const bool kayitli = k && k->Id() > 0;
+    context.SetValue(QStringLiteral("ActiveKurumID"), QString::number(kayitli ? k->Id() : -1));
+    context.SetValue(QStringLiteral("ActiveKurumIsmi"), edtAdi->text());
+    return kayitli;
+}
+
+void TFKurum::btnGIBClick()
+{
+    KartAlanlari::AdresSorgula(this, *FAdres, QString(),
+                               {{QStringLiteral("Unvan"), QStringLiteral("edtAdi")},
+                                {QStringLiteral("VKN"), QStringLiteral("edtVergiNosu")},
+                                {QStringLiteral("VergiDairesiAdi"), QStringLiteral("edtVergiDairesi")}});
 }

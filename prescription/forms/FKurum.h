@@ -1,7 +1,11 @@
 #pragma once
 
 #include "prescription/KurumService.h"
+#include "prescription/ReceteOranHesaplama.h"
+#include "prescription/forms/KartAlanlari.h"
 #include "ui/FRepoKart.h"
+
+#include <memory>
 
 class QFormLayout;
 class TNorvik_cxCheckBox;
@@ -27,7 +31,17 @@ public:
     // A rate or the contribution calculation was changed since the window opened.
     bool HKPHesTipiChange() const { return FHKPHesTipiChange; }
 
+    // The institution for the main window's record actions; false for a new card.
+    Q_INVOKABLE bool PublishContext();
+    // "Adres Sorgula": the taxpayer lookup.
+    void btnGIBClick();
+    // "Reçete Oran Hesaplama": the choice for the unbilled prescriptions,
+    // -1 for "Vazgeç".
+    int ReceteOranHesaplamaSor();
+
     TKurumService &kurumService() { return FKurumService; }
+    KartAlanlari::TKartAdresi &Adres() const { return *FAdres; }
+    QWidget *pnlHesapla = nullptr;
     TNorvik_cxTextEdit *edtKodu = nullptr;
     TNorvik_cxTextEdit *edtAdi = nullptr;
     TNorvik_cxTextEdit *edtSaymanlik = nullptr;
@@ -55,6 +69,7 @@ private:
     void olaylar(bool aAcik);
 
     TKurumService FKurumService;
+    std::unique_ptr<KartAlanlari::TKartAdresi> FAdres;
     QList<TNorvik_cxEntityComboBox *> FGruplar;
     bool FHKPHesTipiChange = false;
     bool FOlaylarAcik = true;

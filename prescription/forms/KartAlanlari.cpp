@@ -1,13 +1,34 @@
 #include "prescription/forms/KartAlanlari.h"
 
+#include "common/ApplicationExceptions.h"
+#include "data/AdresIslemleri.h"
 #include "data/AppManager.h"
+#include "data/GrupBase.h"
 #include "data/ProgramParametreleri.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/EntityProviders.h"
+#include "ui/FRepoEntityForm.h"
+#include "ui/FRepoInput.h"
+#include "ui/FormResult.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGroupBox.h"
+#include "ui/RecordActionLinks.h"
+#include "ui/ToolsControls.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
 
 namespace KartAlanlari {
 
@@ -85,6 +106,226 @@ private:
 void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle)
 {
     aKodu->installEventFilter(new TKodFiltresi(aKodu, std::move(aYeniMi), std::move(aYukle)));
+}
+
+// --- city and district ------------------------------------------------------------
+
+TKartAdresi::TKartAdresi(kalmora::orm::ObjectManager &aManager, QFormLayout *aLayout)
+    : FSehirService(std::make_unique<TSehirService>(aManager)), FIlceService(std::make_unique<TIlceService>(aManager)),
+      FAdresService(std::make_unique<TUlkeSehirIlceSemtMahalleService>(aManager))
+{
+    lcbSehir = Ekle<TNorvik_cxEntityComboBox>(aLayout, QStringLiteral("lcbSehir"), QStringLiteral("İli - İlçesi"));
+    lcbIlce = Ekle<TNorvik_cxEntityComboBox>(aLayout, QStringLiteral("lcbIlce"), QString());
+    SehirleriKur();
+    QObject::connect(lcbSehir, &QComboBox::currentIndexChanged, lcbSehir, [this] { SehirDegisti(); });
+}
+
+TKartAdresi::~TKartAdresi()
+{
+    delete lcbIlce;
+    delete lcbSehir;
+}
+
+void TKartAdresi::SehirleriKur()
+{
+    const QSignalBlocker sessiz(lcbSehir);
+    lcbSehir->SetProvider(std::make_shared<TSehirProvider>(*FSehirService, QStringLiteral("Aciklama")), false, false);
+    lcbIlce->SetProvider(std::make_shared<TIlceProvider>(*FIlceService, QStringLiteral("Aciklama")), false, false);
+}
+
+void TKartAdresi::SehirDegisti()
+{
+    auto *sehir = static_cast<TSehir *>(lcbSehir->ItemObject(lcbSehir->currentIndex()));
+    auto provider = std::make_shared<TIlceProvider>(*FIlceService, QStringLiteral("Aciklama"));
+    if (sehir)
+        provider->ImportExternalList(sehir->AltGruplar().Items());
+    lcbIlce->SetProvider(provider, false, false);
+    lcbIlce->setCurrentIndex(-1);
+}
+
+void TKartAdresi::Sec(TSehir *aSehir, TIlce *aIlce)
+{
+    SehirleriKur();
+    lcbSehir->ChangeSelectedItem(aSehir ? aSehir->Id() : -1);
+    SehirDegisti();
+    lcbIlce->ChangeSelectedItem(aIlce ? aIlce->Id() : -1);
+}
+
+// --- taxpayer lookup --------------------------------------------------------------
+
+bool AdresSorgula(QWidget *aKart, TKartAdresi &aAdres, const QString &aVknTc, const TAdresAlanlari &aAlanlar)
+{
+    const std::shared_ptr<TFormResult> sonuc =
+        TFRepoInput::Execute(AdresSorgusuPenceresi, aKart, true, {{QStringLiteral("VknTc"), aVknTc}});
+    if (!sonuc || sonuc->Result() != FormResultCode::Ok)
+        return false;
+    AdresSorgusunuUygula(aKart, aAdres, *sonuc, aAlanlar);
+    return true;
+}
+
+void AdresSorgusunuUygula(QWidget *aKart, TKartAdresi &aAdres, const TFormResult &aSonuc, const TAdresAlanlari &aAlanlar)
+{
+    auto deger = [&aSonuc](const char *aKey) { return aSonuc.GetValue(QString::fromLatin1(aKey)).toString(); };
+    for (const auto &[key, control] : aAlanlar)
+        if (auto *edit = aKart->findChild<QLineEdit *>(control))
+            edit->setText(aSonuc.GetValue(key).toString());
+    if (auto *adres = aKart->findChild<QLineEdit *>(QStringLiteral("edtAdres1")))
+        adres->setText(deger("MahalleSemt") + QLatin1Char(' ') + deger("CaddeSokak") + QLatin1Char(' ')
+                       + QStringLiteral("Kapi No : ") + deger("KapiNO") + QLatin1Char(' ') + QStringLiteral("Daire No :")
+                       + deger("DaireNO"));
+    TUlkeSehirIlceSemtMahalleService &adresler = aAdres.AdresService();
+    TSehir *sehir = nullptr;
+    TIlce *ilce = nullptr;
+    if (!deger("IlAdi").trimmed().isEmpty()) {
+        TUlke *ulke = adresler.UlkeEkle(QStringLiteral("Türkiye"), QStringLiteral("Türkiye"), true);
+        sehir = adresler.SehirEkle(ulke, deger("IlAdi"), deger("IlAdi"), true);
+        if (!deger("IlceAdi").trimmed().isEmpty())
+            ilce = adresler.IlceEkle(sehir, deger("IlceAdi"), true);
+    }
+    aAdres.Sec(sehir, ilce);
+}
+
+// --- picture ------------------------------------------------------------------------
+
+TKartResmi::TKartResmi(QFormLayout *aLayout, TImageKind aTur, std::function<void()> aDegisti)
+    : QObject(aLayout->parentWidget()), FTur(aTur), FDegisti(std::move(aDegisti))
+{
+    QWidget *page = aLayout->parentWidget();
+    auto *kutu = new QWidget(page);
+    auto *l = new QVBoxLayout(kutu);
+    l->setContentsMargins(0, 0, 0, 0);
+    imgFotograf = new TNorvik_cxImage(kutu);
+    imgFotograf->setObjectName(QStringLiteral("imgFotograf"));
+    imgFotograf->setFixedSize(160, 160);
+    imgFotograf->setScaledContents(true);
+    imgFotograf->setFrameShape(QFrame::Box);
+    l->addWidget(imgFotograf);
+    auto *dugmeler = new QHBoxLayout;
+    auto dugme = [&](const char *aName, const QString &aCaption, void (TKartResmi::*aHandler)()) {
+        auto *b = new QToolButton(kutu);
+        b->setObjectName(QString::fromLatin1(aName));
+        b->setText(aCaption);
+        QObject::connect(b, &QToolButton::clicked, this, [this, aHandler] {
+            try {
+                (this->*aHandler)();
+            } catch (...) {
+                kalmora::ui::ShowHandlerException();
+            }
+        });
+        dugmeler->addWidget(b);
+    };
+    dugme("btnLoadPicture", QStringLiteral("Yükle"), &TKartResmi::btnLoadPictureClick);
+    dugme("btnPastePicture", QStringLiteral("Yapıştır"), &TKartResmi::Yapistir);
+    dugme("btnClearPicture", QStringLiteral("Temizle"), &TKartResmi::Temizle);
+    l->addLayout(dugmeler);
+    aLayout->addRow(QString(), kutu);
+}
+
+void TKartResmi::Goster(const QByteArray &aResim)
+{
+    QPixmap resim;
+    if (!aResim.isEmpty() && resim.loadFromData(aResim)) {
+        FResim = aResim;
+        imgFotograf->setPixmap(resim);
+        return;
+    }
+    FResim.clear();
+    Tools::SetNullImage(imgFotograf, FTur);
+}
+
+bool TKartResmi::DosyadanYukle(const QString &aDosya)
+{
+    QFile file(aDosya);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    QPixmap resim;
+    if (bytes.isEmpty() || !resim.loadFromData(bytes))
+        return false;
+    FResim = bytes;
+    imgFotograf->setPixmap(resim);
+    if (FDegisti)
+        FDegisti();
+    return true;
+}
+
+void TKartResmi::btnLoadPictureClick()
+{
+    const QString dosya = QFileDialog::getOpenFileName(imgFotograf->window(), QStringLiteral("Resim Seç"), QString(),
+                                                       QStringLiteral("Resimler (*.jpg *.jpeg *.png *.bmp *.gif)"));
+    if (!dosya.isEmpty() && !DosyadanYukle(dosya))
+        throw Exception(QStringLiteral("Seçilen dosya okunabilir bir resim değil."));
+}
+
+void TKartResmi::Yapistir()
+{
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull())
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    FResim = bytes;
+    imgFotograf->setPixmap(QPixmap::fromImage(image));
+    if (FDegisti)
+        FDegisti();
+}
+
+void TKartResmi::Temizle()
+{
+    Goster({});
+    if (FDegisti)
+        FDegisti();
+}
+
+// --- record actions and windows -------------------------------------------------------
+
+void KayitEylemleri(TFRepoEntityForm *aKart, const QStringList &aNames, std::function<bool()> aYayinla,
+                    const QStringList &aHerZaman)
+{
+    QMenu *menu = aKart->popOzel();
+    const QList<QAction *> eylemler = RecordActionLinks::Link(menu, aNames);
+    QObject::connect(menu, &QMenu::aboutToShow, aKart, [eylemler, yayinla = std::move(aYayinla), aHerZaman] {
+        const bool kayit = yayinla();
+        for (QAction *a : eylemler)
+            a->setEnabled(kayit || aHerZaman.contains(a->objectName()));
+    });
+}
+
+bool PencereAc(const QString &aClassName, QWidget *aOwner, const TFormParameters &aParameters, TFormShowKind aKind)
+{
+    std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(aClassName, aOwner, aParameters);
+    if (!window)
+        return false;
+    if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
+        window.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), aKind);
+        return true;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window.release()->show();
+    return true;
+}
+
+QToolButton *PencereDugmesi(QWidget *aParent, const QString &aName, const QString &aCaption, const QString &aClassName,
+                            std::function<void()> aAc)
+{
+    auto *action = new QAction(aCaption, aParent);
+    action->setObjectName(aName);
+    QObject::connect(action, &QAction::triggered, aParent, [ac = std::move(aAc)] {
+        try {
+            ac();
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
+    });
+    if (!aClassName.isEmpty())
+        TWindowRegistry::Instance().BindAction(action, aClassName);
+    auto *button = new QToolButton(aParent);
+    button->setObjectName(aName);
+    button->setDefaultAction(action);
+    return button;
 }
 
 } // namespace KartAlanlari

@@ -11,9 +11,27 @@
 #include <QLabel>
 #include <QString>
 
+#include <QByteArray>
+#include <QPair>
+
 #include <functional>
+#include <memory>
 
 class QLineEdit;
+class QToolButton;
+class QMenu;
+class TFormResult;
+class TFRepoEntityForm;
+class TIlce;
+class TIlceService;
+class TNorvik_cxEntityComboBox;
+class TNorvik_cxImage;
+class TSehir;
+class TSehirService;
+class TUlkeSehirIlceSemtMahalleService;
+namespace kalmora::orm {
+class ObjectManager;
+}
 
 namespace KartAlanlari {
 
@@ -60,5 +78,93 @@ void PencereKaydet(const QString &aClassName, const QString &aSectionCode)
         },
         aSectionCode);
 }
+
+// The city and district pick lists ("İli - İlçesi": lcbSehir, lcbIlce) of a
+// card, with the city, district and address services on the card service's
+// object manager. A chosen city puts its districts into the district list.
+class TKartAdresi {
+public:
+    TKartAdresi(kalmora::orm::ObjectManager &aManager, QFormLayout *aLayout);
+    // The pick lists go first: their providers read the services.
+    ~TKartAdresi();
+    TKartAdresi(const TKartAdresi &) = delete;
+    TKartAdresi &operator=(const TKartAdresi &) = delete;
+
+    TNorvik_cxEntityComboBox *lcbSehir = nullptr;
+    TNorvik_cxEntityComboBox *lcbIlce = nullptr;
+    TUlkeSehirIlceSemtMahalleService &AdresService() const { return *FAdresService; }
+
+    // The chosen city's districts (every district without a city); the district cleared.
+    void SehirDegisti();
+    // Rebuilds both lists and selects the city and district.
+    void Sec(TSehir *aSehir, TIlce *aIlce);
+
+private:
+    void SehirleriKur();
+
+    std::unique_ptr<TSehirService> FSehirService;
+    std::unique_ptr<TIlceService> FIlceService;
+    std::unique_ptr<TUlkeSehirIlceSemtMahalleService> FAdresService;
+};
+
+// Result key of the taxpayer lookup → the card's edit it fills.
+using TAdresAlanlari = QList<QPair<QString, QString>>;
+
+// The taxpayer lookup ("Adres Sorgula", window TFGIBCariDetay) with "VknTc" =
+// aVknTc. On result 1 its answer goes into the card (AdresSorgusunuUygula);
+// false when nothing came back. Nothing is saved with the card.
+bool AdresSorgula(QWidget *aKart, TKartAdresi &aAdres, const QString &aVknTc, const TAdresAlanlari &aAlanlar);
+// The answer's values into the edits, the first address line built from the
+// quarter, street, door and flat, and the country "Türkiye", its city "IlAdi"
+// and the city's district "IlceAdi" found or added and selected.
+void AdresSorgusunuUygula(QWidget *aKart, TKartAdresi &aAdres, const TFormResult &aSonuc,
+                          const TAdresAlanlari &aAlanlar);
+inline const QString AdresSorgusuPenceresi = QStringLiteral("TFGIBCariDetay");
+
+// The card's picture (imgFotograf) with the buttons "Yükle", "Yapıştır" and
+// "Temizle". A card without a picture shows the placeholder of its kind,
+// which is never stored as the card's picture.
+class TKartResmi : public QObject {
+    Q_OBJECT
+public:
+    TKartResmi(QFormLayout *aLayout, TImageKind aTur, std::function<void()> aDegisti);
+
+    TNorvik_cxImage *imgFotograf = nullptr;
+    // The stored picture of a loaded or new card (empty: the placeholder).
+    void Goster(const QByteArray &aResim);
+    // What the card stores: the picture as it was loaded or read, empty while
+    // the placeholder is shown.
+    QByteArray Fotograf() const { return FResim; }
+    bool Bos() const { return FResim.isEmpty(); }
+
+    // False (and the picture unchanged) when the file is no readable picture.
+    bool DosyadanYukle(const QString &aDosya);
+    void Yapistir();
+    void Temizle();
+
+private:
+    void btnLoadPictureClick();
+
+    TImageKind FTur;
+    QByteArray FResim;
+    std::function<void()> FDegisti;
+};
+
+// The main window's record actions aNames in the card's pop-up ("Detay").
+// Before it opens aYayinla publishes the card's record into the context list
+// and answers whether there is one; the actions are enabled only then, but
+// for those in aHerZaman.
+void KayitEylemleri(TFRepoEntityForm *aKart, const QStringList &aNames, std::function<bool()> aYayinla,
+                    const QStringList &aHerZaman = {});
+
+// A window of the registry by class name with its parameters, shown the way
+// aKind asks (modal, or as a window of its own); a class not registered is
+// reported. False when nothing was opened.
+bool PencereAc(const QString &aClassName, QWidget *aOwner, const TFormParameters &aParameters, TFormShowKind aKind);
+
+// A button on the card's page that opens a window of the registry: disabled
+// while its class is not registered.
+QToolButton *PencereDugmesi(QWidget *aParent, const QString &aName, const QString &aCaption, const QString &aClassName,
+                            std::function<void()> aAc);
 
 } // namespace KartAlanlari

@@ -11,6 +11,7 @@
 #include "data/Hasta.h"
 #include "data/Kurum.h"
 #include "invoice/CariBaseService.h"
+#include "invoice/CariDevir.h"
 #include "invoice/CariService.h"
 
 using namespace partiesfx;
@@ -217,6 +218,92 @@ private Q_SLOTS:
         }
         QVERIFY(refused);
         QVERIFY(d.Value(QStringLiteral("SELECT count(*) FROM CARIBASE")).toInt() > 0);
+    }
+
+    // A branch row is refused with the message the user sees, naming the account that holds the GLN.
+    void branchRowChecks_data()
+    {
+        QTest::addColumn<QString>("adi");
+        QTest::addColumn<QString>("gln");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("empty name") << " " << "8680000000910" << "Şube Adı Boş Olamaz!";
+        QTest::newRow("empty GLN") << "İZMİR" << "" << "GLN No Boş Olamaz!";
+        QTest::newRow("12 digits") << "İZMİR" << "868000000091" << "GLN Numarası 13 Karakter Olmalıdır!";
+        QTest::newRow("name of this card") << "BURSA" << "8680000000910"
+                                           << "BURSA Adlı Şube Bu Caride Zaten Tanımlı";
+        QTest::newRow("GLN of this card's row") << "İZMİR" << "8680000000903"
+                                                << "8680000000903 GLN No ŞUBE DENETİM Carisinde Zaten Tanımlı!";
+        QTest::newRow("saved branch of another account") << "İZMİR" << "8680000000927"
+                                                         << "8680000000927 GLN No BAŞKA DEPO Carisinde Zaten Tanımlı!";
+        QTest::newRow("another account's own GLN") << "İZMİR" << "8680000000934"
+                                                   << "8680000000934 GLN No BAŞKA DEPO Carisinde Zaten Tanımlı!";
+        QTest::newRow("accepted") << "İZMİR" << "8680000000910" << "";
+    }
+    void branchRowChecks()
+    {
+        QFETCH(QString, adi);
+        QFETCH(QString, gln);
+        QFETCH(QString, mesaj);
+        TCariService s(*d.manager);
+        TCari *baska = s.GetByKod(QStringLiteral("BASKA-DEPO"));
+        if (!baska) {
+            baska = kaydet(s, QStringLiteral("BAŞKA DEPO"), QString(), chtDepolar, QStringLiteral("8680000000934"));
+            baska->SetKod(QStringLiteral("BASKA-DEPO"));
+            baska->Subeler().Add(std::make_unique<TCariSube>(baska, QStringLiteral("ADANA"), QStringLiteral("8680000000927")));
+            s.Save(baska);
+        }
+        TCariService kart(*d.manager);
+        kart.New();
+        TCari *c = kart.Entity();
+        c->SetHesapUnvani(QStringLiteral("ŞUBE DENETİM"));
+        c->Subeler().Add(std::make_unique<TCariSube>(c, QStringLiteral("BURSA"), QStringLiteral("8680000000903")));
+        QString gelen;
+        try {
+            kart.CariSubeKontrol(c, nullptr, adi, gln);
+        } catch (const Exception &e) {
+            gelen = e.Message();
+        }
+        QCOMPARE(gelen, mesaj);
+        // The row itself is no duplicate of itself.
+        kart.CariSubeKontrol(c, c->Subeler().At(0), QStringLiteral("BURSA"), QStringLiteral("8680000000903"));
+    }
+
+    // The carry-over is the card's first movement: a credit note of 500 leaves a balance of -500.
+    void carryOver_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<double>("bakiye");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("debit") << int(ckbBorcDekontu) << 120.456 << 120.46 << "";
+        QTest::newRow("credit") << int(ckbAlacakDekontu) << 500.0 << -500.0 << "";
+        QTest::newRow("no debit amount") << int(ckbBorcDekontu) << 0.0 << 0.0 << "Borç Tutarı Girilmemiş!";
+        QTest::newRow("negative credit") << int(ckbAlacakDekontu) << -5.0 << 0.0 << "Alacak Tutarı Girilmemiş!";
+        QTest::newRow("cash is no carry-over") << int(ckbNakitTahsilat) << 10.0 << 0.0
+                                               << "Devir hareketi yalnızca borç veya alacak dekontu olabilir.";
+    }
+    void carryOver()
+    {
+        QFETCH(int, tip);
+        QFETCH(double, tutar);
+        QFETCH(double, bakiye);
+        QFETCH(QString, mesaj);
+        TCariService s(*d.manager);
+        TCari *c = kaydet(s, QStringLiteral("DEVİRLİ ") + QString::fromLatin1(QTest::currentDataTag()), QString());
+        QString gelen;
+        try {
+            CariDevir::HareketEkle(*d.manager, c, TCKBTipi(tip), tutar);
+        } catch (const Exception &e) {
+            gelen = e.Message();
+        }
+        QCOMPARE(gelen, mesaj);
+        QCOMPARE(s.GetBakiye(c), bakiye);
+        if (mesaj.isEmpty())
+            QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA || '/' || FIS_TIPI || '/' || HAREKET_TIPI FROM CKBHAREKET "
+                                            "WHERE CARI_ID = ?"),
+                             {c->Id()})
+                         .toString(),
+                     QStringLiteral("Yeni Cari Kart Devir Hareketi/%1/%2").arg(tip).arg(tip));
     }
 };
 

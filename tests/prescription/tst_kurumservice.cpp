@@ -7,6 +7,9 @@
 #include "common/ApplicationExceptions.h"
 #include "data/Kurum.h"
 #include "prescription/KurumService.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "prescription/ReceteOranHesaplama.h"
+#include "tests/harness/RecordingInteraction.h"
 
 using namespace partiesfx;
 
@@ -265,6 +268,114 @@ private Q_SLOTS:
         s.OzelGrup1Service().New();
         QVERIFY(!hata([&] { s.OzelGrup1Service().Save(); }).isEmpty());
         QCOMPARE(s.GetOzelGrup1All().size(), 2);
+    }
+
+    // The integrator's answer marks the card; every message leaves the save to go on.
+    void eInvoiceRegistrationCheck_data()
+    {
+        QTest::addColumn<int>("entegrator");
+        QTest::addColumn<bool>("sorguVar");
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<int>("cevap"); // 0 registered, 1 not registered, 2 failure, 3 raises
+        QTest::addColumn<bool>("kullanici");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no integrator") << int(efktKullanilmayacak) << true << "1234567890" << 0 << false << "";
+        QTest::newRow("no query installed") << int(efktDigitalPlanet) << false << "1234567890" << 0 << false << "";
+        QTest::newRow("empty tax number") << int(efktDigitalPlanet) << true << " " << 0 << false
+                                          << "Uyarı|Vergi Kimlik Numarası Boş Olamaz";
+        QTest::newRow("registered") << int(efktDigitalPlanet) << true << "1234567890" << 0 << true << "";
+        QTest::newRow("not registered") << int(efktEFinans) << true << "1234567890" << 1 << false << "";
+        QTest::newRow("failure") << int(efktEFinans) << true << "1234567890" << 2 << false
+                                 << "e-Finans Uyarı|Servis meşgul";
+        QTest::newRow("query raises") << int(efktDigitalPlanet) << true << "1234567890" << 3 << false
+                                      << "Uyarı|Bağlantı kurulamadı";
+    }
+    void eInvoiceRegistrationCheck()
+    {
+        QFETCH(int, entegrator);
+        QFETCH(bool, sorguVar);
+        QFETCH(QString, vergiNo);
+        QFETCH(int, cevap);
+        QFETCH(bool, kullanici);
+        QFETCH(QString, mesaj);
+        QString sorulan;
+        if (sorguVar)
+            EFaturaMukellefi::SetSorgu([&](TEFaturaKullanimTipi, const QString &aVergiNo) {
+                sorulan = aVergiNo;
+                if (cevap == 3)
+                    throw Exception(QStringLiteral("Bağlantı kurulamadı"));
+                TEFaturaMukellefi m;
+                m.Basarili = cevap != 2;
+                m.Aciklama = QStringLiteral("Servis meşgul");
+                m.Mevcut = cevap == 0;
+                m.KayitZamani = QDateTime(QDate(2020, 1, 2), QTime(10, 0));
+                m.Alias = QStringLiteral("urn:mail:defaultpk@x");
+                return m;
+            });
+        kalmora::test::TRecordedInteraction recorded;
+        TKurum kurum;
+        EFaturaMukellefi::Kontrol(TEFaturaKullanimTipi(entegrator), kurum, vergiNo);
+        EFaturaMukellefi::SetSorgu({});
+        QCOMPARE(kurum.EFaturaKullanicisi(), kullanici);
+        QCOMPARE(kurum.EFaturaAlias(), kullanici ? QStringLiteral("urn:mail:defaultpk@x") : QString());
+        if (kullanici)
+            QCOMPARE(kurum.EFaturaTarih(), QDateTime(QDate(2020, 1, 2), QTime(10, 0)));
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        if (cevap == 0 && kullanici)
+            QCOMPARE(sorulan, vergiNo);
+    }
+
+    void recomputeStartDate_data()
+    {
+        QTest::addColumn<int>("secim");
+        QTest::addColumn<QDate>("bugun");
+        QTest::addColumn<QDateTime>("baslangic");
+        QTest::newRow("this and last month") << 0 << QDate(2026, 3, 31) << QDateTime(QDate(2026, 2, 1), QTime(0, 0));
+        QTest::newRow("across the year") << 0 << QDate(2026, 1, 15) << QDateTime(QDate(2025, 12, 1), QTime(0, 0));
+        QTest::newRow("all") << 1 << QDate(2026, 3, 31) << QDateTime();
+    }
+    void recomputeStartDate()
+    {
+        QFETCH(int, secim);
+        QFETCH(QDate, bugun);
+        QFETCH(QDateTime, baslangic);
+        QCOMPARE(ReceteOranHesaplama::BaslangicTarihi(ReceteOranHesaplama::TSecim(secim), bugun), baslangic);
+    }
+
+    // Every listed prescription of the institution is recomputed once; without
+    // an installed recomputation the run refuses instead of doing nothing silently.
+    void recomputeRunsOverTheList()
+    {
+        ReceteOranHesaplama::SetFactory({});
+        QVERIFY_THROWS_EXCEPTION(Exception, ReceteOranHesaplama::Hesapla(7, ReceteOranHesaplama::sHepsi));
+        QCOMPARE(ReceteOranHesaplama::Hesapla(7, ReceteOranHesaplama::sGuncelleme), 0);
+
+        struct TSahte : IReceteOranHesaplama {
+            QList<int> *Hesaplanan;
+            QDateTime *Tarih;
+            QList<TRecete> FaturasizReceteler(int aKurumId, const QDateTime &aBasTarih) override
+            {
+                *Tarih = aBasTarih;
+                return aKurumId == 7 ? QList<TRecete>{{11, QStringLiteral("A1")}, {12, QStringLiteral("A2")}}
+                                     : QList<TRecete>{};
+            }
+            void TekrarHesapla(int aReceteId) override { *Hesaplanan << aReceteId; }
+        };
+        QList<int> hesaplanan;
+        QDateTime tarih = QDateTime::currentDateTime();
+        ReceteOranHesaplama::SetFactory([&] {
+            auto f = std::make_unique<TSahte>();
+            f->Hesaplanan = &hesaplanan;
+            f->Tarih = &tarih;
+            return std::unique_ptr<IReceteOranHesaplama>(std::move(f));
+        });
+        kalmora::test::TRecordedInteraction recorded;
+        QCOMPARE(ReceteOranHesaplama::Hesapla(7, ReceteOranHesaplama::sHepsi), 2);
+        QCOMPARE(hesaplanan, (QList<int>{11, 12}));
+        QVERIFY(tarih.isNull());
+        QCOMPARE(ReceteOranHesaplama::Hesapla(8, ReceteOranHesaplama::sBuAyVeOncekiAy), 0);
+        QCOMPARE(tarih.date().day(), 1);
+        ReceteOranHesaplama::SetFactory({});
     }
 };
 
