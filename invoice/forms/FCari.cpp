@@ -17,6 +17,7 @@
 #include "ui/EntityProviders.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_MsgDlg.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityComboBox.h"
@@ -206,7 +207,9 @@ void TFCari::btnGIBClick()
 
 void TFCari::devirGirisi(TCari *aCari)
 {
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"), mbNo))
+    if (TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"), nullptr,
+                                   dtYesNo, dbNo)
+        != mrYes)
         return;
     const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFDevir>(this, true);
     if (!sonuc || sonuc->Result() != FormResultCode::Ok)

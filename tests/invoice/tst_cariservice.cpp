@@ -268,6 +268,19 @@ private Q_SLOTS:
         kart.CariSubeKontrol(c, c->Subeler().At(0), QStringLiteral("BURSA"), QStringLiteral("8680000000903"));
     }
 
+    // Branches typed into a new card are stored with it.
+    void newCardKeepsItsBranches()
+    {
+        TCariService s(*d.manager);
+        s.New();
+        TCari *c = s.Entity();
+        c->SetHesapUnvani(QStringLiteral("YENİ ŞUBELİ"));
+        c->Subeler().Add(std::make_unique<TCariSube>(c, QStringLiteral("KONYA"), QStringLiteral("8680000000965")));
+        s.Save();
+        QCOMPARE(d.Value(QStringLiteral("SELECT ADI FROM CARI_SUBE WHERE CARI_CARI_ID = ?"), {c->Id()}).toString(),
+                 QStringLiteral("KONYA"));
+    }
+
     // The carry-over is the card's first movement: a credit note of 500 leaves a balance of -500.
     void carryOver_data()
     {

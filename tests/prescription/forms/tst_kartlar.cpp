@@ -1,12 +1,24 @@
 // The patient, doctor, institution and account cards, headless and driven
 // by keys: a new card's defaults, typing, F2, the service's refusals shown,
 // the code and identity-number lookups, the option rules of the institution
-// card, deleting a patient, the close prompt and opening by class name.
+// card and its recomputation question, deleting a patient, the close prompt
+// and opening by class name; the taxpayer lookup with its city and district,
+// pictures, the windows and record actions a card opens, the account's
+// branches and carry-over.
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "data/AppManager.h"
 #include "data/Hasta.h"
+#include "invoice/forms/FDevir.h"
+#include "prescription/ReceteOranHesaplama.h"
+#include "ui/FRepoInput.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/RecordActionLinks.h"
 #include "invoice/forms/CariPencereleri.h"
 #include "invoice/forms/FCari.h"
 #include "prescription/forms/FDoktor.h"
@@ -20,7 +32,12 @@
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/WindowRegistry.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -75,6 +92,67 @@ void yaz(QLineEdit *aEdit, const QString &aText)
     aEdit->setFocus();
     aEdit->selectAll();
     typeText(aEdit, aText);
+}
+
+// The taxpayer lookup as the e-document library will register it: answers at once.
+class TFSahteGIB : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(QString VknTc MEMBER FVknTc)
+public:
+    using TFRepoInput::TFRepoInput;
+    static inline QString SonVknTc;
+    static inline QVariantMap Cevap;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        SonVknTc = FVknTc;
+        QTimer::singleShot(0, this, [this] {
+            for (auto it = Cevap.cbegin(); it != Cevap.cend(); ++it)
+                FormResult()->SetValue(it.key(), it.value());
+            FormResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+
+private:
+    QString FVknTc;
+};
+
+// A window of a later library: only records what it was opened with.
+struct TKayitliPencere {
+    TFormParameters Parametreler;
+    int Acilis = 0;
+    void Kaydet(const QString &aClassName)
+    {
+        TWindowRegistry::Instance().Register(aClassName, [this](QWidget *, const TFormParameters &aParameters) {
+            Parametreler = aParameters;
+            ++Acilis;
+            auto w = std::make_unique<QWidget>();
+            QTimer::singleShot(0, w.get(), &QWidget::close);
+            return w;
+        });
+    }
+};
+
+QString parametre(const TFormParameters &aParameters, const QString &aName)
+{
+    for (const auto &[name, value] : aParameters)
+        if (name == aName)
+            return value.toString();
+    return {};
+}
+
+QByteArray pngResim(Qt::GlobalColor aRenk)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(aRenk);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -182,9 +260,41 @@ private Q_SLOTS:
         yaz(card->edtAdi, QStringLiteral("kurum kart"));
         card->Oranlar.at(1)->setValue(15);
         QVERIFY(card->HKPHesTipiChange());
+        // A change of the rates asks, after the save, which unbilled prescriptions to recompute.
+        struct TSahte : IReceteOranHesaplama {
+            QList<int> *Kurumlar;
+            QList<TRecete> FaturasizReceteler(int aKurumId, const QDateTime &) override
+            {
+                *Kurumlar << aKurumId;
+                return {};
+            }
+            void TekrarHesapla(int) override {}
+        };
+        QList<int> kurumlar;
+        ReceteOranHesaplama::SetFactory([&kurumlar] {
+            auto f = std::make_unique<TSahte>();
+            f->Kurumlar = &kurumlar;
+            return std::unique_ptr<IReceteOranHesaplama>(std::move(f));
+        });
+        QString baslik;
+        bool guncellemedenSecili = false;
+        whenDialogShows([&](QWidget *dialog) {
+            baslik = dialog->windowTitle();
+            guncellemedenSecili = dialog->findChild<QRadioButton *>(QStringLiteral("rbHesapla2"))->isChecked();
+            dialog->findChild<QRadioButton *>(QStringLiteral("rbHesapla1"))->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("OK"))->click();
+        });
         f2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
+        QCOMPARE(baslik, QStringLiteral("Reçete Oran Hesaplama"));
+        QVERIFY(guncellemedenSecili);
+        QCOMPARE(kurumlar, QList<int>{id});
+        // Every later save in the window asks again; "Vazgeç" recomputes nothing.
+        whenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->click(); });
+        card->btnSaveClick();
+        QCOMPARE(kurumlar, QList<int>{id});
+        ReceteOranHesaplama::SetFactory({});
         const auto row = deger(QStringLiteral("SELECT ILAC_CALISAN_HKP || '/' || KAMU_INDIRIM || '/' || CALISAN_IZAHI "
                                               "FROM KURUM WHERE CARI_ID = ?"),
                                {id}).toString();
@@ -353,6 +463,7 @@ private Q_SLOTS:
             QCOMPARE(card->edtHesapUnvani->text(), QStringLiteral("YENİ ECZANE"));
             QCOMPARE(card->cbxHesapTipi->currentText(), QStringLiteral("Eczaneler"));
             QVERIFY(card->chkVeresiye->isChecked());
+            whenDialogShows([](QWidget *question) { question->findChild<QPushButton *>(QStringLiteral("No"))->click(); });
             card->btnSaveClick();
         });
         const std::shared_ptr<TFormResult> result = TFRepoKart::Execute(
@@ -367,6 +478,226 @@ private Q_SLOTS:
         TCariPencereleri::Unregister();
         TKartPencereleri::Unregister();
         QVERIFY(!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFCari")));
+    }
+
+    // The taxpayer lookup fills the card and adds the city and district under
+    // "Türkiye"; a card shows the placeholder picture but never stores it.
+    void addressLookupAndPicture()
+    {
+        QTemporaryDir klasor;
+        const QString eskiYol = TAppManager::GetInstance().ApplicationPath();
+        TAppManager::GetInstance().SetApplicationPath(klasor.path() + QLatin1Char('/'));
+        QDir(klasor.path()).mkpath(QStringLiteral("Resim"));
+        {
+            QFile yer(klasor.path() + QStringLiteral("/Resim/Hasta.jpg"));
+            QVERIFY(yer.open(QIODevice::WriteOnly));
+            yer.write(pngResim(Qt::gray));
+        }
+
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFGIBCariDetay"));
+        TFHasta *card = ac<TFHasta>();
+        QVERIFY(!card->Button(QStringLiteral("btnGIB"))->isEnabled());
+        TWindowRegistry::Instance().Register(QStringLiteral("TFGIBCariDetay"), [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TFSahteGIB>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        });
+        QVERIFY(card->Button(QStringLiteral("btnGIB"))->isEnabled());
+        TFSahteGIB::Cevap = {{QStringLiteral("VknTC"), QStringLiteral("10000000146")},
+                             {QStringLiteral("Ad"), QStringLiteral("NAZIM")},
+                             {QStringLiteral("Soyad"), QStringLiteral("ADRESLİ")},
+                             {QStringLiteral("VKN"), QStringLiteral("1234567890")},
+                             {QStringLiteral("VergiDairesiAdi"), QStringLiteral("ÇANKAYA VD")},
+                             {QStringLiteral("MahalleSemt"), QStringLiteral("KIZILAY MAH.")},
+                             {QStringLiteral("CaddeSokak"), QStringLiteral("ATATÜRK BLV.")},
+                             {QStringLiteral("KapiNO"), QStringLiteral("5")},
+                             {QStringLiteral("DaireNO"), QString()},
+                             {QStringLiteral("IlAdi"), QStringLiteral("ANKARA")},
+                             {QStringLiteral("IlceAdi"), QStringLiteral("ÇANKAYA")}};
+        yaz(card->edtTcKimlikNo, QStringLiteral("10000000146"));
+        card->Button(QStringLiteral("btnGIB"))->trigger();
+        QVERIFY(showActive(card));
+        QCOMPARE(TFSahteGIB::SonVknTc, QStringLiteral("10000000146"));
+        QCOMPARE(card->edtAdi->text(), QStringLiteral("NAZIM"));
+        QCOMPARE(card->findChild<QLineEdit *>(QStringLiteral("edtVergiDairesi"))->text(), QStringLiteral("ÇANKAYA VD"));
+        QCOMPARE(card->findChild<QLineEdit *>(QStringLiteral("edtAdres1"))->text(),
+                 QStringLiteral("KIZILAY MAH. ATATÜRK BLV. Kapi No : 5 Daire No :"));
+        QCOMPARE(card->Adres().lcbSehir->currentText(), QStringLiteral("ANKARA"));
+        QCOMPARE(card->Adres().lcbIlce->currentText(), QStringLiteral("ÇANKAYA"));
+
+        // The placeholder shows, yet the saved patient has no picture.
+        QVERIFY(!card->Resim().imgFotograf->pixmap().isNull());
+        QVERIFY(card->Resim().Bos());
+        f2(card);
+        const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(id > 0);
+        QVERIFY(deger(QStringLiteral("SELECT FOTOGRAF FROM HASTA WHERE CARI_ID = ?"), {id}).isNull());
+        QCOMPARE(deger(QStringLiteral("SELECT s.ACIKLAMA || '/' || i.ACIKLAMA || '/' || u.ACIKLAMA FROM HASTA h "
+                                      "JOIN GRUP s ON s.ID = h.SEHIR_ID JOIN GRUP i ON i.ID = h.ILCE_ID "
+                                      "JOIN GRUP u ON u.ID = s.UST_GRUP_ID WHERE h.CARI_ID = ?"),
+                       {id})
+                     .toString(),
+                 QStringLiteral("ANKARA/ÇANKAYA/Türkiye"));
+
+        // A picture from a file is stored as read; cleared, nothing is stored again.
+        const QString dosya = klasor.path() + QStringLiteral("/foto.png");
+        {
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(pngResim(Qt::red));
+        }
+        QVERIFY(card->Resim().DosyadanYukle(dosya));
+        QVERIFY(card->InputControlManager()->Modified());
+        f2(card);
+        QCOMPARE(deger(QStringLiteral("SELECT FOTOGRAF FROM HASTA WHERE CARI_ID = ?"), {id}).toByteArray(), pngResim(Qt::red));
+        QVERIFY(!card->Resim().DosyadanYukle(klasor.path() + QStringLiteral("/yok.png")));
+        card->btnCloseClick();
+        TFHasta *yuklu = ac<TFHasta>(id);
+        QVERIFY(!yuklu->Resim().Bos());
+        QCOMPARE(yuklu->Adres().lcbIlce->currentText(), QStringLiteral("ÇANKAYA"));
+        yuklu->Resim().Temizle();
+        f2(yuklu);
+        QVERIFY(deger(QStringLiteral("SELECT FOTOGRAF FROM HASTA WHERE CARI_ID = ?"), {id}).isNull());
+
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFGIBCariDetay"));
+        TAppManager::GetInstance().SetApplicationPath(eskiYol);
+    }
+
+    // The patient's buttons wait for their windows and open them for a saved
+    // patient only; the record actions of the pop-up follow the card's record.
+    void patientWindowsAndRecordActions()
+    {
+        QHash<QString, QAction *> eylemler;
+        QObject sahip;
+        RecordActionLinks::SetProvider([&](const QString &aName) {
+            if (!eylemler.contains(aName)) {
+                eylemler[aName] = new QAction(aName, &sahip);
+                eylemler[aName]->setObjectName(aName);
+            }
+            return eylemler[aName];
+        });
+        TWindowRegistry::Instance().Unregister(TFHasta::BorcIlacPenceresi());
+        TFHasta *card = ac<TFHasta>();
+        auto *borcIlac = card->findChild<QToolButton *>(QStringLiteral("btnBorcIlacDurum"));
+        QVERIFY(borcIlac && !borcIlac->isEnabled());
+        TKayitliPencere pencere;
+        pencere.Kaydet(TFHasta::BorcIlacPenceresi());
+        QVERIFY(borcIlac->isEnabled());
+        borcIlac->click();
+        QCOMPARE(pencere.Acilis, 0); // nothing for an unsaved patient
+
+        card->popOzel()->aboutToShow();
+        QCOMPARE(card->popOzel()->actions().size(), 6);
+        QVERIFY(!eylemler.value(QStringLiteral("actHastaBorcIlac"))->isEnabled());
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveHastaID")), QStringLiteral("-1"));
+
+        yaz(card->edtTcKimlikNo, QStringLiteral("22222222222"));
+        yaz(card->edtAdi, QStringLiteral("eylem"));
+        yaz(card->edtSoyadi, QStringLiteral("sahibi"));
+        f2(card);
+        const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(id > 0);
+        card->popOzel()->aboutToShow();
+        QVERIFY(eylemler.value(QStringLiteral("actHastaBorcIlac"))->isEnabled());
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveHastaID")), QString::number(id));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("HastaTCNo")), QStringLiteral("22222222222"));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("HastaIsmi")), QStringLiteral("EYLEM SAHİBİ"));
+
+        borcIlac->click();
+        QCOMPARE(pencere.Acilis, 1);
+        QCOMPARE(parametre(pencere.Parametreler, QStringLiteral("HastaID")), QString::number(id));
+        TWindowRegistry::Instance().Unregister(TFHasta::BorcIlacPenceresi());
+        QVERIFY(!borcIlac->isEnabled());
+        RecordActionLinks::SetProvider({});
+    }
+
+    // A wholesaler's branches: a refused row stays in edit, a good one is saved with the card.
+    void accountBranches()
+    {
+        TFCari *card = ac<TFCari>();
+        QVERIFY(card->grdSubeler->isVisible());
+        card->cbxHesapTipi->setCurrentText(EnumCaption(chtEczaneler));
+        QVERIFY(!card->grdSubeler->isVisible());
+        card->cbxHesapTipi->setCurrentText(EnumCaption(chtDepolar));
+        QVERIFY(card->grdSubeler->isVisible());
+
+        kalmora::ui::TGridModel *subeler = card->Subeler();
+        const int row = subeler->Append();
+        subeler->SetValue(0, QStringLiteral("İZMİR"));
+        subeler->SetValue(1, QStringLiteral("868000000091"));
+        QString mesaj;
+        try {
+            subeler->Post();
+        } catch (const Exception &e) {
+            mesaj = e.Message();
+        }
+        QCOMPARE(mesaj, QStringLiteral("GLN Numarası 13 Karakter Olmalıdır!"));
+        QCOMPARE(subeler->EditRow(), row);
+        subeler->SetValue(1, QStringLiteral("8680000000958"));
+        QVERIFY(subeler->Post());
+
+        yaz(card->edtHesapUnvani, QStringLiteral("şubeli toptancı"));
+        TSeenDialog seen;
+        cevapla(seen, QStringLiteral("No")); // no carry-over
+        f2(card);
+        const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(seen.Text, QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"));
+        QCOMPARE(deger(QStringLiteral("SELECT ADI || '/' || GLN FROM CARI_SUBE WHERE CARI_CARI_ID = ?"), {id}).toString(),
+                 QStringLiteral("İZMİR/8680000000958"));
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE CARI_ID = ?"), {id}).toInt(), 0);
+        card->btnCloseClick();
+
+        // Taken off a loaded card, the branch goes when the card is saved.
+        TFCari *yuklu = ac<TFCari>(id);
+        QCOMPARE(yuklu->Subeler()->rowCount(), 1);
+        yuklu->Subeler()->Delete(0);
+        f2(yuklu);
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CARI_SUBE WHERE CARI_CARI_ID = ?"), {id}).toInt(), 0);
+    }
+
+    // The carry-over question of a new account: declined or cancelled, no movement.
+    void accountCarryOver_data()
+    {
+        QTest::addColumn<QString>("soru");
+        QTest::addColumn<QString>("devir");
+        QTest::addColumn<int>("hareket");
+        QTest::addColumn<double>("bakiye");
+        QTest::newRow("declined") << "No" << "" << 0 << 0.0;
+        QTest::newRow("cancelled") << "Yes" << "btnCancel" << 0 << 0.0;
+        QTest::newRow("credit note of 500") << "Yes" << "btnOK" << 1 << -500.0;
+    }
+    void accountCarryOver()
+    {
+        QFETCH(QString, soru);
+        QFETCH(QString, devir);
+        QFETCH(int, hareket);
+        QFETCH(double, bakiye);
+        TFCari *card = ac<TFCari>();
+        yaz(card->edtHesapUnvani, QStringLiteral("devir ") + QString::fromLatin1(QTest::currentDataTag()));
+        QString devirBasligi;
+        whenDialogShows([&](QWidget *dialog) {
+            if (!devir.isEmpty())
+                whenDialogShows([&](QWidget *giris) {
+                    devirBasligi = giris->windowTitle();
+                    auto *form = giris->findChild<TFDevir *>();
+                    QCOMPARE(form->cbxHareketTipi->count(), 2);
+                    QCOMPARE(form->cbxHareketTipi->currentData().toInt(), int(ckbBorcDekontu));
+                    form->cbxHareketTipi->setCurrentIndex(1);
+                    form->cedTutar->SetValue(500.0);
+                    giris->findChild<QPushButton *>(devir)->click();
+                });
+            dialog->findChild<QPushButton *>(soru)->click();
+        });
+        f2(card);
+        const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(id > 0);
+        if (!devir.isEmpty())
+            QCOMPARE(devirBasligi, QStringLiteral("Devir Giriş"));
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE CARI_ID = ?"), {id}).toInt(), hareket);
+        QCOMPARE(deger(QStringLiteral("SELECT coalesce(sum(BORC - ALACAK), 0) FROM CKBHAREKET WHERE CARI_ID = ?"), {id})
+                     .toDouble(),
+                 bakiye);
     }
 };
 
