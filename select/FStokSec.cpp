@@ -4,6 +4,18 @@
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
+#include "common/ToolsCrypto.h"
+#include "common/ToolsSettings.h"
+#include "data/Kurum.h"
+#include "data/SeriMiad.h"
+#include "data/GrupBase.h"
+#include "prescription/KurumService.h"
+#include "stock/IlacBilgisi.h"
+#include "stock/UrunEkstresiService.h"
+#include "ui/EntityProviders.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/StokUrunGrubuProvider.h"
+#include "ui/ToolsControls.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Kullanici.h"
@@ -30,13 +42,58 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+using kalmora::ui::TGridField;
+using kalmora::ui::TGridModel;
+using kalmora::ui::TNorvik_cxGrid;
 using kalmora::ui::TSqlCursorRowSource;
 
 namespace {
 const QString Bolum = QStringLiteral("tanımlar.ürüntanımları");
-}
+const QString IlacBilgiPenceresi = QStringLiteral("TFVademecumIlacBilgi");
+const QString EtkilesimPenceresi = QStringLiteral("TFVademecumEtkilesim");
+// The key the product pictures were encrypted with: a program setting, no built-in value.
+const QString UrunResmiAnahtari = QStringLiteral("UrunResimAnahtari");
+
+// Rows read once for a bottom page; nothing is posted back.
+class TSayfaSatirlari : public kalmora::ui::IGridRowSource {
+public:
+    TSayfaSatirlari(QStringList aFields, QList<QVariantList> aRows) : FFields(std::move(aFields)), FRows(std::move(aRows)) {}
+    QList<TGridField> Fields() const override
+    {
+        QList<TGridField> fields;
+        for (const QString &name : FFields)
+            fields.append({name, false, false, true});
+        return fields;
+    }
+    void Reopen(int) override { FRead = false; }
+    QList<QVariantList> Fetch(int) override
+    {
+        if (FRead)
+            return {};
+        FRead = true;
+        return FRows;
+    }
+    bool AtEnd() const override { return FRead; }
+
+private:
+    QStringList FFields;
+    QList<QVariantList> FRows;
+    bool FRead = false;
+};
+
+struct TVademecum {
+    const char *Caption;
+    const char *Kelime;
+};
+const TVademecum Vademecumlar[] = {{"UYR.", "Dikkat"}, {"END.", "Endikasyon"}, {"DOZ", "Doz"}, {"SUT", "Sut"},
+                                   {"EŞD.", "Eşdeğer"}};
+} // namespace
 
 TKurumFiyatiMetni KurumFiyatiMetni(double aSatisFiyati, double aKamuIndirimi, bool aIEGM, double aEczIndOran)
 {
@@ -64,7 +121,9 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     setWindowTitle(QStringLiteral("Stok Seçimi"));
     setObjectName(QStringLiteral("FStokSec"));
 
-    auto *top = new QHBoxLayout(cxTabSheet1());
+    auto *sayfa = new QVBoxLayout(cxTabSheet1());
+    auto *top = new QHBoxLayout;
+    sayfa->addLayout(top);
     top->addWidget(new QLabel(QStringLiteral("Arama"), cxTabSheet1()));
     FedtSearchText = new TNorvik_cxTextEdit(cxTabSheet1());
     FedtSearchText->setObjectName(QStringLiteral("edtSearchText"));
@@ -81,6 +140,41 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     FbtnSearch = new QPushButton(QStringLiteral("Ara"), cxTabSheet1());
     FbtnSearch->setObjectName(QStringLiteral("btnSearch"));
     top->addWidget(FbtnSearch);
+
+    // The filters' row.
+    auto *filtre = new QHBoxLayout;
+    sayfa->addLayout(filtre);
+    auto entityFiltre = [&](const char *aName, const QString &aCaption, IEntityComboBoxProviderInterface *) {
+        filtre->addWidget(new QLabel(aCaption, cxTabSheet1()));
+        auto *combo = new TNorvik_cxEntityComboBox(cxTabSheet1());
+        combo->setObjectName(QString::fromLatin1(aName));
+        filtre->addWidget(combo, 1);
+        return combo;
+    };
+    FlcbUrunGrubu = entityFiltre("lcbUrunGrubu", QStringLiteral("Ürün Grubu"), nullptr);
+    FlcbUrunGrubu->SetProvider(std::make_shared<TStokUrunGrubuProvider>(FstokService->UrunGrubuService()), false, false);
+    FlcbUrunGrubu->setMaxVisibleItems(20);
+    filtre->addWidget(new QLabel(QStringLiteral("Reçete Tipi"), cxTabSheet1()));
+    FcbxReceteTipi = new QComboBox(cxTabSheet1());
+    FcbxReceteTipi->setObjectName(QStringLiteral("cbxReceteTipi"));
+    FcbxReceteTipi->addItems(EnumCaptions<TReceteTipi>());
+    filtre->addWidget(FcbxReceteTipi);
+    FlcbFirma = entityFiltre("lcbFirma", QStringLiteral("Firması"), nullptr);
+    FlcbFirma->SetProvider(std::make_shared<TStokFirmaProvider>(FstokService->FirmaService(), QStringLiteral("Aciklama")),
+                           false, false);
+    FcbxYeri = entityFiltre("cbxYeri", QStringLiteral("Yeri"), nullptr);
+    FcbxYeri->SetProvider(std::make_shared<TStokRafProvider>(FstokService->RafService(), QStringLiteral("Aciklama")),
+                          false, false);
+    FlcbAtcKodu = entityFiltre("lcbAtcKodu", QStringLiteral("Atc Kodu"), nullptr);
+    FlcbAtcKodu->SetProvider(
+        std::make_shared<TStokAtcKoduProvider>(FstokService->AtcKoduService(), QStringLiteral("Aciklama"), true, true),
+        false, false);
+    FlcbEtkenMadde = entityFiltre("lcbEtkenMadde", QStringLiteral("Etken Maddesi"), nullptr);
+    FlcbEtkenMadde->SetProvider(std::make_shared<TStokEtkenMaddeProvider>(FstokService->StokEtkenMaddeService(),
+                                                                          QStringLiteral("Aciklama")),
+                                false, false);
+    for (TNorvik_cxEntityComboBox *combo : {FlcbUrunGrubu, FlcbFirma, FcbxYeri, FlcbAtcKodu, FlcbEtkenMadde})
+        combo->setCurrentIndex(-1);
 
     FLoadTimer = new QTimer(this);
     FLoadTimer->setObjectName(QStringLiteral("LoadTimer"));
@@ -108,15 +202,131 @@ TFStokSec::TFStokSec(QWidget *aOwner)
         {QStringLiteral("KurumFiyati"), QStringLiteral("Kurum Fiyatı")},
         {QStringLiteral("KDV"), QStringLiteral("KDV")},
         {QStringLiteral("ECTutar"), QStringLiteral("Reç.Karşılanan E/Ç %")},
+        {QStringLiteral("ReceteTipi"), QStringLiteral("Reçete Tipi")},
+        {QStringLiteral("HesapTipi"), QStringLiteral("Hesap Tipi")},
+        {QStringLiteral("EsdegerGrup"), QStringLiteral("Eşdeğer Grup")},
+        {QStringLiteral("Firmasi"), QStringLiteral("Firması")},
+        {QStringLiteral("Yeri"), QStringLiteral("Yeri")},
+        {QStringLiteral("YakinMiadliStok"), QStringLiteral("Yakın Miadlı Stok")},
+        {QStringLiteral("EnKarliEsdeger"), QStringLiteral("En Kârlı Eşdeğer")},
+        {QStringLiteral("EnFazlaStokluEsdeger"), QStringLiteral("En Fazla Stoklu Eşdeğer")},
+        {QStringLiteral("EtkenMadde"), QStringLiteral("Etken Madde")},
+        {QStringLiteral("Endikasyon"), QStringLiteral("Endikasyon")},
     };
     for (const auto &row : rows) {
         auto *value = new QLabel(FPanel);
         value->setObjectName(row.first);
         form->addRow(row.second, value);
     }
+    // The future price, blinking while there is one.
+    FileriFiyatPanel = new QWidget(FPanel);
+    FileriFiyatPanel->setObjectName(QStringLiteral("ileriFiyatPanel"));
+    auto *ileri = new QFormLayout(FileriFiyatPanel);
+    for (const auto &[name, caption] : {QPair<QString, QString>{QStringLiteral("ileriFiyat"), QStringLiteral("İleri Fiyat")},
+                                        QPair<QString, QString>{QStringLiteral("ileriFiyatTarih"),
+                                                                QStringLiteral("İleri Fiyat Tarihi")}}) {
+        auto *value = new QLabel(FileriFiyatPanel);
+        value->setObjectName(name);
+        ileri->addRow(caption, value);
+    }
+    FileriFiyatPanel->hide();
+    form->addRow(FileriFiyatPanel);
+    FtmrileriFiyat = new QTimer(this);
+    FtmrileriFiyat->setObjectName(QStringLiteral("tmrileriFiyat"));
+    FtmrileriFiyat->setInterval(500);
+    connect(FtmrileriFiyat, &QTimer::timeout, this, [this] {
+        const bool amber = FtmrileriFiyat->property("Tag").toInt() == 0;
+        FtmrileriFiyat->setProperty("Tag", amber ? 1 : 0);
+        FileriFiyatPanel->setStyleSheet(amber ? QStringLiteral("QLabel { color: rgb(212, 160, 23); }")
+                                              : QStringLiteral("QLabel { color: rgb(92, 107, 192); }"));
+    });
+
+    FimgResim = new TNorvik_cxImage(FPanel);
+    FimgResim->setObjectName(QStringLiteral("imgResim"));
+    FimgResim->setFixedSize(160, 120);
+    FimgResim->setScaledContents(true);
+    form->addRow(FimgResim);
+
+    // The drug-information pages of the focused product.
+    auto *vademecum = new QHBoxLayout;
+    auto vademecumDugmesi = [&](const QString &aCaption, const QString &aClassName, std::function<void()> aAc) {
+        auto *action = new QAction(aCaption, this);
+        connect(action, &QAction::triggered, this, [ac = std::move(aAc)] {
+            try {
+                ac();
+            } catch (...) {
+                kalmora::ui::ShowHandlerException();
+            }
+        });
+        TWindowRegistry::Instance().BindAction(action, aClassName);
+        auto *button = new QToolButton(FPanel);
+        button->setDefaultAction(action);
+        vademecum->addWidget(button);
+        FVademecumDugmeleri << button;
+    };
+    for (const TVademecum &v : Vademecumlar)
+        vademecumDugmesi(QString::fromUtf8(v.Caption), IlacBilgiPenceresi,
+                         [this, kelime = QString::fromUtf8(v.Kelime)] { VademecumAc(kelime); });
+    vademecumDugmesi(QStringLiteral("ETKL."), EtkilesimPenceresi, [this] { EtkilesimAc(); });
+    form->addRow(vademecum);
+
     pcAdditionalInfo()->insertTab(0, FPanel, QStringLiteral("Ürün Bilgileri"));
     pcAdditionalInfo()->setCurrentIndex(0);
     pcAdditionalInfo()->show();
+
+    // The bottom pages of the focused product.
+    if (QWidget *yer = pcAdditionalInfoBottom()->widget(0)) {
+        pcAdditionalInfoBottom()->removeTab(0);
+        delete yer;
+    }
+    const QList<QPair<QString, QStringList>> altSayfalar = {
+        {QStringLiteral("Seri Bilgileri"), {QStringLiteral("Barkod"), QStringLiteral("Seri No"), QStringLiteral("Miad Tarihi"),
+                                            QStringLiteral("Parti No")}},
+        {QStringLiteral("Alış Fiyatları"), {QStringLiteral("İşlem Tarihi"), QStringLiteral("Fiyat")}},
+        {QStringLiteral("Ürün Ekstresi"), {}},
+        {QStringLiteral("Eşdeğerleri"), {QStringLiteral("Ürun Adı"), QStringLiteral("İç Adedi"), QStringLiteral("Fiyat"),
+                                         QStringLiteral("Oran"), QStringLiteral("Bakiye"), QStringLiteral("StokEsdeger"),
+                                         QStringLiteral("Kr. Karşıladığı"), QStringLiteral("Fiyat Farkı")}},
+    };
+    for (const auto &[caption, fields] : altSayfalar) {
+        auto *page = new QWidget(pcAdditionalInfoBottom());
+        auto *l = new QVBoxLayout(page);
+        auto *grid = new TNorvik_cxGrid(page);
+        auto *model = new TGridModel(this);
+        grid->SetDataSource(model);
+        l->addWidget(grid);
+        if (caption == QLatin1String("Seri Bilgileri")) {
+            FlblSeriSayisi = new QLabel(page);
+            FlblSeriSayisi->setObjectName(QStringLiteral("lblSeriSayisi"));
+            l->addWidget(FlblSeriSayisi);
+        }
+        pcAdditionalInfoBottom()->addTab(page, caption);
+        FAltSayfalar.insert(caption, model);
+    }
+    connect(pcAdditionalInfoBottom(), &QTabWidget::currentChanged, this, [this] {
+        try {
+            FillBottomPage(aktifStok);
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
+    });
+    connect(btnDetailsMonitor(), &QAction::triggered, this, [this] {
+        try {
+            FillBottomPage(aktifStok);
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
+    });
+
+    QAction *etkilesim = popOzel()->addAction(QStringLiteral("İlaç Etkileşim"));
+    TWindowRegistry::Instance().BindAction(etkilesim, EtkilesimPenceresi);
+    connect(etkilesim, &QAction::triggered, this, [this] {
+        try {
+            EtkilesimAc();
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
+    });
 
     FbtnAllActive = popOzel()->addAction(QStringLiteral("Tüm Stokları Aktif Yap"));
     FbtnAllActive->setObjectName(QStringLiteral("btnAllActive"));
@@ -150,6 +360,15 @@ TFStokSec::TFStokSec(QWidget *aOwner)
         LoadBrowseList(false);
         FedtSearchText->setFocus();
     });
+    // Group and prescription type reload at once; the other filters wait for the next load.
+    for (QComboBox *combo : {static_cast<QComboBox *>(FlcbUrunGrubu), FcbxReceteTipi})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (!FLoaded)
+                return;
+            FedtSearchText->clear();
+            LoadBrowseList(false);
+            FedtSearchText->setFocus();
+        });
     connect(FcbDurum, &QComboBox::currentIndexChanged, this, [this] {
         if (FLoaded)
             LoadBrowseList(true);
@@ -183,6 +402,9 @@ TFStokSec::~TFStokSec()
             }
         }
     }
+    FtmrileriFiyat->stop();
+    for (TGridModel *model : std::as_const(FAltSayfalar))
+        model->Close();
     BrowseGridModel()->Close();
 }
 
@@ -211,6 +433,11 @@ void TFStokSec::showEvent(QShowEvent *aEvent)
     FcbDurum->addItems({QStringLiteral("Hepsi"), QStringLiteral("Aktif"), QStringLiteral("Pasif")});
     FcbDurum->setCurrentIndex(1);
     FLoaded = true;
+    EczIndOranBul();
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (auto *form = qobject_cast<QFormLayout *>(FPanel->layout()))
+        if (QWidget *label = form->labelForField(PanelRow(QStringLiteral("Yeri"))))
+            label->setVisible(p && p->RafTakip);
     forceStokID = -1;
     // The first rows come at once, not after the typing delay.
     forceLoadBrowseList = true;
@@ -253,17 +480,37 @@ void TFStokSec::LoadTimerTimer()
     FLoadTimer->stop();
     const QString text = FedtSearchText->text();
     const int searchType = FcbxSearchType->currentIndex() + 1;
-    if (!forceLoadBrowseList && text == lastSearchText && searchType == lastSearchType) {
+    const auto secili = [](TNorvik_cxEntityComboBox *aCombo) {
+        return aCombo->currentIndex() < 0 ? -1 : aCombo->GetSelectedItemId();
+    };
+    const int urunGrubu = secili(FlcbUrunGrubu), firma = secili(FlcbFirma), rafi = secili(FcbxYeri),
+              atcKodu = secili(FlcbAtcKodu), etkenMadde = secili(FlcbEtkenMadde);
+    const int receteTipi = std::max(0, FcbxReceteTipi->currentIndex());
+    if (!forceLoadBrowseList && text == lastSearchText && searchType == lastSearchType && urunGrubu == lastUrunGrubu
+        && firma == lastFirma && rafi == lastRafi && atcKodu == lastAtcKodu && etkenMadde == lastEtkenMadde
+        && receteTipi == lastReceteTipi) {
         forceStokID = -1;
         return;
     }
     lastSearchText = text;
     lastSearchType = searchType;
+    lastUrunGrubu = urunGrubu;
+    lastFirma = firma;
+    lastRafi = rafi;
+    lastAtcKodu = atcKodu;
+    lastEtkenMadde = etkenMadde;
+    lastReceteTipi = receteTipi;
     forceLoadBrowseList = false;
 
     TStokSecimListesiFiltresi filtre;
     filtre.SearchText = lastSearchText;
     filtre.SearchType = lastSearchType;
+    filtre.UrunGrubuId = lastUrunGrubu;
+    filtre.FirmaId = lastFirma;
+    filtre.RafId = lastRafi;
+    filtre.AtcKoduId = lastAtcKodu;
+    filtre.EtkenMaddeId = lastEtkenMadde;
+    filtre.ReceteTipi = lastReceteTipi;
     filtre.Durum = FcbDurum->currentIndex() == 1 ? QStringLiteral("T")
                    : FcbDurum->currentIndex() == 2 ? QStringLiteral("F")
                                                    : QString();
@@ -319,6 +566,8 @@ void TFStokSec::FillPanel(TStok *aStok)
             label->clear();
     if (!aStok) {
         aktifStokId = -1;
+        FileriFiyatPanel->hide();
+        FtmrileriFiyat->stop();
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();
@@ -338,6 +587,158 @@ void TFStokSec::FillPanel(TStok *aStok)
     PanelRow(QStringLiteral("KurumFiyati"))->setText(satis ? kurum.KurumFiyati : Tools::CurrToStrF(0));
     PanelRow(QStringLiteral("KDV"))->setText(QString::number(aStok->KdvOrani()));
     PanelRow(QStringLiteral("ECTutar"))->setText(kurum.ECTutar);
+    PanelRow(QStringLiteral("ReceteTipi"))->setText(EnumCaption(aStok->ReceteTipi()));
+    PanelRow(QStringLiteral("HesapTipi"))->setText(EnumCaption(aStok->ReceteHesapTipi()));
+    PanelRow(QStringLiteral("EsdegerGrup"))->setText(aStok->MuadilKodu());
+    PanelRow(QStringLiteral("Firmasi"))->setText(aStok->Firma() ? aStok->Firma()->Aciklama() : QString());
+    PanelRow(QStringLiteral("Yeri"))->setText(aStok->Rafi() ? aStok->Rafi()->Aciklama() : QString());
+
+    // Equivalents and the three that stand out among them.
+    TStokService::TMuadilOzeti ozet;
+    muadilDtoList = FstokService->GetStokMuadilList(aStok->Id(), nullptr, mevtHepsi, 0, ozet);
+    if (!muadilDtoList.empty()) {
+        QList<int> ids;
+        for (const auto &m : muadilDtoList)
+            ids << m->StokId;
+        if (const TSeriMiad *miad = FstokService->GetMuadilEnYakinMiad(ids); miad && miad->Stok())
+            PanelRow(QStringLiteral("YakinMiadliStok"))->setText(miad->Stok()->UrunAdi());
+        if (const TStok *s = FstokService->GetMuadilEnKarliStok(ids))
+            PanelRow(QStringLiteral("EnKarliEsdeger"))->setText(s->UrunAdi());
+        if (const TStok *s = FstokService->GetMuadilEnFazlaBakiyeliStok(ids))
+            PanelRow(QStringLiteral("EnFazlaStokluEsdeger"))->setText(s->UrunAdi());
+    }
+    QString etken, endikasyon;
+    for (const auto &e : FstokService->GetStokEtkenList(aStok))
+        etken += e->Aciklama + QLatin1Char(',');
+    for (const auto &e : FstokService->GetStokEndikasyonList(aStok))
+        endikasyon += e->Aciklama + QLatin1Char(',');
+    PanelRow(QStringLiteral("EtkenMadde"))->setText(etken);
+    PanelRow(QStringLiteral("Endikasyon"))->setText(endikasyon);
+
+    TStokFiyat *ileriFiyat = FstokService->StokFiyatService().IleriFiyatGetir(aStok, sfytSatis, now);
+    FileriFiyatPanel->setVisible(ileriFiyat);
+    if (ileriFiyat) {
+        PanelRow(QStringLiteral("ileriFiyat"))->setText(Tools::CurrToStrF(ileriFiyat->Fiyat()));
+        PanelRow(QStringLiteral("ileriFiyatTarih"))->setText(ileriFiyat->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")));
+        FtmrileriFiyat->start();
+    } else {
+        FtmrileriFiyat->stop();
+    }
+    UrunResmi(aStok);
+    FillBottomPage(aStok);
+}
+
+void TFStokSec::UrunResmi(TStok *aStok)
+{
+    const QString dosya = TAppManager::GetInstance().ApplicationProductImagesPath() + aStok->Barkod1() + QStringLiteral(".jpg");
+    const QString anahtar = Tools::ReadProgramAyarIni(UrunResmiAnahtari);
+    if (!aStok->Barkod1().isEmpty() && !anahtar.isEmpty() && QFileInfo::exists(dosya)) {
+        if (const std::unique_ptr<QBuffer> resim = Tools::LoadEncryptedImage(anahtar, dosya)) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(resim->data())) {
+                FimgResim->setPixmap(pixmap);
+                return;
+            }
+        }
+    }
+    Tools::SetNullImage(FimgResim, ikStok);
+}
+
+TGridModel *TFStokSec::AltSayfa(const QString &aCaption) const
+{
+    return FAltSayfalar.value(aCaption);
+}
+
+void TFStokSec::FillBottomPage(TStok *aStok)
+{
+    if (!btnDetailsMonitor()->isChecked() || !aStok)
+        return;
+    const QString sayfa = pcAdditionalInfoBottom()->tabText(pcAdditionalInfoBottom()->currentIndex());
+    TGridModel *model = FAltSayfalar.value(sayfa);
+    if (!model)
+        return;
+    if (sayfa == QStringLiteral("Ürün Ekstresi")) {
+        const TStokSecimListesiSorgusu sorgu = TGetUrunEkstresiService::GetUrunEkstresiSorgusu(aStok->Id(), aStok->FbId());
+        model->Open(std::make_unique<TSqlCursorRowSource>(FgetStokSecimListesiService->GetConnection(), sorgu.Sql,
+                                                          sorgu.Params));
+        return;
+    }
+    QList<QVariantList> rows;
+    QStringList fields;
+    if (sayfa == QLatin1String("Seri Bilgileri")) {
+        fields = {QStringLiteral("Barkod"), QStringLiteral("SeriNo"), QStringLiteral("MiadTarihi"), QStringLiteral("PartiNo")};
+        for (const TSeriMiad *s : FstokService->GetEldekilerListByStokId(aStok->Id()))
+            rows.append({s->Barkod(), s->SeriNo(), s->MiadTarihi().date(), s->PartiNo()});
+        FlblSeriSayisi->setText(QStringLiteral("Seri Sayısı : %1").arg(rows.size()));
+    } else if (sayfa == QStringLiteral("Alış Fiyatları")) {
+        fields = {QStringLiteral("IslemTarihi"), QStringLiteral("Fiyat")};
+        for (const TStokFiyat *f : FstokService->StokFiyatService().GetFiyatList(aStok->Id(), sfytAlis))
+            rows.append({f->IslemTarihi(), f->Fiyat()});
+    } else {
+        fields = {QStringLiteral("UrunAdi"), QStringLiteral("IcAdedi"), QStringLiteral("SatisFiyat"),
+                  QStringLiteral("KamuIndOran"), QStringLiteral("Bakiye"), QStringLiteral("StokEsdeger"),
+                  QStringLiteral("KurumunKarsiladigi"), QStringLiteral("FiyatFarki")};
+        for (const auto &m : muadilDtoList)
+            rows.append({m->UrunAdi, m->IcAdedi, m->SatisFiyat, m->KamuIndOran, m->Bakiye, m->StokEsdeger,
+                         m->KurumunKarsiladigi, m->FiyatFarki});
+    }
+    model->Open(std::make_unique<TSayfaSatirlari>(fields, rows));
+    model->LoadAll();
+}
+
+void TFStokSec::EczIndOranBul()
+{
+    // The pharmacy's discount to the public payer: the default social-security
+    // institution when prescriptions go to one, else the institution of accounting office "1".
+    EczIndOran = 0;
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (p && p->MedulaBirKurumaAktar && p->DefGSSKurumKart) {
+        EczIndOran = p->DefGSSKurumKart->IlacKurumaIndirim();
+        return;
+    }
+    TKurumService kurumlar(FstokService->ObjectManager());
+    if (const TKurum *k = kurumlar.GetKurumBySaymanlik(QStringLiteral("1")))
+        EczIndOran = k->IlacKurumaIndirim();
+}
+
+QToolButton *TFStokSec::VademecumDugmesi(const QString &aCaption) const
+{
+    for (QToolButton *b : FVademecumDugmeleri)
+        if (b->text() == aCaption)
+            return b;
+    return nullptr;
+}
+
+void TFStokSec::VademecumAc(const QString &aKelime)
+{
+    const int id = FocusedId();
+    if (id <= 0)
+        return;
+    try {
+        const IlacBilgisi::TCevap cevap = IlacBilgisi::GetIlacBilgisiUrl(id);
+        if (!cevap.Basarili) {
+            Tools::MessageDialog(QStringLiteral("Vademecum"), QStringLiteral("Error : ") + cevap.Hata);
+            return;
+        }
+        std::unique_ptr<QWidget> window = TWindowRegistry::Instance().Create(
+            IlacBilgiPenceresi, nullptr, {{QStringLiteral("Url"), cevap.Url}, {QStringLiteral("ClickedButtonText"), aKelime}});
+        if (auto *form = qobject_cast<TFRepoForm *>(window.get())) {
+            window.release();
+            TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+        }
+    } catch (const Exception &e) {
+        Tools::MessageDialog(QStringLiteral("Vademecum "), e.Message());
+    }
+}
+
+void TFStokSec::EtkilesimAc()
+{
+    const int id = FocusedId();
+    QList<int> secili;
+    if (id > 0)
+        secili << id;
+    TFRepoKart::Execute(EtkilesimPenceresi, nullptr, 0, false, false,
+                        {{QStringLiteral("SelectedStokIdListPointer"), QVariant::fromValue(quintptr(&secili))}}, fskModal);
 }
 
 void TFStokSec::OpenKart(int aId)

@@ -3,6 +3,8 @@
 #include "stock/StokSecimListesiService.h"
 #include "ui/FRepoSecim.h"
 
+#include "stock/StokDtos.h"
+
 #include <memory>
 
 class QComboBox;
@@ -11,6 +13,13 @@ class QPushButton;
 class QTimer;
 class TStok;
 class TStokService;
+class TNorvik_cxEntityComboBox;
+class TNorvik_cxImage;
+class QToolButton;
+namespace kalmora::ui {
+class TGridModel;
+class TNorvik_cxGrid;
+}
 class TNorvik_cxTextEdit;
 
 // Texts of the institution price and the patient shares of a product: the
@@ -37,6 +46,25 @@ public:
     TNorvik_cxTextEdit *edtSearchText() const { return FedtSearchText; }
     QComboBox *cbxSearchType() const { return FcbxSearchType; }
     QComboBox *cbDurum() const { return FcbDurum; }
+    // The filters: group and prescription type reload at once, the others
+    // are taken at the next load.
+    TNorvik_cxEntityComboBox *lcbUrunGrubu() const { return FlcbUrunGrubu; }
+    QComboBox *cbxReceteTipi() const { return FcbxReceteTipi; }
+    TNorvik_cxEntityComboBox *lcbFirma() const { return FlcbFirma; }
+    TNorvik_cxEntityComboBox *cbxYeri() const { return FcbxYeri; }
+    TNorvik_cxEntityComboBox *lcbAtcKodu() const { return FlcbAtcKodu; }
+    TNorvik_cxEntityComboBox *lcbEtkenMadde() const { return FlcbEtkenMadde; }
+    QPushButton *btnSearch() const { return FbtnSearch; }
+    // The bottom pages ("Seri Bilgileri", "Alış Fiyatları", "Ürün Ekstresi",
+    // "Eşdeğerleri") by their caption; filled while "Detay Ekranı" is down.
+    kalmora::ui::TGridModel *AltSayfa(const QString &aCaption) const;
+    QLabel *lblSeriSayisi() const { return FlblSeriSayisi; }
+    QWidget *ileriFiyatPanel() const { return FileriFiyatPanel; }
+    QTimer *tmrileriFiyat() const { return FtmrileriFiyat; }
+    TNorvik_cxImage *imgResim() const { return FimgResim; }
+    // The drug-information buttons ("UYR.", "END.", "DOZ", "SUT", "EŞD.", "ETKL.").
+    QToolButton *VademecumDugmesi(const QString &aCaption) const;
+    double EczaneIndirimi() const { return EczIndOran; }
     QTimer *LoadTimer() const { return FLoadTimer; }
     QAction *btnAllActive() const { return FbtnAllActive; }
     // A row of the right-hand panel by name (StokMevcudu, Fiyat, KurumFiyati, ECTutar …).
@@ -61,6 +89,11 @@ private:
     void popOzelPopup();
     void BrowseGridViewFocusedRecordChanged();
     void FillPanel(TStok *aStok);
+    void FillBottomPage(TStok *aStok);
+    void EczIndOranBul();
+    void UrunResmi(TStok *aStok);
+    void VademecumAc(const QString &aKelime);
+    void EtkilesimAc();
     void OpenKart(int aId);
 
     std::unique_ptr<TStokService> FstokService;
@@ -72,6 +105,25 @@ private:
     QTimer *FLoadTimer;
     QAction *FbtnAllActive;
     QWidget *FPanel;
+    TNorvik_cxEntityComboBox *FlcbUrunGrubu;
+    QComboBox *FcbxReceteTipi;
+    TNorvik_cxEntityComboBox *FlcbFirma;
+    TNorvik_cxEntityComboBox *FcbxYeri;
+    TNorvik_cxEntityComboBox *FlcbAtcKodu;
+    TNorvik_cxEntityComboBox *FlcbEtkenMadde;
+    QHash<QString, kalmora::ui::TGridModel *> FAltSayfalar;
+    QLabel *FlblSeriSayisi = nullptr;
+    QWidget *FileriFiyatPanel = nullptr;
+    QTimer *FtmrileriFiyat = nullptr;
+    TNorvik_cxImage *FimgResim = nullptr;
+    QList<QToolButton *> FVademecumDugmeleri;
+    TOwningList<TStokMuadilDto> muadilDtoList;
+    int lastUrunGrubu = -1;
+    int lastFirma = -1;
+    int lastReceteTipi = 0;
+    int lastRafi = -1;
+    int lastAtcKodu = -1;
+    int lastEtkenMadde = -1;
     TStok *aktifStok = nullptr;
     int aktifStokId = -1;
     QString lastSearchText;

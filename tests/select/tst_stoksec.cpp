@@ -1,7 +1,9 @@
 // The product list on a real database: searches by name (Turkish letters in
 // both cases), by any of the ten barcodes and by a scanned data-matrix code,
-// the status filter, picking by keyboard alone, the product card through the
-// window registry, rights in every action, deleting with its question.
+// the status and group filters, picking by keyboard alone, the product card
+// through the window registry, rights in every action, deleting with its
+// question, the focused product's panel and bottom pages, the pharmacy's
+// discount, the drug-information buttons.
 #include "tests/ui/UiTestSupport.h"
 
 #include "common/ApplicationExceptions.h"
@@ -10,6 +12,9 @@
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
 #include "select/FStokSec.h"
+#include "stock/IlacBilgisi.h"
+#include "stock/StokService.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/stock/StockFixture.h"
@@ -19,8 +24,11 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
 
 using namespace kalmora::test;
 using namespace ExceptionMessages;
@@ -413,6 +421,145 @@ private slots:
         const TKurumFiyatiMetni m = KurumFiyatiMetni(satis, 0, iegm, eczInd);
         QCOMPARE(m.KurumFiyati, kurum);
         QCOMPARE(m.ECTutar, ec);
+    }
+
+    // --- filters ----------------------------------------------------------------
+
+    // The manufacturer waits for "Ara"; the prescription type reloads at once.
+    void filtersNarrowTheList()
+    {
+        TStokService stoklar;
+        stoklar.FirmaService().New();
+        stoklar.FirmaService().Entity()->SetKod(QStringLiteral("FRM1"));
+        stoklar.FirmaService().Entity()->SetAciklama(QStringLiteral("ATABAY"));
+        stoklar.FirmaService().Save();
+        const int firma = stoklar.FirmaService().Entity()->Id();
+        m_stock.Exec(QStringLiteral("UPDATE STOK SET FIRMA_ID = ? WHERE ID = ?"), {firma, m_isofen});
+        m_stock.Exec(QStringLiteral("UPDATE STOK SET RECETE_TIPI = 2 WHERE ID IN (?, ?)"), {m_parolex, m_ibufen});
+
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        const int yukleme = list.LoadCount();
+        list.lcbFirma()->ChangeSelectedItem(firma);
+        QTest::qWait(400);
+        QCOMPARE(list.LoadCount(), yukleme); // no load by itself
+        list.btnSearch()->click();
+        list.LoadTimerTimer();
+        QCOMPARE(Names(list), QStringList{QStringLiteral("İSOFEN")});
+
+        list.lcbFirma()->setCurrentIndex(-1);
+        list.cbxReceteTipi()->setCurrentIndex(2);
+        QVERIFY(list.LoadTimer()->isActive());
+        list.LoadTimerTimer();
+        QCOMPARE(Names(list), (QStringList{QStringLiteral("IBUFEN"), QStringLiteral("PAROLEX")}));
+        m_stock.Exec(QStringLiteral("UPDATE STOK SET RECETE_TIPI = 0, FIRMA_ID = NULL"));
+    }
+
+    // --- panel and bottom pages --------------------------------------------------
+
+    void bottomPagesOfTheFocusedProduct()
+    {
+        m_stock.Exec(QStringLiteral("UPDATE STOK SET MUADIL_GRUP_NO = 77, MUADIL_KODU = 'E077' WHERE ID IN (?, ?)"),
+                     {m_isofen, m_ibufen});
+        const QDateTime now = QDateTime::currentDateTime();
+        const int fis = m_stock.Fis(1, now.addDays(-1));
+        m_stock.Hareket(fis, m_isofen, 1, 1, 3, now.addDays(-1));
+        m_stock.Seri(m_isofen, QStringLiteral("SR-1"), smdtStokta, 1, QDateTime(QDate(2028, 5, 1), QTime(0, 0)),
+                     QStringLiteral("P1"));
+        m_stock.Seri(m_isofen, QStringLiteral("SR-2"), smdtCikmis, 1, QDateTime(QDate(2028, 5, 1), QTime(0, 0)));
+        m_stock.Fiyat(m_isofen, sfytAlis, now.addDays(-2), 7.5);
+        m_stock.Fiyat(m_isofen, sfytSatis, now.addDays(5), 12.0); // a future price
+
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("İSOFEN"));
+        QCOMPARE(list.PanelRow(QStringLiteral("EsdegerGrup"))->text(), QStringLiteral("E077"));
+        QCOMPARE(list.PanelRow(QStringLiteral("EnFazlaStokluEsdeger"))->text(), QStringLiteral("İSOFEN"));
+        QVERIFY(list.ileriFiyatPanel()->isVisibleTo(&list));
+        QVERIFY(list.tmrileriFiyat()->isActive());
+        QCOMPARE(list.PanelRow(QStringLiteral("ileriFiyat"))->text(), Tools::CurrToStrF(12));
+        // The pages are read only while "Detay Ekranı" is down.
+        QCOMPARE(list.AltSayfa(QStringLiteral("Seri Bilgileri"))->Active(), false);
+        list.btnDetailsMonitor()->trigger();
+        QTabWidget *pages = list.pcAdditionalInfoBottom();
+        auto sayfa = [&](const QString &aCaption) {
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->tabText(i) == aCaption)
+                    pages->setCurrentIndex(i);
+            kalmora::ui::TGridModel *m = list.AltSayfa(aCaption);
+            m->LoadAll();
+            return m;
+        };
+        kalmora::ui::TGridModel *seriler = sayfa(QStringLiteral("Seri Bilgileri"));
+        QCOMPARE(seriler->rowCount(), 1);
+        QCOMPARE(seriler->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("SR-1"));
+        QCOMPARE(list.lblSeriSayisi()->text(), QStringLiteral("Seri Sayısı : 1"));
+        kalmora::ui::TGridModel *alis = sayfa(QStringLiteral("Alış Fiyatları"));
+        QCOMPARE(alis->rowCount(), 1);
+        QCOMPARE(alis->FieldValue(0, QStringLiteral("Fiyat")).toDouble(), 7.5);
+        kalmora::ui::TGridModel *ekstre = sayfa(QStringLiteral("Ürün Ekstresi"));
+        QCOMPARE(ekstre->rowCount(), 1);
+        QVERIFY(ekstre->FieldValue(0, QStringLiteral("ISLEM_ACIKLAMASI")).toString().startsWith(QStringLiteral("Fiş No: F")));
+        kalmora::ui::TGridModel *esdeger = sayfa(QStringLiteral("Eşdeğerleri"));
+        QStringList adlar;
+        for (int r = 0; r < esdeger->rowCount(); ++r)
+            adlar << esdeger->FieldValue(r, QStringLiteral("UrunAdi")).toString();
+        adlar.sort();
+        QCOMPARE(adlar, (QStringList{QStringLiteral("IBUFEN"), QStringLiteral("İSOFEN")}));
+        m_stock.Exec(QStringLiteral("UPDATE STOK SET MUADIL_GRUP_NO = 0, MUADIL_KODU = ''"));
+    }
+
+    // The patient shares take the discount of the institution with accounting office "1".
+    void pharmacyDiscountFromTheInstitution()
+    {
+        const int kurum = m_stock.Value(QStringLiteral("INSERT INTO CARIBASE (KOD, DURUM, ROW_VERSION) VALUES ('SGK-1', 'T', 1) "
+                                                       "RETURNING ID"))
+                              .toInt();
+        m_stock.Exec(QStringLiteral("INSERT INTO KURUM (CARI_ID, ADI, SAYMANLIK, ILAC_KURUMA_INDIRIM) VALUES (?, 'SGK', '1', 10)"),
+                     {kurum});
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        QCOMPARE(list.EczaneIndirimi(), 10.0);
+        Search(list, QStringLiteral("PAROL 5"));
+        QCOMPARE(list.PanelRow("ECTutar")->text(), Tools::CurrToStrF(8.1) + " - " + Tools::CurrToStrF(16.2));
+        m_stock.Exec(QStringLiteral("DELETE FROM KURUM WHERE CARI_ID = ?"), {kurum});
+        m_stock.Exec(QStringLiteral("DELETE FROM CARIBASE WHERE ID = ?"), {kurum});
+    }
+
+    // The drug-information buttons wait for their window; its service's answer or error is shown.
+    void drugInformationButtons()
+    {
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFVademecumIlacBilgi"));
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("PAROL 5"));
+        QToolButton *uyari = list.VademecumDugmesi(QStringLiteral("UYR."));
+        QVERIFY(uyari && !uyari->isEnabled());
+        QVERIFY(!list.VademecumDugmesi(QStringLiteral("ETKL."))->isEnabled());
+
+        TFormParameters acilan;
+        TWindowRegistry::Instance().Register(QStringLiteral("TFVademecumIlacBilgi"),
+                                             [&acilan](QWidget *, const TFormParameters &aParameters) {
+                                                 acilan = aParameters;
+                                                 return std::unique_ptr<QWidget>();
+                                             });
+        QVERIFY(uyari->isEnabled());
+        TRecordedInteraction recorded;
+        uyari->click();
+        IlacBilgisi::SetSorgu([](int) { return IlacBilgisi::TCevap{false, {}, QStringLiteral("Kota aşıldı")}; });
+        uyari->click();
+        IlacBilgisi::SetSorgu([](int aStokId) {
+            return IlacBilgisi::TCevap{true, QStringLiteral("https://ilac.example/%1").arg(aStokId), {}};
+        });
+        uyari->click();
+        QCOMPARE(recorded.Record->Texts("message"),
+                 (QStringList{QStringLiteral("Vademecum |İlaç bilgisi servisi bu sürümde yok."),
+                              QStringLiteral("Vademecum|Error : Kota aşıldı")}));
+        QCOMPARE(acilan.size(), 2);
+        QCOMPARE(acilan.at(0).second.toString(), QStringLiteral("https://ilac.example/%1").arg(m_parol));
+        QCOMPARE(acilan.at(1).second.toString(), QStringLiteral("Dikkat"));
+        IlacBilgisi::SetSorgu({});
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFVademecumIlacBilgi"));
     }
 
 private:

@@ -1,0 +1,27 @@
+#pragma once
+
+// The outside drug-information service's page of a product. Its client
+// belongs to the drug-information library, which installs the look-up here;
+// until it does, the windows that show those pages say so.
+
+#include <QString>
+
+#include <functional>
+
+namespace IlacBilgisi {
+
+struct TCevap {
+    bool Basarili = false;
+    QString Url;  // the product's page
+    QString Hata; // the service's error text
+};
+
+using TSorgu = std::function<TCevap(int aStokId)>;
+
+// Installed by the drug-information library; an empty function removes it.
+void SetSorgu(TSorgu aSorgu);
+bool SorguVar();
+// Raises when nothing is installed.
+TCevap GetIlacBilgisiUrl(int aStokId);
+
+} // namespace IlacBilgisi
