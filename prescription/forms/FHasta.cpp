@@ -3,7 +3,14 @@
 #include "common/BStringList.h"
 #include "common/TextCodec.h"
 #include "common/widgets/ToolsWindows.h"
+#include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
+#include "data/TansiyonTakip.h"
+#include "data/TansiyonTakipService.h"
+#include "data/YetkiManager.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/Norvik_cxGrid.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Kurum.h"
 #include "prescription/forms/KartAlanlari.h"
@@ -20,6 +27,74 @@
 #include <QToolButton>
 
 using KartAlanlari::Ekle;
+using namespace kalmora::ui;
+
+namespace {
+
+const QString HastaBolumu = QStringLiteral("tanımlar.hastatanımları");
+
+// The patient's measurements; a posted row is stored at once, a changed or
+// deleted one needs the user's right.
+class TTansiyonSatirlari : public IGridRowSource {
+public:
+    TTansiyonSatirlari(TTansiyonTakipService &aService, THasta *aHasta) : FService(aService), FHasta(aHasta)
+    {
+        if (FHasta && FHasta->Id() > 0)
+            FKayitlar = FService.GetAllListByHastaId(FHasta->Id());
+    }
+    QList<TGridField> Fields() const override
+    {
+        return {{QStringLiteral("Id"), false, true, true}, {QStringLiteral("Tarih")}, {QStringLiteral("BuyukTansiyon")},
+                {QStringLiteral("KucukTansiyon")}, {QStringLiteral("Notlar")}};
+    }
+    void Reopen(int) override { FRead = false; }
+    QList<QVariantList> Fetch(int) override
+    {
+        if (FRead)
+            return {};
+        FRead = true;
+        QList<QVariantList> rows;
+        for (const TTansiyonTakip *t : std::as_const(FKayitlar))
+            rows.append({t->Id(), t->Tarih(), t->BuyukTansiyon(), t->KucukTansiyon(), t->Notlar()});
+        return rows;
+    }
+    bool AtEnd() const override { return FRead; }
+    void InsertRow(int aRow) override { FKayitlar.insert(aRow, nullptr); }
+    void CancelInsert(int aRow) override { FKayitlar.removeAt(aRow); }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        if (!FHasta || FHasta->Id() <= 0)
+            throw Exception(QStringLiteral("Tansiyon bilgisi girmek için önce hastayı kaydediniz."));
+        TTansiyonTakip *kayit = FKayitlar.at(aRow);
+        if (kayit)
+            TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, HastaBolumu);
+        QDateTime tarih = aValues.value(1).toDateTime();
+        if (!tarih.isValid())
+            tarih = QDateTime::currentDateTime();
+        FService.AddUpdateTansiyonTakip(FHasta, tarih, aValues.value(2).toDouble(), aValues.value(3).toDouble(),
+                                        aValues.value(4).toString(), kayit ? kayit->Id() : 0);
+        kayit = FService.Entity();
+        FKayitlar[aRow] = kayit;
+        return {kayit->Id(), kayit->Tarih(), kayit->BuyukTansiyon(), kayit->KucukTansiyon(), kayit->Notlar()};
+    }
+    void Delete(int aRow) override
+    {
+        TTansiyonTakip *kayit = FKayitlar.at(aRow);
+        if (kayit) {
+            TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, HastaBolumu);
+            FService.Delete(kayit);
+        }
+        FKayitlar.removeAt(aRow);
+    }
+
+private:
+    TTansiyonTakipService &FService;
+    THasta *FHasta;
+    QList<TTansiyonTakip *> FKayitlar; // row order; nullptr for a row being inserted
+    bool FRead = false;
+};
+
+} // namespace
 
 TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
 {
@@ -92,6 +167,35 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
                                                      QStringLiteral("Borç İlaç Durum"), BorcIlacPenceresi(),
                                                      [this] { btnBorcIlacDurumClick(); }));
     l->addRow(dugmeler);
+    // Blood pressure: its own page, read when first shown.
+    FTansiyonService = std::make_unique<TTansiyonTakipService>(FHastaService.ObjectManager());
+    QFormLayout *tansiyon = KartAlanlari::Sayfa(this, QStringLiteral("Tansiyon Takip"));
+    tsTansiyonTakip = tansiyon->parentWidget();
+    FTansiyon = new TGridModel(this);
+    grdTansiyon = new TNorvik_cxGrid(tsTansiyonTakip);
+    grdTansiyon->setObjectName(QStringLiteral("grdTansiyon"));
+    tansiyon->addRow(grdTansiyon);
+    // A new measurement is dated now.
+    connect(FTansiyon, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
+        if (aState == TDataSetState::dsInsert && FTansiyon->EditRow() >= 0
+            && FTansiyon->FieldValue(FTansiyon->EditRow(), QStringLiteral("Tarih")).isNull())
+            FTansiyon->SetValue(1, QDateTime::currentDateTime());
+    });
+    connect(PageControl(), &QTabWidget::currentChanged, this, [this] {
+        if (PageControl()->currentWidget() == tsTansiyonTakip && !FTansiyon->Active())
+            TansiyonListesiniYukle();
+    });
+    QAction *yazdir = AddButton(QStringLiteral("btnYazdir"), QStringLiteral("Yazdır"));
+    TWindowRegistry::Instance().BindAction(yazdir, QStringLiteral("TFRaporOnizleme"));
+    connect(yazdir, &QAction::triggered, this, [this] {
+        RunUserAction([this] {
+            if (FTansiyon->Active() && FTansiyon->rowCount() > 0)
+                KartAlanlari::PencereAc(QStringLiteral("TFRaporOnizleme"), this,
+                                        {{QStringLiteral("RaporBolumu"), QStringLiteral("TFHasta")},
+                                         {QStringLiteral("TasarimAdi"), QStringLiteral("TansiyonTakip")}},
+                                        fskModal);
+        });
+    });
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());
 
     QAction *gib = AddButton(QStringLiteral("btnGIB"), QStringLiteral("Adres Sorgula"));
@@ -115,6 +219,7 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
 
 TFHasta::~TFHasta()
 {
+    FTansiyon->Close();
     qDeleteAll(FGruplar);
 }
 
@@ -142,6 +247,7 @@ void TFHasta::showEvent(QShowEvent *aEvent)
 void TFHasta::NewEntity()
 {
     TFRepoKart::NewEntity();
+    FTansiyon->Close();
     FHastaService.New();
     TEntityControlMapper::mapEntityToControl(*FHastaService.Entity(), this);
     sbeKurumKart->setCurrentIndex(0);
@@ -159,6 +265,7 @@ void TFHasta::NewEntity()
 void TFHasta::LoadEntity(int aId)
 {
     TFRepoKart::LoadEntity(aId);
+    FTansiyon->Close();
     FHastaService.Load(aId);
     const THasta *h = FHastaService.Entity();
     const int kurum = h->Kurum() ? h->Kurum()->Id() : 0;
@@ -253,4 +360,18 @@ void TFHasta::btnBorcIlacDurumClick()
     const THasta *h = FHastaService.Entity();
     if (h && h->Id() > 0)
         KartAlanlari::PencereAc(BorcIlacPenceresi(), this, {{QStringLiteral("HastaID"), h->Id()}}, fskModal);
+}
+
+void TFHasta::TansiyonListesiniYukle()
+{
+    FTansiyon->Columns() = {TGridColumn::Of(QStringLiteral("Id"), QStringLiteral("Id")),
+                            TGridColumn::Of(QStringLiteral("Tarih"), QStringLiteral("Tarih")),
+                            TGridColumn::Of(QStringLiteral("BuyukTansiyon"), QStringLiteral("Büyük Tansiyon")),
+                            TGridColumn::Of(QStringLiteral("KucukTansiyon"), QStringLiteral("Küçük Tansiyon")),
+                            TGridColumn::Of(QStringLiteral("Notlar"), QStringLiteral("Notlar"))};
+    FTansiyon->Columns()[0].Visible = false;
+    FTansiyon->Columns()[0].ReadOnly = true;
+    FTansiyon->Open(std::make_unique<TTansiyonSatirlari>(*FTansiyonService, FHastaService.Entity()));
+    FTansiyon->LoadAll();
+    grdTansiyon->SetDataSource(FTansiyon);
 }

@@ -6,6 +6,12 @@
 
 #include <memory>
 
+class TTansiyonTakipService;
+namespace kalmora::ui {
+class TGridModel;
+class TNorvik_cxGrid;
+}
+
 class QFormLayout;
 class TNorvik_cxCheckBox;
 class TNorvik_cxComboBox;
@@ -41,6 +47,10 @@ public:
     static QString BorcIlacPenceresi() { return QStringLiteral("TFBorcIlac"); }
 
     THastaService &hastaService() { return FHastaService; }
+    // The page "Tansiyon Takip": the patient's blood-pressure measurements,
+    // read the first time the page is shown, each row stored as it is posted.
+    kalmora::ui::TGridModel *Tansiyonlar() const { return FTansiyon; }
+    void TansiyonListesiniYukle();
     KartAlanlari::TKartAdresi &Adres() const { return *FAdres; }
     KartAlanlari::TKartResmi &Resim() const { return *FResim; }
     TNorvik_cxTextEdit *edtKodu = nullptr;
@@ -63,6 +73,10 @@ private:
 
     THastaService FHastaService;
     std::unique_ptr<KartAlanlari::TKartAdresi> FAdres;
+    std::unique_ptr<TTansiyonTakipService> FTansiyonService;
+    kalmora::ui::TGridModel *FTansiyon = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdTansiyon = nullptr;
+    QWidget *tsTansiyonTakip = nullptr;
     KartAlanlari::TKartResmi *FResim = nullptr;
     QFormLayout *FGenel = nullptr;
     QList<TNorvik_cxEntityComboBox *> FGruplar;

@@ -13,6 +13,8 @@
 #include "common/BStringList.h"
 #include "data/AppManager.h"
 #include "data/Hasta.h"
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
 #include "invoice/forms/FDevir.h"
 #include "prescription/ReceteOranHesaplama.h"
 #include "ui/FRepoInput.h"
@@ -609,6 +611,65 @@ private Q_SLOTS:
         TWindowRegistry::Instance().Unregister(TFHasta::BorcIlacPenceresi());
         QVERIFY(!borcIlac->isEnabled());
         RecordActionLinks::SetProvider({});
+    }
+
+    // Blood pressure: a new patient takes no measurement; a saved one stores each posted row.
+    void bloodPressurePage()
+    {
+        TFHasta *card = ac<TFHasta>();
+        card->PageControl()->setCurrentIndex(card->PageControl()->indexOf(card->findChild<QWidget *>(QStringLiteral("tsTansiyonTakip"))));
+        kalmora::ui::TGridModel *satirlar = card->Tansiyonlar();
+        QVERIFY(satirlar->Active());
+        QCOMPARE(satirlar->rowCount(), 0);
+        satirlar->Append();
+        QVERIFY(satirlar->FieldValue(0, QStringLiteral("Tarih")).toDateTime().isValid());
+        satirlar->SetValue(2, 140);
+        QString mesaj;
+        try {
+            satirlar->Post();
+        } catch (const Exception &e) {
+            mesaj = e.Message();
+        }
+        QCOMPARE(mesaj, QStringLiteral("Tansiyon bilgisi girmek için önce hastayı kaydediniz."));
+        satirlar->Cancel();
+
+        yaz(card->edtAdi, QStringLiteral("tansiyon"));
+        yaz(card->edtSoyadi, QStringLiteral("hastası"));
+        f2(card);
+        const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
+        QVERIFY(id > 0);
+        card->PageControl()->setCurrentIndex(card->PageControl()->indexOf(card->findChild<QWidget *>(QStringLiteral("tsTansiyonTakip"))));
+        satirlar->Append();
+        satirlar->SetValue(2, 140);
+        satirlar->SetValue(3, 90);
+        satirlar->SetValue(4, QStringLiteral("SABAH"));
+        QVERIFY(satirlar->Post());
+        const int olcum = satirlar->FieldValue(0, QStringLiteral("Id")).toInt();
+        QVERIFY(olcum > 0);
+        QCOMPARE(deger(QStringLiteral("SELECT BUYUK_TANSIYON || '/' || KUCUK_TANSIYON || '/' || NOTLAR FROM TANSIYON_TAKIP "
+                                      "WHERE ID = ?"),
+                       {olcum})
+                     .toString(),
+                 QStringLiteral("140/90/SABAH"));
+        // Loaded again, the page shows it; deleted, it is gone.
+        card->LoadEntity(id);
+        card->TansiyonListesiniYukle();
+        QCOMPARE(satirlar->rowCount(), 1);
+        // Deleting needs the right to delete patients.
+        bool reddedildi = false;
+        try {
+            satirlar->Delete(0);
+        } catch (const Exception &) {
+            reddedildi = true;
+        }
+        QVERIFY(reddedildi);
+        QCOMPARE(satirlar->rowCount(), 1);
+        TKullaniciYetki sil(TYetkiManager::KokKod + QStringLiteral(".tanımlar.hastatanımları.sil"), QStringLiteral("x"), 0);
+        sil.SetYetkili(true);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({&sil}, false, false);
+        satirlar->Delete(0);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, false, false);
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM TANSIYON_TAKIP WHERE ID = ?"), {olcum}).toInt(), 0);
     }
 
     // A wholesaler's branches: a refused row stays in edit, a good one is saved with the card.
