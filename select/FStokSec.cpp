@@ -300,6 +300,14 @@ TFStokSec::TFStokSec(QWidget *aOwner)
             FlblSeriSayisi->setObjectName(QStringLiteral("lblSeriSayisi"));
             l->addWidget(FlblSeriSayisi);
         }
+        if (caption == QStringLiteral("Ürün Ekstresi"))
+            // The earlier program's movements in red.
+            grid->OnCustomDrawCell = [model](int aRow, QColor &, QColor &aText) {
+                if (model->FieldValue(aRow, QStringLiteral("OLD_DATA")).toInt() == 0)
+                    return false;
+                aText = Qt::red;
+                return true;
+            };
         pcAdditionalInfoBottom()->addTab(page, caption);
         FAltSayfalar.insert(caption, model);
     }
@@ -339,6 +347,15 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     });
     connect(popOzel(), &QMenu::aboutToShow, this, [this] { popOzelPopup(); });
 
+    // Products without stock on a light green ground.
+    BrowseGrid()->OnCustomDrawCell = [this](int aRow, QColor &aBackground, QColor &) {
+        bool ok = false;
+        const double bakiye = BrowseGridModel()->FieldValue(aRow, QStringLiteral("BAKIYE")).toDouble(&ok);
+        if (ok && bakiye > 0)
+            return false;
+        aBackground = QColor(228, 238, 219);
+        return true;
+    };
     ApplyBolumYetkisi(Bolum);
     // The product card belongs to a later layer: New and Edit wait for it.
     TWindowRegistry::Instance().BindAction(btnNew(), KartClassName());

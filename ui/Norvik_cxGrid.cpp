@@ -828,7 +828,7 @@ bool TNorvik_cxGrid::CellColors(const QModelIndex &aIndex, QColor &aBackground, 
 {
     if (!GridProperties || GridProperties->DontDrawCell || !FModel)
         return false;
-    bool set = false;
+    bool set = OnCustomDrawCell && OnCustomDrawCell(aIndex.row(), aBackground, aText);
     const QModelIndex current = currentIndex();
     if (aIndex.row() == current.row()) {
         const bool editorOpen = state() == QAbstractItemView::EditingState;

@@ -42,6 +42,9 @@ public:
     TOnSelectRecordEvent OnSelectRecord;
     // The "Satışa Aktar" button column's click.
     std::function<void(QObject *aSender)> OnAdviceColumnClick;
+    // A window's own colours of a row (stock warnings, old records); the
+    // focused row and the marks paint over them. False keeps the style's.
+    std::function<bool(int aRow, QColor &aBackground, QColor &aText)> OnCustomDrawCell;
     int InsertModeFocusedColumn = -1;
     int EditModeFocusedColumn = -1;
     bool FInserting = true;

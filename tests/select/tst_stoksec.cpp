@@ -423,6 +423,21 @@ private slots:
         QCOMPARE(m.ECTutar, ec);
     }
 
+    // A product without stock is on a light green ground; one in stock keeps the style's colours.
+    void rowsWithoutStockTinted()
+    {
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("PAROL"));
+        QCOMPARE(Names(list), (QStringList{QStringLiteral("PAROL 500 MG"), QStringLiteral("PAROLEX")}));
+        list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(1, 1));
+        QColor zemin, yazi;
+        QVERIFY(list.BrowseGrid()->CellColors(list.BrowseGridModel()->index(0, 1), zemin, yazi));
+        QCOMPARE(zemin, QColor(228, 238, 219));
+        list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(0, 1));
+        QVERIFY(!list.BrowseGrid()->CellColors(list.BrowseGridModel()->index(1, 1), zemin, yazi));
+    }
+
     // --- filters ----------------------------------------------------------------
 
     // The manufacturer waits for "Ara"; the prescription type reloads at once.
