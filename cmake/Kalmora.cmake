@@ -88,6 +88,9 @@ function(kalmora_tests)
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
     target_compile_options(${target} PRIVATE ${KALMORA_TEST_OPT})
+    # Each test program in a folder of its own: the program keeps settings
+    # files beside itself (Set/, CusInfo.ini), and tests run in parallel.
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${short})
     if(KALMORA_PCH AND test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS)
       _kalmora_skip_pch_for_small_sources(${target})
       # The test's own moc output is included by the test source.

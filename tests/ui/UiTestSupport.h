@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +61,25 @@ inline bool showActive(QWidget *aWindow)
     aWindow->show();
     aWindow->activateWindow();
     return QTest::qWaitForWindowExposed(aWindow) && QTest::qWaitForWindowActive(aWindow);
+}
+
+// Replaces a line edit's whole text by typing, as a user does: select all,
+// Delete, then the keys.
+inline void retypeText(QLineEdit *aEdit, const QString &aText)
+{
+    aEdit->setFocus();
+    aEdit->selectAll();
+    QTest::keyClick(aEdit, Qt::Key_Delete);
+    typeText(aEdit, aText);
+}
+
+// F2 ("Kaydet") on the focused control of a window, once the window is
+// active again (back from a message).
+inline void pressF2(QWidget *aWindow)
+{
+    showActive(aWindow);
+    QWidget *focus = aWindow->focusWidget();
+    QTest::keyClick(focus ? focus : aWindow, Qt::Key_F2);
 }
 
 } // namespace kalmora::test

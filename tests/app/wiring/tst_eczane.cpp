@@ -51,20 +51,7 @@ auto stored(F aRead)
 }
 #define STORED(member) stored([](const TEczaneParametreleri &p) { return p.member; })
 
-void yaz(QLineEdit *aEdit, const QString &aText)
-{
-    aEdit->setFocus();
-    aEdit->selectAll();
-    QTest::keyClick(aEdit, Qt::Key_Delete);
-    typeText(aEdit, aText);
-}
 
-void f2(QWidget *aCard)
-{
-    showActive(aCard); // back from the previous message
-    QWidget *focus = aCard->focusWidget();
-    QTest::keyClick(focus ? focus : aCard, Qt::Key_F2);
-}
 
 QString cusInfo() { return QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")); }
 
@@ -225,9 +212,9 @@ private slots:
         TDialogs dialogs;
         TFEczane *card = ac();
         QVERIFY(card);
-        yaz(edit(card, "edtGLN"), gln);
-        yaz(edit(card, "edtEczaneAdi"), QStringLiteral("YENİ ECZANE"));
-        f2(card);
+        retypeText(edit(card, "edtGLN"), gln);
+        retypeText(edit(card, "edtEczaneAdi"), QStringLiteral("YENİ ECZANE"));
+        pressF2(card);
         QTRY_VERIFY(saved || !dialogs.Seen.isEmpty());
         if (saved) {
             QCOMPARE(dialogs.Seen.join(u'\n'), QString());
@@ -250,7 +237,7 @@ private slots:
         TDialogs dialogs;
         TFEczane *card = ac();
         card->findChild<QCheckBox *>(QStringLiteral("chkMedulaBirKurumaAktar"))->click();
-        f2(card);
+        pressF2(card);
         QTRY_COMPARE(dialogs.Seen,
                      QStringList{QStringLiteral("Uyarı|Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
                                                 "Medula Kurumu seçmelisiniz!")});
@@ -262,17 +249,17 @@ private slots:
     {
         TDialogs dialogs;
         TFEczane *card = ac();
-        yaz(edit(card, "edtCariOzelGrup2"), QString());
-        yaz(edit(card, "edtCariOzelGrup3"), QString());
+        retypeText(edit(card, "edtCariOzelGrup2"), QString());
+        retypeText(edit(card, "edtCariOzelGrup3"), QString());
         dialogs.Answers = {QStringLiteral("No")};
-        f2(card);
+        pressF2(card);
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QCOMPARE(dialogs.Seen.first(),
                  QStringLiteral("Onay|Cari Grup İzahlarından bir veya birkaçı iptal edilmiş.|Bu işlem cari kartlarında "
                                 "daha önce tanımlanmış ilgili|izah bilgilerini silecek.Devam etmek istiyor musunuz?"));
         QCOMPARE(STORED(CariOzelGrup2), QStringLiteral("Bölge"));
         dialogs.Answers = {QStringLiteral("Yes")};
-        f2(card);
+        pressF2(card);
         QTRY_COMPARE(dialogs.Seen.size(), 2);
         QTest::qWait(50);
         QCOMPARE(dialogs.Seen.size(), 2);
@@ -286,12 +273,12 @@ private slots:
         TFEczane *card = ac();
         card->findChild<QCheckBox *>(QStringLiteral("chkRafTakip"))->click();
         dialogs.Answers = {QStringLiteral("No")};
-        f2(card);
+        pressF2(card);
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QVERIFY(dialogs.Seen.first().startsWith(QStringLiteral("Onay|Raf Takibi iptal edilmiş.")));
         QVERIFY(STORED(RafTakip));
         dialogs.Answers = {QStringLiteral("Yes")};
-        f2(card);
+        pressF2(card);
         QTRY_VERIFY(!STORED(RafTakip));
     }
 
@@ -308,8 +295,8 @@ private slots:
         QFETCH(bool, flagged);
         TDialogs dialogs;
         TFEczane *card = ac();
-        yaz(edit(card, control.constData()), QStringLiteral("yeni@ornek.com.tr"));
-        f2(card);
+        retypeText(edit(card, control.constData()), QStringLiteral("yeni@ornek.com.tr"));
+        pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
         QCOMPARE(QFile::exists(cusInfo()), flagged);
@@ -322,7 +309,7 @@ private slots:
     {
         TDialogs dialogs;
         TFEczane *card = ac();
-        yaz(edit(card, "edtFax"), QStringLiteral("2125550000"));
+        retypeText(edit(card, "edtFax"), QStringLiteral("2125550000"));
         QVERIFY(card->InputControlManager()->Modified());
         QPointer<TFEczane> izle(card);
         dialogs.Answers = {QStringLiteral("Cancel")};
@@ -379,7 +366,7 @@ private slots:
         QTest::keyClick(liste ? liste : takasEdit, Qt::Key_Down);
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : takasEdit, Qt::Key_Return);
         QTRY_COMPARE(takasEdit->CurrentItemId(), takas);
-        f2(card);
+        pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
         QCOMPARE(STORED(DefDoktorID), doktor);
@@ -432,8 +419,8 @@ private slots:
             QVERIFY(secKlavyeyle(grup, secilen));
         if (stokKontrollu)
             ctl<QCheckBox>(card, "chkKontrolluAktarim")->click();
-        yaz(edit(card, "edtFax"), QStringLiteral("2125559999"));
-        f2(card);
+        retypeText(edit(card, "edtFax"), QStringLiteral("2125559999"));
+        pressF2(card);
         if (message.isEmpty())
             QTRY_VERIFY(!card->InputControlManager()->Modified());
         else
@@ -480,15 +467,15 @@ private slots:
         const QString dh = EnumCaptions<TMCKurumBilgisi>().at(mckDHSigorta);
         const QString mapfre = EnumCaptions<TMCKurumBilgisi>().at(mckMapfreSigorta);
         QVERIFY(secKlavyeyle(mc, dh));
-        yaz(edit(card, "edtMCKullaniciAdi"), QStringLiteral("dh34"));
-        yaz(edit(card, "edtMCSifre"), QStringLiteral("Dh-Gizli"));
+        retypeText(edit(card, "edtMCKullaniciAdi"), QStringLiteral("dh34"));
+        retypeText(edit(card, "edtMCSifre"), QStringLiteral("Dh-Gizli"));
         QVERIFY(secKlavyeyle(mc, mapfre));
         QCOMPARE(edit(card, "edtMCKullaniciAdi")->text(), QString());
         QVERIFY(secKlavyeyle(mc, dh));
         QCOMPARE(edit(card, "edtMCKullaniciAdi")->text(), QStringLiteral("DH34"));
 
-        yaz(edit(card, "cedBankaKomisyonOrani2"), QStringLiteral("1,5"));
-        yaz(ctl<QDoubleSpinBox>(card, "sedtBankaGunSayisi2")->findChild<QLineEdit *>(), QStringLiteral("30"));
+        retypeText(edit(card, "cedBankaKomisyonOrani2"), QStringLiteral("1,5"));
+        retypeText(ctl<QDoubleSpinBox>(card, "sedtBankaGunSayisi2")->findChild<QLineEdit *>(), QStringLiteral("30"));
         ctl<QCheckBox>(card, "chkBankaTaksit2")->click();
 
         // The rates of the pharmacy that are not negative, the stored one chosen.
@@ -501,7 +488,7 @@ private slots:
         QCOMPARE(edit(card, "edtBaseUrl")->text(), QStringLiteral("https://uts.test"));
         auto *almak = edit(card, "edtAlmakIstemiyorum");
         almak->setText(QStringLiteral("https://uts.test/almak"));
-        f2(card);
+        pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
 
@@ -536,9 +523,9 @@ private slots:
         QLineEdit *tm = edit(card, "edtTMSifresi");
         QLineEdit *isBank = edit(card, "edtIsBankSifresi");
         sayfayaGit(card, tm);
-        yaz(tm, QStringLiteral("Tm-Gizli1"));
-        yaz(isBank, QStringLiteral("Is-Gizli2"));
-        yaz(edit(card, "edtPassword"), QStringLiteral("Its-Gizli3"));
+        retypeText(tm, QStringLiteral("Tm-Gizli1"));
+        retypeText(isBank, QStringLiteral("Is-Gizli2"));
+        retypeText(edit(card, "edtPassword"), QStringLiteral("Its-Gizli3"));
         for (QLineEdit *e : {tm, isBank, edit(card, "edtPassword"), edit(card, "edtMCSifre"), edit(card, "edtUtsToken"),
                              edit(card, "edtVademecumKullaniciSifresi")})
             QCOMPARE(e->echoMode(), QLineEdit::Password);
@@ -547,7 +534,7 @@ private slots:
         QCOMPARE(tm->echoMode(), QLineEdit::Password);
         card->chkTMSifreGoster->click();
         QCOMPARE(tm->echoMode(), QLineEdit::Normal);
-        f2(card);
+        pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(STORED(TMSifresi), QStringLiteral("Tm-Gizli1"));
         QCOMPARE(STORED(IsBankSifresi), QStringLiteral("Is-Gizli2"));
@@ -573,19 +560,19 @@ private slots:
         sayfayaGit(card, card->btnIMSOlustur);
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 1);
-        yaz(edit(card, "dedIMSGunBaslangic"), QStringLiteral("01.03.2026"));
+        retypeText(edit(card, "dedIMSGunBaslangic"), QStringLiteral("01.03.2026"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 2);
-        yaz(edit(card, "dedIMSAy"), QStringLiteral("01.03.2026"));
+        retypeText(edit(card, "dedIMSAy"), QStringLiteral("01.03.2026"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 3);
         // With the three filled in, the files are written into the folder:
         // the two days before yesterday up to yesterday, and last month.
         const QDate bugun = QDate::currentDate();
-        yaz(edit(card, "dedIMSGunBaslangic"), bugun.addDays(-2).toString(QStringLiteral("dd.MM.yyyy")));
-        yaz(edit(card, "dedIMSAy"), QDate(bugun.year(), bugun.month(), 1).addMonths(-1).toString(QStringLiteral("dd.MM.yyyy")));
+        retypeText(edit(card, "dedIMSGunBaslangic"), bugun.addDays(-2).toString(QStringLiteral("dd.MM.yyyy")));
+        retypeText(edit(card, "dedIMSAy"), QDate(bugun.year(), bugun.month(), 1).addMonths(-1).toString(QStringLiteral("dd.MM.yyyy")));
         QTemporaryDir klasor;
-        yaz(edit(card, "bedIMSDizin"), klasor.path());
+        retypeText(edit(card, "bedIMSDizin"), klasor.path());
         // The sale movements come through the database's list functions.
         TScriptRunner::Execute(m_db.db, DatabaseObjectsScript());
         card->btnIMSOlustur->click();
@@ -603,7 +590,7 @@ private slots:
     {
         TDialogs dialogs;
         TFEczane *card = ac();
-        yaz(edit(card, "edtVerNosu"), QString());
+        retypeText(edit(card, "edtVerNosu"), QString());
         card->btnEFaturaKontrol->click();
         QTRY_COMPARE(dialogs.Seen, QStringList{QStringLiteral("Uyarı|\"TC(e-fatura) / VKN\" alanı boş olamaz.")});
         card->btnItsYenile->click();

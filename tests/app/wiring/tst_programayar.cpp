@@ -47,20 +47,7 @@ auto stored(F aRead)
 }
 #define STORED(member) stored([](const TProgramParametreleri &p) { return p.member; })
 
-void yaz(QLineEdit *aEdit, const QString &aText)
-{
-    aEdit->setFocus();
-    aEdit->selectAll();
-    QTest::keyClick(aEdit, Qt::Key_Delete);
-    typeText(aEdit, aText);
-}
 
-void f2(QWidget *aCard)
-{
-    showActive(aCard);
-    QWidget *focus = aCard->focusWidget();
-    QTest::keyClick(focus ? focus : aCard, Qt::Key_F2);
-}
 
 QString cusInfo() { return QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")); }
 QString okcIni() { return Tools::GetProgramDataPath() + QStringLiteral("OKC.ini"); }
@@ -225,12 +212,12 @@ private slots:
     {
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        yaz(ctl(card, "cedMinFiyat1"), QStringLiteral("10"));
-        yaz(ctl(card, "cedMinFiyat2"), QStringLiteral("30"));
+        retypeText(ctl(card, "cedMinFiyat1"), QStringLiteral("10"));
+        retypeText(ctl(card, "cedMinFiyat2"), QStringLiteral("30"));
         for (const char *name : {"sedFiyDKOran1", "sedFiyDKOran2"})
-            yaz(ctl<QDoubleSpinBox>(card, name)->findChild<QLineEdit *>(), QStringLiteral("10"));
+            retypeText(ctl<QDoubleSpinBox>(card, name)->findChild<QLineEdit *>(), QStringLiteral("10"));
         for (const char *name : {"sedFiyKOran1", "sedFiyKOran2"})
-            yaz(ctl<QDoubleSpinBox>(card, name)->findChild<QLineEdit *>(), QStringLiteral("25"));
+            retypeText(ctl<QDoubleSpinBox>(card, name)->findChild<QLineEdit *>(), QStringLiteral("25"));
         QCOMPARE(ctl<TNorvik_cxCurrencyEdit>(card, "cedPerFiy1")->Value().toDouble(), 13.75);
         QCOMPARE(ctl<TNorvik_cxCurrencyEdit>(card, "cedPerFiy2")->Value().toDouble(), 27.5);
         QVERIFY(!ctl(card, "cedPerFiy1")->isEnabled());
@@ -256,10 +243,10 @@ private slots:
         TDialogs dialogs;
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        yaz(ctl(card, "cedMinFiyat1"), band1);
-        yaz(ctl(card, "cedMinFiyat2"), band2);
-        yaz(ctl(card, "bedYedekDizini3"), QStringLiteral("/yedek/uc"));
-        f2(card);
+        retypeText(ctl(card, "cedMinFiyat1"), band1);
+        retypeText(ctl(card, "cedMinFiyat2"), band2);
+        retypeText(ctl(card, "bedYedekDizini3"), QStringLiteral("/yedek/uc"));
+        pressF2(card);
         if (message.isEmpty()) {
             QTRY_VERIFY(!card->InputControlManager()->Modified());
             QCOMPARE(dialogs.Seen.join(u'\n'), QString());
@@ -299,7 +286,7 @@ private slots:
         TFProgramAyar *card = ac();
         QVERIFY(card);
         ctl(card, "edtEFaturaIadeBasSeri")->setText(QStringLiteral("IA"));
-        yaz(ctl(card, control.constData()), typed);
+        retypeText(ctl(card, control.constData()), typed);
         if (message.isEmpty()) {
             QTest::qWait(30);
             QCOMPARE(dialogs.Seen.join(u'\n'), QString());
@@ -355,12 +342,12 @@ private slots:
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, false, false);
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        yaz(ctl<QDoubleSpinBox>(card, "sedKrmIndirim")->findChild<QLineEdit *>(), QStringLiteral("4,5"));
+        retypeText(ctl<QDoubleSpinBox>(card, "sedKrmIndirim")->findChild<QLineEdit *>(), QStringLiteral("4,5"));
         ctl<QCheckBox>(card, "chkYetkiIleriTarih")->click();
-        yaz(ctl(card, "bedYedekDizini2"), QStringLiteral("  /yedek/yeni "));
-        yaz(ctl(card, "edtSmsKullaniciAdi"), QStringLiteral("eczane34"));
-        yaz(ctl(card, "edtSmsSifre"), QStringLiteral("sms-gizli"));
-        f2(card);
+        retypeText(ctl(card, "bedYedekDizini2"), QStringLiteral("  /yedek/yeni "));
+        retypeText(ctl(card, "edtSmsKullaniciAdi"), QStringLiteral("eczane34"));
+        retypeText(ctl(card, "edtSmsSifre"), QStringLiteral("sms-gizli"));
+        pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
         QCOMPARE(STORED(KrmIndirim), 4.5);
@@ -391,8 +378,8 @@ private slots:
         TFProgramAyar *card = ac();
         QVERIFY(card);
         secKlavyeyle(ctl<QComboBox>(card, "cbxEFaturaKullanimi"), efktDigitalPlanet);
-        yaz(ctl(card, "edtEBelgeSirketKodu"), QStringLiteral("ECZ02"));
-        f2(card);
+        retypeText(ctl(card, "edtEBelgeSirketKodu"), QStringLiteral("ECZ02"));
+        pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(STORED(EBelgeSirketKodu), QStringLiteral("ECZ02"));
         QCOMPARE(Tools::ReadIni(cusInfo(), QStringLiteral("Config"), QStringLiteral("Gonderildi_1")), QStringLiteral("0"));
@@ -486,7 +473,7 @@ private slots:
         TDialogs dialogs;
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        yaz(ctl(card, "edtIBAN"), QStringLiteral("TR00"));
+        retypeText(ctl(card, "edtIBAN"), QStringLiteral("TR00"));
         card->btnTarihGetir->click();
         QTRY_COMPARE(dialogs.Seen,
                      QStringList{QStringLiteral("Uyarı|Sorgulama için öncelikle değişiklikleri kaydetmelisiniz.")});

@@ -83,18 +83,7 @@ void cevapla(TSeenDialog &aSeen, const QString &aButton)
 }
 
 // F2 where the user is typing.
-void f2(QWidget *aCard)
-{
-    QWidget *focus = aCard->focusWidget();
-    QTest::keyClick(focus ? focus : aCard, Qt::Key_F2);
-}
 
-void yaz(QLineEdit *aEdit, const QString &aText)
-{
-    aEdit->setFocus();
-    aEdit->selectAll();
-    typeText(aEdit, aText);
-}
 
 // The taxpayer lookup as the e-document library will register it: answers at once.
 class TFSahteGIB : public TFRepoInput {
@@ -204,18 +193,18 @@ private Q_SLOTS:
         const QString kod = card->edtKodu->text();
         QVERIFY(kod.startsWith(QLatin1String("D")));
 
-        yaz(card->edtAdi, QStringLiteral("ayşe"));
+        retypeText(card->edtAdi, QStringLiteral("ayşe"));
         TSeenDialog seen;
         cevapla(seen, QStringLiteral("OK"));
-        f2(card);
+        pressF2(card);
         QCOMPARE(seen.Title, QStringLiteral("Hata"));
         QCOMPARE(seen.Text, QStringLiteral("Doktor Soyadı Boş Olamaz"));
         QVERIFY(card->isVisible());
         QCOMPARE(card->edtAdi->text(), QStringLiteral("AYŞE"));
 
         showActive(card);
-        yaz(card->edtSoyadi, QStringLiteral("işçi"));
-        f2(card);
+        retypeText(card->edtSoyadi, QStringLiteral("işçi"));
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(deger(QStringLiteral("SELECT ADI || ' ' || SOYADI FROM DOKTOR WHERE CARI_ID = ?"), {id}).toString(),
@@ -224,11 +213,11 @@ private Q_SLOTS:
 
         // The code of a saved doctor typed into a new card loads it; on a stored card nothing happens.
         TFDoktor *yeni = ac<TFDoktor>();
-        yaz(yeni->edtKodu, kod);
+        retypeText(yeni->edtKodu, kod);
         QTest::keyClick(yeni->edtKodu, Qt::Key_Return);
         QCOMPARE(yeni->doktorService().Entity()->Id(), id);
         QCOMPARE(yeni->edtAdi->text(), QStringLiteral("AYŞE"));
-        yaz(yeni->edtKodu, QStringLiteral("BAŞKA"));
+        retypeText(yeni->edtKodu, QStringLiteral("BAŞKA"));
         QTest::keyClick(yeni->edtKodu, Qt::Key_Return);
         QCOMPARE(yeni->doktorService().Entity()->Id(), id);
     }
@@ -259,7 +248,7 @@ private Q_SLOTS:
         card->chkHizmetBedeliAlinsin->setChecked(true);
         QVERIFY(card->cedHizmetBedeli->isEnabled() && card->sedHizmetBedeliKdv->isEnabled());
 
-        yaz(card->edtAdi, QStringLiteral("kurum kart"));
+        retypeText(card->edtAdi, QStringLiteral("kurum kart"));
         card->Oranlar.at(1)->setValue(15);
         QVERIFY(card->HKPHesTipiChange());
         // A change of the rates asks, after the save, which unbilled prescriptions to recompute.
@@ -286,7 +275,7 @@ private Q_SLOTS:
             dialog->findChild<QRadioButton *>(QStringLiteral("rbHesapla1"))->click();
             dialog->findChild<QPushButton *>(QStringLiteral("OK"))->click();
         });
-        f2(card);
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(baslik, QStringLiteral("Reçete Oran Hesaplama"));
@@ -312,18 +301,18 @@ private Q_SLOTS:
     void institutionCodeTakenIsShown()
     {
         TFKurum *card = ac<TFKurum>();
-        yaz(card->edtAdi, QStringLiteral("SAYMANLIKLI"));
-        yaz(card->edtSaymanlik, QStringLiteral("SY-1"));
-        f2(card);
+        retypeText(card->edtAdi, QStringLiteral("SAYMANLIKLI"));
+        retypeText(card->edtSaymanlik, QStringLiteral("SY-1"));
+        pressF2(card);
         QVERIFY(card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt() > 0);
         card->btnCloseClick();
 
         TFKurum *ikinci = ac<TFKurum>();
-        yaz(ikinci->edtAdi, QStringLiteral("İKİNCİ"));
-        yaz(ikinci->edtSaymanlik, QStringLiteral("SY-1"));
+        retypeText(ikinci->edtAdi, QStringLiteral("İKİNCİ"));
+        retypeText(ikinci->edtSaymanlik, QStringLiteral("SY-1"));
         TSeenDialog seen;
         cevapla(seen, QStringLiteral("OK"));
-        f2(ikinci);
+        pressF2(ikinci);
         QCOMPARE(seen.Text, QStringLiteral("SY-1 Nolu Saymanlık Kodu SGK da Tanımlı!"));
         QVERIFY(ikinci->isVisible());
     }
@@ -331,8 +320,8 @@ private Q_SLOTS:
     void patientInstitutionIdentityNumberAndDelete()
     {
         TFKurum *kurumKart = ac<TFKurum>();
-        yaz(kurumKart->edtAdi, QStringLiteral("HASTA KURUMU"));
-        f2(kurumKart);
+        retypeText(kurumKart->edtAdi, QStringLiteral("HASTA KURUMU"));
+        pressF2(kurumKart);
         const int kurumId = kurumKart->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         kurumKart->btnCloseClick();
 
@@ -345,10 +334,10 @@ private Q_SLOTS:
         QVERIFY(!card->cbxHastaTipi->isVisible());
         card->sbeKurumKart->setCurrentIndex(card->sbeKurumKart->findData(kurumId));
 
-        yaz(card->edtTcKimlikNo, QStringLiteral("12312312312"));
-        yaz(card->edtAdi, QStringLiteral("ümit"));
-        yaz(card->edtSoyadi, QStringLiteral("ılık"));
-        f2(card);
+        retypeText(card->edtTcKimlikNo, QStringLiteral("12312312312"));
+        retypeText(card->edtAdi, QStringLiteral("ümit"));
+        retypeText(card->edtSoyadi, QStringLiteral("ılık"));
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(deger(QStringLiteral("SELECT KURUM_CARI_ID FROM HASTA WHERE CARI_ID = ?"), {id}).toInt(), kurumId);
@@ -358,7 +347,7 @@ private Q_SLOTS:
 
         // The identity number typed into a new card and Enter: that patient.
         TFHasta *yeni = ac<TFHasta>();
-        yaz(yeni->edtTcKimlikNo, QStringLiteral("12312312312"));
+        retypeText(yeni->edtTcKimlikNo, QStringLiteral("12312312312"));
         QTest::keyClick(yeni->edtTcKimlikNo, Qt::Key_Return);
         QCOMPARE(yeni->hastaService().Entity()->Id(), id);
         QCOMPARE(yeni->sbeKurumKart->currentData().toInt(), kurumId);
@@ -381,7 +370,7 @@ private Q_SLOTS:
                                         QStringLiteral("InitialSoyadi"), QStringLiteral("MÜREN")});
         QCOMPARE(card->edtAdi->text(), QStringLiteral("ZEKİ"));
         QCOMPARE(card->edtSoyadi->text(), QStringLiteral("MÜREN"));
-        f2(card);
+        pressF2(card);
         QVERIFY(card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt() > 0);
         card->btnCloseClick();
 
@@ -389,7 +378,7 @@ private Q_SLOTS:
                                           QStringLiteral("InitialSoyadi"), QStringLiteral("MÜREN")});
         TSeenDialog seen;
         cevapla(seen, QStringLiteral("OK"));
-        f2(ikinci);
+        pressF2(ikinci);
         QCOMPARE(seen.Text, QStringLiteral("ZEKİ MÜREN Adlı Hasta Zaten Tanımlı!\r\n"
                                            "Aynı İsimde Hasta Tanımlamak İçin Hastanın TC.Kimlik Numarasını Giriniz!"));
         QVERIFY(ikinci->isVisible());
@@ -435,7 +424,7 @@ private Q_SLOTS:
     void closePromptKeepsOrDrops()
     {
         TFCari *card = ac<TFCari>();
-        yaz(card->edtHesapUnvani, QStringLiteral("kapanış"));
+        retypeText(card->edtHesapUnvani, QStringLiteral("kapanış"));
         QVERIFY(card->InputControlManager()->Modified());
         QPointer<TFCari> izle(card);
         // Cancel keeps the card open with the typing.
@@ -516,7 +505,7 @@ private Q_SLOTS:
                              {QStringLiteral("DaireNO"), QString()},
                              {QStringLiteral("IlAdi"), QStringLiteral("ANKARA")},
                              {QStringLiteral("IlceAdi"), QStringLiteral("ÇANKAYA")}};
-        yaz(card->edtTcKimlikNo, QStringLiteral("10000000146"));
+        retypeText(card->edtTcKimlikNo, QStringLiteral("10000000146"));
         card->Button(QStringLiteral("btnGIB"))->trigger();
         QVERIFY(showActive(card));
         QCOMPARE(TFSahteGIB::SonVknTc, QStringLiteral("10000000146"));
@@ -530,7 +519,7 @@ private Q_SLOTS:
         // The placeholder shows, yet the saved patient has no picture.
         QVERIFY(!card->Resim().imgFotograf->pixmap().isNull());
         QVERIFY(card->Resim().Bos());
-        f2(card);
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         QVERIFY(deger(QStringLiteral("SELECT FOTOGRAF FROM HASTA WHERE CARI_ID = ?"), {id}).isNull());
@@ -550,7 +539,7 @@ private Q_SLOTS:
         }
         QVERIFY(card->Resim().DosyadanYukle(dosya));
         QVERIFY(card->InputControlManager()->Modified());
-        f2(card);
+        pressF2(card);
         QCOMPARE(deger(QStringLiteral("SELECT FOTOGRAF FROM HASTA WHERE CARI_ID = ?"), {id}).toByteArray(), pngResim(Qt::red));
         QVERIFY(!card->Resim().DosyadanYukle(klasor.path() + QStringLiteral("/yok.png")));
         card->btnCloseClick();
@@ -558,7 +547,7 @@ private Q_SLOTS:
         QVERIFY(!yuklu->Resim().Bos());
         QCOMPARE(yuklu->Adres().lcbIlce->currentText(), QStringLiteral("ÇANKAYA"));
         yuklu->Resim().Temizle();
-        f2(yuklu);
+        pressF2(yuklu);
         QVERIFY(deger(QStringLiteral("SELECT FOTOGRAF FROM HASTA WHERE CARI_ID = ?"), {id}).isNull());
 
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFGIBCariDetay"));
@@ -593,10 +582,10 @@ private Q_SLOTS:
         QVERIFY(!eylemler.value(QStringLiteral("actHastaBorcIlac"))->isEnabled());
         QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveHastaID")), QStringLiteral("-1"));
 
-        yaz(card->edtTcKimlikNo, QStringLiteral("22222222222"));
-        yaz(card->edtAdi, QStringLiteral("eylem"));
-        yaz(card->edtSoyadi, QStringLiteral("sahibi"));
-        f2(card);
+        retypeText(card->edtTcKimlikNo, QStringLiteral("22222222222"));
+        retypeText(card->edtAdi, QStringLiteral("eylem"));
+        retypeText(card->edtSoyadi, QStringLiteral("sahibi"));
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         card->popOzel()->aboutToShow();
@@ -633,9 +622,9 @@ private Q_SLOTS:
         QCOMPARE(mesaj, QStringLiteral("Tansiyon bilgisi girmek için önce hastayı kaydediniz."));
         satirlar->Cancel();
 
-        yaz(card->edtAdi, QStringLiteral("tansiyon"));
-        yaz(card->edtSoyadi, QStringLiteral("hastası"));
-        f2(card);
+        retypeText(card->edtAdi, QStringLiteral("tansiyon"));
+        retypeText(card->edtSoyadi, QStringLiteral("hastası"));
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         card->PageControl()->setCurrentIndex(card->PageControl()->indexOf(card->findChild<QWidget *>(QStringLiteral("tsTansiyonTakip"))));
@@ -697,10 +686,10 @@ private Q_SLOTS:
         subeler->SetValue(1, QStringLiteral("8680000000958"));
         QVERIFY(subeler->Post());
 
-        yaz(card->edtHesapUnvani, QStringLiteral("şubeli toptancı"));
+        retypeText(card->edtHesapUnvani, QStringLiteral("şubeli toptancı"));
         TSeenDialog seen;
         cevapla(seen, QStringLiteral("No")); // no carry-over
-        f2(card);
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(seen.Text, QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"));
@@ -713,7 +702,7 @@ private Q_SLOTS:
         TFCari *yuklu = ac<TFCari>(id);
         QCOMPARE(yuklu->Subeler()->rowCount(), 1);
         yuklu->Subeler()->Delete(0);
-        f2(yuklu);
+        pressF2(yuklu);
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CARI_SUBE WHERE CARI_CARI_ID = ?"), {id}).toInt(), 0);
     }
 
@@ -735,7 +724,7 @@ private Q_SLOTS:
         QFETCH(int, hareket);
         QFETCH(double, bakiye);
         TFCari *card = ac<TFCari>();
-        yaz(card->edtHesapUnvani, QStringLiteral("devir ") + QString::fromLatin1(QTest::currentDataTag()));
+        retypeText(card->edtHesapUnvani, QStringLiteral("devir ") + QString::fromLatin1(QTest::currentDataTag()));
         QString devirBasligi;
         whenDialogShows([&](QWidget *dialog) {
             if (!devir.isEmpty())
@@ -750,7 +739,7 @@ private Q_SLOTS:
                 });
             dialog->findChild<QPushButton *>(soru)->click();
         });
-        f2(card);
+        pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         if (!devir.isEmpty())
