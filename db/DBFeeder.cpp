@@ -63,6 +63,8 @@ const QList<TDBFeeder::TKayitNumarasiTanimi> &TDBFeeder::KayitNumarasiTanimlari(
         {QStringLiteral("TDoktor"), QStringLiteral("D"), 5},
         {QStringLiteral("THasta"), QStringLiteral("H"), 5},
         {QStringLiteral("TKurum"), QStringLiteral("K"), 5},
+        // Cards started through the party base, whatever their kind.
+        {QStringLiteral("TCariBase"), QStringLiteral("CB"), 7},
         {QStringLiteral("TFatura.sftAlisFaturasi"), QStringLiteral("AF-"), 8},
         {QStringLiteral("TFatura.sftAlisIadeFaturasi"), QStringLiteral("AIF-"), 8},
         {QStringLiteral("TFatura.sftPerakendeSatis"), QStringLiteral("PF-"), 8},

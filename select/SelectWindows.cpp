@@ -1,8 +1,13 @@
 #include "select/SelectWindows.h"
 
+#include "select/FCariBaseSec.h"
+#include "select/FCariSec.h"
 #include "select/FDepartmanSec.h"
+#include "select/FDoktorSec.h"
 #include "select/FGenericGrupSecim.h"
+#include "select/FHastaSec.h"
 #include "select/FKullaniciSec.h"
+#include "select/FKurumSec.h"
 #include "select/FSmsSec.h"
 #include "select/FStokSec.h"
 #include "select/FStokSeriSec.h"
@@ -24,9 +29,10 @@ TWindowRegistry::TFactory Factory()
     };
 }
 
-const char *const Pencereler[] = {"TFStokSec",   "TFStokSeriSec",        "TFKullaniciSec",
-                                  "TFSmsSec",    "TFGenericGrupSecim",   "TFStokUrunGrubuSecim",
-                                  "TFDepartmanSec", "TFTevziTipSec"};
+const char *const Pencereler[] = {"TFStokSec",          "TFStokSeriSec",        "TFKullaniciSec", "TFSmsSec",
+                                  "TFGenericGrupSecim", "TFStokUrunGrubuSecim", "TFDepartmanSec", "TFTevziTipSec",
+                                  "TFKurumSec",         "TFDoktorSec",          "TFCariSec",      "TFHastaSec",
+                                  "TFCariBaseSec"};
 } // namespace
 
 void Register()
@@ -41,6 +47,13 @@ void Register()
     registry.Register(QStringLiteral("TFStokUrunGrubuSecim"), Factory<TFStokUrunGrubuSecim>());
     registry.Register(QStringLiteral("TFDepartmanSec"), Factory<TFDepartmanSec>());
     registry.Register(QStringLiteral("TFTevziTipSec"), Factory<TFTevziTipSec>());
+    // The party lists under the rights of their cards (the list of all
+    // parties checks the right of each card's kind itself).
+    registry.Register(QStringLiteral("TFKurumSec"), Factory<TFKurumSec>(), TFKurumSec::BolumKodu());
+    registry.Register(QStringLiteral("TFDoktorSec"), Factory<TFDoktorSec>(), TFDoktorSec::BolumKodu());
+    registry.Register(QStringLiteral("TFCariSec"), Factory<TFCariSec>(), TFCariSec::BolumKodu());
+    registry.Register(QStringLiteral("TFHastaSec"), Factory<TFHastaSec>(), TFHastaSec::BolumKodu());
+    registry.Register(QStringLiteral("TFCariBaseSec"), Factory<TFCariBaseSec>());
 
     // The combo boxes' "edit" buttons: the list as selector, offering the typed text as a new row.
     TProviderEditForms::SetKullaniciSec([] { return TFRepoSecim::ExecuteAsSelector<TFKullaniciSec>(nullptr); });

@@ -399,6 +399,16 @@ const QHash<QString, TCaptionTable> &CaptionTables()
 
 } // namespace
 
+QString TEntityControlMapper::MemoText(const QByteArray &aBlob)
+{
+    return BlobText(aBlob);
+}
+
+QByteArray TEntityControlMapper::MemoBlob(const QString &aText)
+{
+    return TextBlob(aText);
+}
+
 const QStringList *TEntityControlMapper::EnumCaptionsOf(const QString &aEnumName)
 {
     const TCaptionTable table = CaptionTables().value(aEnumName);

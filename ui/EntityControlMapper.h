@@ -51,4 +51,8 @@ public:
     // raises EConvertError for a text that is not a number.
     static QString FloatText(double aValue);
     static double TextToFloat(const QString &aText);
+    // A memo blob's text and back: lines ended by CR LF in the Windows
+    // Turkish code page (UTF-8 after a byte-order mark is read as well).
+    static QString MemoText(const QByteArray &aBlob);
+    static QByteArray MemoBlob(const QString &aText);
 };

@@ -292,14 +292,14 @@ int TFRepoSecim::FocusedId() const
     return ok ? id : -1;
 }
 
-int TFRepoSecim::ExecuteKart(const QString &aKartClassName, int aId)
+int TFRepoSecim::ExecuteKart(const QString &aKartClassName, int aId, const TFormParameters &aParameters)
 {
     if (!TWindowRegistry::Instance().IsRegistered(aKartClassName)) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aKartClassName));
         return 0;
     }
     // A list is never the main window, so the card runs modally and is freed afterwards.
-    const std::shared_ptr<TFormResult> result = TFRepoKart::Execute(aKartClassName, this, aId, true, true);
+    const std::shared_ptr<TFormResult> result = TFRepoKart::Execute(aKartClassName, this, aId, true, true, aParameters);
     const int code = result ? result->Result() : FormResultCode::Closed;
     if (code == FormResultCode::Ok)
         LoadBrowseList(true);

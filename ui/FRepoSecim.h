@@ -117,9 +117,9 @@ public:
 
     // Opens a card by class name through the card base, modally, for id
     // (below 1: a new record), closing after its save; reloads the list when
-    // it was saved. Returns the card's result code; 0 when the card is not
-    // registered (the user is told).
-    int ExecuteKart(const QString &aKartClassName, int aId);
+    // it was saved; aParameters go to the card. Returns the card's result
+    // code; 0 when the card is not registered (the user is told).
+    int ExecuteKart(const QString &aKartClassName, int aId, const TFormParameters &aParameters = {});
 
     // Per-user settings key of this list: its class name, "." and aName.
     QString AyarKey(const QString &aName) const;

@@ -829,6 +829,9 @@ bool TNorvik_cxGrid::CellColors(const QModelIndex &aIndex, QColor &aBackground, 
     if (!GridProperties || GridProperties->DontDrawCell || !FModel)
         return false;
     bool set = OnCustomDrawCell && OnCustomDrawCell(aIndex.row(), aBackground, aText);
+    // A hook that colours the text alone keeps the ground.
+    if (set && !aBackground.isValid())
+        aBackground = palette().base().color();
     const QModelIndex current = currentIndex();
     if (aIndex.row() == current.row()) {
         const bool editorOpen = state() == QAbstractItemView::EditingState;

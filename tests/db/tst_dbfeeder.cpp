@@ -92,6 +92,7 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::newRow("account") << "TCari" << "C0001";
         QTest::newRow("doctor") << "TDoktor" << "D0001";
+        QTest::newRow("party base") << "TCariBase" << "CB00001";
         QTest::newRow("purchase invoice") << "TFatura.sftAlisFaturasi" << "AF-00001";
         QTest::newRow("purchase return") << "TFatura.sftAlisIadeFaturasi" << "AIF-0001";
         QTest::newRow("retail sale") << "TFatura.sftPerakendeSatis" << "PF-00001";

@@ -7,6 +7,7 @@
 #include "db/DBConnectionChecks.h"
 #include "db/PgArchive.h"
 #include "db/DM.h"
+#include "db/DBFeeder.h"
 #include "db/forms/FBaglantiAyarlari.h"
 #include "db/forms/FLogPage.h"
 #include "db/connection/DBConnection.h"
@@ -221,7 +222,7 @@ class TestStartupChecks : public QObject {
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM DBINFO")).toInt(), 1);
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM KULLANICI WHERE KOD = 'norvik'")).toInt(), 1);
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM ROL")).toInt(), 2);
-        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI")).toInt(), 13);
+        QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI")).toInt(), int(TDBFeeder::KayitNumarasiTanimlari().size()));
         // The database functions came with it.
         QCOMPARE(sql(s, QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'dbo'")).toInt(), 1);
     }
