@@ -11,12 +11,20 @@
 // the load the list runs when the typing pause ends (query, first page, the
 // focused product's panel); "Enter" is a scanned barcode and Enter in a
 // shown selector until the id is chosen; "open" is making and showing the
-// list until its first rows are there. Figures are printed, never asserted.
+// list until its first rows are there.
+// The patient list (TFHastaSec) on the generated 30,000 patients, against
+// the goal that a part of a name answers within 50 ms: "in dialog" is the
+// load the shown dialog runs when the typing pause ends (the service's
+// statement, the first page in the grid, the focused patient's panel);
+// beside it the plain statement of the same rule, limited to the same
+// first page, gives the same ids in the same order (checked).
+// Figures are printed, never asserted.
 //
 // Runs headless on a private PostgreSQL cluster of the test harness:
 // build-*/bench/select_bench.
 
 #include "bench/PharmacyDataGenerator.h"
+#include "select/FHastaSec.h"
 #include "select/FStokSec.h"
 #include "stock/StokSecimListesiService.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -53,21 +61,83 @@ QList<int> functionIds(QSqlDatabase &aDb, const QString &aText, int aType)
     return ids;
 }
 
-// The user of the run may do everything in the product list.
+// The user of the run may do everything in the product and patient lists.
 void GiveRights()
 {
     std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + QStringLiteral(".tanımlar.ürüntanımları.")
-                                                       + QString::fromUtf8(aksiyon),
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(true);
-        rows.push_back(std::move(y));
-    }
+    for (const char *bolum : {".tanımlar.ürüntanımları.", ".tanımlar.hastatanımları."})
+        for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
+            auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + QString::fromUtf8(bolum)
+                                                           + QString::fromUtf8(aksiyon),
+                                                       QStringLiteral("x"), 0);
+            y->SetYetkili(true);
+            rows.push_back(std::move(y));
+        }
     QList<TKullaniciYetki *> list;
     for (const auto &r : rows)
         list << r.get();
     TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+// The patient list's rule written plainly, its first page: active patients
+// whose first name or surname (both words: first name and surname) or
+// identity number contains the text, with the list's columns.
+QList<int> patientFirstPage(QSqlDatabase &aDb, const QString &aText, int aPage)
+{
+    const QStringList words = aText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto contains = [](const QString &aWord) { return QLatin1Char('%') + aWord + QLatin1Char('%'); };
+    QSqlQuery q(aDb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+                  "SELECT h.CARI_ID, h.ADI, h.SOYADI, h.UNVANI, h.TC_KIMLIK_NO, h.DOGUM_TARIHI, h.NOTLAR, k.CARI_ID, "
+                  "k.ADI, (SELECT coalesce(SUM(CH.FARK), 0) FROM CKBHAREKET CH WHERE CH.CARI_ID = h.CARI_ID), "
+                  "(SELECT coalesce(SUM(f.TOPLAM), 0) FROM STOK_FIS f WHERE f.CARI_ID = h.CARI_ID AND f.FIS_TIPI = 9) "
+                  "FROM HASTA h JOIN CARIBASE cb ON cb.ID = h.CARI_ID LEFT JOIN KURUM k ON k.CARI_ID = h.KURUM_CARI_ID "
+                  "WHERE cb.DURUM = 'T' AND %1 ORDER BY h.ADI, h.SOYADI, h.CARI_ID LIMIT %2")
+                  .arg(words.size() > 1 ? QStringLiteral("upper(h.ADI) LIKE upper(?) AND upper(h.SOYADI) LIKE upper(?)")
+                                        : QStringLiteral("(upper(h.ADI) LIKE upper(?) OR upper(h.SOYADI) LIKE upper(?) "
+                                                         "OR h.TC_KIMLIK_NO LIKE ?)"))
+                  .arg(aPage));
+    if (words.size() > 1) {
+        q.addBindValue(contains(words.first()));
+        q.addBindValue(contains(words.last()));
+    } else {
+        for (int i = 0; i < 3; ++i)
+            q.addBindValue(contains(aText));
+    }
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    return ids;
+}
+
+void measurePatientDialog(QSqlDatabase &aDb, TFHastaSec &aList, const QString &aText)
+{
+    std::vector<double> inDialog, plain;
+    bool same = true;
+    int rows = 0;
+    QElapsedTimer t;
+    for (int run = 0; run < kRuns; ++run) {
+        aList.edtSearchText()->setText(QStringLiteral("-"));
+        aList.LoadTimerTimer();
+        aList.edtSearchText()->setText(aText);
+        t.start();
+        aList.LoadTimerTimer();
+        inDialog.push_back(t.nsecsElapsed() / 1e6);
+        QList<int> shown;
+        for (int r = 0; r < aList.BrowseGridModel()->rowCount(); ++r)
+            shown << aList.BrowseGridModel()->FieldValue(r, QStringLiteral("Id")).toInt();
+
+        t.start();
+        const QList<int> ids = patientFirstPage(aDb, aText, aList.BrowseGridModel()->GridModeBufferCount());
+        plain.push_back(t.nsecsElapsed() / 1e6);
+        same = same && shown == ids;
+        rows = int(ids.size());
+    }
+    std::printf("  %-16s %6d %5s %9.1f ms %9.1f ms %6d ms\n", qPrintable(QLatin1Char('"') + aText + QLatin1Char('"')),
+                rows, same ? "yes" : "NO", kalmora::bench::MedianOf(inDialog), kalmora::bench::MedianOf(plain), 50);
 }
 
 QString scalar(QSqlDatabase &aDb, const QString &aSql)
@@ -124,7 +194,8 @@ int main(int argc, char **argv)
     TScriptRunner::Execute(db, DatabaseObjectsScript());
     kalmora::bench::PharmacyVolume volume;
     volume.productsOnly = true;
-    std::printf("Generating %d products …\n", volume.products);
+    volume.withParties = true;
+    std::printf("Generating %d products and %d patients …\n", volume.products, volume.patients);
     kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
         std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
     });
@@ -205,7 +276,20 @@ int main(int argc, char **argv)
         firstRows = list->BrowseGridModel()->rowCount();
     }
     std::printf("  %-30s %9.1f ms  rows shown: %-5d goal %d ms\n", "open to first rows", kalmora::bench::MedianOf(open), firstRows, 300);
-    std::printf("\nPatient search by part of a name: the patient list is not built yet.\n");
+
+    // The patient dialog: a part of a name typed, the load after the pause.
+    {
+        TFHastaSec list;
+        list.show();
+        QCoreApplication::processEvents();
+        std::printf("\nPatient dialog: a part of a name, first page shown (median of %d)\n", kRuns);
+        std::printf("  %-16s %6s %5s %12s %12s %9s\n", "text", "rows", "same", "in dialog", "plain query", "goal");
+        const QString tc = scalar(db, QStringLiteral("SELECT TC_KIMLIK_NO FROM HASTA ORDER BY CARI_ID OFFSET 15000 LIMIT 1"));
+        for (const QString &text : {QStringLiteral("ÖZT"), QStringLiteral("ŞİMŞ"), QStringLiteral("ali"),
+                                    QStringLiteral("ÇAĞRI ÖZK"), QStringLiteral("MUSTAFA KOÇ"), tc.mid(3, 7),
+                                    QStringLiteral("XQZ")})
+            measurePatientDialog(db, list, text);
+    }
     shared.Close();
     return 0;
 }
