@@ -5,6 +5,7 @@
 #include "common/ToolsText.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "data/Kurum.h"
+#include "platform/orm/Mapping.h"
 #include "stock/StokSorgu.h"
 
 using kalmora::orm::Condition;
@@ -346,6 +347,38 @@ double THastaService::GetBakiye(const THasta *aHasta, const QDateTime &aBasTar, 
     double alacak = 0;
     GetBorcAlacak(aHasta, borc, alacak, aBasTar, aBitTar);
     return borc - alacak;
+}
+
+QList<kalmora::orm::ResultRow> THastaService::GetHastaninDoktorlari(int aHastaId)
+{
+    TBrowseSorgu s;
+    s.Sql = QStringLiteral(
+        "SELECT r.DOKTOR_CARI_ID AS \"DoktorId\", max(f.TARIH) AS \"IslemTarih\", "
+        "coalesce(d.ADI, '') || ' ' || coalesce(d.SOYADI, '') AS \"DoktorIsmi\" "
+        "FROM RECETE r JOIN STOK_FIS f ON f.ID = r.STOK_FIS_ID JOIN DOKTOR d ON d.CARI_ID = r.DOKTOR_CARI_ID "
+        "WHERE r.HASTA_CARI_ID = ? AND r.DOKTOR_CARI_ID > 0 "
+        "GROUP BY r.DOKTOR_CARI_ID, d.ADI, d.SOYADI ORDER BY 2 DESC, 1");
+    s.Params << aHastaId;
+    return CariKartSorgu::Satirlar(*FManager, s);
+}
+
+QList<kalmora::orm::ResultRow> THastaService::GetHastaninIlacBitimBilgileri(int aHastaId)
+{
+    // The documents of the patient as dbo.GetCariIdFromRecete finds them
+    // (a prescription by its patient, a retail sale or owed drug by its
+    // account), written as a join rather than a call per row.
+    TBrowseSorgu s;
+    s.Sql = QStringLiteral(
+        "SELECT sh.STOK_ID AS \"StokId\", sh.ID AS \"stokHareketId\", st.BARKOD_1 AS \"Barkod1\", "
+        "st.URUN_ADI AS \"UrunAdi\", sh.ILAC_BITIM_TARIHI AS \"IlacBitimTarihi\", sh.MIKTAR AS \"Miktar\", "
+        "sh.BRUT_FIYAT AS \"BrutFiyat\", sh.TUTAR AS \"Tutar\" "
+        "FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID JOIN STOK st ON st.ID = sh.STOK_ID "
+        "WHERE sh.ILAC_BITIM_TARIHI > ? "
+        "AND ((f.FIS_TIPI = 3 AND EXISTS (SELECT 1 FROM RECETE r WHERE r.STOK_FIS_ID = f.ID AND r.HASTA_CARI_ID = ?)) "
+        "OR (f.FIS_TIPI IN (2, 9) AND f.CARI_ID = ?)) "
+        "ORDER BY sh.ILAC_BITIM_TARIHI DESC, sh.ID DESC");
+    s.Params << kalmora::orm::EmptyDateTime() << aHastaId << aHastaId;
+    return CariKartSorgu::Satirlar(*FManager, s);
 }
 
 TBrowseSorgu THastaService::GetBrowseListSorgusu(const TKurum *aKurum, const QString &aSearchText,

@@ -61,6 +61,13 @@ public:
     // its balance. Empty without a patient.
     TCariSecimDtoList GetAileFertleri(const THasta *aHasta);
     int GetDoganHastaSayisi(const QDate &aDogumTarih);
+    // The doctors of the patient's prescriptions: DoktorId, IslemTarih (the
+    // latest prescription's date), DoktorIsmi; the latest first.
+    QList<kalmora::orm::ResultRow> GetHastaninDoktorlari(int aHastaId);
+    // The lines of the patient's prescriptions, retail sales and owed drugs
+    // with a drug end date: StokId, stokHareketId, Barkod1, UrunAdi,
+    // IlacBitimTarihi, Miktar, BrutFiyat, Tutar; the latest end date first.
+    QList<kalmora::orm::ResultRow> GetHastaninIlacBitimBilgileri(int aHastaId);
 
     void GetBorcAlacak(const THasta *aHasta, double &aBorc, double &aAlacak, const QDateTime &aBasTar = {},
                        const QDateTime &aBitTar = {});

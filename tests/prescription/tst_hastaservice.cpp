@@ -8,7 +8,9 @@
 #include "common/ToolsDates.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
+#include "prescription/DoktorService.h"
 #include "prescription/HastaService.h"
+#include "platform/orm/Mapping.h"
 
 using namespace partiesfx;
 
@@ -195,6 +197,73 @@ private Q_SLOTS:
         QCOMPARE(ids(s.GetBrowseListAsCursor(nullptr, QStringLiteral("yalnız"), true, false, {}, escNone, estNone, false,
                                              false)),
                  QList<int>{yalniz->Id()});
+    }
+
+    // The doctors of the patient's prescriptions with the latest date; the
+    // drug end dates of its prescriptions, retail sales and owed drugs, not
+    // of another patient's documents nor lines without an end date.
+    void prescriptionHistory()
+    {
+        THastaService s(*d.manager);
+        const int hasta = kaydet(s, QStringLiteral("GEÇMİŞ"), QStringLiteral("HASTA"), QStringLiteral("12312312312"))->Id();
+        const int baska = kaydet(s, QStringLiteral("BAŞKA"), QStringLiteral("HASTA"), QStringLiteral("32132132132"))->Id();
+        TDoktorService doktorlar(*d.manager);
+        const auto doktor = [&](const QString &adi) {
+            doktorlar.New();
+            doktorlar.Entity()->SetAdi(adi);
+            doktorlar.Entity()->SetSoyadi(QStringLiteral("HEKİM"));
+            doktorlar.Save();
+            return doktorlar.Entity()->Id();
+        };
+        const int d1 = doktor(QStringLiteral("BİRİNCİ"));
+        const int d2 = doktor(QStringLiteral("İKİNCİ"));
+        const int stok = ++d.nextId;
+        d.w->insert(QStringLiteral("STOK"), {{"ID", stok}, {"ROW_VERSION", 1}, {"BARKOD_1", "8690000000011"},
+                                              {"URUN_ADI", "PAROL"}, {"STOK_TIPI", 1}, {"DURUM", "T"}});
+        const QDateTime gun(QDate(2024, 3, 1), QTime(10, 0));
+        // Documents of the kind for the patient (or, for a prescription, its RECETE row).
+        const auto fis = [&](int tip, int cari, int hastaId, int doktorId, const QDateTime &tarih) {
+            const int id = ++d.nextId;
+            d.w->insert(QStringLiteral("STOK_FIS"), {{"ID", id}, {"ROW_VERSION", 1}, {"FIS_TIPI", tip}, {"TARIH", tarih},
+                                                     {"CARI_ID", cari}});
+            if (tip == 3)
+                d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", id}, {"HASTA_CARI_ID", hastaId},
+                                                       {"DOKTOR_CARI_ID", doktorId}});
+            return id;
+        };
+        const auto satir = [&](int fisId, const QDateTime &bitim) {
+            const int id = ++d.nextId;
+            d.w->insert(QStringLiteral("STOK_HAREKET"),
+                        {{"ID", id}, {"ROW_VERSION", 1}, {"STOK_FIS_ID", fisId}, {"STOK_ID", stok}, {"FIS_TIPI", 3},
+                         {"HAREKET_TIPI", 2}, {"ISLEM_TARIHI", gun}, {"MIKTAR", 1}, {"BRUT_FIYAT", 12.5}, {"TUTAR", 12.5},
+                         {"ILAC_BITIM_TARIHI", bitim}, {"GECICI", "F"}});
+            return id;
+        };
+        const int r1 = fis(3, hasta, hasta, d1, gun);
+        const int r2 = fis(3, hasta, hasta, d1, gun.addDays(5));
+        const int r3 = fis(3, hasta, hasta, d2, gun.addDays(2));
+        const int perakende = fis(2, hasta, 0, 0, gun);
+        const int borc = fis(9, hasta, 0, 0, gun);
+        const int yabanci = fis(3, baska, baska, d2, gun);
+        const int a = satir(r1, gun.addDays(30));
+        satir(r2, kalmora::orm::EmptyDateTime()); // no end date
+        const int b = satir(r3, gun.addDays(40));
+        const int c = satir(perakende, gun.addDays(10));
+        const int e = satir(borc, gun.addDays(20));
+        satir(yabanci, gun.addDays(50));
+
+        QStringList doktorSatirlari;
+        for (const auto &r : s.GetHastaninDoktorlari(hasta))
+            doktorSatirlari << QStringLiteral("%1 %2 %3")
+                                   .arg(r.Value(0).toInt() == d1 ? "d1" : "d2",
+                                        r.Value(1).toDateTime().date().toString(Qt::ISODate), r.Value(2).toString());
+        QCOMPARE(doktorSatirlari, (QStringList{"d1 2024-03-06 BİRİNCİ HEKİM", "d2 2024-03-03 İKİNCİ HEKİM"}));
+
+        QList<int> satirlar;
+        for (const auto &r : s.GetHastaninIlacBitimBilgileri(hasta))
+            satirlar << r.Value(1).toInt();
+        QCOMPARE(satirlar, (QList<int>{b, a, e, c}));
+        QVERIFY(s.GetHastaninDoktorlari(baska + 1000).isEmpty());
     }
 
     void balanceDates()
