@@ -141,10 +141,14 @@ TFHastaSec::TFHastaSec(QWidget *aOwner)
 
 TFHastaSec::~TFHastaSec()
 {
+    // Closed without asking (its owner went first): the notes still go.
     if (FNotHastaId > 0) {
         try {
             NotlariKaydet();
+        } catch (const std::exception &e) {
+            qWarning("Hasta notları saklanamadı: %s", e.what());
         } catch (...) {
+            qWarning("Hasta notları saklanamadı.");
         }
     }
     BrowseGridModel()->Close();
