@@ -136,6 +136,7 @@ TFHastaSec::TFHastaSec(QWidget *aOwner)
 
     if (TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri()) {
         SetMinSearchCharsCount(p->MinSearchCharsCount);
+        FNotlarShow = p->NotlarShow;
     }
 }
 
@@ -201,7 +202,18 @@ std::unique_ptr<kalmora::ui::IGridRowSource> TFHastaSec::BrowseKaynagi(const QSt
         kurum, aSearchText, FIsOnlyAileReisleri, FchkBorcIlaciOlanlar->isChecked(), aDurumTipi, SearchColumn(),
         SearchType(), SeciliKolonaGoreAra(),
         FchkBakiyesiOlanlar->isChecked());
-    return SorguKaynagi(hastaService->ObjectManager(), sorgu);
+    std::unique_ptr<kalmora::ui::IGridRowSource> rows = SorguKaynagi(hastaService->ObjectManager(), sorgu);
+    if (!FNotlarShow)
+        return rows;
+    // The notes blob as its text.
+    return std::make_unique<TCalcRowSource>(
+        std::move(rows), QStringList{QStringLiteral("NotlarMetni")},
+        [](const QList<kalmora::ui::TGridField> &aFields, const QVariantList &aRow) {
+            for (int i = 0; i < aFields.size(); ++i)
+                if (aFields.at(i).FieldName.compare(QLatin1String("Notlar"), Qt::CaseInsensitive) == 0)
+                    return QVariantList{TEntityControlMapper::MemoText(aRow.value(i).toByteArray())};
+            return QVariantList{QString()};
+        });
 }
 
 QList<TGridColumn> TFHastaSec::Sutunlar() const
@@ -213,7 +225,9 @@ QList<TGridColumn> TFHastaSec::Sutunlar() const
                               Sutun(QStringLiteral("No"), QStringLiteral("TC.Kimlik No")),
                               Sutun(QStringLiteral("Kurum"), QStringLiteral("Kurum")), dogum}
         + BakiyeSutunlari(QStringLiteral("Bakiye Tipi"))
-        + QList<TGridColumn>{Sutun(QStringLiteral("BORCBAKIYE"), QStringLiteral("Borç İlaç Bakiye"), true)};
+        + QList<TGridColumn>{Sutun(QStringLiteral("BORCBAKIYE"), QStringLiteral("Borç İlaç Bakiye"), true)}
+        + (FNotlarShow ? QList<TGridColumn>{Sutun(QStringLiteral("NotlarMetni"), QStringLiteral("Notlar"))}
+                       : QList<TGridColumn>{});
 }
 
 TCariBase *TFHastaSec::KartGetir(int aId)

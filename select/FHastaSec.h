@@ -33,6 +33,9 @@ public:
     QCheckBox *chkBakiyesiOlanlar() const { return FchkBakiyesiOlanlar; }
     QTableWidget *gvEReceteler() const { return FgvEReceteler; }
     QTableWidget *gvTeslimTC() const { return FgvTeslimTC; }
+    // The pharmacy's "show notes": a "Notlar" column with each patient's notes.
+    bool NotlarShow() const { return FNotlarShow; }
+    void SetNotlarShow(bool aValue) { FNotlarShow = aValue; }
     int MinSearchCharsCount() const { return FMinSearchCharsCount; }
     void SetMinSearchCharsCount(int aValue);
     // Writes pending notes of the focused patient; false when the save
@@ -88,6 +91,7 @@ private:
     QPushButton *FbtnBorcIlacDurum;
     bool FIsOnlyAileReisleri = false;
     int FMinSearchCharsCount = 1;
+    bool FNotlarShow = false;
     // The patient whose notes were typed into and not saved yet; 0 when none.
     int FNotHastaId = 0;
     int FNotKayitSayisi = 0;

@@ -633,6 +633,25 @@ private slots:
         QCOMPARE(Value("SELECT ROW_VERSION FROM CARIBASE WHERE ID = ?", {m_ayse}).toInt(), versiyon + 1);
     }
 
+    // With the pharmacy's "show notes" the notes stand in a column of their own.
+    void notesColumn()
+    {
+        QVERIFY(m_db.Exec(QStringLiteral("UPDATE HASTA SET NOTLAR = ? WHERE CARI_ID = ?"),
+                          {TEntityControlMapper::MemoBlob(QStringLiteral("İLAÇ ALERJİSİ\nPENİSİLİN")), m_isik}));
+        for (const bool goster : {false, true}) {
+            TFHastaSec list;
+            list.SetNotlarShow(goster);
+            QVERIFY(showActive(&list));
+            Search(list, QStringLiteral("ismail"));
+            const int column = list.BrowseGridModel()->FindColumn("NotlarMetni");
+            QCOMPARE(column >= 0 && !list.BrowseGrid()->isColumnHidden(column), goster);
+            if (goster)
+                QCOMPARE(list.BrowseGridModel()->FieldValue(0, "NotlarMetni").toString(),
+                         QStringLiteral("İLAÇ ALERJİSİ\nPENİSİLİN"));
+        }
+        QVERIFY(m_db.Exec(QStringLiteral("UPDATE HASTA SET NOTLAR = NULL WHERE CARI_ID = ?"), {m_isik}));
+    }
+
     // The family-member picker lists patients of no family: neither the
     // head AYŞE nor her member ALİ.
     void familyPickerListsPatientsOfNoFamily()
