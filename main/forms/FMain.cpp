@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/MedulaPipe.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
 #include "common/ToolsVersion.h"
@@ -46,6 +47,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -130,6 +132,7 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
     RecordActionLinks::SetProvider([list = QPointer<TRecordActionList>(FActionList)](const QString &aName) {
         return list ? list->Action(aName) : nullptr;
     });
+    FPipeServer = std::make_unique<TMedulaServer>();
 
     FStatusPanel = new QLabel(this);
     FStatusPanel->setMinimumWidth(300);
@@ -152,6 +155,17 @@ TFMain::~TFMain()
     RecordActionLinks::SetProvider({});
     if (TDatabaseEventHooks::IsSubscribed())
         TDatabaseEventHooks::UnsubscribeAureliusEventhandlers();
+}
+
+void TFMain::showEvent(QShowEvent *aEvent)
+{
+    QMainWindow::showEvent(aEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    // A Medula-mode copy sends to the main copy; it never listens itself.
+    if (!TAppManager::GetInstance().IsInMedulaMode() && (!FDM || FDM->DatabaseSchemeIsValid()))
+        FPipeServer->SetActive(true);
 }
 
 QMenuBar *TFMain::bmbMainMenu() const { return menuBar(); }
@@ -622,10 +636,7 @@ void TFMain::FormClose()
         if (const auto c = commands().value(QStringLiteral("ChatClientKapat")))
             c(*this);
     });
-    step("PipeServer", [this] {
-        if (const auto c = commands().value(QStringLiteral("PipeServerKapat")))
-            c(*this);
-    });
+    step("PipeServer", [this] { FPipeServer->SetActive(false); });
     step("KullaniciAyarlari", [this, &app] {
         if (TKullanici *k = aktifKullanici()) {
             k->SetAyarAsInteger(kDockingStyleKey, ToolbarDockingStyle());

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
@@ -14,6 +15,7 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 class TDM;
+class TMedulaServer;
 class TRecordActionList;
 struct TMainMenuItem;
 
@@ -79,6 +81,11 @@ public:
     int ToolbarDockingStyle() const;
     void SetToolbarDockingStyle(int aStyle);
 
+    // The server of the Medula-mode copy's messages: inactive until the
+    // window is first shown (valid schema, not in Medula mode), closed by the
+    // shut-down.
+    TMedulaServer *PipeServer() const { return FPipeServer.get(); }
+
     // The steps of the last shut-down, by name, in the order they ran.
     const QStringList &KapanisAdimlari() const { return FKapanisAdimlari; }
 
@@ -95,6 +102,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
+    void showEvent(QShowEvent *aEvent) override;
 
 private:
     void BuildMenu();
@@ -119,5 +127,7 @@ private:
     QHash<QString, QAction *> FAvailability;
     QHash<QString, bool> FRuleEnabled;
     QStringList FKapanisAdimlari;
+    std::unique_ptr<TMedulaServer> FPipeServer;
     bool FClosing = false;
+    bool FShown = false;
 };

@@ -5,6 +5,7 @@
 // and then runs its steps in order.
 
 #include "app/KalmoraProgram.h"
+#include "common/MedulaPipe.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "data/KullaniciIslemleri.h"
@@ -227,6 +228,7 @@ private slots:
         ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
         ini.close();
         qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path())); // the Medula pipe's socket
         TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
         m_driver = std::make_unique<TModalDriver>();
@@ -242,6 +244,7 @@ private slots:
         QCOMPARE(m_program->Steps(), (QStringList{"Splash", "Updater", "DataModules", "DatabaseChecks", "Login",
                                                    "MainWindow"}));
         QVERIFY(main->isVisible());
+        QVERIFY(main->PipeServer()->Active()); // listens once shown
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
         QVERIFY(main->StatusText().endsWith(QStringLiteral("Kullanıcı : norvik")));
         QVERIFY(main->windowTitle().startsWith(QStringLiteral("Norvik Kalmora - ")));
@@ -419,6 +422,8 @@ private slots:
         QCOMPARE(main->KapanisAdimlari(),
                  (QStringList{"ChatServer", "ChatClient", "PipeServer", "KullaniciAyarlari", "PerakendeBildirimi",
                               "Unsubscribe", "KullaniciKilidi", "ReceteSecBitTarih", "OtomatikYedek", "BarLayout"}));
+        QVERIFY(!main->PipeServer()->Active());
+        QVERIFY(!QFile::exists(main->PipeServer()->SocketPath()));
         QVERIFY(!TKullaniciKilidi::AktifKilit());
         QVERIFY(QFile::exists(TFMain::LayoutFileName(QStringLiteral("norvik"))));
         m_program.reset();
