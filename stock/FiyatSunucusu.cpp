@@ -56,19 +56,29 @@ QString TFiyatSunucusu::Md5(const QString &aYol) const
     return ilkSatir;
 }
 
+Tools::THttpAnswer TFiyatSunucusu::Getir(const QString &aYol) const
+{
+    QNetworkRequest istek(Adres(Tools::GetFLWebFiyat() + aYol));
+    istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/4.0"));
+    istek.setMaximumRedirectsAllowed(5);
+    return Tools::BlockingHttp(istek, "GET", {}, FZamanAsimiMs);
+}
+
+QString TFiyatSunucusu::Neden(const Tools::THttpAnswer &aCevap)
+{
+    return aCevap.TimedOut ? QStringLiteral("zaman aşımı")
+                           : QStringLiteral("HTTP %1 %2").arg(aCevap.Status).arg(aCevap.ErrorText);
+}
+
 std::optional<QByteArray> TFiyatSunucusu::DogrulanmisIndir(const QString &aYol) const
 {
     QString sonHata;
     for (int deneme = 1; deneme <= FDenemeSayisi; ++deneme) {
-        QNetworkRequest istek(Adres(Tools::GetFLWebFiyat() + aYol));
-        istek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/4.0"));
-        istek.setMaximumRedirectsAllowed(5);
-        const Tools::THttpAnswer cevap = Tools::BlockingHttp(istek, "GET", {}, FZamanAsimiMs);
+        const Tools::THttpAnswer cevap = Getir(aYol);
         if (cevap.Status == 404)
             return std::nullopt;
         if (!cevap.Ok() || cevap.Status != 200) {
-            sonHata = cevap.TimedOut ? QStringLiteral("zaman aşımı")
-                                     : QStringLiteral("HTTP %1 %2").arg(cevap.Status).arg(cevap.ErrorText);
+            sonHata = Neden(cevap);
             continue;
         }
         // The digest is asked after the body, so a file replaced meanwhile shows as a mismatch.
@@ -81,4 +91,14 @@ std::optional<QByteArray> TFiyatSunucusu::DogrulanmisIndir(const QString &aYol) 
                         .arg(aYol)
                         .arg(FDenemeSayisi)
                         .arg(sonHata));
+}
+
+std::optional<QByteArray> TFiyatSunucusu::Indir(const QString &aYol) const
+{
+    const Tools::THttpAnswer cevap = Getir(aYol);
+    if (cevap.Status == 404)
+        return std::nullopt;
+    if (!cevap.Ok() || cevap.Status != 200)
+        throw Exception(QStringLiteral("%1 dosyası indirilemedi (%2).").arg(aYol, Neden(cevap)));
+    return cevap.Body;
 }

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "common/BlockingHttp.h"
+
 // The maker's file server of the official price lists and reference lists.
 // A file counts only when it came whole: status 200 and the MD5 that the
 // server publishes for it ("md5.php?filename=…"). A digest that does not
@@ -25,12 +27,18 @@ public:
     // "renklireceteliste.txt"). None when the server has no such file (404);
     // raises for every other failure.
     std::optional<QByteArray> DogrulanmisIndir(const QString &aYol) const;
+    // A file the server publishes no digest for (the address list, the
+    // EK-2D file): only a complete 200 answer counts. None on 404; raises
+    // for every other answer.
+    std::optional<QByteArray> Indir(const QString &aYol) const;
     // The published digest, 32 upper-case hexadecimal digits; raises when
     // the answer holds none.
     QString Md5(const QString &aYol) const;
     static QString Md5Of(const QByteArray &aIcerik);
 
 private:
+    Tools::THttpAnswer Getir(const QString &aYol) const;
+    static QString Neden(const Tools::THttpAnswer &aCevap);
     QUrl Adres(const QString &aYolVeSorgu) const;
     QUrl FAdres;
     int FDenemeSayisi;

@@ -50,6 +50,15 @@ public:
             n += QString::fromLatin1(r.split(' ').value(1)) == path ? 1 : 0;
         return n;
     }
+    // The paths (with their queries) asked for, in the order they came.
+    QStringList requestPaths() const
+    {
+        const QMutexLocker lock(&mutex);
+        QStringList paths;
+        for (const QByteArray &r : requests)
+            paths << QString::fromLatin1(r.split(' ').value(1));
+        return paths;
+    }
     QByteArray lastRequest() const
     {
         const QMutexLocker lock(&mutex);
