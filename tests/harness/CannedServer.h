@@ -6,9 +6,13 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+#include <optional>
 
 namespace kalmora::test {
 
@@ -23,18 +27,24 @@ public:
         qint64 announcedLength = -1; // more than the body: the connection breaks off early
     };
 
-    CannedServer() : server(new QTcpServer(this))
+    // With a TLS configuration (its certificate and key) the server speaks HTTPS.
+    explicit CannedServer(const QSslConfiguration *tls = nullptr) : server(tls ? new QSslServer(this) : new QTcpServer(this))
     {
+        if (tls)
+            static_cast<QSslServer *>(server)->setSslConfiguration(*tls);
         if (!server->listen(QHostAddress::LocalHost))
             qFatal("cannot listen on 127.0.0.1");
-        connect(server, &QTcpServer::newConnection, this, [this] {
+        connect(server, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *s = server->nextPendingConnection())
                 connect(s, &QTcpSocket::readyRead, s, [this, s] { serve(s); });
         });
     }
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(server->inherits("QSslServer") ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(port)
+            .arg(path);
     }
     void setAnswer(const QString &path, const Answer &answer)
     {
@@ -99,14 +109,14 @@ private:
 // The server made, run and freed in its own thread.
 class ServerThread {
 public:
-    ServerThread()
+    explicit ServerThread(std::optional<QSslConfiguration> tls = std::nullopt)
     {
         m_context.moveToThread(&m_thread);
         m_thread.start();
         QMetaObject::invokeMethod(
             &m_context,
-            [this] {
-                m_server = new CannedServer;
+            [this, &tls] {
+                m_server = new CannedServer(tls ? &*tls : nullptr);
                 m_server->port = m_server->server->serverPort();
             },
             Qt::BlockingQueuedConnection);
