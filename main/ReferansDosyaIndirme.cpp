@@ -7,6 +7,7 @@
 #include "stock/FiyatDosyasi.h"
 #include "stock/FiyatSunucusu.h"
 #include "stock/IegmGuncellemeService.h"
+#include "stock/StokService.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +130,56 @@ TReferansDosyaIndirme::TListe TReferansDosyaIndirme::StokKdvListesi()
     });
 }
 
+QStringList TReferansDosyaIndirme::EtkenMaddeListesiniUygula(const QByteArray &aIcerik, const TIlerleme &aIlerleme)
+{
+    const QStringList satirlar = FiyatDosyasi::Coz(aIcerik).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (satirlar.isEmpty() || !satirlar.first().contains(QLatin1String("BARKOD")))
+        throw Exception(QStringLiteral("etkenmadde.txt bir liste değil (BARKOD başlığı yok)."));
+    QStringList okunamayan;
+    std::unique_ptr<kalmora::orm::Transaction> t = FConnection.BeginTransaction();
+    kalmora::orm::ObjectManager m(FConnection);
+    TStokService s(m);
+    for (int i = 1; i < satirlar.size(); ++i) {
+        if (aIlerleme && !aIlerleme(satirlar.size(), i))
+            throw Exception(QStringLiteral("Etken madde listesinin yüklenmesi durduruldu; bir sonraki girişte yeniden yüklenecek."));
+        if (satirlar[i].trimmed().isEmpty())
+            continue;
+        const QStringList alanlar = satirlar[i].split(QLatin1Char('|'));
+        const QString barkod = alanlar.value(0).trimmed();
+        const QString etken = alanlar.value(2).trimmed();
+        if (alanlar.size() < 3 || barkod.isEmpty() || etken.isEmpty()) {
+            okunamayan << QStringLiteral("etkenmadde.txt satır %1: %2").arg(i + 1).arg(satirlar[i]);
+            continue;
+        }
+        try {
+            TStok *stok = s.GetByBarkodWithFirst(barkod);
+            if (!stok)
+                continue;
+            s.SetStokEtkenMadde(stok, etken);
+            const QString sgk = alanlar.value(3).trimmed();
+            if (!sgk.isEmpty() && stok->SgkKodu() != sgk) {
+                stok->SetSgkKodu(sgk);
+                s.Save(stok);
+            }
+        } catch (const std::exception &e) {
+            // The whole list goes back: say which card stopped it.
+            throw Exception(QStringLiteral("etkenmadde.txt satır %1 (%2): %3").arg(i + 1).arg(barkod, hataMetni(e)));
+        }
+    }
+    t->Commit();
+    return okunamayan;
+}
+
+TReferansDosyaIndirme::TListe TReferansDosyaIndirme::EtkenMaddeListesi(const TIlerleme &aIlerleme)
+{
+    return ListeGuncelle(QStringLiteral("etkenmadde"), [&] {
+        const std::optional<QByteArray> icerik = FSunucu.DogrulanmisIndir(QStringLiteral("etkenmadde.txt"));
+        if (!icerik)
+            throw Exception(QStringLiteral("etkenmadde.txt sunucuda bulunamadı."));
+        return EtkenMaddeListesiniUygula(*icerik, aIlerleme);
+    });
+}
+
 void TReferansDosyaIndirme::ListeleriYenile()
 {
     for (const char *ad : {"renklireceteliste.md5", "stokkdvliste.md5"})
@@ -206,12 +257,16 @@ bool TReferansDosyaIndirme::AdresListesi(QString *aHata)
     return hata.isEmpty();
 }
 
-TReferansDosyaIndirme::TGirisSonucu TReferansDosyaIndirme::GirisIsleri(bool aTumListe, const TFiyatUygulayici &aUygula)
+TReferansDosyaIndirme::TGirisSonucu TReferansDosyaIndirme::GirisIsleri(bool aTumListe, const TFiyatUygulayici &aUygula,
+                                                                      const TIlerleme &aIlerleme)
 {
     TGirisSonucu g;
     QString hata;
     if (!AdresListesi(&hata))
         g.Hatalar << hata;
+    g.EtkenMadde = EtkenMaddeListesi(aIlerleme);
+    if (!g.EtkenMadde.Hata.isEmpty())
+        g.Hatalar << g.EtkenMadde.Hata;
     try {
         g.Fiyat = FiyatZinciri(aTumListe, aUygula);
     } catch (const std::exception &e) {

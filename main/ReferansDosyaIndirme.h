@@ -52,6 +52,18 @@ public:
     // last applied; it is checked whole and applied in one transaction.
     TListe RenkliReceteListesi();
     TListe StokKdvListesi();
+    // (aToplam, aKonum) after every line of a list being loaded; false stops
+    // the loading, and nothing of the list is applied.
+    using TIlerleme = std::function<bool(int aToplam, int aKonum)>;
+    // "etkenmadde.txt" the same way: each product found by one of its
+    // barcodes gets the active substances of its line and, when the line has
+    // one, its SGK code. A stopped loading is taken up again next time.
+    TListe EtkenMaddeListesi(const TIlerleme &aIlerleme = {});
+    // Loads the text of an active-substance list in one transaction; the
+    // lines that cannot be read are returned. Raises, changing nothing, for
+    // a text without the "BARKOD" header or when stopped.
+    QStringList EtkenMaddeListesiniUygula(const QByteArray &aIcerik, const TIlerleme &aIlerleme = {});
+
     // Makes the next call of both fetch and apply their list again.
     void ListeleriYenile();
 
@@ -69,17 +81,19 @@ public:
     // with a host (no user part, no spaces).
     static QString AdresListesiHatasi(const QStringList &aSatirlar);
 
-    // The login's download jobs in order: the address list, the price chain
+    // The login's download jobs in order: the address list, the
+    // active-substance list, the price chain
     // (aTumListe: the command line's price-list check), after a chain that
     // brought lists the two reference lists again, today's EK-2D file.
     struct TGirisSonucu {
         TFiyatZinciri Fiyat;
+        TListe EtkenMadde;
         TListe RenkliRecete;
         TListe StokKdv;
         QString Ek2dDosyasi;
         QStringList Hatalar; // one line per failed job, for the log or a pop-up
     };
-    TGirisSonucu GirisIsleri(bool aTumListe, const TFiyatUygulayici &aUygula = {});
+    TGirisSonucu GirisIsleri(bool aTumListe, const TFiyatUygulayici &aUygula = {}, const TIlerleme &aIlerleme = {});
 
 private:
     TListe ListeGuncelle(const QString &aAd, const std::function<QStringList()> &aUygula);

@@ -13,6 +13,7 @@
 #include "stock/FiyatDosyasi.h"
 #include "stock/FiyatSunucusu.h"
 #include "stock/IegmGuncellemeService.h"
+#include "stock/StokService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
 
@@ -248,6 +249,41 @@ private Q_SLOTS:
         srv.setAnswer(dosyaYolu(renkliAd), {200, yeni, -1});
         QVERIFY(indirme.RenkliReceteListesi().Uygulandi);
         QCOMPARE(uyari(), 3);
+    }
+
+    // The active-substance list: products found by barcode get their
+    // substances and SGK code; a stopped loading leaves nothing and comes
+    // again next time.
+    void activeSubstances()
+    {
+        temizle();
+        const int a = d.Urun(QStringLiteral("8680000000093"), QStringLiteral("ETKEN A"), d.Grup(QStringLiteral("ETKEN GRUBU")));
+        kalmora::test::ServerThread thread;
+        CannedServer &srv = thread.server();
+        const TFiyatSunucusu sunucu(QUrl(srv.url(QString())), 1, 5000);
+        TReferansDosyaIndirme indirme(*d.connection, sunucu, klasor.path());
+        yayinla(srv, QStringLiteral("etkenmadde.txt"),
+                "BARKOD | ATC KODU | ETKIN MADDE | SGK ESDEGER KODU\r\n"
+                "8680000000093 | N02BE01 | PARASETAMOL + KAFEIN | E123A\r\n"
+                "8680000000099 | N02BE01 | YOK\r\n"
+                "eksik satır\r\n");
+        const auto durum = [&] {
+            kalmora::orm::ObjectManager m(*d.connection);
+            TStokService s(m);
+            TStok *stok = s.GetById(a);
+            return QStringList{stok->SgkKodu(), s.GetStokEtkenByAciklama(stok, QStringLiteral("KAFEIN")) ? "KAFEIN" : ""};
+        };
+
+        const auto durdurulan = indirme.EtkenMaddeListesi([](int, int konum) { return konum < 2; });
+        QVERIFY(!durdurulan.Uygulandi);
+        QVERIFY(!durdurulan.Hata.isEmpty());
+        QCOMPARE(durum(), QStringList({QString(), QString()}));
+
+        const auto l = indirme.EtkenMaddeListesi();
+        QVERIFY2(l.Uygulandi, qPrintable(l.Hata));
+        QCOMPARE(l.Okunamayan.size(), 1);
+        QCOMPARE(durum(), QStringList({QStringLiteral("E123A"), QStringLiteral("KAFEIN")}));
+        QVERIFY(!indirme.EtkenMaddeListesi().Uygulandi); // unchanged on the server
     }
 
     // The address list is taken whole or not at all.
