@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QTcpServer>
@@ -83,7 +84,14 @@ private:
     {
         QByteArray &buffer = pending[s];
         buffer += s->readAll();
-        if (!buffer.contains("\r\n\r\n"))
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        // A request with a body is answered once the whole body is in.
+        static const QRegularExpression lengthHeader(QStringLiteral("\r\ncontent-length:\\s*(\\d+)"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        const auto match = lengthHeader.match(QString::fromLatin1(buffer.left(headerEnd)));
+        if (match.hasMatch() && buffer.size() < headerEnd + 4 + match.captured(1).toLongLong())
             return;
         const QString path = QString::fromLatin1(buffer.split(' ').value(1));
         Answer a;
