@@ -22,6 +22,8 @@
 #include "main/forms/FMain.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
+#include "main/forms/FUserChat.h"
+#include "main/forms/MainChat.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "select/SelectWindows.h"
 #include "ui/FRepoKart.h"
@@ -36,7 +38,6 @@
 namespace kalmora::app {
 
 // Hooks whose upper layer is not built yet, installed here once it is:
-//   TDM::SetChatFormFactory                  chat window (main window layer)
 //   TDM::SetRaporTasarimDeposuFactory        report design table (report engine)
 //   TSeriBilgileriRaporu::SetRaporOnizleme   report preview (report engine)
 //   TEczaneParametreleriService::SetYenile   parameter windows (main)
@@ -122,6 +123,16 @@ void TWiring::InstallWindowStack()
             return std::unique_ptr<QWidget>(std::move(form));
         },
         QStringLiteral("tanımlar.programayarları"));
+    // The shared chat window of the data module, and the chat client's end
+    // in the main window's shut-down.
+    TDM::SetChatFormFactory({[](TDM *, const QVariantList &aValues) -> QObject * {
+                                 return TFUserChat::CreateAndShow(nullptr, aValues).release();
+                             },
+                             &Tools::PresentSharedWindow});
+    TFMain::SetCommand(QStringLiteral("ChatClientKapat"), [](TFMain &) {
+        if (TMainChat *chat = TMainChat::Instance())
+            chat->Disconnect();
+    });
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -133,6 +144,8 @@ void TWiring::InstallWindowStack()
 void TWiring::RemoveWindowStack()
 {
     TFRol::SetYetkilerDegisti({});
+    TDM::SetChatFormFactory({});
+    TFMain::SetCommand(QStringLiteral("ChatClientKapat"), {});
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));
