@@ -22,6 +22,7 @@
 #include "main/forms/FMain.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
+#include "main/forms/FProgramHakkinda.h"
 #include "main/forms/FUserChat.h"
 #include "main/forms/MainChat.h"
 #include "prescription/forms/KartPencereleri.h"
@@ -133,6 +134,10 @@ void TWiring::InstallWindowStack()
         if (TMainChat *chat = TMainChat::Instance())
             chat->Disconnect();
     });
+    TWindowRegistry::Instance().Register(QStringLiteral("TFProgramHakkinda"),
+                                         [](QWidget *aOwner, const TFormParameters &) {
+                                             return std::unique_ptr<QWidget>(std::make_unique<TFProgramHakkinda>(aOwner));
+                                         });
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -150,6 +155,7 @@ void TWiring::RemoveWindowStack()
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramAyar"));
+    TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramHakkinda"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TCariPencereleri::Unregister();

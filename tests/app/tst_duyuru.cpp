@@ -1,0 +1,183 @@
+// The announcement at login against a canned web API on 127.0.0.1: the
+// window shows the announcement's page, a reply goes back through the API,
+// "Daha sonra tekrar HATIRLAT!" sends none, and a link that is not a web
+// page is not opened.
+
+#include "main/forms/FDuyuru.h"
+#include "main/forms/FProgramHakkinda.h"
+#include "tests/harness/CannedServer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <functional>
+#include <unistd.h>
+
+using kalmora::test::ServerThread;
+
+namespace {
+const QString kBase = QStringLiteral("/norvikapi/norvikapiservice/");
+
+// Runs aStep once a visible window of type T exists (inside its modal run).
+template <typename T>
+void whenShown(std::function<void(T *)> aStep, int aTriesLeft = 500)
+{
+    QTimer::singleShot(10, [aStep, aTriesLeft] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            T *w = qobject_cast<T *>(top);
+            if (!w)
+                w = top->findChild<T *>();
+            if (w && w->isVisible()) {
+                aStep(w);
+                return;
+            }
+        }
+        if (aTriesLeft > 0)
+            whenShown<T>(aStep, aTriesLeft - 1);
+    });
+}
+
+QByteArray requestBody(const QByteArray &aRequest) { return aRequest.mid(aRequest.indexOf("\r\n\r\n") + 4); }
+} // namespace
+
+class TestDuyuru : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FDeployment;
+    std::unique_ptr<ServerThread> FServer;
+
+    kalmora::test::CannedServer &server() { return FServer->server(); }
+    void announce(const QString &aLink)
+    {
+        const QJsonObject o{{"Success", true}, {"StatusCode", 1}, {"StatusMessage", ""}, {"Id", 7},
+                            {"Tarih", "2023-12-29 10:15:00"}, {"Aciklama", "Yeni sürüm"}, {"Link", aLink}};
+        server().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, QJsonDocument(o).toJson(), -1});
+    }
+    TNorvikApiService api()
+    {
+        TNorvikApiService a;
+        a.SetBaseUrl(QUrl(server().url(kBase)));
+        return a;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile f(FDeployment.filePath(QStringLiteral("kalmora-deployment.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Database]\nMusteriNo=77\n");
+        f.close();
+        qputenv("KALMORA_DEPLOYMENT", f.fileName().toLocal8Bit());
+    }
+    void init()
+    {
+        FServer = std::make_unique<ServerThread>();
+        server().setAnswer(QStringLiteral("/duyuru.html"), {200, "<html><body>Yeni sürüm</body></html>", -1});
+        server().setAnswer(kBase + QStringLiteral("DuyuruCevapla"),
+                           {200, R"({"Success":true,"StatusCode":1,"StatusMessage":"Teşekkürler"})", -1});
+    }
+    void cleanup() { FServer.reset(); }
+
+    void announcementShowsAndTheReplyGoesBack()
+    {
+        announce(server().url(QStringLiteral("/duyuru.html")));
+        bool shown = false;
+        whenShown<TFDuyuru>([&](TFDuyuru *d) {
+            shown = true;
+            QCOMPARE(d->windowTitle(), QStringLiteral("Duyuru"));
+            QCOMPARE(d->DuyuruId(), 7);
+            QCOMPARE(d->DuyuruAciklama(), QStringLiteral("Yeni sürüm"));
+            QVERIFY(d->HatirlatBox()->isChecked());
+            // The embedded browser asks the server for the announcement's page.
+            QVERIFY(QTest::qWaitFor([&] { return server().requestCount(QStringLiteral("/duyuru.html")) > 0; }, 20000));
+            whenShown<TFDuyuruCevap>([&](TFDuyuruCevap *c) {
+                QCOMPARE(c->windowTitle(), QStringLiteral("Duyuru Cevap"));
+                QCOMPARE(c->DuyuruId(), 7);
+                c->Api().SetBaseUrl(QUrl(server().url(kBase)));
+                c->OkudumBox()->setChecked(true);
+                c->AraBox()->setChecked(true);
+                c->TelefonEdit()->setText(QStringLiteral("0555 111 22 33"));
+                QTest::mouseClick(c->KapatButton(), Qt::LeftButton);
+            });
+            d->HatirlatBox()->setChecked(false);
+            QTest::mouseClick(d->KapatButton(), Qt::LeftButton);
+        });
+        TNorvikApiService a = api();
+        QVERIFY(TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+        QVERIFY(shown);
+        QCOMPARE(server().requestCount(kBase + QStringLiteral("DuyuruCevapla")), 1);
+        QCOMPARE(requestBody(server().lastRequest()),
+                 QString::fromUtf8(R"({"DuyuruId":7,"SeriNo":"77","KullaniciKod":"","Cevap":)"
+                                   R"("Okudum Anladım.\r\nBeni Arayın\r\nİletişim Numaram : 0555 111 22 33"})")
+                     .toUtf8());
+    }
+
+    void remindLaterSendsNoReply()
+    {
+        announce(server().url(QStringLiteral("/duyuru.html")));
+        whenShown<TFDuyuru>([](TFDuyuru *d) { QTest::mouseClick(d->KapatButton(), Qt::LeftButton); });
+        TNorvikApiService a = api();
+        QVERIFY(TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+        QCOMPARE(server().requestCount(kBase + QStringLiteral("DuyuruCevapla")), 0);
+    }
+
+    void aLinkThatIsNoWebPageIsNotOpened()
+    {
+        announce(QStringLiteral("file:///etc/passwd"));
+        QUrl opened;
+        whenShown<TFDuyuru>([&](TFDuyuru *d) {
+            opened = d->Browser()->url();
+            QTest::mouseClick(d->KapatButton(), Qt::LeftButton);
+        });
+        TNorvikApiService a = api();
+        QVERIFY(TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+        QVERIFY(!opened.isLocalFile());
+        QVERIFY(!OpenWithHtmlFileHandler(QStringLiteral("file:///etc/passwd")));
+    }
+
+    void noAnnouncementNoWindow_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("none active") << QByteArray(R"({"Success":true,"StatusCode":1,"StatusMessage":"","Id":0,"Tarih":"2023-12-29 10:15:00"})");
+        QTest::newRow("refused") << QByteArray(R"({"Success":false,"StatusCode":2,"StatusMessage":"Yok"})");
+        QTest::newRow("not JSON") << QByteArray("bakım");
+    }
+    void noAnnouncementNoWindow()
+    {
+        QFETCH(QByteArray, answer);
+        server().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, answer, -1});
+        TNorvikApiService a = api();
+        QVERIFY(!TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+    }
+
+    void aboutWindowShowsTheVersions()
+    {
+        TFProgramHakkinda about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("Program Hakkında"));
+        QVERIFY(about.VersiyonLabel()->text().endsWith(QStringLiteral(" - 1139")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The web engine needs these before the application object exists.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestDuyuru test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_duyuru.moc"

@@ -1,0 +1,108 @@
+// The news file kept by digest, the news request's address and the links
+// that news and announcements may open.
+
+#include "main/News.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// The tree stream's mark, then a body.
+QByteArray newsStream(const QByteArray &aBody, char16_t aVersion = u'\x05')
+{
+    QByteArray data;
+    for (char16_t c : {u'\u2045', u'V', u'T', aVersion, u' ', u'\u2046'}) {
+        data.append(char(c & 0xFF));
+        data.append(char(c >> 8));
+    }
+    return data + aBody;
+}
+QByteArray readAll(const QString &aFile)
+{
+    QFile f(aFile);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestNews : public QObject {
+    Q_OBJECT
+private slots:
+    void onlyANewsStreamIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("news") << newsStream("haber") << true;
+        QTest::newRow("other version character") << newsStream("haber", u'\x04') << true;
+        QTest::newRow("mark only") << newsStream("") << false;
+        QTest::newRow("error page") << QByteArray("<html><body>500 Internal Server Error</body></html>") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QByteArray broken = newsStream("haber");
+        broken[10] = 'x';
+        QTest::newRow("last mark character wrong") << broken << false;
+    }
+    void onlyANewsStreamIsStored()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, stored);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("news.db"));
+        QCOMPARE(News::StoreReceivedNews(data, file), stored);
+        QCOMPARE(QFile::exists(file), stored);
+    }
+
+    void newsIsComparedByDigestNotSize()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("news.db"));
+        const QByteArray first = newsStream("Kampanya A");
+        QVERIFY(News::StoreReceivedNews(first, file));
+        // The same file again: nothing new, the user's flag stays.
+        QVERIFY(!News::StoreReceivedNews(first, file));
+        // Another file of the very same size is new news.
+        const QByteArray second = newsStream("Kampanya B");
+        QCOMPARE(second.size(), first.size());
+        QVERIFY(News::StoreReceivedNews(second, file));
+        QCOMPARE(readAll(file), second);
+        // An unusable answer leaves the stored file alone.
+        QVERIFY(!News::StoreReceivedNews("<html>hata</html>", file));
+        QCOMPARE(readAll(file), second);
+    }
+
+    void requestAddress()
+    {
+        const QUrl url = News::NewsRequestUrl(QStringLiteral("https://haber.example.com"), QStringLiteral("12 34&5"),
+                                              QStringLiteral("3.1.22"), true);
+        QCOMPARE(url.toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://haber.example.com/news/getnews.aspx?Action=List&SerialNo=12%2034%265"
+                                "&Version=P3122&Eczane=True&IsIEGM=1&Pos=0&StokAf=0"));
+        QVERIFY(News::NewsRequestUrl(QStringLiteral("https://h.example.com"), {}, {}, false)
+                    .query()
+                    .contains(QStringLiteral("Pos=-1")));
+    }
+
+    void onlyWebLinksOpen_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://www.example.com/haber?id=3" << true;
+        QTest::newRow("http") << "http://www.example.com/" << true;
+        QTest::newRow("upper case scheme") << "HTTPS://www.example.com/" << true;
+        QTest::newRow("blanks around") << "  https://www.example.com/  " << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("program path") << "/usr/bin/xterm" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("smb share") << "smb://sunucu/paylasim/kur.exe" << false;
+        QTest::newRow("no host") << "http:///yol" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyWebLinksOpen()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QCOMPARE(News::IsOpenableLink(address), opens);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNews)
+#include "tst_news.moc"
