@@ -1,10 +1,10 @@
 #include "main/forms/FProgramHakkinda.h"
 
+#include "common/ToolsSettings.h"
 #include "common/ToolsVersion.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "db/connection/DBConnection.h"
-#include "db/connection/DeploymentSettings.h"
 #include "main/forms/FDuyuru.h"
 
 #include <QDialogButtonBox>
@@ -34,7 +34,7 @@ TFProgramHakkinda::TFProgramHakkinda(QWidget *aParent) : QDialog(aParent)
     form->addRow(QStringLiteral("Kullanici Adi"), FKullanici);
     FFirma = new QLabel(eczane, info);
     form->addRow(QStringLiteral("Firma Adı"), FFirma);
-    const QString site = DeploymentSettings::Value(QStringLiteral("WebSitesi")).trimmed();
+    const QString site = Tools::ReadProgramAyarIni(QStringLiteral("WebSitesiAdresi")).trimmed();
     if (!site.isEmpty()) {
         auto *link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(site.toHtmlEscaped()), info);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

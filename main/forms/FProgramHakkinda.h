@@ -6,7 +6,7 @@ class QLabel;
 
 // "Program Hakkında": the program's version with its build date and the
 // data version it expects, the pharmacist and the pharmacy, the maker's web
-// site (deployment setting "WebSitesi") and the legal notice.
+// site (WebSitesiAdresi of Set/ProgramAyar.ini) and the legal notice.
 class TFProgramHakkinda : public QDialog {
     Q_OBJECT
 public:
