@@ -28,6 +28,13 @@ bool SorguVar()
     return bool(sorgu());
 }
 
+TEFaturaMukellefi Sorgula(TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo)
+{
+    if (!sorgu())
+        throw Exception(QStringLiteral("e-Fatura kullanıcı sorgulaması bu sürümde yapılamıyor."));
+    return sorgu()(aEntegrator, aVergiNo);
+}
+
 TEFaturaKullanimTipi Entegrator()
 {
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
@@ -45,7 +52,7 @@ void Kontrol(TEFaturaKullanimTipi aEntegrator, TCariBase &aKart, const QString &
         return;
     }
     try {
-        const TEFaturaMukellefi cevap = sorgu()(entegrator, aVergiNo.trimmed());
+        const TEFaturaMukellefi cevap = Sorgula(entegrator, aVergiNo.trimmed());
         if (!cevap.Basarili) {
             Tools::MessageDialog(baslik, cevap.Aciklama);
             return;

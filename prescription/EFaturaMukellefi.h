@@ -38,6 +38,9 @@ bool SorguVar();
 // "e-Finans Uyarı") and never stops the save. Nothing happens without an
 // integrator or without an installed query.
 void Kontrol(TEFaturaKullanimTipi aEntegrator, TCariBase &aKart, const QString &aVergiNo);
+// The installed query's answer for aVergiNo; raises what the query raises,
+// and when none is installed.
+TEFaturaMukellefi Sorgula(TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo);
 // The integrator of the program parameters (none while they are not loaded).
 TEFaturaKullanimTipi Entegrator();
 

@@ -48,6 +48,8 @@ namespace kalmora::app {
 //   TakipIstemcileri::SetItsIslemleriServiceFactory, SetUTSServiceFactory
 //                                            drug- and device-tracking clients (tracking)
 //   OkcTools::SetOkcXmlPathProvider          cash-register exchange folder (retail)
+//   EFaturaMukellefi::SetSorgu               e-invoice integrators' user query (edoc)
+//   EFaturaKullaniciListesi::SetIndirici     e-invoice integrator's list of all users (edoc)
 
 void TWiring::InstallWindowStack()
 {

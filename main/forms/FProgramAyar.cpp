@@ -9,7 +9,10 @@
 #include "data/ParametreService.h"
 #include "data/YetkiManager.h"
 #include "db/BackupDatabase.h"
+#include "invoice/CariBaseService.h"
+#include "invoice/EFaturaKullaniciListesi.h"
 #include "main/forms/AyarSayfalari.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "stock/OkcTools.h"
 #include "stock/StokService.h"
 #include "ui/EntityControlMapper.h"
@@ -502,14 +505,7 @@ void TFProgramAyar::BuildEBelge()
 
     connect(btnTarihGetir, &QPushButton::clicked, this, Calistir([this] { Sorgula(); }));
     connect(btnEFaturaKontrol, &QPushButton::clicked, this, Calistir([this] { Sorgula(); }));
-    connect(btnCariKartlariKontrol, &QPushButton::clicked, this, Calistir([] {
-        if (!Tools::ConfirmationDialog(
-                kOnay, QStringLiteral("Vergi numarası alanında boşluk kullanarak açılmış olan cari kartlar kontrol "
-                                      "edilemeyecektir.\r\nÖrnek: 123 456 7 890 gibi yazılmışlar kontrol edilmez!\r\n\r\n"
-                                      "Bu işlem zaman alabilir. Lütfen bekleyin\r\n\r\nDevam etmek istiyor musunuz?")))
-            return;
-        Tools::MessageDialog(kUyari, QStringLiteral("e-Fatura kullanıcı listesinin alınması bu sürümde yapılamıyor."));
-    }));
+    connect(btnCariKartlariKontrol, &QPushButton::clicked, this, Calistir([this] { CariKartlariKontrolEt(); }));
     connect(btnImzaEkle, &QPushButton::clicked, this, Calistir([this] { ResimEkle(false); }));
     connect(btnLogoEkle, &QPushButton::clicked, this, Calistir([this] { ResimEkle(true); }));
     connect(btnImzaKaldir, &QPushButton::clicked, this, Calistir([this] { ResimKaldir(false); }));
@@ -576,11 +572,73 @@ void TFProgramAyar::Sorgula()
         return;
     }
     const TEczaneParametreleri *eczane = TAppManager::GetInstance().EczaneParametreleri();
-    if (!FModel || FModel->EFaturaKullanimTipi == efktKullanilmayacak || !eczane || eczane->VerNosu.trimmed().isEmpty())
+    if (!FModel || !eczane)
         return;
-    // The integrators' clients are not part of this program yet.
-    Tools::MessageDialog(FModel->EFaturaKullanimTipi == efktEFinans ? QStringLiteral("e-Finans Uyarı") : kUyari,
-                         QStringLiteral("e-Fatura kullanıcı sorgulaması bu sürümde yapılamıyor."));
+    const int entegrator = FModel->EFaturaKullanimTipi;
+    const QString vergiNo = eczane->VerNosu.trimmed();
+    if ((entegrator != efktDigitalPlanet && entegrator != efktEFinans) || vergiNo.isEmpty())
+        return;
+    const QString baslik = entegrator == efktEFinans ? QStringLiteral("e-Finans Uyarı") : kUyari;
+    // The integrators' query is the e-document library's, installed at start-up.
+    if (!EFaturaMukellefi::SorguVar()) {
+        Tools::MessageDialog(baslik, QStringLiteral("e-Fatura kullanıcı sorgulaması bu sürümde yapılamıyor."));
+        return;
+    }
+    TEFaturaMukellefi sonuc;
+    try {
+        sonuc = EFaturaMukellefi::Sorgula(TEFaturaKullanimTipi(entegrator), vergiNo);
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Tools::MessageDialog(baslik, e.Message());
+        return;
+    } catch (const std::exception &e) {
+        Tools::MessageDialog(baslik, QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!sonuc.Basarili) {
+        Tools::MessageDialog(baslik, sonuc.Aciklama);
+        return;
+    }
+    if (!sonuc.Mevcut)
+        return;
+    findChild<TNorvik_cxDateEdit *>(QStringLiteral("dtEFaturaTarih"))->SetDate(sonuc.KayitZamani.date());
+    QPalette renk = btnEFaturaKontrol->palette();
+    renk.setColor(QPalette::ButtonText, QColor(0x00, 0x80, 0x00));
+    btnEFaturaKontrol->setPalette(renk);
+    QFont yazi = btnEFaturaKontrol->font();
+    yazi.setBold(true);
+    btnEFaturaKontrol->setFont(yazi);
+    btnEFaturaKontrol->setText(QStringLiteral("e-Fatura Kullanılabilir."));
+}
+
+// "Cari Kartları Kontrol Et": the integrator's list of all e-invoice users
+// marks the account and institution cards it names.
+void TFProgramAyar::CariKartlariKontrolEt()
+{
+    if (!Tools::ConfirmationDialog(
+            kOnay, QStringLiteral("Vergi numarası alanında boşluk kullanarak açılmış olan cari kartlar kontrol "
+                                  "edilemeyecektir.\r\nÖrnek: 123 456 7 890 gibi yazılmışlar kontrol edilmez!\r\n\r\n"
+                                  "Bu işlem zaman alabilir. Lütfen bekleyin\r\n\r\nDevam etmek istiyor musunuz?")))
+        return;
+    if (!EFaturaKullaniciListesi::IndiriciVar()) {
+        Tools::MessageDialog(kUyari, QStringLiteral("e-Fatura kullanıcı listesinin alınması bu sürümde yapılamıyor."));
+        return;
+    }
+    try {
+        EFaturaKullaniciListesi::Indir();
+        const QString dosya = EFaturaKullaniciListesi::Dosyasi();
+        if (QFile::exists(dosya)) {
+            TCariBaseService cariler;
+            EFaturaKullaniciListesi::Uygula(dosya, cariler);
+        }
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Tools::MessageDialog(kUyari, e.Message());
+    } catch (const std::exception &e) {
+        Tools::MessageDialog(kUyari, QString::fromUtf8(e.what()));
+    }
 }
 
 void TFProgramAyar::ResimGoster(TNorvik_cxImage *aImage, const QByteArray &aBytes)

@@ -108,6 +108,7 @@ private:
     void ServisDisiGoster();
     void XsltDurumu();
     void Sorgula();
+    void CariKartlariKontrolEt();
 
     // The picture of the signature or the logo from a file, stored at once.
     void ResimEkle(bool aLogo);

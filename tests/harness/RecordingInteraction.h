@@ -22,6 +22,8 @@ struct TInteractionRecord {
     // Answers (modal results) for the next questions, in order; when none is
     // left a question gets the unattended default.
     std::deque<int> Answers;
+    // The text of every progress step, in order (kept apart from Entries).
+    QStringList Steps;
 
     QStringList Texts(const QString &kind) const
     {
@@ -31,6 +33,19 @@ struct TInteractionRecord {
                 texts << e.Title + u'|' + e.Text;
         return texts;
     }
+};
+
+// Notes the text of each step; never stopped.
+class TRecordingProgress : public IProgress {
+public:
+    explicit TRecordingProgress(std::shared_ptr<TInteractionRecord> aRecord) : m_record(std::move(aRecord)) {}
+    void SetCaption(const QString &, const QString &) override {}
+    void SetMax(int) override {}
+    void Update(int, const QString &aText) override { m_record->Steps << aText; }
+    bool Aborted() const override { return false; }
+
+private:
+    std::shared_ptr<TInteractionRecord> m_record;
 };
 
 // Records every message and question; answers from the record's queue.
@@ -56,7 +71,7 @@ public:
                                              bool aAbortable) override
     {
         m_record->Entries.append({QStringLiteral("progress"), aCaption, aInfo});
-        return TUnattendedInteraction::BeginProgress(aCaption, aInfo, aMax, aAbortable);
+        return std::make_unique<TRecordingProgress>(m_record);
     }
     void Notify(const TNotification &aNotification) override
     {

@@ -3,24 +3,34 @@
 // computed as they are typed and their order checked at the save; the
 // invoice series kept apart; the integrator's groups; the cash-register
 // confirmation; the SMS account; the pictures and style sheets stored at
-// once; the save with its files, the reload and the future-date rule.
+// once; the save with its files, the reload and the future-date rule; the
+// integrators' e-invoice user check and the cards marked from their list.
 
 #include "tests/app/wiring/DialogAnswers.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/ApplicationExceptions.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/YetkiManager.h"
 #include "db/BackupDatabase.h"
+#include "db/connection/DBConnection.h"
+#include "invoice/CariBaseService.h"
+#include "invoice/EFaturaKullaniciListesi.h"
 #include "main/MainMenu.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "prescription/KurumService.h"
 #include "main/forms/FProgramAyar.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGroupBox.h"
 #include "ui/WindowRegistry.h"
 
@@ -31,6 +41,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +84,79 @@ QString buyukDosya(const QTemporaryDir &aDir)
     return path;
 }
 
+// The integrators as the test wants them to answer; notes what was asked.
+struct TSahteEntegrator {
+    TEFaturaMukellefi Cevap;
+    QString Hata;              // raised by every call when set
+    QByteArray Liste;          // the users' list written by the download
+    bool ListeYaz = true;
+    QStringList Sorulanlar;    // "1:<vkn>" (DigitalPlanet), "2:<vkn>" (eFinans), "liste"
+
+    void Kaydet(const std::shared_ptr<TSahteEntegrator> &aBen)
+    {
+        EFaturaMukellefi::SetSorgu([aBen](TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo) {
+            aBen->Sorulanlar << QString::number(int(aEntegrator)) + u':' + aVergiNo;
+            if (!aBen->Hata.isEmpty())
+                throw Exception(aBen->Hata);
+            return aBen->Cevap;
+        });
+        EFaturaKullaniciListesi::SetIndirici([aBen](const QString &aDosya) {
+            aBen->Sorulanlar << QStringLiteral("liste");
+            if (!aBen->Hata.isEmpty())
+                throw Exception(aBen->Hata);
+            if (!aBen->ListeYaz)
+                return;
+            QFile file(aDosya);
+            if (!file.open(QIODevice::WriteOnly) || file.write(aBen->Liste) != aBen->Liste.size())
+                throw Exception(QStringLiteral("liste yazılamadı"));
+        });
+    }
+};
+
+QSqlQuery sorgu(const QString &aSql, const QVariant &aDeger)
+{
+    QSqlQuery q(TDBConnection::GetInstance().Connection()->Database());
+    q.prepare(aSql);
+    q.addBindValue(aDeger);
+    if (!q.exec())
+        qWarning() << aSql << q.lastError().text();
+    q.next();
+    return q;
+}
+
+// A card's e-invoice columns as stored.
+QString eBelge(int aId)
+{
+    const QSqlQuery q =
+        sorgu(QStringLiteral("SELECT EFATURA_ALIAS, EFATURA_KULLANICISI, EFATURA_TARIH FROM CARIBASE WHERE ID = ?"), aId);
+    return q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toDate().toString(Qt::ISODate);
+}
+
+int aliasiOlan(const QString &aAlias)
+{
+    return sorgu(QStringLiteral("SELECT count(*) FROM CARIBASE WHERE EFATURA_ALIAS = ?"), aAlias).value(0).toInt();
+}
+
+int cari(const QString &aUnvan, const QString &aVkn)
+{
+    TCariService s;
+    s.New();
+    s.Entity()->SetHesapUnvani(aUnvan);
+    s.Entity()->SetVergiNosu(aVkn);
+    s.Save();
+    return s.Entity()->Id();
+}
+
+int kurum(const QString &aAdi, const QString &aVkn)
+{
+    TKurumService s;
+    s.New();
+    s.Entity()->SetAdi(aAdi);
+    s.Entity()->SetVergiNosu(aVkn);
+    s.Save();
+    return s.Entity()->Id();
+}
+
 } // namespace
 
 class tst_ProgramAyar : public QObject {
@@ -110,6 +195,21 @@ class tst_ProgramAyar : public QObject {
         }
     }
 
+    static std::shared_ptr<TSahteEntegrator> entegratorKaydet()
+    {
+        auto sahte = std::make_shared<TSahteEntegrator>();
+        sahte->Kaydet(sahte);
+        return sahte;
+    }
+    static void entegratorSakla(int aEntegrator)
+    {
+        TProgramParametreleriService service;
+        auto p = service.LoadParametre();
+        p->EFaturaKullanimTipi = static_cast<TEFaturaKullanimTipi>(aEntegrator);
+        service.SaveParametre(*p);
+        TAppManager::GetInstance().ProgramParametreleriniYukle();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -117,6 +217,12 @@ private slots:
         qputenv("ALLUSERSPROFILE", QFile::encodeName(m_files.filePath(QStringLiteral("ortak"))));
         m_db.Open();
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        // The code series of the account and institution cards made here.
+        for (const char *anahtar : {"TCari", "TKurum"})
+            sorgu(QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, ON_EK, TOPLAM_UZUNLUK, SON_NUMARA, "
+                                 "SIFIRLA_DOLDUR, ROW_VERSION) SELECT COALESCE(MAX(ID), 0) + 1, ?, 'E', 6, 0, 'T', 1 "
+                                 "FROM KAYIT_NUMARASI"),
+                  QString::fromLatin1(anahtar));
         TFProgramAyar::SetDosyaSecici([this](const QString &, const QString &, const QString &) { return m_chosenFile; });
     }
     void cleanupTestCase()
@@ -151,6 +257,8 @@ private slots:
     }
     void cleanup()
     {
+        EFaturaMukellefi::SetSorgu({});
+        EFaturaKullaniciListesi::SetIndirici({});
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<TFProgramAyar *>(w) && w->isVisible()) {
                 w->hide();
@@ -466,6 +574,229 @@ private slots:
         QCOMPARE(TEArsivParametreleriService().LoadParametre()->Xslt, QByteArray("<xsl:stylesheet/>"));
         card->btnEArsivXsltSil->click();
         QTRY_VERIFY(TEArsivParametreleriService().LoadParametre()->Xslt.isEmpty());
+    }
+
+    void integratorQuery_data()
+    {
+        QTest::addColumn<bool>("kayitli");
+        QTest::addColumn<int>("entegrator");
+        QTest::addColumn<QString>("vergiNo");
+        QTest::addColumn<bool>("basarili");
+        QTest::addColumn<QString>("aciklama");
+        QTest::addColumn<bool>("mukellef");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QStringList>("sorulan");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::addColumn<bool>("kullanilabilir");
+        const QString vkn = QStringLiteral("1234567890");
+        const QStringList dp{QStringLiteral("1:1234567890")};
+        const QStringList ef{QStringLiteral("2:1234567890")};
+        const QStringList yok;
+        QTest::newRow("DigitalPlanet: a user") << true << 1 << vkn << true << QString() << true << QString() << dp << yok
+                                               << true;
+        QTest::newRow("eFinans: a user") << true << 2 << QStringLiteral(" 1234567890 ") << true << QString() << true
+                                         << QString() << ef << yok << true;
+        QTest::newRow("answered, not a user") << true << 1 << vkn << true << QString() << false << QString() << dp << yok
+                                              << false;
+        QTest::newRow("DigitalPlanet: failed")
+            << true << 1 << vkn << false << QStringLiteral("1234567890 E-Fatura Mükellefi Değildir") << false << QString()
+            << dp << QStringList{QStringLiteral("Uyarı|1234567890 E-Fatura Mükellefi Değildir")} << false;
+        // A failed answer is not read further, whatever it holds.
+        QTest::newRow("eFinans: failed") << true << 2 << vkn << false << QStringLiteral("Hesap tanımsız") << true
+                                         << QString() << ef
+                                         << QStringList{QStringLiteral("e-Finans Uyarı|Hesap tanımsız")} << false;
+        QTest::newRow("DigitalPlanet: raised") << true << 1 << vkn << true << QString() << true
+                                               << QStringLiteral("Servise Gönderilemedi") << dp
+                                               << QStringList{QStringLiteral("Uyarı|Servise Gönderilemedi")} << false;
+        QTest::newRow("eFinans: raised") << true << 2 << vkn << true << QString() << true
+                                         << QStringLiteral("Bağlantı kurulamadı") << ef
+                                         << QStringList{QStringLiteral("e-Finans Uyarı|Bağlantı kurulamadı")} << false;
+        QTest::newRow("no integrator") << true << 0 << vkn << true << QString() << true << QString() << yok << yok
+                                       << false;
+        QTest::newRow("no tax number") << true << 1 << QString() << true << QString() << true << QString() << yok << yok
+                                       << false;
+        QTest::newRow("blank tax number") << true << 2 << QStringLiteral("   ") << true << QString() << true << QString()
+                                          << yok << yok << false;
+        QTest::newRow("query not registered")
+            << false << 2 << vkn << true << QString() << true << QString() << yok
+            << QStringList{QStringLiteral("e-Finans Uyarı|e-Fatura kullanıcı sorgulaması bu sürümde yapılamıyor.")}
+            << false;
+    }
+    void integratorQuery()
+    {
+        QFETCH(bool, kayitli);
+        QFETCH(int, entegrator);
+        QFETCH(QString, vergiNo);
+        QFETCH(bool, basarili);
+        QFETCH(QString, aciklama);
+        QFETCH(bool, mukellef);
+        QFETCH(QString, hata);
+        QFETCH(QStringList, sorulan);
+        QFETCH(QStringList, mesajlar);
+        QFETCH(bool, kullanilabilir);
+        auto sahte = kayitli ? entegratorKaydet() : std::make_shared<TSahteEntegrator>();
+        sahte->Cevap = {basarili, aciklama, mukellef, QDateTime(QDate(2021, 3, 4), QTime(10, 5)),
+                        QStringLiteral("urn:mail:defaultpk@eczane")};
+        sahte->Hata = hata;
+        entegratorSakla(entegrator);
+        TAppManager::GetInstance().EczaneParametreleriniYukle()->VerNosu = vergiNo;
+
+        TDialogs dialogs;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        auto *tarih = ctl<TNorvik_cxDateEdit>(card, "dtEFaturaTarih");
+        const QDate once = tarih->Date();
+        // Both buttons run the one query.
+        (entegrator == 2 ? card->btnTarihGetir : card->btnEFaturaKontrol)->click();
+        QTRY_COMPARE(dialogs.Seen, mesajlar);
+        QCOMPARE(sahte->Sorulanlar, sorulan);
+        QPushButton *dugme = card->btnEFaturaKontrol;
+        QCOMPARE(tarih->Date(), kullanilabilir ? QDate(2021, 3, 4) : once);
+        QCOMPARE(dugme->text(), kullanilabilir ? QStringLiteral("e-Fatura Kullanılabilir.")
+                                               : QStringLiteral("e-Fatura Aktivasyonu Kontrol Et"));
+        QCOMPARE(dugme->font().bold(), kullanilabilir);
+        QCOMPARE(dugme->palette().color(QPalette::ButtonText) == QColor(0x00, 0x80, 0x00), kullanilabilir);
+    }
+
+    void customerListMarksTheNamedCards()
+    {
+        const int hesap = cari(QStringLiteral("E-FATURA HESABI"), QStringLiteral("1111111111"));
+        const int kurumu = kurum(QStringLiteral("E-FATURA KURUMU"), QStringLiteral("2222222222"));
+        // A number on both kinds: the account card takes it.
+        const int ikisiHesap = cari(QStringLiteral("ORTAK HESAP"), QStringLiteral("3333333333"));
+        const int ikisiKurum = kurum(QStringLiteral("ORTAK KURUM"), QStringLiteral("3333333333"));
+        const int tarihsiz = cari(QStringLiteral("TARİHİ OKUNMAYAN"), QStringLiteral("4444444444"));
+        const int aliassiz = kurum(QStringLiteral("ALIASSIZ KURUM"), QStringLiteral("5555555555"));
+        const int numarasiz = cari(QStringLiteral("NUMARASIZ HESAP"), QString());
+        sorgu(QStringLiteral("UPDATE CARI SET VERGI_NOSU = '' WHERE CARI_ID = ?"), numarasiz);
+        const int listedeYok = cari(QStringLiteral("LİSTEDE OLMAYAN"), QStringLiteral("9999999999"));
+        const QList<int> kartlar{hesap, kurumu, ikisiHesap, ikisiKurum, tarihsiz, aliassiz, numarasiz, listedeYok};
+        for (int id : kartlar)
+            TCariBaseService().UpdateEBelgeInfosById(id, QStringLiteral("eski"), QDateTime(QDate(2010, 1, 1), QTime()), false);
+
+        auto sahte = entegratorKaydet();
+        sahte->Liste = QStringLiteral(
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Users>\n"
+                           " <EInvoiceUser><vkntckn> 1111111111 </vkntckn><alias>  urn:mail:hesap@ş.com.tr </alias>"
+                           "<registertime>2019-07-15T09:30:00</registertime><title>X</title></EInvoiceUser>\n"
+                           " <EInvoiceUser><registertime>2020-02-29T23:59:59</registertime><alias>urn:mail:kurum@k.tr</alias>"
+                           "<vkntckn>2222222222</vkntckn></EInvoiceUser>\n"
+                           " <EInvoiceUser><vkntckn>3333333333</vkntckn><alias>urn:mail:ortak</alias>"
+                           "<registertime>2018-01-02T00:00:00</registertime></EInvoiceUser>\n"
+                           " <EInvoiceUser><vkntckn>4444444444</vkntckn><alias>urn:mail:tarihsiz</alias>"
+                           "<registertime>2020-13-40T00:00:00</registertime></EInvoiceUser>\n"
+                           " <EInvoiceUser><vkntckn>5555555555</vkntckn><registertime>2017-05-06T08:00:00</registertime>"
+                           "</EInvoiceUser>\n"
+                           " <EInvoiceUser><alias>urn:mail:numarasiz</alias><registertime>2016-01-01T00:00:00</registertime>"
+                           "</EInvoiceUser>\n"
+                           " <EInvoiceUser><vkntckn>7777777777</vkntckn><alias>urn:mail:bilinmeyen</alias>"
+                           "<registertime>2015-01-01T00:00:00</registertime></EInvoiceUser>\n"
+                           "</Users>\n")
+                           .toUtf8();
+        kalmora::test::TRecordedInteraction kayit;
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        card->btnCariKartlariKontrol->click();
+
+        QCOMPARE(sahte->Sorulanlar, QStringList{QStringLiteral("liste")});
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 1);
+        QVERIFY(kayit.Record->Texts(QStringLiteral("question")).first().startsWith(
+            QStringLiteral("Onay|Vergi numarası alanında boşluk kullanarak")));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("progress")),
+                 QStringList{QStringLiteral("Cari Kart Listesi|Cari Kartlar Güncelleniyor...")});
+        QCOMPARE(kayit.Record->Steps,
+                 (QStringList{QStringLiteral("1111111111"), QStringLiteral("2222222222"), QStringLiteral("3333333333"),
+                              QStringLiteral("4444444444"), QStringLiteral("5555555555"), QString(),
+                              QStringLiteral("7777777777")}));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList());
+
+        const struct {
+            int Id;
+            const char *Beklenen;
+        } beklenen[] = {
+            {hesap, "urn:mail:hesap@ş.com.tr|T|2019-07-15"},
+            {kurumu, "urn:mail:kurum@k.tr|T|2020-02-29"},
+            {ikisiHesap, "urn:mail:ortak|T|2018-01-02"},
+            {ikisiKurum, "eski|F|2010-01-01"},
+            // An unreadable date is stored as the empty date.
+            {tarihsiz, "urn:mail:tarihsiz|T|1899-12-30"},
+            {aliassiz, "|T|2017-05-06"},
+            // Without a tax number nothing is looked up.
+            {numarasiz, "eski|F|2010-01-01"},
+            {listedeYok, "eski|F|2010-01-01"},
+        };
+        for (const auto &b : beklenen)
+            QCOMPARE(eBelge(b.Id), QString::fromUtf8(b.Beklenen));
+        // Neither an element without a number nor an unknown number reaches any card.
+        QCOMPARE(aliasiOlan(QStringLiteral("urn:mail:numarasiz")), 0);
+        QCOMPARE(aliasiOlan(QStringLiteral("urn:mail:bilinmeyen")), 0);
+    }
+
+    void customerListFailuresChangeNothing_data()
+    {
+        QTest::addColumn<bool>("kayitli");
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<bool>("listeYaz");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QStringList>("sorulan");
+        QTest::addColumn<QString>("mesaj");
+        const QByteArray iyi = "<Users><EInvoiceUser><vkntckn>6666666666</vkntckn><alias>a</alias>"
+                               "<registertime>2019-01-01T00:00:00</registertime></EInvoiceUser></Users>";
+        const QStringList liste{QStringLiteral("liste")};
+        QTest::newRow("declined") << true << int(mrNo) << iyi << true << QString() << QStringList() << QString();
+        QTest::newRow("client not registered")
+            << false << int(mrYes) << iyi << true << QString() << QStringList()
+            << QStringLiteral("Uyarı|e-Fatura kullanıcı listesinin alınması bu sürümde yapılamıyor.");
+        QTest::newRow("download raised") << true << int(mrYes) << iyi << false << QStringLiteral("Servise ulaşılamadı")
+                                         << liste << QStringLiteral("Uyarı|Servise ulaşılamadı");
+        // The card of the first element is not marked when a later one is damaged.
+        QTest::newRow("damaged list") << true << int(mrYes)
+                                      << QByteArray("<Users><EInvoiceUser><vkntckn>6666666666</vkntckn><alias>a</alias>"
+                                                    "<registertime>2019-01-01T00:00:00</registertime></EInvoiceUser>"
+                                                    "<EInvoiceUser><vkntckn>1</vkntckn></Users>")
+                                      << true << QString() << liste << QStringLiteral("Uyarı|e-Fatura kullanıcı listesi okunamadı");
+        // A list of an earlier run is removed, not applied again.
+        QTest::newRow("nothing downloaded") << true << int(mrYes) << iyi << false << QString() << liste << QString();
+    }
+    void customerListFailuresChangeNothing()
+    {
+        QFETCH(bool, kayitli);
+        QFETCH(int, cevap);
+        QFETCH(QByteArray, liste);
+        QFETCH(bool, listeYaz);
+        QFETCH(QString, hata);
+        QFETCH(QStringList, sorulan);
+        QFETCH(QString, mesaj);
+        int id = TCariService().GetCariIdByVkn(QStringLiteral("6666666666"));
+        if (id == 0)
+            id = cari(QStringLiteral("DEĞİŞMEYEN HESAP"), QStringLiteral("6666666666"));
+        TCariBaseService().UpdateEBelgeInfosById(id, QString(), QDateTime(QDate(2010, 1, 1), QTime()), false);
+        // The earlier run's list names the card too.
+        const QString dosya = EFaturaKullaniciListesi::Dosyasi();
+        QDir().mkpath(QFileInfo(dosya).absolutePath());
+        QFile eski(dosya);
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write(liste);
+        eski.close();
+
+        auto sahte = kayitli ? entegratorKaydet() : std::make_shared<TSahteEntegrator>();
+        sahte->Liste = liste;
+        sahte->ListeYaz = listeYaz;
+        sahte->Hata = hata;
+        kalmora::test::TRecordedInteraction kayit;
+        kayit.Record->Answers = {cevap};
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        card->btnCariKartlariKontrol->click();
+
+        QCOMPARE(sahte->Sorulanlar, sorulan);
+        const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(mesajlar.size(), mesaj.isEmpty() ? 0 : 1);
+        if (!mesaj.isEmpty())
+            QVERIFY2(mesajlar.first().startsWith(mesaj), qPrintable(mesajlar.first()));
+        QCOMPARE(eBelge(id).section(u'|', 1, 1), QStringLiteral("F"));
+        QFile::remove(dosya);
     }
 
     void queryAsksForSavedChangesFirst()

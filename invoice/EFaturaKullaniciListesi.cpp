@@ -1,0 +1,129 @@
+#include "invoice/EFaturaKullaniciListesi.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsSettings.h"
+#include "invoice/CariBaseService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace EFaturaKullaniciListesi {
+namespace {
+
+struct TKullanici {
+    QString VknTc;
+    QString Alias;
+    QString RegisterTime;
+};
+
+// Calls aKullanici for each "EInvoiceUser" of the file, its children
+// trimmed (a missing one is empty); raises when the file does not read.
+void Gez(const QString &aDosya, const std::function<void(const TKullanici &)> &aKullanici)
+{
+    QFile file(aDosya);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("%1 dosyası okunamadı.").arg(aDosya));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        // The users may stand at any depth.
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"EInvoiceUser")
+            continue;
+        TKullanici kullanici;
+        while (xml.readNextStartElement()) {
+            const auto ad = xml.name().toString();
+            const QString deger = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            if (ad == u"vkntckn")
+                kullanici.VknTc = deger;
+            else if (ad == u"alias")
+                kullanici.Alias = deger;
+            else if (ad == u"registertime")
+                kullanici.RegisterTime = deger;
+        }
+        if (xml.hasError())
+            break;
+        aKullanici(kullanici);
+    }
+    if (xml.hasError())
+        throw Exception(QStringLiteral("e-Fatura kullanıcı listesi okunamadı (satır %1): %2")
+                            .arg(xml.lineNumber())
+                            .arg(xml.errorString()));
+}
+
+int Sayi(const QString &aText, qsizetype aBas, qsizetype aUzunluk, bool &aOk)
+{
+    bool ok = false;
+    const int sayi = aText.mid(aBas, aUzunluk).toInt(&ok);
+    aOk = aOk && ok;
+    return sayi;
+}
+
+TIndirici &indirici()
+{
+    static TIndirici instance;
+    return instance;
+}
+
+} // namespace
+
+void SetIndirici(TIndirici aIndirici) { indirici() = std::move(aIndirici); }
+bool IndiriciVar() { return bool(indirici()); }
+
+QString Dosyasi()
+{
+    return Tools::GetRunningPath() + QStringLiteral("temp/Kullanici_DP.xml");
+}
+
+void Indir()
+{
+    if (!indirici())
+        throw Exception(QStringLiteral("e-Fatura kullanıcı listesinin alınması bu sürümde yapılamıyor."));
+    const QString dosya = Dosyasi();
+    // A list left from an earlier run must never be applied again.
+    if (QFile::exists(dosya) && !QFile::remove(dosya))
+        throw Exception(QStringLiteral("%1 dosyası silinemedi.").arg(QDir::toNativeSeparators(dosya)));
+    QDir().mkpath(QFileInfo(dosya).absolutePath());
+    indirici()(dosya);
+}
+
+QDateTime KayitTarihi(const QString &aText)
+{
+    bool ok = aText.size() >= 19;
+    const QDate tarih(Sayi(aText, 0, 4, ok), Sayi(aText, 5, 2, ok), Sayi(aText, 8, 2, ok));
+    const QTime saat(Sayi(aText, 11, 2, ok), Sayi(aText, 14, 2, ok), Sayi(aText, 17, 2, ok));
+    if (!ok || !tarih.isValid() || !saat.isValid())
+        return Tools::EmptyDateTime();
+    return QDateTime(tarih, saat);
+}
+
+int Uygula(const QString &aDosya, TCariBaseService &aService)
+{
+    int adet = 0;
+    Gez(aDosya, [&adet](const TKullanici &) { ++adet; });
+
+    auto ilerleme = Tools::Interaction().BeginProgress(QStringLiteral("Cari Kart Listesi"),
+                                                       QStringLiteral("Cari Kartlar Güncelleniyor..."), adet, false);
+    int sira = 0;
+    int guncellenen = 0;
+    Gez(aDosya, [&](const TKullanici &aKullanici) {
+        ilerleme->Update(++sira, aKullanici.VknTc);
+        // Without a tax number the look-up would find the first card that has none.
+        if (aKullanici.VknTc.isEmpty())
+            return;
+        int id = aService.CariService().GetCariIdByVkn(aKullanici.VknTc);
+        if (id == 0)
+            id = aService.KurumService().GetKurumIdByVkn(aKullanici.VknTc);
+        if (id == 0)
+            return;
+        aService.UpdateEBelgeInfosById(id, aKullanici.Alias, KayitTarihi(aKullanici.RegisterTime), true);
+        ++guncellenen;
+    });
+    return guncellenen;
+}
+
+} // namespace EFaturaKullaniciListesi
