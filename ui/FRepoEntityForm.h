@@ -81,6 +81,11 @@ protected:
     // Runs a user's action; what it raises is shown in the message dialog
     // (EAbort silently). False when it raised.
     static bool RunUserAction(const std::function<void()> &aAction);
+    // aAction as a slot for a button: run through RunUserAction.
+    static std::function<void()> UserAction(std::function<void()> aAction)
+    {
+        return [aAction = std::move(aAction)] { RunUserAction(aAction); };
+    }
 
     // Adds a button of the tool bar (or, with aOnBar false, one kept for
     // descendants to place), named aName.

@@ -367,14 +367,14 @@ void TFEczane::BuildPages()
 
     // The outside services behind these buttons are not connected in this
     // program yet: the user is told so, nothing is sent.
-    connect(btnEFaturaKontrol, &QPushButton::clicked, this, Calistir([this] {
+    connect(btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] {
         if (Edit(this, QStringLiteral("edtVerNosu"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("\"TC(e-fatura) / VKN\" alanı boş olamaz."));
             return;
         }
         ServisYok(QStringLiteral("e-Fatura kullanıcı sorgulaması"));
     }));
-    connect(btnTevziGuncelle, &QPushButton::clicked, this, Calistir([this] {
+    connect(btnTevziGuncelle, &QPushButton::clicked, this, UserAction([this] {
         if (Edit(this, QStringLiteral("edtEID"))->text().trimmed().isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Sgk Sicil No alanına geçerli bir değer giriniz!"));
             return;
@@ -387,8 +387,8 @@ void TFEczane::BuildPages()
     }));
     for (QPushButton *yenile : {btnItsYenile, btnUtsYenile, btnOSAyarlariYenile})
         connect(yenile, &QPushButton::clicked, this,
-                Calistir([this] { ServisYok(QStringLiteral("Servis adreslerinin yenilenmesi")); }));
-    connect(btnOSSifreGonder, &QPushButton::clicked, this, Calistir([this] {
+                UserAction([this] { ServisYok(QStringLiteral("Servis adreslerinin yenilenmesi")); }));
+    connect(btnOSSifreGonder, &QPushButton::clicked, this, UserAction([this] {
         const QString kullanici = Edit(this, QStringLiteral("edtOSUserName"))->text().trimmed();
         const QString sifre = Edit(this, QStringLiteral("edtOSPassword"))->text().trimmed();
         if (kullanici.isEmpty() || sifre.isEmpty()) {
@@ -401,7 +401,7 @@ void TFEczane::BuildPages()
         }
         ServisYok(QStringLiteral("Özel sigorta şifre gönderimi"));
     }));
-    connect(btnIMSOlustur, &QPushButton::clicked, this, Calistir([this] {
+    connect(btnIMSOlustur, &QPushButton::clicked, this, UserAction([this] {
         const QString hata = QStringLiteral("Hata");
         if (TNorvik_cxDateEdit::IsNullDate(dedIMSGunBaslangic->Date())) {
             Tools::MessageDialog(hata, QStringLiteral("IMS Gün Başlangıç Tarihi Seçiniz"));

@@ -58,11 +58,6 @@ protected:
     void SaveEntity() override;
 
 private:
-    // A button's action; what it raises is shown.
-    static std::function<void()> Calistir(std::function<void()> aAction)
-    {
-        return [aAction] { RunUserAction(aAction); };
-    }
     void BuildPages();
     TNorvik_cxSearchButtonEdit *KartAramasi(QFormLayout *aForm, const char *aName, const QString &aCaption,
                                             std::shared_ptr<ISearchButtonEditProviderInterface> aProvider);

@@ -205,7 +205,7 @@ void TFProgramAyar::BuildGenel()
     btnPortalSabitleri = Dugme(portal, "btnPortalSabitleri", QStringLiteral("Portal Sabitlerini Yükle"));
     Metin(sayfa, "edtIBAN", QStringLiteral("IBAN Numarası"), 255);
 
-    connect(btnPortalSabitleri, &QPushButton::clicked, this, Calistir([this] {
+    connect(btnPortalSabitleri, &QPushButton::clicked, this, UserAction([this] {
         const QString site = Tools::ReadProgramAyarIni(kWebSitesiAyari).trimmed();
         if (site.isEmpty()) {
             Tools::MessageDialog(kUyari, QStringLiteral("Web sitesinin adresi program ayarlarında (%1) girilmemiş.")
@@ -503,17 +503,17 @@ void TFProgramAyar::BuildEBelge()
         EntegratorSecildi(kullanim->currentData().toInt());
     });
 
-    connect(btnTarihGetir, &QPushButton::clicked, this, Calistir([this] { Sorgula(); }));
-    connect(btnEFaturaKontrol, &QPushButton::clicked, this, Calistir([this] { Sorgula(); }));
-    connect(btnCariKartlariKontrol, &QPushButton::clicked, this, Calistir([this] { CariKartlariKontrolEt(); }));
-    connect(btnImzaEkle, &QPushButton::clicked, this, Calistir([this] { ResimEkle(false); }));
-    connect(btnLogoEkle, &QPushButton::clicked, this, Calistir([this] { ResimEkle(true); }));
-    connect(btnImzaKaldir, &QPushButton::clicked, this, Calistir([this] { ResimKaldir(false); }));
-    connect(btnLogoKaldir, &QPushButton::clicked, this, Calistir([this] { ResimKaldir(true); }));
-    connect(btnEFaturaXsltYukle, &QPushButton::clicked, this, Calistir([this] { XsltYukle(false); }));
-    connect(btnEArsivXsltYukle, &QPushButton::clicked, this, Calistir([this] { XsltYukle(true); }));
-    connect(btnEFaturaXsltSil, &QPushButton::clicked, this, Calistir([this] { XsltSil(false); }));
-    connect(btnEArsivXsltSil, &QPushButton::clicked, this, Calistir([this] { XsltSil(true); }));
+    connect(btnTarihGetir, &QPushButton::clicked, this, UserAction([this] { Sorgula(); }));
+    connect(btnEFaturaKontrol, &QPushButton::clicked, this, UserAction([this] { Sorgula(); }));
+    connect(btnCariKartlariKontrol, &QPushButton::clicked, this, UserAction([this] { CariKartlariKontrolEt(); }));
+    connect(btnImzaEkle, &QPushButton::clicked, this, UserAction([this] { ResimEkle(false); }));
+    connect(btnLogoEkle, &QPushButton::clicked, this, UserAction([this] { ResimEkle(true); }));
+    connect(btnImzaKaldir, &QPushButton::clicked, this, UserAction([this] { ResimKaldir(false); }));
+    connect(btnLogoKaldir, &QPushButton::clicked, this, UserAction([this] { ResimKaldir(true); }));
+    connect(btnEFaturaXsltYukle, &QPushButton::clicked, this, UserAction([this] { XsltYukle(false); }));
+    connect(btnEArsivXsltYukle, &QPushButton::clicked, this, UserAction([this] { XsltYukle(true); }));
+    connect(btnEFaturaXsltSil, &QPushButton::clicked, this, UserAction([this] { XsltSil(false); }));
+    connect(btnEArsivXsltSil, &QPushButton::clicked, this, UserAction([this] { XsltSil(true); }));
 }
 
 // A series whose first aKarakter characters (all of them: -1) another

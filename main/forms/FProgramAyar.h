@@ -80,11 +80,6 @@ protected:
     void SaveEntity() override;
 
 private:
-    // A button's action; what it raises is shown.
-    static std::function<void()> Calistir(std::function<void()> aAction)
-    {
-        return [aAction] { RunUserAction(aAction); };
-    }
     void BuildGenel();
     void BuildKarOranlari();
     void BuildSms();
