@@ -9,6 +9,8 @@
 #include "data/ParametreAnahtari.h"
 #include "data/StokUrunGrubu.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 
 #include <set>
@@ -26,6 +28,54 @@ void TParametreServiceCore::ReleaseRow(ObjectManager &aManager, TParametre *aRow
     if (aManager.IsAttached(aRow))
         aManager.Evict(aRow);
     delete aRow;
+}
+
+TParametreServiceCore::TDegerler TParametreServiceCore::Degerler(const TParametreClass &aClass, const void *aModel,
+                                                                const TParametreSerializer::KeyFunc &aKey)
+{
+    TDegerler values;
+    QJsonObject json;
+    bool jsonRead = false;
+    for (const TParametreMember &m : aClass.Members) {
+        if (m.Kind != TParametreMemberKind::ObjectList) {
+            values.insert(m.Name, m.Get(aModel));
+            continue;
+        }
+        if (!jsonRead) {
+            json = QJsonDocument::fromJson(TParametreSerializer::ToJson(aClass, aModel, aKey)).object();
+            jsonRead = true;
+        }
+        values.insert(m.Name, json.value(m.Name).toVariant());
+    }
+    return values;
+}
+
+QStringList TParametreServiceCore::DegisenUyeler(const TParametreClass &aClass, const TDegerler &aOnce,
+                                                 const TDegerler &aSonra)
+{
+    QStringList changed;
+    for (const TParametreMember &m : aClass.Members)
+        if (aOnce.value(m.Name) != aSonra.value(m.Name))
+            changed << m.Name;
+    return changed;
+}
+
+QByteArray TParametreServiceCore::Birlestir(const TParametreClass &aClass, const QByteArray &aStored,
+                                            const void *aModel, const QStringList &aUyeler, void *aBosModel,
+                                            const TParametreSerializer::KeyFunc &aKey)
+{
+    QJsonObject stored = QJsonDocument::fromJson(aStored).object();
+    const QJsonObject changed = QJsonDocument::fromJson(TParametreSerializer::ToJson(aClass, aModel, aKey)).object();
+    for (const QString &name : aUyeler) {
+        // The reader matches keys without case: drop every spelling of the member.
+        for (const QString &key : stored.keys())
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                stored.remove(key);
+        stored.insert(name, changed.value(name));
+    }
+    // Read back and written again: the stored form, secrets encrypted anew.
+    TParametreSerializer::FromJson(aClass, aBosModel, QJsonDocument(stored).toJson(QJsonDocument::Compact), aKey);
+    return TParametreSerializer::ToJson(aClass, aBosModel, aKey);
 }
 
 namespace {
@@ -128,12 +178,11 @@ std::unique_ptr<TEczaneParametreleri> TEczaneParametreleriService::LoadParametre
     return model;
 }
 
-void TEczaneParametreleriService::SaveParametre(TEczaneParametreleri &aModel)
+void TEczaneParametreleriService::PrepareSave(TEczaneParametreleri &aModel)
 {
     aModel.CalisEczaDepolariStore.clear();
     for (TCalisilacakEczaDepo depo : aModel.CalisEczaDepolari.Values())
         aModel.CalisEczaDepolariStore.append(TEnumItem(depo));
-    TParametreService::SaveParametre(aModel);
 }
 
 void TEczaneParametreleriService::SetDefaultParameters(TEczaneParametreleri &aModel)

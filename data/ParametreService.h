@@ -14,7 +14,9 @@
 #include "data/ServiceBase.h"
 #include "data/StokGrupServices.h"
 
+#include <QHash>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,20 @@ class TParametreServiceCore {
 public:
     // Frees a row loaded by a manager that does not own its objects.
     static void ReleaseRow(kalmora::orm::ObjectManager &aManager, TParametre *aRow);
+
+    // The comparable values of a JSON model's stored members: scalars as
+    // read (secrets decrypted), lists as their JSON.
+    using TDegerler = QHash<QString, QVariant>;
+    static TDegerler Degerler(const TParametreClass &aClass, const void *aModel,
+                              const TParametreSerializer::KeyFunc &aKey);
+    // The members whose values differ.
+    static QStringList DegisenUyeler(const TParametreClass &aClass, const TDegerler &aOnce,
+                                     const TDegerler &aSonra);
+    // The stored text aStored with the members aUyeler taken from aModel,
+    // written again in the stored form.
+    static QByteArray Birlestir(const TParametreClass &aClass, const QByteArray &aStored, const void *aModel,
+                                const QStringList &aUyeler, void *aBosModel,
+                                const TParametreSerializer::KeyFunc &aKey);
     // id > 0: the entity of that class and id, or null when there is none.
     template <class E>
     static E *FindEntity(kalmora::orm::ObjectManager &aManager, int aId)
@@ -61,8 +77,12 @@ public:
             return T::ClassName();
     }
 
+    // Brings members derived from others up to date before a save.
+    virtual void PrepareSave(T &) {}
+
     virtual void SaveParametre(T &aModel)
     {
+        PrepareSave(aModel);
         QByteArray data;
         if constexpr (kIsJson)
             data = TParametreSerializer::ToJson(aModel, &ParametreAnahtari);
@@ -90,6 +110,66 @@ public:
     }
 
     virtual void SetDefaultParameters(T &aModel) = 0;
+
+    // What a model held as it was loaded, for SaveChangedMembers.
+    static TParametreServiceCore::TDegerler Snapshot(const T &aModel)
+        requires(requires { T::ParametreClass(); })
+    {
+        return TParametreServiceCore::Degerler(T::ParametreClass(), &aModel, &ParametreAnahtari);
+    }
+
+    // Stores only the members in which aModel differs from aLoaded (its
+    // Snapshot at load), into the row as it is stored now and under its row
+    // version: a change another workstation stored meanwhile in other
+    // members stays. A row changed between read and write is read again.
+    void SaveChangedMembers(const TParametreServiceCore::TDegerler &aLoaded, T &aModel)
+        requires(requires { T::ParametreClass(); })
+    {
+        PrepareSave(aModel);
+        const TParametreClass &cls = T::ParametreClass();
+        const QStringList changed =
+            TParametreServiceCore::DegisenUyeler(cls, aLoaded, Snapshot(aModel));
+        if (changed.isEmpty())
+            return;
+        constexpr int kDeneme = 5;
+        for (int deneme = 1;; ++deneme) {
+            TParametre *row = FindByParametreId(ParametreId());
+            if (!row) {
+                StoreRow(TParametreSerializer::ToJson(aModel, &ParametreAnahtari));
+                return;
+            }
+            FManager->Refresh(row);
+            Load(row->Id());
+            T bos;
+            FEntity->SetParametreData(TParametreServiceCore::Birlestir(cls, FEntity->ParametreData(), &aModel,
+                                                                       changed, &bos, &ParametreAnahtari));
+            const bool show = ShowConcurrencyException();
+            SetShowConcurrencyException(deneme == kDeneme);
+            try {
+                Save();
+            } catch (...) {
+                SetShowConcurrencyException(show);
+                if (!ConcurrencyExceptionRaised() || deneme == kDeneme)
+                    throw;
+                continue;
+            }
+            SetShowConcurrencyException(show);
+            if (!FManager->OwnsObjects())
+                ReleaseCurrentRow();
+            return;
+        }
+    }
+
+    // Loads the model, lets aChange alter it and stores what it changed.
+    void UpdateParametre(const std::function<void(T &)> &aChange)
+        requires(requires { T::ParametreClass(); })
+    {
+        std::unique_ptr<T> model = LoadParametre();
+        PrepareSave(*model);
+        const TParametreServiceCore::TDegerler loaded = Snapshot(*model);
+        aChange(*model);
+        SaveChangedMembers(loaded, *model);
+    }
 
     // The row of that model, or null; two rows raise the ORM's error.
     TParametre *FindByParametreId(const QString &aParametreId)
@@ -189,7 +269,7 @@ public:
     // Resolves the default cards and the set of wholesalers.
     std::unique_ptr<TEczaneParametreleri> LoadParametre() override;
     // Stores the set of wholesalers as CalisEczaDepolariStore first.
-    void SaveParametre(TEczaneParametreleri &aModel) override;
+    void PrepareSave(TEczaneParametreleri &aModel) override;
     // The defaults, stored at once: the first load creates the row.
     void SetDefaultParameters(TEczaneParametreleri &aModel) override;
 

@@ -512,6 +512,8 @@ void TFEczane::LoadModel()
     FLoaded = true;
     FModel.reset();
     FModel = FService->LoadParametre();
+    FService->PrepareSave(*FModel);
+    FYuklenen = TEczaneParametreleriService::Snapshot(*FModel);
     // Without the program's cached parameters the rates come from the loaded ones.
     if (cbTibbiMalzemeKdvOrani->count() == 0)
         KdvOranlariniDoldur(*FModel);
@@ -632,7 +634,9 @@ void TFEczane::SaveEntity()
     for (int i = 1; i < depoSayisi; ++i)
         if (cleCalisEczaDepolari->InputPropertiesEx()->GetChecked(i - 1))
             FModel->CalisEczaDepolari.Include(static_cast<TCalisilacakEczaDepo>(i));
-    FService->SaveParametre(*FModel);
+    // Only what this window changed: another workstation's change meanwhile stays.
+    FService->SaveChangedMembers(FYuklenen, *FModel);
+    FYuklenen = TEczaneParametreleriService::Snapshot(*FModel);
     TAppManager::GetInstance().EczaneParametreleriniYukle();
     InputControlManager()->SetModified(false);
     FinishSave(0);

@@ -2,7 +2,9 @@
 
 #include "ui/FRepoKart.h"
 
+#include <QHash>
 #include <QList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<TCariService> FCariService;
     std::unique_ptr<TStokUrunGrubuService> FUrunGrubuService;
     std::unique_ptr<TEczaneParametreleri> FModel;
+    QHash<QString, QVariant> FYuklenen; // the model as loaded, for the save of what changed
     // Each default card's search edit with the member holding its id.
     QList<std::pair<TNorvik_cxSearchButtonEdit *, int TEczaneParametreleri::*>> FKartlar;
     TNorvik_cxSearchButtonEdit *sbeMedulaKurumu = nullptr;

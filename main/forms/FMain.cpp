@@ -653,9 +653,8 @@ void TFMain::FormClose()
     step("KullaniciKilidi", [] { TKullaniciKilidi::SetAktifKilit(nullptr); });
     step("ReceteSecBitTarih", [&app] {
         TEczaneParametreleriService service;
-        std::unique_ptr<TEczaneParametreleri> p = service.LoadParametre();
-        p->ReceteSecBitTarih = QDateTime(QDate::currentDate(), QTime());
-        service.SaveParametre(*p);
+        service.UpdateParametre(
+            [](TEczaneParametreleri &p) { p.ReceteSecBitTarih = QDateTime(QDate::currentDate(), QTime()); });
         app.EczaneParametreleriniYukle();
     });
     step("OtomatikYedek", [&app] {

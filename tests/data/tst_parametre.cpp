@@ -463,6 +463,77 @@ private slots:
         QCOMPARE(RowCount(QStringLiteral("TEczaneParametreleri")), 1);
     }
 
+    // Two workstations with the pharmacy window open: each stores only what it changed.
+    void pharmacyChangesOfTwoWorkstationsMerge()
+    {
+        ObjectManager seed(*m_connection);
+        TEczaneParametreleriService(seed).LoadParametre(); // the defaults' row
+        auto other = std::make_unique<kalmora::orm::Connection>(
+            kalmora::test::connect(m_dbName, QStringLiteral("parametre_merge")));
+        ObjectManager a(*m_connection);
+        ObjectManager b(*other);
+        TEczaneParametreleriService first(a);
+        TEczaneParametreleriService second(b);
+        std::unique_ptr<TEczaneParametreleri> pa = first.LoadParametre();
+        const auto loadedA = TEczaneParametreleriService::Snapshot(*pa);
+
+        // The other workstation stores its change first (text, number, secret).
+        second.UpdateParametre([](TEczaneParametreleri &p) {
+            p.Telefon1 = QStringLiteral("0312 000 00 00");
+            p.Kdv6 = 10;
+            p.TPassword = QStringLiteral("b-sifre");
+        });
+
+        // This one changed other members (text, secret, the wholesaler set) meanwhile, and one of
+        // the same: its own value of that one is the last word.
+        pa->EczaneAdi = QStringLiteral("Çınar Eczanesi");
+        pa->OSPassword = QStringLiteral("a-sifre");
+        pa->CalisEczaDepolari.Include(TCalisilacakEczaDepo(3));
+        pa->Kdv6 = 12;
+        first.SaveChangedMembers(loadedA, *pa);
+
+        ObjectManager check(*other);
+        std::unique_ptr<TEczaneParametreleri> p = TEczaneParametreleriService(check).LoadParametre();
+        QCOMPARE(p->Telefon1, QStringLiteral("0312 000 00 00"));
+        QCOMPARE(p->TPassword, QStringLiteral("b-sifre"));
+        QCOMPARE(p->EczaneAdi, QStringLiteral("Çınar Eczanesi"));
+        QCOMPARE(p->OSPassword, QStringLiteral("a-sifre"));
+        QCOMPARE(p->CalisEczaDepolari.Values(),
+                 (QList<TCalisilacakEczaDepo>{cedAllianceHealthcare, TCalisilacakEczaDepo(3)}));
+        QCOMPARE(p->Kdv6, 12.0);
+        // Secrets stay encrypted in the row.
+        QVERIFY(!StoredData(QStringLiteral("TEczaneParametreleri")).contains("sifre"));
+
+        // The same window saving again after the other's next change keeps that one too.
+        const auto loadedAgain = TEczaneParametreleriService::Snapshot(*pa);
+        second.UpdateParametre([](TEczaneParametreleri &p) { p.Telefon2 = QStringLiteral("2"); });
+        pa->Fax = QStringLiteral("3");
+        first.SaveChangedMembers(loadedAgain, *pa);
+        ObjectManager check2(*other);
+        p = TEczaneParametreleriService(check2).LoadParametre();
+        QCOMPARE(p->Telefon2, QStringLiteral("2"));
+        QCOMPARE(p->Fax, QStringLiteral("3"));
+        QCOMPARE(p->EczaneAdi, QStringLiteral("Çınar Eczanesi"));
+    }
+
+    void unchangedModelWritesNothing()
+    {
+        ObjectManager m(*m_connection);
+        TEczaneParametreleriService service(m);
+        std::unique_ptr<TEczaneParametreleri> p = service.LoadParametre();
+        const auto loaded = TEczaneParametreleriService::Snapshot(*p);
+        const QByteArray before = StoredData(QStringLiteral("TEczaneParametreleri"));
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("SELECT ROW_VERSION FROM PARAMETRE WHERE PARAMETRE_ID = 'TEczaneParametreleri'")));
+        QVERIFY(q.next());
+        const int version = q.value(0).toInt();
+        service.SaveChangedMembers(loaded, *p);
+        QVERIFY(q.exec(QStringLiteral("SELECT ROW_VERSION FROM PARAMETRE WHERE PARAMETRE_ID = 'TEczaneParametreleri'")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), version);
+        QCOMPARE(StoredData(QStringLiteral("TEczaneParametreleri")), before);
+    }
+
     void wholesalerSet()
     {
         StoreData(QStringLiteral("TEczaneParametreleri"),
