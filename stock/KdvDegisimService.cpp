@@ -1,5 +1,6 @@
 #include "stock/KdvDegisimService.h"
 
+#include "data/ParametreService.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
@@ -18,9 +19,18 @@ int TKdvDegisimService::KdvVeFiyatlariOtomatikGuncelle()
         const auto degisecekler = FStokService.GetKdvDegisecekStokListesi(urunler, 20, true);
         FStokService.KdvDegisikliginiUygula(degisecekler, true);
         t->Commit();
+        KdvDegisimTamamlandi();
         return sekiz + int(degisecekler.size());
     } catch (...) {
-        t->Rollback();
+        if (t->IsActive())
+            t->Rollback();
         throw;
     }
+}
+
+void TKdvDegisimService::KdvDegisimTamamlandi()
+{
+    TEczaneParametreleriService(FStokService.ObjectManager()).UpdateParametre([](TEczaneParametreleri &p) {
+        p.KdvDegisimCalistir = false;
+    });
 }

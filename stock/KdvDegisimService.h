@@ -13,6 +13,9 @@ public:
     // All in one transaction: done as a whole, or raised with nothing changed.
     // Returns how many products changed rate.
     int KdvVeFiyatlariOtomatikGuncelle();
+    // Clears the pharmacy's "run the VAT change" flag: only once a change has
+    // gone through, so a change that failed or was left is offered again.
+    void KdvDegisimTamamlandi();
 
 private:
     TStokService &FStokService;

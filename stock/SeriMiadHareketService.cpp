@@ -216,6 +216,11 @@ QList<kalmora::orm::ResultRow> TSeriMiadHareketService::GetListByIslemYeri(int a
     return StokSorgu::Satirlar(*FManager, sql, params);
 }
 
+QStringList TSeriMiadHareketService::PerakendeCikislariBildir()
+{
+    return ITSSeriBildir(ssdtITSPerakendeCikis, QDateTime(), QDateTime());
+}
+
 QStringList TSeriMiadHareketService::ITSSeriBildir(int aSeriSonDurumTipi, const QDateTime &aBasTarih,
                                                    const QDateTime &aBitTarih)
 {

@@ -56,6 +56,10 @@ public:
                                                       const QDateTime &aBitTarih);
     // Notifies them to drug tracking; returns the problem lines.
     QStringList ITSSeriBildir(int aSeriSonDurumTipi, const QDateTime &aBasTarih, const QDateTime &aBitTarih);
+    // The retail-sale run at opening or closing: every retail exit not yet
+    // notified, whatever its day (a close after midnight or an opening run
+    // would miss the day before).
+    QStringList PerakendeCikislariBildir();
     void UpdateItsBildirimByID(int aID, bool aItsBildirim, const QString &aGLNNo);
     void UpdateItsBildirimByIDWithSql(int aID, bool aItsBildirim, const QString &aGLNNo);
 

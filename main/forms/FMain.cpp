@@ -22,6 +22,7 @@
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
 #include "main/DatabaseEventHooks.h"
+#include "main/GirisIsleri.h"
 #include "main/KullaniciKilidi.h"
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
@@ -166,6 +167,16 @@ void TFMain::showEvent(QShowEvent *aEvent)
     // A Medula-mode copy sends to the main copy; it never listens itself.
     if (!TAppManager::GetInstance().IsInMedulaMode() && (!FDM || FDM->DatabaseSchemeIsValid()))
         FPipeServer->SetActive(true);
+    // The jobs at login, after the window is on screen; the background ones end with the window.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            TGirisOrtami ortam = TGirisOrtami::Program(FDM);
+            ortam.KdvDegisimiAc = [](bool aOtomatik) { PostMainFormMessage(MsgKdvDegisim, 0, aOtomatik ? 1 : 0); };
+            FGirisIsleri = std::make_unique<TGirisIsleri>();
+            FGirisIsleri->Calistir(ortam);
+        },
+        Qt::QueuedConnection);
 }
 
 QMenuBar *TFMain::bmbMainMenu() const { return menuBar(); }

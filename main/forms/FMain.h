@@ -15,6 +15,7 @@ class QMenu;
 class QProgressBar;
 class QToolBar;
 class TDM;
+class TGirisIsleri;
 class TMedulaServer;
 class TRecordActionList;
 struct TMainMenuItem;
@@ -102,6 +103,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *aEvent) override;
+    // FormShow: the first showing after the login runs the jobs at login once.
     void showEvent(QShowEvent *aEvent) override;
 
 private:
@@ -130,4 +132,5 @@ private:
     std::unique_ptr<TMedulaServer> FPipeServer;
     bool FClosing = false;
     bool FShown = false;
+    std::unique_ptr<TGirisIsleri> FGirisIsleri;
 };

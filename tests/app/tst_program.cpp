@@ -6,6 +6,7 @@
 
 #include "app/KalmoraProgram.h"
 #include "common/MedulaPipe.h"
+#include "main/GirisIsleri.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "data/KullaniciIslemleri.h"
@@ -220,6 +221,11 @@ private slots:
     {
         if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
             QSKIP("PostgreSQL server programs are not installed");
+        // The jobs at login (backups, outside services, questions) have tests of their own.
+        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
+            TGirisIsleri::Register(t.Ad, {});
+            TGirisIsleri::RegisterArkaPlan(t.Ad, {});
+        }
         QVERIFY(m_dir.isValid());
         // The local cluster's server user must reach the data folder.
         QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);

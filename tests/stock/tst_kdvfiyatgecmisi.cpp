@@ -5,6 +5,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/Stok.h"
+#include "data/ParametreService.h"
 #include "stock/KdvDegisimService.h"
 #include "stock/StokFiyatGecmisi.h"
 #include "stock/StokService.h"
@@ -53,7 +54,10 @@ private Q_SLOTS:
         d.Fiyat(a, 2, at(2025, 1, 1), 118.00);
         d.Fiyat(b, 2, at(2025, 1, 1), 59.99);
         TStokService s(*d.manager);
+        TEczaneParametreleriService(*d.manager).UpdateParametre([](TEczaneParametreleri &p) { p.KdvDegisimCalistir = true; });
         QCOMPARE(TKdvDegisimService(s).KdvVeFiyatlariOtomatikGuncelle(), 3);
+        // The change went through: the flag is cleared now, not before.
+        QVERIFY(!TEczaneParametreleriService(*d.manager).LoadParametre()->KdvDegisimCalistir);
         QCOMPARE(d.Value(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE ID = ?"), {sekiz}).toDouble(), 10.0);
         QCOMPARE(fiyat(sekiz), 10.80);
         QCOMPARE(d.Value(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE ID = ?"), {a}).toDouble(), 20.0);

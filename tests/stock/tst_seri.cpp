@@ -153,6 +153,44 @@ private Q_SLOTS:
         TSeriMiadHareketService::SetITSSatisBildirici({});
     }
 
+    // The retail run sends every exit not yet notified: also last night's and older ones.
+    void retailRunSendsEveryUnnotifiedExit()
+    {
+        const int stok = urun();
+        const int giris = d.Hareket(d.Fis(1, at(2025, 2, 1)), stok, 1, 1, 3, at(2025, 2, 1));
+        QList<int> bekleyen;
+        int bildirilmis = 0;
+        const QDateTime gunler[] = {at(2025, 2, 3), QDateTime::currentDateTime().addDays(-1),
+                                    QDateTime::currentDateTime()};
+        for (int i = 0; i < 3; ++i) {
+            const int seri = d.Seri(stok, QStringLiteral("PRK%1").arg(i), 2, 2, at(2027, 1, 1));
+            d.SeriHareket(seri, giris, 1, 1);
+            const int cikis = d.Hareket(d.Fis(2, gunler[i]), stok, 2, 2, 1, gunler[i]);
+            bekleyen << d.SeriHareket(seri, cikis, 2, 2);
+        }
+        {
+            // one already notified: not sent again
+            const int seri = d.Seri(stok, QStringLiteral("PRK9"), 2, 2, at(2027, 1, 1));
+            d.SeriHareket(seri, giris, 1, 1);
+            const int cikis = d.Hareket(d.Fis(2, gunler[2]), stok, 2, 2, 1, gunler[2]);
+            bildirilmis = d.SeriHareket(seri, cikis, 2, 2);
+            d.Value(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T' WHERE ID = ? RETURNING ID"),
+                    {bildirilmis});
+        }
+        QList<int> gonderilen;
+        TSeriMiadHareketService::SetITSSatisBildirici([&](QList<TITSSeriBildirimItem> &items, QString &, QString &) {
+            for (const TITSSeriBildirimItem &item : items)
+                if (item.SeriNo.startsWith(QLatin1String("PRK"))) // earlier cases' exits may wait too
+                    gonderilen << item.SeriMiadHareketId;
+            return true;
+        });
+        TSeriMiadHareketService s(*d.manager);
+        s.PerakendeCikislariBildir();
+        TSeriMiadHareketService::SetITSSatisBildirici({});
+        std::sort(gonderilen.begin(), gonderilen.end());
+        QCOMPARE(gonderilen, bekleyen);
+    }
+
     void statementRows()
     {
         const int stok = urun();

@@ -1,0 +1,285 @@
+#include "main/GirisIsleri.h"
+
+#include "common/ApplicationConsts.h"
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsExchangeRates.h"
+#include "data/AppManager.h"
+#include "data/DovizService.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
+#include "db/BackupDatabase.h"
+#include "db/DM.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/SeriMiadHareketService.h"
+#include "stock/SeriMiadYedekService.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHash>
+#include <QUrl>
+
+namespace {
+
+struct TSlot {
+    TGirisIsleri::TIs Is;
+    TGirisIsleri::TArkaPlanIsi ArkaPlan;
+};
+
+using TOrtam = TGirisOrtami;
+
+bool herZaman(const TOrtam &) { return true; }
+bool semaGecerli(const TOrtam &o) { return o.SemaGecerli; }
+bool yerel(const TOrtam &o) { return o.YerelSurucu; }
+bool semaVeYerel(const TOrtam &o) { return o.SemaGecerli && o.YerelSurucu; }
+// The reference lists: not in service or data-transfer mode, only from a local drive.
+bool referansListesi(const TOrtam &o) { return o.SemaGecerli && !o.ServisModu && !o.AktarimModu && o.YerelSurucu; }
+
+// "YeniNeVar.pdf": opened once at the first start after it changed.
+void yeniNeVar(const TOrtam &)
+{
+    TAppManager &app = TAppManager::GetInstance();
+    const QString dosya = app.ApplicationPath() + QStringLiteral("YeniNeVar.pdf");
+    QString ozet = QStringLiteral("-");
+    QFile f(dosya);
+    const bool var = f.open(QIODevice::ReadOnly);
+    if (var) {
+        QCryptographicHash h(QCryptographicHash::Md5);
+        h.addData(&f);
+        ozet = QString::fromLatin1(h.result().toHex().toUpper());
+    }
+    const TProgramParametreleri *p = app.ProgramParametreleri();
+    if (p && p->YeniNeVarReleasedFileHashCode == ozet)
+        return;
+    TProgramParametreleriService().UpdateParametre(
+        [&](TProgramParametreleri &m) { m.YeniNeVarReleasedFileHashCode = ozet; });
+    app.ProgramParametreleriniYukle();
+    if (var)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(dosya));
+}
+
+void kdvDegisimYedegi(const TOrtam &o)
+{
+    if (!o.KdvDegisimCalistir)
+        return;
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("KDV Değişimi öncesi yedek almanız önerilir. Yedek almak istiyor musunuz?"),
+                                   mbYes))
+        return;
+    TDatabaseBackup::BackupDatabase(nullptr,
+                                    TDatabaseBackup::BackupFolder() + TDatabaseBackup::GenerateBackupFilename(),
+                                    true, true, true, false);
+}
+
+void seriYedekTemizligi(const TOrtam &)
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (!p || p->SerialSaveDate < 1)
+        return;
+    TSeriMiadYedekService().DeleteSeriMiadByTarih(QDateTime(QDate::currentDate().addDays(-p->SerialSaveDate), QTime()));
+}
+
+// The central bank's rates of the day, fetched and stored off the program's thread.
+void dovizKurlari(TDataConnection &aBaglanti, const std::atomic<bool> &)
+{
+    try {
+        const QList<Tools::TKurBilgisiDto> kurlar = Tools::GetTCMBGunlukKur(QString());
+        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+        TDovizService service(manager);
+        const QDateTime bugun(QDate::currentDate(), QTime());
+        for (const Tools::TKurBilgisiDto &k : kurlar)
+            service.AddUpdateKurDegeri(k.CurrencyCode, k.CurrencyName, bugun, k.CurrencyValue);
+    } catch (const std::exception &e) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QString::fromUtf8(e.what()));
+    }
+}
+
+void kdvDegisimi(const TOrtam &o)
+{
+    // The flag stays set: the VAT change clears it when it has run through.
+    if (o.KdvDegisimCalistir && o.KdvDegisimiAc)
+        o.KdvDegisimiAc(o.IlacDisiOtomatik);
+}
+
+void kdvOranlari(const TOrtam &)
+{
+    TEczaneParametreleriService().UpdateParametre([](TEczaneParametreleri &p) {
+        p.Kdv6 = 10;
+        p.Kdv7 = 20;
+    });
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+}
+
+QHash<QString, TSlot> &isYuvalari()
+{
+    static QHash<QString, TSlot> s = [] {
+        QHash<QString, TSlot> d;
+        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar())
+            d.insert(t.Ad, {});
+        d[QStringLiteral("OtomatikYedek")].Is = [](const TOrtam &) { TDatabaseBackup::CheckAutoBackup(ysklProgGiris); };
+        d[QStringLiteral("KdvDegisimYedegi")].Is = kdvDegisimYedegi;
+        d[QStringLiteral("PerakendeBildirimi")].Is = [](const TOrtam &) { TGirisIsleri::PerakendeBildirimi(); };
+        d[QStringLiteral("RaporTasarimlari")].Is = [](const TOrtam &o) {
+            if (o.DM) {
+                o.DM->StoreReportDesignsToDatabase(false);
+                o.DM->StoreFormReportDesignsToDatabase(false);
+            }
+        };
+        d[QStringLiteral("SurumKontrolu")].Is = [](const TOrtam &o) {
+            if (o.DM)
+                o.DM->CheckNewReleases(true, true);
+        };
+        d[QStringLiteral("SeriYedekTemizligi")].Is = seriYedekTemizligi;
+        d[QStringLiteral("DovizKurlari")].ArkaPlan = dovizKurlari;
+        d[QStringLiteral("YeniNeVar")].Is = yeniNeVar;
+        d[QStringLiteral("KdvDegisimi")].Is = kdvDegisimi;
+        d[QStringLiteral("KdvOranlari")].Is = kdvOranlari;
+        return d;
+    }();
+    return s;
+}
+
+TSlot &slotOf(const QString &aAd)
+{
+    auto it = isYuvalari().find(aAd);
+    if (it == isYuvalari().end())
+        throw Exception(QStringLiteral("Girişte çalışan böyle bir iş yok: %1").arg(aAd));
+    return *it;
+}
+
+} // namespace
+
+const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
+{
+    static const QList<TTanim> t = {
+        {QStringLiteral("OtomatikYedek"), herZaman},
+        // Reminders: the reports' questions, the retail list at start, the birthdays.
+        {QStringLiteral("HatirlatmaRaporlari"), semaGecerli},
+        {QStringLiteral("PerakendeSatislar"), semaGecerli},
+        {QStringLiteral("DogumGunleri"), semaGecerli},
+        {QStringLiteral("Duyuru"), semaGecerli},
+        {QStringLiteral("KdvDegisimYedegi"), semaGecerli},
+        {QStringLiteral("LorealListesi"), [](const TOrtam &o) { return o.SemaGecerli && !o.AktarimModu; }},
+        {QStringLiteral("PerakendeBildirimi"),
+         [](const TOrtam &o) { return semaVeYerel(o) && o.PerIslemSekli == pobAcilistaBildir; }},
+        {QStringLiteral("IMSKontrol"), semaGecerli},
+        {QStringLiteral("FiyatDosyaKontrolu"),
+         [](const TOrtam &o) {
+             return o.SemaGecerli && o.Arguments.contains(QStringLiteral("/fiyat-dosya-kontrolu"), Qt::CaseInsensitive);
+         }},
+        {QStringLiteral("AdresListesi"), semaVeYerel},
+        {QStringLiteral("EtkenMaddeListesi"), referansListesi},
+        {QStringLiteral("RenkliReceteListesi"), referansListesi},
+        {QStringLiteral("RaporTasarimlari"), semaGecerli},
+        {QStringLiteral("SurumKontrolu"), semaGecerli},
+        {QStringLiteral("Haberler"), semaGecerli},
+        {QStringLiteral("SeriYedekTemizligi"), semaGecerli},
+        {QStringLiteral("DovizKurlari"), yerel, true},
+        {QStringLiteral("YeniNeVar"), herZaman},
+        {QStringLiteral("ChatIstemcisi"), herZaman},
+        {QStringLiteral("MusteriBilgisi"), herZaman},
+        {QStringLiteral("UrunKullanimi"), herZaman},
+        {QStringLiteral("GelenEFaturalar"), [](const TOrtam &o) { return o.EFaturaKullanimTipi != efktKullanilmayacak; },
+         true},
+        {QStringLiteral("KdvDegisimi"), herZaman},
+        {QStringLiteral("KdvOranlari"), herZaman},
+    };
+    return t;
+}
+
+void TGirisIsleri::Register(const QString &aAd, TIs aIs) { slotOf(aAd).Is = std::move(aIs); }
+
+void TGirisIsleri::RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs) { slotOf(aAd).ArkaPlan = std::move(aIs); }
+
+TGirisOrtami TGirisOrtami::Program(TDM *aDM)
+{
+    TAppManager &app = TAppManager::GetInstance();
+    TGirisOrtami o;
+    o.MedulaModu = app.IsInMedulaMode();
+    o.YerelSurucu = app.IsRunningFromLocalDrive();
+    o.ServisModu = app.IsInServiceMode();
+    o.AktarimModu = app.IsInDataTransferMode();
+    o.Arguments = QCoreApplication::arguments();
+    o.DM = aDM;
+    o.SemaGecerli = aDM && aDM->DatabaseSchemeIsValid();
+    if (const TEczaneParametreleri *p = app.EczaneParametreleri()) {
+        o.PerIslemSekli = p->PerIslemSekli;
+        o.KdvDegisimCalistir = p->KdvDegisimCalistir;
+    }
+    if (const TProgramParametreleri *p = app.ProgramParametreleri()) {
+        o.EFaturaKullanimTipi = p->EFaturaKullanimTipi;
+        o.IlacDisiOtomatik = p->IlacDisiOtomatik;
+    }
+    try {
+        o.BaglantiDizesi = TDBConnection::GetInstance().ConnectionString();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << e.what();
+    }
+    return o;
+}
+
+TGirisIsleri::~TGirisIsleri()
+{
+    FDur = true;
+    Bekle();
+}
+
+void TGirisIsleri::Bekle()
+{
+    for (std::thread &t : FThreads)
+        if (t.joinable())
+            t.join();
+    FThreads.clear();
+}
+
+QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
+{
+    QStringList calisan;
+    if (aOrtam.MedulaModu)
+        return calisan;
+    for (const TTanim &t : Tanimlar()) {
+        const TSlot &s = isYuvalari().value(t.Ad);
+        if (!t.Kosul(aOrtam) || (t.ArkaPlan ? !s.ArkaPlan : !s.Is))
+            continue;
+        calisan << t.Ad;
+        try {
+            if (!t.ArkaPlan) {
+                s.Is(aOrtam);
+                continue;
+            }
+            if (aOrtam.BaglantiDizesi.isEmpty())
+                throw Exception(QStringLiteral("Bağlantı ayarları yok."));
+            FThreads.emplace_back([is = s.ArkaPlan, dizesi = aOrtam.BaglantiDizesi, ad = t.Ad, this] {
+                try {
+                    TDataConnection baglanti(dizesi);
+                    baglanti.Connect();
+                    is(baglanti, FDur);
+                } catch (const std::exception &e) {
+                    qWarning().noquote() << ad << e.what();
+                }
+            });
+        } catch (const std::exception &e) {
+            qWarning().noquote() << t.Ad << e.what();
+        }
+    }
+    return calisan;
+}
+
+void TGirisIsleri::PerakendeBildirimi()
+{
+    QStringList satirlar;
+    TDBConnection::GetInstance().RunInWorker(
+        QStringLiteral("ITS Bildirim"), QStringLiteral("ITS Bildirim"), 0, false,
+        [&satirlar](TDataConnection &aBaglanti, IProgress &) {
+            kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+            satirlar = TSeriMiadHareketService(manager).PerakendeCikislariBildir();
+        });
+    if (!satirlar.isEmpty())
+        Tools::MessageDialog(QStringLiteral("ITS Bildirim"), satirlar.join(QStringLiteral("\r\n")));
+}

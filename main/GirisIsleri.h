@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+class TDataConnection;
+class TDM;
+
+// Where the program stands at the main window's first showing: the modes,
+// the schema check and the parameters the jobs' conditions read.
+struct TGirisOrtami {
+    bool MedulaModu = false;
+    bool SemaGecerli = false;
+    bool YerelSurucu = false;
+    bool ServisModu = false;
+    bool AktarimModu = false;
+    QStringList Arguments;
+    int PerIslemSekli = 0;       // TPerOtoBildir
+    bool KdvDegisimCalistir = false;
+    int EFaturaKullanimTipi = 0; // TEFaturaKullanimTipi
+    bool IlacDisiOtomatik = false;
+    TDM *DM = nullptr;
+    // Connect string of the background jobs' own connections.
+    QString BaglantiDizesi;
+    // Opens the VAT-change window once the show handler has finished.
+    std::function<void(bool aOtomatik)> KdvDegisimiAc;
+
+    // From the application manager, the cached parameters and the stored connection settings.
+    static TGirisOrtami Program(TDM *aDM);
+};
+
+// The jobs that run once after the login, in a fixed order, each under its
+// conditions. Every job is a slot: the jobs this layer can do have a default,
+// the others are filled by the subsystems that do them (from the wiring) and
+// skipped while empty. Background jobs run on a thread and a connection of
+// their own and must end at the stop flag or by a bounded time-out.
+class TGirisIsleri {
+public:
+    using TIs = std::function<void(const TGirisOrtami &)>;
+    using TArkaPlanIsi = std::function<void(TDataConnection &, const std::atomic<bool> &aDur)>;
+
+    struct TTanim {
+        QString Ad;
+        std::function<bool(const TGirisOrtami &)> Kosul;
+        bool ArkaPlan = false;
+    };
+    // In running order.
+    static const QList<TTanim> &Tanimlar();
+
+    // Fills (or, with an empty job, empties) a slot; an unknown name raises.
+    static void Register(const QString &aAd, TIs aIs);
+    static void RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs);
+
+    TGirisIsleri() = default;
+    TGirisIsleri(const TGirisIsleri &) = delete;
+    TGirisIsleri &operator=(const TGirisIsleri &) = delete;
+    // Sets the stop flag and waits for the background jobs.
+    ~TGirisIsleri();
+
+    // Runs the jobs whose conditions hold and whose slot is filled; a job's
+    // failure is logged and the next one runs. Returns the names of the jobs
+    // run or started.
+    QStringList Calistir(const TGirisOrtami &aOrtam);
+    // Waits for the background jobs started.
+    void Bekle();
+
+    // The retail-sale notification run: every exit not yet notified, in a
+    // worker thread behind the progress window; the result lines, if any,
+    // shown afterwards.
+    static void PerakendeBildirimi();
+
+private:
+    std::atomic<bool> FDur{false};
+    std::vector<std::thread> FThreads;
+};

@@ -1,0 +1,137 @@
+#include "common/ApplicationConsts.h"
+#include "main/GirisIsleri.h"
+
+#include <QtTest>
+
+namespace {
+
+const QStringList kHepsi = [] {
+    QStringList n;
+    for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar())
+        n << t.Ad;
+    return n;
+}();
+
+QStringList hepsiBunlarHaric(const QStringList &aHaric)
+{
+    QStringList n = kHepsi;
+    for (const QString &h : aHaric)
+        n.removeAll(h);
+    return n;
+}
+
+} // namespace
+
+class TestGirisIsleri : public QObject {
+    Q_OBJECT
+
+    QStringList m_calisan;
+
+    // Every slot filled with a job that records its name (a background one too).
+    void hepsiniKaydet()
+    {
+        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
+            if (t.ArkaPlan)
+                TGirisIsleri::RegisterArkaPlan(t.Ad, [](TDataConnection &, const std::atomic<bool> &) {});
+            else
+                TGirisIsleri::Register(t.Ad, [this, ad = t.Ad](const TGirisOrtami &) { m_calisan << ad; });
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_calisan.clear();
+        hepsiniKaydet();
+    }
+
+    void orderAndConditions_data()
+    {
+        QTest::addColumn<bool>("medula");
+        QTest::addColumn<bool>("sema");
+        QTest::addColumn<bool>("yerel");
+        QTest::addColumn<bool>("servis");
+        QTest::addColumn<bool>("aktarim");
+        QTest::addColumn<int>("perIslemSekli");
+        QTest::addColumn<int>("eFatura");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("beklenen");
+
+        const QStringList fiyat{QStringLiteral("/fiyat-dosya-kontrolu")};
+        QTest::newRow("everything") << false << true << true << false << false << int(pobAcilistaBildir)
+                                    << int(efktEFinans) << fiyat << kHepsi;
+        QTest::newRow("medula copy: nothing") << true << true << true << false << false << int(pobAcilistaBildir)
+                                              << int(efktEFinans) << fiyat << QStringList();
+        QTest::newRow("invalid schema")
+            << false << false << true << false << false << int(pobAcilistaBildir) << int(efktKullanilmayacak) << fiyat
+            << QStringList{QStringLiteral("OtomatikYedek"),  QStringLiteral("DovizKurlari"),
+                           QStringLiteral("YeniNeVar"),      QStringLiteral("ChatIstemcisi"),
+                           QStringLiteral("MusteriBilgisi"), QStringLiteral("UrunKullanimi"),
+                           QStringLiteral("KdvDegisimi"),    QStringLiteral("KdvOranlari")};
+        QTest::newRow("network drive")
+            << false << true << false << false << false << int(pobAcilistaBildir) << int(efktDigitalPlanet)
+            << QStringList()
+            << hepsiBunlarHaric({QStringLiteral("PerakendeBildirimi"), QStringLiteral("FiyatDosyaKontrolu"),
+                                 QStringLiteral("AdresListesi"), QStringLiteral("EtkenMaddeListesi"),
+                                 QStringLiteral("RenkliReceteListesi"), QStringLiteral("DovizKurlari")});
+        QTest::newRow("service mode, notify by hand, no e-invoices")
+            << false << true << true << true << false << int(pobManuelBildir) << int(efktKullanilmayacak)
+            << QStringList()
+            << hepsiBunlarHaric({QStringLiteral("PerakendeBildirimi"), QStringLiteral("FiyatDosyaKontrolu"),
+                                 QStringLiteral("EtkenMaddeListesi"), QStringLiteral("RenkliReceteListesi"),
+                                 QStringLiteral("GelenEFaturalar")});
+        QTest::newRow("data transfer mode, notify at closing")
+            << false << true << true << false << true << int(pobKapanistaBildir) << int(efktEFinans) << fiyat
+            << hepsiBunlarHaric({QStringLiteral("LorealListesi"), QStringLiteral("PerakendeBildirimi"),
+                                 QStringLiteral("EtkenMaddeListesi"), QStringLiteral("RenkliReceteListesi")});
+    }
+
+    void orderAndConditions()
+    {
+        QFETCH(bool, medula);
+        QFETCH(bool, sema);
+        QFETCH(bool, yerel);
+        QFETCH(bool, servis);
+        QFETCH(bool, aktarim);
+        QFETCH(int, perIslemSekli);
+        QFETCH(int, eFatura);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, beklenen);
+        TGirisOrtami o;
+        o.MedulaModu = medula;
+        o.SemaGecerli = sema;
+        o.YerelSurucu = yerel;
+        o.ServisModu = servis;
+        o.AktarimModu = aktarim;
+        o.PerIslemSekli = perIslemSekli;
+        o.EFaturaKullanimTipi = eFatura;
+        o.Arguments = arguments;
+        TGirisIsleri isler;
+        QCOMPARE(isler.Calistir(o), beklenen);
+        // The jobs of the program's thread ran in that order, the background ones were started.
+        QStringList onPlan = beklenen;
+        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar())
+            if (t.ArkaPlan)
+                onPlan.removeAll(t.Ad);
+        QCOMPARE(m_calisan, onPlan);
+    }
+
+    // A slot no subsystem filled is skipped; a job that fails does not stop the next.
+    void emptySlotsAndFailures()
+    {
+        TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
+        TGirisIsleri::Register(QStringLiteral("OtomatikYedek"),
+                               [](const TGirisOrtami &) { throw std::runtime_error("yedek alınamadı"); });
+        TGirisOrtami o;
+        o.SemaGecerli = true;
+        TGirisIsleri isler;
+        const QStringList ran = isler.Calistir(o);
+        QVERIFY(!ran.contains(QStringLiteral("Duyuru")));
+        QVERIFY(ran.contains(QStringLiteral("OtomatikYedek")));
+        QCOMPARE(m_calisan.first(), QStringLiteral("HatirlatmaRaporlari"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, TGirisIsleri::Register(QStringLiteral("Yok"), {}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGirisIsleri)
+#include "tst_girisisleri.moc"
