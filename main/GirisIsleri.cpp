@@ -86,7 +86,7 @@ void seriYedekTemizligi(const TOrtam &)
 }
 
 // The central bank's rates of the day, fetched and stored off the program's thread.
-void dovizKurlari(TDataConnection &aBaglanti, const std::atomic<bool> &)
+void dovizKurlari(TDataConnection &aBaglanti, const TOrtam &, const std::atomic<bool> &)
 {
     try {
         const QList<Tools::TKurBilgisiDto> kurlar = Tools::GetTCMBGunlukKur(QString());
@@ -215,6 +215,7 @@ TGirisOrtami TGirisOrtami::Program(TDM *aDM)
     if (const TProgramParametreleri *p = app.ProgramParametreleri()) {
         o.EFaturaKullanimTipi = p->EFaturaKullanimTipi;
         o.IlacDisiOtomatik = p->IlacDisiOtomatik;
+        o.EFaturaBaslangic = p->EFaturaTarih.date();
     }
     try {
         o.BaglantiDizesi = TDBConnection::GetInstance().ConnectionString();
@@ -255,11 +256,14 @@ QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
             }
             if (aOrtam.BaglantiDizesi.isEmpty())
                 throw Exception(QStringLiteral("Bağlantı ayarları yok."));
-            FThreads.emplace_back([is = s.ArkaPlan, dizesi = aOrtam.BaglantiDizesi, ad = t.Ad, this] {
+            TGirisOrtami kopya = aOrtam;
+            kopya.DM = nullptr;
+            kopya.KdvDegisimiAc = nullptr;
+            FThreads.emplace_back([is = s.ArkaPlan, kopya, ad = t.Ad, this] {
                 try {
-                    TDataConnection baglanti(dizesi);
+                    TDataConnection baglanti(kopya.BaglantiDizesi);
                     baglanti.Connect();
-                    is(baglanti, FDur);
+                    is(baglanti, kopya, FDur);
                 } catch (const std::exception &e) {
                     qWarning().noquote() << ad << e.what();
                 }

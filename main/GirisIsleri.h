@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ struct TGirisOrtami {
     bool KdvDegisimCalistir = false;
     int EFaturaKullanimTipi = 0; // TEFaturaKullanimTipi
     bool IlacDisiOtomatik = false;
+    QDate EFaturaBaslangic; // the program parameter EFaturaTarih
     TDM *DM = nullptr;
     // Connect string of the background jobs' own connections.
     QString BaglantiDizesi;
@@ -43,7 +45,8 @@ struct TGirisOrtami {
 class TGirisIsleri {
 public:
     using TIs = std::function<void(const TGirisOrtami &)>;
-    using TArkaPlanIsi = std::function<void(TDataConnection &, const std::atomic<bool> &aDur)>;
+    // Gets its own copy of the surroundings; it must not touch DM or a window.
+    using TArkaPlanIsi = std::function<void(TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &aDur)>;
 
     struct TTanim {
         QString Ad;

@@ -32,7 +32,7 @@ class TestGirisIsleri : public QObject {
     {
         for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
             if (t.ArkaPlan)
-                TGirisIsleri::RegisterArkaPlan(t.Ad, [](TDataConnection &, const std::atomic<bool> &) {});
+                TGirisIsleri::RegisterArkaPlan(t.Ad, [](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &) {});
             else
                 TGirisIsleri::Register(t.Ad, [this, ad = t.Ad](const TGirisOrtami &) { m_calisan << ad; });
         }
