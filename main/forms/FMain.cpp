@@ -656,9 +656,12 @@ void TFMain::FormClose()
     });
     step("PerakendeBildirimi", [this, &app] {
         TEczaneParametreleri *p = app.EczaneParametreleri();
-        if (!app.IsInMedulaMode() && app.IsRunningFromLocalDrive() && p && p->PerIslemSekli == pobKapanistaBildir)
+        if (!app.IsInMedulaMode() && app.IsRunningFromLocalDrive() && p && p->PerIslemSekli == pobKapanistaBildir) {
             if (const auto c = commands().value(QStringLiteral("PerakendeBildirimi")))
                 c(*this);
+            else
+                TGirisIsleri::PerakendeBildirimi();
+        }
     });
     step("Unsubscribe", [] { TDatabaseEventHooks::UnsubscribeAureliusEventhandlers(); });
     step("KullaniciKilidi", [] { TKullaniciKilidi::SetAktifKilit(nullptr); });

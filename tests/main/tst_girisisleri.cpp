@@ -1,5 +1,8 @@
 #include "common/ApplicationConsts.h"
+#include "db/connection/ConnectionConfiguration.h"
+#include "db/connection/DataConnection.h"
 #include "main/GirisIsleri.h"
+#include "tests/harness/TestCluster.h"
 
 #include <QtTest>
 
@@ -130,6 +133,42 @@ private slots:
         QVERIFY(ran.contains(QStringLiteral("OtomatikYedek")));
         QCOMPARE(m_calisan.first(), QStringLiteral("HatirlatmaRaporlari"));
         QVERIFY_THROWS_EXCEPTION(std::exception, TGirisIsleri::Register(QStringLiteral("Yok"), {}));
+    }
+
+    // A background job runs on a thread and a connection of its own, the caller goes on at
+    // once, and the jobs' owner stops it and waits for it when it goes.
+    void backgroundJobOwnThreadAndConnection()
+    {
+        QString name;
+        kalmora::test::freshDatabase(QString(), &name);
+        const auto &c = kalmora::test::cluster();
+        std::atomic<bool> basladi{false}, bitti{false}, baglandi{false}, baskaIplik{false};
+        const Qt::HANDLE ana = QThread::currentThreadId();
+        TGirisIsleri::RegisterArkaPlan(
+            QStringLiteral("DovizKurlari"),
+            [&](TDataConnection &aBaglanti, const TGirisOrtami &aOrtam, const std::atomic<bool> &aDur) {
+                baglandi = aBaglanti.Connected() && !aOrtam.DM;
+                baskaIplik = QThread::currentThreadId() != ana;
+                basladi = true;
+                while (!aDur)
+                    QThread::msleep(5);
+                bitti = true;
+            });
+        TGirisOrtami o;
+        o.YerelSurucu = true;
+        o.BaglantiDizesi = TConnectionConfiguration(QStringLiteral("SQL Server"), name,
+                                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
+                                                    QStringLiteral("postgres"), QString())
+                               .GetConnectionString();
+        {
+            TGirisIsleri isler;
+            QVERIFY(isler.Calistir(o).contains(QStringLiteral("DovizKurlari")));
+            QTRY_VERIFY(basladi);
+            QVERIFY(!bitti); // the caller did not wait for it
+        }
+        QVERIFY(bitti);
+        QVERIFY(baglandi);
+        QVERIFY(baskaIplik);
     }
 };
 
