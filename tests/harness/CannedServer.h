@@ -26,6 +26,7 @@ public:
         int status = 200;
         QByteArray body;
         qint64 announcedLength = -1; // more than the body: the connection breaks off early
+        bool silent = false;         // never answers: the client's time-out must end the wait
     };
 
     // With a TLS configuration (its certificate and key) the server speaks HTTPS.
@@ -75,6 +76,13 @@ public:
         const QMutexLocker lock(&mutex);
         return requests.isEmpty() ? QByteArray() : requests.last();
     }
+    // The body of the last request (after its header).
+    QByteArray lastBody() const
+    {
+        const QByteArray r = lastRequest();
+        const qsizetype end = r.indexOf("\r\n\r\n");
+        return end < 0 ? QByteArray() : r.mid(end + 4);
+    }
 
     QTcpServer *server;
     quint16 port = 0;
@@ -101,6 +109,8 @@ private:
             a = answers.value(path, Answer{404, "yok", -1});
         }
         pending.remove(s);
+        if (a.silent)
+            return;
         const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
         s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
                  "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" + a.body);
