@@ -145,6 +145,13 @@ TSmsAyarlari TSmsAyarlari::ProgramAyarindan()
     return a;
 }
 
+bool TSmsAyarlari::AdresGecerli(const QUrl &aAdres)
+{
+    const QString sema = aAdres.scheme().toLower();
+    return aAdres.isValid() && !aAdres.host().isEmpty()
+           && (sema == QLatin1String("http") || sema == QLatin1String("https"));
+}
+
 const TSmsAyarlari &SmsTools::Ayarlar()
 {
     const QMutexLocker kilit(&ayarKilidi);
@@ -225,7 +232,13 @@ QString SmsTools::GetNodeValue(const QDomElement &AOwnerNode, const QString &ANo
 QByteArray SmsTools::SMS_RunXMLJSON(const QString &_URL, const QByteArray &JsonToSend)
 {
     const QString taban = Ayarlar().JsonAdresi;
-    QNetworkRequest istek(QUrl(taban.endsWith(QLatin1Char('/')) ? taban + _URL : taban + QLatin1Char('/') + _URL));
+    const QUrl adres(taban.endsWith(QLatin1Char('/')) ? taban + _URL : taban + QLatin1Char('/') + _URL);
+    if (!TSmsAyarlari::AdresGecerli(adres)) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Hata ->SMS sunucusunun adresi program ayarlarında "
+                                                                   "girilmemiş ya da geçersiz."));
+        return {};
+    }
+    QNetworkRequest istek(adres);
     istek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     istek.setRawHeader("Content-Encoding", "utf-8");
     istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QDomElement;
 class QXmlStreamWriter;
@@ -30,6 +31,8 @@ struct TSmsAyarlari {
     int ZamanAsimiMs = 30000; // "SmsZamanAsimiSn" in seconds
 
     static TSmsAyarlari ProgramAyarindan();
+    // An http(s) address with a host; otherwise the request is not made.
+    static bool AdresGecerli(const QUrl &aAdres);
 };
 
 // What a checked batch send did: every message went, or was held back for

@@ -100,7 +100,12 @@ QString Numara9suz(QString aNumara, const QString &aOnEk)
 
 QByteArray SmsTools::HTTPPoster(const QString &prmPostAddress, const QString &prmSendData)
 {
-    QNetworkRequest istek{QUrl(prmPostAddress)};
+    const QUrl adres(prmPostAddress);
+    if (!TSmsAyarlari::AdresGecerli(adres)) {
+        XmlMesaji(QStringLiteral("Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz."));
+        return {};
+    }
+    QNetworkRequest istek{adres};
     istek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml"));
     istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     istek.setMaximumRedirectsAllowed(5);

@@ -270,6 +270,24 @@ private slots:
                  QStringList{QStringLiteral("Hata|Hata ->Zaman aşımı")});
     }
 
+    // Without a usable address nothing is sent and the user is told why.
+    void missingAddress()
+    {
+        TSmsAyarlari a;
+        a.ActionAdresi = QStringLiteral("ftp://127.0.0.1/x");
+        SmsTools::SetAyarlar(a);
+        TRecordedInteraction recorded;
+        QCOMPARE(SmsTools::GetKontorMo(QStringLiteral("u"), QStringLiteral("p")), 0);
+        bool error = false;
+        SmsTools::SendSMS(QStringLiteral("u"), QStringLiteral("b"), QStringLiteral("p"), QStringLiteral("S"),
+                          QStringLiteral("m"), error);
+        QVERIFY(error);
+        const QStringList shown = recorded.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(shown.value(0), QStringLiteral("Hata|Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz."));
+        QCOMPARE(shown.value(1), QStringLiteral("Uyarı|Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz."));
+        QVERIFY(server().requestPaths().isEmpty());
+    }
+
     void deliveryDetails()
     {
         server().setAnswer(detailPath, ok("{" + status(200) + ",\"SmsHistoryDetails\":["
