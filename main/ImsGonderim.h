@@ -1,0 +1,53 @@
+#pragma once
+
+// The IMS sell-out job of the start-up: asks the maker's web service whether
+// the pharmacy takes part, has the product service write the due daily and
+// monthly files and uploads them over SFTP, daily files first, each in the
+// order listed. A file that reached the server is deleted here and advances
+// the last day or month sent; the first failure ends the run and leaves the
+// rest on disk for a later start.
+
+#include "main/SftpIstemcisi.h"
+
+#include <QString>
+
+#include <functional>
+
+class TBStringList;
+class TEczaneParametreleri;
+namespace kalmora::orm {
+class ObjectManager;
+}
+
+struct TImsAyarlari {
+    QString WebServisAdresi; // the maker's web service, e.g. "https://servis.example"
+    QString MusteriNo;       // the pharmacy's customer number at the maker
+    TSftpAyarlari Sftp;
+    QString UzakKlasor = QStringLiteral("/"); // where the files go on the server
+    int HttpZamanAsimiMs = 15000;
+
+    // From Set/ProgramAyar.ini; the server's key is kept in the data folder.
+    static TImsAyarlari FromProgramSettings();
+};
+
+class TImsGonderim {
+public:
+    // The services work on aManager when given, else on the program's
+    // connection.
+    explicit TImsGonderim(TImsAyarlari aAyarlar, kalmora::orm::ObjectManager *aManager = nullptr);
+
+    // True when the web service answers with a text that begins with "var".
+    bool ImsKontrol() const;
+    // The whole job: when the check says yes, writes and sends the files and
+    // marks the pharmacy as taking part. Returns the number of files sent.
+    int Calistir();
+    // Sends the listed files ("<dd.MM.yyyy>=<path>"), removing each entry
+    // that reached the server. Returns the number sent.
+    int DosyalariGonder(TBStringList &aGunDosyaList, TBStringList &aAyDosyaList);
+
+private:
+    void ParametreGuncelle(const std::function<void(TEczaneParametreleri &)> &aDegistir) const;
+
+    TImsAyarlari FAyarlar;
+    kalmora::orm::ObjectManager *FManager;
+};
