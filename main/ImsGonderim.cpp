@@ -8,6 +8,7 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "main/NorvikApiService.h"
 #include "stock/StokService.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ TImsAyarlari TImsAyarlari::FromProgramSettings()
 {
     TImsAyarlari a;
     a.WebServisAdresi = Tools::ReadProgramAyarIni(QStringLiteral("WebServisAdresi"));
-    a.MusteriNo = Tools::ReadProgramAyarIni(QStringLiteral("MusteriNo"));
+    a.MusteriNo = TNorvikApiService::MusteriNo();
     a.Sftp.Sunucu = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpSunucu"));
     const int port = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpPort")).toInt();
     a.Sftp.Port = port > 0 && port < 65536 ? quint16(port) : quint16(22);

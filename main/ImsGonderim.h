@@ -26,7 +26,8 @@ struct TImsAyarlari {
     QString UzakKlasor = QStringLiteral("/"); // where the files go on the server
     int HttpZamanAsimiMs = 15000;
 
-    // From Set/ProgramAyar.ini; the server's key is kept in the data folder.
+    // From Set/ProgramAyar.ini (the customer number from the deployment
+    // settings); the server's key is kept in the data folder.
     static TImsAyarlari FromProgramSettings();
 };
 
