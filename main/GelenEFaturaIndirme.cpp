@@ -46,14 +46,10 @@ void GelenEFaturalar::Register(TFabrika aFabrika)
                 GelenEFaturalariIndir(*b.Kaynak, *b.Depo, aOrtam.EFaturaBaslangic, aDur);
             if (sonuc.Hatalar.isEmpty())
                 return;
-            qWarning().noquote() << sonuc.Hatalar.join(QLatin1Char('\n'));
-            TNotification n;
-            n.Title = QStringLiteral("Gelen E-Fatura");
-            n.Text = QStringLiteral("%1 fatura indirilemedi, bir sonraki girişte yeniden denenecek:\n%2")
-                         .arg(sonuc.Hatalar.size())
-                         .arg(sonuc.Hatalar.join(QLatin1Char('\n')));
-            // Shown on the program's thread.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [n] { Tools::Interaction().Notify(n); }, Qt::QueuedConnection);
+            TGirisIsleri::ArkaPlandanBildir(
+                QStringLiteral("Gelen E-Fatura"),
+                QStringLiteral("%1 fatura indirilemedi, bir sonraki girişte yeniden denenecek:\n%2")
+                    .arg(sonuc.Hatalar.size())
+                    .arg(sonuc.Hatalar.join(QLatin1Char('\n'))));
         });
 }

@@ -5,6 +5,7 @@
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsExchangeRates.h"
+#include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
@@ -14,11 +15,14 @@
 #include "db/DM.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
+#include "main/ReferansDosyaIndirme.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/SeriMiadHareketService.h"
+#include "stock/FiyatSunucusu.h"
 #include "stock/SeriMiadYedekService.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QFile>
@@ -100,6 +104,19 @@ void dovizKurlari(TDataConnection &aBaglanti, const TOrtam &, const std::atomic<
     }
 }
 
+// The maker's file server: the address list, the active-substance list, the
+// price chain, the two reference lists and today's EK-2D file, in that order.
+void referansDosyalari(TDataConnection &aBaglanti, const TOrtam &o, const std::atomic<bool> &aDur)
+{
+    const TFiyatSunucusu sunucu(TFiyatSunucusu::AyarliAdres());
+    TReferansDosyaIndirme indirme(aBaglanti.Orm(), sunucu, Tools::GetRunningPath());
+    const bool tumListe = o.Arguments.contains(QStringLiteral("/fiyat-dosya-kontrolu"), Qt::CaseInsensitive);
+    const TReferansDosyaIndirme::TGirisSonucu sonuc =
+        indirme.GirisIsleri(tumListe, {}, [&aDur](int, int) { return !aDur.load(); });
+    if (!sonuc.Hatalar.isEmpty())
+        TGirisIsleri::ArkaPlandanBildir(QStringLiteral("Dosya İndirme"), sonuc.Hatalar.join(QLatin1Char('\n')));
+}
+
 void kdvDegisimi(const TOrtam &o)
 {
     // The flag stays set: the VAT change clears it when it has run through.
@@ -137,6 +154,7 @@ QHash<QString, TSlot> &isYuvalari()
         };
         d[QStringLiteral("SeriYedekTemizligi")].Is = seriYedekTemizligi;
         d[QStringLiteral("DovizKurlari")].ArkaPlan = dovizKurlari;
+        d[QStringLiteral("AdresListesi")].ArkaPlan = referansDosyalari;
         d[QStringLiteral("YeniNeVar")].Is = yeniNeVar;
         d[QStringLiteral("KdvDegisimi")].Is = kdvDegisimi;
         d[QStringLiteral("KdvOranlari")].Is = kdvOranlari;
@@ -173,7 +191,9 @@ const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
          [](const TOrtam &o) {
              return o.SemaGecerli && o.Arguments.contains(QStringLiteral("/fiyat-dosya-kontrolu"), Qt::CaseInsensitive);
          }},
-        {QStringLiteral("AdresListesi"), semaVeYerel},
+        // The downloads run as one background job in this slot, in their own
+        // order (address list, active substances, price chain, reference lists).
+        {QStringLiteral("AdresListesi"), semaVeYerel, true},
         {QStringLiteral("EtkenMaddeListesi"), referansListesi},
         {QStringLiteral("RenkliReceteListesi"), referansListesi},
         {QStringLiteral("RaporTasarimlari"), semaGecerli},
@@ -286,4 +306,15 @@ void TGirisIsleri::PerakendeBildirimi()
         });
     if (!satirlar.isEmpty())
         Tools::MessageDialog(QStringLiteral("ITS Bildirim"), satirlar.join(QStringLiteral("\r\n")));
+}
+
+void TGirisIsleri::ArkaPlandanBildir(const QString &aBaslik, const QString &aMetin)
+{
+    qWarning().noquote() << aBaslik << aMetin;
+    TNotification n;
+    n.Title = aBaslik;
+    n.Text = aMetin;
+    // Shown on the program's thread.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [n] { Tools::Interaction().Notify(n); }, Qt::QueuedConnection);
 }

@@ -77,6 +77,8 @@ public:
     // worker thread behind the progress window; the result lines, if any,
     // shown afterwards.
     static void PerakendeBildirimi();
+    // A background job's message, shown as a notification on the program's thread.
+    static void ArkaPlandanBildir(const QString &aBaslik, const QString &aMetin);
 
 private:
     std::atomic<bool> FDur{false};

@@ -17,6 +17,11 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "invoice/forms/CariPencereleri.h"
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
+#include "main/GirisIsleri.h"
+#include "main/NorvikApiService.h"
+#include "main/forms/FDuyuru.h"
 #include "main/forms/FEczane.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
@@ -35,6 +40,16 @@
 #include "ui/SearchButtonEditProvider.h"
 
 #include <QVariant>
+
+namespace {
+
+QString aktifKullaniciKodu()
+{
+    const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+    return k ? k->Kod() : QString();
+}
+
+} // namespace
 
 namespace kalmora::app {
 
@@ -140,6 +155,16 @@ void TWiring::InstallWindowStack()
                                          [](QWidget *aOwner, const TFormParameters &) {
                                              return std::unique_ptr<QWidget>(std::make_unique<TFProgramHakkinda>(aOwner));
                                          });
+    // Login jobs done by windows: the chat client of the main window and the
+    // user's active announcement.
+    TGirisIsleri::Register(QStringLiteral("ChatIstemcisi"), [](const TGirisOrtami &aOrtam) {
+        if (TFMain *main = TFMain::FMain())
+            TMainChat::Start(aOrtam.DM, main, aktifKullaniciKodu());
+    });
+    TGirisIsleri::Register(QStringLiteral("Duyuru"), [](const TGirisOrtami &) {
+        TNorvikApiService api;
+        TFDuyuru::AktifDuyuruyuGoster(TFMain::FMain(), api, TNorvikApiService::MusteriNo(), aktifKullaniciKodu());
+    });
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -151,6 +176,8 @@ void TWiring::InstallWindowStack()
 void TWiring::RemoveWindowStack()
 {
     TFRol::SetYetkilerDegisti({});
+    TGirisIsleri::Register(QStringLiteral("ChatIstemcisi"), {});
+    TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
     TDM::SetChatFormFactory({});
     TFMain::SetCommand(QStringLiteral("ChatClientKapat"), {});
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
