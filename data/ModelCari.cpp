@@ -17,6 +17,7 @@
 #include "data/Parametre.h"
 #include "data/Rol.h"
 #include "data/SharingApps.h"
+#include "data/SharingHeartbeat.h"
 #include "data/SharingItems.h"
 #include "data/Sms.h"
 #include "data/SmsReport.h"
@@ -48,6 +49,7 @@ void RegisterModelCari()
     Model::Register<TSmsReport>();
     Model::Register<TSharingApps>();
     Model::Register<TSharingItems>();
+    Model::Register<TSharingHeartbeat>();
     Model::Register<TEBelge>();
     Model::Register<TEFatura>();
     Model::Register<TEFaturaDepo>();
