@@ -521,4 +521,12 @@ double MedianOf(std::vector<double> times)
     return times[times.size() / 2];
 }
 
+double OptionValue(int argc, char **argv, const char *aName, double aFallback)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == aName)
+            return QByteArray(argv[i + 1]).toDouble();
+    return aFallback;
+}
+
 } // namespace kalmora::bench

@@ -63,4 +63,7 @@ GeneratorProgress PrintedProgress();
 // The middle of the measured times (the upper one of an even count); 0 for none.
 double MedianOf(std::vector<double> times);
 
+// The number after a command-line option ("--scale 0.1"); aFallback without it.
+double OptionValue(int argc, char **argv, const char *aName, double aFallback);
+
 } // namespace kalmora::bench

@@ -84,10 +84,7 @@ std::pair<double, double> interleaved(int n, const std::function<void(int)> &a, 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    double scale = 1.0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--scale")
-            scale = QByteArray(argv[i + 1]).toDouble();
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
     try {
         const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;

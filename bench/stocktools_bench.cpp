@@ -79,14 +79,8 @@ QByteArray unzip(const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    double scale = 1.0;
-    int runs = 3;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--scale")
-            scale = QByteArray(argv[i + 1]).toDouble();
-        if (QByteArray(argv[i]) == "--runs")
-            runs = QByteArray(argv[i + 1]).toInt();
-    }
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    const int runs = int(kalmora::bench::OptionValue(argc, argv, "--runs", 3));
     try {
         const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;

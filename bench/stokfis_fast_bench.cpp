@@ -74,14 +74,8 @@ Run write(kalmora::orm::Connection &c, int fis, const TSatirlar &satirlar, bool 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    double scale = 1.0;
-    int lineCount = 10000;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--scale")
-            scale = QByteArray(argv[i + 1]).toDouble();
-        if (QByteArray(argv[i]) == "--lines")
-            lineCount = QByteArray(argv[i + 1]).toInt();
-    }
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    const int lineCount = int(kalmora::bench::OptionValue(argc, argv, "--lines", 10000));
     try {
         const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;
