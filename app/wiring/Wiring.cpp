@@ -30,6 +30,7 @@
 #include "main/forms/FProgramHakkinda.h"
 #include "main/forms/FUserChat.h"
 #include "main/forms/MainChat.h"
+#include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "select/SelectWindows.h"
 #include "ui/FRepoKart.h"
@@ -171,6 +172,8 @@ void TWiring::InstallWindowStack()
             main->ApplyMenuRules();
         }
     });
+    // The service menu's tools over the engines.
+    ServisAraclari::Register();
 }
 
 void TWiring::RemoveWindowStack()
@@ -180,6 +183,7 @@ void TWiring::RemoveWindowStack()
     TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
     TDM::SetChatFormFactory({});
     TFMain::SetCommand(QStringLiteral("ChatClientKapat"), {});
+    ServisAraclari::Unregister();
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));

@@ -90,6 +90,16 @@ void TFMain::SetCommand(const QString &aName, TCommand aCommand)
         commands().insert(aName, std::move(aCommand));
     else
         commands().remove(aName);
+    // A tool's item is usable while its command is supplied.
+    if (g_main)
+        if (QAction *a = g_main->FItems.value(aName))
+            a->setEnabled(g_main->FRuleEnabled.value(aName, true) && g_main->Available(aName));
+}
+
+bool TFMain::Available(const QString &aName) const
+{
+    const QAction *available = FAvailability.value(aName);
+    return !available || available->isEnabled() || commands().contains(aName);
 }
 
 void TFMain::PostMainFormMessage(int aMessage, qint64 aWParam, qint64 aLParam)
@@ -213,7 +223,7 @@ void TFMain::BuildMenu()
                 TWindowRegistry::Instance().BindAction(available, item.Target);
                 connect(available, &QAction::changed, this, [this, name] {
                     if (QAction *a = FItems.value(name))
-                        a->setEnabled(FRuleEnabled.value(name, true) && FAvailability.value(name)->isEnabled());
+                        a->setEnabled(FRuleEnabled.value(name, true) && Available(name));
                 });
             }
         }
@@ -326,9 +336,8 @@ void TFMain::ApplyMenuRules()
         if (!a)
             continue;
         FRuleEnabled.insert(it.key(), it->Enabled);
-        const QAction *available = FAvailability.value(it.key());
         a->setVisible(it->Visible);
-        a->setEnabled(it->Enabled && (!available || available->isEnabled()));
+        a->setEnabled(it->Enabled && Available(it.key()));
     }
 }
 

@@ -115,6 +115,8 @@ private:
     void OpenWindow(const TMainMenuItem &aItem, const QList<QPair<QString, QVariant>> &aExtra = {});
     void RunCommand(const TMainMenuItem &aItem);
     bool DesktopEmpty(const QString &aMessage);
+    // Whether the item's window is registered or its command supplied.
+    bool Available(const QString &aName) const;
     void FillWindowList(QMenu *aMenu);
 
     TDM *FDM;

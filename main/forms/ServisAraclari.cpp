@@ -1,0 +1,317 @@
+#include "main/forms/ServisAraclari.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsExchangeRates.h"
+#include "common/widgets/ProgressForms.h"
+#include "data/AppManager.h"
+#include "data/DovizService.h"
+#include "data/EczaneParametreleri.h"
+#include "data/KullaniciService.h"
+#include "data/ParametreService.h"
+#include "db/BackupDatabase.h"
+#include "db/DBConnectionChecks.h"
+#include "db/DBFeeder.h"
+#include "db/DM.h"
+#include "db/TeshisKodlari.h"
+#include "db/VeriDuzeltme.h"
+#include "db/connection/ConnectionConfiguration.h"
+#include "db/connection/DBConnection.h"
+#include "db/forms/FVeritabaniSemaFarklari.h"
+#include "main/forms/FMain.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMetaObject>
+
+namespace ServisAraclari {
+
+namespace {
+
+QString metni(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// The kept connection settings, or Exception when there are none.
+std::unique_ptr<TConnectionConfiguration> ayarlar()
+{
+    auto settings = TDBConnection::LoadConnectionConfiguration();
+    if (!settings)
+        throw Exception(QStringLiteral("Bağlantı Ayarları Bulunamadı!"));
+    return settings;
+}
+
+// The engine's database operations answer false after showing their error.
+void basarili(bool aSonuc, const QString &aAdim)
+{
+    if (!aSonuc)
+        throw Exception(aAdim + QStringLiteral(" başarısız oldu!"));
+}
+
+bool onay(const QString &aMetin) { return Tools::ConfirmationDialog(QStringLiteral("Onay"), aMetin, mbNo); }
+
+// The plain message box of the database items.
+void bilgi(const QString &aMetin) { Tools::MessageDialog(QStringLiteral("Kalmora"), aMetin); }
+
+void parametreDegistir(const std::function<void(TEczaneParametreleri &)> &aDegisiklik)
+{
+    TEczaneParametreleriService service(true);
+    std::unique_ptr<TEczaneParametreleri> p = service.LoadParametre();
+    aDegisiklik(*p);
+    service.SaveParametre(*p);
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+}
+
+void komut(const char *aAd, std::function<void()> aIs)
+{
+    TFMain::SetCommand(QString::fromUtf8(aAd), [is = std::move(aIs)](TFMain &) { is(); });
+}
+
+void veritabaniOlustur()
+{
+    const auto settings = ayarlar();
+    if (TDBConnection::BuildDatabaseSchema(*settings))
+        bilgi(QStringLiteral("Database Oluşturuldu!"));
+}
+
+void veritabaniGuncelle()
+{
+    const auto settings = ayarlar();
+    if (TDBConnection::UpdateDatabaseSchema(*settings))
+        bilgi(QStringLiteral("Database Güncellendi!"));
+}
+
+void veritabaniSil()
+{
+    if (Tools::CreateCustomDialog(QStringLiteral("Uyarı"), QStringLiteral("Database Silinecek Onaylıyor musunuz?"),
+                                  {mbYes, mbNo}, {})
+        != mrYes)
+        return;
+    const auto settings = ayarlar();
+    if (TDBConnection::DestroyDatabaseSchema(*settings))
+        bilgi(QStringLiteral("Database Silindi!"));
+}
+
+void veritabaniKontrol()
+{
+    const auto settings = ayarlar();
+    QStringList warnings, errors, actions;
+    if (TDBConnectionChecks::ValidateDatabaseSchema(*settings, &warnings, &errors, &actions, nullptr)
+        == dbcrDatabaseSchemaValid) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Veritabanı Güncel!"));
+        return;
+    }
+    const QStringList noScript;
+    TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &noScript);
+}
+
+void veritabaniNesneleri()
+{
+    const auto settings = ayarlar();
+    if (TDBConnection::CreateDatabaseObjects(*settings))
+        bilgi(QStringLiteral("Database Objects Yeniden Oluşturuldu!"));
+}
+
+void raporTasarimlari()
+{
+    if (Tools::CreateCustomDialog(QStringLiteral("Uyarı"),
+                                  QStringLiteral("Varsayılan Rapor Tasarımları Yeniden Yüklenecektir! Onaylıyormusunuz?"),
+                                  {mbYes, mbNo}, {})
+        != mrYes)
+        return;
+    if (DM) {
+        DM->StoreReportDesignsToDatabase(true);
+        DM->StoreFormReportDesignsToDatabase(true);
+    }
+}
+
+void veritabaniYedekle()
+{
+    TDatabaseBackup::BackupDatabase(nullptr,
+                                    TDatabaseBackup::BackupFolder()
+                                        + TDatabaseBackup::GenerateBackupFilename(QStringLiteral("SERVIS")),
+                                    false, false, false, false);
+}
+
+void ornekKayitlar()
+{
+    if (!onay(QStringLiteral("Database Silinecek ve Yeniden Oluşturulacak! Onaylıyor musunuz?")))
+        return;
+    const bool adresler = onay(QStringLiteral("Ülke, Şehir ve İlçe Kayıtlarınında Oluşturulmasını İster misiniz?"));
+    OrnekVeritabaniOlustur(
+        OrnekVeritabaniAdimlari(),
+        [] {
+            // The super user the initial records wrote takes over.
+            TKullaniciService service(true);
+            TKullanici *k = service.GetByKod(QStringLiteral("norvik"));
+            if (!k)
+                throw Exception(QStringLiteral("Başlangıç kullanıcısı bulunamadı!"));
+            TAppManager::GetInstance().SetAktifKullanici(k);
+        },
+        [adresler] {
+            // The feeder reports from its worker thread; the window lives on this one.
+            return TDBFeeder::GetInstance().CreateSampleEntities(adresler, [](const QString &aText, double aPosition) {
+                QMetaObject::invokeMethod(qApp, [aText, aPosition] { TFWaiting::SetMessage(aText, aPosition); },
+                                          Qt::QueuedConnection);
+            });
+        });
+}
+
+void veriDuzeltme(bool aHkp)
+{
+    const QString soru = aHkp
+        ? QStringLiteral("HKP Farkından Dolayı Oluşan Reçeteye Ait Borç Hareketinin Tutarı İle Tahsilat Hareketinin "
+                         "Tutarı Eşitlenecektir.\r\n\r\nONAYLIYOR MUSUNUZ ?")
+        : QStringLiteral("Reçeteye Ait Borç Hareketinin Cari Bilgisi İle Reçete Üzerindeki Hasta Bilgisi Farklı Olan "
+                         "Reçeteler Düzeltilecektir!\r\n\r\nONAYLIYOR MUSUNUZ ?");
+    if (!onay(soru))
+        return;
+    TVeriDuzeltme araclar;
+    if (aHkp)
+        araclar.HKPFarkindanOlusanHataliCKBHareketleriniDuzeltme();
+    else
+        araclar.ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme();
+}
+
+void adresBilgileri()
+{
+    if (onay(QStringLiteral("Ülke-Şehir-Mahalle-Semt Bilgileri güncellenecektir.\r\n\r\nONAYLIYOR MUSUNUZ ?")) && DM)
+        DM->UlkeSehirMahalleSemtBilgileriniGuncelle();
+}
+
+const char *const kKomutlar[] = {
+    "miCreateDatabase",     "miUpdateDatabase",          "miDropDatabase",           "miVerifyDatabase",
+    "miRecreateReportDesigns", "miRecreateDatabaseObjects", "miFeedDatabase",        "miBackupDatabase",
+    "btnCetasSessionSifirla", "btnItsTokenSifirla",      "btnKdvDegisimCalistir",    "btnKurBilgileriGuncelle",
+    "miReceteBorcHareketiDuzeltici", "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "miAdresBilgileri",
+};
+
+} // namespace
+
+QList<TAdim> OrnekVeritabaniAdimlari()
+{
+    return {
+        {QStringLiteral("Veritabanı Şemasını Sil"),
+         [] { basarili(TDBConnection::DestroyDatabaseSchema(*ayarlar()), QStringLiteral("Veritabanı şemasını silme")); }},
+        {QStringLiteral("Veritabanı Şemasını Oluştur"),
+         [] { basarili(TDBConnection::BuildDatabaseSchema(*ayarlar()), QStringLiteral("Veritabanı şemasını oluşturma")); }},
+        {QStringLiteral("Veritabanı Method'larını Oluştur"),
+         [] { basarili(TDBConnection::CreateDatabaseObjects(*ayarlar()), QStringLiteral("Veritabanı nesnelerini oluşturma")); }},
+        {QStringLiteral("Rapor Tasarımları"),
+         [] {
+             if (DM) {
+                 DM->StoreReportDesignsToDatabase(true);
+                 DM->StoreFormReportDesignsToDatabase(true);
+             }
+         }},
+        {QStringLiteral("Teşhis Kodları"),
+         [] {
+             auto c = TDBConnection::CreateUniConnection(ayarlar()->GetConnectionString());
+             TTeshisKodlari::ImportTeshisKodlari(c->Database());
+         }},
+        {QStringLiteral("Başlangıç Kayıtları"),
+         [] { basarili(TDBFeeder::GetInstance().CreateInitialEntities(), QStringLiteral("Başlangıç kayıtlarını oluşturma")); }},
+    };
+}
+
+bool OrnekVeritabaniOlustur(const QList<TAdim> &aAdimlar, const std::function<void()> &aAktifKullaniciyiDegistir,
+                            const std::function<bool()> &aOrnekKayitlar)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    TFWaiting::Execute(nullptr, 100, true);
+    TFWaiting::SetMessage(QStringLiteral("Veritabanı Yeniden Oluşturuluyor..."), 0);
+    // Whatever stops the run closes the waiting window: it has no close box.
+    auto bitir = [](bool aBasarili) {
+        QApplication::restoreOverrideCursor();
+        if (aBasarili) {
+            TFWaiting::SetMessage(QStringLiteral("Örnek Kayıtlar Oluşturuldu..."), 100);
+            TFWaiting::Finished();
+        } else {
+            TFWaiting::FClose();
+        }
+        return aBasarili;
+    };
+    try {
+        for (const TAdim &adim : aAdimlar)
+            adim.Calistir();
+    } catch (const std::exception &e) {
+        bitir(false);
+        Tools::MessageDialog(QStringLiteral("Creation Exception"), metni(e));
+        return false;
+    }
+    try {
+        aAktifKullaniciyiDegistir();
+        // The feeder has said why when it stops.
+        return bitir(aOrnekKayitlar());
+    } catch (const std::exception &e) {
+        bitir(false);
+        Tools::MessageDialog(QStringLiteral("Creation Exception"), metni(e));
+        return false;
+    }
+}
+
+void CetasSessionSifirla()
+{
+    parametreDegistir([](TEczaneParametreleri &p) { p.CetasSession.clear(); });
+}
+
+void ItsTokenSifirla()
+{
+    parametreDegistir([](TEczaneParametreleri &p) { p.ItsToken.clear(); });
+}
+
+void KdvDegisimCalistir()
+{
+    parametreDegistir([](TEczaneParametreleri &p) { p.KdvDegisimCalistir = true; });
+}
+
+int KurBilgileriniGuncelle(const QUrl &aAdres)
+{
+    const QList<Tools::TKurBilgisiDto> kurlar
+        = Tools::GetTCMBGunlukKur(QString(), aAdres.isEmpty() ? Tools::TCMBGunlukKurAdresi() : aAdres);
+    TDovizService service(true);
+    for (const Tools::TKurBilgisiDto &kur : kurlar)
+        service.AddUpdateKurDegeri(kur.CurrencyCode, kur.CurrencyName, kur.CurrencyDate, kur.CurrencyValue);
+    return int(kurlar.size());
+}
+
+void Register()
+{
+    komut("miCreateDatabase", veritabaniOlustur);
+    komut("miUpdateDatabase", veritabaniGuncelle);
+    komut("miDropDatabase", veritabaniSil);
+    komut("miVerifyDatabase", veritabaniKontrol);
+    komut("miRecreateReportDesigns", raporTasarimlari);
+    komut("miRecreateDatabaseObjects", veritabaniNesneleri);
+    komut("miFeedDatabase", ornekKayitlar);
+    komut("miBackupDatabase", veritabaniYedekle);
+    komut("btnCetasSessionSifirla", [] {
+        CetasSessionSifirla();
+        Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("Session Sıfırlandı."));
+    });
+    komut("btnItsTokenSifirla", [] {
+        ItsTokenSifirla();
+        Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("ITS TOKEN Sıfırlandı."));
+    });
+    komut("btnKdvDegisimCalistir", [] {
+        KdvDegisimCalistir();
+        Tools::MessageDialog(QStringLiteral("Tamamlandı"),
+                             QStringLiteral("Kalmora yeniden başlatıldığında KDV Değişim işlemi başlatılacak"));
+    });
+    komut("btnKurBilgileriGuncelle", [] {
+        KurBilgileriniGuncelle();
+        if (TFMain *main = TFMain::FMain())
+            if (QAction *resimler = main->MenuItem(QStringLiteral("btnUrunResimleriniIndir")))
+                resimler->setVisible(true);
+        Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Kur Bilgileri Güncellendi!"));
+    });
+    komut("miReceteBorcHareketiDuzeltici", [] { veriDuzeltme(false); });
+    komut("miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", [] { veriDuzeltme(true); });
+    komut("miAdresBilgileri", adresBilgileri);
+}
+
+void Unregister()
+{
+    for (const char *ad : kKomutlar)
+        TFMain::SetCommand(QString::fromUtf8(ad), {});
+}
+
+} // namespace ServisAraclari
