@@ -14,6 +14,10 @@
 #include "db/DBFeeder.h"
 #include "db/DM.h"
 #include "db/TeshisKodlari.h"
+#include "db/ForeignKeyConstraints.h"
+#include "db/UpgradeCodeSteps.h"
+#include "db/connection/DataConnection.h"
+#include "platform/orm/Connection.h"
 #include "db/VeriDuzeltme.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
@@ -155,6 +159,21 @@ void ornekKayitlar()
         });
 }
 
+// A connection of its own on the kept settings' database.
+std::unique_ptr<TDataConnection> baglanti()
+{
+    auto c = TDBConnection::CreateUniConnection(ayarlar()->GetConnectionString());
+    c->Connect();
+    return c;
+}
+
+void foreignKey(void (*aIslem)(QSqlDatabase &), const QString &aSonuc)
+{
+    auto c = baglanti();
+    aIslem(c->Database());
+    Tools::MessageDialog(QStringLiteral("Bilgi"), aSonuc);
+}
+
 void veriDuzeltme(bool aHkp)
 {
     const QString soru = aHkp
@@ -182,6 +201,7 @@ const char *const kKomutlar[] = {
     "miRecreateReportDesigns", "miRecreateDatabaseObjects", "miFeedDatabase",        "miBackupDatabase",
     "btnCetasSessionSifirla", "btnItsTokenSifirla",      "btnKdvDegisimCalistir",    "btnKurBilgileriGuncelle",
     "miReceteBorcHareketiDuzeltici", "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "miAdresBilgileri",
+    "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
 };
 
 } // namespace
@@ -248,6 +268,20 @@ bool OrnekVeritabaniOlustur(const QList<TAdim> &aAdimlar, const std::function<vo
     }
 }
 
+void EBelgeYonetimiYetkisiEkle()
+{
+    auto c = baglanti();
+    kalmora::orm::Connection &orm = c->Orm();
+    auto tx = orm.BeginTransaction();
+    // The same rights the data upgrade adds, for a database that missed them.
+    TUpgradeCodeSteps::YetkiEkle(orm, QStringLiteral("kalmora.satışlar"), QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
+                                 QStringLiteral("E-Belge Yönetimi"), true);
+    TUpgradeCodeSteps::YetkiEkle(orm, QStringLiteral("kalmora.satışlar.ebelgeyönetimi"),
+                                 QStringLiteral("kalmora.satışlar.ebelgeyönetimi.görüntüle"), QStringLiteral("Görüntüle"),
+                                 true);
+    tx->Commit();
+}
+
 void CetasSessionSifirla()
 {
     parametreDegistir([](TEczaneParametreleri &p) { p.CetasSession.clear(); });
@@ -306,6 +340,25 @@ void Register()
     komut("miReceteBorcHareketiDuzeltici", [] { veriDuzeltme(false); });
     komut("miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", [] { veriDuzeltme(true); });
     komut("miAdresBilgileri", adresBilgileri);
+    komut("miBackupForeignKeys", [] {
+        foreignKey(&TForeignKeyConstraints::ExecuteBackupForeignKeyConstraintsScript,
+                   QStringLiteral("ForeignKey Constraints Yedeklendi!"));
+    });
+    komut("miDropForeignKeys", [] {
+        if (onay(QStringLiteral("Tüm ForeignKey Constraints Tanımlamaları Silinecek! Onaylıyormusunuz?")))
+            foreignKey(&TForeignKeyConstraints::ExecuteDropForeignKeyConstraintsScript,
+                       QStringLiteral("ForeignKey Constraints Silindi!"));
+    });
+    komut("miRestoreForeignKeys", [] {
+        foreignKey(&TForeignKeyConstraints::ExecuteAddForeignKeyConstraintsFromBackupScript,
+                   QStringLiteral("ForeignKey Constraints Yeniden Oluşturuldu!"));
+    });
+    komut("miEBelgeYonetimiYetkisiEkle", [] {
+        if (!onay(QStringLiteral("E-Belge Yönetimi Yetki Kodu Eklenecek.\r\n\r\nONAYLIYOR MUSUNUZ ?")))
+            return;
+        EBelgeYonetimiYetkisiEkle();
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Yetki kodu başarıyla eklendi"));
+    });
 }
 
 void Unregister()

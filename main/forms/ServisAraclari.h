@@ -40,6 +40,10 @@ void CetasSessionSifirla();
 void ItsTokenSifirla();
 void KdvDegisimCalistir();
 
+// The e-document management right and its view right below "kalmora.satışlar"
+// for every role and user that has that section, granted, in one transaction.
+void EBelgeYonetimiYetkisiEkle();
+
 // The central bank's daily rates (from aAdres; empty: the bank's own
 // address) stored as exchange rates; the count stored.
 int KurBilgileriniGuncelle(const QUrl &aAdres = {});

@@ -8,6 +8,9 @@
 #include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "db/DBFeeder.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/ObjectManager.h"
 #include "main/forms/ServisAraclari.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
@@ -151,6 +154,26 @@ private slots:
         QVERIFY(cached);
         QCOMPARE(cached->ItsToken, its);
         QCOMPARE(cached->KdvDegisimCalistir, kdv);
+    }
+
+    // A database that missed the rights gets them once, under every holder of the section.
+    void eBelgeRightsAdded()
+    {
+        {
+            kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
+            TDBFeeder::GetInstance().CreateInitialEntities(manager);
+        }
+        m_db.Value(QStringLiteral("DELETE FROM YETKI WHERE KOD LIKE 'kalmora.satışlar.ebelgeyönetimi%'"));
+        auto count = [this](const char *aKod) {
+            return m_db.Value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KOD = $1"), {QString::fromUtf8(aKod)})
+                .toInt();
+        };
+        const int holders = count("kalmora.satışlar");
+        QVERIFY(holders > 0);
+        ServisAraclari::EBelgeYonetimiYetkisiEkle();
+        ServisAraclari::EBelgeYonetimiYetkisiEkle();
+        QCOMPARE(count("kalmora.satışlar.ebelgeyönetimi"), holders);
+        QCOMPARE(count("kalmora.satışlar.ebelgeyönetimi.görüntüle"), holders);
     }
 
     void exchangeRatesStored()
