@@ -22,6 +22,10 @@
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "data/Stok.h"
+#include "data/StokUrunGrubu.h"
+#include "stock/StokService.h"
+#include "platform/orm/ObjectManager.h"
 #include "main/forms/FMain.h"
 
 #include <QApplication>
@@ -201,7 +205,7 @@ const char *const kKomutlar[] = {
     "miRecreateReportDesigns", "miRecreateDatabaseObjects", "miFeedDatabase",        "miBackupDatabase",
     "btnCetasSessionSifirla", "btnItsTokenSifirla",      "btnKdvDegisimCalistir",    "btnKurBilgileriGuncelle",
     "miReceteBorcHareketiDuzeltici", "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "miAdresBilgileri",
-    "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
+    "btnStokTipleriniEsitle", "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
 };
 
 } // namespace
@@ -282,6 +286,39 @@ void EBelgeYonetimiYetkisiEkle()
     tx->Commit();
 }
 
+int StokTipleriniEsitle()
+{
+    int sayi = 0;
+    TDBConnection::GetInstance().RunInWorker(
+        QStringLiteral("Stok Tipi Eşitleme"), QStringLiteral("Stoklar Güncelleniyor..."), 0, true,
+        [&sayi](TDataConnection &aConnection, IProgress &aProgress) {
+            QList<int> idler;
+            {
+                kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
+                TStokService stoklar(manager);
+                for (const TStok *s : stoklar.GetStokTipiUyumsuzOlanlar())
+                    idler << s->Id();
+            }
+            aProgress.SetMax(int(idler.size()));
+            for (const int id : idler) {
+                if (aProgress.Aborted())
+                    throw EAbort();
+                // A fresh service per product: each is saved on its own.
+                kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
+                TStokService stoklar(manager);
+                stoklar.Load(id);
+                TStok *stok = stoklar.Entity();
+                if (!stok || !stok->UrunGrubu())
+                    continue;
+                stok->SetStokTipi(stok->UrunGrubu()->StokTipi());
+                stoklar.Save();
+                ++sayi;
+                aProgress.Update(sayi, stok->UrunAdi());
+            }
+        });
+    return sayi;
+}
+
 void CetasSessionSifirla()
 {
     parametreDegistir([](TEczaneParametreleri &p) { p.CetasSession.clear(); });
@@ -340,6 +377,16 @@ void Register()
     komut("miReceteBorcHareketiDuzeltici", [] { veriDuzeltme(false); });
     komut("miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", [] { veriDuzeltme(true); });
     komut("miAdresBilgileri", adresBilgileri);
+    komut("btnStokTipleriniEsitle", [] {
+        if (!onay(QStringLiteral("Ürün Gruplarının Stok Tipleri Stok Kartlarına Aktarılacaktır. Onaylıyor musunuz?")))
+            return;
+        try {
+            StokTipleriniEsitle();
+        } catch (const EAbort &) {
+            return;
+        }
+        Tools::MessageDialog(QStringLiteral("Stok Tipi Eşitleme"), QStringLiteral("Stok Tipi Eşitleme Tamamlandı!"));
+    });
     komut("miBackupForeignKeys", [] {
         foreignKey(&TForeignKeyConstraints::ExecuteBackupForeignKeyConstraintsScript,
                    QStringLiteral("ForeignKey Constraints Yedeklendi!"));

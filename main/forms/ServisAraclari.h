@@ -44,6 +44,11 @@ void KdvDegisimCalistir();
 // for every role and user that has that section, granted, in one transaction.
 void EBelgeYonetimiYetkisiEkle();
 
+// Gives every product whose stock type differs from its group's the group's
+// stock type, each saved on its own, in a worker thread behind the progress
+// window (its stop button ends it, EAbort); the number changed.
+int StokTipleriniEsitle();
+
 // The central bank's daily rates (from aAdres; empty: the bank's own
 // address) stored as exchange rates; the count stored.
 int KurBilgileriniGuncelle(const QUrl &aAdres = {});

@@ -176,6 +176,26 @@ private slots:
         QCOMPARE(count("kalmora.satışlar.ebelgeyönetimi.görüntüle"), holders);
     }
 
+    // Only products whose type differs from their group's change; one without a group keeps its type.
+    void stockTypesAligned()
+    {
+        auto exec = [this](const QString &aSql) { m_db.Value(aSql); };
+        exec(QStringLiteral("INSERT INTO STOK_URUN_GRUBU (ID, ADI, KDV_ORANI, STOK_TIPI, KAR_ORANI, ROW_VERSION) "
+                            "VALUES (9001, 'İLAÇ', 10, 1, 25, 1), (9002, 'KOZMETİK', 20, 2, 25, 1)"));
+        exec(QStringLiteral("INSERT INTO STOK (ID, ROW_VERSION, BARKOD_1, URUN_ADI, STOK_TIPI, DURUM, ICADEDI, KDV_ORANI, "
+                            "URUN_GRUBU_ID) VALUES (9101, 1, '8690000000011', 'A', 2, 'T', 1, 10, 9001), "
+                            "(9102, 1, '8690000000028', 'B', 1, 'T', 1, 10, 9002), "
+                            "(9103, 1, '8690000000035', 'C', 1, 'T', 1, 10, 9001), "
+                            "(9104, 1, '8690000000042', 'D', 2, 'T', 1, 10, NULL)"));
+        kalmora::test::TRecordedInteraction recorded;
+        QCOMPARE(ServisAraclari::StokTipleriniEsitle(), 2);
+        QCOMPARE(m_db.Value(QStringLiteral("SELECT string_agg(ID || ':' || STOK_TIPI, ',' ORDER BY ID) FROM STOK "
+                                           "WHERE ID BETWEEN 9101 AND 9104"))
+                     .toString(),
+                 QStringLiteral("9101:1,9102:2,9103:1,9104:2"));
+        QCOMPARE(ServisAraclari::StokTipleriniEsitle(), 0);
+    }
+
     void exchangeRatesStored()
     {
         kalmora::test::CannedServer &http = m_serverThread.server();
