@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsExchangeRates.h"
+#include "common/ToolsSettings.h"
 #include "common/widgets/ProgressForms.h"
 #include "data/AppManager.h"
 #include "data/DovizService.h"
@@ -29,6 +30,8 @@
 #include "main/forms/FMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSaveFile>
 #include <QCursor>
 #include <QMetaObject>
 
@@ -205,7 +208,7 @@ const char *const kKomutlar[] = {
     "miRecreateReportDesigns", "miRecreateDatabaseObjects", "miFeedDatabase",        "miBackupDatabase",
     "btnCetasSessionSifirla", "btnItsTokenSifirla",      "btnKdvDegisimCalistir",    "btnKurBilgileriGuncelle",
     "miReceteBorcHareketiDuzeltici", "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "miAdresBilgileri",
-    "btnStokTipleriniEsitle", "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
+    "btnStokTipleriniEsitle", "btnRenkliReceteDosyasiOlustur", "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
 };
 
 } // namespace
@@ -319,6 +322,53 @@ int StokTipleriniEsitle()
     return sayi;
 }
 
+QString SagaYasla(const QString &aDeger, int aGenislik)
+{
+    return aDeger.trimmed().rightJustified(aGenislik, u' ', true);
+}
+
+QStringList RenkliReceteListesi(const QList<TStok *> &aStoklar)
+{
+    QStringList satirlar{QStringLiteral("[BARKOD][UYARI_TIPI]")};
+    for (const TStok *s : aStoklar)
+        for (const QString &barkod : {s->Barkod1(), s->Barkod2(), s->Barkod3(), s->Barkod4(), s->Barkod5(),
+                                      s->Barkod6(), s->Barkod7(), s->Barkod8(), s->Barkod9(), s->Barkod10()})
+            if (!barkod.trimmed().isEmpty())
+                satirlar << u'[' + SagaYasla(barkod, 13) + QStringLiteral("][")
+                        + QString::number(int(s->RReceteUyariTip())) + u']';
+    return satirlar;
+}
+
+QString ListeKlasoru()
+{
+    QString klasor = Tools::LoadLocalSettingAsString(QStringLiteral("ReferansListeKlasoru"), QString());
+    if (klasor.isEmpty())
+        klasor = TDBConnection::DataFolder();
+    return QDir::cleanPath(klasor) + u'/';
+}
+
+QString RenkliReceteListesiOlustur(const QString &aKlasor)
+{
+    QStringList satirlar;
+    TDBConnection::GetInstance().RunInWorker(
+        QStringLiteral("Renkli Reçete Dosyası Oluşturma"), QStringLiteral("Dosya Oluşturuluyor..."), 0, false,
+        [&satirlar](TDataConnection &aConnection, IProgress &) {
+            kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
+            TStokService stoklar(manager);
+            satirlar = RenkliReceteListesi(stoklar.GetRReceteGirisUyariStokList());
+        });
+    QDir().mkpath(aKlasor);
+    const QString dosya = QDir(aKlasor).filePath(QStringLiteral("renklireceteliste.txt"));
+    // A list cut short never replaces the previous one.
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw Exception(dosya + QStringLiteral(" yazılamadı: ") + f.errorString());
+    f.write((satirlar.join(u'\n') + u'\n').toUtf8());
+    if (!f.commit())
+        throw Exception(dosya + QStringLiteral(" yazılamadı: ") + f.errorString());
+    return dosya;
+}
+
 void CetasSessionSifirla()
 {
     parametreDegistir([](TEczaneParametreleri &p) { p.CetasSession.clear(); });
@@ -377,6 +427,12 @@ void Register()
     komut("miReceteBorcHareketiDuzeltici", [] { veriDuzeltme(false); });
     komut("miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", [] { veriDuzeltme(true); });
     komut("miAdresBilgileri", adresBilgileri);
+    komut("btnRenkliReceteDosyasiOlustur", [] {
+        if (!onay(QStringLiteral("Renkli Reçete Dosyası Oluşturma İşlemi Başlatalıcaktır! Onaylıyor musunuz?")))
+            return;
+        const QString dosya = RenkliReceteListesiOlustur(ListeKlasoru());
+        Tools::MessageDialog(QStringLiteral("Tamamlandı"), QDir::toNativeSeparators(dosya) + QStringLiteral(" oluşturuldu."));
+    });
     komut("btnStokTipleriniEsitle", [] {
         if (!onay(QStringLiteral("Ürün Gruplarının Stok Tipleri Stok Kartlarına Aktarılacaktır. Onaylıyor musunuz?")))
             return;

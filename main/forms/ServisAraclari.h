@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class TStok;
+
 // The tools of the "Servis" menu that call the engines of the lower layers:
 // each asks its question, runs the operation and ends with its message.
 // Register() supplies them to the main window as commands under the menu
@@ -48,6 +50,15 @@ void EBelgeYonetimiYetkisiEkle();
 // stock type, each saved on its own, in a worker thread behind the progress
 // window (its stop button ends it, EAbort); the number changed.
 int StokTipleriniEsitle();
+
+// The coloured-prescription list: a header, then per product with a warning
+// type (by type) one line per non-empty barcode, "[" + barcode right-aligned
+// to 13 + "][" + type + "]"; written whole to "renklireceteliste.txt" in
+// aKlasor (read in a worker thread). The file's path.
+QStringList RenkliReceteListesi(const QList<TStok *> &aStoklar);
+QString RenkliReceteListesiOlustur(const QString &aKlasor);
+// The list writers' folder: the "ReferansListeKlasoru" setting, else the data folder.
+QString ListeKlasoru();
 
 // The central bank's daily rates (from aAdres; empty: the bank's own
 // address) stored as exchange rates; the count stored.

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -163,7 +164,7 @@ private slots:
             kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
             TDBFeeder::GetInstance().CreateInitialEntities(manager);
         }
-        m_db.Value(QStringLiteral("DELETE FROM YETKI WHERE KOD LIKE 'kalmora.satışlar.ebelgeyönetimi%'"));
+        QVERIFY(m_db.Exec(QStringLiteral("DELETE FROM YETKI WHERE KOD LIKE 'kalmora.satışlar.ebelgeyönetimi%'")));
         auto count = [this](const char *aKod) {
             return m_db.Value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KOD = $1"), {QString::fromUtf8(aKod)})
                 .toInt();
@@ -179,7 +180,7 @@ private slots:
     // Only products whose type differs from their group's change; one without a group keeps its type.
     void stockTypesAligned()
     {
-        auto exec = [this](const QString &aSql) { m_db.Value(aSql); };
+        auto exec = [this](const QString &aSql) { QVERIFY(m_db.Exec(aSql)); };
         exec(QStringLiteral("INSERT INTO STOK_URUN_GRUBU (ID, ADI, KDV_ORANI, STOK_TIPI, KAR_ORANI, ROW_VERSION) "
                             "VALUES (9001, 'İLAÇ', 10, 1, 25, 1), (9002, 'KOZMETİK', 20, 2, 25, 1)"));
         exec(QStringLiteral("INSERT INTO STOK (ID, ROW_VERSION, BARKOD_1, URUN_ADI, STOK_TIPI, DURUM, ICADEDI, KDV_ORANI, "
@@ -194,6 +195,25 @@ private slots:
                      .toString(),
                  QStringLiteral("9101:1,9102:2,9103:1,9104:2"));
         QCOMPARE(ServisAraclari::StokTipleriniEsitle(), 0);
+    }
+
+    // One line per barcode, products without a warning type absent, ordered by type.
+    void colouredPrescriptionList()
+    {
+        QVERIFY(m_db.Exec(QStringLiteral(
+            "INSERT INTO STOK (ID, ROW_VERSION, BARKOD_1, BARKOD_2, BARKOD_5, URUN_ADI, STOK_TIPI, DURUM, ICADEDI, "
+            "KDV_ORANI, RRECETE_UYARI_TIP) VALUES "
+            "(9201, 1, '8690000000103', ' 12345 ', '8690000000110', 'KIRMIZI', 1, 'T', 1, 10, 1), "
+            "(9202, 1, '8690000000127', '', '', 'YOK', 1, 'T', 1, 10, 0), "
+            "(9203, 1, '8690000000134', '', '', 'YESIL', 1, 'T', 1, 10, 2)")));
+        QTemporaryDir dir;
+        const QString file = ServisAraclari::RenkliReceteListesiOlustur(dir.filePath(QStringLiteral("liste")));
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("renklireceteliste.txt"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{"[BARKOD][UYARI_TIPI]", "[8690000000103][1]", "[        12345][1]", "[8690000000110][1]",
+                              "[8690000000134][2]"}));
     }
 
     void exchangeRatesStored()
