@@ -64,10 +64,9 @@ void bilgi(const QString &aMetin) { Tools::MessageDialog(QStringLiteral("Kalmora
 
 void parametreDegistir(const std::function<void(TEczaneParametreleri &)> &aDegisiklik)
 {
+    // Only the member changed: another workstation's change meanwhile stays.
     TEczaneParametreleriService service(true);
-    std::unique_ptr<TEczaneParametreleri> p = service.LoadParametre();
-    aDegisiklik(*p);
-    service.SaveParametre(*p);
+    service.UpdateParametre(aDegisiklik);
     TAppManager::GetInstance().EczaneParametreleriniYukle();
 }
 
