@@ -1,6 +1,7 @@
 #include "main/News.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/TextCodec.h"
 #include "common/ToolsSettings.h"
 
 #include <QCryptographicHash>
@@ -37,6 +38,99 @@ bool StoreReceivedNews(const QByteArray &aData, const QString &aFileName)
     if (!out.open(QIODevice::WriteOnly) || out.write(aData) != aData.size() || !out.commit())
         throw Exception(QStringLiteral("Haber dosyası yazılamadı: %1").arg(out.errorString()));
     return true;
+}
+
+namespace {
+constexpr qint32 NodeChunk = 1;
+constexpr qint32 DataChunk = 3;
+// Deeper than any news tree; keeps a hostile stream from exhausting the stack.
+constexpr int MaxDepth = 32;
+
+[[noreturn]] void Damaged() { throw Exception(QStringLiteral("Haber dosyası bozuk, okunamadı.")); }
+
+// Reads little-endian values from [FPos, FEnd) of the data, never past FEnd.
+class TStreamReader {
+public:
+    TStreamReader(const QByteArray &aData, qsizetype aPos, qsizetype aEnd) : FData(aData), FPos(aPos), FEnd(aEnd) {}
+    bool AtEnd() const { return FPos >= FEnd; }
+    qint32 Int32()
+    {
+        const QByteArray b = Bytes(4);
+        return qint32(quint32(uchar(b[0])) | quint32(uchar(b[1])) << 8 | quint32(uchar(b[2])) << 16 |
+                      quint32(uchar(b[3])) << 24);
+    }
+    QByteArray Bytes(qint64 aCount)
+    {
+        if (aCount < 0 || aCount > FEnd - FPos)
+            Damaged();
+        const QByteArray b = FData.mid(FPos, aCount);
+        FPos += aCount;
+        return b;
+    }
+    QString Text()
+    {
+        QByteArray b = Bytes(Int32());
+        const qsizetype zero = b.indexOf('\0');
+        if (zero >= 0)
+            b.truncate(zero);
+        return TextCodec::fromWindows1254(b);
+    }
+    // A reader over the next aCount bytes; this one moves past them.
+    TStreamReader Sub(qint64 aCount)
+    {
+        if (aCount < 0 || aCount > FEnd - FPos)
+            Damaged();
+        TStreamReader sub(FData, FPos, FPos + aCount);
+        FPos += aCount;
+        return sub;
+    }
+
+private:
+    const QByteArray &FData;
+    qsizetype FPos;
+    qsizetype FEnd;
+};
+
+void ReadNodes(TStreamReader &aReader, std::vector<TNewsItem> &aInto, int aDepth, TNewsItem *aOwner)
+{
+    if (aDepth > MaxDepth)
+        Damaged();
+    while (!aReader.AtEnd()) {
+        const qint32 kind = aReader.Int32();
+        TStreamReader body = aReader.Sub(aReader.Int32());
+        if (kind == NodeChunk) {
+            TNewsItem item;
+            ReadNodes(body, item.Children, aDepth + 1, &item);
+            aInto.push_back(std::move(item));
+        } else if (kind == DataChunk && aOwner) {
+            aOwner->Aciklama = body.Text();
+            aOwner->TarihSaat = body.Text();
+            aOwner->Link = body.Text();
+            aOwner->ImageIndex = body.Int32();
+        }
+    }
+}
+} // namespace
+
+std::vector<TNewsItem> ReadNewsStream(const QByteArray &aData)
+{
+    if (!IsNewsStream(aData))
+        Damaged();
+    TStreamReader reader(aData, 12, aData.size());
+    reader.Int32(); // the count of top-level nodes; the chunks themselves tell
+    std::vector<TNewsItem> items;
+    ReadNodes(reader, items, 0, nullptr);
+    return items;
+}
+
+std::vector<TNewsItem> ReadNewsFile(const QString &aFileName)
+{
+    QFile file(aFileName);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Haber dosyası açılamadı: %1").arg(file.errorString()));
+    return ReadNewsStream(file.readAll());
 }
 
 QUrl NewsRequestUrl(const QString &aBaseAddress, const QString &aMusteriNo, const QString &aProgramVersion, bool aUsePos)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <vector>
+
 // The maker's news file "news.db" (a saved tree stream) and the addresses
 // that news and announcements carry.
 namespace News {
@@ -20,6 +22,27 @@ bool IsNewsStream(const QByteArray &aData);
 // returned (the caller clears the user's news flag). Anything else leaves
 // the file as it was; false. Raises Exception when the file cannot be written.
 bool StoreReceivedNews(const QByteArray &aData, const QString &aFileName = NewsFileName());
+
+// One news line and the lines under it.
+struct TNewsItem {
+    QString Aciklama;  // column "Açıklama"
+    QString TarihSaat; // column "Tarih/Saat"
+    QString Link;
+    int ImageIndex = 0;
+    std::vector<TNewsItem> Children;
+};
+
+// Reads a news stream into its top-level items. How the stream is read:
+//   the 12-byte mark, a 4-byte little-endian count of top-level nodes, then
+//   chunks, each a 4-byte little-endian kind and a 4-byte little-endian size
+//   followed by that many bytes. A kind-1 chunk is a node; its bytes are again
+//   chunks: kind 3 holds the node's data (three texts — 4-byte length, that
+//   many Windows-1254 bytes, the text ending at the first zero byte — then a
+//   4-byte image index), kind 1 is a child node, any other kind is skipped.
+// Raises Exception for a stream that is not news or is cut short or damaged.
+std::vector<TNewsItem> ReadNewsStream(const QByteArray &aData);
+// The stored file read as above; no file gives no items.
+std::vector<TNewsItem> ReadNewsFile(const QString &aFileName = NewsFileName());
 
 // The news service's request: aBaseAddress + "/news/getnews.aspx?Action=List&SerialNo=…".
 QUrl NewsRequestUrl(const QString &aBaseAddress, const QString &aMusteriNo, const QString &aProgramVersion, bool aUsePos);

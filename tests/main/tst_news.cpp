@@ -2,6 +2,9 @@
 // that news and announcements may open.
 
 #include "main/News.h"
+#include "tests/harness/NewsStream.h"
+
+#include "common/ApplicationExceptions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,6 +70,67 @@ private slots:
         // An unusable answer leaves the stored file alone.
         QVERIFY(!News::StoreReceivedNews("<html>hata</html>", file));
         QCOMPARE(readAll(file), second);
+    }
+
+    void aNewsTreeIsRead()
+    {
+        using namespace kalmora::test;
+        // A description whose length counts bytes after its zero end.
+        const QByteArray padded = newsChunk(
+            1, newsChunk(3, newsText(QStringLiteral("Güncelleme"), 5) + newsText(QStringLiteral("01.02.2026 09:30")) +
+                                newsText(QString()) + le32(21)));
+        const QByteArray data =
+            newsFile({newsNode(QStringLiteral("İlaç fiyatları değişti"), QStringLiteral("18.12.2026 08:00"),
+                               QStringLiteral("https://www.example.com/fiyat"), 4,
+                               {newsNode(QStringLiteral("Ayrıntı ğüşıöç"), QStringLiteral("18.12.2026 08:05"),
+                                         QStringLiteral("http://www.example.com/a"), 0)}),
+                      padded});
+        const std::vector<News::TNewsItem> items = News::ReadNewsStream(data);
+        QCOMPARE(items.size(), size_t(2));
+        QCOMPARE(items[0].Aciklama, QStringLiteral("İlaç fiyatları değişti"));
+        QCOMPARE(items[0].TarihSaat, QStringLiteral("18.12.2026 08:00"));
+        QCOMPARE(items[0].Link, QStringLiteral("https://www.example.com/fiyat"));
+        QCOMPARE(items[0].ImageIndex, 4);
+        QCOMPARE(items[0].Children.size(), size_t(1));
+        QCOMPARE(items[0].Children[0].Aciklama, QStringLiteral("Ayrıntı ğüşıöç"));
+        QCOMPARE(items[0].Children[0].Link, QStringLiteral("http://www.example.com/a"));
+        QCOMPARE(items[1].Aciklama, QStringLiteral("Güncelleme"));
+        QCOMPARE(items[1].TarihSaat, QStringLiteral("01.02.2026 09:30"));
+        QCOMPARE(items[1].ImageIndex, 21);
+        QVERIFY(items[1].Children.empty());
+    }
+
+    void aDamagedNewsFileRaises_data()
+    {
+        using namespace kalmora::test;
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray good = newsFile({newsNode(QStringLiteral("Haber"), QStringLiteral("t"), QStringLiteral("l"), 1)});
+        QTest::newRow("cut inside a node") << good.left(good.size() - 3);
+        QTest::newRow("cut inside the count") << newsMark() + QByteArray(2, '\0');
+        QTest::newRow("node longer than the file") << newsFile({le32(1) + le32(1000) + QByteArray(8, '\0')});
+        QTest::newRow("negative chunk size") << newsFile({le32(1) + le32(-8) + QByteArray(8, '\0')});
+        QTest::newRow("text longer than its chunk")
+            << newsFile({newsChunk(1, newsChunk(3, le32(50) + QByteArray("kisa")))});
+        QTest::newRow("negative text length")
+            << newsFile({newsChunk(1, newsChunk(3, le32(-1) + QByteArray(16, '\0')))});
+        QTest::newRow("image index missing")
+            << newsFile({newsChunk(1, newsChunk(3, newsText("a") + newsText("b") + newsText("c")))});
+        QByteArray deep = newsNode(QStringLiteral("dip"), {}, {}, 0);
+        for (int i = 0; i < 10000; ++i)
+            deep = newsChunk(1, deep);
+        QTest::newRow("nodes nested without end") << newsFile({deep});
+        QTest::newRow("not a news stream") << QByteArray("<html>hata</html>");
+    }
+    void aDamagedNewsFileRaises()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY_THROWS_EXCEPTION(Exception, News::ReadNewsStream(data));
+    }
+
+    void noNewsFileGivesNoItems()
+    {
+        QTemporaryDir dir;
+        QVERIFY(News::ReadNewsFile(dir.filePath(QStringLiteral("news.db"))).empty());
     }
 
     void requestAddress()
