@@ -25,6 +25,7 @@
 #include "main/forms/FEczane.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
+#include "main/forms/FNews.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "main/forms/FProgramHakkinda.h"
@@ -166,6 +167,13 @@ void TWiring::InstallWindowStack()
         TNorvikApiService api;
         TFDuyuru::AktifDuyuruyuGoster(TFMain::FMain(), api, TNorvikApiService::MusteriNo(), aktifKullaniciKodu());
     });
+    // The news item runs TFMain::ShowNews; being registered enables it.
+    TWindowRegistry::Instance().Register(QStringLiteral("miNorvikHaberler"),
+                                         [](QWidget *, const TFormParameters &) {
+                                             auto news = std::make_unique<TFNews>();
+                                             news->LoadNewsFile();
+                                             return std::unique_ptr<QWidget>(std::move(news));
+                                         });
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -189,6 +197,7 @@ void TWiring::RemoveWindowStack()
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramAyar"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramHakkinda"));
+    TWindowRegistry::Instance().Unregister(QStringLiteral("miNorvikHaberler"));
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TCariPencereleri::Unregister();

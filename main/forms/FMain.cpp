@@ -26,6 +26,10 @@
 #include "main/KullaniciKilidi.h"
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
+#include "main/forms/FNews.h"
+#include "main/News.h"
+#include "main/NorvikApiService.h"
+#include "db/connection/DeploymentSettings.h"
 #include "main/forms/RecordActionList.h"
 #include "main/forms/WindowLauncher.h"
 #include "ui/FRepoForm.h"
@@ -34,6 +38,8 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -446,6 +452,61 @@ bool TFMain::DesktopEmpty(const QString &aMessage)
     return false;
 }
 
+QString TFMain::NewsServiceAddress() { return DeploymentSettings::Value(QStringLiteral("HaberSunucusu")).trimmed(); }
+
+void TFMain::GetNews()
+{
+    const QString address = NewsServiceAddress();
+    if (FNewsReply || address.isEmpty())
+        return;
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    QNetworkRequest request(News::NewsRequestUrl(address, TNorvikApiService::MusteriNo(),
+                                                 Tools::GetApplicationVersion(), p && p->UsePos));
+    request.setTransferTimeout(30 * 1000);
+    if (!FHttp)
+        FHttp = new QNetworkAccessManager(this);
+    FNewsReply = FHttp->get(request);
+    connect(FNewsReply, &QNetworkReply::finished, this, [this, reply = FNewsReply.data()] {
+        reply->deleteLater();
+        const bool ok = reply->error() == QNetworkReply::NoError
+            && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+        cliNewsRequestDone(ok ? reply->readAll() : QByteArray());
+    });
+}
+
+void TFMain::cliNewsRequestDone(const QByteArray &aData)
+{
+    if (!News::IsNewsStream(aData))
+        return;
+    try {
+        if (News::StoreReceivedNews(aData))
+            SetNewsGosterildi(false);
+        if (FNews) {
+            FNews->LoadNewsFile();
+        } else if (!NewsGosterildi()) {
+            SetNewsGosterildi(true);
+            ShowNews();
+        }
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "Haberler alınamadı:" << QString::fromUtf8(e.what());
+    }
+}
+
+void TFMain::ShowNews()
+{
+    if (!FNews) {
+        FNews = new TFNews(nullptr);
+        FNews->setAttribute(Qt::WA_DeleteOnClose);
+        connect(FNews, &TFNews::YenileIstendi, this, &TFMain::GetNews);
+        connect(this, &QObject::destroyed, FNews, &QWidget::close);
+    }
+    FNews->LoadNewsFile();
+    FNews->show();
+    FNews->raise();
+}
+
+TFNews *TFMain::NewsWindow() const { return FNews; }
+
 void TFMain::RunItem(const QString &aName)
 {
     const TMainMenuItem *item = MainMenu::Find(aName);
@@ -515,6 +576,8 @@ void TFMain::RunCommand(const TMainMenuItem &aItem)
     }
     if (c == QLatin1String("Close")) {
         close();
+    } else if (c == QLatin1String("miNorvikHaberler")) {
+        ShowNews();
     } else if (c == QLatin1String("KullaniciDegistir")) {
         KullaniciDegistir();
     } else if (c == QLatin1String("Medula")) {

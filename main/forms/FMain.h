@@ -24,6 +24,10 @@ struct TMainMenuItem;
 // quick-access bar "Hızlı Erişim", the status bar with its progress bar, the
 // change of user and the ordered shut-down. Created once by the program block
 // after the login.
+class TFNews;
+class QNetworkAccessManager;
+class QNetworkReply;
+
 class TFMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -70,6 +74,19 @@ public:
     // Whether the news were shown to the active user (false without one), and its update.
     bool NewsGosterildi() const;
     void SetNewsGosterildi(bool aValue);
+    // The news service's address: deployment setting "HaberSunucusu".
+    static QString NewsServiceAddress();
+    // Starts fetching the news file and returns at once (nothing while a
+    // fetch runs or without an address); cliNewsRequestDone takes the answer.
+    void GetNews();
+    // A news file replaces news.db when it differs (the user's flag is then
+    // cleared); an open news window reloads, else the window opens once per
+    // file for the user. Any other answer is dropped.
+    void cliNewsRequestDone(const QByteArray &aData);
+    // The news window (one at a time), loaded from news.db.
+    void ShowNews();
+    TFNews *NewsWindow() const;
+
     // The service menu's schema check: dbcrDatabaseSchemaValid when the schema is valid.
     static TDBConnectionResult SchemaCheck(QStringList *aWarnings, QStringList *aActions, QStringList *aErrors);
 
@@ -132,6 +149,9 @@ private:
     QHash<QString, bool> FRuleEnabled;
     QStringList FKapanisAdimlari;
     std::unique_ptr<TMedulaServer> FPipeServer;
+    QNetworkAccessManager *FHttp = nullptr;
+    QPointer<QNetworkReply> FNewsReply;
+    QPointer<TFNews> FNews;
     bool FClosing = false;
     bool FShown = false;
     std::unique_ptr<TGirisIsleri> FGirisIsleri;

@@ -3,11 +3,17 @@
 // "Daha sonra tekrar HATIRLAT!" sends none, and a link that is not a web
 // page is not opened.
 
+#include "common/ApplicationExceptions.h"
 #include "main/forms/FDuyuru.h"
+#include "main/forms/FNews.h"
 #include "main/forms/FProgramHakkinda.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/NewsStream.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QSignalSpy>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -44,6 +50,15 @@ void whenShown(std::function<void(T *)> aStep, int aTriesLeft = 500)
             whenShown<T>(aStep, aTriesLeft - 1);
     });
 }
+
+// Takes the addresses the desktop would have opened.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public slots:
+    void open(const QUrl &aUrl) { Opened << aUrl; }
+};
 
 QByteArray requestBody(const QByteArray &aRequest) { return aRequest.mid(aRequest.indexOf("\r\n\r\n") + 4); }
 } // namespace
@@ -156,6 +171,66 @@ private slots:
         server().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, answer, -1});
         TNorvikApiService a = api();
         QVERIFY(!TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+    }
+
+    void newsWindowShowsTheFileAndOpensWebLinksOnly()
+    {
+        using namespace kalmora::test;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("news.db"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(newsFile({newsNode(QStringLiteral("Kampanya başladı"), QStringLiteral("18.12.2026 08:00"),
+                                   QStringLiteral("https://www.example.com/kampanya"), 3,
+                                   {newsNode(QStringLiteral("Yerel dosya"), QStringLiteral("18.12.2026 08:01"),
+                                             QStringLiteral("file:///etc/passwd"), 0)})}));
+        f.close();
+
+        TUrlRecorder recorder;
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder, "open");
+        TFNews news;
+        QCOMPARE(news.windowTitle(), QStringLiteral("Haberler"));
+        news.LoadNewsFile(file);
+        news.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&news));
+        QTreeWidget *list = news.List();
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QTreeWidgetItem *top = list->topLevelItem(0);
+        QCOMPARE(top->text(0), QStringLiteral("Kampanya başladı"));
+        QCOMPARE(top->text(1), QStringLiteral("18.12.2026 08:00"));
+        QCOMPARE(top->data(0, TFNews::ImageIndexRole).toInt(), 3);
+        QCOMPARE(top->childCount(), 1);
+        list->expandAll();
+
+        auto doubleClick = [list](QTreeWidgetItem *aItem) {
+            list->setCurrentItem(aItem);
+            QTest::qWait(QApplication::doubleClickInterval() + 50); // not part of the last double-click
+            const QPoint at = list->visualItemRect(aItem).center();
+            // The view takes a double-click only on the line its press began on.
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        doubleClick(top->child(0));
+        QVERIFY(recorder.Opened.isEmpty());
+        doubleClick(top);
+        QCOMPARE(recorder.Opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/kampanya"))});
+
+        QSignalSpy yenile(&news, &TFNews::YenileIstendi);
+        QTest::mouseClick(news.YenileButton(), Qt::LeftButton);
+        QCOMPARE(yenile.size(), 1);
+
+        // A damaged file empties the list and says so.
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(newsMark() + le32(1) + le32(1) + le32(500));
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(Exception, news.LoadNewsFile(file));
+        QCOMPARE(list->topLevelItemCount(), 0);
+
+        QTest::mouseClick(news.CikButton(), Qt::LeftButton);
+        QVERIFY(!news.isVisible());
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
     void aboutWindowShowsTheVersions()

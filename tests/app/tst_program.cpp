@@ -22,6 +22,12 @@
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
+#include "main/forms/FNews.h"
+#include "main/News.h"
+#include "main/NorvikApiService.h"
+#include "common/ToolsVersion.h"
+#include "tests/harness/CannedServer.h"
+#include "tests/harness/NewsStream.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "ui/FRepoSecim.h"
 #include "ui/Norvik_cxEntityComboBox.h"
@@ -44,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -326,6 +333,71 @@ private slots:
         QVERIFY2(m_driver->SawText(QStringLiteral("norvik adlı kullanıcı zaten bağlı. Farklı bir Kullanıcı Adı ile giriniz.")),
                  qPrintable(m_driver->Seen.join(u'\n')));
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+    }
+
+    // The news service answers a news file: it is kept, the window opens once
+    // for the user and reloads while open; an error page changes nothing.
+    void newsArriveAndOpenOnce()
+    {
+        using namespace kalmora::test;
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        ServerThread http;
+        const QString newsFile = News::NewsFileName();
+        QFile::remove(newsFile);
+        QFile ini(QString::fromLocal8Bit(qgetenv("KALMORA_DEPLOYMENT")));
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write(QStringLiteral("HaberSunucusu=%1\n").arg(http.server().url(QString())).toUtf8());
+        ini.close();
+        const QUrl request = News::NewsRequestUrl(TFMain::NewsServiceAddress(), TNorvikApiService::MusteriNo(),
+                                                  Tools::GetApplicationVersion(), false);
+        const QString path = request.path() + u'?' + request.query(QUrl::FullyEncoded);
+        auto answer = [&](const QByteArray &aBody, int aStatus = 200) { http.server().setAnswer(path, {aStatus, aBody, -1}); };
+        auto fetch = [&] {
+            const int before = http.server().requestCount(path);
+            main->GetNews();
+            QVERIFY(QTest::qWaitFor([&] { return http.server().requestCount(path) > before; }, 10000));
+            QTest::qWait(200); // the answer reaches the window's event loop
+        };
+        auto stored = [&] {
+            QFile f(newsFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        main->SetNewsGosterildi(true);
+        const QByteArray first = kalmora::test::newsFile(
+            {newsNode(QStringLiteral("Yeni sürüm çıktı"), QStringLiteral("18.12.2026 08:00"), QStringLiteral("https://www.example.com/"), 1)});
+        answer(first);
+        fetch();
+        QCOMPARE(stored(), first);
+        QTRY_VERIFY(main->NewsWindow() && main->NewsWindow()->isVisible());
+        QCOMPARE(main->NewsWindow()->List()->topLevelItem(0)->text(0), QStringLiteral("Yeni sürüm çıktı"));
+        QVERIFY(main->NewsGosterildi());
+
+        // Closed and fetched again: the same file does not open it a second time.
+        main->NewsWindow()->close();
+        QTRY_VERIFY(!main->NewsWindow());
+        fetch();
+        QVERIFY(!main->NewsWindow());
+
+        // A new file reaches the open window; an error page or a broken answer changes nothing.
+        main->ShowNews();
+        const QByteArray second = kalmora::test::newsFile(
+            {newsNode(QStringLiteral("Kampanya"), QStringLiteral("19.12.2026 09:00"), QString(), 2),
+             newsNode(QStringLiteral("Bakım"), QStringLiteral("19.12.2026 10:00"), QString(), 2)});
+        answer(second);
+        fetch();
+        QCOMPARE(stored(), second);
+        QCOMPARE(main->NewsWindow()->List()->topLevelItemCount(), 2);
+        answer("<html>Sunucu hatası</html>", 500);
+        fetch();
+        answer(second.left(10));
+        fetch();
+        QCOMPARE(stored(), second);
+        QCOMPARE(main->NewsWindow()->List()->topLevelItemCount(), 2);
+        main->NewsWindow()->close();
+        QTRY_VERIFY(!main->NewsWindow());
+        QFile::remove(newsFile);
     }
 
     // A restricted user sees exactly what each right allows, after each change of user.
