@@ -26,6 +26,7 @@
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
+#include "main/GirisIsleri.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "main/forms/FProgramHakkinda.h"
@@ -174,6 +175,10 @@ void TWiring::InstallWindowStack()
                                              news->LoadNewsFile();
                                              return std::unique_ptr<QWidget>(std::move(news));
                                          });
+    TGirisIsleri::Register(QStringLiteral("Haberler"), [](const TGirisOrtami &) {
+        if (TFMain *main = TFMain::FMain())
+            main->GetNews();
+    });
     TFRol::SetYetkilerDegisti([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
@@ -198,6 +203,7 @@ void TWiring::RemoveWindowStack()
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramAyar"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramHakkinda"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("miNorvikHaberler"));
+    TGirisIsleri::Register(QStringLiteral("Haberler"), {});
     TDatabaseBackup::SetWindows({});
     TSearchButtonForms::SetCardRunner({});
     TCariPencereleri::Unregister();
