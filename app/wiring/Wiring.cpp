@@ -26,7 +26,6 @@
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
-#include "main/GirisIsleri.h"
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "main/forms/FProgramHakkinda.h"
