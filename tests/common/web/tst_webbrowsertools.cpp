@@ -36,7 +36,16 @@ struct Browser {
         view->resize(800, 600);
         view->show();
     }
-    ~Browser() { view.reset(); } // the page goes before its profile
+    ~Browser()
+    {
+        // Hidden first, with the compositor's last frames handled: a shown
+        // view destroyed at once can meet a frame still in flight.
+        if (view) {
+            view->hide();
+            QTest::qWait(50);
+        }
+        view.reset(); // the page goes before its profile
+    }
 
     bool load(const QString &body, const QUrl &base = kPortal)
     {
