@@ -1,5 +1,7 @@
 #include "main/ImsGonderim.h"
 
+#include "db/connection/MachineProtection.h"
+
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
 #include "common/BlockingHttp.h"
@@ -17,6 +19,20 @@
 #include <QUrlQuery>
 
 
+// The SFTP password is kept protected by this computer's key; a password
+// written into the settings file in plain is protected at its first reading.
+QString TImsAyarlari::SftpSifresi()
+{
+    const QString kayitli = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpSifre"));
+    if (kayitli.isEmpty())
+        return {};
+    const MachineProtection koruma;
+    if (const std::optional<QString> acik = koruma.Unprotect(kayitli))
+        return *acik;
+    Tools::WriteProgramAyarIni(QStringLiteral("IMSSftpSifre"), koruma.Protect(kayitli));
+    return kayitli;
+}
+
 TImsAyarlari TImsAyarlari::FromProgramSettings()
 {
     TImsAyarlari a;
@@ -26,7 +42,7 @@ TImsAyarlari TImsAyarlari::FromProgramSettings()
     const int port = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpPort")).toInt();
     a.Sftp.Port = port > 0 && port < 65536 ? quint16(port) : quint16(22);
     a.Sftp.Kullanici = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpKullanici"));
-    a.Sftp.Sifre = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpSifre"));
+    a.Sftp.Sifre = SftpSifresi();
     a.Sftp.AnahtarDosyasi = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpAnahtarDosyasi"));
     const QString klasor = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpKlasor"));
     if (!klasor.isEmpty())

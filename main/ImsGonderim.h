@@ -29,6 +29,9 @@ struct TImsAyarlari {
     // From Set/ProgramAyar.ini (the customer number from the deployment
     // settings); the server's key is kept in the data folder.
     static TImsAyarlari FromProgramSettings();
+    // "IMSSftpSifre" of the program settings, stored protected by this
+    // computer's key (a plain value is protected on its first reading).
+    static QString SftpSifresi();
 };
 
 class TImsGonderim {

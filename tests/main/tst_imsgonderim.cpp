@@ -5,6 +5,7 @@
 // the dates.
 
 #include "common/BStringList.h"
+#include "common/ToolsSettings.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "main/ImsGonderim.h"
@@ -181,6 +182,34 @@ private slots:
     }
     // Only a complete answer that begins with "var" counts; the query names
     // the customer number.
+    // A password written into the settings file in plain is read as it is
+    // and stored back protected; later readings give the same password.
+    void passwordStoredProtected()
+    {
+        QTemporaryDir veri;
+        QFile ini(veri.filePath(QStringLiteral("deployment.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(veri.path()).toUtf8());
+        ini.close();
+        const QByteArray onceki = qgetenv("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        const QString eski = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpSifre"));
+
+        Tools::WriteProgramAyarIni(QStringLiteral("IMSSftpSifre"), QStringLiteral("Gizli-Şifre1"));
+        QCOMPARE(TImsAyarlari::SftpSifresi(), QStringLiteral("Gizli-Şifre1"));
+        const QString kayitli = Tools::ReadProgramAyarIni(QStringLiteral("IMSSftpSifre"));
+        QVERIFY2(!kayitli.contains(QStringLiteral("Gizli")), qPrintable(kayitli));
+        QVERIFY(!kayitli.isEmpty());
+        QCOMPARE(TImsAyarlari::SftpSifresi(), QStringLiteral("Gizli-Şifre1"));
+        QCOMPARE(TImsAyarlari::FromProgramSettings().Sftp.Sifre, QStringLiteral("Gizli-Şifre1"));
+
+        Tools::WriteProgramAyarIni(QStringLiteral("IMSSftpSifre"), eski);
+        if (onceki.isEmpty())
+            qunsetenv("KALMORA_DEPLOYMENT");
+        else
+            qputenv("KALMORA_DEPLOYMENT", onceki);
+    }
+
     void participationCheck()
     {
         QFETCH(int, durum);
