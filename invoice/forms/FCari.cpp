@@ -120,25 +120,11 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
     const QStringList adlar{p ? p->CariOzelGrup1 : QString(), p ? p->CariOzelGrup2 : QString(),
                             p ? p->CariOzelGrup3 : QString()};
     // These groups need a code as well as a description, so their list shows the code column.
-    for (int i = 0; i < 3; ++i) {
-        auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbOzelGrup%1").arg(i + 1),
-                                                    adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
-                                                                                    : adlar.at(i).trimmed());
-        if (i == 0)
-            grup->SetProvider(std::make_shared<TCariOzelGrup1Provider>(FCariService.OzelGrup1Service(),
-                                                                       QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else if (i == 1)
-            grup->SetProvider(std::make_shared<TCariOzelGrup2Provider>(FCariService.OzelGrup2Service(),
-                                                                       QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else
-            grup->SetProvider(std::make_shared<TCariOzelGrup3Provider>(FCariService.OzelGrup3Service(),
-                                                                       QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
-        FGruplar << grup;
-    }
+    FGruplar << KartAlanlari::OzelGruplar(
+        l, QStringLiteral("lcbOzelGrup"), adlar,
+        {std::make_shared<TCariOzelGrup1Provider>(FCariService.OzelGrup1Service(), QStringLiteral("Aciklama"), true, true),
+         std::make_shared<TCariOzelGrup2Provider>(FCariService.OzelGrup2Service(), QStringLiteral("Aciklama"), true, true),
+         std::make_shared<TCariOzelGrup3Provider>(FCariService.OzelGrup3Service(), QStringLiteral("Aciklama"), true, true)});
     KartAlanlari::EFaturaGrubu(l);
     FResim = new KartAlanlari::TKartResmi(l, ikCari, [this] { InputControlManager()->SetModified(true); });
     FSubeler = new TGridModel(this);

@@ -43,25 +43,11 @@ TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
     const QStringList adlar{p ? p->DoktorOzelGrup1 : QString(), p ? p->DoktorOzelGrup2 : QString(),
                             p ? p->DoktorOzelGrup3 : QString()};
-    for (int i = 0; i < 3; ++i) {
-        auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbOzelGrup%1").arg(i + 1),
-                                                    adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
-                                                                                    : adlar.at(i).trimmed());
-        if (i == 0)
-            grup->SetProvider(std::make_shared<TDoktorOzelGrup1Provider>(FDoktorService.OzelGrup1Service(),
-                                                                         QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else if (i == 1)
-            grup->SetProvider(std::make_shared<TDoktorOzelGrup2Provider>(FDoktorService.OzelGrup2Service(),
-                                                                         QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else
-            grup->SetProvider(std::make_shared<TDoktorOzelGrup3Provider>(FDoktorService.OzelGrup3Service(),
-                                                                         QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
-        FGruplar << grup;
-    }
+    FGruplar << KartAlanlari::OzelGruplar(
+        l, QStringLiteral("lcbOzelGrup"), adlar,
+        {std::make_shared<TDoktorOzelGrup1Provider>(FDoktorService.OzelGrup1Service(), QStringLiteral("Aciklama"), true, true),
+         std::make_shared<TDoktorOzelGrup2Provider>(FDoktorService.OzelGrup2Service(), QStringLiteral("Aciklama"), true, true),
+         std::make_shared<TDoktorOzelGrup3Provider>(FDoktorService.OzelGrup3Service(), QStringLiteral("Aciklama"), true, true)});
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FDoktorService.ObjectManager(), l);

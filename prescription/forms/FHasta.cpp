@@ -116,25 +116,11 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     const QStringList adlar{p ? p->HastaOzelGrup1 : QString(), p ? p->HastaOzelGrup2 : QString(),
                             p ? p->HastaOzelGrup3 : QString()};
     // These groups need a code as well as a description, so their list shows the code column.
-    for (int i = 0; i < 3; ++i) {
-        auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("cbxOzelGrup%1").arg(i + 1),
-                                                    adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
-                                                                                    : adlar.at(i).trimmed());
-        if (i == 0)
-            grup->SetProvider(std::make_shared<THastaOzelGrup1Provider>(FHastaService.OzelGrup1Service(),
-                                                                        QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else if (i == 1)
-            grup->SetProvider(std::make_shared<THastaOzelGrup2Provider>(FHastaService.OzelGrup2Service(),
-                                                                        QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else
-            grup->SetProvider(std::make_shared<THastaOzelGrup3Provider>(FHastaService.OzelGrup3Service(),
-                                                                        QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
-        FGruplar << grup;
-    }
+    FGruplar << KartAlanlari::OzelGruplar(
+        l, QStringLiteral("cbxOzelGrup"), adlar,
+        {std::make_shared<THastaOzelGrup1Provider>(FHastaService.OzelGrup1Service(), QStringLiteral("Aciklama"), true, true),
+         std::make_shared<THastaOzelGrup2Provider>(FHastaService.OzelGrup2Service(), QStringLiteral("Aciklama"), true, true),
+         std::make_shared<THastaOzelGrup3Provider>(FHastaService.OzelGrup3Service(), QStringLiteral("Aciklama"), true, true)});
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FHastaService.ObjectManager(), l);

@@ -51,6 +51,21 @@ void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible)
         label->setVisible(aVisible);
 }
 
+QList<TNorvik_cxEntityComboBox *> OzelGruplar(QFormLayout *aLayout, const QString &aPrefix, const QStringList &aAdlar,
+                                              const QList<std::shared_ptr<IEntityComboBoxProviderInterface>> &aProviders)
+{
+    QList<TNorvik_cxEntityComboBox *> gruplar;
+    for (int i = 0; i < aProviders.size(); ++i) {
+        const QString ad = aAdlar.value(i).trimmed();
+        auto *grup = Ekle<TNorvik_cxEntityComboBox>(aLayout, aPrefix + QString::number(i + 1),
+                                                    ad.isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1) : ad);
+        grup->SetProvider(aProviders.at(i), false, false);
+        Goster(aLayout, grup, !ad.isEmpty());
+        gruplar << grup;
+    }
+    return gruplar;
+}
+
 QWidget *EFaturaGrubu(QFormLayout *aLayout)
 {
     auto *grup = new TNorvik_cxGroupBox(aLayout->parentWidget());

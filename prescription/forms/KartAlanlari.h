@@ -9,7 +9,9 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QByteArray>
 #include <QPair>
@@ -24,6 +26,7 @@ class TFormResult;
 class TFRepoEntityForm;
 class TIlce;
 class TIlceService;
+class IEntityComboBoxProviderInterface;
 class TNorvik_cxEntityComboBox;
 class TNorvik_cxImage;
 class TSehir;
@@ -55,6 +58,11 @@ T *Ekle(QFormLayout *aLayout, const QString &aName, const QString &aCaption)
 
 // Shows or hides a control together with its label.
 void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible);
+
+// The card's three special-group boxes (aPrefix1 … aPrefix3), captioned with
+// the pharmacy's names for them (aAdlar) and shown only when named.
+QList<TNorvik_cxEntityComboBox *> OzelGruplar(QFormLayout *aLayout, const QString &aPrefix, const QStringList &aAdlar,
+                                              const QList<std::shared_ptr<IEntityComboBoxProviderInterface>> &aProviders);
 
 // The group "e-Fatura Bilgiler" (gbxEFatura) with the card's e-invoice
 // fields; shown only when the pharmacy uses an e-invoice integrator.
