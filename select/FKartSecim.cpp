@@ -601,14 +601,5 @@ void TFKartSecim::btnDeleteClick()
 
 void TFKartSecim::btnSelectClick()
 {
-    QList<int> ids;
-    for (int row : BrowseGridModel()->MarkedRows())
-        ids << BrowseGridModel()->FieldValue(row, QStringLiteral("Id")).toInt();
-    if (ids.isEmpty() && FocusedId() > 0)
-        ids << FocusedId();
-    if (ids.isEmpty())
-        return;
-    SelectionResult()->SelectedItems() << ids;
-    SelectionResult()->SetResult(FormResultCode::Ok);
-    SetModalResult(FormResultCode::Ok);
+    ReturnMarkedOrFocused();
 }

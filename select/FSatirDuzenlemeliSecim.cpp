@@ -310,14 +310,5 @@ void TFSatirDuzenlemeliSecim::btnSelectClick()
     // A row still being edited is written first; refused, nothing is chosen.
     if (Editing() && !PostRow())
         return;
-    QList<int> ids;
-    for (int row : BrowseGridModel()->MarkedRows())
-        ids << Value(row, QStringLiteral("ID")).toInt();
-    if (ids.isEmpty() && FocusedId() > 0)
-        ids << FocusedId();
-    if (ids.isEmpty())
-        return;
-    SelectionResult()->SelectedItems() << ids;
-    SelectionResult()->SetResult(FormResultCode::Ok);
-    SetModalResult(FormResultCode::Ok);
+    ReturnMarkedOrFocused();
 }

@@ -804,17 +804,7 @@ void TFStokSec::btnDeleteClick()
 
 void TFStokSec::btnSelectClick()
 {
-    QList<int> ids;
-    const QList<int> marked = BrowseGridModel()->MarkedRows();
-    for (int row : marked)
-        ids << BrowseGridModel()->FieldValue(row, QStringLiteral("ID")).toInt();
-    if (ids.isEmpty() && FocusedId() > 0)
-        ids << FocusedId();
-    if (ids.isEmpty())
-        return;
-    SelectionResult()->SelectedItems() << ids;
-    SelectionResult()->SetResult(FormResultCode::Ok);
-    SetModalResult(FormResultCode::Ok);
+    ReturnMarkedOrFocused();
 }
 
 void TFStokSec::btnAllActiveClick()

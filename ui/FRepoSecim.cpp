@@ -292,6 +292,20 @@ int TFRepoSecim::FocusedId() const
     return ok ? id : -1;
 }
 
+void TFRepoSecim::ReturnMarkedOrFocused()
+{
+    QList<int> ids;
+    for (int row : FBrowseGridModel->MarkedRows())
+        ids << FBrowseGridModel->FieldValue(row, QStringLiteral("ID")).toInt();
+    if (ids.isEmpty() && FocusedId() > 0)
+        ids << FocusedId();
+    if (ids.isEmpty())
+        return;
+    FSelectionResult->SelectedItems() << ids;
+    FSelectionResult->SetResult(FormResultCode::Ok);
+    SetModalResult(FormResultCode::Ok);
+}
+
 int TFRepoSecim::ExecuteKart(const QString &aKartClassName, int aId, const TFormParameters &aParameters)
 {
     if (!TWindowRegistry::Instance().IsRegistered(aKartClassName)) {

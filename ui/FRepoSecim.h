@@ -114,6 +114,9 @@ public:
 
     // The id (column "ID") of the focused row, -1 without one.
     int FocusedId() const;
+    // Hands back the ids of the marked rows, or the focused row's when none
+    // is marked, as the selection and closes with Ok; nothing without an id.
+    void ReturnMarkedOrFocused();
 
     // Opens a card by class name through the card base, modally, for id
     // (below 1: a new record), closing after its save; reloads the list when
