@@ -233,19 +233,11 @@ void TFKullanici::ShowRights()
     QList<kalmora::orm::Entity *> rows;
     for (TKullaniciYetki *y : FYetkiler)
         rows << y;
-    FYetkiModel->Open(std::make_unique<TEntityRowSource>(
-        *kalmora::orm::Model::Class<TKullaniciYetki>(),
-        QStringList{QStringLiteral("Id"), QStringLiteral("UstYetkiId"), QStringLiteral("Kod"), QStringLiteral("Adi"),
-                    QStringLiteral("Yetkili")},
-        rows));
-    FYetkiModel->LoadAll();
-    for (int c : {0, 1, 2})
-        FYetkiModel->Column(c).Visible = false;
-    FYetkiModel->Column(3).Caption = QStringLiteral("Yetkiler");
-    FYetkiModel->Column(3).ReadOnly = true;
-    kalmora::ui::TGridColumn &check = FYetkiModel->Column(4);
-    check.Caption = QString();
-    check.Properties = kalmora::ui::CheckBoxProperties;
+    kalmora::ui::TGridColumn &check = YetkiModeli::Ac(*FYetkiModel, std::make_unique<TEntityRowSource>(
+            *kalmora::orm::Model::Class<TKullaniciYetki>(),
+            QStringList{QStringLiteral("Id"), QStringLiteral("UstYetkiId"), QStringLiteral("Kod"), QStringLiteral("Adi"),
+                        QStringLiteral("Yetkili")},
+            rows));
     // A super user's rights are all granted: nothing to tick.
     TKullanici *k = Entity();
     bool super = false;

@@ -163,19 +163,11 @@ void TFRol::LoadRights(int aRolId)
     if (aRolId > 0)
         for (TRolYetki *y : GetAllByRolId(*FRolYetkiService, aRolId))
             rows << y;
-    FYetkiModel->Open(std::make_unique<TEntityRowSource>(
-        *kalmora::orm::Model::Class<TRolYetki>(),
-        QStringList{QStringLiteral("Id"), QStringLiteral("UstYetkiId"), QStringLiteral("Kod"), QStringLiteral("Adi"),
-                    QStringLiteral("Yetkili")},
-        rows));
-    FYetkiModel->LoadAll();
-    for (int c : {0, 1, 2})
-        FYetkiModel->Column(c).Visible = false;
-    FYetkiModel->Column(3).Caption = QStringLiteral("Yetkiler");
-    FYetkiModel->Column(3).ReadOnly = true;
-    kalmora::ui::TGridColumn &check = FYetkiModel->Column(4);
-    check.Caption = QString();
-    check.Properties = kalmora::ui::CheckBoxProperties;
+    kalmora::ui::TGridColumn &check = YetkiModeli::Ac(*FYetkiModel, std::make_unique<TEntityRowSource>(
+            *kalmora::orm::Model::Class<TRolYetki>(),
+            QStringList{QStringLiteral("Id"), QStringLiteral("UstYetkiId"), QStringLiteral("Kod"), QStringLiteral("Adi"),
+                        QStringLiteral("Yetkili")},
+            rows));
     check.OnValueChanged = [this](int aRow) { YetkiDegisti(aRow); };
     dbtlRolYetki->SetDataSource(FYetkiModel, QStringLiteral("Id"), QStringLiteral("UstYetkiId"));
     dbtlRolYetki->collapseAll();

@@ -1,12 +1,33 @@
 #pragma once
 
 #include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
 
 #include <QString>
+
+#include <memory>
 
 // The rights grid shared by the role and user windows: column 0 id, 1 the
 // parent's id, 2 the code, 4 granted.
 namespace YetkiModeli {
+
+// Opens the model on the rights rows (Id, UstYetkiId, Kod, Adi, Yetkili)
+// showing only the right's name, read-only, and its check box; returns the
+// check column.
+inline kalmora::ui::TGridColumn &Ac(kalmora::ui::TGridModel &aModel,
+                                     std::unique_ptr<kalmora::ui::IGridRowSource> aSource)
+{
+    aModel.Open(std::move(aSource));
+    aModel.LoadAll();
+    for (int c : {0, 1, 2})
+        aModel.Column(c).Visible = false;
+    aModel.Column(3).Caption = QStringLiteral("Yetkiler");
+    aModel.Column(3).ReadOnly = true;
+    kalmora::ui::TGridColumn &check = aModel.Column(4);
+    check.Caption = QString();
+    check.Properties = kalmora::ui::CheckBoxProperties;
+    return check;
+}
 
 inline int SatirOf(const kalmora::ui::TGridModel &aModel, const QString &aKod)
 {
