@@ -121,6 +121,18 @@ QString KarekodOnEkleriniAt(const QString &aScan)
     return t.mid(start);
 }
 
+QString KarekodTamponunuAyikla(const QString &aBuffer)
+{
+    QString t = aBuffer;
+    const qsizetype dc4 = t.indexOf(QChar(20));
+    if (dc4 >= 0)
+        t.remove(0, dc4 + 1);
+    const qsizetype start = t.indexOf(u"010");
+    if (start > 0)
+        t.remove(0, start);
+    return t;
+}
+
 QString MakeKarekodUpperCase(const QString &sText)
 {
     return upperLetters(sText, QChar(u'I'));

@@ -9,6 +9,11 @@ namespace Tools {
 // identifier "]d2" of a GS1 data-matrix and FNC1 sent as the group separator.
 QString KarekodOnEkleriniAt(const QString &aScan);
 
+// What a scanner typed into a field, cut to the code: everything up to and
+// including the first character 20 goes, then everything before the first
+// "010" (the code starts at the product number's application identifier).
+QString KarekodTamponunuAyikla(const QString &aBuffer);
+
 // Splits a scanned GS1 data-matrix code of a medicine pack (01 GTIN, 21 serial,
 // 17 expiry yymmdd, 10 batch) into its parts. A plain barcode comes back whole
 // in Barcode. An expiry that is missing or does not read is EmptyDate().

@@ -1,0 +1,158 @@
+// The barcode reader of fields and grid cells: what a scanner types (with the
+// group separator a text edit drops and whatever comes before the code) and
+// what a user types or pastes.
+
+#include "ui/KarekodOkuyucu.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+using kalmora::ui::TKarekodHucreDelegate;
+using kalmora::ui::TKarekodOkuyucu;
+using kalmora::ui::TOkunanKod;
+
+namespace {
+
+const QString B = QStringLiteral("8699123456789");
+const QString GS(QChar(0x1D));
+const QString DC4(QChar(20));
+
+QString karekod()
+{
+    return QStringLiteral("010") + B + QStringLiteral("21SERI42") + GS + QStringLiteral("17271130")
+           + QStringLiteral("10LOT7");
+}
+
+// Key strokes as a scanner sends them, control characters included.
+void scan(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText) {
+        const int key = c.isPrint() ? c.toUpper().unicode() : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(aTarget, &press);
+        QApplication::sendEvent(aTarget, &release);
+    }
+    QTest::keyClick(aTarget, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestKarekodOkuyucu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void scannedAndTyped_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("barcode");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<QDate>("expiry");
+        const QDate d(2027, 11, 30);
+        QTest::newRow("plain barcode") << B << B << "" << "" << QDate();
+        QTest::newRow("data matrix") << karekod() << B << "SERI42" << "LOT7" << d;
+        QTest::newRow("prefix up to character 20") << (QStringLiteral("X0") + DC4 + karekod()) << B << "SERI42"
+                                                   << "LOT7" << d;
+        QTest::newRow("noise before 010") << (QStringLiteral("]d2") + karekod()) << B << "SERI42" << "LOT7" << d;
+        QTest::newRow("character 20 then noise") << (QStringLiteral("ab") + DC4 + QStringLiteral("zz") + karekod())
+                                                 << B << "SERI42" << "LOT7" << d;
+    }
+    void scannedAndTyped()
+    {
+        QFETCH(QString, keys);
+        QLineEdit edit;
+        QSignalSpy read(TKarekodOkuyucu::Bagla(&edit), &TKarekodOkuyucu::Okundu);
+        scan(&edit, keys);
+        QCOMPARE(read.count(), 1);
+        const auto kod = read.at(0).at(0).value<TOkunanKod>();
+        QTEST(kod.Barkod, "barcode");
+        QTEST(kod.SeriNo, "serial");
+        QTEST(kod.PartiNo, "batch");
+        QFETCH(QDate, expiry);
+        if (expiry.isValid())
+            QCOMPARE(kod.MiadTarihi, expiry);
+        QCOMPARE(edit.text(), kod.Barkod); // only the barcode stays in the field
+    }
+
+    // Text that did not come key by key (pasted, set, corrected with the
+    // cursor) is read from the field.
+    void fieldTextWhenKeysDoNotMatch()
+    {
+        QLineEdit edit;
+        auto *okuyucu = TKarekodOkuyucu::Bagla(&edit);
+        QSignalSpy read(okuyucu, &TKarekodOkuyucu::Okundu);
+
+        edit.setText(B);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.last().at(0).value<TOkunanKod>().Barkod, B);
+
+        edit.clear();
+        QTest::keyClicks(&edit, B + QStringLiteral("99"));
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(read.count(), 2);
+        QCOMPARE(read.last().at(0).value<TOkunanKod>().Barkod, B);
+
+        // Enter on an empty field reads nothing.
+        edit.clear();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(read.count(), 2);
+
+        // The field text of a data matrix keeps only the barcode without the reader writing it back.
+        QLineEdit keep;
+        auto *okuyucu2 = TKarekodOkuyucu::Bagla(&keep, false);
+        QSignalSpy read2(okuyucu2, &TKarekodOkuyucu::Okundu);
+        scan(&keep, karekod());
+        QCOMPARE(read2.count(), 1);
+        QCOMPARE(read2.at(0).at(0).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QVERIFY(keep.text() != B);
+    }
+
+    // Two scans in a row into a field emptied between them do not run together.
+    void consecutiveScans()
+    {
+        QLineEdit edit;
+        auto *okuyucu = TKarekodOkuyucu::Bagla(&edit);
+        QStringList serials;
+        connect(okuyucu, &TKarekodOkuyucu::Okundu, &edit, [&](const TOkunanKod &aKod) {
+            serials << aKod.SeriNo;
+            edit.clear();
+        });
+        scan(&edit, karekod());
+        scan(&edit, karekod().replace(QStringLiteral("SERI42"), QStringLiteral("SERI43")));
+        QCOMPARE(serials, (QStringList{QStringLiteral("SERI42"), QStringLiteral("SERI43")}));
+    }
+
+    void gridCell()
+    {
+        QStandardItemModel model(2, 2);
+        QTableView view;
+        view.setModel(&model);
+        auto *delegate = new TKarekodHucreDelegate(&view);
+        view.setItemDelegateForColumn(0, delegate);
+        QSignalSpy read(delegate, &TKarekodHucreDelegate::Okundu);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const QModelIndex cell = model.index(1, 0);
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        QLineEdit *editor = view.findChild<QLineEdit *>();
+        QVERIFY(editor);
+        scan(editor, QStringLiteral("]d2") + karekod());
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.at(0).at(0).value<QModelIndex>(), cell);
+        QCOMPARE(read.at(0).at(1).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QTRY_COMPARE(model.data(cell).toString(), B);
+    }
+};
+
+QTEST_MAIN(TestKarekodOkuyucu)
+#include "tst_karekodokuyucu.moc"
