@@ -34,6 +34,7 @@
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "select/SelectWindows.h"
+#include "stock/forms/StokPencereleri.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
@@ -97,6 +98,8 @@ void TWiring::InstallWindowStack()
     TCariPencereleri::Register();
     // The selection dialogs, by class name.
     SelectWindows::Register();
+    // The product card and the stock and price windows.
+    TStokPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -212,6 +215,7 @@ void TWiring::RemoveWindowStack()
     Tools::SetHareketinYeriniGoster({});
     TSearchButtonForms::SetSelectorRunner({});
     SelectWindows::Unregister();
+    TStokPencereleri::Unregister();
     Tools::InstallInteraction(nullptr);
 }
 
