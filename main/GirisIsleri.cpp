@@ -183,10 +183,11 @@ const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
         {QStringLiteral("DogumGunleri"), semaGecerli},
         {QStringLiteral("Duyuru"), semaGecerli},
         {QStringLiteral("KdvDegisimYedegi"), semaGecerli},
-        {QStringLiteral("LorealListesi"), [](const TOrtam &o) { return o.SemaGecerli && !o.AktarimModu; }},
+        // Downloaded in the background; the import then runs on the program's thread.
+        {QStringLiteral("LorealListesi"), [](const TOrtam &o) { return o.SemaGecerli && !o.AktarimModu; }, true},
         {QStringLiteral("PerakendeBildirimi"),
          [](const TOrtam &o) { return semaVeYerel(o) && o.PerIslemSekli == pobAcilistaBildir; }},
-        {QStringLiteral("IMSKontrol"), semaGecerli},
+        {QStringLiteral("IMSKontrol"), semaGecerli, true},
         {QStringLiteral("FiyatDosyaKontrolu"),
          [](const TOrtam &o) {
              return o.SemaGecerli && o.Arguments.contains(QStringLiteral("/fiyat-dosya-kontrolu"), Qt::CaseInsensitive);
@@ -216,6 +217,12 @@ const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
 void TGirisIsleri::Register(const QString &aAd, TIs aIs) { slotOf(aAd).Is = std::move(aIs); }
 
 void TGirisIsleri::RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs) { slotOf(aAd).ArkaPlan = std::move(aIs); }
+
+bool TGirisIsleri::Dolu(const QString &aAd)
+{
+    const TSlot &s = slotOf(aAd);
+    return s.Is || s.ArkaPlan;
+}
 
 TGirisOrtami TGirisOrtami::Program(TDM *aDM)
 {

@@ -59,6 +59,8 @@ public:
     // Fills (or, with an empty job, empties) a slot; an unknown name raises.
     static void Register(const QString &aAd, TIs aIs);
     static void RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs);
+    // Whether the slot holds a job; an unknown name raises.
+    static bool Dolu(const QString &aAd);
 
     TGirisIsleri() = default;
     TGirisIsleri(const TGirisIsleri &) = delete;

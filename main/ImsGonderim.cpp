@@ -10,13 +10,41 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "db/connection/DataConnection.h"
+#include "main/GirisIsleri.h"
 #include "main/NorvikApiService.h"
+#include "platform/orm/ObjectManager.h"
 #include "stock/StokService.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrlQuery>
+
+namespace {
+
+// The cached parameters belong to the program's thread (and its
+// connection): a job on another thread has the reload done there.
+void parametreleriYenile()
+{
+    const auto yenile = [] {
+        try {
+            TAppManager::GetInstance().EczaneParametreleriniYukle();
+        } catch (const std::exception &e) {
+            qWarning().noquote() << e.what();
+        }
+    };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        yenile();
+    else
+        QMetaObject::invokeMethod(app, yenile, Qt::QueuedConnection);
+}
+
+} // namespace
 
 
 // The SFTP password is kept protected by this computer's key; a password
@@ -51,28 +79,41 @@ TImsAyarlari TImsAyarlari::FromProgramSettings()
     return a;
 }
 
-TImsGonderim::TImsGonderim(TImsAyarlari aAyarlar, kalmora::orm::ObjectManager *aManager)
-    : FAyarlar(std::move(aAyarlar)), FManager(aManager)
+TImsGonderim::TImsGonderim(TImsAyarlari aAyarlar, kalmora::orm::ObjectManager *aManager,
+                           const std::atomic<bool> *aDur)
+    : FAyarlar(std::move(aAyarlar)), FManager(aManager), FDur(aDur)
 {
 }
 
-// Stores one field of the pharmacy parameters; a failure here must not stop
-// the upload, so it is dropped.
+void TImsGonderim::Register(std::function<TImsAyarlari()> aAyarlar)
+{
+    if (!aAyarlar) {
+        TGirisIsleri::RegisterArkaPlan(QStringLiteral("IMSKontrol"), {});
+        return;
+    }
+    TGirisIsleri::RegisterArkaPlan(
+        QStringLiteral("IMSKontrol"),
+        [ayarlar = std::move(aAyarlar)](TDataConnection &aBaglanti, const TGirisOrtami &,
+                                        const std::atomic<bool> &aDur) {
+            kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+            TImsGonderim(ayarlar(), &manager, &aDur).Calistir();
+        });
+}
+
+// Stores one field of the pharmacy parameters (only that field, under the
+// row's version, so a change made meanwhile elsewhere stays); a failure here
+// must not stop the upload, so it is dropped.
 void TImsGonderim::ParametreGuncelle(const std::function<void(TEczaneParametreleri &)> &aDegistir) const
 {
     try {
         auto service = FManager ? std::make_unique<TEczaneParametreleriService>(*FManager)
                                 : std::make_unique<TEczaneParametreleriService>();
-        auto p = service->LoadParametre();
-        aDegistir(*p);
-        service->SaveParametre(*p);
-    } catch (const std::exception &) {
+        service->UpdateParametre(aDegistir);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "IMS" << e.what();
         return;
     }
-    try {
-        TAppManager::GetInstance().EczaneParametreleriniYukle();
-    } catch (const std::exception &) {
-    }
+    parametreleriYenile();
 }
 
 bool TImsGonderim::ImsKontrol() const
@@ -98,6 +139,10 @@ int TImsGonderim::Calistir()
     TBStringList aylar;
     {
         auto stokService = FManager ? std::make_unique<TStokService>(*FManager) : std::make_unique<TStokService>();
+        // Off the program's thread the parameters are read on this
+        // connection, never from the program's cache.
+        if (FManager)
+            stokService->SetEczaneParametreleri(TEczaneParametreleriService(*FManager).LoadParametre());
         stokService->IMSBilgiGonder(gunler, aylar, QDate(), QDate(), QString());
     }
     const int gonderilen = DosyalariGonder(gunler, aylar);
@@ -109,7 +154,7 @@ int TImsGonderim::DosyalariGonder(TBStringList &aGunDosyaList, TBStringList &aAy
 {
     TSftpIstemcisi istemci(FAyarlar.Sftp);
     int gonderilen = 0;
-    while (aGunDosyaList.Count() + aAyDosyaList.Count() > 0) {
+    while (aGunDosyaList.Count() + aAyDosyaList.Count() > 0 && !(FDur && FDur->load())) {
         const bool gunluk = aGunDosyaList.Count() > 0;
         TBStringList &liste = gunluk ? aGunDosyaList : aAyDosyaList;
         const QString yol = liste.ValueFromIndex(0);

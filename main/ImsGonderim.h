@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class TBStringList;
@@ -37,8 +38,15 @@ struct TImsAyarlari {
 class TImsGonderim {
 public:
     // The services work on aManager when given, else on the program's
-    // connection.
-    explicit TImsGonderim(TImsAyarlari aAyarlar, kalmora::orm::ObjectManager *aManager = nullptr);
+    // connection. With aDur, no further file is sent once it is set.
+    explicit TImsGonderim(TImsAyarlari aAyarlar, kalmora::orm::ObjectManager *aManager = nullptr,
+                          const std::atomic<bool> *aDur = nullptr);
+
+    // Fills the login job "IMSKontrol": the whole job on the background
+    // job's own thread and connection, with the settings aAyarlar gives
+    // there; the cached parameters are reloaded on the program's thread.
+    // An empty aAyarlar empties the slot.
+    static void Register(std::function<TImsAyarlari()> aAyarlar = &TImsAyarlari::FromProgramSettings);
 
     // True when the web service answers with a text that begins with "var".
     bool ImsKontrol() const;
@@ -54,4 +62,5 @@ private:
 
     TImsAyarlari FAyarlar;
     kalmora::orm::ObjectManager *FManager;
+    const std::atomic<bool> *FDur;
 };

@@ -20,6 +20,8 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "main/GirisIsleri.h"
+#include "main/ImsGonderim.h"
+#include "main/LorealUrunListesi.h"
 #include "main/NorvikApiService.h"
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FEczane.h"
@@ -33,6 +35,7 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/FRepoKart.h"
@@ -42,6 +45,7 @@
 #include "ui/WindowRegistry.h"
 #include "ui/SearchButtonEditProvider.h"
 
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -231,6 +235,20 @@ TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
         const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
         return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
     });
+    // The login jobs of the IMS upload and, where a user can answer its
+    // questions, of the L'Oréal product list; the list's sell-out posting
+    // starts on the main data module's timer.
+    TImsGonderim::Register();
+    if (m_stack == WithWindows)
+        TLorealUrunListesi::Register(
+            [] {
+                return TFUrunGrubuSec::Execute(TFMain::FMain(),
+                                               QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi"));
+            },
+            [dm = m_dm] {
+                if (dm && dm->TimerLoreal())
+                    dm->TimerLoreal()->start();
+            });
     if (!m_dm)
         return;
     TDM *dm = m_dm;
@@ -269,6 +287,8 @@ TWiring::~TWiring()
         TTeshisKodlari::SetSource({});
     }
     TDatabaseBackup::SetUpgradeDatabase({});
+    TLorealUrunListesi::Register({}, {});
+    TImsGonderim::Register({});
     if (m_stack == WithWindows)
         RemoveWindowStack();
 }

@@ -6,9 +6,14 @@
 
 #include "common/BStringList.h"
 #include "common/ToolsSettings.h"
+#include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "main/GirisIsleri.h"
 #include "main/ImsGonderim.h"
+#include "stock/IMSDosyasi.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/SftpServer.h"
@@ -20,6 +25,28 @@
 using kalmora::test::SftpServer;
 using kalmora::test::TInteractionRecord;
 using kalmora::test::TRecordingInteraction;
+
+namespace {
+
+// Notes besides each notification whether it came from the test's thread.
+class TIplikliEtkilesim : public TRecordingInteraction {
+public:
+    TIplikliEtkilesim(std::shared_ptr<kalmora::test::TInteractionRecord> aKayit, QThread *aAna)
+        : TRecordingInteraction(std::move(aKayit)), FAna(aAna)
+    {
+    }
+    void Notify(const TNotification &aNotification) override
+    {
+        TNotification n = aNotification;
+        n.Title += QThread::currentThread() == FAna ? QStringLiteral(" (ana)") : QStringLiteral(" (iş)");
+        TRecordingInteraction::Notify(n);
+    }
+
+private:
+    QThread *FAna;
+};
+
+} // namespace
 
 class tst_ImsGonderim : public QObject {
     Q_OBJECT
@@ -57,23 +84,91 @@ class tst_ImsGonderim : public QObject {
     }
     void tarihleriSifirla()
     {
-        TEczaneParametreleriService s(*m_db.manager);
+        // A manager of its own: the login job writes through another connection.
+        kalmora::orm::ObjectManager manager(*m_db.connection);
+        TEczaneParametreleriService s(manager);
         auto p = s.LoadParametre();
         p->IMSGunTarih = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
         p->IMSAyTarih = QDateTime(QDate(2026, 1, 31), QTime(0, 0));
         s.SaveParametre(*p);
     }
-    std::unique_ptr<TEczaneParametreleri> parametreler() { return TEczaneParametreleriService(*m_db.manager).LoadParametre(); }
+    std::unique_ptr<TEczaneParametreleri> parametreler()
+    {
+        kalmora::orm::ObjectManager manager(*m_db.connection);
+        return TEczaneParametreleriService(manager).LoadParametre();
+    }
+
+    // Every login slot empty but the IMS job, and two jobs after it that
+    // note that they ran (one on the program's thread, one in the background).
+    QStringList m_sonrakiler;
+    void girisIsleriniHazirla(const TImsAyarlari &aAyarlar)
+    {
+        m_sonrakiler.clear();
+        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
+            if (t.ArkaPlan)
+                TGirisIsleri::RegisterArkaPlan(t.Ad, {});
+            else
+                TGirisIsleri::Register(t.Ad, {});
+        }
+        TGirisIsleri::Register(QStringLiteral("RaporTasarimlari"),
+                               [this](const TGirisOrtami &) { m_sonrakiler << QStringLiteral("RaporTasarimlari"); });
+        TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"),
+                                       [this](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &) {
+                                           QMetaObject::invokeMethod(
+                                               this, [this] { m_sonrakiler << QStringLiteral("DovizKurlari"); },
+                                               Qt::QueuedConnection);
+                                       });
+        TImsGonderim::Register([aAyarlar] { return aAyarlar; });
+    }
+    TGirisOrtami girisOrtami() const
+    {
+        TGirisOrtami o;
+        o.SemaGecerli = true;
+        o.YerelSurucu = true;
+        o.BaglantiDizesi = TDBConnection::GetInstance().ConnectionString();
+        return o;
+    }
+    // The participation check says yes; the program folder (its "Rapor"
+    // folder takes the files) is a temporary one.
+    void imsHazirla(kalmora::test::ServerThread &aSunucu, TImsAyarlari &aAyarlar, const QByteArray &aCevap)
+    {
+        aSunucu.server().setAnswer(QStringLiteral("/news/getnews.aspx?action=checkIms&iskalmora=yes&lisansno=ECZ-7"),
+                                   {200, aCevap, -1});
+        aAyarlar.WebServisAdresi = aSunucu.server().url(QString());
+        aAyarlar.MusteriNo = QStringLiteral("ECZ-7");
+        TAppManager::GetInstance().SetApplicationPath(m_klasor.filePath(QStringLiteral("program")) + u'/');
+        // A manager of its own: the login job writes through another connection.
+        kalmora::orm::ObjectManager manager(*m_db.connection);
+        TEczaneParametreleriService s(manager);
+        auto p = s.LoadParametre();
+        p->IMS = true;
+        p->GLN = QStringLiteral("8680000000017");
+        p->IMSGunTarih = QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0));
+        const QDate ayBasi(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+        p->IMSAyTarih = QDateTime(ayBasi.addMonths(-1).addDays(-1), QTime(0, 0));
+        s.SaveParametre(*p);
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
+    }
 
 private slots:
     void initTestCase()
     {
         m_db.Open();
+        // The program's connection to the same database: the login job's
+        // parameter reload runs there.
+        const auto &c = kalmora::test::cluster();
+        TDBConnection::SetConfigurationFileName(m_klasor.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::SaveConnectionConfiguration(
+            TConnectionConfiguration(QStringLiteral("SQL Server"), m_db.db.databaseName(),
+                                     QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
+                                     QString()));
         m_sshd = std::make_unique<SftpServer>();
         QVERIFY2(m_sshd->Ok(), qPrintable(m_sshd->Error()));
     }
     void cleanupTestCase()
     {
+        TImsGonderim::Register({});
+        TDBConnection::FreeInstance();
         m_sshd.reset();
         m_db.Close();
     }
@@ -223,6 +318,92 @@ private slots:
         a.MusteriNo = QStringLiteral("ECZ 42");
         QCOMPARE(TImsGonderim(a).ImsKontrol(), katiliyor);
         QCOMPARE(sunucu.server().requestCount(yol), 1);
+    }
+
+    // The login job runs on a thread and a connection of its own (the
+    // program's connection cannot be used from there): the check, the files
+    // of the two days and the month due, their upload in order, the dates
+    // and the taking part stored; the jobs after it do not wait for it; the
+    // cached parameters are reloaded on the program's thread.
+    void loginJobOwnThreadAndConnection()
+    {
+        kalmora::test::ServerThread sunucu;
+        TImsAyarlari a = ayarlar(m_klasor.filePath(QStringLiteral("giris.known_hosts")));
+        imsHazirla(sunucu, a, "var");
+        Tools::InstallInteraction(std::make_unique<TIplikliEtkilesim>(m_kayit, QThread::currentThread()));
+        girisIsleriniHazirla(a);
+        const QDate bugun = QDate::currentDate();
+        const QDate ayBasi(bugun.year(), bugun.month(), 1);
+        const QStringList dosyalar{
+            IMSDosyasi::DosyaAdi(QStringLiteral("8680000000017"), bugun.addDays(-2), bugun.addDays(-2)),
+            IMSDosyasi::DosyaAdi(QStringLiteral("8680000000017"), bugun.addDays(-1), bugun.addDays(-1)),
+            IMSDosyasi::DosyaAdi(QStringLiteral("8680000000017"), ayBasi.addMonths(-1), ayBasi.addDays(-1))};
+
+        {
+            TGirisIsleri isler;
+            QCOMPARE(isler.Calistir(girisOrtami()),
+                     QStringList({QStringLiteral("IMSKontrol"), QStringLiteral("RaporTasarimlari"),
+                                  QStringLiteral("DovizKurlari")}));
+            QCOMPARE(m_sonrakiler, QStringList(QStringLiteral("RaporTasarimlari")));
+            isler.Bekle();
+        }
+
+        QStringList beklenen;
+        for (const QString &d : dosyalar) {
+            QVERIFY2(QFile::exists(m_sshd->RemoteFile(d + QStringLiteral(".ZIP"))), qPrintable(d));
+            beklenen << QStringLiteral("Bilgi (iş)|[ %1.ZIP ] IMS Dosya Gönderimi Tamamlandı!").arg(d);
+        }
+        QCOMPARE(m_kayit->Texts(QStringLiteral("notification")), beklenen);
+        const auto p = parametreler();
+        QVERIFY(p->IMS);
+        QCOMPARE(p->IMSGunTarih.date(), bugun.addDays(-1));
+        QCOMPARE(p->IMSAyTarih.date(), ayBasi.addDays(-1));
+        QTRY_COMPARE(TAppManager::GetInstance().EczaneParametreleri()->IMSGunTarih.date(), bugun.addDays(-1));
+        QCOMPARE(TAppManager::GetInstance().EczaneParametreleri()->IMSAyTarih.date(), ayBasi.addDays(-1));
+        QTRY_COMPARE(m_sonrakiler, QStringList({QStringLiteral("RaporTasarimlari"), QStringLiteral("DovizKurlari")}));
+    }
+
+    void aFailingLoginJobDoesNotStopTheNext_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("the check says no") << "yok";
+        QTest::newRow("the files cannot be written") << "klasor";
+        QTest::newRow("the server cannot be reached") << "sunucu";
+    }
+    // Nothing sent, the dates stay, and the jobs after it run all the same.
+    void aFailingLoginJobDoesNotStopTheNext()
+    {
+        QFETCH(QString, durum);
+        kalmora::test::ServerThread sunucu;
+        TImsAyarlari a = ayarlar(m_klasor.filePath(durum + QStringLiteral(".known_hosts")));
+        imsHazirla(sunucu, a, durum == QStringLiteral("yok") ? QByteArray("yok") : QByteArray("var"));
+        if (durum == QStringLiteral("klasor")) {
+            // "Rapor" cannot be made under a plain file.
+            const QString dosya = m_klasor.filePath(QStringLiteral("dosya"));
+            QFile f(dosya);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            TAppManager::GetInstance().SetApplicationPath(dosya + u'/');
+        } else if (durum == QStringLiteral("sunucu")) {
+            QTcpServer bos;
+            bos.listen(QHostAddress::LocalHost);
+            a.Sftp.Port = bos.serverPort();
+            bos.close();
+        }
+        const QStringList onceki = QDir(m_sshd->RemoteFolder()).entryList(QDir::Files);
+        girisIsleriniHazirla(a);
+
+        {
+            TGirisIsleri isler;
+            QVERIFY(isler.Calistir(girisOrtami()).contains(QStringLiteral("IMSKontrol")));
+            isler.Bekle();
+        }
+
+        QTRY_COMPARE(m_sonrakiler, QStringList({QStringLiteral("RaporTasarimlari"), QStringLiteral("DovizKurlari")}));
+        QCOMPARE(QDir(m_sshd->RemoteFolder()).entryList(QDir::Files), onceki);
+        const auto p = parametreler();
+        QCOMPARE(p->IMSGunTarih.date(), QDate::currentDate().addDays(-3));
+        if (durum == QStringLiteral("sunucu"))
+            QVERIFY(m_kayit->Texts(QStringLiteral("notification")).value(0).startsWith(QStringLiteral("Hata : ")));
     }
 };
 

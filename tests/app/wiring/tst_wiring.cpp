@@ -3,6 +3,7 @@
 #include "app/wiring/Wiring.h"
 #include "common/ApplicationExceptions.h"
 #include "common/widgets/ToolsWindows.h"
+#include "main/GirisIsleri.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoKart.h"
 #include "ui/SearchButtonEditProvider.h"
@@ -83,6 +84,8 @@ private slots:
     void removedWithTheWiring();
     void searchEditsOpenCards();
     void windowsOpenedByName();
+    void loginJobsFilled_data();
+    void loginJobsFilled();
 };
 
 void tst_Wiring::messageDialogInstalled_data()
@@ -190,3 +193,25 @@ void tst_Wiring::windowsOpenedByName()
 
 QTEST_MAIN(tst_Wiring)
 #include "tst_wiring.moc"
+
+void tst_Wiring::loginJobsFilled_data()
+{
+    QTest::addColumn<bool>("pencereler");
+    QTest::newRow("with windows") << true;
+    QTest::newRow("engine only") << false;
+}
+
+// The IMS upload is a login job wherever the wiring is; the L'Oréal list
+// asks questions, so only where windows answer them. Both go with the wiring.
+void tst_Wiring::loginJobsFilled()
+{
+    QFETCH(bool, pencereler);
+    {
+        kalmora::app::TWiring wiring(nullptr, pencereler ? kalmora::app::TWiring::WithWindows
+                                                         : kalmora::app::TWiring::EngineOnly);
+        QVERIFY(TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
+        QCOMPARE(TGirisIsleri::Dolu(QStringLiteral("LorealListesi")), pencereler);
+    }
+    QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
+    QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("LorealListesi")));
+}
