@@ -1,5 +1,7 @@
 #include "common/Interaction.h"
 
+#include <atomic>
+
 #include <QDebug>
 #include <QThread>
 
@@ -106,6 +108,14 @@ void TUnattendedInteraction::RunJob(const QString &aCaption, const QString &aInf
 namespace Tools {
 
 IInteraction &Interaction() { return *installed(); }
+
+namespace {
+std::atomic<bool> programThreadWaiting{false};
+}
+
+void SetProgramThreadWaiting(bool aWaiting) { programThreadWaiting = aWaiting; }
+
+bool ProgramThreadWaiting() { return programThreadWaiting; }
 
 std::unique_ptr<IInteraction> InstallInteraction(std::unique_ptr<IInteraction> aInteraction)
 {

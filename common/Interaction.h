@@ -115,6 +115,12 @@ IInteraction &Interaction();
 // the one it replaces.
 std::unique_ptr<IInteraction> InstallInteraction(std::unique_ptr<IInteraction> aInteraction);
 
+// Set while the program's thread waits for worker threads to end (the
+// main window closing): a worker's message or question cannot be shown then
+// and is answered as unattended, never waited for.
+void SetProgramThreadWaiting(bool aWaiting);
+bool ProgramThreadWaiting();
+
 // Installs an interaction for the life of the scope, then puts the former back.
 class TInteractionScope {
 public:

@@ -27,6 +27,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QHash>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -260,6 +261,16 @@ TGirisIsleri::~TGirisIsleri()
 
 void TGirisIsleri::Bekle()
 {
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        Tools::SetProgramThreadWaiting(true);
+        // A job may already wait in a call queued to this thread: deliver
+        // those calls (answered unattended now) until every job has ended.
+        while (FCalisan > 0) {
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+            QThread::msleep(5);
+        }
+        Tools::SetProgramThreadWaiting(false);
+    }
     for (std::thread &t : FThreads)
         if (t.joinable())
             t.join();
@@ -286,6 +297,8 @@ QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
             TGirisOrtami kopya = aOrtam;
             kopya.DM = nullptr;
             kopya.KdvDegisimiAc = nullptr;
+            ++FCalisan;
+            try {
             FThreads.emplace_back([is = s.ArkaPlan, kopya, ad = t.Ad, this] {
                 try {
                     TDataConnection baglanti(kopya.BaglantiDizesi);
@@ -294,7 +307,12 @@ QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
                 } catch (const std::exception &e) {
                     qWarning().noquote() << ad << e.what();
                 }
+                --FCalisan;
             });
+            } catch (...) {
+                --FCalisan;
+                throw;
+            }
         } catch (const std::exception &e) {
             qWarning().noquote() << t.Ad << e.what();
         }

@@ -72,7 +72,9 @@ public:
     // failure is logged and the next one runs. Returns the names of the jobs
     // run or started.
     QStringList Calistir(const TGirisOrtami &aOrtam);
-    // Waits for the background jobs started.
+    // Waits for the background jobs started. On the program's thread a
+    // job's message or question is answered unattended meanwhile (the thread
+    // that would show it is the one waiting).
     void Bekle();
 
     // The retail-sale notification run: every exit not yet notified, in a
@@ -85,4 +87,5 @@ public:
 private:
     std::atomic<bool> FDur{false};
     std::vector<std::thread> FThreads;
+    std::atomic<int> FCalisan{0};
 };

@@ -225,15 +225,19 @@ private:
 };
 
 // Runs f on the GUI thread and returns its result; a question asked from a
-// worker thread waits there for the answer.
-template <typename F>
-auto onGuiThread(F f)
+// worker thread waits there for the answer, unless the GUI thread itself is
+// waiting for the workers: then the worker gets the unattended answer.
+template <typename F, typename G>
+auto onGuiThread(F f, G aUnattended)
 {
     using R = decltype(f());
     if (QThread::currentThread() == qApp->thread())
         return f();
+    if (Tools::ProgramThreadWaiting())
+        return aUnattended();
     R result{};
-    QMetaObject::invokeMethod(qApp, [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { result = Tools::ProgramThreadWaiting() ? aUnattended() : f(); }, Qt::BlockingQueuedConnection);
     return result;
 }
 
@@ -250,17 +254,21 @@ TWidgetInteraction::~TWidgetInteraction()
         delete p.data();
 }
 
-void TWidgetInteraction::Message(TMessageKind, const QString &aTitle, const QString &aText, int aAutoCloseMs)
+void TWidgetInteraction::Message(TMessageKind aKind, const QString &aTitle, const QString &aText, int aAutoCloseMs)
 {
-    onGuiThread([&] {
-        return messageDialog(aTitle, aText, {mbOK}, {QStringLiteral("&Tamam")}, aAutoCloseMs, mbOK);
-    });
+    onGuiThread(
+        [&] { return messageDialog(aTitle, aText, {mbOK}, {QStringLiteral("&Tamam")}, aAutoCloseMs, mbOK); },
+        [&] {
+            TUnattendedInteraction().Message(aKind, aTitle, aText, 0);
+            return int(mrOk);
+        });
 }
 
 int TWidgetInteraction::Ask(const QString &aTitle, const QString &aText, const TMsgDlgButtons &aButtons,
                             const QStringList &aCaptions, TMsgDlgBtn aDefaultButton)
 {
-    return onGuiThread([&] { return messageDialog(aTitle, aText, aButtons, aCaptions, 0, aDefaultButton); });
+    return onGuiThread([&] { return messageDialog(aTitle, aText, aButtons, aCaptions, 0, aDefaultButton); },
+                       [&] { return TUnattendedInteraction().Ask(aTitle, aText, aButtons, aCaptions, aDefaultButton); });
 }
 
 bool TWidgetInteraction::Input(const QString &aTitle, const QString &aLabel, QString &aResult)
