@@ -176,8 +176,20 @@ TReferansDosyaIndirme::TListe TReferansDosyaIndirme::EtkenMaddeListesi(const TIl
         const std::optional<QByteArray> icerik = FSunucu.DogrulanmisIndir(QStringLiteral("etkenmadde.txt"));
         if (!icerik)
             throw Exception(QStringLiteral("etkenmadde.txt sunucuda bulunamadı."));
+        kaydet(QDir(IndirmeKlasoru()).filePath(QStringLiteral("etkenmadde.txt")), *icerik);
         return EtkenMaddeListesiniUygula(*icerik, aIlerleme);
     });
+}
+
+QStringList TReferansDosyaIndirme::EtkenMaddeDosyasiniYukle(const TIlerleme &aIlerleme)
+{
+    const QString yol = QDir(IndirmeKlasoru()).filePath(QStringLiteral("etkenmadde.txt"));
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Yüklenecek etken madde dosyası bulunamadı: %1\n"
+                                       "Liste, girişte dosya sunucusundan indirildiğinde bu klasöre konur.")
+                            .arg(QDir::toNativeSeparators(yol)));
+    return EtkenMaddeListesiniUygula(f.readAll(), aIlerleme);
 }
 
 void TReferansDosyaIndirme::ListeleriYenile()

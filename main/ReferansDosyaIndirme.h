@@ -57,12 +57,16 @@ public:
     using TIlerleme = std::function<bool(int aToplam, int aKonum)>;
     // "etkenmadde.txt" the same way: each product found by one of its
     // barcodes gets the active substances of its line and, when the line has
-    // one, its SGK code. A stopped loading is taken up again next time.
+    // one, its SGK code. A stopped loading is taken up again next time. The
+    // verified list is kept in the download folder.
     TListe EtkenMaddeListesi(const TIlerleme &aIlerleme = {});
     // Loads the text of an active-substance list in one transaction; the
     // lines that cannot be read are returned. Raises, changing nothing, for
     // a text without the "BARKOD" header or when stopped.
     QStringList EtkenMaddeListesiniUygula(const QByteArray &aIcerik, const TIlerleme &aIlerleme = {});
+    // The same for the "etkenmadde.txt" that EtkenMaddeListesi left in the
+    // download folder (the service menu's load); raises when there is none.
+    QStringList EtkenMaddeDosyasiniYukle(const TIlerleme &aIlerleme = {});
 
     // Makes the next call of both fetch and apply their list again.
     void ListeleriYenile();

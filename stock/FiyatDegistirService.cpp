@@ -12,15 +12,6 @@
 
 namespace {
 
-
-double tablodanSayi(const QString &aMetin)
-{
-    QString s = aMetin.trimmed();
-    if (!s.contains(QLatin1Char('.')))
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return QLocale::c().toDouble(s);
-}
-
 // One row's writes, committed or undone together.
 template <class F>
 void satirIslemi(TStokService &s, F &&aIs)
@@ -70,7 +61,7 @@ QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya
         if (s.size() < 2 || s[0].trimmed().isEmpty() || s[1].trimmed().isEmpty())
             continue;
         const QString barkod = s[0].trimmed();
-        const double yeni = tablodanSayi(s.value(2));
+        const double yeni = TabloOkuyucu::Sayi(s.value(2)).value_or(0);
         if (TStok *stok = FStokService.GetByBarkodWithFirst(barkod)) {
             liste << TFiyatListItem(stok->Id(), true, barkod, s[1].trimmed(), -1, FStokService.GetBakiye(stok->Id()),
                                     FStokService.StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, simdi), yeni,

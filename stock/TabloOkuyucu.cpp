@@ -4,10 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <freexl.h>
 #include <zip.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -206,6 +208,56 @@ QList<QStringList> IlkSayfa(const QString &aDosya)
     if (!QFileInfo::exists(aDosya))
         return {};
     return aDosya.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? xlsx(aDosya) : xls(aDosya);
+}
+
+QString Hucre(const QStringList &aSatir, int aSutun)
+{
+    QString metin = aSatir.value(aSutun);
+    metin.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return metin.trimmed();
+}
+
+std::optional<double> Sayi(const QString &aMetin)
+{
+    QString s = aMetin.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    // The later of "," and "." separates the decimals, the other groups
+    // thousands; a lone "," is the Turkish decimal comma.
+    const qsizetype virgul = s.lastIndexOf(QLatin1Char(',')), nokta = s.lastIndexOf(QLatin1Char('.'));
+    if (virgul > nokta) {
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (virgul >= 0) {
+        s.remove(QLatin1Char(','));
+    }
+    bool ok = false;
+    const double d = QLocale::c().toDouble(s, &ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<QDate> Tarih(const QString &aMetin)
+{
+    const QString s = aMetin.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    bool sayi = false;
+    const double gun = QLocale::c().toDouble(s, &sayi);
+    if (sayi) {
+        // Day numbers of the workbook's 1900 calendar, up to 9999-12-31.
+        if (gun < 1 || gun >= 2958466)
+            return std::nullopt;
+        return QDate(1899, 12, 30).addDays(qint64(gun));
+    }
+    const QString gunKismi = s.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('T'), 0, 0);
+    for (const char *bicim : {"yyyy-MM-dd", "dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy"}) {
+        const QDate d = QDate::fromString(gunKismi, QLatin1String(bicim));
+        if (d.isValid())
+            return d;
+    }
+    return std::nullopt;
 }
 
 } // namespace TabloOkuyucu

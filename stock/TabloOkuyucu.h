@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Reads the first sheet of a spreadsheet as rows of cell texts: an Open XML
 // workbook (.xlsx) through libzip and the XML reader, any other file as the
@@ -13,5 +16,16 @@ namespace TabloOkuyucu {
 
 // Empty for a file that does not exist; raises for a file that cannot be read.
 QList<QStringList> IlkSayfa(const QString &aDosya);
+
+// A cell's text with every carriage return and line feed made a blank, trimmed.
+QString Hucre(const QStringList &aSatir, int aSutun);
+
+// A number cell: "12.5", "12,5" or "1.234,5"; nothing for an empty or other text.
+std::optional<double> Sayi(const QString &aMetin);
+
+// A date cell: a workbook's day number (1 = 1900-01-01, as an .xlsx stores a
+// formatted date), "yyyy-MM-dd" (with or without a time, as .xls dates are
+// read), "dd.MM.yyyy" or "dd/MM/yyyy"; nothing for anything else.
+std::optional<QDate> Tarih(const QString &aMetin);
 
 } // namespace TabloOkuyucu

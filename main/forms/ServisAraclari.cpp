@@ -28,8 +28,18 @@
 #include "stock/StokService.h"
 #include "platform/orm/ObjectManager.h"
 #include "main/forms/FMain.h"
+#include "main/ReferansDosyaIndirme.h"
+#include "common/ToolsSettings.h"
+#include "data/GrupBase.h"
+#include "db/forms/FOrmWatcher.h"
+#include "stock/FiyatSunucusu.h"
+#include "stock/OkcTools.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QSaveFile>
 #include <QCursor>
@@ -208,6 +218,8 @@ const char *const kKomutlar[] = {
     "btnCetasSessionSifirla", "btnItsTokenSifirla",      "btnKdvDegisimCalistir",    "btnKurBilgileriGuncelle",
     "miReceteBorcHareketiDuzeltici", "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "miAdresBilgileri",
     "btnStokTipleriniEsitle", "btnRenkliReceteDosyasiOlustur", "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
+    "btnUrunleriDosyadanAl", "btnFiyatveUrunGrubuGuncelle", "btnKdvGuncelle", "btnEtkenMaddeOlustur", "btnEtkenMaddeYukle",
+    "miORMWatcher", "btnPaylasimIndir", "btnIngenicoIndir",
 };
 
 } // namespace
@@ -346,19 +358,24 @@ QString ListeKlasoru()
     return QDir::cleanPath(klasor) + u'/';
 }
 
-QString RenkliReceteListesiOlustur(const QString &aKlasor)
+namespace {
+
+// A reference list read in a worker thread (the products by aOku) and
+// written whole as aAd in aKlasor: a list cut short never replaces the
+// previous one. The file's path.
+QString listeyiYaz(const QString &aKlasor, const QString &aAd, const QString &aBaslik,
+                   const std::function<QStringList(TStokService &)> &aOku)
 {
     QStringList satirlar;
     TDBConnection::GetInstance().RunInWorker(
-        QStringLiteral("Renkli Reçete Dosyası Oluşturma"), QStringLiteral("Dosya Oluşturuluyor..."), 0, false,
-        [&satirlar](TDataConnection &aConnection, IProgress &) {
+        aBaslik, QStringLiteral("Dosya Oluşturuluyor..."), 0, false,
+        [&satirlar, &aOku](TDataConnection &aConnection, IProgress &) {
             kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
             TStokService stoklar(manager);
-            satirlar = RenkliReceteListesi(stoklar.GetRReceteGirisUyariStokList());
+            satirlar = aOku(stoklar);
         });
     QDir().mkpath(aKlasor);
-    const QString dosya = QDir(aKlasor).filePath(QStringLiteral("renklireceteliste.txt"));
-    // A list cut short never replaces the previous one.
+    const QString dosya = QDir(aKlasor).filePath(aAd);
     QSaveFile f(dosya);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
         throw Exception(dosya + QStringLiteral(" yazılamadı: ") + f.errorString());
@@ -366,6 +383,195 @@ QString RenkliReceteListesiOlustur(const QString &aKlasor)
     if (!f.commit())
         throw Exception(dosya + QStringLiteral(" yazılamadı: ") + f.errorString());
     return dosya;
+}
+
+// A field of the " | " list: a bar or a line break inside it would split the line.
+QString listeAlani(const QString &aDeger)
+{
+    QString s = aDeger;
+    s.replace(u'|', u'/').replace(u'\r', u' ').replace(u'\n', u' ');
+    return s.trimmed();
+}
+
+} // namespace
+
+QString RenkliReceteListesiOlustur(const QString &aKlasor)
+{
+    return listeyiYaz(aKlasor, QStringLiteral("renklireceteliste.txt"), QStringLiteral("Renkli Reçete Dosyası Oluşturma"),
+                      [](TStokService &aStoklar) { return RenkliReceteListesi(aStoklar.GetRReceteGirisUyariStokList()); });
+}
+
+QStringList EtkenMaddeListesi(const QList<TStok *> &aStoklar)
+{
+    QStringList satirlar{QStringLiteral("BARKOD | ATC KODU | ETKIN MADDE | SGK ESDEGER KODU")};
+    for (const TStok *s : aStoklar)
+        if (const TStokAtcKodu *atc = s->AtcKodu())
+            satirlar << QStringList{listeAlani(s->Barkod1()), listeAlani(atc->Kod()), listeAlani(atc->Aciklama()),
+                                    listeAlani(s->SgkKodu())}
+                            .join(QStringLiteral(" | "));
+    return satirlar;
+}
+
+QString EtkenMaddeListesiOlustur(const QString &aKlasor)
+{
+    return listeyiYaz(aKlasor, QStringLiteral("etkenmadde.txt"), QStringLiteral("Etken Madde Dosyası Oluşturma Oluşturma"),
+                      [](TStokService &aStoklar) {
+                          return EtkenMaddeListesi(aStoklar.GetAll()
+                                                       .Where(kalmora::orm::Prop(QStringLiteral("AtcKodu")).IsNotNull())
+                                                       .OrderBy(QStringLiteral("Id"))
+                                                       .List());
+                      });
+}
+
+QStringList EtkenMaddeDosyasiniYukle(const QString &aProgramKlasoru)
+{
+    QStringList okunamayan;
+    TDBConnection::GetInstance().RunInWorker(
+        QStringLiteral("Etken Madde Listesi"), QStringLiteral("Etken Madde Listesi Yükleniyor..."), 0, true,
+        [&](TDataConnection &aConnection, IProgress &aProgress) {
+            // Loading a file on disk asks nothing of the file server.
+            const TFiyatSunucusu sunucu{QUrl()};
+            TReferansDosyaIndirme indirme(aConnection.Orm(), sunucu, aProgramKlasoru);
+            okunamayan = indirme.EtkenMaddeDosyasiniYukle([&aProgress](int aToplam, int aKonum) {
+                // Stopped: the list's transaction goes back whole.
+                if (aProgress.Aborted())
+                    throw EAbort();
+                aProgress.SetMax(aToplam);
+                aProgress.Update(aKonum, QString());
+                return true;
+            });
+        });
+    return okunamayan;
+}
+
+TStokTabloAktarim::TSonuc TabloAktar(TTabloAktarim aAktarim, const QString &aDosya)
+{
+    const QString metin = aAktarim == TTabloAktarim::Urunler ? QStringLiteral("Stoklar Güncelleniyor...")
+        : aAktarim == TTabloAktarim::FiyatVeUrunGrubu          ? QStringLiteral("Stokların Fiyatları Güncelleniyor...")
+                                                               : QStringLiteral("Stokların KDV Oranları Güncelleniyor...");
+    TStokTabloAktarim::TSonuc sonuc;
+    TDBConnection::GetInstance().RunInWorker(
+        QString(), metin, 0, true, [&](TDataConnection &aConnection, IProgress &aProgress) {
+            TStokTabloAktarim aktarim(aConnection.Orm());
+            const auto ilerleme = [&aProgress](int aToplam, int aSatir, const QString &aBarkod) {
+                aProgress.SetMax(aToplam);
+                aProgress.Update(aSatir, QStringLiteral("%1 - %2").arg(aSatir).arg(aBarkod));
+                return !aProgress.Aborted();
+            };
+            switch (aAktarim) {
+            case TTabloAktarim::Urunler: sonuc = aktarim.UrunleriAl(aDosya, ilerleme); break;
+            case TTabloAktarim::FiyatVeUrunGrubu: sonuc = aktarim.FiyatVeUrunGrubuGuncelle(aDosya, ilerleme); break;
+            case TTabloAktarim::Kdv: sonuc = aktarim.KdvGuncelle(aDosya, ilerleme); break;
+            }
+        });
+    return sonuc;
+}
+
+namespace {
+
+ServisAraclari::TDosyaSecici &dosyaSecici()
+{
+    static ServisAraclari::TDosyaSecici secici;
+    return secici;
+}
+
+ServisAraclari::TEkProgramOrtami &ekProgramOrtami()
+{
+    static ServisAraclari::TEkProgramOrtami ortam;
+    return ortam;
+}
+
+const QString kEkProgramSunucusu = QStringLiteral("EkProgramSunucuAdresi");
+
+// The maker's download server: https with a host, else Exception.
+QUrl ekProgramSunucusu()
+{
+    if (!ekProgramOrtami().Sunucu.isEmpty())
+        return ekProgramOrtami().Sunucu;
+    const QString metin = Tools::ReadProgramAyarIni(kEkProgramSunucusu).trimmed();
+    if (metin.isEmpty())
+        throw Exception(QStringLiteral("İndirme sunucusunun adresi program ayarlarında (%1) girilmemiş.").arg(kEkProgramSunucusu));
+    const QUrl adres(metin, QUrl::StrictMode);
+    if (!adres.isValid() || adres.host().isEmpty() || adres.scheme().toLower() != QLatin1String("https"))
+        throw Exception(QStringLiteral("İndirme sunucusunun adresi geçersiz (https olmalı): %1").arg(metin));
+    return adres;
+}
+
+} // namespace
+
+void SetDosyaSecici(TDosyaSecici aSecici) { dosyaSecici() = std::move(aSecici); }
+
+void TabloAktarimiCalistir(TTabloAktarim aAktarim)
+{
+    const QString baslik = QStringLiteral("Excel Dosyası Seç");
+    const QString filtre = QStringLiteral("Excel Dosyaları (*.xls *.xlsx)");
+    const QString dosya = dosyaSecici() ? dosyaSecici()(baslik, filtre)
+                                        : QFileDialog::getOpenFileName(QApplication::activeWindow(), baslik, QString(), filtre);
+    if (aAktarim == TTabloAktarim::FiyatVeUrunGrubu
+        && !onay(QStringLiteral("Dosyadaki Fiyatlar Güncellencektir. Onaylıyormusunuz?")))
+        return;
+    if (aAktarim == TTabloAktarim::Kdv
+        && !onay(QStringLiteral("Dosyadaki KDV oranları stoklara aktarılacaktır! Onaylıyormusunuz?")))
+        return;
+    if (dosya.isEmpty() || !QFileInfo::exists(dosya))
+        return;
+    TStokTabloAktarim::TSonuc sonuc;
+    try {
+        sonuc = TabloAktar(aAktarim, dosya);
+    } catch (const EAbort &) {
+        return;
+    }
+    QString metin = QStringLiteral("Güncelleme Tamamlandı");
+    if (!sonuc.Okunamayan.isEmpty())
+        metin += QStringLiteral("\n\nOkunamayan değerler (bu satırlarda değişmedi):\n") + sonuc.Okunamayan.join(u'\n');
+    Tools::MessageDialog(QStringLiteral("Uyarı"), metin);
+}
+
+TFOrmWatcher *OrmIzleyiciAc()
+{
+    auto *izleyici = new TFOrmWatcher(nullptr);
+    izleyici->setAttribute(Qt::WA_DeleteOnClose);
+    TFMain *main = TFMain::FMain();
+    if (main && main->MdiArea())
+        main->MdiArea()->addSubWindow(izleyici)->show();
+    else
+        izleyici->show();
+    return izleyici;
+}
+
+void SetEkProgramOrtami(TEkProgramOrtami aOrtam) { ekProgramOrtami() = std::move(aOrtam); }
+
+TEkProgramIndirme::TSonuc EkProgramIndir(TEkProgram aProgram)
+{
+    const bool paylasim = aProgram == TEkProgram::Paylasim;
+    const TEkProgramOrtami &ortam = ekProgramOrtami();
+    const QString programKlasoru = ortam.ProgramKlasoru.isEmpty() ? Tools::GetRunningPath() : ortam.ProgramKlasoru;
+    const QString arsivAdi = paylasim ? QStringLiteral("KalmoraPaylasim.zip") : QStringLiteral("OKC_INGENICO.zip");
+    QUrl adres = ekProgramSunucusu();
+    QString yol = adres.path();
+    while (yol.endsWith(u'/'))
+        yol.chop(1);
+    adres.setPath(yol + (paylasim ? QStringLiteral("/KalmoraPaylasim/") : QStringLiteral("/OKC/")) + arsivAdi);
+    const QString hedef = paylasim ? programKlasoru : QDir(programKlasoru).filePath(QStringLiteral("OKC"));
+    QDir().mkpath(hedef);
+
+    TEkProgramIndirme indirme(adres);
+    indirme.SetGuvenilenSertifikalar(ortam.GuvenilenSertifikalar);
+    if (ortam.Calistirici)
+        indirme.SetCalistirici(ortam.Calistirici);
+    TEkProgramIndirme::TSonuc sonuc;
+    Tools::Interaction().RunJob(QStringLiteral("Dosya İndirme"), arsivAdi + QStringLiteral(" indiriliyor..."), 0, false,
+                                [&](IProgress &) {
+                                    sonuc = indirme.Indir(QDir(programKlasoru).filePath(arsivAdi), hedef,
+                                                          paylasim ? QStringLiteral("KalmoraPaylasim") : QString());
+                                });
+    if (sonuc.Acildi)
+        Tools::MessageDialog(QStringLiteral("İndirme tamamlandı"), QStringLiteral("Dosyalar başarıyla indirildi"));
+    else if (!sonuc.Indirildi)
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Dosya indirilemedi"));
+    else
+        Tools::MessageDialog(QStringLiteral("Uyarı"), sonuc.Hata);
+    return sonuc;
 }
 
 void CetasSessionSifirla()
@@ -431,6 +637,37 @@ void Register()
             return;
         const QString dosya = RenkliReceteListesiOlustur(ListeKlasoru());
         Tools::MessageDialog(QStringLiteral("Tamamlandı"), QDir::toNativeSeparators(dosya) + QStringLiteral(" oluşturuldu."));
+    });
+    komut("btnEtkenMaddeOlustur", [] {
+        if (!onay(QStringLiteral("Etken Madde Dosyası Oluşturma İşlemi Başlatalıcaktır! Onaylıyor musunuz?")))
+            return;
+        const QString dosya = EtkenMaddeListesiOlustur(ListeKlasoru());
+        Tools::MessageDialog(QStringLiteral("Tamamlandı"), QDir::toNativeSeparators(dosya) + QStringLiteral(" oluşturuldu."));
+    });
+    komut("btnEtkenMaddeYukle", [] {
+        if (!onay(QStringLiteral("EtkenMadde.txt yüklenecektir! Onaylıyormusunuz?")))
+            return;
+        QStringList okunamayan;
+        try {
+            okunamayan = EtkenMaddeDosyasiniYukle(Tools::GetRunningPath());
+        } catch (const EAbort &) {
+            return;
+        }
+        if (!okunamayan.isEmpty())
+            Tools::MessageDialog(QStringLiteral("Uyarı"),
+                                 QStringLiteral("Okunamayan satırlar atlandı:\n") + okunamayan.join(u'\n'));
+    });
+    komut("btnUrunleriDosyadanAl", [] { TabloAktarimiCalistir(TTabloAktarim::Urunler); });
+    komut("btnFiyatveUrunGrubuGuncelle", [] { TabloAktarimiCalistir(TTabloAktarim::FiyatVeUrunGrubu); });
+    komut("btnKdvGuncelle", [] { TabloAktarimiCalistir(TTabloAktarim::Kdv); });
+    komut("miORMWatcher", [] { OrmIzleyiciAc(); });
+    komut("btnPaylasimIndir", [] {
+        if (onay(QStringLiteral("Kalmora Paylasim dosyaları indirilecektir. Onaylıyor musunuz?")))
+            EkProgramIndir(TEkProgram::Paylasim);
+    });
+    komut("btnIngenicoIndir", [] {
+        if (onay(QStringLiteral("Norvik Ingenico dosyaları indirilecektir. Onaylıyor musunuz?")))
+            EkProgramIndir(TEkProgram::Ingenico);
     });
     komut("btnStokTipleriniEsitle", [] {
         if (!onay(QStringLiteral("Ürün Gruplarının Stok Tipleri Stok Kartlarına Aktarılacaktır. Onaylıyor musunuz?")))

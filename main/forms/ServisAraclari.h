@@ -1,12 +1,17 @@
 #pragma once
 
+#include "main/EkProgramIndirme.h"
+#include "stock/StokTabloAktarim.h"
+
 #include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
 class TStok;
+class TFOrmWatcher;
 
 // The tools of the "Servis" menu that call the engines of the lower layers:
 // each asks its question, runs the operation and ends with its message.
@@ -59,6 +64,49 @@ QStringList RenkliReceteListesi(const QList<TStok *> &aStoklar);
 QString RenkliReceteListesiOlustur(const QString &aKlasor);
 // The list writers' folder: the "ReferansListeKlasoru" setting, else the data folder.
 QString ListeKlasoru();
+
+// The active-substance list: a header, then per product with an ATC code
+// its first barcode, the code, the code's description (the substances) and
+// the SGK code, joined by " | "; written whole to "etkenmadde.txt" in aKlasor
+// (read in a worker thread). The file's path.
+QStringList EtkenMaddeListesi(const QList<TStok *> &aStoklar);
+QString EtkenMaddeListesiOlustur(const QString &aKlasor);
+// Loads the "etkenmadde.txt" that the login's download left in
+// "<aProgramKlasoru>/download/" in a worker thread (stop button: nothing
+// applied); the lines that could not be read. Raises when there is no such file.
+QStringList EtkenMaddeDosyasiniYukle(const QString &aProgramKlasoru);
+
+// The three spreadsheet imports, in a worker thread behind the progress window.
+enum class TTabloAktarim { Urunler, FiyatVeUrunGrubu, Kdv };
+TStokTabloAktarim::TSonuc TabloAktar(TTabloAktarim aAktarim, const QString &aDosya);
+// The menu item: the open dialog (and for prices and VAT rates the
+// question), the import, "Güncelleme Tamamlandı" with the rows left unread.
+void TabloAktarimiCalistir(TTabloAktarim aAktarim);
+// The open dialog of the imports (title, Qt filter); replaced by tests.
+using TDosyaSecici = std::function<QString(const QString &aBaslik, const QString &aFiltre)>;
+void SetDosyaSecici(TDosyaSecici aSecici);
+
+// "Aurelius İzleyici": the ORM's statement watcher, an MDI child of the main
+// window when there is one; it frees itself when closed.
+TFOrmWatcher *OrmIzleyiciAc();
+
+// The companion programs from the maker's download server: the sharing
+// program into the program folder (then started), the cash-register service
+// files into its "OKC/" folder; only over verified HTTPS with the published
+// digest (TEkProgramIndirme), downloaded in a worker thread.
+enum class TEkProgram { Paylasim, Ingenico };
+struct TEkProgramOrtami {
+    QUrl Sunucu;            // empty: the program setting "EkProgramSunucuAdresi" (https only)
+    QString ProgramKlasoru; // empty: the program's folder
+    QList<QSslCertificate> GuvenilenSertifikalar;
+    std::function<bool(const QString &)> Calistirici; // empty: started as a detached process
+};
+// Replaces the defaults above (tests); an empty value keeps the default.
+void SetEkProgramOrtami(TEkProgramOrtami aOrtam);
+// Downloads, checks, extracts and starts, then says how it went:
+// "İndirme tamamlandı" / "Dosyalar başarıyla indirildi", "Dosya indirilemedi",
+// or why the archive was kept unopened.
+TEkProgramIndirme::TSonuc EkProgramIndir(TEkProgram aProgram);
 
 // The central bank's daily rates (from aAdres; empty: the bank's own
 // address) stored as exchange rates; the count stored.

@@ -5,32 +5,16 @@
 
 #include "main/EkProgramIndirme.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
+#include "tests/harness/ZipArchive.h"
 
 #include <QCryptographicHash>
-#include <QProcess>
-#include <QSslKey>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <zip.h>
 
 using kalmora::test::CannedServer;
 
 namespace {
-
-QByteArray zipOf(const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries)
-{
-    int error = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    for (const auto &[name, data] : entries) {
-        auto *copy = static_cast<char *>(malloc(size_t(data.size()) + 1));
-        memcpy(copy, data.constData(), size_t(data.size()));
-        zip_file_add(z, name.constData(), zip_source_buffer(z, copy, zip_uint64_t(data.size()), 1), ZIP_FL_ENC_UTF_8);
-    }
-    zip_close(z);
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 QByteArray md5(const QByteArray &b) { return QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex(); }
 
@@ -45,18 +29,9 @@ class TestEkProgramIndirme : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString key = dir.filePath(QStringLiteral("key.pem")), crt = dir.filePath(QStringLiteral("cert.pem"));
-        QCOMPARE(QProcess::execute(QStringLiteral("openssl"),
-                                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                    "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key,
-                                    "-out", crt}),
-                 0);
-        QFile k(key), c(crt);
-        QVERIFY(k.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
-        cert = QSslCertificate(c.readAll());
-        tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(cert);
-        tls.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa));
+        const auto t = kalmora::test::TestCertificate::make(dir.path());
+        cert = t.certificate;
+        tls = t.serverTls;
         QVERIFY(!cert.isNull());
     }
 
@@ -84,7 +59,7 @@ private Q_SLOTS:
         QFETCH(bool, started);
         QFETCH(bool, archiveKept);
         QTemporaryDir work;
-        const QByteArray archive = zipOf(work.filePath(QStringLiteral("kaynak.zip")), {{entry, "#!/bin/sh\n"}});
+        const QByteArray archive = kalmora::test::zipArchive(work.filePath(QStringLiteral("kaynak.zip")), {{entry, "#!/bin/sh\n"}});
         kalmora::test::ServerThread thread(https ? std::optional(tls) : std::nullopt);
         CannedServer &srv = thread.server();
         srv.setAnswer(QStringLiteral("/paylasim.zip"), {200, archive, -1});
