@@ -561,7 +561,8 @@ TEkProgramIndirme::TSonuc EkProgramIndir(TEkProgram aProgram)
         indirme.SetCalistirici(ortam.Calistirici);
     TEkProgramIndirme::TSonuc sonuc;
     Tools::Interaction().RunJob(QStringLiteral("Dosya İndirme"), arsivAdi + QStringLiteral(" indiriliyor..."), 0, false,
-                                [&](IProgress &) {
+                                [&](IProgress &aProgress) {
+                                    aProgress.Update(0, adres.toDisplayString());
                                     sonuc = indirme.Indir(QDir(programKlasoru).filePath(arsivAdi), hedef,
                                                           paylasim ? QStringLiteral("KalmoraPaylasim") : QString());
                                 });

@@ -274,6 +274,19 @@ private Q_SLOTS:
             return QStringList{stok->SgkKodu(), s.GetStokEtkenByAciklama(stok, QStringLiteral("KAFEIN")) ? "KAFEIN" : ""};
         };
 
+        // Only a verified list is kept for the service menu's load.
+        const QString kopya = QDir(indirme.IndirmeKlasoru()).filePath(QStringLiteral("etkenmadde.txt"));
+        QFile::remove(kopya);
+        srv.setAnswer(ozetYolu(QStringLiteral("etkenmadde.txt")), {200, QByteArray(32, 'A') + "\n", -1});
+        QVERIFY(!indirme.EtkenMaddeListesi().Uygulandi);
+        QVERIFY(!QFile::exists(kopya));
+        QVERIFY_THROWS_EXCEPTION(Exception, indirme.EtkenMaddeDosyasiniYukle());
+        yayinla(srv, QStringLiteral("etkenmadde.txt"),
+                "BARKOD | ATC KODU | ETKIN MADDE | SGK ESDEGER KODU\r\n"
+                "8680000000093 | N02BE01 | PARASETAMOL + KAFEIN | E123A\r\n"
+                "8680000000099 | N02BE01 | YOK\r\n"
+                "eksik satır\r\n");
+
         const auto durdurulan = indirme.EtkenMaddeListesi([](int, int konum) { return konum < 2; });
         QVERIFY(!durdurulan.Uygulandi);
         QVERIFY(!durdurulan.Hata.isEmpty());
@@ -284,6 +297,18 @@ private Q_SLOTS:
         QCOMPARE(l.Okunamayan.size(), 1);
         QCOMPARE(durum(), QStringList({QStringLiteral("E123A"), QStringLiteral("KAFEIN")}));
         QVERIFY(!indirme.EtkenMaddeListesi().Uygulandi); // unchanged on the server
+
+        // The kept copy loads again by hand.
+        QVERIFY(QFile::exists(kopya));
+        {
+            kalmora::orm::ObjectManager m(*d.connection);
+            TStokService s(m);
+            TStok *stok = s.GetById(a);
+            stok->SetSgkKodu(QString());
+            s.Save(stok);
+        }
+        QCOMPARE(indirme.EtkenMaddeDosyasiniYukle().size(), 1);
+        QCOMPARE(durum(), QStringList({QStringLiteral("E123A"), QStringLiteral("KAFEIN")}));
     }
 
     // The address list is taken whole or not at all.
