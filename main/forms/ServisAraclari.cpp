@@ -33,7 +33,6 @@
 #include "data/GrupBase.h"
 #include "db/forms/FOrmWatcher.h"
 #include "stock/FiyatSunucusu.h"
-#include "stock/OkcTools.h"
 
 #include <QApplication>
 #include <QFileDialog>
