@@ -358,8 +358,10 @@ private slots:
         QVERIFY(p->IMS);
         QCOMPARE(p->IMSGunTarih.date(), bugun.addDays(-1));
         QCOMPARE(p->IMSAyTarih.date(), ayBasi.addDays(-1));
-        QTRY_COMPARE(TAppManager::GetInstance().EczaneParametreleri()->IMSGunTarih.date(), bugun.addDays(-1));
-        QCOMPARE(TAppManager::GetInstance().EczaneParametreleri()->IMSAyTarih.date(), ayBasi.addDays(-1));
+        // Reloads already queued may run while the jobs are waited for, the
+        // others when the loop turns: wait for the last one.
+        QTRY_COMPARE(TAppManager::GetInstance().EczaneParametreleri()->IMSAyTarih.date(), ayBasi.addDays(-1));
+        QCOMPARE(TAppManager::GetInstance().EczaneParametreleri()->IMSGunTarih.date(), bugun.addDays(-1));
         QTRY_COMPARE(m_sonrakiler, QStringList({QStringLiteral("RaporTasarimlari"), QStringLiteral("DovizKurlari")}));
     }
 
