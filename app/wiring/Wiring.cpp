@@ -37,6 +37,7 @@
 #include "prescription/forms/KartPencereleri.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
+#include "main/forms/SmsPencereleri.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
@@ -193,6 +194,8 @@ void TWiring::InstallWindowStack()
     });
     // The service menu's tools over the engines.
     ServisAraclari::Register();
+    // The SMS template card, account dialog and bulk-message window.
+    SmsPencereleri::Register();
 }
 
 void TWiring::RemoveWindowStack()
@@ -203,6 +206,7 @@ void TWiring::RemoveWindowStack()
     TDM::SetChatFormFactory({});
     TFMain::SetCommand(QStringLiteral("ChatClientKapat"), {});
     ServisAraclari::Unregister();
+    SmsPencereleri::Unregister();
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
     TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));

@@ -1,0 +1,226 @@
+#include "main/SmsGonderimi.h"
+
+#include "common/ToolsDialogs.h"
+#include "common/ToolsNumbers.h"
+#include "data/CariBase.h"
+#include "data/SmsReport.h"
+#include "data/SmsService.h"
+#include "prescription/CariKartSorgu.h"
+
+#include <QLocale>
+#include <QSet>
+
+namespace {
+
+TSmsGonderimi::TAliciListesiKaynagi &aliciListesiKaynagi()
+{
+    static TSmsGonderimi::TAliciListesiKaynagi kaynak;
+    return kaynak;
+}
+
+// A report row's number: "0" and ten digits.
+QString RaporNumarasi(const QString &aUluslararasi) { return aUluslararasi.mid(1); }
+
+QString KisaTarih(const QDateTime &aTarih)
+{
+    return aTarih.isValid() && aTarih.date().year() > 1900 ? aTarih.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+} // namespace
+
+TSmsGonderimi::TSmsGonderimi(TSmsHesabi aHesap, TSmsFirmaTipi aFirmaTipi)
+    : FHesap(std::move(aHesap)), FFirmaTipi(aFirmaTipi), FReportService(std::make_unique<TSmsReportService>())
+{
+}
+
+TSmsGonderimi::~TSmsGonderimi() = default;
+
+void TSmsGonderimi::SetAliciListesiKaynagi(TAliciListesiKaynagi aKaynak) { aliciListesiKaynagi() = std::move(aKaynak); }
+
+const TSmsGonderimi::TAliciListesiKaynagi &TSmsGonderimi::AliciListesiKaynagi() { return aliciListesiKaynagi(); }
+
+QStringList TSmsGonderimi::IptalListesiOku(const TSmsHesabi &aHesap)
+{
+    QStringList liste = SmsTools::SMS_GetMo2(aHesap.User, aHesap.Pass, QStringLiteral("RED"));
+    // The JSON gateway gives no opt-outs; the SmsApi gateway of the same
+    // account keeps the answers sent to the opt-out short number.
+    if (TSmsAyarlari::AdresGecerli(QUrl(SmsTools::Ayarlar().SmsApiAdresi)))
+        liste += SmsTools::SMS_GetMo(aHesap.User, aHesap.Bayi, aHesap.Pass, QStringLiteral("RED"));
+    return liste;
+}
+
+void TSmsGonderimi::Basla(const QString &aMesaj)
+{
+    FMesaj = aMesaj;
+    FIptalListesi = IptalListesiOku(FHesap);
+    FNumaralar.clear();
+    FSmsList.clear();
+    FTekrarSayisi = 0;
+    // The whole id: the rows of this send are found by it afterwards.
+    FGeciciId = SmsTools::GeciciGonderimId();
+}
+
+QString TSmsGonderimi::UluslararasiNumara(const QString &aTelefon)
+{
+    QString rakamlar;
+    for (const QChar c : aTelefon)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            rakamlar += c;
+    if (rakamlar.size() < 10 || rakamlar.at(rakamlar.size() - 10) != QLatin1Char('5'))
+        return {};
+    if (rakamlar.size() == 10)
+        rakamlar.prepend(QLatin1Char('0'));
+    const bool gecerli = (rakamlar.size() == 11 && rakamlar.startsWith(QLatin1Char('0')))
+                         || (rakamlar.size() == 12 && rakamlar.startsWith(QLatin1Char('9')));
+    if (!gecerli)
+        return {};
+    if (rakamlar.startsWith(QLatin1Char('0')))
+        rakamlar.remove(0, 1);
+    if (!rakamlar.startsWith(QLatin1String("90")))
+        rakamlar.prepend(QLatin1String("90"));
+    return rakamlar;
+}
+
+void TSmsGonderimi::CollectSmsNumber(bool aSecili, const QString &aTelefon, const TGenelMesajGonderimDto &aSatir)
+{
+    if (!aSecili)
+        return;
+    const QString gecerli = SmsTools::GetValidPhone(aTelefon);
+    for (const QString &iptal : FIptalListesi)
+        if (SmsTools::GetValidPhone(iptal) == gecerli)
+            return;
+    const QString numara = UluslararasiNumara(aTelefon);
+    if (numara.isEmpty())
+        return;
+    if (FNumaralar.contains(numara)) {
+        ++FTekrarSayisi;
+        return;
+    }
+    TCariBase *cari = nullptr;
+    const QString metin = FillSmsTemplate(aSatir, cari);
+    if (metin.isEmpty())
+        return;
+    FSmsList.append({numara, SmsTools::TurkToEnglishStr(metin)});
+    FNumaralar << numara;
+    // One failing row must not stop the batch; the number still goes.
+    try {
+        FReportService->New();
+        TSmsReport *rapor = FReportService->Entity();
+        rapor->SetCari(cari);
+        rapor->SetUnvani(aSatir.HesapUnvani);
+        rapor->SetTarih(QDateTime::currentDateTime());
+        rapor->SetTimerId(FGeciciId);
+        rapor->SetGsm(RaporNumarasi(numara));
+        rapor->SetDurum(sdNone);
+        rapor->SetSmsIcerik(metin);
+        rapor->SetFirmaTipi(qint16(FFirmaTipi));
+        FReportService->Save();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "SMS rapor satırı yazılamadı:" << RaporNumarasi(numara) << e.what();
+    }
+}
+
+double TSmsGonderimi::Bakiye(kalmora::orm::ObjectManager &aManager, int aCariId)
+{
+    double borc = 0;
+    double alacak = 0;
+    CariKartSorgu::GetBorcAlacak(aManager, aCariId, borc, alacak, {}, {}, true);
+    return Tools::RoundDecimal(borc - alacak, 2);
+}
+
+QString TSmsGonderimi::SablonuDoldur(const QString &aMesaj, const QString &aUnvani, const TSmsCariBilgisi &aBilgi,
+                                     double aBakiye)
+{
+    const auto yer = [](const char *aAd) { return QStringLiteral("[\"%1\"]").arg(QLatin1String(aAd)); };
+    QString metin = aMesaj;
+    metin.replace(yer("UNVANI"), aUnvani);
+    metin.replace(yer("DOGUM_TAR"), KisaTarih(aBilgi.DogumTarihi));
+    metin.replace(yer("EVLILIK_TAR"), KisaTarih(aBilgi.EvlilikTarihi));
+    metin.replace(yer("OZEL_TAR"), KisaTarih(aBilgi.OzelTarih));
+    metin.replace(yer("BAKIYE"), QLocale(QLocale::Turkish, QLocale::Turkey).toString(aBakiye, 'f', 2));
+    metin.replace(yer("OZELGRUP1"), aBilgi.OzelG1);
+    metin.replace(yer("OZELGRUP2"), aBilgi.OzelG2);
+    metin.replace(yer("OZELGRUP3"), aBilgi.OzelG3);
+    return metin;
+}
+
+QString TSmsGonderimi::FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCariBase *&aCari)
+{
+    aCari = nullptr;
+    if (aSatir.HiddenCariGrubuId <= 0)
+        return {};
+    TSmsCariBilgisi bilgi;
+    aCari = FReportService->GetCariInfo(TCariGrubu(aSatir.HiddenCariGrubuId), aSatir.HiddenCariId, bilgi);
+    if (!aCari)
+        return {};
+    const double bakiye = FMesaj.contains(QLatin1String("[\"BAKIYE\"]"))
+                              ? Bakiye(FReportService->ObjectManager(), aCari->Id())
+                              : 0;
+    return SablonuDoldur(FMesaj, aSatir.HesapUnvani, bilgi, bakiye) + SmsTools::GetAbortMessage();
+}
+
+TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
+{
+    const QString gonderen = SmsTools::GetSenderNameMo(FHesap.User, FHesap.Pass);
+    const TSmsGonderimSonucu sonuc = SmsTools::SmsGonder(FHesap.User, FHesap.Pass, gonderen, FSmsList, FIptalListesi);
+    if (sonuc.Error || sonuc.Gonderilenler.isEmpty()) {
+        FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone);
+        return sonuc;
+    }
+    QStringList gitmeyenler;
+    for (const QList<TSmsDto> *liste : {&sonuc.IptalEdenler, &sonuc.KontorYetmeyen})
+        for (const TSmsDto &sms : *liste)
+            gitmeyenler << RaporNumarasi(sms.PhoneNumber);
+    FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone, gitmeyenler);
+    FReportService->UpdateSmsReport(QDateTime::currentDateTime(), sonuc.MessageId, sdBeklemede, FFirmaTipi, FGeciciId,
+                                    sdNone);
+    QString mesaj = QStringLiteral("Sms Mesajları gönderildi.");
+    if (!sonuc.KontorYetmeyen.isEmpty()) {
+        QStringList numaralar;
+        for (const TSmsDto &sms : sonuc.KontorYetmeyen)
+            numaralar << RaporNumarasi(sms.PhoneNumber);
+        mesaj += QStringLiteral("\r\nKontör yetmediği için %1 numaraya gönderilmedi: %2")
+                     .arg(numaralar.size())
+                     .arg(numaralar.join(QStringLiteral(", ")));
+    }
+    Tools::MessageDialog(QStringLiteral("Bilgi"), mesaj);
+    return sonuc;
+}
+
+int TSmsGonderimi::DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,
+                                     TSmsReportService &aService)
+{
+    const int satirSayisi = aService.CountWithCriteria(kalmora::orm::Prop(QStringLiteral("TimerId")) == aTimerId);
+    bool hata = false;
+    const QStringList satirlar =
+        SmsTools::GetQueryMo(aHesap.User, aHesap.Bayi, aHesap.Pass, aTimerId, std::max(satirSayisi, 1), hata);
+    if (hata)
+        return 0;
+    int degisen = 0;
+    for (const QString &satir : satirlar) {
+        // "<send id> <number> <state>"; the send id may not hold blanks, the number does not.
+        const qsizetype son = satir.lastIndexOf(QLatin1Char(' '));
+        const qsizetype orta = satir.lastIndexOf(QLatin1Char(' '), son - 1);
+        if (son < 0 || orta < 0)
+            continue;
+        const QString numara = satir.mid(orta + 1, son - orta - 1);
+        TSmsDurum durum;
+        switch (satir.mid(son + 1).toInt()) {
+        case 1: durum = sdBeklemede; break;
+        case 2: durum = sdGonderildi; break;
+        case 3: durum = sdIletilmedi; break;
+        default: continue;
+        }
+        TSmsReport *rapor = aService.FindSmsByTimerId(aFirmaTipi, aTimerId, numara);
+        if (!rapor)
+            continue;
+        // The send's rows were moved by a statement: the held object is read again.
+        aService.Refresh(rapor);
+        if (rapor->Durum() == durum)
+            continue;
+        rapor->SetDurum(durum);
+        aService.Save(rapor);
+        ++degisen;
+    }
+    return degisen;
+}

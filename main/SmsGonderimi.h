@@ -1,0 +1,121 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "main/SmsTools.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TCariBase;
+class TSmsReportService;
+struct TSmsCariBilgisi;
+
+namespace kalmora::orm {
+class ObjectManager;
+}
+
+// A recipient of the bulk message: the card's title, its two mobile
+// numbers and the card (id and TCariGrubu).
+struct TGenelMesajGonderimDto {
+    QString HesapUnvani;
+    QString Telefon;
+    QString Telefon1;
+    int HiddenCariId = 0;
+    int HiddenCariGrubuId = 0;
+};
+
+// What the recipient list is asked with: the id range of cards (texts,
+// empty = open), the day and month of the three dates (invalid = not
+// filtered) and the TCariSecimGrubu values joined by commas (empty = all).
+struct TGenelMesajFiltresi {
+    QString BaslangicCariId;
+    QString BitisCariId;
+    QDateTime DogumTarihi;
+    QDateTime EvlilikTarihi;
+    QDateTime OzelTarih;
+    QString HesapTipi;
+};
+
+// The gateway account of one sending window.
+struct TSmsHesabi {
+    QString User;
+    QString Pass;
+    QString Bayi;
+};
+
+// One send of SMS texts to cards, the steps every sending window takes:
+// the numbers collected (kind ticked, opt-outs left out, mobile numbers only,
+// each once), the text filled for the card, a report row written before the
+// send under a provisional id, the batch sent through SmsTools::SmsGonder
+// (opt-outs and the credit checked there again) and the report rows of the
+// send moved to the gateway's id or deleted. Engine only: questions and
+// messages go through the interaction.
+class TSmsGonderimi {
+public:
+    TSmsGonderimi(TSmsHesabi aHesap, TSmsFirmaTipi aFirmaTipi);
+    ~TSmsGonderimi();
+
+    // Starts a send of aMesaj: opt-out list read, lists emptied, a new
+    // provisional id.
+    void Basla(const QString &aMesaj);
+
+    // Adds the number when its kind is ticked and it is a mobile number not
+    // yet collected and not opted out, with a report row for aSatir.
+    void CollectSmsNumber(bool aSecili, const QString &aTelefon, const TGenelMesajGonderimDto &aSatir);
+    // The message filled for the row's card and the opt-out text appended;
+    // empty when the card is gone. aCari: the card (nullptr when gone).
+    QString FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCariBase *&aCari);
+
+    // Sends the collected batch and brings the report rows of the send to
+    // their state. The gateway's messages are its own; afterwards "Sms
+    // Mesajları gönderildi." and, when the credit held some back, which.
+    TSmsGonderimSonucu SendSmsBatch();
+
+    const QList<TSmsDto> &SmsList() const { return FSmsList; }
+    const QStringList &Numaralar() const { return FNumaralar; }
+    int TekrarSayisi() const { return FTekrarSayisi; }
+    const QString &GeciciId() const { return FGeciciId; }
+    const QStringList &IptalListesi() const { return FIptalListesi; }
+    TSmsReportService &ReportService() const { return *FReportService; }
+
+    // The international form ("90" and ten digits) of a mobile number;
+    // empty for anything else (landlines, short numbers).
+    static QString UluslararasiNumara(const QString &aTelefon);
+    // The numbers that asked for no more messages: the JSON gateway's list
+    // and, where the SmsApi gateway is set up, its answers to the opt-out
+    // short number with the word "RED".
+    static QStringList IptalListesiOku(const TSmsHesabi &aHesap);
+    // aMesaj with every placeholder of the card replaced.
+    static QString SablonuDoldur(const QString &aMesaj, const QString &aUnvani, const TSmsCariBilgisi &aBilgi,
+                                 double aBakiye);
+    // The card's balance (debit minus credit of its ledger), rounded.
+    static double Bakiye(kalmora::orm::ObjectManager &aManager, int aCariId);
+
+    // Asks the gateway about the send aTimerId and moves each of its rows
+    // to the state reported (1 waiting, 2 delivered, 3 not delivered; the
+    // others leave the row alone). Returns how many rows changed.
+    static int DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,
+                                 TSmsReportService &aService);
+
+    // The recipient list of the bulk window comes from the account reports;
+    // until they register it the window has no list to offer.
+    using TAliciListesiKaynagi = std::function<QList<TGenelMesajGonderimDto>(const TGenelMesajFiltresi &)>;
+    static void SetAliciListesiKaynagi(TAliciListesiKaynagi aKaynak);
+    static const TAliciListesiKaynagi &AliciListesiKaynagi();
+
+private:
+    TSmsHesabi FHesap;
+    TSmsFirmaTipi FFirmaTipi;
+    std::unique_ptr<TSmsReportService> FReportService;
+    QString FMesaj;
+    QString FGeciciId;
+    QStringList FIptalListesi;
+    QStringList FNumaralar;
+    QList<TSmsDto> FSmsList;
+    int FTekrarSayisi = 0;
+};
