@@ -33,6 +33,7 @@ TSmsGonderimi::TSmsGonderimi(TSmsHesabi aHesap, TSmsFirmaTipi aFirmaTipi)
 {
 }
 
+TSmsGonderimi::TSmsGonderimi(TSmsGonderimi &&) noexcept = default;
 TSmsGonderimi::~TSmsGonderimi() = default;
 
 void TSmsGonderimi::SetAliciListesiKaynagi(TAliciListesiKaynagi aKaynak) { aliciListesiKaynagi() = std::move(aKaynak); }

@@ -58,6 +58,7 @@ struct TSmsHesabi {
 class TSmsGonderimi {
 public:
     TSmsGonderimi(TSmsHesabi aHesap, TSmsFirmaTipi aFirmaTipi);
+    TSmsGonderimi(TSmsGonderimi &&) noexcept;
     ~TSmsGonderimi();
 
     // Starts a send of aMesaj: opt-out list read, lists emptied, a new
