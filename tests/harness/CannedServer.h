@@ -84,6 +84,18 @@ public:
         return end < 0 ? QByteArray() : r.mid(end + 4);
     }
 
+    // The body of the last request for the path (with its query).
+    QByteArray lastBody(const QString &path) const
+    {
+        const QMutexLocker lock(&mutex);
+        for (qsizetype i = requests.size() - 1; i >= 0; --i)
+            if (QString::fromLatin1(requests.at(i).split(' ').value(1)) == path) {
+                const qsizetype end = requests.at(i).indexOf("\r\n\r\n");
+                return end < 0 ? QByteArray() : requests.at(i).mid(end + 4);
+            }
+        return {};
+    }
+
     QTcpServer *server;
     quint16 port = 0;
 
