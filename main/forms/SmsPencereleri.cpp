@@ -1,6 +1,14 @@
 #include "main/forms/SmsPencereleri.h"
 
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
+#include "invoice/CariService.h"
+#include "main/GirisIsleri.h"
 #include "main/forms/FGenelMesajGonderimi.h"
+#include "main/forms/FMain.h"
+#include "main/forms/WindowLauncher.h"
+#include "prescription/HastaService.h"
 #include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
 #include "ui/WindowRegistry.h"
@@ -29,10 +37,30 @@ void SmsPencereleri::Register()
     Kaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
     Kaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
     Kaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
+    TGirisIsleri::Register(QStringLiteral("DogumGunleri"), [](const TGirisOrtami &) { DogumGunleri(TFMain::FMain()); });
+}
+
+void SmsPencereleri::DogumGunleri(QWidget *aOwner)
+{
+    const QDate bugun = QDate::currentDate();
+    const int sayi = THastaService().GetDoganHastaSayisi(bugun) + TCariService().GetDoganCariSayisi(bugun);
+    TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
+    if (sayi <= 0 || !kullanici || !kullanici->GetAyarAsBoolean(QStringLiteral("TFKullanici.DogumGunuHatirlat"), false))
+        return;
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("Doğum günü bugün olan hastalara sms göndermek istiyor musunuz?"),
+                                   mbYes))
+        return;
+    TWindowLaunch pencere;
+    pencere.ClassName = QStringLiteral("TFGenelMesajGonderimi");
+    pencere.Owner = aOwner;
+    pencere.Parameters = {{QStringLiteral("InitialBirthDay"), bugun}};
+    pencere.Open();
 }
 
 void SmsPencereleri::Unregister()
 {
+    TGirisIsleri::Register(QStringLiteral("DogumGunleri"), {});
     for (const char *ad : {"TFSmsTanim", "TFSmsSifre", "TFGenelMesajGonderimi"})
         TWindowRegistry::Instance().Unregister(QString::fromLatin1(ad));
 }

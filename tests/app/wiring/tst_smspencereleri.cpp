@@ -17,6 +17,7 @@
 #include "main/forms/FGenelMesajGonderimi.h"
 #include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
+#include "main/forms/SmsPencereleri.h"
 #include "select/FSmsSec.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -145,6 +146,11 @@ private slots:
     {
         m_db.Open();
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        kalmora::orm::ObjectManager manager(*m_db.connection);
+        TRol *rol = fixture::NewRol(manager, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
+        const int id = fixture::NewKullanici(manager, QStringLiteral("kalfa"), QStringLiteral("x"), rol)->Id();
+        TKullaniciService service;
+        TAppManager::GetInstance().SetAktifKullanici(service.GetById(id));
     }
     void cleanupTestCase()
     {
@@ -351,6 +357,76 @@ private slots:
         QCOMPARE(recorded.Record->Texts("message"), QStringList{"Uyarı|SMS gönderimi için yeterli kontörünüz yok!"});
         QVERIFY(recorded.Record->Texts("question").isEmpty());
         QCOMPARE(server().requestCount(sendPath), 0);
+    }
+
+    // The login's birthday step asks only when someone was born today and
+    // the user wants the reminder; Yes opens the bulk window on today's
+    // patients.
+    void birthdayReminder()
+    {
+        setAccount(false);
+        answers(5, "905329999999");
+        TKullanici *user = TAppManager::GetInstance().AktifKullanici();
+        QVERIFY(user);
+        const QString key = QStringLiteral("TFKullanici.DogumGunuHatirlat");
+        const QString question = QStringLiteral("Onay|Doğum günü bugün olan hastalara sms göndermek istiyor musunuz?");
+        m_db.Exec(QStringLiteral("UPDATE HASTA SET DOGUM_TARIHI = '1970-01-01'"));
+        user->SetAyarAsBoolean(key, true);
+        {
+            TRecordedInteraction recorded; // nobody born today
+            SmsPencereleri::DogumGunleri(nullptr);
+            QVERIFY(recorded.Record->Texts("question").isEmpty());
+        }
+        const int id = hasta(QStringLiteral("DOĞAN"), QStringLiteral("05320000021"));
+        const QDate today = QDate::currentDate();
+        m_db.Exec(QStringLiteral("UPDATE HASTA SET DOGUM_TARIHI = ? WHERE CARI_ID = ?"),
+                  {QDateTime(QDate(1985, today.month(), std::min(today.day(), 28)), QTime()), id});
+        if (today.day() > 28)
+            QSKIP("the fixture's birthday is the 28th at most");
+        user->SetAyarAsBoolean(key, false);
+        {
+            TRecordedInteraction recorded; // reminder off
+            SmsPencereleri::DogumGunleri(nullptr);
+            QVERIFY(recorded.Record->Texts("question").isEmpty());
+        }
+        user->SetAyarAsBoolean(key, true);
+        {
+            TRecordedInteraction recorded;
+            recorded.Record->Answers = {mrNo};
+            SmsPencereleri::DogumGunleri(nullptr);
+            QCOMPARE(recorded.Record->Texts("question"), QStringList{question});
+        }
+        TGenelMesajFiltresi asked;
+        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &f) {
+            asked = f;
+            return QList<TGenelMesajGonderimDto>{};
+        });
+        // The bulk window opens modally (no main window here): its account
+        // dialog is answered, then the window is closed.
+        bool accountAnswered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto *sifre = qobject_cast<TFSmsSifre *>(modal) ? qobject_cast<TFSmsSifre *>(modal)
+                                                             : modal->findChild<TFSmsSifre *>();
+            if (sifre && !accountAnswered) {
+                accountAnswered = true;
+                QTest::mouseClick(sifre->btnVazgec, Qt::LeftButton);
+            } else if (!sifre && accountAnswered && !asked.HesapTipi.isEmpty()) {
+                poll.stop();
+                modal->close();
+            }
+        });
+        poll.start(5);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers = {mrYes};
+        SmsPencereleri::DogumGunleri(nullptr);
+        QCOMPARE(recorded.Record->Texts("question"), QStringList{question});
+        QVERIFY(accountAnswered);
+        QCOMPARE(asked.HesapTipi, QStringLiteral("1"));
+        QCOMPARE(asked.DogumTarihi.date(), today);
     }
 };
 
