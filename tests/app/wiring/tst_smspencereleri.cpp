@@ -327,6 +327,34 @@ private slots:
         QCOMPARE(m_db.Value(QStringLiteral("SELECT count(*) FROM SMS_REPORT")).toInt(), 0);
     }
 
+    // Two rows with one number in two spellings: one message and the
+    // duplicate question; a credit equal to the numbers asks nothing more.
+    void duplicatesAskedAndCreditEnough()
+    {
+        setAccount(true);
+        answers(2, "905329999999");
+        const int a = hasta(QStringLiteral("ALİ"), QStringLiteral("05321234567"));
+        const int b = hasta(QStringLiteral("VELİ"), QStringLiteral("5321234567"));
+        const int c = hasta(QStringLiteral("CAN"), QStringLiteral("05321234568"));
+        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &) {
+            return QList<TGenelMesajGonderimDto>{{QStringLiteral("ALİ"), QStringLiteral("05321234567"), {}, a, cgHasta},
+                                                 {QStringLiteral("VELİ"), QStringLiteral("5321234567"), {}, b, cgHasta},
+                                                 {QStringLiteral("CAN"), QStringLiteral("05321234568"), {}, c, cgHasta}};
+        });
+        auto window = openBulkWindow(true);
+        window->mmMesajIcerigi->setPlainText(QStringLiteral("Merhaba"));
+        window->btnRaporAl->trigger();
+        TRecordedInteraction recorded;
+        recorded.Record->Answers = {mrYes, mrYes};
+        window->btnSmsGonder->trigger();
+        const QStringList questions = recorded.Record->Texts("question");
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.at(1), QStringLiteral("Onay|1 adet GSM numarasına, tekrarlı kayıt olduğu için "
+                                                 "gönderilmeyecektir!\r\nDevam etmek istiyor musunuz?"));
+        QCOMPARE(sentNumbers(server().lastBody(sendPath)), (QStringList{"905321234567", "905321234568"}));
+        QCOMPARE(m_db.Value(QStringLiteral("SELECT count(*) FROM SMS_REPORT WHERE DURUM = 1")).toInt(), 2);
+    }
+
     // Without an account the reseller code is asked; Vazgeç leaves the
     // credit 0, and sending is refused before anything is collected. The
     // birthday start lists the patients born today at once.
