@@ -141,6 +141,27 @@ class tst_SmsPencereleri : public QObject {
         return window;
     }
 
+private:
+    // Types a template into the new card and saves it with F2.
+    void fillNewTemplate(QWidget *dialog, QString &seenCounter)
+    {
+        auto *card = dialog->findChild<TFSmsTanim *>();
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Sms İçerik Tanıtımı"));
+        typeText(card->edtIzah, QStringLiteral("DOĞUM GÜNÜ"));
+        card->mmIcerik->setFocus();
+        typeText(card->mmIcerik, QStringLiteral("Sayın , iyi ki doğdunuz"));
+        QTextCursor c = card->mmIcerik->textCursor();
+        c.setPosition(6);
+        card->mmIcerik->setTextCursor(c);
+        QMenu *menu = card->btnAlanEkle->menu();
+        QCOMPARE(menu->actions().size(), 9);
+        menu->actions().at(0)->trigger(); // "Ünvanı"
+        QCOMPARE(card->mmIcerik->textCursor().position(), 6 + 10);
+        seenCounter = card->LblKalan->text();
+        QTest::keyClick(card->mmIcerik, Qt::Key_F2);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -181,22 +202,11 @@ private slots:
         QVERIFY(showActive(&list));
         QVERIFY(list.btnNew()->isEnabled());
         QString seenCounter;
-        whenDialogShows([&seenCounter](QWidget *dialog) {
-            auto *card = dialog->findChild<TFSmsTanim *>();
-            QVERIFY(card);
-            QCOMPARE(card->windowTitle(), QStringLiteral("Sms İçerik Tanıtımı"));
-            typeText(card->edtIzah, QStringLiteral("DOĞUM GÜNÜ"));
-            card->mmIcerik->setFocus();
-            typeText(card->mmIcerik, QStringLiteral("Sayın , iyi ki doğdunuz"));
-            QTextCursor c = card->mmIcerik->textCursor();
-            c.setPosition(6);
-            card->mmIcerik->setTextCursor(c);
-            QMenu *menu = card->btnAlanEkle->menu();
-            QCOMPARE(menu->actions().size(), 9);
-            menu->actions().at(0)->trigger(); // "Ünvanı"
-            QCOMPARE(card->mmIcerik->textCursor().position(), 6 + 10);
-            seenCounter = card->LblKalan->text();
-            QTest::keyClick(card->mmIcerik, Qt::Key_F2);
+        whenDialogShows([this, &seenCounter](QWidget *dialog) {
+            fillNewTemplate(dialog, seenCounter);
+            // A failed check above must not leave the card waiting for ever.
+            if (dialog->isVisible())
+                dialog->close();
         });
         list.btnNew()->trigger();
         QCOMPARE(seenCounter, QStringLiteral("%1/160").arg(160 - 33));
