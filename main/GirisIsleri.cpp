@@ -261,20 +261,18 @@ TGirisIsleri::~TGirisIsleri()
 
 void TGirisIsleri::Bekle()
 {
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+    // A job's question that the program's thread has not shown yet is
+    // answered unattended while it waits here (it could not show it).
+    const bool programThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (programThread)
         Tools::SetProgramThreadWaiting(true);
-        // A job may already wait in a call queued to this thread: deliver
-        // those calls (answered unattended now) until every job has ended.
-        while (FCalisan > 0) {
-            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
-            QThread::msleep(5);
-        }
-        Tools::SetProgramThreadWaiting(false);
-    }
     for (std::thread &t : FThreads)
         if (t.joinable())
             t.join();
     FThreads.clear();
+    if (programThread)
+        Tools::SetProgramThreadWaiting(false);
 }
 
 QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
@@ -297,8 +295,6 @@ QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
             TGirisOrtami kopya = aOrtam;
             kopya.DM = nullptr;
             kopya.KdvDegisimiAc = nullptr;
-            ++FCalisan;
-            try {
             FThreads.emplace_back([is = s.ArkaPlan, kopya, ad = t.Ad, this] {
                 try {
                     TDataConnection baglanti(kopya.BaglantiDizesi);
@@ -307,12 +303,7 @@ QStringList TGirisIsleri::Calistir(const TGirisOrtami &aOrtam)
                 } catch (const std::exception &e) {
                     qWarning().noquote() << ad << e.what();
                 }
-                --FCalisan;
             });
-            } catch (...) {
-                --FCalisan;
-                throw;
-            }
         } catch (const std::exception &e) {
             qWarning().noquote() << t.Ad << e.what();
         }

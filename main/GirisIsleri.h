@@ -87,5 +87,4 @@ public:
 private:
     std::atomic<bool> FDur{false};
     std::vector<std::thread> FThreads;
-    std::atomic<int> FCalisan{0};
 };

@@ -16,6 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <QTimer>
 
 #include <atomic>
@@ -225,20 +229,50 @@ private:
 };
 
 // Runs f on the GUI thread and returns its result; a question asked from a
-// worker thread waits there for the answer, unless the GUI thread itself is
-// waiting for the workers: then the worker gets the unattended answer.
+// worker thread waits there for the answer. While the GUI thread itself
+// waits for the workers (closing), a question it has not started to show is
+// given up and answered unattended, so neither thread waits for the other.
 template <typename F, typename G>
 auto onGuiThread(F f, G aUnattended)
 {
     using R = decltype(f());
     if (QThread::currentThread() == qApp->thread())
         return f();
-    if (Tools::ProgramThreadWaiting())
-        return aUnattended();
-    R result{};
+    struct TState {
+        std::mutex Lock;
+        std::condition_variable Done;
+        bool Started = false;
+        bool Finished = false;
+        bool GivenUp = false;
+        R Result{};
+    };
+    auto state = std::make_shared<TState>();
     QMetaObject::invokeMethod(
-        qApp, [&] { result = Tools::ProgramThreadWaiting() ? aUnattended() : f(); }, Qt::BlockingQueuedConnection);
-    return result;
+        qApp,
+        [state, &f] {
+            {
+                std::lock_guard lock(state->Lock);
+                if (state->GivenUp)
+                    return; // the asking thread has gone on; f's captures may be gone
+                state->Started = true;
+            }
+            R result = f();
+            std::lock_guard lock(state->Lock);
+            state->Result = result;
+            state->Finished = true;
+            state->Done.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(state->Lock);
+    while (!state->Finished) {
+        if (!state->Started && Tools::ProgramThreadWaiting()) {
+            state->GivenUp = true;
+            lock.unlock();
+            return aUnattended();
+        }
+        state->Done.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    return state->Result;
 }
 
 } // namespace
