@@ -1,11 +1,40 @@
 #include "stock/forms/StokPencereleri.h"
 
+#include "stock/forms/FKdvDegisim.h"
+#include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
+
+namespace {
+
+template <class TForm>
+void kaydet(const QString &aClassName, const QString &aSectionCode = {})
+{
+    TWindowRegistry::Instance().Register(
+        aClassName,
+        [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto form = std::make_unique<TForm>(aOwner);
+            TFRepoForm::SetFormParameters(form.get(), aParameters);
+            return std::unique_ptr<QWidget>(std::move(form));
+        },
+        aSectionCode);
+}
+
+const QStringList &siniflar()
+{
+    static const QStringList list{QStringLiteral("TFKdvDegisim")};
+    return list;
+}
+
+} // namespace
 
 void TStokPencereleri::Register()
 {
+    // The price tools of the service menu are the super user's: no section right of their own.
+    kaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"));
 }
 
 void TStokPencereleri::Unregister()
 {
+    for (const QString &name : siniflar())
+        TWindowRegistry::Instance().Unregister(name);
 }
