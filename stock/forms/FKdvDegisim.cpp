@@ -262,7 +262,7 @@ void TFKdvDegisim::btnTumunuEkleClick()
 void TFKdvDegisim::btnKaldirClick()
 {
     Calistir([this] {
-        const int satir = gvDegisecekler->FocusedRecordIndex();
+        const int satir = gvDegisecekler->currentIndex().row();
         if (satir < 0 || satir >= int(FDegisecekler.size()))
             return;
         const int id = FDegisecekModel->FieldValue(satir, QStringLiteral("Id")).toInt();
