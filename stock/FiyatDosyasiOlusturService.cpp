@@ -109,7 +109,8 @@ QString TFiyatDosyasiOlusturService::Olustur(const TFiyatDosyasiSecenekleri &aSe
     const QByteArray icerik = FiyatDosyasi::Yaz(Kayitlar(aSecenekler, bugun, aIlerleme), bugun);
     if (!QDir().mkpath(aKlasor))
         throw Exception(QStringLiteral("Klasör oluşturulamadı: %1").arg(aKlasor));
-    const QString yol = QDir(aKlasor).filePath(bugun.toString(Tools::ShortDateFormat()) + QStringLiteral("_Fiyat.fiy"));
+    // An ISO date in the name: the files of a folder sort by day.
+    const QString yol = QDir(aKlasor).filePath(bugun.toString(Qt::ISODate) + QStringLiteral("_Fiyat.fiy"));
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size() || !f.commit())
         throw Exception(QStringLiteral("Fiyat dosyası yazılamadı: %1").arg(yol));

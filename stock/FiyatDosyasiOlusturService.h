@@ -36,7 +36,7 @@ public:
     // The records to write, by name; aIlerleme (total, position) after every product.
     QList<TFiyatDosyasiKaydi> Kayitlar(const TFiyatDosyasiSecenekleri &aSecenekler, const QDate &aBugun,
                                        const std::function<void(int, int)> &aIlerleme = {});
-    // Writes "<today dd.MM.yyyy>_Fiyat.fiy" into aKlasor (made when missing)
+    // Writes "<today yyyy-MM-dd>_Fiyat.fiy" into aKlasor (made when missing)
     // and returns its path. Raises when the file cannot be written.
     QString Olustur(const TFiyatDosyasiSecenekleri &aSecenekler, const QString &aKlasor,
                     const std::function<void(int, int)> &aIlerleme = {});

@@ -1,5 +1,6 @@
 #include "stock/forms/StokPencereleri.h"
 
+#include "stock/forms/FFiyatDosyasiOlustur.h"
 #include "stock/forms/FKdvDegisim.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -21,7 +22,7 @@ void kaydet(const QString &aClassName, const QString &aSectionCode = {})
 
 const QStringList &siniflar()
 {
-    static const QStringList list{QStringLiteral("TFKdvDegisim")};
+    static const QStringList list{QStringLiteral("TFKdvDegisim"), QStringLiteral("TFFiyatDosyasiOlustur")};
     return list;
 }
 
@@ -31,6 +32,7 @@ void TStokPencereleri::Register()
 {
     // The price tools of the service menu are the super user's: no section right of their own.
     kaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"));
+    kaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"));
 }
 
 void TStokPencereleri::Unregister()

@@ -101,7 +101,7 @@ private Q_SLOTS:
         TFiyatDosyasiSecenekleri s;
         s.Secim = TFiyatDosyasiSecimi::TumFiyatListesi;
         const QString yol = TFiyatDosyasiOlusturService(*d.manager).Olustur(s, klasor.filePath(QStringLiteral("yeni")));
-        QVERIFY(yol.endsWith(bugun.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("_Fiyat.fiy")));
+        QVERIFY(yol.endsWith(bugun.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("_Fiyat.fiy")));
         const TFiyatDosyasi f = FiyatDosyasi::OkuDosya(yol);
         QCOMPARE(f.Versiyon, std::optional<int>(178));
         QVERIFY(f.YazarDosyasi);
