@@ -2,6 +2,8 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
+#include "common/ToolsDialogs.h"
+#include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
@@ -16,6 +18,7 @@
 #include "stock/StokSorgu.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -239,6 +242,19 @@ TIegmGuncellemeService::TSonuc TIegmGuncellemeService::IceAktar(int aBasVersiyon
     kalmora::orm::ObjectManager ayar(FConnection);
     StokSorgu::Yaz(ayar, QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     try {
+        // Before a full list the pharmacy may have every card leave the
+        // official list, the list then marking its own again; without the
+        // list at hand nothing is cleared.
+        if (aBasVersiyonNo < 1 && aBitVersiyonNo >= aBasVersiyonNo
+            && QFile::exists(QDir(FFiyatKlasoru).filePath(QStringLiteral("Tumu.fiy")))) {
+            kalmora::orm::ObjectManager m(FConnection);
+            TEczaneParametreleriService parametreler(m);
+            if (parametreler.LoadParametre()->TumStoklariIEGMdenCikart)
+                islem(FConnection, [&] {
+                    TStokService(m).SetAllStokIEGM(false);
+                    parametreler.UpdateParametre([](TEczaneParametreleri &p) { p.TumStoklariIEGMdenCikart = false; });
+                });
+        }
         int n = aBasVersiyonNo + 1;
         bool numarali = aBasVersiyonNo > 0;
         while (aBitVersiyonNo >= n) {
@@ -554,6 +570,91 @@ void TIegmGuncellemeService::FiyatGuncelle(const TFiyatDosyasiKaydi &k, TStokSer
         s.DeleteFiyatByTarih(aKart->Id(), sfytSatis, tarih);
     aSonuc.Fiyatlar << TFiyatSatiri{aKart->Barkod1(), aKart->UrunAdi(), eski, k.Fiyat, k.STarih,
                                     eski == 0 || k.Fiyat == 0 ? 0 : int(std::nearbyint((k.Fiyat - eski) / eski * 100))};
+}
+
+QList<int> TIegmGuncellemeService::OnerilenFiyatlariUygula(const QList<TFiyatDto> &aSecilenler, bool aDususOnayi)
+{
+    QList<int> uygulanan;
+    int cevap = mrYes;
+    for (int i = 0; i < aSecilenler.size(); ++i) {
+        const TFiyatDto &dto = aSecilenler[i];
+        if (FIlerleme)
+            FIlerleme(int(aSecilenler.size()), i + 1);
+        kalmora::orm::ObjectManager m(FConnection);
+        TStokService s(m);
+        TStok *stok = dto.Id > 0 ? s.GetById(dto.Id) : nullptr;
+        if (!stok)
+            continue;
+        const double guncel = s.StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, QDateTime::currentDateTime());
+        bool yaz = true;
+        if (aDususOnayi && dto.YeniFiyat < guncel) {
+            if (cevap == mrYes || cevap == mrNo)
+                cevap = Tools::YesYesToAllNoNoToAllDialog(
+                    QStringLiteral("Fiyat Uyarısı"),
+                    QStringLiteral("%1 ürününe ait aktarılmak istenen fiyat [%2],\r\nkartındaki [%3]\r\n"
+                                   "Bu şartlarda fiyatın değişmesini istiyor musunuz ?")
+                        .arg(dto.UrunAdi, QString::number(dto.YeniFiyat, 'f', 2), QString::number(guncel, 'f', 2)));
+            yaz = cevap == mrYes || cevap == mrYesToAll;
+        } else if (aDususOnayi && cevap == mrNoToAll) {
+            yaz = false; // "No to all" holds back every later price; a "No" only the one it answered
+        }
+        islem(FConnection, [&] {
+            stok->SetKdvOrani(dto.YeniKdvOran);
+            s.Save(stok);
+            if (yaz && dto.YeniFiyat > 0) {
+                s.AddUpdateFiyat(stok, sfytSatis, QDateTime(dto.DegisimTarihi.isValid() ? dto.DegisimTarihi : QDate::currentDate(), QTime(0, 0)),
+                                 dto.YeniFiyat);
+                uygulanan << stok->Id();
+            }
+        });
+    }
+    return uygulanan;
+}
+
+QStringList TIegmGuncellemeService::KartlariAc(const QList<TFiyatDto> &aSecilenler)
+{
+    QStringList acilan;
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    for (int i = 0; i < aSecilenler.size(); ++i) {
+        const TFiyatDto &dto = aSecilenler[i];
+        if (FIlerleme)
+            FIlerleme(int(aSecilenler.size()), i + 1);
+        kalmora::orm::ObjectManager m(FConnection);
+        TStokService s(m);
+        if (dto.Barkodlar[0].isEmpty() || s.GetByBarkodWithFirst(dto.Barkodlar[0]))
+            continue;
+        islem(FConnection, [&] {
+            TStokUrunGrubu *grup = s.GetUrunGrubuByAdi(dto.UrunGrubuStr);
+            if (!grup)
+                grup = s.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+            s.New();
+            TStok *kart = s.Entity();
+            kart->SetUrunAdi(turkce.toUpper(dto.UrunAdi));
+            kart->SetUrunGrubu(grup);
+            for (int b = 0; b < 10; ++b)
+                TStokService::SetBarkodSlot(*kart, b, dto.Barkodlar[b]);
+            kart->SetStokTipi(grup->StokTipi());
+            kart->SetReceteTipi(rtSatisiSerbest);
+            kart->SetReceteHesapTipi(rhtIlac);
+            kart->SetDurum(true);
+            kart->SetIEGM(dto.IEGM);
+            kart->SetRReceteUyariTip(rrstipHepsi);
+            kart->SetKarOrani(grup->KarOrani());
+            kart->SetKdvOrani(grup->KdvOrani());
+            const QString atc = bosDegilse(dto.AtcKodStr);
+            if (!atc.isEmpty())
+                kart->SetAtcKodu(s.AtcKoduService().GetAtcKodu(atc, bosDegilse(dto.AtcKodAciklama)));
+            if (!kart->Firma() && !dto.FirmaKodStr.isEmpty())
+                kart->SetFirma(s.FirmaService().GetFirma(dto.FirmaKodStr));
+            s.Save(kart);
+            if (dto.YeniFiyat > 0)
+                s.AddUpdateFiyat(kart, sfytSatis,
+                                 QDateTime(dto.DegisimTarihi.isValid() ? dto.DegisimTarihi : QDate::currentDate(), QTime(0, 0)),
+                                 dto.YeniFiyat);
+            acilan << dto.Barkodlar[0];
+        });
+    }
+    return acilan;
 }
 
 void TIegmGuncellemeService::YeniDosya(const QString &aDosyaAdi)

@@ -96,6 +96,19 @@ public:
     QStringList RenkliReceteListesiniUygula(const TFiyatSunucusu &aSunucu);
     QStringList StokKdvListesiniUygula(const TFiyatSunucusu &aSunucu);
 
+    // The chosen recommended prices of existing products. Each product still
+    // there takes the record's VAT rate and, unless the user withholds it,
+    // the new sale price from the record's date, each product in a
+    // transaction of its own. With aDususOnayi a price below the current one
+    // is asked about first (Yes / Yes to all / No / No to all): "No" withholds
+    // that price, "No to all" every later one, "Yes to all" asks no more.
+    // Returns the ids of the products whose price was stored.
+    QList<int> OnerilenFiyatlariUygula(const QList<TFiyatDto> &aSecilenler, bool aDususOnayi);
+    // New cards for chosen records that no product carries (a barcode that
+    // meanwhile got a card is skipped), each saved with its sale price in one
+    // transaction. Returns the first barcodes of the cards made.
+    QStringList KartlariAc(const QList<TFiyatDto> &aSecilenler);
+
     // (aToplam, aKonum) after every record line.
     void SetIlerleme(std::function<void(int, int)> aIlerleme) { FIlerleme = std::move(aIlerleme); }
 

@@ -69,10 +69,8 @@ void BekleyinizUyarisi(const QString &aText)
 
 bool TMesgulDurumu::Calistir(const std::function<void()> &aIs)
 {
-    if (FMesgul) {
-        BekleyinizUyarisi(FIslemUyarisi);
+    if (!Serbest())
         return false;
-    }
     FMesgul = true;
     try {
         aIs();
@@ -82,6 +80,13 @@ bool TMesgulDurumu::Calistir(const std::function<void()> &aIs)
     }
     FMesgul = false;
     return true;
+}
+
+bool TMesgulDurumu::Serbest() const
+{
+    if (FMesgul)
+        BekleyinizUyarisi(FIslemUyarisi);
+    return !FMesgul;
 }
 
 bool TMesgulDurumu::KapanabilirMi() const

@@ -56,6 +56,8 @@ public:
     {
     }
     bool Mesgul() const { return FMesgul; }
+    // True when no run goes on; else false, with the warning.
+    bool Serbest() const;
     // Runs aIs as the one run (false, with the warning, while another runs).
     // What aIs raises reaches the caller after the state is cleared.
     bool Calistir(const std::function<void()> &aIs);

@@ -2,6 +2,7 @@
 
 #include "stock/forms/FFiyatDosyasiOlustur.h"
 #include "stock/forms/FKdvDegisim.h"
+#include "stock/forms/FiegmGuncelle.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -22,7 +23,8 @@ void kaydet(const QString &aClassName, const QString &aSectionCode = {})
 
 const QStringList &siniflar()
 {
-    static const QStringList list{QStringLiteral("TFKdvDegisim"), QStringLiteral("TFFiyatDosyasiOlustur")};
+    static const QStringList list{QStringLiteral("TFKdvDegisim"), QStringLiteral("TFFiyatDosyasiOlustur"),
+                                  QStringLiteral("TFiegmGuncelle")};
     return list;
 }
 
@@ -33,6 +35,7 @@ void TStokPencereleri::Register()
     // The price tools of the service menu are the super user's: no section right of their own.
     kaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"));
     kaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"));
+    kaydet<TFiegmGuncelle>(QStringLiteral("TFiegmGuncelle"));
 }
 
 void TStokPencereleri::Unregister()
