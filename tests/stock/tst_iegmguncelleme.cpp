@@ -12,6 +12,9 @@
 #include "stock/IegmGuncellemeService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
 
 #include <QTemporaryDir>
 
@@ -261,6 +264,120 @@ private Q_SLOTS:
         QCOMPARE(sonuc.Bulunamayan[0].Id, 0);
         QCOMPARE(satisFiyati(var), 80.0);
         QCOMPARE(stokId(QStringLiteral("8680000000072")), 0);
+    }
+
+    // The chosen recommended prices: a drop is asked about while the box is
+    // ticked; "Hayır" holds back the drop it answered, "Tümüne Hayır" every
+    // later price, "Tümüne Evet" asks no more. Every product takes the new
+    // VAT rate whatever the answer.
+    void recommendedPricesFollowAnswers_data()
+    {
+        QTest::addColumn<bool>("onayli");
+        QTest::addColumn<QList<int>>("cevaplar");
+        QTest::addColumn<int>("soru");
+        QTest::addColumn<QList<double>>("fiyatlar"); // drop, rise, drop
+        QTest::newRow("evet") << true << QList<int>{mrYes, mrYes} << 2 << QList<double>{80, 60, 30};
+        QTest::newRow("hayır") << true << QList<int>{mrNo, mrNo} << 2 << QList<double>{100, 60, 40};
+        QTest::newRow("hayır sonra evet") << true << QList<int>{mrNo, mrYes} << 2 << QList<double>{100, 60, 30};
+        QTest::newRow("tümüne hayır") << true << QList<int>{mrNoToAll} << 1 << QList<double>{100, 50, 40};
+        QTest::newRow("tümüne evet") << true << QList<int>{mrYesToAll} << 1 << QList<double>{80, 60, 30};
+        QTest::newRow("onaysız") << false << QList<int>{} << 0 << QList<double>{80, 60, 30};
+    }
+    void recommendedPricesFollowAnswers()
+    {
+        QFETCH(bool, onayli);
+        QFETCH(QList<int>, cevaplar);
+        QFETCH(int, soru);
+        QFETCH(QList<double>, fiyatlar);
+        static int seri = 0;
+        ++seri;
+        const int grup = d.Grup(QStringLiteral("ÖNERİ %1").arg(seri), 20, 2);
+        QList<TFiyatDto> secili;
+        QList<int> idler;
+        const QList<QPair<double, double>> eskiYeni{{100, 80}, {50, 60}, {40, 30}};
+        for (int i = 0; i < eskiYeni.size(); ++i) {
+            const QString barkod = QStringLiteral("86810%1%2").arg(seri, 4, 10, QLatin1Char('0')).arg(i, 4, 10, QLatin1Char('0'));
+            const int id = d.Urun(barkod, QStringLiteral("ÖNERİ %1 %2").arg(seri).arg(i), grup, {{"KDV_ORANI", 20}});
+            d.Fiyat(id, 2, at(2025, 1, 1), eskiYeni[i].first);
+            TFiyatDto dto;
+            dto.Id = id;
+            dto.Selected = true;
+            dto.Barkodlar[0] = barkod;
+            dto.UrunAdi = QStringLiteral("ÖNERİ %1").arg(i);
+            dto.YeniFiyat = eskiYeni[i].second;
+            dto.YeniKdvOran = 10;
+            dto.DegisimTarihi = QDate::currentDate().addDays(-1);
+            secili << dto;
+            idler << id;
+        }
+        kalmora::test::TRecordedInteraction kayit;
+        for (const int c : cevaplar)
+            kayit.Record->Answers.push_back(c);
+        const QList<int> uygulanan = servis().OnerilenFiyatlariUygula(secili, onayli);
+        const QStringList sorular = kayit.Record->Texts(QStringLiteral("question"));
+        QCOMPARE(sorular.size(), soru);
+        if (soru > 0)
+            QCOMPARE(sorular.first(), QStringLiteral("Fiyat Uyarısı|ÖNERİ 0 ürününe ait aktarılmak istenen fiyat [80.00],\r\n"
+                                                     "kartındaki [100.00]\r\nBu şartlarda fiyatın değişmesini istiyor musunuz ?"));
+        for (int i = 0; i < idler.size(); ++i) {
+            QCOMPARE(satisFiyati(idler[i]), fiyatlar[i]);
+            QCOMPARE(uygulanan.contains(idler[i]), fiyatlar[i] == eskiYeni[i].second);
+            QCOMPARE(d.Value(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE ID = ?"), {idler[i]}).toDouble(), 10.0);
+        }
+    }
+
+    // Cards for records no product carries: named in Turkish upper case, in
+    // the record's group with its VAT and profit rates, with the price from
+    // the record's date; a barcode that got a card meanwhile is skipped.
+    void cardsForUnknownRecords()
+    {
+        const int grup = d.Grup(QStringLiteral("PARFÜM"), 20, 2, 35);
+        const int var = d.Urun(QStringLiteral("8681900000002"), QStringLiteral("ARADA AÇILDI"), grup);
+        TFiyatDto yeni;
+        yeni.Barkodlar[0] = QStringLiteral("8681900000001");
+        yeni.Barkodlar[1] = QStringLiteral("8681900000009");
+        yeni.UrunAdi = QStringLiteral("gül suyu");
+        yeni.UrunGrubuStr = QStringLiteral("PARFÜM");
+        yeni.YeniFiyat = 42.5;
+        yeni.DegisimTarihi = QDate(2025, 6, 1);
+        yeni.FirmaKodStr = QStringLiteral("FX");
+        yeni.IEGM = false;
+        TFiyatDto arada = yeni;
+        arada.Barkodlar = {};
+        arada.Barkodlar[0] = QStringLiteral("8681900000002");
+        const QStringList acilan = servis().KartlariAc({yeni, arada});
+        QCOMPARE(acilan, QStringList{QStringLiteral("8681900000001")});
+        const int id = stokId(QStringLiteral("8681900000001"));
+        QVERIFY(id > 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT URUN_ADI FROM STOK WHERE ID = ?"), {id}).toString(), QStringLiteral("GÜL SUYU"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT BARKOD_2 FROM STOK WHERE ID = ?"), {id}).toString(), QStringLiteral("8681900000009"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT URUN_GRUBU_ID FROM STOK WHERE ID = ?"), {id}).toInt(), grup);
+        QCOMPARE(d.Value(QStringLiteral("SELECT KDV_ORANI FROM STOK WHERE ID = ?"), {id}).toDouble(), 20.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT DURUM FROM STOK WHERE ID = ?"), {id}).toString(), QStringLiteral("T"));
+        QCOMPARE(satisFiyati(id), 42.5);
+        QCOMPARE(d.Value(QStringLiteral("SELECT ISLEM_TARIHI::date FROM STOK_FIYAT WHERE STOK_ID = ?"), {id}).toDate(),
+                 QDate(2025, 6, 1));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8681900000002'")).toInt(), 1);
+        QCOMPARE(stokId(QStringLiteral("8681900000002")), var);
+    }
+
+    // With the pharmacy's "leave the official list" flag a full list first
+    // clears every card's flag (the list marks its own again) and the flag;
+    // a numbered file alone clears nothing.
+    void fullListClearsOfficialFlags()
+    {
+        temizle();
+        const int eski = d.Urun(QStringLiteral("8681800000001"), QStringLiteral("ESKİ RESMİ"), 0, {{"IEGM", "T"}});
+        TEczaneParametreleriService(*d.manager).UpdateParametre([](TEczaneParametreleri &p) { p.TumStoklariIEGMdenCikart = true; });
+        koy(QStringLiteral("501.fiy"), yayin(501, {ilac("8681800000002", "YENİ RESMİ", 10, QDate(2025, 8, 1))}));
+        servis().IceAktar(500, 501);
+        QCOMPARE(d.Value(QStringLiteral("SELECT IEGM FROM STOK WHERE ID = ?"), {eski}).toString(), QStringLiteral("T"));
+        koy(QStringLiteral("Tumu.fiy"), yayin(502, {ilac("8681800000002", "YENİ RESMİ", 10, QDate(2025, 8, 1))}));
+        servis().IceAktar(-1, 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT IEGM FROM STOK WHERE ID = ?"), {eski}).toString(), QStringLiteral("F"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT IEGM FROM STOK WHERE BARKOD_1 = '8681800000002'")).toString(), QStringLiteral("T"));
+        kalmora::orm::ObjectManager taze(*d.connection);
+        QVERIFY(!TEczaneParametreleriService(taze).LoadParametre()->TumStoklariIEGMdenCikart);
     }
 
     void increaseRate_data()
