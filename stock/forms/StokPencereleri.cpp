@@ -2,6 +2,7 @@
 
 #include "stock/forms/FFiyatDosyasiOlustur.h"
 #include "stock/forms/FKdvDegisim.h"
+#include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
@@ -24,7 +25,7 @@ void kaydet(const QString &aClassName, const QString &aSectionCode = {})
 const QStringList &siniflar()
 {
     static const QStringList list{QStringLiteral("TFKdvDegisim"), QStringLiteral("TFFiyatDosyasiOlustur"),
-                                  QStringLiteral("TFiegmGuncelle")};
+                                  QStringLiteral("TFiegmGuncelle"), QStringLiteral("TFUrunResimleriniIndir")};
     return list;
 }
 
@@ -36,6 +37,7 @@ void TStokPencereleri::Register()
     kaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"));
     kaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"));
     kaydet<TFiegmGuncelle>(QStringLiteral("TFiegmGuncelle"));
+    kaydet<TFUrunResimleriniIndir>(QStringLiteral("TFUrunResimleriniIndir"));
 }
 
 void TStokPencereleri::Unregister()

@@ -1,0 +1,132 @@
+// The product pictures archive: only a complete 200 answer is kept (an error
+// page or a broken-off transfer leaves no file), a stop leaves nothing, and
+// only plain picture names are unpacked, inside the picture folder. The
+// download runs against a local server on 127.0.0.1.
+
+#include "ResimArsivi.h"
+
+#include "common/ApplicationExceptions.h"
+#include "stock/UrunResimleri.h"
+#include "tests/harness/CannedServer.h"
+
+#include <QDir>
+#include <QtTest>
+
+using kalmora::test::CannedServer;
+
+class TestUrunResimleri : public QObject {
+    Q_OBJECT
+    kalmora::test::ServerThread sunucu;
+    QTemporaryDir dir;
+
+    QString arsivYolu() const { return dir.filePath(QStringLiteral("images.zip")); }
+
+private Q_SLOTS:
+    void onlyACompleteAnswerIsKept_data()
+    {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QByteArray>("govde");
+        QTest::addColumn<qint64>("duyurulan");
+        QTest::addColumn<bool>("tutulur");
+        const QByteArray zip = resimfx::arsiv({{QStringLiteral("8690000000011.jpg"), "resim"}});
+        QTest::newRow("tam") << 200 << zip << qint64(-1) << true;
+        QTest::newRow("404 sayfası") << 404 << QByteArray("<html>Not Found</html>") << qint64(-1) << false;
+        QTest::newRow("sunucu hatası") << 500 << zip << qint64(-1) << false;
+        QTest::newRow("yarıda kesildi") << 200 << zip << qint64(zip.size() + 500) << false;
+    }
+    void onlyACompleteAnswerIsKept()
+    {
+        QFETCH(int, durum);
+        QFETCH(QByteArray, govde);
+        QFETCH(qint64, duyurulan);
+        QFETCH(bool, tutulur);
+        sunucu.server().setAnswer(QStringLiteral("/images.zip"), {durum, govde, duyurulan});
+        QFile eski(arsivYolu());
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write("önceki");
+        eski.close();
+        const std::atomic<bool> durdur = false;
+        qint64 sonAlinan = 0;
+        auto indir = [&] {
+            return UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/images.zip"))), arsivYolu(),
+                                        [&](qint64 aAlinan, qint64) { sonAlinan = aAlinan; }, durdur, 5000);
+        };
+        if (tutulur) {
+            QVERIFY(indir());
+            QFile f(arsivYolu());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), govde);
+            QCOMPARE(sonAlinan, qint64(govde.size()));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Exception, indir());
+            QVERIFY(!QFile::exists(arsivYolu()));
+        }
+    }
+
+    void stopLeavesNoFile()
+    {
+        sunucu.server().setAnswer(QStringLiteral("/sessiz.zip"), {200, {}, -1, true});
+        const std::atomic<bool> durdur = true;
+        QVERIFY(!UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/sessiz.zip"))), arsivYolu(), {}, durdur,
+                                      5000));
+        QVERIFY(!QFile::exists(arsivYolu()));
+    }
+
+    // Plain picture names land in the folder (one already there replaced);
+    // entries with a folder part, "..", or of another kind are refused and
+    // nothing is written outside the folder.
+    void onlyPicturesInsideTheFolder()
+    {
+        const QString klasor = dir.filePath(QStringLiteral("resim/stok"));
+        QDir().mkpath(klasor);
+        QFile eski(QDir(klasor).filePath(QStringLiteral("8690000000011.jpg")));
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write("eski resim");
+        eski.close();
+        const QByteArray zip = resimfx::arsiv({{QStringLiteral("8690000000011.jpg"), "yeni resim"},
+                                               {QStringLiteral("8690000000028.PNG"), "png"},
+                                               {QStringLiteral("../kacak.jpg"), "dışarı"},
+                                               {QStringLiteral("../../kacak2.jpg"), "dışarı"},
+                                               {QStringLiteral("alt/icerde.jpg"), "alt klasör"},
+                                               {QStringLiteral("/mutlak.jpg"), "mutlak"},
+                                               {QStringLiteral("..\\geri.jpg"), "geri"},
+                                               {QStringLiteral("beni oku.txt"), "metin"},
+                                               {QStringLiteral("calistir.sh"), "#!/bin/sh"}});
+        QFile a(arsivYolu());
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write(zip);
+        a.close();
+        QList<int> adimlar;
+        const std::atomic<bool> durdur = false;
+        const auto sonuc = UrunResimleri::Ac(arsivYolu(), klasor, [&](int aSira, int) { adimlar << aSira; }, durdur);
+        QCOMPARE(sonuc.Acilan, 2);
+        QCOMPARE(sonuc.Reddedilen.size(), 7);
+        QVERIFY(!sonuc.Durduruldu);
+        QStringList dosyalar = QDir(klasor).entryList(QDir::Files);
+        dosyalar.sort();
+        QCOMPARE(dosyalar, QStringList({"8690000000011.jpg", "8690000000028.PNG"}));
+        QFile yeni(QDir(klasor).filePath(QStringLiteral("8690000000011.jpg")));
+        QVERIFY(yeni.open(QIODevice::ReadOnly));
+        QCOMPARE(yeni.readAll(), QByteArray("yeni resim"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("resim/kacak.jpg"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kacak2.jpg"))));
+        QVERIFY(!QFile::exists(QStringLiteral("/mutlak.jpg")));
+        QVERIFY(!QDir(klasor).exists(QStringLiteral("alt")));
+        QCOMPARE(adimlar.first(), 0);
+        QCOMPARE(adimlar.last(), 9);
+    }
+
+    void errorPageIsNoArchive()
+    {
+        QFile a(arsivYolu());
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("<html>Not Found</html>");
+        a.close();
+        const std::atomic<bool> durdur = false;
+        QVERIFY_THROWS_EXCEPTION(Exception, UrunResimleri::Ac(arsivYolu(), dir.filePath(QStringLiteral("bos")), {}, durdur));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("bos"))).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUrunResimleri)
+#include "tst_urunresimleri.moc"
