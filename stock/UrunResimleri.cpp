@@ -80,10 +80,10 @@ bool Indir(const QUrl &aAdres, const QString &aArsivYolu, const TIndirmeIlerleme
     QString neden;
     if (yazmaHatasi)
         neden = QStringLiteral("dosya yazılamadı");
+    else if (durum != 0 && durum != 200)
+        neden = QStringLiteral("HTTP %1").arg(durum);
     else if (cevap->error() != QNetworkReply::NoError)
         neden = cevap->errorString();
-    else if (durum != 200)
-        neden = QStringLiteral("HTTP %1").arg(durum);
     else if (uzunluk.isValid() && uzunluk.toLongLong() != alinan)
         neden = QStringLiteral("eksik indirildi (%1 / %2 bayt)").arg(alinan).arg(uzunluk.toLongLong());
     if (!neden.isEmpty()) {
