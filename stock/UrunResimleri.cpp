@@ -97,7 +97,7 @@ bool Indir(const QUrl &aAdres, const QString &aArsivYolu, const TIndirmeIlerleme
 
 namespace {
 
-struct ZipKapat {
+struct ResimArsiviKapat {
     void operator()(zip_t *z) const { zip_discard(z); }
 };
 
@@ -118,7 +118,7 @@ TAcmaSonucu Ac(const QString &aArsivYolu, const QString &aKlasor, const std::fun
                const std::atomic<bool> &aDurdur)
 {
     int hata = 0;
-    std::unique_ptr<zip_t, ZipKapat> z(zip_open(QFile::encodeName(aArsivYolu).constData(), ZIP_RDONLY, &hata));
+    std::unique_ptr<zip_t, ResimArsiviKapat> z(zip_open(QFile::encodeName(aArsivYolu).constData(), ZIP_RDONLY, &hata));
     if (!z)
         throw Exception(QStringLiteral("%1 bir zip arşivi değil ya da okunamadı.").arg(QDir::toNativeSeparators(aArsivYolu)));
     if (!QDir().mkpath(aKlasor))
