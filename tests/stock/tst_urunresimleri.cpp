@@ -3,16 +3,27 @@
 // only plain picture names are unpacked, inside the picture folder. The
 // download runs against a local server on 127.0.0.1.
 
-#include "ResimArsivi.h"
+#include "tests/harness/ZipArchive.h"
 
 #include "common/ApplicationExceptions.h"
 #include "stock/UrunResimleri.h"
 #include "tests/harness/CannedServer.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using kalmora::test::CannedServer;
+
+namespace {
+
+QByteArray arsiv(const QList<QPair<QByteArray, QByteArray>> &aGirdiler)
+{
+    QTemporaryDir dir;
+    return kalmora::test::zipArchive(dir.filePath(QStringLiteral("a.zip")), aGirdiler);
+}
+
+} // namespace
 
 class TestUrunResimleri : public QObject {
     Q_OBJECT
@@ -28,7 +39,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<qint64>("duyurulan");
         QTest::addColumn<bool>("tutulur");
-        const QByteArray zip = resimfx::arsiv({{QStringLiteral("8690000000011.jpg"), "resim"}});
+        const QByteArray zip = arsiv({{QByteArray("8690000000011.jpg"), "resim"}});
         QTest::newRow("tam") << 200 << zip << qint64(-1) << true;
         QTest::newRow("404 sayfası") << 404 << QByteArray("<html>Not Found</html>") << qint64(-1) << false;
         QTest::newRow("sunucu hatası") << 500 << zip << qint64(-1) << false;
@@ -83,15 +94,15 @@ private Q_SLOTS:
         QVERIFY(eski.open(QIODevice::WriteOnly));
         eski.write("eski resim");
         eski.close();
-        const QByteArray zip = resimfx::arsiv({{QStringLiteral("8690000000011.jpg"), "yeni resim"},
-                                               {QStringLiteral("8690000000028.PNG"), "png"},
-                                               {QStringLiteral("../kacak.jpg"), "dışarı"},
-                                               {QStringLiteral("../../kacak2.jpg"), "dışarı"},
-                                               {QStringLiteral("alt/icerde.jpg"), "alt klasör"},
-                                               {QStringLiteral("/mutlak.jpg"), "mutlak"},
-                                               {QStringLiteral("..\\geri.jpg"), "geri"},
-                                               {QStringLiteral("beni oku.txt"), "metin"},
-                                               {QStringLiteral("calistir.sh"), "#!/bin/sh"}});
+        const QByteArray zip = arsiv({{QByteArray("8690000000011.jpg"), "yeni resim"},
+                                               {QByteArray("8690000000028.PNG"), "png"},
+                                               {QByteArray("../kacak.jpg"), "dışarı"},
+                                               {QByteArray("../../kacak2.jpg"), "dışarı"},
+                                               {QByteArray("alt/icerde.jpg"), "alt klasör"},
+                                               {QByteArray("/mutlak.jpg"), "mutlak"},
+                                               {QByteArray("..\\geri.jpg"), "geri"},
+                                               {QByteArray("beni oku.txt"), "metin"},
+                                               {QByteArray("calistir.sh"), "#!/bin/sh"}});
         QFile a(arsivYolu());
         QVERIFY(a.open(QIODevice::WriteOnly));
         a.write(zip);

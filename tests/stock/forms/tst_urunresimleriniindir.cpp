@@ -4,7 +4,7 @@
 // error page unpacks nothing; while the run lasts closing is refused, and
 // "İşlemi Durdur" ends it after the question, leaving nothing.
 
-#include "../ResimArsivi.h"
+#include "tests/harness/ZipArchive.h"
 #include "FiyatPencereFixture.h"
 
 #include "common/ToolsCrypto.h"
@@ -20,6 +20,16 @@
 #include <QTemporaryDir>
 
 using namespace fiyatfx;
+
+namespace {
+
+QByteArray arsiv(const QList<QPair<QByteArray, QByteArray>> &aGirdiler)
+{
+    QTemporaryDir dir;
+    return kalmora::test::zipArchive(dir.filePath(QStringLiteral("a.zip")), aGirdiler);
+}
+
+} // namespace
 
 class TestUrunResimleriniIndir : public QObject {
     Q_OBJECT
@@ -60,8 +70,8 @@ private Q_SLOTS:
         const QByteArray sifreli = f.readAll();
         f.close();
         sunucu.server().setAnswer(QStringLiteral("/images.zip"),
-                                  {200, resimfx::arsiv({{QStringLiteral("8690000000011.jpg"), sifreli},
-                                                        {QStringLiteral("../disari.jpg"), "x"}}),
+                                  {200, arsiv({{QByteArray("8690000000011.jpg"), sifreli},
+                                                        {QByteArray("../disari.jpg"), "x"}}),
                                    -1});
         TEtkilesim e;
         std::unique_ptr<QWidget> w = ac(QStringLiteral("/images.zip"));
