@@ -5,6 +5,7 @@
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
 #include "db/connection/DataConnection.h"
+#include "data/StokGrupServices.h"
 #include "stock/FiyatSunucusu.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
@@ -100,6 +101,16 @@ TFiegmGuncelle::TFiegmGuncelle(QWidget *aOwner)
     lblYeniStok = new QLabel(QStringLiteral("0"), this);
     lblBirlestirilen = new QLabel(QStringLiteral("0"), this);
     lblFiyatiDegisen = new QLabel(QStringLiteral("0"), this);
+    lcbFirma = new QComboBox(this);
+    lcbFirma->setObjectName(QStringLiteral("lcbFirma"));
+    auto kutu = [this](const char *aName, const QString &aCaption) {
+        auto *c = new QCheckBox(aCaption, this);
+        c->setObjectName(QString::fromLatin1(aName));
+        return c;
+    };
+    chkFiyatiDusen = kutu("chkFiyatiDusen", QStringLiteral("Fiyatı Düşen Ürünler"));
+    chkZamAlan = kutu("chkZamAlan", QStringLiteral("Zam Alan Ürünler"));
+    chkIleriTarihli = kutu("chkIleriTarihli", QStringLiteral("İleri Tarihte Fiyatı Değişen Ürünler"));
     chkFiyatDusus = new QCheckBox(QStringLiteral("Fiyat düşüşlerinde onay al"), this);
     chkFiyatDusus->setObjectName(QStringLiteral("chkFiyatDusus"));
     chkFiyatDusus->setChecked(true);
@@ -117,6 +128,15 @@ TFiegmGuncelle::TFiegmGuncelle(QWidget *aOwner)
     sag->addWidget(gbMudahale);
     sag->addWidget(btnTumFiyatlariAl);
     sag->addLayout(sayilar);
+    auto *filtre = new QGroupBox(QStringLiteral("Fiyat Filtre Seçeneği"), this);
+    auto *filtreDuzeni = new QVBoxLayout(filtre);
+    filtreDuzeni->addWidget(chkFiyatiDusen);
+    filtreDuzeni->addWidget(chkZamAlan);
+    filtreDuzeni->addWidget(chkIleriTarihli);
+    sag->addWidget(filtre);
+    auto *firma = new QFormLayout;
+    firma->addRow(QStringLiteral("Firması"), lcbFirma);
+    sag->addLayout(firma);
     sag->addWidget(chkFiyatDusus);
     sag->addWidget(btnHepsiniSec);
     sag->addWidget(btnSecilenleriKaldir);
@@ -147,12 +167,7 @@ TFiegmGuncelle::TFiegmGuncelle(QWidget *aOwner)
 
     Doldur(gvStok, FStokModel, {QStringLiteral("Barkod"), QStringLiteral("Adi"), QStringLiteral("Aciklama")},
            {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Açıklama")}, {});
-    Doldur(gvFiyat, FFiyatModel,
-           {QStringLiteral("Barkod"), QStringLiteral("Adi"), QStringLiteral("EskiFiyat"), QStringLiteral("YeniFiyat"),
-            QStringLiteral("Tarih"), QStringLiteral("Artis")},
-           {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Eski Fiyat"), QStringLiteral("Yeni Fiyat"),
-            QStringLiteral("Tarih"), QStringLiteral("Artış")},
-           {});
+    FiyatlariGoster();
     // A fall in blue, a rise in red.
     gvFiyat->OnCustomDrawCell = [this](int aRow, QColor &, QColor &aText) {
         const int artis = FFiyatModel->FieldValue(aRow, QStringLiteral("Artis")).toInt();
@@ -161,7 +176,26 @@ TFiegmGuncelle::TFiegmGuncelle(QWidget *aOwner)
         aText = artis < 0 ? QColor(Qt::blue) : QColor(Qt::red);
         return true;
     };
+    // The three boxes exclude each other; any change shows the lists again.
+    for (QCheckBox *c : {chkFiyatiDusen, chkZamAlan, chkIleriTarihli})
+        connect(c, &QCheckBox::toggled, this, [this, c](bool aIsaretli) {
+            if (aIsaretli)
+                for (QCheckBox *diger : {chkFiyatiDusen, chkZamAlan, chkIleriTarihli})
+                    if (diger != c)
+                        diger->setChecked(false);
+            ListeleriGoster();
+            FiyatlariGoster();
+        });
+    connect(lcbFirma, &QComboBox::currentIndexChanged, this, [this] { ListeleriGoster(); });
+    connect(pcAna, &QTabWidget::currentChanged, this, [this] {
+        FiltreDurumu();
+        ListeleriGoster();
+    });
+    connect(pcIlac, &QTabWidget::currentChanged, this, &TFiegmGuncelle::FiltreDurumu);
+    connect(pcIlacDisi, &QTabWidget::currentChanged, this, [this] { ListeleriGoster(); });
+    FirmalariYukle();
     ListeleriGoster();
+    FiltreDurumu();
     DosyalariListele();
     resize(1100, 680);
 }
@@ -221,9 +255,13 @@ void TFiegmGuncelle::ListeleriGoster()
                                 QStringLiteral("Ürün Adı"), QStringLiteral("Fiyat"),   QStringLiteral("Tavsiye Ed. Fiyat"),
                                 QStringLiteral("Değişim Tar."), QStringLiteral("Artış O."), QStringLiteral("IEGM (Ödenir)")};
     auto goster = [&](kalmora::ui::TNorvik_cxGrid *aGrid, kalmora::ui::TGridModel *aModel, QList<TFiyatDto> &aListe) {
+        // Only the list of the visible page is filtered.
+        const bool filtreli = pcAna->currentWidget() == pcIlacDisi && pcIlacDisi->currentWidget() == aGrid;
         QList<QVariantList> satirlar;
         for (int i = 0; i < aListe.size(); ++i) {
             const TFiyatDto &d = aListe[i];
+            if (!Gorunur(d, filtreli))
+                continue;
             satirlar << QVariantList{i, d.Selected, d.Barkodlar[0], d.UrunAdi, d.Fiyat, d.YeniFiyat, d.DegisimTarihi,
                                      d.ArtisOrani, d.IEGM};
         }
@@ -250,6 +288,68 @@ void TFiegmGuncelle::ListeleriGoster()
     goster(gvBulunamayan, FBulunamayanModel, FBulunamayan);
 }
 
+void TFiegmGuncelle::FiyatlariGoster()
+{
+    const QDate bugun = QDate::currentDate();
+    QList<QVariantList> satirlar;
+    for (const auto &f : FFiyatlar) {
+        if ((chkFiyatiDusen->isChecked() && !(f.EskiFiyat > f.YeniFiyat))
+            || (chkZamAlan->isChecked() && !(f.EskiFiyat > 0 && f.EskiFiyat < f.YeniFiyat))
+            || (chkIleriTarihli->isChecked() && !(f.Tarih > bugun)))
+            continue;
+        satirlar << QVariantList{f.Barkod, f.Adi, f.EskiFiyat, f.YeniFiyat, f.Tarih, f.Artis};
+    }
+    Doldur(gvFiyat, FFiyatModel,
+           {QStringLiteral("Barkod"), QStringLiteral("Adi"), QStringLiteral("EskiFiyat"), QStringLiteral("YeniFiyat"),
+            QStringLiteral("Tarih"), QStringLiteral("Artis")},
+           {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Eski Fiyat"), QStringLiteral("Yeni Fiyat"),
+            QStringLiteral("Tarih"), QStringLiteral("Artış")},
+           satirlar);
+}
+
+void TFiegmGuncelle::FirmalariYukle()
+{
+    lcbFirma->clear();
+    lcbFirma->addItem(QString(), QString());
+    try {
+        TStokFirmaService firmalar;
+        QList<TStokFirma *> liste = firmalar.GetAllList();
+        std::sort(liste.begin(), liste.end(),
+                  [](const TStokFirma *a, const TStokFirma *b) { return a->Aciklama().localeAwareCompare(b->Aciklama()) < 0; });
+        for (const TStokFirma *f : liste)
+            lcbFirma->addItem(f->Aciklama(), f->Kod());
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "firma listesi" << e.what();
+    }
+}
+
+QString TFiegmGuncelle::SeciliFirma() const
+{
+    return lcbFirma->currentData().toString();
+}
+
+void TFiegmGuncelle::FiltreDurumu()
+{
+    const bool uygun = pcAna->currentWidget() == pcIlacDisi || pcIlac->currentWidget() == gvFiyat;
+    for (QCheckBox *c : {chkFiyatiDusen, chkZamAlan, chkIleriTarihli})
+        c->setEnabled(uygun);
+}
+
+bool TFiegmGuncelle::Gorunur(const TFiyatDto &aDto, bool aSayfaFiltreli) const
+{
+    if (!aSayfaFiltreli)
+        return true;
+    if (!SeciliFirma().isEmpty() && aDto.FirmaKodStr != SeciliFirma())
+        return false;
+    if (chkFiyatiDusen->isChecked())
+        return aDto.Fiyat > aDto.YeniFiyat;
+    if (chkZamAlan->isChecked())
+        return aDto.Fiyat < aDto.YeniFiyat;
+    if (chkIleriTarihli->isChecked())
+        return aDto.DegisimTarihi > QDate::currentDate();
+    return true;
+}
+
 QList<TFiyatDto> &TFiegmGuncelle::AktifListe()
 {
     return pcIlacDisi->currentWidget() == gvBulunamayan ? FBulunamayan : FItriyat;
@@ -257,19 +357,13 @@ QList<TFiyatDto> &TFiegmGuncelle::AktifListe()
 
 void TFiegmGuncelle::SonucuGoster(const TIegmGuncellemeService::TSonuc &aSonuc)
 {
-    QList<QVariantList> stoklar, fiyatlar;
+    QList<QVariantList> stoklar;
     for (const auto &s : aSonuc.Stoklar)
         stoklar << QVariantList{s.Barkod, s.Adi, s.Aciklama};
-    for (const auto &f : aSonuc.Fiyatlar)
-        fiyatlar << QVariantList{f.Barkod, f.Adi, f.EskiFiyat, f.YeniFiyat, f.Tarih, f.Artis};
     Doldur(gvStok, FStokModel, {QStringLiteral("Barkod"), QStringLiteral("Adi"), QStringLiteral("Aciklama")},
            {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Açıklama")}, stoklar);
-    Doldur(gvFiyat, FFiyatModel,
-           {QStringLiteral("Barkod"), QStringLiteral("Adi"), QStringLiteral("EskiFiyat"), QStringLiteral("YeniFiyat"),
-            QStringLiteral("Tarih"), QStringLiteral("Artis")},
-           {QStringLiteral("Barkod"), QStringLiteral("Ürün Adı"), QStringLiteral("Eski Fiyat"), QStringLiteral("Yeni Fiyat"),
-            QStringLiteral("Tarih"), QStringLiteral("Artış")},
-           fiyatlar);
+    FFiyatlar = aSonuc.Fiyatlar;
+    FiyatlariGoster();
     FItriyat = aSonuc.Itriyat;
     FBulunamayan = aSonuc.Bulunamayan;
     ListeleriGoster();
@@ -323,8 +417,9 @@ void TFiegmGuncelle::IceAktarmaSonrasi()
 {
     pcAna->setCurrentWidget(pcIlacDisi);
     pcIlacDisi->setCurrentWidget(gvItriyat);
+    const QString firma = SeciliFirma();
     for (TFiyatDto &d : FItriyat)
-        d.Selected = true;
+        d.Selected = firma.isEmpty() || d.FirmaKodStr == firma;
     ListeleriGoster();
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
     if (p && p->IlacDisiOtomatik)
@@ -490,8 +585,10 @@ void TFiegmGuncelle::btnKartAcClick()
 void TFiegmGuncelle::btnHepsiniSecClick()
 {
     Calistir([this] {
+        const QString firma = SeciliFirma();
         for (TFiyatDto &d : AktifListe())
-            d.Selected = true;
+            if (firma.isEmpty() || d.FirmaKodStr == firma)
+                d.Selected = true;
         ListeleriGoster();
     });
 }

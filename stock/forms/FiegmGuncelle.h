@@ -62,6 +62,10 @@ public:
     QLabel *lblYeniStok;
     QLabel *lblBirlestirilen;
     QLabel *lblFiyatiDegisen;
+    QComboBox *lcbFirma;
+    QCheckBox *chkFiyatiDusen;
+    QCheckBox *chkZamAlan;
+    QCheckBox *chkIleriTarihli;
     QCheckBox *chkFiyatDusus;
     QPushButton *btnFiyatlariGuncelle;
     QPushButton *btnKartAc;
@@ -82,6 +86,12 @@ private:
     void FiyatlariGuncelle(bool aSormadan);
     void SonucuGoster(const TIegmGuncellemeService::TSonuc &aSonuc);
     void ListeleriGoster();
+    void FiyatlariGoster();
+    void FirmalariYukle();
+    // The filter boxes are usable on "Fiyat Değişikliği" and "İlaç Dışı" only.
+    void FiltreDurumu();
+    QString SeciliFirma() const;
+    bool Gorunur(const TFiyatDto &aDto, bool aSayfaFiltreli) const;
     // The list of the visible non-medicine page.
     QList<TFiyatDto> &AktifListe();
     TIegmGuncellemeService Servis(TDataConnection &aConnection) const;
@@ -93,6 +103,7 @@ private:
     kalmora::ui::TGridModel *FBulunamayanModel;
     QList<TFiyatDto> FItriyat;
     QList<TFiyatDto> FBulunamayan;
+    QList<TIegmGuncellemeService::TFiyatSatiri> FFiyatlar;
     int FBasVersiyonNo = 0;
     int FBitVersiyonNo = 0;
     bool FBasladi = false;

@@ -8,6 +8,7 @@
 #include "FiyatPencereFixture.h"
 
 #include "data/ProgramParametreleri.h"
+#include "data/StokGrupServices.h"
 #include "stock/FiyatDosyasi.h"
 #include "stock/IegmGuncellemeService.h"
 #include "stock/forms/FiegmGuncelle.h"
@@ -17,6 +18,7 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -201,6 +203,62 @@ private Q_SLOTS:
             QVERIFY(stokId(QStringLiteral("8682100001182")) > 0);
             QCOMPARE(stokId(QStringLiteral("8682100001181")), 0);
         }
+    }
+
+    // The filter boxes and the firm narrow the visible proposed list (and
+    // the medicine price changes); "Hepsini Seç" takes the chosen firm's only.
+    void filtersAndFirm()
+    {
+        setVersiyon(0);
+        TStokFirmaService firmalar(*v.D.manager);
+        firmalar.GetFirma(QStringLiteral("FA"));
+        firmalar.GetFirma(QStringLiteral("FB"));
+        const QString g = QStringLiteral("KOZMETİK");
+        QList<TFiyatDosyasiKaydi> kayitlar;
+        const QList<std::tuple<QString, double, double, QString>> urunler{{QStringLiteral("8682300000001"), 100, 80, "FA"},
+                                                                          {QStringLiteral("8682300000002"), 50, 60, "FA"},
+                                                                          {QStringLiteral("8682300000003"), 40, 45, "FB"}};
+        for (const auto &[barkod, eski, yeni, firma] : urunler) {
+            const int id = v.D.Urun(barkod, QStringLiteral("FİLTRE ") + barkod, v.Grup);
+            v.D.Fiyat(id, 2, QDateTime::currentDateTime().addDays(-40), eski);
+            TFiyatDosyasiKaydi k = kayit(barkod, QStringLiteral("FİLTRE ") + barkod, yeni, g);
+            k.FirmaKod = firma;
+            kayitlar << k;
+        }
+        kayitlar << kayit(QStringLiteral("8682300000004"), QStringLiteral("YENİ İLAÇ"), 12);
+        koy(QStringLiteral("601.fiy"), yayin(601, kayitlar));
+        TEtkilesim e;
+        std::unique_ptr<QWidget> pencere = ac({{QStringLiteral("BasVersiyonNo"), 600}, {QStringLiteral("BitVersiyonNo"), 601}});
+        auto *w = qobject_cast<TFiegmGuncelle *>(pencere.get());
+        QVERIFY(kalmora::test::showActive(w));
+        QTRY_COMPARE(w->Itriyat().size(), 3);
+        QCOMPARE(w->gvItriyat->DataSource()->rowCount(), 3);
+
+        w->chkZamAlan->setFocus();
+        QTest::keyClick(w->chkZamAlan, Qt::Key_Space);
+        QCOMPARE(w->gvItriyat->DataSource()->rowCount(), 2);
+        // The new card's first price is no rise.
+        QCOMPARE(w->gvFiyat->DataSource()->rowCount(), 0);
+        w->chkFiyatiDusen->setFocus();
+        QTest::keyClick(w->chkFiyatiDusen, Qt::Key_Space);
+        QVERIFY(!w->chkZamAlan->isChecked());
+        QCOMPARE(w->gvItriyat->DataSource()->rowCount(), 1);
+        QCOMPARE(w->gvItriyat->DataSource()->FieldValue(0, QStringLiteral("Barkod")).toString(), QStringLiteral("8682300000001"));
+        QTest::keyClick(w->chkFiyatiDusen, Qt::Key_Space);
+        QCOMPARE(w->gvFiyat->DataSource()->rowCount(), 1);
+
+        w->lcbFirma->setFocus();
+        QTest::keyClicks(w->lcbFirma, QStringLiteral("FB"));
+        QCOMPARE(w->lcbFirma->currentText(), QStringLiteral("FB"));
+        QCOMPARE(w->gvItriyat->DataSource()->rowCount(), 1);
+        QTest::mouseClick(w->btnSecilenleriKaldir, Qt::LeftButton);
+        QTest::mouseClick(w->btnHepsiniSec, Qt::LeftButton);
+        QStringList secili;
+        for (const TFiyatDto &d : w->Itriyat())
+            if (d.Selected)
+                secili << d.Barkodlar[0];
+        QCOMPARE(secili, QStringList{QStringLiteral("8682300000003")});
+        QVERIFY(w->close());
     }
 
     // The proposed prices: "Hayır" to the drop keeps that price, the rise is
