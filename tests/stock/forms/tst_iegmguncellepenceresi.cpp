@@ -9,7 +9,11 @@
 
 #include "data/ProgramParametreleri.h"
 #include "data/StokGrupServices.h"
+#include "common/ToolsExchangeRates.h"
+#include "common/ToolsSettings.h"
 #include "stock/FiyatDosyasi.h"
+#include "stock/FiyatSunucusu.h"
+#include "tests/harness/CannedServer.h"
 #include "stock/IegmGuncellemeService.h"
 #include "stock/forms/FiegmGuncelle.h"
 #include "stock/forms/StokPencereleri.h"
@@ -203,6 +207,38 @@ private Q_SLOTS:
             QVERIFY(stokId(QStringLiteral("8682100001182")) > 0);
             QCOMPARE(stokId(QStringLiteral("8682100001181")), 0);
         }
+    }
+
+    // "Tüm Fiyatları Al" against a local server: the full list fetched with
+    // its digest, then applied after the second question; the reference
+    // lists that follow fail (not on the server) with a warning, leaving the
+    // applied list in place.
+    void fullListFromServer()
+    {
+        setVersiyon(150);
+        kalmora::test::ServerThread thread;
+        kalmora::test::CannedServer &srv = thread.server();
+        const QByteArray tumu = yayin(700, {kayit(QStringLiteral("8682400000001"), QStringLiteral("SUNUCUDAN"), 33)});
+        srv.setAnswer(Tools::GetFLWebFiyat() + QStringLiteral("yenioto/tumu.fiy"), {200, tumu, -1});
+        srv.setAnswer(Tools::FLWebFiyatMd5() + QStringLiteral("yenioto/tumu.fiy"), {200, TFiyatSunucusu::Md5Of(tumu).toLatin1(), -1});
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, srv.url(QString()));
+        TEtkilesim e;
+        std::unique_ptr<QWidget> pencere = ac();
+        auto *w = qobject_cast<TFiegmGuncelle *>(pencere.get());
+        QVERIFY(kalmora::test::showActive(w));
+        e.Kayit->Answers = {mrYes, mrYes};
+        QTest::mouseClick(w->btnTumFiyatlariAl, Qt::LeftButton);
+        Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, QString());
+        QCOMPARE(e.Sorular(), QStringList({QStringLiteral("Onay|İnternet üzerinden tüm fiyatlar alınacaktır. Onaylıyor musunuz?"),
+                                           QStringLiteral("Onay|tumu.fiy dosyası alındı.\r\n Fiyat güncelleme işlemine başlamak istiyor musunuz?")}));
+        QCOMPARE(versiyon(), 700);
+        QVERIFY(stokId(QStringLiteral("8682400000001")) > 0);
+        QVERIFY(w->cbDosyalar->findText(QStringLiteral("Tumu.fiy")) >= 0);
+        QCOMPARE(e.Etkilesim->IsSayisi, 3);
+        bool listeUyarisi = false;
+        for (const QString &b : e.Bildirimler())
+            listeUyarisi = listeUyarisi || (b.startsWith(QStringLiteral("Referans Listeleri|")) && b.contains(QStringLiteral("renklireceteliste")));
+        QVERIFY(listeUyarisi);
     }
 
     // The filter boxes and the firm narrow the visible proposed list (and
