@@ -5,7 +5,6 @@
 #include "data/AppManager.h"
 #include "stock/forms/FiyatAraclari.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -47,6 +46,7 @@ TFUrunResimleriniIndir::~TFUrunResimleriniIndir()
         FDurdur = true;
         FIs->wait();
     }
+    QFile::remove(ArsivYolu());
 }
 
 QString TFUrunResimleriniIndir::ArsivYolu() const
@@ -110,6 +110,8 @@ void TFUrunResimleriniIndir::Bitti()
 {
     FIs->wait();
     FMesgul = false;
+    // The archive is not kept, whatever the outcome.
+    QFile::remove(ArsivYolu());
     const QString klasor = QDir::toNativeSeparators(TAppManager::GetInstance().ApplicationProductImagesPath());
     if (!FHata.isEmpty()) {
         Tools::MessageDialog(QStringLiteral("Hata"), FHata);
@@ -140,17 +142,4 @@ bool TFUrunResimleriniIndir::FormCloseQuery()
     if (FMesgul)
         BekleyinizUyarisi(QStringLiteral("Resimler indirilirken kapatmayınız; durdurmak için \"İşlemi Durdur\"."));
     return !FMesgul;
-}
-
-void TFUrunResimleriniIndir::closeEvent(QCloseEvent *aEvent)
-{
-    if (FMesgul) {
-        // SetModalResult does not ask: the run still holds the window.
-        FormCloseQuery();
-        aEvent->ignore();
-        return;
-    }
-    TFRepoForm::closeEvent(aEvent);
-    if (aEvent->isAccepted())
-        QFile::remove(ArsivYolu());
 }

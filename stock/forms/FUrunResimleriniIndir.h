@@ -35,7 +35,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
-    void closeEvent(QCloseEvent *aEvent) override;
 
 private:
     void Baslat();
