@@ -286,6 +286,16 @@ private slots:
         QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
         main->MdiArea()->closeAllSubWindows();
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
+        // The price tools are registered by the wiring: their items are
+        // enabled (the price-file writer only in service mode) and the
+        // official update opens as a window of the main area.
+        for (const char *item : {"miIEGMIlaclariniGuncelle", "btnKdvDegisim", "btnUrunResimleriniIndir"})
+            QVERIFY2(main->MenuItem(QString::fromLatin1(item))->isEnabled(), item);
+        main->MenuItem(QStringLiteral("miIEGMIlaclariniGuncelle"))->trigger();
+        QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
+        QVERIFY(main->MdiArea()->subWindowList().first()->widget()->inherits("TFiegmGuncelle"));
+        main->MdiArea()->closeAllSubWindows();
+        QVERIFY(main->MdiArea()->subWindowList().isEmpty());
         // The service menu's schema check and the news flag of the user.
         QCOMPARE(TFMain::SchemaCheck(nullptr, nullptr, nullptr), dbcrDatabaseSchemaValid);
         QVERIFY(!main->NewsGosterildi());
