@@ -127,6 +127,7 @@ struct TStokFiyatDto {
     int OrtVadeGun = 0;
     bool FBDatasindan = false;
     int StokHareketId = 0;
+    int StokFisId = 0; // the purchase invoice of a movement; 0 for the earlier program's rows
 };
 
 // A serial row as other subsystems hand it around.
@@ -216,6 +217,21 @@ struct TStokEkstreHareketiDto {
     QString Izah;
     QString Aciklama;
     bool Gecici = false;
+    // The swap's kind for a swap line (1 open, 2 reconciled), else 0.
+    int TakasTipi = 0;
+};
+
+// The sums under a product's statement: quantities with free goods, amounts
+// of price times quantity without them. A temporary outgoing line is listed
+// but not summed; a temporary incoming one is. TumGiren/TumCikan are every
+// final line of the product, whatever the filters.
+struct TStokEkstreToplamlari {
+    double GirenMiktar = 0;
+    double CikanMiktar = 0;
+    double GirenTutar = 0;
+    double CikanTutar = 0;
+    double TumGirenMiktar = 0;
+    double TumCikanMiktar = 0;
 };
 
 // A product's last purchase.

@@ -9,6 +9,9 @@
 #include "data/StokHareket.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
+
+#include <QSqlQuery>
 
 TStokFiyatGecmisi::TStokFiyatGecmisi(TStokService &aStokService) : FStokService(aStokService) {}
 
@@ -71,13 +74,61 @@ QString CariUnvani(TCariBase *aCari)
 
 } // namespace
 
+void TStokFiyatGecmisi::Marj(TStokFiyatDto &aSatir, TIrsKarHesTipi aKarHesTipi)
+{
+    if (aKarHesTipi == ikhtAsagiIc)
+        aSatir.Oran = Tools::CalculatePercent(aSatir.KdvAlisFiyat, aSatir.KdvSatisFiyat);
+    else if (aSatir.KdvAlisFiyat != 0)
+        aSatir.Oran = (aSatir.KdvAlisFiyat - aSatir.KdvSatisFiyat) / aSatir.KdvAlisFiyat * 100;
+}
+
+void TStokFiyatGecmisi::EskiAlislar(TOwningList<TStokFiyatDto> &aList, const TStok &aStok, const QDateTime &aBasTarih,
+                                    const QDateTime &aBitTarih, TCariBase *aCari, TIrsKarHesTipi aKarHesTipi)
+{
+    if (aStok.FbId() <= 0)
+        return;
+    const QDate bas = aBasTarih.date();
+    const QDate bit = aBitTarih.date();
+    QSqlQuery q = StokSorgu::Sec(
+        FStokService.ObjectManager(),
+        QStringLiteral("SELECT CARI_HESUNVANI, TUTAR, MIKTAR, MAL_FAZLASI, IRSFIYAT_KRMFIYAT, IRS_ECZACIKARI_RYADET, "
+                       "KDV_ORANI, IRS_NO, ISLEM_TARIHI, IRSISKONTO_RHESAPTIPI, ISKONTO_3, ISKONTO_4, ISKONTO_5, "
+                       "ISKONTO_6 FROM dbo.GetFbStokSonAlisHareket(?, ?, ?, ?, ?, ?, ?, 11, ?)"),
+        {aStok.FbId(), bas.day(), bas.month(), bas.year(), bit.day(), bit.month(), bit.year(),
+         aCari ? aCari->FbId() : -1});
+    while (q.next()) {
+        auto d = std::make_unique<TStokFiyatDto>();
+        d->FiyatTipi = sfytAlis;
+        d->FBDatasindan = true;
+        d->CariUnvan = aCari ? QString() : q.value(0).toString();
+        d->Tutar = q.value(1).toDouble();
+        d->Miktar = q.value(2).toDouble();
+        d->MalFazlasi = q.value(3).toDouble();
+        d->BirimFiyat = q.value(4).toDouble();
+        d->KDV = q.value(6).toDouble();
+        d->FaturaNo = q.value(7).toString();
+        d->Tarih = q.value(8).toDateTime();
+        // The earlier program kept the first discount and the third to sixth.
+        d->Iskonto[0] = q.value(9).toDouble();
+        for (int i = 2; i < 6; ++i)
+            d->Iskonto[i] = q.value(8 + i).toDouble();
+        d->KdvAlisFiyat = Tools::Divide(d->Tutar, d->Miktar + d->MalFazlasi);
+        d->KdvSatisFiyat =
+            Tools::BrutFiyattanSatisFiyatHesapla(aStok.StokTipi(), d->BirimFiyat, d->KDV, q.value(5).toDouble());
+        Marj(*d, aKarHesTipi);
+        aList.push_back(std::move(d));
+    }
+}
+
 TOwningList<TStokFiyatDto> TStokFiyatGecmisi::AlisFiyatlari(int aStokId, const QDateTime &aBasTarih,
                                                            const QDateTime &aBitTarih, TCariBase *aCari)
 {
     const TIrsKarHesTipi karHesTipi = FStokService.Parametreler().IrsKarHesTipi;
+    TOwningList<TStokFiyatDto> list;
+    if (const TStok *stok = FStokService.GetById(aStokId))
+        EskiAlislar(list, *stok, aBasTarih, aBitTarih, aCari, karHesTipi);
     const QList<TStokHareket *> hareketler = FStokService.StokHareketService().GetListByStokId(
         aStokId, aBasTarih, aBitTarih, sftAlisFaturasi, shrtGiris, aCari);
-    TOwningList<TStokFiyatDto> list;
     for (const TStokHareket *h : hareketler) {
         auto d = std::make_unique<TStokFiyatDto>();
         const TStokTipi stokTipi = h->Stok() ? h->Stok()->StokTipi() : stIlac;
@@ -85,6 +136,7 @@ TOwningList<TStokFiyatDto> TStokFiyatGecmisi::AlisFiyatlari(int aStokId, const Q
         d->Tarih = h->IslemTarihi();
         d->StokHareketId = h->Id();
         if (const TStokFis *fis = h->StokFisi()) {
+            d->StokFisId = fis->Id();
             d->FaturaNo = fis->No();
             if (!aCari)
                 d->CariUnvan = CariUnvani(fis->Cari());
@@ -103,10 +155,7 @@ TOwningList<TStokFiyatDto> TStokFiyatGecmisi::AlisFiyatlari(int aStokId, const Q
         d->KdvAlisFiyat = Tools::Divide(h->Tutar(), h->Miktar() + h->MalFazlasi());
         d->KdvSatisFiyat =
             Tools::BrutFiyattanSatisFiyatHesapla(stokTipi, h->BrutFiyat(), h->KdvOrani(), h->EczaciKari());
-        if (karHesTipi == ikhtAsagiIc)
-            d->Oran = Tools::CalculatePercent(d->KdvAlisFiyat, d->KdvSatisFiyat);
-        else if (d->KdvAlisFiyat != 0)
-            d->Oran = (d->KdvAlisFiyat - d->KdvSatisFiyat) / d->KdvAlisFiyat * 100;
+        Marj(*d, karHesTipi);
         list.push_back(std::move(d));
     }
     return list;

@@ -23,8 +23,10 @@ public:
     void SatisFiyatiKaydet(TStok *aStok, const TStokFiyatDto &aSatir);
     void SatisFiyatiSil(TStok *aStok, int aFiyatId);
 
-    // The product's incoming purchase-invoice lines in the period (whole
-    // days), of aCari or of every account, oldest first. KdvAlisFiyat is the
+    // The earlier program's purchases of the product (delivery notes of the
+    // migrated data, FBDatasindan, no document to open) and then its incoming
+    // purchase-invoice lines in the period (whole days), of aCari or of every
+    // account, oldest first. KdvAlisFiyat is the
     // cost of a unit received (free goods included), KdvSatisFiyat the sale
     // price the line's gross price implies, Oran the margin by the program's
     // profit computation kind.
@@ -36,5 +38,8 @@ public:
 
 private:
     static void DuzenlenebilirMi(const TStok *aStok);
+    static void Marj(TStokFiyatDto &aSatir, TIrsKarHesTipi aKarHesTipi);
+    void EskiAlislar(TOwningList<TStokFiyatDto> &aList, const TStok &aStok, const QDateTime &aBasTarih,
+                     const QDateTime &aBitTarih, TCariBase *aCari, TIrsKarHesTipi aKarHesTipi);
     TStokService &FStokService;
 };

@@ -93,57 +93,83 @@ TOwningList<TStokEkstreHareketiDto> TStokHareketService::GetEkstreListByStokId(i
                                                                               const QDateTime &aBitTarih,
                                                                               TStokFisTipi aFisTip,
                                                                               TStokHareketTipi aHareketTipi,
-                                                                              TCariBase *aCari)
+                                                                              TCariBase *aCari,
+                                                                              TStokEkstreToplamlari *aToplamlar)
 {
+    // One statement for the whole statement: the busiest product has tens of
+    // thousands of lines, so the counterparty, prescription, swap and serial
+    // count come from joins, never from a function called per line.
     QVariantList params;
     const QString sql =
         QStringLiteral(
-            "SELECT h.ID, h.STOK_ID, f.ID, f.NO, h.ISLEM_TARIHI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.BRUT_FIYAT, "
-            "h.KURUM_FIYAT, h.TUTAR, h.FIS_TIPI, h.HAREKET_TIPI, h.ACIKLAMA, "
-            "dbo.GetCariHesapUnvani(dbo.GetCariIdFromRecete(f.ID, f.FIS_TIPI)), "
+            "SELECT h.ID, h.STOK_ID, f.ID, f.NO, h.ISLEM_TARIHI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, "
+            "h.KURUM_FIYAT, h.TUTAR, h.FIS_TIPI, h.HAREKET_TIPI, h.ACIKLAMA, h.GECICI, "
+            "CASE WHEN ch.CARI_ID IS NOT NULL THEN coalesce(ch.ADI, '') || ' ' || coalesce(ch.SOYADI, '') "
+            "     WHEN cc.CARI_ID IS NOT NULL THEN coalesce(cc.HESAP_UNVANI, '') "
+            "     WHEN cd.CARI_ID IS NOT NULL THEN coalesce(cd.ADI, '') || ' ' || coalesce(cd.SOYADI, '') "
+            "     WHEN ck.CARI_ID IS NOT NULL THEN coalesce(ck.ADI, '') ELSE '' END, "
             "(SELECT count(*) FROM SERI_MIAD_HAREKET s WHERE s.STOK_HAREKET_ID = h.ID), "
-            "r.HASTA_TCNO, r.ISLEM_NO, r.RECETE_TURU, k.GLNNO "
+            "r.ISLEM_NO, rh.CARI_ID, coalesce(rh.ADI, '') || ' ' || coalesce(rh.SOYADI, ''), r.HASTA_TCNO, "
+            "r.RECETE_TURU, k.GLNNO, t.TAKAS_TIPI "
             "FROM STOK_HAREKET h LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
-            "LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID")
+            "LEFT JOIN HASTA ch ON ch.CARI_ID = f.CARI_ID LEFT JOIN CARI cc ON cc.CARI_ID = f.CARI_ID "
+            "LEFT JOIN DOKTOR cd ON cd.CARI_ID = f.CARI_ID LEFT JOIN KURUM ck ON ck.CARI_ID = f.CARI_ID "
+            "LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID LEFT JOIN HASTA rh ON rh.CARI_ID = r.HASTA_CARI_ID "
+            "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID LEFT JOIN TAKAS t ON t.STOK_FIS_ID = f.ID")
         + Kosullar(aStokId, aBasTarih, aBitTarih, aFisTip, aHareketTipi, aCari, params)
         + QStringLiteral(" ORDER BY h.ISLEM_TARIHI, h.ID");
     QSqlQuery q = StokSorgu::Sec(*FManager, sql, params);
     TOwningList<TStokEkstreHareketiDto> list;
+    TStokEkstreToplamlari toplam;
     while (q.next()) {
         auto d = std::make_unique<TStokEkstreHareketiDto>();
         const double miktar = q.value(5).toDouble();
         const double malFazlasi = q.value(6).toDouble();
-        const auto fisTipi = TStokFisTipi(q.value(11).toInt());
-        double fiyat = q.value(7).toDouble();
-        const double tutar = q.value(10).toDouble();
-        if (fisTipi == sftAlisIadeFaturasi)
-            fiyat = Tools::Divide(tutar, miktar + malFazlasi);
+        const auto fisTipi = TStokFisTipi(q.value(10).toInt());
+        const double tutar = q.value(9).toDouble();
+        const double fiyat = fisTipi == sftAlisIadeFaturasi ? Tools::Divide(tutar, miktar + malFazlasi)
+                                                             : q.value(7).toDouble();
         d->Id = q.value(0).toInt();
         d->StokId = q.value(1).toInt();
-        d->StokFisId = q.value(2).toInt();
+        d->StokFisId = q.value(2).isNull() ? -1 : q.value(2).toInt();
         d->IslemTarihi = q.value(4).toDateTime();
         d->Miktar = miktar + malFazlasi;
         d->SeriMiktar = q.value(15).toDouble();
         d->Fiyat = fiyat;
-        d->BrutFiyat = 0;
-        d->KurumFiyat = q.value(9).toDouble();
+        d->KurumFiyat = q.value(8).toDouble();
         d->Tutar = fisTipi == sftTakas ? fiyat * (miktar + malFazlasi) : fiyat * miktar;
         d->FisTipi = fisTipi;
-        d->HareketTipi = TStokHareketTipi(q.value(12).toInt());
-        d->Aciklama = q.value(13).toString();
-        const QString unvan = q.value(14).toString();
+        d->HareketTipi = TStokHareketTipi(q.value(11).toInt());
+        d->Aciklama = q.value(12).toString();
+        d->Gecici = q.value(13).toString() == QLatin1String("T");
+        d->TakasTipi = q.value(22).toInt();
         QString izah;
         if (fisTipi == sftReceteliSatis) {
-            izah = q.value(17).toString() + QLatin1Char(' ') + unvan + QLatin1Char(' ') + q.value(16).toString();
-            if (q.value(18).toInt() == rturOzel || q.value(19).toString() == QLatin1String("8680001001774"))
+            izah = q.value(16).toString();
+            if (!q.value(17).isNull())
+                izah += QLatin1Char(' ') + q.value(18).toString() + QLatin1Char(' ') + q.value(19).toString();
+            if (q.value(20).toInt() == rturOzel || q.value(21).toString() == QLatin1String("8680001001774"))
                 d->Aciklama = QStringLiteral("Nakit");
         } else if (fisTipi == sftHizliStokGirisi) {
-            izah = q.value(13).toString();
+            izah = q.value(12).toString();
         } else {
-            izah = q.value(3).toString() + QLatin1Char(' ') + unvan;
+            izah = q.value(3).toString() + QLatin1Char(' ') + q.value(14).toString();
         }
         d->Izah = Tools::FisIslemIzah(fisTipi, izah);
+        if (d->HareketTipi == shrtGiris) {
+            toplam.GirenMiktar += miktar + malFazlasi;
+            toplam.GirenTutar += fiyat * miktar;
+        } else if (!d->Gecici) {
+            toplam.CikanMiktar += miktar + malFazlasi;
+            toplam.CikanTutar += fiyat * miktar;
+        }
         list.push_back(std::move(d));
+    }
+    if (aToplamlar) {
+        aToplamlar->GirenMiktar = toplam.GirenMiktar;
+        aToplamlar->CikanMiktar = toplam.CikanMiktar;
+        aToplamlar->GirenTutar = toplam.GirenTutar;
+        aToplamlar->CikanTutar = toplam.CikanTutar;
     }
     return list;
 }

@@ -25,10 +25,14 @@ public:
                                           TCariBase *aCari = nullptr);
     TStokHareket *GetLastHareketByStokId(int aStokId, const QDateTime &aTarih, TStokFisTipi aFisTip = sftHepsi,
                                          TStokHareketTipi aHareketTipi = shrtHepsi, TCariBase *aCari = nullptr);
+    // A product's statement lines in date order, with the readable
+    // description of each; the sums of the listed lines into aToplamlar
+    // (its whole-product quantities are left alone).
     TOwningList<TStokEkstreHareketiDto> GetEkstreListByStokId(int aStokId, const QDateTime &aBasTarih,
                                                              const QDateTime &aBitTarih, TStokFisTipi aFisTip = sftHepsi,
                                                              TStokHareketTipi aHareketTipi = shrtHepsi,
-                                                             TCariBase *aCari = nullptr);
+                                                             TCariBase *aCari = nullptr,
+                                                             TStokEkstreToplamlari *aToplamlar = nullptr);
     // The product's lines, latest first, with type names, document number,
     // account and number of serials.
     QList<kalmora::orm::ResultRow> GetStokHareketList(int aStokId);

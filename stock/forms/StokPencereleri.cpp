@@ -2,6 +2,9 @@
 
 #include "stock/forms/FFiyatDosyasiOlustur.h"
 #include "stock/forms/FKdvDegisim.h"
+#include "stock/forms/FStokAlisFiyat.h"
+#include "stock/forms/FStokEkstresi.h"
+#include "stock/forms/FStokSatisFiyat.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
 #include "ui/FRepoForm.h"
@@ -10,7 +13,7 @@
 namespace {
 
 template <class TForm>
-void kaydet(const QString &aClassName, const QString &aSectionCode = {})
+void PencereKaydet(const QString &aClassName, const QString &aSectionCode)
 {
     TWindowRegistry::Instance().Register(
         aClassName,
@@ -22,10 +25,21 @@ void kaydet(const QString &aClassName, const QString &aSectionCode = {})
         aSectionCode);
 }
 
+} // namespace
+
+namespace {
+
 const QStringList &siniflar()
 {
-    static const QStringList list{QStringLiteral("TFKdvDegisim"), QStringLiteral("TFFiyatDosyasiOlustur"),
-                                  QStringLiteral("TFiegmGuncelle"), QStringLiteral("TFUrunResimleriniIndir")};
+    static const QStringList list{
+        QStringLiteral("TFKdvDegisim"),
+        QStringLiteral("TFFiyatDosyasiOlustur"),
+        QStringLiteral("TFiegmGuncelle"),
+        QStringLiteral("TFUrunResimleriniIndir"),
+        QStringLiteral("TFStokEkstresi"),
+        QStringLiteral("TFStokSatisFiyat"),
+        QStringLiteral("TFStokAlisFiyat"),
+    };
     return list;
 }
 
@@ -34,10 +48,13 @@ const QStringList &siniflar()
 void TStokPencereleri::Register()
 {
     // The price tools of the service menu are the super user's: no section right of their own.
-    kaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"));
-    kaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"));
-    kaydet<TFiegmGuncelle>(QStringLiteral("TFiegmGuncelle"));
-    kaydet<TFUrunResimleriniIndir>(QStringLiteral("TFUrunResimleriniIndir"));
+    PencereKaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"), {});
+    PencereKaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"), {});
+    PencereKaydet<TFiegmGuncelle>(QStringLiteral("TFiegmGuncelle"), {});
+    PencereKaydet<TFUrunResimleriniIndir>(QStringLiteral("TFUrunResimleriniIndir"), {});
+    PencereKaydet<TFStokEkstresi>(QStringLiteral("TFStokEkstresi"), UrunTanimlari());
+    PencereKaydet<TFStokSatisFiyat>(QStringLiteral("TFStokSatisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
+    PencereKaydet<TFStokAlisFiyat>(QStringLiteral("TFStokAlisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
 }
 
 void TStokPencereleri::Unregister()
