@@ -56,16 +56,21 @@ public:
         FRows.removeAt(aRow);
         --FFetched;
     }
+    // Stored by the window before the post (the model's BeforePost).
     QVariantList Post(int aRow, const QVariantList &aValues) override
     {
-        FForm.SatirKaydet(aValues.value(fId).toInt(), aValues.value(fTarih).toDateTime(),
-                          aValues.value(fBirimFiyat).toDouble());
         FRows[aRow] = aValues;
         return aValues;
     }
     void Delete(int aRow) override
     {
-        FForm.SatirSil(FRows.at(aRow).value(fId).toInt());
+        // The grid's key handling lets nothing through: a refused delete is
+        // shown and the list read again, which brings the row back.
+        try {
+            FForm.SatirSil(FRows.at(aRow).value(fId).toInt());
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+        }
         FRows.removeAt(aRow);
         --FFetched;
     }
@@ -103,6 +108,21 @@ TFStokSatisFiyat::TFStokSatisFiyat(QWidget *aOwner)
     id.Visible = false;
     FFiyatlar->Columns() = {tarih, fiyat, oran, id};
     MasterGrid()->SetDataSource(FFiyatlar);
+    // After the grid's required check the row is stored; a refusal is shown
+    // and keeps the row in edit, as the grid keeps any refused post.
+    FFiyatlar->BeforePost = [this, gerekliAlanlar = FFiyatlar->BeforePost] {
+        if (gerekliAlanlar && !gerekliAlanlar())
+            return false;
+        const int row = FFiyatlar->EditRow();
+        try {
+            SatirKaydet(FFiyatlar->Value(row, fId).toInt(), FFiyatlar->Value(row, fTarih).toDateTime(),
+                        FFiyatlar->Value(row, fBirimFiyat).toDouble());
+            return true;
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+            return false;
+        }
+    };
     connect(FFiyatlar, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
         if (aState == TDataSetState::dsInsert && FFiyatlar->EditRow() >= 0
             && FFiyatlar->Value(FFiyatlar->EditRow(), fTarih).isNull())
@@ -131,10 +151,9 @@ void TFStokSatisFiyat::showEvent(QShowEvent *aEvent)
     RunUserAction([this] {
         const TStok *stok = Stok();
         FDuzenlenebilir = stok && !stok->IEGM();
-        // The grid asks nothing of its own before a delete: the window does.
         kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, FDuzenlenebilir,
                                                         FDuzenlenebilir, FDuzenlenebilir);
-        MasterGrid()->SetDataOptions(FDuzenlenebilir, FDuzenlenebilir, FDuzenlenebilir, false);
+        MasterGrid()->SetDataOptions(FDuzenlenebilir, FDuzenlenebilir, FDuzenlenebilir, true);
         Yukle();
     });
 }
@@ -174,12 +193,10 @@ void TFStokSatisFiyat::SatirKaydet(int aId, const QDateTime &aTarih, double aFiy
 
 void TFStokSatisFiyat::SatirSil(int aId)
 {
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Kayıt Silinecektir! Onaylıyormusunuz?"),
-                                   mbNo))
-        throw EAbort(QString());
+    // The grid has asked "Kayıt Silinecektir! Onaylıyormusunuz?" (default No) already.
+    YenidenYukle();
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, FiyatBolumu);
     FGecmis->SatisFiyatiSil(Stok(), aId);
-    YenidenYukle();
 }
 
 void TFStokSatisFiyat::HucreDegisti(const QModelIndex &aCurrent, const QModelIndex &aPrevious)
