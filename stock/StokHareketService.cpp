@@ -94,7 +94,8 @@ TOwningList<TStokEkstreHareketiDto> TStokHareketService::GetEkstreListByStokId(i
                                                                               TStokFisTipi aFisTip,
                                                                               TStokHareketTipi aHareketTipi,
                                                                               TCariBase *aCari,
-                                                                              TStokEkstreToplamlari *aToplamlar)
+                                                                              TStokEkstreToplamlari *aToplamlar,
+                                                                              int aEnFazla)
 {
     // One statement for the whole statement: the busiest product has tens of
     // thousands of lines, so the counterparty, prescription, swap and serial
@@ -117,7 +118,10 @@ TOwningList<TStokEkstreHareketiDto> TStokHareketService::GetEkstreListByStokId(i
             "LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID LEFT JOIN HASTA rh ON rh.CARI_ID = r.HASTA_CARI_ID "
             "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID LEFT JOIN TAKAS t ON t.STOK_FIS_ID = f.ID")
         + Kosullar(aStokId, aBasTarih, aBitTarih, aFisTip, aHareketTipi, aCari, params)
-        + QStringLiteral(" ORDER BY h.ISLEM_TARIHI, h.ID");
+        + QStringLiteral(" ORDER BY h.ISLEM_TARIHI, h.ID")
+        + (aEnFazla > 0 ? QStringLiteral(" LIMIT ?") : QString());
+    if (aEnFazla > 0)
+        params << aEnFazla;
     QSqlQuery q = StokSorgu::Sec(*FManager, sql, params);
     TOwningList<TStokEkstreHareketiDto> list;
     TStokEkstreToplamlari toplam;

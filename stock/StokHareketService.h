@@ -27,12 +27,15 @@ public:
                                          TStokHareketTipi aHareketTipi = shrtHepsi, TCariBase *aCari = nullptr);
     // A product's statement lines in date order, with the readable
     // description of each; the sums of the listed lines into aToplamlar
-    // (its whole-product quantities are left alone).
+    // (its whole-product quantities are left alone). With aEnFazla only the
+    // first that many lines (a window's first page; the server plans for
+    // them alone).
     TOwningList<TStokEkstreHareketiDto> GetEkstreListByStokId(int aStokId, const QDateTime &aBasTarih,
                                                              const QDateTime &aBitTarih, TStokFisTipi aFisTip = sftHepsi,
                                                              TStokHareketTipi aHareketTipi = shrtHepsi,
                                                              TCariBase *aCari = nullptr,
-                                                             TStokEkstreToplamlari *aToplamlar = nullptr);
+                                                             TStokEkstreToplamlari *aToplamlar = nullptr,
+                                                             int aEnFazla = 0);
     // The product's lines, latest first, with type names, document number,
     // account and number of serials.
     QList<kalmora::orm::ResultRow> GetStokHareketList(int aStokId);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridModel;
@@ -226,26 +227,63 @@ void TFStokEkstresi::FiltreDegisti()
 
 void TFStokEkstresi::Yukle()
 {
+    // The first page is shown at once; a longer statement is read whole right
+    // after (the sums need every line), unless the filters changed meanwhile.
+    const int nesil = ++FNesil;
+    FTamam = false;
+    const TOwningList<TStokEkstreHareketiDto> ilkSayfa = Oku(IlkSayfa);
+    Goster(ilkSayfa);
+    if (int(ilkSayfa.size()) < IlkSayfa) {
+        Tamamla();
+        return;
+    }
+    for (QLineEdit *toplam : {edtGirenMiktar, edtCikanMiktar, edtTplGirenMiktar, edtTplCikanMiktar, edtGirenTutar,
+                              edtCikanTutar})
+        toplam->clear();
+    QPointer<TFStokEkstresi> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, nesil] {
+            if (self && self->FNesil == nesil)
+                RunUserAction([&] {
+                    self->Goster(self->Oku(0));
+                    self->Tamamla();
+                });
+        },
+        Qt::QueuedConnection);
+}
+
+TOwningList<TStokEkstreHareketiDto> TFStokEkstresi::Oku(int aEnFazla)
+{
     FToplamlar = {};
-    FSatirlar->Close();
     const int bolum = cbxBolumler->GetSelectedItemId();
     const int islem = cbxIslemTipi->GetSelectedItemId();
-    auto *cari = sbeCari->currentText().isEmpty()
-                     ? nullptr
-                     : dynamic_cast<TCariBase *>(sbeCari->CurrentItemObject());
-    const TOwningList<TStokEkstreHareketiDto> hareketler = FStokService->StokHareketService().GetEkstreListByStokId(
+    auto *cari = sbeCari->currentText().isEmpty() ? nullptr : dynamic_cast<TCariBase *>(sbeCari->CurrentItemObject());
+    return FStokService->StokHareketService().GetEkstreListByStokId(
         FStokID, QDateTime(dedBasTarih->Date(), QTime(0, 0)), QDateTime(dedBitTarih->Date(), QTime(0, 0)),
-        TStokFisTipi(std::max(bolum, 0)), TStokHareketTipi(std::max(islem, 0)), cari, &FToplamlar);
-    if (TStok *stok = FStokService->GetById(FStokID))
-        FStokService->GetGirenCikan(stok, FToplamlar.TumGirenMiktar, FToplamlar.TumCikanMiktar);
+        TStokFisTipi(std::max(bolum, 0)), TStokHareketTipi(std::max(islem, 0)), cari, &FToplamlar, aEnFazla);
+}
+
+void TFStokEkstresi::Goster(const TOwningList<TStokEkstreHareketiDto> &aHareketler)
+{
+    const int odak = MasterGrid()->currentIndex().row();
     QList<QVariantList> satirlar;
-    satirlar.reserve(qsizetype(hareketler.size()));
-    for (const auto &h : hareketler)
+    satirlar.reserve(qsizetype(aHareketler.size()));
+    for (const auto &h : aHareketler)
         satirlar << Satir(*h);
     FSatirlar->Open(std::make_unique<TFixedRowSource>(Alanlar(), std::move(satirlar)));
+    if (odak >= 0 && odak < FSatirlar->rowCount())
+        MasterGrid()->setCurrentIndex(FSatirlar->index(odak, 0));
     InputControlManager()->SetModified(false);
-    ToplamlariGoster();
     HareketinYeriniGosterDurumu();
+}
+
+void TFStokEkstresi::Tamamla()
+{
+    if (TStok *stok = FStokService->GetById(FStokID))
+        FStokService->GetGirenCikan(stok, FToplamlar.TumGirenMiktar, FToplamlar.TumCikanMiktar);
+    ToplamlariGoster();
+    FTamam = true;
 }
 
 void TFStokEkstresi::ToplamlariGoster()

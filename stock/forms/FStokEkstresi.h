@@ -34,8 +34,11 @@ public:
     void NewEntity() override {}
     void LoadEntity(int) override {}
 
-    // Reads the lines again with the filters as they stand.
+    // Reads the lines again with the filters as they stand: the first page at
+    // once, the rest and the sums right after (Tamam() then).
     void Yukle();
+    bool Tamam() const { return FTamam; }
+    static constexpr int IlkSayfa = 100;
     const TStokEkstreToplamlari &Toplamlar() const { return FToplamlar; }
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
     // The name=value list and document kind of a row for the document
@@ -61,6 +64,9 @@ protected:
 
 private:
     void FiltreDegisti();
+    TOwningList<TStokEkstreHareketiDto> Oku(int aEnFazla);
+    void Goster(const TOwningList<TStokEkstreHareketiDto> &aHareketler);
+    void Tamamla();
     void ToplamlariGoster();
     void HareketinYeriniGosterDurumu();
 
@@ -71,4 +77,6 @@ private:
     kalmora::ui::TGridModel *FSatirlar; // child of the window
     TStokEkstreToplamlari FToplamlar;
     bool FGosterildi = false;
+    bool FTamam = false;
+    int FNesil = 0; // of the last load: a continuation of an older one is dropped
 };

@@ -231,6 +231,37 @@ private Q_SLOTS:
         QCOMPARE(f->edtTplGirenMiktar->text(), QStringLiteral("28"));
     }
 
+    // A statement longer than its first page shows that page at once and
+    // then every line with the sums of all.
+    void longStatementFirstPageThenAll()
+    {
+        const int cok = d.Urun(QStringLiteral("8690000000012"), QStringLiteral("ÇOK SATAN"));
+        const int fis = d.Fis(2, at(2026, 3, 1));
+        const int satir = TFStokEkstresi::IlkSayfa + 50;
+        d.Exec(QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, STOK_FIS_ID, STOK_ID, FIS_TIPI, HAREKET_TIPI, "
+                              "ISLEM_TARIHI, MIKTAR, MAL_FAZLASI, FIYAT, TUTAR, GIREN, CIKAN, FARK, GECICI) "
+                              "SELECT 900000 + g, 1, ?, ?, 2, 2, timestamp '2026-03-01' + g * interval '1 hour', 1, 0, 4, 4, "
+                              "0, 1, -1, 'F' FROM generate_series(1, ?) g"),
+               {fis, cok, satir});
+        TFRepoHareket::Execute(QStringLiteral("TFStokEkstresi"), nullptr, cok, false, false,
+                               {{QStringLiteral("StokID"), cok}, {QStringLiteral("InitialStokAdi"), QStringLiteral("ÇOK SATAN")}},
+                               fskNormal);
+        TFStokEkstresi *f = acikEkstre();
+        QVERIFY(f);
+        // Before the queued rest is read: the first page, no sums yet.
+        f->dedBasTarih->SetDate(QDate(2026, 3, 1));
+        f->dedBitTarih->SetDate(QDate(2026, 3, 31));
+        f->Yukle();
+        QVERIFY(!f->Tamam());
+        QCOMPARE(f->Satirlar()->rowCount(), TFStokEkstresi::IlkSayfa);
+        QVERIFY(f->edtCikanMiktar->text().isEmpty());
+        QTRY_VERIFY(f->Tamam());
+        f->Satirlar()->LoadAll();
+        QCOMPARE(f->Satirlar()->rowCount(), satir);
+        QCOMPARE(f->edtCikanMiktar->text(), QString::number(satir));
+        QCOMPARE(f->edtCikanTutar->text(), QStringLiteral("600,00"));
+    }
+
     // The document kind, direction and account narrow the lines.
     void filters_data()
     {
