@@ -128,30 +128,6 @@ int main(int argc, char **argv)
 
         kalmora::orm::ObjectManager manager(connection);
         TStokHareketService servis(manager);
-        kalmora::orm::ObjectManager manager(connection);
-        TStokHareketService servis(manager);
-        if (qEnvironmentVariableIsSet("STOKEKSTRE_EXPLAIN")) {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral(
-                "EXPLAIN (ANALYZE, BUFFERS) SELECT h.ID, h.STOK_ID, f.ID, f.NO, h.ISLEM_TARIHI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, "
-            "h.KURUM_FIYAT, h.TUTAR, h.FIS_TIPI, h.HAREKET_TIPI, h.ACIKLAMA, h.GECICI, "
-            "CASE WHEN ch.CARI_ID IS NOT NULL THEN coalesce(ch.ADI, '') || ' ' || coalesce(ch.SOYADI, '') "
-            "     WHEN cc.CARI_ID IS NOT NULL THEN coalesce(cc.HESAP_UNVANI, '') "
-            "     WHEN cd.CARI_ID IS NOT NULL THEN coalesce(cd.ADI, '') || ' ' || coalesce(cd.SOYADI, '') "
-            "     WHEN ck.CARI_ID IS NOT NULL THEN coalesce(ck.ADI, '') ELSE '' END, "
-            "(SELECT count(*) FROM SERI_MIAD_HAREKET s WHERE s.STOK_HAREKET_ID = h.ID), "
-            "r.ISLEM_NO, rh.CARI_ID, coalesce(rh.ADI, '') || ' ' || coalesce(rh.SOYADI, ''), r.HASTA_TCNO, "
-            "r.RECETE_TURU, k.GLNNO, t.TAKAS_TIPI "
-            "FROM STOK_HAREKET h LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
-            "LEFT JOIN HASTA ch ON ch.CARI_ID = f.CARI_ID LEFT JOIN CARI cc ON cc.CARI_ID = f.CARI_ID "
-            "LEFT JOIN DOKTOR cd ON cd.CARI_ID = f.CARI_ID LEFT JOIN KURUM ck ON ck.CARI_ID = f.CARI_ID "
-            "LEFT JOIN RECETE r ON r.STOK_FIS_ID = f.ID LEFT JOIN HASTA rh ON rh.CARI_ID = r.HASTA_CARI_ID "
-            "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID LEFT JOIN TAKAS t ON t.STOK_FIS_ID = f.ID "
-            "WHERE h.STOK_ID = 1 AND h.ISLEM_TARIHI >= '%1' AND h.ISLEM_TARIHI < '%2' ORDER BY h.ISLEM_TARIHI, h.ID")
-                       .arg(bas.date().toString(Qt::ISODate), bit.date().addDays(1).toString(Qt::ISODate)));
-            while (q.next())
-                std::printf("%s\n", qPrintable(q.value(0).toString()));
-        }
         std::vector<double> ilk, hepsi, yalin, servisMs;
         int gosterilen = 0;
         for (int i = 0; i < 8; ++i) {
