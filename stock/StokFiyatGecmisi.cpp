@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
 #include "data/Cari.h"
+#include "data/Fatura.h"
 #include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
 #include "data/StokFis.h"
@@ -140,6 +141,12 @@ TOwningList<TStokFiyatDto> TStokFiyatGecmisi::AlisFiyatlari(int aStokId, const Q
             d->FaturaNo = fis->No();
             if (!aCari)
                 d->CariUnvan = CariUnvani(fis->Cari());
+            // The invoice's average due date and its days from the purchase.
+            if (const auto *fatura = dynamic_cast<const TFatura *>(fis);
+                fatura && StokSorgu::TarihVar(fatura->OrtalamaVade())) {
+                d->OrtVadeTarihi = fatura->OrtalamaVade();
+                d->OrtVadeGun = int(h->IslemTarihi().date().daysTo(fatura->OrtalamaVade().date()));
+            }
         }
         if (aCari)
             d->CariUnvan = CariUnvani(aCari);

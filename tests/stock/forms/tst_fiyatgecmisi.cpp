@@ -155,6 +155,7 @@ private Q_SLOTS:
         d.Exec(QStringLiteral("INSERT INTO CARIBASE (ID, KOD, DURUM) VALUES (51, 'D1', 'T')"));
         d.Exec(QStringLiteral("INSERT INTO CARI (CARI_ID, HESAP_TIPI, HESAP_UNVANI) VALUES (51, 1, 'Merkez Ecza Deposu')"));
         fatura = d.Fis(1, at(2026, 3, 10), 51);
+        d.Exec(QStringLiteral("INSERT INTO FATURA (STOK_FIS_ID, ORTALAMA_VADE) VALUES (?, ?)"), {fatura, at(2026, 4, 9)});
         // 10 + 2 free for 100.00; 12 raised by 25 % and 20 % VAT sells at 18.00; a sixth discount.
         faturaHareketi = d.Hareket(fatura, krem, 1, 1, 10, at(2026, 3, 10), false, 2, 10);
         d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 12, ECZACI_KARI = 25, KDV_ORANI = 20, "
@@ -352,6 +353,9 @@ private Q_SLOTS:
         QCOMPARE(m->FieldValue(0, QStringLiteral("KdvAlisFiyat")).toDouble(), 5.5);
         QCOMPARE(m->FieldValue(1, QStringLiteral("CariUnvan")).toString(), QStringLiteral("Merkez Ecza Deposu"));
         QCOMPARE(m->FieldValue(1, QStringLiteral("KdvSatisFiyat")).toDouble(), 18.0);
+        QCOMPARE(m->FieldValue(1, QStringLiteral("OrtVadeTarihi")).toDate(), QDate(2026, 4, 9));
+        QCOMPARE(m->FieldValue(1, QStringLiteral("OrtVadeGun")).toInt(), 30);
+        QVERIFY(m->FieldValue(0, QStringLiteral("OrtVadeTarihi")).isNull());
         // The program's default margin kind: counted from the cost down.
         QCOMPARE(m->FieldValue(1, QStringLiteral("Oran")).toDouble(), -116.0);
         // (5.50 × 10 + 8.3333 × 10) / 20
