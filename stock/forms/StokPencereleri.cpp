@@ -1,6 +1,8 @@
 #include "stock/forms/StokPencereleri.h"
 
+#include "stock/forms/FFiyatDegistir.h"
 #include "stock/forms/FFiyatDosyasiOlustur.h"
+#include "stock/forms/FFiyatGor.h"
 #include "stock/forms/FKdvDegisim.h"
 #include "stock/forms/FStokAlisFiyat.h"
 #include "stock/forms/FStokEkstresi.h"
@@ -39,6 +41,8 @@ const QStringList &siniflar()
         QStringLiteral("TFStokEkstresi"),
         QStringLiteral("TFStokSatisFiyat"),
         QStringLiteral("TFStokAlisFiyat"),
+        QStringLiteral("TFFiyatGor"),
+        QStringLiteral("TFFiyatDegistir"),
     };
     return list;
 }
@@ -55,6 +59,8 @@ void TStokPencereleri::Register()
     PencereKaydet<TFStokEkstresi>(QStringLiteral("TFStokEkstresi"), UrunTanimlari());
     PencereKaydet<TFStokSatisFiyat>(QStringLiteral("TFStokSatisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
     PencereKaydet<TFStokAlisFiyat>(QStringLiteral("TFStokAlisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
+    PencereKaydet<TFFiyatGor>(QStringLiteral("TFFiyatGor"), TFFiyatGor::Bolum());
+    PencereKaydet<TFFiyatDegistir>(QStringLiteral("TFFiyatDegistir"), TFFiyatDegistir::Bolum());
 }
 
 void TStokPencereleri::Unregister()
