@@ -42,7 +42,8 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
     QList<TFiyatListItem> liste;
     for (const kalmora::orm::ResultRow &r : FStokService.GetFiyatBrowseList(simdi, aFirma, aUrunGrubu, aDurum, aMevcut)) {
         const auto v = [&r](const char *ad) { return r.Value(QLatin1String(ad)); };
-        liste << TFiyatListItem(v("Id").toInt(), v("Durum").toString() == QLatin1String("T") || v("Durum").toBool(),
+        // DURUM is 'T' or 'F': a text "F" would read as true.
+        liste << TFiyatListItem(v("Id").toInt(), v("Durum").toString() == QLatin1String("T"),
                                 v("Barkod").toString(), v("UrunAdi").toString(), v("FiyatID").toInt(),
                                 v("Bakiye").toDouble(), v("Fiyat").toDouble(), v("YeniFiyat").toDouble(),
                                 v("IslemTarihi").toDateTime(), QDateTime(simdi.date(), QTime(0, 0)), 0, false,
