@@ -127,8 +127,11 @@ QString KarekodTamponunuAyikla(const QString &aBuffer)
     const qsizetype dc4 = t.indexOf(QChar(20));
     if (dc4 >= 0)
         t.remove(0, dc4 + 1);
+    // Only a pack code is cut to its "010": from there it holds at least the
+    // identifier and the 14-digit product number. A plain barcode that has
+    // "010" inside (8690000001001) stays whole.
     const qsizetype start = t.indexOf(u"010");
-    if (start > 0)
+    if (start > 0 && t.size() - start >= 16)
         t.remove(0, start);
     return t;
 }

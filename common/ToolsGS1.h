@@ -11,7 +11,8 @@ QString KarekodOnEkleriniAt(const QString &aScan);
 
 // What a scanner typed into a field, cut to the code: everything up to and
 // including the first character 20 goes, then everything before the first
-// "010" (the code starts at the product number's application identifier).
+// "010" (the code starts at the product number's application identifier)
+// when a pack code can follow it; a plain barcode is never cut.
 QString KarekodTamponunuAyikla(const QString &aBuffer);
 
 // Splits a scanned GS1 data-matrix code of a medicine pack (01 GTIN, 21 serial,

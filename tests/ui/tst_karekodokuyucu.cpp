@@ -55,6 +55,10 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("expiry");
         const QDate d(2027, 11, 30);
         QTest::newRow("plain barcode") << B << B << "" << "" << QDate();
+        QTest::newRow("plain barcode holding 010") << QStringLiteral("8690000001001") << QStringLiteral("8690000001001")
+                                                   << "" << "" << QDate();
+        QTest::newRow("plain barcode ending in 010") << QStringLiteral("8699999999010")
+                                                     << QStringLiteral("8699999999010") << "" << "" << QDate();
         QTest::newRow("data matrix") << karekod() << B << "SERI42" << "LOT7" << d;
         QTest::newRow("prefix up to character 20") << (QStringLiteral("X0") + DC4 + karekod()) << B << "SERI42"
                                                    << "LOT7" << d;

@@ -34,7 +34,8 @@ namespace {
 
 const QString GS(QChar(0x1D));
 const QString kAspirin = QStringLiteral("8690000000011");
-const QString kParol = QStringLiteral("8690000000028");
+// "010" inside a plain barcode is not the start of a pack code.
+const QString kParol = QStringLiteral("8690000010028");
 const QString kFiyatsiz = QStringLiteral("8690000000035");
 
 enum { cSira, cBarkod, cUrunAdi, cMiktar, cFiyat, cIndirimli, cTutar };
