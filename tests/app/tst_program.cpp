@@ -347,6 +347,22 @@ private slots:
 
     // The news service answers a news file: it is kept, the window opens once
     // for the user and reloads while open; an error page changes nothing.
+    // The price check and the quick price change open from their menu items
+    // as the main window's children.
+    void priceToolsOpenFromTheirItems()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        for (const char *item : {"miFiyatGor", "miHizliFiyatDegisikligi"}) {
+            QAction *action = main->MenuItem(QString::fromLatin1(item));
+            QVERIFY2(action->isEnabled(), item);
+            action->trigger();
+            QCOMPARE(main->MdiArea()->subWindowList().size(), 1);
+            main->MdiArea()->closeAllSubWindows();
+            QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
+        }
+    }
+
     void newsArriveAndOpenOnce()
     {
         using namespace kalmora::test;

@@ -323,6 +323,38 @@ private slots:
         }
     }
 
+    void deleteTakesTheRowOffTheList_data()
+    {
+        QTest::addColumn<bool>("sil");
+        QTest::newRow("with the right") << true;
+        QTest::newRow("without") << false;
+    }
+    void deleteTakesTheRowOffTheList()
+    {
+        QFETCH(bool, sil);
+        auto form = Ac();
+        QVERIFY(form);
+        Yetkiler(true, true, sil);
+        const int once = FiyatSayisi();
+        TNorvik_cxGrid *grid = form->BrowseGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(form->BrowseGridModel()->index(Satir(*form, QStringLiteral("8680000000024")), wBarkod));
+        QTest::keyClick(grid, Qt::Key_Delete);
+        if (sil) {
+            QVERIFY(m_record->Entries.isEmpty());
+            QCOMPARE(Barkodlar(form->BrowseGridModel()),
+                     QStringList({"8680000000017", "8680000000031", "8680000000048"}));
+            QCOMPARE(form->Liste().size(), 3);
+        } else {
+            QCOMPARE(m_record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Hata|") + ExceptionMessages::SilYetkisiYok});
+            QCOMPARE(form->BrowseGridModel()->rowCount(), 4);
+        }
+        // Nothing is stored or removed in the database.
+        QCOMPARE(FiyatSayisi(), once);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK")).toInt(), 4);
+    }
+
     void raiseConfirmedWithItsCount_data()
     {
         QTest::addColumn<int>("answer");

@@ -15,7 +15,9 @@
 #include "stock/forms/StokPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "ui/FRepoHareket.h"
+#include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
@@ -96,6 +98,57 @@ public:
 private:
     QString FBarkodList;
     int FKullaniciId = -1;
+};
+
+// The product list of the selection library, stood in for: picks one product.
+int gSecilen = 0;
+class TFTestStokSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    explicit TFTestStokSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << gSecilen;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+};
+
+// The report preview of the report library, stood in for: notes what it was given.
+struct TOnizleme {
+    QString Bolum, Tasarim;
+    bool TasarimSor = false;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizleme gOnizleme;
+
+class TFTestRaporOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumu MEMBER FBolum)
+    Q_PROPERTY(QString TasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(bool AskForTasarimAdi MEMBER FSor)
+    Q_PROPERTY(quintptr VeriSetleriPointer MEMBER FVeri)
+public:
+    explicit TFTestRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner) {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        gOnizleme = {FBolum, FTasarim, FSor, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+
+private:
+    QString FBolum, FTasarim;
+    bool FSor = false;
+    quintptr FVeri = 0;
 };
 
 } // namespace
@@ -400,6 +453,48 @@ private slots:
         QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(m_parol));
         QCOMPARE(GlobalContextList().Values(QStringLiteral("StokBarkod")), kParol);
         QCOMPARE(GlobalContextList().Values(QStringLiteral("StokAdi")), QStringLiteral("PAROL"));
+    }
+
+    void pickedProductAndPrint()
+    {
+        TWindowRegistry &registry = TWindowRegistry::Instance();
+        registry.Register(QStringLiteral("TFStokSec"), [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto w = std::make_unique<TFTestStokSec>(aOwner);
+            TFRepoForm::SetFormParameters(w.get(), aParameters);
+            return w;
+        });
+        registry.Register(TFFiyatGor::RaporOnizlemePenceresi(), [](QWidget *aOwner, const TFormParameters &aParameters) {
+            auto w = std::make_unique<TFTestRaporOnizleme>(aOwner);
+            TFRepoForm::SetFormParameters(w.get(), aParameters);
+            return w;
+        });
+        auto form = Ac();
+        QVERIFY(form);
+        QVERIFY(form->btnYazdir()->isEnabled());
+        scan(form->edtBarkod(), kAspirin);
+        // Ins: the product list; the chosen product is keyed by its first barcode, its quantity focused.
+        gSecilen = m_parol;
+        QTest::keyClick(form->edtBarkod(), Qt::Key_Insert);
+        QCOMPARE(form->Satirlar()->rowCount(), 2);
+        QCOMPARE(V(*form, 1, cBarkod).toString(), kParol);
+        QCOMPARE(form->Grid()->currentIndex(), form->Satirlar()->index(1, cMiktar));
+        QVERIFY(showActive(form.get())); // back from the list
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->Grid()));
+        gSecilen = m_parol;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        QCOMPARE(V(*form, 1, cMiktar).toDouble(), 2.0);
+
+        form->btnYazdir()->click();
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFFiyatGor"));
+        QCOMPARE(gOnizleme.Tasarim, QStringLiteral("Varsayılan"));
+        QVERIFY(gOnizleme.TasarimSor);
+        QCOMPARE(gOnizleme.VeriSetleri.size(), 1);
+        const TRaporVeriSeti &veri = gOnizleme.VeriSetleri.first();
+        QCOMPARE(veri.Adi, QStringLiteral("Fiş Hareketleri"));
+        QCOMPARE(veri.Satirlar, (QList<QVariantList>{{kAspirin, QStringLiteral("ASPİRİN"), 1, 45.5, 45.5, 45.5},
+                                                      {kParol, QStringLiteral("PAROL"), 2, 30.0, 30.0, 60.0}}));
+        registry.Unregister(QStringLiteral("TFStokSec"));
+        registry.Unregister(TFFiyatGor::RaporOnizlemePenceresi());
     }
 
     void handOverToRetailSale_data()
