@@ -21,6 +21,8 @@
 #include <QTabBar>
 
 #include <QAction>
+#include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -164,7 +166,7 @@ TFFiyatDegistir::TFFiyatDegistir(QWidget *aOwner)
 {
     setObjectName(QStringLiteral("FFiyatDegistir"));
     setWindowTitle(QStringLiteral("Fiyat Değişikliği"));
-    for (QAction *a : {btnNew(), btnEdit(), btnGridMode(), btnDetail(), btnSelect(), btnDetailsMonitor()})
+    for (QAction *a : {btnGridMode(), btnDetail(), btnSelect(), btnDetailsMonitor()})
         a->setVisible(false);
 
     // The search page: sources, filters and the bulk actions.
@@ -323,6 +325,8 @@ TFFiyatDegistir::TFFiyatDegistir(QWidget *aOwner)
         connect(c, &QComboBox::currentTextChanged, this, [this] { Calistir([this] { FiltreUygula(); }); });
 
     ApplyBolumYetkisi(Bolum());
+    // Rows come only from the two sources: none is typed in.
+    btnNew()->setVisible(false);
     Yukle({}, {});
     resize(1100, 640);
 }
@@ -475,6 +479,17 @@ void TFFiyatDegistir::DosyaSec()
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         FedtExcelDosyasi->setText(dialog.selectedFiles().first());
+}
+
+void TFFiyatDegistir::HandleFormKey(int &aKey)
+{
+    // F4 in the file field opens the file dialog, as its button does.
+    if (aKey == Qt::Key_F4 && QApplication::focusWidget() == FedtExcelDosyasi) {
+        aKey = 0;
+        Calistir([this] { DosyaSec(); });
+        return;
+    }
+    TFRepoSecim::HandleFormKey(aKey);
 }
 
 // --- the focused row ---------------------------------------------------------------

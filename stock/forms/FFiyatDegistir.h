@@ -84,6 +84,7 @@ public:
     QList<int> Gorunenler() const;
 
 protected:
+    void HandleFormKey(int &aKey) override;
     void btnEditClick() override;
     void btnDeleteClick() override;
     void showEvent(QShowEvent *aEvent) override;

@@ -191,11 +191,13 @@ TFFiyatGor::TFFiyatGor(QWidget *aOwner)
     FGrid->ApplyColumnProperties();
     // Every post of a line passes the checks and takes its amount.
     FSatirlar->BeforePost = [this, check = FSatirlar->BeforePost] { return (!check || check()) && SatirOnayla(); };
+    // After a line was posted the total follows and the next scan can come.
     connect(FSatirlar.get(), &TGridModel::StateChanged, this, [this](TDataSetState aState) {
-        if (aState == TDataSetState::dsBrowse && !FVeri.IsEmpty()) {
-            ToplamGoster();
-            BarkodaDon();
-        }
+        if (aState != TDataSetState::dsBrowse || !FSatirYazildi)
+            return;
+        FSatirYazildi = false;
+        ToplamGoster();
+        BarkodaDon();
     });
     connect(FGrid, &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this](int aRow) { OdakDegisti(aRow); });
 
@@ -293,15 +295,11 @@ void TFFiyatGor::SatirEkle(TStok *aStok, const QString &aAnahtar)
 
 void TFFiyatGor::Yenile(int aOdak)
 {
-    double toplam = 0;
     for (int r = 0; r < FVeri.RecordCount(); ++r) {
-        const double tutar =
-            yuvarla(FVeri.Value(r, fMiktar).toDouble() * FVeri.Value(r, fIndirimliFiyat).toDouble());
-        FVeri.SetValue(r, fTutar, tutar);
+        FVeri.SetValue(r, fTutar,
+                       yuvarla(FVeri.Value(r, fMiktar).toDouble() * FVeri.Value(r, fIndirimliFiyat).toDouble()));
         FVeri.SetValue(r, fSira, r + 1);
-        toplam += tutar;
     }
-    Q_UNUSED(toplam);
     FSatirlar->Refresh();
     FSatirlar->LoadAll();
     if (aOdak >= 0 && aOdak < FSatirlar->rowCount()) {
@@ -369,6 +367,7 @@ bool TFFiyatGor::SatirOnayla()
         const double indirimli = FSatirlar->Value(row, fIndirimliFiyat).toDouble();
         SatirKontrol(miktar, FSatirlar->Value(row, fFiyat).toDouble(), indirimli);
         FSatirlar->SetValue(fTutar, yuvarla(miktar * indirimli));
+        FSatirYazildi = true;
         return true;
     } catch (...) {
         kalmora::ui::ShowHandlerException();

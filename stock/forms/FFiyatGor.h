@@ -125,4 +125,5 @@ private:
     QWidget *FpnlKullanici;
     TNorvik_cxEntityComboBox *FlcbKullanici;
     bool FShown = false;
+    bool FSatirYazildi = false;
 };

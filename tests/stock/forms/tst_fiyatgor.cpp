@@ -419,8 +419,9 @@ private slots:
         QCOMPARE(V(*form, 0, cMiktar).toDouble(), 2.0);
         QCOMPARE(V(*form, 0, cTutar).toDouble(), 60.0);
         QCOMPARE(form->lblOdenecek()->text(), QLocale().toString(105.5, 'f', 2));
-        // Then the last line is focused.
+        // Then the last line is focused; the cursor stays in the grid.
         QCOMPARE(grid->currentIndex().row(), 1);
+        QVERIFY(grid->hasFocus());
 
         grid->setCurrentIndex(form->Satirlar()->index(0, cBarkod));
         QTest::keyClick(grid, Qt::Key_Delete);
