@@ -5,6 +5,7 @@
 #include "data/StokUrunGrubu.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 #include "stock/TabloOkuyucu.h"
 
 #include <QLocale>
@@ -100,6 +101,22 @@ QStringList TFiyatDegistirService::Kaydet(QList<TFiyatListItem> &aSatirlar)
 double TFiyatDegistirService::ArttirilmisFiyat(double aFiyat, double aOran)
 {
     return std::round((aFiyat + aFiyat * aOran / 100) * 10000) / 10000;
+}
+
+int TFiyatDegistirService::DegisecekUrunSayisi(const QList<TFiyatListItem> &aSatirlar, bool aSadeceYeniFiyatli)
+{
+    QStringList idler;
+    for (const TFiyatListItem &satir : aSatirlar)
+        if (!satir.Aktarildi() && satir.Id() > 0 && (!aSadeceYeniFiyatli || satir.YeniFiyat() > 0))
+            idler << QString::number(satir.Id());
+    if (idler.isEmpty())
+        return 0;
+    // A product listed twice counts twice, as it is written twice.
+    return StokSorgu::Deger(FStokService.ObjectManager(),
+                            QStringLiteral("SELECT count(*) FROM unnest(string_to_array($1, ',')::int[]) AS u(ID) "
+                                           "JOIN STOK s ON s.ID = u.ID WHERE coalesce(s.IEGM, 'F') <> 'T'"),
+                            {idler.join(QLatin1Char(','))})
+        .toInt();
 }
 
 QStringList TFiyatDegistirService::FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih)

@@ -38,6 +38,10 @@ public:
     // or failed.
     QStringList FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih);
     static double ArttirilmisFiyat(double aFiyat, double aOran);
+    // How many of the rows not stored yet "Kaydet" (aSadeceYeniFiyatli: a
+    // new price above 0) or "Fiyat Arttır" would change: rows of products
+    // that exist and are not on the official list. One statement.
+    int DegisecekUrunSayisi(const QList<TFiyatListItem> &aSatirlar, bool aSadeceYeniFiyatli);
     // Cards for rows no product carried: in "İTRİYAT" for rows of that group,
     // else in aGrup; with the row's new price. Returns how many were made.
     int StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup);

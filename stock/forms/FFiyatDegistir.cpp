@@ -581,20 +581,14 @@ void TFFiyatDegistir::btnKaydetClick()
         return;
     }
     QList<TFiyatListItem> satirlar;
-    int yeni = 0;
-    for (int i : indexler) {
+    for (int i : indexler)
         satirlar << FListe.at(i);
-        if (FListe.at(i).YeniFiyat() > 0)
-            ++yeni;
-    }
+    const int yeni = FService->DegisecekUrunSayisi(satirlar, true);
     if (yeni == 0)
         return;
     if (!Tools::ConfirmationDialog(
             QStringLiteral("Onay"),
-            QStringLiteral("%1 ürünün yeni satış fiyatı kaydedilecek (resmi listedeki ürünlerin fiyatı değişmez). "
-                           "Devam etmek istiyor musunuz?")
-                .arg(yeni),
-            mbNo))
+            QStringLiteral("%1 ürünün yeni satış fiyatı kaydedilecek. Devam etmek istiyor musunuz?").arg(yeni), mbNo))
         return;
     const QStringList hatalar = FService->Kaydet(satirlar);
     GeriYaz(indexler, satirlar);
@@ -615,12 +609,9 @@ void TFFiyatDegistir::btnFiyatArttirClick()
         return;
     const QList<int> indexler = Gorunenler();
     QList<TFiyatListItem> satirlar;
-    int urunler = 0;
-    for (int i : indexler) {
+    for (int i : indexler)
         satirlar << FListe.at(i);
-        if (FListe.at(i).Id() > 0)
-            ++urunler;
-    }
+    const int urunler = FService->DegisecekUrunSayisi(satirlar, false);
     if (urunler == 0) {
         Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Kayıt Bulunamadı"));
         return;

@@ -259,13 +259,14 @@ private slots:
         QCOMPARE(FiyatSayisi(), once);
         QCOMPARE(m->rowCount(), 4);
 
-        // With it: asked with the number of new prices, then stored; the
-        // official-list product keeps its price and its row.
+        // With it: asked with the number of prices it will change (the
+        // official-list product's is not one), then stored; that product
+        // keeps its price and its row.
         Yetkiler(true, true, true);
         m_record->Entries.clear();
         form->btnKaydet()->click();
         QCOMPARE(m_record->Texts(QStringLiteral("question")).size(), 1);
-        QVERIFY(m_record->Texts(QStringLiteral("question")).first().startsWith(QStringLiteral("Onay|2 ürünün")));
+        QVERIFY(m_record->Texts(QStringLiteral("question")).first().startsWith(QStringLiteral("Onay|1 ürünün yeni satış fiyatı")));
         QCOMPARE(SonFiyat(m_a), 15.75);
         QCOMPARE(d.Value(QStringLiteral("SELECT ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT = 15.75"),
                          {m_a})
@@ -374,7 +375,7 @@ private slots:
         form->btnFiyatArttir()->click();
         const QStringList sorular = m_record->Texts(QStringLiteral("question"));
         QCOMPARE(sorular.size(), 1);
-        QVERIFY2(sorular.first().startsWith(QStringLiteral("Onay|3 ürünün satış fiyatı %10")), qPrintable(sorular.first()));
+        QVERIFY2(sorular.first().startsWith(QStringLiteral("Onay|2 ürünün satış fiyatı %10")), qPrintable(sorular.first()));
         if (answer == mrNo) {
             QCOMPARE(FiyatSayisi(), once);
             QCOMPARE(form->BrowseGridModel()->rowCount(), 3);
