@@ -3,6 +3,7 @@
 // the goals:
 //   price check: a scan shows its row within 100 ms;
 //   quick price change: 50,000 rows loaded within 3 s.
+// Last, without a goal, "Fiyat Arttır" over 4,000 of the listed products.
 // "scan" is a barcode typed as scanner keys into the shown price check plus
 // Enter, until its line is there (product, sale price in force, amount,
 // total); beside it a hand-written statement gives the same product and
@@ -21,6 +22,8 @@
 #include "data/YetkiManager.h"
 #include "stock/forms/FFiyatDegistir.h"
 #include "stock/forms/FFiyatGor.h"
+#include "stock/FiyatDegistirService.h"
+#include "stock/StokService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "ui/GridModel.h"
@@ -205,6 +208,26 @@ int main(int argc, char **argv)
         std::printf("  %-34s %7s %15s %9.1f ms\n", "then every row into the grid", "", "",
                     kalmora::bench::MedianOf(all));
         std::printf("  %-34s %7s %15s %9.1f ms\n", "plain statement read whole", "", "", kalmora::bench::MedianOf(plain));
+    }
+    // The raise of the engine's writing (a row a transaction, a fresh object
+    // manager every few rows) over 4,000 listed products; no goal, printed
+    // so that a return of the slowdown of one growing manager shows.
+    {
+        // The generated cards carry no kind, which a card's save refuses.
+        QSqlQuery(QStringLiteral("UPDATE STOK SET STOK_TIPI = 1 WHERE coalesce(STOK_TIPI, 0) = 0"), db);
+        TStokService stoklar;
+        TFiyatDegistirService servis(stoklar);
+        QList<TFiyatListItem> liste = servis.VeritabanindanGetir(nullptr, nullptr, dtipHepsi, mevtHepsi).mid(0, 4000);
+        QElapsedTimer t;
+        t.start();
+        const QStringList atlanan = servis.FiyatArttir(liste, 5, QDate::currentDate());
+        if (!atlanan.isEmpty())
+            std::printf("  not written, e.g.: %s\n", qPrintable(atlanan.first()));
+        int yazilan = 0;
+        for (const TFiyatListItem &s : std::as_const(liste))
+            yazilan += s.Aktarildi() ? 1 : 0;
+        std::printf("\nQuick price change: \"Fiyat Arttır\" over %d listed products (%d written)  %9.1f s\n",
+                    int(liste.size()), yazilan, t.nsecsElapsed() / 1e9);
     }
     shared.Close();
     return 0;

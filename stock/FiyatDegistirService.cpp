@@ -1,9 +1,11 @@
 #include "stock/FiyatDegistirService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "data/Stok.h"
 #include "data/StokUrunGrubu.h"
 #include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
 #include "stock/TabloOkuyucu.h"
@@ -77,24 +79,50 @@ QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya
     return liste;
 }
 
-QStringList TFiyatDegistirService::Kaydet(QList<TFiyatListItem> &aSatirlar)
+void TFiyatDegistirService::SatirlariIsle(QList<TFiyatListItem> &aSatirlar, IProgress *aIlerleme,
+                                          const TSatirIsi &aIs)
+{
+    // Rows per object manager: one that keeps every product it loaded makes
+    // each later save slower (a raise of 4,000 rows took 93 s in one manager).
+    constexpr int kParca = 50;
+    kalmora::orm::Connection &baglanti = FStokService.ObjectManager().GetConnection();
+    std::unique_ptr<TStokService> servis;
+    std::unique_ptr<kalmora::orm::ObjectManager> yonetici;
+    int islenen = 0;
+    for (int i = 0; i < aSatirlar.size(); ++i) {
+        if (aIlerleme && aIlerleme->Aborted())
+            break;
+        TFiyatListItem &satir = aSatirlar[i];
+        if (satir.Aktarildi())
+            continue;
+        if (!servis || islenen % kParca == 0) {
+            servis.reset();
+            yonetici = std::make_unique<kalmora::orm::ObjectManager>(baglanti, true);
+            servis = std::make_unique<TStokService>(*yonetici);
+        }
+        ++islenen;
+        aIs(*servis, satir);
+        if (aIlerleme)
+            aIlerleme->Update(i + 1, satir.UrunAdi());
+    }
+}
+
+QStringList TFiyatDegistirService::Kaydet(QList<TFiyatListItem> &aSatirlar, IProgress *aIlerleme)
 {
     QStringList hatalar;
-    for (TFiyatListItem &satir : aSatirlar) {
-        if (satir.Aktarildi() || satir.YeniFiyat() <= 0)
-            continue;
+    SatirlariIsle(aSatirlar, aIlerleme, [&hatalar](TStokService &s, TFiyatListItem &satir) {
+        if (satir.YeniFiyat() <= 0)
+            return;
         try {
-            TStok *stok = FStokService.GetById(satir.Id());
+            TStok *stok = s.GetById(satir.Id());
             if (!stok || stok->IEGM())
-                continue;
-            satirIslemi(FStokService, [&] {
-                FStokService.AddUpdateFiyat(stok, sfytSatis, satir.ZamTarihi(), satir.YeniFiyat());
-            });
+                return;
+            satirIslemi(s, [&] { s.AddUpdateFiyat(stok, sfytSatis, satir.ZamTarihi(), satir.YeniFiyat()); });
             satir.SetAktarildi(true);
         } catch (const std::exception &e) {
             hatalar << hataMetni(satir, e);
         }
-    }
+    });
     return hatalar;
 }
 
@@ -119,52 +147,49 @@ int TFiyatDegistirService::DegisecekUrunSayisi(const QList<TFiyatListItem> &aSat
         .toInt();
 }
 
-QStringList TFiyatDegistirService::FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih)
+QStringList TFiyatDegistirService::FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih,
+                                               IProgress *aIlerleme)
 {
     QStringList sonuc;
     if (aOran <= 0 || !aTarih.isValid())
         return sonuc;
-    for (TFiyatListItem &satir : aSatirlar) {
-        if (satir.Aktarildi())
-            continue;
+    SatirlariIsle(aSatirlar, aIlerleme, [&](TStokService &s, TFiyatListItem &satir) {
         try {
-            TStok *stok = FStokService.GetById(satir.Id());
+            TStok *stok = s.GetById(satir.Id());
             if (!stok)
-                continue;
+                return;
             if (stok->IEGM()) {
                 sonuc << QStringLiteral("%1 %2: resmi listedeki ürünün fiyatı değiştirilmedi.")
                              .arg(satir.Barkod(), satir.UrunAdi());
-                continue;
+                return;
             }
             const double yeni = ArttirilmisFiyat(satir.Fiyat(), aOran);
-            satirIslemi(FStokService, [&] {
-                FStokService.AddUpdateFiyat(stok, sfytSatis, QDateTime(aTarih, QTime(0, 0)), yeni);
-            });
+            satirIslemi(s, [&] { s.AddUpdateFiyat(stok, sfytSatis, QDateTime(aTarih, QTime(0, 0)), yeni); });
             satir.SetYeniFiyat(yeni);
             satir.SetAktarildi(true);
         } catch (const std::exception &e) {
             sonuc << hataMetni(satir, e);
         }
-    }
+    });
     return sonuc;
 }
 
-int TFiyatDegistirService::StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup)
+int TFiyatDegistirService::StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup, IProgress *aIlerleme)
 {
     int acilan = 0;
-    for (TFiyatListItem &satir : aSatirlar) {
-        if (satir.Aktarildi())
-            continue;
-        satirIslemi(FStokService, [&] {
+    const int grupId = aGrup ? aGrup->Id() : 0;
+    SatirlariIsle(aSatirlar, aIlerleme, [&](TStokService &s, TFiyatListItem &satir) {
+        satirIslemi(s, [&] {
+            // The chosen group read again by the row's own service.
             TStokUrunGrubu *grup = satir.UrunGrubu() == TStokService::ItriyatGrubu
-                ? FStokService.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi)
-                : aGrup;
-            TStok *stok = FStokService.AddStok(satir.Barkod(), QLocale(QLocale::Turkish).toUpper(satir.UrunAdi()), grup);
+                ? s.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi)
+                : (grupId > 0 ? s.GetUrunGrubuById(grupId) : nullptr);
+            TStok *stok = s.AddStok(satir.Barkod(), QLocale(QLocale::Turkish).toUpper(satir.UrunAdi()), grup);
             if (stok && satir.YeniFiyat() > 0)
-                FStokService.AddUpdateFiyat(stok, sfytSatis, satir.ZamTarihi(), satir.YeniFiyat());
+                s.AddUpdateFiyat(stok, sfytSatis, satir.ZamTarihi(), satir.YeniFiyat());
         });
         satir.SetAktarildi(true);
         ++acilan;
-    }
+    });
     return acilan;
 }

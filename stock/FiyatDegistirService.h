@@ -7,6 +7,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
+class IProgress;
 class TStokService;
 class TStokFirma;
 class TStokUrunGrubu;
@@ -19,6 +22,7 @@ class TStokUrunGrubu;
 class TFiyatDegistirService {
 public:
     explicit TFiyatDegistirService(TStokService &aStokService);
+    TStokService &StokService() const { return FStokService; }
 
     // The products of the firm and group (nullptr: any), status and stock
     // filter with their sale price in force today.
@@ -29,14 +33,21 @@ public:
     // gives nothing.
     QList<TFiyatListItem> ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan);
 
+    // The writing operations below take each row in a transaction of its
+    // own, on object managers of their own over the service's connection
+    // (a fresh one every few rows, so a list of 50,000 products does not
+    // slow every save down); with aIlerleme they report each row and stop
+    // when it is aborted, the rows not reached left unmarked.
+
     // New prices above 0 of products not on the official list, dated
     // ZamTarihi; those rows are marked stored. Returns the failures, one
     // line per row, which stay unmarked.
-    QStringList Kaydet(QList<TFiyatListItem> &aSatirlar);
+    QStringList Kaydet(QList<TFiyatListItem> &aSatirlar, IProgress *aIlerleme = nullptr);
     // Each row's price raised by aOran percent (to four decimals), dated
     // aTarih; official-list products are skipped. Returns the rows skipped
     // or failed.
-    QStringList FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih);
+    QStringList FiyatArttir(QList<TFiyatListItem> &aSatirlar, double aOran, const QDate &aTarih,
+                            IProgress *aIlerleme = nullptr);
     static double ArttirilmisFiyat(double aFiyat, double aOran);
     // How many of the rows not stored yet "Kaydet" (aSadeceYeniFiyatli: a
     // new price above 0) or "Fiyat Arttır" would change: rows of products
@@ -44,8 +55,12 @@ public:
     int DegisecekUrunSayisi(const QList<TFiyatListItem> &aSatirlar, bool aSadeceYeniFiyatli);
     // Cards for rows no product carried: in "İTRİYAT" for rows of that group,
     // else in aGrup; with the row's new price. Returns how many were made.
-    int StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup);
+    int StokKartiAc(QList<TFiyatListItem> &aSatirlar, TStokUrunGrubu *aGrup, IProgress *aIlerleme = nullptr);
 
 private:
+    using TSatirIsi = std::function<void(TStokService &aStokService, TFiyatListItem &aSatir)>;
+    // Runs aIs for every row not stored yet, as described above.
+    void SatirlariIsle(QList<TFiyatListItem> &aSatirlar, IProgress *aIlerleme, const TSatirIsi &aIs);
+
     TStokService &FStokService;
 };

@@ -5,6 +5,8 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/StokUrunGrubu.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/ObjectManager.h"
 #include "data/YetkiManager.h"
 #include "stock/FiyatDegistirService.h"
 #include "stock/StokFiyatService.h"
@@ -357,6 +359,36 @@ void TFFiyatDegistir::Calistir(const std::function<void()> &aAction)
     }
 }
 
+void TFFiyatDegistir::Arkaplanda(const QString &aBaslik, const QList<int> &aIndexler, QList<TFiyatListItem> &aSatirlar,
+                                 const std::function<void(TFiyatDegistirService &, IProgress &)> &aIs,
+                                 QList<TFiyatListItem> *aListe)
+{
+    // What was stored before a failure or the stop button stays marked, so
+    // it is neither hidden wrongly nor written twice (a raise twice).
+    const auto geriYaz = [&] {
+        QList<TFiyatListItem> &liste = aListe ? *aListe : FListe;
+        for (int i = 0; i < aIndexler.size(); ++i)
+            liste[aIndexler.at(i)] = aSatirlar.at(i);
+        FiltreUygula();
+    };
+    // Thousands of rows take minutes: they are written in a worker thread on a
+    // connection of its own, behind a progress window whose button stops them.
+    try {
+        TDBConnection::GetInstance().RunInWorker(
+            aBaslik, QStringLiteral("Fiyatlar Kaydediliyor..."), int(aSatirlar.size()), true,
+            [&aIs](TDataConnection &aConnection, IProgress &aProgress) {
+                kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
+                TStokService stoklar(manager);
+                TFiyatDegistirService servis(stoklar);
+                aIs(servis, aProgress);
+            });
+    } catch (...) {
+        geriYaz();
+        throw;
+    }
+    geriYaz();
+}
+
 void TFFiyatDegistir::CheckBolumRight(TYetkiAksiyonTipi aAksiyon) const
 {
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(aAksiyon, Bolum());
@@ -563,12 +595,6 @@ void TFFiyatDegistir::btnDeleteClick()
 
 // --- writing -----------------------------------------------------------------------------
 
-void TFFiyatDegistir::GeriYaz(const QList<int> &aIndexler, const QList<TFiyatListItem> &aSatirlar)
-{
-    for (int i = 0; i < aIndexler.size(); ++i)
-        FListe[aIndexler.at(i)] = aSatirlar.at(i);
-}
-
 void TFFiyatDegistir::btnKaydetClick()
 {
     CheckBolumRight(yatDuzelt);
@@ -590,9 +616,9 @@ void TFFiyatDegistir::btnKaydetClick()
             QStringLiteral("Onay"),
             QStringLiteral("%1 ürünün yeni satış fiyatı kaydedilecek. Devam etmek istiyor musunuz?").arg(yeni), mbNo))
         return;
-    const QStringList hatalar = FService->Kaydet(satirlar);
-    GeriYaz(indexler, satirlar);
-    FiltreUygula();
+    QStringList hatalar;
+    Arkaplanda(QStringLiteral("Kaydet"), indexler, satirlar,
+               [&](TFiyatDegistirService &aServis, IProgress &aIlerleme) { hatalar = aServis.Kaydet(satirlar, &aIlerleme); });
     if (!hatalar.isEmpty())
         Tools::MessageDialog(QStringLiteral("Hata"),
                              QStringLiteral("Fiyatı kaydedilemeyen ürünler:\r\n") + hatalar.join(QStringLiteral("\r\n")));
@@ -624,9 +650,11 @@ void TFFiyatDegistir::btnFiyatArttirClick()
                                        .arg(tarih.toString(QStringLiteral("dd.MM.yyyy"))),
                                    mbNo))
         return;
-    const QStringList atlananlar = FService->FiyatArttir(satirlar, oran, tarih);
-    GeriYaz(indexler, satirlar);
-    FiltreUygula();
+    QStringList atlananlar;
+    Arkaplanda(QStringLiteral("Fiyat Arttır"), indexler, satirlar,
+               [&](TFiyatDegistirService &aServis, IProgress &aIlerleme) {
+                   atlananlar = aServis.FiyatArttir(satirlar, oran, tarih, &aIlerleme);
+               });
     QString mesaj = QStringLiteral("Stok Fiyat Arttırım İşlemi Tamamlandı");
     if (!atlananlar.isEmpty())
         mesaj += QStringLiteral("\r\n\r\nFiyatı arttırılmayan ürünler:\r\n") + atlananlar.join(QStringLiteral("\r\n"));
@@ -666,18 +694,14 @@ void TFFiyatDegistir::btnStokKartiAcClick()
                 return;
         }
     }
-    std::unique_ptr<IProgress> ilerleme =
-        Tools::Interaction().BeginProgress(QStringLiteral("Stok Kartı Aç"), QString(), int(indexler.size()), true);
-    int sira = 0;
-    for (int i : indexler) {
-        if (ilerleme->Aborted())
-            break;
-        ilerleme->Update(++sira, FBulunamayan.at(i).UrunAdi());
-        QList<TFiyatListItem> tek{FBulunamayan.at(i)};
-        FService->StokKartiAc(tek, grup);
-        FBulunamayan[i] = tek.first();
-    }
-    ilerleme.reset();
-    FBulunamayanModel->Close();
-    FiltreUygula();
+    QList<TFiyatListItem> satirlar;
+    for (int i : indexler)
+        satirlar << FBulunamayan.at(i);
+    const int grupId = grup ? grup->Id() : 0;
+    Arkaplanda(QStringLiteral("Stok Kartı Aç"), indexler, satirlar,
+               [&](TFiyatDegistirService &aServis, IProgress &aIlerleme) {
+                   TStokService &stoklar = aServis.StokService();
+                   aServis.StokKartiAc(satirlar, grupId > 0 ? stoklar.GetUrunGrubuById(grupId) : nullptr, &aIlerleme);
+               },
+               &FBulunamayan);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <memory>
 
+class IProgress;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -95,9 +96,12 @@ private:
     void AltBilgiGoster(int aRow);
     void DosyaSec();
     void CheckBolumRight(TYetkiAksiyonTipi aAksiyon) const;
+    // Runs aIs on aSatirlar (copies of the rows aIndexler of the working
+    // list, or of *aListe) in a worker, then writes them back.
+    void Arkaplanda(const QString &aBaslik, const QList<int> &aIndexler, QList<TFiyatListItem> &aSatirlar,
+                    const std::function<void(TFiyatDegistirService &, IProgress &)> &aIs,
+                    QList<TFiyatListItem> *aListe = nullptr);
     void Calistir(const std::function<void()> &aAction);
-    // Writes the rows worked on back into the list by their index.
-    void GeriYaz(const QList<int> &aIndexler, const QList<TFiyatListItem> &aSatirlar);
 
     std::unique_ptr<TStokService> FStokService;
     std::unique_ptr<TFiyatDegistirService> FService;

@@ -15,6 +15,7 @@
 #include "stock/forms/FFiyatDegistir.h"
 #include "stock/forms/StokPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/db/WatchedInteraction.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxEntityComboBox.h"
@@ -392,6 +393,32 @@ private slots:
         QVERIFY(mesajlar.first().startsWith(QStringLiteral("Fiyat Arttır|Stok Fiyat Arttırım İşlemi Tamamlandı")));
         QVERIFY(mesajlar.first().contains(QStringLiteral("RESMİ İLAÇ")));
         QCOMPARE(Barkodlar(form->BrowseGridModel()), QStringList({"8680000000031"}));
+    }
+
+    // Thousands of rows take minutes: the raise runs in a worker behind the
+    // progress window, whose stop button ends it after the row in hand.
+    void raiseRunsInAWorkerAndStops()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        form->lcbUrunGrubu()->ChangeSelectedItem(m_grup);
+        form->cbDurum()->setCurrentIndex(1);
+        QCOMPARE(form->BrowseGridModel()->rowCount(), 2);
+        m_scope.reset();
+        TWatchedScope watched;
+        watched.Interaction->StopAtFirstStep = true;
+        form->sedArtis()->setValue(10);
+        const int once = FiyatSayisi();
+        form->btnFiyatArttir()->click();
+        QVERIFY(watched.Interaction->RanOffGuiThread());
+        QVERIFY(watched.Interaction->TicksDuringWork);
+        // One product raised before the stop; the other is still listed, unstored.
+        QCOMPARE(FiyatSayisi(), once + 1);
+        QCOMPARE(form->BrowseGridModel()->rowCount(), 1);
+        const int kalan = form->Liste().at(form->BrowseGridModel()->Value(0, 9).toInt()).Id();
+        QCOMPARE(SonFiyat(kalan), kalan == m_a ? 12.3456 : 20.0);
+        QVERIFY2(watched.Interaction->Messages.last().startsWith(QStringLiteral("Fiyat Arttır|")),
+                 qPrintable(watched.Interaction->Messages.join(u'\n')));
     }
 
     void raiseWithoutPercentageDoesNothing()
