@@ -55,13 +55,21 @@ QList<TFiyatListItem> TFiyatDegistirService::VeritabanindanGetir(TStokFirma *aFi
     return liste;
 }
 
-QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan)
+QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan,
+                                                           IProgress *aIlerleme)
 {
     const QList<QStringList> satirlar = TabloOkuyucu::IlkSayfa(aDosya);
     const QDateTime simdi = QDateTime::currentDateTime();
     QList<TFiyatListItem> liste;
+    if (aIlerleme)
+        aIlerleme->SetMax(int(satirlar.size()) - 1);
     for (int i = 1; i < satirlar.size(); ++i) {
         const QStringList &s = satirlar[i];
+        if (aIlerleme) {
+            if (aIlerleme->Aborted())
+                throw EAbort();
+            aIlerleme->Update(i, s.value(1));
+        }
         if (s.size() < 2 || s[0].trimmed().isEmpty() || s[1].trimmed().isEmpty())
             continue;
         const QString barkod = s[0].trimmed();

@@ -30,8 +30,9 @@ public:
                                               TMevcutTipi aMevcut);
     // The first sheet from its second row: barcode, name, new price. Rows
     // whose barcode no product carries go to aBulunamayan. A missing file
-    // gives nothing.
-    QList<TFiyatListItem> ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan);
+    // gives nothing. With aIlerleme each row is counted; stopped, EAbort.
+    QList<TFiyatListItem> ExceldenGetir(const QString &aDosya, QList<TFiyatListItem> &aBulunamayan,
+                                        IProgress *aIlerleme = nullptr);
 
     // The writing operations below take each row in a transaction of its
     // own, on object managers of their own over the service's connection

@@ -476,8 +476,15 @@ void TFFiyatDegistir::VeritabanindanYukle()
 
 void TFFiyatDegistir::ExceldenYukle(const QString &aDosya)
 {
-    QList<TFiyatListItem> bulunamayan;
-    QList<TFiyatListItem> liste = FService->ExceldenGetir(aDosya, bulunamayan);
+    QList<TFiyatListItem> liste, bulunamayan;
+    // A workbook of thousands of rows asks for each product: read in a worker.
+    TDBConnection::GetInstance().RunInWorker(
+        QStringLiteral("Excel'den Getir"), QStringLiteral("Stoklar Alınıyor..."), 0, true,
+        [&](TDataConnection &aConnection, IProgress &aProgress) {
+            kalmora::orm::ObjectManager manager(aConnection.Orm(), true);
+            TStokService stoklar(manager);
+            liste = TFiyatDegistirService(stoklar).ExceldenGetir(aDosya, bulunamayan, &aProgress);
+        });
     const bool eksik = !bulunamayan.isEmpty();
     Yukle(std::move(liste), std::move(bulunamayan));
     if (eksik) {
