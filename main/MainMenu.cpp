@@ -174,7 +174,7 @@ QList<TMainMenuItem> buildItems()
         B("miStokSayimFisi", "Stok Sayım Fişi", K).doc("TFStokSayim").one().code("stoklar.stoksayımfişi", true),
         B("miMiadiDolanZayiatCikislari", "Miadı Dolan ve Zayiat Çıkışları", K)
             .doc("TFZayiat", {P("FisTipi", 8)}).code("stoklar.miadıdolanvezayiatçıkışları", true),
-        B("miMinMaxDegerAtama", "Minimum Maksimum Değer Atama", K).exec("TFStokMinMaxDegerAta"),
+        B("miMinMaxDegerAtama", "Minimum Maksimum Değer Atama", K).exec("TFStokMinMaxDegerAta").kind(2),
         B("miStokBirlestirme", "Stok Birleştirme", K).doc("TFStokBirlestirme"),
         B("miKarekodSorgulama", "Karekod Sorgu", K).exec("TFKarekodSorgulama"),
         B("miKarekodYazdirma", "Karekod Yazdırma", K).report("TFKareKodYazdirma"),

@@ -89,6 +89,19 @@ struct TStokDevirDurumuDto {
     double Tutar = 0;
 };
 
+// A card to be merged into the main card, as the merge window lists it.
+struct TStokBirlestirmeDto {
+    TStokBirlestirmeDto() = default;
+    TStokBirlestirmeDto(int aStokId, QString aBarkod, QString aUrunAdi, double aFiyat)
+        : StokId(aStokId), Barkod(std::move(aBarkod)), UrunAdi(std::move(aUrunAdi)), Fiyat(aFiyat)
+    {
+    }
+    int StokId = 0;
+    QString Barkod;
+    QString UrunAdi;
+    double Fiyat = 0;
+};
+
 // An equivalent product with its price, stock and nearest expiry.
 struct TStokMuadilDto {
     QString TransientId;

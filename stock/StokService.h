@@ -279,6 +279,8 @@ public:
     // changed (MinMaxSonucMesaji) and returns that number.
     int UpdateMinMaxDeger(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFirma, const QDateTime &aIslemTarihi,
                           const std::array<double, 12> &_MinValue, const std::array<double, 12> &_MaxValue);
+    // How many products UpdateMinMaxDeger would change with these filters.
+    int MinMaxUrunSayisi(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFirma, const QDateTime &aIslemTarihi);
     // The message shown after UpdateMinMaxDeger.
     static QString MinMaxSonucMesaji(int aDegisen);
     // Id, Barkod, UrunAdi, KdvOrani, Bakiye, SeriBakiye of the products to reset.

@@ -232,6 +232,43 @@ void TStokService::KdvDegisikliginiUygula(const TOwningList<TKdvDegisecekStokDto
     }
 }
 
+namespace {
+
+// The products of a min/max assignment: of the group and/or manufacturer,
+// with a date only those that moved on that day. Appends its values to aParams.
+QString MinMaxKosulu(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFirma, const QDateTime &aIslemTarihi,
+                     QVariantList &aParams)
+{
+    QStringList where;
+    if (aUrunGrubu) {
+        aParams << aUrunGrubu->Id();
+        where << QStringLiteral("s.URUN_GRUBU_ID = $%1::integer").arg(aParams.size());
+    }
+    if (aFirma) {
+        aParams << aFirma->Id();
+        where << QStringLiteral("s.FIRMA_ID = $%1::integer").arg(aParams.size());
+    }
+    if (StokSorgu::TarihVar(aIslemTarihi)) {
+        aParams << StokSorgu::GunBasi(aIslemTarihi);
+        const int bas = int(aParams.size());
+        aParams << StokSorgu::SonrakiGun(aIslemTarihi);
+        where << QStringLiteral("EXISTS (SELECT 1 FROM STOK_HAREKET h WHERE h.STOK_ID = s.ID AND h.ISLEM_TARIHI >= "
+                                "$%1::timestamp AND h.ISLEM_TARIHI < $%2::timestamp)")
+                     .arg(bas)
+                     .arg(bas + 1);
+    }
+    return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+int TStokService::MinMaxUrunSayisi(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFirma, const QDateTime &aIslemTarihi)
+{
+    QVariantList params;
+    const QString where = MinMaxKosulu(aUrunGrubu, aFirma, aIslemTarihi, params);
+    return StokSorgu::Deger(*FManager, QStringLiteral("SELECT count(*) FROM STOK s") + where, params).toInt();
+}
+
 int TStokService::UpdateMinMaxDeger(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFirma, const QDateTime &aIslemTarihi,
                                     const std::array<double, 12> &_MinValue, const std::array<double, 12> &_MaxValue)
 {
@@ -244,30 +281,13 @@ int TStokService::UpdateMinMaxDeger(TStokUrunGrubu *aUrunGrubu, TStokFirma *aFir
         params << _MaxValue[m];
         set << QStringLiteral("MAXIMUM_%1 = $%2::double precision").arg(m + 1, 2, 10, QLatin1Char('0')).arg(params.size());
     }
-    QStringList where;
-    if (aUrunGrubu) {
-        params << aUrunGrubu->Id();
-        where << QStringLiteral("s.URUN_GRUBU_ID = $%1::integer").arg(params.size());
-    }
-    if (aFirma) {
-        params << aFirma->Id();
-        where << QStringLiteral("s.FIRMA_ID = $%1::integer").arg(params.size());
-    }
-    if (aIslemTarihi.isValid() && aIslemTarihi.date() > QDate(1900, 1, 1)) {
-        params << StokSorgu::GunBasi(aIslemTarihi);
-        const int bas = int(params.size());
-        params << StokSorgu::SonrakiGun(aIslemTarihi);
-        where << QStringLiteral("EXISTS (SELECT 1 FROM STOK_HAREKET h WHERE h.STOK_ID = s.ID AND h.ISLEM_TARIHI >= "
-                                "$%1::timestamp AND h.ISLEM_TARIHI < $%2::timestamp)")
-                     .arg(bas)
-                     .arg(bas + 1);
-    }
+    const QString where = MinMaxKosulu(aUrunGrubu, aFirma, aIslemTarihi, params);
     params << StokSorgu::AktifKullaniciId();
     const QString sql = QStringLiteral("UPDATE STOK s SET ") + set.join(QStringLiteral(", "))
         + QStringLiteral(", ROW_VERSION = s.ROW_VERSION + 1, LAST_MODIFIER_USER_ID = $%1::integer, "
                          "LAST_MODIFICATION_TIME = localtimestamp")
               .arg(params.size())
-        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+        + where;
     const int n = StokSorgu::Yaz(*FManager, sql, params);
     Progress(n, n);
     Tools::MessageDialog(QString(), MinMaxSonucMesaji(n));

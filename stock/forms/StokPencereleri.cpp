@@ -5,7 +5,11 @@
 #include "stock/forms/FFiyatGor.h"
 #include "stock/forms/FKdvDegisim.h"
 #include "stock/forms/FStokAlisFiyat.h"
+#include "stock/forms/FStokBirlestirme.h"
 #include "stock/forms/FStokEkstresi.h"
+#include "stock/forms/FStokEtkenMadde.h"
+#include "stock/forms/FStokMinMaxDegerAta.h"
+#include "stock/forms/FStokMuadil.h"
 #include "stock/forms/FStokSatisFiyat.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
@@ -43,6 +47,11 @@ const QStringList &siniflar()
         QStringLiteral("TFStokAlisFiyat"),
         QStringLiteral("TFFiyatGor"),
         QStringLiteral("TFFiyatDegistir"),
+        QStringLiteral("TFStokMuadil"),
+        QStringLiteral("TFStokEtkenMadde"),
+        QStringLiteral("TFStokEndikasyon"),
+        QStringLiteral("TFStokBirlestirme"),
+        QStringLiteral("TFStokMinMaxDegerAta"),
     };
     return list;
 }
@@ -61,6 +70,11 @@ void TStokPencereleri::Register()
     PencereKaydet<TFStokAlisFiyat>(QStringLiteral("TFStokAlisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
     PencereKaydet<TFFiyatGor>(QStringLiteral("TFFiyatGor"), TFFiyatGor::Bolum());
     PencereKaydet<TFFiyatDegistir>(QStringLiteral("TFFiyatDegistir"), TFFiyatDegistir::Bolum());
+    PencereKaydet<TFStokMuadil>(QStringLiteral("TFStokMuadil"), UrunTanimlari());
+    PencereKaydet<TFStokEtkenMadde>(QStringLiteral("TFStokEtkenMadde"), UrunTanimlari());
+    PencereKaydet<TFStokEndikasyon>(QStringLiteral("TFStokEndikasyon"), UrunTanimlari());
+    PencereKaydet<TFStokBirlestirme>(QStringLiteral("TFStokBirlestirme"), UrunTanimlari());
+    PencereKaydet<TFStokMinMaxDegerAta>(QStringLiteral("TFStokMinMaxDegerAta"), UrunTanimlari());
 }
 
 void TStokPencereleri::Unregister()
