@@ -236,6 +236,8 @@ void TFStokMuadil::ListeyiYukle()
                                         FKurumIndirimOrani, FOzet);
     FMuadilGrupKodu = FOzet.MuadilKodu;
     FMuadilGrupNo = FOzet.MuadilGrupNo;
+    // The stored code: a product without one is shown none until it joins a group.
+    FMuadilKoduLabel->setText(FAnaStok ? FAnaStok->MuadilKodu() : QString());
     QList<QVariantList> satirlar;
     for (const auto &d : liste)
         satirlar.append({d->StokId, d->MuadilKodu, d->MuadilGrupNo, d->UrunAdi, d->IcAdedi, d->YakinMiad,

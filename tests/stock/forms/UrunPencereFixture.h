@@ -1,0 +1,103 @@
+#pragma once
+
+// The product windows' tests: one database reached through the program's
+// connection (the windows make their services without a manager) and the
+// test's own writer, the product list registered as selector, the active
+// user's rights on the product definitions, and a pick in the product list
+// by barcode and Enter, as a user types it.
+
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/stock/StockFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
+#include "select/SelectWindows.h"
+#include "stock/forms/StokPencereleri.h"
+#include "ui/Norvik_Edits.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace urunfx {
+
+// The active user's rights on the product definitions.
+inline void Yetkiler(bool aYeni, bool aDuzelt, bool aSil)
+{
+    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
+    const auto add = [&](const QString &aAksiyon, bool aYetkili) {
+        auto y = std::make_unique<TKullaniciYetki>(
+            TYetkiManager::KokKod + u'.' + TStokPencereleri::UrunTanimlari() + u'.' + aAksiyon, QStringLiteral("x"), 0);
+        y->SetYetkili(aYetkili);
+        rows.push_back(std::move(y));
+    };
+    add(QStringLiteral("yeni"), aYeni);
+    add(QStringLiteral("düzelt"), aDuzelt);
+    add(QStringLiteral("sil"), aSil);
+    add(QStringLiteral("görüntüle"), true);
+    QList<TKullaniciYetki *> list;
+    for (const auto &r : rows)
+        list << r.get();
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+struct UrunDb {
+    fixture::SharedDatabase shared;
+    stockfx::StockDb d;
+
+    void Open()
+    {
+        shared.Open();
+        d.OpenOn(shared.db);
+        SelectWindows::Register();
+        TStokPencereleri::Register();
+        Yetkiler(true, true, true);
+    }
+    void Close()
+    {
+        TStokPencereleri::Unregister();
+        d.Close();
+        shared.Close();
+    }
+    // A look-up entry (active substance "S_ETKENM", indication "S_ENDIKASYON", firm "S_FRM", form "S_FFRM").
+    int Grup(const QString &aTip, const QString &aAciklama)
+    {
+        const int id = ++d.nextId;
+        d.w->insert(QStringLiteral("GRUP"), {{"ID", id}, {"ROW_VERSION", 1}, {"GRUP_TYPE", aTip},
+                                             {"KOD", QString::number(id)}, {"ACIKLAMA", aAciklama}});
+        return id;
+    }
+    // Stock in by a quick-entry line of today.
+    void Stokla(int aStok, double aMiktar)
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        d.Hareket(d.Fis(11, now), aStok, 11, 1, aMiktar, now);
+    }
+};
+
+// The next product list that opens gets the barcode typed and Enter.
+inline void urunSec(const QString &aBarkod)
+{
+    kalmora::test::whenDialogShows([aBarkod](QWidget *aDialog) {
+        auto *edit = aDialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
+        QVERIFY(edit);
+        kalmora::test::typeText(edit, aBarkod);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+// A scanner's keys: every character as a key event (the group separator
+// too), then Enter.
+inline void scan(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText) {
+        const int key = c.isPrint() ? c.toUpper().unicode() : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(aTarget, &press);
+        QApplication::sendEvent(aTarget, &release);
+    }
+    QTest::keyClick(aTarget, Qt::Key_Return);
+}
+
+} // namespace urunfx
