@@ -16,6 +16,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QKeyEvent>
 #include <QToolBar>
 
 using kalmora::ui::TDataSetState;
@@ -63,13 +64,6 @@ TFStokBagListesi::TFStokBagListesi(QWidget *aOwner, const QString &aBaslikEki, c
     }
     FSatirlar->Column(colAciklama).Caption = aKolonBasligi;
     FSatirlar->Column(colAciklama).Properties = QStringLiteral("EntityComboBox");
-    // A row without an entry is not posted: it stays for the user to choose.
-    FSatirlar->BeforePost = [this] {
-        if (FSatirlar->Value(FSatirlar->EditRow(), colGrupId).toInt() >= 1)
-            return true;
-        Tools::MessageDialog(QStringLiteral("Uyarı"), FEksikSecimMesaji);
-        return false;
-    };
     resize(600, 450);
 }
 
@@ -89,9 +83,14 @@ void TFStokBagListesi::showEvent(QShowEvent *aEvent)
     try {
         const TStok *stok = FStokService->GetById(FInitialStokID);
         FDuzenlenebilir = stok && !stok->IEGM();
-        TDevExpressGridProperties::Prepare(MasterGrid(), false, false, FDuzenlenebilir, FDuzenlenebilir,
-                                           FDuzenlenebilir, FDuzenlenebilir);
-        MasterGrid()->SetDataOptions(FDuzenlenebilir, FDuzenlenebilir, FDuzenlenebilir, true);
+        TDevExpressGridProperties *grid = TDevExpressGridProperties::Prepare(
+            MasterGrid(), false, false, false, FDuzenlenebilir, FDuzenlenebilir, FDuzenlenebilir);
+        MasterGrid()->SetDataOptions(FDuzenlenebilir, FDuzenlenebilir, false, false);
+        // Delete asks and removes the link as "Sil" does.
+        grid->OnKeyDown = [this](QKeyEvent *aEvent) {
+            if (aEvent->key() == Qt::Key_Delete && aEvent->modifiers() == Qt::NoModifier)
+                btnDeleteClick();
+        };
         if (!FDuzenlenebilir)
             MasterGrid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
         for (const char *name : {"btnNew", "btnEdit", "btnDelete", "btnSave", "btnCancel"})
@@ -105,16 +104,20 @@ void TFStokBagListesi::showEvent(QShowEvent *aEvent)
 
 void TFStokBagListesi::ListeyiYukle(const QString &aTransientId)
 {
+    // An editor left open on a posted row goes with the rows it was made for.
+    EditoruKapat();
     TStok *stok = FStokService->GetById(FInitialStokID);
     QList<QVariantList> satirlar;
     for (const auto &d : Liste(stok))
         satirlar << BagSatiri(*d);
-    FSatirlar->Open(std::make_unique<TStokDegerSatirlari>(
-        kBagAlanlari, satirlar, [this](int, const QVariantList &aDegerler) { return SatirKaydet(aDegerler); },
-        [this](int aRow) { SatirSil(aRow); }));
+    FSatirlar->Open(std::make_unique<TStokDegerSatirlari>(kBagAlanlari, satirlar));
     if (MasterGrid()->DataSource() != FSatirlar) {
         MasterGrid()->SetDataSource(FSatirlar);
         MasterGrid()->ApplyColumnProperties();
+        // Every post of a row (Enter, "Kaydet", F2, leaving the row) writes
+        // its link, after the grid's own check; a row that could not be
+        // written stays in editing.
+        FSatirlar->BeforePost = [this, check = FSatirlar->BeforePost] { return (!check || check()) && SatirKaydet(); };
         if (auto *kolon = qobject_cast<TEntityComboBoxDelegate *>(MasterGrid()->itemDelegateForColumn(colAciklama)))
             kolon->Properties().SetProvider(Saglayici(), false, false, kolon, QStringLiteral("GrupId"));
     }
@@ -139,32 +142,34 @@ void TFStokBagListesi::Kaydet(TStok *aStok)
     }
 }
 
-QVariantList TFStokBagListesi::SatirKaydet(const QVariantList &aDegerler)
+bool TFStokBagListesi::SatirKaydet()
 {
-    BagYetkisi();
-    FStokService->Load(FInitialStokID);
-    TStok *stok = FStokService->Entity();
-    if (!stok)
-        throw Exception(QStringLiteral("Ürün bulunamadı!"));
-    const QString transientId = BagYaz(aDegerler.value(colTransientId).toString(), aDegerler.value(colGrupId).toInt());
-    Kaydet(stok);
-    SonraYukle(transientId);
-    for (const auto &d : Liste(stok))
-        if (d->TransientId == transientId)
-            return BagSatiri(*d);
-    return aDegerler;
-}
-
-void TFStokBagListesi::SatirSil(int aRow)
-{
-    BagYetkisi();
-    FStokService->Load(FInitialStokID);
-    TStok *stok = FStokService->Entity();
-    if (!stok)
-        throw Exception(QStringLiteral("Ürün bulunamadı!"));
-    BagSil(FSatirlar->Value(aRow, colTransientId).toString());
-    Kaydet(stok);
-    SonraYukle(QString());
+    const int row = FSatirlar->EditRow();
+    if (FSatirlar->Value(row, colGrupId).toInt() < 1) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), FEksikSecimMesaji);
+        return false;
+    }
+    try {
+        BagYetkisi();
+        FStokService->Load(FInitialStokID);
+        TStok *stok = FStokService->Entity();
+        if (!stok)
+            throw Exception(QStringLiteral("Ürün bulunamadı!"));
+        const QString transientId =
+            BagYaz(FSatirlar->Value(row, colTransientId).toString(), FSatirlar->Value(row, colGrupId).toInt());
+        Kaydet(stok);
+        for (const auto &d : Liste(stok))
+            if (d->TransientId == transientId) {
+                const QVariantList satir = BagSatiri(*d);
+                for (int c = 0; c < satir.size(); ++c)
+                    FSatirlar->SetValue(c, satir.at(c));
+            }
+        SonraYukle(transientId);
+        return true;
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
+        return false;
+    }
 }
 
 void TFStokBagListesi::SonraYukle(const QString &aTransientId)
@@ -208,12 +213,17 @@ void TFStokBagListesi::btnEditClick()
     MasterGrid()->OpenEditor();
 }
 
-void TFStokBagListesi::btnCancelClick()
+void TFStokBagListesi::EditoruKapat()
 {
-    // The typed choice is dropped; the row itself stays in editing.
     if (QWidget *editor = MasterGrid()->ActiveEditor())
         QMetaObject::invokeMethod(MasterGrid(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void TFStokBagListesi::btnCancelClick()
+{
+    // The typed choice is dropped; the row itself stays in editing.
+    EditoruKapat();
 }
 
 void TFStokBagListesi::btnDeleteClick()
@@ -222,10 +232,17 @@ void TFStokBagListesi::btnDeleteClick()
         const int row = OdakSatir();
         if (!FDuzenlenebilir || row < 0 || FSatirlar->Value(row, colId).toInt() <= 0 || FSatirlar->IsEditing())
             return;
+        BagYetkisi();
         if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Kayıt silinecektir, emin misiniz?"),
                                        mbNo))
             return;
-        FSatirlar->Delete(row);
+        FStokService->Load(FInitialStokID);
+        TStok *stok = FStokService->Entity();
+        if (!stok)
+            throw Exception(QStringLiteral("Ürün bulunamadı!"));
+        BagSil(FSatirlar->Value(row, colTransientId).toString());
+        Kaydet(stok);
+        ListeyiYukle();
     } catch (...) {
         kalmora::ui::ShowHandlerException();
     }

@@ -58,11 +58,14 @@ protected:
     std::unique_ptr<TStokService> FStokService;
 
 private:
-    QVariantList SatirKaydet(const QVariantList &aDegerler);
-    void SatirSil(int aRow);
+    // The row being posted written as a link of the product; false (told
+    // to the user) keeps it in editing.
+    bool SatirKaydet();
     // Saves the product; a failed save reads it again, so the screen shows what is stored.
     void Kaydet(TStok *aStok);
     void SonraYukle(const QString &aTransientId);
+    // Closes the open cell editor without taking its text.
+    void EditoruKapat();
     int OdakSatir() const;
 
     kalmora::ui::TGridModel *FSatirlar;
