@@ -82,13 +82,12 @@ TFStokMinMaxDegerAta::TFStokMinMaxDegerAta(QWidget *aOwner)
         baslik->setBuddy(FMinimum[ay - 1]);
     }
 
-    FAktifDegeriTumuneAta = new QPushButton(QStringLiteral("Aktif Değeri Tümüne Ata"), this);
+    FAktifDegeriTumuneAta = new QPushButton(QStringLiteral("Aktif &Değeri Tümüne Ata"), this);
     FAktifDegeriTumuneAta->setObjectName(QStringLiteral("btnAktifDegeriTumuneAta"));
     FAktifDegeriTumuneAta->setToolTip(
         QStringLiteral("Aktif minimum / maksimum değerin diğerlerine atamak istiyorsanız tıklayınız."));
-    // Clicking it leaves the focus on the value it copies; Ctrl+T does the same from the keyboard.
+    // Clicking it (or Alt+D) leaves the focus on the value it copies.
     FAktifDegeriTumuneAta->setFocusPolicy(Qt::NoFocus);
-    FAktifDegeriTumuneAta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(FAktifDegeriTumuneAta, &QPushButton::clicked, this, [this] {
         try {
             btnAktifDegeriTumuneAtaClick();
