@@ -220,7 +220,8 @@ private slots:
         QTest::qWait(0);
         QCOMPARE(recorded.Record->Texts(QStringLiteral("question")),
                  QStringList{QStringLiteral("Onay|Kayıt silinecektir, emin misiniz?")});
-        QCOMPARE(baglar(t, serbest), cevap == mrYes ? QList<int>{parasetamol} : (QList<int>{std::min(kafein, parasetamol), std::max(kafein, parasetamol)}));
+        const QList<int> ikisi{std::min(kafein, parasetamol), std::max(kafein, parasetamol)};
+        QCOMPARE(baglar(t, serbest), cevap == mrYes ? QList<int>{parasetamol} : ikisi);
         QCOMPARE(w->Satirlar()->rowCount(), cevap == mrYes ? 1 : 2);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM GRUP WHERE ID = ?"), {kafein}).toInt(), 1);
     }
@@ -271,7 +272,7 @@ private slots:
         QTest::qWait(0);
         QCOMPARE(baglar(t, serbest), QList<int>{girdiler[t.Tip][QStringLiteral("KAFEİN")]});
         QVERIFY(w->Satirlar()->IsEditing());
-        const QStringList mesajlar = recorded.Record->Texts(QStringLiteral("message")) ;
+        const QStringList mesajlar = recorded.Record->Texts(QStringLiteral("message"));
         QVERIFY2(mesajlar.size() >= 1, qPrintable(mesajlar.join(u'\n')));
         for (const QString &m : mesajlar)
             QVERIFY2(m.endsWith(ExceptionMessages::DuzeltYetkisiYok), qPrintable(m));
