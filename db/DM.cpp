@@ -93,7 +93,7 @@ void TDM::SeriBilgileriYazdir(const QList<TRaporSeriMiadDto> &aSeriler, const TR
     TSeriBilgileriRaporu::SeriBilgileriYazdir(aSeriler, aHasta, aKurum);
 }
 
-bool TDM::IsUtsReadyToUse() const
+bool TDM::IsUtsReadyToUse()
 {
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
     return p && !Tools::IsEmpty(p->UTSToken);

@@ -46,7 +46,7 @@ public:
     static int ExeDBVersion();
     // True when the pharmacy parameters hold a device-tracking token that is
     // neither empty nor blank.
-    bool IsUtsReadyToUse() const;
+    static bool IsUtsReadyToUse();
     // Written by the start-up schema check, read by the main window.
     bool DatabaseSchemeIsValid() const { return FDatabaseSchemeIsValid; }
     void SetDatabaseSchemeIsValid(bool aValue) { FDatabaseSchemeIsValid = aValue; }

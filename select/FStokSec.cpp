@@ -4,8 +4,6 @@
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
-#include "common/ToolsCrypto.h"
-#include "common/ToolsSettings.h"
 #include "data/Kurum.h"
 #include "data/SeriMiad.h"
 #include "data/GrupBase.h"
@@ -58,7 +56,6 @@ const QString Bolum = QStringLiteral("tanımlar.ürüntanımları");
 const QString IlacBilgiPenceresi = QStringLiteral("TFVademecumIlacBilgi");
 const QString EtkilesimPenceresi = QStringLiteral("TFVademecumEtkilesim");
 // The key the product pictures were encrypted with: a program setting, no built-in value.
-const QString UrunResmiAnahtari = QStringLiteral("UrunResimAnahtari");
 
 // Rows read once for a bottom page; nothing is posted back.
 class TSayfaSatirlari : public kalmora::ui::IGridRowSource {
@@ -647,18 +644,7 @@ void TFStokSec::FillPanel(TStok *aStok)
 
 void TFStokSec::UrunResmi(TStok *aStok)
 {
-    const QString dosya = TAppManager::GetInstance().ApplicationProductImagesPath() + aStok->Barkod1() + QStringLiteral(".jpg");
-    const QString anahtar = Tools::ReadProgramAyarIni(UrunResmiAnahtari);
-    if (!aStok->Barkod1().isEmpty() && !anahtar.isEmpty() && QFileInfo::exists(dosya)) {
-        if (const std::unique_ptr<QBuffer> resim = Tools::LoadEncryptedImage(anahtar, dosya)) {
-            QPixmap pixmap;
-            if (pixmap.loadFromData(resim->data())) {
-                FimgResim->setPixmap(pixmap);
-                return;
-            }
-        }
-    }
-    Tools::SetNullImage(FimgResim, ikStok);
+    Tools::SetUrunResmi(FimgResim, aStok->Barkod1());
 }
 
 TGridModel *TFStokSec::AltSayfa(const QString &aCaption) const

@@ -373,6 +373,15 @@ void TStokService::SetStokRaf(int aStokId, TStokRaf *aStokRaf)
     }
 }
 
+void TStokService::SetVademecumId(int aStokId, int aVademecumId)
+{
+    auto &r = Repository();
+    r.ExecuteSqlStatement(QStringLiteral("update ") + r.GetTableName() + QStringLiteral(" set ")
+                              + r.GetColumnName(QStringLiteral("VademecumId")) + QStringLiteral(" = $1::integer where ")
+                              + r.GetColumnName(QStringLiteral("Id")) + QStringLiteral(" = $2::integer"),
+                          {aVademecumId, aStokId});
+}
+
 TStokEtkenMadde *TStokService::GetStokEtkenMaddeByAciklama(const QString &aAciklama)
 {
     return FStokEtkenMaddeService->GetAll()

@@ -124,6 +124,10 @@ public:
     static QString BarkodSlot(const TStok &aStok, int i);
     static void SetBarkodSlot(TStok &aStok, int i, const QString &aBarkod);
     void SetStokRaf(int aStokId, TStokRaf *aStokRaf);
+    // The product's id at the drug-information service, written alone and
+    // without moving the row version: the client writes it whenever it finds
+    // the product, and a card open on that product must still save.
+    void SetVademecumId(int aStokId, int aVademecumId);
     TStokEtkenMadde *GetStokEtkenMaddeByAciklama(const QString &aAciklama);
     TStokEtkenMadde *GetEtkenMaddeAddIfNotExists(const QString &aAciklama);
     bool GetStokEtkenByAciklama(TStok *aStok, const QString &aAciklama);

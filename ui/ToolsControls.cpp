@@ -1,11 +1,14 @@
 #include "ui/ToolsControls.h"
 
+#include "common/ToolsCrypto.h"
+#include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -164,6 +167,28 @@ void SetNullImage(QLabel *aImage, TImageKind aImgKind)
     const QString file = TAppManager::GetInstance().ApplicationPath() + QStringLiteral("Resim/")
         + QString::fromLatin1(names[int(aImgKind)]);
     aImage->setPixmap(QFileInfo::exists(file) ? QPixmap(file) : QPixmap());
+}
+
+void SetUrunResmi(QLabel *aImage, const QString &aBarkod1)
+{
+    if (!aImage)
+        return;
+    const QString dosya = TAppManager::GetInstance().ApplicationProductImagesPath() + aBarkod1 + QStringLiteral(".jpg");
+    const QString anahtar = ReadProgramAyarIni(QStringLiteral("UrunResimAnahtari"));
+    if (!aBarkod1.isEmpty() && !anahtar.isEmpty() && QFileInfo::exists(dosya)) {
+        try {
+            if (const std::unique_ptr<QBuffer> resim = LoadEncryptedImage(anahtar, dosya)) {
+                QPixmap pixmap;
+                if (pixmap.loadFromData(resim->data())) {
+                    aImage->setPixmap(pixmap);
+                    return;
+                }
+            }
+        } catch (const std::exception &) {
+            // A damaged picture file shows the placeholder.
+        }
+    }
+    SetNullImage(aImage, ikStok);
 }
 
 } // namespace Tools

@@ -55,6 +55,12 @@ QWidget *FindOpenedForm(const QMetaObject *aFormClass);
 // program folder; an empty picture when the file is missing.
 void SetNullImage(QLabel *aImage, TImageKind aImgKind);
 
+// A product's picture: "<product images folder><aBarkod1>.jpg", stored
+// encrypted with the product-image key (setting "UrunResimAnahtari" of
+// ProgramAyar.ini); the product placeholder when there is none or it cannot
+// be read.
+void SetUrunResmi(QLabel *aImage, const QString &aBarkod1);
+
 // Does nothing (the audit stamps come from the database-event hooks).
 inline void SetCurrentUserAndCurrentDate(int &, QDateTime &) {}
 

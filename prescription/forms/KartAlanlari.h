@@ -4,6 +4,7 @@
 // the card's page control, and the code lookup of a new card.
 
 #include "ui/FRepoKart.h"
+#include "ui/KartSayfasi.h"
 #include "ui/InputProperties.h"
 #include "ui/WindowRegistry.h"
 
@@ -38,31 +39,13 @@ class ObjectManager;
 
 namespace KartAlanlari {
 
-// A page of the card under aCaption with a form layout; the first page is
-// the base's "Genel" page, renamed.
-QFormLayout *Sayfa(TFRepoKart *aKart, const QString &aCaption, bool aIlkSayfa = false);
-
-// A control named aName under aCaption on the layout's page.
-template <class T>
-T *Ekle(QFormLayout *aLayout, const QString &aName, const QString &aCaption)
-{
-    QWidget *page = aLayout->parentWidget();
-    auto *label = new QLabel(aCaption, page);
-    auto *control = new T(page);
-    control->setObjectName(aName);
-    label->setObjectName(QStringLiteral("lbl") + aName.mid(3));
-    control->InputProperties()->SetEditLabel(label);
-    aLayout->addRow(label, control);
-    return control;
-}
-
-// Shows or hides a control together with its label.
-void Goster(QFormLayout *aLayout, QWidget *aControl, bool aVisible);
-
-// The card's three special-group boxes (aPrefix1 … aPrefix3), captioned with
-// the pharmacy's names for them (aAdlar) and shown only when named.
-QList<TNorvik_cxEntityComboBox *> OzelGruplar(QFormLayout *aLayout, const QString &aPrefix, const QStringList &aAdlar,
-                                              const QList<std::shared_ptr<IEntityComboBoxProviderInterface>> &aProviders);
+// A page, a labelled control, showing both: shared with every card.
+using KartSayfasi::Ekle;
+using KartSayfasi::Goster;
+using KartSayfasi::OzelGruplar;
+using KartSayfasi::PencereAc;
+using KartSayfasi::PencereKaydet;
+using KartSayfasi::Sayfa;
 
 // The group "e-Fatura Bilgiler" (gbxEFatura) with the card's e-invoice
 // fields; shown only when the pharmacy uses an e-invoice integrator.
@@ -72,20 +55,6 @@ void VarsayilanSenaryo(QWidget *aKart);
 
 // Enter in the code field of a new card: aYukle(kod) with the typed code.
 void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle);
-
-// The window class TForm in the window registry under aClassName.
-template <class TForm>
-void PencereKaydet(const QString &aClassName, const QString &aSectionCode)
-{
-    TWindowRegistry::Instance().Register(
-        aClassName,
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TForm>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        aSectionCode);
-}
 
 // The city and district pick lists ("İli - İlçesi": lcbSehir, lcbIlce) of a
 // card, with the city, district and address services on the card service's
@@ -164,11 +133,6 @@ private:
 // for those in aHerZaman.
 void KayitEylemleri(TFRepoEntityForm *aKart, const QStringList &aNames, std::function<bool()> aYayinla,
                     const QStringList &aHerZaman = {});
-
-// A window of the registry by class name with its parameters, shown the way
-// aKind asks (modal, or as a window of its own); a class not registered is
-// reported. False when nothing was opened.
-bool PencereAc(const QString &aClassName, QWidget *aOwner, const TFormParameters &aParameters, TFormShowKind aKind);
 
 // A button on the card's page that opens a window of the registry: disabled
 // while its class is not registered.

@@ -1,11 +1,14 @@
 #include "stock/forms/StokPencereleri.h"
 
+#include "stock/StokTanimla.h"
 #include "stock/forms/FFiyatDegistir.h"
 #include "stock/forms/FFiyatDosyasiOlustur.h"
 #include "stock/forms/FFiyatGor.h"
 #include "stock/forms/FKdvDegisim.h"
+#include "stock/forms/FStok.h"
 #include "stock/forms/FStokAlisFiyat.h"
 #include "stock/forms/FStokBirlestirme.h"
+#include "stock/forms/FStokDevir.h"
 #include "stock/forms/FStokEkstresi.h"
 #include "stock/forms/FStokEtkenMadde.h"
 #include "stock/forms/FStokMinMaxDegerAta.h"
@@ -13,31 +16,18 @@
 #include "stock/forms/FStokSatisFiyat.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
-#include "ui/FRepoForm.h"
+#include "ui/KartSayfasi.h"
 #include "ui/WindowRegistry.h"
 
-namespace {
-
-template <class TForm>
-void PencereKaydet(const QString &aClassName, const QString &aSectionCode)
-{
-    TWindowRegistry::Instance().Register(
-        aClassName,
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TForm>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        aSectionCode);
-}
-
-} // namespace
+using KartSayfasi::PencereKaydet;
 
 namespace {
 
 const QStringList &siniflar()
 {
     static const QStringList list{
+        QStringLiteral("TFStok"),
+        QStringLiteral("TFStokDevir"),
         QStringLiteral("TFKdvDegisim"),
         QStringLiteral("TFFiyatDosyasiOlustur"),
         QStringLiteral("TFiegmGuncelle"),
@@ -58,8 +48,15 @@ const QStringList &siniflar()
 
 } // namespace
 
+// Not registered yet, so that their menu items and buttons stay disabled:
+// the usage labels (TFUrunTarif) and the drug-information suggestions
+// (TFVademecumStokOneri) wait for the drug-information client, the product
+// campaign SMS list (TFUrunKampanyaBilgileri) for the report engine.
+
 void TStokPencereleri::Register()
 {
+    PencereKaydet<TFStok>(QStringLiteral("TFStok"), UrunTanimlari());
+    PencereKaydet<TFStokDevir>(QStringLiteral("TFStokDevir"), UrunTanimlari());
     // The price tools of the service menu are the super user's: no section right of their own.
     PencereKaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"), {});
     PencereKaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"), {});
@@ -75,10 +72,12 @@ void TStokPencereleri::Register()
     PencereKaydet<TFStokEndikasyon>(QStringLiteral("TFStokEndikasyon"), UrunTanimlari());
     PencereKaydet<TFStokBirlestirme>(QStringLiteral("TFStokBirlestirme"), UrunTanimlari());
     PencereKaydet<TFStokMinMaxDegerAta>(QStringLiteral("TFStokMinMaxDegerAta"), UrunTanimlari());
+    StokTanimlama::SetStokTanimla(&TFStok::StokTanimla);
 }
 
 void TStokPencereleri::Unregister()
 {
+    StokTanimlama::SetStokTanimla({});
     for (const QString &name : siniflar())
         TWindowRegistry::Instance().Unregister(name);
 }
