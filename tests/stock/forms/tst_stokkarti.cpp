@@ -1,0 +1,680 @@
+// The product card on a real database, driven by keys and scanner text: the
+// required fields, a new product with its opening stock ("Devir Girişi") and
+// what the card shows again, barcodes that belong to a product (loading it
+// into a new card, refused on a loaded one), a data-matrix scan, the
+// drug-information id written behind an open card, the rights of each save,
+// the pop-up's product actions and the product-definition routine.
+
+#include "tests/stock/StockFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/ApplicationConsts.h"
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Kullanici.h"
+#include "data/ProgramParametreleri.h"
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
+#include "main/forms/RecordActionList.h"
+#include "stock/StokService.h"
+#include "stock/StokTanimla.h"
+#include "stock/UrunEkstresiService.h"
+#include "stock/forms/FStok.h"
+#include "stock/forms/FStokDevir.h"
+#include "stock/forms/StokPencereleri.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "ui/FRepoHareket.h"
+#include "ui/KartSayfasi.h"
+#include "ui/FRepoSecim.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/RecordActionLinks.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSqlQuery>
+
+using namespace stockfx;
+using namespace kalmora::test;
+
+namespace {
+
+const QString GS(QChar(0x1D));
+
+// Key strokes as a scanner sends them, control characters included, then Enter.
+void scan(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText) {
+        const int key = c.isPrint() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(aTarget, &press);
+        QApplication::sendEvent(aTarget, &release);
+    }
+    QTest::keyClick(aTarget, Qt::Key_Return);
+}
+
+QString karekod(const QString &aBarkod)
+{
+    return QStringLiteral("010") + aBarkod + QStringLiteral("21SERI42") + GS + QStringLiteral("1727113010LOT7");
+}
+
+// Clicks the button named aButton of the next modal message after noting it.
+void cevapla(TSeenDialog &aSeen, const QString &aButton, std::function<void()> aSonra = {})
+{
+    whenDialogShows([&aSeen, aButton, aSonra](QWidget *dialog) {
+        aSeen.Title = dialog->windowTitle();
+        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
+            aSeen.Text = message->text();
+        if (auto *button = qobject_cast<QPushButton *>(dialog->focusWidget()))
+            aSeen.FocusedButton = button->objectName();
+        if (auto *button = dialog->findChild<QPushButton *>(aButton))
+            button->click();
+        if (aSonra)
+            aSonra();
+    });
+}
+
+// Fills the opening-stock dialog once it shows and confirms it.
+void devirGir(const QString &aAdet, const QString &aFiyat)
+{
+    whenDialogShows([aAdet, aFiyat](QWidget *dialog) {
+        auto *devir = dialog->findChild<TFStokDevir *>();
+        QVERIFY(devir);
+        QCOMPARE(devir->deTarih->Date(), QDate::currentDate());
+        if (!aAdet.isEmpty())
+            retypeText(devir->ceAdet, aAdet);
+        if (!aFiyat.isEmpty())
+            retypeText(devir->ceFiyat, aFiyat);
+        QTest::mouseClick(devir->btnOk, Qt::LeftButton);
+    });
+}
+
+// Runs aIslem; the text of a modal message that shows meanwhile (then
+// closed), or an empty text. Leaves no watcher behind for later tests.
+QString beklenmeyenMesaj(const std::function<void()> &aIslem)
+{
+    QString metin;
+    QObject baglam;
+    auto *poll = new QTimer(&baglam);
+    QObject::connect(poll, &QTimer::timeout, &baglam, [&metin] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message"));
+            metin = message ? message->text() : dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    poll->start(5);
+    aIslem();
+    QTest::qWait(30);
+    return metin;
+}
+
+template <class T>
+T *acikPencere()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<T *>(w); form && form->isVisible())
+            return form;
+        if (auto *form = w->findChild<T *>(); form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+// The card, non-modal, for a new product (or aId), active.
+TFStok *ac(int aId = 0, const QVariantList &aParams = {})
+{
+    TFRepoKart::Execute<TFStok>(nullptr, aId, true, true, aParams, fskNormal);
+    TFStok *card = acikPencere<TFStok>();
+    if (card)
+        showActive(card);
+    return card;
+}
+
+// Rights of the active user: only these actions on the product definitions.
+void haklar(const QList<TYetkiAksiyonTipi> &aAksiyonlar)
+{
+    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
+    QList<TKullaniciYetki *> list;
+    for (TYetkiAksiyonTipi a : {yatYeni, yatDuzelt, yatSil, yatGoruntule}) {
+        auto row = std::make_unique<TKullaniciYetki>(
+            QStringLiteral("kalmora.tanımlar.ürüntanımları.") + TYetkiManager::AksiyonSegmenti(a), QString(), 0);
+        row->SetYetkili(aAksiyonlar.contains(a));
+        list.append(row.get());
+        rows.push_back(std::move(row));
+    }
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+void tumHaklar()
+{
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+}
+
+// The product list as a selector: hands back the id it was told (or nothing).
+class TFSahteStokSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    using TFRepoSecim::TFRepoSecim;
+    static inline int Secilen = -1;
+    static inline int Acilis = 0;
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        ++Acilis;
+        QTimer::singleShot(0, this, [this] {
+            if (Secilen > 0) {
+                SelectionResult()->SelectedItems() << Secilen;
+                SelectionResult()->SetResult(FormResultCode::Ok);
+                SetModalResult(FormResultCode::Ok);
+            } else {
+                SelectionResult()->SetResult(FormResultCode::Cancel);
+                SetModalResult(FormResultCode::Cancel);
+            }
+        });
+    }
+};
+
+// A window of another engineer's library, as the record actions open it:
+// notes its parameters and closes at once.
+class TFSahteEkstre : public TFRepoHareket {
+    Q_OBJECT
+public:
+    using TFRepoHareket::TFRepoHareket;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+};
+
+} // namespace
+
+class TestStokKarti : public QObject {
+    Q_OBJECT
+    fixture::SharedDatabase m_shared;
+    StockDb d;
+    int m_grup = 0;
+    int m_ilacDisi = 0;
+    int m_n = 0;
+    TKullanici *m_kullanici = nullptr;
+
+    QString yeniBarkod() { return QStringLiteral("869900%1").arg(++m_n, 7, 10, QLatin1Char('0')); }
+    int urun(const QString &barkod, const QString &adi, const QVariantMap &extra = {})
+    {
+        return d.Urun(barkod, adi, m_grup, extra);
+    }
+    int sayi(const QString &sql, const QVariantList &p = {}) { return d.Value(sql, p).toInt(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_shared.Open();
+        d.OpenOn(kalmora::test::connect(m_shared.name, QStringLiteral("stockfx")));
+        m_grup = d.Grup(QStringLiteral("BEŞERİ İLAÇ"), 10, 1, 25);
+        m_ilacDisi = d.Grup(QStringLiteral("İTRİYAT"), 20, 2, 40);
+        d.w->insert(QStringLiteral("KAYIT_NUMARASI"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1},
+                                                       {"ANAHTAR", "THizliStokGirisi.sftHizliStokGirisi"},
+                                                       {"TOPLAM_UZUNLUK", 8}, {"ON_EK", "HG"}, {"SON_NUMARA", 0},
+                                                       {"SIFIRLA_DOLDUR", "T"}});
+        TRol *rol = fixture::NewRol(*d.manager, QStringLiteral("Eczacı"), QStringLiteral("ECZ"), 0);
+        m_kullanici = fixture::NewKullanici(*d.manager, QStringLiteral("ALI"), QStringLiteral("x"), rol);
+        TAppManager::GetInstance().SetAktifKullanici(m_kullanici);
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        QVERIFY(p);
+        p->UrunGrubuID = m_grup;
+        p->Kdv1 = 1;
+        p->Kdv2 = 10;
+        p->Kdv3 = 20;
+        p->Kdv4 = p->Kdv5 = p->Kdv6 = p->Kdv7 = -1;
+        QVERIFY(TAppManager::GetInstance().ProgramParametreleriniYukle());
+        tumHaklar();
+        TStokPencereleri::Register();
+    }
+    void cleanupTestCase()
+    {
+        TStokPencereleri::Unregister();
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
+        QTest::qWait(0);
+        d.Close();
+        m_shared.Close();
+    }
+    void init() { tumHaklar(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<QMainWindow *>(w)) {
+                if (auto *form = w->findChild<TFRepoForm *>())
+                    form->InputControlManager()->SetModified(false);
+                if (auto *form = qobject_cast<TFRepoForm *>(w))
+                    form->InputControlManager()->SetModified(false);
+                w->hide(); // not found again by the next test
+                w->deleteLater();
+            }
+        QTest::qWait(0);
+    }
+
+    // A new card takes the pharmacy's default group with its rates; each
+    // required field missing is refused with its message and nothing is stored.
+    void requiredFields_data()
+    {
+        QTest::addColumn<bool>("barkod");
+        QTest::addColumn<bool>("ad");
+        QTest::addColumn<bool>("grup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << true << false << true << "Ürün Adı Boş Olamaz!";
+        QTest::newRow("no barcode") << false << true << true << "Barkod Alanı Boş Olamaz!";
+        QTest::newRow("no group") << true << true << false << "Ürün Grubu Boş Olamaz!";
+    }
+    void requiredFields()
+    {
+        QFETCH(bool, barkod);
+        QFETCH(bool, ad);
+        QFETCH(bool, grup);
+        QFETCH(QString, message);
+        const int once = sayi(QStringLiteral("SELECT count(*) FROM STOK"));
+        TFStok *card = ac();
+        QVERIFY(card);
+        QCOMPARE(card->windowTitle(), QStringLiteral("Ürün Tanımları"));
+        QCOMPARE(QApplication::focusWidget(), card->edtBarkod[0]);
+        QCOMPARE(card->lcbUrunGrubu->GetSelectedItemId(), m_grup);
+        QCOMPARE(card->chkStokTipi->currentText(), QStringLiteral("İlaç"));
+        QCOMPARE(card->cbKdvOrani->currentText(), QStringLiteral("10"));
+        QCOMPARE(card->sedKarOrani->value(), 25.0);
+        QCOMPARE(card->cbKdvOrani->count(), 3); // the empty slots (-1) are not listed
+        if (!grup)
+            card->lcbUrunGrubu->setCurrentIndex(-1);
+        if (barkod)
+            retypeText(card->edtBarkod[0], yeniBarkod());
+        if (ad)
+            retypeText(card->edtUrunAdi, QStringLiteral("PAROL"));
+        TSeenDialog seen;
+        answerNextDialog(seen);
+        pressF2(card);
+        QCOMPARE(seen.Title, QStringLiteral("Hata"));
+        QCOMPARE(seen.Text, message);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK")), once);
+        QVERIFY(card->InputControlManager()->Modified());
+    }
+
+    // A new product with two barcodes asks for its opening stock; what the
+    // dialog gives becomes a quick stock entry line and a dated sale price,
+    // shown again when the card is reopened.
+    void openingStock_data()
+    {
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<QString>("adet");
+        QTest::addColumn<QString>("fiyat");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<double>("aktifFiyat");
+        QTest::newRow("10 packs at 45,50") << true << "10" << "45,50" << 1 << 45.5;
+        QTest::newRow("confirmed empty") << true << "" << "" << 0 << 0.0;
+        QTest::newRow("price only") << true << "0" << "12,75" << 0 << 12.75;
+        QTest::newRow("declined") << false << "" << "" << 0 << 0.0;
+    }
+    void openingStock()
+    {
+        QFETCH(bool, evet);
+        QFETCH(QString, adet);
+        QFETCH(QString, fiyat);
+        QFETCH(int, satir);
+        QFETCH(double, aktifFiyat);
+        TFStok *card = ac();
+        QVERIFY(card);
+        const QString b1 = yeniBarkod();
+        const QString b2 = yeniBarkod();
+        retypeText(card->edtBarkod[0], b1);
+        retypeText(card->edtBarkod[1], b2);
+        retypeText(card->edtUrunAdi, QStringLiteral("DEVİRLİ ÜRÜN"));
+        TSeenDialog soru;
+        cevapla(soru, evet ? QStringLiteral("Yes") : QStringLiteral("No"), [evet, adet, fiyat] {
+            if (evet)
+                devirGir(adet, fiyat);
+        });
+        pressF2(card);
+        QCOMPARE(soru.Title, QStringLiteral("Onay"));
+        QCOMPARE(soru.Text, TFStok::DevirSorusu);
+        QCOMPARE(soru.FocusedButton, QStringLiteral("No"));
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        const int id = sayi(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = $1 AND BARKOD_2 = $2"), {b1, b2});
+        QVERIFY(id > 0);
+
+        // The ledger (one set-based statement) has the quick stock entry line.
+        const TStokSecimListesiSorgusu sorgu = TGetUrunEkstresiService::GetUrunEkstresiSorgusu(id, 0);
+        QSqlQuery q = kalmora::orm::ExecuteStatement(d.db, sorgu.Sql, sorgu.Params);
+        QList<QPair<QString, double>> satirlar;
+        while (q.next())
+            satirlar.append({q.value(4).toString(), q.value(7).toDouble()}); // FIS_TIPI (its name), MIKTAR
+        QCOMPARE(satirlar.size(), satir);
+        if (satir) {
+            QCOMPARE(satirlar.first().first, QStringLiteral("Hızlı Stok Girişi"));
+            QCOMPARE(satirlar.first().second, 10.0);
+        }
+
+        card->hide();
+        TFStok *yeniden = ac(id);
+        QVERIFY(yeniden && yeniden != card);
+        QCOMPARE(yeniden->edtBarkod[1]->text(), b2);
+        QCOMPARE(yeniden->ceAktifFiyati->Value().toDouble(), aktifFiyat);
+        QCOMPARE(yeniden->ceRafMevcudu->Value().toDouble(), satir ? 10.0 : 0.0);
+        QVERIFY(!yeniden->lblileriFiyat->isVisible());
+        QCOMPARE(yeniden->lblInfo->text(), QStringLiteral("ÖDENMEZ")); // a human drug not on the official list
+    }
+
+    // Without the question (isFiyat off) a new product is only saved.
+    void noOpeningStockQuestion()
+    {
+        TFStok *card = ac(0, {QStringLiteral("isFiyat"), false, QStringLiteral("Kod"), QStringLiteral("8691111111111"),
+                              QStringLiteral("Ad"), QStringLiteral("FATURADAN GELEN")});
+        QVERIFY(card);
+        QCOMPARE(card->edtBarkod[0]->text(), QStringLiteral("8691111111111"));
+        QCOMPARE(card->edtUrunAdi->text(), QStringLiteral("FATURADAN GELEN"));
+        QCOMPARE(beklenmeyenMesaj([card] { pressF2(card); }), QString());
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8691111111111'")), 1);
+    }
+
+    // A barcode of a stored product typed or scanned into a new card (into
+    // any of its barcode fields) loads that product instead of a duplicate.
+    void barcodeOfProductLoadsIt_data()
+    {
+        QTest::addColumn<int>("alan");
+        QTest::addColumn<bool>("ikinciBarkod");
+        QTest::addColumn<bool>("karekodla");
+        QTest::newRow("second barcode into the first field") << 0 << true << false;
+        QTest::newRow("first barcode into the second field") << 1 << false << false;
+        QTest::newRow("data matrix of the second barcode") << 0 << true << true;
+    }
+    void barcodeOfProductLoadsIt()
+    {
+        QFETCH(int, alan);
+        QFETCH(bool, ikinciBarkod);
+        QFETCH(bool, karekodla);
+        const QString b1 = yeniBarkod();
+        const QString b2 = yeniBarkod();
+        const int id = urun(b1, QStringLiteral("İLK KART"), {{"BARKOD_2", b2}});
+        TFStok *card = ac();
+        QVERIFY(card);
+        const QString barkod = ikinciBarkod ? b2 : b1;
+        card->edtBarkod[alan]->setFocus();
+        if (karekodla)
+            scan(card->edtBarkod[alan], karekod(barkod));
+        else {
+            typeText(card->edtBarkod[alan], barkod);
+            QTest::keyClick(card->edtBarkod[alan], Qt::Key_Return);
+        }
+        QTRY_COMPARE(card->Stok()->Id(), id);
+        QCOMPARE(card->edtUrunAdi->text(), QStringLiteral("İLK KART"));
+        QCOMPARE(card->edtBarkod[0]->text(), b1);
+        QCOMPARE(card->edtBarkod[1]->text(), b2);
+        QVERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = $1"), {b1}), 1);
+    }
+
+    // A data-matrix scan of an unknown product leaves only its barcode.
+    void dataMatrixLeavesBarcode()
+    {
+        TFStok *card = ac();
+        QVERIFY(card);
+        const QString barkod = yeniBarkod();
+        scan(card->edtBarkod[0], karekod(barkod));
+        QCOMPARE(card->edtBarkod[0]->text(), barkod);
+        QTest::qWait(20);
+        QCOMPARE(card->Stok()->Id(), 0);
+    }
+
+    // A loaded card refuses a barcode that another product has, naming it:
+    // at Enter (the field gets its own value back) and at saving.
+    void barcodeOfOtherProductRefused_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("at Enter") << true;
+        QTest::newRow("at saving") << false;
+    }
+    void barcodeOfOtherProductRefused()
+    {
+        QFETCH(bool, enter);
+        const QString kendi = yeniBarkod();
+        const QString baskasi = yeniBarkod();
+        const int id = urun(kendi, QStringLiteral("YÜKLÜ KART"));
+        urun(QStringLiteral("X") + baskasi, QStringLiteral("BAŞKA ÜRÜN"), {{"BARKOD_5", baskasi}});
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        TSeenDialog seen;
+        answerNextDialog(seen);
+        if (enter) {
+            card->PageControl()->setCurrentIndex(card->PageControl()->count() - 1); // "Barkodlar"
+            retypeText(card->edtBarkod[3], baskasi);
+            QTest::keyClick(card->edtBarkod[3], Qt::Key_Return);
+            QTRY_COMPARE(seen.Title, QStringLiteral("Uyarı"));
+            QCOMPARE(card->edtBarkod[3]->text(), QString());
+        } else {
+            card->edtBarkod[3]->setText(baskasi); // pasted, never confirmed
+            card->InputControlManager()->SetModified(true);
+            pressF2(card);
+            QTRY_COMPARE(seen.Title, QStringLiteral("Hata"));
+        }
+        QCOMPARE(seen.Text, TFStok::BaskaUrununBarkoduMesaji(baskasi, QStringLiteral("BAŞKA ÜRÜN")));
+        QCOMPARE(card->Stok()->Id(), id);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_4 = $1"), {baskasi}), 0);
+    }
+
+    // The drug-information client writes the product's id behind the open
+    // card: the card still saves, keeping the id. A change made by another
+    // workstation is still refused as before.
+    void writtenBehindTheCard_data()
+    {
+        QTest::addColumn<bool>("ilacBilgisi");
+        QTest::newRow("drug-information id") << true;
+        QTest::newRow("name by another workstation") << false;
+    }
+    void writtenBehindTheCard()
+    {
+        QFETCH(bool, ilacBilgisi);
+        const int id = urun(yeniBarkod(), QStringLiteral("AÇIK KART"));
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        {
+            auto baglanti = m_shared.Other(QStringLiteral("istemci"));
+            kalmora::orm::ObjectManager manager(*baglanti);
+            TStokService baska(manager);
+            if (ilacBilgisi) {
+                baska.SetVademecumId(id, 4711);
+            } else {
+                baska.Load(id);
+                baska.Entity()->SetUrunAdi(QStringLiteral("BAŞKA MASA"));
+                baska.Save();
+            }
+        }
+        retypeText(card->edtUrunAdi, QStringLiteral("KARTTAN"));
+        const QString mesaj = beklenmeyenMesaj([card] { pressF2(card); });
+        if (ilacBilgisi) {
+            QCOMPARE(mesaj, QString());
+            QVERIFY(!card->InputControlManager()->Modified());
+            QCOMPARE(d.Value(QStringLiteral("SELECT URUN_ADI FROM STOK WHERE ID = $1"), {id}).toString(),
+                     QStringLiteral("KARTTAN"));
+            QCOMPARE(sayi(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = $1"), {id}), 4711);
+        } else {
+            QVERIFY2(mesaj.startsWith(QStringLiteral("Belge Sizden Önce Başkası Tarafından Değiştirilmiş!")),
+                     qPrintable(mesaj));
+            QCOMPARE(d.Value(QStringLiteral("SELECT URUN_ADI FROM STOK WHERE ID = $1"), {id}).toString(),
+                     QStringLiteral("BAŞKA MASA"));
+        }
+    }
+
+    // Saving needs the right of the product definitions: new or edit.
+    void rightsOfSave_data()
+    {
+        QTest::addColumn<bool>("yeni");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new product") << true << ExceptionMessages::YeniYetkisiYok;
+        QTest::newRow("stored product") << false << ExceptionMessages::DuzeltYetkisiYok;
+    }
+    void rightsOfSave()
+    {
+        QFETCH(bool, yeni);
+        QFETCH(QString, message);
+        const int id = yeni ? 0 : urun(yeniBarkod(), QStringLiteral("HAKSIZ"));
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        // Every right of the section but the one this save needs.
+        haklar({yatGoruntule, yatSil, yeni ? yatDuzelt : yatYeni});
+        const QString barkod = yeniBarkod();
+        retypeText(card->edtBarkod[0], barkod);
+        retypeText(card->edtUrunAdi, QStringLiteral("YETKİSİZ"));
+        TSeenDialog seen;
+        answerNextDialog(seen);
+        pressF2(card);
+        QCOMPARE(seen.Text, message);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = $1"), {barkod}), 0);
+    }
+
+    // The pop-up's product actions run the main window's actions on the
+    // card's product: only for a stored product, only once their window is
+    // registered.
+    void popupProductActions()
+    {
+        QWidget sahip;
+        TRecordActionList eylemler(nullptr, &sahip);
+        RecordActionLinks::SetProvider([&eylemler](const QString &aName) { return eylemler.Action(aName); });
+        TFormParameters acilan;
+        int acilis = 0;
+        TWindowRegistry::Instance().Register(
+            QStringLiteral("TFStokEkstresi"), [&](QWidget *aOwner, const TFormParameters &aParameters) {
+                acilan = aParameters;
+                ++acilis;
+                auto form = TFRepoForm::CreateAndSetupForm<TFSahteEkstre>(aOwner);
+                whenDialogShows([](QWidget *aDialog) {
+                    if (auto *dialog = qobject_cast<QDialog *>(aDialog))
+                        dialog->reject();
+                });
+                return std::unique_ptr<QWidget>(std::move(form));
+            });
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokMuadil"));
+        auto eylem = [](TFStok *aCard, const char *aName) {
+            return aCard->popOzel()->findChild<QAction *>(QString::fromLatin1(aName));
+        };
+
+        TFStok *yeni = ac();
+        QVERIFY(yeni);
+        QCOMPARE(yeni->popOzel()->actions().size(), 13);
+        emit yeni->popOzel()->aboutToShow();
+        for (QAction *a : yeni->popOzel()->actions())
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        yeni->hide();
+
+        const QString barkod = yeniBarkod();
+        const int id = urun(barkod, QStringLiteral("EKSTRELİ"));
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        emit card->popOzel()->aboutToShow();
+        QVERIFY(eylem(card, "actStokBarkodCopy")->isEnabled());
+        QVERIFY(eylem(card, "actStokEkstre")->isEnabled());
+        QVERIFY(!eylem(card, "actStokMuadil")->isEnabled()); // its window is not built yet
+        eylem(card, "actStokEkstre")->trigger();
+        QCOMPARE(acilis, 1);
+        auto deger = [&acilan](const char *aName) {
+            for (const auto &[name, value] : acilan)
+                if (name == QLatin1String(aName))
+                    return value.toString();
+            return QString();
+        };
+        QCOMPARE(deger("StokID"), QString::number(id));
+        QCOMPARE(deger("InitialStokAdi"), QStringLiteral("EKSTRELİ"));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("StokBarkod")), barkod);
+
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokEkstresi"));
+        emit card->popOzel()->aboutToShow();
+        QVERIFY(!eylem(card, "actStokEkstre")->isEnabled());
+        RecordActionLinks::SetProvider({});
+    }
+
+    // The product-definition routine the documents call: Yes defines the
+    // product on a new card with the code, No picks one from the list.
+    void productDefinition_data()
+    {
+        QTest::addColumn<bool>("tanimla");
+        QTest::addColumn<bool>("kodlu");
+        QTest::addColumn<bool>("sec");
+        QTest::newRow("defined on a new card") << true << true << false;
+        QTest::newRow("picked from the list") << false << true << true;
+        QTest::newRow("nothing picked, no code") << false << false << false;
+    }
+    void productDefinition()
+    {
+        QFETCH(bool, tanimla);
+        QFETCH(bool, kodlu);
+        QFETCH(bool, sec);
+        KartSayfasi::PencereKaydet<TFSahteStokSec>(QStringLiteral("TFStokSec"), TFStok::Bolum);
+        const int secilen = urun(yeniBarkod(), QStringLiteral("LİSTEDEN"));
+        TFSahteStokSec::Secilen = sec ? secilen : -1;
+        TFSahteStokSec::Acilis = 0;
+        const QString kod = yeniBarkod();
+        TSeenDialog soru;
+        cevapla(soru, tanimla ? QStringLiteral("Yes") : QStringLiteral("No"), [tanimla] {
+            if (!tanimla)
+                return;
+            // The new card, modal, with the code; F2 and no opening stock.
+            whenDialogShows([](QWidget *dialog) {
+                auto *card = dialog->findChild<TFStok *>();
+                QVERIFY(card);
+                retypeText(card->edtUrunAdi, QStringLiteral("YENİ TANIM"));
+                static TSeenDialog devir;
+                cevapla(devir, QStringLiteral("No"));
+                pressF2(card);
+            });
+        });
+        bool yeni = false;
+        const QVariantList pairs = kodlu ? QVariantList{QStringLiteral("Kod"), kod} : QVariantList{};
+        const int id = StokTanimlama::Tanimla(pairs, yeni);
+        QCOMPARE(soru.Title, QStringLiteral("Ürün"));
+        QCOMPARE(soru.Text, kodlu ? QStringLiteral("(") + kod + QStringLiteral(") Ürün Bulunamadı!\r\nTanımlamak istiyor musunuz?")
+                                  : QStringLiteral("Ürün Bulunamadı!\r\nTanımlamak istiyor musunuz?"));
+        QCOMPARE(yeni, tanimla);
+        if (tanimla) {
+            QCOMPARE(id, sayi(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = $1"), {kod}));
+            QVERIFY(id > 0);
+            QCOMPARE(TFSahteStokSec::Acilis, 0);
+        } else {
+            QCOMPARE(TFSahteStokSec::Acilis, 1);
+            QCOMPARE(id, sec ? secilen : -1);
+        }
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
+    }
+
+    // The opening-stock dialog alone: confirmed without typing it returns
+    // zeros and today; cancelled it returns 2 and nothing.
+    void openingStockDialog_data()
+    {
+        QTest::addColumn<bool>("tamam");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void openingStockDialog()
+    {
+        QFETCH(bool, tamam);
+        whenDialogShows([tamam](QWidget *dialog) {
+            auto *devir = dialog->findChild<TFStokDevir *>();
+            QVERIFY(devir);
+            QCOMPARE(devir->windowTitle(), QStringLiteral("Devir Girişi"));
+            QTest::mouseClick(tamam ? devir->btnOk : devir->btnCancel, Qt::LeftButton);
+        });
+        const auto sonuc = TFRepoInput::Execute(QStringLiteral("TFStokDevir"), nullptr, true);
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->Result(), tamam ? int(FormResultCode::Ok) : int(FormResultCode::Cancel));
+        QCOMPARE(sonuc->GetValue(QStringLiteral("Adet")).toDouble(), 0.0);
+        QCOMPARE(sonuc->GetValue(QStringLiteral("Fiyat")).toDouble(), 0.0);
+        QCOMPARE(sonuc->GetValue(QStringLiteral("Tarih")).toDateTime().date(),
+                 tamam ? QDate::currentDate() : QDate());
+    }
+};
+
+QTEST_MAIN(TestStokKarti)
+#include "tst_stokkarti.moc"
