@@ -137,6 +137,10 @@ TFStok::TFStok(QWidget *aOwner) : TFRepoKart(aOwner), FStokService(std::make_uni
 
 TFStok::~TFStok()
 {
+    // Hiding the window as it goes ends the editing of the focused field;
+    // its handlers must not run on the services destroyed before.
+    for (QObject *o : findChildren<QObject *>())
+        QObject::disconnect(o, nullptr, this, nullptr);
     // The pick lists' providers read the card's services.
     qDeleteAll(FCombos);
 }

@@ -430,6 +430,17 @@ private Q_SLOTS:
         QCOMPARE(card->Stok()->Id(), 0);
     }
 
+    // A card closed while a barcode is being typed goes without checking it.
+    void destroyedWhileTypingBarcode()
+    {
+        TFStok *card = ac(urun(yeniBarkod(), QStringLiteral("KAPANAN")));
+        QVERIFY(card);
+        card->edtBarkod[1]->setFocus();
+        typeText(card->edtBarkod[1], yeniBarkod());
+        QCOMPARE(QApplication::focusWidget(), card->edtBarkod[1]);
+        delete card;
+    }
+
     // A loaded card refuses a barcode that another product has, naming it:
     // at Enter (the field gets its own value back) and at saving.
     void barcodeOfOtherProductRefused_data()
