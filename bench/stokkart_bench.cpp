@@ -110,6 +110,7 @@ int main(int argc, char **argv)
     }
     // What the generator leaves out: the product kind, the quick-entry numbers.
     kalmora::test::run(db, QStringLiteral("UPDATE STOK SET STOK_TIPI = CASE WHEN ID % 5 = 0 THEN 2 ELSE 1 END"));
+    kalmora::test::run(db, QStringLiteral("UPDATE STOK_URUN_GRUBU SET STOK_TIPI = CASE WHEN ID = 1 THEN 1 ELSE 2 END"));
     kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
                                           "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM "
                                           "KAYIT_NUMARASI), 'THizliStokGirisi.sftHizliStokGirisi', 10, 'HG-', 0, 'T', 1"));
@@ -180,8 +181,13 @@ int main(int argc, char **argv)
         s.Save();
         servisKayit.push_back(t.nsecsElapsed() / 1e6);
     }
+    // The cards' changes are in the database (each product at most once: they are drawn at random).
+    QSqlQuery sayim = kalmora::test::run(db, QStringLiteral("SELECT count(*) FROM STOK WHERE URUN_ADI LIKE '% B'"));
     report("F2 on a loaded card", kalmora::bench::MedianOf(kayit), 200,
-           QStringLiteral("service save %1 ms").arg(kalmora::bench::MedianOf(servisKayit), 0, 'f', 1));
+           QStringLiteral("service save %1 ms; %2 products saved by %3 runs")
+               .arg(kalmora::bench::MedianOf(servisKayit), 0, 'f', 1)
+               .arg(sayim.next() ? sayim.value(0).toInt() : 0)
+               .arg(kRuns));
 
     // --- new product with opening stock ----------------------------------------
     TCevaplayici cevaplayici;
