@@ -576,6 +576,8 @@ void TFStok::SaveEntity()
         && TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Onay"), DevirSorusu, nullptr, dtYesNo, dbNo) == mrYes)
         devirGirisi(s);
     karOraniniFiyataGoreYenile(s);
+    // A recorded sale price may have changed the stored profit rate.
+    sedKarOrani->setValue(s->KarOrani());
     fiyatVeMevcutGoster();
     InputControlManager()->SetModified(false);
     FinishSave(id);
@@ -627,7 +629,6 @@ void TFStok::karOraniniFiyataGoreYenile(TStok *aStok)
     if (karOrani == aStok->KarOrani())
         return;
     aStok->SetKarOrani(karOrani);
-    sedKarOrani->setValue(karOrani);
     FStokService->Save();
 }
 

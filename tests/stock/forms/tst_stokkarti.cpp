@@ -17,6 +17,7 @@
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
 #include "main/forms/RecordActionList.h"
+#include "stock/IlacBilgisi.h"
 #include "stock/StokService.h"
 #include "stock/StokTanimla.h"
 #include "stock/UrunEkstresiService.h"
@@ -40,6 +41,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <cmath>
 
 using namespace stockfx;
 using namespace kalmora::test;
@@ -605,6 +609,145 @@ private Q_SLOTS:
         emit card->popOzel()->aboutToShow();
         QVERIFY(!eylem(card, "actStokEkstre")->isEnabled());
         RecordActionLinks::SetProvider({});
+    }
+
+    // Only a prescription-only product may carry the coloured-prescription
+    // warning; once ticked, its kind is asked for.
+    void colouredPrescriptionWarning()
+    {
+        TFStok *card = ac();
+        QVERIFY(card);
+        QVERIFY(!card->chkRenkliReceteGirisUyarisi->isEnabled());
+        card->cbxReceteTipi->setCurrentText(EnumCaption(rtReceteIleSatisiZorunlu));
+        QVERIFY(card->chkRenkliReceteGirisUyarisi->isEnabled());
+        QVERIFY(!card->cbxRRUyariTip->isEnabled());
+        card->cbxRRUyariTip->setCurrentIndex(-1);
+        card->chkRenkliReceteGirisUyarisi->setFocus();
+        QTest::keyClick(card->chkRenkliReceteGirisUyarisi, Qt::Key_Space);
+        QVERIFY(card->chkRenkliReceteGirisUyarisi->isChecked());
+        QVERIFY(card->cbxRRUyariTip->isEnabled());
+        QCOMPARE(card->cbxRRUyariTip->currentText(), QStringLiteral("Hiçbiri"));
+        card->cbxReceteTipi->setCurrentText(EnumCaption(rtSatisiSerbest));
+        QVERIFY(!card->chkRenkliReceteGirisUyarisi->isChecked());
+        QVERIFY(!card->chkRenkliReceteGirisUyarisi->isEnabled());
+        QVERIFY(!card->cbxRRUyariTip->isEnabled());
+    }
+
+    // A device-tracked product with lot movements keeps its flag.
+    void deviceTrackingFlagKept()
+    {
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        p->UTSToken = QStringLiteral("belirteç");
+        const auto geri = qScopeGuard([p] { p->UTSToken.clear(); });
+        const QDateTime simdi = QDateTime::currentDateTime();
+        const int lotlu = urun(yeniBarkod(), QStringLiteral("LOTLU"), {{"UTS", "T"}});
+        const int fis = d.Fis(11, simdi);
+        d.SeriHareket(d.Seri(lotlu, QString(), 1, 11, simdi.addYears(2), QStringLiteral("LOT1")),
+                      d.Hareket(fis, lotlu, 11, 1, 1, simdi), 11, 1);
+        TFStok *card = ac(lotlu);
+        QVERIFY(card);
+        QVERIFY(card->chkUts->isVisible());
+        QVERIFY(card->chkUts->isChecked());
+        TSeenDialog seen;
+        answerNextDialog(seen);
+        card->chkUts->setFocus();
+        QTest::keyClick(card->chkUts, Qt::Key_Space);
+        QTRY_COMPARE(seen.Text, TFStok::UtsDegismezMesaji);
+        QCOMPARE(seen.Title, QStringLiteral("Uyarı "));
+        QVERIFY(card->chkUts->isChecked());
+
+        // Without lot movements the flag may go.
+        card->hide();
+        TFStok *serbest = ac(urun(yeniBarkod(), QStringLiteral("LOTSUZ"), {{"UTS", "T"}}));
+        QVERIFY(serbest);
+        const QString mesaj = beklenmeyenMesaj([serbest] {
+            serbest->chkUts->setFocus();
+            QTest::keyClick(serbest->chkUts, Qt::Key_Space);
+        });
+        QCOMPARE(mesaj, QString());
+        QVERIFY(!serbest->chkUts->isChecked());
+    }
+
+    // The drug-information bar: disabled until its window is registered;
+    // a stored product's page opens with the section, a failure is told.
+    void drugInformationBar()
+    {
+        const int id = urun(yeniBarkod(), QStringLiteral("BİLGİLİ"));
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        auto *sut = card->findChild<QToolButton *>(QStringLiteral("btnVdSut"));
+        auto *endikasyon = card->findChild<QToolButton *>(QStringLiteral("btnVdEndikasyon"));
+        QVERIFY(sut && endikasyon);
+        QVERIFY(!sut->isEnabled());
+        TFormParameters acilan;
+        TWindowRegistry::Instance().Register(QStringLiteral("TFVademecumIlacBilgi"),
+                                             [&acilan](QWidget *, const TFormParameters &aParameters) {
+                                                 acilan = aParameters;
+                                                 auto w = std::make_unique<QWidget>();
+                                                 QTimer::singleShot(0, w.get(), &QWidget::close);
+                                                 return w;
+                                             });
+        const auto geri = qScopeGuard([] {
+            TWindowRegistry::Instance().Unregister(QStringLiteral("TFVademecumIlacBilgi"));
+            IlacBilgisi::SetSorgu({});
+        });
+        QVERIFY(sut->isEnabled());
+        int sorulan = 0;
+        IlacBilgisi::SetSorgu([&sorulan](int aStokId) {
+            sorulan = aStokId;
+            return IlacBilgisi::TCevap{true, QStringLiteral("https://127.0.0.1/product/7"), QString()};
+        });
+        sut->click();
+        QCOMPARE(sorulan, id);
+        QCOMPARE(acilan.size(), 2);
+        QCOMPARE(acilan.at(0).second.toString(), QStringLiteral("https://127.0.0.1/product/7"));
+        QCOMPARE(acilan.at(1), (QPair<QString, QVariant>(QStringLiteral("ClickedButtonText"), QStringLiteral("Sut"))));
+
+        IlacBilgisi::SetSorgu([](int) { return IlacBilgisi::TCevap{false, QString(), QStringLiteral("Yetkisiz")}; });
+        acilan.clear();
+        TSeenDialog seen;
+        answerNextDialog(seen);
+        endikasyon->click();
+        QTRY_COMPARE(seen.Text, QStringLiteral("Error : Yetkisiz"));
+        QCOMPARE(seen.Title, QStringLiteral("Vademecum"));
+        QVERIFY(acilan.isEmpty());
+    }
+
+    // With "profit rate by price" on, a new product's opening price sets its
+    // profit rate; without a price the typed rate stays.
+    void profitRateFromPrice_data()
+    {
+        QTest::addColumn<QString>("fiyat");
+        QTest::newRow("opening price") << "45,50";
+        QTest::newRow("no price") << "";
+    }
+    void profitRateFromPrice()
+    {
+        QFETCH(QString, fiyat);
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        p->KarOraniFiyataGore = true;
+        p->MinFiyat1 = 100;
+        p->FiyKOran1 = 20;
+        const auto geri = qScopeGuard([p] { p->KarOraniFiyataGore = false; });
+        TFStok *card = ac();
+        QVERIFY(card);
+        const QString barkod = yeniBarkod();
+        retypeText(card->edtBarkod[0], barkod);
+        retypeText(card->edtUrunAdi, QStringLiteral("KÂRLI"));
+        TSeenDialog soru;
+        cevapla(soru, QStringLiteral("Yes"), [fiyat] { devirGir(QStringLiteral("1"), fiyat); });
+        pressF2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        double beklenen = 25;
+        if (!fiyat.isEmpty()) {
+            TStokService hesap;
+            double tutar = 0;
+            hesap.GetKarOraniForFiyat(stIlac, 45.5, 25, 10, beklenen, tutar, true);
+            QVERIFY(beklenen != 25);
+        }
+        QCOMPARE(d.Value(QStringLiteral("SELECT KAR_ORANI FROM STOK WHERE BARKOD_1 = $1"), {barkod}).toDouble(),
+                 beklenen);
+        QCOMPARE(card->sedKarOrani->value(), std::round(beklenen * 100) / 100);
     }
 
     // The product-definition routine the documents call: Yes defines the
