@@ -2,7 +2,9 @@
 
 // The outside drug-information service's page of a product. Its client
 // belongs to the drug-information library, which installs the look-up here;
-// until it does, the windows that show those pages say so.
+// until it does, the windows that show those pages say so. The client keeps
+// the product's id at the service through TStokService::SetVademecumId, so a
+// product card open meanwhile still saves.
 
 #include <QString>
 

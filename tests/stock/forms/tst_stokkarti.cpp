@@ -611,6 +611,52 @@ private Q_SLOTS:
         RecordActionLinks::SetProvider({});
     }
 
+    // A product of the official price list is locked in the fields the list
+    // supplies; "Yeni" starts an editable new product.
+    void officialListProductLocked()
+    {
+        const int id = urun(yeniBarkod(), QStringLiteral("LİSTEDE"), {{"IEGM", "T"}});
+        TFStok *card = ac(id);
+        QVERIFY(card);
+        QCOMPARE(card->lblInfo->text(), QStringLiteral("ÖDENİR"));
+        QVERIFY(card->edtBarkod[0]->isReadOnly());
+        QVERIFY(card->edtUrunAdi->isReadOnly());
+        QVERIFY(!card->lcbUrunGrubu->isEnabled());
+        QVERIFY(!card->sedKarOrani->isEnabled());
+        card->Button(QStringLiteral("btnNew"))->trigger();
+        QCOMPARE(card->Stok()->Id(), 0);
+        QVERIFY(!card->edtBarkod[0]->isReadOnly());
+        QVERIFY(card->lcbUrunGrubu->isEnabled());
+        QCOMPARE(card->lblInfo->text(), QString());
+    }
+
+    // "Aktif Değeri Tümüne Ata": the monthly minimum left last goes into all
+    // twelve months after the question; the maximums stay.
+    void monthlyValueToAll()
+    {
+        TFStok *card = ac(urun(yeniBarkod(), QStringLiteral("MEVSİMLİK")));
+        QVERIFY(card);
+        auto spin = [card](const QString &aName) { return card->findChild<TNorvik_cxSpinEdit *>(aName); };
+        card->PageControl()->setCurrentWidget(spin(QStringLiteral("sedMinimum_03"))->parentWidget()->parentWidget());
+        spin(QStringLiteral("sedMinimum_03"))->setFocus();
+        spin(QStringLiteral("sedMinimum_03"))->setValue(7);
+        spin(QStringLiteral("sedMaximum_03"))->setFocus(); // the minimum is left
+        spin(QStringLiteral("sedMaximum_03"))->setValue(40);
+        spin(QStringLiteral("sedMinimum_03"))->setFocus();
+        TSeenDialog soru;
+        cevapla(soru, QStringLiteral("Yes"));
+        card->findChild<QToolButton *>(QStringLiteral("btnAktifDegeriTumuneAta"))->click();
+        QCOMPARE(soru.Text, TFStok::TumuneAtaSorusu);
+        for (int ay = 1; ay <= 12; ++ay) {
+            const QString iki = QStringLiteral("%1").arg(ay, 2, 10, QLatin1Char('0'));
+            QCOMPARE(spin(QStringLiteral("sedMinimum_") + iki)->value(), 7.0);
+            QCOMPARE(spin(QStringLiteral("sedMaximum_") + iki)->value(), ay == 3 ? 40.0 : 0.0);
+        }
+        QCOMPARE(beklenmeyenMesaj([card] { pressF2(card); }), QString());
+        QCOMPARE(d.Value(QStringLiteral("SELECT MINIMUM_12 FROM STOK WHERE ID = $1"), {card->Stok()->Id()}).toDouble(),
+                 7.0);
+    }
+
     // Only a prescription-only product may carry the coloured-prescription
     // warning; once ticked, its kind is asked for.
     void colouredPrescriptionWarning()
