@@ -1,13 +1,19 @@
 // The helpers windows share: a control in a small modal window, a folder's
 // files in a combo box, the letters of a check combo box's choices, the MDI
-// child of a class.
+// child of a class, a product's picture from the pictures folder.
 
 #include "tests/ui/UiTestSupport.h"
+#include "common/ToolsCrypto.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
 #include "ui/EnumerationProviders.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/ToolsControls.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +27,50 @@ class tst_ToolsControls : public QObject {
     Q_OBJECT
 
 private slots:
+    // A product's picture is read decrypted from the pictures folder; a
+    // missing or damaged file shows the placeholder (none in the test's
+    // program folder) instead of failing.
+    void productPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("encrypted picture") << "picture" << true;
+        QTest::newRow("damaged file") << "damaged" << false;
+        QTest::newRow("no file") << "" << false;
+    }
+    void productPicture()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        TAppManager::GetInstance().SetApplicationProductImagesPath(dir.path() + QLatin1Char('/'));
+        Tools::WriteProgramAyarIni(QStringLiteral("UrunResimAnahtari"), QStringLiteral("AB12C"));
+        const QString path = dir.filePath(QStringLiteral("8690000000001.jpg"));
+        if (!file.isEmpty()) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (file == QLatin1String("picture")) {
+                QImage image(8, 8, QImage::Format_RGB32);
+                image.fill(Qt::blue);
+                QBuffer buffer;
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG");
+                out.write(buffer.data());
+                out.close();
+                Tools::EncryptFile(QStringLiteral("AB12C"), path);
+            } else {
+                out.write("not a picture");
+            }
+        }
+        QLabel label;
+        QPixmap previous(3, 3);
+        previous.fill(Qt::red);
+        label.setPixmap(previous);
+        Tools::SetUrunResmi(&label, QStringLiteral("8690000000001"));
+        QCOMPARE(label.pixmap().size(), shown ? QSize(8, 8) : QSize(0, 0));
+        Tools::WriteProgramAyarIni(QStringLiteral("UrunResimAnahtari"), QString());
+    }
+
     // Without a cancel caption only OK shows; a check that disagrees keeps the window open.
     void showControlForm()
     {
