@@ -155,7 +155,7 @@ void TDevExpressGridProperties::DeleteAction()
     }
     if (m->State() == TDataSetState::dsEdit)
         m->Cancel();
-    m->Delete(row);
+    m->DeleteShown(row);
 }
 
 void TDevExpressGridProperties::AdviceAction()
@@ -304,8 +304,10 @@ bool TDevExpressGridProperties::KeyDown(QKeyEvent *aEvent)
             if (rows.isEmpty() && GridView->currentIndex().isValid())
                 rows << GridView->currentIndex().row();
             std::sort(rows.begin(), rows.end(), std::greater<>());
-            for (int row : rows)
-                m->Delete(row);
+            for (int row : rows) {
+                if (!m->DeleteShown(row))
+                    break;
+            }
         }
         return true;
     }

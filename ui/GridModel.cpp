@@ -188,7 +188,7 @@ void TGridModel::Edit(int aRow)
     if (FState != TDataSetState::dsBrowse) {
         if (aRow == FEditRow)
             return;
-        if (!Post())
+        if (!PostShown())
             return;
     }
     FEditRow = aRow;
@@ -206,7 +206,7 @@ int TGridModel::Insert(int aRow)
 {
     if (FState == TDataSetState::dsInactive)
         return -1;
-    if (FState != TDataSetState::dsBrowse && !Post())
+    if (FState != TDataSetState::dsBrowse && !PostShown())
         return -1;
     aRow = std::clamp(aRow, 0, int(FRows.size()));
     FSource->InsertRow(aRow);
@@ -248,6 +248,27 @@ bool TGridModel::Post()
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     emit SummariesChanged();
     return true;
+}
+
+bool TGridModel::PostShown()
+{
+    try {
+        return Post();
+    } catch (...) {
+        ShowHandlerException();
+        return false;
+    }
+}
+
+bool TGridModel::DeleteShown(int aRow)
+{
+    try {
+        Delete(aRow);
+        return true;
+    } catch (...) {
+        ShowHandlerException();
+        return false;
+    }
 }
 
 void TGridModel::Cancel()

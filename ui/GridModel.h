@@ -111,6 +111,10 @@ public:
     // Drops the edit (old values back) or the inserted row.
     void Cancel();
     void Delete(int aRow);
+    // The same from the user's keys and clicks, where nothing above catches:
+    // what the source raises is shown and the row stays as it was.
+    bool PostShown();
+    bool DeleteShown(int aRow);
     // A click on a check-box cell: anything but the checked value becomes
     // checked, the checked value unchecked; the column's OnValueChanged runs.
     void ToggleCheck(int aRow, int aColumn);

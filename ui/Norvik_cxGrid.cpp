@@ -457,7 +457,7 @@ void TNorvik_cxGrid::SetGroupCollapsed(int aGroup, bool aCollapsed)
     if (aGroup < 0 || aGroup >= FGroups.size() || GroupCollapsed(aGroup) == aCollapsed)
         return;
     // The row being edited is posted before its group folds.
-    if (aCollapsed && FModel->EditRow() >= 0 && !FModel->Post())
+    if (aCollapsed && FModel->EditRow() >= 0 && !FModel->PostShown())
         return;
     if (aCollapsed)
         FCollapsed.insert(FGroups.at(aGroup).Value);
@@ -656,7 +656,7 @@ void TNorvik_cxGrid::currentChanged(const QModelIndex &aCurrent, const QModelInd
         return;
     // Leaving the row being edited posts it; a refused post keeps the focus there.
     const int editRow = FModel->EditRow();
-    if (editRow >= 0 && aCurrent.row() != editRow && !FModel->Post() && FModel->EditRow() >= 0) {
+    if (editRow >= 0 && aCurrent.row() != editRow && !FModel->PostShown() && FModel->EditRow() >= 0) {
         FMovingBack = true;
         const int column = currentIndex().row() == FModel->EditRow() ? currentIndex().column()
                                                                      : std::max(0, aPrevious.column());
@@ -863,7 +863,7 @@ void TNorvik_cxGrid::keyPressEvent(QKeyEvent *aEvent)
         currentIndex().row() == FModel->EditRow() && FModel->EditRow() == FModel->rowCount() - 1 &&
         !FModel->canFetchMore({})) {
         PostEditor();
-        FModel->Post();
+        FModel->PostShown();
         return;
     }
     QTableView::keyPressEvent(aEvent);

@@ -137,6 +137,43 @@ private slots:
         QCOMPARE(grid.currentIndex().row(), 99);
     }
 
+    // A row the source refuses to write or delete, from the user's keys: the
+    // refusal is shown, the program goes on and the row stays as it was.
+    void refusedWriteFromKeysIsShown()
+    {
+        class TRefusingSource : public kalmora::test::TListRowSource {
+        public:
+            using TListRowSource::TListRowSource;
+            QVariantList Post(int, const QVariantList &) override { throw Exception(QStringLiteral("Kayıt yazılamadı.")); }
+            void Delete(int) override { throw Exception(QStringLiteral("Kayıt silinemedi.")); }
+        };
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(mrYes);
+        TGridModel model;
+        model.Columns() = {TGridColumn::Of(QStringLiteral("ad"), QStringLiteral("Ad"))};
+        model.Open(std::make_unique<TRefusingSource>(QList<TGridField>{{.FieldName = QStringLiteral("ad")}},
+                                                     QList<QVariantList>{{QStringLiteral("A")}, {QStringLiteral("B")}}));
+        TNorvik_cxGrid grid;
+        grid.SetDataSource(&model);
+        TDevExpressGridProperties::Prepare(&grid, false, false, true, true, true);
+        QVERIFY(kalmora::test::showFocused(&grid));
+        grid.setCurrentIndex(model.index(0, 0));
+        model.Edit(0);
+        model.SetValue(0, QStringLiteral("C"));
+
+        QTest::keyClick(&grid, Qt::Key_Down); // leaving the row posts it
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 QStringList(QStringLiteral("Hata|Kayıt yazılamadı.")));
+        QCOMPARE(model.EditRow(), 0);
+        QCOMPARE(grid.currentIndex().row(), 0);
+
+        model.Cancel();
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).last(), QStringLiteral("Hata|Kayıt silinemedi."));
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.Value(0, 0).toString(), QStringLiteral("A"));
+    }
+
     void leavingGridModeReadsEveryRow()
     {
         auto t = openGrid();
