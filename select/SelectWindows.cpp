@@ -14,21 +14,12 @@
 #include "select/FStokUrunGrubuSecim.h"
 #include "select/FTevziTipSec.h"
 #include "ui/ProviderEditForms.h"
+#include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
 namespace SelectWindows {
 
 namespace {
-template <typename TList>
-TWindowRegistry::TFactory Factory()
-{
-    return [](QWidget *aOwner, const TFormParameters &aParameters) -> std::unique_ptr<QWidget> {
-        auto list = std::make_unique<TList>(aOwner);
-        TFRepoForm::SetFormParameters(list.get(), aParameters);
-        return list;
-    };
-}
-
 const char *const Pencereler[] = {"TFStokSec",          "TFStokSeriSec",        "TFKullaniciSec", "TFSmsSec",
                                   "TFGenericGrupSecim", "TFStokUrunGrubuSecim", "TFDepartmanSec", "TFTevziTipSec",
                                   "TFKurumSec",         "TFDoktorSec",          "TFCariSec",      "TFHastaSec",
@@ -37,23 +28,22 @@ const char *const Pencereler[] = {"TFStokSec",          "TFStokSeriSec",        
 
 void Register()
 {
-    TWindowRegistry &registry = TWindowRegistry::Instance();
-    registry.Register(QStringLiteral("TFStokSec"), Factory<TFStokSec>(), QStringLiteral("tanımlar.ürüntanımları"));
-    registry.Register(QStringLiteral("TFStokSeriSec"), Factory<TFStokSeriSec>());
-    registry.Register(QStringLiteral("TFKullaniciSec"), Factory<TFKullaniciSec>(), TFKullaniciSec::BolumKodu());
+    PencereKaydet<TFStokSec>(QStringLiteral("TFStokSec"), QStringLiteral("tanımlar.ürüntanımları"));
+    PencereKaydet<TFStokSeriSec>(QStringLiteral("TFStokSeriSec"));
+    PencereKaydet<TFKullaniciSec>(QStringLiteral("TFKullaniciSec"), TFKullaniciSec::BolumKodu());
     // Pick lists: opening one needs no right, changing its rows does (checked inside).
-    registry.Register(QStringLiteral("TFSmsSec"), Factory<TFSmsSec>());
-    registry.Register(QStringLiteral("TFGenericGrupSecim"), Factory<TFGenericGrupSecim>());
-    registry.Register(QStringLiteral("TFStokUrunGrubuSecim"), Factory<TFStokUrunGrubuSecim>());
-    registry.Register(QStringLiteral("TFDepartmanSec"), Factory<TFDepartmanSec>());
-    registry.Register(QStringLiteral("TFTevziTipSec"), Factory<TFTevziTipSec>());
+    PencereKaydet<TFSmsSec>(QStringLiteral("TFSmsSec"));
+    PencereKaydet<TFGenericGrupSecim>(QStringLiteral("TFGenericGrupSecim"));
+    PencereKaydet<TFStokUrunGrubuSecim>(QStringLiteral("TFStokUrunGrubuSecim"));
+    PencereKaydet<TFDepartmanSec>(QStringLiteral("TFDepartmanSec"));
+    PencereKaydet<TFTevziTipSec>(QStringLiteral("TFTevziTipSec"));
     // The party lists under the rights of their cards (the list of all
     // parties checks the right of each card's kind itself).
-    registry.Register(QStringLiteral("TFKurumSec"), Factory<TFKurumSec>(), TFKurumSec::BolumKodu());
-    registry.Register(QStringLiteral("TFDoktorSec"), Factory<TFDoktorSec>(), TFDoktorSec::BolumKodu());
-    registry.Register(QStringLiteral("TFCariSec"), Factory<TFCariSec>(), TFCariSec::BolumKodu());
-    registry.Register(QStringLiteral("TFHastaSec"), Factory<TFHastaSec>(), TFHastaSec::BolumKodu());
-    registry.Register(QStringLiteral("TFCariBaseSec"), Factory<TFCariBaseSec>());
+    PencereKaydet<TFKurumSec>(QStringLiteral("TFKurumSec"), TFKurumSec::BolumKodu());
+    PencereKaydet<TFDoktorSec>(QStringLiteral("TFDoktorSec"), TFDoktorSec::BolumKodu());
+    PencereKaydet<TFCariSec>(QStringLiteral("TFCariSec"), TFCariSec::BolumKodu());
+    PencereKaydet<TFHastaSec>(QStringLiteral("TFHastaSec"), TFHastaSec::BolumKodu());
+    PencereKaydet<TFCariBaseSec>(QStringLiteral("TFCariBaseSec"));
 
     // The combo boxes' "edit" buttons: the list as selector, offering the typed text as a new row.
     TProviderEditForms::SetKullaniciSec([] { return TFRepoSecim::ExecuteAsSelector<TFKullaniciSec>(nullptr); });

@@ -121,3 +121,23 @@ private:
     // SetModalResult closes without asking.
     bool FClosingWithResult = false;
 };
+
+// The window registry's factory of the window class TForm: made with its
+// owner, its parameters written, not shown.
+template <class TForm>
+TWindowRegistry::TFactory PencereFabrikasi()
+{
+    return [](QWidget *aOwner, const TFormParameters &aParameters) -> std::unique_ptr<QWidget> {
+        auto form = std::make_unique<TForm>(aOwner);
+        TFRepoForm::SetFormParameters(form.get(), aParameters);
+        return form;
+    };
+}
+
+// The window class TForm in the window registry under aClassName, with the
+// section code of its rights.
+template <class TForm>
+void PencereKaydet(const QString &aClassName, const QString &aSectionCode = {})
+{
+    TWindowRegistry::Instance().Register(aClassName, PencereFabrikasi<TForm>(), aSectionCode);
+}

@@ -53,18 +53,4 @@ QList<TNorvik_cxEntityComboBox *> OzelGruplar(QFormLayout *aLayout, const QStrin
 // reported. False when nothing was opened.
 bool PencereAc(const QString &aClassName, QWidget *aOwner, const TFormParameters &aParameters, TFormShowKind aKind);
 
-// The window class TForm in the window registry under aClassName.
-template <class TForm>
-void PencereKaydet(const QString &aClassName, const QString &aSectionCode)
-{
-    TWindowRegistry::Instance().Register(
-        aClassName,
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TForm>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        aSectionCode);
-}
-
 } // namespace KartSayfasi

@@ -119,38 +119,10 @@ void TWiring::InstallWindowStack()
         TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &updateSql);
     };
     // The role window, and the active user's rights loaded again when it changes them.
-    TWindowRegistry::Instance().Register(
-        QStringLiteral("TFRol"),
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TFRol>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        QStringLiteral("tanımlar.roltanımları"));
-    TWindowRegistry::Instance().Register(
-        QStringLiteral("TFKullanici"),
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TFKullanici>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        QStringLiteral("tanımlar.kullanıcıtanımları"));
-    TWindowRegistry::Instance().Register(
-        QStringLiteral("TFEczane"),
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TFEczane>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        QStringLiteral("tanımlar.eczanetanımları"));
-    TWindowRegistry::Instance().Register(
-        QStringLiteral("TFProgramAyar"),
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TFProgramAyar>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        QStringLiteral("tanımlar.programayarları"));
+    PencereKaydet<TFRol>(QStringLiteral("TFRol"), QStringLiteral("tanımlar.roltanımları"));
+    PencereKaydet<TFKullanici>(QStringLiteral("TFKullanici"), QStringLiteral("tanımlar.kullanıcıtanımları"));
+    PencereKaydet<TFEczane>(QStringLiteral("TFEczane"), QStringLiteral("tanımlar.eczanetanımları"));
+    PencereKaydet<TFProgramAyar>(QStringLiteral("TFProgramAyar"), QStringLiteral("tanımlar.programayarları"));
     // The shared chat window of the data module, and the chat client's end
     // in the main window's shut-down.
     TDM::SetChatFormFactory({[](TDM *, const QVariantList &aValues) -> QObject * {

@@ -6,7 +6,7 @@
 
 void TCariPencereleri::Register()
 {
-    KartAlanlari::PencereKaydet<TFCari>(QStringLiteral("TFCari"), QStringLiteral("tanımlar.caritanımları"));
+    PencereKaydet<TFCari>(QStringLiteral("TFCari"), QStringLiteral("tanımlar.caritanımları"));
 }
 
 void TCariPencereleri::Unregister()

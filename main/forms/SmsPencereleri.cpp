@@ -11,32 +11,19 @@
 #include "prescription/HastaService.h"
 #include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
-#include "ui/WindowRegistry.h"
+#include "ui/FRepoForm.h"
 
 namespace {
 
 const QString kBolum = QStringLiteral("hizmetler.smsgönderme");
 
-template <class TForm>
-void Kaydet(const QString &aClassName, const QString &aBolum)
-{
-    TWindowRegistry::Instance().Register(
-        aClassName,
-        [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TForm>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        },
-        aBolum);
-}
-
 } // namespace
 
 void SmsPencereleri::Register()
 {
-    Kaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
-    Kaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
-    Kaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
+    PencereKaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
+    PencereKaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
+    PencereKaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
     TGirisIsleri::Register(QStringLiteral("DogumGunleri"), [](const TGirisOrtami &) { DogumGunleri(TFMain::FMain()); });
 }
 

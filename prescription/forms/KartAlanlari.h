@@ -44,7 +44,6 @@ using KartSayfasi::Ekle;
 using KartSayfasi::Goster;
 using KartSayfasi::OzelGruplar;
 using KartSayfasi::PencereAc;
-using KartSayfasi::PencereKaydet;
 using KartSayfasi::Sayfa;
 
 // The group "e-Fatura Bilgiler" (gbxEFatura) with the card's e-invoice

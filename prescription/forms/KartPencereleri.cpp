@@ -20,10 +20,10 @@ const QStringList &siniflar()
 
 void TKartPencereleri::Register()
 {
-    KartAlanlari::PencereKaydet<TFDoktor>(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
-    KartAlanlari::PencereKaydet<TFKurum>(QStringLiteral("TFKurum"), QStringLiteral("tanımlar.kurumtanımları"));
-    KartAlanlari::PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
-    KartAlanlari::PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
+    PencereKaydet<TFDoktor>(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
+    PencereKaydet<TFKurum>(QStringLiteral("TFKurum"), QStringLiteral("tanımlar.kurumtanımları"));
+    PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
+    PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
                                                      QStringLiteral("tanımlar.hastatanımları"));
 }
 

@@ -16,10 +16,9 @@
 #include "stock/forms/FStokSatisFiyat.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
-#include "ui/KartSayfasi.h"
+#include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
-using KartSayfasi::PencereKaydet;
 
 namespace {
 

@@ -59,19 +59,9 @@ public:
     void LoadEntity(int aId) override { TFTestBelge::Opened << -aId; }
 };
 
-template <class TWindow>
-TWindowRegistry::TFactory Factory()
-{
-    return [](QWidget *aOwner, const TFormParameters &aParameters) {
-        auto form = std::make_unique<TWindow>(aOwner);
-        TFRepoForm::SetFormParameters(form.get(), aParameters);
-        return form;
-    };
-}
-
 TWindowRegistry::TFactory BelgeFactory()
 {
-    return Factory<TFTestBelge>();
+    return PencereFabrikasi<TFTestBelge>();
 }
 
 } // namespace
@@ -208,7 +198,7 @@ private slots:
     void opensModallyElsewhere()
     {
         TWindowRegistry::Instance().Register(QStringLiteral("TFResmiFatura"), BelgeFactory());
-        TWindowRegistry::Instance().Register(QStringLiteral("TFKurumFaturasi"), Factory<TFTestKurumFaturasi>());
+        PencereKaydet<TFTestKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
         TBStringList row;
         Fill(row, {"ID=77"});
         whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });

@@ -367,12 +367,7 @@ private slots:
         QVERIFY(!qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));
 
         // By class name (menus know windows by name only): the same rule.
-        TWindowRegistry::Instance().Register(
-            QStringLiteral("TFSampleListe"), [](QWidget *aOwner, const TFormParameters &aParameters) {
-                auto form = std::make_unique<TFSampleListe>(aOwner);
-                TFRepoForm::SetFormParameters(form.get(), aParameters);
-                return std::unique_ptr<QWidget>(std::move(form));
-            });
+        PencereKaydet<TFSampleListe>(QStringLiteral("TFSampleListe"));
         QVERIFY(!TFRepoHareket::Execute(QStringLiteral("TFSampleListe"), &main, 0, false, true, {}, fskNone, true));
         QCOMPARE(area->subWindowList().size(), 2);
         QVERIFY(qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));

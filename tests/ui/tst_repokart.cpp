@@ -483,12 +483,7 @@ private slots:
     // Record actions and menus open cards by class name.
     void byRegisteredName()
     {
-        TWindowRegistry::Instance().Register(
-            QStringLiteral("TFSampleDoktorKart"), [](QWidget *aOwner, const TFormParameters &aParameters) {
-                auto form = std::make_unique<TFSampleDoktorKart>(aOwner);
-                TFRepoForm::SetFormParameters(form.get(), aParameters);
-                return std::unique_ptr<QWidget>(std::move(form));
-            });
+        PencereKaydet<TFSampleDoktorKart>(QStringLiteral("TFSampleDoktorKart"));
         whenDialogShows([](QWidget *dialog) {
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             QCOMPARE(card->Kodu->text(), QStringLiteral("DR-06"));

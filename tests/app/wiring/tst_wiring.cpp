@@ -61,16 +61,6 @@ protected:
     }
 };
 
-template <typename TWindow>
-TWindowRegistry::TFactory Factory()
-{
-    return [](QWidget *aOwner, const TFormParameters &aParameters) {
-        auto window = std::make_unique<TWindow>(aOwner);
-        TFRepoForm::SetFormParameters(window.get(), aParameters);
-        return window;
-    };
-}
-
 } // namespace
 
 // The window stack puts the program's own message dialog behind the shared
@@ -161,8 +151,8 @@ void tst_Wiring::searchEditsOpenCards()
 void tst_Wiring::windowsOpenedByName()
 {
     kalmora::app::TWiring wiring(nullptr);
-    TWindowRegistry::Instance().Register(QStringLiteral("TFBorcIlac"), Factory<TFTestBorcIlac>());
-    TWindowRegistry::Instance().Register(QStringLiteral("TFTestSec"), Factory<TFTestSec>());
+    PencereKaydet<TFTestBorcIlac>(QStringLiteral("TFBorcIlac"));
+    PencereKaydet<TFTestSec>(QStringLiteral("TFTestSec"));
 
     ESeriAlreadyOutOfStock error(QStringLiteral("Seri numarası daha önce çıkmış."));
     error.FisTipi = sftBorcIlac;

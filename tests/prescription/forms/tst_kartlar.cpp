@@ -488,11 +488,7 @@ private Q_SLOTS:
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFGIBCariDetay"));
         TFHasta *card = ac<TFHasta>();
         QVERIFY(!card->Button(QStringLiteral("btnGIB"))->isEnabled());
-        TWindowRegistry::Instance().Register(QStringLiteral("TFGIBCariDetay"), [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto form = std::make_unique<TFSahteGIB>(aOwner);
-            TFRepoForm::SetFormParameters(form.get(), aParameters);
-            return std::unique_ptr<QWidget>(std::move(form));
-        });
+        PencereKaydet<TFSahteGIB>(QStringLiteral("TFGIBCariDetay"));
         QVERIFY(card->Button(QStringLiteral("btnGIB"))->isEnabled());
         TFSahteGIB::Cevap = {{QStringLiteral("VknTC"), QStringLiteral("10000000146")},
                              {QStringLiteral("Ad"), QStringLiteral("NAZIM")},

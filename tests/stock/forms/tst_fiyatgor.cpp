@@ -219,12 +219,7 @@ private slots:
                  7.0);
         QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
 
-        TWindowRegistry::Instance().Register(TFFiyatGor::PerakendeSatisPenceresi(),
-                                             [](QWidget *aOwner, const TFormParameters &aParameters) {
-                                                 auto form = std::make_unique<TFTestPerakendeSatis>(aOwner);
-                                                 TFRepoForm::SetFormParameters(form.get(), aParameters);
-                                                 return form;
-                                             });
+        PencereKaydet<TFTestPerakendeSatis>(TFFiyatGor::PerakendeSatisPenceresi());
     }
     void init()
     {
@@ -459,16 +454,8 @@ private slots:
     void pickedProductAndPrint()
     {
         TWindowRegistry &registry = TWindowRegistry::Instance();
-        registry.Register(QStringLiteral("TFStokSec"), [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto w = std::make_unique<TFTestStokSec>(aOwner);
-            TFRepoForm::SetFormParameters(w.get(), aParameters);
-            return w;
-        });
-        registry.Register(TFFiyatGor::RaporOnizlemePenceresi(), [](QWidget *aOwner, const TFormParameters &aParameters) {
-            auto w = std::make_unique<TFTestRaporOnizleme>(aOwner);
-            TFRepoForm::SetFormParameters(w.get(), aParameters);
-            return w;
-        });
+        registry.Register(QStringLiteral("TFStokSec"), PencereFabrikasi<TFTestStokSec>());
+        registry.Register(TFFiyatGor::RaporOnizlemePenceresi(), PencereFabrikasi<TFTestRaporOnizleme>());
         auto form = Ac();
         QVERIFY(form);
         QVERIFY(form->btnYazdir()->isEnabled());

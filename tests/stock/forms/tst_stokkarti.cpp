@@ -812,7 +812,7 @@ private Q_SLOTS:
         QFETCH(bool, tanimla);
         QFETCH(bool, kodlu);
         QFETCH(bool, sec);
-        KartSayfasi::PencereKaydet<TFSahteStokSec>(QStringLiteral("TFStokSec"), TFStok::Bolum);
+        PencereKaydet<TFSahteStokSec>(QStringLiteral("TFStokSec"), TFStok::Bolum);
         const int secilen = urun(yeniBarkod(), QStringLiteral("LİSTEDEN"));
         TFSahteStokSec::Secilen = sec ? secilen : -1;
         TFSahteStokSec::Acilis = 0;
