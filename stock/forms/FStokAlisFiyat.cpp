@@ -7,6 +7,7 @@
 #include "select/FKartSecim.h"
 #include "stock/StokFiyatGecmisi.h"
 #include "stock/StokService.h"
+#include "stock/forms/TarihCariFiltresi.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FormMenuHelper.h"
 #include "ui/GridModel.h"
@@ -72,22 +73,13 @@ TFStokAlisFiyat::TFStokAlisFiyat(QWidget *aOwner)
 {
     setObjectName(QStringLiteral("FStokAlisFiyat"));
     setWindowTitle(QStringLiteral("Alış Fiyatları"));
-    for (const char *name : {"btnNew", "btnDelete", "btnSave", "btnCancel", "btnSelect", "btnSelectAll", "btnSelectNone"})
-        Button(QString::fromLatin1(name))->setVisible(false);
+    TarihCariFiltresi::DuzenlemeDugmeleriniGizle(this);
 
     auto *ust = new QGridLayout(tsFisBilgileri());
-    dedBasTarih = new TNorvik_cxDateEdit(tsFisBilgileri());
-    dedBasTarih->setObjectName(QStringLiteral("dedBasTarih"));
-    dedBitTarih = new TNorvik_cxDateEdit(tsFisBilgileri());
-    dedBitTarih->setObjectName(QStringLiteral("dedBitTarih"));
-    sbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
-    sbeCari->setObjectName(QStringLiteral("sbeCari"));
-    ust->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), tsFisBilgileri()), 0, 0);
-    ust->addWidget(dedBasTarih, 0, 1);
-    ust->addWidget(dedBitTarih, 0, 2);
-    ust->addWidget(new QLabel(QStringLiteral("Cari Ünvanı"), tsFisBilgileri()), 0, 3);
-    ust->addWidget(sbeCari, 0, 4);
-    ust->setColumnStretch(4, 1);
+    const TarihCariFiltresi::TKontroller filtre = TarihCariFiltresi::Olustur(tsFisBilgileri(), ust);
+    dedBasTarih = filtre.BasTarih;
+    dedBitTarih = filtre.BitTarih;
+    sbeCari = filtre.Cari;
 
     auto *alt = new QGridLayout(tsAltToplamlar());
     lblOrtalamaMaliyet = new QLabel(QStringLiteral("0 ₺"), tsAltToplamlar());
@@ -153,17 +145,7 @@ void TFStokAlisFiyat::showEvent(QShowEvent *aEvent)
         return;
     FGosterildi = true;
     RunUserAction([this] {
-        const QDate bugun = QDate::currentDate();
-        dedBasTarih->SetDate(QDate(bugun.year(), 1, 1));
-        dedBitTarih->SetDate(bugun);
-        sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
-        connect(dedBasTarih, &QLineEdit::editingFinished, this, &TFStokAlisFiyat::FiltreDegisti);
-        connect(dedBitTarih, &QLineEdit::editingFinished, this, &TFStokAlisFiyat::FiltreDegisti);
-        connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, &TFStokAlisFiyat::FiltreDegisti);
-        connect(sbeCari, &QComboBox::editTextChanged, this, [this](const QString &aText) {
-            if (aText.isEmpty())
-                FiltreDegisti();
-        });
+        TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, *FCariService, this, [this] { FiltreDegisti(); });
         Yukle();
     });
 }
@@ -175,7 +157,7 @@ void TFStokAlisFiyat::FiltreDegisti()
 
 void TFStokAlisFiyat::Yukle()
 {
-    auto *cari = sbeCari->currentText().isEmpty() ? nullptr : dynamic_cast<TCariBase *>(sbeCari->CurrentItemObject());
+    auto *cari = TarihCariFiltresi::SeciliCari(sbeCari);
     const TOwningList<TStokFiyatDto> alislar =
         FGecmis->AlisFiyatlari(FStokID, QDateTime(dedBasTarih->Date(), QTime(0, 0)),
                                QDateTime(dedBitTarih->Date(), QTime(0, 0)), cari);

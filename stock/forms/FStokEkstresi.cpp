@@ -7,6 +7,7 @@
 #include "invoice/CariService.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
+#include "stock/forms/TarihCariFiltresi.h"
 #include "select/FKartSecim.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/EnumerationProviders.h"
@@ -106,8 +107,7 @@ TFStokEkstresi::TFStokEkstresi(QWidget *aOwner)
 {
     setObjectName(QStringLiteral("FStokEkstresi"));
     setWindowTitle(QStringLiteral("Stok Ekstesi"));
-    for (const char *name : {"btnNew", "btnDelete", "btnSave", "btnCancel", "btnSelect", "btnSelectAll", "btnSelectNone"})
-        Button(QString::fromLatin1(name))->setVisible(false);
+    TarihCariFiltresi::DuzenlemeDugmeleriniGizle(this);
     btnHareketinYeriniGoster = AddButton(QStringLiteral("btnHareketinYeriniGoster"), QStringLiteral("Hareketin Yerini Göster"));
     connect(btnHareketinYeriniGoster, &QAction::triggered, this,
             UserAction([this] { btnHareketinYeriniGosterClick(); }));
@@ -118,26 +118,18 @@ TFStokEkstresi::TFStokEkstresi(QWidget *aOwner)
 
     // Filters.
     auto *ust = new QGridLayout(tsFisBilgileri());
-    dedBasTarih = new TNorvik_cxDateEdit(tsFisBilgileri());
-    dedBasTarih->setObjectName(QStringLiteral("dedBasTarih"));
-    dedBitTarih = new TNorvik_cxDateEdit(tsFisBilgileri());
-    dedBitTarih->setObjectName(QStringLiteral("dedBitTarih"));
-    sbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
-    sbeCari->setObjectName(QStringLiteral("sbeCari"));
+    const TarihCariFiltresi::TKontroller filtre = TarihCariFiltresi::Olustur(tsFisBilgileri(), ust);
+    dedBasTarih = filtre.BasTarih;
+    dedBitTarih = filtre.BitTarih;
+    sbeCari = filtre.Cari;
     cbxBolumler = new TNorvik_cxEntityComboBox(tsFisBilgileri());
     cbxBolumler->setObjectName(QStringLiteral("cbxBolumler"));
     cbxIslemTipi = new TNorvik_cxEntityComboBox(tsFisBilgileri());
     cbxIslemTipi->setObjectName(QStringLiteral("cbxIslemTipi"));
-    ust->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), tsFisBilgileri()), 0, 0);
-    ust->addWidget(dedBasTarih, 0, 1);
-    ust->addWidget(dedBitTarih, 0, 2);
-    ust->addWidget(new QLabel(QStringLiteral("Cari Ünvanı"), tsFisBilgileri()), 0, 3);
-    ust->addWidget(sbeCari, 0, 4);
     ust->addWidget(new QLabel(QStringLiteral("Bölümler"), tsFisBilgileri()), 1, 0);
     ust->addWidget(cbxBolumler, 1, 1, 1, 2);
     ust->addWidget(new QLabel(QStringLiteral("İşlemTipi"), tsFisBilgileri()), 1, 3);
     ust->addWidget(cbxIslemTipi, 1, 4);
-    ust->setColumnStretch(4, 1);
 
     // Sums.
     auto *alt = new QGridLayout(tsAltToplamlar());
@@ -197,23 +189,13 @@ void TFStokEkstresi::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     RunUserAction([this] {
         setWindowTitle(FInitialStokAdi + QStringLiteral(" - Stok Ekstesi"));
-        const QDate bugun = QDate::currentDate();
-        dedBasTarih->SetDate(QDate(bugun.year(), 1, 1));
-        dedBitTarih->SetDate(bugun);
-        sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
         cbxBolumler->SetProvider(std::make_shared<TStokFisTipiProvider>(EnumCaptions<TStokFisTipi>()), true, false);
         cbxIslemTipi->SetProvider(std::make_shared<TStokHareketTipiProvider>(EnumCaptions<TStokHareketTipi>()), true,
                                   false);
         cbxBolumler->ChangeSelectedItem(sftHepsi);
         cbxIslemTipi->ChangeSelectedItem(shrtHepsi);
         // Attached only now: choosing the first items above reloads nothing.
-        connect(dedBasTarih, &QLineEdit::editingFinished, this, &TFStokEkstresi::FiltreDegisti);
-        connect(dedBitTarih, &QLineEdit::editingFinished, this, &TFStokEkstresi::FiltreDegisti);
-        connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, &TFStokEkstresi::FiltreDegisti);
-        connect(sbeCari, &QComboBox::editTextChanged, this, [this](const QString &aText) {
-            if (aText.isEmpty())
-                FiltreDegisti();
-        });
+        TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, *FCariService, this, [this] { FiltreDegisti(); });
         connect(cbxBolumler, &QComboBox::currentIndexChanged, this, &TFStokEkstresi::FiltreDegisti);
         connect(cbxIslemTipi, &QComboBox::currentIndexChanged, this, &TFStokEkstresi::FiltreDegisti);
         Yukle();
@@ -258,7 +240,7 @@ TOwningList<TStokEkstreHareketiDto> TFStokEkstresi::Oku(int aEnFazla)
     FToplamlar = {};
     const int bolum = cbxBolumler->GetSelectedItemId();
     const int islem = cbxIslemTipi->GetSelectedItemId();
-    auto *cari = sbeCari->currentText().isEmpty() ? nullptr : dynamic_cast<TCariBase *>(sbeCari->CurrentItemObject());
+    auto *cari = TarihCariFiltresi::SeciliCari(sbeCari);
     return FStokService->StokHareketService().GetEkstreListByStokId(
         FStokID, QDateTime(dedBasTarih->Date(), QTime(0, 0)), QDateTime(dedBitTarih->Date(), QTime(0, 0)),
         TStokFisTipi(std::max(bolum, 0)), TStokHareketTipi(std::max(islem, 0)), cari, &FToplamlar, aEnFazla);

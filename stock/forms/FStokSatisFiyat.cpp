@@ -1,4 +1,5 @@
 #include "stock/forms/FStokSatisFiyat.h"
+#include "stock/forms/TarihCariFiltresi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
@@ -89,8 +90,7 @@ TFStokSatisFiyat::TFStokSatisFiyat(QWidget *aOwner)
 {
     setObjectName(QStringLiteral("FStokSatisFiyat"));
     setWindowTitle(QStringLiteral("Satış Fiyatı"));
-    for (const char *name : {"btnNew", "btnDelete", "btnSave", "btnCancel", "btnSelect", "btnSelectAll", "btnSelectNone"})
-        Button(QString::fromLatin1(name))->setVisible(false);
+    TarihCariFiltresi::DuzenlemeDugmeleriniGizle(this);
     // No filters and no sums: the grid alone.
     findChild<QWidget *>(QStringLiteral("pnlTop"))->hide();
     findChild<QWidget *>(QStringLiteral("pcAlt"))->hide();
