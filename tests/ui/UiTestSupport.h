@@ -5,6 +5,7 @@
 // Latin-1 only).
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,20 @@ inline void retypeText(QLineEdit *aEdit, const QString &aText)
     aEdit->selectAll();
     QTest::keyClick(aEdit, Qt::Key_Delete);
     typeText(aEdit, aText);
+}
+
+// A scanner's keys: every character as a key event, control characters such
+// as the group separator included, then Enter.
+inline void scan(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText) {
+        const int key = c.isPrint() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(aTarget, &press);
+        QApplication::sendEvent(aTarget, &release);
+    }
+    QTest::keyClick(aTarget, Qt::Key_Return);
 }
 
 // F2 ("Kaydet") on the focused control of a window, once the window is

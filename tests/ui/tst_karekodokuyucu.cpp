@@ -2,6 +2,7 @@
 // group separator a text edit drops and whatever comes before the code) and
 // what a user types or pastes.
 
+#include "UiTestSupport.h"
 #include "ui/KarekodOkuyucu.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 using kalmora::ui::TKarekodHucreDelegate;
 using kalmora::ui::TKarekodOkuyucu;
 using kalmora::ui::TOkunanKod;
+using kalmora::test::scan;
 
 namespace {
 
@@ -26,19 +28,6 @@ QString karekod()
 {
     return QStringLiteral("010") + B + QStringLiteral("21SERI42") + GS + QStringLiteral("17271130")
            + QStringLiteral("10LOT7");
-}
-
-// Key strokes as a scanner sends them, control characters included.
-void scan(QWidget *aTarget, const QString &aText)
-{
-    for (const QChar c : aText) {
-        const int key = c.isPrint() ? c.toUpper().unicode() : Qt::Key_unknown;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(aTarget, &press);
-        QApplication::sendEvent(aTarget, &release);
-    }
-    QTest::keyClick(aTarget, Qt::Key_Return);
 }
 
 } // namespace

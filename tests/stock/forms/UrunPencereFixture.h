@@ -86,18 +86,4 @@ inline void urunSec(const QString &aBarkod)
     });
 }
 
-// A scanner's keys: every character as a key event (the group separator
-// too), then Enter.
-inline void scan(QWidget *aTarget, const QString &aText)
-{
-    for (const QChar c : aText) {
-        const int key = c.isPrint() ? c.toUpper().unicode() : Qt::Key_unknown;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(aTarget, &press);
-        QApplication::sendEvent(aTarget, &release);
-    }
-    QTest::keyClick(aTarget, Qt::Key_Return);
-}
-
 } // namespace urunfx

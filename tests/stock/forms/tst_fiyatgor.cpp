@@ -49,19 +49,6 @@ QString paket(const QString &aBarkod, const QString &aSeri)
            QStringLiteral("17300630") + QStringLiteral("10LOT1");
 }
 
-// Key strokes as a scanner sends them, control characters included, then Enter.
-void scan(QWidget *aTarget, const QString &aText)
-{
-    for (const QChar c : aText) {
-        const int key = c.isPrint() ? c.toUpper().unicode() : Qt::Key_unknown;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(aTarget, &press);
-        QApplication::sendEvent(aTarget, &release);
-    }
-    QTest::keyClick(aTarget, Qt::Key_Return);
-}
-
 QLineEdit *lineEditor(TNorvik_cxGrid *aGrid)
 {
     QWidget *editor = aGrid->ActiveEditor();

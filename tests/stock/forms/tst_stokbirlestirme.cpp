@@ -53,7 +53,7 @@ class TestStokBirlestirme : public QObject {
     static void anaStokOkut(TFStokBirlestirme *w, const QString &aBarkod)
     {
         w->beAnaStok()->setFocus();
-        urunfx::scan(w->beAnaStok(), QStringLiteral("010") + aBarkod + QStringLiteral("21SERI123") + GS +
+        scan(w->beAnaStok(), QStringLiteral("010") + aBarkod + QStringLiteral("21SERI123") + GS +
                                          QStringLiteral("17300630") + QStringLiteral("10PARTI9"));
     }
     // "Stok Ekle" with a product picked by barcode in the list.

@@ -52,19 +52,6 @@ namespace {
 
 const QString GS(QChar(0x1D));
 
-// Key strokes as a scanner sends them, control characters included, then Enter.
-void scan(QWidget *aTarget, const QString &aText)
-{
-    for (const QChar c : aText) {
-        const int key = c.isPrint() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(aTarget, &press);
-        QApplication::sendEvent(aTarget, &release);
-    }
-    QTest::keyClick(aTarget, Qt::Key_Return);
-}
-
 QString karekod(const QString &aBarkod)
 {
     return QStringLiteral("010") + aBarkod + QStringLiteral("21SERI42") + GS + QStringLiteral("1727113010LOT7");
