@@ -4,6 +4,7 @@
 // (a local server on 127.0.0.1).
 
 #include "StockFixture.h"
+#include "tests/stock/FiyatDosyasiSupport.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsExchangeRates.h"
@@ -49,15 +50,6 @@ TFiyatDosyasiKaydi ilac(const QString &barkod, const QString &adi, double fiyat,
     return k;
 }
 
-// A published file: its own header with the version line, then the records.
-QByteArray yayin(int versiyon, const QList<TFiyatDosyasiKaydi> &kayitlar)
-{
-    QByteArray d = "FIYAT LISTESI\r\nVERSİYON : " + QByteArray::number(versiyon) + "\r\n";
-    for (const auto &k : kayitlar)
-        d += FiyatDosyasi::KayitSatiri(k).toUtf8() + "\r\n";
-    return d;
-}
-
 } // namespace
 
 class TestIegmGuncelleme : public QObject {
@@ -66,13 +58,7 @@ class TestIegmGuncelleme : public QObject {
     StockDb d;
     QTemporaryDir klasor;
     QString fiyat() const { return klasor.filePath(QStringLiteral("Fiyat")); }
-    void koy(const QString &ad, const QByteArray &icerik)
-    {
-        QDir().mkpath(fiyat());
-        QFile f(QDir(fiyat()).filePath(ad));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(icerik);
-    }
+    void koy(const QString &ad, const QByteArray &icerik) { dosyaKoy(fiyat(), ad, icerik); }
     void temizle()
     {
         QDir(fiyat()).removeRecursively();
@@ -110,11 +96,11 @@ private Q_SLOTS:
     {
         temizle();
         const QDate t(2025, 2, 1);
-        koy(QStringLiteral("Tumu.fiy"), yayin(179, {ilac("8680000000011", "ZİNCİR A", 100, t),
+        koy(QStringLiteral("Tumu.fiy"), fiyatYayini(179, {ilac("8680000000011", "ZİNCİR A", 100, t),
                                                     ilac("8680000000012", "ZİNCİR B", 50, t)}));
-        koy(QStringLiteral("180.fiy"), yayin(180, {ilac("8680000000011", "ZİNCİR A", 110, t.addDays(10))}));
-        koy(QStringLiteral("181.fiy"), yayin(181, {ilac("8680000000012", "ZİNCİR B", 55, t.addDays(20))}));
-        koy(QStringLiteral("183.fiy"), yayin(183, {ilac("8680000000012", "ZİNCİR B", 99, t.addDays(30))}));
+        koy(QStringLiteral("180.fiy"), fiyatYayini(180, {ilac("8680000000011", "ZİNCİR A", 110, t.addDays(10))}));
+        koy(QStringLiteral("181.fiy"), fiyatYayini(181, {ilac("8680000000012", "ZİNCİR B", 55, t.addDays(20))}));
+        koy(QStringLiteral("183.fiy"), fiyatYayini(183, {ilac("8680000000012", "ZİNCİR B", 99, t.addDays(30))}));
         auto s = servis();
         const auto sonuc = s.IceAktar(-1, 183);
         QCOMPARE(sonuc.Uygulanan, QStringList({"Tumu.fiy", "180.fiy", "181.fiy"}));
@@ -149,7 +135,7 @@ private Q_SLOTS:
         const QDateTime t = at(2025, 3, 1);
         d.Hareket(d.Fis(1, t), ikinci, 1, 1, 4, t);
         koy(QStringLiteral("Tumu.fiy"),
-            yayin(190, {ilac("8680000000022", "ADAŞ İLAÇ", 20, QDate(2025, 3, 2), "8680000000099")}));
+            fiyatYayini(190, {ilac("8680000000022", "ADAŞ İLAÇ", 20, QDate(2025, 3, 2), "8680000000099")}));
         const auto sonuc = servis().IceAktar(-1, 0);
         const int yeni = stokId(QStringLiteral("8680000000022"));
         QVERIFY(yeni > 0);
@@ -175,8 +161,8 @@ private Q_SLOTS:
                               "$$ BEGIN RAISE EXCEPTION 'kilitli kart'; END $$"));
         d.Exec(QStringLiteral("CREATE TRIGGER TRG_KILIT BEFORE DELETE ON STOK FOR EACH ROW "
                               "WHEN (OLD.URUN_ADI LIKE 'KİLİTLİ%') EXECUTE FUNCTION test_kilit()"));
-        koy(QStringLiteral("200.fiy"), yayin(200, {ilac("8680000000041", "RESMİ 1", 30, QDate(2025, 4, 1), "8680000000031")}));
-        koy(QStringLiteral("201.fiy"), yayin(201, {ilac("8680000000042", "RESMİ 2", 40, QDate(2025, 4, 1), "8680000000032")}));
+        koy(QStringLiteral("200.fiy"), fiyatYayini(200, {ilac("8680000000041", "RESMİ 1", 30, QDate(2025, 4, 1), "8680000000031")}));
+        koy(QStringLiteral("201.fiy"), fiyatYayini(201, {ilac("8680000000042", "RESMİ 2", 40, QDate(2025, 4, 1), "8680000000032")}));
         const QStringList onceki = QDir(klasor.path()).entryList({QStringLiteral("BirleştirilemeyenStoklar_*.txt")});
         const auto sonuc = servis().IceAktar(199, 201);
         d.Exec(QStringLiteral("DROP TRIGGER TRG_KILIT ON STOK"));
@@ -207,7 +193,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 24; ++i)
             kayitlar << ilac(QStringLiteral("86800001%1").arg(i, 5, 10, QLatin1Char('0')),
                              QStringLiteral("DEVAM %1").arg(i), i == 23 ? 666 : 10 + i, t);
-        koy(QStringLiteral("Tumu.fiy"), yayin(300, kayitlar));
+        koy(QStringLiteral("Tumu.fiy"), fiyatYayini(300, kayitlar));
         d.Exec(QStringLiteral("CREATE OR REPLACE FUNCTION test_ariza() RETURNS trigger LANGUAGE plpgsql AS "
                               "$$ BEGIN RAISE EXCEPTION 'ariza'; END $$"));
         d.Exec(QStringLiteral("CREATE TRIGGER TRG_FIYAT_ARIZA BEFORE INSERT ON STOK_FIYAT FOR EACH ROW "
@@ -254,7 +240,7 @@ private Q_SLOTS:
         krem.UrunGrubu = QStringLiteral("KOZMETİK");
         auto yok = ilac("8680000000072", "YOK", 5, QDate(2025, 7, 1));
         yok.UrunGrubu = QStringLiteral("KOZMETİK");
-        koy(QStringLiteral("Tumu.fiy"), yayin(400, {krem, yok}));
+        koy(QStringLiteral("Tumu.fiy"), fiyatYayini(400, {krem, yok}));
         const auto sonuc = servis().IceAktar(-1, 0);
         QCOMPARE(sonuc.Itriyat.size(), 1);
         QCOMPARE(sonuc.Itriyat[0].Id, var);
@@ -369,10 +355,10 @@ private Q_SLOTS:
         temizle();
         const int eski = d.Urun(QStringLiteral("8681800000001"), QStringLiteral("ESKİ RESMİ"), 0, {{"IEGM", "T"}});
         TEczaneParametreleriService(*d.manager).UpdateParametre([](TEczaneParametreleri &p) { p.TumStoklariIEGMdenCikart = true; });
-        koy(QStringLiteral("501.fiy"), yayin(501, {ilac("8681800000002", "YENİ RESMİ", 10, QDate(2025, 8, 1))}));
+        koy(QStringLiteral("501.fiy"), fiyatYayini(501, {ilac("8681800000002", "YENİ RESMİ", 10, QDate(2025, 8, 1))}));
         servis().IceAktar(500, 501);
         QCOMPARE(d.Value(QStringLiteral("SELECT IEGM FROM STOK WHERE ID = ?"), {eski}).toString(), QStringLiteral("T"));
-        koy(QStringLiteral("Tumu.fiy"), yayin(502, {ilac("8681800000002", "YENİ RESMİ", 10, QDate(2025, 8, 1))}));
+        koy(QStringLiteral("Tumu.fiy"), fiyatYayini(502, {ilac("8681800000002", "YENİ RESMİ", 10, QDate(2025, 8, 1))}));
         servis().IceAktar(-1, 0);
         QCOMPARE(d.Value(QStringLiteral("SELECT IEGM FROM STOK WHERE ID = ?"), {eski}).toString(), QStringLiteral("F"));
         QCOMPARE(d.Value(QStringLiteral("SELECT IEGM FROM STOK WHERE BARKOD_1 = '8681800000002'")).toString(), QStringLiteral("T"));
@@ -432,7 +418,7 @@ private Q_SLOTS:
         CannedServer &srv = thread.server();
         const QString dosya = Tools::GetFLWebFiyat() + QStringLiteral("yenioto/");
         const QString md5 = Tools::FLWebFiyatMd5() + QStringLiteral("yenioto/");
-        const QByteArray f180 = yayin(180, {}), f181 = yayin(181, {}), f182 = yayin(182, {});
+        const QByteArray f180 = fiyatYayini(180, {}), f181 = fiyatYayini(181, {}), f182 = fiyatYayini(182, {});
         srv.setAnswer(dosya + "180.fiy", {200, f180, -1});
         srv.setAnswer(md5 + "180.fiy", {200, TFiyatSunucusu::Md5Of(f180).toLatin1() + "\n", -1});
         srv.setAnswer(dosya + "181.fiy", {200, f181, -1});

@@ -6,6 +6,7 @@
 // question and unknown records become cards.
 
 #include "FiyatPencereFixture.h"
+#include "tests/stock/FiyatDosyasiSupport.h"
 
 #include "data/ProgramParametreleri.h"
 #include "data/StokGrupServices.h"
@@ -30,6 +31,8 @@
 #include <QTemporaryDir>
 
 using namespace fiyatfx;
+using stockfx::dosyaKoy;
+using stockfx::fiyatYayini;
 
 namespace {
 
@@ -52,14 +55,6 @@ TFiyatDosyasiKaydi kayit(const QString &barkod, const QString &adi, double fiyat
     return k;
 }
 
-QByteArray yayin(int versiyon, const QList<TFiyatDosyasiKaydi> &kayitlar)
-{
-    QByteArray d = "FIYAT LISTESI\r\nVERSİYON : " + QByteArray::number(versiyon) + "\r\n";
-    for (const auto &k : kayitlar)
-        d += FiyatDosyasi::KayitSatiri(k).toUtf8() + "\r\n";
-    return d;
-}
-
 } // namespace
 
 class TestIegmGuncellePenceresi : public QObject {
@@ -67,13 +62,7 @@ class TestIegmGuncellePenceresi : public QObject {
     TFiyatVeritabani v;
     QTemporaryDir program;
 
-    void koy(const QString &ad, const QByteArray &icerik)
-    {
-        QDir().mkpath(TFiegmGuncelle::FiyatKlasoru());
-        QFile f(QDir(TFiegmGuncelle::FiyatKlasoru()).filePath(ad));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(icerik);
-    }
+    void koy(const QString &ad, const QByteArray &icerik) { dosyaKoy(TFiegmGuncelle::FiyatKlasoru(), ad, icerik); }
     int versiyon() { return TIegmGuncellemeService(*v.D.connection, QString(), QString()).FiyatVersiyon(); }
     void setVersiyon(int aVersiyon)
     {
@@ -117,7 +106,7 @@ private Q_SLOTS:
         setVersiyon(299);
         const int krem = v.D.Urun(QStringLiteral("8682000000002"), QStringLiteral("KREM"), v.Grup, {{"KDV_ORANI", 20}});
         v.D.Fiyat(krem, 2, QDateTime::currentDateTime().addDays(-40), 80);
-        koy(QStringLiteral("300.fiy"), yayin(300, {kayit(QStringLiteral("8682000000001"), QStringLiteral("RESMİ İLAÇ"), 55),
+        koy(QStringLiteral("300.fiy"), fiyatYayini(300, {kayit(QStringLiteral("8682000000001"), QStringLiteral("RESMİ İLAÇ"), 55),
                                                    kayit(QStringLiteral("8682000000002"), QStringLiteral("KREM"), 90,
                                                          QStringLiteral("KOZMETİK"))}));
         TEtkilesim e;
@@ -175,11 +164,11 @@ private Q_SLOTS:
         QFETCH(QString, dosya);
         QFETCH(int, sonVersiyon);
         setVersiyon(181);
-        koy(QStringLiteral("Tumu.fiy"), yayin(178, {kayit(QStringLiteral("8682100000001"), QStringLiteral("TÜM"), 10)}));
+        koy(QStringLiteral("Tumu.fiy"), fiyatYayini(178, {kayit(QStringLiteral("8682100000001"), QStringLiteral("TÜM"), 10)}));
         for (const int n : {180, 181, 182})
             koy(QStringLiteral("%1.fiy").arg(n),
-                yayin(n, {kayit(QStringLiteral("8682100001%1").arg(n), QStringLiteral("SÜRÜM %1").arg(n), n)}));
-        koy(QStringLiteral("2025-01-01_Fiyat.fiy"), yayin(900, {}));
+                fiyatYayini(n, {kayit(QStringLiteral("8682100001%1").arg(n), QStringLiteral("SÜRÜM %1").arg(n), n)}));
+        koy(QStringLiteral("2025-01-01_Fiyat.fiy"), fiyatYayini(900, {}));
         TEtkilesim e;
         std::unique_ptr<QWidget> pencere = ac();
         auto *w = qobject_cast<TFiegmGuncelle *>(pencere.get());
@@ -218,7 +207,7 @@ private Q_SLOTS:
         setVersiyon(150);
         kalmora::test::ServerThread thread;
         kalmora::test::CannedServer &srv = thread.server();
-        const QByteArray tumu = yayin(700, {kayit(QStringLiteral("8682400000001"), QStringLiteral("SUNUCUDAN"), 33)});
+        const QByteArray tumu = fiyatYayini(700, {kayit(QStringLiteral("8682400000001"), QStringLiteral("SUNUCUDAN"), 33)});
         srv.setAnswer(Tools::GetFLWebFiyat() + QStringLiteral("yenioto/tumu.fiy"), {200, tumu, -1});
         srv.setAnswer(Tools::FLWebFiyatMd5() + QStringLiteral("yenioto/tumu.fiy"), {200, TFiyatSunucusu::Md5Of(tumu).toLatin1(), -1});
         Tools::WriteProgramAyarIni(TFiyatSunucusu::AdresAyari, srv.url(QString()));
@@ -262,7 +251,7 @@ private Q_SLOTS:
             kayitlar << k;
         }
         kayitlar << kayit(QStringLiteral("8682300000004"), QStringLiteral("YENİ İLAÇ"), 12);
-        koy(QStringLiteral("601.fiy"), yayin(601, kayitlar));
+        koy(QStringLiteral("601.fiy"), fiyatYayini(601, kayitlar));
         TEtkilesim e;
         std::unique_ptr<QWidget> pencere = ac({{QStringLiteral("BasVersiyonNo"), 600}, {QStringLiteral("BitVersiyonNo"), 601}});
         auto *w = qobject_cast<TFiegmGuncelle *>(pencere.get());
@@ -307,7 +296,7 @@ private Q_SLOTS:
         v.D.Fiyat(dusen, 2, QDateTime::currentDateTime().addDays(-40), 100);
         v.D.Fiyat(artan, 2, QDateTime::currentDateTime().addDays(-40), 50);
         const QString g = QStringLiteral("KOZMETİK");
-        koy(QStringLiteral("401.fiy"), yayin(401, {kayit(QStringLiteral("8682200000001"), QStringLiteral("DÜŞEN"), 80, g),
+        koy(QStringLiteral("401.fiy"), fiyatYayini(401, {kayit(QStringLiteral("8682200000001"), QStringLiteral("DÜŞEN"), 80, g),
                                                    kayit(QStringLiteral("8682200000002"), QStringLiteral("ARTAN"), 60, g),
                                                    kayit(QStringLiteral("8682200000003"), QStringLiteral("yeni krem"), 25, g)}));
         TEtkilesim e;
