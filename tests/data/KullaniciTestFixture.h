@@ -121,4 +121,16 @@ inline TKullanici *NewKullanici(kalmora::orm::ObjectManager &m, const QString &k
     return k.release();
 }
 
+// The role "Kalfa" (code 00001) with the user "kalfa", logged in as the
+// program's active user (read through a service of its own); the user as
+// saved on aManager.
+inline TKullanici *AktifKalfa(kalmora::orm::ObjectManager &aManager)
+{
+    TRol *rol = NewRol(aManager, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
+    TKullanici *k = NewKullanici(aManager, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
+    TKullaniciService service;
+    TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
+    return k;
+}
+
 } // namespace fixture

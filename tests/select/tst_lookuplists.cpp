@@ -112,10 +112,7 @@ private slots:
         m_db.Open();
         m_stock.OpenOn(m_db.db);
         m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
-        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
-        m_userId = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol)->Id();
-        TKullaniciService service;
-        TAppManager::GetInstance().SetAktifKullanici(service.GetById(m_userId));
+        m_userId = fixture::AktifKalfa(*m_setup)->Id();
     }
     void init() { GiveRights({Urunler, TFSmsSec::BolumKodu()}, Hepsi); }
     void cleanupTestCase()

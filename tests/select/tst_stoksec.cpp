@@ -117,10 +117,7 @@ private slots:
         m_stock.OpenOn(m_db.db);
         gDb = &m_stock.db;
         m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
-        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
-        TKullanici *k = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
-        TKullaniciService service;
-        TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
+        fixture::AktifKalfa(*m_setup);
 
         m_parol = m_stock.Urun(QStringLiteral("8690000000011"), QStringLiteral("PAROL 500 MG"), 0,
                                {{"BARKOD_7", "8690000000777"}, {"KAMU_INDIRIMI", 10.0}, {"IEGM", "T"}});

@@ -223,11 +223,7 @@ private slots:
         gConnection = m_db.connection.get();
         QVERIFY(m_db.Exec(QStringLiteral("CREATE TABLE liste_kurum (ID INTEGER PRIMARY KEY, ADI VARCHAR(50))")));
         m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
-        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
-        TKullanici *k = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
-        m_userId = k->Id();
-        TKullaniciService service;
-        TAppManager::GetInstance().SetAktifKullanici(service.GetById(m_userId));
+        m_userId = fixture::AktifKalfa(*m_setup)->Id();
         QVERIFY(TAppManager::GetInstance().AktifKullanici());
         TWindowRegistry::Instance().Register(QStringLiteral("TFTestKart"),
                                              [](QWidget *aOwner, const TFormParameters &aParameters) {

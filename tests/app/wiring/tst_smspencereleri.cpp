@@ -168,10 +168,7 @@ private slots:
         m_db.Open();
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
         kalmora::orm::ObjectManager manager(*m_db.connection);
-        TRol *rol = fixture::NewRol(manager, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
-        const int id = fixture::NewKullanici(manager, QStringLiteral("kalfa"), QStringLiteral("x"), rol)->Id();
-        TKullaniciService service;
-        TAppManager::GetInstance().SetAktifKullanici(service.GetById(id));
+        fixture::AktifKalfa(manager);
     }
     void cleanupTestCase()
     {

@@ -154,10 +154,7 @@ private slots:
         m_db.Open();
         d.OpenOn(m_db.db);
         m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
-        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
-        TKullanici *k = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
-        TKullaniciService service;
-        TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
+        fixture::AktifKalfa(*m_setup);
         QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
         m_eskiTarih = QDateTime(QDate::currentDate().addDays(-20), QTime(0, 0));
         m_grup = d.Grup(QStringLiteral("KOZMETİK"), 20, 2, 30);
