@@ -222,12 +222,7 @@ private slots:
     void init() { GiveRights(); }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QTest::qWait(0);
+        closeShownWindows();
     }
     void cleanupTestCase()
     {

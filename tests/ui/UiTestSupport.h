@@ -88,6 +88,18 @@ inline void scan(QWidget *aTarget, const QString &aText)
     QTest::keyClick(aTarget, Qt::Key_Return);
 }
 
+// Hides every shown top-level window that aWhich accepts (all when empty)
+// and frees it once events run: the next test finds none of them.
+inline void closeShownWindows(const std::function<bool(QWidget *)> &aWhich = {})
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (!aWhich || aWhich(w))) {
+            w->hide();
+            w->deleteLater();
+        }
+    QTest::qWait(0);
+}
+
 // F2 ("Kaydet") on the focused control of a window, once the window is
 // active again (back from a message).
 inline void pressF2(QWidget *aWindow)

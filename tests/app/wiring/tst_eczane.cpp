@@ -166,12 +166,7 @@ private slots:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFEczane *>(w) && w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QTest::qWait(0);
+        closeShownWindows([](QWidget *w) { return qobject_cast<TFEczane *>(w) != nullptr; });
     }
 
     void opensFromTheMenuWithTheStoredParameters()

@@ -259,12 +259,7 @@ private slots:
     {
         EFaturaMukellefi::SetSorgu({});
         EFaturaKullaniciListesi::SetIndirici({});
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFProgramAyar *>(w) && w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QTest::qWait(0);
+        closeShownWindows([](QWidget *w) { return qobject_cast<TFProgramAyar *>(w) != nullptr; });
     }
 
     void opensFromTheMenuWithTheStoredSettings()

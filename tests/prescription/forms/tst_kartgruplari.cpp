@@ -78,12 +78,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<QMainWindow *>(w)) {
-                w->hide();
-                w->deleteLater();
-            }
-        QTest::qWait(0);
+        closeShownWindows([](QWidget *w) { return !qobject_cast<QMainWindow *>(w); });
     }
 
     void newGroupFromTheCard_data()

@@ -179,12 +179,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QTest::qWait(0);
+        closeShownWindows();
     }
 
     void salePricesOldestFirstLastFocused()

@@ -159,12 +159,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible()) {
-                w->hide();
-                w->deleteLater();
-            }
-        QTest::qWait(0);
+        closeShownWindows();
     }
 
     // Every line of the range, in date order, described and priced as the
