@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,13 @@ inline QByteArray zipArchive(const QString &path, const QList<QPair<QByteArray, 
     zip_close(z);
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The same, written in a temporary folder of its own.
+inline QByteArray zipArchive(const QList<QPair<QByteArray, QByteArray>> &entries)
+{
+    QTemporaryDir dir;
+    return zipArchive(dir.filePath(QStringLiteral("a.zip")), entries);
 }
 
 } // namespace kalmora::test

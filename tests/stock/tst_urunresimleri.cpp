@@ -15,16 +15,6 @@
 
 using kalmora::test::CannedServer;
 
-namespace {
-
-QByteArray arsiv(const QList<QPair<QByteArray, QByteArray>> &aGirdiler)
-{
-    QTemporaryDir dir;
-    return kalmora::test::zipArchive(dir.filePath(QStringLiteral("a.zip")), aGirdiler);
-}
-
-} // namespace
-
 class TestUrunResimleri : public QObject {
     Q_OBJECT
     kalmora::test::ServerThread sunucu;
@@ -39,7 +29,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<qint64>("duyurulan");
         QTest::addColumn<bool>("tutulur");
-        const QByteArray zip = arsiv({{QByteArray("8690000000011.jpg"), "resim"}});
+        const QByteArray zip = kalmora::test::zipArchive({{QByteArray("8690000000011.jpg"), "resim"}});
         QTest::newRow("tam") << 200 << zip << qint64(-1) << true;
         QTest::newRow("404 sayfası") << 404 << QByteArray("<html>Not Found</html>") << qint64(-1) << false;
         QTest::newRow("sunucu hatası") << 500 << zip << qint64(-1) << false;
@@ -94,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(eski.open(QIODevice::WriteOnly));
         eski.write("eski resim");
         eski.close();
-        const QByteArray zip = arsiv({{QByteArray("8690000000011.jpg"), "yeni resim"},
+        const QByteArray zip = kalmora::test::zipArchive({{QByteArray("8690000000011.jpg"), "yeni resim"},
                                                {QByteArray("8690000000028.PNG"), "png"},
                                                {QByteArray("../kacak.jpg"), "dışarı"},
                                                {QByteArray("../../kacak2.jpg"), "dışarı"},

@@ -21,16 +21,6 @@
 
 using namespace fiyatfx;
 
-namespace {
-
-QByteArray arsiv(const QList<QPair<QByteArray, QByteArray>> &aGirdiler)
-{
-    QTemporaryDir dir;
-    return kalmora::test::zipArchive(dir.filePath(QStringLiteral("a.zip")), aGirdiler);
-}
-
-} // namespace
-
 class TestUrunResimleriniIndir : public QObject {
     Q_OBJECT
     kalmora::test::ServerThread sunucu;
@@ -70,7 +60,7 @@ private Q_SLOTS:
         const QByteArray sifreli = f.readAll();
         f.close();
         sunucu.server().setAnswer(QStringLiteral("/images.zip"),
-                                  {200, arsiv({{QByteArray("8690000000011.jpg"), sifreli},
+                                  {200, kalmora::test::zipArchive({{QByteArray("8690000000011.jpg"), sifreli},
                                                         {QByteArray("../disari.jpg"), "x"}}),
                                    -1});
         TEtkilesim e;
