@@ -12,6 +12,7 @@
 #include "data/SmsService.h"
 #include "main/SmsGonderimi.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/main/SmsTestSupport.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 
@@ -23,32 +24,11 @@
 using kalmora::test::CannedServer;
 using kalmora::test::ServerThread;
 using kalmora::test::TRecordedInteraction;
+using namespace smsfx;
 
 namespace {
 
-const QString sendPath = QStringLiteral("/Json/syncreply/SendInstantSms");
-const QString creditPath = QStringLiteral("/json/syncreply/GetCredit");
-const QString sendersPath = QStringLiteral("/json/syncreply/GetSenders");
-const QString detailPath = QStringLiteral("/Json/syncreply/GetSmsHistoryDetails");
-const QString moPath = QStringLiteral("/v1/xml/syncreply/GetMo");
 const QString sifre = QStringLiteral("çok-gizli-şifre");
-
-CannedServer::Answer ok(const QByteArray &body) { return CannedServer::Answer{200, body, -1, false}; }
-
-QByteArray status(int code, const QByteArray &desc = "OK")
-{
-    return "\"Status\":{\"Code\":" + QByteArray::number(code) + ",\"Description\":\"" + desc + "\"}";
-}
-
-// The numbers of the last send request, in order.
-QStringList sentNumbers(const QByteArray &body)
-{
-    QStringList numbers;
-    const QJsonObject sms = QJsonDocument::fromJson(body).object().value(QLatin1String("Sms")).toObject();
-    for (const QJsonValue &v : sms.value(QLatin1String("ToMsisdns")).toArray())
-        numbers << v.toObject().value(QLatin1String("Msisdn")).toString();
-    return numbers;
-}
 
 TGenelMesajGonderimDto row(int id, const QString &gsm, const QString &gsm2 = {}, int grup = cgHasta)
 {
@@ -89,12 +69,7 @@ class TstSmsGonderimi : public QObject {
     void answers(int credit, const QByteArray &messageId = "SMS-2026121806354400012345",
                  const QByteArray &optOut = "905329990000")
     {
-        server().setAnswer(creditPath, ok("{\"Credit\":" + QByteArray::number(credit) + "," + status(200) + "}"));
-        server().setAnswer(sendersPath, ok("{\"Senders\":[{\"SenderName\":\"ECZANEM\"}]," + status(200) + "}"));
-        server().setAnswer(sendPath, ok("{\"MessageID\":\"" + messageId + "\"," + status(200) + "}"));
-        server().setAnswer(moPath, ok("<R xmlns=\"SmsApi\"><Response><Status><Code>200</Code></Status><Message><List>"
-                                      "<MessageItem><MSISDN>" + optOut + "</MSISDN><Text>RED</Text></MessageItem>"
-                                      "</List></Message></Response></R>"));
+        gatewayAnswers(server(), credit, messageId, optOut);
     }
     TSmsGonderimi gonderim(const QString &mesaj)
     {
@@ -119,12 +94,7 @@ private slots:
     void init()
     {
         m_thread = std::make_unique<ServerThread>();
-        TSmsAyarlari a;
-        a.JsonAdresi = server().url(QStringLiteral("/"));
-        a.ResellerId = QStringLiteral("1234");
-        a.SmsApiAdresi = server().url(QString());
-        a.ZamanAsimiMs = 5000;
-        SmsTools::SetAyarlar(a);
+        SmsTools::SetAyarlar(gatewaySettings(server()));
         m_db.Exec(QStringLiteral("DELETE FROM SMS_REPORT"));
     }
     void cleanup() { m_thread.reset(); }

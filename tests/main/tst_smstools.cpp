@@ -1,6 +1,7 @@
 #include "data/ProgramParametreleri.h"
 #include "main/SmsTools.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/main/SmsTestSupport.h"
 #include "tests/harness/RecordingInteraction.h"
 
 #include <QElapsedTimer>
@@ -13,24 +14,9 @@
 using kalmora::test::CannedServer;
 using kalmora::test::ServerThread;
 using kalmora::test::TRecordedInteraction;
+using namespace smsfx;
 
 namespace {
-
-const QString sendPath = QStringLiteral("/Json/syncreply/SendInstantSms");
-const QString creditPath = QStringLiteral("/json/syncreply/GetCredit");
-const QString sendersPath = QStringLiteral("/json/syncreply/GetSenders");
-const QString detailPath = QStringLiteral("/Json/syncreply/GetSmsHistoryDetails");
-const QString actionPath = QStringLiteral("/action");
-
-QByteArray status(int code, const QByteArray &desc = "OK")
-{
-    return "\"Status\":{\"Code\":" + QByteArray::number(code) + ",\"Description\":\"" + desc + "\"}";
-}
-
-CannedServer::Answer ok(const QByteArray &body)
-{
-    return CannedServer::Answer{200, body, -1, false};
-}
 
 QByteArray smsApi(const QByteArray &response)
 {
@@ -81,12 +67,8 @@ class TstSmsTools : public QObject {
 
     void useSettings(int timeoutMs = 5000)
     {
-        TSmsAyarlari a;
-        a.JsonAdresi = server().url(QStringLiteral("/"));
-        a.ResellerId = QStringLiteral("1234");
+        TSmsAyarlari a = gatewaySettings(server(), timeoutMs);
         a.ActionAdresi = server().url(actionPath);
-        a.SmsApiAdresi = server().url(QString());
-        a.ZamanAsimiMs = timeoutMs;
         SmsTools::SetAyarlar(a);
     }
 

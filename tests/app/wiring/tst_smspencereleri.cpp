@@ -21,6 +21,7 @@
 #include "select/FSmsSec.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/main/SmsTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -40,25 +41,9 @@
 #include <QtTest>
 
 using namespace kalmora::test;
+using namespace smsfx;
 
 namespace {
-
-const QString sendPath = QStringLiteral("/Json/syncreply/SendInstantSms");
-const QString creditPath = QStringLiteral("/json/syncreply/GetCredit");
-const QString sendersPath = QStringLiteral("/json/syncreply/GetSenders");
-const QString moPath = QStringLiteral("/v1/xml/syncreply/GetMo");
-
-CannedServer::Answer ok(const QByteArray &body) { return CannedServer::Answer{200, body, -1, false}; }
-QByteArray status200() { return "\"Status\":{\"Code\":200,\"Description\":\"OK\"}"; }
-
-QStringList sentNumbers(const QByteArray &body)
-{
-    QStringList numbers;
-    const QJsonObject sms = QJsonDocument::fromJson(body).object().value(QLatin1String("Sms")).toObject();
-    for (const QJsonValue &v : sms.value(QLatin1String("ToMsisdns")).toArray())
-        numbers << v.toObject().value(QLatin1String("Msisdn")).toString();
-    return numbers;
-}
 
 void giveSmsRights()
 {
@@ -109,12 +94,7 @@ class tst_SmsPencereleri : public QObject {
     }
     void answers(int credit, const QByteArray &optOut)
     {
-        server().setAnswer(creditPath, ok("{\"Credit\":" + QByteArray::number(credit) + "," + status200() + "}"));
-        server().setAnswer(sendersPath, ok("{\"Senders\":[{\"SenderName\":\"ECZANEM\"}]," + status200() + "}"));
-        server().setAnswer(sendPath, ok("{\"MessageID\":\"GW-000000000042\"," + status200() + "}"));
-        server().setAnswer(moPath, ok("<R xmlns=\"SmsApi\"><Response><Status><Code>200</Code></Status><Message><List>"
-                                      "<MessageItem><MSISDN>" + optOut + "</MSISDN><Text>RED</Text></MessageItem>"
-                                      "</List></Message></Response></R>"));
+        gatewayAnswers(server(), credit, "GW-000000000042", optOut);
     }
     // The window shown; the account dialog answered with Tamam (or Vazgeç).
     std::unique_ptr<TFGenelMesajGonderimi> openBulkWindow(bool aTamam, QStringList *aSeenFields = nullptr,
@@ -179,12 +159,7 @@ private slots:
     void init()
     {
         m_thread = std::make_unique<ServerThread>();
-        TSmsAyarlari a;
-        a.JsonAdresi = server().url(QStringLiteral("/"));
-        a.ResellerId = QStringLiteral("1234");
-        a.SmsApiAdresi = server().url(QString());
-        a.ZamanAsimiMs = 5000;
-        SmsTools::SetAyarlar(a);
+        SmsTools::SetAyarlar(gatewaySettings(server()));
         giveSmsRights();
         m_db.Exec(QStringLiteral("DELETE FROM SMS_REPORT"));
         m_db.Exec(QStringLiteral("DELETE FROM SMS"));
