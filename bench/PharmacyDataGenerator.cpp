@@ -6,7 +6,9 @@
 #include "platform/orm/Errors.h"
 #include "platform/orm/Statement.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -519,6 +521,29 @@ double MedianOf(std::vector<double> times)
         return 0;
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    return q;
+}
+
+bool UseTemporaryDeployment(const QString &aFolder)
+{
+    QFile ini(QDir(aFolder).filePath(QStringLiteral("deployment.ini")));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(QDir(aFolder).filePath(QStringLiteral("data"))).toUtf8());
+    ini.close();
+    qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+    return true;
 }
 
 double OptionValue(int argc, char **argv, const char *aName, double aFallback)

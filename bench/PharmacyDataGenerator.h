@@ -12,6 +12,8 @@
 // that never migrated.
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -65,5 +67,13 @@ double MedianOf(std::vector<double> times);
 
 // The number after a command-line option ("--scale 0.1"); aFallback without it.
 double OptionValue(int argc, char **argv, const char *aName, double aFallback);
+
+// A hand-written statement with its values bound in order, prepared and run
+// forward-only. Throws std::runtime_error when it fails.
+QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
+
+// A deployment file in aFolder whose data folder lies inside it, made this
+// process's (KALMORA_DEPLOYMENT); false when it cannot be written.
+bool UseTemporaryDeployment(const QString &aFolder);
 
 } // namespace kalmora::bench

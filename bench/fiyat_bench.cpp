@@ -59,18 +59,6 @@ void GiveRights()
     TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
 }
 
-QSqlQuery run(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams = {})
-{
-    QSqlQuery q(aDb);
-    q.setForwardOnly(true);
-    q.prepare(aSql);
-    for (const QVariant &p : aParams)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    return q;
-}
-
 // The product of a barcode (any of the ten slots) with its sale price in force now.
 const char *const kUrunFiyati = R"SQL(
 SELECT s.URUN_ADI,
@@ -115,7 +103,7 @@ void measureScan(QSqlDatabase &aDb, TFFiyatGor &aForm, const QStringList &aBarko
         const kalmora::ui::TGridModel *m = aForm.Satirlar();
 
         t.start();
-        QSqlQuery q = run(aDb, QString::fromUtf8(kUrunFiyati), {barkod});
+        QSqlQuery q = kalmora::bench::RunQuery(aDb, QString::fromUtf8(kUrunFiyati), {barkod});
         const bool found = q.next();
         plain.push_back(t.nsecsElapsed() / 1e6);
         if (qEnvironmentVariableIsSet("FIYAT_BENCH_DEBUG"))
@@ -151,7 +139,7 @@ int main(int argc, char **argv)
     // Seven products spread over the table.
     QStringList barkodlar;
     for (int i = 0; i < kRuns; ++i) {
-        QSqlQuery q = run(db, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE BARKOD_1 <> '' ORDER BY ID OFFSET ? LIMIT 1"),
+        QSqlQuery q = kalmora::bench::RunQuery(db, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE BARKOD_1 <> '' ORDER BY ID OFFSET ? LIMIT 1"),
                           {1000 + i * 6000});
         if (q.next())
             barkodlar << q.value(0).toString();
@@ -193,7 +181,7 @@ int main(int argc, char **argv)
 
             t.start();
             QHash<int, double> fiyatlar;
-            for (QSqlQuery q = run(db, QString::fromUtf8(kTumFiyatlar)); q.next();)
+            for (QSqlQuery q = kalmora::bench::RunQuery(db, QString::fromUtf8(kTumFiyatlar)); q.next();)
                 fiyatlar.insert(q.value(0).toInt(), q.value(1).toDouble());
             plain.push_back(t.nsecsElapsed() / 1e6);
 

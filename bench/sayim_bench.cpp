@@ -46,11 +46,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     try {
         QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("deployment.ini")));
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(dir.filePath(QStringLiteral("data"))).toUtf8());
-        ini.close();
-        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+        kalmora::bench::UseTemporaryDeployment(dir.path());
 
         QElapsedTimer timer;
         timer.start();

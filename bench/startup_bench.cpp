@@ -78,12 +78,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QFile ini(dir.filePath(QStringLiteral("deployment.ini")));
-    if (!ini.open(QIODevice::WriteOnly))
+    if (!kalmora::bench::UseTemporaryDeployment(dir.path()))
         return 1;
-    ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(dir.filePath(QStringLiteral("data"))).toUtf8());
-    ini.close();
-    qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
 
     TKalmoraProgram::PrepareProcess();
     QApplication app(argc, argv);

@@ -65,13 +65,7 @@ QString contains(const QString &aText)
 QList<int> handWritten(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams,
                        QStringList *aTexts = nullptr)
 {
-    QSqlQuery q(aDb);
-    q.setForwardOnly(true);
-    q.prepare(aSql);
-    for (const QVariant &p : aParams)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
+    QSqlQuery q = kalmora::bench::RunQuery(aDb, aSql, aParams);
     QList<int> ids;
     QStringList texts;   // read like the provider reads its columns
     while (q.next()) {
@@ -223,13 +217,7 @@ QString hastaListesiSql(bool aIkiKelime)
 // Every row read whole, as the service reads its list.
 QList<int> allColumns(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParams)
 {
-    QSqlQuery q(aDb);
-    q.setForwardOnly(true);
-    q.prepare(aSql);
-    for (const QVariant &p : aParams)
-        q.addBindValue(p);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
+    QSqlQuery q = kalmora::bench::RunQuery(aDb, aSql, aParams);
     QList<int> ids;
     QVariantList values;
     while (q.next()) {
