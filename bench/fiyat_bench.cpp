@@ -45,18 +45,7 @@ constexpr int kRuns = 7;
 
 void GiveRights()
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + TFFiyatDegistir::Bolum() + u'.' +
-                                                       QString::fromUtf8(aksiyon),
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(true);
-        rows.push_back(std::move(y));
-    }
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetSectionRights(TFFiyatDegistir::Bolum(), true, true, true);
 }
 
 // The product of a barcode (any of the ten slots) with its sale price in force now.

@@ -64,19 +64,8 @@ QList<int> functionIds(QSqlDatabase &aDb, const QString &aText, int aType)
 // The user of the run may do everything in the product and patient lists.
 void GiveRights()
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const char *bolum : {".tanımlar.ürüntanımları.", ".tanımlar.hastatanımları."})
-        for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-            auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + QString::fromUtf8(bolum)
-                                                           + QString::fromUtf8(aksiyon),
-                                                       QStringLiteral("x"), 0);
-            y->SetYetkili(true);
-            rows.push_back(std::move(y));
-        }
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetRights(
+        fixture::SectionRights({QStringLiteral("tanımlar.ürüntanımları"), QStringLiteral("tanımlar.hastatanımları")}));
 }
 
 // The patient list's rule written plainly, its first page: active patients

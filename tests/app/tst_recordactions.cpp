@@ -6,6 +6,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "data/YetkiBase.h"
+#include "tests/data/KullaniciTestFixture.h"
 #include "data/YetkiManager.h"
 #include "main/forms/RecordActionList.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -58,16 +59,11 @@ namespace {
 // Rights of the active user: exactly the given full codes.
 void setRights(const QStringList &aCodes)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    QList<TKullaniciYetki *> list;
-    for (const char *code : {"kalmora.tanımlar.caritanımları.görüntüle", "kalmora.tanımlar.hastatanımları.görüntüle",
-                             "kalmora.tanımlar.doktortanımları.görüntüle"}) {
-        auto row = std::make_unique<TKullaniciYetki>(QString::fromUtf8(code), QString(), 0);
-        row->SetYetkili(aCodes.contains(QString::fromUtf8(code)));
-        list.append(row.get());
-        rows.push_back(std::move(row));
-    }
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    QList<QPair<QString, bool>> haklar;
+    for (const char *code : {"tanımlar.caritanımları.görüntüle", "tanımlar.hastatanımları.görüntüle",
+                             "tanımlar.doktortanımları.görüntüle"})
+        haklar.append({QString::fromUtf8(code), aCodes.contains(TYetkiManager::KokKod + u'.' + QString::fromUtf8(code))});
+    fixture::SetRights(haklar);
 }
 
 } // namespace

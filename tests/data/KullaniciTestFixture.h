@@ -12,6 +12,8 @@
 #include "data/PasswordVerifier.h"
 #include "data/Rol.h"
 #include "data/RolService.h"
+#include "data/YetkiBase.h"
+#include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
@@ -131,6 +133,43 @@ inline TKullanici *AktifKalfa(kalmora::orm::ObjectManager &aManager)
     TKullaniciService service;
     TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
     return k;
+}
+
+// The active user's rights: exactly these codes below the root
+// ("section.action"), each granted or refused as paired.
+inline void SetRights(const QList<QPair<QString, bool>> &aHaklar)
+{
+    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
+    QList<TKullaniciYetki *> list;
+    for (const auto &[kod, yetkili] : aHaklar) {
+        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + kod, QStringLiteral("x"), 0);
+        y->SetYetkili(yetkili);
+        list << y.get();
+        rows.push_back(std::move(y));
+    }
+    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+}
+
+// The new ("yeni"), edit ("düzelt") and delete ("sil") rights of the
+// sections' codes, those named in aAksiyonlar granted.
+inline QList<QPair<QString, bool>> SectionRights(const QStringList &aBolumler,
+                                                 const QStringList &aAksiyonlar = {QStringLiteral("yeni"),
+                                                                                   QStringLiteral("düzelt"),
+                                                                                   QStringLiteral("sil")})
+{
+    QList<QPair<QString, bool>> haklar;
+    for (const QString &bolum : aBolumler)
+        for (const QString &aksiyon : {QStringLiteral("yeni"), QStringLiteral("düzelt"), QStringLiteral("sil")})
+            haklar.append({bolum + u'.' + aksiyon, aAksiyonlar.contains(aksiyon)});
+    return haklar;
+}
+
+// The new, edit and delete rights of one section as given.
+inline void SetSectionRights(const QString &aBolum, bool aYeni, bool aDuzelt, bool aSil)
+{
+    SetRights({{aBolum + QStringLiteral(".yeni"), aYeni},
+               {aBolum + QStringLiteral(".düzelt"), aDuzelt},
+               {aBolum + QStringLiteral(".sil"), aSil}});
 }
 
 } // namespace fixture

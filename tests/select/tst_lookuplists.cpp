@@ -48,20 +48,7 @@ const QString Urunler = QStringLiteral("tanımlar.ürüntanımları");
 // The active user's rights: of these sections only, each with the actions given.
 void GiveRights(const QStringList &aBolumler, const QStringList &aAksiyonlar)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const QString &bolum : aBolumler) {
-        for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-            auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + bolum + u'.'
-                                                           + QString::fromUtf8(aksiyon),
-                                                       QStringLiteral("x"), 0);
-            y->SetYetkili(aAksiyonlar.contains(QString::fromUtf8(aksiyon)));
-            rows.push_back(std::move(y));
-        }
-    }
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetRights(fixture::SectionRights(aBolumler, aAksiyonlar));
 }
 
 const QStringList Hepsi{QStringLiteral("yeni"), QStringLiteral("düzelt"), QStringLiteral("sil")};

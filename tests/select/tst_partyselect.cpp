@@ -53,18 +53,10 @@ const QStringList Bolumler{TFHastaSec::BolumKodu(), TFDoktorSec::BolumKodu(), TF
 // Every right of the card sections, but those named in aRefused ("section.action").
 void GiveRights(const QStringList &aRefused = {})
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const QString &bolum : Bolumler)
-        for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-            const QString kod = bolum + u'.' + QString::fromUtf8(aksiyon);
-            auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + kod, QStringLiteral("x"), 0);
-            y->SetYetkili(!aRefused.contains(kod));
-            rows.push_back(std::move(y));
-        }
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    QList<QPair<QString, bool>> haklar = fixture::SectionRights(Bolumler);
+    for (auto &hak : haklar)
+        hak.second = !aRefused.contains(hak.first);
+    fixture::SetRights(haklar);
 }
 
 std::unique_ptr<TFKartSecim> NewList(const QString &aKind)

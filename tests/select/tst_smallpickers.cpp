@@ -30,18 +30,7 @@ namespace {
 
 void GiveRights(const QString &aBolum, bool aYetkili)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + aBolum + u'.'
-                                                       + QString::fromUtf8(aksiyon),
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(aYetkili);
-        rows.push_back(std::move(y));
-    }
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetSectionRights(aBolum, aYetkili, aYetkili, aYetkili);
 }
 
 // Marks the rows with Space, in the order given, and presses Enter.

@@ -172,20 +172,7 @@ protected:
 
 void GiveRights(bool aYeni, bool aDuzelt, bool aSil)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    const auto add = [&](const QString &aAksiyon, bool aYetkili) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + Bolum + u'.' + aAksiyon,
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(aYetkili);
-        rows.push_back(std::move(y));
-    };
-    add(QStringLiteral("yeni"), aYeni);
-    add(QStringLiteral("düzelt"), aDuzelt);
-    add(QStringLiteral("sil"), aSil);
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetSectionRights(Bolum, aYeni, aDuzelt, aSil);
 }
 
 void Activate(QWidget *aWindow, QWidget *aFocus)

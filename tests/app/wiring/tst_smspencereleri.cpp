@@ -47,16 +47,7 @@ namespace {
 
 void giveSmsRights()
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    QList<TKullaniciYetki *> list;
-    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-        rows.push_back(std::make_unique<TKullaniciYetki>(
-            TYetkiManager::KokKod + QStringLiteral(".hizmetler.smsgönderme.") + QString::fromUtf8(aksiyon),
-            QStringLiteral("x"), 0));
-        rows.back()->SetYetkili(true);
-        list << rows.back().get();
-    }
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetSectionRights(QStringLiteral("hizmetler.smsgönderme"), true, true, true);
 }
 
 } // namespace

@@ -24,21 +24,11 @@ namespace urunfx {
 // The active user's rights on the product definitions.
 inline void Yetkiler(bool aYeni, bool aDuzelt, bool aSil)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    const auto add = [&](const QString &aAksiyon, bool aYetkili) {
-        auto y = std::make_unique<TKullaniciYetki>(
-            TYetkiManager::KokKod + u'.' + TStokPencereleri::UrunTanimlari() + u'.' + aAksiyon, QStringLiteral("x"), 0);
-        y->SetYetkili(aYetkili);
-        rows.push_back(std::move(y));
-    };
-    add(QStringLiteral("yeni"), aYeni);
-    add(QStringLiteral("düzelt"), aDuzelt);
-    add(QStringLiteral("sil"), aSil);
-    add(QStringLiteral("görüntüle"), true);
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    const QString bolum = TStokPencereleri::UrunTanimlari();
+    fixture::SetRights({{bolum + QStringLiteral(".yeni"), aYeni},
+                        {bolum + QStringLiteral(".düzelt"), aDuzelt},
+                        {bolum + QStringLiteral(".sil"), aSil},
+                        {bolum + QStringLiteral(".görüntüle"), true}});
 }
 
 struct UrunDb {

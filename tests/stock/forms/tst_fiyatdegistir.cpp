@@ -43,21 +43,7 @@ enum { wBarkod, wUrunAdi, wBakiye, wFiyat, wYeniFiyat, wZamTarihi, wArtis, wFark
 
 void Yetkiler(bool aYeni, bool aDuzelt, bool aSil)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    const auto add = [&](const QString &aAksiyon, bool aYetkili) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + TFFiyatDegistir::Bolum() + u'.' +
-                                                       aAksiyon,
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(aYetkili);
-        rows.push_back(std::move(y));
-    };
-    add(QStringLiteral("yeni"), aYeni);
-    add(QStringLiteral("düzelt"), aDuzelt);
-    add(QStringLiteral("sil"), aSil);
-    QList<TKullaniciYetki *> list;
-    for (const auto &r : rows)
-        list << r.get();
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetSectionRights(TFFiyatDegistir::Bolum(), aYeni, aDuzelt, aSil);
 }
 
 QLineEdit *lineEditor(TNorvik_cxGrid *aGrid)

@@ -39,17 +39,7 @@ const QString FiyatBolumu = QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"
 // The active user's rights on the price section: only the actions named.
 void FiyatYetkisi(const QStringList &aAksiyonlar)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    QList<TKullaniciYetki *> list;
-    for (const char *aksiyon : {"yeni", "düzelt", "sil"}) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + FiyatBolumu + u'.'
-                                                       + QString::fromUtf8(aksiyon),
-                                                   QStringLiteral("x"), 0);
-        y->SetYetkili(aAksiyonlar.contains(QString::fromUtf8(aksiyon)));
-        list << y.get();
-        rows.push_back(std::move(y));
-    }
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    fixture::SetRights(fixture::SectionRights({FiyatBolumu}, aAksiyonlar));
 }
 
 QString YetkiHatasi(TYetkiAksiyonTipi aAksiyon)

@@ -133,16 +133,10 @@ TFStok *ac(int aId = 0, const QVariantList &aParams = {})
 // Rights of the active user: only these actions on the product definitions.
 void haklar(const QList<TYetkiAksiyonTipi> &aAksiyonlar)
 {
-    std::vector<std::unique_ptr<TKullaniciYetki>> rows;
-    QList<TKullaniciYetki *> list;
-    for (TYetkiAksiyonTipi a : {yatYeni, yatDuzelt, yatSil, yatGoruntule}) {
-        auto row = std::make_unique<TKullaniciYetki>(
-            QStringLiteral("kalmora.tanımlar.ürüntanımları.") + TYetkiManager::AksiyonSegmenti(a), QString(), 0);
-        row->SetYetkili(aAksiyonlar.contains(a));
-        list.append(row.get());
-        rows.push_back(std::move(row));
-    }
-    TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);
+    QList<QPair<QString, bool>> haklar;
+    for (TYetkiAksiyonTipi a : {yatYeni, yatDuzelt, yatSil, yatGoruntule})
+        haklar.append({QStringLiteral("tanımlar.ürüntanımları.") + TYetkiManager::AksiyonSegmenti(a), aAksiyonlar.contains(a)});
+    fixture::SetRights(haklar);
 }
 
 void tumHaklar()
