@@ -185,9 +185,7 @@ int main(int argc, char **argv)
     volume.productsOnly = true;
     volume.withParties = true;
     std::printf("Generating %d products and %d patients …\n", volume.products, volume.patients);
-    kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
-        std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
-    });
+    kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
     QSqlQuery(QStringLiteral("ANALYZE"), db);
     GiveRights();
 

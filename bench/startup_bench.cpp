@@ -98,9 +98,7 @@ int main(int argc, char **argv)
         kalmora::bench::PharmacyVolume volume;
         volume.productsOnly = true;
         std::printf("Generating %d products …\n", volume.products);
-        kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
-            std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
-        });
+        kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
         QSqlQuery q(db);
         q.exec(QStringLiteral("SELECT count(*) FROM STOK"));
         q.next();

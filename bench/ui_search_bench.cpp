@@ -286,9 +286,7 @@ int main(int argc, char **argv)
     const int diagnoses = 14000;
     std::printf("Generating %d products, %d patients and %d diagnosis codes …\n", volume.products, volume.patients,
                 diagnoses);
-    kalmora::bench::GeneratePharmacyData(db, volume, [](const QString &step, double seconds) {
-        std::printf("  %-16s %6.1f s\n", qPrintable(step), seconds);
-    });
+    kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
     generateDiagnoses(db, diagnoses);
 
     kalmora::orm::Connection connection(db);
