@@ -4,8 +4,10 @@
 // memory and a shown, focused widget.
 
 #include "ui/GridRowSource.h"
+#include "ui/Norvik_cxGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -40,6 +42,17 @@ private:
     QList<QVariantList> FRows;
     int FRead = 0;
 };
+
+// The text field of the grid's open cell editor (the editor itself or the
+// one inside it); nullptr while no cell is edited.
+inline QLineEdit *lineEditor(kalmora::ui::TNorvik_cxGrid *aGrid)
+{
+    QWidget *editor = aGrid->ActiveEditor();
+    if (!editor)
+        return nullptr;
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    return line ? line : editor->findChild<QLineEdit *>();
+}
 
 // Shows the widget as the active window with the focus in it.
 inline bool showFocused(QWidget *aWidget)

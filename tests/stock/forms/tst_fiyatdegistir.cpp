@@ -5,6 +5,7 @@
 // the number of products it touches, the filters and the cards opened for
 // barcodes no product carries.
 
+#include "tests/ui/GridTestSupport.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -44,15 +45,6 @@ enum { wBarkod, wUrunAdi, wBakiye, wFiyat, wYeniFiyat, wZamTarihi, wArtis, wFark
 void Yetkiler(bool aYeni, bool aDuzelt, bool aSil)
 {
     fixture::SetSectionRights(TFFiyatDegistir::Bolum(), aYeni, aDuzelt, aSil);
-}
-
-QLineEdit *lineEditor(TNorvik_cxGrid *aGrid)
-{
-    QWidget *editor = aGrid->ActiveEditor();
-    if (!editor)
-        return nullptr;
-    auto *line = qobject_cast<QLineEdit *>(editor);
-    return line ? line : editor->findChild<QLineEdit *>();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // the focused product's stock, shelf and price date, the hand-over of the
 // basket to the retail sale window and the user asked for it.
 
+#include "tests/ui/GridTestSupport.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -47,15 +48,6 @@ QString paket(const QString &aBarkod, const QString &aSeri)
 {
     return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + GS +
            QStringLiteral("17300630") + QStringLiteral("10LOT1");
-}
-
-QLineEdit *lineEditor(TNorvik_cxGrid *aGrid)
-{
-    QWidget *editor = aGrid->ActiveEditor();
-    if (!editor)
-        return nullptr;
-    auto *line = qobject_cast<QLineEdit *>(editor);
-    return line ? line : editor->findChild<QLineEdit *>();
 }
 
 // The retail sale window of a later library, stood in for: notes what it was opened with.

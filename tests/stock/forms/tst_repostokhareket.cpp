@@ -4,6 +4,7 @@
 // against the quantity, the stock-level warning, the drug-tracking status
 // commands, the data-matrix copy, the product pop-up and the serial bar.
 
+#include "tests/ui/GridTestSupport.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -155,15 +156,6 @@ TFSampleStokFis *openWindow()
         if (auto *form = qobject_cast<TFSampleStokFis *>(w); form && form->isVisible())
             return form;
     return nullptr;
-}
-
-QLineEdit *lineEditor(TNorvik_cxGrid *aGrid)
-{
-    QWidget *editor = aGrid->ActiveEditor();
-    if (!editor)
-        return nullptr;
-    auto *line = qobject_cast<QLineEdit *>(editor);
-    return line ? line : editor->findChild<QLineEdit *>();
 }
 
 } // namespace
