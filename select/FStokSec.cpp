@@ -57,33 +57,6 @@ const QString IlacBilgiPenceresi = QStringLiteral("TFVademecumIlacBilgi");
 const QString EtkilesimPenceresi = QStringLiteral("TFVademecumEtkilesim");
 // The key the product pictures were encrypted with: a program setting, no built-in value.
 
-// Rows read once for a bottom page; nothing is posted back.
-class TSayfaSatirlari : public kalmora::ui::IGridRowSource {
-public:
-    TSayfaSatirlari(QStringList aFields, QList<QVariantList> aRows) : FFields(std::move(aFields)), FRows(std::move(aRows)) {}
-    QList<TGridField> Fields() const override
-    {
-        QList<TGridField> fields;
-        for (const QString &name : FFields)
-            fields.append({name, false, false, true});
-        return fields;
-    }
-    void Reopen(int) override { FRead = false; }
-    QList<QVariantList> Fetch(int) override
-    {
-        if (FRead)
-            return {};
-        FRead = true;
-        return FRows;
-    }
-    bool AtEnd() const override { return FRead; }
-
-private:
-    QStringList FFields;
-    QList<QVariantList> FRows;
-    bool FRead = false;
-};
-
 struct TVademecum {
     const char *Caption;
     const char *Kelime;
@@ -685,7 +658,9 @@ void TFStokSec::FillBottomPage(TStok *aStok)
             rows.append({m->UrunAdi, m->IcAdedi, m->SatisFiyat, m->KamuIndOran, m->Bakiye, m->StokEsdeger,
                          m->KurumunKarsiladigi, m->FiyatFarki});
     }
-    model->Open(std::make_unique<TSayfaSatirlari>(fields, rows));
+    // Read once; nothing is posted back.
+    model->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(kalmora::ui::TMemoryRowSource::FieldsNamed(fields, true),
+                                                                rows));
     model->LoadAll();
 }
 

@@ -246,4 +246,34 @@ std::optional<QVariant> TSqlCursorRowSource::Aggregate(TSummaryKind aKind, int a
     return q.next() ? q.value(0) : QVariant();
 }
 
+QList<TGridField> TMemoryRowSource::FieldsNamed(const QStringList &aNames, bool aReadOnly)
+{
+    QList<TGridField> fields;
+    for (const QString &name : aNames)
+        fields.append({name, false, false, aReadOnly});
+    return fields;
+}
+
+QList<QVariantList> TMemoryRowSource::Fetch(int)
+{
+    if (FRead)
+        return {};
+    FRead = true;
+    return FRows;
+}
+
+QVariantList TMemoryRowSource::Post(int aRow, const QVariantList &aValues)
+{
+    FRows[aRow] = aValues;
+    return FRows[aRow];
+}
+
+void TMemoryRowSource::Reorder(const QList<int> &aOldRows)
+{
+    QList<QVariantList> rows;
+    for (int old : aOldRows)
+        rows << FRows.at(old);
+    FRows = rows;
+}
+
 } // namespace kalmora::ui

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -145,6 +146,35 @@ private:
     int FSkip = 0; // rows of the first page, passed over by the cursor
     QList<TGridField> FFields;
     QList<QVariantList> FPending; // rows read with the field list, not handed out yet
+};
+
+// Rows held in memory as values, handed over whole at the first fetch. A
+// new row waits in them until it is posted (stored as given) or given up; a
+// deleted row leaves them; a new order is kept. A descendant may read the
+// rows in Reopen or write a posted row elsewhere first.
+class TMemoryRowSource : public IGridRowSource {
+public:
+    explicit TMemoryRowSource(QList<TGridField> aFields, QList<QVariantList> aRows = {})
+        : FFields(std::move(aFields)), FRows(std::move(aRows))
+    {
+    }
+    // Fields of these names, each editable or read-only.
+    static QList<TGridField> FieldsNamed(const QStringList &aNames, bool aReadOnly = false);
+
+    QList<TGridField> Fields() const override { return FFields; }
+    void Reopen(int) override { FRead = false; }
+    QList<QVariantList> Fetch(int aCount) override;
+    bool AtEnd() const override { return FRead; }
+    void InsertRow(int aRow) override { FRows.insert(aRow, QVariantList()); }
+    void CancelInsert(int aRow) override { FRows.removeAt(aRow); }
+    QVariantList Post(int aRow, const QVariantList &aValues) override;
+    void Delete(int aRow) override { FRows.removeAt(aRow); }
+    void Reorder(const QList<int> &aOldRows) override;
+
+protected:
+    QList<TGridField> FFields;
+    QList<QVariantList> FRows;
+    bool FRead = false;
 };
 
 } // namespace kalmora::ui

@@ -9,36 +9,6 @@
 
 using namespace kalmora::ui;
 
-namespace {
-
-// The family rows, read once: nothing is posted back.
-class TAileSatirlari : public IGridRowSource {
-public:
-    explicit TAileSatirlari(QList<QVariantList> aRows) : FRows(std::move(aRows)) {}
-    QList<TGridField> Fields() const override
-    {
-        QList<TGridField> fields;
-        for (const char *name : {"Id", "Adi", "Soyadi", "Bakiye", "Bakiye Tipi"})
-            fields.append({QString::fromUtf8(name), false, false, true});
-        return fields;
-    }
-    void Reopen(int) override { FRead = false; }
-    QList<QVariantList> Fetch(int) override
-    {
-        if (FRead)
-            return {};
-        FRead = true;
-        return FRows;
-    }
-    bool AtEnd() const override { return FRead; }
-
-private:
-    QList<QVariantList> FRows;
-    bool FRead = false;
-};
-
-} // namespace
-
 TFHastaAileFertleri::TFHastaAileFertleri(QWidget *aOwner)
     : TFRepoForm(aOwner), FRows(new TGridModel(this)), FGrid(new TNorvik_cxGrid(this))
 {
@@ -65,7 +35,11 @@ void TFHastaAileFertleri::showEvent(QShowEvent *aEvent)
             rows.append({fert.Id, fert.Adi, fert.Soyadi, bakiye, tip});
         }
     }
-    FRows->Open(std::make_unique<TAileSatirlari>(rows));
+    FRows->Open(std::make_unique<TMemoryRowSource>(
+        TMemoryRowSource::FieldsNamed({QStringLiteral("Id"), QStringLiteral("Adi"), QStringLiteral("Soyadi"),
+                                       QStringLiteral("Bakiye"), QStringLiteral("Bakiye Tipi")},
+                                      true),
+        rows));
     FRows->LoadAll();
     FGrid->SetDataSource(FRows);
     FGrid->setColumnHidden(0, true);

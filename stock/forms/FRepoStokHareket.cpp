@@ -78,16 +78,17 @@ std::optional<bool> Bildirildi(const TGridModel &aModel, int aRow)
 // The serial rows of one line of the document, read from and written to the
 // stock-voucher service. A typed row of an incoming document becomes a
 // serial movement of the line; a deleted row leaves the line.
-class TSeriHareketRowSource : public kalmora::ui::IGridRowSource {
+class TSeriHareketRowSource : public kalmora::ui::TMemoryRowSource {
 public:
     enum { colTransientId, colId, colSeriID, colBarkod, colSeriNo, colPartiNo, colMiadTarihi, colIts, colUts };
 
     TSeriHareketRowSource(TStokFisServiceCore *aService, QString aLineTransientId, TStokHareketTipi aYon)
-        : FService(aService), FLineTransientId(std::move(aLineTransientId)), FYon(aYon)
+        : TMemoryRowSource(SeriAlanlari()), FService(aService), FLineTransientId(std::move(aLineTransientId)),
+          FYon(aYon)
     {
     }
 
-    QList<TGridField> Fields() const override
+    static QList<TGridField> SeriAlanlari()
     {
         QList<TGridField> f;
         for (const char *name : {"TransientId", "Id", "SeriID", "Barkod", "SeriNo", "PartiNo", "MiadTarihi",
@@ -106,16 +107,6 @@ public:
         for (const auto &dto : FService->GetSeriMiadHareketleri(FLineTransientId))
             FRows << Row(*dto);
     }
-    QList<QVariantList> Fetch(int) override
-    {
-        if (FRead)
-            return {};
-        FRead = true;
-        return FRows;
-    }
-    bool AtEnd() const override { return FRead; }
-    void InsertRow(int aRow) override { FRows.insert(aRow, QVariantList()); }
-    void CancelInsert(int aRow) override { FRows.removeAt(aRow); }
     QVariantList Post(int aRow, const QVariantList &aValues) override
     {
         if (!FService || FLineTransientId.isEmpty())
@@ -160,8 +151,6 @@ private:
     TStokFisServiceCore *FService;
     QString FLineTransientId;
     TStokHareketTipi FYon;
-    QList<QVariantList> FRows;
-    bool FRead = false;
 };
 
 // A right click in a grid's viewport shows the grid's pop-up menu.

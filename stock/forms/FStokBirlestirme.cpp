@@ -5,11 +5,11 @@
 #include "data/Stok.h"
 #include "data/YetkiManager.h"
 #include "stock/StokKartBirlestirme.h"
-#include "stock/forms/StokDegerSatirlari.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
 #include "ui/KarekodOkuyucu.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -121,7 +121,7 @@ void TFStokBirlestirme::ListeyiGoster()
     QList<QVariantList> satirlar;
     for (const auto &d : FBirlesecekStokList)
         satirlar.append({d->StokId, d->Barkod, d->UrunAdi, d->Fiyat});
-    FSatirlar->Open(std::make_unique<TStokDegerSatirlari>(kBirlestirmeAlanlari, satirlar));
+    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(kalmora::ui::TMemoryRowSource::FieldsNamed(kBirlestirmeAlanlari), satirlar));
     if (MasterGrid()->DataSource() != FSatirlar)
         MasterGrid()->SetDataSource(FSatirlar);
     MasterGrid()->ApplyColumnProperties();

@@ -6,11 +6,11 @@
 #include "data/StokEndikasyon.h"
 #include "data/StokEtken.h"
 #include "data/YetkiManager.h"
-#include "stock/forms/StokDegerSatirlari.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/EntityProviders.h"
 #include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -110,7 +110,7 @@ void TFStokBagListesi::ListeyiYukle(const QString &aTransientId)
     QList<QVariantList> satirlar;
     for (const auto &d : Liste(stok))
         satirlar << BagSatiri(*d);
-    FSatirlar->Open(std::make_unique<TStokDegerSatirlari>(kBagAlanlari, satirlar));
+    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(kalmora::ui::TMemoryRowSource::FieldsNamed(kBagAlanlari), satirlar));
     if (MasterGrid()->DataSource() != FSatirlar) {
         MasterGrid()->SetDataSource(FSatirlar);
         MasterGrid()->ApplyColumnProperties();

@@ -11,12 +11,12 @@
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "data/YetkiManager.h"
-#include "stock/forms/StokDegerSatirlari.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/EntityProviders.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxEntityComboBox.h"
@@ -243,7 +243,7 @@ void TFStokMuadil::ListeyiYukle()
         satirlar.append({d->StokId, d->MuadilKodu, d->MuadilGrupNo, d->UrunAdi, d->IcAdedi, d->YakinMiad,
                          d->SatisFiyat, d->KamuIndOran, d->Bakiye, d->KurumunKarsiladigi, d->FiyatFarki,
                          d->StokEsdeger});
-    FSatirlar->Open(std::make_unique<TStokDegerSatirlari>(kAlanlar, satirlar));
+    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(kalmora::ui::TMemoryRowSource::FieldsNamed(kAlanlar), satirlar));
     if (MasterGrid()->DataSource() != FSatirlar)
         MasterGrid()->SetDataSource(FSatirlar);
     MasterGrid()->ApplyColumnProperties();

@@ -51,10 +51,13 @@ const QDateTime kMiad = at(2030, 6, 30);
 // Lines of the sample document: product id and quantity typed in, the rest
 // given back by the service. A quantity below the line's serial count is
 // refused with the base's check.
-class TSatirRowSource : public kalmora::ui::IGridRowSource {
+class TSatirRowSource : public kalmora::ui::TMemoryRowSource {
 public:
-    TSatirRowSource(TStokFisGenelService &aService, TStokFisTipi aFisTipi) : FService(aService), FFisTipi(aFisTipi) {}
-    QList<TGridField> Fields() const override
+    TSatirRowSource(TStokFisGenelService &aService, TStokFisTipi aFisTipi)
+        : TMemoryRowSource(Alanlar()), FService(aService), FFisTipi(aFisTipi)
+    {
+    }
+    static QList<TGridField> Alanlar()
     {
         QList<TGridField> f{{QStringLiteral("StokId")},
                             {QStringLiteral("Miktar"), true},
@@ -64,17 +67,6 @@ public:
         f[2].ReadOnly = f[3].ReadOnly = f[4].ReadOnly = true;
         return f;
     }
-    void Reopen(int) override { FRead = false; }
-    QList<QVariantList> Fetch(int) override
-    {
-        if (FRead)
-            return {};
-        FRead = true;
-        return FRows;
-    }
-    bool AtEnd() const override { return FRead; }
-    void InsertRow(int aRow) override { FRows.insert(aRow, QVariantList()); }
-    void CancelInsert(int aRow) override { FRows.removeAt(aRow); }
     QVariantList Post(int aRow, const QVariantList &aValues) override
     {
         const QString transientId = aValues.value(4).toString();
@@ -95,8 +87,6 @@ public:
 private:
     TStokFisGenelService &FService;
     TStokFisTipi FFisTipi;
-    QList<QVariantList> FRows;
-    bool FRead = false;
 };
 
 // A stock document of the kind given by "FisTipi".
