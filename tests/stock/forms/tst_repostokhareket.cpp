@@ -26,6 +26,7 @@
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/WindowRegistry.h"
 
+#include <QHeaderView>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -339,6 +340,46 @@ private slots:
         QCOMPARE(messages.Record->Texts(QStringLiteral("question")).last(),
                  QStringLiteral("Onay|Silmek İstediğinize Emin misiniz?"));
         QCOMPARE(SeriNolari(document), QStringList{QStringLiteral("S1")});
+    }
+
+    // After a header click has put the serial rows in another order, the
+    // row deleted is the one the user focused, in the grid and in the line.
+    void serialDeletedAfterSorting()
+    {
+        TRecordedInteraction messages;
+        TFSampleStokFis *document = OpenNew();
+        QVERIFY(document);
+        TNorvik_cxGrid *grid = document->MasterGrid();
+        TypeLine(grid, stokA, QStringLiteral("3"));
+        for (const char *seri : {"S1", "S2", "S3"})
+            TypeSerial(document, QString::fromLatin1(seri), QStringLiteral("P7"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        TypeLine(grid, stokB, QStringLiteral("1"));
+        FocusLine(document, 0);
+        QCOMPARE(SeriNolari(document), (QStringList{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")}));
+
+        TNorvik_cxGrid *seriGrid = document->SeriGrid();
+        QHeaderView *header = seriGrid->horizontalHeader();
+        const int column = document->SeriHareketleri()->FindColumn(QStringLiteral("SeriNo"));
+        const QPoint caption(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                             header->height() / 2);
+        const QStringList azalan{QStringLiteral("S3"), QStringLiteral("S2"), QStringLiteral("S1")};
+        for (int click = 0; click < 2 && SeriNolari(document) != azalan; ++click)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, caption);
+        QCOMPARE(SeriNolari(document), azalan);
+
+        seriGrid->setFocus();
+        seriGrid->setCurrentIndex(document->SeriHareketleri()->index(2, column));
+        messages.Record->Answers = {mrYes};
+        document->Button(QStringLiteral("btnSeriDelete"))->trigger();
+        QCOMPARE(SeriNolari(document), (QStringList{QStringLiteral("S3"), QStringLiteral("S2")}));
+        // Read again from the document: S1 is the one gone.
+        FocusLine(document, 1);
+        FocusLine(document, 0);
+        QStringList kalan = SeriNolari(document);
+        kalan.sort();
+        QCOMPARE(kalan, (QStringList{QStringLiteral("S2"), QStringLiteral("S3")}));
     }
 
     // The quantity of a line may not fall below its serial count: the line
