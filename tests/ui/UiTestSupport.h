@@ -100,6 +100,20 @@ inline void closeShownWindows(const std::function<bool(QWidget *)> &aWhich = {})
     QTest::qWait(0);
 }
 
+// The shown window of class T: a top-level window or one inside it (an MDI
+// child, a modal dialog's content); nullptr when none shows.
+template <class T>
+T *acikPencere()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<T *>(w); form && form->isVisible())
+            return form;
+        if (auto *form = w->findChild<T *>(); form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
 // F2 ("Kaydet") on the focused control of a window, once the window is
 // active again (back from a message).
 inline void pressF2(QWidget *aWindow)

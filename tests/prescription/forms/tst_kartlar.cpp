@@ -47,18 +47,6 @@ using namespace kalmora::test;
 
 namespace {
 
-template <class T>
-T *acikPencere()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<T *>(w); form && form->isVisible())
-            return form;
-        if (auto *form = w->findChild<T *>(); form && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
-
 // Opens the card non-modally for a new record (or aId) and waits until it is active.
 template <class T>
 T *ac(int aId = 0, const QVariantList &aParams = {})

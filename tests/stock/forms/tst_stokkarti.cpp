@@ -108,18 +108,6 @@ QString beklenmeyenMesaj(const std::function<void()> &aIslem)
     return metin;
 }
 
-template <class T>
-T *acikPencere()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<T *>(w); form && form->isVisible())
-            return form;
-        if (auto *form = w->findChild<T *>(); form && form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
-
 // The card, non-modal, for a new product (or aId), active.
 TFStok *ac(int aId = 0, const QVariantList &aParams = {})
 {
