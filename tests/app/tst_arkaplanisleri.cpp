@@ -2,6 +2,7 @@
 // window waits for it, so a message or question the job raises then must not
 // wait for the window's thread.
 
+#include "tests/db/ClusterSettings.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/widgets/WidgetInteraction.h"
@@ -32,7 +33,6 @@ private Q_SLOTS:
         QFETCH(bool, askedBeforeClosing);
         QString name;
         kalmora::test::freshDatabase(QString(), &name);
-        const auto &c = kalmora::test::cluster();
         Tools::TInteractionScope widgets(std::make_unique<TWidgetInteraction>());
 
         std::atomic<bool> soruyor{false}, bitti{false}, cevap{false};
@@ -50,10 +50,7 @@ private Q_SLOTS:
             });
         TGirisOrtami o;
         o.YerelSurucu = true;
-        o.BaglantiDizesi = TConnectionConfiguration(QStringLiteral("SQL Server"), name,
-                                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-                                                    QStringLiteral("postgres"), QString())
-                               .GetConnectionString();
+        o.BaglantiDizesi = kalmora::test::clusterSettings(name).GetConnectionString();
         QElapsedTimer sure;
         {
             TGirisIsleri isler;

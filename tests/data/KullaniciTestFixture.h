@@ -4,6 +4,7 @@
 // through a connection of the test's own and through the program's shared
 // connection (so that services made without a manager work as in the program).
 
+#include "tests/db/ClusterSettings.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/EntityModel.h"
@@ -34,10 +35,7 @@ namespace fixture {
 
 inline TConnectionConfiguration SettingsFor(const QString &database)
 {
-    const auto &c = kalmora::test::cluster();
-    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
-                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QStringLiteral("gizli"));
+    return kalmora::test::clusterSettings(database, QStringLiteral("gizli"));
 }
 
 struct SharedDatabase {

@@ -1,3 +1,4 @@
+#include "tests/db/ClusterSettings.h"
 #include "TestModel.h"
 #include "common/DataVersion.h"
 
@@ -17,10 +18,7 @@ namespace {
 // Settings that reach a database of the test cluster.
 TConnectionConfiguration settingsFor(const QString &database)
 {
-    const auto &c = kalmora::test::cluster();
-    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
-                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QStringLiteral("gizli"));
+    return kalmora::test::clusterSettings(database, QStringLiteral("gizli"));
 }
 
 } // namespace

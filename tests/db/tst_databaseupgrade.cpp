@@ -1,3 +1,4 @@
+#include "tests/db/ClusterSettings.h"
 #include "common/ApplicationExceptions.h"
 #include "common/DataVersion.h"
 #include "common/TextCodec.h"
@@ -53,11 +54,7 @@ int insertRow(QSqlDatabase &db, const QString &table, const QVariantMap &values)
 
 QString connectionString(const QString &database)
 {
-    const auto &c = cluster();
-    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
-                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QString())
-        .GetConnectionString();
+    return kalmora::test::clusterSettings(database).GetConnectionString();
 }
 
 bool logHas(const TLogList &log, const QString &text)

@@ -1,3 +1,4 @@
+#include "tests/db/ClusterSettings.h"
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "data/ParametreService.h"
@@ -27,10 +28,7 @@ class TestUpgradeCodeSteps : public QObject {
 
     TConnectionConfiguration settings() const
     {
-        const auto &c = cluster();
-        return TConnectionConfiguration(QStringLiteral("SQL Server"), m_name,
-                                        QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                        QString());
+        return kalmora::test::clusterSettings(m_name);
     }
 
 private slots:

@@ -2,6 +2,7 @@
 // leaves alone, its report file, and a failure half-way that takes every
 // change back while the report still tells what happened.
 
+#include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 
 #include "common/ApplicationExceptions.h"
@@ -39,11 +40,7 @@ constexpr int kKullaniciId = 7;
 // The tools open their own connection to the fixture's database in their worker.
 QString ConnectionString(const QString &database)
 {
-    const auto &c = cluster();
-    return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
-                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QString())
-        .GetConnectionString();
+    return kalmora::test::clusterSettings(database).GetConnectionString();
 }
 
 QDateTime Gun(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(10, 0)); }

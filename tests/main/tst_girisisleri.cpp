@@ -1,3 +1,4 @@
+#include "tests/db/ClusterSettings.h"
 #include "common/ApplicationConsts.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DataConnection.h"
@@ -141,7 +142,6 @@ private slots:
     {
         QString name;
         kalmora::test::freshDatabase(QString(), &name);
-        const auto &c = kalmora::test::cluster();
         std::atomic<bool> basladi{false}, bitti{false}, baglandi{false}, baskaIplik{false};
         const Qt::HANDLE ana = QThread::currentThreadId();
         TGirisIsleri::RegisterArkaPlan(
@@ -156,10 +156,7 @@ private slots:
             });
         TGirisOrtami o;
         o.YerelSurucu = true;
-        o.BaglantiDizesi = TConnectionConfiguration(QStringLiteral("SQL Server"), name,
-                                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-                                                    QStringLiteral("postgres"), QString())
-                               .GetConnectionString();
+        o.BaglantiDizesi = kalmora::test::clusterSettings(name).GetConnectionString();
         {
             TGirisIsleri isler;
             QVERIFY(isler.Calistir(o).contains(QStringLiteral("DovizKurlari")));

@@ -4,6 +4,7 @@
 // refused login, no server) stops the run and keeps the file, its entry and
 // the dates.
 
+#include "tests/db/ClusterSettings.h"
 #include "common/BStringList.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -156,12 +157,9 @@ private slots:
         m_db.Open();
         // The program's connection to the same database: the login job's
         // parameter reload runs there.
-        const auto &c = kalmora::test::cluster();
         TDBConnection::SetConfigurationFileName(m_klasor.filePath(QStringLiteral("kalmora.json")));
         TDBConnection::SaveConnectionConfiguration(
-            TConnectionConfiguration(QStringLiteral("SQL Server"), m_db.db.databaseName(),
-                                     QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                     QString()));
+            kalmora::test::clusterSettings(m_db.db.databaseName()));
         m_sshd = std::make_unique<SftpServer>();
         QVERIFY2(m_sshd->Ok(), qPrintable(m_sshd->Error()));
     }

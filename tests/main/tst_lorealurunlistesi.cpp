@@ -4,6 +4,7 @@
 // imported only after a run through every line; the login job fetches in
 // the background and imports on the program's thread.
 
+#include "tests/db/ClusterSettings.h"
 #include "common/ApplicationConsts.h"
 #include "common/ToolsCrypto.h"
 #include "common/ToolsSettings.h"
@@ -166,12 +167,9 @@ private slots:
         ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_program.filePath(QStringLiteral("data"))).toUtf8());
         ini.close();
         qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
-        const auto &c = kalmora::test::cluster();
         TDBConnection::SetConfigurationFileName(m_program.filePath(QStringLiteral("kalmora.json")));
         TDBConnection::SaveConnectionConfiguration(
-            TConnectionConfiguration(QStringLiteral("SQL Server"), m_db.db.databaseName(),
-                                     QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                     QString()));
+            kalmora::test::clusterSettings(m_db.db.databaseName()));
     }
     void cleanupTestCase()
     {

@@ -1,0 +1,19 @@
+#pragma once
+
+// The connection settings of a database on the tests' private cluster, as
+// the program's settings window would store them.
+
+#include "db/connection/ConnectionConfiguration.h"
+#include "tests/harness/TestCluster.h"
+
+namespace kalmora::test {
+
+inline TConnectionConfiguration clusterSettings(const QString &aDatabase, const QString &aPassword = {})
+{
+    const auto &c = cluster();
+    return TConnectionConfiguration(QStringLiteral("SQL Server"), aDatabase,
+                                    QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
+                                    aPassword);
+}
+
+} // namespace kalmora::test
