@@ -153,7 +153,7 @@ std::unique_ptr<kalmora::ui::IGridRowSource> TFCariBaseSec::BrowseKaynagi(const 
         QList<QVariantList> rows;
         for (const TCariSecimDto &d : s.GetBrowseList(csgHepsi, aSearchText))
             rows << QVariantList{d.Id, d.No, d.Adi, d.Soyadi, d.CariTipi, d.Bakiye};
-        return std::make_unique<TFixedRowSource>(QStringList{QStringLiteral("Id"), QStringLiteral("No"),
+        return std::make_unique<kalmora::ui::TFixedRowSource>(QStringList{QStringLiteral("Id"), QStringLiteral("No"),
                                                              QStringLiteral("Adi"), QStringLiteral("Soyadi"),
                                                              QStringLiteral("CariTipi"), QStringLiteral("BAKIYE")},
                                                  rows);

@@ -78,23 +78,6 @@ std::optional<QVariant> TCalcRowSource::Aggregate(kalmora::ui::TSummaryKind aKin
     return FInner->Aggregate(aKind, aField);
 }
 
-TFixedRowSource::TFixedRowSource(const QStringList &aFields, QList<QVariantList> aRows) : FRows(std::move(aRows))
-{
-    for (const QString &name : aFields) {
-        TGridField f;
-        f.FieldName = name;
-        f.ReadOnly = true;
-        FFields << f;
-    }
-}
-
-QList<QVariantList> TFixedRowSource::Fetch(int aCount)
-{
-    const QList<QVariantList> rows = FRows.mid(FFetched, aCount);
-    FFetched += int(rows.size());
-    return rows;
-}
-
 namespace {
 
 int FieldIndex(const QList<TGridField> &aFields, const QString &aName)

@@ -44,21 +44,6 @@ private:
     TCalc FCalc;
 };
 
-// Rows held in memory (a list built by a service), read-only.
-class TFixedRowSource : public kalmora::ui::IGridRowSource {
-public:
-    TFixedRowSource(const QStringList &aFields, QList<QVariantList> aRows);
-    QList<kalmora::ui::TGridField> Fields() const override { return FFields; }
-    void Reopen(int) override { FFetched = 0; }
-    QList<QVariantList> Fetch(int aCount) override;
-    bool AtEnd() const override { return FFetched >= FRows.size(); }
-
-private:
-    QList<kalmora::ui::TGridField> FFields;
-    QList<QVariantList> FRows;
-    int FFetched = 0;
-};
-
 // The searchable lists of the party cards (institutions, doctors, accounts,
 // patients, any party): a search text and the status "Hepsi"/"Aktif"/"Pasif"
 // loaded after a typing pause, only when the search or a filter changed

@@ -246,6 +246,18 @@ std::optional<QVariant> TSqlCursorRowSource::Aggregate(TSummaryKind aKind, int a
     return q.next() ? q.value(0) : QVariant();
 }
 
+TFixedRowSource::TFixedRowSource(const QStringList &aFields, QList<QVariantList> aRows)
+    : TFixedRowSource(TMemoryRowSource::FieldsNamed(aFields, true), std::move(aRows))
+{
+}
+
+QList<QVariantList> TFixedRowSource::Fetch(int aCount)
+{
+    const QList<QVariantList> rows = FRows.mid(FFetched, aCount);
+    FFetched += int(rows.size());
+    return rows;
+}
+
 QList<TGridField> TMemoryRowSource::FieldsNamed(const QStringList &aNames, bool aReadOnly)
 {
     QList<TGridField> fields;

@@ -148,6 +148,28 @@ private:
     QList<QVariantList> FPending; // rows read with the field list, not handed out yet
 };
 
+// Rows held in memory (a list built by a service or read from a query),
+// handed out a page at a time as the model asks. Read-only unless a
+// descendant posts.
+class TFixedRowSource : public IGridRowSource {
+public:
+    TFixedRowSource(QList<TGridField> aFields, QList<QVariantList> aRows)
+        : FFields(std::move(aFields)), FRows(std::move(aRows))
+    {
+    }
+    // Read-only fields of these names.
+    TFixedRowSource(const QStringList &aFields, QList<QVariantList> aRows);
+    QList<TGridField> Fields() const override { return FFields; }
+    void Reopen(int) override { FFetched = 0; }
+    QList<QVariantList> Fetch(int aCount) override;
+    bool AtEnd() const override { return FFetched >= FRows.size(); }
+
+protected:
+    QList<TGridField> FFields;
+    QList<QVariantList> FRows;
+    int FFetched = 0;
+};
+
 // Rows held in memory as values, handed over whole at the first fetch. A
 // new row waits in them until it is posted (stored as given) or given up; a
 // deleted row leaves them; a new order is kept. A descendant may read the

@@ -45,35 +45,21 @@ private:
 };
 
 // Every row of an opened query, fields named as the query names them.
-class TQueryRowSource : public IGridRowSource {
-public:
-    explicit TQueryRowSource(TBUniQuery &aQuery)
-    {
-        for (int i = 0; i < aQuery.FieldCount(); ++i)
-            FFields.append({aQuery.Fields(i).FieldName(), false, false, true});
-        for (; !aQuery.Eof(); aQuery.Next()) {
-            QVariantList row;
-            row.reserve(FFields.size());
-            for (int i = 0; i < FFields.size(); ++i)
-                row.append(aQuery.Fields(i).Value());
-            FRows.append(std::move(row));
-        }
+std::unique_ptr<kalmora::ui::TFixedRowSource> QueryRows(TBUniQuery &aQuery)
+{
+    QStringList fields;
+    for (int i = 0; i < aQuery.FieldCount(); ++i)
+        fields << aQuery.Fields(i).FieldName();
+    QList<QVariantList> rows;
+    for (; !aQuery.Eof(); aQuery.Next()) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row.append(aQuery.Fields(i).Value());
+        rows.append(std::move(row));
     }
-    QList<TGridField> Fields() const override { return FFields; }
-    void Reopen(int) override { FFetched = 0; }
-    QList<QVariantList> Fetch(int aCount) override
-    {
-        const QList<QVariantList> rows = FRows.mid(FFetched, aCount);
-        FFetched += int(rows.size());
-        return rows;
-    }
-    bool AtEnd() const override { return FFetched >= FRows.size(); }
-
-private:
-    QList<TGridField> FFields;
-    QList<QVariantList> FRows;
-    int FFetched = 0;
-};
+    return std::make_unique<kalmora::ui::TFixedRowSource>(fields, std::move(rows));
+}
 
 // A grid column over a lookup list: edits with the lookup combo box, shows
 // the list text of the key the cell holds.
@@ -178,7 +164,7 @@ void TLookupComboBoxDataProvider::BindQuery(const QSqlDatabase &aConnection, con
         for (const auto &[name, value] : aParams)
             query->ParamByName(name).SetValue(value);
         query->Open();
-        return std::make_unique<TQueryRowSource>(*query);
+        return QueryRows(*query);
     };
 }
 

@@ -164,7 +164,7 @@ void TFStokAlisFiyat::Yukle()
     QList<QVariantList> rows;
     for (const auto &a : alislar)
         rows << Satir(*a);
-    FAlislar->Open(std::make_unique<TFixedRowSource>(Alanlar(), std::move(rows)));
+    FAlislar->Open(std::make_unique<kalmora::ui::TFixedRowSource>(Alanlar(), std::move(rows)));
     const double maliyet = TStokFiyatGecmisi::OrtalamaMaliyet(alislar);
     lblOrtalamaMaliyet->setText(maliyet > 0 ? QLocale(QLocale::Turkish).toString(maliyet, 'f', 2) + QStringLiteral(" ₺")
                                             : QStringLiteral("0 ₺"));

@@ -253,7 +253,7 @@ void TFStokEkstresi::Goster(const TOwningList<TStokEkstreHareketiDto> &aHareketl
     satirlar.reserve(qsizetype(aHareketler.size()));
     for (const auto &h : aHareketler)
         satirlar << Satir(*h);
-    FSatirlar->Open(std::make_unique<TFixedRowSource>(Alanlar(), std::move(satirlar)));
+    FSatirlar->Open(std::make_unique<kalmora::ui::TFixedRowSource>(Alanlar(), std::move(satirlar)));
     if (odak >= 0 && odak < FSatirlar->rowCount())
         MasterGrid()->setCurrentIndex(FSatirlar->index(odak, 0));
     InputControlManager()->SetModified(false);

@@ -12,21 +12,10 @@
 namespace FiyatAraclari {
 
 TBellekSatirlari::TBellekSatirlari(const QStringList &aFields, QList<QVariantList> aRows, const QStringList &aEditable)
-    : FRows(std::move(aRows))
+    : TFixedRowSource(aFields, std::move(aRows))
 {
-    for (const QString &name : aFields) {
-        kalmora::ui::TGridField f;
-        f.FieldName = name;
-        f.ReadOnly = !aEditable.contains(name);
-        FFields << f;
-    }
-}
-
-QList<QVariantList> TBellekSatirlari::Fetch(int aCount)
-{
-    const QList<QVariantList> rows = FRows.mid(FFetched, aCount);
-    FFetched += int(rows.size());
-    return rows;
+    for (kalmora::ui::TGridField &f : FFields)
+        f.ReadOnly = !aEditable.contains(f.FieldName);
 }
 
 QVariantList TBellekSatirlari::Post(int aRow, const QVariantList &aValues)

@@ -21,19 +21,10 @@ namespace FiyatAraclari {
 
 // Rows held in memory. A check-box column's toggles stay in the rows, so the
 // window reads the marks back from the model.
-class TBellekSatirlari : public kalmora::ui::IGridRowSource {
+class TBellekSatirlari : public kalmora::ui::TFixedRowSource {
 public:
     TBellekSatirlari(const QStringList &aFields, QList<QVariantList> aRows, const QStringList &aEditable = {});
-    QList<kalmora::ui::TGridField> Fields() const override { return FFields; }
-    void Reopen(int) override { FFetched = 0; }
-    QList<QVariantList> Fetch(int aCount) override;
-    bool AtEnd() const override { return FFetched >= FRows.size(); }
     QVariantList Post(int aRow, const QVariantList &aValues) override;
-
-private:
-    QList<kalmora::ui::TGridField> FFields;
-    QList<QVariantList> FRows;
-    int FFetched = 0;
 };
 
 // Shows aRows in the grid: one column per field with its caption (an empty
