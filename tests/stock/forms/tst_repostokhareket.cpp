@@ -141,14 +141,6 @@ protected:
     }
 };
 
-TFSampleStokFis *openWindow()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TFSampleStokFis *>(w); form && form->isVisible())
-            return form;
-    return nullptr;
-}
-
 } // namespace
 
 class tst_RepoStokHareket : public QObject {
@@ -166,7 +158,7 @@ class tst_RepoStokHareket : public QObject {
     {
         TFRepoHareket::Execute<TFSampleStokFis>(nullptr, 0, false, false, {QStringLiteral("FisTipi"), int(aFisTipi)},
                                                 fskNormal);
-        TFSampleStokFis *document = openWindow();
+        TFSampleStokFis *document = acikPencere<TFSampleStokFis>();
         if (!document || !showActive(document))
             return nullptr;
         document->MasterGrid()->setFocus();

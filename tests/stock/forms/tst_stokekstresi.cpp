@@ -68,14 +68,6 @@ void TarihYaz(TNorvik_cxDateEdit *aEdit, const QString &aText)
     QTest::keyClick(aEdit, Qt::Key_Tab);
 }
 
-TFStokEkstresi *acikEkstre()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *form = qobject_cast<TFStokEkstresi *>(w); form && form->isVisible())
-            return form;
-    return nullptr;
-}
-
 } // namespace
 
 class TestStokEkstresi : public QObject {
@@ -93,7 +85,7 @@ class TestStokEkstresi : public QObject {
         TFRepoHareket::Execute(QStringLiteral("TFStokEkstresi"), nullptr, urun, false, false,
                                {{QStringLiteral("StokID"), urun}, {QStringLiteral("InitialStokAdi"), QStringLiteral("AĞRI KESİCİ")}},
                                fskNormal);
-        TFStokEkstresi *f = acikEkstre();
+        TFStokEkstresi *f = acikPencere<TFStokEkstresi>();
         if (!f)
             return nullptr;
         showActive(f);
@@ -241,7 +233,7 @@ private Q_SLOTS:
         TFRepoHareket::Execute(QStringLiteral("TFStokEkstresi"), nullptr, cok, false, false,
                                {{QStringLiteral("StokID"), cok}, {QStringLiteral("InitialStokAdi"), QStringLiteral("ÇOK SATAN")}},
                                fskNormal);
-        TFStokEkstresi *f = acikEkstre();
+        TFStokEkstresi *f = acikPencere<TFStokEkstresi>();
         QVERIFY(f);
         // Before the queued rest is read: the first page, no sums yet.
         f->dedBasTarih->SetDate(QDate(2026, 3, 1));
