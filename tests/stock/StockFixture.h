@@ -64,6 +64,14 @@ struct StockDb {
                                                       {"STOK_TIPI", stokTipi}, {"KAR_ORANI", kar}, {"ROW_VERSION", 1}});
         return id;
     }
+    // The document-number series of a document kind (its key, e.g.
+    // "TTakas.sftTakas"): eight characters after the prefix, from 0.
+    void BelgeNumarasi(const QString &anahtar, const QString &onEk)
+    {
+        w->insert(QStringLiteral("KAYIT_NUMARASI"), {{"ID", ++nextId}, {"ROW_VERSION", 1}, {"ANAHTAR", anahtar},
+                                                     {"TOPLAM_UZUNLUK", 8}, {"ON_EK", onEk}, {"SON_NUMARA", 0},
+                                                     {"SIFIRLA_DOLDUR", "T"}});
+    }
     // A product; extra columns by name (BARKOD_7, MUADIL_KODU, ICADEDI …).
     int Urun(const QString &barkod, const QString &adi, int grup = 0, const QVariantMap &extra = {})
     {

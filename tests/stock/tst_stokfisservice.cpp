@@ -99,9 +99,7 @@ class TestStokFisService : public QObject {
     void seriTanimla(const QString &anahtar, const QString &onEk)
     {
         if (sayi(QStringLiteral("KAYIT_NUMARASI"), QStringLiteral("ANAHTAR = $1"), {anahtar}) == 0)
-            d.w->insert(QStringLiteral("KAYIT_NUMARASI"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"ANAHTAR", anahtar},
-                                                           {"TOPLAM_UZUNLUK", 8}, {"ON_EK", onEk}, {"SON_NUMARA", 0},
-                                                           {"SIFIRLA_DOLDUR", "T"}});
+            d.BelgeNumarasi(anahtar, onEk);
     }
     // Rows of the document tables; every one is empty after a clean delete.
     QMap<QString, int> tabloSayilari()

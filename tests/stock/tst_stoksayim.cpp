@@ -119,10 +119,7 @@ private Q_SLOTS:
         shared.Open();
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
         grup = d.Grup(QStringLiteral("İlaç"));
-        d.w->insert(QStringLiteral("KAYIT_NUMARASI"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1},
-                                                       {"ANAHTAR", "THizliStokGirisi.sftHizliStokGirisi"},
-                                                       {"TOPLAM_UZUNLUK", 8}, {"ON_EK", "HG"}, {"SON_NUMARA", 0},
-                                                       {"SIFIRLA_DOLDUR", "T"}});
+        d.BelgeNumarasi(QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"));
         TRol *rol = fixture::NewRol(*d.manager, QStringLiteral("Eczacı"), QStringLiteral("ECZ"), 0);
         ali = fixture::NewKullanici(*d.manager, QStringLiteral("ALI"), QStringLiteral("x"), rol);
         ayse = fixture::NewKullanici(*d.manager, QStringLiteral("AYSE"), QStringLiteral("x"), rol);

@@ -78,9 +78,7 @@ class TestStokSifirlama : public QObject {
             d.Attach(kalmora::test::objectsDatabase(99, &name));
             grup = d.Grup(QStringLiteral("İlaç"));
             digerGrup = d.Grup(QStringLiteral("Kozmetik"), 20, 2);
-            d.w->insert(QStringLiteral("KAYIT_NUMARASI"),
-                        {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"ANAHTAR", "THizliStokGirisi.sftHizliStokGirisi"},
-                         {"TOPLAM_UZUNLUK", 8}, {"ON_EK", "HG"}, {"SON_NUMARA", 0}, {"SIFIRLA_DOLDUR", "T"}});
+            d.BelgeNumarasi(QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"));
         }
         ~Db() { d.Close(); }
 

@@ -77,9 +77,7 @@ private Q_SLOTS:
         shared.Open();
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
         grup = d.Grup(QStringLiteral("İlaç"));
-        d.w->insert(QStringLiteral("KAYIT_NUMARASI"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"ANAHTAR", "TZayiat.sftZayiat"},
-                                                       {"TOPLAM_UZUNLUK", 8}, {"ON_EK", "ZY"}, {"SON_NUMARA", 0},
-                                                       {"SIFIRLA_DOLDUR", "T"}});
+        d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
         TakipIstemcileri::SetItsIslemleriServiceFactory([this] {
             auto f = std::make_unique<FakeIts>();
             its = f.get();

@@ -194,10 +194,7 @@ private Q_SLOTS:
         d.OpenOn(kalmora::test::connect(m_shared.name, QStringLiteral("stockfx")));
         m_grup = d.Grup(QStringLiteral("BEŞERİ İLAÇ"), 10, 1, 25);
         m_ilacDisi = d.Grup(QStringLiteral("İTRİYAT"), 20, 2, 40);
-        d.w->insert(QStringLiteral("KAYIT_NUMARASI"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1},
-                                                       {"ANAHTAR", "THizliStokGirisi.sftHizliStokGirisi"},
-                                                       {"TOPLAM_UZUNLUK", 8}, {"ON_EK", "HG"}, {"SON_NUMARA", 0},
-                                                       {"SIFIRLA_DOLDUR", "T"}});
+        d.BelgeNumarasi(QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"));
         TRol *rol = fixture::NewRol(*d.manager, QStringLiteral("Eczacı"), QStringLiteral("ECZ"), 0);
         m_kullanici = fixture::NewKullanici(*d.manager, QStringLiteral("ALI"), QStringLiteral("x"), rol);
         TAppManager::GetInstance().SetAktifKullanici(m_kullanici);
