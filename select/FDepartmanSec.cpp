@@ -25,11 +25,7 @@ TFDepartmanSec::TFDepartmanSec(QWidget *aOwner)
     FbtnDepartmanAta->setObjectName(QStringLiteral("btnDepartmanAta"));
     BarManager()->insertAction(btnSelect(), FbtnDepartmanAta);
     connect(FbtnDepartmanAta, &QAction::triggered, this, [this] {
-        try {
-            DepartmanAta();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { DepartmanAta(); });
     });
 }
 

@@ -44,11 +44,7 @@ TFKullaniciSec::TFKullaniciSec(QWidget *aOwner)
     connect(FcbDurum, &QComboBox::currentIndexChanged, this, [this] {
         if (!FShown)
             return;
-        try {
-            LoadBrowseList(true);
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { LoadBrowseList(true); });
     });
 }
 
@@ -65,11 +61,7 @@ void TFKullaniciSec::showEvent(QShowEvent *aEvent)
     FcbDurum->addItems({QStringLiteral("Hepsi"), QStringLiteral("Aktif"), QStringLiteral("Pasif")});
     FcbDurum->setCurrentIndex(1);
     FShown = true;
-    try {
-        LoadBrowseList(false);
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
+    RunAction([&] { LoadBrowseList(false); });
     BrowseGrid()->setFocus();
 }
 

@@ -133,7 +133,7 @@ void TFSatirDuzenlemeliSecim::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
-    try {
+    RunAction([&] {
         // A row in editing takes typed keys once the user may change rows.
         BrowseGrid()->setEditTriggers(HasRight(yatDuzelt) || HasRight(yatYeni)
                                           ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
@@ -146,9 +146,7 @@ void TFSatirDuzenlemeliSecim::showEvent(QShowEvent *aEvent)
             FillAddedRow();
             BrowseGrid()->FocusFirstAvailableItem();
         }
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
+    });
     // The opener's new row waits in an open cell editor: the keys go there, else the grid
     // would swallow them while a cell is being edited.
     if (QWidget *editor = BrowseGrid()->ActiveEditor())
@@ -193,12 +191,10 @@ void TFSatirDuzenlemeliSecim::ReloadLater()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            try {
+            RunAction([&] {
                 EditorKapat(BrowseGrid());
                 LoadBrowseList(true);
-            } catch (...) {
-                kalmora::ui::ShowHandlerException();
-            }
+            });
         },
         Qt::QueuedConnection);
 }

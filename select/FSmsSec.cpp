@@ -38,11 +38,7 @@ void TFSmsSec::showEvent(QShowEvent *aEvent)
     if (FShown)
         return;
     FShown = true;
-    try {
-        LoadBrowseList(false);
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
+    RunAction([&] { LoadBrowseList(false); });
     BrowseGrid()->setFocus();
 }
 

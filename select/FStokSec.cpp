@@ -151,11 +151,7 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     FLoadTimer->setSingleShot(true);
     FLoadTimer->setInterval(300);
     connect(FLoadTimer, &QTimer::timeout, this, [this] {
-        try {
-            LoadTimerTimer();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { LoadTimerTimer(); });
     });
 
     // The focused product's panel.
@@ -221,12 +217,8 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     auto *vademecum = new QHBoxLayout;
     auto vademecumDugmesi = [&](const QString &aCaption, const QString &aClassName, std::function<void()> aAc) {
         auto *action = new QAction(aCaption, this);
-        connect(action, &QAction::triggered, this, [ac = std::move(aAc)] {
-            try {
-                ac();
-            } catch (...) {
-                kalmora::ui::ShowHandlerException();
-            }
+        connect(action, &QAction::triggered, this, [this, ac = std::move(aAc)] {
+            RunAction([&] { ac(); });
         });
         TWindowRegistry::Instance().BindAction(action, aClassName);
         auto *button = new QToolButton(FPanel);
@@ -282,38 +274,22 @@ TFStokSec::TFStokSec(QWidget *aOwner)
         FAltSayfalar.insert(caption, model);
     }
     connect(pcAdditionalInfoBottom(), &QTabWidget::currentChanged, this, [this] {
-        try {
-            FillBottomPage(aktifStok);
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { FillBottomPage(aktifStok); });
     });
     connect(btnDetailsMonitor(), &QAction::triggered, this, [this] {
-        try {
-            FillBottomPage(aktifStok);
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { FillBottomPage(aktifStok); });
     });
 
     QAction *etkilesim = popOzel()->addAction(QStringLiteral("İlaç Etkileşim"));
     TWindowRegistry::Instance().BindAction(etkilesim, EtkilesimPenceresi);
     connect(etkilesim, &QAction::triggered, this, [this] {
-        try {
-            EtkilesimAc();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { EtkilesimAc(); });
     });
 
     FbtnAllActive = popOzel()->addAction(QStringLiteral("Tüm Stokları Aktif Yap"));
     FbtnAllActive->setObjectName(QStringLiteral("btnAllActive"));
     connect(FbtnAllActive, &QAction::triggered, this, [this] {
-        try {
-            btnAllActiveClick();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { btnAllActiveClick(); });
     });
     connect(popOzel(), &QMenu::aboutToShow, this, [this] { popOzelPopup(); });
 
@@ -366,11 +342,7 @@ TFStokSec::TFStokSec(QWidget *aOwner)
         FedtSearchText->setFocus();
     });
     connect(BrowseGrid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        try {
-            BrowseGridViewFocusedRecordChanged();
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-        }
+        RunAction([&] { BrowseGridViewFocusedRecordChanged(); });
     });
 
     if (TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
@@ -428,11 +400,7 @@ void TFStokSec::showEvent(QShowEvent *aEvent)
     forceStokID = -1;
     // The first rows come at once, not after the typing delay.
     forceLoadBrowseList = true;
-    try {
-        LoadTimerTimer();
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
+    RunAction([&] { LoadTimerTimer(); });
     FedtSearchText->setFocus();
 }
 

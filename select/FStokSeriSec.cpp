@@ -65,11 +65,7 @@ void TFStokSeriSec::showEvent(QShowEvent *aEvent)
         return;
     FShown = true;
     TDevExpressGridProperties::GetGridProperties(BrowseGrid())->SetMultiSelect(true);
-    try {
-        LoadBrowseList(false);
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
+    RunAction([&] { LoadBrowseList(false); });
     BrowseGrid()->setFocus();
 }
 

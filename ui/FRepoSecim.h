@@ -146,13 +146,15 @@ protected:
     bool isShiftPressed = false;
     TFuncOfExecuteEnterKey FExecuteEnterKey;
 
+    // A handler of a user's action: what it raises is shown, the list goes on.
+    void RunAction(const std::function<void()> &aAction);
+
 private:
     static std::shared_ptr<TSelectionResult<int>> RunSelector(std::unique_ptr<TFRepoSecim> aList);
     static std::unique_ptr<QWidget> CreateRegistered(const QString &aClassName, QWidget *aOwner,
                                                      const TFormParameters &aParameters);
     // Raises the missing-right exception of the action for the list's section code.
     void CheckRight(TYetkiAksiyonTipi aAksiyon) const;
-    void RunAction(const std::function<void()> &aAction);
     void RestoreSettings();
     void StoreSettings();
 

@@ -352,11 +352,7 @@ void TFFiyatDegistir::showEvent(QShowEvent *aEvent)
 
 void TFFiyatDegistir::Calistir(const std::function<void()> &aAction)
 {
-    try {
-        aAction();
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
+    RunAction([&] { aAction(); });
 }
 
 void TFFiyatDegistir::Arkaplanda(const QString &aBaslik, const QList<int> &aIndexler, QList<TFiyatListItem> &aSatirlar,
