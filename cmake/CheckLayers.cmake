@@ -1,7 +1,20 @@
 cmake_minimum_required(VERSION 3.25)
 # Run by ctest as "layers.check" (see cmake/KalmoraLayers.cmake).
 # LAYERS lines: folder;target;stack;links-widgets;folder,folder,... (below it)
+# WINDOW_HEADER_DIRS: the include folders of Qt's window modules, joined by
+# commas; an engine source may include none of their headers.
 file(STRINGS ${LAYERS} lines)
+
+# Qt's window headers: by module folder (<QtWidgets/QMessageBox>, <QtWidgets>)
+# and by bare name (<QMessageBox>, <qmessagebox.h>).
+set(window_modules "QtWidgets|QtPrintSupport|QtCharts|QtWebEngineWidgets")
+set(window_headers "")
+string(REPLACE "," ";" window_dirs "${WINDOW_HEADER_DIRS}")
+foreach(d IN LISTS window_dirs)
+  file(GLOB names RELATIVE ${d} ${d}/*)
+  list(APPEND window_headers ${names})
+endforeach()
+list(REMOVE_DUPLICATES window_headers)
 set(folders "")
 foreach(line IN LISTS lines)
   list(GET line 0 folder)
@@ -36,6 +49,17 @@ foreach(line IN LISTS lines)
 
   file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(src IN LISTS sources)
+    if(stack STREQUAL "engine")
+      file(STRINGS ${src} system_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<[^>]+>")
+      foreach(inc IN LISTS system_includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*$" "\\1" header "${inc}")
+        if(header MATCHES "^(${window_modules})(/|$)" OR header IN_LIST window_headers)
+          file(RELATIVE_PATH rel ${SOURCE_DIR} ${src})
+          message(SEND_ERROR "${rel} includes <${header}>, a Qt window header: ${folder}/ is an engine (${target}); windows belong in a window library")
+          math(EXPR errors "${errors} + 1")
+        endif()
+      endforeach()
+    endif()
     file(STRINGS ${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(inc IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${inc}")

@@ -3,7 +3,10 @@
 # (transitively) and whether it links Qt Widgets; the ctest entry
 # "layers.check" then reads every source file of each library and fails on
 # an include of a header whose library is not below it, on an engine that
-# depends on a window library, and on an engine that links Qt Widgets.
+# depends on a window library, on an engine that links Qt Widgets, and on an
+# engine source that includes a header of Qt's window modules (<QtWidgets/…>,
+# <QMessageBox>, …), which would build only where a window library happens
+# to bring their include folders along.
 
 # Window libraries: <folder>/widgets, <folder>/forms, <folder>/web, and the
 # folders that hold only windows.
@@ -75,7 +78,35 @@ function(kalmora_layer_check)
     string(APPEND text "${folder};${m};${stack};${widgets};${below_text}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}")
+  _kalmora_window_header_dirs(window_dirs)
   add_test(NAME layers.check
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.txt
+                   "-DWINDOW_HEADER_DIRS=${window_dirs}"
                    -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  # The check itself, on scratch trees.
+  add_test(NAME layers.check_selftest
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DWINDOW_HEADER_DIRS=${window_dirs}"
+                   -DWORK_DIR=${CMAKE_BINARY_DIR}/layers-selftest
+                   -P ${CMAKE_SOURCE_DIR}/cmake/TestCheckLayers.cmake)
+endfunction()
+
+# The include folders of Qt's window modules (QtWidgets and its siblings
+# QtPrintSupport, QtCharts, QtWebEngineWidgets where installed), joined by
+# commas: the check reads their header names from there.
+function(_kalmora_window_header_dirs out)
+  get_target_property(dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+  set(found "")
+  foreach(d IN LISTS dirs)
+    if(d MATCHES "/QtWidgets$" AND IS_DIRECTORY "${d}")
+      get_filename_component(root "${d}" DIRECTORY)
+      foreach(m QtWidgets QtPrintSupport QtCharts QtWebEngineWidgets)
+        if(IS_DIRECTORY "${root}/${m}")
+          list(APPEND found "${root}/${m}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES found)
+  list(JOIN found "," text)
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
