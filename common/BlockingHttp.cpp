@@ -1,5 +1,8 @@
 #include "common/BlockingHttp.h"
 
+#include "common/ApplicationExceptions.h"
+
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QThread>
@@ -37,6 +40,13 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
     worker->start();
     worker->wait();
     return answer;
+}
+
+void RequireWorkerThread(const QString &aWhat)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        throw Exception(QStringLiteral("%1 arayüz iş parçacığında çalıştırılamaz; bir arka plan işinde çalışır.").arg(aWhat));
 }
 
 } // namespace Tools

@@ -26,4 +26,10 @@ struct THttpAnswer {
 THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
                          int aTimeoutMs);
 
+// Raises when called on the GUI thread (the application object's). Work that
+// waits in an event loop of its own calls it first: on the GUI thread that
+// loop would run the windows' events and timers under the caller, inside
+// whatever the caller holds open. aWhat names the work in the message.
+void RequireWorkerThread(const QString &aWhat);
+
 } // namespace Tools

@@ -28,9 +28,15 @@ enum class TMessageKind { Info, Warning, Error };
 // A short pop-up in the corner of the screen; Rgb is its colour (0xRRGGBB),
 // TimeOut in seconds. OnClick runs when the user clicks it.
 struct TNotification {
+    // The colours of the kinds of notification.
+    static constexpr unsigned InfoRgb = 0x00587A;
+    static constexpr unsigned SuccessRgb = 0x008040;
+    static constexpr unsigned ErrorRgb = 0xFA4228;
+    static constexpr unsigned WarningRgb = 0xFD5B03;
+
     QString Title;
     QString Text;
-    unsigned Rgb = 0x00587A;
+    unsigned Rgb = InfoRgb;
     int TimeOut = 5;
     int Height = 80;
     std::function<void()> OnClick;

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,7 +14,6 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSysInfo>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -194,16 +192,6 @@ QString serviceOpenFailed(const QString &serviceName, const QString &reason)
 }
 
 // ---- processes -------------------------------------------------------------
-
-bool processAlive(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || line.mid(close + 2, 1) != "Z";
-}
 
 bool sameProgramName(const QString &candidate, const QStringList &names)
 {
@@ -403,33 +391,6 @@ bool StopNTService(const QString &serviceName)
     } catch (const DbServerError &) {
         throw Exception(QStringLiteral("Servis durdurulamadı"));
     }
-    return true;
-}
-
-bool ExecuteAndWait(const QString &AFileName, const QStringList &AParams, bool ACheckFileExists, bool aWait)
-{
-    const QFileInfo file(AFileName);
-    if (ACheckFileExists && !file.exists())
-        return false;
-    if (file.exists() && !file.isExecutable())
-        // A document opens in the desktop's program for its kind.
-        return QProcess::startDetached(QStringLiteral("xdg-open"), {file.absoluteFilePath()});
-
-    qint64 pid = 0;
-    if (!QProcess::startDetached(AFileName, AParams, QString(), &pid))
-        return false;
-    if (!aWait)
-        return true;
-
-    bool quitting = false;
-    QMetaObject::Connection onQuit;
-    if (auto *app = QCoreApplication::instance())
-        onQuit = QObject::connect(app, &QCoreApplication::aboutToQuit, [&quitting] { quitting = true; });
-    while (processAlive(pid) && !quitting && !QCoreApplication::closingDown()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    QObject::disconnect(onQuit);
     return true;
 }
 

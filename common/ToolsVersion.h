@@ -66,12 +66,6 @@ TStartServiceResult StartNTService(const QString &serviceName);
 // True when stopped; false when it was not running; raises Exception otherwise.
 bool StopNTService(const QString &serviceName);
 
-// Starts the program with the arguments (each one passed as it is, no shell).
-// A file that is not executable is opened with its associated program.
-// With aWait, processes events until the program has ended or this program
-// is quitting. False when the file is missing (ACheckFileExists) or the start
-// failed.
-bool ExecuteAndWait(const QString &AFileName, const QStringList &AParams, bool ACheckFileExists, bool aWait);
 // True when a running process's executable (its file name or its path, or
 // its first command-line word) equals the name, ignoring case; a name given
 // with ".exe" also matches the program without it.

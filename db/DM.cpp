@@ -29,10 +29,10 @@ namespace {
 TDM::TChatFormFactory g_chatFormFactory;
 TRaporTasarimDeposuFactory g_tasarimDeposuFactory;
 
-const QColor kInfoColor(0x00, 0x58, 0x7A);
-const QColor kSuccessColor(0x00, 0x80, 0x40);
-const QColor kErrorColor(0xFA, 0x42, 0x28);
-const QColor kWarningColor(0xFD, 0x5B, 0x03);
+const QColor kInfoColor = QColor::fromRgb(TNotification::InfoRgb);
+const QColor kSuccessColor = QColor::fromRgb(TNotification::SuccessRgb);
+const QColor kErrorColor = QColor::fromRgb(TNotification::ErrorRgb);
+const QColor kWarningColor = QColor::fromRgb(TNotification::WarningRgb);
 constexpr int kDefaultHeight = 80;
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/BStringList.h"
 #include "common/TextCodec.h"
 #include "common/ToolsSettings.h"
@@ -132,6 +133,8 @@ TLorealServiceResult callService(const TLorealSettings &aSettings, const QString
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
     request.setRawHeader("SOAPAction", '"' + action.toUtf8() + '"');
 
+    // The wait below runs this thread's events: never the GUI thread's.
+    Tools::RequireWorkerThread(QStringLiteral("L'Oréal servis çağrısı"));
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(
         manager.post(request, soapEnvelope(aSettings.SoapNamespace, aOperation, aStrXml)));

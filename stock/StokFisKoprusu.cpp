@@ -18,7 +18,6 @@
 #include "data/StokDepartman.h"
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
-#include "db/DM.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/OkcTools.h"
@@ -57,12 +56,10 @@ QString eczaneParametresi(QString TEczaneParametreleri::*aAlan)
 
 void hataBildirimi(const QString &aMesaj)
 {
-    if (DM) {
-        DM->ShowErrorNotification(aMesaj, QString(), 3);
-        return;
-    }
     TNotification n;
     n.Title = aMesaj;
+    n.Rgb = TNotification::ErrorRgb;
+    n.TimeOut = 3;
     Tools::Interaction().Notify(n);
 }
 

@@ -1,6 +1,7 @@
 #include "stock/UrunResimleri.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/ToolsSettings.h"
 
 #include <QDir>
@@ -32,6 +33,8 @@ QUrl AyarliAdres()
 bool Indir(const QUrl &aAdres, const QString &aArsivYolu, const TIndirmeIlerlemesi &aIlerleme,
            const std::atomic<bool> &aDurdur, int aZamanAsimiMs)
 {
+    // The download waits in an event loop of its own: a worker's, never the GUI thread's.
+    Tools::RequireWorkerThread(QStringLiteral("Ürün resimlerinin indirilmesi"));
     QFile::remove(aArsivYolu);
     // Written beside the archive's place and put there only when whole.
     QSaveFile dosya(aArsivYolu);

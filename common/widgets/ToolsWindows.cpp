@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
@@ -17,7 +16,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -188,16 +186,6 @@ void SetCursorNormal()
 {
     setScreenCursor(nullptr);
     QCoreApplication::processEvents();
-}
-
-void DelayWithoutFreeze(int dwMilliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
-    } while (timer.elapsed() < dwMilliseconds);
 }
 
 void DelayedSetFocus(QObject *aOwner, QWidget *aControl)

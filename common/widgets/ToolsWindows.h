@@ -25,7 +25,6 @@ void Panel_FormFree(QWidget *pnl);
 
 void SetCursorBusy();
 void SetCursorNormal();
-void DelayWithoutFreeze(int dwMilliseconds);
 void DelayedSetFocus(QObject *aOwner, QWidget *aControl);
 bool isCanSetFocus(QWidget *FocusObj);
 

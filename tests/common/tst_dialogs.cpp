@@ -352,26 +352,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), first);
     }
 
-    void delayWithoutFreeze()
-    {
-        bool handled = false;
-        QTimer::singleShot(0, this, [&] { handled = true; });
-        QElapsedTimer clock;
-        clock.start();
-        Tools::DelayWithoutFreeze(-5);   // one pass of message processing
-        QVERIFY(handled);
-        QVERIFY(clock.elapsed() < 50);
-
-        int ticks = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-        ticker.start(10);
-        clock.restart();
-        Tools::DelayWithoutFreeze(100);
-        QVERIFY(clock.elapsed() >= 100);
-        QVERIFY(ticks > 0);   // the user interface kept running
-    }
-
     void cursors()
     {
         Tools::SetCursorBusy();

@@ -56,7 +56,6 @@ private slots:
     void linkTime();
     void parameters_data();
     void parameters();
-    void executeAndWait();
     void runningPrograms();
     void computer();
     void clipboard();
@@ -253,23 +252,6 @@ void TestToolsVersion::parameters()
     QCOMPARE(Tools::GetParamValue(param, arguments), value);
     // The running test program has no such switches.
     QVERIFY(!Tools::IsParamExists(QStringLiteral("/medula")));
-}
-
-void TestToolsVersion::executeAndWait()
-{
-    const QString out = m_dir.filePath(QStringLiteral("cikti.txt"));
-    // Arguments reach the program as they are: no shell reads them.
-    const QString tricky = QStringLiteral("a; rm -rf / $(yok) 'ğ'");
-    QVERIFY(Tools::ExecuteAndWait(QStringLiteral("/bin/sh"),
-                                  {QStringLiteral("-c"), QStringLiteral("sleep 0.3; printf %s \"$1\" > \"$2\""),
-                                   QStringLiteral("sh"), tricky, out},
-                                  true, true));
-    QFile f(out);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(f.readAll()), tricky);
-
-    QVERIFY(!Tools::ExecuteAndWait(m_dir.filePath(QStringLiteral("yok")), {}, true, true));
-    QVERIFY(!Tools::ExecuteAndWait(m_dir.filePath(QStringLiteral("yok")), {}, false, false));
 }
 
 void TestToolsVersion::runningPrograms()

@@ -1,6 +1,7 @@
 // The L'Oréal sell-out posting: the transaction texts, and the timer's
 // posting against a small SOAP responder on 127.0.0.1.
 
+#include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
 #include "db/LorealPosting.h"
 
@@ -534,6 +535,16 @@ private slots:
             clock.start();
         }
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A service call waits in an event loop of its own: on the GUI thread
+    // it is refused before anything is sent.
+    void serviceCallRefusesTheGuiThread()
+    {
+        QVERIFY_THROWS_EXCEPTION(Exception, GetSelloutServiceSoap(settings())->SendSelloutXml(QStringLiteral("<x/>")));
+        QVERIFY_THROWS_EXCEPTION(Exception, GetConnectionServiceSoap(settings())->ValidateConnection(QStringLiteral("<x/>")));
+        QCoreApplication::processEvents();
+        QVERIFY(FServer->Requests.isEmpty());
     }
 };
 

@@ -1,19 +1,22 @@
 // The product pictures archive: only a complete 200 answer is kept (an error
 // page or a broken-off transfer leaves no file), a stop leaves nothing, and
 // only plain picture names are unpacked, inside the picture folder. The
-// download runs against a local server on 127.0.0.1.
+// download runs against a local server on 127.0.0.1, on a worker thread: on
+// the GUI thread it refuses to start.
 
 #include "tests/harness/ZipArchive.h"
 
 #include "common/ApplicationExceptions.h"
 #include "stock/UrunResimleri.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/WorkerThread.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using kalmora::test::CannedServer;
+using kalmora::test::onWorkerThread;
 
 class TestUrunResimleri : public QObject {
     Q_OBJECT
@@ -49,8 +52,10 @@ private Q_SLOTS:
         const std::atomic<bool> durdur = false;
         qint64 sonAlinan = 0;
         auto indir = [&] {
-            return UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/images.zip"))), arsivYolu(),
-                                        [&](qint64 aAlinan, qint64) { sonAlinan = aAlinan; }, durdur, 5000);
+            return onWorkerThread([&] {
+                return UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/images.zip"))), arsivYolu(),
+                                            [&](qint64 aAlinan, qint64) { sonAlinan = aAlinan; }, durdur, 5000);
+            });
         };
         if (tutulur) {
             QVERIFY(indir());
@@ -68,9 +73,26 @@ private Q_SLOTS:
     {
         sunucu.server().setAnswer(QStringLiteral("/sessiz.zip"), {200, {}, -1, true});
         const std::atomic<bool> durdur = true;
-        QVERIFY(!UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/sessiz.zip"))), arsivYolu(), {}, durdur,
-                                      5000));
+        QVERIFY(!onWorkerThread([&] {
+            return UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/sessiz.zip"))), arsivYolu(), {},
+                                        durdur, 5000);
+        }));
         QVERIFY(!QFile::exists(arsivYolu()));
+    }
+
+    // Its wait would run the windows' events under the caller: the GUI
+    // thread is refused before anything is fetched or removed.
+    void notOnTheGuiThread()
+    {
+        sunucu.server().setAnswer(QStringLiteral("/gui.zip"), {200, QByteArray("zip"), -1});
+        QFile eski(arsivYolu());
+        QVERIFY(eski.open(QIODevice::WriteOnly));
+        eski.write("önceki");
+        eski.close();
+        const std::atomic<bool> durdur = false;
+        QVERIFY_THROWS_EXCEPTION(Exception, UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/gui.zip"))),
+                                                                 arsivYolu(), {}, durdur, 5000));
+        QVERIFY(QFile::exists(arsivYolu()));
     }
 
     // Plain picture names land in the folder (one already there replaced);
