@@ -30,7 +30,7 @@
 #include "ui/Norvik_cxLookupComboBox.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/QueryRegistry.h"
-#include "ui/SearchButtonProviders.h"
+#include "ui/providers/SearchButtonProviders.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

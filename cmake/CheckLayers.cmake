@@ -3,6 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # LAYERS lines: folder;target;stack;links-widgets;folder,folder,... (below it)
 # WINDOW_HEADER_DIRS: the include folders of Qt's window modules, joined by
 # commas; an engine source may include none of their headers.
+# GENERIC_KIT: the window folder that knows no domain (ui); it may depend on
+# the engines up to KIT_TOP_ENGINE (data) and none above.
 file(STRINGS ${LAYERS} lines)
 
 # Qt's window headers: by module folder (<QtWidgets/QMessageBox>, <QtWidgets>)
@@ -20,6 +22,9 @@ foreach(line IN LISTS lines)
   list(GET line 0 folder)
   list(APPEND folders ${folder})
 endforeach()
+
+# The engines the generic kit may use: those listed up to KIT_TOP_ENGINE.
+list(FIND folders "${KIT_TOP_ENGINE}" kit_top)
 
 set(errors 0)
 foreach(line IN LISTS lines)
@@ -42,6 +47,17 @@ foreach(line IN LISTS lines)
     foreach(b IN LISTS below)
       if(b MATCHES "(^|/)(widgets|forms|web)$" OR b MATCHES "^(ui|select|app)(/|$)")
         message(SEND_ERROR "${target} (${folder}/) is an engine library and depends on the window library ${b}/")
+        math(EXPR errors "${errors} + 1")
+      endif()
+    endforeach()
+  endif()
+
+  if(folder STREQUAL GENERIC_KIT)
+    foreach(b IN LISTS below)
+      list(FIND folders "${b}" index)
+      if(index GREATER kit_top AND NOT b MATCHES "(^|/)(widgets|forms|web)$" AND NOT b MATCHES "^(ui|select|app)(/|$)")
+        message(SEND_ERROR "${target} (${folder}/) is the generic window kit and depends on the domain engine ${b}/; "
+                           "its domain providers belong in a library above it")
         math(EXPR errors "${errors} + 1")
       endif()
     endforeach()

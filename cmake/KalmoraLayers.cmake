@@ -81,7 +81,7 @@ function(kalmora_layer_check)
   _kalmora_window_header_dirs(window_dirs)
   add_test(NAME layers.check
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.txt
-                   "-DWINDOW_HEADER_DIRS=${window_dirs}"
+                   "-DWINDOW_HEADER_DIRS=${window_dirs}" -DGENERIC_KIT=ui -DKIT_TOP_ENGINE=data
                    -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
   # The check itself, on scratch trees.
   add_test(NAME layers.check_selftest

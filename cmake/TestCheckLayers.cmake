@@ -28,7 +28,7 @@ function(check_case name)
   file(WRITE ${tree}/stock/forms/FStok.h "#pragma once\n#include <QWidget>\n#include \"stock/StokService.h\"\n")
   file(WRITE ${tree}/${ARG_FILE} "#pragma once\n\n${ARG_LINE}\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DLAYERS=${tree}/layers.txt
-                          "-DWINDOW_HEADER_DIRS=${WINDOW_HEADER_DIRS}"
+                          "-DWINDOW_HEADER_DIRS=${WINDOW_HEADER_DIRS}" -DGENERIC_KIT=ui -DKIT_TOP_ENGINE=data
                           -P ${SOURCE_DIR}/cmake/CheckLayers.cmake
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   # CMake wraps long messages.
@@ -69,6 +69,8 @@ check_case(engine_upward_include FILE stock/Scratch.cpp LINE "#include \"stock/f
            EXPECT FAIL MESSAGE "stock/forms/ is not below stock/")
 check_case(kit_includes_domain FILE ui/Scratch.cpp LINE "#include \"stock/StokService.h\""
            EXPECT FAIL MESSAGE "ui/Scratch.cpp includes \"stock/StokService.h\"")
+check_case(kit_links_domain FILE ui/Scratch.cpp LINE "#include <QWidget>" UI_BELOW "data,stock"
+           EXPECT FAIL MESSAGE "kalmora_ui \\(ui/\\) is the generic window kit and depends on the domain engine stock/")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) of the layer check failed")

@@ -14,7 +14,7 @@
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
-#include "ui/SearchButtonProviders.h"
+#include "ui/providers/SearchButtonProviders.h"
 #include "ui/WindowRegistry.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "data/TevziTip.h"
 #include "data/TevziTipService.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "stock/StokService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/Norvik_cxEntityComboBox.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QFormLayout>
 #include <QPushButton>

@@ -14,7 +14,7 @@
 #include "data/EczaneParametreleri.h"
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/EntityControlMapper.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_MsgDlg.h"

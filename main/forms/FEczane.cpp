@@ -25,8 +25,8 @@
 #include "ui/Norvik_cxGroupBox.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/Norvik_cxWebEdit.h"
-#include "ui/SearchButtonProviders.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/SearchButtonProviders.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QCheckBox>
 #include <QDir>

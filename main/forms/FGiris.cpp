@@ -11,7 +11,7 @@
 #include "data/KullaniciIslemleri.h"
 #include "db/connection/DBConnection.h"
 #include "main/KullaniciKilidi.h"
-#include "ui/KullaniciProvider.h"
+#include "ui/providers/KullaniciProvider.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 
 #include <QGridLayout>

@@ -16,14 +16,14 @@
 #include "stock/OkcTools.h"
 #include "stock/StokService.h"
 #include "ui/EntityControlMapper.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGroupBox.h"
 #include "ui/Norvik_cxWebEdit.h"
-#include "ui/StokDepartmanProvider.h"
+#include "ui/providers/StokDepartmanProvider.h"
 
 #include <QApplication>
 #include <QBuffer>

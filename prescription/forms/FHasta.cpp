@@ -15,7 +15,7 @@
 #include "data/Kurum.h"
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/EntityControlMapper.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_MsgDlg.h"

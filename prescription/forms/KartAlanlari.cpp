@@ -6,7 +6,7 @@
 #include "data/GrupBase.h"
 #include "data/ProgramParametreleri.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/FRepoEntityForm.h"
 #include "ui/FRepoInput.h"
 #include "ui/FormResult.h"

@@ -12,11 +12,11 @@
 #include "stock/StokFiyatService.h"
 #include "stock/StokService.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 #include "select/FUrunGrubuSec.h"
 #include "ui/WindowRegistry.h"
 #include <QStyle>

@@ -12,7 +12,7 @@
 #include "ui/EntityControlMapper.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityComboBox.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QComboBox>
 #include <QDir>

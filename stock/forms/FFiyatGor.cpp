@@ -17,7 +17,7 @@
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
-#include "ui/KullaniciProvider.h"
+#include "ui/providers/KullaniciProvider.h"
 #include "ui/MemDataSetRowSource.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"

@@ -14,7 +14,7 @@
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -19,7 +19,7 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
-#include "ui/SearchButtonProviders.h"
+#include "ui/providers/SearchButtonProviders.h"
 
 #include <QAction>
 #include <QFont>

@@ -8,7 +8,7 @@
 #include "data/YetkiManager.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxEntityComboBox.h"

@@ -6,11 +6,11 @@
 #include "data/YetkiManager.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityComboBox.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "ui/FRepoEntityForm.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
-#include "ui/SearchButtonProviders.h"
+#include "ui/providers/SearchButtonProviders.h"
 
 #include <QAction>
 #include <QDate>

@@ -7,7 +7,7 @@
 #include "UiTestSupport.h"
 
 #include "tests/harness/RecordingInteraction.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/EnumerationProviders.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxEntityComboBox.h"

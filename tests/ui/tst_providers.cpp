@@ -7,11 +7,11 @@
 
 #include "common/ApplicationExceptions.h"
 #include "tests/harness/RecordingInteraction.h"
-#include "ui/EntityProviders.h"
-#include "ui/KullaniciProvider.h"
+#include "ui/providers/EntityProviders.h"
+#include "ui/providers/KullaniciProvider.h"
 #include "ui/Norvik_cxEntityComboBox.h"
-#include "ui/StokDepartmanProvider.h"
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokDepartmanProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 #include "ui/WindowRegistry.h"
 #include "platform/orm/Statement.h"
 

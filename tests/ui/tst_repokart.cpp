@@ -5,7 +5,7 @@
 #include "data/GrupBase.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "ui/EntityControlMapper.h"
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/FRepoKart.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxEntityComboBox.h"

@@ -14,7 +14,7 @@
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
-#include "ui/SearchButtonProviders.h"
+#include "ui/providers/SearchButtonProviders.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

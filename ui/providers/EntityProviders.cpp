@@ -1,4 +1,4 @@
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 
 // The product card's groups are instantiated in StokGrupProviders.cpp.
 template class TEntityComboBoxProviderBase<TCariOzelGrup1, TCariOzelGrup1Repository>;

@@ -1,4 +1,4 @@
-#include "ui/EntityProviders.h"
+#include "ui/providers/EntityProviders.h"
 
 // The product card's lookup groups (the other providers: EntityProviders.cpp).
 template class TEntityComboBoxProviderBase<TStokOzelGrup1, TStokOzelGrup1Repository>;

@@ -1,4 +1,4 @@
-#include "ui/StokUrunGrubuProvider.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
 
 template class TSecimDialogProviderBase<TStokUrunGrubu, TStokUrunGrubuRepository>;
 

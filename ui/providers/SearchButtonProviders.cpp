@@ -1,4 +1,4 @@
-#include "ui/SearchButtonProviders.h"
+#include "ui/providers/SearchButtonProviders.h"
 
 #include "common/ToolsDialogs.h"
 #include "common/ToolsText.h"

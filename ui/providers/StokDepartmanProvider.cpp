@@ -1,4 +1,4 @@
-#include "ui/StokDepartmanProvider.h"
+#include "ui/providers/StokDepartmanProvider.h"
 
 template class TSecimDialogProviderBase<TStokDepartman, TStokDepartmanRepository>;
 

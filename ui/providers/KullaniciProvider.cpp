@@ -1,4 +1,4 @@
-#include "ui/KullaniciProvider.h"
+#include "ui/providers/KullaniciProvider.h"
 
 #include "data/KullaniciIslemleri.h"
 
