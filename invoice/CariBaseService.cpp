@@ -6,32 +6,7 @@
 
 #include <QRegularExpression>
 
-TCariBaseService::TCariBaseService(bool aOwnsObjects) : TServiceBase(aOwnsObjects)
-{
-    CreateServices();
-}
-
-TCariBaseService::TCariBaseService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager)
-{
-    CreateServices();
-}
-
-TCariBaseService::TCariBaseService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
-    : TServiceBase(aManager, aOwnsObjects)
-{
-    CreateServices();
-}
-
 TCariBaseService::~TCariBaseService() = default;
-
-void TCariBaseService::CreateServices()
-{
-    FHastaService = std::make_unique<THastaService>(*FManager);
-    FCariService = std::make_unique<TCariService>(*FManager);
-    FDoktorService = std::make_unique<TDoktorService>(*FManager);
-    FKurumService = std::make_unique<TKurumService>(*FManager);
-    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
-}
 
 void TCariBaseService::New()
 {

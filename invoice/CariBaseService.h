@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CariBaseService.h"
+#include "data/KayitNumarasiService.h"
 #include "invoice/CariService.h"
 #include "prescription/DoktorService.h"
 #include "prescription/HastaService.h"
@@ -8,16 +9,12 @@
 
 #include <memory>
 
-class TKayitNumarasiService;
-
 // Any card without regard to its kind: the combined party picker, balance
 // totals, state and e-invoice columns, and the e-archive portal limit.
 class TCariBaseService : public TServiceBase<TCariBase, TCariBaseRepository> {
 public:
-    TCariBaseService() : TCariBaseService(true) {}
-    explicit TCariBaseService(bool aOwnsObjects);
-    explicit TCariBaseService(kalmora::orm::ObjectManager &aManager);
-    TCariBaseService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    // The base's constructors; the services below are made on its object manager.
+    using TServiceBase::TServiceBase;
     ~TCariBaseService() override;
 
     void New() override;
@@ -57,12 +54,10 @@ protected:
     void AfterNew(TCariBase *aEntity) override { aEntity->SetDurum(true); }
 
 private:
-    void CreateServices();
-
-    std::unique_ptr<THastaService> FHastaService;
-    std::unique_ptr<TCariService> FCariService;
-    std::unique_ptr<TDoktorService> FDoktorService;
-    std::unique_ptr<TKurumService> FKurumService;
-    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService;
+    std::unique_ptr<THastaService> FHastaService = std::make_unique<THastaService>(*FManager);
+    std::unique_ptr<TCariService> FCariService = std::make_unique<TCariService>(*FManager);
+    std::unique_ptr<TDoktorService> FDoktorService = std::make_unique<TDoktorService>(*FManager);
+    std::unique_ptr<TKurumService> FKurumService = std::make_unique<TKurumService>(*FManager);
+    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
     const QString FKayitNumarasiAnahtari = QStringLiteral("TCariBase");
 };

@@ -8,47 +8,7 @@
 using kalmora::orm::Condition;
 using kalmora::orm::Prop;
 
-namespace {
-
-template <class C>
-auto ilki(C aCriteria)
-{
-    return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
-}
-
-Condition baslar(const QString &aProperty, const QString &aText)
-{
-    return Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estStartsWith));
-}
-
-} // namespace
-
-TCariService::TCariService(bool aOwnsObjects) : TServiceBase(aOwnsObjects)
-{
-    CreateServices();
-}
-
-TCariService::TCariService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager)
-{
-    CreateServices();
-}
-
-TCariService::TCariService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
-    : TServiceBase(aManager, aOwnsObjects)
-{
-    CreateServices();
-}
-
 TCariService::~TCariService() = default;
-
-void TCariService::CreateServices()
-{
-    FCariSubeService = std::make_unique<TCariSubeService>(*FManager);
-    FOzelGrup1Service = std::make_unique<TCariOzelGrup1Service>(*FManager);
-    FOzelGrup2Service = std::make_unique<TCariOzelGrup2Service>(*FManager);
-    FOzelGrup3Service = std::make_unique<TCariOzelGrup3Service>(*FManager);
-    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
-}
 
 void TCariService::AfterNew(TCari *aEntity)
 {
@@ -71,7 +31,7 @@ void TCariService::Save(TCari *aEntity)
 TCari *TCariService::SearchByHesapUnvaniGetFirst(const QString &aHesapUnvani)
 {
     return GetAll()
-        .Where(baslar(QStringLiteral("HesapUnvani"), aHesapUnvani))
+        .Where(CariKartSorgu::Baslar(QStringLiteral("HesapUnvani"), aHesapUnvani))
         .OrderBy(QStringLiteral("HesapUnvani"))
         .OrderBy(QStringLiteral("Id"))
         .Take(1)
@@ -96,12 +56,12 @@ TCari *TCariService::SearchByUtsKurumKoduGetFirst(const QString &aUtsKurumKodu)
 {
     if (aUtsKurumKodu.isEmpty())
         return nullptr;
-    return ilki(GetAll().Where(baslar(QStringLiteral("UtsKurumKodu"), aUtsKurumKodu)));
+    return CariKartSorgu::Ilki(GetAll().Where(CariKartSorgu::Baslar(QStringLiteral("UtsKurumKodu"), aUtsKurumKodu)));
 }
 
 TCari *TCariService::GetCariByFBID(int aFBID)
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
 }
 
 TCari *TCariService::GetCariByHesapUnvaniAndGlnNo(const QString &aHesapUnvani, const QString &aGlnNo)
@@ -111,7 +71,7 @@ TCari *TCariService::GetCariByHesapUnvaniAndGlnNo(const QString &aHesapUnvani, c
         c.Where(Prop(QStringLiteral("HesapUnvani")) == aHesapUnvani);
     if (!aGlnNo.isEmpty())
         c.Where(Prop(QStringLiteral("GlnNo")) == aGlnNo);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 TCari *TCariService::GetCariByGLN(int aID, const QString &aGLN)
@@ -119,7 +79,7 @@ TCari *TCariService::GetCariByGLN(int aID, const QString &aGLN)
     auto c = GetAll().Where(Prop(QStringLiteral("GlnNo")) == aGLN);
     if (aID > 0)
         c.Where(Prop(QStringLiteral("Id")) != aID);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 TCariSube *TCariService::GetCariSubeByGLNAdi(int aID, const QString &aGLN, const QString &aAdi)
@@ -131,18 +91,18 @@ TCariSube *TCariService::GetCariSubeByGLNAdi(int aID, const QString &aGLN, const
         c.Where(Prop(QStringLiteral("GLN")) == aGLN);
     if (!aAdi.isEmpty())
         c.Where(Prop(QStringLiteral("Adi")) == aAdi);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 int TCariService::GetCariIdByVkn(const QString &aVkn)
 {
-    const TCari *c = ilki(GetAll().Where(Prop(QStringLiteral("VergiNosu")) == aVkn));
+    const TCari *c = CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("VergiNosu")) == aVkn));
     return c ? c->Id() : 0;
 }
 
 TCari *TCariService::GetPerakendeCari()
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("Kod")) == QStringLiteral("Perakende")));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("Kod")) == QStringLiteral("Perakende")));
 }
 
 int TCariService::GetSubeCount(const TCari *aCari)

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "data/CariService.h"
+#include "data/KayitNumarasiService.h"
 #include "prescription/CariKartSorgu.h"
 #include "prescription/CariSecimDto.h"
 
 #include <memory>
 
-class TKayitNumarasiService;
-
 // The current-account card: wholesalers, other pharmacies, expense and
 // other accounts, with their branches and free groups.
 class TCariService : public TServiceBase<TCari, TCariRepository> {
 public:
-    TCariService() : TCariService(true) {}
-    explicit TCariService(bool aOwnsObjects);
-    explicit TCariService(kalmora::orm::ObjectManager &aManager);
-    TCariService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    // The base's constructors; the services below are made on its object manager.
+    using TServiceBase::TServiceBase;
     ~TCariService() override;
 
     void New() override;
@@ -80,14 +77,13 @@ protected:
     void AfterNew(TCari *aEntity) override;
 
 private:
-    void CreateServices();
     // The words of a browse text, each in the title, or each in the contact.
     static void KelimeAramasi(const QString &aSearchText, TBrowseSorgu &aSorgu);
 
-    std::unique_ptr<TCariSubeService> FCariSubeService;
-    std::unique_ptr<TCariOzelGrup1Service> FOzelGrup1Service;
-    std::unique_ptr<TCariOzelGrup2Service> FOzelGrup2Service;
-    std::unique_ptr<TCariOzelGrup3Service> FOzelGrup3Service;
-    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService;
+    std::unique_ptr<TCariSubeService> FCariSubeService = std::make_unique<TCariSubeService>(*FManager);
+    std::unique_ptr<TCariOzelGrup1Service> FOzelGrup1Service = std::make_unique<TCariOzelGrup1Service>(*FManager);
+    std::unique_ptr<TCariOzelGrup2Service> FOzelGrup2Service = std::make_unique<TCariOzelGrup2Service>(*FManager);
+    std::unique_ptr<TCariOzelGrup3Service> FOzelGrup3Service = std::make_unique<TCariOzelGrup3Service>(*FManager);
+    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
     const QString FKayitNumarasiAnahtari = QStringLiteral("TCari");
 };

@@ -9,6 +9,16 @@
 
 namespace CariKartSorgu {
 
+kalmora::orm::Condition Icerir(const QString &aProperty, const QString &aText)
+{
+    return kalmora::orm::Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estContains));
+}
+
+kalmora::orm::Condition Baslar(const QString &aProperty, const QString &aText)
+{
+    return kalmora::orm::Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estStartsWith));
+}
+
 bool TarihVar(const QDateTime &aTarih)
 {
     return aTarih.isValid() && !Tools::IsNullDate(aTarih);

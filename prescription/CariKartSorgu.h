@@ -33,6 +33,16 @@ namespace CariKartSorgu {
 // A date given to the balance queries: neither invalid nor the empty date.
 bool TarihVar(const QDateTime &aTarih);
 
+// The rows whose aProperty contains (starts with) aText, without regard to case.
+kalmora::orm::Condition Icerir(const QString &aProperty, const QString &aText);
+kalmora::orm::Condition Baslar(const QString &aProperty, const QString &aText);
+// The criteria's row of the lowest id (none: nullptr).
+template <class C>
+auto Ilki(C aCriteria)
+{
+    return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
+}
+
 // Sums of BORC and ALACAK of the card's ledger. Only with both dates are
 // the movements limited to those days (whole days, both ends included).
 // aYuvarla rounds the undated sums to 2 decimals in the query.

@@ -6,49 +6,7 @@
 
 using kalmora::orm::Prop;
 
-namespace {
-
-kalmora::orm::Condition icerir(const QString &aProperty, const QString &aText)
-{
-    return Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estContains));
-}
-
-template <class C>
-auto ilki(C aCriteria)
-{
-    return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
-}
-
-} // namespace
-
-TDoktorService::TDoktorService(bool aOwnsObjects) : TServiceBase(aOwnsObjects)
-{
-    CreateServices();
-}
-
-TDoktorService::TDoktorService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager)
-{
-    CreateServices();
-}
-
-TDoktorService::TDoktorService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
-    : TServiceBase(aManager, aOwnsObjects)
-{
-    CreateServices();
-}
-
 TDoktorService::~TDoktorService() = default;
-
-void TDoktorService::CreateServices()
-{
-    FBransService = std::make_unique<TDoktorBransService>(*FManager);
-    FUniteService = std::make_unique<TDoktorUniteService>(*FManager);
-    FSaglikKurulusService = std::make_unique<TDoktorSaglikKurulusService>(*FManager);
-    FOzelGrup1Service = std::make_unique<TDoktorOzelGrup1Service>(*FManager);
-    FOzelGrup2Service = std::make_unique<TDoktorOzelGrup2Service>(*FManager);
-    FOzelGrup3Service = std::make_unique<TDoktorOzelGrup3Service>(*FManager);
-    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
-}
 
 void TDoktorService::New()
 {
@@ -81,7 +39,7 @@ TDoktor *TDoktorService::AddUpdateDoktor(TDoktor *aDoktor, const QString &aAdi, 
 
 TDoktor *TDoktorService::GetDoktorByDiplomaNo(const QString &aDiplomaNo)
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("DiplomaNo")) == aDiplomaNo));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("DiplomaNo")) == aDiplomaNo));
 }
 
 TDoktor *TDoktorService::GetDoktorByDiplomaNoAndAdiSoyadi(const QString &aDiplomaNo, const QString &aAdi,
@@ -94,12 +52,12 @@ TDoktor *TDoktorService::GetDoktorByDiplomaNoAndAdiSoyadi(const QString &aDiplom
         c.Where(Prop(QStringLiteral("Soyadi")) == aSoyadi);
     if (!aDiplomaNo.isEmpty())
         c.Where(Prop(QStringLiteral("DiplomaNo")) == aDiplomaNo);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 TDoktor *TDoktorService::GetDoktorByFBID(int aFBID)
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
 }
 
 TDoktor *TDoktorService::GetFirstDoktor()
@@ -121,7 +79,7 @@ TDoktor *TDoktorService::SearchByAdiSoyadiGetFirst(const QString &aAdiSoyadi)
     auto c = GetAll().Where(Prop(QStringLiteral("Adi")) == adi);
     if (!soyadi.isEmpty())
         c.Where(Prop(QStringLiteral("Soyadi")) == soyadi);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 QList<TDoktor *> TDoktorService::SearchByAdiSoyadiGetAll(const QString &aAdiSoyadi)
@@ -130,9 +88,9 @@ QList<TDoktor *> TDoktorService::SearchByAdiSoyadiGetAll(const QString &aAdiSoya
     Tools::GetAdiSAdi(aAdiSoyadi.trimmed(), adi, soyadi);
     auto c = GetAll();
     if (!adi.isEmpty() && !soyadi.isEmpty())
-        c.Where(icerir(QStringLiteral("Adi"), adi) && icerir(QStringLiteral("Soyadi"), soyadi));
+        c.Where(CariKartSorgu::Icerir(QStringLiteral("Adi"), adi) && CariKartSorgu::Icerir(QStringLiteral("Soyadi"), soyadi));
     else if (!adi.isEmpty())
-        c.Where(icerir(QStringLiteral("Adi"), adi) || icerir(QStringLiteral("Soyadi"), adi));
+        c.Where(CariKartSorgu::Icerir(QStringLiteral("Adi"), adi) || CariKartSorgu::Icerir(QStringLiteral("Soyadi"), adi));
     return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id")).List();
 }
 

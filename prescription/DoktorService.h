@@ -1,21 +1,18 @@
 #pragma once
 
 #include "data/DoktorService.h"
+#include "data/KayitNumarasiService.h"
 #include "prescription/CariKartSorgu.h"
 #include "prescription/CariSecimDto.h"
 
 #include <memory>
 
-class TKayitNumarasiService;
-
 // The doctor card: the prescriber of a prescription, and a current account
 // like every card.
 class TDoktorService : public TServiceBase<TDoktor, TDoktorRepository> {
 public:
-    TDoktorService() : TDoktorService(true) {}
-    explicit TDoktorService(bool aOwnsObjects);
-    explicit TDoktorService(kalmora::orm::ObjectManager &aManager);
-    TDoktorService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    // The base's constructors; the services below are made on its object manager.
+    using TServiceBase::TServiceBase;
     ~TDoktorService() override;
 
     void New() override;
@@ -66,14 +63,12 @@ protected:
     void AfterNew(TDoktor *aEntity) override { aEntity->SetDurum(true); }
 
 private:
-    void CreateServices();
-
-    std::unique_ptr<TDoktorBransService> FBransService;
-    std::unique_ptr<TDoktorUniteService> FUniteService;
-    std::unique_ptr<TDoktorSaglikKurulusService> FSaglikKurulusService;
-    std::unique_ptr<TDoktorOzelGrup1Service> FOzelGrup1Service;
-    std::unique_ptr<TDoktorOzelGrup2Service> FOzelGrup2Service;
-    std::unique_ptr<TDoktorOzelGrup3Service> FOzelGrup3Service;
-    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService;
+    std::unique_ptr<TDoktorBransService> FBransService = std::make_unique<TDoktorBransService>(*FManager);
+    std::unique_ptr<TDoktorUniteService> FUniteService = std::make_unique<TDoktorUniteService>(*FManager);
+    std::unique_ptr<TDoktorSaglikKurulusService> FSaglikKurulusService = std::make_unique<TDoktorSaglikKurulusService>(*FManager);
+    std::unique_ptr<TDoktorOzelGrup1Service> FOzelGrup1Service = std::make_unique<TDoktorOzelGrup1Service>(*FManager);
+    std::unique_ptr<TDoktorOzelGrup2Service> FOzelGrup2Service = std::make_unique<TDoktorOzelGrup2Service>(*FManager);
+    std::unique_ptr<TDoktorOzelGrup3Service> FOzelGrup3Service = std::make_unique<TDoktorOzelGrup3Service>(*FManager);
+    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
     const QString FKayitNumarasiAnahtari = QStringLiteral("TDoktor");
 };

@@ -16,17 +16,6 @@ namespace {
 // The name expression that the trigram index IDX_HASTA_ADI_SOYADI_ARAMA serves.
 const QString kAdSoyad = QStringLiteral("coalesce(h.ADI, '') || ' ' || coalesce(h.SOYADI, '')");
 
-Condition icerir(const QString &aProperty, const QString &aText)
-{
-    return Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estContains));
-}
-
-template <class C>
-auto ilki(C aCriteria)
-{
-    return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
-}
-
 // The date editors' empty value: stored as the program's empty date.
 QDateTime bosTarihiDuzelt(const QDateTime &aTarih)
 {
@@ -36,34 +25,7 @@ QDateTime bosTarihiDuzelt(const QDateTime &aTarih)
 
 } // namespace
 
-THastaService::THastaService(bool aOwnsObjects) : TServiceBase(aOwnsObjects)
-{
-    CreateServices();
-}
-
-THastaService::THastaService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager)
-{
-    CreateServices();
-}
-
-THastaService::THastaService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
-    : TServiceBase(aManager, aOwnsObjects)
-{
-    CreateServices();
-}
-
 THastaService::~THastaService() = default;
-
-void THastaService::CreateServices()
-{
-    FYakinlikService = std::make_unique<THastaYakinlikService>(*FManager);
-    FMemurUniteService = std::make_unique<THastaMemurUniteService>(*FManager);
-    FOzelGrup1Service = std::make_unique<THastaOzelGrup1Service>(*FManager);
-    FOzelGrup2Service = std::make_unique<THastaOzelGrup2Service>(*FManager);
-    FOzelGrup3Service = std::make_unique<THastaOzelGrup3Service>(*FManager);
-    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
-    FKurumService = std::make_unique<TKurumService>(*FManager);
-}
 
 void THastaService::AfterNew(THasta *aEntity)
 {
@@ -204,7 +166,7 @@ THasta *THastaService::HastaKartiBul(int HID, const QString &HAdi, const QString
         if (!HSAdi.isEmpty())
             c.Where(Prop(QStringLiteral("Soyadi")).SameText(HSAdi));
     }
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 THasta *THastaService::GetHastaByTCNo(const QString &aTCNo)
@@ -212,7 +174,7 @@ THasta *THastaService::GetHastaByTCNo(const QString &aTCNo)
     auto c = GetAll();
     if (!aTCNo.isEmpty())
         c.Where(Prop(QStringLiteral("TcKimlikNo")) == aTCNo);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 THasta *THastaService::GetHastaByFBID(int aFBID)
@@ -238,9 +200,9 @@ THasta *THastaService::SearchByAdiSoyadiGetFirst(const QString &aAdiSoyadi)
 {
     QString adi, soyadi;
     Tools::GetAdiSAdi(aAdiSoyadi.trimmed(), adi, soyadi);
-    auto c = GetAll().Where(icerir(QStringLiteral("Adi"), adi));
+    auto c = GetAll().Where(CariKartSorgu::Icerir(QStringLiteral("Adi"), adi));
     if (!soyadi.isEmpty())
-        c.Where(icerir(QStringLiteral("Soyadi"), soyadi));
+        c.Where(CariKartSorgu::Icerir(QStringLiteral("Soyadi"), soyadi));
     return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id"))
         .Take(1)
         .UniqueResult();
@@ -258,10 +220,10 @@ QList<THasta *> THastaService::SearchByAdiSoyadiGetAll(const QString &aAdiSoyadi
                               {StokSorgu::LikeDeseni(aText, estContains)});
     };
     if (!adi.isEmpty() && !soyadi.isEmpty())
-        c.Where(adSoyad(adi) && adSoyad(soyadi) && icerir(QStringLiteral("Adi"), adi)
-                && icerir(QStringLiteral("Soyadi"), soyadi));
+        c.Where(adSoyad(adi) && adSoyad(soyadi) && CariKartSorgu::Icerir(QStringLiteral("Adi"), adi)
+                && CariKartSorgu::Icerir(QStringLiteral("Soyadi"), soyadi));
     else if (!adi.isEmpty())
-        c.Where(adSoyad(adi) && (icerir(QStringLiteral("Adi"), adi) || icerir(QStringLiteral("Soyadi"), adi)));
+        c.Where(adSoyad(adi) && (CariKartSorgu::Icerir(QStringLiteral("Adi"), adi) || CariKartSorgu::Icerir(QStringLiteral("Soyadi"), adi)));
     return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id")).List();
 }
 

@@ -1,23 +1,20 @@
 #pragma once
 
 #include "data/HastaService.h"
+#include "data/KayitNumarasiService.h"
 #include "prescription/CariKartSorgu.h"
 #include "prescription/CariSecimDto.h"
 #include "prescription/KurumService.h"
 
 #include <memory>
 
-class TKayitNumarasiService;
-
 // The patient card: record code, duplicate checks, the two short history
 // lists on the card (e-prescription numbers and collectors' identity
 // numbers), the family, and the balance, browse and selection queries.
 class THastaService : public TServiceBase<THasta, THastaRepository> {
 public:
-    THastaService() : THastaService(true) {}
-    explicit THastaService(bool aOwnsObjects);
-    explicit THastaService(kalmora::orm::ObjectManager &aManager);
-    THastaService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    // The base's constructors; the services below are made on its object manager.
+    using TServiceBase::TServiceBase;
     ~THastaService() override;
 
     static constexpr int EReceteNoSiniri = 10;
@@ -106,14 +103,12 @@ protected:
     void AfterNew(THasta *aEntity) override;
 
 private:
-    void CreateServices();
-
-    std::unique_ptr<THastaYakinlikService> FYakinlikService;
-    std::unique_ptr<THastaMemurUniteService> FMemurUniteService;
-    std::unique_ptr<THastaOzelGrup1Service> FOzelGrup1Service;
-    std::unique_ptr<THastaOzelGrup2Service> FOzelGrup2Service;
-    std::unique_ptr<THastaOzelGrup3Service> FOzelGrup3Service;
-    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService;
+    std::unique_ptr<THastaYakinlikService> FYakinlikService = std::make_unique<THastaYakinlikService>(*FManager);
+    std::unique_ptr<THastaMemurUniteService> FMemurUniteService = std::make_unique<THastaMemurUniteService>(*FManager);
+    std::unique_ptr<THastaOzelGrup1Service> FOzelGrup1Service = std::make_unique<THastaOzelGrup1Service>(*FManager);
+    std::unique_ptr<THastaOzelGrup2Service> FOzelGrup2Service = std::make_unique<THastaOzelGrup2Service>(*FManager);
+    std::unique_ptr<THastaOzelGrup3Service> FOzelGrup3Service = std::make_unique<THastaOzelGrup3Service>(*FManager);
+    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
     const QString FKayitNumarasiAnahtari = QStringLiteral("THasta");
-    std::unique_ptr<TKurumService> FKurumService;
+    std::unique_ptr<TKurumService> FKurumService = std::make_unique<TKurumService>(*FManager);
 };

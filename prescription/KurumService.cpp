@@ -12,32 +12,7 @@
 using kalmora::orm::Condition;
 using kalmora::orm::Prop;
 
-TKurumService::TKurumService(bool aOwnsObjects) : TServiceBase(aOwnsObjects)
-{
-    CreateServices();
-}
-
-TKurumService::TKurumService(kalmora::orm::ObjectManager &aManager) : TServiceBase(aManager)
-{
-    CreateServices();
-}
-
-TKurumService::TKurumService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects)
-    : TServiceBase(aManager, aOwnsObjects)
-{
-    CreateServices();
-}
-
 TKurumService::~TKurumService() = default;
-
-void TKurumService::CreateServices()
-{
-    FOzelGrup1Service = std::make_unique<TKurumOzelGrup1Service>(*FManager);
-    FOzelGrup2Service = std::make_unique<TKurumOzelGrup2Service>(*FManager);
-    FOzelGrup3Service = std::make_unique<TKurumOzelGrup3Service>(*FManager);
-    FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
-    FCariService = std::make_unique<TServiceBase<TCari, TCariRepository>>(*FManager);
-}
 
 void TKurumService::New()
 {
@@ -129,19 +104,9 @@ bool TKurumService::ProvizyonsuzKurum(const TKurum *aKurum)
     return aKurum && aKurum->GLNNo() == ProvizyonsuzKurumGLN();
 }
 
-namespace {
-
-template <class C>
-auto ilki(C aCriteria)
-{
-    return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
-}
-
-} // namespace
-
 TKurum *TKurumService::GetKurumBySaymanlik(const QString &aSaymanlik)
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("Saymanlik")) == aSaymanlik));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("Saymanlik")) == aSaymanlik));
 }
 
 TKurum *TKurumService::GetKurumByGlnNoAndKurumAdi(const QString &aGlnNo, const QString &aKurumAdi)
@@ -151,17 +116,17 @@ TKurum *TKurumService::GetKurumByGlnNoAndKurumAdi(const QString &aGlnNo, const Q
         c.Where(Prop(QStringLiteral("GLNNo")) == aGlnNo);
     if (!aKurumAdi.isEmpty())
         c.Where(Prop(QStringLiteral("Adi")) == aKurumAdi);
-    return ilki(c);
+    return CariKartSorgu::Ilki(c);
 }
 
 TKurum *TKurumService::GetKurumByCetasID(int aCetasID)
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("CetasId")) == aCetasID));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("CetasId")) == aCetasID));
 }
 
 TKurum *TKurumService::GetKurumByFBID(int aFBID)
 {
-    return ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
+    return CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("FbId")) == aFBID));
 }
 
 TKurum *TKurumService::GetKurumByKodu(const QString &aKodu)
@@ -171,7 +136,7 @@ TKurum *TKurumService::GetKurumByKodu(const QString &aKodu)
 
 int TKurumService::GetKurumIdByVkn(const QString &aVkn)
 {
-    const TKurum *k = ilki(GetAll().Where(Prop(QStringLiteral("VergiNosu")) == aVkn));
+    const TKurum *k = CariKartSorgu::Ilki(GetAll().Where(Prop(QStringLiteral("VergiNosu")) == aVkn));
     return k ? k->Id() : 0;
 }
 
@@ -202,7 +167,7 @@ TKurum *TKurumService::SearchByAdiGetFirst(const QString &aAdi)
 
 TKurum *TKurumService::SearchKurum()
 {
-    return ilki(GetAll());
+    return CariKartSorgu::Ilki(GetAll());
 }
 
 QList<TKurum *> TKurumService::SearchKurumAll()

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "data/CariRepository.h"
+#include "data/KayitNumarasiService.h"
 #include "data/KurumService.h"
 #include "prescription/CariKartSorgu.h"
 #include "prescription/CariSecimDto.h"
 
 #include <memory>
 
-class TKayitNumarasiService;
-
 // The institution card: a payer of prescriptions with its discount and
 // contribution rates, and a current account like every card.
 class TKurumService : public TServiceBase<TKurum, TKurumRepository> {
 public:
-    TKurumService() : TKurumService(true) {}
-    explicit TKurumService(bool aOwnsObjects);
-    explicit TKurumService(kalmora::orm::ObjectManager &aManager);
-    TKurumService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
+    // The base's constructors; the services below are made on its object manager.
+    using TServiceBase::TServiceBase;
     ~TKurumService() override;
 
     // The GLN of the institution that pays without provision.
@@ -87,12 +84,10 @@ protected:
     void AfterNew(TKurum *aEntity) override;
 
 private:
-    void CreateServices();
-
-    std::unique_ptr<TKurumOzelGrup1Service> FOzelGrup1Service;
-    std::unique_ptr<TKurumOzelGrup2Service> FOzelGrup2Service;
-    std::unique_ptr<TKurumOzelGrup3Service> FOzelGrup3Service;
-    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService;
+    std::unique_ptr<TKurumOzelGrup1Service> FOzelGrup1Service = std::make_unique<TKurumOzelGrup1Service>(*FManager);
+    std::unique_ptr<TKurumOzelGrup2Service> FOzelGrup2Service = std::make_unique<TKurumOzelGrup2Service>(*FManager);
+    std::unique_ptr<TKurumOzelGrup3Service> FOzelGrup3Service = std::make_unique<TKurumOzelGrup3Service>(*FManager);
+    std::unique_ptr<TKayitNumarasiService> FKayitNumarasiService = std::make_unique<TKayitNumarasiService>(*FManager);
     const QString FKayitNumarasiAnahtari = QStringLiteral("TKurum");
-    std::unique_ptr<TServiceBase<TCari, TCariRepository>> FCariService;
+    std::unique_ptr<TServiceBase<TCari, TCariRepository>> FCariService = std::make_unique<TServiceBase<TCari, TCariRepository>>(*FManager);
 };

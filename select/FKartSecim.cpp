@@ -1,5 +1,7 @@
 #include "select/FKartSecim.h"
 
+#include "select/AramaCubugu.h"
+
 #include "common/ApplicationConsts.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
@@ -135,24 +137,12 @@ TFKartSecim::TFKartSecim(QWidget *aOwner, const QString &aCaption, int aLoadInte
 
     auto *rows = new QVBoxLayout(cxTabSheet1());
     rows->setContentsMargins(4, 4, 4, 4);
-    auto *top = new QHBoxLayout;
-    top->setObjectName(QStringLiteral("SearchLayout"));
-    rows->addLayout(top);
-    FSearchLayout = top;
-    top->addWidget(new QLabel(QStringLiteral("Arama"), cxTabSheet1()));
-    FedtSearchText = new TNorvik_cxTextEdit(cxTabSheet1());
-    FedtSearchText->setObjectName(QStringLiteral("edtSearchText"));
-    top->addWidget(FedtSearchText, 1);
-    FcbxSearchType = new QComboBox(cxTabSheet1());
-    FcbxSearchType->setObjectName(QStringLiteral("cbxSearchType"));
-    FcbxSearchType->addItems({QStringLiteral("Başında"), QStringLiteral("İçinde"), QStringLiteral("Sonunda"),
-                              QStringLiteral("Eşittir")});
+    const TAramaCubugu arama(cxTabSheet1(), rows);
+    FSearchLayout = arama.Satir;
+    FedtSearchText = arama.edtSearchText;
+    FcbxSearchType = arama.cbxSearchType;
     FcbxSearchType->setVisible(false);
-    top->addWidget(FcbxSearchType);
-    top->addWidget(new QLabel(QStringLiteral("Durum"), cxTabSheet1()));
-    FcbDurum = new QComboBox(cxTabSheet1());
-    FcbDurum->setObjectName(QStringLiteral("cbDurum"));
-    top->addWidget(FcbDurum);
+    FcbDurum = arama.cbDurum;
 
     FLoadTimer = new QTimer(this);
     FLoadTimer->setObjectName(QStringLiteral("LoadTimer"));

@@ -1,5 +1,7 @@
 #include "select/FStokSec.h"
 
+#include "select/AramaCubugu.h"
+
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
@@ -92,21 +94,11 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     setObjectName(QStringLiteral("FStokSec"));
 
     auto *sayfa = new QVBoxLayout(cxTabSheet1());
-    auto *top = new QHBoxLayout;
-    sayfa->addLayout(top);
-    top->addWidget(new QLabel(QStringLiteral("Arama"), cxTabSheet1()));
-    FedtSearchText = new TNorvik_cxTextEdit(cxTabSheet1());
-    FedtSearchText->setObjectName(QStringLiteral("edtSearchText"));
-    top->addWidget(FedtSearchText, 1);
-    FcbxSearchType = new QComboBox(cxTabSheet1());
-    FcbxSearchType->setObjectName(QStringLiteral("cbxSearchType"));
-    FcbxSearchType->addItems({QStringLiteral("Başında"), QStringLiteral("İçinde"), QStringLiteral("Sonunda"),
-                              QStringLiteral("Eşittir")});
-    top->addWidget(FcbxSearchType);
-    top->addWidget(new QLabel(QStringLiteral("Durum"), cxTabSheet1()));
-    FcbDurum = new QComboBox(cxTabSheet1());
-    FcbDurum->setObjectName(QStringLiteral("cbDurum"));
-    top->addWidget(FcbDurum);
+    const TAramaCubugu arama(cxTabSheet1(), sayfa);
+    QHBoxLayout *top = arama.Satir;
+    FedtSearchText = arama.edtSearchText;
+    FcbxSearchType = arama.cbxSearchType;
+    FcbDurum = arama.cbDurum;
     FbtnSearch = new QPushButton(QStringLiteral("Ara"), cxTabSheet1());
     FbtnSearch->setObjectName(QStringLiteral("btnSearch"));
     top->addWidget(FbtnSearch);

@@ -124,11 +124,26 @@ IItsIslemleriService *TStokFisKoprusu::ItsIstemcisi(TITSIslemleriDto &aDto)
     return nullptr;
 }
 
-void TStokFisKoprusu::ItsCagir(TITSIslemleriDto &aDto, const std::function<void()> &aCagri)
+void TStokFisKoprusu::ItsBelgeIslemi(TITSIslemleriDto &aDto,
+                                     const std::function<QList<TItsCagrisi>(TStokFis &)> &aCagrilar)
 {
-    aCagri();
+    IItsIslemleriService *its = ItsIstemcisi(aDto);
+    if (!its)
+        return;
+    TStokFis *fis = Belge();
+    if (!fis)
+        return;
+    const QList<TItsCagrisi> cagrilar = aCagrilar(*fis);
+    if (cagrilar.isEmpty())
+        return;
+    for (const TItsCagrisi &cagri : cagrilar) {
+        cagri(*its, aDto);
+        // Stored as soon as it answered.
+        if (!aDto.OperationFailed)
+            ItsSonuclariniYaz(aDto);
+    }
     if (!aDto.OperationFailed)
-        ItsSonuclariniYaz(aDto);
+        BelgeyiKaydet();
 }
 
 void TStokFisKoprusu::ItsOnayBildir(TStokFis &aFis, TITSIslemleriDto &aDto, const QString &aItsTip)
@@ -240,90 +255,64 @@ void TStokFisKoprusu::ItsSonuclariniYaz(TITSIslemleriDto &aDto)
 
 void TStokFisKoprusu::ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip)
 {
-    IItsIslemleriService *its = ItsIstemcisi(aITSIslemleriDto);
-    if (!its)
-        return;
-    TStokFis *fis = Belge();
-    if (!fis)
-        return;
-    auto cagir = [&](const std::function<void()> &aCagri) { ItsCagir(aITSIslemleriDto, aCagri); };
-    switch (fis->FisTipi()) {
-    case sftAlisFaturasi:
-        cagir([&] { its->Alis_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftPerakendeSatis:
-    case sftReceteliSatis:
-        cagir([&] { its->Satis_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftSatisIade:
-        cagir([&] { its->SatisIptal_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftAlisIadeFaturasi:
-        cagir([&] { its->AlisIade_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftTakas:
-        cagir([&] { its->Alis_ITSOnay(aITSIslemleriDto); });
-        cagir([&] { its->DevirSatis_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftZayiat:
-        cagir([&] { its->Deaktivasyon_ITSOnay(aITSIslemleriDto, aItsTip.isEmpty() ? QStringLiteral("40") : aItsTip); });
-        break;
-    default:
-        return;
-    }
-    if (aITSIslemleriDto.OperationFailed)
-        return;
-    BelgeyiKaydet();
+    using S = IItsIslemleriService;
+    ItsBelgeIslemi(aITSIslemleriDto, [&](TStokFis &aFis) -> QList<TItsCagrisi> {
+        switch (aFis.FisTipi()) {
+        case sftAlisFaturasi:
+            return {&S::Alis_ITSOnay};
+        case sftPerakendeSatis:
+        case sftReceteliSatis:
+            return {&S::Satis_ITSOnay};
+        case sftSatisIade:
+            return {&S::SatisIptal_ITSOnay};
+        case sftAlisIadeFaturasi:
+            return {&S::AlisIade_ITSOnay};
+        case sftTakas:
+            return {&S::Alis_ITSOnay, &S::DevirSatis_ITSOnay};
+        case sftZayiat: {
+            const QString tip = aItsTip.isEmpty() ? QStringLiteral("40") : aItsTip;
+            return {[tip](S &aIts, TITSIslemleriDto &aDto) { aIts.Deaktivasyon_ITSOnay(aDto, tip); }};
+        }
+        default:
+            return {};
+        }
+    });
 }
 
 void TStokFisKoprusu::ItsIptalBildir(TITSIslemleriDto &aITSIslemleriDto)
 {
-    IItsIslemleriService *its = ItsIstemcisi(aITSIslemleriDto);
-    if (!its)
-        return;
-    TStokFis *fis = Belge();
-    if (!fis)
-        return;
-    auto cagir = [&](const std::function<void()> &aCagri) { ItsCagir(aITSIslemleriDto, aCagri); };
-    switch (fis->FisTipi()) {
-    case sftAlisFaturasi:
-        cagir([&] { its->AlisIade_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftReceteliSatis:
-        if (auto *recete = dynamic_cast<TRecete *>(fis)) {
-            if (TKurum *kurum = recete->Kurum()) {
-                aITSIslemleriDto.IslemNo = recete->IslemNo();
-                aITSIslemleriDto.GlnNo = kurum->GLNNo();
-                aITSIslemleriDto.UrunleriGonder = false;
-            } else {
-                aITSIslemleriDto.IslemNo.clear();
-                aITSIslemleriDto.GlnNo = kBosGln;
-                aITSIslemleriDto.UrunleriGonder = true;
+    using S = IItsIslemleriService;
+    ItsBelgeIslemi(aITSIslemleriDto, [&](TStokFis &aFis) -> QList<TItsCagrisi> {
+        switch (aFis.FisTipi()) {
+        case sftAlisFaturasi:
+            return {&S::AlisIade_ITSOnay};
+        case sftReceteliSatis:
+            if (auto *recete = dynamic_cast<TRecete *>(&aFis)) {
+                if (TKurum *kurum = recete->Kurum()) {
+                    aITSIslemleriDto.IslemNo = recete->IslemNo();
+                    aITSIslemleriDto.GlnNo = kurum->GLNNo();
+                    aITSIslemleriDto.UrunleriGonder = false;
+                } else {
+                    aITSIslemleriDto.IslemNo.clear();
+                    aITSIslemleriDto.GlnNo = kBosGln;
+                    aITSIslemleriDto.UrunleriGonder = true;
+                }
+                if (THasta *hasta = recete->Hasta())
+                    aITSIslemleriDto.HastaTcKimlik = hasta->TcKimlikNo();
             }
-            if (THasta *hasta = recete->Hasta())
-                aITSIslemleriDto.HastaTcKimlik = hasta->TcKimlikNo();
+            return {&S::SatisIptal_ITSOnay};
+        case sftPerakendeSatis:
+            return {&S::SatisIptal_ITSOnay};
+        case sftSatisIade:
+            return {&S::Satis_ITSOnay};
+        case sftAlisIadeFaturasi:
+            return {&S::Alis_ITSOnay};
+        case sftTakas:
+            return {&S::AlisIade_ITSOnay, &S::DevirIptal_ITSOnay};
+        default:
+            return {};
         }
-        cagir([&] { its->SatisIptal_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftPerakendeSatis:
-        cagir([&] { its->SatisIptal_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftSatisIade:
-        cagir([&] { its->Satis_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftAlisIadeFaturasi:
-        cagir([&] { its->Alis_ITSOnay(aITSIslemleriDto); });
-        break;
-    case sftTakas:
-        cagir([&] { its->AlisIade_ITSOnay(aITSIslemleriDto); });
-        cagir([&] { its->DevirIptal_ITSOnay(aITSIslemleriDto); });
-        break;
-    default:
-        return;
-    }
-    if (aITSIslemleriDto.OperationFailed)
-        return;
-    BelgeyiKaydet();
+    });
 }
 
 void TStokFisKoprusu::UrunDogrulama(TITSIslemleriDto &aITSIslemleriDto)

@@ -125,8 +125,12 @@ private:
     // The drug-tracking client when it has credentials; otherwise the record
     // is marked failed with the missing-credentials text and null returned.
     IItsIslemleriService *ItsIstemcisi(TITSIslemleriDto &aDto);
-    // One client call; its results are stored as soon as it answered.
-    void ItsCagir(TITSIslemleriDto &aDto, const std::function<void()> &aCagri);
+    // One drug-tracking call of a document operation.
+    using TItsCagrisi = std::function<void(IItsIslemleriService &, TITSIslemleriDto &)>;
+    // The calls aCagrilar picks for the current document's type (none: the
+    // type has no such operation), each one's results stored as soon as it
+    // answered; the document is saved when none failed.
+    void ItsBelgeIslemi(TITSIslemleriDto &aDto, const std::function<QList<TItsCagrisi>(TStokFis &)> &aCagrilar);
     void SonuclariKaydet(const QList<TSonuc> &aSonuclar);
     void UtsSonucunuIsle(TUTSIslemleriDto &aDto, TSeriItemsDto &aItem, THareketBildirimResultDto &aResult,
                          bool aIsIptal);

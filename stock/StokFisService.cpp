@@ -741,22 +741,28 @@ void TStokFisServiceCore::DeleteFis(TStokFis *aEntity)
 
 // --- movement cache and line views ----------------------------------------------------
 
+QSqlQuery TStokFisServiceCore::BelgeSatirlari(int aStokFisId, TStokHareketTipi aTip, const QString &aEkSutunlar)
+{
+    QString sql = QStringLiteral("SELECT sh.ID, s.ID, s.STOK_TIPI, s.BARKOD_1, s.URUN_ADI, %1 FROM STOK_FIS f "
+                                 "JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID JOIN STOK s ON s.ID = sh.STOK_ID "
+                                 "WHERE f.ID = $1")
+                      .arg(aEkSutunlar);
+    QVariantList params{aStokFisId};
+    if (aTip == shrtGiris || aTip == shrtCikis) {
+        sql += QStringLiteral(" AND sh.HAREKET_TIPI = $2");
+        params.append(int(aTip));
+    }
+    sql += QStringLiteral(" ORDER BY sh.ID");
+    return Connection().Select(sql, params);
+}
+
 std::vector<TStokHareketCacheRow> TStokFisServiceCore::GetStokHareketleriByTipWithSql(int aStokFisId,
                                                                                        TStokHareketTipi aStokHareketTipi)
 {
     std::vector<TStokHareketCacheRow> rows;
     if (aStokFisId <= 0)
         return rows;
-    QString sql = QStringLiteral("SELECT sh.ID, s.ID, s.STOK_TIPI, s.BARKOD_1, s.URUN_ADI, s.KAR_ORANI, s.KAMU_INDIRIMI "
-                                 "FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
-                                 "WHERE sh.STOK_FIS_ID = $1");
-    QVariantList params{aStokFisId};
-    if (aStokHareketTipi == shrtGiris || aStokHareketTipi == shrtCikis) {
-        sql += QStringLiteral(" AND sh.HAREKET_TIPI = $2");
-        params.append(int(aStokHareketTipi));
-    }
-    sql += QStringLiteral(" ORDER BY sh.ID");
-    QSqlQuery q = Connection().Select(sql, params);
+    QSqlQuery q = BelgeSatirlari(aStokFisId, aStokHareketTipi, QStringLiteral("s.KAR_ORANI, s.KAMU_INDIRIMI"));
     while (q.next()) {
         TStokHareketCacheRow row;
         row.StokHareketId = q.value(0).toInt();

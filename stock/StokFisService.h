@@ -21,6 +21,7 @@
 #include "stock/StokHareketiDto.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -345,6 +346,12 @@ protected:
     std::shared_ptr<TStokFisKoprusu> FTakipKoprusu;
 
 private:
+    // The lines of a document (aTip shrtGiris or shrtCikis: of that
+    // direction only) in line order: columns 0-4 are the line's id and its
+    // product's id, type, first barcode and name, then aEkSutunlar over the
+    // line (sh), its product (s) and the document (f).
+    QSqlQuery BelgeSatirlari(int aStokFisId, TStokHareketTipi aTip, const QString &aEkSutunlar);
+
     // Save steps.
     void NumarayiAl(TStokFis &aFis);
     void SerileriKilitle(TStokFis &aFis);

@@ -336,17 +336,8 @@ TOwningList<TStokHareketiDto> TStokFisServiceCore::GetStokHareketleriByTip(TStok
 TOwningList<TStokHareketiDto> TStokFisServiceCore::GetStokHareketleriDto(int aStokFisId, TStokHareketTipi aStokHareketTipi)
 {
     TOwningList<TStokHareketiDto> list;
-    QString sql = QStringLiteral("SELECT sh.ID, s.ID, s.STOK_TIPI, s.BARKOD_1, s.URUN_ADI, sh.MIKTAR, sh.FIYAT, "
-                                 "sh.TUTAR, sh.ACIKLAMA, f.FIS_TIPI FROM STOK_FIS f "
-                                 "JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID JOIN STOK s ON s.ID = sh.STOK_ID "
-                                 "WHERE f.ID = $1");
-    QVariantList params{aStokFisId};
-    if (aStokHareketTipi == shrtGiris || aStokHareketTipi == shrtCikis) {
-        sql += QStringLiteral(" AND sh.HAREKET_TIPI = $2");
-        params.append(int(aStokHareketTipi));
-    }
-    sql += QStringLiteral(" ORDER BY sh.ID");
-    QSqlQuery q = Connection().Select(sql, params);
+    QSqlQuery q = BelgeSatirlari(aStokFisId, aStokHareketTipi,
+                                 QStringLiteral("sh.MIKTAR, sh.FIYAT, sh.TUTAR, sh.ACIKLAMA, f.FIS_TIPI"));
     while (q.next()) {
         auto dto = std::make_unique<TStokHareketiDto>();
         dto->Id = q.value(0).toInt();

@@ -116,15 +116,10 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon2"), QStringLiteral("Ev Telefonu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtFax"), QStringLiteral("Fax Numarası"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Mail Adresi"));
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const QStringList adlar{p ? p->CariOzelGrup1 : QString(), p ? p->CariOzelGrup2 : QString(),
-                            p ? p->CariOzelGrup3 : QString()};
-    // These groups need a code as well as a description, so their list shows the code column.
-    FGruplar << KartAlanlari::OzelGruplar(
-        l, QStringLiteral("lcbOzelGrup"), adlar,
-        {std::make_shared<TCariOzelGrup1Provider>(FCariService.OzelGrup1Service(), QStringLiteral("Aciklama"), true, true),
-         std::make_shared<TCariOzelGrup2Provider>(FCariService.OzelGrup2Service(), QStringLiteral("Aciklama"), true, true),
-         std::make_shared<TCariOzelGrup3Provider>(FCariService.OzelGrup3Service(), QStringLiteral("Aciklama"), true, true)});
+    FGruplar << KartAlanlari::OzelGrupKutulari<TCariOzelGrup1Provider, TCariOzelGrup2Provider, TCariOzelGrup3Provider>(
+        l, QStringLiteral("lcbOzelGrup"), FCariService,
+        KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::CariOzelGrup1, &TEczaneParametreleri::CariOzelGrup2,
+                                     &TEczaneParametreleri::CariOzelGrup3));
     KartAlanlari::EFaturaGrubu(l);
     FResim = new KartAlanlari::TKartResmi(l, ikCari, [this] { InputControlManager()->SetModified(true); });
     FSubeler = new TGridModel(this);

@@ -40,14 +40,10 @@ TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
                          false, false);
     FGruplar << lcbBrans << unite << kurulus;
     // The free groups carry the names the pharmacy gave them; an unnamed one is hidden.
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const QStringList adlar{p ? p->DoktorOzelGrup1 : QString(), p ? p->DoktorOzelGrup2 : QString(),
-                            p ? p->DoktorOzelGrup3 : QString()};
-    FGruplar << KartAlanlari::OzelGruplar(
-        l, QStringLiteral("lcbOzelGrup"), adlar,
-        {std::make_shared<TDoktorOzelGrup1Provider>(FDoktorService.OzelGrup1Service(), QStringLiteral("Aciklama"), true, true),
-         std::make_shared<TDoktorOzelGrup2Provider>(FDoktorService.OzelGrup2Service(), QStringLiteral("Aciklama"), true, true),
-         std::make_shared<TDoktorOzelGrup3Provider>(FDoktorService.OzelGrup3Service(), QStringLiteral("Aciklama"), true, true)});
+    FGruplar << KartAlanlari::OzelGrupKutulari<TDoktorOzelGrup1Provider, TDoktorOzelGrup2Provider, TDoktorOzelGrup3Provider>(
+        l, QStringLiteral("lcbOzelGrup"), FDoktorService,
+        KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::DoktorOzelGrup1, &TEczaneParametreleri::DoktorOzelGrup2,
+                                     &TEczaneParametreleri::DoktorOzelGrup3));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FDoktorService.ObjectManager(), l);

@@ -112,15 +112,10 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     sbeKurumKart = Ekle<TNorvik_cxComboBox>(l, QStringLiteral("sbeKurumKart"), QStringLiteral("Kurum Adı"));
     cbxHastaTipi = Ekle<TNorvik_cxComboBox>(l, QStringLiteral("cbxHastaTipi"), QStringLiteral("Hasta Tipi"));
     cbxHastaTipi->addItems(EnumCaptions<TRecHastaTipi>().mid(1));
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const QStringList adlar{p ? p->HastaOzelGrup1 : QString(), p ? p->HastaOzelGrup2 : QString(),
-                            p ? p->HastaOzelGrup3 : QString()};
-    // These groups need a code as well as a description, so their list shows the code column.
-    FGruplar << KartAlanlari::OzelGruplar(
-        l, QStringLiteral("cbxOzelGrup"), adlar,
-        {std::make_shared<THastaOzelGrup1Provider>(FHastaService.OzelGrup1Service(), QStringLiteral("Aciklama"), true, true),
-         std::make_shared<THastaOzelGrup2Provider>(FHastaService.OzelGrup2Service(), QStringLiteral("Aciklama"), true, true),
-         std::make_shared<THastaOzelGrup3Provider>(FHastaService.OzelGrup3Service(), QStringLiteral("Aciklama"), true, true)});
+    FGruplar << KartAlanlari::OzelGrupKutulari<THastaOzelGrup1Provider, THastaOzelGrup2Provider, THastaOzelGrup3Provider>(
+        l, QStringLiteral("cbxOzelGrup"), FHastaService,
+        KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::HastaOzelGrup1, &TEczaneParametreleri::HastaOzelGrup2,
+                                     &TEczaneParametreleri::HastaOzelGrup3));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FHastaService.ObjectManager(), l);

@@ -53,28 +53,10 @@ TFKurum::TFKurum(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon1"), QStringLiteral("İş Telefonu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtTelefon2"), QStringLiteral("Ev Telefonu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtFax"), QStringLiteral("Fax Numarası"));
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    const QStringList adlar{p ? p->KurumOzelGrup1 : QString(), p ? p->KurumOzelGrup2 : QString(),
-                            p ? p->KurumOzelGrup3 : QString()};
-    for (int i = 0; i < 3; ++i) {
-        auto *grup = Ekle<TNorvik_cxEntityComboBox>(l, QStringLiteral("lcbOzelGrup%1").arg(i + 1),
-                                                    adlar.at(i).trimmed().isEmpty() ? QStringLiteral("Özel Grup %1").arg(i + 1)
-                                                                                    : adlar.at(i).trimmed());
-        if (i == 0)
-            grup->SetProvider(std::make_shared<TKurumOzelGrup1Provider>(FKurumService.OzelGrup1Service(),
-                                                                        QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else if (i == 1)
-            grup->SetProvider(std::make_shared<TKurumOzelGrup2Provider>(FKurumService.OzelGrup2Service(),
-                                                                        QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        else
-            grup->SetProvider(std::make_shared<TKurumOzelGrup3Provider>(FKurumService.OzelGrup3Service(),
-                                                                        QStringLiteral("Aciklama"), true, true),
-                              false, false);
-        KartAlanlari::Goster(l, grup, !adlar.at(i).trimmed().isEmpty());
-        FGruplar << grup;
-    }
+    FGruplar << KartAlanlari::OzelGrupKutulari<TKurumOzelGrup1Provider, TKurumOzelGrup2Provider, TKurumOzelGrup3Provider>(
+        l, QStringLiteral("lcbOzelGrup"), FKurumService,
+        KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::KurumOzelGrup1, &TEczaneParametreleri::KurumOzelGrup2,
+                                     &TEczaneParametreleri::KurumOzelGrup3));
 
     QFormLayout *a = KartAlanlari::Sayfa(this, QStringLiteral("Ayarlar"));
     const QStringList oranlar{QStringLiteral("sedIlacKurumaIndirim"), QStringLiteral("sedIlacCalisanHKP"),

@@ -32,6 +32,15 @@
 
 namespace KartAlanlari {
 
+QStringList OzelGrupAdlari(QString TEczaneParametreleri::*aAd1, QString TEczaneParametreleri::*aAd2,
+                           QString TEczaneParametreleri::*aAd3)
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (!p)
+        return {QString(), QString(), QString()};
+    return {p->*aAd1, p->*aAd2, p->*aAd3};
+}
+
 QWidget *EFaturaGrubu(QFormLayout *aLayout)
 {
     auto *grup = new TNorvik_cxGroupBox(aLayout->parentWidget());

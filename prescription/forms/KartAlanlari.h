@@ -30,6 +30,7 @@ class TIlceService;
 class IEntityComboBoxProviderInterface;
 class TNorvik_cxEntityComboBox;
 class TNorvik_cxImage;
+class TEczaneParametreleri;
 class TSehir;
 class TSehirService;
 class TUlkeSehirIlceSemtMahalleService;
@@ -51,6 +52,25 @@ using KartSayfasi::Sayfa;
 QWidget *EFaturaGrubu(QFormLayout *aLayout);
 // A new card's scenario: the default of the program parameters.
 void VarsayilanSenaryo(QWidget *aKart);
+
+// The pharmacy's names of a card kind's three special groups (no pharmacy
+// parameters: all empty).
+QStringList OzelGrupAdlari(QString TEczaneParametreleri::*aAd1, QString TEczaneParametreleri::*aAd2,
+                           QString TEczaneParametreleri::*aAd3);
+// The card's three special-group boxes aOnEk1..3 over aService's group
+// services, named by the pharmacy (an unnamed group stays hidden). These
+// groups need a code as well as a description, so their lists show the code
+// column and a group added from the card asks for both.
+template <class P1, class P2, class P3, class S>
+QList<TNorvik_cxEntityComboBox *> OzelGrupKutulari(QFormLayout *aLayout, const QString &aOnEk, S &aService,
+                                                   const QStringList &aAdlar)
+{
+    const QString gosterilen = QStringLiteral("Aciklama");
+    return OzelGruplar(aLayout, aOnEk, aAdlar,
+                       {std::make_shared<P1>(aService.OzelGrup1Service(), gosterilen, true, true),
+                        std::make_shared<P2>(aService.OzelGrup2Service(), gosterilen, true, true),
+                        std::make_shared<P3>(aService.OzelGrup3Service(), gosterilen, true, true)});
+}
 
 // Enter in the code field of a new card: aYukle(kod) with the typed code.
 void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle);
