@@ -31,7 +31,7 @@ void TCariService::Save(TCari *aEntity)
 TCari *TCariService::SearchByHesapUnvaniGetFirst(const QString &aHesapUnvani)
 {
     return GetAll()
-        .Where(CariKartSorgu::Baslar(QStringLiteral("HesapUnvani"), aHesapUnvani))
+        .Where(CariKartSorgu::Baslayan(QStringLiteral("HesapUnvani"), aHesapUnvani))
         .OrderBy(QStringLiteral("HesapUnvani"))
         .OrderBy(QStringLiteral("Id"))
         .Take(1)
@@ -56,7 +56,7 @@ TCari *TCariService::SearchByUtsKurumKoduGetFirst(const QString &aUtsKurumKodu)
 {
     if (aUtsKurumKodu.isEmpty())
         return nullptr;
-    return CariKartSorgu::Ilki(GetAll().Where(CariKartSorgu::Baslar(QStringLiteral("UtsKurumKodu"), aUtsKurumKodu)));
+    return CariKartSorgu::Ilki(GetAll().Where(CariKartSorgu::Baslayan(QStringLiteral("UtsKurumKodu"), aUtsKurumKodu)));
 }
 
 TCari *TCariService::GetCariByFBID(int aFBID)
@@ -174,8 +174,7 @@ void TCariService::SetCariSubeIdNull(int aSubeId)
 
 void TCariService::SetAllActive()
 {
-    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE CARIBASE SET DURUM = 'T' WHERE DURUM = 'F' "
-                                             "AND ID IN (SELECT CARI_ID FROM CARI)"));
+    CariKartSorgu::TumunuAktifYap(*FManager, QStringLiteral("CARI"));
 }
 
 void TCariService::GetBorcAlacak(const TCari *aCari, double &aBorc, double &aAlacak, const QDateTime &aBasTar,
@@ -259,10 +258,8 @@ TCariSecimDtoList TCariService::GetSecimListAll(TCariHesapTipi aHesapTipi, const
     }
     KelimeAramasi(aSearchText, s);
     s.Sql += QStringLiteral(" ORDER BY c.HESAP_UNVANI, c.CARI_ID");
-    TCariSecimDtoList own;
-    TCariSecimDtoList &list = aInitialResultList ? *aInitialResultList : own;
-    for (const auto &r : CariKartSorgu::Satirlar(*FManager, s))
-        list.append({r.Value(0).toInt(), r.Value(1).toString(), r.Value(2).toString(), r.Value(3).toString(),
-                     EnumCaption(TCariHesapTipi(r.Value(4).toInt())), r.Value(5).toDouble()});
-    return list;
+    return CariKartSorgu::SecimListesi(*FManager, s, aInitialResultList, [](const kalmora::orm::ResultRow &r) {
+        return TCariSecimDto{r.Value(0).toInt(), r.Value(1).toString(), r.Value(2).toString(), r.Value(3).toString(),
+                             EnumCaption(TCariHesapTipi(r.Value(4).toInt())), r.Value(5).toDouble()};
+    });
 }

@@ -9,12 +9,12 @@
 
 namespace CariKartSorgu {
 
-kalmora::orm::Condition Icerir(const QString &aProperty, const QString &aText)
+kalmora::orm::Condition Iceren(const QString &aProperty, const QString &aText)
 {
     return kalmora::orm::Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estContains));
 }
 
-kalmora::orm::Condition Baslar(const QString &aProperty, const QString &aText)
+kalmora::orm::Condition Baslayan(const QString &aProperty, const QString &aText)
 {
     return kalmora::orm::Prop(aProperty).ILike(StokSorgu::LikeDeseni(aText, estStartsWith));
 }
@@ -87,6 +87,29 @@ QStringList Kelimeler(const QString &aText, QChar aSeparator)
 QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const TBrowseSorgu &aSorgu)
 {
     return StokSorgu::Satirlar(aManager, aSorgu.Sql, aSorgu.Params);
+}
+
+TCariSecimDtoList SecimListesi(kalmora::orm::ObjectManager &aManager, const TBrowseSorgu &aSorgu,
+                               TCariSecimDtoList *aOnceki,
+                               const std::function<TCariSecimDto(const kalmora::orm::ResultRow &)> &aGirdi)
+{
+    TCariSecimDtoList kendi;
+    TCariSecimDtoList &liste = aOnceki ? *aOnceki : kendi;
+    for (const auto &r : Satirlar(aManager, aSorgu))
+        liste.append(aGirdi(r));
+    return liste;
+}
+
+void TumunuAktifYap(kalmora::orm::ObjectManager &aManager, const QString &aKartTablosu)
+{
+    // The table name is spliced: only the card tables pass.
+    static const QStringList kartTablolari{QStringLiteral("CARI"), QStringLiteral("HASTA"), QStringLiteral("DOKTOR"),
+                                           QStringLiteral("KURUM")};
+    if (!kartTablolari.contains(aKartTablosu))
+        throw Exception(QStringLiteral("Geçersiz kart tablosu: %1").arg(aKartTablosu));
+    StokSorgu::Yaz(aManager, QStringLiteral("UPDATE CARIBASE SET DURUM = 'T' WHERE DURUM = 'F' "
+                                            "AND ID IN (SELECT CARI_ID FROM %1)")
+                                 .arg(aKartTablosu));
 }
 
 void KodluKaydet(TCariBase *aEntity, TKayitNumarasiService &aNumaralar, const QString &aAnahtar,

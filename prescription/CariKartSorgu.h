@@ -9,6 +9,7 @@
 #include "common/ApplicationConsts.h"
 #include "platform/orm/Criteria.h"
 #include "platform/orm/ObjectManager.h"
+#include "prescription/CariSecimDto.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,14 +34,21 @@ namespace CariKartSorgu {
 // A date given to the balance queries: neither invalid nor the empty date.
 bool TarihVar(const QDateTime &aTarih);
 
-// The rows whose aProperty contains (starts with) aText, without regard to case.
-kalmora::orm::Condition Icerir(const QString &aProperty, const QString &aText);
-kalmora::orm::Condition Baslar(const QString &aProperty, const QString &aText);
+// The criteria condition: aProperty contains (starts with) aText, without regard to case.
+kalmora::orm::Condition Iceren(const QString &aProperty, const QString &aText);
+kalmora::orm::Condition Baslayan(const QString &aProperty, const QString &aText);
 // The criteria's row of the lowest id (none: nullptr).
 template <class C>
 auto Ilki(C aCriteria)
 {
     return aCriteria.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
+}
+// A person's criteria (patients, doctors) in the lists' order: first name,
+// surname, id.
+template <class C>
+C AdSirasi(C aCriteria)
+{
+    return aCriteria.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id"));
 }
 
 // Sums of BORC and ALACAK of the card's ledger. Only with both dates are
@@ -63,6 +71,15 @@ QString Icerir(const QString &aColumn, const QString &aText, QVariantList &aPara
 QStringList Kelimeler(const QString &aText, QChar aSeparator);
 
 QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const TBrowseSorgu &aSorgu);
+// A selection list: the statement's rows, each made an entry by aGirdi,
+// after the entries of aOnceki when given (the list of all parties gathers
+// the kinds there); the whole list is returned.
+TCariSecimDtoList SecimListesi(kalmora::orm::ObjectManager &aManager, const TBrowseSorgu &aSorgu,
+                               TCariSecimDtoList *aOnceki,
+                               const std::function<TCariSecimDto(const kalmora::orm::ResultRow &)> &aGirdi);
+// Every passive card of the kind whose table is aKartTablosu (CARI, HASTA,
+// DOKTOR, KURUM) made active.
+void TumunuAktifYap(kalmora::orm::ObjectManager &aManager, const QString &aKartTablosu);
 
 // Runs aSave (the generic save) for a card with a record code. When it
 // fails on a duplicate (EEntityAlreadyExist) it is run once more, a new card

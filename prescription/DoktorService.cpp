@@ -62,12 +62,7 @@ TDoktor *TDoktorService::GetDoktorByFBID(int aFBID)
 
 TDoktor *TDoktorService::GetFirstDoktor()
 {
-    return GetAll()
-        .OrderBy(QStringLiteral("Adi"))
-        .OrderBy(QStringLiteral("Soyadi"))
-        .OrderBy(QStringLiteral("Id"))
-        .Take(1)
-        .UniqueResult();
+    return CariKartSorgu::AdSirasi(GetAll()).Take(1).UniqueResult();
 }
 
 TDoktor *TDoktorService::SearchByAdiSoyadiGetFirst(const QString &aAdiSoyadi)
@@ -88,10 +83,10 @@ QList<TDoktor *> TDoktorService::SearchByAdiSoyadiGetAll(const QString &aAdiSoya
     Tools::GetAdiSAdi(aAdiSoyadi.trimmed(), adi, soyadi);
     auto c = GetAll();
     if (!adi.isEmpty() && !soyadi.isEmpty())
-        c.Where(CariKartSorgu::Icerir(QStringLiteral("Adi"), adi) && CariKartSorgu::Icerir(QStringLiteral("Soyadi"), soyadi));
+        c.Where(CariKartSorgu::Iceren(QStringLiteral("Adi"), adi) && CariKartSorgu::Iceren(QStringLiteral("Soyadi"), soyadi));
     else if (!adi.isEmpty())
-        c.Where(CariKartSorgu::Icerir(QStringLiteral("Adi"), adi) || CariKartSorgu::Icerir(QStringLiteral("Soyadi"), adi));
-    return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id")).List();
+        c.Where(CariKartSorgu::Iceren(QStringLiteral("Adi"), adi) || CariKartSorgu::Iceren(QStringLiteral("Soyadi"), adi));
+    return CariKartSorgu::AdSirasi(c).List();
 }
 
 kalmora::orm::Criteria<TDoktor> TDoktorService::GetAllInDoktorBrans(const TDoktorBrans *aBrans)
@@ -162,7 +157,7 @@ QList<kalmora::orm::ResultRow> TDoktorService::GetBrowseListAsCursor(const TDokt
 TCariSecimDtoList TDoktorService::GetSecimListAll(const QString &aSearchText, TCariSecimDtoList *aInitialResultList)
 {
     TBrowseSorgu s;
-    s.Sql = QStringLiteral("SELECT d.CARI_ID, d.ADI, d.SOYADI, d.DIPLOMA_NO, %1 FROM DOKTOR d WHERE true")
+    s.Sql = QStringLiteral("SELECT d.CARI_ID, d.DIPLOMA_NO, d.ADI, d.SOYADI, %1 FROM DOKTOR d WHERE true")
                 .arg(CariKartSorgu::BakiyeIfadesi(QStringLiteral("d.CARI_ID")));
     const QStringList words = CariKartSorgu::Kelimeler(aSearchText, QLatin1Char(';'));
     if (!words.isEmpty()) {
@@ -173,16 +168,13 @@ TCariSecimDtoList TDoktorService::GetSecimListAll(const QString &aSearchText, TC
         s.Sql += QStringLiteral(" AND (%1 OR %2)").arg(adi, soyadi);
     }
     s.Sql += QStringLiteral(" ORDER BY d.SOYADI, d.ADI, d.CARI_ID");
-    TCariSecimDtoList own;
-    TCariSecimDtoList &list = aInitialResultList ? *aInitialResultList : own;
-    for (const auto &r : CariKartSorgu::Satirlar(*FManager, s))
-        list.append({r.Value(0).toInt(), r.Value(3).toString(), r.Value(1).toString(), r.Value(2).toString(),
-                     QStringLiteral("Doktor"), r.Value(4).toDouble()});
-    return list;
+    return CariKartSorgu::SecimListesi(*FManager, s, aInitialResultList, [](const kalmora::orm::ResultRow &r) {
+        return TCariSecimDto{r.Value(0).toInt(), r.Value(1).toString(), r.Value(2).toString(), r.Value(3).toString(),
+                             QStringLiteral("Doktor"), r.Value(4).toDouble()};
+    });
 }
 
 void TDoktorService::SetAllActive()
 {
-    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE CARIBASE SET DURUM = 'T' WHERE DURUM = 'F' "
-                                             "AND ID IN (SELECT CARI_ID FROM DOKTOR)"));
+    CariKartSorgu::TumunuAktifYap(*FManager, QStringLiteral("DOKTOR"));
 }

@@ -188,24 +188,17 @@ THasta *THastaService::GetHastaByFBID(int aFBID)
 
 THasta *THastaService::GetFirstHasta()
 {
-    return GetAll()
-        .OrderBy(QStringLiteral("Adi"))
-        .OrderBy(QStringLiteral("Soyadi"))
-        .OrderBy(QStringLiteral("Id"))
-        .Take(1)
-        .UniqueResult();
+    return CariKartSorgu::AdSirasi(GetAll()).Take(1).UniqueResult();
 }
 
 THasta *THastaService::SearchByAdiSoyadiGetFirst(const QString &aAdiSoyadi)
 {
     QString adi, soyadi;
     Tools::GetAdiSAdi(aAdiSoyadi.trimmed(), adi, soyadi);
-    auto c = GetAll().Where(CariKartSorgu::Icerir(QStringLiteral("Adi"), adi));
+    auto c = GetAll().Where(CariKartSorgu::Iceren(QStringLiteral("Adi"), adi));
     if (!soyadi.isEmpty())
-        c.Where(CariKartSorgu::Icerir(QStringLiteral("Soyadi"), soyadi));
-    return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id"))
-        .Take(1)
-        .UniqueResult();
+        c.Where(CariKartSorgu::Iceren(QStringLiteral("Soyadi"), soyadi));
+    return CariKartSorgu::AdSirasi(c).Take(1).UniqueResult();
 }
 
 QList<THasta *> THastaService::SearchByAdiSoyadiGetAll(const QString &aAdiSoyadi)
@@ -220,11 +213,11 @@ QList<THasta *> THastaService::SearchByAdiSoyadiGetAll(const QString &aAdiSoyadi
                               {StokSorgu::LikeDeseni(aText, estContains)});
     };
     if (!adi.isEmpty() && !soyadi.isEmpty())
-        c.Where(adSoyad(adi) && adSoyad(soyadi) && CariKartSorgu::Icerir(QStringLiteral("Adi"), adi)
-                && CariKartSorgu::Icerir(QStringLiteral("Soyadi"), soyadi));
+        c.Where(adSoyad(adi) && adSoyad(soyadi) && CariKartSorgu::Iceren(QStringLiteral("Adi"), adi)
+                && CariKartSorgu::Iceren(QStringLiteral("Soyadi"), soyadi));
     else if (!adi.isEmpty())
-        c.Where(adSoyad(adi) && (CariKartSorgu::Icerir(QStringLiteral("Adi"), adi) || CariKartSorgu::Icerir(QStringLiteral("Soyadi"), adi)));
-    return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id")).List();
+        c.Where(adSoyad(adi) && (CariKartSorgu::Iceren(QStringLiteral("Adi"), adi) || CariKartSorgu::Iceren(QStringLiteral("Soyadi"), adi)));
+    return CariKartSorgu::AdSirasi(c).List();
 }
 
 QList<THasta *> THastaService::SearchByTCNoGetAll(const QString &aTCNo)
@@ -232,17 +225,14 @@ QList<THasta *> THastaService::SearchByTCNoGetAll(const QString &aTCNo)
     auto c = GetAll();
     if (!aTCNo.isEmpty())
         c.Where(Prop(QStringLiteral("TcKimlikNo")).Like(StokSorgu::LikeDeseni(aTCNo, estStartsWith)));
-    return c.OrderBy(QStringLiteral("Adi")).OrderBy(QStringLiteral("Soyadi")).OrderBy(QStringLiteral("Id")).List();
+    return CariKartSorgu::AdSirasi(c).List();
 }
 
 QList<THasta *> THastaService::SearchByTeslimTCNoGetAll(const QString &aTCNo)
 {
-    return GetAll()
-        .Where(Condition::Sql(QStringLiteral("convert_from(coalesce({TeslimTc}, ''::bytea), 'UTF8') LIKE ?"),
-                              {StokSorgu::LikeDeseni(aTCNo, estStartsWith)}))
-        .OrderBy(QStringLiteral("Adi"))
-        .OrderBy(QStringLiteral("Soyadi"))
-        .OrderBy(QStringLiteral("Id"))
+    return CariKartSorgu::AdSirasi(
+               GetAll().Where(Condition::Sql(QStringLiteral("convert_from(coalesce({TeslimTc}, ''::bytea), 'UTF8') LIKE ?"),
+                                             {StokSorgu::LikeDeseni(aTCNo, estStartsWith)})))
         .List();
 }
 
@@ -432,18 +422,15 @@ TCariSecimDtoList THastaService::GetSecimListAll(const QString &aSearchText, TCa
         s.Sql += QStringLiteral(" AND (%1 OR %2 OR h.TC_KIMLIK_NO LIKE ?)").arg(adi, soyadi);
     }
     s.Sql += QStringLiteral(" ORDER BY h.SOYADI, h.ADI, h.CARI_ID");
-    TCariSecimDtoList own;
-    TCariSecimDtoList &list = aInitialResultList ? *aInitialResultList : own;
-    for (const auto &r : CariKartSorgu::Satirlar(*FManager, s))
-        list.append({r.Value(0).toInt(), r.Value(1).toString(), r.Value(2).toString(), r.Value(3).toString(),
-                     QStringLiteral("Hasta"), r.Value(4).toDouble()});
-    return list;
+    return CariKartSorgu::SecimListesi(*FManager, s, aInitialResultList, [](const kalmora::orm::ResultRow &r) {
+        return TCariSecimDto{r.Value(0).toInt(), r.Value(1).toString(), r.Value(2).toString(), r.Value(3).toString(),
+                             QStringLiteral("Hasta"), r.Value(4).toDouble()};
+    });
 }
 
 void THastaService::SetAllActive()
 {
-    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE CARIBASE SET DURUM = 'T' WHERE DURUM = 'F' "
-                                             "AND ID IN (SELECT CARI_ID FROM HASTA)"));
+    CariKartSorgu::TumunuAktifYap(*FManager, QStringLiteral("HASTA"));
 }
 
 void THastaService::DeleteBorcIlacById(int aFisId)

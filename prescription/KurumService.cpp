@@ -271,16 +271,13 @@ TCariSecimDtoList TKurumService::GetSecimListAll(const QString &aSearchText, TCa
     if (!kosullar.isEmpty())
         s.Sql += QStringLiteral(" AND (") + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     s.Sql += QStringLiteral(" ORDER BY k.ADI, k.CARI_ID");
-    TCariSecimDtoList own;
-    TCariSecimDtoList &list = aInitialResultList ? *aInitialResultList : own;
-    for (const auto &r : CariKartSorgu::Satirlar(*FManager, s))
-        list.append({r.Value(0).toInt(), QString(), r.Value(1).toString(), QString(), QStringLiteral("Kurum"),
-                     r.Value(2).toDouble()});
-    return list;
+    return CariKartSorgu::SecimListesi(*FManager, s, aInitialResultList, [](const kalmora::orm::ResultRow &r) {
+        return TCariSecimDto{r.Value(0).toInt(), QString(), r.Value(1).toString(), QString(), QStringLiteral("Kurum"),
+                             r.Value(2).toDouble()};
+    });
 }
 
 void TKurumService::SetAllActive()
 {
-    StokSorgu::Yaz(*FManager, QStringLiteral("UPDATE CARIBASE SET DURUM = 'T' WHERE DURUM = 'F' "
-                                             "AND ID IN (SELECT CARI_ID FROM KURUM)"));
+    CariKartSorgu::TumunuAktifYap(*FManager, QStringLiteral("KURUM"));
 }

@@ -1,6 +1,5 @@
 #include "select/FKartSecim.h"
 
-#include "select/AramaCubugu.h"
 
 #include "common/ApplicationConsts.h"
 #include "common/ToolsDialogs.h"
@@ -131,24 +130,15 @@ std::unique_ptr<IGridRowSource> TFKartSecim::SorguKaynagi(kalmora::orm::ObjectMa
 }
 
 TFKartSecim::TFKartSecim(QWidget *aOwner, const QString &aCaption, int aLoadInterval)
-    : TFRepoSecim(aOwner), FCariEkstreModel(std::make_unique<TGridModel>())
+    : TFAramaliSecim(aOwner, aLoadInterval), FCariEkstreModel(std::make_unique<TGridModel>())
 {
     setWindowTitle(aCaption);
 
-    auto *rows = new QVBoxLayout(cxTabSheet1());
+    QVBoxLayout *rows = Satirlar();
     rows->setContentsMargins(4, 4, 4, 4);
-    const TAramaCubugu arama(cxTabSheet1(), rows);
-    FSearchLayout = arama.Satir;
-    FedtSearchText = arama.edtSearchText;
-    FcbxSearchType = arama.cbxSearchType;
-    FcbxSearchType->setVisible(false);
-    FcbDurum = arama.cbDurum;
+    cbxSearchType()->setVisible(false);
 
-    FLoadTimer = new QTimer(this);
-    FLoadTimer->setObjectName(QStringLiteral("LoadTimer"));
-    FLoadTimer->setSingleShot(true);
-    FLoadTimer->setInterval(aLoadInterval);
-    connect(FLoadTimer, &QTimer::timeout, this, [this] { Handler([this] { LoadTimerTimer(); }); });
+    connect(LoadTimer(), &QTimer::timeout, this, [this] { Handler([this] { LoadTimerTimer(); }); });
 
     // The focused card: info rows, notes and photo on the right.
     auto *info = new QWidget(pcAdditionalInfo());
@@ -236,12 +226,12 @@ TFKartSecim::TFKartSecim(QWidget *aOwner, const QString &aCaption, int aLoadInte
     });
     connect(popOzel(), &QMenu::aboutToShow, this, [this] { Handler([this] { popOzelPopup(); }); });
 
-    FedtSearchText->installEventFilter(this);
-    connect(FedtSearchText, &QLineEdit::textChanged, this, [this] {
+    edtSearchText()->installEventFilter(this);
+    connect(edtSearchText(), &QLineEdit::textChanged, this, [this] {
         if (FShown)
             edtSearchTextPropertiesChange();
     });
-    connect(FcbDurum, &QComboBox::currentIndexChanged, this, [this] {
+    connect(cbDurum(), &QComboBox::currentIndexChanged, this, [this] {
         if (FShown)
             LoadBrowseList(true);
     });
@@ -260,12 +250,12 @@ TFKartSecim::TFKartSecim(QWidget *aOwner, const QString &aCaption, int aLoadInte
 
 TFKartSecim::~TFKartSecim()
 {
-    FLoadTimer->stop();
+    LoadTimer()->stop();
     if (FShown && FKolonAramasi) {
         if (TKullanici *k = TAppManager::GetInstance().AktifKullanici()) {
             // Saved with the list's other settings by the base.
             k->SetAyarAsInteger(AyarKey(QStringLiteral("cbxSearchType.SelectedItem")),
-                                FcbxSearchType->currentIndex() + 1);
+                                cbxSearchType()->currentIndex() + 1);
             k->SetAyarAsInteger(AyarKey(QStringLiteral("SearchColumnName.Id")), int(FSearchColumn));
         }
     }
@@ -290,7 +280,7 @@ void TFKartSecim::KolonAramasiKullan()
     FKolonAramasi = true;
     if (TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
         FSeciliKolonaGoreAra = p->SeciliKolonaGoreAra;
-    connect(FcbxSearchType, &QComboBox::currentIndexChanged, this, [this] {
+    connect(cbxSearchType(), &QComboBox::currentIndexChanged, this, [this] {
         if (FShown)
             LoadBrowseList(FSeciliKolonaGoreAra);
     });
@@ -307,13 +297,13 @@ void TFKartSecim::KolonAramasiKullan()
 
 TEntitySearchType TFKartSecim::SearchType() const
 {
-    return TEntitySearchType(FcbxSearchType->currentIndex() + 1);
+    return TEntitySearchType(cbxSearchType()->currentIndex() + 1);
 }
 
 void TFKartSecim::SetSeciliKolonaGoreAra(bool aValue)
 {
     FSeciliKolonaGoreAra = aValue;
-    FcbxSearchType->setVisible(FKolonAramasi && aValue);
+    cbxSearchType()->setVisible(FKolonAramasi && aValue);
 }
 
 void TFKartSecim::SearchColumnClick(TEntitySearchColumn aColumn)
@@ -331,10 +321,10 @@ void TFKartSecim::SearchColumnClick(TEntitySearchColumn aColumn)
 
 void TFKartSecim::DurumDoldur()
 {
-    const QSignalBlocker block(FcbDurum);
-    FcbDurum->clear();
-    FcbDurum->addItems({QStringLiteral("Hepsi"), QStringLiteral("Aktif"), QStringLiteral("Pasif")});
-    FcbDurum->setCurrentIndex(1);
+    const QSignalBlocker block(cbDurum());
+    cbDurum()->clear();
+    cbDurum()->addItems({QStringLiteral("Hepsi"), QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    cbDurum()->setCurrentIndex(1);
 }
 
 void TFKartSecim::showEvent(QShowEvent *aEvent)
@@ -350,26 +340,26 @@ void TFKartSecim::showEvent(QShowEvent *aEvent)
             searchType = k->GetAyarAsInteger(AyarKey(QStringLiteral("cbxSearchType.SelectedItem")), 0);
             column = k->GetAyarAsInteger(AyarKey(QStringLiteral("SearchColumnName.Id")), 0);
         }
-        const QSignalBlocker block(FcbxSearchType);
-        FcbxSearchType->setCurrentIndex(searchType >= estStartsWith && searchType <= estEquals ? searchType - 1 : 0);
+        const QSignalBlocker block(cbxSearchType());
+        cbxSearchType()->setCurrentIndex(searchType >= estStartsWith && searchType <= estEquals ? searchType - 1 : 0);
         if (column >= escAdi && column <= escTcKimlik)
             FSearchColumn = TEntitySearchColumn(column);
-        FcbxSearchType->setVisible(FSeciliKolonaGoreAra);
+        cbxSearchType()->setVisible(FSeciliKolonaGoreAra);
     }
     FShown = true;
     FbtnAllActive->setVisible(!TumuAktifMetni().isEmpty());
     // The first rows at once, not after the typing pause.
     forceLoadBrowseList = true;
     Handler([this] { LoadTimerTimer(); });
-    FedtSearchText->setFocus();
+    edtSearchText()->setFocus();
 }
 
 bool TFKartSecim::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (aWatched == FedtSearchText && aEvent->type() == QEvent::KeyPress) {
+    if (aWatched == edtSearchText() && aEvent->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent *>(aEvent)->key();
         // Enter picks what the text finds: a pending load runs first.
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FLoadTimer->isActive())
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && LoadTimer()->isActive())
             Handler([this] { LoadTimerTimer(); });
         SearchTextKeyDown(key);
         if (key == 0)
@@ -385,15 +375,8 @@ void TFKartSecim::AddSearchRow(QLayout *aRow)
 
 void TFKartSecim::AramayiTemizle()
 {
-    const QSignalBlocker block(FedtSearchText);
-    FedtSearchText->clear();
-}
-
-void TFKartSecim::LoadBrowseList(bool aforceLoadBrowseList)
-{
-    forceLoadBrowseList = forceLoadBrowseList || aforceLoadBrowseList;
-    FLoadTimer->stop();
-    FLoadTimer->start();
+    const QSignalBlocker block(edtSearchText());
+    edtSearchText()->clear();
 }
 
 QString TFKartSecim::BilgiDegeri(int aIndex) const
@@ -403,16 +386,16 @@ QString TFKartSecim::BilgiDegeri(int aIndex) const
 
 void TFKartSecim::LoadTimerTimer()
 {
-    FLoadTimer->stop();
-    const QString text = FedtSearchText->text();
+    LoadTimer()->stop();
+    const QString text = edtSearchText()->text();
     const QString filtre = FiltreDurumu();
     if (!forceLoadBrowseList && text == lastSearchText && filtre == lastFiltre)
         return;
     lastSearchText = text;
     lastFiltre = filtre;
     forceLoadBrowseList = false;
-    const QString durum = FcbDurum->currentIndex() == 1   ? QStringLiteral("T")
-                          : FcbDurum->currentIndex() == 2 ? QStringLiteral("F")
+    const QString durum = cbDurum()->currentIndex() == 1   ? QStringLiteral("T")
+                          : cbDurum()->currentIndex() == 2 ? QStringLiteral("F")
                                                           : QString();
     AktifKartBirakilacak();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

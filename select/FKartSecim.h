@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
-#include "ui/FRepoSecim.h"
+#include "select/FAramaliSecim.h"
 #include "ui/GridRowSource.h"
 
 #include <functional>
@@ -55,19 +55,14 @@ private:
 //
 // A balance is a card's debit minus its credit. The list and the statement
 // name it alike: above 0 "Alacak", below 0 "Borç", 0 "Kapalı".
-class TFKartSecim : public TFRepoSecim {
+class TFKartSecim : public TFAramaliSecim {
     Q_OBJECT
 public:
     TFKartSecim(QWidget *aOwner, const QString &aCaption, int aLoadInterval = 300);
     ~TFKartSecim() override;
 
-    void LoadBrowseList(bool aforceLoadBrowseList) override;
-    // The load the timer runs, at once.
-    void LoadTimerTimer();
+    void LoadTimerTimer() override;
 
-    TNorvik_cxTextEdit *edtSearchText() const { return FedtSearchText; }
-    QComboBox *cbDurum() const { return FcbDurum; }
-    QTimer *LoadTimer() const { return FLoadTimer; }
     TBInfoPanel *InfoPanel() const { return FInfoPanel; }
     QPlainTextEdit *reNotlar() const { return FreNotlar; }
     QLabel *imgFotograf() const { return FimgFotograf; }
@@ -84,7 +79,6 @@ public:
     // With the pharmacy's "search in the chosen column" the text is compared
     // with the column whose caption was clicked last (name, surname or
     // number) in the way of the search type; otherwise word by word.
-    QComboBox *cbxSearchType() const { return FcbxSearchType; }
     TEntitySearchType SearchType() const;
     TEntitySearchColumn SearchColumn() const { return FSearchColumn; }
     void SearchColumnClick(TEntitySearchColumn aColumn);
@@ -168,27 +162,20 @@ protected:
 
     // The row of the search text and the status; a list adds its filters to
     // it or puts rows of its own under it.
-    QHBoxLayout *SearchLayout() const { return FSearchLayout; }
     void AddSearchRow(QLayout *aRow);
 
     bool FShown = false;
     QString lastSearchText;
     QString lastFiltre;
-    bool forceLoadBrowseList = false;
     // Clears the search text without a load of its own.
     void AramayiTemizle();
 
 private:
     void BilgiPaneliniDoldur(TCariBase *aKart);
 
-    QHBoxLayout *FSearchLayout;
-    QComboBox *FcbxSearchType;
     TEntitySearchColumn FSearchColumn = escSoyadi;
     bool FKolonAramasi = false;
     bool FSeciliKolonaGoreAra = false;
-    TNorvik_cxTextEdit *FedtSearchText;
-    QComboBox *FcbDurum;
-    QTimer *FLoadTimer;
     TBInfoPanel *FInfoPanel;
     QPlainTextEdit *FreNotlar;
     QLabel *FimgFotograf;

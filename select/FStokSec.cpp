@@ -1,6 +1,5 @@
 #include "select/FStokSec.h"
 
-#include "select/AramaCubugu.h"
 
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
@@ -87,18 +86,14 @@ TKurumFiyatiMetni KurumFiyatiMetni(double aSatisFiyati, double aKamuIndirimi, bo
 }
 
 TFStokSec::TFStokSec(QWidget *aOwner)
-    : TFRepoSecim(aOwner), FstokService(std::make_unique<TStokService>()),
+    : TFAramaliSecim(aOwner, 300), FstokService(std::make_unique<TStokService>()),
       FgetStokSecimListesiService(std::make_unique<TGetStokSecimListesiService>(FstokService->ObjectManager()))
 {
     setWindowTitle(QStringLiteral("Stok Seçimi"));
     setObjectName(QStringLiteral("FStokSec"));
 
-    auto *sayfa = new QVBoxLayout(cxTabSheet1());
-    const TAramaCubugu arama(cxTabSheet1(), sayfa);
-    QHBoxLayout *top = arama.Satir;
-    FedtSearchText = arama.edtSearchText;
-    FcbxSearchType = arama.cbxSearchType;
-    FcbDurum = arama.cbDurum;
+    QVBoxLayout *sayfa = Satirlar();
+    QHBoxLayout *top = SearchLayout();
     FbtnSearch = new QPushButton(QStringLiteral("Ara"), cxTabSheet1());
     FbtnSearch->setObjectName(QStringLiteral("btnSearch"));
     top->addWidget(FbtnSearch);
@@ -138,11 +133,7 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     for (TNorvik_cxEntityComboBox *combo : {FlcbUrunGrubu, FlcbFirma, FcbxYeri, FlcbAtcKodu, FlcbEtkenMadde})
         combo->setCurrentIndex(-1);
 
-    FLoadTimer = new QTimer(this);
-    FLoadTimer->setObjectName(QStringLiteral("LoadTimer"));
-    FLoadTimer->setSingleShot(true);
-    FLoadTimer->setInterval(300);
-    connect(FLoadTimer, &QTimer::timeout, this, [this] {
+    connect(LoadTimer(), &QTimer::timeout, this, [this] {
         RunAction([&] { LoadTimerTimer(); });
     });
 
@@ -302,36 +293,36 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     // Enter loads at once, so a scanned barcode is searched and picked
     // without waiting for the timer.
     FExecuteEnterKey = [this] {
-        if (FLoadTimer->isActive() || FedtSearchText->text() != lastSearchText)
+        if (LoadTimer()->isActive() || edtSearchText()->text() != lastSearchText)
             LoadTimerTimer();
         return true;
     };
 
-    FedtSearchText->installEventFilter(this);
-    connect(FedtSearchText, &QLineEdit::textChanged, this, [this] { edtSearchTextPropertiesChange(); });
-    connect(FcbxSearchType, &QComboBox::currentIndexChanged, this, [this] {
+    edtSearchText()->installEventFilter(this);
+    connect(edtSearchText(), &QLineEdit::textChanged, this, [this] { edtSearchTextPropertiesChange(); });
+    connect(cbxSearchType(), &QComboBox::currentIndexChanged, this, [this] {
         if (!FLoaded)
             return;
         LoadBrowseList(false);
-        FedtSearchText->setFocus();
+        edtSearchText()->setFocus();
     });
     // Group and prescription type reload at once; the other filters wait for the next load.
     for (QComboBox *combo : {static_cast<QComboBox *>(FlcbUrunGrubu), FcbxReceteTipi})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] {
             if (!FLoaded)
                 return;
-            FedtSearchText->clear();
+            edtSearchText()->clear();
             LoadBrowseList(false);
-            FedtSearchText->setFocus();
+            edtSearchText()->setFocus();
         });
-    connect(FcbDurum, &QComboBox::currentIndexChanged, this, [this] {
+    connect(cbDurum(), &QComboBox::currentIndexChanged, this, [this] {
         if (FLoaded)
             LoadBrowseList(true);
     });
     connect(FbtnSearch, &QPushButton::clicked, this, [this] {
-        FedtSearchText->clear();
+        edtSearchText()->clear();
         LoadBrowseList(true);
-        FedtSearchText->setFocus();
+        edtSearchText()->setFocus();
     });
     connect(BrowseGrid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         RunAction([&] { BrowseGridViewFocusedRecordChanged(); });
@@ -343,12 +334,12 @@ TFStokSec::TFStokSec(QWidget *aOwner)
 
 TFStokSec::~TFStokSec()
 {
-    FLoadTimer->stop();
+    LoadTimer()->stop();
     if (FLoaded) {
         if (TKullanici *k = TAppManager::GetInstance().AktifKullanici()) {
             try {
                 k->SetAyarAsInteger(AyarKey(QStringLiteral("cbxSearchType.SelectedItem")),
-                                    FcbxSearchType->currentIndex() + 1);
+                                    cbxSearchType()->currentIndex() + 1);
             } catch (...) {
             }
         }
@@ -362,7 +353,7 @@ TFStokSec::~TFStokSec()
 void TFStokSec::SetMinSearchCharsCount(int aValue)
 {
     FMinSearchCharsCount = std::max(1, aValue);
-    FedtSearchText->setPlaceholderText(FMinSearchCharsCount > 1
+    edtSearchText()->setPlaceholderText(FMinSearchCharsCount > 1
                                            ? QStringLiteral("En az %1 karakter giriniz.").arg(FMinSearchCharsCount)
                                            : QString());
 }
@@ -380,9 +371,9 @@ void TFStokSec::showEvent(QShowEvent *aEvent)
     int searchType = 1;
     if (TKullanici *k = TAppManager::GetInstance().AktifKullanici())
         searchType = k->GetAyarAsInteger(AyarKey(QStringLiteral("cbxSearchType.SelectedItem")), 0);
-    FcbxSearchType->setCurrentIndex(searchType >= 1 && searchType <= 4 ? searchType - 1 : 0);
-    FcbDurum->addItems({QStringLiteral("Hepsi"), QStringLiteral("Aktif"), QStringLiteral("Pasif")});
-    FcbDurum->setCurrentIndex(1);
+    cbxSearchType()->setCurrentIndex(searchType >= 1 && searchType <= 4 ? searchType - 1 : 0);
+    cbDurum()->addItems({QStringLiteral("Hepsi"), QStringLiteral("Aktif"), QStringLiteral("Pasif")});
+    cbDurum()->setCurrentIndex(1);
     FLoaded = true;
     EczIndOranBul();
     const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
@@ -393,40 +384,33 @@ void TFStokSec::showEvent(QShowEvent *aEvent)
     // The first rows come at once, not after the typing delay.
     forceLoadBrowseList = true;
     RunAction([&] { LoadTimerTimer(); });
-    FedtSearchText->setFocus();
+    edtSearchText()->setFocus();
 }
 
 bool TFStokSec::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (aWatched == FedtSearchText && aEvent->type() == QEvent::KeyPress) {
+    if (aWatched == edtSearchText() && aEvent->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent *>(aEvent)->key();
         SearchTextKeyDown(key);
         if (key == 0)
             return true;
     }
-    if (aWatched == FedtSearchText && aEvent->type() == QEvent::MouseButtonPress)
-        QTimer::singleShot(0, FedtSearchText, [e = FedtSearchText] { e->selectAll(); });
+    if (aWatched == edtSearchText() && aEvent->type() == QEvent::MouseButtonPress)
+        QTimer::singleShot(0, edtSearchText(), [e = edtSearchText()] { e->selectAll(); });
     return TFRepoSecim::eventFilter(aWatched, aEvent);
 }
 
 void TFStokSec::edtSearchTextPropertiesChange()
 {
-    if (FLoaded && FedtSearchText->text().size() >= FMinSearchCharsCount)
+    if (FLoaded && edtSearchText()->text().size() >= FMinSearchCharsCount)
         LoadBrowseList(false);
-}
-
-void TFStokSec::LoadBrowseList(bool aforceLoadBrowseList)
-{
-    forceLoadBrowseList = forceLoadBrowseList || aforceLoadBrowseList;
-    FLoadTimer->stop();
-    FLoadTimer->start();
 }
 
 void TFStokSec::LoadTimerTimer()
 {
-    FLoadTimer->stop();
-    const QString text = FedtSearchText->text();
-    const int searchType = FcbxSearchType->currentIndex() + 1;
+    LoadTimer()->stop();
+    const QString text = edtSearchText()->text();
+    const int searchType = cbxSearchType()->currentIndex() + 1;
     const auto secili = [](TNorvik_cxEntityComboBox *aCombo) {
         return aCombo->currentIndex() < 0 ? -1 : aCombo->GetSelectedItemId();
     };
@@ -458,8 +442,8 @@ void TFStokSec::LoadTimerTimer()
     filtre.AtcKoduId = lastAtcKodu;
     filtre.EtkenMaddeId = lastEtkenMadde;
     filtre.ReceteTipi = lastReceteTipi;
-    filtre.Durum = FcbDurum->currentIndex() == 1 ? QStringLiteral("T")
-                   : FcbDurum->currentIndex() == 2 ? QStringLiteral("F")
+    filtre.Durum = cbDurum()->currentIndex() == 1 ? QStringLiteral("T")
+                   : cbDurum()->currentIndex() == 2 ? QStringLiteral("F")
                                                    : QString();
     const TStokSecimListesiSorgusu sorgu = TGetStokSecimListesiService::GetStokSecimListesiSorgusu(filtre);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

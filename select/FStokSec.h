@@ -1,7 +1,7 @@
 #pragma once
 
+#include "select/FAramaliSecim.h"
 #include "stock/StokSecimListesiService.h"
-#include "ui/FRepoSecim.h"
 
 #include "stock/StokDtos.h"
 
@@ -33,19 +33,14 @@ TKurumFiyatiMetni KurumFiyatiMetni(double aSatisFiyati, double aKamuIndirimi, bo
 // The product list: browser of "Ürün Tanımları" and the product picker of
 // the stock documents. Searches the name and every barcode (a scanned
 // data-matrix code too); Enter loads at once and picks.
-class TFStokSec : public TFRepoSecim {
+class TFStokSec : public TFAramaliSecim {
     Q_OBJECT
 public:
     explicit TFStokSec(QWidget *aOwner = nullptr);
     ~TFStokSec() override;
 
-    void LoadBrowseList(bool aforceLoadBrowseList) override;
-    // The load the timer runs, at once.
-    void LoadTimerTimer();
+    void LoadTimerTimer() override;
 
-    TNorvik_cxTextEdit *edtSearchText() const { return FedtSearchText; }
-    QComboBox *cbxSearchType() const { return FcbxSearchType; }
-    QComboBox *cbDurum() const { return FcbDurum; }
     // The filters: group and prescription type reload at once, the others
     // are taken at the next load.
     TNorvik_cxEntityComboBox *lcbUrunGrubu() const { return FlcbUrunGrubu; }
@@ -65,7 +60,6 @@ public:
     // The drug-information buttons ("UYR.", "END.", "DOZ", "SUT", "EŞD.", "ETKL.").
     QToolButton *VademecumDugmesi(const QString &aCaption) const;
     double EczaneIndirimi() const { return EczIndOran; }
-    QTimer *LoadTimer() const { return FLoadTimer; }
     QAction *btnAllActive() const { return FbtnAllActive; }
     // A row of the right-hand panel by name (StokMevcudu, Fiyat, KurumFiyati, ECTutar …).
     QLabel *PanelRow(const QString &aName) const;
@@ -98,11 +92,7 @@ private:
 
     std::unique_ptr<TStokService> FstokService;
     std::unique_ptr<TGetStokSecimListesiService> FgetStokSecimListesiService;
-    TNorvik_cxTextEdit *FedtSearchText;
-    QComboBox *FcbxSearchType;
-    QComboBox *FcbDurum;
     QPushButton *FbtnSearch;
-    QTimer *FLoadTimer;
     QAction *FbtnAllActive;
     QWidget *FPanel;
     TNorvik_cxEntityComboBox *FlcbUrunGrubu;
@@ -128,7 +118,6 @@ private:
     int aktifStokId = -1;
     QString lastSearchText;
     int lastSearchType = -1;
-    bool forceLoadBrowseList = false;
     bool FLoaded = false;
     int forceStokID = -1;
     int FLoadCount = 0;

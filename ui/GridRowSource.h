@@ -199,4 +199,35 @@ protected:
     bool FRead = false;
 };
 
+// Rows of objects the window holds (a card's branches, a patient's
+// measurements) in row order, handed over whole at the first fetch; a row
+// being inserted has no object (nullptr) until its post makes one. A
+// descendant gives the fields, a row's values, the post and the delete.
+template <class T>
+class TNesneSatirlari : public IGridRowSource {
+public:
+    void Reopen(int) override { FRead = false; }
+    QList<QVariantList> Fetch(int) override
+    {
+        if (FRead)
+            return {};
+        FRead = true;
+        QList<QVariantList> rows;
+        for (const T *nesne : std::as_const(FNesneler))
+            rows.append(Satir(*nesne));
+        return rows;
+    }
+    bool AtEnd() const override { return FRead; }
+    void InsertRow(int aRow) override { FNesneler.insert(aRow, nullptr); }
+    void CancelInsert(int aRow) override { FNesneler.removeAt(aRow); }
+
+protected:
+    virtual QVariantList Satir(const T &aNesne) const = 0;
+
+    QList<T *> FNesneler; // row order; nullptr for a row being inserted
+
+private:
+    bool FRead = false;
+};
+
 } // namespace kalmora::ui

@@ -29,37 +29,25 @@ namespace {
 
 // The card's branches edited in place: a posted row is checked by the
 // service first, so a refused row stays in edit with the user's values.
-class TSubeSatirlari : public IGridRowSource {
+class TSubeSatirlari : public TNesneSatirlari<TCariSube> {
 public:
     TSubeSatirlari(TCariService &aService, TCari *aCari, QList<int> &aSilinenler)
-        : FService(aService), FCari(aCari), FSilinenler(aSilinenler), FSubeler(aCari->Subeler().Items())
+        : FService(aService), FCari(aCari), FSilinenler(aSilinenler)
     {
+        FNesneler = aCari->Subeler().Items();
     }
 
     QList<TGridField> Fields() const override { return {{QStringLiteral("Adi")}, {QStringLiteral("GLN")}}; }
-    void Reopen(int) override { FRead = false; }
-    QList<QVariantList> Fetch(int) override
-    {
-        if (FRead)
-            return {};
-        FRead = true;
-        QList<QVariantList> rows;
-        for (const TCariSube *s : std::as_const(FSubeler))
-            rows.append({s->Adi(), s->GLN()});
-        return rows;
-    }
-    bool AtEnd() const override { return FRead; }
-    void InsertRow(int aRow) override { FSubeler.insert(aRow, nullptr); }
-    void CancelInsert(int aRow) override { FSubeler.removeAt(aRow); }
+    QVariantList Satir(const TCariSube &aSube) const override { return {aSube.Adi(), aSube.GLN()}; }
     QVariantList Post(int aRow, const QVariantList &aValues) override
     {
-        TCariSube *sube = FSubeler.at(aRow);
+        TCariSube *sube = FNesneler.at(aRow);
         const QString adi = aValues.value(0).toString().trimmed();
         const QString gln = aValues.value(1).toString().trimmed();
         FService.CariSubeKontrol(FCari, sube, adi, gln);
         if (!sube) {
             sube = FCari->Subeler().Add(std::make_unique<TCariSube>(FCari, adi, gln));
-            FSubeler[aRow] = sube;
+            FNesneler[aRow] = sube;
         }
         sube->SetAdi(adi);
         sube->SetGLN(gln);
@@ -67,7 +55,7 @@ public:
     }
     void Delete(int aRow) override
     {
-        if (TCariSube *sube = FSubeler.takeAt(aRow)) {
+        if (TCariSube *sube = FNesneler.takeAt(aRow)) {
             if (sube->Id() > 0)
                 FSilinenler << sube->Id();
             FCari->Subeler().Remove(sube);
@@ -78,8 +66,6 @@ private:
     TCariService &FService;
     TCari *FCari;
     QList<int> &FSilinenler;
-    QList<TCariSube *> FSubeler; // row order; nullptr for a row being inserted
-    bool FRead = false;
 };
 
 } // namespace
@@ -106,8 +92,6 @@ TFCari::TFCari(QWidget *aOwner) : TFRepoKart(aOwner)
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiNosu"), QStringLiteral("Vergi Nosu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGlnNo"), QStringLiteral("GLN No"))->setMaxLength(13);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtUtsKurumKodu"), QStringLiteral("UTS Kurum Kodu"))->setMaxLength(13);
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FCariService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostaKodu"), QStringLiteral("Posta Kodu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtWeb"), QStringLiteral("Web Adresi"));

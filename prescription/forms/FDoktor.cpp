@@ -44,8 +44,6 @@ TFDoktor::TFDoktor(QWidget *aOwner) : TFRepoKart(aOwner)
         l, QStringLiteral("lcbOzelGrup"), FDoktorService,
         KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::DoktorOzelGrup1, &TEczaneParametreleri::DoktorOzelGrup2,
                                      &TEczaneParametreleri::DoktorOzelGrup3));
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FDoktorService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostaKodu"), QStringLiteral("Posta Kodu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Posta Adresi"));

@@ -35,37 +35,27 @@ const QString HastaBolumu = QStringLiteral("tanımlar.hastatanımları");
 
 // The patient's measurements; a posted row is stored at once, a changed or
 // deleted one needs the user's right.
-class TTansiyonSatirlari : public IGridRowSource {
+class TTansiyonSatirlari : public TNesneSatirlari<TTansiyonTakip> {
 public:
     TTansiyonSatirlari(TTansiyonTakipService &aService, THasta *aHasta) : FService(aService), FHasta(aHasta)
     {
         if (FHasta && FHasta->Id() > 0)
-            FKayitlar = FService.GetAllListByHastaId(FHasta->Id());
+            FNesneler = FService.GetAllListByHastaId(FHasta->Id());
     }
     QList<TGridField> Fields() const override
     {
         return {{QStringLiteral("Id"), false, true, true}, {QStringLiteral("Tarih")}, {QStringLiteral("BuyukTansiyon")},
                 {QStringLiteral("KucukTansiyon")}, {QStringLiteral("Notlar")}};
     }
-    void Reopen(int) override { FRead = false; }
-    QList<QVariantList> Fetch(int) override
+    QVariantList Satir(const TTansiyonTakip &t) const override
     {
-        if (FRead)
-            return {};
-        FRead = true;
-        QList<QVariantList> rows;
-        for (const TTansiyonTakip *t : std::as_const(FKayitlar))
-            rows.append({t->Id(), t->Tarih(), t->BuyukTansiyon(), t->KucukTansiyon(), t->Notlar()});
-        return rows;
+        return {t.Id(), t.Tarih(), t.BuyukTansiyon(), t.KucukTansiyon(), t.Notlar()};
     }
-    bool AtEnd() const override { return FRead; }
-    void InsertRow(int aRow) override { FKayitlar.insert(aRow, nullptr); }
-    void CancelInsert(int aRow) override { FKayitlar.removeAt(aRow); }
     QVariantList Post(int aRow, const QVariantList &aValues) override
     {
         if (!FHasta || FHasta->Id() <= 0)
             throw Exception(QStringLiteral("Tansiyon bilgisi girmek için önce hastayı kaydediniz."));
-        TTansiyonTakip *kayit = FKayitlar.at(aRow);
+        TTansiyonTakip *kayit = FNesneler.at(aRow);
         if (kayit)
             TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, HastaBolumu);
         QDateTime tarih = aValues.value(1).toDateTime();
@@ -74,24 +64,22 @@ public:
         FService.AddUpdateTansiyonTakip(FHasta, tarih, aValues.value(2).toDouble(), aValues.value(3).toDouble(),
                                         aValues.value(4).toString(), kayit ? kayit->Id() : 0);
         kayit = FService.Entity();
-        FKayitlar[aRow] = kayit;
-        return {kayit->Id(), kayit->Tarih(), kayit->BuyukTansiyon(), kayit->KucukTansiyon(), kayit->Notlar()};
+        FNesneler[aRow] = kayit;
+        return Satir(*kayit);
     }
     void Delete(int aRow) override
     {
-        TTansiyonTakip *kayit = FKayitlar.at(aRow);
+        TTansiyonTakip *kayit = FNesneler.at(aRow);
         if (kayit) {
             TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, HastaBolumu);
             FService.Delete(kayit);
         }
-        FKayitlar.removeAt(aRow);
+        FNesneler.removeAt(aRow);
     }
 
 private:
     TTansiyonTakipService &FService;
     THasta *FHasta;
-    QList<TTansiyonTakip *> FKayitlar; // row order; nullptr for a row being inserted
-    bool FRead = false;
 };
 
 } // namespace
@@ -116,8 +104,6 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
         l, QStringLiteral("cbxOzelGrup"), FHastaService,
         KartAlanlari::OzelGrupAdlari(&TEczaneParametreleri::HastaOzelGrup1, &TEczaneParametreleri::HastaOzelGrup2,
                                      &TEczaneParametreleri::HastaOzelGrup3));
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adresi"));
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
     FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FHastaService.ObjectManager(), l);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostakodu"), QStringLiteral("Posta Kodu"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtGsm"), QStringLiteral("Cep Telefonu 1"));

@@ -37,9 +37,7 @@ TFKurum::TFKurum(QWidget *aOwner) : TFRepoKart(aOwner)
     chkVeresiye = Ekle<TNorvik_cxCheckBox>(l, QStringLiteral("chkVeresiye"), QStringLiteral("Veresiye"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiDairesi"), QStringLiteral("Vergi Dairesi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtVergiNosu"), QStringLiteral("Vergi Nosu"))->setMaxLength(10);
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres1"), QStringLiteral("Adres"));
-    Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtAdres2"), QString());
-    FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FKurumService.ObjectManager(), l);
+    FAdres = std::make_unique<KartAlanlari::TKartAdresi>(FKurumService.ObjectManager(), l, QStringLiteral("Adres"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtPostakodu"), QStringLiteral("Posta Kodu"))->setMaxLength(15);
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtEMail"), QStringLiteral("E-Posta Adresi"));
     Ekle<TNorvik_cxTextEdit>(l, QStringLiteral("edtWebAdresi"), QStringLiteral("Web Adresi"));

@@ -100,10 +100,12 @@ void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<v
 
 // --- city and district ------------------------------------------------------------
 
-TKartAdresi::TKartAdresi(kalmora::orm::ObjectManager &aManager, QFormLayout *aLayout)
+TKartAdresi::TKartAdresi(kalmora::orm::ObjectManager &aManager, QFormLayout *aLayout, const QString &aAdresBasligi)
     : FSehirService(std::make_unique<TSehirService>(aManager)), FIlceService(std::make_unique<TIlceService>(aManager)),
       FAdresService(std::make_unique<TUlkeSehirIlceSemtMahalleService>(aManager))
 {
+    Ekle<TNorvik_cxTextEdit>(aLayout, QStringLiteral("edtAdres1"), aAdresBasligi);
+    Ekle<TNorvik_cxTextEdit>(aLayout, QStringLiteral("edtAdres2"), QString());
     lcbSehir = Ekle<TNorvik_cxEntityComboBox>(aLayout, QStringLiteral("lcbSehir"), QStringLiteral("İli - İlçesi"));
     lcbIlce = Ekle<TNorvik_cxEntityComboBox>(aLayout, QStringLiteral("lcbIlce"), QString());
     SehirleriKur();

@@ -75,12 +75,15 @@ QList<TNorvik_cxEntityComboBox *> OzelGrupKutulari(QFormLayout *aLayout, const Q
 // Enter in the code field of a new card: aYukle(kod) with the typed code.
 void KodAramasi(QLineEdit *aKodu, std::function<bool()> aYeniMi, std::function<void(const QString &)> aYukle);
 
-// The city and district pick lists ("İli - İlçesi": lcbSehir, lcbIlce) of a
-// card, with the city, district and address services on the card service's
-// object manager. A chosen city puts its districts into the district list.
+// The address of a card: its two lines (edtAdres1 captioned aAdresBasligi,
+// edtAdres2) and the city and district pick lists ("İli - İlçesi":
+// lcbSehir, lcbIlce), with the city, district and address services on the
+// card service's object manager. A chosen city puts its districts into the
+// district list.
 class TKartAdresi {
 public:
-    TKartAdresi(kalmora::orm::ObjectManager &aManager, QFormLayout *aLayout);
+    TKartAdresi(kalmora::orm::ObjectManager &aManager, QFormLayout *aLayout,
+                const QString &aAdresBasligi = QStringLiteral("Adresi"));
     // The pick lists go first: their providers read the services.
     ~TKartAdresi();
     TKartAdresi(const TKartAdresi &) = delete;
