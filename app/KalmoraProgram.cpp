@@ -18,17 +18,11 @@
 #include <QProcess>
 
 namespace {
-TKalmoraProgram::TModuleFactory &dataTransferFactory()
+const TKalmoraProgram::TModuleFactory &dataTransferFactory()
 {
-    static TKalmoraProgram::TModuleFactory factory;
-    return factory;
+    return *TKalmoraProgram::DataTransferModuleFactory;
 }
 } // namespace
-
-void TKalmoraProgram::SetDataTransferModuleFactory(TModuleFactory aFactory)
-{
-    dataTransferFactory() = std::move(aFactory);
-}
 
 void TKalmoraProgram::PrepareProcess()
 {
@@ -64,19 +58,19 @@ TFMain *TKalmoraProgram::Start()
     Step("Splash");
     TFSplash::ShowSplash();
     // The window stack's messages and questions from the first step on.
-    kalmora::app::TWiring::InstallWindowStack();
+    THookRegistrations pencereler = kalmora::app::TWiring::InstallWindowStack();
 
     if (app.IsRunningFromLocalDrive()) {
         Step("Updater");
         const auto started = TUpdaterCheck::Run(app.ApplicationPath(), app.ApplicationUpgradePath(),
                                                 [](const QString &aProgram) { return QProcess::startDetached(aProgram, {}); });
         if (started == TUpdaterCheck::UpdaterStarted) {
-            kalmora::app::TWiring::RemoveWindowStack();
+            pencereler.Reset();
             TFSplash::CloseSplash();
             return nullptr;
         }
     }
-    kalmora::app::TWiring::RemoveWindowStack();
+    pencereler.Reset();
 
     // The local database server is started, when it is down, by the
     // connection check below (its cluster belongs to the settings).

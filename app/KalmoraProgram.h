@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -41,7 +43,7 @@ public:
     // The data-transfer data module of the transfer subsystem, made in step 5
     // and kept for the run; none until that subsystem registers it.
     using TModuleFactory = std::function<std::unique_ptr<QObject>()>;
-    static void SetDataTransferModuleFactory(TModuleFactory aFactory);
+    static inline THook<TModuleFactory> DataTransferModuleFactory;
 
 private:
     void Step(const char *aName) { FSteps << QString::fromLatin1(aName); }

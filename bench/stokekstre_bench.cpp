@@ -120,7 +120,7 @@ int main(int argc, char **argv)
             QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
             QStringLiteral("postgres"), QString()));
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
-        TStokPencereleri::Register();
+        THookRegistrations kancalar = TStokPencereleri::Register();
 
         kalmora::orm::ObjectManager manager(connection);
         TStokHareketService servis(manager);
@@ -190,7 +190,7 @@ int main(int argc, char **argv)
                     kalmora::bench::MedianOf(yalin), "-");
         std::printf("  lines in the window %s the service's count (%d)\n", gosterilen == satirlar ? "match" : "DIFFER from",
                     satirlar);
-        TStokPencereleri::Unregister();
+        kancalar.Reset();
         TDBConnection::FreeInstance();
         TAppManager::FreeInstance();
     } catch (const std::exception &e) {

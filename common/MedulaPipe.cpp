@@ -98,12 +98,9 @@ struct TMedulaServer::TConnection {
     TMessagePacketReader Reader;
 };
 
-void TMedulaServer::SetHandler(ApplicationConsts::TMessageIdTypes aId, THandler aHandler)
+THookRegistration TMedulaServer::SetHandler(ApplicationConsts::TMessageIdTypes aId, THandler aHandler)
 {
-    if (aHandler)
-        medulaHandlers()[aId] = std::move(aHandler);
-    else
-        medulaHandlers().erase(aId);
+    return InstallInto(medulaHandlers(), aId, std::move(aHandler));
 }
 
 TMedulaServer::TMedulaServer(QObject *aParent) : QObject(aParent) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 #include "common/MessagePacket.h"
 
 #include <QByteArray>
@@ -60,9 +61,9 @@ class TMedulaServer : public QObject {
 public:
     using THandler = std::function<void(const TMessagePacket &)>;
     // The handlers of the kinds, registered by the subsystems that act on
-    // them (prescription, retail sale); an empty one removes the kind's
-    // handler. A kind without a handler is ignored.
-    static void SetHandler(ApplicationConsts::TMessageIdTypes aId, THandler aHandler);
+    // them (prescription, retail sale), for as long as the registration
+    // lives. A kind without a handler is ignored.
+    [[nodiscard]] static THookRegistration SetHandler(ApplicationConsts::TMessageIdTypes aId, THandler aHandler);
 
     explicit TMedulaServer(QObject *aParent = nullptr);
     ~TMedulaServer() override;

@@ -139,10 +139,11 @@ void reloadCached(A &aManager)
         aManager.EczaneParametreleriniYukle();
 }
 
-std::function<void()> &yenileyici()
+const std::function<void()> &yenileyici()
 {
-    static std::function<void()> f = [] { reloadCached(TAppManager::GetInstance()); };
-    return f;
+    static const std::function<void()> varsayilan = [] { reloadCached(TAppManager::GetInstance()); };
+    const std::function<void()> &kurulu = *TEczaneParametreleriService::YenileHook;
+    return kurulu ? kurulu : varsayilan;
 }
 } // namespace
 
@@ -278,7 +279,6 @@ void TEczaneParametreleriService::UTSAdresGuncelle(const QStringList &aLines)
     Yenile();
 }
 
-void TEczaneParametreleriService::SetYenile(std::function<void()> aYenile) { yenileyici() = std::move(aYenile); }
 
 void TEczaneParametreleriService::Yenile()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "data/CariService.h"
 #include "data/DoktorService.h"
 #include "data/EArsivImzaParametreleri.h"
@@ -281,7 +282,7 @@ public:
 
     // Reloads the cached pharmacy parameters after the two updates above;
     // the application manager's reload unless replaced.
-    static void SetYenile(std::function<void()> aYenile);
+    static inline THook<std::function<void()>> YenileHook;
 
 private:
     void Yenile();

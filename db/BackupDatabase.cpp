@@ -23,18 +23,6 @@ QString withSlash(const QString &folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-TDatabaseBackup::TWindows &windows()
-{
-    static TDatabaseBackup::TWindows w;
-    return w;
-}
-
-TDatabaseBackup::TUpgradeDatabase &upgradeRoutine()
-{
-    static TDatabaseBackup::TUpgradeDatabase routine;
-    return routine;
-}
-
 // A run without a window: the question, then the work with logged progress.
 bool runUnattended(const QString &caption, bool confirm, const QString &question,
                    const std::function<void(const TPgArchive::TProgress &)> &work)
@@ -68,9 +56,7 @@ QString TDatabaseBackup::ActiveUserCode()
     return user ? user->Kod() : QString();
 }
 
-void TDatabaseBackup::SetWindows(TWindows aWindows) { windows() = std::move(aWindows); }
 
-void TDatabaseBackup::SetUpgradeDatabase(TUpgradeDatabase upgrade) { upgradeRoutine() = std::move(upgrade); }
 
 void TDatabaseBackup::UpgradeRestored(const TConnectionConfiguration &settings)
 {
@@ -79,7 +65,7 @@ void TDatabaseBackup::UpgradeRestored(const TConnectionConfiguration &settings)
     // worker thread on a connection of its own). An upgrade that fails
     // leaves the restored data at its own version, which the next start
     // offers to upgrade again.
-    if (const auto &upgrade = upgradeRoutine(); upgrade && !upgrade(settings))
+    if (const auto &upgrade = *UpgradeDatabase; upgrade && !upgrade(settings))
         throw Exception(QStringLiteral("Yedek yüklendi ancak veritabanı güncellemesi başarısız oldu. Program bir "
                                        "sonraki açılışta güncellemeyi yeniden deneyecektir."));
 }
@@ -128,8 +114,8 @@ bool TDatabaseBackup::BackupDatabase(const TConnectionConfiguration *settings, c
     if (fileName.isEmpty())
         return false;
     return withSettings(settings, [&](const TConnectionConfiguration *s) {
-        if (windows().Backup)
-            return windows().Backup(s, fileName, confirm, autoStart, autoClose, copy);
+        if (Windows->Backup)
+            return Windows->Backup(s, fileName, confirm, autoStart, autoClose, copy);
         return runUnattended(QStringLiteral("Yedek Alma"), confirm, BackupQuestion,
                              [&](const TPgArchive::TProgress &progress) {
                                  Backup(*s, fileName, ActiveUserCode(), copy, progress);
@@ -143,8 +129,8 @@ bool TDatabaseBackup::RestoreDatabase(const TConnectionConfiguration *settings, 
     if (fileName.isEmpty())
         return false;
     return withSettings(settings, [&](const TConnectionConfiguration *s) {
-        if (windows().Restore)
-            return windows().Restore(s, fileName, confirm, autoStart, autoClose);
+        if (Windows->Restore)
+            return Windows->Restore(s, fileName, confirm, autoStart, autoClose);
         // A server that cannot be asked stops the restore here (an error, not
         // "no database"), so the safety backup is never skipped by mistake.
         bool exists = false;

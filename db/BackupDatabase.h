@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 #include "db/PgArchive.h"
 #include "db/connection/ConnectionConfiguration.h"
 
@@ -51,7 +52,7 @@ public:
                            bool autoStart, bool autoClose)>
             Restore;
     };
-    static void SetWindows(TWindows aWindows);
+    static inline THook<TWindows> Windows;
 
     // The questions asked before a run.
     static const QString BackupQuestion;
@@ -76,7 +77,7 @@ public:
     // that brings the configured database to the program's data version,
     // true on success. Without one the restored data is used as it is.
     using TUpgradeDatabase = std::function<bool(const TConnectionConfiguration &settings)>;
-    static void SetUpgradeDatabase(TUpgradeDatabase upgrade);
+    static inline THook<TUpgradeDatabase> UpgradeDatabase;
     // Runs the registered upgrade; raises Exception when it failed.
     static void UpgradeRestored(const TConnectionConfiguration &settings);
 

@@ -560,14 +560,11 @@ const QStringList &TDBFeeder::SampleDocumentSectionKeys()
     return keys;
 }
 
-void TDBFeeder::SetSampleDocumentSection(const QString &aKey, TSampleSection aSection)
+THookRegistration TDBFeeder::SetSampleDocumentSection(const QString &aKey, TSampleSection aSection)
 {
     if (!SampleDocumentSectionKeys().contains(aKey))
         throw std::invalid_argument("unknown sample document section: " + aKey.toStdString());
-    if (aSection)
-        kayitliBelgeBolumleri()[aKey] = std::move(aSection);
-    else
-        kayitliBelgeBolumleri().erase(aKey);
+    return InstallInto(kayitliBelgeBolumleri(), aKey, std::move(aSection));
 }
 
 bool TDBFeeder::CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,9 +51,9 @@ public:
 
     // The document services live in the layers above; each registers the
     // section it writes under its key (SampleDocumentSectionKeys, in the order
-    // they run). An empty section removes the registration; a section nobody
+    // they run), for as long as the registration lives; a section nobody
     // registered is skipped. Raises std::invalid_argument for an unknown key.
-    static void SetSampleDocumentSection(const QString &aKey, TSampleSection aSection);
+    [[nodiscard]] static THookRegistration SetSampleDocumentSection(const QString &aKey, TSampleSection aSection);
     static const QStringList &SampleDocumentSectionKeys();
 
     // Fills the database with sample records, section by section, each row

@@ -26,8 +26,6 @@ const QString TDM::AdresListesiDosyasi = QStringLiteral("UlkeSehirIlceSemtMahall
 
 namespace {
 
-TDM::TChatFormFactory g_chatFormFactory;
-TRaporTasarimDeposuFactory g_tasarimDeposuFactory;
 
 const QColor kInfoColor = QColor::fromRgb(TNotification::InfoRgb);
 const QColor kSuccessColor = QColor::fromRgb(TNotification::SuccessRgb);
@@ -153,35 +151,28 @@ void TDM::NotificationClicked()
 
 // --- chat window ---------------------------------------------------------------
 
-void TDM::SetChatFormFactory(TChatFormFactory aFactory) { g_chatFormFactory = std::move(aFactory); }
-
 QObject *TDM::GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues)
 {
     if (!FSharedUserChat) {
-        if (!g_chatFormFactory.Create)
+        if (!ChatFormFactory->Create)
             return nullptr;
-        FSharedUserChat = g_chatFormFactory.Create(this, aValues);
+        FSharedUserChat = ChatFormFactory->Create(this, aValues);
         if (!FSharedUserChat)
             return nullptr;
     }
-    if (g_chatFormFactory.Present)
-        g_chatFormFactory.Present(FSharedUserChat, aShowWhenNotShown, aBringToTop);
+    if (ChatFormFactory->Present)
+        ChatFormFactory->Present(FSharedUserChat, aShowWhenNotShown, aBringToTop);
     return FSharedUserChat;
 }
 
 // --- stored designs ------------------------------------------------------------------
 
-void TDM::SetRaporTasarimDeposuFactory(TRaporTasarimDeposuFactory aFactory)
-{
-    g_tasarimDeposuFactory = std::move(aFactory);
-}
-
 bool TDM::StoreDesign(const TStoredFiles &aStore, const QString &aSection, bool aOverwrite, const QString &aDesign,
                       kalmora::orm::Connection *aConnection)
 {
-    if (!g_tasarimDeposuFactory)
+    if (!*RaporTasarimDeposuFactory)
         return false;
-    const std::unique_ptr<IRaporTasarimDeposu> deposu = g_tasarimDeposuFactory(aConnection);
+    const std::unique_ptr<IRaporTasarimDeposu> deposu = (*RaporTasarimDeposuFactory)(aConnection);
     if (!deposu)
         return false;
     if (!aOverwrite && deposu->GetByAdi(aSection, aDesign))

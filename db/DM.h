@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "db/ReportDesigns.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "db/StoredFiles.h"
@@ -73,7 +74,7 @@ public:
         std::function<QObject *(TDM *aOwner, const QVariantList &aValues)> Create;
         std::function<void(QObject *aForm, bool aShowWhenNotShown, bool aBringToTop)> Present;
     };
-    static void SetChatFormFactory(TChatFormFactory aFactory);
+    static inline THook<TChatFormFactory> ChatFormFactory;
     // The chat window, made on first need; nullptr while no factory is set.
     QObject *GetSharedChatForm(bool aShowWhenNotShown, bool aBringToTop, const QVariantList &aValues = {});
     QObject *SharedUserChat() const { return FSharedUserChat; }
@@ -84,7 +85,7 @@ public:
     TStoredFiles &mxsRaporlar() { return FRaporlar; }
 
     // The report layer hands over its design table; until then no design is copied.
-    static void SetRaporTasarimDeposuFactory(TRaporTasarimDeposuFactory aFactory);
+    static inline THook<TRaporTasarimDeposuFactory> RaporTasarimDeposuFactory;
     // Copy the default designs into the design table on the main computer
     // only: without overwrite only the missing ones, with it every one.
     // Designs the stores do not hold yet are skipped.

@@ -11,6 +11,6 @@ class TDataConnection;
 QString DatabaseObjectsScript();
 
 // Runs the script on an open connection to the pharmacy's database, in one
-// transaction; the routine that TDBConnection::SetDatabaseObjectsScript takes.
+// transaction; the routine that TDBConnection::DatabaseObjectsScript takes.
 // Raises Exception naming the failing batch.
 void RunDatabaseObjectsScript(const QString &databaseName, TDataConnection &connection);

@@ -25,16 +25,14 @@ namespace {
 
 constexpr int TargetVersion = TDBConnection::ExeDBVersion;
 
-TDatabaseUpgrade::TCodeStepAction &codeStepAction()
+const TDatabaseUpgrade::TCodeStepAction &codeStepAction()
 {
-    static TDatabaseUpgrade::TCodeStepAction action;
-    return action;
+    return *TDatabaseUpgrade::CodeStepAction;
 }
 
-std::function<void()> &recreateConnection()
+const std::function<void()> &recreateConnection()
 {
-    static std::function<void()> action;
-    return action;
+    return *TDatabaseUpgrade::RecreateConnection;
 }
 
 // Column types of the older server, as this server spells them.
@@ -460,16 +458,6 @@ QString serverError(const QSqlQuery &q)
 }
 
 } // namespace
-
-void TDatabaseUpgrade::SetCodeStepAction(TCodeStepAction action)
-{
-    codeStepAction() = std::move(action);
-}
-
-void TDatabaseUpgrade::SetRecreateConnection(std::function<void()> action)
-{
-    recreateConnection() = std::move(action);
-}
 
 void TDatabaseUpgrade::RecreateProgramConnection()
 {

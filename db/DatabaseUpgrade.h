@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "db/LogItemDto.h"
 
 #include <QList>
@@ -37,12 +38,12 @@ public:
     // connection (in its thread); TUpgradeCodeSteps::Run unless another
     // routine is registered (tests record the steps).
     using TCodeStepAction = std::function<void(int codeStep, kalmora::orm::Connection &connection)>;
-    static void SetCodeStepAction(TCodeStepAction action);
+    static inline THook<TCodeStepAction> CodeStepAction;
     // Recreates the program's shared connection after phase 1 (its session
     // was ended with the others); TDBConnection::RecreateConnection by default.
     // It runs on the program's thread: at once when the upgrade runs there,
     // else by UpgradeInWorker once its worker ended.
-    static void SetRecreateConnection(std::function<void()> action);
+    static inline THook<std::function<void()>> RecreateConnection;
 
     // The connection must be open on the database named (PostgreSQL cannot
     // switch a connection to another database). Never raises: every failure

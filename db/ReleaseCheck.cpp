@@ -432,12 +432,12 @@ void TReleaseCheck::FinishDownload()
 
 void TReleaseCheck::Notify(TNotificationKind aKind, const QString &aHint, int aHeight, const QString &aTitle)
 {
-    if (FNotifier)
-        FNotifier(aKind, aTitle, aHint, kNotificationTime, aHeight);
+    if (*Notifier)
+        (*Notifier)(aKind, aTitle, aHint, kNotificationTime, aHeight);
 }
 
 void TReleaseCheck::PostMainFormMessage(int aMessage, qint64 aWParam, qint64 aLParam)
 {
-    if (FMainFormMessage)
-        FMainFormMessage(aMessage, aWParam, aLParam);
+    if (*MainFormMessage)
+        (*MainFormMessage)(aMessage, aWParam, aLParam);
 }

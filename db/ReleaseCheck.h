@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -68,9 +70,10 @@ public:
     void CheckNewReleases(bool aForceCheck, bool aShowNotifications);
     bool IsBusy() const { return FReply != nullptr; }
 
-    // Shows the pop-ups (the main data module sets its own); none without one.
-    void SetNotifier(TNotifier aNotifier) { FNotifier = std::move(aNotifier); }
-    void SetMainFormMessage(TMainFormMessage aHandler) { FMainFormMessage = std::move(aHandler); }
+    // Shows the pop-ups (the wiring installs the main data module's); none without one.
+    THook<TNotifier> Notifier;
+    // The download's progress on the main window (installed by the wiring).
+    THook<TMainFormMessage> MainFormMessage;
     // The update server's address: the setting, unless one was given here.
     QString UpdateServerAddress() const;
     void SetUpdateServerAddress(const QString &aAddress) { FUpdateServerAddress = aAddress; }
@@ -132,8 +135,6 @@ private:
     std::unique_ptr<QCryptographicHash> FDownloadHash;
     bool FDownloadWriteFailed = false;
 
-    TNotifier FNotifier;
-    TMainFormMessage FMainFormMessage;
     QString FUpdateServerAddress;
     int FTransferTimeout = DefaultTransferTimeout;
 };

@@ -4,17 +4,14 @@
 
 namespace {
 
-TSeriBilgileriRaporu::TRaporOnizleme &onizleme()
+const TSeriBilgileriRaporu::TRaporOnizleme &onizleme()
 {
-    static TSeriBilgileriRaporu::TRaporOnizleme f;
-    return f;
+    return *TSeriBilgileriRaporu::RaporOnizleme;
 }
 
 TRaporVeriAlani metin(const QString &aAdi, int aUzunluk = 0) { return {aAdi, QMetaType::QString, aUzunluk}; }
 
 } // namespace
-
-void TSeriBilgileriRaporu::SetRaporOnizleme(TRaporOnizleme aOnizleme) { onizleme() = std::move(aOnizleme); }
 
 QList<TRaporVeriSeti> TSeriBilgileriRaporu::VeriSetleri(const QList<TRaporSeriMiadDto> &aSeriler,
                                                         const TRaporHastaDto *aHasta, const TRaporKurumDto *aKurum)

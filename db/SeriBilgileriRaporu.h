@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
@@ -52,7 +54,7 @@ public:
     // and returns when the preview window is closed.
     using TRaporOnizleme = std::function<void(const QString &aBolum, const QString &aTasarimAdi,
                                               const QList<TRaporVeriSeti> &aVeriSetleri)>;
-    static void SetRaporOnizleme(TRaporOnizleme aOnizleme);
+    static inline THook<TRaporOnizleme> RaporOnizleme;
 
     static QString Bolum() { return QStringLiteral("TSeri"); }
     static QString TasarimAdi() { return QStringLiteral("SeriBilgileri"); }

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::function<QByteArray()> &source()
-{
-    static std::function<QByteArray()> s;
-    return s;
-}
-
 void execOrRaise(QSqlDatabase &db, const QString &sql, const QVariantList &params = {})
 {
     try {
@@ -26,11 +20,6 @@ void execOrRaise(QSqlDatabase &db, const QString &sql, const QVariantList &param
 }
 
 } // namespace
-
-void TTeshisKodlari::SetSource(std::function<QByteArray()> s)
-{
-    source() = std::move(s);
-}
 
 QList<QPair<QString, QString>> TTeshisKodlari::Parse(const QByteArray &windows1254)
 {
@@ -52,7 +41,7 @@ QList<QPair<QString, QString>> TTeshisKodlari::Parse(const QByteArray &windows12
 
 void TTeshisKodlari::ImportTeshisKodlari(QSqlDatabase &db)
 {
-    ImportTeshisKodlari(db, source() ? source()() : QByteArray());
+    ImportTeshisKodlari(db, *Source ? (*Source)() : QByteArray());
 }
 
 void TTeshisKodlari::ImportTeshisKodlari(QSqlDatabase &db, const QByteArray &windows1254)

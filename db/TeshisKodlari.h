@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -14,7 +16,7 @@ class TTeshisKodlari {
 public:
     // The stored list comes from the program's stored files, a layer above;
     // it registers where to read it. Without a source the list is empty.
-    static void SetSource(std::function<QByteArray()> source);
+    static inline THook<std::function<QByteArray()>> Source;
 
     // Code and description per line; the description runs to the line end,
     // so a further ';' stays in it. Blank lines and lines without ';' are

@@ -10,16 +10,10 @@
 
 namespace {
 
-TUpgradeCodeSteps::TStoreDesign &storeDesign()
-{
-    static TUpgradeCodeSteps::TStoreDesign store;
-    return store;
-}
-
 void storeDesignOf(kalmora::orm::Connection &c, const QString &section, const QString &design)
 {
-    if (storeDesign())
-        storeDesign()(c, section, design);
+    if (const TUpgradeCodeSteps::TStoreDesign &store = *TUpgradeCodeSteps::StoreDesignsToDatabase)
+        store(c, section, design);
 }
 
 using kalmora::orm::Connection;
@@ -73,11 +67,6 @@ constexpr Band Bands1139[6] = {{100, 8, 28, 138.24},  {200, 6, 28, 135.68},     
                                {657, 3, 18, 399.87},  {1000000, 3, 13, 1163135.32}, {0, 0, 0, 0}};
 
 } // namespace
-
-void TUpgradeCodeSteps::SetStoreDesignsToDatabase(TStoreDesign store)
-{
-    storeDesign() = std::move(store);
-}
 
 void TUpgradeCodeSteps::YetkiEkle(Connection &aConnection, const QString &parentKod, const QString &kod,
                                   const QString &caption, bool granted)

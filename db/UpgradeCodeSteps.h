@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QString>
 #include <functional>
 
@@ -23,7 +25,7 @@ public:
     // one the design steps do nothing.
     using TStoreDesign =
         std::function<bool(kalmora::orm::Connection &connection, const QString &section, const QString &design)>;
-    static void SetStoreDesignsToDatabase(TStoreDesign store);
+    static inline THook<TStoreDesign> StoreDesignsToDatabase;
 
     // Adds the right below its parent to every role and every user that holds
     // the parent right.

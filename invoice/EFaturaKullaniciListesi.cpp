@@ -63,15 +63,13 @@ int Sayi(const QString &aText, qsizetype aBas, qsizetype aUzunluk, bool &aOk)
     return sayi;
 }
 
-TIndirici &indirici()
+const TIndirici &indirici()
 {
-    static TIndirici instance;
-    return instance;
+    return *EFaturaKullaniciListesi::Indirici;
 }
 
 } // namespace
 
-void SetIndirici(TIndirici aIndirici) { indirici() = std::move(aIndirici); }
 bool IndiriciVar() { return bool(indirici()); }
 
 QString Dosyasi()

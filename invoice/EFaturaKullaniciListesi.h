@@ -3,6 +3,8 @@
 // The integrator's list of all registered e-invoice users applied to the
 // account and institution cards.
 
+#include "common/Hook.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -17,7 +19,7 @@ namespace EFaturaKullaniciListesi {
 // "registertime"); raises with the service's message when it fails.
 using TIndirici = std::function<void(const QString &aDosya)>;
 // Installed by the e-document library; an empty function removes it.
-void SetIndirici(TIndirici aIndirici);
+inline THook<TIndirici> Indirici;
 bool IndiriciVar();
 // Removes a list of an earlier run, then has the installed downloader
 // write the list into Dosyasi(); raises when none is installed.

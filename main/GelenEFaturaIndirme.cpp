@@ -31,13 +31,9 @@ TGelenEFaturaSonucu GelenEFaturalariIndir(IGelenEFaturaKaynagi &aKaynak, IGelenE
     return sonuc;
 }
 
-void GelenEFaturalar::Register(TFabrika aFabrika)
+THookRegistration GelenEFaturalar::Register(TFabrika aFabrika)
 {
-    if (!aFabrika) {
-        TGirisIsleri::RegisterArkaPlan(QStringLiteral("GelenEFaturalar"), {});
-        return;
-    }
-    TGirisIsleri::RegisterArkaPlan(
+    return TGirisIsleri::RegisterArkaPlan(
         QStringLiteral("GelenEFaturalar"),
         [fabrika = std::move(aFabrika)](TDataConnection &aBaglanti, const TGirisOrtami &aOrtam,
                                         const std::atomic<bool> &aDur) {

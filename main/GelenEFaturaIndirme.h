@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -59,6 +61,7 @@ struct TBaglantilar {
 // Made on the download's own thread and connection.
 using TFabrika = std::function<TBaglantilar(TDataConnection &aBaglanti)>;
 // Fills the login job "GelenEFaturalar" (the e-document subsystem calls it
-// from the wiring); failures are shown as a notification.
-void Register(TFabrika aFabrika);
+// from the wiring) for as long as the registration lives; failures are
+// shown as a notification.
+[[nodiscard]] THookRegistration Register(TFabrika aFabrika);
 } // namespace GelenEFaturalar

@@ -215,9 +215,17 @@ const QList<TGirisIsleri::TTanim> &TGirisIsleri::Tanimlar()
     return t;
 }
 
-void TGirisIsleri::Register(const QString &aAd, TIs aIs) { slotOf(aAd).Is = std::move(aIs); }
+THookRegistration TGirisIsleri::Register(const QString &aAd, TIs aIs)
+{
+    TIs previous = std::exchange(slotOf(aAd).Is, std::move(aIs));
+    return THookRegistration([aAd, previous = std::move(previous)] { slotOf(aAd).Is = previous; });
+}
 
-void TGirisIsleri::RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs) { slotOf(aAd).ArkaPlan = std::move(aIs); }
+THookRegistration TGirisIsleri::RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs)
+{
+    TArkaPlanIsi previous = std::exchange(slotOf(aAd).ArkaPlan, std::move(aIs));
+    return THookRegistration([aAd, previous = std::move(previous)] { slotOf(aAd).ArkaPlan = previous; });
+}
 
 bool TGirisIsleri::Dolu(const QString &aAd)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -56,9 +58,9 @@ public:
     // In running order.
     static const QList<TTanim> &Tanimlar();
 
-    // Fills (or, with an empty job, empties) a slot; an unknown name raises.
-    static void Register(const QString &aAd, TIs aIs);
-    static void RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs);
+    // Fills a slot for as long as the registration lives; an unknown name raises.
+    [[nodiscard]] static THookRegistration Register(const QString &aAd, TIs aIs);
+    [[nodiscard]] static THookRegistration RegisterArkaPlan(const QString &aAd, TArkaPlanIsi aIs);
     // Whether the slot holds a job; an unknown name raises.
     static bool Dolu(const QString &aAd);
 

@@ -85,13 +85,9 @@ TImsGonderim::TImsGonderim(TImsAyarlari aAyarlar, kalmora::orm::ObjectManager *a
 {
 }
 
-void TImsGonderim::Register(std::function<TImsAyarlari()> aAyarlar)
+THookRegistration TImsGonderim::Register(std::function<TImsAyarlari()> aAyarlar)
 {
-    if (!aAyarlar) {
-        TGirisIsleri::RegisterArkaPlan(QStringLiteral("IMSKontrol"), {});
-        return;
-    }
-    TGirisIsleri::RegisterArkaPlan(
+    return TGirisIsleri::RegisterArkaPlan(
         QStringLiteral("IMSKontrol"),
         [ayarlar = std::move(aAyarlar)](TDataConnection &aBaglanti, const TGirisOrtami &,
                                         const std::atomic<bool> &aDur) {

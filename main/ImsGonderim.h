@@ -7,6 +7,7 @@
 // the last day or month sent; the first failure ends the run and leaves the
 // rest on disk for a later start.
 
+#include "common/Hook.h"
 #include "main/SftpIstemcisi.h"
 
 #include <QString>
@@ -45,8 +46,9 @@ public:
     // Fills the login job "IMSKontrol": the whole job on the background
     // job's own thread and connection, with the settings aAyarlar gives
     // there; the cached parameters are reloaded on the program's thread.
-    // An empty aAyarlar empties the slot.
-    static void Register(std::function<TImsAyarlari()> aAyarlar = &TImsAyarlari::FromProgramSettings);
+    // For as long as the registration lives.
+    [[nodiscard]] static THookRegistration Register(
+        std::function<TImsAyarlari()> aAyarlar = &TImsAyarlari::FromProgramSettings);
 
     // True when the web service answers with a text that begins with "var".
     bool ImsKontrol() const;

@@ -379,14 +379,10 @@ TLorealUrunListesi::TSonuc TLorealUrunListesi::Isle(const std::optional<QByteArr
     return Aktarildi;
 }
 
-void TLorealUrunListesi::Register(TGrupSecici aGrupSec, std::function<void()> aSatisBildirimi,
-                                  std::function<TLorealUrunAyarlari()> aAyarlar)
+THookRegistration TLorealUrunListesi::Register(TGrupSecici aGrupSec, std::function<void()> aSatisBildirimi,
+                                               std::function<TLorealUrunAyarlari()> aAyarlar)
 {
-    if (!aGrupSec || !aAyarlar) {
-        TGirisIsleri::RegisterArkaPlan(QStringLiteral("LorealListesi"), {});
-        return;
-    }
-    TGirisIsleri::RegisterArkaPlan(
+    return TGirisIsleri::RegisterArkaPlan(
         QStringLiteral("LorealListesi"),
         [grupSec = std::move(aGrupSec), satisBildirimi = std::move(aSatisBildirimi),
          ayarlar = std::move(aAyarlar)](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &aDur) {

@@ -8,6 +8,8 @@
 // written only after a run that went through every line, so an interrupted
 // import runs again at the next start.
 
+#include "common/Hook.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -84,9 +86,10 @@ public:
     // thread, handled on the program's thread with aGrupSec; after a result
     // that allows it aSatisBildirimi starts the sell-out posting. Without
     // address or customer number only the barcodes of "Urun.Dat" are loaded.
-    // An empty aGrupSec empties the slot.
-    static void Register(TGrupSecici aGrupSec, std::function<void()> aSatisBildirimi,
-                         std::function<TLorealUrunAyarlari()> aAyarlar = &TLorealUrunAyarlari::FromProgramSettings);
+    // For as long as the registration lives.
+    [[nodiscard]] static THookRegistration Register(
+        TGrupSecici aGrupSec, std::function<void()> aSatisBildirimi,
+        std::function<TLorealUrunAyarlari()> aAyarlar = &TLorealUrunAyarlari::FromProgramSettings);
 
 private:
     QString IniDosyasi() const;

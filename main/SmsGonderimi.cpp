@@ -12,10 +12,9 @@
 
 namespace {
 
-TSmsGonderimi::TAliciListesiKaynagi &aliciListesiKaynagi()
+const TSmsGonderimi::TAliciListesiKaynagi &aliciListesiKaynagi()
 {
-    static TSmsGonderimi::TAliciListesiKaynagi kaynak;
-    return kaynak;
+    return *TSmsGonderimi::AliciListesiKaynagiHook;
 }
 
 // A report row's number: "0" and ten digits.
@@ -35,8 +34,6 @@ TSmsGonderimi::TSmsGonderimi(TSmsHesabi aHesap, TSmsFirmaTipi aFirmaTipi)
 
 TSmsGonderimi::TSmsGonderimi(TSmsGonderimi &&) noexcept = default;
 TSmsGonderimi::~TSmsGonderimi() = default;
-
-void TSmsGonderimi::SetAliciListesiKaynagi(TAliciListesiKaynagi aKaynak) { aliciListesiKaynagi() = std::move(aKaynak); }
 
 const TSmsGonderimi::TAliciListesiKaynagi &TSmsGonderimi::AliciListesiKaynagi() { return aliciListesiKaynagi(); }
 

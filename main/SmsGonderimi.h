@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 #include "main/SmsTools.h"
 
 #include <QDateTime>
@@ -106,7 +107,7 @@ public:
     // The recipient list of the bulk window comes from the account reports;
     // until they register it the window has no list to offer.
     using TAliciListesiKaynagi = std::function<QList<TGenelMesajGonderimDto>(const TGenelMesajFiltresi &)>;
-    static void SetAliciListesiKaynagi(TAliciListesiKaynagi aKaynak);
+    static inline THook<TAliciListesiKaynagi> AliciListesiKaynagiHook;
     static const TAliciListesiKaynagi &AliciListesiKaynagi();
 
 private:

@@ -10,18 +10,12 @@ namespace EFaturaMukellefi {
 
 namespace {
 
-TSorgu &sorgu()
+const TSorgu &sorgu()
 {
-    static TSorgu instance;
-    return instance;
+    return *EFaturaMukellefi::Sorgu;
 }
 
 } // namespace
-
-void SetSorgu(TSorgu aSorgu)
-{
-    sorgu() = std::move(aSorgu);
-}
 
 bool SorguVar()
 {

@@ -7,6 +7,7 @@
 // card is checked.
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,7 +30,7 @@ namespace EFaturaMukellefi {
 using TSorgu = std::function<TEFaturaMukellefi(TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo)>;
 
 // Installed by the e-document library; an empty function removes it.
-void SetSorgu(TSorgu aSorgu);
+inline THook<TSorgu> Sorgu;
 bool SorguVar();
 
 // Checks the card's tax number with aEntegrator and marks a registered user (flag, registration time, alias).

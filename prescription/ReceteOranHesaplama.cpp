@@ -7,18 +7,12 @@ namespace ReceteOranHesaplama {
 
 namespace {
 
-TFactory &factory()
+const TFactory &factory()
 {
-    static TFactory instance;
-    return instance;
+    return *ReceteOranHesaplama::Factory;
 }
 
 } // namespace
-
-void SetFactory(TFactory aFactory)
-{
-    factory() = std::move(aFactory);
-}
 
 bool Var()
 {

@@ -5,6 +5,8 @@
 // prescription service, which registers the two steps here; until it does,
 // the institution card offers the recomputation but cannot run it.
 
+#include "common/Hook.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -34,7 +36,7 @@ enum TSecim { sBuAyVeOncekiAy = 0, sHepsi = 1, sGuncelleme = 2 };
 
 using TFactory = std::function<std::unique_ptr<IReceteOranHesaplama>()>;
 // Installed by the prescription library; an empty function removes it.
-void SetFactory(TFactory aFactory);
+inline THook<TFactory> Factory;
 bool Var();
 
 // The first prescription date a choice takes: the first day of the month

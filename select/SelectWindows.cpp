@@ -19,55 +19,41 @@
 
 namespace SelectWindows {
 
-namespace {
-const char *const Pencereler[] = {"TFStokSec",          "TFStokSeriSec",        "TFKullaniciSec", "TFSmsSec",
-                                  "TFGenericGrupSecim", "TFStokUrunGrubuSecim", "TFDepartmanSec", "TFTevziTipSec",
-                                  "TFKurumSec",         "TFDoktorSec",          "TFCariSec",      "TFHastaSec",
-                                  "TFCariBaseSec"};
-} // namespace
-
-void Register()
+THookRegistrations Register()
 {
-    PencereKaydet<TFStokSec>(QStringLiteral("TFStokSec"), QStringLiteral("tanımlar.ürüntanımları"));
-    PencereKaydet<TFStokSeriSec>(QStringLiteral("TFStokSeriSec"));
-    PencereKaydet<TFKullaniciSec>(QStringLiteral("TFKullaniciSec"), TFKullaniciSec::BolumKodu());
+    THookRegistrations r;
+    r << PencereKaydet<TFStokSec>(QStringLiteral("TFStokSec"), QStringLiteral("tanımlar.ürüntanımları"));
+    r << PencereKaydet<TFStokSeriSec>(QStringLiteral("TFStokSeriSec"));
+    r << PencereKaydet<TFKullaniciSec>(QStringLiteral("TFKullaniciSec"), TFKullaniciSec::BolumKodu());
     // Pick lists: opening one needs no right, changing its rows does (checked inside).
-    PencereKaydet<TFSmsSec>(QStringLiteral("TFSmsSec"));
-    PencereKaydet<TFGenericGrupSecim>(QStringLiteral("TFGenericGrupSecim"));
-    PencereKaydet<TFStokUrunGrubuSecim>(QStringLiteral("TFStokUrunGrubuSecim"));
-    PencereKaydet<TFDepartmanSec>(QStringLiteral("TFDepartmanSec"));
-    PencereKaydet<TFTevziTipSec>(QStringLiteral("TFTevziTipSec"));
+    r << PencereKaydet<TFSmsSec>(QStringLiteral("TFSmsSec"));
+    r << PencereKaydet<TFGenericGrupSecim>(QStringLiteral("TFGenericGrupSecim"));
+    r << PencereKaydet<TFStokUrunGrubuSecim>(QStringLiteral("TFStokUrunGrubuSecim"));
+    r << PencereKaydet<TFDepartmanSec>(QStringLiteral("TFDepartmanSec"));
+    r << PencereKaydet<TFTevziTipSec>(QStringLiteral("TFTevziTipSec"));
     // The party lists under the rights of their cards (the list of all
     // parties checks the right of each card's kind itself).
-    PencereKaydet<TFKurumSec>(QStringLiteral("TFKurumSec"), TFKurumSec::BolumKodu());
-    PencereKaydet<TFDoktorSec>(QStringLiteral("TFDoktorSec"), TFDoktorSec::BolumKodu());
-    PencereKaydet<TFCariSec>(QStringLiteral("TFCariSec"), TFCariSec::BolumKodu());
-    PencereKaydet<TFHastaSec>(QStringLiteral("TFHastaSec"), TFHastaSec::BolumKodu());
-    PencereKaydet<TFCariBaseSec>(QStringLiteral("TFCariBaseSec"));
+    r << PencereKaydet<TFKurumSec>(QStringLiteral("TFKurumSec"), TFKurumSec::BolumKodu());
+    r << PencereKaydet<TFDoktorSec>(QStringLiteral("TFDoktorSec"), TFDoktorSec::BolumKodu());
+    r << PencereKaydet<TFCariSec>(QStringLiteral("TFCariSec"), TFCariSec::BolumKodu());
+    r << PencereKaydet<TFHastaSec>(QStringLiteral("TFHastaSec"), TFHastaSec::BolumKodu());
+    r << PencereKaydet<TFCariBaseSec>(QStringLiteral("TFCariBaseSec"));
 
     // The combo boxes' "edit" buttons: the list as selector, offering the typed text as a new row.
-    TProviderEditForms::SetKullaniciSec([] { return TFRepoSecim::ExecuteAsSelector<TFKullaniciSec>(nullptr); });
-    TProviderEditForms::SetGenericGrupSecim(
+    r << TProviderEditForms::KullaniciSecDialog.Install(
+        [] { return TFRepoSecim::ExecuteAsSelector<TFKullaniciSec>(nullptr); });
+    r << TProviderEditForms::GenericGrupSecimDialog.Install(
         [](const kalmora::orm::ClassMapping &aClass, TGrupBase *aNewObject, bool aUseKod, bool aUseAciklama) {
             return TFGenericGrupSecim::ExecuteAsSelector(nullptr, aClass, true, aNewObject != nullptr, aNewObject,
                                                          aUseKod, aUseAciklama);
         });
-    TProviderEditForms::SetStokUrunGrubuSecim([](TStokUrunGrubu *aNewObject) {
+    r << TProviderEditForms::StokUrunGrubuSecimDialog.Install([](TStokUrunGrubu *aNewObject) {
         return TFStokUrunGrubuSecim::ExecuteAsSelector(nullptr, aNewObject != nullptr, aNewObject);
     });
-    TProviderEditForms::SetDepartmanSec([](TStokDepartman *aNewObject) {
+    r << TProviderEditForms::DepartmanSecDialog.Install([](TStokDepartman *aNewObject) {
         return TFDepartmanSec::ExecuteAsSelector(nullptr, aNewObject != nullptr, aNewObject, true);
     });
-}
-
-void Unregister()
-{
-    TProviderEditForms::SetKullaniciSec({});
-    TProviderEditForms::SetGenericGrupSecim({});
-    TProviderEditForms::SetStokUrunGrubuSecim({});
-    TProviderEditForms::SetDepartmanSec({});
-    for (const char *name : Pencereler)
-        TWindowRegistry::Instance().Unregister(QLatin1String(name));
+    return r;
 }
 
 } // namespace SelectWindows

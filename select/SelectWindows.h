@@ -2,8 +2,10 @@
 
 // Registers the selection dialogs of this library in the window registry
 // (with the section codes of their rights) and installs them into the hooks
-// of ui/ that wait for them; the program's wiring calls these.
+// of ui/ that wait for them, for as long as the registrations live; the
+// program's wiring calls it.
+#include "common/Hook.h"
+
 namespace SelectWindows {
-void Register();
-void Unregister();
+[[nodiscard]] THookRegistrations Register();
 } // namespace SelectWindows

@@ -6,18 +6,12 @@ namespace IlacBilgisi {
 
 namespace {
 
-TSorgu &sorgu()
+const TSorgu &sorgu()
 {
-    static TSorgu instance;
-    return instance;
+    return *IlacBilgisi::Sorgu;
 }
 
 } // namespace
-
-void SetSorgu(TSorgu aSorgu)
-{
-    sorgu() = std::move(aSorgu);
-}
 
 bool SorguVar()
 {

@@ -6,6 +6,8 @@
 // the product's id at the service through TStokService::SetVademecumId, so a
 // product card open meanwhile still saves.
 
+#include "common/Hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,7 +23,7 @@ struct TCevap {
 using TSorgu = std::function<TCevap(int aStokId)>;
 
 // Installed by the drug-information library; an empty function removes it.
-void SetSorgu(TSorgu aSorgu);
+inline THook<TSorgu> Sorgu;
 bool SorguVar();
 // Raises when nothing is installed.
 TCevap GetIlacBilgisiUrl(int aStokId);

@@ -7,10 +7,9 @@
 
 namespace OkcTools {
 namespace {
-std::function<QString()> &provider()
+const std::function<QString()> &provider()
 {
-    static std::function<QString()> p;
-    return p;
+    return *OkcXmlPathProvider;
 }
 } // namespace
 
@@ -24,6 +23,4 @@ QString GetOkcXmlPath()
     return TAppManager::GetInstance().ApplicationPath() + QStringLiteral("OKC/") + QSysInfo::machineHostName()
         + QLatin1Char('.') + user + QLatin1Char('/');
 }
-
-void SetOkcXmlPathProvider(std::function<QString()> aProvider) { provider() = std::move(aProvider); }
 } // namespace OkcTools

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,5 +12,5 @@
 namespace OkcTools {
 // The exchange folder, with a trailing separator.
 QString GetOkcXmlPath();
-void SetOkcXmlPathProvider(std::function<QString()> aProvider);
+inline THook<std::function<QString()>> OkcXmlPathProvider;
 } // namespace OkcTools

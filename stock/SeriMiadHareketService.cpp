@@ -12,10 +12,9 @@ using kalmora::orm::Prop;
 
 namespace {
 
-TITSSatisBildirici &satisBildirici()
+const TITSSatisBildirici &satisBildirici()
 {
-    static TITSSatisBildirici f;
-    return f;
+    return *TSeriMiadHareketService::ITSSatisBildirici;
 }
 
 QString durumAdi(int aDurum)
@@ -28,11 +27,6 @@ QString durumAdi(int aDurum)
 }
 
 } // namespace
-
-void TSeriMiadHareketService::SetITSSatisBildirici(TITSSatisBildirici aBildirici)
-{
-    satisBildirici() = std::move(aBildirici);
-}
 
 QList<TSeriMiadHareket *> TSeriMiadHareketService::GetListBySeriMiadId(int aSeriMiadId)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "data/SeriMiadHareketRepository.h"
 #include "data/ServiceBase.h"
 #include "data/StokGrupServices.h"
@@ -64,5 +65,5 @@ public:
     void UpdateItsBildirimByIDWithSql(int aID, bool aItsBildirim, const QString &aGLNNo);
 
     // The registration point of the drug-tracking client.
-    static void SetITSSatisBildirici(TITSSatisBildirici aBildirici);
+    static inline THook<TITSSatisBildirici> ITSSatisBildirici;
 };

@@ -2,32 +2,17 @@
 
 namespace StokTanimlama {
 
-namespace {
-
-TStokTanimla &kurulu()
-{
-    static TStokTanimla instance;
-    return instance;
-}
-
-} // namespace
-
-void SetStokTanimla(TStokTanimla aStokTanimla)
-{
-    kurulu() = std::move(aStokTanimla);
-}
-
 TStokTanimla StokTanimla()
 {
-    return kurulu();
+    return *Kurulu;
 }
 
 int Tanimla(const QVariantList &aPropNamesAndValues, bool &aNewStok)
 {
     aNewStok = false;
-    if (!kurulu())
+    if (!*Kurulu)
         return -1;
-    return kurulu()(aPropNamesAndValues, aNewStok);
+    return (*Kurulu)(aPropNamesAndValues, aNewStok);
 }
 
 } // namespace StokTanimlama

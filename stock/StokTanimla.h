@@ -7,6 +7,8 @@
 // windows, so the product card's library installs it; engines take it as a
 // callback and never open a window themselves.
 
+#include "common/Hook.h"
+
 #include <QVariantList>
 
 #include <functional>
@@ -17,8 +19,8 @@ using TStokTanimla = std::function<int(const QVariantList &aPropNamesAndValues, 
 
 namespace StokTanimlama {
 
-// Installed by the product card's library; an empty function removes it.
-void SetStokTanimla(TStokTanimla aStokTanimla);
+// Installed by the product card's library (in the program's wiring).
+inline THook<TStokTanimla> Kurulu;
 // The installed routine, to pass on as a callback; empty before it is installed.
 TStokTanimla StokTanimla();
 // Runs the installed routine; -1 (and aNewStok false) when none is installed.

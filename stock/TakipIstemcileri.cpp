@@ -2,20 +2,15 @@
 
 namespace TakipIstemcileri {
 namespace {
-TItsFactory &itsFactory()
+const TItsFactory &itsFactory()
 {
-    static TItsFactory f;
-    return f;
+    return *TakipIstemcileri::ItsIslemleriServiceFactory;
 }
-TUtsFactory &utsFactory()
+const TUtsFactory &utsFactory()
 {
-    static TUtsFactory f;
-    return f;
+    return *TakipIstemcileri::UTSServiceFactory;
 }
 } // namespace
-
-void SetItsIslemleriServiceFactory(TItsFactory aFactory) { itsFactory() = std::move(aFactory); }
-void SetUTSServiceFactory(TUtsFactory aFactory) { utsFactory() = std::move(aFactory); }
 
 std::unique_ptr<IItsIslemleriService> NewItsIslemleriService()
 {

@@ -5,6 +5,7 @@
 // its factories at start-up; until then no client exists and the documents
 // say so instead of notifying.
 
+#include "common/Hook.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/UTSIslemleriDto.h"
 
@@ -71,8 +72,8 @@ public:
 namespace TakipIstemcileri {
 using TItsFactory = std::function<std::unique_ptr<IItsIslemleriService>()>;
 using TUtsFactory = std::function<std::unique_ptr<IUTSService>()>;
-void SetItsIslemleriServiceFactory(TItsFactory aFactory);
-void SetUTSServiceFactory(TUtsFactory aFactory);
+inline THook<TItsFactory> ItsIslemleriServiceFactory;
+inline THook<TUtsFactory> UTSServiceFactory;
 // A new client, or nullptr while none is registered.
 std::unique_ptr<IItsIslemleriService> NewItsIslemleriService();
 std::unique_ptr<IUTSService> NewUTSService();

@@ -137,7 +137,7 @@ TWindowRegistry::TFactory PencereFabrikasi()
 // The window class TForm in the window registry under aClassName, with the
 // section code of its rights.
 template <class TForm>
-void PencereKaydet(const QString &aClassName, const QString &aSectionCode = {})
+[[nodiscard]] THookRegistration PencereKaydet(const QString &aClassName, const QString &aSectionCode = {})
 {
-    TWindowRegistry::Instance().Register(aClassName, PencereFabrikasi<TForm>(), aSectionCode);
+    return TWindowRegistry::Instance().Install(aClassName, PencereFabrikasi<TForm>(), aSectionCode);
 }

@@ -5,19 +5,6 @@
 
 namespace {
 
-struct THooks {
-    TProviderEditForms::TGenericGrupSecim GenericGrupSecim;
-    TProviderEditForms::TStokUrunGrubuSecim StokUrunGrubuSecim;
-    TProviderEditForms::TDepartmanSec DepartmanSec;
-    TProviderEditForms::TKullaniciSec KullaniciSec;
-};
-
-THooks &hooks()
-{
-    static THooks h;
-    return h;
-}
-
 template <class F, class... A>
 std::shared_ptr<TSelectionResult<int>> run(const F &aFunc, const QString &aClassName, A &&...aArgs)
 {
@@ -30,32 +17,27 @@ std::shared_ptr<TSelectionResult<int>> run(const F &aFunc, const QString &aClass
 
 } // namespace
 
-void TProviderEditForms::SetGenericGrupSecim(TGenericGrupSecim aFunc) { hooks().GenericGrupSecim = std::move(aFunc); }
-void TProviderEditForms::SetStokUrunGrubuSecim(TStokUrunGrubuSecim aFunc) { hooks().StokUrunGrubuSecim = std::move(aFunc); }
-void TProviderEditForms::SetDepartmanSec(TDepartmanSec aFunc) { hooks().DepartmanSec = std::move(aFunc); }
-void TProviderEditForms::SetKullaniciSec(TKullaniciSec aFunc) { hooks().KullaniciSec = std::move(aFunc); }
-
 std::shared_ptr<TSelectionResult<int>> TProviderEditForms::GenericGrupSecim(const kalmora::orm::ClassMapping &aClass,
                                                                             TGrupBase *aNewObject, bool aUseKod,
                                                                             bool aUseAciklama)
 {
-    return run(hooks().GenericGrupSecim, QStringLiteral("TFGenericGrupSecim"), aClass, aNewObject, aUseKod,
+    return run(*GenericGrupSecimDialog, QStringLiteral("TFGenericGrupSecim"), aClass, aNewObject, aUseKod,
                aUseAciklama);
 }
 
 std::shared_ptr<TSelectionResult<int>> TProviderEditForms::StokUrunGrubuSecim(TStokUrunGrubu *aNewObject)
 {
-    return run(hooks().StokUrunGrubuSecim, QStringLiteral("TFStokUrunGrubuSecim"), aNewObject);
+    return run(*StokUrunGrubuSecimDialog, QStringLiteral("TFStokUrunGrubuSecim"), aNewObject);
 }
 
 std::shared_ptr<TSelectionResult<int>> TProviderEditForms::DepartmanSec(TStokDepartman *aNewObject)
 {
-    return run(hooks().DepartmanSec, QStringLiteral("TFDepartmanSec"), aNewObject);
+    return run(*DepartmanSecDialog, QStringLiteral("TFDepartmanSec"), aNewObject);
 }
 
 std::shared_ptr<TSelectionResult<int>> TProviderEditForms::KullaniciSec()
 {
-    return run(hooks().KullaniciSec, QStringLiteral("TFKullaniciSec"));
+    return run(*KullaniciSecDialog, QStringLiteral("TFKullaniciSec"));
 }
 
 int TProviderEditForms::ResultId(const std::shared_ptr<TSelectionResult<int>> &aResult, bool aPassOnMinus1000)

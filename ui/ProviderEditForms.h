@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/FormResult.h"
 
 #include <QString>
@@ -35,10 +36,10 @@ public:
     // TFKullaniciSec.
     using TKullaniciSec = std::function<std::shared_ptr<TSelectionResult<int>>()>;
 
-    static void SetGenericGrupSecim(TGenericGrupSecim aFunc);
-    static void SetStokUrunGrubuSecim(TStokUrunGrubuSecim aFunc);
-    static void SetDepartmanSec(TDepartmanSec aFunc);
-    static void SetKullaniciSec(TKullaniciSec aFunc);
+    static inline THook<TGenericGrupSecim> GenericGrupSecimDialog;
+    static inline THook<TStokUrunGrubuSecim> StokUrunGrubuSecimDialog;
+    static inline THook<TDepartmanSec> DepartmanSecDialog;
+    static inline THook<TKullaniciSec> KullaniciSecDialog;
 
     // Run the installed dialog; without one the user is told that the window
     // is missing and nullptr is returned.

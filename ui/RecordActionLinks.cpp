@@ -4,24 +4,9 @@
 
 namespace RecordActionLinks {
 
-namespace {
-
-TProvider &provider()
-{
-    static TProvider instance;
-    return instance;
-}
-
-} // namespace
-
-void SetProvider(TProvider aProvider)
-{
-    provider() = std::move(aProvider);
-}
-
 QAction *Action(const QString &aName)
 {
-    return provider() ? provider()(aName) : nullptr;
+    return *Provider ? (*Provider)(aName) : nullptr;
 }
 
 QList<QAction *> Link(QMenu *aMenu, const QStringList &aNames)

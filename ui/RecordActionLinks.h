@@ -1,9 +1,11 @@
 #pragma once
 
 // The main window's record actions as the pop-up menus of cards and lists
-// link them: the main window installs where its actions are found, so that
-// the windows below it need not know it. An action run from a pop-up asks the
+// link them: the program's wiring installs where the main window's actions
+// are found, so that the windows below it need not know it. An action run from a pop-up asks the
 // active window for its record (its invokable PublishContext()).
+
+#include "common/Hook.h"
 
 #include <QList>
 #include <QString>
@@ -18,8 +20,8 @@ namespace RecordActionLinks {
 
 using TProvider = std::function<QAction *(const QString &aName)>;
 
-// Installed by the main window; an empty function removes it.
-void SetProvider(TProvider aProvider);
+// The main window's actions, installed by the program's wiring.
+inline THook<TProvider> Provider;
 // The action of that name; nullptr before the main window installed its
 // actions or for an unknown name.
 QAction *Action(const QString &aName);

@@ -2,32 +2,6 @@
 
 #include "common/ToolsDialogs.h"
 
-namespace {
-
-TSearchButtonForms::TCardRunner &cardRunner()
-{
-    static TSearchButtonForms::TCardRunner runner;
-    return runner;
-}
-
-TSearchButtonForms::TSelectorRunner &selectorRunner()
-{
-    static TSearchButtonForms::TSelectorRunner runner;
-    return runner;
-}
-
-} // namespace
-
-void TSearchButtonForms::SetCardRunner(TCardRunner aRunner)
-{
-    cardRunner() = std::move(aRunner);
-}
-
-void TSearchButtonForms::SetSelectorRunner(TSelectorRunner aRunner)
-{
-    selectorRunner() = std::move(aRunner);
-}
-
 bool TSearchButtonForms::CanRun(const QString &aClassName, bool aRunnerInstalled)
 {
     if (aRunnerInstalled && TWindowRegistry::Instance().IsRegistered(aClassName))
@@ -39,9 +13,9 @@ bool TSearchButtonForms::CanRun(const QString &aClassName, bool aRunnerInstalled
 std::optional<int> TSearchButtonForms::ExecuteCard(const QString &aClassName, int aLoadEntityId,
                                                    const TFormParameters &aParameters)
 {
-    if (!CanRun(aClassName, bool(cardRunner())))
+    if (!CanRun(aClassName, bool(*CardRunner)))
         return std::nullopt;
-    const std::shared_ptr<TFormResult> result = cardRunner()(aClassName, aLoadEntityId, aParameters);
+    const std::shared_ptr<TFormResult> result = (*CardRunner)(aClassName, aLoadEntityId, aParameters);
     if (!result || result->Result() != FormResultCode::Ok)
         return std::nullopt;
     return result->GetValue(QStringLiteral("EntityId"), 0).toInt();
@@ -49,9 +23,9 @@ std::optional<int> TSearchButtonForms::ExecuteCard(const QString &aClassName, in
 
 std::optional<int> TSearchButtonForms::ExecuteSelector(const QString &aClassName, const TFormParameters &aParameters)
 {
-    if (!CanRun(aClassName, bool(selectorRunner())))
+    if (!CanRun(aClassName, bool(*SelectorRunner)))
         return std::nullopt;
-    const std::shared_ptr<TSelectionResult<int>> result = selectorRunner()(aClassName, aParameters);
+    const std::shared_ptr<TSelectionResult<int>> result = (*SelectorRunner)(aClassName, aParameters);
     if (!result || result->Result() != FormResultCode::Ok || result->SelectedItems().isEmpty())
         return std::nullopt;
     return result->SelectedItems().first();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/FormResult.h"
 #include "ui/WindowRegistry.h"
 
@@ -96,8 +97,8 @@ public:
     using TSelectorRunner = std::function<std::shared_ptr<TSelectionResult<int>>(
         const QString &aClassName, const TFormParameters &aParameters)>;
 
-    static void SetCardRunner(TCardRunner aRunner);
-    static void SetSelectorRunner(TSelectorRunner aRunner);
+    static inline THook<TCardRunner> CardRunner;
+    static inline THook<TSelectorRunner> SelectorRunner;
 
     // The saved record's id, or nothing when the card was not saved.
     static std::optional<int> ExecuteCard(const QString &aClassName, int aLoadEntityId,

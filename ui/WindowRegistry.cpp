@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QWidget>
 
+#include <optional>
+
 TWindowRegistry &TWindowRegistry::Instance()
 {
     static TWindowRegistry registry;
@@ -20,6 +22,21 @@ void TWindowRegistry::Register(const QString &aClassName, TFactory aFactory, con
 {
     m_entries[aClassName] = TEntry{aClassName, std::move(aFactory), aSectionCode};
     UpdateActions(aClassName);
+}
+
+THookRegistration TWindowRegistry::Install(const QString &aClassName, TFactory aFactory, const QString &aSectionCode)
+{
+    const auto it = m_entries.find(aClassName);
+    std::optional<TEntry> previous;
+    if (it != m_entries.end())
+        previous = it->second;
+    Register(aClassName, std::move(aFactory), aSectionCode);
+    return THookRegistration([this, aClassName, previous = std::move(previous)] {
+        if (previous)
+            Register(aClassName, previous->Factory, previous->SectionCode);
+        else
+            Unregister(aClassName);
+    });
 }
 
 bool TWindowRegistry::Unregister(const QString &aClassName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -39,6 +41,10 @@ public:
 
     // A second registration of a class replaces the first.
     void Register(const QString &aClassName, TFactory aFactory, const QString &aSectionCode = {});
+    // Registers the class for as long as the registration lives; then the
+    // class's earlier entry (or none) is back.
+    [[nodiscard]] THookRegistration Install(const QString &aClassName, TFactory aFactory,
+                                            const QString &aSectionCode = {});
     bool Unregister(const QString &aClassName);
     bool IsRegistered(const QString &aClassName) const;
     const TEntry *Find(const QString &aClassName) const;

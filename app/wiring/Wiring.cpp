@@ -33,6 +33,7 @@
 #include "main/forms/FProgramHakkinda.h"
 #include "main/forms/FUserChat.h"
 #include "main/forms/MainChat.h"
+#include "main/forms/RecordActionList.h"
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "select/FUrunGrubuSec.h"
@@ -43,6 +44,7 @@
 #include "ui/FRepoSecim.h"
 #include "ui/FormMenuHelper.h"
 #include "ui/Norvik_MsgDlg.h"
+#include "ui/RecordActionLinks.h"
 #include "ui/WindowRegistry.h"
 #include "ui/SearchButtonEditProvider.h"
 
@@ -62,51 +64,68 @@ QString aktifKullaniciKodu()
 namespace kalmora::app {
 
 // Hooks whose upper layer is not built yet, installed here once it is:
-//   TDM::SetRaporTasarimDeposuFactory        report design table (report engine)
-//   TSeriBilgileriRaporu::SetRaporOnizleme   report preview (report engine)
-//   TEczaneParametreleriService::SetYenile   parameter windows (main)
-//   TDatabaseUpgrade::SetCodeStepAction      upgrade code steps of upper layers
-//   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
-//   TFWaiting::SetServiceModeQuery           service mode of the program block
-//   TakipIstemcileri::SetItsIslemleriServiceFactory, SetUTSServiceFactory
-//                                            drug- and device-tracking clients (tracking)
-//   OkcTools::SetOkcXmlPathProvider          cash-register exchange folder (retail)
-//   EFaturaMukellefi::SetSorgu               e-invoice integrators' user query (edoc)
-//   EFaturaKullaniciListesi::SetIndirici     e-invoice integrator's list of all users (edoc)
+//   TDM::RaporTasarimDeposuFactory              report design table (report engine)
+//   TSeriBilgileriRaporu::RaporOnizleme         report preview (report engine)
+//   TEczaneParametreleriService::YenileHook     parameter windows (main)
+//   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
+//   TDatabaseUpgrade::RecreateConnection        the program block's connection
+//   TFWaiting::ServiceModeQuery                 service mode of the program block
+//   TakipIstemcileri::ItsIslemleriServiceFactory, UTSServiceFactory
+//                                               drug- and device-tracking clients (tracking)
+//   TSeriMiadHareketService::ITSSatisBildirici  drug-tracking sale notification (tracking)
+//   OkcTools::OkcXmlPathProvider                cash-register exchange folder (retail)
+//   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
+//   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
+//   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
+//   ReceteOranHesaplama::Factory                institution rates' recomputation (prescription windows)
+//   IlacBilgisi::Sorgu                          drug information (druginfo)
+//   TMedulaServer::SetHandler                   Medula messages (prescription, retail)
+//   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
+//   TSmsGonderimi::AliciListesiKaynagiHook      bulk SMS recipients (account reports)
+//   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
 
-void TWiring::InstallWindowStack()
+THookRegistrations TWiring::InstallWindowStack()
 {
-    // How the engine asks the user.
-    Tools::InstallInteraction(std::make_unique<TWidgetInteraction>());
+    THookRegistrations r;
+    // How the engine asks the user; the one installed before comes back after.
+    auto former = std::make_shared<std::unique_ptr<IInteraction>>(
+        Tools::InstallInteraction(std::make_unique<TWidgetInteraction>()));
+    r << THookRegistration([former] { Tools::InstallInteraction(std::move(*former)); });
     // The program's own message window behind Tools::ShowMsgDlg.
-    Tools::SetShowMsgDlg([](const QString &aCaption, const QString &aMessage, QWidget *aFocusControl,
-                            Tools::TDialogType aDialogType, int aDefaultButton, const QStringList &aCaptions) {
+    r << Tools::ShowMsgDlgHook.Install([](const QString &aCaption, const QString &aMessage, QWidget *aFocusControl,
+                                          Tools::TDialogType aDialogType, int aDefaultButton,
+                                          const QStringList &aCaptions) {
         return TNorvik_MsgDlg::ShowMsgDlg(aCaption, aMessage, aFocusControl, aDialogType,
                                           static_cast<TButtons>(aDefaultButton), aCaptions.isEmpty() ? nullptr : &aCaptions);
     });
     // Search edits open cards by class name through the card base: modally,
     // closing after a save, with the saved id in the result.
-    TSearchButtonForms::SetCardRunner(
+    r << TSearchButtonForms::CardRunner.Install(
         [](const QString &aClassName, int aLoadEntityId, const TFormParameters &aParameters) {
             return TFRepoKart::Execute(aClassName, nullptr, aLoadEntityId, true, true, aParameters, fskModal);
         });
     // "Where does this movement come from": the document window from the window registry.
-    Tools::SetHareketinYeriniGoster([](QObject *aOwner, TStokFisTipi aFisTipi, TBStringList &aValues) {
+    r << Tools::HareketinYeriniGosterHook.Install([](QObject *aOwner, TStokFisTipi aFisTipi, TBStringList &aValues) {
         FormMenuHelper::HareketinYeriniGoster(qobject_cast<QWidget *>(aOwner), aFisTipi, aValues);
     });
     // Search edits open selection lists as selectors.
-    TSearchButtonForms::SetSelectorRunner([](const QString &aClassName, const TFormParameters &aParameters) {
+    r << TSearchButtonForms::SelectorRunner.Install([](const QString &aClassName, const TFormParameters &aParameters) {
         return TFRepoSecim::ExecuteAsSelector(aClassName, nullptr, aParameters);
     });
+    // Cards and lists link the main window's record actions into their pop-ups.
+    r << RecordActionLinks::Provider.Install([](const QString &aName) -> QAction * {
+        TFMain *main = TFMain::FMain();
+        return main && main->ActionList() ? main->ActionList()->Action(aName) : nullptr;
+    });
     // The patient, doctor, institution and account cards, opened by class name.
-    TKartPencereleri::Register();
-    TCariPencereleri::Register();
+    r << TKartPencereleri::Register();
+    r << TCariPencereleri::Register();
     // The selection dialogs, by class name.
-    SelectWindows::Register();
+    r << SelectWindows::Register();
     // The product card and the stock and price windows.
-    TStokPencereleri::Register();
+    r << TStokPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
-    TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
+    r << TDatabaseBackup::Windows.Install({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
     TStartupServices &startup = TStartupServices::Instance();
     startup.ShowUpgradeLog = [](const TLogList &log, const QString &caption) {
@@ -118,128 +137,103 @@ void TWiring::InstallWindowStack()
                                        const QStringList &actions, const QStringList &updateSql) {
         TFVeritabaniSemaFarklari::Execute(&warnings, &errors, &actions, &updateSql);
     };
+    r << THookRegistration([] { TStartupServices::Reset(); });
     // The role window, and the active user's rights loaded again when it changes them.
-    PencereKaydet<TFRol>(QStringLiteral("TFRol"), QStringLiteral("tanımlar.roltanımları"));
-    PencereKaydet<TFKullanici>(QStringLiteral("TFKullanici"), QStringLiteral("tanımlar.kullanıcıtanımları"));
-    PencereKaydet<TFEczane>(QStringLiteral("TFEczane"), QStringLiteral("tanımlar.eczanetanımları"));
-    PencereKaydet<TFProgramAyar>(QStringLiteral("TFProgramAyar"), QStringLiteral("tanımlar.programayarları"));
+    r << PencereKaydet<TFRol>(QStringLiteral("TFRol"), QStringLiteral("tanımlar.roltanımları"));
+    r << PencereKaydet<TFKullanici>(QStringLiteral("TFKullanici"), QStringLiteral("tanımlar.kullanıcıtanımları"));
+    r << PencereKaydet<TFEczane>(QStringLiteral("TFEczane"), QStringLiteral("tanımlar.eczanetanımları"));
+    r << PencereKaydet<TFProgramAyar>(QStringLiteral("TFProgramAyar"), QStringLiteral("tanımlar.programayarları"));
     // The shared chat window of the data module, and the chat client's end
     // in the main window's shut-down.
-    TDM::SetChatFormFactory({[](TDM *, const QVariantList &aValues) -> QObject * {
-                                 return TFUserChat::CreateAndShow(nullptr, aValues).release();
-                             },
-                             &Tools::PresentSharedWindow});
-    TFMain::SetCommand(QStringLiteral("ChatClientKapat"), [](TFMain &) {
+    r << TDM::ChatFormFactory.Install({[](TDM *, const QVariantList &aValues) -> QObject * {
+                                           return TFUserChat::CreateAndShow(nullptr, aValues).release();
+                                       },
+                                       &Tools::PresentSharedWindow});
+    r << TFMain::SetCommand(QStringLiteral("ChatClientKapat"), [](TFMain &) {
         if (TMainChat *chat = TMainChat::Instance())
             chat->Disconnect();
     });
-    TWindowRegistry::Instance().Register(QStringLiteral("TFProgramHakkinda"),
-                                         [](QWidget *aOwner, const TFormParameters &) {
-                                             return std::unique_ptr<QWidget>(std::make_unique<TFProgramHakkinda>(aOwner));
-                                         });
+    r << TWindowRegistry::Instance().Install(QStringLiteral("TFProgramHakkinda"),
+                                             [](QWidget *aOwner, const TFormParameters &) {
+                                                 return std::unique_ptr<QWidget>(
+                                                     std::make_unique<TFProgramHakkinda>(aOwner));
+                                             });
     // Login jobs done by windows: the chat client of the main window and the
     // user's active announcement.
-    TGirisIsleri::Register(QStringLiteral("ChatIstemcisi"), [](const TGirisOrtami &aOrtam) {
+    r << TGirisIsleri::Register(QStringLiteral("ChatIstemcisi"), [](const TGirisOrtami &aOrtam) {
         if (TFMain *main = TFMain::FMain())
             TMainChat::Start(aOrtam.DM, main, aktifKullaniciKodu());
     });
-    TGirisIsleri::Register(QStringLiteral("Duyuru"), [](const TGirisOrtami &) {
+    r << TGirisIsleri::Register(QStringLiteral("Duyuru"), [](const TGirisOrtami &) {
         TNorvikApiService api;
         TFDuyuru::AktifDuyuruyuGoster(TFMain::FMain(), api, TNorvikApiService::MusteriNo(), aktifKullaniciKodu());
     });
     // The news item runs TFMain::ShowNews; being registered enables it.
-    TWindowRegistry::Instance().Register(QStringLiteral("miNorvikHaberler"),
-                                         [](QWidget *, const TFormParameters &) {
-                                             auto news = std::make_unique<TFNews>();
-                                             news->LoadNewsFile();
-                                             return std::unique_ptr<QWidget>(std::move(news));
-                                         });
-    TGirisIsleri::Register(QStringLiteral("Haberler"), [](const TGirisOrtami &) {
+    r << TWindowRegistry::Instance().Install(QStringLiteral("miNorvikHaberler"),
+                                             [](QWidget *, const TFormParameters &) {
+                                                 auto news = std::make_unique<TFNews>();
+                                                 news->LoadNewsFile();
+                                                 return std::unique_ptr<QWidget>(std::move(news));
+                                             });
+    r << TGirisIsleri::Register(QStringLiteral("Haberler"), [](const TGirisOrtami &) {
         if (TFMain *main = TFMain::FMain())
             main->GetNews();
     });
-    TFRol::SetYetkilerDegisti([] {
+    r << TFRol::YetkilerDegistiHook.Install([] {
         if (TFMain *main = TFMain::FMain()) {
             main->YetkileriYukle();
             main->ApplyMenuRules();
         }
     });
     // The service menu's tools over the engines.
-    ServisAraclari::Register();
+    r << ServisAraclari::Register();
     // The SMS template card, account dialog and bulk-message window.
-    SmsPencereleri::Register();
+    r << SmsPencereleri::Register();
+    return r;
 }
 
-void TWiring::RemoveWindowStack()
+TWiring::TWiring(TDM *aDM, TStack aStack)
 {
-    TFRol::SetYetkilerDegisti({});
-    TGirisIsleri::Register(QStringLiteral("ChatIstemcisi"), {});
-    TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
-    TDM::SetChatFormFactory({});
-    TFMain::SetCommand(QStringLiteral("ChatClientKapat"), {});
-    ServisAraclari::Unregister();
-    SmsPencereleri::Unregister();
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFRol"));
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFKullanici"));
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFEczane"));
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramAyar"));
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFProgramHakkinda"));
-    TWindowRegistry::Instance().Unregister(QStringLiteral("miNorvikHaberler"));
-    TGirisIsleri::Register(QStringLiteral("Haberler"), {});
-    TDatabaseBackup::SetWindows({});
-    TSearchButtonForms::SetCardRunner({});
-    TCariPencereleri::Unregister();
-    TKartPencereleri::Unregister();
-    TStartupServices::Reset();
-    Tools::SetShowMsgDlg({});
-    Tools::SetHareketinYeriniGoster({});
-    TSearchButtonForms::SetSelectorRunner({});
-    SelectWindows::Unregister();
-    TStokPencereleri::Unregister();
-    Tools::InstallInteraction(nullptr);
-}
-
-TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
-{
-    if (m_stack == WithWindows)
-        InstallWindowStack();
+    if (aStack == WithWindows)
+        m_registrations << InstallWindowStack();
 
     // The database objects script of db/ for the connection layer's new databases.
-    TDBConnection::SetDatabaseObjectsScript(&RunDatabaseObjectsScript);
+    m_registrations << TDBConnection::DatabaseObjectsScript.Install(&RunDatabaseObjectsScript);
     // A restore brings the data to the program's version through the start-up chain's upgrade.
-    TDatabaseBackup::SetUpgradeDatabase([](const TConnectionConfiguration &aSettings) {
+    m_registrations << TDatabaseBackup::UpgradeDatabase.Install([](const TConnectionConfiguration &aSettings) {
         const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
         return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
     });
     // The login jobs of the IMS upload and, where a user can answer its
     // questions, of the L'Oréal product list; the list's sell-out posting
     // starts on the main data module's timer.
-    TImsGonderim::Register();
-    if (m_stack == WithWindows)
-        TLorealUrunListesi::Register(
+    m_registrations << TImsGonderim::Register();
+    if (aStack == WithWindows)
+        m_registrations << TLorealUrunListesi::Register(
             [] {
                 return TFUrunGrubuSec::Execute(TFMain::FMain(),
                                                QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi"));
             },
-            [dm = m_dm] {
+            [dm = aDM] {
                 if (dm && dm->TimerLoreal())
                     dm->TimerLoreal()->start();
             });
-    if (!m_dm)
+    if (!aDM)
         return;
-    TDM *dm = m_dm;
+    TDM *dm = aDM;
     // The stored diagnosis list and report designs of the main data module.
-    TTeshisKodlari::SetSource(
+    m_registrations << TTeshisKodlari::Source.Install(
         [dm] { return dm->mxsGenel().Content(QStringLiteral("TeshisKodlari")).value_or(QByteArray()); });
-    TUpgradeCodeSteps::SetStoreDesignsToDatabase(
+    m_registrations << TUpgradeCodeSteps::StoreDesignsToDatabase.Install(
         [dm](kalmora::orm::Connection &aConnection, const QString &aSection, const QString &aDesign) {
             return dm->StoreDesignsToDatabase(aSection, aDesign, &aConnection);
         });
     // The release check's notifications as the main data module's pop-ups.
     // The release download's progress on the main window's status bar.
-    dm->ReleaseCheck().SetMainFormMessage(&TFMain::PostMainFormMessage);
-    dm->ReleaseCheck().SetNotifier([dm](TReleaseCheck::TNotificationKind aKind, const QString &aTitle,
-                                        const QString &aHint, int aTimeOut, int aHeight) {
+    m_registrations << dm->ReleaseCheck().MainFormMessage.Install(&TFMain::PostMainFormMessage);
+    m_registrations << dm->ReleaseCheck().Notifier.Install([dm](TReleaseCheck::TNotificationKind aKind,
+                                                                const QString &aTitle, const QString &aHint,
+                                                                int aTimeOut, int aHeight) {
         switch (aKind) {
         case TReleaseCheck::TNotificationKind::Success:
             dm->ShowSuccessNotification(aTitle, aHint, aTimeOut, aHeight);
@@ -254,19 +248,6 @@ TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
     });
 }
 
-TWiring::~TWiring()
-{
-    if (m_dm) {
-        m_dm->ReleaseCheck().SetNotifier({});
-        m_dm->ReleaseCheck().SetMainFormMessage({});
-        TUpgradeCodeSteps::SetStoreDesignsToDatabase({});
-        TTeshisKodlari::SetSource({});
-    }
-    TDatabaseBackup::SetUpgradeDatabase({});
-    TLorealUrunListesi::Register({}, {});
-    TImsGonderim::Register({});
-    if (m_stack == WithWindows)
-        RemoveWindowStack();
-}
+TWiring::~TWiring() = default;
 
 } // namespace kalmora::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 class TDM;
 
 namespace kalmora::app {
@@ -8,7 +10,7 @@ namespace kalmora::app {
 // is installed here and nowhere else, so the whole list is in Wiring.cpp.
 // The program block makes one TWiring after its QApplication and main data
 // module; the test fixture makes one where a test needs the program's
-// wiring. The destructor takes every hook out again.
+// wiring. It keeps the registrations: when it goes, every hook goes too.
 class TWiring {
 public:
     enum TStack {
@@ -23,13 +25,11 @@ public:
     TWiring &operator=(const TWiring &) = delete;
 
     // The window stack's part alone (the program block's first step, before
-    // the main data module exists); undone by RemoveWindowStack.
-    static void InstallWindowStack();
-    static void RemoveWindowStack();
+    // the main data module exists), for as long as the registrations live.
+    [[nodiscard]] static THookRegistrations InstallWindowStack();
 
 private:
-    TDM *m_dm;
-    TStack m_stack;
+    THookRegistrations m_registrations;
 };
 
 } // namespace kalmora::app

@@ -116,14 +116,11 @@ std::unique_ptr<TFProgress> CreateProgress(int aMax, const QString &aInfo, const
 QPointer<TFWaiting> TFWaiting::s_current;
 
 namespace {
-std::function<bool()> &serviceModeQuery()
+const std::function<bool()> &serviceModeQuery()
 {
-    static std::function<bool()> query;
-    return query;
+    return *TFWaiting::ServiceModeQuery;
 }
 } // namespace
-
-void TFWaiting::SetServiceModeQuery(std::function<bool()> query) { serviceModeQuery() = std::move(query); }
 
 TFWaiting::TFWaiting(QWidget *aOwner) : QDialog(aOwner)
 {

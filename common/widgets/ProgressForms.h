@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -56,7 +58,7 @@ public:
 
     // "Vazgeç" is offered only in service mode; the application layer says
     // whether the program runs in it.
-    static void SetServiceModeQuery(std::function<bool()> query);
+    static inline THook<std::function<bool()>> ServiceModeQuery;
 
     QLabel *lblMessage = nullptr;
     QProgressBar *pbWaiting = nullptr;

@@ -101,18 +101,6 @@ int defaultShowMsgDlg(const QString &caption, const QString &message, QWidget *f
     return result;
 }
 
-TShowMsgDlg &showMsgDlgHandler()
-{
-    static TShowMsgDlg handler = defaultShowMsgDlg;
-    return handler;
-}
-
-THareketinYeriniGoster &hareketinYeriniGosterHandler()
-{
-    static THareketinYeriniGoster handler;
-    return handler;
-}
-
 } // namespace
 
 bool YNSor(const QString &AMsg, const QString &aCaption, QWidget *NoFocusControl)
@@ -222,7 +210,7 @@ void HareketinYeriniGoster(const ESeriAlreadyOutOfStock &aE)
     values.Add(QStringLiteral("LoadStokHareketId=%1").arg(aE.StokHareketId));
     values.Add(QStringLiteral("LoadSeriMiadId=%1").arg(aE.SeriMiadId));
     values.Add(QStringLiteral("LoadSeriMiadHareketId=%1").arg(aE.SeriMiadHareketId));
-    if (const THareketinYeriniGoster &handler = hareketinYeriniGosterHandler())
+    if (const THareketinYeriniGoster &handler = *HareketinYeriniGosterHook)
         handler(nullptr, aE.FisTipi, values);
     else
         MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Belge penceresi bu programda açılamıyor."));
@@ -264,17 +252,12 @@ void PresentSharedWindow(QObject *aWindow, bool aShowWhenNotShown, bool aBringTo
         w->show();
 }
 
-void SetShowMsgDlg(TShowMsgDlg handler)
-{
-    showMsgDlgHandler() = handler ? std::move(handler) : TShowMsgDlg(defaultShowMsgDlg);
-}
-
 int ShowMsgDlg(const QString &caption, const QString &message, QWidget *focusControl, TDialogType dialogType,
                int defaultButton, const QStringList &captions)
 {
-    return showMsgDlgHandler()(caption, message, focusControl, dialogType, defaultButton, captions);
+    const TShowMsgDlg &installed = *ShowMsgDlgHook;
+    return (installed ? installed : TShowMsgDlg(defaultShowMsgDlg))(caption, message, focusControl, dialogType,
+                                                                   defaultButton, captions);
 }
-
-void SetHareketinYeriniGoster(THareketinYeriniGoster handler) { hareketinYeriniGosterHandler() = std::move(handler); }
 
 } // namespace Tools

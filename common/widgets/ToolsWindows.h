@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 #include "common/ToolsDialogs.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ enum TDialogType { dtAbortyRetryIgnore, dtOk, dtOkCancel, dtRetryCancel, dtYesNo
                    dtYesNoYesAll, dtNone };
 using TShowMsgDlg = std::function<int(const QString &caption, const QString &message, QWidget *focusControl,
                                       TDialogType dialogType, int defaultButton, const QStringList &captions)>;
-void SetShowMsgDlg(TShowMsgDlg handler);
+inline THook<TShowMsgDlg> ShowMsgDlgHook;
 int ShowMsgDlg(const QString &caption, const QString &message, QWidget *focusControl, TDialogType dialogType,
                int defaultButton = 0, const QStringList &captions = {});
 
@@ -58,6 +59,6 @@ int ShowMsgDlg(const QString &caption, const QString &message, QWidget *focusCon
 // holds "ID", "LoadStokFisId", "LoadStokHareketId", "LoadSeriMiadId",
 // "LoadSeriMiadHareketId".
 using THareketinYeriniGoster = std::function<void(QObject *owner, TStokFisTipi fisTipi, TBStringList &values)>;
-void SetHareketinYeriniGoster(THareketinYeriniGoster handler);
+inline THook<THareketinYeriniGoster> HareketinYeriniGosterHook;
 
 } // namespace Tools

@@ -20,7 +20,6 @@ namespace {
 
 std::unique_ptr<TDBConnection> g_instance;
 QString g_configurationFile;
-TDBConnection::TDatabaseObjectsScript g_objectsScript;
 
 const QString kNoSettingsFile = QStringLiteral("Bağlantı Ayarları Dosyası Bulunamadı!");
 const QString kBadSettings = QStringLiteral("Bağlantı Ayarları Hatalı!");
@@ -264,17 +263,15 @@ bool TDBConnection::BuildDatabaseSchema(const TConnectionConfiguration &settings
         && SetDatabaseVersionToTheLatest(settings);
 }
 
-void TDBConnection::SetDatabaseObjectsScript(TDatabaseObjectsScript script) { g_objectsScript = std::move(script); }
-
 bool TDBConnection::CreateDatabaseObjects(const TConnectionConfiguration &settings)
 {
     try {
-        if (!g_objectsScript)
+        if (!*DatabaseObjectsScript)
             throw Exception(QStringLiteral("Veritabanı fonksiyonlarını oluşturacak betik tanımlı değil!"));
         // The functions live in the pharmacy's own database: PostgreSQL
         // cannot reach one database from another.
         withConnection(settings, false, [&](TDataConnection &c) {
-            g_objectsScript(TDataConnection::ServerDatabaseName(settings.DatabaseName()), c);
+            (*DatabaseObjectsScript)(TDataConnection::ServerDatabaseName(settings.DatabaseName()), c);
         });
         return true;
     } catch (const std::exception &e) {

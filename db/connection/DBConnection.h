@@ -2,6 +2,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/DataVersion.h"
+#include "common/Hook.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DataConnection.h"
 
@@ -94,7 +95,7 @@ public:
     // layer above; it registers the routine that creates them. Without one,
     // CreateDatabaseObjects reports the error and gives false.
     using TDatabaseObjectsScript = std::function<void(const QString &databaseName, TDataConnection &connection)>;
-    static void SetDatabaseObjectsScript(TDatabaseObjectsScript script);
+    static inline THook<TDatabaseObjectsScript> DatabaseObjectsScript;
     static bool CreateDatabaseObjects(const TConnectionConfiguration &settings);
 
     // The database's data version against ExeDBVersion, read on the shared

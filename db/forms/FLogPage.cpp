@@ -19,12 +19,13 @@
 
 namespace {
 
-std::function<void(const QString &)> &fileOpener()
+const std::function<void(const QString &)> &fileOpener()
 {
-    static std::function<void(const QString &)> opener = [](const QString &path) {
+    static const std::function<void(const QString &)> varsayilan = [](const QString &path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
-    return opener;
+    const std::function<void(const QString &)> &kurulu = *TFLogPage::FileOpener;
+    return kurulu ? kurulu : varsayilan;
 }
 
 QString dateText(const QDateTime &d)
@@ -108,11 +109,6 @@ void TFLogPage::FillList()
 QString TFLogPage::LogFileName()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("DatabaseUpgradeLog.txt"));
-}
-
-void TFLogPage::SetFileOpener(std::function<void(const QString &)> opener)
-{
-    fileOpener() = std::move(opener);
 }
 
 void TFLogPage::SaveLogToFile()

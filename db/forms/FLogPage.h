@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "db/LogItemDto.h"
 
 #include <QDialog>
@@ -41,7 +42,7 @@ public:
     void SaveLogToFile();
     static QString LogFileName();
     // How the saved file is opened; the desktop's text viewer by default.
-    static void SetFileOpener(std::function<void(const QString &)> opener);
+    static inline THook<std::function<void(const QString &)>> FileOpener;
 
     QTreeWidget *List() const { return m_list; }
     QLabel *TopPanel() const { return m_top; }

@@ -4,12 +4,9 @@
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/WindowRegistry.h"
 
-void TCariPencereleri::Register()
+THookRegistrations TCariPencereleri::Register()
 {
-    PencereKaydet<TFCari>(QStringLiteral("TFCari"), QStringLiteral("tanımlar.caritanımları"));
-}
-
-void TCariPencereleri::Unregister()
-{
-    TWindowRegistry::Instance().Unregister(QStringLiteral("TFCari"));
+    THookRegistrations r;
+    r << PencereKaydet<TFCari>(QStringLiteral("TFCari"), QStringLiteral("tanımlar.caritanımları"));
+    return r;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The account card in the window registry by its class name.
+#include "common/Hook.h"
+
+// The account card in the window registry by its class name, for as long as
+// the registrations live.
 class TCariPencereleri {
 public:
-    static void Register();
-    static void Unregister();
+    [[nodiscard]] static THookRegistrations Register();
 };

@@ -34,7 +34,6 @@
 #include "main/forms/WindowLauncher.h"
 #include "ui/FRepoForm.h"
 #include "ui/Norvik_cxGrid.h"
-#include "ui/RecordActionLinks.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
@@ -90,16 +89,33 @@ QString programPath() { return TAppManager::GetInstance().ApplicationPath(); }
 
 TFMain *TFMain::FMain() { return g_main.data(); }
 
-void TFMain::SetCommand(const QString &aName, TCommand aCommand)
+namespace {
+
+// Supplies (or, empty, takes back) a command; a tool's item is usable while
+// its command is supplied.
+void komutuKoy(const QString &aName, TFMain::TCommand aCommand)
 {
     if (aCommand)
         commands().insert(aName, std::move(aCommand));
     else
         commands().remove(aName);
-    // A tool's item is usable while its command is supplied.
-    if (g_main)
-        if (QAction *a = g_main->FItems.value(aName))
-            a->setEnabled(g_main->FRuleEnabled.value(aName, true) && g_main->Available(aName));
+    if (TFMain *main = TFMain::FMain())
+        main->KomutDegisti(aName);
+}
+
+} // namespace
+
+THookRegistration TFMain::SetCommand(const QString &aName, TCommand aCommand)
+{
+    TCommand previous = commands().value(aName);
+    komutuKoy(aName, std::move(aCommand));
+    return THookRegistration([aName, previous = std::move(previous)] { komutuKoy(aName, previous); });
+}
+
+void TFMain::KomutDegisti(const QString &aName)
+{
+    if (QAction *a = FItems.value(aName))
+        a->setEnabled(FRuleEnabled.value(aName, true) && Available(aName));
 }
 
 bool TFMain::Available(const QString &aName) const
@@ -145,10 +161,6 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
     FMdiArea->setTabsClosable(true);
     setCentralWidget(FMdiArea);
     FActionList = new TRecordActionList(FMdiArea, this);
-    // Cards and lists link these actions into their pop-ups.
-    RecordActionLinks::SetProvider([list = QPointer<TRecordActionList>(FActionList)](const QString &aName) {
-        return list ? list->Action(aName) : nullptr;
-    });
     FPipeServer = std::make_unique<TMedulaServer>();
 
     FStatusPanel = new QLabel(this);
@@ -169,7 +181,6 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
 
 TFMain::~TFMain()
 {
-    RecordActionLinks::SetProvider({});
     if (TDatabaseEventHooks::IsSubscribed())
         TDatabaseEventHooks::UnsubscribeAureliusEventhandlers();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Hook.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -110,7 +111,10 @@ public:
     // Main-window commands that later subsystems supply (the retail-sale
     // notifications at closing, the Medula screen, the chat window, ...).
     using TCommand = std::function<void(TFMain &)>;
-    static void SetCommand(const QString &aName, TCommand aCommand);
+    // Supplies the command for as long as the registration lives.
+    [[nodiscard]] static THookRegistration SetCommand(const QString &aName, TCommand aCommand);
+    // The command's item enabled as its rules and its supply say.
+    void KomutDegisti(const QString &aName);
 
 public slots:
     void ShowProgressBar();

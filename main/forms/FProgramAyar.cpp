@@ -62,10 +62,9 @@ const QString kDigitalPlanetAyari = QStringLiteral("DigitalPlanetAdresi");
 const QString kEFinansAyari = QStringLiteral("EFinansAdresi");
 const QString kWebSitesiAyari = QStringLiteral("WebSitesiAdresi");
 
-TFProgramAyar::TDosyaSecici &DosyaSecici()
+const TFProgramAyar::TDosyaSecici &DosyaSecici()
 {
-    static TFProgramAyar::TDosyaSecici secici;
-    return secici;
+    return *TFProgramAyar::DosyaSeciciHook;
 }
 
 // "Açıklama|*.a;*.b|…" as a file dialog's filter.
@@ -111,8 +110,6 @@ double TFProgramAyar::DilimPerakendeFiyati(double aTaban, double aDepocuOrani, d
     v = std::nearbyint(v + v * aEczaciOrani / 100);
     return v / 10000;
 }
-
-void TFProgramAyar::SetDosyaSecici(TDosyaSecici aSecici) { DosyaSecici() = std::move(aSecici); }
 
 TFProgramAyar::TFProgramAyar(QWidget *aOwner)
     : TFRepoKart(aOwner), FService(std::make_unique<TProgramParametreleriService>()),

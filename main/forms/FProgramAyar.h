@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/FRepoKart.h"
 
 #include <QByteArray>
@@ -59,7 +60,7 @@ public:
     // How the picture and style-sheet buttons choose a file: a file dialog
     // unless replaced (tests); an empty answer chooses nothing.
     using TDosyaSecici = std::function<QString(const QString &aBaslik, const QString &aKlasor, const QString &aFiltre)>;
-    static void SetDosyaSecici(TDosyaSecici aSecici);
+    static inline THook<TDosyaSecici> DosyaSeciciHook;
 
     QPushButton *btnTarihGetir = nullptr;
     QPushButton *btnEFaturaKontrol = nullptr;

@@ -28,12 +28,6 @@ using kalmora::ui::TGridModel;
 
 namespace {
 
-std::function<void()> &yetkilerDegisti()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
 const QString kBolum = QStringLiteral("tanımlar.roltanımları");
 
 struct TBusy {
@@ -43,12 +37,10 @@ struct TBusy {
 
 } // namespace
 
-void TFRol::SetYetkilerDegisti(std::function<void()> aHandler) { yetkilerDegisti() = std::move(aHandler); }
-
 void TFRol::YetkilerDegisti()
 {
-    if (yetkilerDegisti())
-        yetkilerDegisti()();
+    if (*YetkilerDegistiHook)
+        (*YetkilerDegistiHook)();
 }
 
 TFRol::TFRol(QWidget *aOwner)

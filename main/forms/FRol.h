@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "ui/FRepoKart.h"
 
 #include <memory>
@@ -51,7 +52,7 @@ public:
 
     // Called after rights of roles and users were written (the main window
     // loads the active user's rights again).
-    static void SetYetkilerDegisti(std::function<void()> aHandler);
+    static inline THook<std::function<void()>> YetkilerDegistiHook;
     // Runs that handler (also after the user window saved rights).
     static void YetkilerDegisti();
 

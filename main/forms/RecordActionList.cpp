@@ -42,12 +42,9 @@ QString sectionOf(const TRecordAction &aAction, const QString &aTarget)
 
 } // namespace
 
-void TRecordActionList::SetCommand(const QString &aName, TCommand aCommand)
+THookRegistration TRecordActionList::SetCommand(const QString &aName, TCommand aCommand)
 {
-    if (aCommand)
-        commands().insert(aName, std::move(aCommand));
-    else
-        commands().remove(aName);
+    return InstallInto(commands(), aName, std::move(aCommand));
 }
 
 TRecordActionList::TRecordActionList(QMdiArea *aMdiArea, QWidget *aShortcutOwner)

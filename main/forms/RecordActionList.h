@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -31,7 +33,7 @@ public:
 
     // A service of another subsystem behind a command of kind Command.
     using TCommand = std::function<void(int aId)>;
-    static void SetCommand(const QString &aName, TCommand aCommand);
+    [[nodiscard]] static THookRegistration SetCommand(const QString &aName, TCommand aCommand);
 
     // The active window's focused record into the program's context list.
     static void PublishActiveContext(QWidget *aActive);

@@ -79,9 +79,9 @@ void parametreDegistir(const std::function<void(TEczaneParametreleri &)> &aDegis
     TAppManager::GetInstance().EczaneParametreleriniYukle();
 }
 
-void komut(const char *aAd, std::function<void()> aIs)
+void komut(THookRegistrations &aKayitlar, const char *aAd, std::function<void()> aIs)
 {
-    TFMain::SetCommand(QString::fromUtf8(aAd), [is = std::move(aIs)](TFMain &) { is(); });
+    aKayitlar << TFMain::SetCommand(QString::fromUtf8(aAd), [is = std::move(aIs)](TFMain &) { is(); });
 }
 
 void veritabaniOlustur()
@@ -211,15 +211,6 @@ void adresBilgileri()
         DM->UlkeSehirMahalleSemtBilgileriniGuncelle();
 }
 
-const char *const kKomutlar[] = {
-    "miCreateDatabase",     "miUpdateDatabase",          "miDropDatabase",           "miVerifyDatabase",
-    "miRecreateReportDesigns", "miRecreateDatabaseObjects", "miFeedDatabase",        "miBackupDatabase",
-    "btnCetasSessionSifirla", "btnItsTokenSifirla",      "btnKdvDegisimCalistir",    "btnKurBilgileriGuncelle",
-    "miReceteBorcHareketiDuzeltici", "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "miAdresBilgileri",
-    "btnStokTipleriniEsitle", "btnRenkliReceteDosyasiOlustur", "miBackupForeignKeys", "miDropForeignKeys", "miRestoreForeignKeys", "miEBelgeYonetimiYetkisiEkle",
-    "btnUrunleriDosyadanAl", "btnFiyatveUrunGrubuGuncelle", "btnKdvGuncelle", "btnEtkenMaddeOlustur", "btnEtkenMaddeYukle",
-    "miORMWatcher", "btnPaylasimIndir", "btnIngenicoIndir",
-};
 
 } // namespace
 
@@ -468,16 +459,14 @@ TStokTabloAktarim::TSonuc TabloAktar(TTabloAktarim aAktarim, const QString &aDos
 
 namespace {
 
-ServisAraclari::TDosyaSecici &dosyaSecici()
+const ServisAraclari::TDosyaSecici &dosyaSecici()
 {
-    static ServisAraclari::TDosyaSecici secici;
-    return secici;
+    return *ServisAraclari::DosyaSecici;
 }
 
-ServisAraclari::TEkProgramOrtami &ekProgramOrtami()
+const ServisAraclari::TEkProgramOrtami &ekProgramOrtami()
 {
-    static ServisAraclari::TEkProgramOrtami ortam;
-    return ortam;
+    return *ServisAraclari::EkProgramOrtami;
 }
 
 const QString kEkProgramSunucusu = QStringLiteral("EkProgramSunucuAdresi");
@@ -497,8 +486,6 @@ QUrl ekProgramSunucusu()
 }
 
 } // namespace
-
-void SetDosyaSecici(TDosyaSecici aSecici) { dosyaSecici() = std::move(aSecici); }
 
 void TabloAktarimiCalistir(TTabloAktarim aAktarim)
 {
@@ -537,8 +524,6 @@ TFOrmWatcher *OrmIzleyiciAc()
         izleyici->show();
     return izleyici;
 }
-
-void SetEkProgramOrtami(TEkProgramOrtami aOrtam) { ekProgramOrtami() = std::move(aOrtam); }
 
 TEkProgramIndirme::TSonuc EkProgramIndir(TEkProgram aProgram)
 {
@@ -599,52 +584,53 @@ int KurBilgileriniGuncelle(const QUrl &aAdres)
     return int(kurlar.size());
 }
 
-void Register()
+THookRegistrations Register()
 {
-    komut("miCreateDatabase", veritabaniOlustur);
-    komut("miUpdateDatabase", veritabaniGuncelle);
-    komut("miDropDatabase", veritabaniSil);
-    komut("miVerifyDatabase", veritabaniKontrol);
-    komut("miRecreateReportDesigns", raporTasarimlari);
-    komut("miRecreateDatabaseObjects", veritabaniNesneleri);
-    komut("miFeedDatabase", ornekKayitlar);
-    komut("miBackupDatabase", veritabaniYedekle);
-    komut("btnCetasSessionSifirla", [] {
+    THookRegistrations kayitlar;
+    komut(kayitlar, "miCreateDatabase", veritabaniOlustur);
+    komut(kayitlar, "miUpdateDatabase", veritabaniGuncelle);
+    komut(kayitlar, "miDropDatabase", veritabaniSil);
+    komut(kayitlar, "miVerifyDatabase", veritabaniKontrol);
+    komut(kayitlar, "miRecreateReportDesigns", raporTasarimlari);
+    komut(kayitlar, "miRecreateDatabaseObjects", veritabaniNesneleri);
+    komut(kayitlar, "miFeedDatabase", ornekKayitlar);
+    komut(kayitlar, "miBackupDatabase", veritabaniYedekle);
+    komut(kayitlar, "btnCetasSessionSifirla", [] {
         CetasSessionSifirla();
         Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("Session Sıfırlandı."));
     });
-    komut("btnItsTokenSifirla", [] {
+    komut(kayitlar, "btnItsTokenSifirla", [] {
         ItsTokenSifirla();
         Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("ITS TOKEN Sıfırlandı."));
     });
-    komut("btnKdvDegisimCalistir", [] {
+    komut(kayitlar, "btnKdvDegisimCalistir", [] {
         KdvDegisimCalistir();
         Tools::MessageDialog(QStringLiteral("Tamamlandı"),
                              QStringLiteral("Kalmora yeniden başlatıldığında KDV Değişim işlemi başlatılacak"));
     });
-    komut("btnKurBilgileriGuncelle", [] {
+    komut(kayitlar, "btnKurBilgileriGuncelle", [] {
         KurBilgileriniGuncelle();
         if (TFMain *main = TFMain::FMain())
             if (QAction *resimler = main->MenuItem(QStringLiteral("btnUrunResimleriniIndir")))
                 resimler->setVisible(true);
         Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Kur Bilgileri Güncellendi!"));
     });
-    komut("miReceteBorcHareketiDuzeltici", [] { veriDuzeltme(false); });
-    komut("miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", [] { veriDuzeltme(true); });
-    komut("miAdresBilgileri", adresBilgileri);
-    komut("btnRenkliReceteDosyasiOlustur", [] {
+    komut(kayitlar, "miReceteBorcHareketiDuzeltici", [] { veriDuzeltme(false); });
+    komut(kayitlar, "miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", [] { veriDuzeltme(true); });
+    komut(kayitlar, "miAdresBilgileri", adresBilgileri);
+    komut(kayitlar, "btnRenkliReceteDosyasiOlustur", [] {
         if (!onay(QStringLiteral("Renkli Reçete Dosyası Oluşturma İşlemi Başlatalıcaktır! Onaylıyor musunuz?")))
             return;
         const QString dosya = RenkliReceteListesiOlustur(ListeKlasoru());
         Tools::MessageDialog(QStringLiteral("Tamamlandı"), QDir::toNativeSeparators(dosya) + QStringLiteral(" oluşturuldu."));
     });
-    komut("btnEtkenMaddeOlustur", [] {
+    komut(kayitlar, "btnEtkenMaddeOlustur", [] {
         if (!onay(QStringLiteral("Etken Madde Dosyası Oluşturma İşlemi Başlatalıcaktır! Onaylıyor musunuz?")))
             return;
         const QString dosya = EtkenMaddeListesiOlustur(ListeKlasoru());
         Tools::MessageDialog(QStringLiteral("Tamamlandı"), QDir::toNativeSeparators(dosya) + QStringLiteral(" oluşturuldu."));
     });
-    komut("btnEtkenMaddeYukle", [] {
+    komut(kayitlar, "btnEtkenMaddeYukle", [] {
         if (!onay(QStringLiteral("EtkenMadde.txt yüklenecektir! Onaylıyormusunuz?")))
             return;
         QStringList okunamayan;
@@ -657,19 +643,19 @@ void Register()
             Tools::MessageDialog(QStringLiteral("Uyarı"),
                                  QStringLiteral("Okunamayan satırlar atlandı:\n") + okunamayan.join(u'\n'));
     });
-    komut("btnUrunleriDosyadanAl", [] { TabloAktarimiCalistir(TTabloAktarim::Urunler); });
-    komut("btnFiyatveUrunGrubuGuncelle", [] { TabloAktarimiCalistir(TTabloAktarim::FiyatVeUrunGrubu); });
-    komut("btnKdvGuncelle", [] { TabloAktarimiCalistir(TTabloAktarim::Kdv); });
-    komut("miORMWatcher", [] { OrmIzleyiciAc(); });
-    komut("btnPaylasimIndir", [] {
+    komut(kayitlar, "btnUrunleriDosyadanAl", [] { TabloAktarimiCalistir(TTabloAktarim::Urunler); });
+    komut(kayitlar, "btnFiyatveUrunGrubuGuncelle", [] { TabloAktarimiCalistir(TTabloAktarim::FiyatVeUrunGrubu); });
+    komut(kayitlar, "btnKdvGuncelle", [] { TabloAktarimiCalistir(TTabloAktarim::Kdv); });
+    komut(kayitlar, "miORMWatcher", [] { OrmIzleyiciAc(); });
+    komut(kayitlar, "btnPaylasimIndir", [] {
         if (onay(QStringLiteral("Kalmora Paylasim dosyaları indirilecektir. Onaylıyor musunuz?")))
             EkProgramIndir(TEkProgram::Paylasim);
     });
-    komut("btnIngenicoIndir", [] {
+    komut(kayitlar, "btnIngenicoIndir", [] {
         if (onay(QStringLiteral("Norvik Ingenico dosyaları indirilecektir. Onaylıyor musunuz?")))
             EkProgramIndir(TEkProgram::Ingenico);
     });
-    komut("btnStokTipleriniEsitle", [] {
+    komut(kayitlar, "btnStokTipleriniEsitle", [] {
         if (!onay(QStringLiteral("Ürün Gruplarının Stok Tipleri Stok Kartlarına Aktarılacaktır. Onaylıyor musunuz?")))
             return;
         try {
@@ -679,31 +665,26 @@ void Register()
         }
         Tools::MessageDialog(QStringLiteral("Stok Tipi Eşitleme"), QStringLiteral("Stok Tipi Eşitleme Tamamlandı!"));
     });
-    komut("miBackupForeignKeys", [] {
+    komut(kayitlar, "miBackupForeignKeys", [] {
         foreignKey(&TForeignKeyConstraints::ExecuteBackupForeignKeyConstraintsScript,
                    QStringLiteral("ForeignKey Constraints Yedeklendi!"));
     });
-    komut("miDropForeignKeys", [] {
+    komut(kayitlar, "miDropForeignKeys", [] {
         if (onay(QStringLiteral("Tüm ForeignKey Constraints Tanımlamaları Silinecek! Onaylıyormusunuz?")))
             foreignKey(&TForeignKeyConstraints::ExecuteDropForeignKeyConstraintsScript,
                        QStringLiteral("ForeignKey Constraints Silindi!"));
     });
-    komut("miRestoreForeignKeys", [] {
+    komut(kayitlar, "miRestoreForeignKeys", [] {
         foreignKey(&TForeignKeyConstraints::ExecuteAddForeignKeyConstraintsFromBackupScript,
                    QStringLiteral("ForeignKey Constraints Yeniden Oluşturuldu!"));
     });
-    komut("miEBelgeYonetimiYetkisiEkle", [] {
+    komut(kayitlar, "miEBelgeYonetimiYetkisiEkle", [] {
         if (!onay(QStringLiteral("E-Belge Yönetimi Yetki Kodu Eklenecek.\r\n\r\nONAYLIYOR MUSUNUZ ?")))
             return;
         EBelgeYonetimiYetkisiEkle();
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Yetki kodu başarıyla eklendi"));
     });
-}
-
-void Unregister()
-{
-    for (const char *ad : kKomutlar)
-        TFMain::SetCommand(QString::fromUtf8(ad), {});
+    return kayitlar;
 }
 
 } // namespace ServisAraclari

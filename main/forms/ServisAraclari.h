@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "main/EkProgramIndirme.h"
 #include "stock/StokTabloAktarim.h"
 
@@ -20,8 +21,8 @@ class TFOrmWatcher;
 // their items stay disabled.
 namespace ServisAraclari {
 
-void Register();
-void Unregister();
+// For as long as the registrations live.
+[[nodiscard]] THookRegistrations Register();
 
 // One step of rebuilding the database for the sample records; raises on failure.
 struct TAdim {
@@ -84,7 +85,7 @@ TStokTabloAktarim::TSonuc TabloAktar(TTabloAktarim aAktarim, const QString &aDos
 void TabloAktarimiCalistir(TTabloAktarim aAktarim);
 // The open dialog of the imports (title, Qt filter); replaced by tests.
 using TDosyaSecici = std::function<QString(const QString &aBaslik, const QString &aFiltre)>;
-void SetDosyaSecici(TDosyaSecici aSecici);
+inline THook<TDosyaSecici> DosyaSecici;
 
 // "Aurelius İzleyici": the ORM's statement watcher, an MDI child of the main
 // window when there is one; it frees itself when closed.
@@ -102,7 +103,7 @@ struct TEkProgramOrtami {
     std::function<bool(const QString &)> Calistirici; // empty: started as a detached process
 };
 // Replaces the defaults above (tests); an empty value keeps the default.
-void SetEkProgramOrtami(TEkProgramOrtami aOrtam);
+inline THook<TEkProgramOrtami> EkProgramOrtami;
 // Downloads, checks, extracts and starts, then says how it went:
 // "İndirme tamamlandı" / "Dosyalar başarıyla indirildi", "Dosya indirilemedi",
 // or why the archive was kept unopened.

@@ -19,12 +19,15 @@ const QString kBolum = QStringLiteral("hizmetler.smsgönderme");
 
 } // namespace
 
-void SmsPencereleri::Register()
+THookRegistrations SmsPencereleri::Register()
 {
-    PencereKaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
-    PencereKaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
-    PencereKaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
-    TGirisIsleri::Register(QStringLiteral("DogumGunleri"), [](const TGirisOrtami &) { DogumGunleri(TFMain::FMain()); });
+    THookRegistrations r;
+    r << PencereKaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
+    r << PencereKaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
+    r << PencereKaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
+    r << TGirisIsleri::Register(QStringLiteral("DogumGunleri"),
+                                [](const TGirisOrtami &) { DogumGunleri(TFMain::FMain()); });
+    return r;
 }
 
 void SmsPencereleri::DogumGunleri(QWidget *aOwner)
@@ -43,11 +46,4 @@ void SmsPencereleri::DogumGunleri(QWidget *aOwner)
     pencere.Owner = aOwner;
     pencere.Parameters = {{QStringLiteral("InitialBirthDay"), bugun}};
     pencere.Open();
-}
-
-void SmsPencereleri::Unregister()
-{
-    TGirisIsleri::Register(QStringLiteral("DogumGunleri"), {});
-    for (const char *ad : {"TFSmsTanim", "TFSmsSifre", "TFGenelMesajGonderimi"})
-        TWindowRegistry::Instance().Unregister(QString::fromLatin1(ad));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 class QWidget;
 
 // The SMS windows by class name: the template card "TFSmsTanim" (which the
@@ -7,8 +9,8 @@ class QWidget;
 // and the bulk-message window "TFGenelMesajGonderimi"; and the login job
 // "DogumGunleri". Called by the wiring.
 namespace SmsPencereleri {
-void Register();
-void Unregister();
+// For as long as the registrations live.
+[[nodiscard]] THookRegistrations Register();
 // When patients or accounts were born on this day and the user wants to
 // be reminded: asks, then opens the bulk window on today's birthdays.
 void DogumGunleri(QWidget *aOwner);

@@ -7,28 +7,13 @@
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/WindowRegistry.h"
 
-namespace {
-
-const QStringList &siniflar()
+THookRegistrations TKartPencereleri::Register()
 {
-    static const QStringList list{QStringLiteral("TFDoktor"), QStringLiteral("TFKurum"), QStringLiteral("TFHasta"),
-                                  QStringLiteral("TFHastaAileFertleri")};
-    return list;
-}
-
-} // namespace
-
-void TKartPencereleri::Register()
-{
-    PencereKaydet<TFDoktor>(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
-    PencereKaydet<TFKurum>(QStringLiteral("TFKurum"), QStringLiteral("tanımlar.kurumtanımları"));
-    PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
-    PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
-                                                     QStringLiteral("tanımlar.hastatanımları"));
-}
-
-void TKartPencereleri::Unregister()
-{
-    for (const QString &name : siniflar())
-        TWindowRegistry::Instance().Unregister(name);
+    THookRegistrations r;
+    r << PencereKaydet<TFDoktor>(QStringLiteral("TFDoktor"), QStringLiteral("tanımlar.doktortanımları"));
+    r << PencereKaydet<TFKurum>(QStringLiteral("TFKurum"), QStringLiteral("tanımlar.kurumtanımları"));
+    r << PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
+    r << PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
+                                                          QStringLiteral("tanımlar.hastatanımları"));
+    return r;
 }

@@ -2,9 +2,10 @@
 
 // The party cards in the window registry, by class name and with the
 // section code of their rights: search edits, selection lists and record
-// actions open them there.
+// actions open them there; for as long as the registrations live.
+#include "common/Hook.h"
+
 class TKartPencereleri {
 public:
-    static void Register();
-    static void Unregister();
+    [[nodiscard]] static THookRegistrations Register();
 };

@@ -20,63 +20,31 @@
 #include "ui/WindowRegistry.h"
 
 
-namespace {
-
-const QStringList &siniflar()
-{
-    static const QStringList list{
-        QStringLiteral("TFStok"),
-        QStringLiteral("TFStokDevir"),
-        QStringLiteral("TFKdvDegisim"),
-        QStringLiteral("TFFiyatDosyasiOlustur"),
-        QStringLiteral("TFiegmGuncelle"),
-        QStringLiteral("TFUrunResimleriniIndir"),
-        QStringLiteral("TFStokEkstresi"),
-        QStringLiteral("TFStokSatisFiyat"),
-        QStringLiteral("TFStokAlisFiyat"),
-        QStringLiteral("TFFiyatGor"),
-        QStringLiteral("TFFiyatDegistir"),
-        QStringLiteral("TFStokMuadil"),
-        QStringLiteral("TFStokEtkenMadde"),
-        QStringLiteral("TFStokEndikasyon"),
-        QStringLiteral("TFStokBirlestirme"),
-        QStringLiteral("TFStokMinMaxDegerAta"),
-    };
-    return list;
-}
-
-} // namespace
-
 // Not registered yet, so that their menu items and buttons stay disabled:
 // the usage labels (TFUrunTarif) and the drug-information suggestions
 // (TFVademecumStokOneri) wait for the drug-information client, the product
 // campaign SMS list (TFUrunKampanyaBilgileri) for the report engine.
 
-void TStokPencereleri::Register()
+THookRegistrations TStokPencereleri::Register()
 {
-    PencereKaydet<TFStok>(QStringLiteral("TFStok"), UrunTanimlari());
-    PencereKaydet<TFStokDevir>(QStringLiteral("TFStokDevir"), UrunTanimlari());
+    THookRegistrations r;
+    r << PencereKaydet<TFStok>(QStringLiteral("TFStok"), UrunTanimlari());
+    r << PencereKaydet<TFStokDevir>(QStringLiteral("TFStokDevir"), UrunTanimlari());
     // The price tools of the service menu are the super user's: no section right of their own.
-    PencereKaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"), {});
-    PencereKaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"), {});
-    PencereKaydet<TFiegmGuncelle>(QStringLiteral("TFiegmGuncelle"), {});
-    PencereKaydet<TFUrunResimleriniIndir>(QStringLiteral("TFUrunResimleriniIndir"), {});
-    PencereKaydet<TFStokEkstresi>(QStringLiteral("TFStokEkstresi"), UrunTanimlari());
-    PencereKaydet<TFStokSatisFiyat>(QStringLiteral("TFStokSatisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
-    PencereKaydet<TFStokAlisFiyat>(QStringLiteral("TFStokAlisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
-    PencereKaydet<TFFiyatGor>(QStringLiteral("TFFiyatGor"), TFFiyatGor::Bolum());
-    PencereKaydet<TFFiyatDegistir>(QStringLiteral("TFFiyatDegistir"), TFFiyatDegistir::Bolum());
-    PencereKaydet<TFStokMuadil>(QStringLiteral("TFStokMuadil"), UrunTanimlari());
-    PencereKaydet<TFStokEtkenMadde>(QStringLiteral("TFStokEtkenMadde"), UrunTanimlari());
-    PencereKaydet<TFStokEndikasyon>(QStringLiteral("TFStokEndikasyon"), UrunTanimlari());
-    PencereKaydet<TFStokBirlestirme>(QStringLiteral("TFStokBirlestirme"), UrunTanimlari());
-    PencereKaydet<TFStokMinMaxDegerAta>(QStringLiteral("TFStokMinMaxDegerAta"), UrunTanimlari());
-    StokTanimlama::SetStokTanimla(&TFStok::StokTanimla);
-}
-
-void TStokPencereleri::Unregister()
-{
-    StokTanimlama::SetStokTanimla({});
-    for (const QString &name : siniflar())
-        TWindowRegistry::Instance().Unregister(name);
+    r << PencereKaydet<TFKdvDegisim>(QStringLiteral("TFKdvDegisim"), {});
+    r << PencereKaydet<TFFiyatDosyasiOlustur>(QStringLiteral("TFFiyatDosyasiOlustur"), {});
+    r << PencereKaydet<TFiegmGuncelle>(QStringLiteral("TFiegmGuncelle"), {});
+    r << PencereKaydet<TFUrunResimleriniIndir>(QStringLiteral("TFUrunResimleriniIndir"), {});
+    r << PencereKaydet<TFStokEkstresi>(QStringLiteral("TFStokEkstresi"), UrunTanimlari());
+    r << PencereKaydet<TFStokSatisFiyat>(QStringLiteral("TFStokSatisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
+    r << PencereKaydet<TFStokAlisFiyat>(QStringLiteral("TFStokAlisFiyat"), QStringLiteral("fiyatlar.hızlıfiyatdeğişikliği"));
+    r << PencereKaydet<TFFiyatGor>(QStringLiteral("TFFiyatGor"), TFFiyatGor::Bolum());
+    r << PencereKaydet<TFFiyatDegistir>(QStringLiteral("TFFiyatDegistir"), TFFiyatDegistir::Bolum());
+    r << PencereKaydet<TFStokMuadil>(QStringLiteral("TFStokMuadil"), UrunTanimlari());
+    r << PencereKaydet<TFStokEtkenMadde>(QStringLiteral("TFStokEtkenMadde"), UrunTanimlari());
+    r << PencereKaydet<TFStokEndikasyon>(QStringLiteral("TFStokEndikasyon"), UrunTanimlari());
+    r << PencereKaydet<TFStokBirlestirme>(QStringLiteral("TFStokBirlestirme"), UrunTanimlari());
+    r << PencereKaydet<TFStokMinMaxDegerAta>(QStringLiteral("TFStokMinMaxDegerAta"), UrunTanimlari());
+    r << StokTanimlama::Kurulu.Install(&TFStok::StokTanimla);
+    return r;
 }

@@ -17,8 +17,9 @@
 
 class TestArkaPlanIsleri : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 private Q_SLOTS:
-    void cleanup() { TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {}); }
+    void cleanup() { m_kancalar.Reset(); }
 
     void closingDoesNotWaitForAJobsQuestion_data()
     {
@@ -36,7 +37,7 @@ private Q_SLOTS:
         Tools::TInteractionScope widgets(std::make_unique<TWidgetInteraction>());
 
         std::atomic<bool> soruyor{false}, bitti{false}, cevap{false};
-        TGirisIsleri::RegisterArkaPlan(
+        m_kancalar << TGirisIsleri::RegisterArkaPlan(
             QStringLiteral("DovizKurlari"),
             [&](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &aDur) {
                 if (!askedBeforeClosing) {

@@ -25,6 +25,7 @@
 
 class tst_KullaniciKarti : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     fixture::SharedDatabase m_db;
     int m_normal = 0;
@@ -51,7 +52,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        TFRol::SetYetkilerDegisti({});
+        m_kancalar.Reset();
         m_db.Close();
     }
 
@@ -118,7 +119,7 @@ private slots:
     void loggedInUserRightsReloaded()
     {
         int reloads = 0;
-        TFRol::SetYetkilerDegisti([&reloads] { ++reloads; });
+        m_kancalar << TFRol::YetkilerDegistiHook.Install([&reloads] { ++reloads; });
         TFKullanici other;
         other.LoadEntity(value(QStringLiteral("SELECT ID FROM KULLANICI WHERE KOD = 'eczaci'")).toInt());
         other.show();

@@ -179,6 +179,7 @@ QSet<QString> visibleCodedItems(TFMain &aMain)
 
 class tst_Program : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QTemporaryDir m_dir;
     std::unique_ptr<TModalDriver> m_driver;
@@ -230,8 +231,8 @@ private slots:
             QSKIP("PostgreSQL server programs are not installed");
         // The jobs at login (backups, outside services, questions) have tests of their own.
         for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
-            TGirisIsleri::Register(t.Ad, {});
-            TGirisIsleri::RegisterArkaPlan(t.Ad, {});
+            m_kancalar << TGirisIsleri::Register(t.Ad, {});
+            m_kancalar << TGirisIsleri::RegisterArkaPlan(t.Ad, {});
         }
         QVERIFY(m_dir.isValid());
         // The local cluster's server user must reach the data folder.

@@ -24,6 +24,7 @@
 
 class tst_Rol : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     fixture::SharedDatabase m_db;
     int m_normal = 0;
@@ -69,7 +70,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        TFRol::SetYetkilerDegisti({});
+        m_kancalar.Reset();
         m_db.Close();
     }
 
@@ -77,7 +78,7 @@ private slots:
     {
         admin(true);
         int reloads = 0;
-        TFRol::SetYetkilerDegisti([&reloads] { ++reloads; });
+        m_kancalar << TFRol::YetkilerDegistiHook.Install([&reloads] { ++reloads; });
         TFRol rol;
         rol.show();
         rol.FocusRol(m_normal);
@@ -100,7 +101,7 @@ private slots:
     {
         admin(false, false);
         int reloads = 0;
-        TFRol::SetYetkilerDegisti([&reloads] { ++reloads; });
+        m_kancalar << TFRol::YetkilerDegistiHook.Install([&reloads] { ++reloads; });
         kalmora::test::TRecordedInteraction recorded;
         TFRol rol;
         rol.show();

@@ -73,6 +73,7 @@ QString workbook(const QString &path, const QList<QList<QPair<int, QVariant>>> &
 
 class tst_ServisAraclari : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     fixture::SharedDatabase m_db;
     kalmora::test::ServerThread m_serverThread;
@@ -312,14 +313,14 @@ private slots:
             rows = {{{1, "8690000000607"}, {4, "yüzde on"}}, {{1, "8690000000607"}, {4, 20.0}}};
         const QString file = workbook(dir.filePath(QStringLiteral("liste.xlsx")), rows);
         QStringList asked;
-        ServisAraclari::SetDosyaSecici([&](const QString &aBaslik, const QString &aFiltre) {
+        m_kancalar << ServisAraclari::DosyaSecici.Install([&](const QString &aBaslik, const QString &aFiltre) {
             asked << aBaslik + u'|' + aFiltre;
             return fileChosen ? file : QString();
         });
         kalmora::test::TRecordedInteraction recorded;
         recorded.Record->Answers.push_back(answer);
         ServisAraclari::TabloAktarimiCalistir(tur);
-        ServisAraclari::SetDosyaSecici({});
+        m_kancalar.Reset();
         QCOMPARE(asked, QStringList{QStringLiteral("Excel Dosyası Seç|Excel Dosyaları (*.xls *.xlsx)")});
         QCOMPARE(recorded.Record->Texts(QStringLiteral("question")), questions);
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), messages);
@@ -446,7 +447,7 @@ private slots:
         }
         const QString program = dir.filePath(QStringLiteral("program"));
         QStringList run;
-        ServisAraclari::SetEkProgramOrtami({QUrl(srv.url(QStringLiteral("/dosyalar/"))), program, {cert.certificate},
+        m_kancalar << ServisAraclari::EkProgramOrtami.Install({QUrl(srv.url(QStringLiteral("/dosyalar/"))), program, {cert.certificate},
                                             [&](const QString &p) {
                                                 run << QDir(program).relativeFilePath(p);
                                                 return true;
@@ -454,7 +455,7 @@ private slots:
         kalmora::test::TRecordedInteraction recorded;
         const auto r = ServisAraclari::EkProgramIndir(sharing ? ServisAraclari::TEkProgram::Paylasim
                                                               : ServisAraclari::TEkProgram::Ingenico);
-        ServisAraclari::SetEkProgramOrtami({});
+        m_kancalar.Reset();
         const QStringList messages = recorded.Record->Texts(QStringLiteral("message"));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(message), qPrintable(messages[0]));
@@ -533,7 +534,7 @@ private slots:
         std::function<bool()> done;
         if (tool == QLatin1String("import")) {
             const QString file = workbook(dir.filePath(QStringLiteral("urun.xlsx")), {{{0, "8690000000805"}, {1, "YENİ"}}});
-            ServisAraclari::SetDosyaSecici([file](const QString &, const QString &) { return file; });
+            m_kancalar << ServisAraclari::DosyaSecici.Install([file](const QString &, const QString &) { return file; });
             run = [] { ServisAraclari::TabloAktarimiCalistir(ServisAraclari::TTabloAktarim::Urunler); };
             done = [this] {
                 return m_db.Value(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8690000000805'")).toInt() == 1;
@@ -553,7 +554,7 @@ private slots:
             thread->server().setAnswer(QStringLiteral("/OKC/OKC_INGENICO.zip"), {200, archive, -1});
             thread->server().setAnswer(QStringLiteral("/OKC/OKC_INGENICO.zip.md5"),
                                        {200, QCryptographicHash::hash(archive, QCryptographicHash::Md5).toHex(), -1});
-            ServisAraclari::SetEkProgramOrtami({QUrl(thread->server().url(QString())), program, {cert.certificate}, {}});
+            m_kancalar << ServisAraclari::EkProgramOrtami.Install({QUrl(thread->server().url(QString())), program, {cert.certificate}, {}});
             run = [] { ServisAraclari::EkProgramIndir(ServisAraclari::TEkProgram::Ingenico); };
             done = [program] { return QFile::exists(program + QStringLiteral("/OKC/OkcServis.ini")); };
         }
@@ -564,8 +565,7 @@ private slots:
         } catch (const EAbort &) {
             QVERIFY(stop);
         }
-        ServisAraclari::SetDosyaSecici({});
-        ServisAraclari::SetEkProgramOrtami({});
+        m_kancalar.Reset();
         QCOMPARE(watched.Interaction->Jobs, 1);
         QVERIFY(watched.Interaction->RanOffGuiThread());
         QVERIFY(watched.Interaction->TicksDuringWork);

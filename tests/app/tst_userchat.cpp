@@ -29,6 +29,7 @@ QString historyText(TFUserChat &aForm) { return aForm.History()->toPlainText(); 
 
 class TestUserChat : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QTemporaryDir FDeployment;
     std::unique_ptr<TChatServer> FServer;
@@ -59,7 +60,7 @@ private slots:
         // This workstation's data module starts no server of its own.
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(false);
         FDM = std::make_unique<TDM>();
-        TDM::SetChatFormFactory({[](TDM *, const QVariantList &aValues) -> QObject * {
+        m_kancalar << TDM::ChatFormFactory.Install({[](TDM *, const QVariantList &aValues) -> QObject * {
                                      return TFUserChat::CreateAndShow(nullptr, aValues).release();
                                  },
                                  &Tools::PresentSharedWindow});
@@ -84,7 +85,7 @@ private slots:
         FOther.SetAutoLogin(false);
         FChat.reset();
         FDM.reset();
-        TDM::SetChatFormFactory({});
+        m_kancalar.Reset();
         FServer.reset();
         QFile::remove(TFUserChat::HistoryFileName());
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);

@@ -308,14 +308,14 @@ private slots:
 
         // The user-interface layer's own window takes over when installed.
         Tools::TDialogType askedType = Tools::dtNone;
-        Tools::SetShowMsgDlg([&](const QString &, const QString &, QWidget *, Tools::TDialogType type, int,
+        THookRegistration kanca = Tools::ShowMsgDlgHook.Install([&](const QString &, const QString &, QWidget *, Tools::TDialogType type, int,
                                  const QStringList &) {
             askedType = type;
             return 6;
         });
         QVERIFY(Tools::YNSor("?", "Onay", nullptr));
         QCOMPARE(askedType, Tools::dtYesNo);
-        Tools::SetShowMsgDlg({});
+        kanca.Reset();
     }
 
     void focusHelpers()
@@ -407,7 +407,7 @@ private slots:
         int calls = 0;
         QStringList lines;
         TStokFisTipi kind = sftHepsi;
-        Tools::SetHareketinYeriniGoster([&](QObject *owner, TStokFisTipi fisTipi, TBStringList &values) {
+        THookRegistration kanca = Tools::HareketinYeriniGosterHook.Install([&](QObject *owner, TStokFisTipi fisTipi, TBStringList &values) {
             ++calls;
             QVERIFY(!owner);
             kind = fisTipi;
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(kind, sftPerakendeSatis);
         QCOMPARE(lines, QStringList({"ID=11", "LoadStokFisId=11", "LoadSeriMiadHareketId=44", "LoadStokHareketId=22",
                                      "LoadSeriMiadId=33", "LoadSeriMiadHareketId=44"}));
-        Tools::SetHareketinYeriniGoster({});
+        kanca.Reset();
     }
 };
 

@@ -100,6 +100,7 @@ int sendFromProcess(TMessageIdTypes id, int p1, const QString &text, bool asNobo
 
 class TestMedulaPipe : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QTemporaryDir m_runtime;
     QList<TMessagePacket> m_got;
@@ -107,7 +108,7 @@ class TestMedulaPipe : public QObject {
     void recordKinds()
     {
         for (TMessageIdTypes id : {midLoadRecete, midCloseRecete, midLoadPerakende})
-            TMedulaServer::SetHandler(id, [this](const TMessagePacket &p) { m_got << p; });
+            m_kancalar << TMedulaServer::SetHandler(id, [this](const TMessagePacket &p) { m_got << p; });
     }
 
 private slots:
@@ -225,7 +226,7 @@ private slots:
         s.connectToServer(server.SocketPath());
         QVERIFY(s.waitForConnected(2000));
         QStringList log;
-        TMedulaServer::SetHandler(midCloseRecete, [&](const TMessagePacket &p) {
+        m_kancalar << TMedulaServer::SetHandler(midCloseRecete, [&](const TMessagePacket &p) {
             log << QStringLiteral("begin %1").arg(p.Param1);
             if (p.Param1 == 1) {
                 s.write(packetBytes(midCloseRecete, 2, {}));

@@ -9,6 +9,7 @@
 
 class TestProgressForms : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
 private slots:
     void progressCounterAndAbort()
@@ -72,14 +73,14 @@ private slots:
         QTRY_VERIFY(!w); // frees itself
         QCOMPARE(TFWaiting::Current(), nullptr);
 
-        TFWaiting::SetServiceModeQuery([] { return true; });
+        m_kancalar << TFWaiting::ServiceModeQuery.Install([] { return true; });
         TFWaiting::Execute(nullptr, 5, false);
         w = TFWaiting::Current();
         QVERIFY(!w->btnCancel->isHidden());
         QVERIFY(w->LblPosition->isHidden());
         TFWaiting::FClose();
         QTRY_VERIFY(!w);
-        TFWaiting::SetServiceModeQuery({});
+        m_kancalar.Reset();
     }
 
     void waitNotice()

@@ -65,12 +65,11 @@ private slots:
         Model::Register<TDBInfo>();
 
         // Without the database objects the build stops before the version row.
-        TDBConnection::SetDatabaseObjectsScript({});
         QVERIFY(!TDBConnection::BuildDatabaseSchema(settings));
         QVERIFY(TDBConnection::DestroyDatabaseSchema(settings));
 
         bool scriptRan = false;
-        TDBConnection::SetDatabaseObjectsScript([&](const QString &db, TDataConnection &c) {
+        const THookRegistration kanca = TDBConnection::DatabaseObjectsScript.Install([&](const QString &db, TDataConnection &c) {
             scriptRan = db == name && c.Connected();
         });
         QVERIFY(TDBConnection::BuildDatabaseSchema(settings));

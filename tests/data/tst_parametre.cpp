@@ -67,6 +67,7 @@ QStringList namesOf(const TParametreClass &c)
 
 class TestParametre : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QTemporaryDir m_dir;
     QSqlDatabase m_db;
@@ -116,7 +117,7 @@ private slots:
                       .toUtf8());
         ini.close();
         qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
-        TEczaneParametreleriService::SetYenile([this] { ++m_reloads; });
+        m_kancalar << TEczaneParametreleriService::YenileHook.Install([this] { ++m_reloads; });
 
         RegisterEntityModel();
         m_db = kalmora::test::freshDatabase(QString(), &m_dbName);

@@ -123,6 +123,7 @@ QList<int> childrenNamed(const QString &program)
 
 class TestBackupRestore : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QTemporaryDir m_dir;
 
@@ -142,7 +143,7 @@ private slots:
 
     void cleanup()
     {
-        TDatabaseBackup::SetUpgradeDatabase({});
+        m_kancalar.Reset();
         QDir(backupFolder()).removeRecursively();
         QDir().mkpath(backupFolder());
     }
@@ -176,7 +177,7 @@ private slots:
 
         setBelgeNo(db, QStringLiteral("B-0002"));
         int upgraded = 0;
-        TDatabaseBackup::SetUpgradeDatabase([&](const TConnectionConfiguration &restored) {
+        m_kancalar << TDatabaseBackup::UpgradeDatabase.Install([&](const TConnectionConfiguration &restored) {
             ++upgraded;
             // The upgrade runs on the restored data in its final place.
             return belgeNo(TDataConnection::ServerDatabaseName(restored.DatabaseName())).startsWith(QStringLiteral("A-"));
@@ -283,7 +284,7 @@ private slots:
         const QString other = documentDatabase(QStringLiteral("H-0008"));
         const QString file = backupFolder() + QStringLiteral("KALMORA_eski.dump");
         TPgArchive::Dump(settingsFor(other), file, QString());
-        TDatabaseBackup::SetUpgradeDatabase([](const TConnectionConfiguration &) { return false; });
+        m_kancalar << TDatabaseBackup::UpgradeDatabase.Install([](const TConnectionConfiguration &) { return false; });
         // Reported as a failure, with the restored data in place for the next
         // start to upgrade; nothing left behind.
         QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));

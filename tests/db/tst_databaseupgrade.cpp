@@ -88,13 +88,14 @@ QSqlDatabase databaseAt(int version, QString &name)
 
 class TestDatabaseUpgrade : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QList<int> m_codeSteps;
 
 private slots:
     void initTestCase()
     {
-        TDatabaseUpgrade::SetCodeStepAction([this](int step, kalmora::orm::Connection &) { m_codeSteps << step; });
+        m_kancalar << TDatabaseUpgrade::CodeStepAction.Install([this](int step, kalmora::orm::Connection &) { m_codeSteps << step; });
     }
 
     void init() { m_codeSteps.clear(); }
@@ -204,11 +205,11 @@ private slots:
     {
         QString name;
         QSqlDatabase db = databaseAt(Tools::DataVersion, name);
-        TTeshisKodlari::SetSource([] { return TextCodec::toWindows1254(QStringLiteral("Z99.9;Bağımlılık\r\n")); });
+        THookRegistration kanca = TTeshisKodlari::Source.Install([] { return TextCodec::toWindows1254(QStringLiteral("Z99.9;Bağımlılık\r\n")); });
         TDataConnection connection(connectionString(name));
         TLogList log;
         const bool ok = upgrade(name, connection, log, db);
-        TTeshisKodlari::SetSource({});
+        kanca.Reset();
         QVERIFY(ok);
         QCOMPARE(scalar(db, QStringLiteral("SELECT ACIKLAMA FROM GRUP WHERE GRUP_TYPE = 'TANI' AND KOD = 'Z99.9'")).toString(),
                  QStringLiteral("Bağımlılık"));

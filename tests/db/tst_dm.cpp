@@ -72,7 +72,6 @@ private slots:
 
     void registersTheObjectsScriptAndIsTheGlobalModule()
     {
-        TDBConnection::SetDatabaseObjectsScript({});
         {
             TDM dm;
             QCOMPARE(DM, &dm);
@@ -189,7 +188,7 @@ private slots:
         TDM dm;
         QCOMPARE(dm.GetSharedChatForm(true, true), nullptr); // no chat window layer yet
         int made = 0;
-        TDM::SetChatFormFactory({[&](TDM *, const QVariantList &) -> QObject * {
+        THookRegistration kanca = TDM::ChatFormFactory.Install({[&](TDM *, const QVariantList &) -> QObject * {
                                      ++made;
                                      return new QWidget;
                                  },
@@ -202,7 +201,7 @@ private slots:
         QCOMPARE(made, 1);
         QVERIFY(w->isVisible());
         QVERIFY(!(w->windowState() & Qt::WindowMinimized));
-        TDM::SetChatFormFactory({});
+        kanca.Reset();
     }
 
     void storesGiveBackWhatWasAdded()
@@ -231,7 +230,7 @@ private slots:
     void designCopying()
     {
         QMap<QString, QByteArray> table;
-        TDM::SetRaporTasarimDeposuFactory([&](kalmora::orm::Connection *) { return std::make_unique<FakeDeposu>(&table); });
+        THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install([&](kalmora::orm::Connection *) { return std::make_unique<FakeDeposu>(&table); });
         TDM dm;
         dm.mxsRaporlar().AddItem(QStringLiteral("TFKasaRapor.Özet Bilgi"), QString(), "rapor-1");
         dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");
@@ -263,7 +262,7 @@ private slots:
         QVERIFY(dm.StoreDesignsToDatabase(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur")));
         QCOMPARE(table.value(QStringLiteral("TFPerakendeSatis|Kupur")), QByteArray("kupur-1"));
         QVERIFY(!dm.StoreDesignsToDatabase(QStringLiteral("TFYok"), QStringLiteral("Varsayılan")));
-        TDM::SetRaporTasarimDeposuFactory({});
+        kanca.Reset();
         TAppManager::FreeInstance();
     }
 
@@ -324,7 +323,7 @@ private slots:
         d.Open();
         QMap<QString, QByteArray> table;
         kalmora::orm::Connection *tableConnection = nullptr;
-        TDM::SetRaporTasarimDeposuFactory([&](kalmora::orm::Connection *aConnection) {
+        THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install([&](kalmora::orm::Connection *aConnection) {
             tableConnection = aConnection;
             return std::make_unique<FakeDeposu>(&table);
         });
@@ -347,7 +346,7 @@ private slots:
         table.clear();
         TUpgradeCodeSteps::Run(7, *d.connection);
         QVERIFY(table.isEmpty());
-        TDM::SetRaporTasarimDeposuFactory({});
+        kanca.Reset();
         d.Close();
     }
 

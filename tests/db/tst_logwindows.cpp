@@ -15,6 +15,7 @@
 
 class TestLogWindows : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
 private slots:
 
@@ -59,7 +60,7 @@ private slots:
             << TLogItemDto{ltError, when, QStringLiteral("Hata : satır 1\r\nsatır 2")}
             << TLogItemDto{ltWarning, when, QStringLiteral("result : False")};
         QString opened;
-        TFLogPage::SetFileOpener([&](const QString &path) { opened = path; });
+        m_kancalar << TFLogPage::FileOpener.Install([&](const QString &path) { opened = path; });
         QFile::remove(TFLogPage::LogFileName());
 
         QStringList shown;

@@ -114,6 +114,7 @@ class TestReleaseCheck : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<UpdateServer> server;
     std::unique_ptr<TReleaseCheck> rc;
+    THookRegistrations hooks;
     QList<Shown> shown;
     QList<int> messages;
 
@@ -174,16 +175,17 @@ private slots:
         rc->SetTransferTimeout(2000);
         shown.clear();
         messages.clear();
-        rc->SetNotifier([this](TReleaseCheck::TNotificationKind k, const QString &t, const QString &h, int timeOut,
-                               int height) {
+        hooks << rc->Notifier.Install([this](TReleaseCheck::TNotificationKind k, const QString &t, const QString &h,
+                                             int timeOut, int height) {
             QCOMPARE(timeOut, 3);
             shown.append({k, t, h, height});
         });
-        rc->SetMainFormMessage([this](int m, qint64, qint64) { messages << m; });
+        hooks << rc->MainFormMessage.Install([this](int m, qint64, qint64) { messages << m; });
     }
 
     void cleanup()
     {
+        hooks.Reset();
         rc.reset();
         server.reset();
         dir.reset();

@@ -56,16 +56,11 @@ TShownDialog watchDialog(F aAction)
     return shown;
 }
 
-void clearSections()
-{
-    for (const QString &key : TDBFeeder::SampleDocumentSectionKeys())
-        TDBFeeder::SetSampleDocumentSection(key, {});
-}
-
 } // namespace
 
 class TestSampleFeed : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     int count(fixture::SharedDatabase &d, const QString &sql, const QVariantList &params = {})
     {
@@ -101,7 +96,7 @@ class TestSampleFeed : public QObject {
     }
 
 private slots:
-    void cleanup() { clearSections(); }
+    void cleanup() { m_kancalar.Reset(); }
 
     void cardsLookupsAndProducts()
     {
@@ -288,14 +283,14 @@ private slots:
                                   QStringLiteral("prescriptions"), QStringLiteral("officialInvoices"),
                                   QStringLiteral("invoices")};
         for (const QString &key : keys)
-            TDBFeeder::SetSampleDocumentSection(key, [&, key](ObjectManager &m) {
+            m_kancalar << TDBFeeder::SetSampleDocumentSection(key, [&, key](ObjectManager &m) {
                 ran << key;
                 shown.append(current);
                 if (stoklar < 0)
                     stoklar = TServiceBase<TStok, TStokRepository>(m).Count();
             });
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 TDBFeeder::SetSampleDocumentSection(QStringLiteral("faturalar"), [](ObjectManager &) {}));
+                                 m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("faturalar"), [](ObjectManager &) {}));
 
         QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(
             false, [&](const QString &aText, double aPosition) { current = {aText, int(aPosition)}; }));
@@ -312,7 +307,7 @@ private slots:
         QCOMPARE(stoklar, 4);
 
         // Removing a registration skips the section again.
-        TDBFeeder::SetSampleDocumentSection(QStringLiteral("prescriptions"), {});
+        m_kancalar.Reset();
         QVERIFY(!TDBFeeder::SampleDocumentSectionKeys().isEmpty());
     }
 
@@ -362,7 +357,7 @@ private slots:
         kalmora::test::TWatchedScope watched;
         QThread *sectionThread = nullptr;
         bool sectionOnWorkerConnection = false;
-        TDBFeeder::SetSampleDocumentSection(QStringLiteral("invoices"), [&](ObjectManager &m) {
+        m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("invoices"), [&](ObjectManager &m) {
             sectionThread = QThread::currentThread();
             sectionOnWorkerConnection = &m.GetConnection() != TDBConnection::GetInstance().Connection();
         });
@@ -432,13 +427,13 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         bool laterRan = false;
-        TDBFeeder::SetSampleDocumentSection(QStringLiteral("swaps"), [&](ObjectManager &) { laterRan = true; });
+        m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("swaps"), [&](ObjectManager &) { laterRan = true; });
         if (failure == QLatin1String("section"))
-            TDBFeeder::SetSampleDocumentSection(QStringLiteral("invoices"), [](ObjectManager &) {
+            m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("invoices"), [](ObjectManager &) {
                 throw Exception(QStringLiteral("Fatura kaydedilemedi"));
             });
         if (failure == QLatin1String("abort"))
-            TDBFeeder::SetSampleDocumentSection(QStringLiteral("officialInvoices"),
+            m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("officialInvoices"),
                                                 [](ObjectManager &) { throw EAbort(); });
         if (failure == QLatin1String("duplicate")) {
             // An account of the user's already holds the retail account's code.

@@ -21,6 +21,7 @@ using namespace kalmora::test;
 // program's shared connection to the upgraded database.
 class TestUpgradeCodeSteps : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QTemporaryDir m_dir;
     QString m_name;
@@ -119,20 +120,17 @@ private slots:
 
         TWatchedScope watched;
         QList<int> steps;
-        TDatabaseUpgrade::SetCodeStepAction([&](int step, kalmora::orm::Connection &c) {
+        m_kancalar << TDatabaseUpgrade::CodeStepAction.Install([&](int step, kalmora::orm::Connection &c) {
             watched.Interaction->InWork(nullptr);
             steps << step;
             TUpgradeCodeSteps::Run(step, c);
         });
         QThread *recreatedIn = nullptr;
-        TDatabaseUpgrade::SetRecreateConnection([&] {
+        m_kancalar << TDatabaseUpgrade::RecreateConnection.Install([&] {
             recreatedIn = QThread::currentThread();
             TDBConnection::GetInstance().RecreateConnection();
         });
-        const auto restore = qScopeGuard([] {
-            TDatabaseUpgrade::SetCodeStepAction({});
-            TDatabaseUpgrade::SetRecreateConnection({});
-        });
+        const auto restore = qScopeGuard([this] { m_kancalar.Reset(); });
         TLogList log;
         const bool ok = TDatabaseUpgrade::UpgradeInWorker(settings(), log);
         if (!ok)

@@ -282,6 +282,7 @@ struct CariDb {
 
 class TestVeriDuzeltme : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
 private slots:
 
@@ -654,7 +655,7 @@ private slots:
 
     void seriBilgileriVeriSetleri()
     {
-        TSeriBilgileriRaporu::SetRaporOnizleme({});
+        m_kancalar.Reset();
         QVERIFY_THROWS_EXCEPTION(Exception, TSeriBilgileriRaporu::SeriBilgileriYazdir({}, nullptr, nullptr));
 
         TRaporSeriMiadDto s;
@@ -669,14 +670,14 @@ private slots:
         const TRaporHastaDto hasta{QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("12345678901")};
         QString bolum, tasarim;
         QList<TRaporVeriSeti> gelen;
-        TSeriBilgileriRaporu::SetRaporOnizleme(
+        m_kancalar << TSeriBilgileriRaporu::RaporOnizleme.Install(
             [&](const QString &b, const QString &d, const QList<TRaporVeriSeti> &v) {
                 bolum = b;
                 tasarim = d;
                 gelen = v;
             });
         TSeriBilgileriRaporu::SeriBilgileriYazdir({s}, &hasta, nullptr);
-        TSeriBilgileriRaporu::SetRaporOnizleme({});
+        m_kancalar.Reset();
 
         QCOMPARE(bolum, QStringLiteral("TSeri"));
         QCOMPARE(tasarim, QStringLiteral("SeriBilgileri"));

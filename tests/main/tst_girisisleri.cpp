@@ -28,6 +28,7 @@ QStringList hepsiBunlarHaric(const QStringList &aHaric)
 
 class TestGirisIsleri : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     QStringList m_calisan;
 
@@ -36,9 +37,9 @@ class TestGirisIsleri : public QObject {
     {
         for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
             if (t.ArkaPlan)
-                TGirisIsleri::RegisterArkaPlan(t.Ad, [](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &) {});
+                m_kancalar << TGirisIsleri::RegisterArkaPlan(t.Ad, [](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &) {});
             else
-                TGirisIsleri::Register(t.Ad, [this, ad = t.Ad](const TGirisOrtami &) { m_calisan << ad; });
+                m_kancalar << TGirisIsleri::Register(t.Ad, [this, ad = t.Ad](const TGirisOrtami &) { m_calisan << ad; });
         }
     }
 
@@ -123,8 +124,8 @@ private slots:
     // A slot no subsystem filled is skipped; a job that fails does not stop the next.
     void emptySlotsAndFailures()
     {
-        TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
-        TGirisIsleri::Register(QStringLiteral("OtomatikYedek"),
+        m_kancalar << TGirisIsleri::Register(QStringLiteral("Duyuru"), {});
+        m_kancalar << TGirisIsleri::Register(QStringLiteral("OtomatikYedek"),
                                [](const TGirisOrtami &) { throw std::runtime_error("yedek alınamadı"); });
         TGirisOrtami o;
         o.SemaGecerli = true;
@@ -133,7 +134,7 @@ private slots:
         QVERIFY(!ran.contains(QStringLiteral("Duyuru")));
         QVERIFY(ran.contains(QStringLiteral("OtomatikYedek")));
         QCOMPARE(m_calisan.first(), QStringLiteral("HatirlatmaRaporlari"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, TGirisIsleri::Register(QStringLiteral("Yok"), {}));
+        QVERIFY_THROWS_EXCEPTION(std::exception, (void)TGirisIsleri::Register(QStringLiteral("Yok"), {}));
     }
 
     // A background job runs on a thread and a connection of its own, the caller goes on at
@@ -144,7 +145,7 @@ private slots:
         kalmora::test::freshDatabase(QString(), &name);
         std::atomic<bool> basladi{false}, bitti{false}, baglandi{false}, baskaIplik{false};
         const Qt::HANDLE ana = QThread::currentThreadId();
-        TGirisIsleri::RegisterArkaPlan(
+        m_kancalar << TGirisIsleri::RegisterArkaPlan(
             QStringLiteral("DovizKurlari"),
             [&](TDataConnection &aBaglanti, const TGirisOrtami &aOrtam, const std::atomic<bool> &aDur) {
                 baglandi = aBaglanti.Connected() && !aOrtam.DM;

@@ -51,6 +51,7 @@ private:
 
 class tst_ImsGonderim : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     stockfx::StockDb m_db;
     std::unique_ptr<SftpServer> m_sshd;
@@ -105,21 +106,22 @@ class tst_ImsGonderim : public QObject {
     void girisIsleriniHazirla(const TImsAyarlari &aAyarlar)
     {
         m_sonrakiler.clear();
+        m_kancalar.Reset();
         for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
             if (t.ArkaPlan)
-                TGirisIsleri::RegisterArkaPlan(t.Ad, {});
+                m_kancalar << TGirisIsleri::RegisterArkaPlan(t.Ad, {});
             else
-                TGirisIsleri::Register(t.Ad, {});
+                m_kancalar << TGirisIsleri::Register(t.Ad, {});
         }
-        TGirisIsleri::Register(QStringLiteral("RaporTasarimlari"),
+        m_kancalar << TGirisIsleri::Register(QStringLiteral("RaporTasarimlari"),
                                [this](const TGirisOrtami &) { m_sonrakiler << QStringLiteral("RaporTasarimlari"); });
-        TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"),
+        m_kancalar << TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"),
                                        [this](TDataConnection &, const TGirisOrtami &, const std::atomic<bool> &) {
                                            QMetaObject::invokeMethod(
                                                this, [this] { m_sonrakiler << QStringLiteral("DovizKurlari"); },
                                                Qt::QueuedConnection);
                                        });
-        TImsGonderim::Register([aAyarlar] { return aAyarlar; });
+        m_kancalar << TImsGonderim::Register([aAyarlar] { return aAyarlar; });
     }
     TGirisOrtami girisOrtami() const
     {
@@ -165,7 +167,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        TImsGonderim::Register({});
+        m_kancalar.Reset();
         TDBConnection::FreeInstance();
         m_sshd.reset();
         m_db.Close();

@@ -578,16 +578,17 @@ private slots:
         kalmora::test::ServerThread sunucu;
         const QString yol = QStringLiteral("/loreal/lorealnew.asp?seri_no=ECZ%2042");
         sunucu.server().setAnswer(yol, {200, liste({QStringLiteral("8690000000601|ALTI|6 00")}), -1, false});
+        THookRegistrations kancalar;
         for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
             if (t.ArkaPlan)
-                TGirisIsleri::RegisterArkaPlan(t.Ad, {});
+                kancalar << TGirisIsleri::RegisterArkaPlan(t.Ad, {});
             else
-                TGirisIsleri::Register(t.Ad, {});
+                kancalar << TGirisIsleri::Register(t.Ad, {});
         }
         TLorealUrunAyarlari a = ayarlar();
         a.WebServisAdresi = sunucu.server().url(QString());
         QThread *baslatan = nullptr;
-        TLorealUrunListesi::Register([] { return -1; }, [&baslatan] { baslatan = QThread::currentThread(); },
+        kancalar << TLorealUrunListesi::Register([] { return -1; }, [&baslatan] { baslatan = QThread::currentThread(); },
                                      [a] { return a; });
         TGirisOrtami o;
         o.SemaGecerli = true;
@@ -604,7 +605,7 @@ private slots:
         QCOMPARE(baslatan, QThread::currentThread());
         QCOMPARE(fiyat(bes), 6.0);
         QCOMPARE(sozluk(), QStringList(QStringLiteral("8690000000601")));
-        TLorealUrunListesi::Register({}, {});
+        kancalar.Reset();
     }
 };
 

@@ -15,6 +15,7 @@ using namespace partiesfx;
 
 class TestKurumService : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     PartiesDb d;
 
     TKurum *kaydet(TKurumService &s, const QString &adi, const QString &saymanlik = {}, const QString &gln = {})
@@ -300,7 +301,7 @@ private Q_SLOTS:
         QFETCH(QString, mesaj);
         QString sorulan;
         if (sorguVar)
-            EFaturaMukellefi::SetSorgu([&](TEFaturaKullanimTipi, const QString &aVergiNo) {
+            m_kancalar << EFaturaMukellefi::Sorgu.Install([&](TEFaturaKullanimTipi, const QString &aVergiNo) {
                 sorulan = aVergiNo;
                 if (cevap == 3)
                     throw Exception(QStringLiteral("Bağlantı kurulamadı"));
@@ -315,7 +316,7 @@ private Q_SLOTS:
         kalmora::test::TRecordedInteraction recorded;
         TKurum kurum;
         EFaturaMukellefi::Kontrol(TEFaturaKullanimTipi(entegrator), kurum, vergiNo);
-        EFaturaMukellefi::SetSorgu({});
+        m_kancalar.Reset();
         QCOMPARE(kurum.EFaturaKullanicisi(), kullanici);
         QCOMPARE(kurum.EFaturaAlias(), kullanici ? QStringLiteral("urn:mail:defaultpk@x") : QString());
         if (kullanici)
@@ -346,7 +347,7 @@ private Q_SLOTS:
     // an installed recomputation the run refuses instead of doing nothing silently.
     void recomputeRunsOverTheList()
     {
-        ReceteOranHesaplama::SetFactory({});
+        m_kancalar.Reset();
         QVERIFY_THROWS_EXCEPTION(Exception, ReceteOranHesaplama::Hesapla(7, ReceteOranHesaplama::sHepsi));
         QCOMPARE(ReceteOranHesaplama::Hesapla(7, ReceteOranHesaplama::sGuncelleme), 0);
 
@@ -363,7 +364,7 @@ private Q_SLOTS:
         };
         QList<int> hesaplanan;
         QDateTime tarih = QDateTime::currentDateTime();
-        ReceteOranHesaplama::SetFactory([&] {
+        m_kancalar << ReceteOranHesaplama::Factory.Install([&] {
             auto f = std::make_unique<TSahte>();
             f->Hesaplanan = &hesaplanan;
             f->Tarih = &tarih;
@@ -375,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(tarih.isNull());
         QCOMPARE(ReceteOranHesaplama::Hesapla(8, ReceteOranHesaplama::sBuAyVeOncekiAy), 0);
         QCOMPARE(tarih.date().day(), 1);
-        ReceteOranHesaplama::SetFactory({});
+        m_kancalar.Reset();
     }
 };
 

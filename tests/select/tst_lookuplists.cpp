@@ -370,7 +370,7 @@ private slots:
     void providerOffersTypedTextAndEnterPicksIt()
     {
         m_stock.Exec("DELETE FROM GRUP WHERE GRUP_TYPE = 'S_FRM'");
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         TStokFirma yeni(QString(), QStringLiteral("YENİ FİRMA"));
         bool stillOpenAfterEnter = false;
         TDataSetState state = TDataSetState::dsInactive;
@@ -388,7 +388,7 @@ private slots:
         });
         const auto result = TProviderEditForms::GenericGrupSecim(*kalmora::orm::Model::Class<TStokFirma>(), &yeni,
                                                                  false, true);
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QCOMPARE(state, TDataSetState::dsInsert);
         QVERIFY(stillOpenAfterEnter);
         QVERIFY(result);
@@ -523,7 +523,7 @@ private slots:
     // returns the new group; a carry-over without a choice answers -1000.
     void productGroupPickListInstalled()
     {
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         TStokUrunGrubu yeni(QStringLiteral("SEÇİLEN GRUP"), 0, stHepsi, 0, false);
         whenDialogShows([](QWidget *dialog) {
             auto *list = dialog->findChild<TFStokUrunGrubuSecim *>();
@@ -533,7 +533,7 @@ private slots:
             list->btnSelect()->trigger();
         });
         const auto result = TProviderEditForms::StokUrunGrubuSecim(&yeni);
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QVERIFY(result);
         QCOMPARE(result->SelectedItems(),
                  QList<int>{m_stock.Value("SELECT ID FROM STOK_URUN_GRUBU WHERE ADI = 'SEÇİLEN GRUP'").toInt()});
@@ -619,7 +619,7 @@ private slots:
     {
         m_stock.Exec("UPDATE STOK SET DEPARTMAN_ID = NULL");
         m_stock.Exec("DELETE FROM STOK_DEPARTMAN");
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         TStokDepartman yeni(QStringLiteral("KOZMETİK"), 0, 0);
         whenDialogShows([](QWidget *dialog) {
             auto *list = dialog->findChild<TFDepartmanSec *>();
@@ -630,7 +630,7 @@ private slots:
             list->btnSelect()->trigger();
         });
         const auto result = TProviderEditForms::DepartmanSec(&yeni);
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QVERIFY(result);
         const int id = m_stock.Value("SELECT ID FROM STOK_DEPARTMAN WHERE ADI = 'KOZMETİK'").toInt();
         QCOMPARE(result->SelectedItems(), QList<int>{id});
@@ -716,7 +716,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, grupClass);
         QFETCH(QString, caption);
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         TFormParameters parameters;
         if (!grupClass.isEmpty())
             parameters.append({QStringLiteral("GrupClass"), grupClass});
@@ -740,7 +740,7 @@ private slots:
             QTest::keyClick(list->BrowseGrid(), Qt::Key_Escape);
         });
         const auto result = TFRepoSecim::ExecuteAsSelector(className, nullptr, parameters);
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QVERIFY(result);
         QCOMPARE(result->Result(), int(FormResultCode::Cancel));
         QVERIFY(result->SelectedItems().isEmpty());
@@ -803,7 +803,7 @@ private slots:
     void productGroupWindow()
     {
         const int grup = m_stock.Grup(QStringLiteral("AAA İLK GRUP"), 10, stIlac, 25);
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         TRecordedInteraction recorded;
         bool stayed = false;
         whenDialogShows([&](QWidget *dialog) {
@@ -824,7 +824,7 @@ private slots:
             window->btnTamam()->click();
         });
         const int secilen = TFUrunGrubuSec::Execute(nullptr, QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi"));
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QCOMPARE(secilen, grup);
         QVERIFY(stayed);
         QCOMPARE(recorded.Record->Texts("message"), QStringList{"Hata|" + TFUrunGrubuSec::BosMesaji()});

@@ -123,6 +123,7 @@ void Focus(TFKartSecim &aList, int aId)
 
 class TestPartySelect : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase m_db;
     stockfx::StockDb m_stock;
     std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
@@ -208,8 +209,8 @@ private slots:
         cariler.Save();
         m_eczane = cariler.Entity()->Id();
 
-        TKartPencereleri::Register();
-        TCariPencereleri::Register();
+        m_kancalar << TKartPencereleri::Register();
+        m_kancalar << TCariPencereleri::Register();
     }
     void init() { GiveRights(); }
     void cleanup()
@@ -384,7 +385,7 @@ private slots:
         QFETCH(QString, expected);
         const QMap<QString, int> ids{{"ayse", m_ayse}, {"doktor", m_doktor}, {"kurum", m_kurum},
                                      {"depo", m_depo}, {"isik", m_isik}};
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         bool stayedOpen = false;
         whenDialogShows([&](QWidget *dialog) {
             auto *list = dialog->findChild<TFKartSecim *>();
@@ -396,7 +397,7 @@ private slots:
                 QTest::keyClick(list->edtSearchText(), Qt::Key_Escape);
         });
         const auto result = TFRepoSecim::ExecuteAsSelector(kind, nullptr);
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QVERIFY(result);
         if (expected.isEmpty()) {
             QVERIFY(stayedOpen);

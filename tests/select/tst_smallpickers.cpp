@@ -191,7 +191,7 @@ private slots:
     // selection windows: Enter picks the focused user.
     void pickListInstalledAndPicksByKeyboard()
     {
-        SelectWindows::Register();
+        THookRegistrations kancalar = SelectWindows::Register();
         QVERIFY(TWindowRegistry::Instance().IsRegistered("TFKullaniciSec"));
         QVERIFY(TWindowRegistry::Instance().IsRegistered("TFStokSec"));
         whenDialogShows([](QWidget *dialog) {
@@ -200,7 +200,7 @@ private slots:
                 QTest::keyClick(dialog, Qt::Key_Escape);
         });
         const auto result = TProviderEditForms::KullaniciSec();
-        SelectWindows::Unregister();
+        kancalar.Reset();
         QVERIFY(result);
         QCOMPARE(result->SelectedItems(), QList<int>{m_userId});
         QVERIFY(!TWindowRegistry::Instance().IsRegistered("TFKullaniciSec"));

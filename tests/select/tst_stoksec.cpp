@@ -92,6 +92,7 @@ void Search(TFStokSec &aList, const QString &aText)
 
 class TestStokSec : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase m_db;
     stockfx::StockDb m_stock;
     std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
@@ -545,9 +546,9 @@ private slots:
         QVERIFY(uyari->isEnabled());
         TRecordedInteraction recorded;
         uyari->click();
-        IlacBilgisi::SetSorgu([](int) { return IlacBilgisi::TCevap{false, {}, QStringLiteral("Kota aşıldı")}; });
+        m_kancalar << IlacBilgisi::Sorgu.Install([](int) { return IlacBilgisi::TCevap{false, {}, QStringLiteral("Kota aşıldı")}; });
         uyari->click();
-        IlacBilgisi::SetSorgu([](int aStokId) {
+        m_kancalar << IlacBilgisi::Sorgu.Install([](int aStokId) {
             return IlacBilgisi::TCevap{true, QStringLiteral("https://ilac.example/%1").arg(aStokId), {}};
         });
         uyari->click();
@@ -557,7 +558,7 @@ private slots:
         QCOMPARE(acilan.size(), 2);
         QCOMPARE(acilan.at(0).second.toString(), QStringLiteral("https://ilac.example/%1").arg(m_parol));
         QCOMPARE(acilan.at(1).second.toString(), QStringLiteral("Dikkat"));
-        IlacBilgisi::SetSorgu({});
+        m_kancalar.Reset();
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFVademecumIlacBilgi"));
     }
 

@@ -19,6 +19,7 @@ using namespace stockfx;
 
 class TestSeri : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase shared;
     StockDb d;
     int grup = 0;
@@ -139,7 +140,7 @@ private Q_SLOTS:
         // The day-end notification through the registered tracking client.
         QVERIFY(s.ITSSeriBildir(1, QDateTime(), QDateTime()).isEmpty()); // none registered: nothing sent
         int calls = 0;
-        TSeriMiadHareketService::SetITSSatisBildirici([&](QList<TITSSeriBildirimItem> &items, QString &gln, QString &) {
+        m_kancalar << TSeriMiadHareketService::ITSSatisBildirici.Install([&](QList<TITSSeriBildirimItem> &items, QString &gln, QString &) {
             ++calls;
             gln = QStringLiteral("8680000000001");
             return true;
@@ -150,7 +151,7 @@ private Q_SLOTS:
                  QStringLiteral("T8680000000001"));
         QVERIFY(s.ITSSeriBildir(5, QDate::currentDate().startOfDay(), QDate::currentDate().startOfDay()).isEmpty());
         QCOMPARE(calls, 1); // nothing left to send
-        TSeriMiadHareketService::SetITSSatisBildirici({});
+        m_kancalar.Reset();
     }
 
     // The retail run sends every exit not yet notified: also last night's and older ones.
@@ -178,7 +179,7 @@ private Q_SLOTS:
                     {bildirilmis});
         }
         QList<int> gonderilen;
-        TSeriMiadHareketService::SetITSSatisBildirici([&](QList<TITSSeriBildirimItem> &items, QString &, QString &) {
+        m_kancalar << TSeriMiadHareketService::ITSSatisBildirici.Install([&](QList<TITSSeriBildirimItem> &items, QString &, QString &) {
             for (const TITSSeriBildirimItem &item : items)
                 if (item.SeriNo.startsWith(QLatin1String("PRK"))) // earlier cases' exits may wait too
                     gonderilen << item.SeriMiadHareketId;
@@ -186,7 +187,7 @@ private Q_SLOTS:
         });
         TSeriMiadHareketService s(*d.manager);
         s.PerakendeCikislariBildir();
-        TSeriMiadHareketService::SetITSSatisBildirici({});
+        m_kancalar.Reset();
         std::sort(gonderilen.begin(), gonderilen.end());
         QCOMPARE(gonderilen, bekleyen);
     }

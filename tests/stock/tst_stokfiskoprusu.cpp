@@ -182,6 +182,7 @@ private:
 
 class TestStokFisKoprusu : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase shared;
     StockDb d;
     std::unique_ptr<kalmora::orm::Connection> kendi;
@@ -745,12 +746,12 @@ private Q_SLOTS:
     void serviceCallsTheBridge()
     {
         FakeIts *kayitli = nullptr;
-        TakipIstemcileri::SetItsIslemleriServiceFactory([&kayitli] {
+        m_kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([&kayitli] {
             auto f = std::make_unique<FakeIts>();
             kayitli = f.get();
             return std::unique_ptr<IItsIslemleriService>(std::move(f));
         });
-        TakipIstemcileri::SetUTSServiceFactory([] { return std::make_unique<FakeUts>(); });
+        m_kancalar << TakipIstemcileri::UTSServiceFactory.Install([] { return std::make_unique<FakeUts>(); });
         fis = belge(sftPerakendeSatis, {{urun(true), {"W1/P"}}, {urun(), {"W2/L"}}});
         {
             TStokFisService<TStokFis, TStokFisRepository> s(*d.manager);
@@ -783,15 +784,14 @@ private Q_SLOTS:
             const int yeni = s.FastWriter().AddStokHareketFast(fis->Id(), h);
             QCOMPARE(d.Value(QStringLiteral("SELECT STOK_FIS_ID FROM STOK_HAREKET WHERE ID = ?"), {yeni}).toInt(), fis->Id());
         }
-        TakipIstemcileri::SetItsIslemleriServiceFactory({});
-        TakipIstemcileri::SetUTSServiceFactory({});
+        m_kancalar.Reset();
     }
 
     // --- cash register ---------------------------------------------------------
 
     void retailReceipt()
     {
-        OkcTools::SetOkcXmlPathProvider([] { return QStringLiteral("/okc/"); });
+        m_kancalar << OkcTools::OkcXmlPathProvider.Install([] { return QStringLiteral("/okc/"); });
         TStokDepartman &d18 = d.manager->Save(std::make_unique<TStokDepartman>(QStringLiteral("KDV18"), 18, 20 + n));
         TStokDepartman &d8 = d.manager->Save(std::make_unique<TStokDepartman>(QStringLiteral("KDV8"), 8, 10 + n));
         const int farkli = urun(false, d18.Id()), uyan = urun(false, d8.Id()), yok = urun(false);
@@ -801,7 +801,7 @@ private Q_SLOTS:
         fis->SetIskontoTutar1(1.5);
         auto k = kopru();
         auto dto = k->PrepareOkcXmlDto(fis);
-        OkcTools::SetOkcXmlPathProvider({});
+        m_kancalar.Reset();
         QCOMPARE(dto->Filename, QStringLiteral("/okc/") + fis->No() + QStringLiteral(".14092026.xml"));
         QCOMPARE(dto->FisTipi, QStringLiteral("satis"));
         QCOMPARE(dto->FaturaTipi, QStringLiteral("0"));

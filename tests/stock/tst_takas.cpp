@@ -134,6 +134,7 @@ TOwningList<TStokHareketiDto> kayitlar(const QList<TStokHareket *> &satirlar)
 
 class TestTakas : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase shared;
     StockDb d;
     int grup = 0;
@@ -210,12 +211,12 @@ private Q_SLOTS:
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
         grup = d.Grup(QStringLiteral("İlaç"));
         d.BelgeNumarasi(QStringLiteral("TTakas.sftTakas"), QStringLiteral("TK-"));
-        TakipIstemcileri::SetItsIslemleriServiceFactory([this] {
+        m_kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([this] {
             auto f = std::make_unique<FakeIts>();
             its = f.get();
             return std::unique_ptr<IItsIslemleriService>(std::move(f));
         });
-        TakipIstemcileri::SetUTSServiceFactory([this] {
+        m_kancalar << TakipIstemcileri::UTSServiceFactory.Install([this] {
             auto f = std::make_unique<FakeUts>();
             uts = f.get();
             return std::unique_ptr<IUTSService>(std::move(f));
@@ -223,8 +224,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        TakipIstemcileri::SetItsIslemleriServiceFactory({});
-        TakipIstemcileri::SetUTSServiceFactory({});
+        m_kancalar.Reset();
         d.Close();
         shared.Close();
     }

@@ -42,6 +42,7 @@ public:
 
 class TestZayiat : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase shared;
     StockDb d;
     int grup = 0;
@@ -78,7 +79,7 @@ private Q_SLOTS:
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
         grup = d.Grup(QStringLiteral("İlaç"));
         d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
-        TakipIstemcileri::SetItsIslemleriServiceFactory([this] {
+        m_kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([this] {
             auto f = std::make_unique<FakeIts>();
             its = f.get();
             return std::unique_ptr<IItsIslemleriService>(std::move(f));
@@ -86,7 +87,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        TakipIstemcileri::SetItsIslemleriServiceFactory({});
+        m_kancalar.Reset();
         d.Close();
         shared.Close();
     }

@@ -62,13 +62,8 @@ struct TDialogCall {
 class TAnsweringDialogs {
 public:
     TAnsweringDialogs(int aResult, QList<int> aIds) : FResult(aResult), FIds(std::move(aIds)) {}
-    ~TAnsweringDialogs()
-    {
-        TProviderEditForms::SetGenericGrupSecim({});
-        TProviderEditForms::SetStokUrunGrubuSecim({});
-        TProviderEditForms::SetDepartmanSec({});
-        TProviderEditForms::SetKullaniciSec({});
-    }
+    // The dialogs installed by the test; taken out when the object goes.
+    THookRegistrations Kancalar;
     std::shared_ptr<TSelectionResult<int>> Answer()
     {
         ++Call.Calls;

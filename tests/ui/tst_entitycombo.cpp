@@ -60,7 +60,7 @@ class TestEntityCombo : public QObject {
     // The cities' dialog answers with a new city saved meanwhile.
     void InstallCityDialog(TAnsweringDialogs &aDialogs)
     {
-        TProviderEditForms::SetGenericGrupSecim(
+        aDialogs.Kancalar << TProviderEditForms::GenericGrupSecimDialog.Install(
             [&aDialogs](const kalmora::orm::ClassMapping &, TGrupBase *aNew, bool, bool) {
                 aDialogs.Call.NewText = aNew ? aNew->Aciklama() : QString();
                 return aDialogs.Answer();
@@ -168,7 +168,7 @@ private slots:
         // The dialog saves the offered city and hands back its id.
         int newId = 0;
         TAnsweringDialogs dialogs(1, {});
-        TProviderEditForms::SetGenericGrupSecim(
+        dialogs.Kancalar << TProviderEditForms::GenericGrupSecimDialog.Install(
             [&](const kalmora::orm::ClassMapping &, TGrupBase *aNew, bool, bool) {
                 dialogs.Call.NewText = aNew ? aNew->Aciklama() : QString();
                 newId = FDb.Add(std::make_unique<TSehir>(QStringLiteral("16"), aNew->Aciklama())).Id();

@@ -198,7 +198,7 @@ private slots:
     void opensModallyElsewhere()
     {
         TWindowRegistry::Instance().Register(QStringLiteral("TFResmiFatura"), BelgeFactory());
-        PencereKaydet<TFTestKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
+        const THookRegistration kayit = PencereKaydet<TFTestKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
         TBStringList row;
         Fill(row, {"ID=77"});
         whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });

@@ -293,7 +293,7 @@ private slots:
         TStokRafProvider provider(service, QStringLiteral("Aciklama"), false, true);
         const int firstId = provider.GetItemIdAtPos(0);
         TAnsweringDialogs dialogs(dialogResult, {firstId});
-        TProviderEditForms::SetGenericGrupSecim(
+        dialogs.Kancalar << TProviderEditForms::GenericGrupSecimDialog.Install(
             [&dialogs](const kalmora::orm::ClassMapping &aClass, TGrupBase *aNew, bool aUseKod, bool aUseAciklama) {
                 dialogs.Call.ClassName = aClass.ClassName();
                 dialogs.Call.NewText = aNew ? aNew->Aciklama() : QString();
@@ -330,7 +330,7 @@ private slots:
         {
             // The group list carried changes over to the products: -1000 reaches the combo's hook.
             TAnsweringDialogs dialogs(-1000, {});
-            TProviderEditForms::SetStokUrunGrubuSecim([&dialogs](TStokUrunGrubu *aNew) {
+            dialogs.Kancalar << TProviderEditForms::StokUrunGrubuSecimDialog.Install([&dialogs](TStokUrunGrubu *aNew) {
                 dialogs.Call.NewText = aNew ? aNew->Adi() : QString();
                 return dialogs.Answer();
             });
@@ -349,7 +349,7 @@ private slots:
         {
             const int id = departman.GetItemIdAtPos(1);
             TAnsweringDialogs dialogs(1, {id});
-            TProviderEditForms::SetDepartmanSec([&dialogs](TStokDepartman *aNew) {
+            dialogs.Kancalar << TProviderEditForms::DepartmanSecDialog.Install([&dialogs](TStokDepartman *aNew) {
                 dialogs.Call.NewText = aNew ? aNew->Adi() : QString();
                 return dialogs.Answer();
             });
@@ -360,7 +360,7 @@ private slots:
         TKullaniciProvider kullanici(kullaniciService);
         {
             TAnsweringDialogs dialogs(2, {});
-            TProviderEditForms::SetKullaniciSec([&dialogs] { return dialogs.Answer(); });
+            dialogs.Kancalar << TProviderEditForms::KullaniciSecDialog.Install([&dialogs] { return dialogs.Answer(); });
             QCOMPARE(kullanici.ExecuteEditForm(QStringLiteral("AY")), -1);
             QCOMPARE(dialogs.Call.Calls, 1);
         }

@@ -39,6 +39,7 @@ private slots:
     void windowByClassName();
     void unregisteredWindowSaysSo();
     void actionsFollowRegistration();
+    void installationGivesBackTheEarlierEntry();
     void queryByName();
     void unregisteredQueryRaises();
     void programRegistriesAreShared();
@@ -89,6 +90,31 @@ void tst_Registries::actionsFollowRegistration()
     }
     registry.Register(QStringLiteral("TFSampleList"), createSampleList);   // a freed action is skipped
     QVERIFY(open.isEnabled());
+}
+
+// An installed window lasts as long as its registration; then the class's
+// earlier entry (factory and section) is back, or none, and its actions follow.
+void tst_Registries::installationGivesBackTheEarlierEntry()
+{
+    TWindowRegistry registry;
+    QAction open(QStringLiteral("Ürün Listesi"));
+    registry.BindAction(&open, QStringLiteral("TFSampleList"));
+    {
+        const THookRegistration first = registry.Install(QStringLiteral("TFSampleList"), createSampleList,
+                                                         QStringLiteral("tanımlar.ürüntanımları"));
+        QVERIFY(open.isEnabled());
+        {
+            const THookRegistration test = registry.Install(
+                QStringLiteral("TFSampleList"),
+                [](QWidget *, const TFormParameters &) { return std::make_unique<QWidget>(); });
+            QVERIFY(!qobject_cast<TFSampleList *>(registry.Create(QStringLiteral("TFSampleList"), nullptr, {}).get()));
+            QCOMPARE(registry.SectionCode(QStringLiteral("TFSampleList")), QString());
+        }
+        QVERIFY(qobject_cast<TFSampleList *>(registry.Create(QStringLiteral("TFSampleList"), nullptr, {}).get()));
+        QCOMPARE(registry.SectionCode(QStringLiteral("TFSampleList")), QStringLiteral("tanımlar.ürüntanımları"));
+    }
+    QVERIFY(!registry.IsRegistered(QStringLiteral("TFSampleList")));
+    QVERIFY(!open.isEnabled());
 }
 
 void tst_Registries::queryByName()

@@ -367,7 +367,7 @@ private slots:
         QVERIFY(!qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));
 
         // By class name (menus know windows by name only): the same rule.
-        PencereKaydet<TFSampleListe>(QStringLiteral("TFSampleListe"));
+        const THookRegistration kayit = PencereKaydet<TFSampleListe>(QStringLiteral("TFSampleListe"));
         QVERIFY(!TFRepoHareket::Execute(QStringLiteral("TFSampleListe"), &main, 0, false, true, {}, fskNone, true));
         QCOMPARE(area->subWindowList().size(), 2);
         QVERIFY(qobject_cast<TFSampleListe *>(area->activeSubWindow()->widget()));

@@ -483,7 +483,7 @@ private slots:
     // Record actions and menus open cards by class name.
     void byRegisteredName()
     {
-        PencereKaydet<TFSampleDoktorKart>(QStringLiteral("TFSampleDoktorKart"));
+        const THookRegistration kayit = PencereKaydet<TFSampleDoktorKart>(QStringLiteral("TFSampleDoktorKart"));
         whenDialogShows([](QWidget *dialog) {
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             QCOMPARE(card->Kodu->text(), QStringLiteral("DR-06"));

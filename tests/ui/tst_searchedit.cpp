@@ -46,6 +46,7 @@ struct TFakeWindows {
     QList<TOpened> Opened;
     std::optional<int> Answer;
     std::function<void()> SaveInCard;
+    THookRegistrations Kancalar;
 
     TFakeWindows()
     {
@@ -54,7 +55,7 @@ struct TFakeWindows {
             TWindowRegistry::Instance().Register(QString::fromLatin1(name), [](QWidget *, const TFormParameters &) {
                 return std::make_unique<QWidget>();
             });
-        TSearchButtonForms::SetCardRunner([this](const QString &aClass, int aId, const TFormParameters &aParameters) {
+        Kancalar << TSearchButtonForms::CardRunner.Install([this](const QString &aClass, int aId, const TFormParameters &aParameters) {
             Opened.append({aClass, aId, aParameters});
             auto result = std::make_shared<TFormResult>();
             result->SetResult(Answer ? FormResultCode::Ok : FormResultCode::Closed);
@@ -63,7 +64,7 @@ struct TFakeWindows {
                 SaveInCard();
             return result;
         });
-        TSearchButtonForms::SetSelectorRunner([this](const QString &aClass, const TFormParameters &aParameters) {
+        Kancalar << TSearchButtonForms::SelectorRunner.Install([this](const QString &aClass, const TFormParameters &aParameters) {
             Opened.append({aClass, 0, aParameters});
             auto result = std::make_shared<TSelectionResult<int>>();
             result->SetResult(Answer ? FormResultCode::Ok : FormResultCode::Cancel);
@@ -74,8 +75,6 @@ struct TFakeWindows {
     }
     ~TFakeWindows()
     {
-        TSearchButtonForms::SetCardRunner({});
-        TSearchButtonForms::SetSelectorRunner({});
         for (const QString &name : TWindowRegistry::Instance().ClassNames())
             TWindowRegistry::Instance().Unregister(name);
     }

@@ -92,15 +92,17 @@ struct TSahteEntegrator {
     bool ListeYaz = true;
     QStringList Sorulanlar;    // "1:<vkn>" (DigitalPlanet), "2:<vkn>" (eFinans), "liste"
 
-    void Kaydet(const std::shared_ptr<TSahteEntegrator> &aBen)
+    // For as long as the registrations live (the hooks hold aBen).
+    [[nodiscard]] static THookRegistrations Kaydet(const std::shared_ptr<TSahteEntegrator> &aBen)
     {
-        EFaturaMukellefi::SetSorgu([aBen](TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo) {
+        THookRegistrations kancalar;
+        kancalar << EFaturaMukellefi::Sorgu.Install([aBen](TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo) {
             aBen->Sorulanlar << QString::number(int(aEntegrator)) + u':' + aVergiNo;
             if (!aBen->Hata.isEmpty())
                 throw Exception(aBen->Hata);
             return aBen->Cevap;
         });
-        EFaturaKullaniciListesi::SetIndirici([aBen](const QString &aDosya) {
+        kancalar << EFaturaKullaniciListesi::Indirici.Install([aBen](const QString &aDosya) {
             aBen->Sorulanlar << QStringLiteral("liste");
             if (!aBen->Hata.isEmpty())
                 throw Exception(aBen->Hata);
@@ -110,6 +112,7 @@ struct TSahteEntegrator {
             if (!file.open(QIODevice::WriteOnly) || file.write(aBen->Liste) != aBen->Liste.size())
                 throw Exception(QStringLiteral("liste yazılamadı"));
         });
+        return kancalar;
     }
 };
 
@@ -161,6 +164,7 @@ int kurum(const QString &aAdi, const QString &aVkn)
 
 class tst_ProgramAyar : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     fixture::SharedDatabase m_db;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
@@ -195,10 +199,10 @@ class tst_ProgramAyar : public QObject {
         }
     }
 
-    static std::shared_ptr<TSahteEntegrator> entegratorKaydet()
+    std::shared_ptr<TSahteEntegrator> entegratorKaydet()
     {
         auto sahte = std::make_shared<TSahteEntegrator>();
-        sahte->Kaydet(sahte);
+        m_kancalar << TSahteEntegrator::Kaydet(sahte);
         return sahte;
     }
     static void entegratorSakla(int aEntegrator)
@@ -223,11 +227,11 @@ private slots:
                                  "SIFIRLA_DOLDUR, ROW_VERSION) SELECT COALESCE(MAX(ID), 0) + 1, ?, 'E', 6, 0, 'T', 1 "
                                  "FROM KAYIT_NUMARASI"),
                   QString::fromLatin1(anahtar));
-        TFProgramAyar::SetDosyaSecici([this](const QString &, const QString &, const QString &) { return m_chosenFile; });
+        m_kancalar << TFProgramAyar::DosyaSeciciHook.Install([this](const QString &, const QString &, const QString &) { return m_chosenFile; });
     }
     void cleanupTestCase()
     {
-        TFProgramAyar::SetDosyaSecici({});
+        m_kancalar.Reset();
         m_wiring.reset();
         QTest::qWait(0);
         m_db.Close();
@@ -257,8 +261,7 @@ private slots:
     }
     void cleanup()
     {
-        EFaturaMukellefi::SetSorgu({});
-        EFaturaKullaniciListesi::SetIndirici({});
+        m_kancalar.Reset();
         closeShownWindows([](QWidget *w) { return qobject_cast<TFProgramAyar *>(w) != nullptr; });
     }
 

@@ -54,6 +54,7 @@ void giveSmsRights()
 
 class tst_SmsPencereleri : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
 
     fixture::SharedDatabase m_db;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
@@ -143,7 +144,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        TSmsGonderimi::SetAliciListesiKaynagi({});
+        m_kancalar.Reset();
         m_wiring.reset();
         m_db.Close();
     }
@@ -230,7 +231,7 @@ private slots:
         const int c = hasta(QStringLiteral("CAN"), QStringLiteral("0212 000 00 00"), QStringLiteral("5320000003"));
         const int d = hasta(QStringLiteral("DENİZ"), QStringLiteral("05320000004"));
         TGenelMesajFiltresi asked;
-        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &f) {
+        m_kancalar << TSmsGonderimi::AliciListesiKaynagiHook.Install([&](const TGenelMesajFiltresi &f) {
             asked = f;
             QList<TGenelMesajGonderimDto> list;
             for (auto [id, ad, t1, t2] : {std::tuple{a, "ALİ", "0532 000 00 01", "0532 000 00 01"},
@@ -285,7 +286,7 @@ private slots:
         answers(1, "905329999999");
         const int a = hasta(QStringLiteral("ALİ"), QStringLiteral("0532 000 00 11"));
         const int b = hasta(QStringLiteral("AYŞE"), QStringLiteral("0532 000 00 12"));
-        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &) {
+        m_kancalar << TSmsGonderimi::AliciListesiKaynagiHook.Install([&](const TGenelMesajFiltresi &) {
             return QList<TGenelMesajGonderimDto>{{QStringLiteral("ALİ"), QStringLiteral("0532 000 00 11"), {}, a, cgHasta},
                                                  {QStringLiteral("AYŞE"), QStringLiteral("0532 000 00 12"), {}, b, cgHasta}};
         });
@@ -309,7 +310,7 @@ private slots:
         const int a = hasta(QStringLiteral("ALİ"), QStringLiteral("05321234567"));
         const int b = hasta(QStringLiteral("VELİ"), QStringLiteral("5321234567"));
         const int c = hasta(QStringLiteral("CAN"), QStringLiteral("05321234568"));
-        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &) {
+        m_kancalar << TSmsGonderimi::AliciListesiKaynagiHook.Install([&](const TGenelMesajFiltresi &) {
             return QList<TGenelMesajGonderimDto>{{QStringLiteral("ALİ"), QStringLiteral("05321234567"), {}, a, cgHasta},
                                                  {QStringLiteral("VELİ"), QStringLiteral("5321234567"), {}, b, cgHasta},
                                                  {QStringLiteral("CAN"), QStringLiteral("05321234568"), {}, c, cgHasta}};
@@ -337,7 +338,7 @@ private slots:
         answers(5, "905329999999");
         TGenelMesajFiltresi asked;
         int calls = 0;
-        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &f) {
+        m_kancalar << TSmsGonderimi::AliciListesiKaynagiHook.Install([&](const TGenelMesajFiltresi &f) {
             asked = f;
             ++calls;
             return QList<TGenelMesajGonderimDto>{};
@@ -398,7 +399,7 @@ private slots:
             QCOMPARE(recorded.Record->Texts("question"), QStringList{question});
         }
         TGenelMesajFiltresi asked;
-        TSmsGonderimi::SetAliciListesiKaynagi([&](const TGenelMesajFiltresi &f) {
+        m_kancalar << TSmsGonderimi::AliciListesiKaynagiHook.Install([&](const TGenelMesajFiltresi &f) {
             asked = f;
             return QList<TGenelMesajGonderimDto>{};
         });

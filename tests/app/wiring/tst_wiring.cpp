@@ -151,8 +151,8 @@ void tst_Wiring::searchEditsOpenCards()
 void tst_Wiring::windowsOpenedByName()
 {
     kalmora::app::TWiring wiring(nullptr);
-    PencereKaydet<TFTestBorcIlac>(QStringLiteral("TFBorcIlac"));
-    PencereKaydet<TFTestSec>(QStringLiteral("TFTestSec"));
+    const THookRegistration borcIlac = PencereKaydet<TFTestBorcIlac>(QStringLiteral("TFBorcIlac"));
+    const THookRegistration secim = PencereKaydet<TFTestSec>(QStringLiteral("TFTestSec"));
 
     ESeriAlreadyOutOfStock error(QStringLiteral("Seri numarası daha önce çıkmış."));
     error.FisTipi = sftBorcIlac;

@@ -49,6 +49,7 @@ QWidget *yeniKart()
 
 class TestKartGruplari : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase m_db;
 
 private Q_SLOTS:
@@ -68,11 +69,11 @@ private Q_SLOTS:
         p->DoktorOzelGrup1 = QStringLiteral("Hastane");
         p->KurumOzelGrup1 = QStringLiteral("Sözleşme");
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
-        SelectWindows::Register();
+        m_kancalar << SelectWindows::Register();
     }
     void cleanupTestCase()
     {
-        SelectWindows::Unregister();
+        m_kancalar.Reset();
         QTest::qWait(0);
         m_db.Close();
     }

@@ -138,6 +138,7 @@ QByteArray pngResim(Qt::GlobalColor aRenk)
 
 class TestKartlar : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase m_db;
 
     QVariant deger(const QString &sql, const QVariantList &params = {}) { return m_db.Value(sql, params); }
@@ -245,7 +246,7 @@ private Q_SLOTS:
             void TekrarHesapla(int) override {}
         };
         QList<int> kurumlar;
-        ReceteOranHesaplama::SetFactory([&kurumlar] {
+        m_kancalar << ReceteOranHesaplama::Factory.Install([&kurumlar] {
             auto f = std::make_unique<TSahte>();
             f->Kurumlar = &kurumlar;
             return std::unique_ptr<IReceteOranHesaplama>(std::move(f));
@@ -268,7 +269,7 @@ private Q_SLOTS:
         whenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->click(); });
         card->btnSaveClick();
         QCOMPARE(kurumlar, QList<int>{id});
-        ReceteOranHesaplama::SetFactory({});
+        m_kancalar.Reset();
         const auto row = deger(QStringLiteral("SELECT ILAC_CALISAN_HKP || '/' || KAMU_INDIRIM || '/' || CALISAN_IZAHI "
                                               "FROM KURUM WHERE CARI_ID = ?"),
                                {id}).toString();
@@ -425,8 +426,8 @@ private Q_SLOTS:
 
     void accountByRegisteredName()
     {
-        TKartPencereleri::Register();
-        TCariPencereleri::Register();
+        THookRegistrations kancalar = TKartPencereleri::Register();
+        kancalar << TCariPencereleri::Register();
         for (const char *name : {"TFHasta", "TFDoktor", "TFKurum", "TFCari"})
             QVERIFY2(TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(name)), name);
         QCOMPARE(TWindowRegistry::Instance().SectionCode(QStringLiteral("TFCari")), QStringLiteral("tanımlar.caritanımları"));
@@ -449,8 +450,7 @@ private Q_SLOTS:
         const int id = result->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
         QCOMPARE(deger(QStringLiteral("SELECT HESAP_TIPI FROM CARI WHERE CARI_ID = ?"), {id}).toInt(), int(chtEczaneler));
-        TCariPencereleri::Unregister();
-        TKartPencereleri::Unregister();
+        kancalar.Reset();
         QVERIFY(!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFCari")));
     }
 
@@ -471,7 +471,7 @@ private Q_SLOTS:
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFGIBCariDetay"));
         TFHasta *card = ac<TFHasta>();
         QVERIFY(!card->Button(QStringLiteral("btnGIB"))->isEnabled());
-        PencereKaydet<TFSahteGIB>(QStringLiteral("TFGIBCariDetay"));
+        const THookRegistration kayit = PencereKaydet<TFSahteGIB>(QStringLiteral("TFGIBCariDetay"));
         QVERIFY(card->Button(QStringLiteral("btnGIB"))->isEnabled());
         TFSahteGIB::Cevap = {{QStringLiteral("VknTC"), QStringLiteral("10000000146")},
                              {QStringLiteral("Ad"), QStringLiteral("NAZIM")},
@@ -539,7 +539,7 @@ private Q_SLOTS:
     {
         QHash<QString, QAction *> eylemler;
         QObject sahip;
-        RecordActionLinks::SetProvider([&](const QString &aName) {
+        THookRegistration eylemKancasi = RecordActionLinks::Provider.Install([&](const QString &aName) {
             if (!eylemler.contains(aName)) {
                 eylemler[aName] = new QAction(aName, &sahip);
                 eylemler[aName]->setObjectName(aName);
@@ -578,7 +578,7 @@ private Q_SLOTS:
         QCOMPARE(parametre(pencere.Parametreler, QStringLiteral("HastaID")), QString::number(id));
         TWindowRegistry::Instance().Unregister(TFHasta::BorcIlacPenceresi());
         QVERIFY(!borcIlac->isEnabled());
-        RecordActionLinks::SetProvider({});
+        eylemKancasi.Reset();
     }
 
     // Blood pressure: a new patient takes no measurement; a saved one stores each posted row.

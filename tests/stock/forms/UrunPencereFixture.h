@@ -34,18 +34,19 @@ inline void Yetkiler(bool aYeni, bool aDuzelt, bool aSil)
 struct UrunDb {
     fixture::SharedDatabase shared;
     stockfx::StockDb d;
+    THookRegistrations FKancalar;
 
     void Open()
     {
         shared.Open();
         d.OpenOn(shared.db);
-        SelectWindows::Register();
-        TStokPencereleri::Register();
+        FKancalar << SelectWindows::Register();
+        FKancalar << TStokPencereleri::Register();
         Yetkiler(true, true, true);
     }
     void Close()
     {
-        TStokPencereleri::Unregister();
+        FKancalar.Reset();
         d.Close();
         shared.Close();
     }

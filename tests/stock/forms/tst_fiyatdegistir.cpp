@@ -166,12 +166,12 @@ private slots:
 
     void registeredUnderItsRight()
     {
-        TStokPencereleri::Register();
+        THookRegistrations kancalar = TStokPencereleri::Register();
         QCOMPARE(TWindowRegistry::Instance().SectionCode(QStringLiteral("TFFiyatDegistir")), TFFiyatDegistir::Bolum());
         std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(QStringLiteral("TFFiyatDegistir"), nullptr,
                                                                         {{QStringLiteral("SelectionMode"), false}});
         QVERIFY(qobject_cast<TFFiyatDegistir *>(w.get()));
-        TStokPencereleri::Unregister();
+        kancalar.Reset();
     }
 
     void loadFromDatabaseAndFilter()

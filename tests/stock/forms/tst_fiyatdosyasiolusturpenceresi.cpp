@@ -58,7 +58,7 @@ private Q_SLOTS:
         QFETCH(int, iegm);
         QFETCH(QStringList, barkodlar);
         TEtkilesim e;
-        TStokPencereleri::Register();
+        THookRegistrations kancalar = TStokPencereleri::Register();
         std::unique_ptr<QWidget> pencere =
             TWindowRegistry::Instance().Create(QStringLiteral("TFFiyatDosyasiOlustur"), nullptr, {});
         auto *w = qobject_cast<TFFiyatDosyasiOlustur *>(pencere.get());
@@ -89,7 +89,7 @@ private Q_SLOTS:
             yazilan << k.Barkodlar[0];
         yazilan.sort();
         QCOMPARE(yazilan, barkodlar);
-        TStokPencereleri::Unregister();
+        kancalar.Reset();
     }
 
     void declinedWritesNothing()

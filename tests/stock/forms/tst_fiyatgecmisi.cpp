@@ -109,6 +109,7 @@ void YeniFiyatYaz(TFStokSatisFiyat *f, const QString &aFiyat)
 
 class TestFiyatGecmisi : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase shared;
     StockDb d;
     int ilac = 0, resmi = 0, krem = 0, fatura = 0, faturaHareketi = 0;
@@ -125,7 +126,7 @@ private Q_SLOTS:
     {
         shared.Open();
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
-        TStokPencereleri::Register();
+        m_kancalar << TStokPencereleri::Register();
         TWindowRegistry::Instance().Register(QStringLiteral("TFFatura"), [](QWidget *aOwner, const TFormParameters &aP) {
             auto form = std::make_unique<TFSahteFatura>(aOwner);
             TFRepoForm::SetFormParameters(form.get(), aP);
@@ -161,7 +162,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        TStokPencereleri::Unregister();
+        m_kancalar.Reset();
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFFatura"));
         QTest::qWait(0);
         d.Close();

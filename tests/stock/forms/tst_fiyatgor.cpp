@@ -134,6 +134,7 @@ private:
 
 class tst_FiyatGor : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase m_db;
     stockfx::StockDb d;
     std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
@@ -198,7 +199,7 @@ private slots:
                  7.0);
         QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
 
-        PencereKaydet<TFTestPerakendeSatis>(TFFiyatGor::PerakendeSatisPenceresi());
+        m_kancalar << PencereKaydet<TFTestPerakendeSatis>(TFFiyatGor::PerakendeSatisPenceresi());
     }
     void init()
     {
@@ -209,7 +210,7 @@ private slots:
     void cleanup() { m_scope.reset(); }
     void cleanupTestCase()
     {
-        TWindowRegistry::Instance().Unregister(TFFiyatGor::PerakendeSatisPenceresi());
+        m_kancalar.Reset();
         m_setup.reset();
         d.Close();
         m_db.Close();
@@ -217,12 +218,12 @@ private slots:
 
     void registeredUnderItsRight()
     {
-        TStokPencereleri::Register();
+        THookRegistrations kancalar = TStokPencereleri::Register();
         QCOMPARE(TWindowRegistry::Instance().SectionCode(QStringLiteral("TFFiyatGor")),
                  QStringLiteral("satışlar.fiyatgör"));
         std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(QStringLiteral("TFFiyatGor"), nullptr, {});
         QVERIFY(qobject_cast<TFFiyatGor *>(w.get()));
-        TStokPencereleri::Unregister();
+        kancalar.Reset();
         QVERIFY(!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFFiyatGor")));
     }
 

@@ -59,6 +59,7 @@ TFiyatDosyasiKaydi kayit(const QString &barkod, const QString &adi, double fiyat
 
 class TestIegmGuncellePenceresi : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     TFiyatVeritabani v;
     QTemporaryDir program;
 
@@ -87,11 +88,11 @@ private Q_SLOTS:
         qputenv("HOME", QFile::encodeName(program.filePath(QStringLiteral("ev"))));
         v.Ac();
         TAppManager::GetInstance().SetApplicationPath(program.path() + QLatin1Char('/'));
-        TStokPencereleri::Register();
+        m_kancalar << TStokPencereleri::Register();
     }
     void cleanupTestCase()
     {
-        TStokPencereleri::Unregister();
+        m_kancalar.Reset();
         v.Kapat();
     }
     void init() { QDir(TFiegmGuncelle::FiyatKlasoru()).removeRecursively(); }

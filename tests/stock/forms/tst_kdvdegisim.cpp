@@ -198,7 +198,7 @@ private Q_SLOTS:
         const int sekiz = urun(8, 10.80);
         const int onsekiz = urun(18, 118.00);
         TEtkilesim e;
-        TStokPencereleri::Register();
+        THookRegistrations kancalar = TStokPencereleri::Register();
         QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFKdvDegisim")));
         std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(
             QStringLiteral("TFKdvDegisim"), nullptr, {{QStringLiteral("AutoStart"), true}});
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(v.Kdv(onsekiz), 20.0);
         QCOMPARE(v.Fiyat(onsekiz), 120.00);
         QCOMPARE(e.Etkilesim->IsSayisi, 1);
-        TStokPencereleri::Unregister();
+        kancalar.Reset();
     }
 };
 

@@ -72,6 +72,7 @@ void TarihYaz(TNorvik_cxDateEdit *aEdit, const QString &aText)
 
 class TestStokEkstresi : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase shared;
     StockDb d;
     int urun = 0;
@@ -106,7 +107,7 @@ private Q_SLOTS:
     {
         shared.Open();
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
-        TStokPencereleri::Register();
+        m_kancalar << TStokPencereleri::Register();
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
         d.Exec(QStringLiteral("INSERT INTO CARIBASE (ID, KOD, DURUM) VALUES (51, 'D1', 'T'), (61, 'H1', 'T'), (71, 'K1', 'T')"));
         d.Exec(QStringLiteral("INSERT INTO CARI (CARI_ID, HESAP_TIPI, HESAP_UNVANI) VALUES (51, 1, 'Merkez Ecza Deposu')"));
@@ -144,7 +145,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        TStokPencereleri::Unregister();
+        m_kancalar.Reset();
         QTest::qWait(0);
         d.Close();
         shared.Close();

@@ -173,6 +173,7 @@ public:
 
 class TestStokKarti : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     fixture::SharedDatabase m_shared;
     StockDb d;
     int m_grup = 0;
@@ -207,11 +208,11 @@ private Q_SLOTS:
         p->Kdv4 = p->Kdv5 = p->Kdv6 = p->Kdv7 = -1;
         QVERIFY(TAppManager::GetInstance().ProgramParametreleriniYukle());
         tumHaklar();
-        TStokPencereleri::Register();
+        m_kancalar << TStokPencereleri::Register();
     }
     void cleanupTestCase()
     {
-        TStokPencereleri::Unregister();
+        m_kancalar.Reset();
         TAppManager::GetInstance().SetAktifKullanici(nullptr);
         QTest::qWait(0);
         d.Close();
@@ -524,7 +525,7 @@ private Q_SLOTS:
     {
         QWidget sahip;
         TRecordActionList eylemler(nullptr, &sahip);
-        RecordActionLinks::SetProvider([&eylemler](const QString &aName) { return eylemler.Action(aName); });
+        THookRegistration eylemKancasi = RecordActionLinks::Provider.Install([&eylemler](const QString &aName) { return eylemler.Action(aName); });
         TFormParameters acilan;
         int acilis = 0;
         TWindowRegistry::Instance().Register(
@@ -574,7 +575,7 @@ private Q_SLOTS:
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokEkstresi"));
         emit card->popOzel()->aboutToShow();
         QVERIFY(!eylem(card, "actStokEkstre")->isEnabled());
-        RecordActionLinks::SetProvider({});
+        eylemKancasi.Reset();
     }
 
     // A product of the official price list is locked in the fields the list
@@ -699,13 +700,11 @@ private Q_SLOTS:
                                                  QTimer::singleShot(0, w.get(), &QWidget::close);
                                                  return w;
                                              });
-        const auto geri = qScopeGuard([] {
-            TWindowRegistry::Instance().Unregister(QStringLiteral("TFVademecumIlacBilgi"));
-            IlacBilgisi::SetSorgu({});
-        });
+        THookRegistrations sorgu;
+        const auto geri = qScopeGuard([] { TWindowRegistry::Instance().Unregister(QStringLiteral("TFVademecumIlacBilgi")); });
         QVERIFY(sut->isEnabled());
         int sorulan = 0;
-        IlacBilgisi::SetSorgu([&sorulan](int aStokId) {
+        sorgu << IlacBilgisi::Sorgu.Install([&sorulan](int aStokId) {
             sorulan = aStokId;
             return IlacBilgisi::TCevap{true, QStringLiteral("https://127.0.0.1/product/7"), QString()};
         });
@@ -715,7 +714,7 @@ private Q_SLOTS:
         QCOMPARE(acilan.at(0).second.toString(), QStringLiteral("https://127.0.0.1/product/7"));
         QCOMPARE(acilan.at(1), (QPair<QString, QVariant>(QStringLiteral("ClickedButtonText"), QStringLiteral("Sut"))));
 
-        IlacBilgisi::SetSorgu([](int) { return IlacBilgisi::TCevap{false, QString(), QStringLiteral("Yetkisiz")}; });
+        sorgu << IlacBilgisi::Sorgu.Install([](int) { return IlacBilgisi::TCevap{false, QString(), QStringLiteral("Yetkisiz")}; });
         acilan.clear();
         TSeenDialog seen;
         answerNextDialog(seen);
@@ -778,7 +777,7 @@ private Q_SLOTS:
         QFETCH(bool, tanimla);
         QFETCH(bool, kodlu);
         QFETCH(bool, sec);
-        PencereKaydet<TFSahteStokSec>(QStringLiteral("TFStokSec"), TFStok::Bolum);
+        const THookRegistration kayit = PencereKaydet<TFSahteStokSec>(QStringLiteral("TFStokSec"), TFStok::Bolum);
         const int secilen = urun(yeniBarkod(), QStringLiteral("LİSTEDEN"));
         TFSahteStokSec::Secilen = sec ? secilen : -1;
         TFSahteStokSec::Acilis = 0;

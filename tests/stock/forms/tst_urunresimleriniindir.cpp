@@ -23,6 +23,7 @@ using namespace fiyatfx;
 
 class TestUrunResimleriniIndir : public QObject {
     Q_OBJECT
+    THookRegistrations m_kancalar;
     kalmora::test::ServerThread sunucu;
     QTemporaryDir dir;
 
@@ -37,12 +38,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         TAppManager::GetInstance().SetApplicationProductImagesPath(klasor());
-        TStokPencereleri::Register();
+        m_kancalar << TStokPencereleri::Register();
     }
     void cleanupTestCase()
     {
         Tools::WriteProgramAyarIni(UrunResimleri::AdresAyari, QString());
-        TStokPencereleri::Unregister();
+        m_kancalar.Reset();
     }
     void init() { QDir(klasor()).removeRecursively(); }
 
