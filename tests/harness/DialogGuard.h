@@ -95,6 +95,9 @@ struct TExpectedDialog {
     QString Text;
     std::function<void(QWidget *)> Action;
     bool Repeat = false;
+    // "The next dialog, whatever it is" (whenDialogShows): every such
+    // expectation pending when a dialog shows runs on it, in order.
+    bool AnyNext = false;
 };
 
 class TDialogGuard : public QObject {
@@ -138,19 +141,17 @@ public:
 protected:
     bool eventFilter(QObject *aObject, QEvent *aEvent) override
     {
-        if (aEvent->type() == QEvent::Show && aObject->isWidgetType()) {
+        if ((aEvent->type() == QEvent::Show || aEvent->type() == QEvent::Hide) && aObject->isWidgetType()) {
             auto *w = static_cast<QWidget *>(aObject);
             if (w->isWindow() && w->isModal()) {
-                // Once the dialog's own event loop runs, with its text set.
-                const QPointer<QWidget> dialog(w);
-                const int shown = ++FShows[w];
-                QTimer::singleShot(0, this, [this, dialog] {
-                    if (dialog && dialog->isVisible())
-                        offer(dialog);
-                });
-                QTimer::singleShot(DeadlineMs, this, [this, dialog, shown] {
-                    if (dialog && dialog->isVisible() && FShows.value(dialog) == shown && FWaiting.contains(dialog))
-                        expire(dialog);
+                // Once the dialog's own event loop runs, with its text set; a
+                // dialog that closes may uncover one waiting below it.
+                const QList<QPointer<QWidget>> candidates =
+                    aEvent->type() == QEvent::Show ? QList<QPointer<QWidget>>{w} : FBelow;
+                QTimer::singleShot(0, this, [this, candidates] {
+                    for (const QPointer<QWidget> &dialog : candidates)
+                        if (dialog && dialog->isVisible())
+                            offer(dialog);
                 });
             }
         }
@@ -173,6 +174,16 @@ private:
     void offer(QWidget *aDialog)
     {
         FWaiting.removeAll(QPointer<QWidget>());
+        FBelow.removeAll(QPointer<QWidget>());
+        // Only the topmost dialog is answered, as a user would: one below it
+        // waits until the one above closes.
+        QWidget *top = QApplication::activeModalWidget();
+        if (top && top != aDialog && !aDialog->isAncestorOf(top)) {
+            if (!FBelow.contains(aDialog))
+                FBelow << QPointer<QWidget>(aDialog);
+            return;
+        }
+        FBelow.removeAll(QPointer<QWidget>(aDialog));
         // A dialog named once comes before what answers every dialog.
         auto it = std::find_if(FExpected.begin(), FExpected.end(),
                                [&](const auto &entry) { return !entry.second.Repeat && matches(entry.second, aDialog); });
@@ -180,19 +191,40 @@ private:
             it = std::find_if(FExpected.begin(), FExpected.end(), [&](const auto &entry) { return matches(entry.second, aDialog); });
         if (it != FExpected.end()) {
             FWaiting.removeAll(QPointer<QWidget>(aDialog));
-            auto action = it->second.Action;
-            if (!it->second.Repeat)
-                FExpected.erase(it);
+            std::vector<std::function<void(QWidget *)>> actions;
+            if (it->second.AnyNext) {
+                for (auto next = FExpected.begin(); next != FExpected.end();)
+                    if (next->second.AnyNext) {
+                        actions.push_back(next->second.Action);
+                        next = FExpected.erase(next);
+                    } else {
+                        ++next;
+                    }
+            } else {
+                actions.push_back(it->second.Action);
+                if (!it->second.Repeat)
+                    FExpected.erase(it);
+            }
             const QPointer<QWidget> dialog(aDialog);
-            if (action)
-                action(aDialog);
+            for (const auto &action : actions)
+                if (action && dialog)
+                    action(dialog);
             // A check failed while answering: the dialog must not wait for ever.
             if (dialog && dialog->isVisible() && QTest::currentTestFunction() && QTest::currentTestFailed())
                 dismissDialog(dialog);
             return;
         }
-        if (!FWaiting.contains(aDialog))
-            FWaiting << QPointer<QWidget>(aDialog);
+        if (FWaiting.contains(aDialog))
+            return;
+        // Unexpected: closed at its deadline unless a test names it before.
+        FWaiting << QPointer<QWidget>(aDialog);
+        const QPointer<QWidget> dialog(aDialog);
+        const quint64 waiting = ++FWaitCount;
+        FWaitId[aDialog] = waiting;
+        QTimer::singleShot(DeadlineMs, this, [this, dialog, waiting] {
+            if (dialog && dialog->isVisible() && FWaiting.contains(dialog) && FWaitId.value(dialog) == waiting)
+                expire(dialog);
+        });
     }
 
     void expire(QWidget *aDialog)
@@ -212,8 +244,10 @@ private:
 
     std::list<std::pair<THandle, TExpectedDialog>> FExpected;
     THandle FLastHandle = 0;
-    QList<QPointer<QWidget>> FWaiting;
-    QHash<const QWidget *, int> FShows;
+    QList<QPointer<QWidget>> FWaiting; // unexpected, until their deadline
+    QHash<const QWidget *, quint64> FWaitId;
+    quint64 FWaitCount = 0;
+    QList<QPointer<QWidget>> FBelow; // under another modal dialog
 };
 
 // Installs the guard once the application object exists (window programs only).
@@ -301,7 +335,7 @@ private:
 // TDialogAnswers, which names the dialog.
 inline void whenDialogShows(std::function<void(QWidget *)> aAction)
 {
-    TDialogGuard::instance().expect({{}, {}, std::move(aAction)});
+    TDialogGuard::instance().expect({{}, {}, std::move(aAction), false, true});
 }
 
 struct TSeenDialog {

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <stdexcept>
@@ -107,10 +108,44 @@ pid_t serverPid(const QString &folder)
     return file.readLine().trimmed().toInt();
 }
 
+bool ownFolder(const QString &folder) { return folder.startsWith(QDir::tempPath() + QStringLiteral("/kalmora-test-")); }
+
 void removeTree(const QString &folder)
 {
-    if (folder.startsWith(QDir::tempPath() + QStringLiteral("/kalmora-test-")))
+    if (ownFolder(folder))
         QDir(folder).removeRecursively();
+}
+
+// Takes a stopped cluster's folder away at once and deletes its files in a
+// detached process: a run's many databases take minutes to delete on a busy
+// machine, and no one need wait for that.
+void discardTree(const QString &folder)
+{
+    if (!ownFolder(folder) || !QFileInfo::exists(folder))
+        return;
+    const QString trash = folder + QStringLiteral("-removed");
+    if (!QDir().rename(folder, trash)) {
+        removeTree(folder);
+        return;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        if (::fork() == 0) {
+            const int devnull = ::open("/dev/null", O_RDWR);
+            for (int fd = 0; fd < 3; ++fd)
+                ::dup2(devnull, fd);
+            const QByteArray path = QFile::encodeName(trash);
+            ::execlp("rm", "rm", "-rf", "--", path.constData(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    else
+        removeTree(trash);
 }
 
 // Body of the detached supervisor: runs postgres in the foreground (it dies
@@ -158,7 +193,7 @@ void removeTree(const QString &folder)
     }
     if (server > 0)
         stopServer(server);
-    removeTree(cluster.folder());
+    discardTree(cluster.folder());
     ::_exit(0);
 }
 
@@ -233,7 +268,7 @@ bool stopCluster(const ClusterInfo &info)
     const pid_t server = serverPid(info.folder);
     if (server > 0)
         stopServer(server);
-    removeTree(info.folder);
+    discardTree(info.folder);
     return !QFileInfo::exists(info.folder) && !(server > 0 && alive(server));
 }
 

@@ -28,7 +28,6 @@ inline void typeText(QWidget *aTarget, const QString &aText, Qt::KeyboardModifie
 inline bool showActive(QWidget *aWindow)
 {
     aWindow->show();
-    aWindow->raise();
     aWindow->activateWindow();
     return QTest::qWaitForWindowExposed(aWindow, TDialogGuard::DeadlineMs)
         && QTest::qWaitForWindowActive(aWindow, TDialogGuard::DeadlineMs);
@@ -95,11 +94,15 @@ T *acikPencere()
 }
 
 // F2 ("Kaydet") on the focused control of a window, once the window is
-// active again (back from a message). False when it did not become active.
+// active again (back from a message; activation may move the focus). False
+// when it did not become active.
 inline bool pressF2(QWidget *aWindow)
 {
+    if (!showActive(aWindow->window()))
+        return false;
     QWidget *focus = aWindow->focusWidget();
-    return keyClickActive(focus ? focus : aWindow, Qt::Key_F2);
+    QTest::keyClick(focus ? focus : aWindow, Qt::Key_F2);
+    return true;
 }
 
 } // namespace kalmora::test
