@@ -87,6 +87,11 @@ function(kalmora_tests)
     set(target test_${prefix}_${short})
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
+    # Window test programs: no modal dialog waits unanswered for ever.
+    file(STRINGS ${src} app_main REGEX "^QTEST_MAIN\\(")
+    if(app_main)
+      target_link_libraries(${target} PRIVATE kalmora_dialogguard)
+    endif()
     target_compile_options(${target} PRIVATE ${KALMORA_TEST_OPT})
     # Each test program in a folder of its own: the program keeps settings
     # files beside itself (Set/, CusInfo.ini), and tests run in parallel.

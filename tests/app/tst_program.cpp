@@ -27,6 +27,7 @@
 #include "main/NorvikApiService.h"
 #include "common/ToolsVersion.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/DialogGuard.h"
 #include "tests/harness/NewsStream.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "ui/FRepoSecim.h"
@@ -73,19 +74,15 @@ public:
     QList<QPair<QString, QString>> Logins;
     QStringList Answers;
     QStringList Seen; // "title|text" of every message, "login" for each login window
-    QTimer Timer;
 
     TModalDriver()
+        : FHandle(kalmora::test::TDialogGuard::instance().expect({{}, {}, [this](QWidget *modal) { Drive(modal); }, true}))
     {
-        connect(&Timer, &QTimer::timeout, this, &TModalDriver::Drive);
-        Timer.start(10);
     }
+    ~TModalDriver() override { kalmora::test::TDialogGuard::instance().forget(FHandle); }
 
-    void Drive()
+    void Drive(QWidget *modal)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
         if (auto *login = qobject_cast<TFGiris *>(modal)) {
             if (login->property("driven").toBool() || Logins.isEmpty()) {
                 login->btnKapat->click(); // a refused login, or none wanted: give up
@@ -96,7 +93,11 @@ public:
             const auto [user, password] = Logins.takeFirst();
             login->lcbKullanici->setEditText(user);
             login->edtKullaniciSifresi->setText(password);
-            QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
+            QTimer::singleShot(0, login, [this, login] {
+                login->btnGiris->click();
+                if (login->isVisible())
+                    Drive(login); // refused: give up
+            });
             return;
         }
         if (modal->property("driven").toBool())
@@ -138,6 +139,10 @@ public:
             d->reject();
     }
 
+private:
+    const kalmora::test::TDialogGuard::THandle FHandle;
+
+public:
     bool SawText(const QString &aText) const
     {
         for (const QString &s : Seen)

@@ -4,6 +4,7 @@
 #include "common/ToolsDialogs.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/widgets/WidgetInteraction.h"
+#include "tests/harness/DialogGuard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,22 +24,7 @@
 
 namespace {
 
-using DialogAction = std::function<void(QWidget *dialog)>;
-
-// Runs the action on the next modal window once it shows; the dialog
-// functions themselves block in their own event loop meanwhile.
-void whenDialogShows(DialogAction action)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            action(dialog);
-        }
-    });
-    poll->start(10);
-}
+using kalmora::test::whenDialogShows;
 
 QPushButton *buttonWithText(QWidget *dialog, const QString &text)
 {
@@ -108,14 +94,11 @@ private slots:
     {
         bool windowShown = false;
         // A window that would open anyway is recorded and closed so the test ends.
-        QTimer guard;
-        connect(&guard, &QTimer::timeout, this, [&] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                windowShown = true;
-                dialog->close();
-            }
+        kalmora::test::TDialogAnswers anyWindow;
+        anyWindow.expectEvery({}, {}, [&](QWidget *dialog) {
+            windowShown = true;
+            kalmora::test::dismissDialog(dialog);
         });
-        guard.start(5);
 
         // Without a window stack: Yes where offered, else OK, else the first button.
         Tools::TInteractionScope unattended(std::make_unique<TUnattendedInteraction>());
@@ -130,7 +113,6 @@ private slots:
         QCOMPARE(text, QStringLiteral("ilk"));
         QVERIFY(Tools::YNSor("Silinsin mi?", "Onay"));
 
-        QTest::qWait(20);
         QVERIFY(!windowShown);
     }
 

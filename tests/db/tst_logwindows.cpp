@@ -2,6 +2,7 @@
 #include "common/ToolsDialogs.h"
 #include "db/forms/FLogPage.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "tests/harness/DialogGuard.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -65,8 +66,9 @@ private slots:
 
         QStringList shown;
         QString caption;
-        QTimer::singleShot(0, this, [&] {
-            auto *page = qobject_cast<TFLogPage *>(QApplication::activeModalWidget());
+        kalmora::test::TDialogAnswers dialogs;
+        dialogs.expect({}, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"), [&](QWidget *dialog) {
+            auto *page = qobject_cast<TFLogPage *>(dialog);
             QVERIFY(page);
             caption = page->TopPanel()->text();
             for (int i = 0; i < page->List()->topLevelItemCount(); ++i)

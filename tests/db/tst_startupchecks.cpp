@@ -17,6 +17,8 @@
 #include "platform/dbserver/LocalCluster.h"
 #include "tests/harness/TestCluster.h"
 
+#include "tests/harness/DialogGuard.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -117,7 +120,7 @@ class TestStartupChecks : public QObject {
     QString m_windowAddress;         // server address to type before saving (empty: keep)
     QString m_addressShown;
     int m_windowsOpened = 0;
-    QTimer m_driver;
+    kalmora::test::TDialogAnswers m_driver; // every modal window, as it shows
 
     void resetRun()
     {
@@ -163,11 +166,8 @@ class TestStartupChecks : public QObject {
     }
 
     // Drives the modal connection window; closes any other modal window.
-    void driveModals()
+    void driveModals(QWidget *modal)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
         auto *form = qobject_cast<TFBaglantiAyarlari *>(modal);
         if (qobject_cast<TBackupRunForm *>(modal))
             return; // starts at once and closes by itself
@@ -194,7 +194,10 @@ class TestStartupChecks : public QObject {
                 form->edtServerAddress->clear();
                 QTest::keyClicks(form->edtServerAddress, m_windowAddress);
             }
+            const QPointer<TFBaglantiAyarlari> shown(form);
             QTest::mouseClick(form->btnSakla, Qt::LeftButton);
+            if (shown && shown->isVisible())
+                driveModals(shown); // the save did not close it
         } else {
             QTest::mouseClick(form->btnKapat, Qt::LeftButton);
         }
@@ -243,13 +246,11 @@ private slots:
         ::chmod(QFile::encodeName(m_dir.filePath(QStringLiteral("data"))).constData(), 0755);
         m_dm = std::make_unique<TDM>();
         installHooks();
-        connect(&m_driver, &QTimer::timeout, this, &TestStartupChecks::driveModals);
-        m_driver.start(30);
+        m_driver.expectEvery({}, {}, [this](QWidget *modal) { driveModals(modal); });
     }
 
     void cleanupTestCase()
     {
-        m_driver.stop();
         TDBConnection::FreeInstance();
         kalmora::platform::LocalCluster cluster(m_dir.filePath(QStringLiteral("data/KALMORA")));
         try {

@@ -25,7 +25,7 @@ int main(int argc, char **argv)
                 // means the pid is no longer ours to signal.
                 const auto old = kalmora::test::readState(state);
                 if (QFileInfo::exists(old.folder))
-                    kalmora::test::stopSupervisedCluster(old.supervisor, 30000);
+                    kalmora::test::stopCluster(old);
                 QFile::remove(state);
             }
             // Watch ctest itself, so a killed run still cleans up.
@@ -38,8 +38,7 @@ int main(int argc, char **argv)
             if (!QFile::exists(state))
                 return 0;
             const auto info = kalmora::test::readState(state);
-            const bool ok = !QFileInfo::exists(info.folder)
-                || kalmora::test::stopSupervisedCluster(info.supervisor);
+            const bool ok = kalmora::test::stopCluster(info);
             QFile::remove(state);
             std::printf("test cluster %s\n", ok ? "stopped" : "did not stop in time");
             return ok ? 0 : 1;

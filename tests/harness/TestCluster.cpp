@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <stdexcept>
@@ -31,12 +33,119 @@ namespace {
 volatile sig_atomic_t g_stopRequested = 0;
 void onStopSignal(int) { g_stopRequested = 1; }
 
-bool alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+// A zombie counts as gone: when no one reaps it, it must not look running.
+bool alive(pid_t pid)
+{
+    if (pid <= 0 || (::kill(pid, 0) != 0 && errno != EPERM))
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
+}
+
+// Waits (bounded) for a process to end, reaping it when it is our child.
+bool waitGone(pid_t pid, int timeoutMs)
+{
+    for (int waited = 0;; waited += 50) {
+        ::waitpid(pid, nullptr, WNOHANG);
+        if (!alive(pid))
+            return true;
+        if (waited >= timeoutMs)
+            return false;
+        ::usleep(50 * 1000);
+    }
+}
+
+// The processes whose parent is aParent (a server's backends).
+std::vector<pid_t> childrenOf(pid_t aParent)
+{
+    std::vector<pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toInt() == aParent)
+            children.push_back(pid);
+    }
+    return children;
+}
+
+// Stops a server however its clients behave: fast shutdown (sessions are
+// ended), then immediate shutdown, then SIGKILL for it and its backends.
+void stopServer(pid_t server)
+{
+    if (!alive(server))
+        return;
+    ::kill(server, SIGINT);
+    if (waitGone(server, 10000))
+        return;
+    ::kill(server, SIGQUIT);
+    if (waitGone(server, 5000))
+        return;
+    const std::vector<pid_t> backends = childrenOf(server);
+    ::kill(server, SIGKILL);
+    for (pid_t backend : backends)
+        ::kill(backend, SIGKILL);
+    waitGone(server, 5000);
+}
+
+// The server's pid as it notes it in its data folder; 0 when none runs.
+pid_t serverPid(const QString &folder)
+{
+    QFile file(LocalCluster(folder).dataDir() + QStringLiteral("/postmaster.pid"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readLine().trimmed().toInt();
+}
+
+bool ownFolder(const QString &folder) { return folder.startsWith(QDir::tempPath() + QStringLiteral("/kalmora-test-")); }
 
 void removeTree(const QString &folder)
 {
-    if (folder.startsWith(QDir::tempPath() + QStringLiteral("/kalmora-test-")))
+    if (ownFolder(folder))
         QDir(folder).removeRecursively();
+}
+
+// Takes a stopped cluster's folder away at once and deletes its files in a
+// detached process: a run's many databases take minutes to delete on a busy
+// machine, and no one need wait for that.
+void discardTree(const QString &folder)
+{
+    if (!ownFolder(folder) || !QFileInfo::exists(folder))
+        return;
+    const QString trash = folder + QStringLiteral("-removed");
+    if (!QDir().rename(folder, trash)) {
+        removeTree(folder);
+        return;
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        if (::fork() == 0) {
+            const int devnull = ::open("/dev/null", O_RDWR);
+            for (int fd = 0; fd < 3; ++fd)
+                ::dup2(devnull, fd);
+            const QByteArray path = QFile::encodeName(trash);
+            ::execlp("rm", "rm", "-rf", "--", path.constData(), static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    else
+        removeTree(trash);
 }
 
 // Body of the detached supervisor: runs postgres in the foreground (it dies
@@ -82,14 +191,9 @@ void removeTree(const QString &folder)
             break; // the server died on its own
         ::usleep(200 * 1000);
     }
-    if (server > 0 && ::waitpid(server, nullptr, WNOHANG) == 0) {
-        ::kill(server, SIGINT); // fast shutdown
-        for (int i = 0; i < 200 && ::waitpid(server, nullptr, WNOHANG) == 0; ++i)
-            ::usleep(100 * 1000);
-        ::kill(server, SIGKILL);
-        ::waitpid(server, nullptr, 0);
-    }
-    removeTree(cluster.folder());
+    if (server > 0)
+        stopServer(server);
+    discardTree(cluster.folder());
     ::_exit(0);
 }
 
@@ -100,7 +204,7 @@ QAtomicInt g_counter;
 void stopOwnCluster()
 {
     if (g_own.supervisor > 0)
-        stopSupervisedCluster(g_own.supervisor, 30000);
+        stopCluster(g_own);
 }
 
 } // namespace
@@ -148,14 +252,24 @@ bool stopSupervisedCluster(pid_t supervisor, int timeoutMs)
     if (!alive(supervisor))
         return true;
     ::kill(supervisor, SIGTERM);
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        // Our own child must be reaped; a foreign one is reaped by init.
-        ::waitpid(supervisor, nullptr, WNOHANG);
-        if (!alive(supervisor))
-            return true;
-        ::usleep(100 * 1000);
+    return waitGone(supervisor, timeoutMs);
+}
+
+bool stopCluster(const ClusterInfo &info)
+{
+    // The supervisor stops its server and removes the folder; when it is gone
+    // or does not finish, the server is stopped here.
+    if (stopSupervisedCluster(info.supervisor, 25000) && !QFileInfo::exists(info.folder))
+        return true;
+    if (alive(info.supervisor)) {
+        ::kill(info.supervisor, SIGKILL);
+        waitGone(info.supervisor, 5000);
     }
-    return false;
+    const pid_t server = serverPid(info.folder);
+    if (server > 0)
+        stopServer(server);
+    discardTree(info.folder);
+    return !QFileInfo::exists(info.folder) && !(server > 0 && alive(server));
 }
 
 void writeState(const QString &stateFile, const ClusterInfo &info)

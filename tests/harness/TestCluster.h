@@ -24,6 +24,11 @@ struct ClusterInfo {
 ClusterInfo startSupervisedCluster(pid_t watchPid);
 // Asks the supervisor to stop; waits with a bound for it to finish.
 bool stopSupervisedCluster(pid_t supervisor, int timeoutMs = 60000);
+// Stops a cluster whatever its clients do (a test hung or killed with
+// connections open) or its supervisor did: the supervisor first, then the
+// server itself (fast, immediate, SIGKILL); removes its folder. True when
+// no server runs and the folder is gone.
+bool stopCluster(const ClusterInfo &info);
 
 void writeState(const QString &stateFile, const ClusterInfo &info);
 ClusterInfo readState(const QString &stateFile);

@@ -1,8 +1,10 @@
 #pragma once
 
-// Helpers of the window tests: answering a modal dialog while the code under
-// test waits in it, and typing Turkish letters (QTest::keyClicks takes
+// Helpers of the window tests: the expected dialogs (DialogGuard.h), keys to
+// an active window, and typing Turkish letters (QTest::keyClicks takes
 // Latin-1 only).
+
+#include "tests/harness/DialogGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,40 +18,6 @@
 
 namespace kalmora::test {
 
-// Runs aAction on the next modal window once it shows.
-inline void whenDialogShows(std::function<void(QWidget *)> aAction)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, aAction] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            aAction(dialog);
-        }
-    });
-    poll->start(5);
-}
-
-struct TSeenDialog {
-    QString Title;
-    QString Text;
-    QString FocusedButton;
-};
-
-// Answers the next modal message with a key press after noting what it showed.
-inline void answerNextDialog(TSeenDialog &aSeen, Qt::Key aKey = Qt::Key_Return)
-{
-    whenDialogShows([&aSeen, aKey](QWidget *dialog) {
-        aSeen.Title = dialog->windowTitle();
-        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-            aSeen.Text = message->text();
-        QWidget *focus = dialog->focusWidget();
-        if (auto *button = qobject_cast<QPushButton *>(focus))
-            aSeen.FocusedButton = button->objectName();
-        QTest::keyClick(focus ? focus : dialog, aKey);
-    });
-}
-
 inline void typeText(QWidget *aTarget, const QString &aText, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
 {
     for (const QChar c : aText)
@@ -61,7 +29,18 @@ inline bool showActive(QWidget *aWindow)
 {
     aWindow->show();
     aWindow->activateWindow();
-    return QTest::qWaitForWindowExposed(aWindow) && QTest::qWaitForWindowActive(aWindow);
+    return QTest::qWaitForWindowExposed(aWindow, TDialogGuard::DeadlineMs)
+        && QTest::qWaitForWindowActive(aWindow, TDialogGuard::DeadlineMs);
+}
+
+// A key to aTarget once its window is the active one: shortcuts (F2 "Kaydet",
+// Esc) reach only the active window. False when it did not become active.
+[[nodiscard]] inline bool keyClickActive(QWidget *aTarget, Qt::Key aKey, Qt::KeyboardModifiers aModifiers = Qt::NoModifier)
+{
+    if (!showActive(aTarget->window()))
+        return false;
+    QTest::keyClick(aTarget, aKey, aModifiers);
+    return true;
 }
 
 // Replaces a line edit's whole text by typing, as a user does: select all,
@@ -115,12 +94,15 @@ T *acikPencere()
 }
 
 // F2 ("Kaydet") on the focused control of a window, once the window is
-// active again (back from a message).
-inline void pressF2(QWidget *aWindow)
+// active again (back from a message; activation may move the focus). False
+// when it did not become active.
+inline bool pressF2(QWidget *aWindow)
 {
-    showActive(aWindow);
+    if (!showActive(aWindow->window()))
+        return false;
     QWidget *focus = aWindow->focusWidget();
     QTest::keyClick(focus ? focus : aWindow, Qt::Key_F2);
+    return true;
 }
 
 } // namespace kalmora::test

@@ -317,6 +317,7 @@ void tst_RepoForm::escInGrid()
     int rowsAfterFirstEsc = -1;
     bool openAfterFirstEsc = false;
     whenDialogShows([&](QWidget *dialog) {
+        QVERIFY(showActive(dialog)); // keys reach the active window only
         lines->Grid->setFocus();
         lines->Grid->setCurrentIndex(lines->Model.index(0, 0));
         QTest::keyClick(lines->Grid, Qt::Key_Insert);
@@ -325,7 +326,8 @@ void tst_RepoForm::escInGrid()
         QTest::keyClick(target, Qt::Key_Escape);
         rowsAfterFirstEsc = lines->Model.rowCount();
         openAfterFirstEsc = dialog->isVisible();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QWidget *focus = dialog->focusWidget();
+        QVERIFY(keyClickActive(focus ? focus : dialog, Qt::Key_Escape));
     });
     QCOMPARE(TFRepoForm::Execute(std::move(form), fskModal), FormResultCode::Cancel);
     QCOMPARE(rowsAfterFirstEsc, 2);

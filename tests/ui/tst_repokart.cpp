@@ -105,26 +105,10 @@ private:
     TServiceBase<TDoktor, TDoktorRepository> FService; // the generic service: no record numbering here
 };
 
-// Runs aAction on the next modal window that is not aBelow.
-void whenDialogShowsOver(QWidget *aBelow, std::function<void(QWidget *)> aAction)
-{
-    auto *poll = new QTimer;
-    QPointer<QWidget> below(aBelow);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, below, aAction] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (dialog && dialog != below) {
-            poll->stop();
-            poll->deleteLater();
-            aAction(dialog);
-        }
-    });
-    poll->start(5);
-}
-
 // Answers the next message over aBelow with the button named aButton ("Yes", "No", "Cancel", "OK").
-void answerOver(QWidget *aBelow, TSeenDialog &aSeen, const QString &aButton)
+void answerOver(QWidget *, TSeenDialog &aSeen, const QString &aButton)
 {
-    whenDialogShowsOver(aBelow, [&aSeen, aButton](QWidget *dialog) {
+    whenDialogShows([&aSeen, aButton](QWidget *dialog) {
         aSeen.Title = dialog->windowTitle();
         if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
             aSeen.Text = message->text();
@@ -418,7 +402,7 @@ private slots:
         card->Adi->setFocus();
         typeText(card->Adi, QStringLiteral("x"));
         TSeenDialog refusal;
-        whenDialogShowsOver(nullptr, [&refusal](QWidget *question) {
+        whenDialogShows([&refusal](QWidget *question) {
             // Yes saves first; the save refuses the empty surname.
             answerOver(question, refusal, QStringLiteral("OK"));
             question->findChild<QPushButton *>(QStringLiteral("Yes"))->click();

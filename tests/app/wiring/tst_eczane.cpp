@@ -209,7 +209,7 @@ private slots:
         QVERIFY(card);
         retypeText(edit(card, "edtGLN"), gln);
         retypeText(edit(card, "edtEczaneAdi"), QStringLiteral("YENİ ECZANE"));
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_VERIFY(saved || !dialogs.Seen.isEmpty());
         if (saved) {
             QCOMPARE(dialogs.Seen.join(u'\n'), QString());
@@ -232,7 +232,7 @@ private slots:
         TDialogs dialogs;
         TFEczane *card = ac();
         card->findChild<QCheckBox *>(QStringLiteral("chkMedulaBirKurumaAktar"))->click();
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen,
                      QStringList{QStringLiteral("Uyarı|Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
                                                 "Medula Kurumu seçmelisiniz!")});
@@ -247,14 +247,14 @@ private slots:
         retypeText(edit(card, "edtCariOzelGrup2"), QString());
         retypeText(edit(card, "edtCariOzelGrup3"), QString());
         dialogs.Answers = {QStringLiteral("No")};
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QCOMPARE(dialogs.Seen.first(),
                  QStringLiteral("Onay|Cari Grup İzahlarından bir veya birkaçı iptal edilmiş.|Bu işlem cari kartlarında "
                                 "daha önce tanımlanmış ilgili|izah bilgilerini silecek.Devam etmek istiyor musunuz?"));
         QCOMPARE(STORED(CariOzelGrup2), QStringLiteral("Bölge"));
         dialogs.Answers = {QStringLiteral("Yes")};
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen.size(), 2);
         QTest::qWait(50);
         QCOMPARE(dialogs.Seen.size(), 2);
@@ -268,12 +268,12 @@ private slots:
         TFEczane *card = ac();
         card->findChild<QCheckBox *>(QStringLiteral("chkRafTakip"))->click();
         dialogs.Answers = {QStringLiteral("No")};
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QVERIFY(dialogs.Seen.first().startsWith(QStringLiteral("Onay|Raf Takibi iptal edilmiş.")));
         QVERIFY(STORED(RafTakip));
         dialogs.Answers = {QStringLiteral("Yes")};
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_VERIFY(!STORED(RafTakip));
     }
 
@@ -291,7 +291,7 @@ private slots:
         TDialogs dialogs;
         TFEczane *card = ac();
         retypeText(edit(card, control.constData()), QStringLiteral("yeni@ornek.com.tr"));
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
         QCOMPARE(QFile::exists(cusInfo()), flagged);
@@ -361,7 +361,7 @@ private slots:
         QTest::keyClick(liste ? liste : takasEdit, Qt::Key_Down);
         QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : takasEdit, Qt::Key_Return);
         QTRY_COMPARE(takasEdit->CurrentItemId(), takas);
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
         QCOMPARE(STORED(DefDoktorID), doktor);
@@ -415,7 +415,7 @@ private slots:
         if (stokKontrollu)
             ctl<QCheckBox>(card, "chkKontrolluAktarim")->click();
         retypeText(edit(card, "edtFax"), QStringLiteral("2125559999"));
-        pressF2(card);
+        QVERIFY(pressF2(card));
         if (message.isEmpty())
             QTRY_VERIFY(!card->InputControlManager()->Modified());
         else
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(edit(card, "edtBaseUrl")->text(), QStringLiteral("https://uts.test"));
         auto *almak = edit(card, "edtAlmakIstemiyorum");
         almak->setText(QStringLiteral("https://uts.test/almak"));
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(dialogs.Seen.join(u'\n'), QString());
 
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(tm->echoMode(), QLineEdit::Password);
         card->chkTMSifreGoster->click();
         QCOMPARE(tm->echoMode(), QLineEdit::Normal);
-        pressF2(card);
+        QVERIFY(pressF2(card));
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         QCOMPARE(STORED(TMSifresi), QStringLiteral("Tm-Gizli1"));
         QCOMPARE(STORED(IsBankSifresi), QStringLiteral("Is-Gizli2"));

@@ -93,8 +93,8 @@ class tst_SmsPencereleri : public QObject {
                                                           const QVariantList &aParameters = {})
     {
         auto window = TFRepoForm::CreateAndSetupForm<TFGenelMesajGonderimi>(nullptr, aParameters);
-        bool answered = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("SMS Hesap Bilgileri"), {}, [&](QWidget *dialog) {
             auto *sifre = dialog->findChild<TFSmsSifre *>();
             if (!sifre)
                 sifre = qobject_cast<TFSmsSifre *>(dialog);
@@ -104,12 +104,10 @@ class tst_SmsPencereleri : public QObject {
                                                                         : QStringLiteral("bayi gizli"));
             if (sifre)
                 QTest::mouseClick(aTamam ? sifre->btnTamam : sifre->btnVazgec, Qt::LeftButton);
-            answered = true;
         });
         window->show();
-        if (!QTest::qWaitFor([&] { return answered; }, 5000))
+        if (!dialogs.waitAllAnswered())
             qWarning("the account dialog did not show");
-        QTest::qWait(20);
         return window;
     }
 
@@ -131,7 +129,7 @@ private:
         menu->actions().at(0)->trigger(); // "Ünvanı"
         QCOMPARE(card->mmIcerik->textCursor().position(), 6 + 10);
         seenCounter = card->LblKalan->text();
-        QTest::keyClick(card->mmIcerik, Qt::Key_F2);
+        QVERIFY(keyClickActive(card->mmIcerik, Qt::Key_F2));
     }
 
 private slots:
@@ -166,13 +164,15 @@ private slots:
         QVERIFY(showActive(&list));
         QVERIFY(list.btnNew()->isEnabled());
         QString seenCounter;
-        whenDialogShows([this, &seenCounter](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Sms İçerik Tanıtımı"), {}, [this, &seenCounter](QWidget *dialog) {
             fillNewTemplate(dialog, seenCounter);
-            // A failed check above must not leave the card waiting for ever.
+            // A failed check above closes the card without its questions.
             if (dialog->isVisible())
-                dialog->close();
+                dismissDialog(dialog);
         });
         list.btnNew()->trigger();
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(seenCounter, QStringLiteral("%1/160").arg(160 - 33));
         QCOMPARE(m_db.Value(QStringLiteral("SELECT ICERIK FROM SMS WHERE IZAH = 'DOĞUM GÜNÜ'")).toString(),
                  QStringLiteral("SAYIN [\"UNVANI\"], İYİ Kİ DOĞDUNUZ"));
@@ -405,28 +405,23 @@ private slots:
         });
         // The bulk window opens modally (no main window here): its account
         // dialog is answered, then the window is closed.
-        bool accountAnswered = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            auto *sifre = qobject_cast<TFSmsSifre *>(modal) ? qobject_cast<TFSmsSifre *>(modal)
-                                                             : modal->findChild<TFSmsSifre *>();
-            if (sifre && !accountAnswered) {
-                accountAnswered = true;
-                QTest::mouseClick(sifre->btnVazgec, Qt::LeftButton);
-            } else if (!sifre && accountAnswered && !asked.HesapTipi.isEmpty()) {
-                poll.stop();
-                modal->close();
-            }
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Genel Mesaj Gönderimi"), {}, [&](QWidget *window) {
+            // Once its list is asked for (after the account dialog), closed.
+            QVERIFY(QTest::qWaitFor([&] { return !asked.HesapTipi.isEmpty(); }, TDialogGuard::DeadlineMs));
+            dismissDialog(window);
         });
-        poll.start(5);
+        dialogs.expect(QStringLiteral("SMS Hesap Bilgileri"), {}, [](QWidget *dialog) {
+            auto *sifre = qobject_cast<TFSmsSifre *>(dialog) ? qobject_cast<TFSmsSifre *>(dialog)
+                                                             : dialog->findChild<TFSmsSifre *>();
+            QVERIFY(sifre);
+            QTest::mouseClick(sifre->btnVazgec, Qt::LeftButton);
+        });
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes};
         SmsPencereleri::DogumGunleri(nullptr);
         QCOMPARE(recorded.Record->Texts("question"), QStringList{question});
-        QVERIFY(accountAnswered);
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(asked.HesapTipi, QStringLiteral("1"));
         QCOMPARE(asked.DogumTarihi.date(), today);
     }

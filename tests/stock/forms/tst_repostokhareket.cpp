@@ -151,7 +151,7 @@ class tst_RepoStokHareket : public QObject {
     int stokB = 0;
     // An error a window shows in its own message dialog is noted and the
     // dialog closed, so that a failing step cannot hang the run.
-    QTimer m_dialogWatch;
+    kalmora::test::TDialogAnswers m_dialogWatch;
     QStringList m_dialogs;
 
     TFSampleStokFis *OpenNew(TStokFisTipi aFisTipi = sftHizliStokGirisi)
@@ -252,14 +252,12 @@ private slots:
         const int grup = d.Grup(QStringLiteral("Genel"), 10, 1, 25);
         stokA = d.Urun(QStringLiteral("8690000000011"), QStringLiteral("ASPİRİN"), grup);
         stokB = d.Urun(QStringLiteral("8690000000028"), QStringLiteral("PAROL"), grup);
-        connect(&m_dialogWatch, &QTimer::timeout, this, [this] {
-            if (QWidget *dialog = QApplication::activeModalWidget()) {
-                auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
-                m_dialogs << (label ? label->text() : dialog->windowTitle());
-                dialog->close();
-            }
+        // Every message is noted and closed; a test names the ones it expects.
+        m_dialogWatch.expectEvery({}, {}, [this](QWidget *dialog) {
+            auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
+            m_dialogs << (label ? label->text() : dialog->windowTitle());
+            dialog->close();
         });
-        m_dialogWatch.start(20);
     }
     void init() { m_dialogs.clear(); }
     void cleanupTestCase()

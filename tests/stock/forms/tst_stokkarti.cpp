@@ -93,18 +93,15 @@ void devirGir(const QString &aAdet, const QString &aFiyat)
 QString beklenmeyenMesaj(const std::function<void()> &aIslem)
 {
     QString metin;
-    QObject baglam;
-    auto *poll = new QTimer(&baglam);
-    QObject::connect(poll, &QTimer::timeout, &baglam, [&metin] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+    {
+        TDialogAnswers herMesaj;
+        herMesaj.expectEvery({}, {}, [&metin](QWidget *dialog) {
             auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message"));
             metin = message ? message->text() : dialog->windowTitle();
-            dialog->reject();
-        }
-    });
-    poll->start(5);
-    aIslem();
-    QTest::qWait(30);
+            dismissDialog(dialog);
+        });
+        aIslem();
+    }
     return metin;
 }
 

@@ -1,0 +1,97 @@
+// The run's cluster stops however its tests ended: a client hung or killed
+// with its connection and transaction open, or the supervisor itself gone
+// (its server then waits in a smart shutdown for the hung client).
+
+#include "platform/dbserver/LocalCluster.h"
+#include "tests/harness/TestCluster.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+
+using namespace kalmora::test;
+
+namespace {
+
+pid_t serverPid(const ClusterInfo &aInfo)
+{
+    QFile file(kalmora::platform::LocalCluster(aInfo.folder).dataDir() + QStringLiteral("/postmaster.pid"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toInt() : 0;
+}
+
+bool running(pid_t aPid) { return aPid > 0 && ::kill(aPid, 0) == 0; }
+
+} // namespace
+
+class TestTestCluster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stopsWhateverTheClientsDo_data()
+    {
+        QTest::addColumn<int>("clientSignal");
+        QTest::addColumn<bool>("supervisorKilled");
+        QTest::newRow("client hung in a transaction") << int(SIGSTOP) << false;
+        QTest::newRow("client killed in a transaction") << int(SIGKILL) << false;
+        QTest::newRow("supervisor gone, client hung") << int(SIGSTOP) << true;
+    }
+    void stopsWhateverTheClientsDo()
+    {
+        QFETCH(int, clientSignal);
+        QFETCH(bool, supervisorKilled);
+        const ClusterInfo info = startSupervisedCluster(::getpid());
+        const pid_t server = serverPid(info);
+        QVERIFY(running(server));
+
+        // A client with an open transaction holding a lock, waiting for input.
+        QProcess client;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("hung-client"));
+        client.setProcessEnvironment(env);
+        client.start(kalmora::platform::LocalCluster::serverBinDir() + QStringLiteral("/psql"),
+                     {QStringLiteral("-h"), info.socketDir, QStringLiteral("-p"), QString::number(info.port),
+                      QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("postgres")});
+        QVERIFY(client.waitForStarted());
+        client.write("BEGIN;\nCREATE TABLE held (id int);\nLOCK TABLE held;\n");
+
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("watch"));
+            db.setHostName(info.socketDir);
+            db.setPort(info.port);
+            db.setUserName(QStringLiteral("postgres"));
+            db.setDatabaseName(QStringLiteral("postgres"));
+            QVERIFY(db.open());
+            const auto locked = [&db] {
+                QSqlQuery q(db);
+                return q.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = "
+                                             "'hung-client' AND state = 'idle in transaction'"))
+                    && q.next() && q.value(0).toInt() == 1;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(locked(), 30000);
+            ::kill(pid_t(client.processId()), clientSignal);
+            if (supervisorKilled) {
+                ::kill(info.supervisor, SIGKILL);
+                ::waitpid(info.supervisor, nullptr, 0);
+            }
+            // This test's own connection stays open too.
+            QVERIFY(stopCluster(info));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("watch"));
+
+        QVERIFY(!QFileInfo::exists(info.folder));
+        QTRY_VERIFY_WITH_TIMEOUT(!running(server), 10000);
+        ::kill(pid_t(client.processId()), SIGCONT);
+        client.kill();
+        client.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTestCluster)
+#include "tst_testcluster.moc"
