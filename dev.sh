@@ -4,6 +4,9 @@
 #   ./dev.sh build   configure and build into build/
 #   ./dev.sh test    build, then run every test with ctest
 #   ./dev.sh run     set up, build and start the program
+#   ./dev.sh sanitize   the readers of outside files and their damaged-file tests
+#                    under the address and undefined-behaviour sanitizers, in
+#                    build-asan/ (only the targets those tests need)
 #   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
 #                    then its CPU time, slowest files and library size (bench/buildtime.sh)
 set -euo pipefail
@@ -33,6 +36,16 @@ build() {
     cmake --build "$BUILD" -j "$jobs" -- -l "$(( $(nproc) + 2 ))"
 }
 
+sanitize() {
+    local dir=${KALMORA_SANITIZE_DIR:-build-asan}
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_SANITIZE=address,undefined >/dev/null
+    local jobs=${KALMORA_JOBS:-$(nproc)}
+    cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls test_main_bozukgirdiler test_main_news \
+        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates -- -l "$(( $(nproc) + 2 ))"
+    ctest --test-dir "$dir" --output-on-failure --timeout 900 \
+        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates)$'
+}
+
 case "${1:-}" in
     setup) setup ;;
     build) build ;;
@@ -55,6 +68,7 @@ case "${1:-}" in
         [ -f "$BUILD/app/kalmora.json" ] || args=(/setup "${args[@]}")
         exec "$BUILD/app/Kalmora" "${args[@]}"
         ;;
+    sanitize) sanitize ;;
     buildtime)
         # Its own folder, so the everyday build/ keeps its objects.
         BUILD=${KALMORA_BUILDTIME_DIR:-build-clean}

@@ -109,10 +109,19 @@ function(kalmora_tests)
       endif()
     endif()
     add_test(NAME ${folder}.${short} COMMAND ${target})
+    set(env "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1")
+    # The workbook helper lives beside the program, not beside each test.
+    if(TARGET KalmoraXls)
+      list(APPEND env "KALMORA_XLS_OKUYUCU=$<TARGET_FILE:KalmoraXls>")
+    endif()
+    if(KALMORA_SANITIZE)
+      # Qt's own allocations at exit are not this program's leaks.
+      list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1")
+    endif()
     set_tests_properties(${folder}.${short} PROPERTIES
       FIXTURES_REQUIRED pgcluster
       TIMEOUT 900
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1")
+      ENVIRONMENT "${env}")
   endforeach()
 endfunction()
 

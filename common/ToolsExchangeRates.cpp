@@ -2,7 +2,6 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
-#include "common/ToolsDates.h"
 
 #include <QDomDocument>
 
@@ -29,20 +28,21 @@ std::optional<QByteArray> httpGet(const QUrl &url)
     return answer.Body;
 }
 
+QString badRate(const QString &received)
+{
+    return QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"").arg(received);
+}
+
+// The bulletin's day (day.month.year). A date that does not read makes the
+// bulletin unreadable: its rates must not be stored under the empty date.
 QDateTime bulletinDate(const QString &text)
 {
-    // day.month.year; a date that does not read is the empty date
     for (const QString &format : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy")}) {
         const QDate d = QDate::fromString(text.trimmed(), format);
         if (d.isValid())
             return QDateTime(d, QTime(0, 0));
     }
-    return EmptyDateTime();
-}
-
-QString badRate(const QString &received)
-{
-    return QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"").arg(received);
+    throw Exception(badRate(text));
 }
 
 // The rate of one unit of the currency: the selling rate as the file writes

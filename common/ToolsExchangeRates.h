@@ -22,8 +22,9 @@ QUrl TCMBGunlukKurAdresi();
 
 // The forex selling rates of one unit of the given currencies ("EUR,USD" or
 // "EUR, USD"; empty for every currency that has one), in the order of the
-// file. Raises Exception when the file cannot be loaded, a code is not in
-// it, a rate asked for is empty, or a rate or unit present is not a number.
+// file. Raises Exception when the file cannot be loaded, its date does not
+// read, a code is not in it, a rate asked for is empty, or a rate or unit
+// present is not a number.
 QList<TKurBilgisiDto> GetTCMBGunlukKur(const QString &aCurrencyCode);
 // The same from another address (the tests' local server).
 QList<TKurBilgisiDto> GetTCMBGunlukKur(const QString &aCurrencyCode, const QUrl &aAddress);

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/ObjectManagerHelper.h"
+#include "data/VeritabaniHatasi.h"
 #include "platform/orm/Errors.h"
 
 #include <cxxabi.h>
@@ -84,7 +85,7 @@ void TRepositoryCore::Remove(Entity *aEntity, const QString &repositoryName) con
     } catch (const VersionedConcurrencyError &) {
         throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersRepository);
     } catch (const SqlError &e) {
-        throw Exception(e.Message());
+        throw Exception(VeritabaniHataMesaji(e));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsText.h"
 #include "data/ValidationAttributes.h"
+#include "data/VeritabaniHatasi.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Errors.h"
 
@@ -133,8 +134,8 @@ void TServiceCore::RaiseSaveFailure(std::exception_ptr failure, bool showConcurr
     } catch (const Exception &) {
         throw; // already the program's own (a silent abort stays silent)
     } catch (const Error &e) {
-        // The user's work must not vanish without a word: say what the database said.
-        throw Exception(QStringLiteral("Kayıt Kaydedilemedi!\r\n%1").arg(e.Message()));
+        // The user's work must not vanish without a word: say what happened.
+        throw Exception(QStringLiteral("Kayıt Kaydedilemedi!\r\n%1").arg(VeritabaniHataMesaji(e)));
     } catch (const std::exception &e) {
         throw Exception(QStringLiteral("Kayıt Kaydedilemedi!\r\n%1").arg(QString::fromUtf8(e.what())));
     }
@@ -150,13 +151,48 @@ void TServiceCore::RaiseDeleteFailure(std::exception_ptr failure)
         throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersDelete);
     } catch (const EAbort &) {
         throw;
-    } catch (const Exception &e) {
-        throw Exception(e.Message());
-    } catch (const Error &e) {
-        throw Exception(e.Message());
     } catch (const std::exception &e) {
-        throw Exception(QString::fromUtf8(e.what()));
+        throw Exception(HataMesaji(e));
     }
+}
+
+QString VeritabaniHataMesaji(const Error &aHata)
+{
+    const auto *sql = dynamic_cast<const SqlError *>(&aHata);
+    const QString durum = sql ? sql->SqlState : QString();
+    qWarning("Veritabanı hatası%s: %s%s", durum.isEmpty() ? "" : qPrintable(QStringLiteral(" (%1)").arg(durum)),
+             qPrintable(aHata.Message()), sql && !sql->Statement.isEmpty() ? qPrintable(QStringLiteral(" | ") + sql->Statement) : "");
+    if (dynamic_cast<const VersionedConcurrencyError *>(&aHata))
+        return ExceptionMessages::ChangedByOthersRepository;
+    if (durum == QLatin1String("40P01") || durum == QLatin1String("40001"))
+        return QStringLiteral("İşlem aynı anda yapılan başka bir işlemle çakıştı ve geri alındı. Lütfen yeniden deneyiniz.");
+    if (durum == QLatin1String("55P03") || durum == QLatin1String("57014"))
+        return QStringLiteral("Kayıtlar başka bir kullanıcının işleminde olduğundan işlem zamanında tamamlanamadı. "
+                              "Lütfen yeniden deneyiniz.");
+    if (durum == QLatin1String("22001"))
+        return QStringLiteral("Girilen bir bilgi, alanının alabileceğinden uzun.");
+    if (durum == QLatin1String("23505"))
+        return QStringLiteral("Aynı bilgilerle kaydedilmiş başka bir kayıt var.");
+    if (durum == QLatin1String("23503"))
+        return QStringLiteral("Kayıt, başka kayıtlarla olan bağlantısı nedeniyle kaydedilemedi ya da silinemedi.");
+    if (durum == QLatin1String("23502"))
+        return QStringLiteral("Doldurulması gereken bir bilgi boş bırakılmış.");
+    if (durum.startsWith(QLatin1String("22")) || durum.startsWith(QLatin1String("23")))
+        return QStringLiteral("Girilen bir bilgi veritabanına yazılamadı.");
+    if (durum.startsWith(QLatin1String("08")) || durum.startsWith(QLatin1String("57P")))
+        return QStringLiteral("Veritabanı bağlantısı kesildi. Lütfen yeniden deneyiniz.");
+    if (durum.startsWith(QLatin1String("53")))
+        return QStringLiteral("Veritabanı sunucusunda yer ya da bellek kalmadı.");
+    return QStringLiteral("Veritabanı işlemi tamamlanamadı.");
+}
+
+QString HataMesaji(const std::exception &aHata)
+{
+    if (const auto *e = dynamic_cast<const Exception *>(&aHata))
+        return e->Message();
+    if (const auto *e = dynamic_cast<const Error *>(&aHata))
+        return VeritabaniHataMesaji(*e);
+    return QString::fromUtf8(aHata.what());
 }
 
 std::unique_ptr<ObjectManager> CreateServiceObjectManager(bool aOwnsObjects)

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/IniFile.h"
+#include "common/OzelDosya.h"
 #include "common/ToolsDialogs.h"
 #include "common/Interaction.h"
 #include "data/AppManager.h"
@@ -168,7 +169,10 @@ void TDatabaseBackup::Backup(const TConnectionConfiguration &settings, const QSt
     const QString directory2 = yedek.ReadString(QStringLiteral("Settings"), QStringLiteral("BackupDirectory2"));
     const QString directory3 = yedek.ReadString(QStringLiteral("Settings"), QStringLiteral("BackupDirectory3"));
 
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    // A folder made for the backup is the program's user's alone.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir(folder).exists())
+        Tools::OzelKlasor(folder);
     TPgArchive::Dump(settings, fileName, setName, progress);
     if (!aCopy)
         return;
@@ -181,7 +185,8 @@ void TDatabaseBackup::Backup(const TConnectionConfiguration &settings, const QSt
                 continue;
             const QString target = QDir(dir).filePath(QFileInfo(src).fileName());
             QFile::remove(target);
-            QFile::copy(src, target);
+            if (QFile::copy(src, target))
+                Tools::OzelDosya(target);
         }
     }
 }

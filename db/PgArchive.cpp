@@ -1,6 +1,7 @@
 #include "db/PgArchive.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/OzelDosya.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "platform/dbserver/LocalCluster.h"
@@ -248,6 +249,13 @@ void TPgArchive::Dump(const TConnectionConfiguration &settings, const QString &f
     const qint64 timeoutMs = limits.TimeoutMs > 0 ? limits.TimeoutMs : TimeoutFor(bytes, 1024 * 1024);
     const QString part = fileName + QStringLiteral(".part");
     QFile::remove(part);
+    // The archive is the program's user's alone from its first byte: the
+    // tool writes into this file and keeps its mode.
+    {
+        QFile bos(part);
+        if (!bos.open(QIODevice::WriteOnly) || !Tools::OzelDosya(part))
+            throw Exception(QStringLiteral("Yedek dosyası yazılamadı: %1").arg(fileName));
+    }
     try {
         const TToolEnvironment tool = environmentFor(settings);
         try {
@@ -266,14 +274,14 @@ void TPgArchive::Dump(const TConnectionConfiguration &settings, const QString &f
             throw;
         }
         QFile::remove(fileName);
-        if (!QFile::rename(part, fileName))
+        if (!QFile::rename(part, fileName) || !Tools::OzelDosya(fileName))
             throw Exception(QStringLiteral("Yedek dosyası yazılamadı: %1").arg(fileName));
     } catch (...) {
         QFile::remove(part);
         throw;
     }
     QFile set(SetNameFileName(fileName));
-    if (set.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (set.open(QIODevice::WriteOnly | QIODevice::Truncate) && Tools::OzelDosya(set.fileName()))
         set.write(setName.toUtf8());
 }
 

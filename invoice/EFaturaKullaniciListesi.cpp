@@ -5,6 +5,7 @@
 #include "common/ToolsDates.h"
 #include "common/ToolsSettings.h"
 #include "invoice/CariBaseService.h"
+#include "platform/orm/Mapping.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,24 +105,54 @@ int Uygula(const QString &aDosya, TCariBaseService &aService)
     int adet = 0;
     Gez(aDosya, [&adet](const TKullanici &) { ++adet; });
 
-    auto ilerleme = Tools::Interaction().BeginProgress(QStringLiteral("Cari Kart Listesi"),
-                                                       QStringLiteral("Cari Kartlar Güncelleniyor..."), adet, false);
-    int sira = 0;
-    int guncellenen = 0;
-    Gez(aDosya, [&](const TKullanici &aKullanici) {
-        ilerleme->Update(++sira, aKullanici.VknTc);
-        // Without a tax number the look-up would find the first card that has none.
-        if (aKullanici.VknTc.isEmpty())
-            return;
-        int id = aService.CariService().GetCariIdByVkn(aKullanici.VknTc);
-        if (id == 0)
-            id = aService.KurumService().GetKurumIdByVkn(aKullanici.VknTc);
-        if (id == 0)
-            return;
-        aService.UpdateEBelgeInfosById(id, aKullanici.Alias, KayitTarihi(aKullanici.RegisterTime), true);
-        ++guncellenen;
-    });
-    return guncellenen;
+    // The cards the list names are found first, and every element that
+    // reaches a card is checked then: a list that cannot be applied whole
+    // changes no card. The cards are then written in one transaction.
+    struct TGuncelleme {
+        int Id;
+        QString Alias;
+        QDateTime Tarih;
+    };
+    QList<TGuncelleme> guncellemeler;
+    const int aliasUzunlugu =
+        kalmora::orm::Model::Class<TCariBase>()->GetMember(QStringLiteral("FEFaturaAlias")).Length;
+    {
+        auto ilerleme = Tools::Interaction().BeginProgress(QStringLiteral("Cari Kart Listesi"),
+                                                           QStringLiteral("Cari Kartlar Güncelleniyor..."), adet, false);
+        int sira = 0;
+        Gez(aDosya, [&](const TKullanici &aKullanici) {
+            ilerleme->Update(++sira, aKullanici.VknTc);
+            // Without a tax number the look-up would find the first card that has none.
+            if (aKullanici.VknTc.isEmpty())
+                return;
+            int id = aService.CariService().GetCariIdByVkn(aKullanici.VknTc);
+            if (id == 0)
+                id = aService.KurumService().GetKurumIdByVkn(aKullanici.VknTc);
+            if (id == 0)
+                return;
+            if (aKullanici.Alias.size() > aliasUzunlugu)
+                throw Exception(QStringLiteral("e-Fatura kullanıcı listesi uygulanamadı: %1 vergi numaralı kullanıcının "
+                                               "etiketi %2 karakter, en çok %3 karakter olabilir. Hiçbir kart "
+                                               "değiştirilmedi.")
+                                    .arg(aKullanici.VknTc)
+                                    .arg(aKullanici.Alias.size())
+                                    .arg(aliasUzunlugu));
+            guncellemeler.append({id, aKullanici.Alias, KayitTarihi(aKullanici.RegisterTime)});
+        });
+    }
+    const bool acti = !aService.InTransaction();
+    aService.StartTransaction();
+    try {
+        for (const TGuncelleme &g : std::as_const(guncellemeler))
+            aService.UpdateEBelgeInfosById(g.Id, g.Alias, g.Tarih, true);
+        if (acti)
+            aService.Commit();
+    } catch (...) {
+        if (acti)
+            aService.Rollback();
+        throw;
+    }
+    return int(guncellemeler.size());
 }
 
 } // namespace EFaturaKullaniciListesi

@@ -34,9 +34,11 @@ QDateTime KayitTarihi(const QString &aText);
 // For every "EInvoiceUser" of the UTF-8 XML file aDosya: the account card
 // with its "vkntckn" as tax number, else such an institution card, gets the
 // element's alias and registration date and becomes an e-invoice user. The
-// whole file is read once before any card is touched, so a damaged file
-// changes nothing; each card is one statement of its own. Progress through
-// the interaction, one step per element. Returns the number of cards updated.
+// whole file is read, its cards found and their elements checked (an alias
+// longer than the card's column is refused with a message) before any card
+// is touched, and the cards are written in one transaction: a damaged file
+// or a failure changes nothing. Progress through the interaction, one step
+// per element. Returns the number of cards updated.
 int Uygula(const QString &aDosya, TCariBaseService &aService);
 
 } // namespace EFaturaKullaniciListesi

@@ -23,8 +23,13 @@ bool IsNewsStream(const QByteArray &aData)
 
 bool StoreReceivedNews(const QByteArray &aData, const QString &aFileName)
 {
-    if (!IsNewsStream(aData))
+    // An answer cut short still carries the mark: only a stream that reads
+    // may replace the stored file.
+    try {
+        ReadNewsStream(aData);
+    } catch (const Exception &) {
         return false;
+    }
     // A digest, not the size: a new file of the same length is still new.
     QFile stored(aFileName);
     if (stored.open(QIODevice::ReadOnly)) {

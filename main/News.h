@@ -17,7 +17,8 @@ QString NewsFileName();
 // UTF-16 little-endian; the version character and the blank are not checked).
 bool IsNewsStream(const QByteArray &aData);
 
-// A received answer: when it is a news stream whose digest differs from the
+// A received answer: when it is a news stream that reads (ReadNewsStream)
+// and whose digest differs from the
 // stored file's (or there is none), it replaces the file whole and true is
 // returned (the caller clears the user's news flag). Anything else leaves
 // the file as it was; false. Raises Exception when the file cannot be written.

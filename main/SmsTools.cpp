@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -72,9 +73,13 @@ QString JsonDegeri(const QJsonValue &aDeger)
     case QJsonValue::String:
         return aDeger.toString();
     case QJsonValue::Double: {
+        // A whole number is written without a decimal part; only one that
+        // fits may be turned into an integer (1e300 does not).
         const double d = aDeger.toDouble();
-        return d == static_cast<double>(static_cast<qint64>(d)) ? QString::number(static_cast<qint64>(d))
-                                                               : QString::number(d);
+        constexpr double kSinir = 9223372036854775808.0; // 2^63
+        if (d >= -kSinir && d < kSinir && d == std::trunc(d))
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d);
     }
     case QJsonValue::Bool:
         return aDeger.toBool() ? QStringLiteral("true") : QStringLiteral("false");

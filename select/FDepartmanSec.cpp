@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "data/StokDepartman.h"
+#include "data/VeritabaniHatasi.h"
 #include "stock/StokService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/Norvik_cxGrid.h"
@@ -145,7 +146,7 @@ void TFDepartmanSec::DepartmanAta()
     } catch (const Exception &e) {
         hata = e.Message();
     } catch (const std::exception &e) {
-        hata = QString::fromUtf8(e.what());
+        hata = HataMesaji(e);
     }
     model->EnableControls();
     QGuiApplication::restoreOverrideCursor();

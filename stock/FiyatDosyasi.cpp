@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <cmath>
+
 namespace {
 
 const QString kVersiyon = QStringLiteral("VERSİYON");
@@ -20,7 +22,8 @@ enum Alan {
     aFirmaAdi, aUrunGrubu, aReceteTipi, aKdv, aFiyat, aKamuIndirim, aKurumKodu, aIegm, aAlanSayisi
 };
 
-// "12.34" as written; a "," as decimal separator is taken too. Empty is 0.
+// "12.34" as written; a "," as decimal separator is taken too. Empty is 0;
+// "nan" and "inf" are not prices.
 bool sayiOku(const QString &aMetin, double &aDeger)
 {
     if (aMetin.isEmpty()) {
@@ -32,7 +35,7 @@ bool sayiOku(const QString &aMetin, double &aDeger)
         s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     aDeger = QLocale::c().toDouble(s, &ok);
-    return ok;
+    return ok && std::isfinite(aDeger);
 }
 
 QString tekSatir(QString s)

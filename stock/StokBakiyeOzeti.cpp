@@ -1,6 +1,9 @@
 #include "stock/StokBakiyeOzeti.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
 
 int TStokBakiyeOzeti::YenidenOlustur(kalmora::orm::Connection &aConnection)
 {
@@ -9,6 +12,24 @@ int TStokBakiyeOzeti::YenidenOlustur(kalmora::orm::Connection &aConnection)
     const int n = q.next() ? q.value(0).toInt() : 0;
     tx->Commit();
     return n;
+}
+
+void TStokBakiyeOzeti::Kilitle(kalmora::orm::Connection &aConnection, QList<int> aStokIdleri)
+{
+    std::sort(aStokIdleri.begin(), aStokIdleri.end());
+    aStokIdleri.erase(std::unique(aStokIdleri.begin(), aStokIdleri.end()), aStokIdleri.end());
+    QStringList idler;
+    for (int id : std::as_const(aStokIdleri))
+        if (id > 0)
+            idler << QString::number(id);
+    if (idler.isEmpty())
+        return;
+    // The rows are taken in the order inserted; DO UPDATE ... WHERE false
+    // locks an existing row without writing it.
+    aConnection.Execute(QStringLiteral("INSERT INTO STOK_BAKIYE AS b (STOK_ID) "
+                                       "SELECT u FROM unnest(string_to_array($1, ',')::int[]) AS u ORDER BY u "
+                                       "ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = b.GIREN WHERE false"),
+                        {idler.join(QLatin1Char(','))});
 }
 
 QList<TStokBakiyeFarki> TStokBakiyeOzeti::Farklar(kalmora::orm::Connection &aConnection)

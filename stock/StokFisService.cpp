@@ -18,10 +18,12 @@
 #include "data/StokFis.h"
 #include "data/StokFiyat.h"
 #include "data/StokHareket.h"
+#include "data/VeritabaniHatasi.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadService.h"
+#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokFisFastWriter.h"
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokFisKoprusu.h"
@@ -29,6 +31,7 @@
 #include "stock/StokService.h"
 
 #include <QMetaEnum>
+#include <QSqlQuery>
 #include <QSet>
 #include <algorithm>
 
@@ -42,13 +45,26 @@ namespace {
 
 const QString kHata = QStringLiteral("Hata");
 
-QString KayitSebebi(const std::exception &e)
+QString KayitSebebi(const std::exception &e) { return HataMesaji(e); }
+
+// The quantity summary's rows of every product the save may touch (its
+// lines now and as stored), locked in product order before any line is
+// written: the lines go out in several statements, each of which would
+// lock its products in its own order.
+void bakiyeleriKilitle(kalmora::orm::Connection &aConnection, TStokFis &aFis)
 {
-    if (const auto *ex = dynamic_cast<const Exception *>(&e))
-        return ex->Message();
-    if (const auto *orm = dynamic_cast<const kalmora::orm::Error *>(&e))
-        return orm->Message();
-    return QString::fromUtf8(e.what());
+    QList<int> stoklar;
+    for (TStokHareket *h : aFis.StokHareketleri().Items())
+        if (const TStok *stok = h->Stok())
+            stoklar << stok->Id();
+    if (aFis.Id() > 0) {
+        QSqlQuery q = aConnection.Select(
+            QStringLiteral("SELECT DISTINCT STOK_ID FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID IS NOT NULL"),
+            {aFis.Id()});
+        while (q.next())
+            stoklar << q.value(0).toInt();
+    }
+    TStokBakiyeOzeti::Kilitle(aConnection, stoklar);
 }
 
 } // namespace
@@ -584,6 +600,7 @@ void TStokFisServiceCore::SaveFis(TStokFis *aEntity)
         if (isNew)
             NumarayiAl(*aEntity);
         SerileriKilitle(*aEntity);
+        bakiyeleriKilitle(Connection(), *aEntity);
         BekleyenSeriHareketleriniSil();
         if (aEntity->FisTipi() != sftHizliStokGirisi)
             SatirlariHazirla(*aEntity);
@@ -717,7 +734,7 @@ void TStokFisServiceCore::DeleteFis(TStokFis *aEntity)
             hata = e.Message();
         } catch (const kalmora::orm::Error &e) {
             failed = true;
-            hata = e.Message();
+            hata = VeritabaniHataMesaji(e);
         }
         if (acti) {
             if (failed)

@@ -2,12 +2,19 @@
 
 #include "common/ApplicationExceptions.h"
 
+#include "stock/XlsCikti.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QXmlStreamReader>
-#include <freexl.h>
 #include <zip.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -19,18 +26,28 @@ namespace {
     throw Exception(QStringLiteral("Excel dosyası okunamadı: %1 (%2)").arg(aDosya, aNeden));
 }
 
+// What a sheet can hold, and what one read may take: a damaged or hostile
+// file is refused before it takes the memory of the program.
+constexpr int kEnCokSatir = 1048576;
+constexpr int kEnCokSutun = 16384;
+constexpr qsizetype kEnCokHucre = 5'000'000;           // cells of the result, empty ones included
+constexpr zip_uint64_t kEnCokGirdi = 64 * 1024 * 1024; // bytes of one unpacked part of the workbook
+
 // --- Open XML ----------------------------------------------------------
 
 struct ZipKapat {
     void operator()(zip_t *z) const { zip_discard(z); }
 };
 
-// The entry's bytes; empty when the archive has no such entry.
-QByteArray girdi(zip_t *z, const QString &aAd)
+// The entry's bytes; empty when the archive has no such entry. An entry
+// that unpacks to more than kEnCokGirdi is refused.
+QByteArray girdi(zip_t *z, const QString &aDosya, const QString &aAd)
 {
     zip_stat_t st;
-    if (zip_stat(z, aAd.toUtf8().constData(), 0, &st) != 0)
+    if (zip_stat(z, aAd.toUtf8().constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         return {};
+    if (st.size > kEnCokGirdi)
+        okunamadi(aDosya, QStringLiteral("%1 bölümü çok büyük").arg(aAd));
     zip_file_t *f = zip_fopen_index(z, st.index, 0);
     if (!f)
         return {};
@@ -43,15 +60,25 @@ QByteArray girdi(zip_t *z, const QString &aAd)
     return b;
 }
 
-// "BC12" -> 54 (0-based column of the cell reference).
-int sutun(QStringView aRef)
+// "BC12" -> 54 (0-based column of the cell reference): one to three letters,
+// then the row's digits; nothing for any other reference or a column past
+// the sheet's last.
+std::optional<int> sutun(QStringView aRef)
 {
     int c = 0;
-    for (QChar ch : aRef) {
-        if (!ch.isLetter())
+    qsizetype harf = 0;
+    while (harf < aRef.size() && harf < 4) {
+        const char16_t ch = aRef[harf].toUpper().unicode();
+        if (ch < u'A' || ch > u'Z')
             break;
-        c = c * 26 + (ch.toUpper().unicode() - 'A' + 1);
+        c = c * 26 + (ch - u'A' + 1);
+        ++harf;
     }
+    if (harf == 0 || harf > 3 || c > kEnCokSutun || harf == aRef.size())
+        return std::nullopt;
+    for (QChar ch : aRef.mid(harf))
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
     return c - 1;
 }
 
@@ -65,7 +92,7 @@ QList<QStringList> xlsx(const QString &aDosya)
     // The first sheet of the workbook and the part that holds it.
     QString rid;
     {
-        QXmlStreamReader x(girdi(z.get(), QStringLiteral("xl/workbook.xml")));
+        QXmlStreamReader x(girdi(z.get(), aDosya, QStringLiteral("xl/workbook.xml")));
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
@@ -78,7 +105,7 @@ QList<QStringList> xlsx(const QString &aDosya)
     }
     QString sayfa = QStringLiteral("xl/worksheets/sheet1.xml");
     {
-        QXmlStreamReader x(girdi(z.get(), QStringLiteral("xl/_rels/workbook.xml.rels")));
+        QXmlStreamReader x(girdi(z.get(), aDosya, QStringLiteral("xl/_rels/workbook.xml.rels")));
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == QLatin1String("Relationship")
@@ -91,7 +118,7 @@ QList<QStringList> xlsx(const QString &aDosya)
     }
     QStringList ortak;
     {
-        QXmlStreamReader x(girdi(z.get(), QStringLiteral("xl/sharedStrings.xml")));
+        QXmlStreamReader x(girdi(z.get(), aDosya, QStringLiteral("xl/sharedStrings.xml")));
         QString metin;
         bool siIcinde = false;
         while (!x.atEnd()) {
@@ -102,16 +129,19 @@ QList<QStringList> xlsx(const QString &aDosya)
             } else if (x.isStartElement() && x.name() == QLatin1String("t") && siIcinde) {
                 metin += x.readElementText();
             } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
+                if (ortak.size() >= kEnCokHucre)
+                    okunamadi(aDosya, QStringLiteral("çalışma sayfası çok büyük"));
                 ortak << metin;
                 siIcinde = false;
             }
         }
     }
-    const QByteArray sayfaXml = girdi(z.get(), sayfa);
+    const QByteArray sayfaXml = girdi(z.get(), aDosya, sayfa);
     if (sayfaXml.isEmpty())
         okunamadi(aDosya, QStringLiteral("çalışma sayfası yok"));
 
     QList<QStringList> satirlar;
+    qsizetype hucreSayisi = 0;
     QXmlStreamReader x(sayfaXml);
     int satirNo = -1;
     while (!x.atEnd()) {
@@ -120,13 +150,18 @@ QList<QStringList> xlsx(const QString &aDosya)
             continue;
         if (x.name() == QLatin1String("row")) {
             const QStringView r = x.attributes().value(QLatin1String("r"));
-            satirNo = r.isEmpty() ? satirNo + 1 : r.toInt() - 1;
+            bool ok = true;
+            satirNo = r.isEmpty() ? satirNo + 1 : r.toInt(&ok) - 1;
+            if (!ok || satirNo < 0 || satirNo >= kEnCokSatir)
+                okunamadi(aDosya, QStringLiteral("geçersiz satır numarası \"%1\"").arg(r.left(20)));
             while (satirlar.size() <= satirNo)
                 satirlar << QStringList();
         } else if (x.name() == QLatin1String("c") && satirNo >= 0) {
             const QString tur = x.attributes().value(QLatin1String("t")).toString();
             const QStringView ref = x.attributes().value(QLatin1String("r"));
-            const int c = ref.isEmpty() ? int(satirlar[satirNo].size()) : sutun(ref);
+            const std::optional<int> c = ref.isEmpty() ? std::optional<int>(int(satirlar[satirNo].size())) : sutun(ref);
+            if (!c || *c >= kEnCokSutun)
+                okunamadi(aDosya, QStringLiteral("geçersiz hücre adresi \"%1\"").arg(ref.left(20)));
             QString deger;
             while (x.readNextStartElement()) {
                 if (x.name() == QLatin1String("v")) {
@@ -144,9 +179,13 @@ QList<QStringList> xlsx(const QString &aDosya)
             if (tur == QLatin1String("s"))
                 deger = ortak.value(deger.toInt());
             QStringList &satir = satirlar[satirNo];
-            while (satir.size() <= c)
-                satir << QString();
-            satir[c] = deger;
+            if (satir.size() <= *c) {
+                hucreSayisi += *c + 1 - satir.size();
+                if (hucreSayisi > kEnCokHucre)
+                    okunamadi(aDosya, QStringLiteral("çalışma sayfası çok büyük"));
+                satir.resize(*c + 1);
+            }
+            satir[*c] = deger;
         }
     }
     if (x.hasError())
@@ -156,47 +195,64 @@ QList<QStringList> xlsx(const QString &aDosya)
 
 // --- binary workbook -----------------------------------------------------
 
-struct XlsKapat {
-    void operator()(const void *h) const { freexl_close(h); }
-};
+// The workbook helper installed beside the program (the tests name theirs
+// in KALMORA_XLS_OKUYUCU).
+QString xlsOkuyucusu()
+{
+    const QString ortam = qEnvironmentVariable("KALMORA_XLS_OKUYUCU");
+    if (!ortam.isEmpty())
+        return ortam;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KalmoraXls"));
+}
 
+// An older binary workbook is read by libfreexl in a process of its own:
+// a damaged file that misleads the library ends that process, not this one.
 QList<QStringList> xls(const QString &aDosya)
 {
-    const void *h = nullptr;
-    if (freexl_open(QFile::encodeName(aDosya).constData(), &h) != FREEXL_OK) {
-        if (h)
-            freexl_close(h);
-        okunamadi(aDosya, QStringLiteral("Excel 97-2003 çalışma kitabı değil"));
+    // Every cell of the largest sheet, with room for long texts.
+    constexpr qint64 kEnCokCikti = 256 * 1024 * 1024;
+    constexpr int kZamanAsimiMs = 120000;
+    const QString program = xlsOkuyucusu();
+    if (!QFileInfo(program).isExecutable())
+        okunamadi(aDosya, QStringLiteral("Excel 97-2003 okuyucusu bulunamadı: %1").arg(program));
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments({aDosya});
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QIODevice::ReadOnly);
+    if (!p.waitForStarted(kZamanAsimiMs))
+        okunamadi(aDosya, QStringLiteral("Excel 97-2003 okuyucusu başlatılamadı"));
+    QByteArray cikti;
+    QElapsedTimer sure;
+    sure.start();
+    const auto durdur = [&p](const QString &aDosyaAdi, const QString &aNeden) {
+        p.kill();
+        p.waitForFinished(5000);
+        okunamadi(aDosyaAdi, aNeden);
+    };
+    while (p.state() != QProcess::NotRunning) {
+        const qint64 kalan = kZamanAsimiMs - sure.elapsed();
+        if (kalan <= 0)
+            durdur(aDosya, QStringLiteral("okuma zaman aşımına uğradı"));
+        p.waitForReadyRead(int(std::min<qint64>(kalan, 1000)));
+        cikti += p.readAllStandardOutput();
+        if (cikti.size() > kEnCokCikti)
+            durdur(aDosya, QStringLiteral("çalışma sayfası çok büyük"));
     }
-    std::unique_ptr<const void, XlsKapat> tutucu(h);
-    unsigned int satirSayisi = 0;
-    unsigned short sutunSayisi = 0;
-    if (freexl_select_active_worksheet(h, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(h, &satirSayisi, &sutunSayisi) != FREEXL_OK)
+    cikti += p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit)
+        okunamadi(aDosya, QStringLiteral("dosya bozuk"));
+    switch (p.exitCode()) {
+    case XlsCikti::kTamam: break;
+    case XlsCikti::kCalismaKitabiDegil: okunamadi(aDosya, QStringLiteral("Excel 97-2003 çalışma kitabı değil"));
+    case XlsCikti::kSayfaCokBuyuk: okunamadi(aDosya, QStringLiteral("çalışma sayfası çok büyük"));
+    default: okunamadi(aDosya, QStringLiteral("ilk sayfa okunamadı"));
+    }
+    std::optional<QList<QStringList>> satirlar = XlsCikti::Oku(cikti, kEnCokHucre);
+    if (!satirlar)
         okunamadi(aDosya, QStringLiteral("ilk sayfa okunamadı"));
-    QList<QStringList> satirlar;
-    for (unsigned int r = 0; r < satirSayisi; ++r) {
-        QStringList satir;
-        for (unsigned short c = 0; c < sutunSayisi; ++c) {
-            FreeXL_CellValue v;
-            QString deger;
-            if (freexl_get_cell_value(h, r, c, &v) == FREEXL_OK) {
-                switch (v.type) {
-                case FREEXL_CELL_INT: deger = QString::number(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: deger = QString::number(v.value.double_value, 'g', 15); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: deger = QString::fromUtf8(v.value.text_value); break;
-                default: break;
-                }
-            }
-            satir << deger;
-        }
-        satirlar << satir;
-    }
-    return satirlar;
+    return std::move(*satirlar);
 }
 
 } // namespace

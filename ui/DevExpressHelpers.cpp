@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsDates.h"
+#include "data/VeritabaniHatasi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxDBTreeList.h"
@@ -28,7 +29,7 @@ void ShowHandlerException()
     } catch (const Exception &e) {
         Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
     } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/FRepoEntityForm.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/VeritabaniHatasi.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_MsgDlg.h"
 
@@ -94,7 +95,7 @@ bool TFRepoEntityForm::RunUserAction(const std::function<void()> &aAction)
     } catch (const Exception &e) {
         TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), e.Message(), nullptr, dtOk);
     } catch (const std::exception &e) {
-        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), QString::fromUtf8(e.what()), nullptr, dtOk);
+        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), HataMesaji(e), nullptr, dtOk);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "ui/GridModel.h"
 
 #include "common/ToolsDialogs.h"
+#include "data/VeritabaniHatasi.h"
 #include "platform/orm/Errors.h"
 #include "ui/DevExpressHelpers.h"
 
@@ -550,7 +551,7 @@ void TGridModel::sort(int aColumn, Qt::SortOrder aOrder)
     try {
         sortRows(aColumn, aOrder);
     } catch (const kalmora::orm::Error &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Liste sıralanamadı: %1").arg(e.Message()));
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Liste sıralanamadı: %1").arg(VeritabaniHataMesaji(e)));
     } catch (...) {
         ShowHandlerException();
     }
@@ -657,7 +658,7 @@ void TGridModel::fetchMore(const QModelIndex &aParent)
         rows = FSource->Fetch(FPageSize);
     } catch (const kalmora::orm::Error &e) {
         FFetchFailed = true;
-        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Listenin devamı okunamadı: %1").arg(e.Message()));
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Listenin devamı okunamadı: %1").arg(VeritabaniHataMesaji(e)));
         return;
     } catch (...) {
         FFetchFailed = true;

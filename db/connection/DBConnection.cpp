@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/OzelDosya.h"
 #include "common/ToolsDialogs.h"
 #include "db/connection/DeploymentSettings.h"
 #include "db/connection/MachineProtection.h"
@@ -318,6 +319,9 @@ QString TDBConnection::DataFolder() { return DeploymentSettings::DataFolder(); }
 void TDBConnection::CreateDataFolders()
 {
     const QString root = DataFolder();
-    for (const QString &sub : {QString(), QStringLiteral("/Backup"), QStringLiteral("/SetupBackup")})
-        QDir().mkpath(root + sub);
+    QDir().mkpath(root);
+    // The backup folders are the program's user's alone, also those an
+    // earlier version made readable by everyone.
+    for (const QString &sub : {QStringLiteral("/Backup"), QStringLiteral("/SetupBackup")})
+        Tools::OzelKlasor(root + sub);
 }

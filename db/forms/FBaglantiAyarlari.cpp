@@ -4,6 +4,7 @@
 #include "common/widgets/ToolsWindows.h"
 #include "common/ToolsVersion.h"
 #include "data/AppManager.h"
+#include "data/VeritabaniHatasi.h"
 #include "db/DBConnectionChecks.h"
 #include "db/connection/DBConnection.h"
 
@@ -77,7 +78,7 @@ TFBaglantiAyarlari::TFBaglantiAyarlari(QWidget *parent) : QDialog(parent)
             SaveStep();
         } catch (const std::exception &e) {
             // A settings file that cannot be written, among others: the window stays open.
-            message(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+            message(QStringLiteral("Hata"), HataMesaji(e));
         }
     });
     connect(btnKapat, &QPushButton::clicked, this, [this] { done(mrClose); });
@@ -212,7 +213,7 @@ void TFBaglantiAyarlari::SaveStep()
                 if (svc().EczaneParametreleriniYukle)
                     svc().EczaneParametreleriniYukle();
             } catch (const std::exception &e) {
-                message(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+                message(QStringLiteral("Hata"), HataMesaji(e));
                 return;
             }
             message(QStringLiteral("Uyarı"), QStringLiteral("Ayarlar Saklandı!"));
@@ -384,7 +385,7 @@ bool TFBaglantiAyarlari::CheckStartupDatabase()
             TDBConnection::CreateDataFolders();
         return CheckNativeClient() && CheckConnectionValidateDatabase();
     } catch (const std::exception &e) {
-        message(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+        message(QStringLiteral("Hata"), HataMesaji(e));
         return false;
     }
 }

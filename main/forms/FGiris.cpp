@@ -1,4 +1,5 @@
 #include "common/Interaction.h"
+#include "data/VeritabaniHatasi.h"
 #include "main/forms/FGiris.h"
 
 #include "common/ApplicationExceptions.h"
@@ -132,7 +133,7 @@ void TFGiris::btnGirisClick()
             return;
         }
     } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
         return;
     }
     TAppManager &app = TAppManager::GetInstance();

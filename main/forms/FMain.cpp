@@ -14,6 +14,7 @@
 #include "data/KullaniciService.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
+#include "data/VeritabaniHatasi.h"
 #include "data/YetkiManager.h"
 #include "db/BackupDatabase.h"
 #include "db/ChatServer.h"
@@ -540,7 +541,7 @@ void TFMain::RunItem(const QString &aName)
         } else if (item->Launch != TMenuLaunch::None)
             OpenWindow(*item);
     } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
     }
 }
 

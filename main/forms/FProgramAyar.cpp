@@ -7,6 +7,7 @@
 #include "common/widgets/FDownloadFile.h"
 #include "data/AppManager.h"
 #include "data/ParametreService.h"
+#include "data/VeritabaniHatasi.h"
 #include "data/YetkiManager.h"
 #include "db/BackupDatabase.h"
 #include "invoice/CariBaseService.h"
@@ -590,7 +591,7 @@ void TFProgramAyar::Sorgula()
         Tools::MessageDialog(baslik, e.Message());
         return;
     } catch (const std::exception &e) {
-        Tools::MessageDialog(baslik, QString::fromUtf8(e.what()));
+        Tools::MessageDialog(baslik, HataMesaji(e));
         return;
     }
     if (!sonuc.Basarili) {

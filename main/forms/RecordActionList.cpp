@@ -5,6 +5,7 @@
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
 #include "common/widgets/ToolsWindows.h"
+#include "data/VeritabaniHatasi.h"
 #include "data/YetkiManager.h"
 #include "main/RecordActions.h"
 #include "main/forms/WindowLauncher.h"
@@ -148,7 +149,7 @@ bool TRecordActionList::Execute(const QString &aName)
             return false;
         return true;
     } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
+        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
         return false;
     }
 }

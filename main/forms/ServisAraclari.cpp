@@ -10,6 +10,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/KullaniciService.h"
 #include "data/ParametreService.h"
+#include "data/VeritabaniHatasi.h"
 #include "db/BackupDatabase.h"
 #include "db/DBConnectionChecks.h"
 #include "db/DBFeeder.h"
@@ -48,7 +49,7 @@ namespace ServisAraclari {
 
 namespace {
 
-QString metni(const std::exception &e) { return QString::fromUtf8(e.what()); }
+QString metni(const std::exception &e) { return HataMesaji(e); }
 
 // The kept connection settings, or Exception when there are none.
 std::unique_ptr<TConnectionConfiguration> ayarlar()

@@ -7,6 +7,7 @@
 #include "data/ProgramParametreleri.h"
 #include "data/StokFiyat.h"
 #include "data/StokUrunGrubu.h"
+#include "data/VeritabaniHatasi.h"
 #include "data/YetkiManager.h"
 #include "db/DM.h"
 #include "stock/HizliStokGirisiService.h"
@@ -667,7 +668,7 @@ void TFStok::ShowIlacBilgisi(const QString &aBolum)
     try {
         cevap = IlacBilgisi::GetIlacBilgisiUrl(s->Id());
     } catch (const std::exception &e) {
-        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Vademecum "), QString::fromUtf8(e.what()), nullptr, dtOk);
+        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Vademecum "), HataMesaji(e), nullptr, dtOk);
         return;
     }
     if (!cevap.Basarili) {

@@ -4,6 +4,7 @@
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
+#include "data/VeritabaniHatasi.h"
 #include "db/connection/DataConnection.h"
 #include "data/StokGrupServices.h"
 #include "stock/FiyatSunucusu.h"
@@ -434,7 +435,7 @@ void TFiegmGuncelle::ReferansListeleri()
         try {
             adres = TFiyatSunucusu::AyarliAdres();
         } catch (const std::exception &e) {
-            hatalar << QString::fromUtf8(e.what());
+            hatalar << HataMesaji(e);
         }
         if (!adres.isEmpty())
             Arkaplanda(QStringLiteral("Referans Listeleri"), QStringLiteral("Renkli reçete ve stok kdv listeleri güncelleniyor."),
@@ -445,13 +446,13 @@ void TFiegmGuncelle::ReferansListeleri()
                                s.RenkliReceteListesiniUygula(sunucu);
                                basarili << QStringLiteral("Renkli reçete listesi güncellendi.");
                            } catch (const std::exception &e) {
-                               hatalar << QString::fromUtf8(e.what());
+                               hatalar << HataMesaji(e);
                            }
                            try {
                                s.StokKdvListesiniUygula(sunucu);
                                basarili << QStringLiteral("Stok kdv listesi güncellendi.");
                            } catch (const std::exception &e) {
-                               hatalar << QString::fromUtf8(e.what());
+                               hatalar << HataMesaji(e);
                            }
                        });
         for (const QString &b : basarili)

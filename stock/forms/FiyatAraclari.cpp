@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
+#include "data/VeritabaniHatasi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -106,7 +107,7 @@ QString HataMetni(std::exception_ptr aHata)
     } catch (const EAbort &) {
         return {};
     } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+        return HataMesaji(e);
     } catch (...) {
         return QStringLiteral("Bilinmeyen hata");
     }

@@ -197,14 +197,36 @@ private slots:
         }
     }
 
-    void unreadableDateGivesEmptyDate()
+    // A bulletin whose date does not read is refused whole: its rates would
+    // be stored under the empty date (30.12.1899).
+    void unreadableDateIsRefused_data()
     {
-        const QByteArray xml = "<Tarih_Date Tarih=\"13/12/2024\"><Currency CurrencyCode=\"USD\"><Isim>D</Isim>"
-                               "<ForexSelling>34.93</ForexSelling></Currency></Tarih_Date>";
-        const auto rates = Tools::ReadTCMBGunlukKur(xml, QStringLiteral("USD"));
-        QCOMPARE(rates.size(), 1);
-        QCOMPARE(rates[0].CurrencyValue, 34.93);
-        QCOMPARE(rates[0].CurrencyDate.date(), QDate(1899, 12, 30));
+        QTest::addColumn<QString>("tarih");
+        QTest::newRow("no such day") << QStringLiteral("31.02.2020");
+        QTest::newRow("slashes") << QStringLiteral("13/12/2024");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("month 13") << QStringLiteral("01.13.2024");
+    }
+    void unreadableDateIsRefused()
+    {
+        QFETCH(QString, tarih);
+        const QByteArray xml = QStringLiteral("<Tarih_Date Tarih=\"%1\"><Currency CurrencyCode=\"USD\"><Isim>D</Isim>"
+                                              "<ForexSelling>34.93</ForexSelling></Currency></Tarih_Date>")
+                                   .arg(tarih)
+                                   .toUtf8();
+        for (const QString &codes : {QStringLiteral("USD"), QString()}) {
+            try {
+                Tools::ReadTCMBGunlukKur(xml, codes);
+                QFAIL("an unreadable bulletin date must be refused");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(),
+                         QStringLiteral("Merkez bankası Satış kur bilgisi hatalı. Gelen bilgi içeriği \"%1\"").arg(tarih));
+            }
+        }
+        // A date without leading zeros reads.
+        const QByteArray kisa = "<Tarih_Date Tarih=\"3.2.2020\"><Currency CurrencyCode=\"USD\"><Isim>D</Isim>"
+                                "<ForexSelling>34.93</ForexSelling></Currency></Tarih_Date>";
+        QCOMPARE(Tools::ReadTCMBGunlukKur(kisa, QStringLiteral("USD")).value(0).CurrencyDate.date(), QDate(2020, 2, 3));
     }
 
     void unreachableFile_data()

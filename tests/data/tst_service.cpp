@@ -1,6 +1,7 @@
 #include "TestModel.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/VeritabaniHatasi.h"
 
 #include <QtTest>
 
@@ -211,6 +212,47 @@ private slots:
         QCOMPARE(t.CountRows(QStringLiteral("SELECT count(*) FROM STOK")), 1);
     }
 
+    // What the user reads for a database failure: a Turkish message by its
+    // SQLSTATE, never the server's text or the statement.
+    void databaseFailureMessages_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("mesaj");
+        const QString cakisma = QStringLiteral("İşlem aynı anda yapılan başka bir işlemle çakıştı ve geri alındı. "
+                                               "Lütfen yeniden deneyiniz.");
+        QTest::newRow("deadlock") << QStringLiteral("40P01") << cakisma;
+        QTest::newRow("serialization") << QStringLiteral("40001") << cakisma;
+        QTest::newRow("lock time-out") << QStringLiteral("55P03")
+                                       << QStringLiteral("Kayıtlar başka bir kullanıcının işleminde olduğundan işlem "
+                                                         "zamanında tamamlanamadı. Lütfen yeniden deneyiniz.");
+        QTest::newRow("too long") << QStringLiteral("22001")
+                                  << QStringLiteral("Girilen bir bilgi, alanının alabileceğinden uzun.");
+        QTest::newRow("numeric out of range") << QStringLiteral("22003")
+                                              << QStringLiteral("Girilen bir bilgi veritabanına yazılamadı.");
+        QTest::newRow("unique") << QStringLiteral("23505")
+                                << QStringLiteral("Aynı bilgilerle kaydedilmiş başka bir kayıt var.");
+        QTest::newRow("connection") << QStringLiteral("08006")
+                                    << QStringLiteral("Veritabanı bağlantısı kesildi. Lütfen yeniden deneyiniz.");
+        QTest::newRow("disk full") << QStringLiteral("53100")
+                                   << QStringLiteral("Veritabanı sunucusunda yer ya da bellek kalmadı.");
+        QTest::newRow("other") << QStringLiteral("XX000") << QStringLiteral("Veritabanı işlemi tamamlanamadı.");
+    }
+    void databaseFailureMessages()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, mesaj);
+        const QString sunucu = QStringLiteral("ERROR: deadlock detected DETAIL: Process 7 waits for ShareLock");
+        const QString ifade = QStringLiteral("INSERT INTO STOK_BAKIYE AS b (STOK_ID) VALUES ($1) ON CONFLICT DO NOTHING");
+        const kalmora::orm::SqlError hata(sunucu, durum, ifade);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Veritabanı hatası (%1): %2 | %3").arg(durum, sunucu, ifade)));
+        QCOMPARE(VeritabaniHataMesaji(hata), mesaj);
+        // Every way a failure reaches a window gives the same.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Veritabanı hatası")));
+        QCOMPARE(HataMesaji(hata), mesaj);
+        QCOMPARE(HataMesaji(Exception(QStringLiteral("Kendi mesajı"))), QStringLiteral("Kendi mesajı"));
+    }
+
     void failedSaveRollsBackAndSays()
     {
         TestDatabase t;
@@ -219,14 +261,16 @@ private slots:
         auto g = grup(QStringLiteral("G"));
         auto s = stok(QString(300, u'x')); // longer than the column
         s->SetUrunGrubu(g.get());
+        // The server's words and the statement go to the log, not to the user.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("(?s)^Veritabanı hatası \\(22001\\): .*255.*\\| INSERT INTO")));
         try {
             service.Save(s.get());
             QFAIL("no error");
         } catch (const EAbort &) {
             QFAIL("the failure ended silently");
         } catch (const Exception &e) {
-            QVERIFY2(e.Message().startsWith(QStringLiteral("Kayıt Kaydedilemedi!\r\n")), qPrintable(e.Message()));
-            QVERIFY2(e.Message().contains(QStringLiteral("255")), qPrintable(e.Message()));
+            QCOMPARE(e.Message(), QStringLiteral("Kayıt Kaydedilemedi!\r\nGirilen bir bilgi, alanının alabileceğinden uzun."));
         }
         QVERIFY(!service.ConcurrencyExceptionRaised());
         QVERIFY(!t.connection->InTransaction());

@@ -191,8 +191,53 @@ private slots:
         const QStringList safetyAfter =
             QDir(TDatabaseBackup::SafetyBackupFolder()).entryList({QStringLiteral("KALMORA_*.dump")}, QDir::Files);
         QCOMPARE(safetyAfter.size(), safetyBefore.size() + 1);
+        for (const QString &safety : safetyAfter)
+            QCOMPARE(QFileInfo(QDir(TDatabaseBackup::SafetyBackupFolder()).filePath(safety)).permissions(),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
         QVERIFY(databasesLike(db + QStringLiteral("_eski_")).isEmpty());
+    }
+
+    // Backups hold every password verifier: their folders and files are the
+    // program's user's alone, also folders an earlier version made open.
+    void backupsAreTheProgramUsersAlone()
+    {
+        constexpr QFileDevice::Permissions klasor =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        constexpr QFileDevice::Permissions dosya =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        const QString kurulum = TDatabaseBackup::SetupBackupFolder();
+        QDir(kurulum).removeRecursively();
+        QVERIFY(QFile::setPermissions(backupFolder(), klasor | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        TDBConnection::CreateDataFolders();
+        QCOMPARE(QFileInfo(backupFolder()).permissions(), klasor);
+        QCOMPARE(QFileInfo(kurulum).permissions(), klasor);
+
+        const QString db = documentDatabase(QStringLiteral("P-0016"));
+        const TConnectionConfiguration s = settingsFor(db);
+        // The backup window's, a set-up backup, one into a folder the backup makes.
+        const QString yeniKlasor = m_dir.filePath(QStringLiteral("usb/yedekler"));
+        const QStringList yedekler{backupFolder() + QStringLiteral("KALMORA_ozel1.dump"),
+                                   kurulum + QStringLiteral("KALMORA_ozel2.dump"),
+                                   yeniKlasor + QStringLiteral("/KALMORA_ozel3.dump")};
+        for (const QString &yedek : yedekler)
+            QVERIFY(TFBackupDatabase::Execute(&s, yedek, false, true, true, false));
+        QCOMPARE(QFileInfo(yeniKlasor).permissions(), klasor);
+        for (const QString &yedek : yedekler) {
+            QCOMPARE(QFileInfo(yedek).permissions(), dosya);
+            QCOMPARE(QFileInfo(TPgArchive::SetNameFileName(yedek)).permissions(), dosya);
+        }
+        // The archive of the plain dump too, also when it replaces an open file.
+        const QString acik = m_dir.filePath(QStringLiteral("acik.dump"));
+        {
+            QFile f(acik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::setPermissions(acik, dosya | QFileDevice::ReadOther));
+        TPgArchive::Dump(s, acik, QString());
+        QCOMPARE(QFileInfo(acik).permissions(), dosya);
     }
 
     // A running dump finds its password in a private file of its own, not in

@@ -11,15 +11,12 @@
 #include <QtTest>
 
 namespace {
-// The tree stream's mark, then a body.
-QByteArray newsStream(const QByteArray &aBody, char16_t aVersion = u'\x05')
+// A news stream of one item, with the given version character in its mark.
+QByteArray newsStream(const QString &aAciklama, char16_t aVersion = u'\x05')
 {
-    QByteArray data;
-    for (char16_t c : {u'\u2045', u'V', u'T', aVersion, u' ', u'\u2046'}) {
-        data.append(char(c & 0xFF));
-        data.append(char(c >> 8));
-    }
-    return data + aBody;
+    using namespace kalmora::test;
+    QByteArray data = newsFile({newsNode(aAciklama, QStringLiteral("18.12.2026 08:00"), QString(), 0)});
+    return data.replace(0, 12, newsMark(aVersion));
 }
 QByteArray readAll(const QString &aFile)
 {
@@ -35,12 +32,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("news") << newsStream("haber") << true;
-        QTest::newRow("other version character") << newsStream("haber", u'\x04') << true;
-        QTest::newRow("mark only") << newsStream("") << false;
+        QTest::newRow("news") << newsStream(QStringLiteral("haber")) << true;
+        QTest::newRow("other version character") << newsStream(QStringLiteral("haber"), u'\x04') << true;
+        QTest::newRow("mark only") << kalmora::test::newsMark() << false;
+        // Cut short, the mark still there: it would not read afterwards.
+        const QByteArray whole = newsStream(QStringLiteral("haber"));
+        QTest::newRow("cut inside the item") << whole.left(whole.size() - 5) << false;
+        QTest::newRow("cut after the count") << whole.left(16) + kalmora::test::le32(1) << false;
         QTest::newRow("error page") << QByteArray("<html><body>500 Internal Server Error</body></html>") << false;
         QTest::newRow("empty") << QByteArray() << false;
-        QByteArray broken = newsStream("haber");
+        QByteArray broken = newsStream(QStringLiteral("haber"));
         broken[10] = 'x';
         QTest::newRow("last mark character wrong") << broken << false;
     }
@@ -58,18 +59,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("news.db"));
-        const QByteArray first = newsStream("Kampanya A");
+        const QByteArray first = newsStream(QStringLiteral("Kampanya A"));
         QVERIFY(News::StoreReceivedNews(first, file));
         // The same file again: nothing new, the user's flag stays.
         QVERIFY(!News::StoreReceivedNews(first, file));
         // Another file of the very same size is new news.
-        const QByteArray second = newsStream("Kampanya B");
+        const QByteArray second = newsStream(QStringLiteral("Kampanya B"));
         QCOMPARE(second.size(), first.size());
         QVERIFY(News::StoreReceivedNews(second, file));
         QCOMPARE(readAll(file), second);
-        // An unusable answer leaves the stored file alone.
+        // An unusable answer leaves the stored file alone, also one that
+        // carries the mark but was cut short: the stored news still reads.
         QVERIFY(!News::StoreReceivedNews("<html>hata</html>", file));
+        QVERIFY(!News::StoreReceivedNews(second.left(second.size() - 1), file));
         QCOMPARE(readAll(file), second);
+        QCOMPARE(News::ReadNewsFile(file).size(), size_t(1));
     }
 
     void aNewsTreeIsRead()

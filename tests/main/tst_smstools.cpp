@@ -195,6 +195,33 @@ private slots:
         QCOMPARE(SmsTools::GetKontorMo(QStringLiteral("u"), QStringLiteral("p")), 250);
     }
 
+    // Numbers of the answer that no integer holds are no credit (and are
+    // never cast to one); whole numbers up to 2^63 keep every digit.
+    void creditNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("credit");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("plain") << QByteArray("250") << 250;
+        QTest::newRow("huge") << QByteArray("1e300") << 0;
+        QTest::newRow("huge negative") << QByteArray("-1e300") << 0;
+        QTest::newRow("just past 2^63") << QByteArray("9223372036854775808") << 0;
+        QTest::newRow("past int") << QByteArray("4294967296") << 0;
+        QTest::newRow("fraction") << QByteArray("12.5") << 0;
+        QTest::newRow("whole as decimal") << QByteArray("40.0") << 40;
+        QTest::newRow("as text") << QByteArray("\" 77 \"") << 77;
+    }
+    void creditNumbers()
+    {
+        QFETCH(QByteArray, credit);
+        QFETCH(int, expected);
+        server().setAnswer(creditPath, ok("{" + status(200) + ",\"Credit\":" + credit + "}"));
+        QCOMPARE(SmsTools::GetKontorMo(QStringLiteral("u"), QStringLiteral("p")), expected);
+        // The status code too is such a number.
+        server().setAnswer(creditPath, ok("{\"Status\":{\"Code\":1e300,\"Description\":\"x\"},\"Credit\":5}"));
+        TRecordedInteraction recorded;
+        QCOMPARE(SmsTools::GetKontorMo(QStringLiteral("u"), QStringLiteral("p")), 0);
+    }
+
     // Failures give the failure result and the right message, never an exception.
     void errorAnswers_data()
     {

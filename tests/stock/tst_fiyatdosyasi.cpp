@@ -111,6 +111,12 @@ private Q_SLOTS:
         QTest::newRow("Tarih in the name") << satir("07/03/2025", "Tarih ADI", "12.50") << 0 << 0 << -1;
         QTest::newRow("bracket in the name") << satir("07/03/2025", "A]DI", "12.50") << 0 << 1 << -1;
         QTest::newRow("bad number") << satir("07/03/2025", "ADI", "12,5X") << 0 << 1 << -1;
+        // Not numbers: a price or rate that is no number stops nothing else.
+        for (const char *yok : {"nan", "NaN", "inf", "-inf", "Infinity", "1e999"})
+            QTest::addRow("not finite: %s", yok) << satir("07/03/2025", "ADI", QString::fromLatin1(yok)) << 0 << 1 << -1;
+        QTest::newRow("VAT not finite") << satir("07/03/2025", "ADI", "12.50").replace(QStringLiteral("[10.00]"),
+                                                                                       QStringLiteral("[  NaN]"))
+                                        << 0 << 1 << -1;
         QTest::newRow("comma as separator") << satir("07/03/2025", "ADI", "12,50") << 1 << 0 << -1;
         QTest::newRow("bad date") << satir("31/02/2025", "ADI", "12.50") << 0 << 1 << -1;
         QTest::newRow("truncated line") << satir("07/03/2025", "ADI", "12.50").left(400) << 0 << 1 << -1;

@@ -213,6 +213,34 @@ private Q_SLOTS:
         QCOMPARE(s.FiyatVersiyon(), 300);
     }
 
+    // A record whose price or VAT rate is no number ("nan", "inf") is listed
+    // as unreadable and skipped; the records around it and the file's
+    // version are applied, and no such value reaches the database.
+    void nonFiniteRecordsAreSkipped()
+    {
+        temizle();
+        const QDate t(2025, 5, 10);
+        TFiyatDosyasiKaydi nanFiyat = ilac("8680000000071", "NAN FİYAT", 10, t);
+        nanFiyat.Fiyat = std::numeric_limits<double>::quiet_NaN();
+        TFiyatDosyasiKaydi sonsuzKdv = ilac("8680000000072", "SONSUZ KDV", 10, t);
+        sonsuzKdv.KdvOrani = std::numeric_limits<double>::infinity();
+        koy(QStringLiteral("Tumu.fiy"), fiyatYayini(310, {ilac("8680000000070", "ÖNCEKİ", 20, t), nanFiyat, sonsuzKdv,
+                                                          ilac("8680000000073", "SONRAKİ", 30, t)}));
+        auto s = servis();
+        const auto sonuc = s.IceAktar(-1, 0);
+        QCOMPARE(sonuc.Okunamayan.size(), 2);
+        for (const QString &satir : sonuc.Okunamayan)
+            QVERIFY2(satir.startsWith(QStringLiteral("Tumu.fiy Satır ")), qPrintable(satir));
+        QCOMPARE(satisFiyati(stokId(QStringLiteral("8680000000070"))), 20.0);
+        QCOMPARE(satisFiyati(stokId(QStringLiteral("8680000000073"))), 30.0);
+        QCOMPARE(stokId(QStringLiteral("8680000000071")), 0);
+        QCOMPARE(stokId(QStringLiteral("8680000000072")), 0);
+        QCOMPARE(s.FiyatVersiyon(), 310);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIYAT WHERE FIYAT IN ('NaN', 'Infinity', '-Infinity')"))
+                     .toInt(),
+                 0);
+    }
+
     // A file made by the pharmacy's own writer (version 178 in its header)
     // applies its prices but never lowers the version.
     void writerFileKeepsTheVersion()

@@ -300,6 +300,73 @@ private Q_SLOTS:
                  kIsci * kFis);
     }
 
+    // Two workstations raise the quantities of the same products on two
+    // stored documents whose lines stand in opposite orders, at the same
+    // moment, again and again: every save waits for the other and goes
+    // through, never a deadlock, and the summary stays right.
+    void crossingSavesOfStoredDocumentsWait()
+    {
+        constexpr int kUrun = 20;
+        constexpr int kTur = 20;
+        seriTanimla(QStringLiteral("TFatura.sftSatisIade"), QStringLiteral("SI-"));
+        QList<int> stoklar;
+        for (int i = 0; i < kUrun; ++i)
+            stoklar << urun();
+        const auto belge = [&](const QList<int> &sira) {
+            TFaturaService s(*d.manager);
+            // A sale return: its lines record no prices, only the quantities move.
+            s.New(sftSatisIade, true);
+            s.Entity()->SetTarih(QDateTime::currentDateTime());
+            for (int stokId : sira) {
+                TStokHareketiDto dto = satir(stokId, sftSatisIade, shrtGiris, 1, 10);
+                s.AddUpdateStokHareketi(dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
+            }
+            s.Save();
+            return s.Entity()->Id();
+        };
+        QList<int> ters = stoklar;
+        std::reverse(ters.begin(), ters.end());
+        const int belgeler[2] = {belge(stoklar), belge(ters)};
+
+        std::barrier hazir(2);
+        std::atomic<int> basarili{0};
+        QStringList hatalar[2];
+        std::vector<std::thread> isciler;
+        for (int w = 0; w < 2; ++w)
+            isciler.emplace_back([&, w] {
+                const QString adi = QStringLiteral("capraz%1").arg(w);
+                {
+                    kalmora::orm::Connection c(kalmora::test::connect(shared.name, adi));
+                    for (int tur = 0; tur < kTur; ++tur) {
+                        kalmora::orm::ObjectManager m(c);
+                        TFaturaService s(m);
+                        s.Load(belgeler[w]);
+                        for (const auto &dto : s.GetStokHareketleri()) {
+                            dto->Miktar += 1;
+                            s.AddUpdateStokHareketi(*dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
+                        }
+                        hazir.arrive_and_wait(); // both hold their changes now
+                        try {
+                            s.Save();
+                            ++basarili;
+                        } catch (const std::exception &e) {
+                            hatalar[w] << QString::fromUtf8(e.what());
+                        }
+                    }
+                }
+                QSqlDatabase::removeDatabase(adi);
+            });
+        for (auto &t : isciler)
+            t.join();
+        QVERIFY2(hatalar[0].isEmpty() && hatalar[1].isEmpty(), qPrintable((hatalar[0] + hatalar[1]).join(u'\n')));
+        QCOMPARE(basarili.load(), 2 * kTur);
+        for (int stokId : stoklar) {
+            QCOMPARE(bakiye(stokId), 2.0 * (kTur + 1));
+            QCOMPARE(d.Value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = $1"), {stokId}).toDouble(),
+                     2.0 * (kTur + 1));
+        }
+    }
+
     // The proposed number taken meanwhile: the save takes the next one and says so.
     void takenNumberIsReplacedAndTold()
     {
@@ -499,12 +566,15 @@ private Q_SLOTS:
                     throw kalmora::orm::SqlError(QStringLiteral("yapay hata"), QString(), sql);
             });
             kalmora::test::TRecordedInteraction kayit;
-            // Told once, and the caller learns that nothing was stored.
+            // Told once, and the caller learns that nothing was stored. The
+            // user reads why in Turkish; the database's own text goes to the log.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Veritabanı hatası: yapay hata \\| INSERT INTO")));
             QVERIFY_THROWS_EXCEPTION(EAbort, s.Save());
             d.connection->RemoveStatementHook(hook);
             QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
             QCOMPARE(yazilan, 1);
-            QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QString()).contains(QStringLiteral("yapay hata")));
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).join(QString()),
+                     QStringLiteral("Hata|Kayıt Kaydedilemedi!\r\nVeritabanı işlemi tamamlanamadı."));
             QCOMPARE(tabloSayilari(), once);
             QCOMPARE(sayi(QStringLiteral("STOK_FIYAT")), fiyatOnce);
             QCOMPARE(sonNumara(anahtar), numaraOnce);

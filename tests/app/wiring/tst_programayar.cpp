@@ -754,6 +754,17 @@ private slots:
                                                     "<registertime>2019-01-01T00:00:00</registertime></EInvoiceUser>"
                                                     "<EInvoiceUser><vkntckn>1</vkntckn></Users>")
                                       << true << QString() << liste << QStringLiteral("Uyarı|e-Fatura kullanıcı listesi okunamadı");
+        // The fourth user's alias does not fit the card: refused before the
+        // card the first user names is touched.
+        QByteArray uzun = "<Users>";
+        for (const QByteArray &vkn : {"6666666666", "6666666601", "6666666602", "6666666666"})
+            uzun += "<EInvoiceUser><vkntckn>" + vkn + "</vkntckn><alias>"
+                    + (vkn == "6666666666" && uzun.size() > 10 ? QByteArray(300, 'u') : QByteArray("a"))
+                    + "</alias><registertime>2019-01-01T00:00:00</registertime></EInvoiceUser>";
+        uzun += "</Users>";
+        QTest::newRow("alias too long") << true << int(mrYes) << uzun << true << QString() << liste
+                                        << QStringLiteral("Uyarı|e-Fatura kullanıcı listesi uygulanamadı: 6666666666 "
+                                                          "vergi numaralı kullanıcının etiketi 300 karakter");
         // A list of an earlier run is removed, not applied again.
         QTest::newRow("nothing downloaded") << true << int(mrYes) << iyi << false << QString() << liste << QString();
     }
