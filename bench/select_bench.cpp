@@ -11,7 +11,9 @@
 // the load the list runs when the typing pause ends (query, first page, the
 // focused product's panel); "Enter" is a scanned barcode and Enter in a
 // shown selector until the id is chosen; "open" is making and showing the
-// list until its first rows are there.
+// list until its first rows are there; "keystroke" is the last letter of a
+// name prefix typed into the shown list until its rows are shown, against
+// the goal of the typing pause (300 ms) plus 50 ms.
 // The patient list (TFHastaSec) on the generated 30,000 patients, against
 // the goal that a part of a name answers within 50 ms: "in dialog" is the
 // load the shown dialog runs when the typing pause ends (the service's
@@ -171,6 +173,37 @@ void measure(QSqlDatabase &aDb, TGetStokSecimListesiService &aService, const cha
                 same ? "yes" : "NO", kalmora::bench::MedianOf(statement), kalmora::bench::MedianOf(inList), kalmora::bench::MedianOf(function), 50);
 }
 
+// A key typed into the shown list's search box until the new rows are in
+// the grid and every event they caused has run (the focused product's
+// panel, the painting): the list's own typing pause and the work after it.
+void measureKeystroke(const QString &aText)
+{
+    TFStokSec list;
+    list.show();
+    QCoreApplication::processEvents();
+    std::vector<double> keystroke;
+    int rows = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        list.edtSearchText()->setText(aText.chopped(1));
+        list.LoadTimerTimer();
+        QCoreApplication::processEvents();
+        const int before = list.LoadCount();
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, aText.right(1));
+        QApplication::sendEvent(list.edtSearchText(), &press);
+        while (list.LoadCount() == before && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents();
+        keystroke.push_back(t.nsecsElapsed() / 1e6);
+        rows = list.BrowseGridModel()->rowCount();
+    }
+    const double median = kalmora::bench::MedianOf(keystroke);
+    const int pause = list.LoadTimer()->interval();
+    std::printf("  %-30s %9.1f ms  (%d ms pause + %.1f ms) rows: %-5d goal %d ms + %d ms\n", "keystroke to rows shown",
+                median, pause, median - pause, rows, pause, 50);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -263,6 +296,7 @@ int main(int argc, char **argv)
         firstRows = list->BrowseGridModel()->rowCount();
     }
     std::printf("  %-30s %9.1f ms  rows shown: %-5d goal %d ms\n", "open to first rows", kalmora::bench::MedianOf(open), firstRows, 300);
+    measureKeystroke(prefix);
 
     // The patient dialog: a part of a name typed, the load after the pause.
     {

@@ -88,8 +88,8 @@ function(kalmora_tests)
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
     target_compile_options(${target} PRIVATE ${KALMORA_TEST_OPT})
-    # Each test program in a folder of its own: the program keeps settings
-    # files beside itself (Set/, CusInfo.ini), and tests run in parallel.
+    # Each test program in a folder of its own, with its own configuration
+    # and data folders (settings files, downloads), since tests run in parallel.
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${short})
     if(KALMORA_PCH AND test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS)
       _kalmora_skip_pch_for_small_sources(${target})
@@ -107,7 +107,7 @@ function(kalmora_tests)
     set_tests_properties(${folder}.${short} PROPERTIES
       FIXTURES_REQUIRED pgcluster
       TIMEOUT 900
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/config;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/data")
   endforeach()
 endfunction()
 

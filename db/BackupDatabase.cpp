@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/IniFile.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
 #include "common/Interaction.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
@@ -102,7 +103,7 @@ QString TDatabaseBackup::SafetyBackupFolder() { return withSlash(TDBConnection::
 
 QString TDatabaseBackup::YedekIniFileName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Set/Yedek.ini"));
+    return Tools::GetProgramConfigPath() + QStringLiteral("Yedek.ini");
 }
 
 namespace {

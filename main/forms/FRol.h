@@ -35,6 +35,8 @@ public:
     QAction *miRolEkle = nullptr;
     QAction *miRolDuzelt = nullptr;
     QAction *miRolSil = nullptr;
+    QAction *btnCollapseAll = nullptr;
+    QAction *btnExpandAll = nullptr;
 
     // The focused role's id; 0 when none.
     int FocusedRolId() const;
@@ -74,4 +76,5 @@ private:
     bool FSelectionMode = false;
     bool FSkipYetkiChanged = false;
     int FShownRolId = -1;
+    TNorvik_cxDBTreeList *FLastActiveTree = nullptr;
 };

@@ -649,7 +649,7 @@ void Register()
             return;
         QStringList okunamayan;
         try {
-            okunamayan = EtkenMaddeDosyasiniYukle(Tools::GetRunningPath());
+            okunamayan = EtkenMaddeDosyasiniYukle(Tools::GetProgramDataPath());
         } catch (const EAbort &) {
             return;
         }
