@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QFileInfo>
@@ -513,10 +514,20 @@ void TFStokSec::LoadTimerTimer()
         }
     }
     forceStokID = -1;
-    if (row >= 0)
-        BrowseGrid()->setCurrentIndex(BrowseGridModel()->index(row, std::max(0, BrowseGridModel()->FindColumn(QStringLiteral("URUNADI")))));
-    else
+    if (row < 0) {
         FillPanel(nullptr);
+        return;
+    }
+    // The rows are on screen before the focused product's panel is filled:
+    // the list answers the key first.
+    {
+        const QSignalBlocker sessiz(BrowseGrid()->selectionModel());
+        BrowseGrid()->setCurrentIndex(
+            BrowseGridModel()->index(row, std::max(0, BrowseGridModel()->FindColumn(QStringLiteral("URUNADI")))));
+    }
+    if (BrowseGrid()->isVisible())
+        BrowseGrid()->viewport()->repaint();
+    BrowseGridViewFocusedRecordChanged();
 }
 
 void TFStokSec::SutunlariDuzenle()

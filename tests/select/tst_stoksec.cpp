@@ -246,12 +246,20 @@ private slots:
         QCOMPARE(result->SelectedItems(), QList<int>{m_parolex});
     }
 
-    // Enter with no matching row leaves the selector open; Esc closes it with code 2.
+    // Enter with no matching row, or in an empty search box (no product asked
+    // for), leaves the selector open; Esc closes it with code 2.
+    void enterWithoutRowsChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no matching row") << QStringLiteral("YOKBÖYLEBİRŞEY");
+        QTest::newRow("empty search") << QString();
+    }
     void enterWithoutRowsChoosesNothing()
     {
-        whenDialogShows([](QWidget *dialog) {
+        QFETCH(QString, text);
+        whenDialogShows([text](QWidget *dialog) {
             auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
-            edit->setText(QStringLiteral("YOKBÖYLEBİRŞEY"));
+            edit->setText(text);
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY(dialog->isVisible());
             QTest::keyClick(edit, Qt::Key_Escape);
@@ -261,28 +269,16 @@ private slots:
         QVERIFY(result->SelectedItems().isEmpty());
     }
 
-    // Enter in an empty search box asks for no product: the browser opens no
-    // card, the selector picks nothing and stays open.
-    void enterOnAnEmptySearchOpensNothing()
+    // Enter in an empty search box of the browser opens no card.
+    void enterOnAnEmptySearchOpensNoCard()
     {
-        {
-            TFStokSec list;
-            QVERIFY(showActive(&list));
-            QVERIFY(list.BrowseGridModel()->rowCount() > 0);
-            list.edtSearchText()->setFocus();
-            QTest::keyClick(list.edtSearchText(), Qt::Key_Return);
-            QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE URUN_ADI = 'PAROL DEĞİŞTİ'").toInt(), 0);
-            QVERIFY(list.isVisible());
-        }
-        whenDialogShows([](QWidget *dialog) {
-            auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
-            QTest::keyClick(edit, Qt::Key_Return);
-            QVERIFY(dialog->isVisible());
-            QTest::keyClick(edit, Qt::Key_Escape);
-        });
-        const auto result = TFRepoSecim::ExecuteAsSelector<TFStokSec>(nullptr);
-        QCOMPARE(result->Result(), int(FormResultCode::Cancel));
-        QVERIFY(result->SelectedItems().isEmpty());
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        QVERIFY(list.BrowseGridModel()->rowCount() > 0);
+        list.edtSearchText()->setFocus();
+        QTest::keyClick(list.edtSearchText(), Qt::Key_Return);
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE URUN_ADI = 'PAROL DEĞİŞTİ'").toInt(), 0);
+        QVERIFY(list.isVisible());
     }
 
     // Clearing the search box brings the whole list back, even under a

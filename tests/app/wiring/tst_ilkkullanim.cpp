@@ -97,45 +97,46 @@ private slots:
         card->close();
     }
 
-    // A new product: barcode and name typed, F2; the pharmacy's default group
-    // is already chosen.
-    void newProductTakesTheDefaultGroup()
+    // A new product: barcode and name typed, F2. The pharmacy's default
+    // group is already chosen and the product is saved; with the group taken
+    // away the save is refused and the user is taken to the group, its page
+    // brought up, from wherever he was.
+    void newProduct_data()
     {
+        QTest::addColumn<bool>("grupsuz");
+        QTest::addColumn<QString>("barkod");
+        QTest::newRow("default group") << false << QStringLiteral("8699999000011");
+        QTest::newRow("no group") << true << QStringLiteral("8699999000028");
+    }
+    void newProduct()
+    {
+        QFETCH(bool, grupsuz);
+        QFETCH(QString, barkod);
         TDialogs dialogs;
         TFRepoKart *card = ac(QStringLiteral("TFStok"));
         QVERIFY(card);
         auto *grup = card->findChild<QComboBox *>(QStringLiteral("lcbUrunGrubu"));
         QVERIFY(grup);
         QCOMPARE(grup->currentText(), QStringLiteral("Beşeri İlaç (Yerli)"));
-        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtBarkod1")), QStringLiteral("8699999000011"));
-        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtUrunAdi")), QStringLiteral("İLK ÜRÜN"));
-        pressF2(card);
-        QTRY_COMPARE(deger(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699999000011'")), 1);
-        QCOMPARE(deger(QStringLiteral("SELECT g.STOK_TIPI FROM STOK s JOIN STOK_URUN_GRUBU g ON g.ID = s.URUN_GRUBU_ID "
-                                      "WHERE s.BARKOD_1 = '8699999000011'")),
-                 int(stIlac));
-        QVERIFY(!dialogs.Seen.join(u'\n').contains(QStringLiteral("Ürün Grubu Boş Olamaz!")));
-        card->close();
-    }
-
-    // Refused over a field: the message, then that field's page in front
-    // and the field focused, wherever the user was.
-    void refusedSaveGoesToTheField()
-    {
-        TDialogs dialogs;
-        TFRepoKart *card = ac(QStringLiteral("TFStok"));
-        QVERIFY(card);
-        auto *grup = card->findChild<QComboBox *>(QStringLiteral("lcbUrunGrubu"));
-        QVERIFY(grup);
-        grup->setCurrentIndex(-1);
-        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtBarkod1")), QStringLiteral("8699999000028"));
-        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtUrunAdi")), QStringLiteral("GRUPSUZ ÜRÜN"));
+        if (grupsuz)
+            grup->setCurrentIndex(-1);
+        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtBarkod1")), barkod);
+        retypeText(card->findChild<QLineEdit *>(QStringLiteral("edtUrunAdi")), QStringLiteral("İLK ÜRÜN ") + barkod);
         card->PageControl()->setCurrentIndex(card->PageControl()->count() - 1);
         pressF2(card);
-        QTRY_VERIFY(dialogs.Seen.join(u'\n').contains(QStringLiteral("Ürün Grubu Boş Olamaz!")));
-        QTRY_VERIFY(alandaMi(grup));
-        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699999000028'")), 0);
-        card->InputControlManager()->SetModified(false);
+        const QString kayitli = QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '%1'").arg(barkod);
+        if (grupsuz) {
+            QTRY_VERIFY(dialogs.Seen.join(u'\n').contains(QStringLiteral("Ürün Grubu Boş Olamaz!")));
+            QTRY_VERIFY(alandaMi(grup));
+            QCOMPARE(deger(kayitli), 0);
+            card->InputControlManager()->SetModified(false);
+        } else {
+            QTRY_COMPARE(deger(kayitli), 1);
+            QCOMPARE(deger(QStringLiteral("SELECT g.STOK_TIPI FROM STOK s JOIN STOK_URUN_GRUBU g ON g.ID = s.URUN_GRUBU_ID "
+                                          "WHERE s.BARKOD_1 = '%1'").arg(barkod)),
+                     int(stIlac));
+            QVERIFY(!dialogs.Seen.join(u'\n').contains(QStringLiteral("Ürün Grubu Boş Olamaz!")));
+        }
         card->close();
     }
 };
