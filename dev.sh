@@ -65,7 +65,7 @@ case "${1:-}" in
         args=("${@:2}")
         # First start (no connection settings yet): set-up mode creates the
         # local cluster, its login and the database.
-        [ -f "$BUILD/app/kalmora.json" ] || args=(/setup "${args[@]}")
+        [ -f "${XDG_CONFIG_HOME:-$HOME/.config}/Kalmora/kalmora.json" ] || args=(/setup "${args[@]}")
         exec "$BUILD/app/Kalmora" "${args[@]}"
         ;;
     sanitize) sanitize ;;

@@ -11,7 +11,11 @@
 // the load the list runs when the typing pause ends (query, first page, the
 // focused product's panel); "Enter" is a scanned barcode and Enter in a
 // shown selector until the id is chosen; "open" is making and showing the
-// list until its first rows are there.
+// list until its first rows are there; "keystroke" is the last letter of a
+// name prefix typed into the shown list (after the user had moved a row
+// down, so the focused product changes) until its rows and the focused
+// product's panel are shown, against the goal of the typing pause (300 ms)
+// plus 50 ms.
 // The patient list (TFHastaSec) on the generated 30,000 patients, against
 // the goal that a part of a name answers within 50 ms: "in dialog" is the
 // load the shown dialog runs when the typing pause ends (the service's
@@ -171,6 +175,67 @@ void measure(QSqlDatabase &aDb, TGetStokSecimListesiService &aService, const cha
                 same ? "yes" : "NO", kalmora::bench::MedianOf(statement), kalmora::bench::MedianOf(inList), kalmora::bench::MedianOf(function), 50);
 }
 
+// Notes when the grid paints once its list has loaded again.
+class TPaintWatch : public QObject {
+public:
+    TPaintWatch(TFStokSec &aList, QElapsedTimer &aClock) : FList(aList), FClock(aClock) {}
+    int Before = 0;
+    double PaintedAt = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *aEvent) override
+    {
+        if (aEvent->type() == QEvent::Paint && PaintedAt < 0 && FList.LoadCount() != Before)
+            PaintedAt = FClock.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    TFStokSec &FList;
+    QElapsedTimer &FClock;
+};
+
+// A key typed into the shown list's search box until the grid has painted
+// the new rows ("rows shown"), and until every event they caused has run,
+// the focused product's panel filled ("panel").
+void measureKeystroke(const QString &aText)
+{
+    TFStokSec list;
+    list.show();
+    QCoreApplication::processEvents();
+    std::vector<double> keystroke, panel;
+    QElapsedTimer t;
+    TPaintWatch watch(list, t);
+    list.BrowseGrid()->viewport()->installEventFilter(&watch);
+    int rows = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        list.edtSearchText()->setText(aText.chopped(1));
+        list.LoadTimerTimer();
+        // The user had moved down a row: the new rows focus another product,
+        // whose panel is filled as well.
+        list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(1, 1));
+        QCoreApplication::processEvents();
+        const int before = list.LoadCount();
+        watch.Before = before;
+        watch.PaintedAt = -1;
+        t.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, aText.right(1));
+        QApplication::sendEvent(list.edtSearchText(), &press);
+        while ((list.LoadCount() == before || watch.PaintedAt < 0) && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents();
+        keystroke.push_back(watch.PaintedAt);
+        panel.push_back(t.nsecsElapsed() / 1e6);
+        rows = list.BrowseGridModel()->rowCount();
+    }
+    const double median = kalmora::bench::MedianOf(keystroke);
+    const int pause = list.LoadTimer()->interval();
+    std::printf("  %-30s %9.1f ms  (%d ms pause + %.1f ms) rows: %-5d goal %d ms + %d ms\n", "keystroke to rows shown",
+                median, pause, median - pause, rows, pause, 50);
+    std::printf("  %-30s %9.1f ms  (%d ms pause + %.1f ms)\n", "  … and the product's panel",
+                kalmora::bench::MedianOf(panel), pause, kalmora::bench::MedianOf(panel) - pause);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -263,6 +328,7 @@ int main(int argc, char **argv)
         firstRows = list->BrowseGridModel()->rowCount();
     }
     std::printf("  %-30s %9.1f ms  rows shown: %-5d goal %d ms\n", "open to first rows", kalmora::bench::MedianOf(open), firstRows, 300);
+    measureKeystroke(prefix);
 
     // The patient dialog: a part of a name typed, the load after the pause.
     {

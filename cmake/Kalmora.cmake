@@ -93,8 +93,8 @@ function(kalmora_tests)
       target_link_libraries(${target} PRIVATE kalmora_dialogguard)
     endif()
     target_compile_options(${target} PRIVATE ${KALMORA_TEST_OPT})
-    # Each test program in a folder of its own: the program keeps settings
-    # files beside itself (Set/, CusInfo.ini), and tests run in parallel.
+    # Each test program in a folder of its own, with its own configuration
+    # and data folders (settings files, downloads), since tests run in parallel.
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${short})
     if(KALMORA_PCH AND test_count GREATER_EQUAL KALMORA_PCH_MIN_TESTS)
       _kalmora_skip_pch_for_small_sources(${target})
@@ -109,7 +109,8 @@ function(kalmora_tests)
       endif()
     endif()
     add_test(NAME ${folder}.${short} COMMAND ${target})
-    set(env "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1")
+    set(env "QT_QPA_PLATFORM=offscreen;KALMORA_TEST_PGSTATE=${KALMORA_TEST_PGSTATE};QTWEBENGINE_DISABLE_SANDBOX=1"
+      "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/config;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/${short}/data")
     # The workbook helper lives beside the program, not beside each test.
     if(TARGET KalmoraXls)
       list(APPEND env "KALMORA_XLS_OKUYUCU=$<TARGET_FILE:KalmoraXls>")

@@ -1,6 +1,7 @@
 #include "common/ApplicationConsts.h"
 
 #include "common/BStringList.h"
+#include "common/ToolsSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -1531,7 +1532,7 @@ QString DownloadPath()
 
 bool InitApplicationPaths(const QString &programDir, QString *error)
 {
-    QString base = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
+    QString base = programDir.isEmpty() ? Tools::GetProgramDataPath() : programDir;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     g_tempXmlPath = base + QStringLiteral("temp/xml/");

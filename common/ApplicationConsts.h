@@ -1178,12 +1178,12 @@ TBStringList &GlobalContextList();
 // Working folders
 // ---------------------------------------------------------------------------
 
-// "temp/xml/" and "download/" under the program folder, with a trailing
+// "temp/xml/" and "download/" under the program's data folder, with a trailing
 // separator. Empty until InitApplicationPaths ran.
 QString TempXmlPath();
 QString DownloadPath();
 
-// Computes both folders under programDir (the program's own folder when
+// Computes both folders under programDir (the program's data folder when
 // empty) and creates them with any missing parents. The paths are set even
 // when a folder cannot be created; then the result is false and *error holds
 // the reason. Called once at start; tests call it with a temporary folder.

@@ -49,12 +49,19 @@ QString ensureFolder(const QString &folder)
 
 QString programAyarFile()
 {
-    return ensureFolder(GetRunningPath() + QStringLiteral("Set")) + QStringLiteral("ProgramAyar.ini");
+    return GetProgramConfigPath() + QStringLiteral("ProgramAyar.ini");
 }
 
 QString printerFile()
 {
-    return ensureFolder(GetRunningPath() + QStringLiteral("YazıcıAyar")) + GetComputerName() + QStringLiteral(".ini");
+    return ensureFolder(GetProgramConfigPath() + QStringLiteral("YazıcıAyar")) + GetComputerName() + QStringLiteral(".ini");
+}
+
+// "<location>/Kalmora/", made when missing. The fixed name keeps test
+// programs and the program on one folder whatever the executable is called.
+QString kalmoraFolder(QStandardPaths::StandardLocation location)
+{
+    return ensureFolder(QStandardPaths::writableLocation(location) + QStringLiteral("/Kalmora"));
 }
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
@@ -193,8 +200,17 @@ QString GetRunningPath()
 
 QString GetProgramDataPath()
 {
-    const QString root = qEnvironmentVariable("ALLUSERSPROFILE");
-    return (root.isEmpty() ? GetRunningPath() : withSeparator(root)) + QStringLiteral("Kalmora/");
+    return kalmoraFolder(QStandardPaths::GenericDataLocation);
+}
+
+QString GetProgramConfigPath()
+{
+    return kalmoraFolder(QStandardPaths::GenericConfigLocation);
+}
+
+QString CusInfoIniFile()
+{
+    return GetProgramConfigPath() + QStringLiteral("CusInfo.ini");
 }
 
 QString GetTempDirectory()
@@ -234,8 +250,7 @@ void WritePrinterName(const QString &aPrinterName, const QString &aKey)
 
 QString UserRegistryFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Kalmora/Registry.ini");
+    return GetProgramConfigPath() + QStringLiteral("Registry.ini");
 }
 
 std::unique_ptr<QSettings> OpenUserRegistry()

@@ -12,21 +12,25 @@ namespace Tools {
 
 // The folder of the running executable.
 QString GetRunningPath();
-// The shared data folder of this workstation: "<root>/Kalmora/", the root
-// being the folder named by ALLUSERSPROFILE when that is set, else the
-// program folder.
+// What the program writes lives in the user's folders, never beside the
+// program: its data ("$XDG_DATA_HOME/Kalmora/": downloads, temporary files,
+// logs, caches) and its settings files ("$XDG_CONFIG_HOME/Kalmora/").
+// Both are made when missing.
 QString GetProgramDataPath();
+QString GetProgramConfigPath();
 QString GetTempDirectory();
+// The customer-information file, "CusInfo.ini" of the settings folder.
+QString CusInfoIniFile();
 
 // Windows-1254 INI files; readers give an empty text for a missing file,
 // section or key. WriteIni raises Exception when the file cannot be written.
 QString ReadIni(const QString &aFilePath, const QString &aSection, const QString &aKey);
 void WriteIni(const QString &aFilePath, const QString &aSection, const QString &aKey, const QString &aValue);
 
-// Section "Settings" of <program folder>/Set/ProgramAyar.ini.
+// Section "Settings" of <config folder>/ProgramAyar.ini.
 QString ReadProgramAyarIni(const QString &aKey);
 void WriteProgramAyarIni(const QString &aKey, const QString &aValue);
-// Section "Settings" of <program folder>/YazıcıAyar/<computer name>.ini.
+// Section "Settings" of <config folder>/YazıcıAyar/<computer name>.ini.
 QString ReadPrinterName(const QString &aKey);
 void WritePrinterName(const QString &aPrinterName, const QString &aKey);
 

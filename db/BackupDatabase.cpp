@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "common/OzelDosya.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
 #include "common/Interaction.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
@@ -89,7 +90,7 @@ QString TDatabaseBackup::SafetyBackupFolder() { return withSlash(TDBConnection::
 
 QString TDatabaseBackup::YedekIniFileName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Set/Yedek.ini"));
+    return Tools::GetProgramConfigPath() + QStringLiteral("Yedek.ini");
 }
 
 namespace {

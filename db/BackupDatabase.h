@@ -31,7 +31,7 @@ public:
     static QString BackupFolder();      // data folder + "/Backup/"
     static QString SetupBackupFolder(); // data folder + "/SetupBackup/"
     static QString SafetyBackupFolder(); // the data folder itself
-    // "Set/Yedek.ini" beside the program.
+    // "Yedek.ini" of the settings folder.
     static QString YedekIniFileName();
 
     // nullptr settings: loaded from the file for the call. False at once for

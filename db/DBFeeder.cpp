@@ -15,6 +15,8 @@
 #include "data/Kullanici.h"
 #include "data/KullaniciIslemleri.h"
 #include "data/KurumService.h"
+#include "data/ParametreService.h"
+#include "data/EczaneParametreleri.h"
 #include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
@@ -46,6 +48,61 @@ QString feedErrorText(const std::exception &e)
     if (const auto *x = dynamic_cast<const kalmora::orm::Error *>(&e))
         return x->Message();
     return QString::fromUtf8(e.what());
+}
+
+// The product groups; a new database starts with the first three, the
+// sample data adds the rest.
+struct TUrunGrubuTanimi {
+    const char16_t *Adi;
+    double KdvOrani;
+    TStokTipi StokTipi;
+    double KarOrani;
+};
+
+constexpr TUrunGrubuTanimi kUrunGruplari[] = {
+    {u"Beşeri İlaç (İthal)", 8, stIlac, 20},
+    {u"Beşeri İlaç (Yerli)", 8, stIlac, 20},
+    {u"İtriyat", 8, stIlacDisi, 0},
+    {u"Tıbbi Malzeme", 18, stIlacDisi, 20},
+    {u"Parfümeri", 8, stIlacDisi, 35},
+    {u"Veteriner İlaç", 18, stIlacDisi, 20},
+    {u"Majistral İlaç", 18, stIlacDisi, 20},
+    {u"Zirai İlaç", 18, stIlacDisi, 20},
+    {u"Dermokozmetik", 18, stIlacDisi, 35},
+};
+
+constexpr int kBaslangicUrunGrubuSayisi = 3;
+constexpr int kVarsayilanUrunGrubu = 1; // "Beşeri İlaç (Yerli)"
+
+// The group of that name, made when missing.
+TStokUrunGrubu *urunGrubu(kalmora::orm::ObjectManager &aManager, const TUrunGrubuTanimi &aTanim)
+{
+    using kalmora::orm::Prop;
+    TServiceBase<TStokUrunGrubu, TStokUrunGrubuRepository> service(aManager);
+    const QString adi = QString::fromUtf16(aTanim.Adi);
+    if (TStokUrunGrubu *grup = service.GetAll().Where(Prop(QStringLiteral("Adi")) == adi).Take(1).UniqueResult())
+        return grup;
+    auto grup = std::make_unique<TStokUrunGrubu>(adi, aTanim.KdvOrani, aTanim.StokTipi, aTanim.KarOrani, false);
+    service.Save(grup.get());
+    return grup.release(); // the manager holds it now
+}
+
+// The social-security institution "SGK", made when missing: the pharmacy's
+// Medula prescriptions are gathered under it by default.
+TKurum *sgkKurumu(kalmora::orm::ObjectManager &aManager)
+{
+    using kalmora::orm::Prop;
+    TServiceBase<TKurum, TKurumRepository> service(aManager);
+    const QString kod = QStringLiteral("SGK");
+    if (TKurum *kurum = service.GetAll().Where(Prop(QStringLiteral("Kod")) == kod).Take(1).UniqueResult())
+        return kurum;
+    service.New();
+    TKurum *kurum = service.Entity();
+    kurum->SetKod(kod);
+    kurum->SetAdi(kod);
+    kurum->SetDurum(true);
+    service.Save();
+    return kurum;
 }
 
 } // namespace
@@ -105,6 +162,19 @@ void TDBFeeder::CreateInitialEntities(kalmora::orm::ObjectManager &aManager)
     kullaniciService.Save();
     TKullaniciYetkiService kullaniciYetkiService(aManager);
     yetkiManager.KullaniciyaRolYetkileriniVer(kullanici->Id(), superRolId, rolYetkiService, kullaniciYetkiService);
+
+    // What the pharmacy's own checks ask for before its first save: product
+    // groups with a default for new and imported products, and the Medula
+    // institution that the pharmacy parameters' defaults look for.
+    QList<TStokUrunGrubu *> gruplar;
+    for (int i = 0; i < kBaslangicUrunGrubuSayisi; ++i)
+        gruplar << urunGrubu(aManager, kUrunGruplari[i]);
+    sgkKurumu(aManager);
+    TEczaneParametreleriService eczaneService(aManager);
+    std::unique_ptr<TEczaneParametreleri> eczane = eczaneService.LoadParametre();
+    eczane->UrunGrubuID = gruplar.at(kVarsayilanUrunGrubu)->Id();
+    eczane->AktarUrunGrubuID = gruplar.at(kVarsayilanUrunGrubu)->Id();
+    eczaneService.SaveParametre(*eczane);
 
     TKayitNumarasiService numaraService(aManager);
     for (const TKayitNumarasiTanimi &t : KayitNumarasiTanimlari()) {
@@ -387,10 +457,9 @@ void kurumlar(ObjectManager &m)
     TServiceBase<TKurum, TKurumRepository> service(m);
     TKayitNumarasiService numaralar(m);
     const QString seri = QStringLiteral("TKurum");
-    kartEkle(service, numaralar, seri, QStringLiteral("SGK"), [&](TKurum *k) {
-        k->SetAdi(QStringLiteral("SGK"));
-        ozel.Ata(k, 0);
-    });
+    TKurum *sgk = sgkKurumu(m);
+    ozel.Ata(sgk, 0);
+    service.Save(sgk);
     kartEkle(service, numaralar, seri, QStringLiteral("GOK"), [&](TKurum *k) {
         k->SetAdi(QStringLiteral("GERİ ÖDEME"));
         k->SetGLNNo(QStringLiteral("8680000000049"));
@@ -407,35 +476,11 @@ void kurumlar(ObjectManager &m)
 
 // --- products ---
 
-struct TUrunGrubuTanimi {
-    const char16_t *Adi;
-    double KdvOrani;
-    TStokTipi StokTipi;
-    double KarOrani;
-};
-
-constexpr TUrunGrubuTanimi kUrunGruplari[] = {
-    {u"Beşeri İlaç (İthal)", 8, stIlac, 20},
-    {u"Beşeri İlaç (Yerli)", 8, stIlac, 20},
-    {u"İtriyat", 8, stIlacDisi, 0},
-    {u"Tıbbi Malzeme", 18, stIlacDisi, 20},
-    {u"Parfümeri", 8, stIlacDisi, 35},
-    {u"Veteriner İlaç", 18, stIlacDisi, 20},
-    {u"Majistral İlaç", 18, stIlacDisi, 20},
-    {u"Zirai İlaç", 18, stIlacDisi, 20},
-    {u"Dermokozmetik", 18, stIlacDisi, 35},
-};
-
 void stoklar(ObjectManager &m)
 {
-    TServiceBase<TStokUrunGrubu, TStokUrunGrubuRepository> grupService(m);
     QList<TStokUrunGrubu *> gruplar;
-    for (const TUrunGrubuTanimi &t : kUrunGruplari) {
-        auto grup = std::make_unique<TStokUrunGrubu>(QString::fromUtf16(t.Adi), t.KdvOrani, t.StokTipi, t.KarOrani,
-                                                     false);
-        grupService.Save(grup.get());
-        gruplar << grup.release(); // the manager holds it now
-    }
+    for (const TUrunGrubuTanimi &t : kUrunGruplari)
+        gruplar << urunGrubu(m, t);
 
     const QStringList birimler = {QStringLiteral("Adet"), QStringLiteral("Koli"), QStringLiteral("Kutu")};
     const auto formlar = grupEkle<TStokFarmasotikFormService>(

@@ -167,7 +167,7 @@ TLorealSettings TLorealSettings::FromProgramSettings()
     const QString ns = Tools::ReadProgramAyarIni(QStringLiteral("LorealServisNamespace"));
     if (!ns.isEmpty())
         s.SoapNamespace = ns;
-    s.Folder = Tools::GetRunningPath() + QStringLiteral("loreal");
+    s.Folder = Tools::GetProgramDataPath() + QStringLiteral("loreal");
     return s;
 }
 

@@ -75,7 +75,7 @@ bool IndiriciVar() { return bool(indirici()); }
 
 QString Dosyasi()
 {
-    return Tools::GetRunningPath() + QStringLiteral("temp/Kullanici_DP.xml");
+    return Tools::GetProgramDataPath() + QStringLiteral("temp/Kullanici_DP.xml");
 }
 
 void Indir()

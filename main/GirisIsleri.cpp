@@ -110,7 +110,7 @@ void dovizKurlari(TDataConnection &aBaglanti, const TOrtam &, const std::atomic<
 void referansDosyalari(TDataConnection &aBaglanti, const TOrtam &o, const std::atomic<bool> &aDur)
 {
     const TFiyatSunucusu sunucu(TFiyatSunucusu::AyarliAdres());
-    TReferansDosyaIndirme indirme(aBaglanti.Orm(), sunucu, Tools::GetRunningPath());
+    TReferansDosyaIndirme indirme(aBaglanti.Orm(), sunucu, Tools::GetProgramDataPath());
     const bool tumListe = o.Arguments.contains(QStringLiteral("/fiyat-dosya-kontrolu"), Qt::CaseInsensitive);
     const TReferansDosyaIndirme::TGirisSonucu sonuc =
         indirme.GirisIsleri(tumListe, {}, [&aDur](int, int) { return !aDur.load(); });

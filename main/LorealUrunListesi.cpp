@@ -105,7 +105,7 @@ TLorealUrunAyarlari TLorealUrunAyarlari::FromProgramSettings()
     TLorealUrunAyarlari a;
     a.WebServisAdresi = Tools::ReadProgramAyarIni(QStringLiteral("WebServisAdresi"));
     a.MusteriNo = TNorvikApiService::MusteriNo();
-    const QDir program(Tools::GetRunningPath());
+    const QDir program(Tools::GetProgramDataPath());
     a.Klasor = program.filePath(QStringLiteral("loreal"));
     a.BulunamayanlarDosyasi = program.filePath(QStringLiteral("GelFiyat/loreal_Bulunamayanlar.lst"));
     a.Anahtar = Tools::ReadProgramAyarIni(kAnahtarAyari);

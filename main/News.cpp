@@ -11,7 +11,7 @@
 
 namespace News {
 
-QString NewsFileName() { return Tools::GetRunningPath() + QStringLiteral("news.db"); }
+QString NewsFileName() { return Tools::GetProgramDataPath() + QStringLiteral("news.db"); }
 
 bool IsNewsStream(const QByteArray &aData)
 {

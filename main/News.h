@@ -10,7 +10,7 @@
 // that news and announcements carry.
 namespace News {
 
-// The stored file: the program folder + "news.db".
+// The stored file: the data folder + "news.db".
 QString NewsFileName();
 
 // Longer than the 12-byte mark and beginning with it (U+2045 "V" "T" ? " " U+2046,

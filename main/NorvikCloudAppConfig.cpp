@@ -79,7 +79,7 @@ void TJobDto::AssignFromJSON(const QString &aJson) { AssignFromJSON(ObjectFromTe
 
 QString TNorvikCloudAppConfigDto::DefaultFileName()
 {
-    return Tools::GetRunningPath() + QStringLiteral("NorvikCloudServerAppConfigurations.json");
+    return Tools::GetProgramConfigPath() + QStringLiteral("NorvikCloudServerAppConfigurations.json");
 }
 
 TNorvikCloudAppConfigDto::TNorvikCloudAppConfigDto(const QString &aFileName) : FFileName(aFileName) {}

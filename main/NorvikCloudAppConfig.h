@@ -7,7 +7,7 @@
 #include <vector>
 
 // The cloud-backup program's job list, "NorvikCloudServerAppConfigurations.json"
-// in the program folder: {"Jobs":[{"JobType","Name","Guid","Active",
+// in the settings folder: {"Jobs":[{"JobType","Name","Guid","Active",
 // "CloudConfig":{"StorageType"}}]}. Enumerations are written by name and
 // read from a name or an ordinal.
 
@@ -38,7 +38,7 @@ struct TJobDto {
 
 class TNorvikCloudAppConfigDto {
 public:
-    static QString DefaultFileName(); // program folder + the file name above
+    static QString DefaultFileName(); // settings folder + the file name above
 
     explicit TNorvikCloudAppConfigDto(const QString &aFileName = DefaultFileName());
 

@@ -3,6 +3,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsNumbers.h"
 #include "data/AppManager.h"
 #include "data/CariBase.h"
 #include "data/EczaneParametreleri.h"
@@ -97,16 +98,20 @@ const QColor EskiVeriRengi(Qt::red);
 
 QString TFKartSecim::BakiyeTipi(double aBakiye)
 {
-    if (aBakiye > 0)
-        return QStringLiteral("Alacak");
-    if (aBakiye < 0)
-        return QStringLiteral("Borç");
-    return QStringLiteral("Kapalı");
+    double tutar = 0;
+    QString tip;
+    Tools::SetBalanceAndBalanceType(aBakiye, tutar, tip);
+    return tip;
 }
 
 QString TFKartSecim::EkstreBakiyeTipi(double aBakiye)
 {
-    return aBakiye == 0 ? QString() : BakiyeTipi(aBakiye);
+    // A statement row names its balance from the pharmacy's side.
+    if (aBakiye > 0)
+        return QStringLiteral("Alacak");
+    if (aBakiye < 0)
+        return QStringLiteral("Borç");
+    return QString();
 }
 
 TGridColumn TFKartSecim::Sutun(const QString &aFieldName, const QString &aCaption, bool aPara)

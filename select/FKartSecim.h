@@ -53,8 +53,9 @@ private:
 // "Detay Ekranı" is down; New and Edit open the card modally, Delete asks
 // first; "Tüm Kartları Aktif Yap".
 //
-// A balance is a card's debit minus its credit. The list and the statement
-// name it alike: above 0 "Alacak", below 0 "Borç", 0 "Kapalı".
+// A balance is a card's debit minus its credit. The list names it from the
+// card's side: above 0 "Borç" (the card owes), below 0 "Alacak", 0 "Kapalı";
+// a statement row from the pharmacy's: above 0 "Alacak", below 0 "Borç".
 class TFKartSecim : public TFAramaliSecim {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
 #include "select/FStokSec.h"
-
+#include "select/FKartSecim.h"
 
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
@@ -34,12 +34,15 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QFileInfo>
 #include <QPixmap>
@@ -47,6 +50,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridField;
 using kalmora::ui::TGridModel;
 using kalmora::ui::TNorvik_cxGrid;
@@ -391,6 +395,12 @@ bool TFStokSec::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
     if (aWatched == edtSearchText() && aEvent->type() == QEvent::KeyPress) {
         int key = static_cast<QKeyEvent *>(aEvent)->key();
+        // Enter in an empty search box only brings the list: no product was asked for.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edtSearchText()->text().trimmed().isEmpty()) {
+            if (LoadTimer()->isActive() || edtSearchText()->text() != lastSearchText)
+                RunAction([&] { LoadTimerTimer(); });
+            return true;
+        }
         SearchTextKeyDown(key);
         if (key == 0)
             return true;
@@ -402,7 +412,9 @@ bool TFStokSec::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 void TFStokSec::edtSearchTextPropertiesChange()
 {
-    if (FLoaded && edtSearchText()->text().size() >= FMinSearchCharsCount)
+    // A cleared box brings the whole list back, whatever the minimum length.
+    const QString text = edtSearchText()->text();
+    if (FLoaded && (text.isEmpty() || text.size() >= FMinSearchCharsCount))
         LoadBrowseList(false);
 }
 
@@ -449,19 +461,22 @@ void TFStokSec::LoadTimerTimer()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ++FLoadCount;
     try {
-        BrowseGridModel()->Open(std::make_unique<TSqlCursorRowSource>(FgetStokSecimListesiService->GetConnection(),
-                                                                      sorgu.Sql, sorgu.Params));
+        // CalcResim: 1 for a product whose stock is below zero, shown as the warning picture.
+        BrowseGridModel()->Open(std::make_unique<TCalcRowSource>(
+            std::make_unique<TSqlCursorRowSource>(FgetStokSecimListesiService->GetConnection(), sorgu.Sql,
+                                                  sorgu.Params),
+            QStringList{CalcResimAlani()}, [](const QList<TGridField> &aFields, const QVariantList &aRow) {
+                for (int i = 0; i < aFields.size(); ++i)
+                    if (aFields.at(i).FieldName.compare(QLatin1String("BAKIYE"), Qt::CaseInsensitive) == 0)
+                        return QVariantList{aRow.value(i).toDouble() < 0 ? 1 : 0};
+                return QVariantList{0};
+            }));
     } catch (...) {
         QGuiApplication::restoreOverrideCursor();
         throw;
     }
     QGuiApplication::restoreOverrideCursor();
-    const int idColumn = BrowseGridModel()->FindColumn(QStringLiteral("ID"));
-    if (idColumn >= 0)
-        BrowseGrid()->setColumnHidden(idColumn, true);
-    const int bakiyeColumn = BrowseGridModel()->FindColumn(QStringLiteral("BAKIYE"));
-    if (bakiyeColumn >= 0)
-        BrowseGrid()->setColumnHidden(bakiyeColumn, true);
+    SutunlariDuzenle();
     int row = BrowseGridModel()->rowCount() > 0 ? 0 : -1;
     if (forceStokID > 0) {
         while (true) {
@@ -474,10 +489,43 @@ void TFStokSec::LoadTimerTimer()
         }
     }
     forceStokID = -1;
-    if (row >= 0)
-        BrowseGrid()->setCurrentIndex(BrowseGridModel()->index(row, std::max(0, BrowseGridModel()->FindColumn(QStringLiteral("URUNADI")))));
-    else
+    if (row < 0) {
         FillPanel(nullptr);
+        return;
+    }
+    // The rows are on screen before the focused product's panel is filled:
+    // the list answers the key first.
+    {
+        const QSignalBlocker sessiz(BrowseGrid()->selectionModel());
+        BrowseGrid()->setCurrentIndex(
+            BrowseGridModel()->index(row, std::max(0, BrowseGridModel()->FindColumn(QStringLiteral("URUNADI")))));
+    }
+    if (BrowseGrid()->isVisible())
+        BrowseGrid()->viewport()->repaint();
+    BrowseGridViewFocusedRecordChanged();
+}
+
+void TFStokSec::SutunlariDuzenle()
+{
+    // Hidden Id, the untitled warning picture, Barkod, Ürün Adı, hidden Bakiye.
+    TGridModel *model = BrowseGridModel();
+    for (const char *hidden : {"ID", "BAKIYE"})
+        if (const int c = model->FindColumn(QString::fromLatin1(hidden)); c >= 0)
+            BrowseGrid()->setColumnHidden(c, true);
+    const int resim = model->FindColumn(CalcResimAlani());
+    if (resim < 0)
+        return;
+    TGridColumn &column = model->Column(resim);
+    column.Caption = QString();
+    column.Image = [](const QVariant &aValue) {
+        static const QIcon uyari = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return aValue.toInt() == 1 ? uyari : QIcon();
+    };
+    QHeaderView *header = BrowseGrid()->horizontalHeader();
+    const int barkod = model->FindColumn(QStringLiteral("BARKOD"));
+    if (barkod >= 0 && header->visualIndex(resim) > header->visualIndex(barkod))
+        header->moveSection(header->visualIndex(resim), header->visualIndex(barkod));
+    header->resizeSection(resim, 24);
 }
 
 void TFStokSec::BrowseGridViewFocusedRecordChanged()

@@ -78,6 +78,8 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
+    static QString CalcResimAlani() { return QStringLiteral("CALCRESIM"); }
+    void SutunlariDuzenle();
     void edtSearchTextPropertiesChange();
     void btnAllActiveClick();
     void popOzelPopup();

@@ -1,5 +1,6 @@
 #include "ui/EditPropertiesRegistry.h"
 
+#include "common/ToolsDates.h"
 #include "ui/EditPropertiesClasses.h"
 
 #include "ui/GridModel.h"
@@ -96,7 +97,8 @@ public:
     void setEditorData(QWidget *aEditor, const QModelIndex &aIndex) const override
     {
         const QDateTime v = aIndex.data(Qt::EditRole).toDateTime();
-        static_cast<QDateEdit *>(aEditor)->setDate(v.isValid() ? v.date() : QDate::currentDate());
+        const bool empty = !v.isValid() || v.date() == Tools::EmptyDate();
+        static_cast<QDateEdit *>(aEditor)->setDate(empty ? QDate::currentDate() : v.date());
     }
     void setModelData(QWidget *aEditor, QAbstractItemModel *aModel, const QModelIndex &aIndex) const override
     {

@@ -431,6 +431,25 @@ double TEntityControlMapper::TextToFloat(const QString &aText)
     return value;
 }
 
+QWidget *TEntityControlMapper::controlOfMember(QWidget *aContainer, const QString &aMemberName)
+{
+    if (aMemberName.isEmpty())
+        return nullptr;
+    const QHash<QString, QWidget *> controls = ControlsByName(aContainer);
+    for (const kalmora::orm::ClassMapping *cls : kalmora::orm::Model::Instance().Classes()) {
+        for (const Member *member : cls->OwnMembers()) {
+            if (member->Name.compare(aMemberName, Qt::CaseInsensitive) != 0)
+                continue;
+            const QList<kalmora::orm::MemberAttribute> names = member->AttributesNamed(EntityAttributes::ControlName);
+            if (names.isEmpty() || names.last().Arguments.isEmpty())
+                continue;
+            if (QWidget *control = controls.value(names.last().Arguments.first().toString().toLower()))
+                return control;
+        }
+    }
+    return nullptr;
+}
+
 void TEntityControlMapper::mapEntityToControl(const Entity &aEntity, QWidget *aContainer)
 {
     ForEachBinding(aEntity, aContainer, [&aEntity](const Member &aMember, const TBinding &aBinding, QWidget *aControl) {

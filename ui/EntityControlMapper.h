@@ -44,6 +44,10 @@ public:
     static void mapModelToControl(const TParametreClass &aClass, const void *aModel, QWidget *aContainer);
     static void mapControlToModel(QWidget *aContainer, const TParametreClass &aClass, void *aModel);
 
+    // The control in aContainer that a property named aMemberName of any
+    // entity class is bound to; nullptr when none.
+    static QWidget *controlOfMember(QWidget *aContainer, const QString &aMemberName);
+
     // The caption table of an enumeration type shown by caption ("TKdvDurumu");
     // nullptr for a type that has none.
     static const QStringList *EnumCaptionsOf(const QString &aEnumName);

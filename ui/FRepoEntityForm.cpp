@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/VeritabaniHatasi.h"
+#include "ui/EntityControlMapper.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_MsgDlg.h"
 
@@ -9,6 +10,9 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -86,12 +90,53 @@ void TFRepoEntityForm::FinishSave(int aId)
         SetModalResult(FormResultCode::Ok);
 }
 
-bool TFRepoEntityForm::RunUserAction(const std::function<void()> &aAction)
+void TFRepoEntityForm::GoToField(QWidget *aField)
+{
+    if (!aField)
+        return;
+    for (QWidget *child = aField, *parent = aField->parentWidget(); parent;
+         child = parent, parent = parent->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(parent);
+        if (!stack || stack->indexOf(child) < 0)
+            continue;
+        // A tab widget's pages sit in its own stack: the tab bar must follow.
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+            tabs->setCurrentWidget(child);
+        else
+            stack->setCurrentWidget(child);
+    }
+    for (QWidget *parent = aField->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(parent))
+            scroll->ensureWidgetVisible(aField);
+    aField->window()->activateWindow();
+    aField->setFocus(Qt::OtherFocusReason);
+}
+
+void TFRepoEntityForm::ShowFieldError(QWidget *aField, const QString &aTitle, const QString &aMessage)
+{
+    TNorvik_MsgDlg::ShowMsgDlg(aTitle, aMessage, nullptr, dtOk);
+    GoToField(aField);
+}
+
+QWidget *TFRepoEntityForm::FieldControl(const QString &aPropertyName) const
+{
+    return TEntityControlMapper::controlOfMember(const_cast<TFRepoEntityForm *>(this), aPropertyName);
+}
+
+bool TFRepoEntityForm::RunUserAction(const std::function<void()> &aAction, TFRepoEntityForm *aForm)
 {
     try {
         aAction();
         return true;
     } catch (const EAbort &) {
+    } catch (const EEntityFieldCannotBeEmpty &e) {
+        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), e.Message(), nullptr, dtOk);
+        if (aForm)
+            GoToField(aForm->FieldControl(e.PropertyName));
+    } catch (const EEntityAlreadyExist &e) {
+        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), e.Message(), nullptr, dtOk);
+        if (aForm)
+            GoToField(aForm->FieldControl(e.PropertyName));
     } catch (const Exception &e) {
         TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), e.Message(), nullptr, dtOk);
     } catch (const std::exception &e) {
@@ -108,10 +153,12 @@ bool TFRepoEntityForm::PrepareSave()
 
 void TFRepoEntityForm::btnSaveClick()
 {
-    RunUserAction([this] {
-        if (PrepareSave())
-            SaveEntity();
-    });
+    RunUserAction(
+        [this] {
+            if (PrepareSave())
+                SaveEntity();
+        },
+        this);
 }
 
 bool TFRepoEntityForm::ConfirmUnsavedChanges()

@@ -56,6 +56,17 @@ public:
 
     bool FormCloseQuery() override;
 
+    // A refused save takes the user to the field: aMessage under aTitle,
+    // then the field's page made current (every tab or stack holding it,
+    // scrolled into view) and the field focused. Without a field only the
+    // message.
+    void ShowFieldError(QWidget *aField, const QString &aTitle, const QString &aMessage);
+    static void GoToField(QWidget *aField);
+    // The control bound to a property of the window's record by its
+    // MapControlName (the property the services' required and unique checks
+    // name); nullptr when this window shows none.
+    virtual QWidget *FieldControl(const QString &aPropertyName) const;
+
     // The tool bar ("BarManager") and its buttons by name ("btnSave", …).
     QToolBar *BarManager() const { return FBarManager; }
     QAction *Button(const QString &aName) const;
@@ -80,7 +91,9 @@ protected:
 
     // Runs a user's action; what it raises is shown in the message dialog
     // (EAbort silently). False when it raised.
-    static bool RunUserAction(const std::function<void()> &aAction);
+    // A refused field (required or unique check) takes the user to its
+    // control in aForm, when given.
+    static bool RunUserAction(const std::function<void()> &aAction, TFRepoEntityForm *aForm = nullptr);
     // aAction as a slot for a button: run through RunUserAction.
     static std::function<void()> UserAction(std::function<void()> aAction)
     {

@@ -1,5 +1,6 @@
 #include "ui/GridModel.h"
 
+#include "common/ToolsDates.h"
 #include "common/ToolsDialogs.h"
 #include "data/VeritabaniHatasi.h"
 #include "platform/orm/Errors.h"
@@ -459,6 +460,9 @@ QString TGridModel::FormatValue(int aColumn, const QVariant &aValue) const
     const QString format = FColumns.value(aColumn).DisplayFormat;
     if (aValue.typeId() == QMetaType::QDateTime || aValue.typeId() == QMetaType::QDate) {
         const QDateTime dt = aValue.toDateTime();
+        // The program's empty date stands for "no date": shown as nothing.
+        if (!dt.isValid() || dt.date() == Tools::EmptyDate())
+            return {};
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd.MM.yyyy"))
                                         : dt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     }
@@ -499,7 +503,15 @@ QVariant TGridModel::data(const QModelIndex &aIndex, int aRole) const
         return {};
     switch (aRole) {
     case Qt::DisplayRole:
+        if (FColumns.at(aIndex.column()).Image)
+            return {};
         return FormatValue(aIndex.column(), Value(aIndex.row(), aIndex.column()));
+    case Qt::DecorationRole:
+        if (const auto &image = FColumns.at(aIndex.column()).Image) {
+            const QIcon icon = image(Value(aIndex.row(), aIndex.column()));
+            return icon.isNull() ? QVariant() : QVariant(icon);
+        }
+        return {};
     case Qt::EditRole:
         return Value(aIndex.row(), aIndex.column());
     case MarkedRole:

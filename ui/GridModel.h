@@ -3,6 +3,7 @@
 #include "ui/GridRowSource.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QList>
 #include <QSet>
 #include <functional>
@@ -44,6 +45,9 @@ struct TGridColumn {
     QVariant CheckedValue = true;
     QVariant UncheckedValue = false;
     std::function<void(int aRow)> OnValueChanged;
+    // Picture columns: the picture of a cell's value (a null icon: none);
+    // the value itself is not written.
+    std::function<QIcon(const QVariant &aValue)> Image;
 };
 
 // The edit-properties class of check-box columns.

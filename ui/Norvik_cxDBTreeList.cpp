@@ -4,6 +4,8 @@
 #include "ui/Norvik_cxPopupMenu.h"
 
 #include <QContextMenuEvent>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,24 @@
 namespace kalmora::ui {
 
 // --- tree model -------------------------------------------------------------------
+
+TGridTreeModel::TGridTreeModel(TGridModel *aSource, const QString &aKeyField, TParentOfKey aParentOfKey,
+                               QObject *aParent)
+    : TGridTreeModel(aSource, aKeyField, QString(), aParent)
+{
+    FParentOfKey = std::move(aParentOfKey);
+    beginResetModel();
+    rebuild();
+    endResetModel();
+}
+
+QVariant TGridTreeModel::ParentKey(int aSourceRow) const
+{
+    if (FParentOfKey)
+        return FParentOfKey(FSource->Value(aSourceRow, FSource->FindColumn(FKeyField)));
+    const int parentColumn = FSource->FindColumn(FParentField);
+    return parentColumn < 0 ? QVariant() : FSource->Value(aSourceRow, parentColumn);
+}
 
 TGridTreeModel::TGridTreeModel(TGridModel *aSource, const QString &aKeyField, const QString &aParentField,
                                QObject *aParent)
@@ -48,13 +68,12 @@ void TGridTreeModel::rebuild()
     FChildren.clear();
     FParentOf.clear();
     const int key = FSource->FindColumn(FKeyField);
-    const int parentColumn = FSource->FindColumn(FParentField);
     QHash<QString, int> rowOfKey;
     for (int row = 0; row < FSource->rowCount(); ++row)
         if (const QVariant v = FSource->Value(row, key); !v.isNull())
             rowOfKey.insert(v.toString(), row);
     for (int row = 0; row < FSource->rowCount(); ++row) {
-        const QVariant p = FSource->Value(row, parentColumn);
+        const QVariant p = ParentKey(row);
         const int parentRow = p.isNull() ? -1 : rowOfKey.value(p.toString(), -1);
         if (parentRow < 0 || parentRow == row) {
             FParentOf.insert(row, -1);
@@ -154,18 +173,35 @@ TNorvik_cxDBTreeList::~TNorvik_cxDBTreeList()
 
 void TNorvik_cxDBTreeList::SetDataSource(TGridModel *aModel, const QString &aKeyField, const QString &aParentField)
 {
+    Bind(aModel, aModel ? std::make_unique<TGridTreeModel>(aModel, aKeyField, aParentField) : nullptr);
+}
+
+void TNorvik_cxDBTreeList::SetDataSource(TGridModel *aModel, const QString &aKeyField,
+                                         TGridTreeModel::TParentOfKey aParentOfKey)
+{
+    Bind(aModel, aModel ? std::make_unique<TGridTreeModel>(aModel, aKeyField, std::move(aParentOfKey)) : nullptr);
+}
+
+void TNorvik_cxDBTreeList::Bind(TGridModel *aModel, std::unique_ptr<TGridTreeModel> aTreeModel)
+{
     FDataLink.reset();
     setModel(nullptr);
     FTreeModel.reset();
     FModel = aModel;
     if (!aModel)
         return;
-    FTreeModel = std::make_unique<TGridTreeModel>(aModel, aKeyField, aParentField);
+    FTreeModel = std::move(aTreeModel);
     setModel(FTreeModel.get());
+    int treeColumn = -1;
     for (int c = 0; c < aModel->columnCount(); ++c) {
         setItemDelegateForColumn(c, TEditPropertiesRegistry::CreateDelegate(aModel->Column(c).Properties, this));
         setColumnHidden(c, !aModel->Column(c).Visible);
+        if (treeColumn < 0 && aModel->Column(c).Visible)
+            treeColumn = c;
     }
+    // The expand buttons sit in the first shown column: a hidden key column
+    // would take them out of sight.
+    setTreePosition(std::max(treeColumn, 0));
     // The tree's commit step only passes on to the saved handler.
     FDataLink = std::make_unique<TNorvik_TreeDataLink>(this, aModel, [this] { return CheckRequiredFields(); },
                                                        std::function<void()>(), nullptr);
@@ -173,24 +209,36 @@ void TNorvik_cxDBTreeList::SetDataSource(TGridModel *aModel, const QString &aKey
 
 void TNorvik_cxDBTreeList::nodeExpanded(const QModelIndex &aIndex)
 {
-    if (!FAllowExpand)
+    // The user's clicks expand by the button only; the windows' own
+    // expanding (expandAll, the first level) always goes through.
+    if (FMouseInput && !FAllowExpand)
         collapse(aIndex);
 }
 
 bool TNorvik_cxDBTreeList::onExpandButton(const QPoint &aPos) const
 {
     const QModelIndex index = indexAt(aPos);
+    const int column = std::max(treePosition(), 0);
     if (!index.isValid() || !model()->hasChildren(index.siblingAtColumn(0)))
         return false;
-    const QRect item = visualRect(index.siblingAtColumn(0));
+    const QRect item = visualRect(index.siblingAtColumn(column));
     return aPos.x() < item.left() && aPos.x() >= item.left() - indentation();
 }
 
 void TNorvik_cxDBTreeList::mousePressEvent(QMouseEvent *aEvent)
 {
     FAllowExpand = onExpandButton(aEvent->position().toPoint());
+    FMouseInput = true;
     QTreeView::mousePressEvent(aEvent);
+    FMouseInput = false;
     FAllowExpand = false;
+}
+
+void TNorvik_cxDBTreeList::mouseDoubleClickEvent(QMouseEvent *aEvent)
+{
+    FMouseInput = true;
+    QTreeView::mouseDoubleClickEvent(aEvent);
+    FMouseInput = false;
 }
 
 void TNorvik_cxDBTreeList::keyPressEvent(QKeyEvent *aEvent)
@@ -300,15 +348,14 @@ bool TNorvik_cxDBTreeList::isNodeHasChildren(const QModelIndex &ANode) const
     if (!FModel || !FTreeModel || !ANode.isValid())
         return false;
     const int key = FModel->FindColumn(FTreeModel->KeyField());
-    const int parentColumn = FModel->FindColumn(FTreeModel->ParentField());
-    if (key < 0 || parentColumn < 0)
+    if (key < 0)
         return false;
     const int nodeRow = FTreeModel->SourceRow(ANode);
     const QVariant nodeKey = FModel->Value(nodeRow, key);
     if (nodeKey.isNull())
         return false;
     for (int row = 0; row < FModel->rowCount(); ++row)
-        if (row != nodeRow && FModel->Value(row, parentColumn).toString() == nodeKey.toString())
+        if (row != nodeRow && FTreeModel->ParentKey(row).toString() == nodeKey.toString())
             return true;
     return false;
 }

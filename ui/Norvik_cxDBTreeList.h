@@ -7,6 +7,8 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QTreeView>
+
+#include <functional>
 #include <memory>
 
 namespace kalmora::ui {
@@ -21,12 +23,19 @@ class TGridTreeModel : public QAbstractItemModel {
 public:
     TGridTreeModel(TGridModel *aSource, const QString &aKeyField, const QString &aParentField,
                    QObject *aParent = nullptr);
+    // Keys that name their parent themselves (dotted codes): the parent's
+    // key is computed from the row's own; null for a root.
+    using TParentOfKey = std::function<QVariant(const QVariant &aKey)>;
+    TGridTreeModel(TGridModel *aSource, const QString &aKeyField, TParentOfKey aParentOfKey,
+                   QObject *aParent = nullptr);
 
     TGridModel *Source() const { return FSource; }
     int SourceRow(const QModelIndex &aIndex) const;
     QModelIndex IndexOfRow(int aSourceRow, int aColumn = 0) const;
     const QString &KeyField() const { return FKeyField; }
     const QString &ParentField() const { return FParentField; }
+    // The key of the row's parent (null for none).
+    QVariant ParentKey(int aSourceRow) const;
 
     QModelIndex index(int aRow, int aColumn, const QModelIndex &aParent = {}) const override;
     QModelIndex parent(const QModelIndex &aChild) const override;
@@ -43,6 +52,7 @@ private:
     TGridModel *FSource;
     QString FKeyField;
     QString FParentField;
+    TParentOfKey FParentOfKey;
     QList<int> FRoots;
     QHash<int, QList<int>> FChildren; // source row -> child rows
     QHash<int, int> FParentOf;         // source row -> parent row (-1 root)
@@ -59,6 +69,7 @@ public:
 
     // Shows aModel as a tree by its key and parent fields and links to it.
     void SetDataSource(TGridModel *aModel, const QString &aKeyField, const QString &aParentField);
+    void SetDataSource(TGridModel *aModel, const QString &aKeyField, TGridTreeModel::TParentOfKey aParentOfKey);
     TGridModel *DataSource() const { return FModel; }
     TGridTreeModel *TreeModel() const { return FTreeModel.get(); }
 
@@ -86,12 +97,15 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *aEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *aEvent) override;
     void keyPressEvent(QKeyEvent *aEvent) override;
     void contextMenuEvent(QContextMenuEvent *aEvent) override;
 
 private:
+    void Bind(TGridModel *aModel, std::unique_ptr<TGridTreeModel> aTreeModel);
     void nodeExpanded(const QModelIndex &aIndex);
     bool onExpandButton(const QPoint &aPos) const;
+    bool FMouseInput = false;
     TGridModel *FModel = nullptr;
     std::unique_ptr<TGridTreeModel> FTreeModel;
     std::unique_ptr<TNorvik_TreeDataLink> FDataLink;

@@ -13,7 +13,7 @@ struct TServerEndpoint {
     int Port = 5432;
 };
 
-// The database connection settings, kept in "kalmora.json" beside the program.
+// The database connection settings, kept in "kalmora.json" of the settings folder.
 class TConnectionConfiguration {
 public:
     TConnectionConfiguration() = default;

@@ -4,6 +4,7 @@
 #include "common/Interaction.h"
 #include "common/OzelDosya.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
 #include "db/connection/DeploymentSettings.h"
 #include "db/connection/MachineProtection.h"
 #include "platform/orm/Connection.h"
@@ -179,7 +180,7 @@ QString TDBConnection::ConfigurationFileName()
 {
     if (!g_configurationFile.isEmpty())
         return g_configurationFile;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/kalmora.json");
+    return Tools::GetProgramConfigPath() + QStringLiteral("kalmora.json");
 }
 
 void TDBConnection::SetConfigurationFileName(const QString &fileName) { g_configurationFile = fileName; }

@@ -64,7 +64,7 @@ public:
     // The connect string of the kept settings; Exception without valid settings.
     QString ConnectionString();
 
-    // kalmora.json beside the program file; set-up tools and tests may name
+    // kalmora.json of the settings folder; set-up tools and tests may name
     // another file before the first use.
     static QString ConfigurationFileName();
     static void SetConfigurationFileName(const QString &fileName);

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -108,7 +109,7 @@ void TFLogPage::FillList()
 
 QString TFLogPage::LogFileName()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("DatabaseUpgradeLog.txt"));
+    return Tools::GetProgramDataPath() + QStringLiteral("DatabaseUpgradeLog.txt");
 }
 
 void TFLogPage::SaveLogToFile()

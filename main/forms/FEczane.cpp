@@ -565,7 +565,7 @@ void TFEczane::MusteriBilgisiDegistiyse() const
         const TParametreMember *m = cls.Member(QString::fromLatin1(name));
         const auto *edit = findChild<QLineEdit *>(m->ControlName);
         if (edit && edit->text().trimmed() != m->Get(FModel.get()).toString()) {
-            Tools::WriteIni(QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")),
+            Tools::WriteIni(Tools::CusInfoIniFile(),
                             QStringLiteral("Config"), QStringLiteral("Gonderildi_1"), QStringLiteral("0"));
             return;
         }
@@ -576,23 +576,26 @@ void TFEczane::SaveEntity()
 {
     if (!FModel)
         return;
-    const QString gln = findChild<QLineEdit *>(QStringLiteral("edtGLN"))->text().trimmed();
+    auto *edtGLN = findChild<QLineEdit *>(QStringLiteral("edtGLN"));
+    const QString gln = edtGLN->text().trimmed();
     if (!gln.isEmpty() && gln.size() < GlnUzunlugu) {
-        Tools::MessageDialog(kUyari, QStringLiteral("Eczane GLN No alanının uzunluğu %1 karakter olmalıdır!")
-                                         .arg(GlnUzunlugu));
+        ShowFieldError(edtGLN, kUyari,
+                       QStringLiteral("Eczane GLN No alanının uzunluğu %1 karakter olmalıdır!").arg(GlnUzunlugu));
         return;
     }
     if (findChild<QCheckBox *>(QStringLiteral("chkMedulaBirKurumaAktar"))->isChecked() &&
         sbeMedulaKurumu->CurrentItemId() <= 0) {
-        Tools::MessageDialog(kUyari, QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
-                                                    "Medula Kurumu seçmelisiniz!"));
+        ShowFieldError(sbeMedulaKurumu, kUyari,
+                       QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
+                                      "Medula Kurumu seçmelisiniz!"));
         return;
     }
     const bool kontrollu = findChild<QCheckBox *>(QStringLiteral("chkKontrolluAktarim"))->isChecked();
     const bool aktarGrubu = cbxAktarUrunGrubu->GetSelectedItemId() > 0;
     if (!kontrollu && !aktarGrubu) {
-        Tools::MessageDialog(kUyari, QStringLiteral("Stok kontrollü aktarım seçilmediği için Aktarımda Varsayılan Ürün "
-                                                    "Grubu seçmelisiniz!"));
+        ShowFieldError(cbxAktarUrunGrubu, kUyari,
+                       QStringLiteral("Stok kontrollü aktarım seçilmediği için Aktarımda Varsayılan Ürün "
+                                      "Grubu seçmelisiniz!"));
         return;
     }
     if (kontrollu && aktarGrubu)

@@ -28,13 +28,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using kalmora::ui::TEntityRowSource;
 using kalmora::ui::TGridModel;
@@ -161,12 +165,38 @@ TFKullanici::TFKullanici(QWidget *aOwner)
     dbtlRolYetki->setObjectName(QStringLiteral("dbtlRolYetki"));
     (new QVBoxLayout(tabYetkiler))->addWidget(dbtlRolYetki);
     FRightsPage = PageControl()->addTab(tabYetkiler, QStringLiteral("Yetkiler"));
+    // "Tümünü Kapa" / "Tümünü Aç" act on the rights tree while its page is shown.
+    QAction *close = Button(QStringLiteral("btnClose"));
+    for (const auto &[name, caption, expand] : {std::tuple{"btnCollapseAll", "Tümünü Kapa", false},
+                                                std::tuple{"btnExpandAll", "Tümünü Aç", true}}) {
+        auto *action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        BarManager()->insertAction(close, action);
+        connect(action, &QAction::triggered, this, [this, expand = expand] {
+            if (PageControl()->currentWidget() != tabYetkiler)
+                return;
+            if (expand)
+                dbtlRolYetki->expandAll();
+            else
+                dbtlRolYetki->collapseAll();
+        });
+    }
     connect(PageControl(), &QTabWidget::currentChanged, this, [this](int aIndex) {
         if (aIndex != FRightsPage || !InputControlManager()->Modified())
             return;
         PageControl()->setCurrentIndex(0);
         Tools::MessageDialog(QString(), QStringLiteral("Değişiklikleri kaydetmeden yetki sayfasına geçemezsiniz"));
     });
+}
+
+void TFKullanici::HandleFormKey(int &aKey)
+{
+    if (aKey == Qt::Key_F4 && beRol->hasFocus()) {
+        aKey = 0;
+        RunUserAction([this] { ChooseRole(); });
+        return;
+    }
+    TFRepoKart::HandleFormKey(aKey);
 }
 
 TFKullanici::~TFKullanici()
@@ -247,7 +277,7 @@ void TFKullanici::ShowRights()
     }
     check.ReadOnly = super;
     check.OnValueChanged = [this](int aRow) { YetkiDegisti(aRow); };
-    dbtlRolYetki->SetDataSource(FYetkiModel, QStringLiteral("Id"), QStringLiteral("UstYetkiId"));
+    YetkiModeli::Bagla(*dbtlRolYetki, *FYetkiModel);
 }
 
 int TFKullanici::YetkiRow(const QString &aKod) const
@@ -265,17 +295,14 @@ void TFKullanici::YetkiDegisti(int aRow)
     if (FSkipYetkiChanged || !Entity())
         return;
     bool yetkili = FYetkiModel->Value(aRow, 4).toBool();
-    const int ustId = FYetkiModel->Value(aRow, 1).toInt();
-    if (ustId > 0) {
-        for (int row = 0; row < FYetkiModel->rowCount(); ++row)
-            if (FYetkiModel->Value(row, 0).toInt() == ustId && !FYetkiModel->Value(row, 4).toBool()) {
-                Tools::MessageDialog(QStringLiteral("Uyarı"),
-                                     QStringLiteral("Bu bölüme ait bölüm görme yetkisi kaldırıldığı için değişiklik "
-                                                    "yapılamaz.\r\nYetki değişikliği yapmak istiyorsanız bir üst "
-                                                    "bölüme görme yetkisi vermelisiniz."));
-                yetkili = false;
-                break;
-            }
+    // The parent row by the code: a role's preview rows are not stored yet.
+    const int ustSatir = YetkiModeli::SatirOf(*FYetkiModel, YetkiModeli::UstKod(FYetkiModel->Value(aRow, 2)).toString());
+    if (ustSatir >= 0 && !FYetkiModel->Value(ustSatir, 4).toBool()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Bu bölüme ait bölüm görme yetkisi kaldırıldığı için değişiklik "
+                                            "yapılamaz.\r\nYetki değişikliği yapmak istiyorsanız bir üst "
+                                            "bölüme görme yetkisi vermelisiniz."));
+        yetkili = false;
     }
     // The row and every row below it, in memory until the user saves.
     const QString kod = FYetkiModel->Value(aRow, 2).toString();
@@ -286,6 +313,13 @@ void TFKullanici::YetkiDegisti(int aRow)
     FSkipYetkiChanged = true;
     ShowRights();
     FSkipYetkiChanged = false;
+    // Back on the changed row.
+    if (const int row = YetkiRow(kod); row >= 0) {
+        const QModelIndex index = dbtlRolYetki->TreeModel()->IndexOfRow(row, 3);
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            dbtlRolYetki->expand(p.siblingAtColumn(0));
+        dbtlRolYetki->setCurrentIndex(index);
+    }
 }
 
 void TFKullanici::ChooseRole()

@@ -54,6 +54,8 @@ public:
 protected:
     void SaveEntity() override;
     void showEvent(QShowEvent *aEvent) override;
+    // F4 in "Rol" opens the role picker.
+    void HandleFormKey(int &aKey) override;
 
 private:
     void ShowRights();

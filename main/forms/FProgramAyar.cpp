@@ -91,8 +91,8 @@ QString DosyaSec(const QString &aBaslik, const QString &aKlasor, const QString &
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), aBaslik, aKlasor, QtFiltresi(aFiltre));
 }
 
-QString OkcIniDosyasi() { return Tools::GetProgramDataPath() + QStringLiteral("OKC.ini"); }
-QString CusInfoDosyasi() { return QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")); }
+QString OkcIniDosyasi() { return Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"); }
+QString CusInfoDosyasi() { return Tools::CusInfoIniFile(); }
 
 QString SonaAyirac(const QString &aKlasor)
 {

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QSplitter>
+#include <QToolBar>
 
 using kalmora::ui::TEntityRowSource;
 using kalmora::ui::TGridModel;
@@ -82,10 +83,45 @@ TFRol::TFRol(QWidget *aOwner)
     connect(miRolEkle, &QAction::triggered, this, run([this] { RolEkle(); }));
     connect(miRolDuzelt, &QAction::triggered, this, run([this] { RolDuzelt(); }));
     connect(miRolSil, &QAction::triggered, this, run([this] { RolSil(); }));
+
+    // "Tümünü Kapa" / "Tümünü Aç" act on the tree that has the focus.
+    QAction *close = Button(QStringLiteral("btnClose"));
+    btnCollapseAll = new QAction(QStringLiteral("Tümünü Kapa"), this);
+    btnCollapseAll->setObjectName(QStringLiteral("btnCollapseAll"));
+    btnExpandAll = new QAction(QStringLiteral("Tümünü Aç"), this);
+    btnExpandAll->setObjectName(QStringLiteral("btnExpandAll"));
+    BarManager()->insertActions(close, {btnCollapseAll, btnExpandAll});
+    connect(btnCollapseAll, &QAction::triggered, this, [this] {
+        if (FLastActiveTree)
+            FLastActiveTree->collapseAll();
+    });
+    connect(btnExpandAll, &QAction::triggered, this, [this] {
+        if (FLastActiveTree)
+            FLastActiveTree->expandAll();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *aNow) {
+        // The bar's buttons take no focus: a tree keeps being the last one until
+        // another control of this window gets it.
+        if (!aNow || !isAncestorOf(aNow))
+            return;
+        FLastActiveTree = nullptr;
+        for (TNorvik_cxDBTreeList *tree : {dbtlRol, dbtlRolYetki})
+            if (tree && (aNow == tree || tree->isAncestorOf(aNow)))
+                FLastActiveTree = tree;
+    });
+
+    // A role is picked with "Seç", Enter or a double click.
+    const auto pick = [this] {
+        if (FSelectionMode)
+            RunUserAction([this] { btnSelectClick(); });
+    };
+    connect(dbtlRol, &QAbstractItemView::activated, this, pick);
+    connect(dbtlRol, &QAbstractItemView::doubleClicked, this, pick);
 }
 
 TFRol::~TFRol()
 {
+    disconnect(qApp, nullptr, this, nullptr);
     // The trees read the entities of the services: they go first.
     delete dbtlRol;
     delete dbtlRolYetki;
@@ -101,8 +137,14 @@ void TFRol::showEvent(QShowEvent *aEvent)
     TFRepoKart::showEvent(aEvent);
     if (FShownRolId >= 0)
         return;
-    // In selection mode the role tree alone fills the window.
+    // In selection mode the role tree alone fills the window, with "Seç" first on the bar.
     dbtlRolYetki->setVisible(!FSelectionMode);
+    if (QAction *select = Button(QStringLiteral("btnSelect")); FSelectionMode && select) {
+        const QList<QAction *> bar = BarManager()->actions();
+        if (!bar.contains(select))
+            BarManager()->insertAction(bar.value(0), select);
+        select->setVisible(true);
+    }
     LoadRoles(0);
     dbtlRol->expandAll();
     InputControlManager();
@@ -124,8 +166,9 @@ void TFRol::LoadRoles(int aFocusId)
     FRolModel->Column(1).Visible = false;
     dbtlRol->SetDataSource(FRolModel, QStringLiteral("Id"), QStringLiteral("UstRolId"));
     dbtlRol->expandAll();
+    // A new selection model comes with every data source.
     connect(dbtlRol->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { LoadRights(FocusedRolId()); }, Qt::UniqueConnection);
+            [this] { LoadRights(FocusedRolId()); });
     FocusRol(aFocusId > 0 ? aFocusId : (FRolModel->rowCount() > 0 ? FRolModel->Value(0, 0).toInt() : 0));
 }
 
@@ -161,9 +204,9 @@ void TFRol::LoadRights(int aRolId)
                         QStringLiteral("Yetkili")},
             rows));
     check.OnValueChanged = [this](int aRow) { YetkiDegisti(aRow); };
-    dbtlRolYetki->SetDataSource(FYetkiModel, QStringLiteral("Id"), QStringLiteral("UstYetkiId"));
-    dbtlRolYetki->collapseAll();
-    dbtlRolYetki->expand(dbtlRolYetki->model()->index(0, 0));
+    YetkiModeli::Bagla(*dbtlRolYetki, *FYetkiModel);
+    if (dbtlRolYetki->isVisible() && dbtlRolYetki->isEnabled())
+        dbtlRolYetki->setCurrentIndex(dbtlRolYetki->model()->index(0, 3));
 }
 
 int TFRol::YetkiRow(const QString &aKod) const

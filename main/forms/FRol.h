@@ -36,6 +36,8 @@ public:
     QAction *miRolEkle = nullptr;
     QAction *miRolDuzelt = nullptr;
     QAction *miRolSil = nullptr;
+    QAction *btnCollapseAll = nullptr;
+    QAction *btnExpandAll = nullptr;
 
     // The focused role's id; 0 when none.
     int FocusedRolId() const;
@@ -75,4 +77,5 @@ private:
     bool FSelectionMode = false;
     bool FSkipYetkiChanged = false;
     int FShownRolId = -1;
+    TNorvik_cxDBTreeList *FLastActiveTree = nullptr;
 };

@@ -107,7 +107,7 @@ QString TFUserChat::HistoryFileNameFor(const QString &aComputerName)
     computer.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
     if (computer.isEmpty())
         computer = QStringLiteral("_");
-    return Tools::GetRunningPath() + QStringLiteral("Set/GroupMessages_%1.html").arg(computer);
+    return Tools::GetProgramDataPath() + QStringLiteral("GroupMessages_%1.html").arg(computer);
 }
 
 void TFUserChat::AddMessage(const QString &aUserName, const QString &aMessage)

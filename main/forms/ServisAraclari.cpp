@@ -636,7 +636,7 @@ THookRegistrations Register()
             return;
         QStringList okunamayan;
         try {
-            okunamayan = EtkenMaddeDosyasiniYukle(Tools::GetRunningPath());
+            okunamayan = EtkenMaddeDosyasiniYukle(Tools::GetProgramDataPath());
         } catch (const EAbort &) {
             return;
         }

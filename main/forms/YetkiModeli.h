@@ -2,6 +2,7 @@
 
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
+#include "ui/Norvik_cxDBTreeList.h"
 
 #include <QString>
 
@@ -27,6 +28,24 @@ inline kalmora::ui::TGridColumn &Ac(kalmora::ui::TGridModel &aModel,
     check.Caption = QString();
     check.Properties = kalmora::ui::CheckBoxProperties;
     return check;
+}
+
+// A right's code names its parent's ("kalmora.satışlar.x" under
+// "kalmora.satışlar"): the tree holds the rows of a role before any of them
+// is stored, as the preview of a chosen role.
+inline QVariant UstKod(const QVariant &aKod)
+{
+    const QString kod = aKod.toString();
+    const qsizetype dot = kod.lastIndexOf(u'.');
+    return dot > 0 ? QVariant(kod.left(dot)) : QVariant();
+}
+
+// Shows the rights as a tree, the root's first level open.
+inline void Bagla(kalmora::ui::TNorvik_cxDBTreeList &aTree, kalmora::ui::TGridModel &aModel)
+{
+    aTree.SetDataSource(&aModel, QStringLiteral("Kod"), UstKod);
+    aTree.collapseAll();
+    aTree.expand(aTree.model()->index(0, 0));
 }
 
 inline int SatirOf(const kalmora::ui::TGridModel &aModel, const QString &aKod)

@@ -21,6 +21,8 @@
 #include "main/KullaniciKilidi.h"
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
+#include "main/forms/FKullanici.h"
+#include "main/forms/FRol.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
 #include "main/News.h"
@@ -30,7 +32,11 @@
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/NewsStream.h"
 #include "platform/dbserver/LocalCluster.h"
+#include "platform/orm/Statement.h"
+#include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxDBTreeList.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
@@ -48,6 +54,7 @@
 #include <QProgressBar>
 #include <QThread>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -189,6 +196,14 @@ class tst_Program : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<TModalDriver> m_driver;
     std::unique_ptr<TKalmoraProgram> m_program;
+
+    // A whole number from the program's database.
+    static int m_db_count(const QString &aSql, const QVariantList &aParams)
+    {
+        QSqlQuery q = kalmora::orm::ExecuteStatement(TDBConnection::GetInstance().Connection()->Database(), aSql,
+                                                     aParams);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
 
     TFMain *startProgram()
     {
@@ -496,6 +511,141 @@ private slots:
         m_driver->Logins.clear();
         QVERIFY(!main->KullaniciDegistir());
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+    }
+
+    // The role and user windows end to end, by keys: a role under "Normal
+    // Kullanıcı" without the stock section, a user of that role picked with
+    // F4 and Enter, and that user's login shows the menu his rights allow.
+    void roleAndUserThroughTheirWindows()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
+        // This test answers its own dialogs; the driver waits.
+        m_driver->Timer.stop();
+        struct TRestart {
+            TModalDriver *Driver;
+            ~TRestart() { Driver->Timer.start(10); }
+        } restart{m_driver.get()};
+        const auto whenModal = [](std::function<bool(QWidget *)> aIs, std::function<void(QWidget *)> aAction) {
+            auto *poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, poll, [poll, aIs, aAction] {
+                QWidget *m = QApplication::activeModalWidget();
+                if (m && aIs(m)) {
+                    poll->stop();
+                    poll->deleteLater();
+                    aAction(m);
+                }
+            });
+            poll->start(5);
+        };
+        const auto titled = [](const QString &aTitle) { return [aTitle](QWidget *m) { return m->windowTitle() == aTitle; }; };
+        const auto typeInto = [](QWidget *aTarget, const QString &aText) {
+            for (const QChar c : aText)
+                QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        };
+        // Down the role tree until the role is focused.
+        const auto focusRole = [](TFRol *aRol, int aId) {
+            aRol->dbtlRol->setFocus();
+            aRol->dbtlRol->setCurrentIndex(aRol->dbtlRol->model()->index(0, 2));
+            for (int i = 0; i < 20 && aRol->FocusedRolId() != aId; ++i)
+                QTest::keyClick(aRol->dbtlRol, Qt::Key_Down);
+            return aRol->FocusedRolId() == aId;
+        };
+        TKullaniciService kullanicilar;
+        const int normal = GetRolByAdi(kullanicilar, QStringLiteral("Normal Kullanıcı"))->Id();
+
+        // "Rol Tanımları" from its menu item: "Rol Ekle" under "Normal Kullanıcı".
+        main->MenuItem(QStringLiteral("btnRolTanimlari"))->trigger();
+        TFRol *rol = nullptr;
+        QTRY_VERIFY((rol = main->findChild<TFRol *>()) && rol->isVisible());
+        QVERIFY(focusRole(rol, normal));
+        whenModal(titled(QStringLiteral("Rol Ekle")), [typeInto](QWidget *aDialog) {
+            QLineEdit *name = aDialog->findChild<QLineEdit *>();
+            typeInto(name, QStringLiteral("Kasiyer"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        rol->miRolEkle->trigger();
+        QTRY_VERIFY(rol->FocusedRolId() != normal);
+        const int kasiyer = rol->FocusedRolId();
+        QVERIFY(kasiyer > 0);
+        // The rights tree opens its first level and expands further.
+        const QModelIndex kok = rol->dbtlRolYetki->model()->index(0, 0);
+        QVERIFY(rol->dbtlRolYetki->model()->rowCount(kok) > 3);
+        QVERIFY(rol->dbtlRolYetki->isExpanded(kok));
+        const int stoklar = rol->YetkiRow(QStringLiteral("kalmora.stoklar"));
+        QVERIFY(stoklar >= 0);
+        rol->SetYetki(stoklar, false);
+        QCOMPARE(m_db_count(QStringLiteral("SELECT count(*) FROM YETKI WHERE ROL_ID = $1 AND KOD LIKE 'kalmora.stoklar%' "
+                                           "AND YETKILI = 'T'"),
+                            {kasiyer}),
+                 0);
+        main->MdiArea()->closeAllSubWindows();
+
+        // A new user: name and password typed, F4 in "Rol" picks "Kasiyer" with Enter.
+        TFRepoKart::Execute(QStringLiteral("TFKullanici"), main, 0, false, false, {}, fskNormal);
+        TFKullanici *kart = nullptr;
+        QTRY_VERIFY((kart = main->findChild<TFKullanici *>()) && kart->isVisible());
+        for (const auto &[name, text] : {std::pair{"edtKod", "kasiyer"}, std::pair{"edtAdi", "Kasa Görevlisi"},
+                                         std::pair{"edtParola", "1"}, std::pair{"edtSifreCheck", "1"}}) {
+            auto *edit = kart->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QVERIFY2(edit, name);
+            edit->setFocus();
+            typeInto(edit, QString::fromUtf8(text));
+        }
+        bool picked = false;
+        whenModal([](QWidget *m) { return m->findChild<TFRol *>() || qobject_cast<TFRol *>(m); },
+                  [&, focusRole, whenModal, titled, kasiyer](QWidget *aPicker) {
+                      auto *picker = qobject_cast<TFRol *>(aPicker) ? qobject_cast<TFRol *>(aPicker)
+                                                                   : aPicker->findChild<TFRol *>();
+                      QAction *select = picker->Button(QStringLiteral("btnSelect"));
+                      picked = select && select->isVisible() && picker->BarManager()->actions().contains(select)
+                          && focusRole(picker, kasiyer);
+                      whenModal(titled(QStringLiteral("Onay")), [](QWidget *aQuestion) {
+                          QTest::keyClick(aQuestion->focusWidget() ? aQuestion->focusWidget() : aQuestion,
+                                          Qt::Key_Return);
+                      });
+                      QTest::keyClick(picker->dbtlRol, Qt::Key_Return);
+                  });
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        kart->beRol->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(kart->beRol));
+        QTest::keyClick(kart->beRol, Qt::Key_F4);
+        QVERIFY(picked);
+        QTRY_COMPARE(kart->beRol->text(), QStringLiteral("Kasiyer"));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        kart->beRol->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(kart->beRol));
+        QTest::keyClick(kart->beRol, Qt::Key_F2);
+        QTRY_VERIFY(!kart->InputControlManager()->Modified());
+        const int kullanici = m_db_count(QStringLiteral("SELECT ID FROM KULLANICI WHERE upper(KOD) = upper('kasiyer')"), {});
+        QVERIFY(kullanici > 0);
+        QCOMPARE(m_db_count(QStringLiteral("SELECT ROL_ID FROM KULLANICI WHERE ID = $1"), {kullanici}), kasiyer);
+        QCOMPARE(m_db_count(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1 AND "
+                                           "KOD LIKE 'kalmora.stoklar%' AND YETKILI = 'T'"),
+                            {kullanici}),
+                 0);
+        main->MdiArea()->closeAllSubWindows();
+
+        // His login: the stock section's commands are gone, the rest is there.
+        m_driver->Timer.start(10);
+        m_driver->Logins = {{QStringLiteral("kasiyer"), QStringLiteral("1")}};
+        QVERIFY2(main->KullaniciDegistir(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("KASİYER")); // the code edit writes capitals
+        const QSet<QString> shown = visibleCodedItems(*main);
+        int stokKomutlari = 0;
+        for (const TMainMenuItem &i : MainMenu::Items())
+            if (i.SectionCode.startsWith(QStringLiteral("stoklar"))) {
+                ++stokKomutlari;
+                QVERIFY2(!shown.contains(i.Name), qPrintable(i.Name));
+            }
+        QVERIFY(stokKomutlari > 0);
+        QVERIFY(shown.contains(QStringLiteral("miFiyatGor")));
+        QVERIFY(shown.contains(QStringLiteral("btnRolTanimlari")));
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        QVERIFY(main->KullaniciDegistir());
     }
 
     // Messages posted to the main window arrive as queued calls, also from another thread.

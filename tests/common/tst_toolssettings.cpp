@@ -91,17 +91,10 @@ void TestToolsSettings::initTestCase()
 {
     // The user's configuration folder of this run only, so parallel runs never meet.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
-    QFile::remove(Tools::UserRegistryFileName());
-    QDir(Tools::GetRunningPath() + QStringLiteral("Set")).removeRecursively();
-    QDir(Tools::GetRunningPath() + QStringLiteral("YazıcıAyar")).removeRecursively();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
 }
 
-void TestToolsSettings::cleanupTestCase()
-{
-    QFile::remove(Tools::UserRegistryFileName());
-    QDir(Tools::GetRunningPath() + QStringLiteral("Set")).removeRecursively();
-    QDir(Tools::GetRunningPath() + QStringLiteral("YazıcıAyar")).removeRecursively();
-}
+void TestToolsSettings::cleanupTestCase() {}
 
 void TestToolsSettings::iniRoundTrip_data()
 {
@@ -233,7 +226,7 @@ void TestToolsSettings::iniWriteFailures()
 
 void TestToolsSettings::programAyarIni()
 {
-    const QString setFolder = Tools::GetRunningPath() + QStringLiteral("Set");
+    const QString setFolder = m_dir.filePath(QStringLiteral("config/Kalmora"));
     QDir(setFolder).removeRecursively();
     QCOMPARE(Tools::ReadProgramAyarIni(QStringLiteral("Ip")), QString());
     QVERIFY(QFileInfo(setFolder).isDir());
@@ -248,7 +241,7 @@ void TestToolsSettings::programAyarIni()
 
 void TestToolsSettings::printerNames()
 {
-    const QString folder = Tools::GetRunningPath() + QStringLiteral("YazıcıAyar");
+    const QString folder = m_dir.filePath(QStringLiteral("config/Kalmora/YazıcıAyar"));
     QDir(folder).removeRecursively();
     QCOMPARE(Tools::ReadPrinterName(QStringLiteral("PrinterName")), QString());
     QVERIFY(QFileInfo(folder).isDir());
@@ -323,13 +316,18 @@ void TestToolsSettings::readOnlyAttribute()
 
 void TestToolsSettings::programDataPath()
 {
-    const QByteArray saved = qgetenv("ALLUSERSPROFILE");
-    qputenv("ALLUSERSPROFILE", QFile::encodeName(m_dir.path()));
-    QCOMPARE(Tools::GetProgramDataPath(), m_dir.path() + QStringLiteral("/Kalmora/"));
-    qunsetenv("ALLUSERSPROFILE");
-    QCOMPARE(Tools::GetProgramDataPath(), Tools::GetRunningPath() + QStringLiteral("Kalmora/"));
-    if (!saved.isNull())
-        qputenv("ALLUSERSPROFILE", saved);
+    // A program file "Kalmora" beside the program once stood where the data
+    // folder was looked for: the user's folders are used whatever lies there.
+    QCOMPARE(Tools::GetProgramDataPath(), m_dir.path() + QStringLiteral("/data/Kalmora/"));
+    QCOMPARE(Tools::GetProgramConfigPath(), m_dir.path() + QStringLiteral("/config/Kalmora/"));
+    QCOMPARE(Tools::CusInfoIniFile(), m_dir.path() + QStringLiteral("/config/Kalmora/CusInfo.ini"));
+    for (const QString &folder : {Tools::GetProgramDataPath(), Tools::GetProgramConfigPath()}) {
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(!folder.startsWith(Tools::GetRunningPath()));
+        Tools::WriteIni(folder + QStringLiteral("OKC.ini"), QStringLiteral("Settings"), QStringLiteral("A"), QStringLiteral("1"));
+        QCOMPARE(Tools::ReadIni(folder + QStringLiteral("OKC.ini"), QStringLiteral("Settings"), QStringLiteral("A")),
+                 QStringLiteral("1"));
+    }
     QVERIFY(Tools::GetRunningPath().endsWith(u'/'));
     QVERIFY(Tools::GetTempDirectory().endsWith(u'/'));
 }

@@ -27,7 +27,7 @@ const QString kPassword = QStringLiteral("Kq7mZr2W");
 
 QString programAyarFile()
 {
-    return Tools::GetRunningPath() + QStringLiteral("Set/ProgramAyar.ini");
+    return Tools::GetProgramConfigPath() + QStringLiteral("ProgramAyar.ini");
 }
 
 // A client of the test's server, logged in and in the admin's group.

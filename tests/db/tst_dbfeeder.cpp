@@ -1,6 +1,8 @@
 // The initial rows of a new database: roles, rights, the first user and the
 // record-number series, written all or nothing.
 
+#include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "common/DataVersion.h"
 
@@ -41,7 +43,27 @@ private slots:
         QCOMPARE(count(d, QStringLiteral("SELECT DATA_VERSION FROM DBINFO")), Tools::DataVersion);
         QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM DBINFO")), 1);
         // The program parameters keep their defaults: no row of the bare model.
-        QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM PARAMETRE")), 0);
+        QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM PARAMETRE WHERE PARAMETRE_ID = 'TProgramParametreleri'")),
+                 0);
+        // What the pharmacy's own checks need before its first save: product
+        // groups, the default and import group set, the Medula institution.
+        QCOMPARE(count(d, QStringLiteral("SELECT count(*) FROM STOK_URUN_GRUBU")), 3);
+        {
+            ObjectManager m(*d.connection);
+            TEczaneParametreleriService eczane(m);
+            const std::unique_ptr<TEczaneParametreleri> p = eczane.LoadParametre();
+            const int yerli = count(d, QStringLiteral("SELECT ID FROM STOK_URUN_GRUBU WHERE ADI = ? AND STOK_TIPI = ? "
+                                                      "AND KDV_ORANI = 8 AND KAR_ORANI = 20"),
+                                    {QStringLiteral("Beşeri İlaç (Yerli)"), int(stIlac)});
+            QVERIFY(yerli > 0);
+            QCOMPARE(p->UrunGrubuID, yerli);
+            QCOMPARE(p->AktarUrunGrubuID, yerli);
+            QVERIFY(p->MedulaBirKurumaAktar);
+            QCOMPARE(p->DefGSSKurumKartID,
+                     count(d, QStringLiteral("SELECT k.CARI_ID FROM KURUM k JOIN CARIBASE b ON b.ID = k.CARI_ID "
+                                             "WHERE b.KOD = 'SGK' AND k.ADI = 'SGK'")));
+            QVERIFY(p->DefGSSKurumKartID > 0);
+        }
 
         const int superId = count(d, QStringLiteral("SELECT ID FROM ROL WHERE ADI = ? AND UST_ROL_ID = 0"),
                                   {QStringLiteral("Süper Kullanıcı")});

@@ -117,7 +117,8 @@ private slots:
                                         {QStringLiteral("Stok Kayıtları Oluşturuluyor..."), 50}};
         QCOMPARE(progress, expected);
         // Doctors, accounts, patients and institutions share one id sequence:
-        // its order is the order of the sections.
+        // its order is the order of the sections, after the "SGK" institution
+        // of the initial data, which the institutions' section takes over.
         const QList<QVariantList> order = rows(d, QStringLiteral(
             "SELECT CASE WHEN EXISTS (SELECT 1 FROM DOKTOR x WHERE x.CARI_ID = b.ID) THEN 'D' "
             "WHEN EXISTS (SELECT 1 FROM CARI x WHERE x.CARI_ID = b.ID) THEN 'C' "
@@ -126,7 +127,7 @@ private slots:
         QString kinds;
         for (const QVariantList &r : order)
             kinds += r.at(0).toString();
-        QCOMPARE(kinds, QString(13, u'D') + QString(14, u'C') + QString(13, u'H') + QString(13, u'K'));
+        QCOMPARE(kinds, QStringLiteral("K") + QString(13, u'D') + QString(14, u'C') + QString(13, u'H') + QString(12, u'K'));
 
         // Lookup lists: three rows each (two usage forms), no address rows.
         const QList<QVariantList> grupRows =

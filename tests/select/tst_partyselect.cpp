@@ -303,32 +303,35 @@ private slots:
         QCOMPARE(list.LoadCount(), before + 2);
     }
 
-    // Debit minus credit: above 0 "Alacak", below 0 "Borç", 0 "Kapalı" in
-    // the list, the same words in the statement's rows; the account list
-    // tints the debts.
-    void balanceNamedAlikeInListAndStatement()
+    // Debit minus credit, named from the card's side in the list: above 0
+    // "Borç" (an opening debit note of 150 is the card's debt), below 0
+    // "Alacak", 0 "Kapalı"; the statement's rows from the pharmacy's side.
+    // The account list tints the debts.
+    void balanceNamedInListAndStatement()
     {
         Hareket(m_depo, 0, 250); // the pharmacy owes the wholesaler
-        Hareket(m_eczane, 100, 0); // the other pharmacy owes us 70
+        Hareket(m_eczane, 150, 0); // opening debit note: the other pharmacy owes us 120
         Hareket(m_eczane, 0, 30);
         TFCariSec list;
         QVERIFY(showActive(&list));
         const auto kind = [&](int id) {
             return list.BrowseGridModel()->FieldValue(RowOf(list, id), TFKartSecim::CalculatedBakiyeTipi()).toString();
         };
-        QCOMPARE(kind(m_depo), QStringLiteral("Borç"));
+        QCOMPARE(kind(m_depo), QStringLiteral("Alacak"));
         QCOMPARE(list.BrowseGridModel()->FieldValue(RowOf(list, m_depo), TFKartSecim::CalculatedBakiye()).toDouble(),
                  250.0);
-        QCOMPARE(kind(m_eczane), QStringLiteral("Alacak"));
+        QCOMPARE(kind(m_eczane), QStringLiteral("Borç"));
+        QCOMPARE(list.BrowseGridModel()->FieldValue(RowOf(list, m_eczane), TFKartSecim::CalculatedBakiye()).toDouble(),
+                 120.0);
 
         // The debt row is tinted, the other not (neither focused).
-        Focus(list, m_eczane);
+        Focus(list, m_depo);
         QColor background, text;
-        QVERIFY(list.BrowseGrid()->CellColors(list.BrowseGridModel()->index(RowOf(list, m_depo), 1), background, text));
+        QVERIFY(list.BrowseGrid()->CellColors(list.BrowseGridModel()->index(RowOf(list, m_eczane), 1), background, text));
         QCOMPARE(background, TFCariSec::BorcRengi());
-        list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(RowOf(list, m_depo), 1));
+        list.BrowseGrid()->setCurrentIndex(list.BrowseGridModel()->index(RowOf(list, m_eczane), 1));
         background = QColor();
-        list.BrowseGrid()->CellColors(list.BrowseGridModel()->index(RowOf(list, m_eczane), 1), background, text);
+        list.BrowseGrid()->CellColors(list.BrowseGridModel()->index(RowOf(list, m_depo), 1), background, text);
         QVERIFY(background != TFCariSec::BorcRengi());
 
         // The statement of the other pharmacy: its debit row and credit row.
@@ -342,7 +345,7 @@ private slots:
             kinds << QString::number(ekstre->FieldValue(r, "Bakiye").toDouble()) + ' '
                          + ekstre->FieldValue(r, "BakiyeTipi").toString();
         kinds.sort();
-        QCOMPARE(kinds, (QStringList{"-30 Borç", "100 Alacak"}));
+        QCOMPARE(kinds, (QStringList{"-30 Borç", "150 Alacak"}));
         QVERIFY(QTest::qWaitForWindowActive(&list));
     }
 

@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -245,12 +247,20 @@ private slots:
         QCOMPARE(result->SelectedItems(), QList<int>{m_parolex});
     }
 
-    // Enter with no matching row leaves the selector open; Esc closes it with code 2.
+    // Enter with no matching row, or in an empty search box (no product asked
+    // for), leaves the selector open; Esc closes it with code 2.
+    void enterWithoutRowsChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no matching row") << QStringLiteral("YOKBÖYLEBİRŞEY");
+        QTest::newRow("empty search") << QString();
+    }
     void enterWithoutRowsChoosesNothing()
     {
-        whenDialogShows([](QWidget *dialog) {
+        QFETCH(QString, text);
+        whenDialogShows([text](QWidget *dialog) {
             auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
-            edit->setText(QStringLiteral("YOKBÖYLEBİRŞEY"));
+            edit->setText(text);
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY(dialog->isVisible());
             QTest::keyClick(edit, Qt::Key_Escape);
@@ -258,6 +268,66 @@ private slots:
         const auto result = TFRepoSecim::ExecuteAsSelector<TFStokSec>(nullptr);
         QCOMPARE(result->Result(), int(FormResultCode::Cancel));
         QVERIFY(result->SelectedItems().isEmpty());
+    }
+
+    // Enter in an empty search box of the browser opens no card.
+    void enterOnAnEmptySearchOpensNoCard()
+    {
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        QVERIFY(list.BrowseGridModel()->rowCount() > 0);
+        list.edtSearchText()->setFocus();
+        QTest::keyClick(list.edtSearchText(), Qt::Key_Return);
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE URUN_ADI = 'PAROL DEĞİŞTİ'").toInt(), 0);
+        QVERIFY(list.isVisible());
+    }
+
+    // Clearing the search box brings the whole list back, even under a
+    // minimum search length.
+    void clearedSearchBringsTheListBack()
+    {
+        TFStokSec list;
+        list.SetMinSearchCharsCount(3);
+        QVERIFY(showActive(&list));
+        const int all = int(Names(list).size());
+        int loads = list.LoadCount();
+        retypeText(list.edtSearchText(), QStringLiteral("PAROLEX"));
+        QTRY_COMPARE_WITH_TIMEOUT(list.LoadCount(), loads + 1, 2000);
+        QCOMPARE(Names(list), QStringList{"PAROLEX"});
+        loads = list.LoadCount();
+        list.edtSearchText()->selectAll();
+        QTest::keyClick(list.edtSearchText(), Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(list.LoadCount(), loads + 1, 2000);
+        QCOMPARE(int(Names(list).size()), all);
+        QVERIFY(all > 2);
+    }
+
+    // The list's columns: hidden id, the untitled warning picture of a
+    // product below zero, barcode, name, hidden stock.
+    void columnsOfTheList()
+    {
+        const int eksi = m_stock.Urun(QStringLiteral("8690000000073"), QStringLiteral("ZEKSİ STOKLU"));
+        m_stock.Urun(QStringLiteral("8690000000080"), QStringLiteral("ZEKSİ STOKSUZ"));
+        const int fis = m_stock.Fis(1, QDateTime::currentDateTime());
+        m_stock.Hareket(fis, eksi, 1, 2, 3, QDateTime::currentDateTime());
+        TFStokSec list;
+        QVERIFY(showActive(&list));
+        Search(list, QStringLiteral("ZEKSİ"));
+        QCOMPARE(Names(list), (QStringList{"ZEKSİ STOKLU", "ZEKSİ STOKSUZ"}));
+        kalmora::ui::TGridModel *model = list.BrowseGridModel();
+        QHeaderView *header = list.BrowseGrid()->horizontalHeader();
+        QStringList shown;
+        for (int v = 0; v < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            if (!list.BrowseGrid()->isColumnHidden(c))
+                shown << model->Column(c).FieldName.toUpper();
+        }
+        QCOMPARE(shown, (QStringList{"CALCRESIM", "BARKOD", "URUNADI"}));
+        const int resim = model->FindColumn(QStringLiteral("CALCRESIM"));
+        QCOMPARE(model->headerData(resim, Qt::Horizontal, Qt::DisplayRole).toString(), QString());
+        QVERIFY(!model->index(0, resim).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!model->index(1, resim).data(Qt::DecorationRole).isValid());
+        QCOMPARE(model->index(0, resim).data(Qt::DisplayRole).toString(), QString());
     }
 
     // --- card, rights, delete ---------------------------------------------------

@@ -3,6 +3,7 @@
 // changes, the system's keys, editors by edit-properties class, and the
 // data link's handlers. Windows are driven with keys and the mouse.
 
+#include "common/ToolsDates.h"
 #include "common/ApplicationExceptions.h"
 #include "data/Doktor.h"
 #include "platform/orm/Connection.h"
@@ -1048,6 +1049,27 @@ private slots:
                                                                    QList<QVariantList>{{1234.56}}));
         TDevExpressHelpers::SetCurrencyFormat(quint8(decimals), {{&model, 0}}, sharp);
         QCOMPARE(model.Column(0).Properties, QStringLiteral("CurrencyEditWithButtons"));
+        QCOMPARE(model.index(0, 0).data().toString(), shown);
+    }
+
+    void dateCellsShown_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty date") << QVariant(Tools::EmptyDateTime()) << QString();
+        QTest::newRow("empty date as date") << QVariant(Tools::EmptyDate()) << QString();
+        QTest::newRow("null") << QVariant(QMetaType(QMetaType::QDateTime)) << QString();
+        QTest::newRow("day") << QVariant(QDateTime(QDate(2024, 3, 7), QTime(0, 0))) << QStringLiteral("07.03.2024");
+        QTest::newRow("with time") << QVariant(QDateTime(QDate(2024, 3, 7), QTime(14, 5))) << QStringLiteral("07.03.2024 14:05");
+        QTest::newRow("old birth date") << QVariant(QDateTime(QDate(1920, 1, 2), QTime(0, 0))) << QStringLiteral("02.01.1920");
+    }
+    void dateCellsShown()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        TGridModel model;
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(QList<TGridField>{{.FieldName = QStringLiteral("tarih")}},
+                                                                   QList<QVariantList>{{value}}));
         QCOMPARE(model.index(0, 0).data().toString(), shown);
     }
 };

@@ -93,26 +93,38 @@ private slots:
         QCOMPARE(t->Tree.isNodeHasChildren(nodeOf(*t, node)), expected);
     }
 
+    // The key and parent columns hidden, as the rights trees show them: the
+    // buttons move to the first shown column and still expand.
     void expandsByItsButtonOnly_data()
     {
         QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("keyHidden");
         QTest::addColumn<bool>("expanded");
-        QTest::newRow("click on the expand button") << "button" << true;
-        QTest::newRow("click on the text") << "text" << false;
-        QTest::newRow("double click on the text") << "double" << false;
-        QTest::newRow("plus key") << "plus" << false;
-        QTest::newRow("right arrow") << "right" << false;
-        QTest::newRow("asterisk") << "asterisk" << false;
+        for (const bool hidden : {false, true}) {
+            const QByteArray suffix = hidden ? " (key hidden)" : "";
+            QTest::newRow("click on the expand button" + suffix) << "button" << hidden << true;
+            QTest::newRow("click on the text" + suffix) << "text" << hidden << false;
+            QTest::newRow("double click on the text" + suffix) << "double" << hidden << false;
+            QTest::newRow("plus key" + suffix) << "plus" << hidden << false;
+            QTest::newRow("right arrow" + suffix) << "right" << hidden << false;
+            QTest::newRow("asterisk" + suffix) << "asterisk" << hidden << false;
+        }
     }
     void expandsByItsButtonOnly()
     {
         QFETCH(QString, gesture);
+        QFETCH(bool, keyHidden);
         QFETCH(bool, expanded);
         auto t = openTree();
+        if (keyHidden) {
+            t->Model.Column(cId).Visible = false;
+            t->Model.Column(1).Visible = false;
+            t->Tree.SetDataSource(&t->Model, QStringLiteral("id"), QStringLiteral("parent_id"));
+        }
         const QModelIndex node = nodeOf(*t, 1).siblingAtColumn(0);
         t->Tree.setCurrentIndex(node);
         QVERIFY(!t->Tree.isExpanded(node));
-        const QRect r = t->Tree.visualRect(node);
+        const QRect r = t->Tree.visualRect(keyHidden ? nodeOf(*t, 1) : node);
         QWidget *vp = t->Tree.viewport();
         if (gesture == QLatin1String("button"))
             QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, QPoint(r.left() - t->Tree.indentation() / 2, r.center().y()));
@@ -127,6 +139,22 @@ private slots:
         else
             QTest::keyClick(&t->Tree, Qt::Key_Asterisk);
         QCOMPARE(t->Tree.isExpanded(node), expanded);
+    }
+
+    // What a window expands itself stays open (the role tree shown whole,
+    // the first level of the rights).
+    void windowsExpandNodes()
+    {
+        auto t = openTree();
+        t->Model.Column(cId).Visible = false;
+        t->Tree.SetDataSource(&t->Model, QStringLiteral("id"), QStringLiteral("parent_id"));
+        t->Tree.expandAll();
+        QVERIFY(t->Tree.isExpanded(nodeOf(*t, 1).siblingAtColumn(0)));
+        QVERIFY(t->Tree.isExpanded(nodeOf(*t, 2).siblingAtColumn(0)));
+        t->Tree.collapseAll();
+        t->Tree.expand(t->Tree.model()->index(0, 0));
+        QVERIFY(t->Tree.isExpanded(nodeOf(*t, 1).siblingAtColumn(0)));
+        QVERIFY(!t->Tree.isExpanded(nodeOf(*t, 2).siblingAtColumn(0)));
     }
 
     // Unlike the grid, an empty text is a value in the tree; null is not.

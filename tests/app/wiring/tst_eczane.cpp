@@ -53,7 +53,7 @@ auto stored(F aRead)
 
 
 
-QString cusInfo() { return QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")); }
+QString cusInfo() { return Tools::CusInfoIniFile(); }
 
 } // namespace
 
@@ -87,6 +87,12 @@ class tst_Eczane : public QObject {
     static T *ctl(TFEczane *aCard, const char *aName)
     {
         return aCard->findChild<T *>(QString::fromLatin1(aName));
+    }
+    // A refused save leaves the user on the field: its page shown, the focus in it.
+    static bool alandaMi(QWidget *aField)
+    {
+        QWidget *focus = aField->window()->focusWidget();
+        return aField->isVisible() && focus && (focus == aField || aField->isAncestorOf(focus));
     }
     // Brings the page holding aControl to the front, as the section list does.
     static void sayfayaGit(TFEczane *aCard, QWidget *aControl)
@@ -224,6 +230,7 @@ private slots:
             QCOMPARE(STORED(GLN), QStringLiteral("8680001000010"));
             QCOMPARE(STORED(EczaneAdi), QStringLiteral("MERKEZ ECZANESİ"));
             QVERIFY(card->InputControlManager()->Modified());
+            QTRY_VERIFY(alandaMi(edit(card, "edtGLN")));
         }
     }
 
@@ -237,6 +244,7 @@ private slots:
                      QStringList{QStringLiteral("Uyarı|Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
                                                 "Medula Kurumu seçmelisiniz!")});
         QVERIFY(!STORED(MedulaBirKurumaAktar));
+        QTRY_VERIFY(alandaMi(card->findChild<QWidget *>(QStringLiteral("sbeDefGSSKurumKart"))));
     }
 
     // Two captions of one kind cleared: one question; No keeps the stored captions.
@@ -421,6 +429,9 @@ private slots:
         else
             QTRY_COMPARE(dialogs.Seen, QStringList{message});
         QTRY_COMPARE(STORED(Fax) == QStringLiteral("2125559999"), saved);
+        // Refused over a field of another page: that page comes up with the field focused.
+        if (!saved)
+            QTRY_VERIFY(alandaMi(grup));
         const int beklenen = storedGroup == 1 ? m_ilac : storedGroup == 2 ? m_kozmetik : -1;
         QCOMPARE(STORED(AktarUrunGrubuID), beklenen);
         if (saved && stokKontrollu)

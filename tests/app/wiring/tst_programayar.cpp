@@ -61,8 +61,8 @@ auto stored(F aRead)
 
 
 
-QString cusInfo() { return QDir(Tools::GetRunningPath()).filePath(QStringLiteral("CusInfo.ini")); }
-QString okcIni() { return Tools::GetProgramDataPath() + QStringLiteral("OKC.ini"); }
+QString cusInfo() { return Tools::CusInfoIniFile(); }
+QString okcIni() { return Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"); }
 
 // A small JPEG picture.
 QString resimDosyasi(const QTemporaryDir &aDir, const QString &aName)
