@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "report/ReportEngine.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
@@ -149,36 +150,50 @@ QImage PageImage(const TPreparedReport &aReport, int aPage, double aDpi)
     return image;
 }
 
+namespace {
+
+// Writes the pages to aDevice; false when the painter cannot start.
+bool writePdf(const TPreparedReport &aReport, QIODevice *aDevice, const QString &aTitle)
+{
+    QPdfWriter pdf(aDevice);
+    pdf.setResolution(600);
+    pdf.setTitle(aTitle);
+    pdf.setCreator(QStringLiteral("Kalmora"));
+    const double dpmm = pdf.resolution() / 25.4;
+    QPainter painter;
+    for (std::size_t i = 0; i < aReport.Pages.size(); ++i) {
+        const TPreparedPage &page = aReport.Pages[i];
+        pdf.setPageSize(QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        if (i == 0) {
+            if (!painter.begin(&pdf))
+                return false;
+        } else {
+            pdf.newPage();
+        }
+        PaintPage(painter, aReport, int(i), dpmm);
+    }
+    if (aReport.Pages.empty() && !painter.begin(&pdf))
+        return false;
+    return painter.end();
+}
+
+} // namespace
+
 void Pdf(const TPreparedReport &aReport, const QString &aFile, const QString &aTitle)
 {
     QSaveFile file(aFile);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !writePdf(aReport, &file, aTitle) || !file.commit())
         throw Exception(QStringLiteral("PDF dosyası yazılamadı: %1\n%2").arg(QDir::toNativeSeparators(aFile), file.errorString()));
-    {
-        QPdfWriter pdf(&file);
-        pdf.setResolution(600);
-        pdf.setTitle(aTitle);
-        pdf.setCreator(QStringLiteral("Kalmora"));
-        const double dpmm = pdf.resolution() / 25.4;
-        QPainter painter;
-        for (std::size_t i = 0; i < aReport.Pages.size(); ++i) {
-            const TPreparedPage &page = aReport.Pages[i];
-            pdf.setPageSize(QPageSize(QSizeF(page.Width, page.Height), QPageSize::Millimeter));
-            pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-            if (i == 0) {
-                if (!painter.begin(&pdf))
-                    throw Exception(QStringLiteral("PDF dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(aFile)));
-            } else {
-                pdf.newPage();
-            }
-            PaintPage(painter, aReport, int(i), dpmm);
-        }
-        if (aReport.Pages.empty())
-            painter.begin(&pdf);
-        painter.end();
-    }
-    if (!file.commit())
-        throw Exception(QStringLiteral("PDF dosyası yazılamadı: %1\n%2").arg(QDir::toNativeSeparators(aFile), file.errorString()));
+}
+
+QByteArray PdfBytes(const TPreparedReport &aReport, const QString &aTitle)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!writePdf(aReport, &buffer, aTitle))
+        throw Exception(QStringLiteral("PDF hazırlanamadı."));
+    return buffer.data();
 }
 
 QString Text(const TPreparedReport &aReport)

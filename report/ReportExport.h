@@ -21,6 +21,7 @@ QImage PageImage(const TPreparedReport &aReport, int aPage, double aDpi);
 
 // PDF with its fonts embedded; each page in its own size.
 void Pdf(const TPreparedReport &aReport, const QString &aFile, const QString &aTitle = QString());
+QByteArray PdfBytes(const TPreparedReport &aReport, const QString &aTitle = QString());
 
 // The texts at their places in lines of characters, empty lines left out,
 // pages separated by a form feed.

@@ -35,6 +35,8 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "report/RaporTasarimDeposu.h"
+#include "report/forms/RaporPencereleri.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "main/forms/SmsPencereleri.h"
@@ -62,8 +64,6 @@ QString aktifKullaniciKodu()
 namespace kalmora::app {
 
 // Hooks whose upper layer is not built yet, installed here once it is:
-//   TDM::SetRaporTasarimDeposuFactory        report design table (report engine)
-//   TSeriBilgileriRaporu::SetRaporOnizleme   report preview (report engine)
 //   TEczaneParametreleriService::SetYenile   parameter windows (main)
 //   TDatabaseUpgrade::SetCodeStepAction      upgrade code steps of upper layers
 //   TDatabaseUpgrade::SetRecreateConnection  the program block's connection
@@ -105,6 +105,8 @@ void TWiring::InstallWindowStack()
     SelectWindows::Register();
     // The product card and the stock and price windows.
     TStokPencereleri::Register();
+    // The preview of every printout, the serial list's print-out through it.
+    RaporPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
     TDatabaseBackup::SetWindows({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -195,6 +197,7 @@ void TWiring::RemoveWindowStack()
     Tools::SetHareketinYeriniGoster({});
     TSearchButtonForms::SetSelectorRunner({});
     SelectWindows::Unregister();
+    RaporPencereleri::Unregister();
     TStokPencereleri::Unregister();
     Tools::InstallInteraction(nullptr);
 }
@@ -204,6 +207,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack) : m_dm(aDM), m_stack(aStack)
     if (m_stack == WithWindows)
         InstallWindowStack();
 
+    // The design table behind the data module's seeding and restoring of the shipped designs.
+    TDM::SetRaporTasarimDeposuFactory(&RaporTasarimDeposu);
     // The database objects script of db/ for the connection layer's new databases.
     TDBConnection::SetDatabaseObjectsScript(&RunDatabaseObjectsScript);
     // A restore brings the data to the program's version through the start-up chain's upgrade.
@@ -263,6 +268,7 @@ TWiring::~TWiring()
         TTeshisKodlari::SetSource({});
     }
     TDatabaseBackup::SetUpgradeDatabase({});
+    TDM::SetRaporTasarimDeposuFactory({});
     TLorealUrunListesi::Register({}, {});
     TImsGonderim::Register({});
     if (m_stack == WithWindows)
