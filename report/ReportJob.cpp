@@ -2,6 +2,8 @@
 
 #include "report/ReportEngine.h"
 
+#include <algorithm>
+
 void TReportJob::SetReportDatasets(const QList<TRaporVeriSeti> &aDatasets, const QStringList &aUserNames)
 {
     FDatasets = aDatasets;
@@ -32,8 +34,12 @@ TPreparedReport TReportJob::Prepare() const
         last = engine.AddDataSet(FUserNames.value(i), FDatasets.at(i));
     engine.BindBand(QStringLiteral("DetailData1"), SetNilToDetailData ? -1 : last);
     // The title is a value: a quote in it is just a quote.
+    const QString baslik = QStringLiteral("Rapor Baslik");
     if (!RaporBaslik.isEmpty())
-        engine.SetVariable(QStringLiteral("Rapor Baslik"), RaporBaslik);
+        engine.SetVariable(baslik, RaporBaslik);
+    else if (std::none_of(FDesign->Variables.begin(), FDesign->Variables.end(),
+                          [&](const TReportVariable &v) { return v.Name == baslik; }))
+        engine.SetVariable(baslik, QString()); // every design may name it
     engine.SetVariable(QStringLiteral("Baslangic Tarih"), RaporBaslangicTarih);
     engine.SetVariable(QStringLiteral("Bitis Tarih"), RaporBitisTarih);
     for (const auto &[name, value] : Variables)

@@ -10,6 +10,7 @@
 #include "report/RaporMail.h"
 #include "report/RaporTasarimService.h"
 #include "report/ReportExport.h"
+#include "ui/FormResult.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -137,7 +138,7 @@ TFRaporOnizleme::TFRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner)
            &TFRaporOnizleme::VarsayilanTasarimiGeriYukle);
     QAction *kapat = bar->addAction(QStringLiteral("Kapat"));
     kapat->setObjectName(QStringLiteral("btnKapat"));
-    connect(kapat, &QAction::triggered, this, &QWidget::close);
+    connect(kapat, &QAction::triggered, this, [this] { SetModalResult(FormResultCode::Closed); });
 
     // Page navigation, zoom and search.
     auto *nav = new QHBoxLayout;
@@ -291,7 +292,7 @@ void TFRaporOnizleme::showEvent(QShowEvent *aEvent)
         // Opened through the window registry with a direct print.
         QTimer::singleShot(0, this, [this] {
             calistir([this] { DogrudanYazdir(); });
-            close();
+            SetModalResult(FormResultCode::Closed);
         });
         return;
     }
@@ -423,7 +424,7 @@ void TFRaporOnizleme::HandleFormKey(int &aKey)
         break;
     case Qt::Key_Escape:
         aKey = 0;
-        close();
+        SetModalResult(FormResultCode::Closed);
         break;
     default:
         break;
@@ -526,7 +527,7 @@ void TFRaporOnizleme::TasarimiSil()
                                    u'[' + current->Adi() + QStringLiteral("] Silinecektir! Onalıyormusunuz?"), mbNo))
         return;
     service.Delete(current);
-    close();
+    SetModalResult(FormResultCode::Closed);
 }
 
 void TFRaporOnizleme::VarsayilanTasarimiGeriYukle()
