@@ -17,6 +17,7 @@
 #include "data/Parametre.h"
 #include "data/Rol.h"
 #include "data/SharingApps.h"
+#include "data/RaporTasarim.h"
 #include "data/SharingHeartbeat.h"
 #include "data/SharingItems.h"
 #include "data/Sms.h"
@@ -58,5 +59,7 @@ void RegisterModelCari()
     Model::Register<TTansiyonTakip>();
     Model::Register<TUserLog>();
     Model::Register<TDBLog>();
+    // Report designs
+    Model::Register<TRaporTasarim>();
     Model::Register<TIegmLog>();
 }

@@ -36,6 +36,8 @@
 #include "main/forms/RecordActionList.h"
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "report/RaporTasarimDeposu.h"
+#include "report/forms/RaporPencereleri.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "main/forms/SmsPencereleri.h"
@@ -64,8 +66,6 @@ QString aktifKullaniciKodu()
 namespace kalmora::app {
 
 // Hooks whose upper layer is not built yet, installed here once it is:
-//   TDM::RaporTasarimDeposuFactory              report design table (report engine)
-//   TSeriBilgileriRaporu::RaporOnizleme         report preview (report engine)
 //   TEczaneParametreleriService::YenileHook     parameter windows (main)
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
@@ -124,6 +124,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << SelectWindows::Register();
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
+    // The preview of every printout, the serial list's print-out through it.
+    r << RaporPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
     r << TDatabaseBackup::Windows.Install({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -197,6 +199,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     if (aStack == WithWindows)
         m_registrations << InstallWindowStack();
 
+    // The design table behind the data module's seeding and restoring of the shipped designs.
+    m_registrations << TDM::RaporTasarimDeposuFactory.Install(&RaporTasarimDeposu);
     // The database objects script of db/ for the connection layer's new databases.
     m_registrations << TDBConnection::DatabaseObjectsScript.Install(&RunDatabaseObjectsScript);
     // A restore brings the data to the program's version through the start-up chain's upgrade.

@@ -1,5 +1,7 @@
 #include "prescription/forms/FHasta.h"
 
+#include "db/SeriBilgileriRaporu.h"
+
 #include "common/BStringList.h"
 #include "common/TextCodec.h"
 #include "common/widgets/ToolsWindows.h"
@@ -156,11 +158,34 @@ TFHasta::TFHasta(QWidget *aOwner) : TFRepoKart(aOwner)
     TWindowRegistry::Instance().BindAction(yazdir, QStringLiteral("TFRaporOnizleme"));
     connect(yazdir, &QAction::triggered, this, [this] {
         RunUserAction([this] {
-            if (FTansiyon->Active() && FTansiyon->rowCount() > 0)
-                KartAlanlari::PencereAc(QStringLiteral("TFRaporOnizleme"), this,
-                                        {{QStringLiteral("RaporBolumu"), QStringLiteral("TFHasta")},
-                                         {QStringLiteral("TasarimAdi"), QStringLiteral("TansiyonTakip")}},
-                                        fskModal);
+            if (!FTansiyon->Active() || FTansiyon->rowCount() == 0)
+                return;
+            // The measurements and the patient, under the names the design knows them by.
+            QList<TRaporVeriSeti> veriSetleri(2);
+            TRaporVeriSeti &satirlar = veriSetleri[0];
+            satirlar.Adi = QStringLiteral("Satır Bilgileri");
+            satirlar.Alanlar = {{QStringLiteral("Tarih"), QMetaType::QDateTime, 0},
+                                {QStringLiteral("BuyukTansiyon"), QMetaType::Double, 0},
+                                {QStringLiteral("KucukTansiyon"), QMetaType::Double, 0},
+                                {QStringLiteral("Notlar"), QMetaType::QString, 0}};
+            for (int r = 0; r < FTansiyon->rowCount(); ++r) {
+                QVariantList satir;
+                for (const TRaporVeriAlani &alan : satirlar.Alanlar)
+                    satir << FTansiyon->FieldValue(r, alan.Adi);
+                satirlar.Satirlar << satir;
+            }
+            TRaporVeriSeti &hasta = veriSetleri[1];
+            hasta.Adi = QStringLiteral("Hasta Bilgileri");
+            hasta.Alanlar = {{QStringLiteral("Adi"), QMetaType::QString, 0},
+                             {QStringLiteral("Soyadi"), QMetaType::QString, 0},
+                             {QStringLiteral("Tckimlik"), QMetaType::QString, 0}};
+            if (const THasta *h = FHastaService.Entity())
+                hasta.Satirlar << QVariantList{h->Adi(), h->Soyadi(), h->TcKimlikNo()};
+            KartAlanlari::PencereAc(QStringLiteral("TFRaporOnizleme"), this,
+                                    {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFHasta")},
+                                     {QStringLiteral("RaporTasarimAdi"), QStringLiteral("TansiyonTakip")},
+                                     {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}},
+                                    fskModal);
         });
     });
     Ekle<TNorvik_cxMemo>(KartAlanlari::Sayfa(this, QStringLiteral("Notlar")), QStringLiteral("reNotlar"), QString());

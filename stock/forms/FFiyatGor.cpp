@@ -566,10 +566,10 @@ void TFFiyatGor::Yazdir()
     QList<TRaporVeriSeti> veriSetleri{veri};
     std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(
         RaporOnizlemePenceresi(), this,
-        {{QStringLiteral("RaporBolumu"), QStringLiteral("TFFiyatGor")},
-         {QStringLiteral("TasarimAdi"), QStringLiteral("Varsayılan")},
+        {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFFiyatGor")},
+         {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
          {QStringLiteral("AskForTasarimAdi"), true},
-         {QStringLiteral("VeriSetleriPointer"), quintptr(&veriSetleri)}});
+         {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}});
     if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
         onizleme.release();
         TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);

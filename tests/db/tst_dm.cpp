@@ -246,7 +246,13 @@ private slots:
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
         dm.StoreReportDesignsToDatabase(false);
         dm.StoreFormReportDesignsToDatabase(false);
-        QCOMPARE(table.size(), 3);
+        // Beside them the designs the program ships (when the report engine is linked in).
+        int shipped = 0;
+        for (const QStringList *list : {&ReportDesigns::RaporTasarimlari(), &ReportDesigns::DokumTasarimlari()})
+            for (const QString &item : *list)
+                shipped += dm.mxsRaporlar().Contains(item) || dm.mxsDokumler().Contains(item) ? 1 : 0;
+        QCOMPARE(table.size(), shipped);
+        QVERIFY(shipped >= 3);
         QCOMPARE(table.value(QStringLiteral("TRecete|RecBazKarekodDok")), QByteArray("karekod-1"));
 
         // A design the user changed survives a copy without overwrite ...
@@ -323,14 +329,15 @@ private slots:
         d.Open();
         QMap<QString, QByteArray> table;
         kalmora::orm::Connection *tableConnection = nullptr;
-        THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install([&](kalmora::orm::Connection *aConnection) {
-            tableConnection = aConnection;
-            return std::make_unique<FakeDeposu>(&table);
-        });
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
         {
             TDM dm;
             const kalmora::app::TWiring wiring(&dm, kalmora::app::TWiring::EngineOnly);
+            // In place of the report engine's table that the wiring installed.
+            const THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install([&](kalmora::orm::Connection *aConnection) {
+                tableConnection = aConnection;
+                return std::make_unique<FakeDeposu>(&table);
+            });
             dm.mxsGenel().AddItem(QStringLiteral("TeshisKodlari"), QStringLiteral("TeshisKodlari.csv"),
                                   TextCodec::toWindows1254(QStringLiteral("A00;Kolera\r\nZ99.9;Bağımlılık\r\n")));
             dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");

@@ -109,10 +109,10 @@ TOnizleme gOnizleme;
 
 class TFTestRaporOnizleme : public TFRepoForm {
     Q_OBJECT
-    Q_PROPERTY(QString RaporBolumu MEMBER FBolum)
-    Q_PROPERTY(QString TasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
     Q_PROPERTY(bool AskForTasarimAdi MEMBER FSor)
-    Q_PROPERTY(quintptr VeriSetleriPointer MEMBER FVeri)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
 public:
     explicit TFTestRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner) {}
 

@@ -1,0 +1,220 @@
+// The report engine on large printouts: a list of 10,000 rows (about 250
+// A4 pages) to its first page, to every page and to PDF, with the memory it
+// took; 2,000 shelf tags with EAN-13 bar codes and 1,000 data-matrix labels
+// of the shipped designs to PDF. Goals: first page < 1 s, all pages < 5 s,
+// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s. Printed, never
+// asserted: run build-*/bench/report_bench.
+
+#include "report/ReportExport.h"
+#include "report/ReportJob.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+std::map<std::string, double> g_seconds;
+long g_peakMb = 0;
+std::size_t g_pages = 0;
+
+const QByteArray kListe = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report formatVersion="1">
+ <page width="210" height="297" left="10" top="10" right="10" bottom="10"/>
+ <band type="ReportTitle" name="ReportTitle1" height="10">
+  <memo name="Baslik" left="0" top="0" width="190" height="8" size="14" bold="1">Ürün Listesi</memo>
+ </band>
+ <band type="PageHeader" name="PageHeader1" height="7">
+  <memo name="Barkod" left="0" top="0" width="32" height="6" bold="1" frame="8">Barkod</memo>
+  <memo name="UrunAdi" left="32" top="0" width="90" height="6" bold="1" frame="8">Ürün Adı</memo>
+  <memo name="Mevcut" left="122" top="0" width="20" height="6" bold="1" align="right" frame="8">Mevcut</memo>
+  <memo name="Fiyat" left="142" top="0" width="24" height="6" bold="1" align="right" frame="8">Fiyat</memo>
+  <memo name="Tutar" left="166" top="0" width="24" height="6" bold="1" align="right" frame="8">Tutar</memo>
+ </band>
+ <band type="MasterData" name="MasterData1" height="6" dataset="Rapor Hareketleri">
+  <memo name="RaporHareketleriBarkod" left="0" top="0" width="32" height="6">[{Rapor Hareketleri.Barkod}]</memo>
+  <memo name="RaporHareketleriUrunAdi" left="32" top="0" width="90" height="6">[{Rapor Hareketleri.UrunAdi}]</memo>
+  <memo name="RaporHareketleriMevcut" left="122" top="0" width="20" height="6" align="right">[{Rapor Hareketleri.Mevcut}]</memo>
+  <memo name="RaporHareketleriFiyat" left="142" top="0" width="24" height="6" align="right" format="#,##0.00 ₺">[{Rapor Hareketleri.Fiyat}]</memo>
+  <memo name="RaporHareketleriTutar" left="166" top="0" width="24" height="6" align="right" format="#,##0.00 ₺">[{Rapor Hareketleri.Fiyat} * {Rapor Hareketleri.Mevcut}]</memo>
+ </band>
+ <band type="ReportSummary" name="ReportSummary1" height="8">
+  <memo name="Toplam" left="122" top="1" width="68" height="6" bold="1" align="right" format="#,##0.00 ₺">[Sum({Rapor Hareketleri.Fiyat} * {Rapor Hareketleri.Mevcut})]</memo>
+ </band>
+ <band type="PageFooter" name="PageFooter1" height="6">
+  <memo name="Sayfa" left="0" top="0" width="190" height="5" size="8" align="right">Sayfa [Page] / [TotalPages]</memo>
+ </band>
+</report>
+)";
+
+QString ean13(int aNumber)
+{
+    QString s = QStringLiteral("869%1").arg(aNumber, 9, 10, QLatin1Char('0'));
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (s.at(i).unicode() - '0') * (i % 2 ? 3 : 1);
+    return s + QString::number((10 - sum % 10) % 10);
+}
+
+TRaporVeriSeti liste(int aRows)
+{
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Rapor Hareketleri");
+    v.Alanlar = {{QStringLiteral("Barkod"), QMetaType::QString, 0},
+                 {QStringLiteral("UrunAdi"), QMetaType::QString, 0},
+                 {QStringLiteral("Mevcut"), QMetaType::Double, 0},
+                 {QStringLiteral("Fiyat"), QMetaType::Double, 0}};
+    for (int i = 0; i < aRows; ++i)
+        v.Satirlar << QVariantList{ean13(i), QStringLiteral("ÜRÜN %1 ŞURUP 100 ML ÇİLEK").arg(i), double(i % 17), 10.0 + i % 250};
+    return v;
+}
+
+TRaporVeriSeti etiketler(int aRows)
+{
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Rapor Hareketleri");
+    for (const char *f : {"Barkod", "UrunAdi", "Fiyat"})
+        v.Alanlar << TRaporVeriAlani{QString::fromLatin1(f), f[0] == 'F' ? QMetaType::Double : QMetaType::QString, 0};
+    for (int i = 0; i < aRows; ++i)
+        v.Satirlar << QVariantList{ean13(i), QStringLiteral("İLAÇ %1 TABLET").arg(i), 12.5 + i % 90};
+    return v;
+}
+
+TRaporVeriSeti karekodlar(int aRows)
+{
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("KareKod Bilgileri");
+    for (const char *f : {"Barkod", "SeriNo", "PartiNo", "MiadTarihi", "KareKod", "UrunAdi"})
+        v.Alanlar << TRaporVeriAlani{QString::fromLatin1(f), QMetaType::QString, 0};
+    for (int i = 0; i < aRows; ++i) {
+        const QString barkod = ean13(i % 500);
+        const QString seri = QStringLiteral("SN%1").arg(100000 + i);
+        v.Satirlar << QVariantList{barkod, seri, QStringLiteral("P%1").arg(i % 40), QStringLiteral("01.03.2028"),
+                                   QStringLiteral("010") + barkod + QStringLiteral("21") + seri + QStringLiteral("17280301") + QStringLiteral("10P%1").arg(i % 40),
+                                   QStringLiteral("GÖZ DAMLASI %1").arg(i)};
+    }
+    return v;
+}
+
+QByteArray shipped(const QString &aItem)
+{
+    QFile f(QStringLiteral(":/db/stored/mxsDokumler/") + aItem);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TPreparedReport prepare(const QByteArray &aDesign, const QList<TRaporVeriSeti> &aSets)
+{
+    TReportJob job;
+    QStringList names;
+    for (const TRaporVeriSeti &s : aSets)
+        names << s.Adi;
+    job.SetReportDatasets(aSets, names);
+    job.LoadDesign(aDesign);
+    return job.Prepare();
+}
+
+void note(benchmark::State &aState, const std::string &aName, double aSeconds)
+{
+    aState.SetIterationTime(aSeconds);
+    g_seconds[aName] = std::min(g_seconds.count(aName) ? g_seconds[aName] : 1e9, aSeconds);
+}
+
+double since(const std::chrono::steady_clock::time_point &aStart)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+}
+
+void BM_FirstPage(benchmark::State &state)
+{
+    const TRaporVeriSeti data = liste(10000);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const TPreparedReport r = prepare(kListe, {data});
+        const QImage first = ReportExport::PageImage(r, 0, 96);
+        benchmark::DoNotOptimize(first.constBits());
+        note(state, "first page", since(start));
+        g_pages = r.Pages.size();
+    }
+}
+
+void BM_AllPages(benchmark::State &state)
+{
+    const TRaporVeriSeti data = liste(10000);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const TPreparedReport r = prepare(kListe, {data});
+        for (int p = 0; p < int(r.Pages.size()); ++p)
+            benchmark::DoNotOptimize(ReportExport::PageImage(r, p, 96).constBits());
+        note(state, "all pages", since(start));
+    }
+}
+
+void pdf(benchmark::State &state, const std::string &aName, const QByteArray &aDesign, const QList<TRaporVeriSeti> &aSets)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ReportExport::Pdf(prepare(aDesign, aSets), dir.filePath(QStringLiteral("r.pdf")));
+        note(state, aName, since(start));
+    }
+}
+
+void BM_Pdf(benchmark::State &state)
+{
+    pdf(state, "PDF", kListe, {liste(10000)});
+}
+
+void BM_PriceTags(benchmark::State &state)
+{
+    TRaporVeriSeti eczane;
+    eczane.Adi = QStringLiteral("Eczane Parametreleri");
+    eczane.Alanlar = {{QStringLiteral("EczaneAdi"), QMetaType::QString, 0}};
+    eczane.Satirlar = {{QStringLiteral("Güneş Eczanesi")}};
+    pdf(state, "2,000 price tags", shipped(QStringLiteral("TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)")),
+        {etiketler(2000), eczane});
+}
+
+void BM_DataMatrixLabels(benchmark::State &state)
+{
+    pdf(state, "1,000 data-matrix labels", shipped(QStringLiteral("TFKareKodYazdirma.Varsayılan")), {karekodlar(1000)});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const auto &[name, fn] : {std::pair{"first_page_10000_rows", &BM_FirstPage}, {"all_pages_10000_rows", &BM_AllPages},
+                                   {"pdf_10000_rows", &BM_Pdf}, {"price_tags_2000_ean13_pdf", &BM_PriceTags},
+                                   {"datamatrix_labels_1000_pdf", &BM_DataMatrixLabels}})
+        benchmark::RegisterBenchmark(name, fn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    g_peakMb = after.ru_maxrss / 1024;
+
+    std::printf("\nReport engine (best of three), %zu pages for 10,000 rows:\n", g_pages);
+    std::printf("  %-28s %10s  %s\n", "measure", "seconds", "goal");
+    const std::pair<const char *, double> goals[] = {{"first page", 1}, {"all pages", 5}, {"PDF", 5},
+                                                     {"2,000 price tags", 5}, {"1,000 data-matrix labels", 5}};
+    for (const auto &[name, goal] : goals) {
+        const double s = g_seconds.count(name) ? g_seconds[name] : -1;
+        std::printf("  %-28s %10.3f  < %.0f s %s\n", name, s, goal, s >= 0 && s < goal ? "met" : "NOT MET");
+    }
+    std::printf("  %-28s %7ld MB  < 300 MB %s (peak resident size of the whole run)\n", "memory", g_peakMb,
+                g_peakMb < 300 ? "met" : "NOT MET");
+    return 0;
+}

@@ -1,0 +1,188 @@
+// The designs shipped with the program: each reads and writes back byte for
+// byte, prepares over sample data of its callers, and its PDF shows its texts
+// with Turkish letters and the lira sign.
+
+#include "ReportTestSupport.h"
+#include "db/ReportDesigns.h"
+#include "report/ReportExport.h"
+#include "report/ReportJob.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace reporttest;
+
+namespace {
+
+TRaporVeriSeti tipli(const QString &aName, const QList<std::pair<QString, QMetaType::Type>> &aFields,
+                     const QList<QVariantList> &aRows)
+{
+    TRaporVeriSeti v;
+    v.Adi = aName;
+    for (const auto &[name, type] : aFields)
+        v.Alanlar << TRaporVeriAlani{name, type, 0};
+    v.Satirlar = aRows;
+    return v;
+}
+
+const TRaporVeriSeti &eczane()
+{
+    static const TRaporVeriSeti v = veriSeti(QStringLiteral("Eczane Parametreleri"), {QStringLiteral("EczaneAdi")},
+                                             {{QStringLiteral("Güneş Eczanesi")}});
+    return v;
+}
+
+TRaporVeriSeti fiyatBandrol()
+{
+    return tipli(QStringLiteral("Rapor Hareketleri"),
+                 {{QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString},
+                  {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Firma"), QMetaType::QString},
+                  {QStringLiteral("UrunGrubu"), QMetaType::QString}, {QStringLiteral("Mevcut"), QMetaType::Double},
+                  {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("ZamTarihi"), QMetaType::QDateTime},
+                  {QStringLiteral("BasimAdedi"), QMetaType::Int}, {QStringLiteral("YerliUretim"), QMetaType::Bool}},
+                 {{1, QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("Öz İlaç"),
+                   QStringLiteral("OTC"), 3.0, 1234.5, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1, true}});
+}
+
+struct TOrnek {
+    QList<TRaporVeriSeti> Sets;
+    QStringList Texts; // what the PDF must show
+};
+
+// Sample data of each shipped design, as its caller hands it over.
+QHash<QString, TOrnek> ornekler()
+{
+    QHash<QString, TOrnek> o;
+    o.insert(QStringLiteral("TFFiyatGor.Varsayılan"),
+             {{tipli(QStringLiteral("Fiş Hareketleri"),
+                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},
+                      {QStringLiteral("Miktar"), QMetaType::Int}, {QStringLiteral("Fiyat"), QMetaType::Double},
+                      {QStringLiteral("IndirimliFiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QStringLiteral("8690000000005"), QStringLiteral("İĞNE ŞIRINGA"), 2, 10.5, 9.75, 19.5}})},
+              {QStringLiteral("Ürün Adı"), QStringLiteral("İĞNE ŞIRINGA"), QStringLiteral("19,50 ₺"),
+               QStringLiteral("Sayfa 1 / 1")}});
+    o.insert(QStringLiteral("TSeri.SeriBilgileri"),
+             {{tipli(QStringLiteral("Seri Bilgileri"),
+                     {{QStringLiteral("Id"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString},
+                      {QStringLiteral("KareKod"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString},
+                      {QStringLiteral("MiadTarihi"), QMetaType::QDateTime}, {QStringLiteral("PartiNo"), QMetaType::QString},
+                      {QStringLiteral("ITSBildirim"), QMetaType::Bool}, {QStringLiteral("UrunAdi"), QMetaType::QString}},
+                     {{1, QStringLiteral("8690000000005"), QStringLiteral("01086900000000052112345171703011042"),
+                       QStringLiteral("12345"), QDateTime(QDate(2017, 3, 1), QTime()), QStringLiteral("42"), true,
+                       QStringLiteral("ÇÖĞÜŞ İLAÇ")}}),
+               veriSeti(QStringLiteral("Kurum Bilgileri"), {QStringLiteral("HesapUnvani")}, {{QStringLiteral("SGK Şubesi")}}),
+               veriSeti(QStringLiteral("Hasta Bilgileri"), {QStringLiteral("Adi"), QStringLiteral("Soyadi"), QStringLiteral("Tckimlik")},
+                        {{QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"), QStringLiteral("11111111110")}})},
+              {QStringLiteral("ÇÖĞÜŞ İLAÇ"), QStringLiteral("SGK Şubesi"), QStringLiteral("Ayşe Yılmaz"),
+               QStringLiteral("İTS bildirimi yapıldı"), QStringLiteral("01.03.2017")}});
+    o.insert(QStringLiteral("TFHasta.TansiyonTakip"),
+             {{tipli(QStringLiteral("Satır Bilgileri"),
+                     {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("BuyukTansiyon"), QMetaType::Double},
+                      {QStringLiteral("KucukTansiyon"), QMetaType::Double}, {QStringLiteral("Notlar"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(9, 30)), 13.0, 8.0, QStringLiteral("İlaç öncesi ölçüm")}}),
+               veriSeti(QStringLiteral("Hasta Bilgileri"), {QStringLiteral("Adi"), QStringLiteral("Soyadi")},
+                        {{QStringLiteral("Ömer"), QStringLiteral("Çağlar")}})},
+              {QStringLiteral("Tansiyon Takip Çizelgesi"), QStringLiteral("Ömer Çağlar"), QStringLiteral("İlaç öncesi ölçüm"),
+               QStringLiteral("01.03.2027 09:30")}});
+    o.insert(QStringLiteral("TFKareKodYazdirma.Varsayılan"),
+             {{tipli(QStringLiteral("KareKod Bilgileri"),
+                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString},
+                      {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("KareKod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}},
+                     {{QStringLiteral("8690000000005"), QStringLiteral("SN1"), QStringLiteral("P1"),
+                       QDateTime(QDate(2027, 3, 1), QTime()), QStringLiteral("010869000000000521SN11727030110P1"),
+                       QStringLiteral("GÖZ DAMLASI ŞİŞE 10 ML ÇOCUK İÇİN UZUN AD")}})},
+              {QStringLiteral("Karekod Listesi"), QStringLiteral("GÖZ DAMLASI ŞİŞE 10 ML ÇOCUK"),
+               QStringLiteral("Listelenen Karekod Adeti : 1")}});
+    const QStringList tag = {QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("Güneş Eczanesi")};
+    o.insert(QStringLiteral("TFFiyatBandrolBasimi.Varsayılan"),
+             {{fiyatBandrol(), eczane()}, tag + QStringList{QStringLiteral("1.234,50 ₺")}});
+    o.insert(QStringLiteral("TFFiyatBandrolBasimi.Raf Etiketi (Varsayılan)"),
+             {{fiyatBandrol(), eczane()}, tag + QStringList{QStringLiteral("1.234,50 ₺")}});
+    o.insert(QStringLiteral("TFFiyatBandrolBasimi.Yerli Üretim (Varsayılan)"),
+             {{fiyatBandrol(), eczane()},
+              {QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("YERLİ ÜRETİM"), QStringLiteral("Menşe TÜRKİYE"),
+               QStringLiteral("Değ. Tarihi 01.03.2027"), QStringLiteral("1.234"), QStringLiteral(",50"), QStringLiteral("₺")}});
+    o.insert(QStringLiteral("TFAdresEtiketBasimi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString},
+                      {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Adres"), QMetaType::QString},
+                      {QStringLiteral("PostaKodu"), QMetaType::QString}, {QStringLiteral("Il"), QMetaType::QString},
+                      {QStringLiteral("Ilce"), QMetaType::QString}},
+                     {{QStringLiteral("Doğan Şahin"), QStringLiteral("0532 000 00 00"), QString(),
+                       QStringLiteral("Atatürk Cad. No: 5"), QStringLiteral("06100"), QStringLiteral("Ankara"),
+                       QStringLiteral("Çankaya")},
+                      {QStringLiteral("İkinci Kişi"), QString(), QString(), QString(), QString(), QString(), QString()}})},
+              {QStringLiteral("Doğan Şahin"), QStringLiteral("Atatürk Cad. No: 5"), QStringLiteral("06100 Ankara / Çankaya"),
+               QStringLiteral("İkinci Kişi")}});
+    return o;
+}
+
+QStringList shippedItems()
+{
+    QStringList items;
+    for (const QString &store : {QStringLiteral("mxsDokumler"), QStringLiteral("mxsRaporlar")}) {
+        QDirIterator it(QStringLiteral(":/db/stored/") + store);
+        while (it.hasNext())
+            items << store + u'/' + QFileInfo(it.next()).fileName();
+    }
+    items.sort();
+    return items;
+}
+
+} // namespace
+
+class TestShippedDesigns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designs_data();
+    void designs();
+};
+
+void TestShippedDesigns::designs_data()
+{
+    QTest::addColumn<QString>("item");
+    const QStringList items = shippedItems();
+    QVERIFY(items.size() >= 8);
+    for (const QString &item : items)
+        QTest::newRow(qPrintable(item)) << item;
+}
+
+void TestShippedDesigns::designs()
+{
+    QFETCH(QString, item);
+    const QString name = item.section(u'/', 1);
+    // Every shipped design is one the data module seeds.
+    QVERIFY(ReportDesigns::DokumTasarimlari().contains(name) || ReportDesigns::RaporTasarimlari().contains(name));
+    QFile f(QStringLiteral(":/db/stored/") + item);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray xml = f.readAll();
+    const TReportDesign design = TReportDesign::FromXml(xml);
+    QCOMPARE(QString::fromUtf8(design.ToXml()), QString::fromUtf8(xml));
+
+    const TOrnek ornek = ornekler().value(name);
+    QVERIFY2(!ornek.Texts.isEmpty(), "sample data missing");
+    TReportJob job;
+    QStringList names;
+    for (const TRaporVeriSeti &s : ornek.Sets)
+        names << s.Adi;
+    job.SetReportDatasets(ornek.Sets, names);
+    job.LoadDesign(xml);
+    const TPreparedReport r = job.Prepare();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("d.pdf"));
+    ReportExport::Pdf(r, pdf);
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    for (const QString &t : ornek.Texts)
+        QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in: ") + text));
+}
+
+QTEST_MAIN(TestShippedDesigns)
+#include "tst_shippeddesigns.moc"
