@@ -16,6 +16,7 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
@@ -35,6 +36,7 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "main/forms/SmsPencereleri.h"
@@ -103,6 +105,8 @@ void TWiring::InstallWindowStack()
     TCariPencereleri::Register();
     // The selection dialogs, by class name.
     SelectWindows::Register();
+    // A controlled e-invoice import asks for the product of an unknown barcode.
+    TFaturaService::SetStokEslestir(&TFEFaturaStokSec::SelectStok);
     // The product card and the stock and price windows.
     TStokPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
