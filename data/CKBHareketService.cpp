@@ -159,7 +159,7 @@ std::vector<TCKBHareketiDto> TCKBHareketService::GetCariHareketleriByCariId(int 
         "FROM CKBHAREKET h "
         "LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID "
         "LEFT JOIN RECETE r ON f.FIS_TIPI = 3 AND r.STOK_FIS_ID = f.ID "
-        "LEFT JOIN HASTA hs ON hs.ID = r.HASTA_ID "
+        "LEFT JOIN HASTA hs ON hs.CARI_ID = r.HASTA_CARI_ID "
         "LEFT JOIN RESMI_FATURA rf ON rf.ID = h.RESMI_FATURA_ID "
         "WHERE h.CARI_ID = $1");
     QVariantList params{aCariId};
@@ -169,7 +169,6 @@ std::vector<TCKBHareketiDto> TCKBHareketService::GetCariHareketleriByCariId(int 
     }
     sql += QStringLiteral(" ORDER BY h.ISLEM_TARIHI, h.ID");
     QSqlQuery q = FManager->GetConnection().Select(sql, params);
-    q.setForwardOnly(true);
     TCariBase *cari = aCariId > 0 ? FManager->Find<TCariBase>(aCariId) : nullptr;
     std::vector<TCKBHareketiDto> rows;
     double bakiye = 0;

@@ -28,6 +28,7 @@
 #include "stock/ITSIslemleriDto.h"
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisKoprusu.h"
+#include "stock/StokSorgu.h"
 #include "stock/StokService.h"
 
 #include <QSqlQuery>
@@ -525,11 +526,8 @@ std::vector<TFaturaListeSatiri> TFaturaService::GetBrowseList(const TFaturaListe
         p << aFiltre.SubeId;
     }
     if (!aFiltre.Kullanicilar.isEmpty()) {
-        QStringList idler;
-        for (int id : aFiltre.Kullanicilar)
-            idler << QString::number(id);
         sql += QStringLiteral(" AND f.CREATOR_USER_ID = ANY(?::int[])");
-        p << QLatin1Char('{') + idler.join(QLatin1Char(',')) + QLatin1Char('}');
+        p << StokSorgu::IdDizisi(aFiltre.Kullanicilar);
     }
     if (aFiltre.StokId > 0) {
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM STOK_HAREKET sh WHERE sh.STOK_FIS_ID = f.ID AND sh.STOK_ID = ?)");
@@ -769,12 +767,13 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     // The serials of the record that the pharmacy has already: one statement.
     std::map<std::pair<int, QString>, TKayitliSeri> kayitli;
     {
-        QStringList stoklar, seriler;
+        QList<int> stoklar;
+        QStringList seriler;
         for (int i = 0; i < d.IlacItems.size(); ++i)
             if (urunler[i])
                 for (const TEFaturaSeriNoItemDto &s : d.IlacItems.at(i).SeriItems)
                     if (!s.SeriNo.isEmpty()) {
-                        stoklar << QString::number(urunler[i]->Id());
+                        stoklar << urunler[i]->Id();
                         seriler << s.SeriNo;
                     }
         if (!seriler.isEmpty()) {
@@ -782,7 +781,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
                 QStringLiteral("SELECT sm.ID, sm.STOK_ID, sm.SERI_NO FROM SERI_MIAD sm "
                                "JOIN unnest($1::int[], $2::text[]) AS k(STOK_ID, SERI_NO) "
                                "ON sm.STOK_ID = k.STOK_ID AND sm.SERI_NO = k.SERI_NO"),
-                {QLatin1Char('{') + stoklar.join(QLatin1Char(',')) + QLatin1Char('}'), seriler});
+                {StokSorgu::IdDizisi(stoklar), StokSorgu::MetinDizisi(seriler)});
             while (q.next())
                 kayitli[{q.value(1).toInt(), q.value(2).toString()}] = TKayitliSeri{q.value(0).toInt()};
         }
