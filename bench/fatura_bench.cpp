@@ -176,6 +176,16 @@ int Defter(kalmora::orm::ObjectManager &m, const QString &unvan, int aSatir)
     return cariId;
 }
 
+void Turler()
+{
+    if (!g_turleriSay)
+        return;
+    for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
+        if (it.value() > 2)
+            std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+    g_turler.clear();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -192,6 +202,8 @@ int main(int argc, char **argv)
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
         TStokBakiyeOzeti::YenidenOlustur(connection);
+        // The generator writes past the triggers: the cards' sums are built once.
+        kalmora::test::run(g_db, QStringLiteral("SELECT dbo.CariBakiyeOzetiniYenile()"));
         kalmora::test::run(g_db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
                                                 "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM KAYIT_NUMARASI), 'TFatura.sftAlisFaturasi', 10, 'FB-', "
                                                 "0, 'T', 1 WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE "
@@ -210,7 +222,8 @@ int main(int argc, char **argv)
         const int depoId = sabit.Save(std::move(depo)).Id();
         const int defter5k = Defter(sabit, QStringLiteral("DEFTER 5K"), 5000);
         const int defter50k = Defter(sabit, QStringLiteral("DEFTER 50K"), 50000);
-        kalmora::test::run(g_db, QStringLiteral("ANALYZE"));
+        // A settled database: the visibility map lets the sums read the index alone.
+        kalmora::test::run(g_db, QStringLiteral("VACUUM ANALYZE"));
 
         std::printf("\n  %-52s %13s  %-10s %-6s %s\n", "figure", "median", "goal", "", "statements");
 
@@ -231,10 +244,7 @@ int main(int argc, char **argv)
             const double ms = kalmora::bench::MedianOf(t);
             report(QStringLiteral("purchase 150 lines / 1,000 packs, saved with posting"), ms, QStringLiteral("< 2000 ms"),
                    ms < 2000, QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 150.0, 0, 'f', 1));
-            if (g_turleriSay)
-                for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
-                    if (it.value() > 2)
-                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+            Turler();
         }
         // --- e-invoice import of the same size, and its repeat ------------------------
         {
@@ -254,6 +264,11 @@ int main(int argc, char **argv)
                 });
                 ilk.push_back(o.Ms);
                 ilkKomut = o.Komut;
+                if (i == 2) {
+                    std::printf("    import:\n");
+                    Turler();
+                }
+                g_turler.clear();
                 kalmora::orm::ObjectManager m2(connection);
                 TFaturaService s2(m2);
                 Parametreler(s2);
@@ -264,6 +279,11 @@ int main(int argc, char **argv)
                 });
                 tekrar.push_back(o.Ms);
                 tekrarKomut = o.Komut;
+                if (i == 2) {
+                    std::printf("    re-import:\n");
+                    Turler();
+                }
+                g_turler.clear();
             }
             double ms = kalmora::bench::MedianOf(ilk);
             report(QStringLiteral("e-invoice import, 150 lines / 1,000 packs"), ms, QStringLiteral("< 3000 ms"), ms < 3000,
@@ -302,6 +322,14 @@ int main(int argc, char **argv)
                 const TOlcum o = Olc(connection, [&] { s.GetBorcAlacak(cari, borc, alacak); });
                 t.push_back(o.Ms);
                 komut = o.Komut;
+            }
+            if (g_turleriSay) {
+                QSqlQuery plan(g_db);
+                plan.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) SELECT coalesce(SUM(BORC), 0), "
+                                         "coalesce(SUM(ALACAK), 0) FROM CKBHAREKET WHERE CARI_ID = %1")
+                              .arg(defter50k));
+                while (plan.next())
+                    std::printf("      %s\n", qPrintable(plan.value(0).toString()));
             }
             const double ms = kalmora::bench::MedianOf(t);
             report(QStringLiteral("GetBorcAlacak over 50,000 rows"), ms, QStringLiteral("< 10 ms"), ms < 10,
