@@ -9,6 +9,9 @@
 #include "common/ToolsNumbers.h"
 #include "data/CKBHareket.h"
 #include "data/CKBHareketService.h"
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
+#include "invoice/CariService.h"
 
 using namespace invoicefx;
 
@@ -201,6 +204,58 @@ private Q_SLOTS:
         QCOMPARE(a, 150.0);
         QCOMPARE(s.GetCariAylikHareketleriByCariId(cari->Id(), 2026).size(), 3);
         QCOMPARE(s.GetCariAylikHareketleriByCariId(cari->Id(), 2025).size(), 0);
+    }
+
+    // The cards' sums follow every write of the movements, and a database
+    // that had none gets them from its movements at start-up (the objects
+    // script runs again, as at every start).
+    void cardSumsSummary()
+    {
+        auto farklar = [&] {
+            return d.Value(QStringLiteral(
+                               "SELECT count(*) FROM (SELECT CARI_ID, sum(BORC::numeric) B, sum(ALACAK::numeric) A "
+                               "FROM CKBHAREKET WHERE CARI_ID IS NOT NULL GROUP BY CARI_ID) h "
+                               "FULL JOIN CARI_BAKIYE b USING (CARI_ID) "
+                               "WHERE coalesce(h.B, 0) <> coalesce(b.BORC, 0) OR coalesce(h.A, 0) <> coalesce(b.ALACAK, 0)"))
+                .toInt();
+        };
+        TCari *cari = d.Depo(QStringLiteral("ÖZET CARİ"));
+        TCKBHareketService s(*d.manager);
+        QList<int> ids;
+        auto ekle = [&](TCKBTipi tip, double tutar) {
+            TCKBHareketiDto r = kayit(cari, tip, tutar);
+            s.AddUpdateCKBHareket(r, &ids);
+        };
+        ekle(ckbBorcDekontu, 0.1);
+        ekle(ckbBorcDekontu, 0.2);
+        ekle(ckbNakitTahsilat, 50);
+        QCOMPARE(farklar(), 0);
+        double borc = 0, alacak = 0;
+        TCariService cs(*d.manager);
+        cs.GetBorcAlacak(cari, borc, alacak);
+        QCOMPARE(borc, 0.3);
+        QCOMPARE(alacak, 50.0);
+        d.Exec(QStringLiteral("UPDATE CKBHAREKET SET BORC = 7, FARK = 7, TUTAR = 7 WHERE ID = ?"), {ids.at(0)});
+        d.Exec(QStringLiteral("UPDATE CKBHAREKET SET CARI_ID = NULL WHERE ID = ?"), {ids.at(2)});
+        s.DeleteCKBHareketiById(ids.at(1));
+        QCOMPARE(farklar(), 0);
+        cs.GetBorcAlacak(cari, borc, alacak);
+        QCOMPARE(borc, 7.0);
+        QCOMPARE(alacak, 0.0);
+
+        d.Exec(QStringLiteral("DROP TABLE CARI_BAKIYE CASCADE"));
+        d.Exec(QStringLiteral("DROP FUNCTION dbo.CariBakiyeOzetiniGuncelle() CASCADE"));
+        TScriptRunner::Execute(d.db, DatabaseObjectsScript());
+        TScriptRunner::Execute(d.db, DatabaseObjectsScript());
+        QCOMPARE(farklar(), 0);
+        QVERIFY(d.Value(QStringLiteral("SELECT count(*) FROM CARI_BAKIYE")).toInt() > 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE indexname IN ('idx_ckbhareket_cari_tarih', "
+                                        "'idx_evrak_kapama_hareket_fatura', 'idx_evrak_kapama_hareket_ckb', "
+                                        "'idx_stok_fis_cari_no', 'idx_fatura_ebelge_uuid', 'uq_stok_fis_ebelge_no')"))
+                     .toInt(),
+                 6);
+        ekle(ckbAlacakDekontu, 3);
+        QCOMPARE(farklar(), 0);
     }
 
     void issuedInvoiceDescriptions_data()
