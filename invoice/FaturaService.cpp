@@ -20,6 +20,7 @@
 #include "data/Hasta.h"
 #include "data/Kullanici.h"
 #include "data/ProgramParametreleri.h"
+#include "invoice/CariService.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -31,6 +32,8 @@
 #include "stock/StokSorgu.h"
 #include "stock/StokService.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
@@ -624,6 +627,63 @@ TFatura *TFaturaService::FindFaturaByNo(const TCariBase *aCari, const QString &a
         .UniqueResult();
 }
 
+std::vector<TStokHareketiDto> TFaturaService::GetHastaninAldigiIlaclar(int aHastaId)
+{
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT sh.STOK_ID, s.BARKOD_1, s.URUN_ADI, sh.ISLEM_TARIHI, sh.FIS_TIPI, sh.MIKTAR, sh.BRUT_FIYAT, "
+                       "sh.INDIRIMLI_FIYAT, sh.TUTAR FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
+                       "JOIN STOK s ON s.ID = sh.STOK_ID WHERE f.CARI_ID = $1 AND f.FIS_TIPI = $2 "
+                       "ORDER BY sh.ISLEM_TARIHI, sh.ID"),
+        {aHastaId, int(sftPerakendeSatis)});
+    std::vector<TStokHareketiDto> rows;
+    while (q.next()) {
+        TStokHareketiDto r;
+        r.StokId = q.value(0).toInt();
+        r.Barkod = q.value(1).toString();
+        r.UrunAdi = q.value(2).toString();
+        r.IslemTarihi = q.value(3).toDateTime();
+        r.FisTipi = TStokFisTipi(q.value(4).toInt());
+        r.Miktar = q.value(5).toDouble();
+        r.BrutFiyat = q.value(6).toDouble();
+        r.IndirimliFiyat = q.value(7).toDouble();
+        r.Tutar = q.value(8).toDouble();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+TCariService &TFaturaService::CariService()
+{
+    if (!FCariService)
+        FCariService = std::make_unique<TCariService>(Manager());
+    return *FCariService;
+}
+
+TCari *TFaturaService::FindCariById(int aId)
+{
+    return CariService().GetById(aId);
+}
+
+TCari *TFaturaService::FindCariByKod(const QString &aKod)
+{
+    return CariService().GetByKod(aKod);
+}
+
+TCari *TFaturaService::SearchCariByHesapUnvani(const QString &aHesapUnvani)
+{
+    return CariService().SearchByHesapUnvaniGetFirst(aHesapUnvani);
+}
+
+TCari *TFaturaService::GetPerakendeCari()
+{
+    return CariService().GetPerakendeCari();
+}
+
+TCariSube *TFaturaService::GetCariSubeByGLNAdi(int aId, const QString &aGln, const QString &aAdi)
+{
+    return CariService().GetCariSubeByGLNAdi(aId, aGln, aAdi);
+}
+
 // --- import of a parsed e-invoice -------------------------------------------------------
 
 namespace {
@@ -861,6 +921,18 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         Load(mevcut->Id());
         FEntity->SetTutarMudahaleEdilsin(TutarMudahaleEdilsin);
         const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(FEntity->FisTipi());
+        // The serial numbers each stored line has, read at once.
+        QHash<int, QSet<QString>> satirSerileri;
+        {
+            QSqlQuery q = Connection().Select(
+                QStringLiteral("SELECT sh.ID, sm.SERI_NO FROM STOK_HAREKET sh JOIN SERI_MIAD_HAREKET smh "
+                               "ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                               "WHERE sh.STOK_FIS_ID = $1"),
+                {FEntity->Id()});
+            while (q.next())
+                satirSerileri[q.value(0).toInt()].insert(q.value(1).toString());
+        }
+        int eklenen = 0;
         for (int i = 0; i < d.IlacItems.size(); ++i) {
             TStok *stok = urunler[i];
             if (!stok)
@@ -868,10 +940,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
             for (TStokHareket *satir : FEntity->StokHareketleri().Items()) {
                 if (!satir->Stok() || satir->Stok()->Id() != stok->Id())
                     continue;
-                QSet<QString> olanlar;
-                for (const TSeriMiadHareket *s : satir->SeriMiadHareketleri().Items())
-                    if (s->SeriMiad())
-                        olanlar.insert(s->SeriMiad()->SeriNo());
+                QSet<QString> &olanlar = satirSerileri[satir->Id()];
                 for (const TEFaturaSeriNoItemDto &seri : d.IlacItems.at(i).SeriItems) {
                     if (seri.SeriNo.isEmpty() || olanlar.contains(seri.SeriNo) || dahaOnceAlinmis(stok, seri))
                         continue;
@@ -882,6 +951,7 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
                                                   seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
                                                   QString(), false);
                         olanlar.insert(seri.SeriNo);
+                        ++eklenen;
                     } catch (const Exception &) {
                         // A pack the serial rules refuse is skipped.
                     }
@@ -889,7 +959,9 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
             }
         }
         Adim(QStringLiteral("seriler"));
-        Save(FEntity);
+        // Nothing new: the stored invoice stays as it was posted.
+        if (eklenen > 0)
+            Save(FEntity);
         return FEntity;
     }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TCari;
+class TCariService;
 class TCariSube;
 class TEFaturaDepo;
 class TFaturaVade;
@@ -144,6 +145,17 @@ public:
     std::vector<TFaturaListeSatiri> GetBrowseList(const TFaturaListeFiltresi &aFiltre);
     TFatura *FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih);
     TFatura *FindFaturaByNo(const TCariBase *aCari, const QString &aFisNo);
+    // The lines of the card's retail sales (the drugs a patient bought):
+    // StokId, Barkod, UrunAdi, IslemTarihi, FisTipi, Miktar, BrutFiyat,
+    // IndirimliFiyat and Tutar of each.
+    std::vector<TStokHareketiDto> GetHastaninAldigiIlaclar(int aHastaId);
+    // The account service on the same object manager, and its look-ups.
+    TCariService &CariService();
+    TCari *FindCariById(int aId);
+    TCari *FindCariByKod(const QString &aKod);
+    TCari *SearchCariByHesapUnvani(const QString &aHesapUnvani);
+    TCari *GetPerakendeCari();
+    TCariSube *GetCariSubeByGLNAdi(int aId, const QString &aGln, const QString &aAdi);
 
     // --- import of a parsed e-invoice ---------------------------------------------
     // The product-matching question of a controlled import: the product id
@@ -178,5 +190,6 @@ private:
 
     QString FEBelgeSeriNo;
     QString FSonHata;
+    std::unique_ptr<TCariService> FCariService;
 };
 

@@ -158,6 +158,14 @@ private Q_SLOTS:
         const QString paketler = QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh "
                                                 "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?");
         QCOMPARE(sayi(paketler, {id}), 998);
+        // A failure while the missing packs are added leaves the stored invoice as it was.
+        s.AdimKancasi = [](const QString &a) {
+            if (a == QLatin1String("seriler"))
+                throw Exception(QStringLiteral("Yapay hata"));
+        };
+        QCOMPARE(s.SaveFatura(tam, efDepo, false, uyari, miad), nullptr);
+        QCOMPARE(sayi(paketler, {id}), 998);
+        s.AdimKancasi = {};
         f = s.SaveFatura(tam, efDepo, false, uyari, miad);
         QVERIFY2(f, qPrintable(s.SonHata()));
         QCOMPARE(f->Id(), id);

@@ -17,6 +17,8 @@
 #include "data/EczaneParametreleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
+#include "stock/StokSorgu.h"
+#include "invoice/VadeOdemeleri.h"
 #include "stock/TakipIstemcileri.h"
 
 #include <QThread>
@@ -331,6 +333,105 @@ private Q_SLOTS:
         QCOMPARE(s.GetVadeHareketleri().size(), size_t(2));
     }
 
+    // --- payment plan and due-date payments --------------------------------------------------
+
+    void paymentPlan_data()
+    {
+        QTest::addColumn<double>("toplam");
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<bool>("oncekiTarih");
+        QTest::addColumn<QList<QDateTime>>("tarihler");
+        QTest::addColumn<QList<double>>("tutarlar");
+        // Due rows 1/3 on 10 March and 2/3 on 30 March: average 23 March.
+        QTest::newRow("one") << 300.0 << 1 << false << QList<QDateTime>{at(2026, 3, 23)} << QList<double>{300};
+        QTest::newRow("two, earlier allowed") << 300.0 << 2 << true << QList<QDateTime>{at(2026, 3, 8), at(2026, 4, 7)}
+                                              << QList<double>{150, 150};
+        QTest::newRow("two, carried") << 300.0 << 2 << false << QList<QDateTime>{at(2026, 4, 7)} << QList<double>{300};
+        QTest::newRow("three, carried") << 300.0 << 3 << false << QList<QDateTime>{at(2026, 3, 23), at(2026, 4, 22)}
+                                        << QList<double>{200, 100};
+        QTest::newRow("100 in three") << 100.0 << 3 << true
+                                      << QList<QDateTime>{at(2026, 2, 21), at(2026, 3, 23), at(2026, 4, 22)}
+                                      << QList<double>{33.33, 33.33, 33.34};
+    }
+    void paymentPlan()
+    {
+        QFETCH(double, toplam);
+        QFETCH(int, adet);
+        QFETCH(bool, oncekiTarih);
+        QFETCH(QList<QDateTime>, tarihler);
+        QFETCH(QList<double>, tutarlar);
+        TCari *depo = d.Depo(QStringLiteral("PLAN DEPO"));
+        TFaturaService s(*d.manager);
+        TFatura *f = d.Alis(s, depo);
+        f->VadeHareketleri().Add(vade(at(2026, 3, 10), toplam / 3));
+        f->VadeHareketleri().Add(vade(at(2026, 3, 30), toplam - toplam / 3));
+        s.Save();
+        TOrtalamaVadeOdemePlani plan(s);
+        plan.Yukle({f->Id(), -5});
+        QCOMPARE(plan.Cari(), depo);
+        QCOMPARE(plan.Vadeler().size(), size_t(2));
+        const std::vector<TOdemePlaniSatiri> satirlar = plan.Plan(adet, oncekiTarih);
+        QList<QDateTime> t;
+        QList<double> tutar;
+        for (const TOdemePlaniSatiri &r : satirlar) {
+            t << r.Tarih;
+            tutar << r.Tutar;
+        }
+        QCOMPARE(t, tarihler);
+        QCOMPARE(tutar, tutarlar);
+    }
+
+    // 300.00 in three payments closes the selected invoices with exactly 300.00.
+    void paymentPlanTransfer()
+    {
+        TCari *depo = d.Depo(QStringLiteral("AKTARIM DEPO"));
+        TFaturaService s(*d.manager);
+        const int f1 = d.Alis(s, depo, 2)->Id(); // 150
+        const int f2 = d.Alis(s, depo, 2)->Id(); // 150
+        TOrtalamaVadeOdemePlani plan(s);
+        plan.Yukle({f1, f2});
+        QDateTime ortalama;
+        double toplam = 0;
+        plan.Ortalama(ortalama, toplam);
+        QCOMPARE(toplam, 300.0);
+        const QList<int> odemeler = plan.OdemeleriAktar(plan.Plan(3, true));
+        QCOMPARE(odemeler.size(), 3);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE ID = ANY(?::int[])"),
+                        {StokSorgu::IdDizisi(odemeler)}),
+                 300.0);
+        for (int id : {f1, f2})
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = ?"), {id}), 300.0);
+        QVERIFY_THROWS_EXCEPTION(Exception, plan.VadeEkle(at(2020, 1, 1), 10));
+        QVERIFY_THROWS_EXCEPTION(Exception, plan.VadeEkle(at(2027, 1, 1), 0));
+    }
+
+    void dueDatesToPayments()
+    {
+        TCari *depo = d.Depo(QStringLiteral("VADE ÖDEME DEPO"));
+        TFaturaService s(*d.manager);
+        TFatura *f = d.Alis(s, depo, 4); // 300
+        s.OtomatikVadelendir(at(2026, 4, 1), 3);
+        s.Save();
+        std::vector<TFaturaVadeDto> secili = s.GetVadeHareketleri();
+        secili.pop_back();
+        QStringList atlanan;
+        QCOMPARE(VadeleriOdemeyeAktar(s, secili, atlanan).size(), 2);
+        QVERIFY(atlanan.isEmpty());
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = ?"), {f->Id()}), 200.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(ACIKLAMA || '|' || KAPALI, ',') FROM CKBHAREKET "
+                                        "WHERE FIS_TIPI = 6 AND CARI_ID = ?"),
+                         {depo->Id()})
+                     .toString(),
+                 QStringLiteral("%1 Nolu Faturanın Vade Ödemesi|F,%1 Nolu Faturanın Vade Ödemesi|F").arg(f->No()));
+        // A due date paid before is not paid twice.
+        secili = s.GetVadeHareketleri();
+        QCOMPARE(VadeleriOdemeyeAktar(s, secili, atlanan).size(), 1);
+        QCOMPARE(atlanan.size(), 2);
+        QVERIFY(atlanan.first().endsWith(QStringLiteral(" Tarihli Vade Ödemesi Daha Önceden Yapılmış.")));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = ?"), {f->Id()}), 300.0);
+        QVERIFY_THROWS_EXCEPTION(Exception, VadeleriOdemeyeAktar(s, {}, atlanan));
+    }
+
     // --- closing and delete ------------------------------------------------------------
 
     // One cheque pays three invoices; deleting one invoice leaves the other
@@ -392,6 +493,72 @@ private Q_SLOTS:
         s.EvrakKapama(f, QList<int>{});
         QCOMPARE(s.Entity()->ToplamOdeme(), 0.0);
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM EVRAK_KAPAMA_HAREKET WHERE FATURA_FIS_ID = ?"), {f}).toInt(), 0);
+    }
+
+    // --- queries --------------------------------------------------------------------------------
+
+    void browseList()
+    {
+        TCari *depo = d.Depo(QStringLiteral("LİSTE DEPO"));
+        TCari *baska = d.Depo(QStringLiteral("BAŞKA DEPO"));
+        TFaturaService s(*d.manager);
+        const int b = d.Alis(s, depo, 1, QStringLiteral("L-B"))->Id();
+        const int a = d.Alis(s, depo, 1, QStringLiteral("L-A"))->Id();
+        const int odenen = d.Alis(s, depo, 1, QStringLiteral("L-C"))->Id();
+        d.Alis(s, baska, 1, QStringLiteral("L-A"));
+        TCKBHareket *odeme = cek(depo, 75);
+        s.EvrakKapama(odenen, QList<int>{odeme->Id()});
+        auto idler = [&](const TFaturaListeFiltresi &f) {
+            QList<int> r;
+            for (const TFaturaListeSatiri &satir : s.GetBrowseList(f))
+                r << satir.Id;
+            return r;
+        };
+        TFaturaListeFiltresi f;
+        f.CariId = depo->Id();
+        f.OdemeDurumu = odOdenmemis;
+        QCOMPARE(idler(f), (QList<int>{a, b})); // same date: by number
+        f.OdemeDurumu = odOdenmis;
+        QCOMPARE(idler(f), QList<int>{odenen});
+        // A closing movement names its invoices whatever the dates say.
+        f.OdemeDurumu = odHepsi;
+        f.BaslangicTarihi = at(2030, 1, 1);
+        QCOMPARE(idler(f), QList<int>{});
+        f.EvrakKapamaCKBHareketId = odeme->Id();
+        QCOMPARE(idler(f), QList<int>{odenen});
+        // A scanned pack without a serial row sets no filter; a part of the number does.
+        TFaturaListeFiltresi g;
+        g.CariId = depo->Id();
+        g.Seri = QStringLiteral("0108699999999999219NOSUCHSERIAL");
+        QCOMPARE(idler(g).size(), 3);
+        g.FisNo = QStringLiteral("-A");
+        QCOMPARE(idler(g), QList<int>{a});
+        const TFaturaListeSatiri satir = s.GetBrowseList(g).front();
+        QCOMPARE(satir.HesapUnvani, QStringLiteral("LİSTE DEPO"));
+        QCOMPARE(satir.FatToplam, 75.0);
+
+        QCOMPARE(s.FindFaturaByNo(depo, QStringLiteral("L-A"))->Id(), a);
+        QVERIFY(s.FindFaturaByNo(d.Depo(QStringLiteral("ÜÇÜNCÜ DEPO")), QStringLiteral("L-A")) == nullptr);
+        QCOMPARE(s.FindCariById(depo->Id()), depo);
+    }
+
+    void drugsAPatientBought()
+    {
+        THasta &hasta = d.manager->Save(std::make_unique<THasta>());
+        TFaturaService s(*d.manager);
+        s.New(sftPerakendeSatis, false);
+        s.Entity()->SetCari(&hasta);
+        s.Entity()->SetNo(QStringLiteral("PS%1").arg(++d.n));
+        s.Entity()->SetTarih(at(2026, 4, 1, 12));
+        TStokHareketiDto h = InvoiceDb::Satir(sftPerakendeSatis, d.UrunEkle(QStringLiteral("ALINAN İLAÇ")), 2, 40, 0);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const std::vector<TStokHareketiDto> rows = s.GetHastaninAldigiIlaclar(hasta.Id());
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].UrunAdi, QStringLiteral("ALINAN İLAÇ"));
+        QCOMPARE(rows[0].Miktar, 2.0);
+        QCOMPARE(rows[0].FisTipi, sftPerakendeSatis);
+        QCOMPARE(rows[0].IslemTarihi, at(2026, 4, 1, 12));
     }
 
     // --- e-document numbers ----------------------------------------------------------------
