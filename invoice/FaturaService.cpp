@@ -254,6 +254,93 @@ void TFaturaService::Delete(TFatura *aEntity)
     }
 }
 
+// --- lines and return references --------------------------------------------------------
+
+void TFaturaService::DeleteStokHareket(const QString &aTransientId)
+{
+    if (TStokHareket *h = FindStokHareketByTransientId(aTransientId))
+        FEntity->StokHareketleri().Remove(h);
+}
+
+void TFaturaService::DeleteStokHareketleri()
+{
+    if (!FEntity)
+        return;
+    QList<int> idler;
+    for (const TStokHareket *h : FEntity->StokHareketleri().Items())
+        idler << h->Id();
+    for (int id : std::as_const(idler))
+        DeleteStokHareketiById(id);
+}
+
+std::vector<TFaturaOwnerIadeDto> TFaturaService::GetOwnerFaturaBilgileri()
+{
+    std::vector<TFaturaOwnerIadeDto> rows;
+    if (!FEntity)
+        return rows;
+    for (const TFaturaOwnerIade *o : FEntity->OwnerFaturaBilgileri().Items())
+        rows.push_back(TFaturaOwnerIadeDto{o->TransientId(), o->Id(), o->Tarih(), o->FisNumarasi(), false});
+    return rows;
+}
+
+TFaturaOwnerIade *TFaturaService::FindFaturaOwnerIadeByTransientId(const QString &aTransientId)
+{
+    if (!FEntity || aTransientId.isEmpty())
+        return nullptr;
+    for (TFaturaOwnerIade *o : FEntity->OwnerFaturaBilgileri().Items())
+        if (o->TransientId() == aTransientId)
+            return o;
+    return nullptr;
+}
+
+void TFaturaService::AddUpdateFaturaOwnerIade(const TFaturaOwnerIadeDto &aFaturaOwnerIadeDto)
+{
+    if (!FEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    if (TFaturaOwnerIade *o = FindFaturaOwnerIadeByTransientId(aFaturaOwnerIadeDto.TransientId)) {
+        o->SetTarih(aFaturaOwnerIadeDto.Tarih);
+        o->SetFisNumarasi(aFaturaOwnerIadeDto.FisNumarasi);
+        return;
+    }
+    FEntity->OwnerFaturaBilgileri().Add(
+        std::make_unique<TFaturaOwnerIade>(aFaturaOwnerIadeDto.Tarih, aFaturaOwnerIadeDto.FisNumarasi));
+}
+
+void TFaturaService::DeleteFaturaOwnerIade(const QString &aTransientId)
+{
+    if (TFaturaOwnerIade *o = FindFaturaOwnerIadeByTransientId(aTransientId))
+        FEntity->OwnerFaturaBilgileri().Remove(o);
+}
+
+void TFaturaService::DeleteOwnerFaturaBilgileri()
+{
+    if (!FEntity)
+        return;
+    for (TFaturaOwnerIade *o : FEntity->OwnerFaturaBilgileri().Items())
+        FEntity->OwnerFaturaBilgileri().Remove(o);
+}
+
+TOwningList<TStokHareketiDto> TFaturaService::GetStokHareketleriWithBakiye()
+{
+    TOwningList<TStokHareketiDto> rows = GetStokHareketleri();
+    for (auto &r : rows)
+        if (TStok *stok = FindStokById(r->StokId))
+            r->StokBakiye = GetStokBakiye(stok);
+    return rows;
+}
+
+TOwningList<TStokHareketiDto> TFaturaService::GetStokHareketleriWithGuncelFiyat()
+{
+    TOwningList<TStokHareketiDto> rows = GetStokHareketleri();
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (auto &r : rows)
+        if (TStok *stok = FindStokById(r->StokId)) {
+            r->StokBakiye = GetStokBakiye(stok);
+            r->BrutFiyat = GetFiyat(stok, sfytSatis, simdi);
+        }
+    return rows;
+}
+
 // --- due dates ------------------------------------------------------------------------
 
 std::vector<TFaturaVadeDto> TFaturaService::GetVadeHareketleri()

@@ -20,6 +20,7 @@ class TCari;
 class TCariService;
 class TCariSube;
 class TEFaturaDepo;
+class TFaturaOwnerIade;
 class TFaturaVade;
 struct TITSIslemleriDto;
 
@@ -29,6 +30,15 @@ struct TFaturaVadeDto {
     int Id = 0;
     QDateTime Tarih;
     double Tutar = 0;
+    bool IsSelected = false;
+};
+
+// The edit record of a return's reference to a purchase invoice.
+struct TFaturaOwnerIadeDto {
+    QString TransientId;
+    int Id = 0;
+    QDateTime Tarih;
+    QString FisNumarasi;
     bool IsSelected = false;
 };
 
@@ -93,6 +103,19 @@ public:
     // payments stay on the account and keep closing the other invoices
     // they paid.
     void Delete(TFatura *aEntity) override;
+
+    // --- lines and return references -------------------------------------------
+    void DeleteStokHareket(const QString &aTransientId);
+    void DeleteStokHareketleri();
+    std::vector<TFaturaOwnerIadeDto> GetOwnerFaturaBilgileri();
+    void AddUpdateFaturaOwnerIade(const TFaturaOwnerIadeDto &aFaturaOwnerIadeDto);
+    TFaturaOwnerIade *FindFaturaOwnerIadeByTransientId(const QString &aTransientId);
+    void DeleteFaturaOwnerIade(const QString &aTransientId);
+    void DeleteOwnerFaturaBilgileri();
+    // The line records with each product's quantity on hand; with the sale
+    // price in force now in BrutFiyat as well.
+    TOwningList<TStokHareketiDto> GetStokHareketleriWithBakiye();
+    TOwningList<TStokHareketiDto> GetStokHareketleriWithGuncelFiyat();
 
     // --- due dates ----------------------------------------------------------
     std::vector<TFaturaVadeDto> GetVadeHareketleri();

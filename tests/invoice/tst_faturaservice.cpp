@@ -307,6 +307,39 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Exception, s.AddUpdateNakitTahsilat(5, true));
     }
 
+    void returnReferencesAndLines()
+    {
+        TCari *depo = d.Depo(QStringLiteral("İADE REF DEPO"));
+        TFaturaService s(*d.manager);
+        TFatura *alis = d.Alis(s, depo, 3);
+        const int stokId =
+            d.Value(QStringLiteral("SELECT STOK_ID FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {alis->Id()}).toInt();
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(depo);
+        s.Entity()->SetNo(QStringLiteral("IR%1").arg(++d.n));
+        s.Entity()->SetTarih(at(2026, 3, 2));
+        s.AddUpdateFaturaOwnerIade(TFaturaOwnerIadeDto{{}, 0, at(2026, 3, 1), QStringLiteral("A-1"), false});
+        TFaturaOwnerIadeDto ref = s.GetOwnerFaturaBilgileri().at(0);
+        ref.FisNumarasi = QStringLiteral("A-2");
+        s.AddUpdateFaturaOwnerIade(ref);
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, stokId, 1, 100);
+        const QString satir = s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false)->TransientId();
+        s.Save();
+        const int id = s.Entity()->Id();
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(FIS_NUMARASI, ',') FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = ?"),
+                         {id})
+                     .toString(),
+                 QStringLiteral("A-2"));
+        const auto satirlar = s.GetStokHareketleriWithBakiye();
+        QCOMPARE(satirlar.size(), size_t(1));
+        QCOMPARE(satirlar.front()->StokBakiye, 2.0);
+        s.DeleteOwnerFaturaBilgileri();
+        s.DeleteStokHareket(satir);
+        QCOMPARE(s.Entity()->StokHareketleri().Count(), 0);
+        s.Save();
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = ?"), {id}).toInt(), 0);
+    }
+
     // --- due dates -------------------------------------------------------------------
 
     void dueDateRows()
