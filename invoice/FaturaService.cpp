@@ -598,7 +598,9 @@ std::vector<TFaturaListeSatiri> TFaturaService::GetBrowseList(const TFaturaListe
     QString sql = QStringLiteral(
         "SELECT f.ID, f.NO, f.TARIH, f.TOPLAM, f.TOPLAM + f.ISKONTO_TOPLAM, fa.TOPLAM_KAR, fa.TOPLAM_ODEME, "
         "f.TAHSILAT_TOPLAM, f.ISKONTO_TOPLAM, fa.ORTALAMA_VADE, fa.EBELGE_GONDERILDI, fa.IS_IPTAL, f.ACIKLAMA, "
-        "f.CARI_ID, dbo.GetCariHesapUnvani(f.CARI_ID), k.ADI, f.OKC_STATE "
+        "f.CARI_ID, dbo.GetCariGrubu(f.CARI_ID), dbo.GetFaturaOdemeTip(f.ID), k.ADI, dbo.GetCariGlnNo(f.CARI_ID), "
+        "dbo.GetCariHesapUnvani(f.CARI_ID), dbo.GetCariYetkili(f.CARI_ID), dbo.GetSeriHareketDurum(f.FIS_TIPI, f.ID), "
+        "f.OKC_STATE "
         "FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
         "LEFT JOIN KULLANICI k ON k.ID = f.CREATOR_USER_ID "
         "WHERE f.FIS_TIPI = ?");
@@ -684,9 +686,14 @@ std::vector<TFaturaListeSatiri> TFaturaService::GetBrowseList(const TFaturaListe
         r.IsIptal = q.value(11).toString() == QLatin1String("T");
         r.Aciklama = q.value(12).toString();
         r.HiddenCariId = q.value(13).toInt();
-        r.HesapUnvani = q.value(14).toString();
-        r.Kullanici = q.value(15).toString();
-        r.OkcState = TOkcState(q.value(16).toInt());
+        r.HiddenCariGrubuId = q.value(14).toInt();
+        r.OdemeTip = q.value(15).toString();
+        r.Kullanici = q.value(16).toString();
+        r.GlnNo = q.value(17).toString();
+        r.HesapUnvani = q.value(18).toString();
+        r.Yetkili = q.value(19).toString();
+        r.ItsDurum = q.value(20).toString();
+        r.OkcState = TOkcState(q.value(21).toInt());
         rows.push_back(std::move(r));
     }
     return rows;
@@ -836,6 +843,29 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         FSonHata = QStringLiteral("Deponun Cari Kartı Tanımlanmamış!");
         return nullptr;
     }
+    // The products of unknown barcodes are picked by the user first: no
+    // question waits inside the import's transaction.
+    QHash<QString, int> eslesenler;
+    if (aKontrollu && !SearchEFatura(aEFaturaDTO, efaturaDepo))
+        for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems) {
+            if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && FindStokByBarkod(item.Barkod)))
+                continue;
+            const TStokEslestir &eslestir = stokEslestir();
+            // The line cannot be imported without a product: an answer naming
+            // no product asks again; closing the question ends the import.
+            TStok *stok = nullptr;
+            for (int deneme = 0; eslestir && !stok && deneme < 10; ++deneme) {
+                const int id = eslestir(item.Barkod, item.Adi);
+                if (id <= 0)
+                    break;
+                stok = FindStokById(id);
+            }
+            if (!stok) {
+                FSonHata = QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod);
+                return nullptr;
+            }
+            eslesenler.insert(item.Barkod, stok->Id());
+        }
     QString uyarilar;
     QStringList miadlar = aMiadDolanLst;
     int faturaId = 0;
@@ -852,8 +882,8 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         aktarim.TutarMudahaleEdilsin = TutarMudahaleEdilsin;
         aktarim.AdimKancasi = AdimKancasi;
         TFatura *fatura = aktarim.Aktar(aEFaturaDTO, efaturaDepo.Cari()->Id(),
-                                        efaturaDepo.Sube() ? efaturaDepo.Sube()->Id() : 0, aKontrollu, uyarilar,
-                                        miadlar);
+                                        efaturaDepo.Sube() ? efaturaDepo.Sube()->Id() : 0, aKontrollu, eslesenler,
+                                        uyarilar, miadlar);
         faturaId = fatura->Id();
         Adim(QStringLiteral("commit"));
         tx->Commit();
@@ -871,7 +901,8 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
 }
 
 TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, bool aKontrollu,
-                               QString &aSeriUyariMsg, QStringList &aMiadDolanLst)
+                               const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg,
+                               QStringList &aMiadDolanLst)
 {
     kalmora::orm::ObjectManager &m = Manager();
     TCariBase *cari = m.Find<TCariBase>(aCariId);
@@ -891,15 +922,9 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
         TStok *stok = item.Barkod.isEmpty() ? nullptr : FindStokByBarkod(item.Barkod);
         if (!stok && !mevcut) {
             if (aKontrollu) {
-                const TStokEslestir &eslestir = stokEslestir();
-                if (!eslestir)
-                    throw Exception(QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod));
-                // The line cannot be imported without a product: the question
-                // comes again until one that exists is picked.
-                for (int deneme = 0; !stok && deneme < 100; ++deneme) {
-                    const int id = eslestir(item.Barkod, item.Adi);
-                    stok = id > 0 ? FindStokById(id) : nullptr;
-                }
+                // The user's choice, asked before the transaction began.
+                const int id = aEslesenler.value(item.Barkod, 0);
+                stok = id > 0 ? FindStokById(id) : nullptr;
                 if (!stok)
                     throw Exception(QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod));
             } else {

@@ -11,6 +11,7 @@
 #include "invoice/EFaturaDto.h"
 #include "stock/StokFisService.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -58,8 +59,13 @@ struct TFaturaListeSatiri {
     bool IsIptal = false;
     QString Aciklama;
     int HiddenCariId = 0;
-    QString HesapUnvani;
+    int HiddenCariGrubuId = 0;
+    QString OdemeTip;
     QString Kullanici;
+    QString GlnNo;
+    QString HesapUnvani;
+    QString Yetkili;
+    QString ItsDurum;
     TOkcState OkcState = okcYazdirmaGerekmiyor;
 };
 
@@ -208,8 +214,8 @@ private:
     void Kapamalar(int aFaturaId, const QList<TCKBHareket *> &aOdemeList, bool aEskileriSil);
     void EBelgeNumarasiCek(TFatura &aFatura);
     void Adim(const QString &aAdim);
-    TFatura *Aktar(const TEFaturaDto &aDto, int aCariId, int aSubeId, bool aKontrollu, QString &aSeriUyariMsg,
-                   QStringList &aMiadDolanLst);
+    TFatura *Aktar(const TEFaturaDto &aDto, int aCariId, int aSubeId, bool aKontrollu,
+                   const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
 
     QString FEBelgeSeriNo;
     QString FSonHata;

@@ -283,6 +283,7 @@ private Q_SLOTS:
         r.IlacItems[0].Barkod = QStringLiteral("8690000999992");
         QCOMPARE(s.SaveFatura(r, efDepo, true, uyari, miad), nullptr);
         QVERIFY(s.SonHata().contains(QStringLiteral("8690000999992")));
+        QCOMPARE(sorulan, 2);
         TFaturaService::SetStokEslestir({});
 
         TEFaturaDto iade = kayit(QStringLiteral("IADE-1"));

@@ -568,6 +568,7 @@ private Q_SLOTS:
         QCOMPARE(idler(g), QList<int>{a});
         const TFaturaListeSatiri satir = s.GetBrowseList(g).front();
         QCOMPARE(satir.HesapUnvani, QStringLiteral("LİSTE DEPO"));
+        QCOMPARE(satir.HiddenCariGrubuId, int(cgCari));
         QCOMPARE(satir.FatToplam, 75.0);
 
         QCOMPARE(s.FindFaturaByNo(depo, QStringLiteral("L-A"))->Id(), a);
