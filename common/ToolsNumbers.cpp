@@ -368,4 +368,20 @@ bool SayiCiftmi(int aSayi)
     return aSayi % 2 == 0;
 }
 
+QList<double> EsitParcalar(double aToplam, int aAdet)
+{
+    QList<double> parcalar;
+    if (aAdet < 1)
+        return parcalar;
+    const double toplam = RoundDecimal(aToplam, 2);
+    const double pay = RoundDecimal(toplam / aAdet, 2);
+    double dagitilan = 0;
+    for (int i = 1; i < aAdet; ++i) {
+        parcalar.append(pay);
+        dagitilan = RoundDecimal(dagitilan + pay, 2);
+    }
+    parcalar.append(RoundDecimal(toplam - dagitilan, 2));
+    return parcalar;
+}
+
 } // namespace Tools

@@ -4,6 +4,7 @@
 #include "common/ApplicationExceptions.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -73,5 +74,10 @@ QString ZeroStr(std::uint8_t Dummy);
 QString FormatText(const QString &InValue, std::uint8_t Len, QChar PadChar, bool FormatToRight);
 void SetBalanceAndBalanceType(double aBalance, double &aBalanceOut, QString &aBalanceTypeOut);
 bool SayiCiftmi(int aSayi);
+
+// aToplam split into aAdet parts of 2 decimals that add up to it exactly:
+// every part but the last is the rounded share, the last takes the rest.
+// Empty for aAdet < 1.
+QList<double> EsitParcalar(double aToplam, int aAdet);
 
 } // namespace Tools

@@ -6,6 +6,9 @@
 class TEvrakKapamaHareketService : public TServiceBase<TEvrakKapamaHareket, TEvrakKapamaHareketRepository> {
 public:
     using TServiceBase<TEvrakKapamaHareket, TEvrakKapamaHareketRepository>::TServiceBase;
+
+    // The closing rows whose payment is the movement aCKBHareketId.
+    QList<TEvrakKapamaHareket *> GetByCKBHareketIdList(int aCKBHareketId);
 };
 
 // The generic part, compiled once in data/EvrakKapamaHareketService.cpp.

@@ -1,6 +1,7 @@
 #include "data/StokFis.h"
 
 #include "common/ToolsDocumentKinds.h"
+#include "common/ToolsNumbers.h"
 #include "common/ApplicationExceptions.h"
 #include "data/CKBHareket.h"
 #include "data/CariBase.h"
@@ -195,9 +196,11 @@ void TStokFis::SetKrediKartiylaTahsilatHareketi(TCariBase *aCari, const QDateTim
                     aTarih);
         return;
     }
+    // The instalments add up to the amount: the last takes the remainder.
+    const QList<double> paylar = Tools::EsitParcalar(aTutar, aTaksitSayisi);
     for (int i = 1; i <= aTaksitSayisi; ++i) {
         TCKBHareket *taksit = CreateHareket(aCari, ckbKrediKartiylaTahsilat);
-        FillHareket(taksit, aCari, aKapali, true, aPosNo, vade, aTutar / aTaksitSayisi, aTarih);
+        FillHareket(taksit, aCari, aKapali, true, aPosNo, vade, paylar.at(i - 1), aTarih);
         taksit->SetAciklama(QStringLiteral(" Taksit: %1/%2").arg(i).arg(aTaksitSayisi));
         // A month later, clamped to the month's last day (31 Jan -> 28/29 Feb).
         vade = vade.addMonths(1);

@@ -36,12 +36,12 @@ void GetBorcAlacak(kalmora::orm::ObjectManager &aManager, int aCariId, double &a
                              "WHERE CARI_ID = ? AND ISLEM_TARIHI >= ? AND ISLEM_TARIHI < ?");
         params << aCariId << StokSorgu::GunBasi(aBasTar) << StokSorgu::SonrakiGun(aBitTar);
     } else if (aYuvarla) {
-        sql = QStringLiteral("SELECT round(coalesce(SUM(BORC), 0)::numeric, 2)::double precision, "
-                             "round(coalesce(SUM(ALACAK), 0)::numeric, 2)::double precision "
-                             "FROM CKBHAREKET WHERE CARI_ID = ?");
+        // Over all dates the card's summary row holds the sums.
+        sql = QStringLiteral("SELECT round(BORC, 2)::double precision, round(ALACAK, 2)::double precision "
+                             "FROM CARI_BAKIYE WHERE CARI_ID = ?");
         params << aCariId;
     } else {
-        sql = QStringLiteral("SELECT coalesce(SUM(BORC), 0), coalesce(SUM(ALACAK), 0) FROM CKBHAREKET WHERE CARI_ID = ?");
+        sql = QStringLiteral("SELECT BORC::double precision, ALACAK::double precision FROM CARI_BAKIYE WHERE CARI_ID = ?");
         params << aCariId;
     }
     QSqlQuery q = StokSorgu::Sec(aManager, sql, params);

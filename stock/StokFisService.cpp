@@ -29,10 +29,13 @@
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 
+#include <QHash>
 #include <QMetaEnum>
 #include <QSqlQuery>
 #include <QSet>
+#include <QSqlQuery>
 #include <algorithm>
 
 using kalmora::orm::Prop;
@@ -489,51 +492,167 @@ void TStokFisServiceCore::NumarayiAl(TStokFis &aFis)
     FOnerilenNo = siradaki;
 }
 
-void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, TStokHareket &aHareket)
+void TStokFisServiceCore::YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokHareket *> &aSatirlar)
 {
     kalmora::orm::ObjectManager &m = Manager();
-    bool degisti = !m.IsAttached(&aHareket);
-    if (!degisti) {
-        const QStringList alanlar = m.ChangedColumns(&aHareket);
-        degisti = alanlar.contains(QStringLiteral("TUTAR"), Qt::CaseInsensitive)
-                  || alanlar.contains(QStringLiteral("MIKTAR"), Qt::CaseInsensitive)
-                  || alanlar.contains(QStringLiteral("MAL_FAZLASI"), Qt::CaseInsensitive);
+    // The lines whose amount or quantity changed record their prices.
+    QList<TStokHareket *> degisenler;
+    QList<int> stokIdleri;
+    for (TStokHareket *h : aSatirlar) {
+        bool degisti = !m.IsAttached(h);
+        if (!degisti) {
+            const QStringList alanlar = m.ChangedColumns(h);
+            degisti = alanlar.contains(QStringLiteral("TUTAR"), Qt::CaseInsensitive)
+                      || alanlar.contains(QStringLiteral("MIKTAR"), Qt::CaseInsensitive)
+                      || alanlar.contains(QStringLiteral("MAL_FAZLASI"), Qt::CaseInsensitive);
+        }
+        if (!degisti || !h->Stok())
+            continue;
+        degisenler.append(h);
+        if (!stokIdleri.contains(h->Stok()->Id()))
+            stokIdleri.append(h->Stok()->Id());
     }
-    if (!degisti || !aHareket.Stok())
+    if (degisenler.isEmpty())
         return;
-    // The prices are written by a product service on a manager of their own
-    // (same connection, same transaction): each of its saves flushes only
-    // that product and its prices, not every object of the document.
-    kalmora::orm::ObjectManager fiyatYoneticisi(Connection());
-    TStokService fiyatlar(fiyatYoneticisi);
-    if (FProgramParametreleri)
-        fiyatlar.SetProgramParametreleri(FProgramParametreleri);
-    TStok *stok = fiyatlar.GetById(aHareket.Stok()->Id());
-    if (!stok)
-        return;
-    FFiyatiDegisenStoklar.insert(stok->Id());
-    const double adet = aHareket.Miktar() + aHareket.MalFazlasi();
-    const double alis = stok->StokTipi() == stIlacDisi
-                            ? Tools::Divide(Tools::SubtractPercent(aHareket.Tutar(), aHareket.KdvOrani()), adet)
-                            : Tools::Divide(aHareket.Tutar(), adet);
-    // A line without an amount per unit has no price to record (the price
-    // service refuses 0), and must not stop the save.
-    if (alis > 0)
-        fiyatlar.AddUpdateFiyat(stok, sfytAlis, aFis.Tarih(), alis);
-    if (stok->IEGM())
-        return;
-    const double satis = TStokFisHesaplama::SatisFiyatiHesapla(aHareket);
-    if (satis <= 0)
-        return;
-    if (FuncOfFarkliFiyatOnay) {
-        const TStokFiyat *gecerli = fiyatlar.FiyatGetir(stok, sfytSatis, aFis.Tarih());
-        if (gecerli && gecerli->Fiyat() != satis) {
-            const int cevap = FuncOfFarkliFiyatOnay(aHareket.Stok(), gecerli->Fiyat(), satis);
-            if (cevap != mrYes && cevap != mrYesToAll)
-                return;
+
+    // The products and their purchase and sale prices in force on the
+    // document's day, read for all lines at once; the writes below are a
+    // few statements for the whole document.
+    struct TFiyat {
+        int Id = 0; // 0: a new row
+        double Fiyat = 0;
+        QDateTime Tarih;
+        bool Var = false;
+        bool Yaz = false;
+    };
+    struct TUrun {
+        TStokTipi Tipi = stHepsi;
+        bool Iegm = false;
+        double KarOrani = 0;
+        double KdvOrani = 0;
+        bool KarDegisti = false;
+        TFiyat Alis, Satis;
+    };
+    QHash<int, TUrun> urunler;
+    const QDateTime gun = aFis.Tarih();
+    {
+        QSqlQuery q = Connection().Select(
+            QStringLiteral("SELECT s.ID, s.STOK_TIPI, s.IEGM, s.KAR_ORANI, s.KDV_ORANI, a.ID, a.FIYAT, a.ISLEM_TARIHI, "
+                           "t.ID, t.FIYAT, t.ISLEM_TARIHI FROM unnest($1::int[]) u(ID) JOIN STOK s ON s.ID = u.ID "
+                           "LEFT JOIN LATERAL (SELECT ID, FIYAT, ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = s.ID "
+                           "AND FIYAT_TIPI = $2 AND ISLEM_TARIHI < $4 ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1) a ON true "
+                           "LEFT JOIN LATERAL (SELECT ID, FIYAT, ISLEM_TARIHI FROM STOK_FIYAT WHERE STOK_ID = s.ID "
+                           "AND FIYAT_TIPI = $3 AND ISLEM_TARIHI < $4 ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1) t ON true"),
+            {StokSorgu::IdDizisi(stokIdleri), int(sfytAlis), int(sfytSatis), StokSorgu::SonrakiGun(gun)});
+        while (q.next()) {
+            TUrun u;
+            u.Tipi = TStokTipi(q.value(1).toInt());
+            u.Iegm = q.value(2).toString() == QLatin1String("T");
+            u.KarOrani = q.value(3).toDouble();
+            u.KdvOrani = q.value(4).toDouble();
+            if (!q.value(5).isNull())
+                u.Alis = TFiyat{q.value(5).toInt(), q.value(6).toDouble(), q.value(7).toDateTime(), true, false};
+            if (!q.value(8).isNull())
+                u.Satis = TFiyat{q.value(8).toInt(), q.value(9).toDouble(), q.value(10).toDateTime(), true, false};
+            urunler.insert(q.value(0).toInt(), u);
         }
     }
-    fiyatlar.AddUpdateFiyat(stok, sfytSatis, aFis.Tarih(), satis);
+    // The price in force takes the new price when it is the same or of the
+    // same moment, else a row of the new price begins; each price sets the
+    // product's profit rate again.
+    auto fiyatYaz = [&](TUrun &u, TFiyat &f, double aFiyat) {
+        if (f.Var && (f.Fiyat == aFiyat || f.Tarih == gun)) {
+            if (f.Fiyat != aFiyat)
+                f.Tarih = gun;
+        } else {
+            f = TFiyat{0, aFiyat, gun, true, false};
+        }
+        f.Fiyat = aFiyat;
+        f.Yaz = true;
+        double kar = 0, karTutari = 0;
+        FStokService->GetKarOraniForFiyat(u.Tipi, aFiyat, u.KarOrani, u.KdvOrani, kar, karTutari, true);
+        if (kar != u.KarOrani) {
+            u.KarOrani = kar;
+            u.KarDegisti = true;
+        }
+    };
+    for (TStokHareket *h : std::as_const(degisenler)) {
+        auto it = urunler.find(h->Stok()->Id());
+        if (it == urunler.end())
+            continue;
+        TUrun &u = it.value();
+        const double adet = h->Miktar() + h->MalFazlasi();
+        const double alis = u.Tipi == stIlacDisi ? Tools::Divide(Tools::SubtractPercent(h->Tutar(), h->KdvOrani()), adet)
+                                                 : Tools::Divide(h->Tutar(), adet);
+        // A line without an amount per unit has no price to record (a price
+        // is above 0), and must not stop the save.
+        if (alis > 0)
+            fiyatYaz(u, u.Alis, alis);
+        if (u.Iegm)
+            continue;
+        const double satis = TStokFisHesaplama::SatisFiyatiHesapla(*h);
+        if (satis <= 0)
+            continue;
+        if (FuncOfFarkliFiyatOnay && u.Satis.Var && u.Satis.Fiyat != satis) {
+            const int cevap = FuncOfFarkliFiyatOnay(h->Stok(), u.Satis.Fiyat, satis);
+            if (cevap != mrYes && cevap != mrYesToAll)
+                continue;
+        }
+        fiyatYaz(u, u.Satis, satis);
+    }
+
+    QList<int> guncelId, yeniStok, yeniTip, karStok;
+    QStringList guncelFiyat, guncelTarih, yeniFiyat, yeniTarih, karOrani;
+    for (auto it = urunler.cbegin(); it != urunler.cend(); ++it) {
+        for (const auto &[f, tip] : {std::pair{&it->Alis, sfytAlis}, std::pair{&it->Satis, sfytSatis}}) {
+            if (!f->Yaz)
+                continue;
+            const QString fiyat = QString::number(f->Fiyat, 'g', 17);
+            const QString tarih = f->Tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            if (f->Id > 0) {
+                guncelId << f->Id;
+                guncelFiyat << fiyat;
+                guncelTarih << tarih;
+            } else {
+                yeniStok << it.key();
+                yeniTip << int(tip);
+                yeniFiyat << fiyat;
+                yeniTarih << tarih;
+            }
+        }
+        if (it->KarDegisti) {
+            karStok << it.key();
+            karOrani << QString::number(it->KarOrani, 'g', 17);
+        }
+    }
+    const int kullanici = StokSorgu::AktifKullaniciId();
+    if (!guncelId.isEmpty())
+        Connection().Execute(
+            QStringLiteral("UPDATE STOK_FIYAT f SET FIYAT = u.FIYAT, ISLEM_TARIHI = u.TARIH, "
+                           "LAST_MODIFIER_USER_ID = $4, LAST_MODIFICATION_TIME = localtimestamp, ROW_VERSION = f.ROW_VERSION + 1 "
+                           "FROM unnest($1::int[], $2::double precision[], $3::timestamp[]) u(ID, FIYAT, TARIH) "
+                           "WHERE f.ID = u.ID AND (f.FIYAT <> u.FIYAT OR f.ISLEM_TARIHI <> u.TARIH)"),
+            {StokSorgu::IdDizisi(guncelId), StokSorgu::MetinDizisi(guncelFiyat), StokSorgu::MetinDizisi(guncelTarih),
+             kullanici});
+    if (!yeniStok.isEmpty())
+        Connection().Execute(
+            QStringLiteral("INSERT INTO STOK_FIYAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                           "LAST_MODIFICATION_TIME, ROW_VERSION, STOK_ID, FIYAT_TIPI, ISLEM_TARIHI, FIYAT) "
+                           "SELECT $5, localtimestamp, $5, localtimestamp, 1, u.STOK, u.TIP, u.TARIH, u.FIYAT "
+                           "FROM unnest($1::int[], $2::int[], $3::timestamp[], $4::double precision[]) "
+                           "u(STOK, TIP, TARIH, FIYAT)"),
+            {StokSorgu::IdDizisi(yeniStok), StokSorgu::IdDizisi(yeniTip), StokSorgu::MetinDizisi(yeniTarih),
+             StokSorgu::MetinDizisi(yeniFiyat), kullanici});
+    if (!karStok.isEmpty()) {
+        Connection().Execute(
+            QStringLiteral("UPDATE STOK s SET KAR_ORANI = u.KAR, LAST_MODIFIER_USER_ID = $3, "
+                           "LAST_MODIFICATION_TIME = localtimestamp, ROW_VERSION = s.ROW_VERSION + 1 "
+                           "FROM unnest($1::int[], $2::double precision[]) u(ID, KAR) WHERE s.ID = u.ID"),
+            {StokSorgu::IdDizisi(karStok), StokSorgu::MetinDizisi(karOrani), kullanici});
+        // Their profit rate and row version changed: read again after the commit.
+        for (int id : std::as_const(karStok))
+            FFiyatiDegisenStoklar.insert(id);
+    }
 }
 
 void TStokFisServiceCore::SatirlariHazirla(TStokFis &aFis)
@@ -575,9 +694,9 @@ void TStokFisServiceCore::SatirlariHazirla(TStokFis &aFis)
         }
         if (tip != sftTakas && tip != sftBorcIlac && h->IslemTarihi() != aFis.Tarih())
             h->SetIslemTarihi(aFis.Tarih());
-        if (tip == sftAlisFaturasi)
-            YeniFiyatlariKaydet(aFis, *h);
     }
+    if (tip == sftAlisFaturasi)
+        YeniFiyatlariKaydet(aFis, satirlar);
 }
 
 void TStokFisServiceCore::SaveFis(TStokFis *aEntity)

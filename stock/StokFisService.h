@@ -357,7 +357,9 @@ private:
     void SerileriKilitle(TStokFis &aFis);
     void BekleyenSeriHareketleriniSil();
     void SatirlariHazirla(TStokFis &aFis);
-    void YeniFiyatlariKaydet(TStokFis &aFis, TStokHareket &aHareket);
+    // The purchase and sale prices of a purchase's changed lines, a few
+    // statements for the whole document.
+    void YeniFiyatlariKaydet(TStokFis &aFis, const QList<TStokHareket *> &aSatirlar);
     void SeriKurallariniUygula(TStokFis &aFis);
 
     // Serial rules.

@@ -16,6 +16,7 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
@@ -38,6 +39,7 @@
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
 #include "report/forms/RaporPencereleri.h"
+#include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "main/forms/SmsPencereleri.h"
@@ -122,6 +124,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << TCariPencereleri::Register();
     // The selection dialogs, by class name.
     r << SelectWindows::Register();
+    // A controlled e-invoice import asks for the product of an unknown barcode.
+    r << TFaturaService::StokEslestir.Install(&TFEFaturaStokSec::SelectStok);
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The preview of every printout, the serial list's print-out through it.

@@ -623,11 +623,13 @@ private slots:
         const QList<TCKBHareket *> taksitler = OfKind(fis.CKBHareketleri(), ckbKrediKartiylaTahsilat);
         QCOMPARE(taksitler.size(), 3);
         QCOMPARE(fis.CKBHareketleri().Count(), 4);
+        // The instalments add up to the amount: the last takes the remainder.
+        const double paylar[] = {33.33, 33.33, 33.34};
         for (int i = 0; i < 3; ++i) {
             TCKBHareket *t = taksitler.at(i);
-            QCOMPARE(t->Tutar(), 100.0 / 3);
-            QCOMPARE(t->Alacak(), 100.0 / 3);
-            QCOMPARE(t->Fark(), -100.0 / 3);
+            QCOMPARE(t->Tutar(), paylar[i]);
+            QCOMPARE(t->Alacak(), paylar[i]);
+            QCOMPARE(t->Fark(), -paylar[i]);
             QCOMPARE(t->VadeTarihi().date(), dues.at(i));
             QCOMPARE(t->IslemTarihi(), Gun(year, 1, 31));
             QCOMPARE(t->Aciklama(), QStringLiteral(" Taksit: %1/3").arg(i + 1));

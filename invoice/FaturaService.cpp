@@ -1,0 +1,1195 @@
+#include "invoice/FaturaService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsDocumentKinds.h"
+#include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
+#include "common/ToolsText.h"
+#include "data/AppManager.h"
+#include "data/CKBHareket.h"
+#include "data/CKBHareketService.h"
+#include "data/Cari.h"
+#include "data/CariSube.h"
+#include "data/EFatura.h"
+#include "data/EFaturaDepo.h"
+#include "data/EczaneParametreleri.h"
+#include "data/EvrakKapamaHareket.h"
+#include "data/Fatura.h"
+#include "data/FaturaOwnerIade.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/ProgramParametreleri.h"
+#include "invoice/CariService.h"
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
+#include "data/StokUrunGrubu.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/SeriMiadService.h"
+#include "stock/StokFisKoprusu.h"
+#include "stock/StokSorgu.h"
+#include "stock/StokService.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using kalmora::orm::Prop;
+
+namespace {
+
+bool faturaTarihVar(const QDateTime &aTarih)
+{
+    return aTarih.isValid() && !Tools::IsNullDate(aTarih);
+}
+
+QDateTime gunBasi(const QDateTime &aTarih)
+{
+    return QDateTime(aTarih.date(), QTime(0, 0));
+}
+
+constexpr qint64 kGunMs = 24LL * 60 * 60 * 1000;
+
+} // namespace
+
+TFaturaService::TFaturaService() : Base(true)
+{
+    // A number clash is reported, not resolved with the next number.
+    IncrementFisNoIfExist = false;
+    // A retail sale may have no counterparty.
+    SetSkipSaveValidate([this](const QString &aStep) {
+        return Entity() && Entity()->FisTipi() == sftPerakendeSatis && aStep == QLatin1String("Cari");
+    });
+}
+
+TFaturaService::TFaturaService(kalmora::orm::ObjectManager &aManager) : Base(aManager)
+{
+    IncrementFisNoIfExist = false;
+    SetSkipSaveValidate([this](const QString &aStep) {
+        return Entity() && Entity()->FisTipi() == sftPerakendeSatis && aStep == QLatin1String("Cari");
+    });
+}
+
+TFaturaService::~TFaturaService() = default;
+
+
+// --- life cycle -------------------------------------------------------------------
+
+void TFaturaService::New(TStokFisTipi aFisTipi, bool aGetKayitNumarasi)
+{
+    Base::New(aFisTipi, aGetKayitNumarasi);
+    FEBelgeSeriNo.clear();
+    FEntity->SetEBelgeUUID(Tools::GenerateUUID());
+}
+
+void TFaturaService::Save()
+{
+    if (!FEntity || !FEntity->Cari())
+        throw Exception(QStringLiteral("Hesap Ünvanı Boş Geçilemez"));
+    Save(FEntity);
+}
+
+TCariBase *TFaturaService::OdemeCarisi()
+{
+    TFatura *fis = FEntity;
+    if (!fis)
+        return nullptr;
+    if (fis->FisTipi() == sftPerakendeSatis)
+        if (auto *hasta = dynamic_cast<THasta *>(fis->Cari()); hasta && hasta->AileReisi())
+            return hasta->AileReisi();
+    return fis->Cari();
+}
+
+void TFaturaService::OrtalamaVadeHesapla(const QList<TFaturaVade *> &aFaturaVadeList, QDateTime &OrtalamaVade,
+                                         double &ToplamTutar, bool TutarKullanilsin)
+{
+    OrtalamaVade = kalmora::orm::EmptyDateTime();
+    ToplamTutar = 0;
+    if (aFaturaVadeList.isEmpty())
+        return;
+    // The earliest row is the base; ties keep the earlier row.
+    const TFaturaVade *e = aFaturaVadeList.first();
+    QDateTime m;
+    for (const TFaturaVade *r : aFaturaVadeList) {
+        if (!m.isValid())
+            m = r->Tarih();
+        else if (r->Tarih() < m) {
+            m = r->Tarih();
+            e = r;
+        }
+    }
+    const QDateTime b(QDate(e->Tarih().date().year(), e->Tarih().date().month(), 1), QTime(0, 0));
+    double s = 0;
+    double toplam = 0;
+    for (const TFaturaVade *r : aFaturaVadeList) {
+        // Day numbers count on past the end of the base month; a time of day
+        // is a fraction, except on the base row.
+        const double d = r == e ? double(e->Tarih().date().day())
+                                : double(b.msecsTo(r->Tarih())) / double(kGunMs) + 1.0;
+        s += TutarKullanilsin ? d * r->Tutar() : d;
+        toplam += r->Tutar();
+    }
+    if (TutarKullanilsin) {
+        if (toplam <= 0)
+            return;
+        OrtalamaVade = b.addMSecs(qint64(std::llround((s / toplam - 1.0) * double(kGunMs))));
+    } else {
+        OrtalamaVade = b.addMSecs(qint64(std::llround((s / aFaturaVadeList.size() - 1.0) * double(kGunMs))));
+    }
+    ToplamTutar = toplam;
+}
+
+void TFaturaService::Postala(TFatura &aFatura)
+{
+    FisiHesapla(false);
+    double kar = 0;
+    QDateTime ortalama = kalmora::orm::EmptyDateTime();
+    double odeme = 0;
+    if (aFatura.FisTipi() == sftAlisFaturasi) {
+        kar = Tools::FaturaKdvHaricKarlilikHesaplaDto(GetStokHareketleri());
+        double vadeToplami = 0;
+        OrtalamaVadeHesapla(aFatura.VadeHareketleri().Items(), ortalama, vadeToplami, true);
+        for (const TEvrakKapamaHareket *k : aFatura.EvrakKapamaHareketleri().Items())
+            if (k->CKBHareket())
+                odeme += k->CKBHareket()->Tutar();
+    }
+    aFatura.SetToplamKar(kar);
+    aFatura.SetOrtalamaVade(ortalama);
+    aFatura.SetToplamOdeme(odeme);
+
+    auto &hareketler = aFatura.CKBHareketleri();
+    if (aFatura.IsIrsaliye()) {
+        for (TCKBHareket *h : hareketler.Items())
+            hareketler.Remove(h);
+    } else {
+        TCariBase *cari = &aFatura == FEntity ? OdemeCarisi() : aFatura.Cari();
+        aFatura.SetCariHareketi(cari, aFatura.Tarih(), aFatura.Toplam(), ortalama);
+        const QList<TCKBHareket *> liste = hareketler.Items();
+        for (auto it = liste.crbegin(); it != liste.crend(); ++it)
+            if ((*it)->Tutar() == 0)
+                hareketler.Remove(*it);
+        const TCKBTipi anaTip = Tools::StokFisTipiToCKBTipi(aFatura.FisTipi());
+        TCKBHareket *ana = nullptr;
+        double tahsilat = 0;
+        for (TCKBHareket *h : hareketler.Items()) {
+            if (!ana && h->FisTipi() == anaTip)
+                ana = h;
+            if (h->FisTipi() == ckbNakitTahsilat || h->FisTipi() == ckbKrediKartiylaTahsilat)
+                tahsilat += h->Tutar();
+        }
+        aFatura.SetTahsilatToplam(tahsilat);
+        const bool iskontolu = aFatura.IskontoToplam() + aFatura.IskontoTutar1() + aFatura.IskontoTutar2() > 0;
+        for (TCKBHareket *h : hareketler.Items())
+            if (h->Aciklama().trimmed().isEmpty())
+                h->SetAciklama(iskontolu ? QStringLiteral("(iskontolu)") : QString());
+        if (ana) {
+            ana->SetKapali(tahsilat != 0);
+            // The main movement comes before its companions in the ledger.
+            for (TCKBHareket *h : hareketler.Items())
+                if (h != ana && h->IslemTarihi() <= ana->IslemTarihi())
+                    ana->SetIslemTarihi(h->IslemTarihi().addMSecs(-1000));
+        }
+    }
+    if (ProgramParametreleri().EFaturaKullanimTipi == efktKullanilmayacak)
+        aFatura.SetEBelgeTipi(ebtDiger);
+}
+
+void TFaturaService::Save(TFatura *aEntity)
+{
+    if (!aEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    Postala(*aEntity);
+    Base::Save(aEntity);
+    FEBelgeSeriNo.clear();
+}
+
+void TFaturaService::KayitOncesiKontrol(TStokFis &aFis, bool aIsNew)
+{
+    Base::KayitOncesiKontrol(aFis, aIsNew);
+    if (auto *fatura = dynamic_cast<TFatura *>(&aFis); fatura && !FEBelgeSeriNo.isEmpty())
+        EBelgeNumarasiCek(*fatura);
+}
+
+void TFaturaService::Delete(TFatura *aEntity)
+{
+    if (!aEntity)
+        return;
+    const int id = aEntity->Id();
+    if (id <= 0) {
+        Base::Delete(aEntity);
+        return;
+    }
+    kalmora::orm::ObjectManager &m = Manager();
+    auto tx = m.GetConnection().BeginTransaction();
+    try {
+        // The downloaded record lets the invoice go, so it can be imported again.
+        const QList<TEFatura *> kayitlar =
+            m.Find<TEFatura>().Where(Prop(QStringLiteral("Fatura.Id")) == id).List();
+        for (TEFatura *k : kayitlar) {
+            k->SetFatura(nullptr);
+            m.Flush(k);
+        }
+        // The invoice's own closing rows go with it (they are its list);
+        // the payments and their other closing rows stay.
+        Base::Delete(aEntity);
+        tx->Commit();
+    } catch (...) {
+        tx->Rollback();
+        throw;
+    }
+}
+
+// --- lines and return references --------------------------------------------------------
+
+void TFaturaService::DeleteStokHareket(const QString &aTransientId)
+{
+    if (TStokHareket *h = FindStokHareketByTransientId(aTransientId))
+        FEntity->StokHareketleri().Remove(h);
+}
+
+void TFaturaService::DeleteStokHareketleri()
+{
+    if (!FEntity)
+        return;
+    QList<int> idler;
+    for (const TStokHareket *h : FEntity->StokHareketleri().Items())
+        idler << h->Id();
+    for (int id : std::as_const(idler))
+        DeleteStokHareketiById(id);
+}
+
+std::vector<TFaturaOwnerIadeDto> TFaturaService::GetOwnerFaturaBilgileri()
+{
+    std::vector<TFaturaOwnerIadeDto> rows;
+    if (!FEntity)
+        return rows;
+    for (const TFaturaOwnerIade *o : FEntity->OwnerFaturaBilgileri().Items())
+        rows.push_back(TFaturaOwnerIadeDto{o->TransientId(), o->Id(), o->Tarih(), o->FisNumarasi(), false});
+    return rows;
+}
+
+TFaturaOwnerIade *TFaturaService::FindFaturaOwnerIadeByTransientId(const QString &aTransientId)
+{
+    if (!FEntity || aTransientId.isEmpty())
+        return nullptr;
+    for (TFaturaOwnerIade *o : FEntity->OwnerFaturaBilgileri().Items())
+        if (o->TransientId() == aTransientId)
+            return o;
+    return nullptr;
+}
+
+void TFaturaService::AddUpdateFaturaOwnerIade(const TFaturaOwnerIadeDto &aFaturaOwnerIadeDto)
+{
+    if (!FEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    if (TFaturaOwnerIade *o = FindFaturaOwnerIadeByTransientId(aFaturaOwnerIadeDto.TransientId)) {
+        o->SetTarih(aFaturaOwnerIadeDto.Tarih);
+        o->SetFisNumarasi(aFaturaOwnerIadeDto.FisNumarasi);
+        return;
+    }
+    FEntity->OwnerFaturaBilgileri().Add(
+        std::make_unique<TFaturaOwnerIade>(aFaturaOwnerIadeDto.Tarih, aFaturaOwnerIadeDto.FisNumarasi));
+}
+
+void TFaturaService::DeleteFaturaOwnerIade(const QString &aTransientId)
+{
+    if (TFaturaOwnerIade *o = FindFaturaOwnerIadeByTransientId(aTransientId))
+        FEntity->OwnerFaturaBilgileri().Remove(o);
+}
+
+void TFaturaService::DeleteOwnerFaturaBilgileri()
+{
+    if (!FEntity)
+        return;
+    for (TFaturaOwnerIade *o : FEntity->OwnerFaturaBilgileri().Items())
+        FEntity->OwnerFaturaBilgileri().Remove(o);
+}
+
+TOwningList<TStokHareketiDto> TFaturaService::GetStokHareketleriWithBakiye()
+{
+    TOwningList<TStokHareketiDto> rows = GetStokHareketleri();
+    for (auto &r : rows)
+        if (TStok *stok = FindStokById(r->StokId))
+            r->StokBakiye = GetStokBakiye(stok);
+    return rows;
+}
+
+TOwningList<TStokHareketiDto> TFaturaService::GetStokHareketleriWithGuncelFiyat()
+{
+    TOwningList<TStokHareketiDto> rows = GetStokHareketleri();
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (auto &r : rows)
+        if (TStok *stok = FindStokById(r->StokId)) {
+            r->StokBakiye = GetStokBakiye(stok);
+            r->BrutFiyat = GetFiyat(stok, sfytSatis, simdi);
+        }
+    return rows;
+}
+
+// --- due dates ------------------------------------------------------------------------
+
+std::vector<TFaturaVadeDto> TFaturaService::GetVadeHareketleri()
+{
+    std::vector<TFaturaVadeDto> rows;
+    if (!FEntity)
+        return rows;
+    for (const TFaturaVade *v : FEntity->VadeHareketleri().Items())
+        rows.push_back(TFaturaVadeDto{v->TransientId(), v->Id(), v->Tarih(), v->Tutar(), false});
+    return rows;
+}
+
+TFaturaVade *TFaturaService::FindVadeHareketByTransientId(const QString &aTransientId)
+{
+    if (!FEntity || aTransientId.isEmpty())
+        return nullptr;
+    for (TFaturaVade *v : FEntity->VadeHareketleri().Items())
+        if (v->TransientId() == aTransientId)
+            return v;
+    return nullptr;
+}
+
+void TFaturaService::AddUpdateFaturaVade(const TFaturaVadeDto &aFaturaVadeDTO)
+{
+    if (!FEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    const double tutar = Tools::RoundDecimal(aFaturaVadeDTO.Tutar, 2);
+    if (TFaturaVade *v = FindVadeHareketByTransientId(aFaturaVadeDTO.TransientId)) {
+        v->SetTarih(aFaturaVadeDTO.Tarih);
+        v->SetTutar(tutar);
+        return;
+    }
+    FEntity->VadeHareketleri().Add(std::make_unique<TFaturaVade>(aFaturaVadeDTO.Tarih, tutar));
+}
+
+void TFaturaService::DeleteFaturaVade(const QString &aTransientId)
+{
+    if (TFaturaVade *v = FindVadeHareketByTransientId(aTransientId))
+        FEntity->VadeHareketleri().Remove(v);
+}
+
+void TFaturaService::DeleteFaturaVadeleri()
+{
+    if (!FEntity)
+        return;
+    for (TFaturaVade *v : FEntity->VadeHareketleri().Items())
+        FEntity->VadeHareketleri().Remove(v);
+}
+
+void TFaturaService::OtomatikVadelendir(const QDateTime &aIlkVade, int aAdet)
+{
+    if (!FEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    if (aIlkVade.date() < FEntity->Tarih().date())
+        throw Exception(QStringLiteral("İlk vade tarihi, faturanın tarihinden küçük olamaz!"));
+    const QList<double> paylar = Tools::EsitParcalar(FEntity->Toplam(), aAdet);
+    DeleteFaturaVadeleri();
+    for (int k = 0; k < paylar.size(); ++k)
+        AddUpdateFaturaVade(TFaturaVadeDto{{}, 0, aIlkVade.addMonths(k), paylar.at(k), false});
+}
+
+// --- payments ---------------------------------------------------------------------------
+
+void TFaturaService::AddUpdateNakitOdeme(double aTutar)
+{
+    Base::AddUpdateNakitOdeme(OdemeCarisi(), aTutar);
+}
+
+void TFaturaService::AddUpdateNakitTahsilat(double aTutar, bool aKapali)
+{
+    Base::AddUpdateNakitTahsilat(OdemeCarisi(), aTutar, aKapali);
+}
+
+void TFaturaService::AddUpdateKrediKartiylaTahsilat(double aTutar, int aBankaPosNo, int aTaksitSayisi,
+                                                    int aHesabaGecmeGunSayisi, bool aKapali)
+{
+    Base::AddUpdateKrediKartiylaTahsilat(OdemeCarisi(), aTutar, aBankaPosNo, aTaksitSayisi, aHesabaGecmeGunSayisi,
+                                         aKapali);
+}
+
+void TFaturaService::AddUpdateBorcDekontu(double aTutar, bool aKapali)
+{
+    // Stored open whatever the flag says, as the document's own debit note.
+    (void)aKapali;
+    Base::AddUpdateBorcDekontu(OdemeCarisi(), aTutar);
+}
+
+// --- document closing --------------------------------------------------------------------
+
+void TFaturaService::Kapamalar(int aFaturaId, const QList<TCKBHareket *> &aOdemeList, bool aEskileriSil)
+{
+    Load(aFaturaId);
+    TFatura *fatura = FEntity;
+    if (!fatura || fatura->Id() != aFaturaId)
+        throw Exception(QStringLiteral("Fatura Bulunamadı!"));
+    auto &kapamalar = fatura->EvrakKapamaHareketleri();
+    if (aEskileriSil)
+        for (TEvrakKapamaHareket *k : kapamalar.Items())
+            kapamalar.Remove(k);
+    for (TCKBHareket *odeme : aOdemeList)
+        if (odeme)
+            kapamalar.Add(std::make_unique<TEvrakKapamaHareket>(fatura, odeme));
+    Save(fatura);
+}
+
+void TFaturaService::EvrakKapama(int aFaturaId, const QList<int> &aOdemeListId)
+{
+    TCKBHareketService hareketler(Manager());
+    QList<TCKBHareket *> odemeler;
+    for (int id : aOdemeListId) {
+        TCKBHareket *h = hareketler.GetById(id);
+        if (!h)
+            throw Exception(QStringLiteral("Ödeme Hareketi Bulunamadı!"));
+        odemeler.append(h);
+    }
+    Kapamalar(aFaturaId, odemeler, true);
+}
+
+void TFaturaService::EvrakKapama(int aFaturaId, const QList<TCKBHareket *> &aOdemeList)
+{
+    Kapamalar(aFaturaId, aOdemeList, true);
+}
+
+void TFaturaService::EvrakKapamaVadeGirisi(int aFaturaId, const QList<TCKBHareket *> &aOdemeList)
+{
+    Kapamalar(aFaturaId, aOdemeList, false);
+}
+
+void TFaturaService::EvrakKapamaBilgileriniGuncelle(int aFaturaId)
+{
+    TFatura *fatura = GetById(aFaturaId);
+    if (!fatura)
+        return;
+    Manager().Refresh(fatura);
+    Load(aFaturaId);
+    Save(FEntity);
+}
+
+// --- tracking -----------------------------------------------------------------------------
+
+std::unique_ptr<TITSIslemleriDto> TFaturaService::FaturaITSBildir(bool isIptal)
+{
+    TFatura *d = FEntity;
+    if (!d)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    const bool iade = d->FisTipi() == sftAlisIadeFaturasi;
+    const bool perakende = d->FisTipi() == sftPerakendeSatis;
+    const bool glnGerekli = (isIptal && !iade) || (iade && !isIptal) || perakende;
+    QString gln;
+    if (glnGerekli) {
+        if (perakende)
+            gln = QStringLiteral("0000000000000");
+        else if (auto *cari = dynamic_cast<TCari *>(d->Cari()))
+            gln = cari->GlnNo();
+        if (gln.trimmed().isEmpty())
+            throw Exception(QStringLiteral("GLN Numarası Boş Olamaz!"));
+    }
+    auto dto = std::make_unique<TITSIslemleriDto>(d->FisTipi(), gln, QString(), true);
+    for (TStokHareket *h : d->StokHareketleri().Items()) {
+        if (!h->Stok() || h->Stok()->Uts())
+            continue;
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
+            bool al;
+            if (iade || perakende)
+                al = (!isIptal && !s->ITSBildirim()) || (isIptal && s->ITSBildirim());
+            else
+                al = !isIptal || s->ITSBildirim();
+            if (!al || !s->SeriMiad())
+                continue;
+            const TSeriMiad *seri = s->SeriMiad();
+            dto->Add(std::make_unique<TSeriNoItemDto>(s->Id(), s->TransientId(), seri->Barkod(), seri->SeriNo(),
+                                                      seri->PartiNo(), seri->MiadTarihi(), s->ITSBildirim(),
+                                                      h->Stok()->UrunAdi(), shrtHepsi));
+        }
+    }
+    if (dto->SeriItems.empty()) {
+        dto->ExceptionMsg = QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!");
+        dto->OperationFailed = true;
+        return dto;
+    }
+    if (isIptal)
+        TakipKoprusu().ItsIptalBildir(*dto);
+    else
+        ItsOnayBildir(*dto, QString());
+    return dto;
+}
+
+// --- e-document numbers --------------------------------------------------------------------
+
+int TFaturaService::GetEBelgeNumber(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo)
+{
+    const int yil = aFaturaTarih.date().year();
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT MAX(SUBSTRING(f.NO, 8, 9)) FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
+                       "WHERE f.TARIH >= $1 AND f.TARIH < $2 AND fa.EBELGE_TIPI = $3 AND fa.EBELGE_GONDERILDI = 'T' "
+                       "AND f.NO LIKE $4"),
+        {QDateTime(QDate(yil, 1, 1), QTime(0, 0)), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)), int(aEBelgeTipi),
+         Tools::EscapeLike(aBasSeriNo) + QLatin1Char('%')});
+    return (q.next() ? q.value(0).toString().toInt() : 0) + 1;
+}
+
+QString TFaturaService::EBelgeNoOlustur(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi,
+                                        const QString &aBasSeriNo)
+{
+    return aBasSeriNo + QString::number(aFaturaTarih.date().year()).rightJustified(4, QLatin1Char('0'))
+           + QString::number(GetEBelgeNumber(aFaturaTarih, aEBelgeTipi, aBasSeriNo)).rightJustified(9, QLatin1Char('0'));
+}
+
+void TFaturaService::EBelgeNumarasiCek(TFatura &aFatura)
+{
+    const QDateTime tarih = aFatura.Tarih();
+    const int yil = tarih.date().year();
+    const QString onEk = FEBelgeSeriNo + QString::number(yil).rightJustified(4, QLatin1Char('0'));
+    if (aFatura.No().startsWith(onEk) && aFatura.No().size() == 16)
+        return; // it has its number already
+    // One series, year and kind at a time until the commit: the number
+    // drawn here is the one stored.
+    Connection().Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext($1))"),
+                        {QStringLiteral("EBELGE:%1:%2").arg(onEk).arg(int(aFatura.EBelgeTipi()))});
+    // A number given to an unsent invoice is taken as well.
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT MAX(SUBSTRING(f.NO, 8, 9)) FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
+                       "WHERE f.TARIH >= $1 AND f.TARIH < $2 AND fa.EBELGE_TIPI = $3 AND f.NO LIKE $4 "
+                       "AND length(f.NO) = 16 AND f.ID <> $5"),
+        {QDateTime(QDate(yil, 1, 1), QTime(0, 0)), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)),
+         int(aFatura.EBelgeTipi()), Tools::EscapeLike(onEk) + QLatin1Char('%'), aFatura.Id()});
+    const int siradaki = std::max((q.next() ? q.value(0).toString().toInt() : 0) + 1,
+                                  GetEBelgeNumber(tarih, aFatura.EBelgeTipi(), FEBelgeSeriNo));
+    aFatura.SetNo(onEk + QString::number(siradaki).rightJustified(9, QLatin1Char('0')));
+}
+
+bool TFaturaService::IleriTarihliFaturaVarMi(const QString &aSeriNo, const QDateTime &aFaturaTarih)
+{
+    const int yil = aFaturaTarih.date().year();
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT count(*) FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
+                       "WHERE fa.EBELGE_GONDERILDI = 'T' AND f.TARIH >= $1 AND f.TARIH < $2 AND f.NO LIKE $3 "
+                       "AND f.TARIH >= $4"),
+        {QDateTime(QDate(yil, 1, 1), QTime(0, 0)), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)),
+         Tools::EscapeLike(aSeriNo) + QLatin1Char('%'), gunBasi(aFaturaTarih)});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+void TFaturaService::UpdateEBelgeDurumByUUID(const QString &aUUID, const QString &aDurum, int aDurumKodu)
+{
+    Connection().Execute(QStringLiteral("UPDATE FATURA SET EBELGE_DURUM = $1, EBELGE_DURUM_KODU = $2 "
+                                        "WHERE EBELGE_UUID = $3"),
+                         {aDurum, aDurumKodu, aUUID});
+}
+
+// --- queries -------------------------------------------------------------------------------
+
+std::vector<TFaturaListeSatiri> TFaturaService::GetBrowseList(const TFaturaListeFiltresi &aFiltre)
+{
+    QString sql = QStringLiteral(
+        "SELECT f.ID, f.NO, f.TARIH, f.TOPLAM, f.TOPLAM + f.ISKONTO_TOPLAM, fa.TOPLAM_KAR, fa.TOPLAM_ODEME, "
+        "f.TAHSILAT_TOPLAM, f.ISKONTO_TOPLAM, fa.ORTALAMA_VADE, fa.EBELGE_GONDERILDI, fa.IS_IPTAL, f.ACIKLAMA, "
+        "f.CARI_ID, dbo.GetCariGrubu(f.CARI_ID), dbo.GetFaturaOdemeTip(f.ID), k.ADI, dbo.GetCariGlnNo(f.CARI_ID), "
+        "dbo.GetCariHesapUnvani(f.CARI_ID), dbo.GetCariYetkili(f.CARI_ID), dbo.GetSeriHareketDurum(f.FIS_TIPI, f.ID), "
+        "f.OKC_STATE "
+        "FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
+        "LEFT JOIN KULLANICI k ON k.ID = f.CREATOR_USER_ID "
+        "WHERE f.FIS_TIPI = ?");
+    QVariantList p{int(aFiltre.FisTipi)};
+    if (aFiltre.GeciciSatislar) {
+        sql += QStringLiteral(" AND f.OKC_STATE IN (?, ?)");
+        p << int(okcBeklemede) << int(okcYazdirmaHatasi);
+    }
+    if (aFiltre.CariId > 0) {
+        sql += QStringLiteral(" AND f.CARI_ID = ?");
+        p << aFiltre.CariId;
+    }
+    if (aFiltre.SubeId > 0) {
+        sql += QStringLiteral(" AND f.SUBE_ID = ?");
+        p << aFiltre.SubeId;
+    }
+    if (!aFiltre.Kullanicilar.isEmpty()) {
+        sql += QStringLiteral(" AND f.CREATOR_USER_ID = ANY(?::int[])");
+        p << StokSorgu::IdDizisi(aFiltre.Kullanicilar);
+    }
+    if (aFiltre.StokId > 0) {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM STOK_HAREKET sh WHERE sh.STOK_FIS_ID = f.ID AND sh.STOK_ID = ?)");
+        p << aFiltre.StokId;
+    }
+    // A closing movement names its invoices whatever their dates.
+    if (aFiltre.EvrakKapamaCKBHareketId < 1) {
+        if (faturaTarihVar(aFiltre.BaslangicTarihi)) {
+            sql += QStringLiteral(" AND f.TARIH >= ?");
+            p << aFiltre.BaslangicTarihi;
+        }
+        if (faturaTarihVar(aFiltre.BitisTarihi)) {
+            sql += QStringLiteral(" AND f.TARIH <= ?");
+            p << aFiltre.BitisTarihi;
+        }
+    }
+    if (!aFiltre.No.isEmpty()) {
+        sql += QStringLiteral(" AND f.NO = ?");
+        p << aFiltre.No;
+    }
+    if (!aFiltre.Seri.isEmpty()) {
+        QString barkod, seriNo, parti;
+        QDate miad;
+        Tools::FetchBarcode(aFiltre.Seri, 0, barkod, seriNo, parti, miad);
+        TStok *stok = barkod.isEmpty() ? nullptr : FindStokByBarkod(barkod);
+        TSeriMiad *seri = stok && !seriNo.isEmpty() ? SeriMiadService().FindSeriByStokIdSeriNo(stok->Id(), seriNo)
+                                                    : nullptr;
+        if (seri) {
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM STOK_HAREKET sh JOIN SERI_MIAD_HAREKET smh "
+                                  "ON smh.STOK_HAREKET_ID = sh.ID WHERE sh.STOK_FIS_ID = f.ID AND sh.STOK_ID = ? "
+                                  "AND smh.SERI_MIAD_ID = ?)");
+            p << stok->Id() << seri->Id();
+        }
+    }
+    if (!aFiltre.FisNo.isEmpty()) {
+        sql += QStringLiteral(" AND f.NO LIKE ?");
+        p << QLatin1Char('%') + Tools::EscapeLike(aFiltre.FisNo) + QLatin1Char('%');
+    }
+    if (aFiltre.OdemeDurumu == odOdenmis)
+        sql += QStringLiteral(" AND fa.TOPLAM_ODEME > 0");
+    else if (aFiltre.OdemeDurumu == odOdenmemis)
+        sql += QStringLiteral(" AND fa.TOPLAM_ODEME = 0");
+    if (aFiltre.EvrakKapamaCKBHareketId >= 1) {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM EVRAK_KAPAMA_HAREKET e WHERE e.FATURA_FIS_ID = f.ID "
+                              "AND e.CKB_HAREKET_ID = ?)");
+        p << aFiltre.EvrakKapamaCKBHareketId;
+    }
+    sql += QStringLiteral(" ORDER BY f.TARIH, f.NO, f.ID");
+    QSqlQuery q = Connection().Select(sql, p);
+    std::vector<TFaturaListeSatiri> rows;
+    while (q.next()) {
+        TFaturaListeSatiri r;
+        r.Id = q.value(0).toInt();
+        r.No = q.value(1).toString();
+        r.Tarih = q.value(2).toDateTime();
+        r.FatToplam = q.value(3).toDouble();
+        r.Toplam = q.value(4).toDouble();
+        r.ToplamKar = q.value(5).toDouble();
+        r.ToplamOdeme = q.value(6).toDouble();
+        r.TahsilatToplam = q.value(7).toDouble();
+        r.IskontoToplam = q.value(8).toDouble();
+        r.OrtalamaVade = q.value(9).toDateTime();
+        r.Gonderildi = q.value(10).toString() == QLatin1String("T");
+        r.IsIptal = q.value(11).toString() == QLatin1String("T");
+        r.Aciklama = q.value(12).toString();
+        r.HiddenCariId = q.value(13).toInt();
+        r.HiddenCariGrubuId = q.value(14).toInt();
+        r.OdemeTip = q.value(15).toString();
+        r.Kullanici = q.value(16).toString();
+        r.GlnNo = q.value(17).toString();
+        r.HesapUnvani = q.value(18).toString();
+        r.Yetkili = q.value(19).toString();
+        r.ItsDurum = q.value(20).toString();
+        r.OkcState = TOkcState(q.value(21).toInt());
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+TFatura *TFaturaService::FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih)
+{
+    return GetAll()
+        .Where(Prop(QStringLiteral("FisTipi")) == int(aFisTipi))
+        .Where(Prop(QStringLiteral("Tarih")) == aTarih)
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
+TFatura *TFaturaService::FindFaturaByNo(const TCariBase *aCari, const QString &aFisNo)
+{
+    if (!aCari)
+        return nullptr;
+    return GetAll()
+        .Where(Prop(QStringLiteral("Cari.Id")) == aCari->Id())
+        .Where(Prop(QStringLiteral("No")) == aFisNo)
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
+std::vector<TStokHareketiDto> TFaturaService::GetHastaninAldigiIlaclar(int aHastaId)
+{
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT sh.STOK_ID, s.BARKOD_1, s.URUN_ADI, sh.ISLEM_TARIHI, sh.FIS_TIPI, sh.MIKTAR, sh.BRUT_FIYAT, "
+                       "sh.INDIRIMLI_FIYAT, sh.TUTAR FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
+                       "JOIN STOK s ON s.ID = sh.STOK_ID WHERE f.CARI_ID = $1 AND f.FIS_TIPI = $2 "
+                       "ORDER BY sh.ISLEM_TARIHI, sh.ID"),
+        {aHastaId, int(sftPerakendeSatis)});
+    std::vector<TStokHareketiDto> rows;
+    while (q.next()) {
+        TStokHareketiDto r;
+        r.StokId = q.value(0).toInt();
+        r.Barkod = q.value(1).toString();
+        r.UrunAdi = q.value(2).toString();
+        r.IslemTarihi = q.value(3).toDateTime();
+        r.FisTipi = TStokFisTipi(q.value(4).toInt());
+        r.Miktar = q.value(5).toDouble();
+        r.BrutFiyat = q.value(6).toDouble();
+        r.IndirimliFiyat = q.value(7).toDouble();
+        r.Tutar = q.value(8).toDouble();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+TCariService &TFaturaService::CariService()
+{
+    if (!FCariService)
+        FCariService = std::make_unique<TCariService>(Manager());
+    return *FCariService;
+}
+
+TCari *TFaturaService::FindCariById(int aId)
+{
+    return CariService().GetById(aId);
+}
+
+TCari *TFaturaService::FindCariByKod(const QString &aKod)
+{
+    return CariService().GetByKod(aKod);
+}
+
+TCari *TFaturaService::SearchCariByHesapUnvani(const QString &aHesapUnvani)
+{
+    return CariService().SearchByHesapUnvaniGetFirst(aHesapUnvani);
+}
+
+TCari *TFaturaService::GetPerakendeCari()
+{
+    return CariService().GetPerakendeCari();
+}
+
+TCariSube *TFaturaService::GetCariSubeByGLNAdi(int aId, const QString &aGln, const QString &aAdi)
+{
+    return CariService().GetCariSubeByGLNAdi(aId, aGln, aAdi);
+}
+
+// --- import of a parsed e-invoice -------------------------------------------------------
+
+namespace {
+
+using TDtoAlani = double TStokHareketiDto::*;
+constexpr TDtoAlani kIskontoOranlari[15] = {
+    &TStokHareketiDto::Iskonto1,  &TStokHareketiDto::Iskonto2,  &TStokHareketiDto::Iskonto3,
+    &TStokHareketiDto::Iskonto4,  &TStokHareketiDto::Iskonto5,  &TStokHareketiDto::Iskonto6,
+    &TStokHareketiDto::Iskonto7,  &TStokHareketiDto::Iskonto8,  &TStokHareketiDto::Iskonto9,
+    &TStokHareketiDto::Iskonto10, &TStokHareketiDto::Iskonto11, &TStokHareketiDto::Iskonto12,
+    &TStokHareketiDto::Iskonto13, &TStokHareketiDto::Iskonto14, &TStokHareketiDto::Iskonto15};
+constexpr TDtoAlani kIskontoTutarlari[15] = {
+    &TStokHareketiDto::IskontoTutar1,  &TStokHareketiDto::IskontoTutar2,  &TStokHareketiDto::IskontoTutar3,
+    &TStokHareketiDto::IskontoTutar4,  &TStokHareketiDto::IskontoTutar5,  &TStokHareketiDto::IskontoTutar6,
+    &TStokHareketiDto::IskontoTutar7,  &TStokHareketiDto::IskontoTutar8,  &TStokHareketiDto::IskontoTutar9,
+    &TStokHareketiDto::IskontoTutar10, &TStokHareketiDto::IskontoTutar11, &TStokHareketiDto::IskontoTutar12,
+    &TStokHareketiDto::IskontoTutar13, &TStokHareketiDto::IskontoTutar14, &TStokHareketiDto::IskontoTutar15};
+
+double satirFiyati(const TEFaturaIlacItemDto &aItem)
+{
+    if (aItem.EtiketFiyati != 0)
+        return aItem.EtiketFiyati;
+    if (aItem.EczaciFiyati > 0)
+        return aItem.EczaciFiyati;
+    if (aItem.DepocuFiyati > 0)
+        return aItem.DepocuFiyati;
+    return 0;
+}
+
+// What the import knows of a serial already in the pharmacy's records.
+struct TKayitliSeri {
+    int SeriMiadId = 0;
+};
+
+} // namespace
+
+void TFaturaService::Adim(const QString &aAdim)
+{
+    if (AdimKancasi)
+        AdimKancasi(aAdim);
+}
+
+TFatura *TFaturaService::SearchEFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo)
+{
+    if (!efaturaDepo.Cari() || !faturaTarihVar(aEFaturaDTO.FaturaTarihi))
+        return nullptr;
+    const QDateTime gun = gunBasi(aEFaturaDTO.FaturaTarihi);
+    return GetAll()
+        .Where(Prop(QStringLiteral("Cari.Id")) == efaturaDepo.Cari()->Id())
+        .Where(Prop(QStringLiteral("No")) == aEFaturaDTO.FaturaNo)
+        .Where(Prop(QStringLiteral("Tarih")) >= gun)
+        .Where(Prop(QStringLiteral("Tarih")) < gun.addDays(1))
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
+TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo, bool aKontrollu,
+                                    QString &aSeriUyariMsg, QStringList &aMiadDolanLst)
+{
+    FSonHata.clear();
+    if (!efaturaDepo.Cari()) {
+        FSonHata = QStringLiteral("Deponun Cari Kartı Tanımlanmamış!");
+        return nullptr;
+    }
+    // The products of unknown barcodes are picked by the user first: no
+    // question waits inside the import's transaction.
+    QHash<QString, int> eslesenler;
+    if (aKontrollu && !SearchEFatura(aEFaturaDTO, efaturaDepo))
+        for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems) {
+            if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && FindStokByBarkod(item.Barkod)))
+                continue;
+            const TStokEslestir &eslestir = *StokEslestir;
+            // The line cannot be imported without a product: an answer naming
+            // no product asks again; closing the question ends the import.
+            TStok *stok = nullptr;
+            for (int deneme = 0; eslestir && !stok && deneme < 10; ++deneme) {
+                const int id = eslestir(item.Barkod, item.Adi);
+                if (id <= 0)
+                    break;
+                stok = FindStokById(id);
+            }
+            if (!stok) {
+                FSonHata = QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod);
+                return nullptr;
+            }
+            eslesenler.insert(item.Barkod, stok->Id());
+        }
+    QString uyarilar;
+    QStringList miadlar = aMiadDolanLst;
+    int faturaId = 0;
+    kalmora::orm::Connection &baglanti = Manager().GetConnection();
+    auto tx = baglanti.BeginTransaction();
+    try {
+        // The import works on a manager of its own: after a failure nothing
+        // it made (products, serial rows, the invoice) stays behind in the
+        // caller's manager, and the rollback leaves nothing in the database.
+        kalmora::orm::ObjectManager yonetici(baglanti);
+        TFaturaService aktarim(yonetici);
+        aktarim.FProgramParametreleri = FProgramParametreleri;
+        aktarim.FEczaneParametreleri = FEczaneParametreleri;
+        aktarim.TutarMudahaleEdilsin = TutarMudahaleEdilsin;
+        aktarim.AdimKancasi = AdimKancasi;
+        TFatura *fatura = aktarim.Aktar(aEFaturaDTO, efaturaDepo.Cari()->Id(),
+                                        efaturaDepo.Sube() ? efaturaDepo.Sube()->Id() : 0, aKontrollu, eslesenler,
+                                        uyarilar, miadlar);
+        faturaId = fatura->Id();
+        Adim(QStringLiteral("commit"));
+        tx->Commit();
+    } catch (const std::exception &e) {
+        tx->Rollback();
+        const auto *ex = dynamic_cast<const Exception *>(&e);
+        FSonHata = ex ? ex->Message() : QString::fromUtf8(e.what());
+        qWarning().noquote() << "E-fatura aktarılamadı:" << aEFaturaDTO.FaturaNo << FSonHata;
+        return nullptr;
+    }
+    aSeriUyariMsg += uyarilar;
+    aMiadDolanLst = miadlar;
+    Load(faturaId);
+    return FEntity;
+}
+
+TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, bool aKontrollu,
+                               const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg,
+                               QStringList &aMiadDolanLst)
+{
+    kalmora::orm::ObjectManager &m = Manager();
+    TCariBase *cari = m.Find<TCariBase>(aCariId);
+    if (!cari)
+        throw Exception(QStringLiteral("Deponun Cari Kartı Bulunamadı!"));
+    TCariSube *sube = aSubeId > 0 ? m.Find<TCariSube>(aSubeId) : nullptr;
+    TEFaturaDepo depo(cari);
+    depo.SetSube(sube);
+    Adim(QStringLiteral("ara"));
+    TFatura *mevcut = SearchEFatura(d, depo);
+
+    // Products by barcode, made or matched when missing (only a new invoice
+    // makes them; a repeated import skips lines it cannot name).
+    std::vector<TStok *> urunler;
+    urunler.reserve(d.IlacItems.size());
+    for (const TEFaturaIlacItemDto &item : d.IlacItems) {
+        TStok *stok = item.Barkod.isEmpty() ? nullptr : FindStokByBarkod(item.Barkod);
+        if (!stok && !mevcut) {
+            if (aKontrollu) {
+                // The user's choice, asked before the transaction began.
+                const int id = aEslesenler.value(item.Barkod, 0);
+                stok = id > 0 ? FindStokById(id) : nullptr;
+                if (!stok)
+                    throw Exception(QStringLiteral("%1 barkodlu ürün eşleştirilemedi.").arg(item.Barkod));
+            } else {
+                TStokUrunGrubu *grup = GetUrunGrubuById(EczaneParametreleri().AktarUrunGrubuID);
+                stok = StokService().AddStok(item.Barkod, item.Adi, grup);
+            }
+        }
+        urunler.push_back(stok);
+    }
+    Adim(QStringLiteral("urunler"));
+
+    // The serials of the record that the pharmacy has already: one statement.
+    std::map<std::pair<int, QString>, TKayitliSeri> kayitli;
+    {
+        QList<int> stoklar;
+        QStringList seriler;
+        for (int i = 0; i < d.IlacItems.size(); ++i)
+            if (urunler[i])
+                for (const TEFaturaSeriNoItemDto &s : d.IlacItems.at(i).SeriItems)
+                    if (!s.SeriNo.isEmpty()) {
+                        stoklar << urunler[i]->Id();
+                        seriler << s.SeriNo;
+                    }
+        if (!seriler.isEmpty()) {
+            QSqlQuery q = Connection().Select(
+                QStringLiteral("SELECT sm.ID, sm.STOK_ID, sm.SERI_NO FROM SERI_MIAD sm "
+                               "JOIN unnest($1::int[], $2::text[]) AS k(STOK_ID, SERI_NO) "
+                               "ON sm.STOK_ID = k.STOK_ID AND sm.SERI_NO = k.SERI_NO"),
+                {StokSorgu::IdDizisi(stoklar), StokSorgu::MetinDizisi(seriler)});
+            while (q.next())
+                kayitli[{q.value(1).toInt(), q.value(2).toString()}] = TKayitliSeri{q.value(0).toInt()};
+        }
+    }
+
+    const bool alis = mevcut ? mevcut->FisTipi() == sftAlisFaturasi : d.FaturaTipi != QLatin1String("IADE");
+    const QString faturaNo = mevcut ? mevcut->No() : d.FaturaNo;
+    const QDateTime faturaTarihi = mevcut ? mevcut->Tarih() : d.FaturaTarihi;
+    const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
+    const int miadGunu = kullanici ? kullanici->FatMiadHatirlat() : 0;
+
+    // A pack received already (its last movement is incoming) is not taken
+    // twice on a purchase, unless it is a device.
+    auto dahaOnceAlinmis = [&](TStok *aStok, const TEFaturaSeriNoItemDto &aSeri) {
+        if (!alis || aStok->Uts() || aSeri.SeriNo.isEmpty())
+            return false;
+        const auto it = kayitli.find({aStok->Id(), aSeri.SeriNo});
+        if (it == kayitli.end())
+            return false;
+        TSeriMiadHareket *son = GetSonHareket(it->second.SeriMiadId);
+        if (!son || son->HareketTipi() != shrtGiris)
+            return false;
+        const TStokHareket *satir = son->StokHareketi();
+        const TStokFis *belge = satir ? satir->StokFisi() : nullptr;
+        const QString q = QStringLiteral("\"");
+        aSeriUyariMsg += faturaNo + QStringLiteral(" nolu faturada ") + aSeri.SeriNo + QStringLiteral(" numaralı serinin ")
+                         + q + (satir ? satir->IslemTarihi().toString(Tools::ShortDateFormat()) : QString()) + q
+                         + QStringLiteral(" tarihinde ") + q + (belge ? belge->No() : QString()) + q
+                         + QStringLiteral(" numaralı ") + EnumCaption(belge ? belge->FisTipi() : son->HareketFisTipi())
+                         + QStringLiteral(" hareketi mevcuttur.\r\n");
+        return true;
+    };
+    auto miadEkle = [&](TStok *aStok, const TEFaturaSeriNoItemDto &aSeri) {
+        if (miadGunu == 0 || !faturaTarihVar(aSeri.MiadTarihi))
+            return;
+        if (std::abs(QDate::currentDate().daysTo(aSeri.MiadTarihi.date())) > miadGunu)
+            return;
+        if (aMiadDolanLst.isEmpty())
+            aMiadDolanLst << QStringLiteral("Barkod | Ürün Adı | Seri No | Miad Tarihi | Fatura No | Fatura Tarihi | Cari Kodu");
+        aMiadDolanLst << QStringList{aSeri.Barkod,
+                                     aStok->UrunAdi(),
+                                     aSeri.SeriNo,
+                                     aSeri.MiadTarihi.toString(Tools::ShortDateFormat()),
+                                     faturaNo,
+                                     faturaTarihi.toString(Tools::ShortDateFormat()),
+                                     cari->Kod()}
+                                 .join(QLatin1Char('|'));
+    };
+    // The product learns the pack's barcode and whether it is a device;
+    // saved once per change, not once per pack.
+    auto urunuGuncelle = [&](TStok *aStok, const TEFaturaSeriNoItemDto &aSeri, bool aUtsAyarla) {
+        bool degisti = false;
+        if (aUtsAyarla && aStok->Uts() != aSeri.IsUts) {
+            aStok->SetUts(aSeri.IsUts);
+            degisti = true;
+        }
+        if (!aSeri.Barkod.isEmpty()) {
+            int bos = -1;
+            bool var = false;
+            for (int i = 0; i < 10 && !var; ++i) {
+                const QString b = TStokService::BarkodSlot(*aStok, i);
+                var = b == aSeri.Barkod;
+                if (bos < 0 && b.isEmpty())
+                    bos = i;
+            }
+            if (!var && bos >= 0) {
+                TStokService::SetBarkodSlot(*aStok, bos, aSeri.Barkod);
+                degisti = true;
+            }
+        }
+        if (degisti)
+            StokService().Save(aStok);
+    };
+
+    if (mevcut) {
+        // A repeated import: only the packs the stored invoice is missing.
+        Load(mevcut->Id());
+        FEntity->SetTutarMudahaleEdilsin(TutarMudahaleEdilsin);
+        const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(FEntity->FisTipi());
+        // The serial numbers each stored line has, read at once.
+        QHash<int, QSet<QString>> satirSerileri;
+        {
+            QSqlQuery q = Connection().Select(
+                QStringLiteral("SELECT sh.ID, sm.SERI_NO FROM STOK_HAREKET sh JOIN SERI_MIAD_HAREKET smh "
+                               "ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                               "WHERE sh.STOK_FIS_ID = $1"),
+                {FEntity->Id()});
+            while (q.next())
+                satirSerileri[q.value(0).toInt()].insert(q.value(1).toString());
+        }
+        int eklenen = 0;
+        for (int i = 0; i < d.IlacItems.size(); ++i) {
+            TStok *stok = urunler[i];
+            if (!stok)
+                continue;
+            for (TStokHareket *satir : FEntity->StokHareketleri().Items()) {
+                if (!satir->Stok() || satir->Stok()->Id() != stok->Id())
+                    continue;
+                QSet<QString> &olanlar = satirSerileri[satir->Id()];
+                for (const TEFaturaSeriNoItemDto &seri : d.IlacItems.at(i).SeriItems) {
+                    if (seri.SeriNo.isEmpty() || olanlar.contains(seri.SeriNo) || dahaOnceAlinmis(stok, seri))
+                        continue;
+                    try {
+                        miadEkle(stok, seri);
+                        urunuGuncelle(stok, seri, false);
+                        AddUpdateSeriMiadHareketi(satir->TransientId(), QString(), yon, seri.Barkod, seri.SeriNo,
+                                                  seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
+                                                  QString(), false);
+                        olanlar.insert(seri.SeriNo);
+                        ++eklenen;
+                    } catch (const Exception &) {
+                        // A pack the serial rules refuse is skipped.
+                    }
+                }
+            }
+        }
+        Adim(QStringLiteral("seriler"));
+        // Nothing new: the stored invoice stays as it was posted.
+        if (eklenen > 0)
+            Save(FEntity);
+        return FEntity;
+    }
+
+    // A new invoice.
+    New(d.FaturaTipi == QLatin1String("IADE") ? sftAlisIadeFaturasi : sftAlisFaturasi, false);
+    TFatura *fis = FEntity;
+    fis->SetTutarMudahaleEdilsin(TutarMudahaleEdilsin);
+    fis->SetEBelgeTipi(ProgramParametreleri().EFaturaKullanimTipi != efktKullanilmayacak ? ebtEFatura : ebtDiger);
+    if (!d.UTSKurumKodu.isEmpty())
+        if (auto *depoCari = dynamic_cast<TCari *>(cari); depoCari && depoCari->UtsKurumKodu() != d.UTSKurumKodu) {
+            depoCari->SetUtsKurumKodu(d.UTSKurumKodu);
+            m.Flush(depoCari);
+        }
+    fis->SetCari(cari);
+    fis->SetSube(sube);
+    fis->SetNo(d.FaturaNo);
+    fis->SetDepoEFaturaNo(d.EFaturaNo);
+    fis->SetTarih(d.FaturaTarihi);
+    fis->SetAciklama(d.Aciklama);
+    fis->SetKdvToplam(d.KDVTutar);
+    fis->SetIskontoToplam(d.IskontoTutar);
+    fis->SetToplam(d.Toplam);
+    if (d.AktarimTipi == dfatOnaylanmisIade)
+        fis->SetFisHesaplansin(false);
+    for (const TEFaturaVadeselDagilimDto &v : d.VadeselDagilimItems)
+        fis->VadeHareketleri().Add(std::make_unique<TFaturaVade>(v.OdemeTarihi, v.OdemeTutari));
+
+    const TStokFisTipi tip = fis->FisTipi();
+    const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(tip);
+    const bool karDatadan = ProgramParametreleri().KarOraniDatadan;
+    // Generated serials of a device batch continue from the highest running
+    // number used, also across the items of this import.
+    std::map<std::pair<int, QString>, int> sonNumaralar;
+    for (int i = 0; i < d.IlacItems.size(); ++i) {
+        const TEFaturaIlacItemDto &item = d.IlacItems.at(i);
+        TStok *stok = urunler[i];
+        const double fiyat = satirFiyati(item);
+        double kar = item.EczaciKarOrani;
+        if (karDatadan || (d.AktarimTipi == dfatIadeDosyadan && kar == 0)) {
+            if (stok->StokTipi() == stIlac) {
+                double karTutari = 0;
+                StokService().GetKarOraniForFiyat(stok->StokTipi(), fiyat, stok->KarOrani(), stok->KdvOrani(), kar,
+                                                  karTutari, false);
+            } else {
+                kar = stok->KarOrani();
+            }
+        }
+        TStokHareketiDto h;
+        h.FisTipi = tip;
+        h.HareketTipi = yon;
+        h.StokId = stok->Id();
+        h.StokTipi = stok->StokTipi();
+        h.Miktar = item.Miktar;
+        h.MalFazlasi = item.MalFazlasi;
+        h.Fiyat = 0;
+        h.BrutFiyat = fiyat;
+        h.IndirimliFiyat = fiyat;
+        h.DepocuFiyat = item.DepocuFiyati;
+        h.KurumFiyat = 0;
+        h.KdvOrani = item.KdvOrani;
+        h.EczaciKari = kar;
+        for (int k = 0; k < 15; ++k) {
+            h.*kIskontoOranlari[k] = item.Iskonto[k];
+            h.*kIskontoTutarlari[k] = item.IskontoTutar[k];
+        }
+        h.RecYazilanStokID = -1;
+        h.RecYazilanMiktar = 1;
+        h.Tutar = item.Tutar;
+        h.KdvTutari = item.KdvTutari;
+        TStokHareket *satir = AddUpdateStokHareketi(h, QString(), QString(), QString(), QDateTime(),
+                                                    d.AktarimTipi != dfatOnaylanmisIade, 0, false);
+        const QString satirId = satir->TransientId();
+
+        std::vector<TTopluGirisDto> geciciLotlar;
+        bool lotlarOkundu = false;
+        for (const TEFaturaSeriNoItemDto &seri : item.SeriItems) {
+            if (dahaOnceAlinmis(stok, seri))
+                continue;
+            try {
+                miadEkle(stok, seri);
+                urunuGuncelle(stok, seri, true);
+                if (seri.IsUts && seri.SeriNo.isEmpty()) {
+                    if (!lotlarOkundu) {
+                        lotlarOkundu = true;
+                        for (auto &lot : SeriMiadService().GetGeciciLotlar(stok->Id(), seri.PartiNo))
+                            geciciLotlar.push_back(*lot);
+                    }
+                    if (!geciciLotlar.empty()) {
+                        for (int k = 0; k < seri.Adet && !geciciLotlar.empty(); ++k) {
+                            const TTopluGirisDto lot = geciciLotlar.front();
+                            geciciLotlar.erase(geciciLotlar.begin());
+                            AddUpdateSeriMiadHareketi(satirId, QString(), yon, seri.Barkod, lot.SeriNo, lot.LotNo,
+                                                      lot.MiadTarihi, false, QString(), -1, 0, false, seri.BildirimId,
+                                                      false);
+                        }
+                    } else {
+                        const std::pair<int, QString> anahtar{stok->Id(), seri.PartiNo};
+                        auto it = sonNumaralar.find(anahtar);
+                        if (it == sonNumaralar.end())
+                            it = sonNumaralar
+                                     .emplace(anahtar, SeriMiadService().GetSonSeriNumarasi(stok->Id(), seri.PartiNo,
+                                                                                            QStringLiteral("."), smdtHepsi))
+                                     .first;
+                        for (int k = 1; k <= seri.Adet; ++k)
+                            AddUpdateSeriMiadHareketi(satirId, QString(), yon, seri.Barkod,
+                                                      seri.PartiNo + QLatin1Char('.') + QString::number(it->second + k),
+                                                      seri.PartiNo, seri.MiadTarihi, false, QString(), -1, 0, false,
+                                                      seri.BildirimId, false);
+                        it->second += seri.Adet;
+                    }
+                } else {
+                    AddUpdateSeriMiadHareketi(satirId, QString(), yon, seri.Barkod, seri.SeriNo, seri.PartiNo,
+                                              seri.MiadTarihi, false, QString(), -1, 0, false,
+                                              seri.IsUts ? seri.BildirimId : QString(), false);
+                }
+            } catch (const Exception &) {
+                // A pack the serial rules refuse is skipped.
+            }
+        }
+        Adim(QStringLiteral("satir"));
+    }
+    FisiHesapla(false);
+    fis->SetToplam(Tools::RoundDecimal(fis->Toplam(), 2));
+    if (d.Toplam != fis->Toplam())
+        fis->SetYuvarlama(Tools::RoundDecimal(d.Toplam - fis->Toplam(), 2));
+    Adim(QStringLiteral("kaydet"));
+    Save(fis);
+    return fis;
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+// The invoice service: purchase invoices, purchase returns and retail sales
+// on the stock-voucher service. A save posts the profit, the average due
+// date, the paid total and the account movements before the generic save;
+// due dates, payments and the closing rows that settle an invoice are kept
+// on the current document; e-document numbers, queries and the import of a
+// wholesaler's parsed e-invoice.
+
+#include "common/Hook.h"
+#include "data/FaturaVade.h"
+#include "invoice/EFaturaDto.h"
+#include "stock/StokFisService.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TCari;
+class TCariService;
+class TCariSube;
+class TEFaturaDepo;
+class TFaturaOwnerIade;
+class TFaturaVade;
+struct TITSIslemleriDto;
+
+// The edit record of one due-date row.
+struct TFaturaVadeDto {
+    QString TransientId;
+    int Id = 0;
+    QDateTime Tarih;
+    double Tutar = 0;
+    bool IsSelected = false;
+};
+
+// The edit record of a return's reference to a purchase invoice.
+struct TFaturaOwnerIadeDto {
+    QString TransientId;
+    int Id = 0;
+    QDateTime Tarih;
+    QString FisNumarasi;
+    bool IsSelected = false;
+};
+
+// One row of the invoice browse list.
+struct TFaturaListeSatiri {
+    int Id = 0;
+    QString No;
+    QDateTime Tarih;
+    double FatToplam = 0;
+    double Toplam = 0; // before the document discount
+    double ToplamKar = 0;
+    double ToplamOdeme = 0;
+    double TahsilatToplam = 0;
+    double IskontoToplam = 0;
+    QDateTime OrtalamaVade;
+    bool Gonderildi = false;
+    bool IsIptal = false;
+    QString Aciklama;
+    int HiddenCariId = 0;
+    int HiddenCariGrubuId = 0;
+    QString OdemeTip;
+    QString Kullanici;
+    QString GlnNo;
+    QString HesapUnvani;
+    QString Yetkili;
+    QString ItsDurum;
+    TOkcState OkcState = okcYazdirmaGerekmiyor;
+};
+
+// The filters of the browse list; an empty value sets no filter.
+struct TFaturaListeFiltresi {
+    TStokFisTipi FisTipi = sftAlisFaturasi;
+    int CariId = 0;
+    int SubeId = 0;
+    QDateTime BaslangicTarihi;
+    QDateTime BitisTarihi;
+    QString No;
+    TOdemeDurumu OdemeDurumu = odHepsi;
+    int EvrakKapamaCKBHareketId = 0;
+    QList<int> Kullanicilar;
+    int StokId = 0;
+    // A scanned data-matrix text: documents with a line of that pack.
+    QString Seri;
+    bool GeciciSatislar = false;
+    // Part of the number.
+    QString FisNo;
+};
+
+class TFaturaService : public TStokFisService<TFatura, TFaturaRepository> {
+public:
+    using Base = TStokFisService<TFatura, TFaturaRepository>;
+
+    TFaturaService();
+    explicit TFaturaService(kalmora::orm::ObjectManager &aManager);
+    ~TFaturaService() override;
+
+    // --- life cycle ---------------------------------------------------------
+    void New(TStokFisTipi aFisTipi, bool aGetKayitNumarasi) override;
+    using Base::New;
+    // Refuses a document without a counterparty ("Hesap Ünvanı Boş Geçilemez").
+    void Save() override;
+    // Posts profit, average due date, paid total and the account movements,
+    // then saves the document in one transaction.
+    void Save(TFatura *aEntity) override;
+    // Deletes the invoice with its lines, serial movements, due dates,
+    // return references and its own closing rows, in one transaction. The
+    // payments stay on the account and keep closing the other invoices
+    // they paid.
+    void Delete(TFatura *aEntity) override;
+
+    // --- lines and return references -------------------------------------------
+    void DeleteStokHareket(const QString &aTransientId);
+    void DeleteStokHareketleri();
+    std::vector<TFaturaOwnerIadeDto> GetOwnerFaturaBilgileri();
+    void AddUpdateFaturaOwnerIade(const TFaturaOwnerIadeDto &aFaturaOwnerIadeDto);
+    TFaturaOwnerIade *FindFaturaOwnerIadeByTransientId(const QString &aTransientId);
+    void DeleteFaturaOwnerIade(const QString &aTransientId);
+    void DeleteOwnerFaturaBilgileri();
+    // The line records with each product's quantity on hand; with the sale
+    // price in force now in BrutFiyat as well.
+    TOwningList<TStokHareketiDto> GetStokHareketleriWithBakiye();
+    TOwningList<TStokHareketiDto> GetStokHareketleriWithGuncelFiyat();
+
+    // --- due dates ----------------------------------------------------------
+    std::vector<TFaturaVadeDto> GetVadeHareketleri();
+    void AddUpdateFaturaVade(const TFaturaVadeDto &aFaturaVadeDTO);
+    TFaturaVade *FindVadeHareketByTransientId(const QString &aTransientId);
+    void DeleteFaturaVade(const QString &aTransientId);
+    void DeleteFaturaVadeleri();
+    // The amount-weighted mean of the rows' dates (not rounded; empty when
+    // the amounts total 0 or less) and their total. Never raises.
+    static void OrtalamaVadeHesapla(const QList<TFaturaVade *> &aFaturaVadeList, QDateTime &OrtalamaVade,
+                                    double &ToplamTutar, bool TutarKullanilsin = true);
+    // The due dates spread over aAdet months from aIlkVade: the rounded
+    // share each, the last row taking the remainder (replaces the rows).
+    void OtomatikVadelendir(const QDateTime &aIlkVade, int aAdet);
+
+    // --- payments of the current document --------------------------------
+    void AddUpdateNakitOdeme(double aTutar);
+    void AddUpdateNakitTahsilat(double aTutar, bool aKapali);
+    void AddUpdateKrediKartiylaTahsilat(double aTutar, int aBankaPosNo, int aTaksitSayisi, int aHesabaGecmeGunSayisi,
+                                        bool aKapali);
+    void AddUpdateBorcDekontu(double aTutar, bool aKapali);
+    // The card the payments go to: a retail sale's patient's family head,
+    // else the document's card.
+    TCariBase *OdemeCarisi();
+
+    // --- document closing ----------------------------------------------------
+    // The invoice's closing rows become exactly these payments.
+    void EvrakKapama(int aFaturaId, const QList<int> &aOdemeListId);
+    void EvrakKapama(int aFaturaId, const QList<TCKBHareket *> &aOdemeList);
+    // Adds closing rows for these payments and keeps the others.
+    void EvrakKapamaVadeGirisi(int aFaturaId, const QList<TCKBHareket *> &aOdemeList);
+    // Reads the invoice's closing rows again and posts its paid total.
+    void EvrakKapamaBilgileriniGuncelle(int aFaturaId);
+
+    // --- tracking ------------------------------------------------------------------
+    std::unique_ptr<TITSIslemleriDto> FaturaITSBildir(bool isIptal);
+
+    // --- e-document numbers --------------------------------------------------------
+    int GetEBelgeNumber(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo);
+    QString EBelgeNoOlustur(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo);
+    bool IleriTarihliFaturaVarMi(const QString &aSeriNo, const QDateTime &aFaturaTarih);
+    void UpdateEBelgeDurumByUUID(const QString &aUUID, const QString &aDurum, int aDurumKodu);
+    // The current document's next save draws its e-document number of the
+    // series aBasSeriNo (of its date and e-document kind) inside the save's
+    // transaction, under a lock of the series: two workstations never draw
+    // the same number. An empty prefix cancels the request.
+    void EBelgeNumarasiAl(const QString &aBasSeriNo) { FEBelgeSeriNo = aBasSeriNo; }
+
+    // --- queries ---------------------------------------------------------------------
+    std::vector<TFaturaListeSatiri> GetBrowseList(const TFaturaListeFiltresi &aFiltre);
+    TFatura *FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih);
+    TFatura *FindFaturaByNo(const TCariBase *aCari, const QString &aFisNo);
+    // The lines of the card's retail sales (the drugs a patient bought):
+    // StokId, Barkod, UrunAdi, IslemTarihi, FisTipi, Miktar, BrutFiyat,
+    // IndirimliFiyat and Tutar of each.
+    std::vector<TStokHareketiDto> GetHastaninAldigiIlaclar(int aHastaId);
+    // The account service on the same object manager, and its look-ups.
+    TCariService &CariService();
+    TCari *FindCariById(int aId);
+    TCari *FindCariByKod(const QString &aKod);
+    TCari *SearchCariByHesapUnvani(const QString &aHesapUnvani);
+    TCari *GetPerakendeCari();
+    TCariSube *GetCariSubeByGLNAdi(int aId, const QString &aGln, const QString &aAdi);
+
+    // --- import of a parsed e-invoice ---------------------------------------------
+    // The product-matching question of a controlled import: the product id
+    // the user picked for a line's barcode and name, -1 when none.
+    using TStokEslestir = std::function<int(const QString &aBarkod, const QString &aUrunAdi)>;
+    static inline THook<TStokEslestir> StokEslestir;
+
+    // Imports the record as a purchase invoice or purchase return of the
+    // wholesaler: a new invoice with its due dates, lines and packs, or, when
+    // it was imported before, the packs the stored invoice is missing. All
+    // in one transaction: any failure leaves nothing, returns nullptr and
+    // names the error in SonHata(). The imported invoice becomes the current
+    // document.
+    TFatura *SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo, bool aKontrollu,
+                        QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
+    TFatura *SearchEFatura(const TEFaturaDto &aEFaturaDTO, const TEFaturaDepo &efaturaDepo);
+    const QString &SonHata() const { return FSonHata; }
+    // For tests: called at each named step of an import; raising there
+    // must leave nothing behind.
+    std::function<void(const QString &aAdim)> AdimKancasi;
+
+protected:
+    void KayitOncesiKontrol(TStokFis &aFis, bool aIsNew) override;
+
+private:
+    void Postala(TFatura &aFatura);
+    void Kapamalar(int aFaturaId, const QList<TCKBHareket *> &aOdemeList, bool aEskileriSil);
+    void EBelgeNumarasiCek(TFatura &aFatura);
+    void Adim(const QString &aAdim);
+    TFatura *Aktar(const TEFaturaDto &aDto, int aCariId, int aSubeId, bool aKontrollu,
+                   const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
+
+    QString FEBelgeSeriNo;
+    QString FSonHata;
+    std::unique_ptr<TCariService> FCariService;
+};
+

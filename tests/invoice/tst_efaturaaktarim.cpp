@@ -1,0 +1,304 @@
+// The import of a wholesaler's parsed e-invoice on a real database: a
+// 150-line / 1,000-pack record with a device batch posted with the profit
+// and the average due date worked out by hand; a repeated import adds only
+// the missing packs; a failure at any step leaves nothing; packs received
+// before are reported, not taken twice; unknown barcodes are matched or
+// made into products.
+
+#include "InvoiceFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/EFaturaDepo.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Stok.h"
+
+using namespace invoicefx;
+
+class TestEFaturaAktarim : public QObject {
+    Q_OBJECT
+    InvoiceDb d;
+    TCari *depo = nullptr;
+
+    struct Urun {
+        int Id;
+        QString Barkod;
+    };
+    Urun yeniUrun(const QVariantMap &extra = {})
+    {
+        const int id = d.UrunEkle({}, extra);
+        return {id, d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {id}).toString()};
+    }
+    // A line of aAdet packs at label price 100, 25 % margin, 10 % VAT, each
+    // pack with its serial "<on>-<k>".
+    static TEFaturaIlacItemDto satir(const QString &barkod, int adet, const QString &on)
+    {
+        TEFaturaIlacItemDto i;
+        i.Adi = QStringLiteral("İTHAL ÜRÜN ") + on;
+        i.Barkod = barkod;
+        i.EtiketFiyati = 100;
+        i.DepocuFiyati = 70;
+        i.Miktar = adet;
+        i.KdvOrani = 10;
+        i.EczaciKarOrani = 25;
+        i.Tutar = 75 * adet;
+        for (int k = 1; k <= adet && !on.isEmpty(); ++k)
+            i.SeriItems << TEFaturaSeriNoItemDto{barkod, QStringLiteral("%1-%2").arg(on).arg(k), QStringLiteral("P"),
+                                                 at(2029, 1, 1), 0, QString(), false};
+        return i;
+    }
+    TEFaturaDto kayit(const QString &no)
+    {
+        TEFaturaDto r;
+        r.FaturaNo = no;
+        r.EFaturaNo = QStringLiteral("DEP") + no;
+        r.FaturaTarihi = at(2026, 3, 1, 11);
+        r.VadeselDagilimItems << TEFaturaVadeselDagilimDto{at(2026, 3, 10), 10000}
+                              << TEFaturaVadeselDagilimDto{at(2026, 3, 30), 20000};
+        return r;
+    }
+    // 149 lines of medicines (103 of 7 packs, 46 of 6) and a device line of
+    // a batch of 3 units without serials: 150 lines, 1,000 packs.
+    TEFaturaDto buyukKayit(const QString &no)
+    {
+        TEFaturaDto r = kayit(no);
+        for (int i = 0; i < 149; ++i)
+            r.IlacItems << satir(yeniUrun().Barkod, i < 103 ? 7 : 6, no + QString::number(i));
+        TEFaturaIlacItemDto cihaz = satir(yeniUrun().Barkod, 3, {});
+        cihaz.SeriItems << TEFaturaSeriNoItemDto{cihaz.Barkod, QString(), QStringLiteral("L1"), at(2030, 1, 1), 3,
+                                                 QStringLiteral("VB-1"), true};
+        r.IlacItems << cihaz;
+        r.Toplam = 75000;
+        return r;
+    }
+    // New products of an import go to the pharmacy's import group.
+    std::shared_ptr<const TEczaneParametreleri> aktarimGrubu()
+    {
+        auto p = std::make_shared<TEczaneParametreleri>();
+        p->AktarUrunGrubuID = d.grup;
+        return p;
+    }
+    int sayi(const QString &sql, const QVariantList &p = {}) { return d.Value(sql, p).toInt(); }
+    QString durum()
+    {
+        return d.Value(QStringLiteral(
+                           "SELECT (SELECT count(*) FROM STOK) || '|' || (SELECT count(*) FROM STOK_FIS) || '|' || "
+                           "(SELECT count(*) FROM STOK_HAREKET) || '|' || (SELECT count(*) FROM SERI_MIAD) || '|' || "
+                           "(SELECT count(*) FROM SERI_MIAD_HAREKET) || '|' || (SELECT count(*) FROM CKBHAREKET) || '|' || "
+                           "(SELECT count(*) FROM FATURA_VADE) || '|' || "
+                           "(SELECT coalesce(string_agg(UTS_KURUM_KODU, ','), '') FROM CARI)"))
+            .toString();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        d.OpenShared();
+        depo = d.Depo(QStringLiteral("E-FATURA DEPOSU"));
+    }
+    void cleanupTestCase() { d.CloseShared(); }
+
+    void largeRecordWithDeviceBatch()
+    {
+        const TEFaturaDto r = buyukKayit(QStringLiteral("EFB1"));
+        TEFaturaDepo efDepo(depo);
+        TFaturaService s(*d.manager);
+        QString uyari;
+        QStringList miad;
+        TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        QCOMPARE(s.Entity(), f);
+        QVERIFY(uyari.isEmpty());
+        const int id = f->Id();
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 150);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh "
+                                     "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?"),
+                      {id}),
+                 1000);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO, ',' ORDER BY sm.SERI_NO) FROM SERI_MIAD sm "
+                                        "WHERE sm.PARTI_NO = 'L1'"))
+                     .toString(),
+                 QStringLiteral("L1.1,L1.2,L1.3"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(DISTINCT smh.UTSBILDIRIM_ID, ',') FROM SERI_MIAD_HAREKET smh "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE sm.PARTI_NO = 'L1'"))
+                     .toString(),
+                 QStringLiteral("VB-1"));
+        // Every line: label price 100 less 25 % = 75 a pack, VAT 10 %:
+        // profit (100 − 75) × 1,000 packs ÷ 1.10.
+        const double kar = 25.0 * 1000 / 1.1;
+        QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT TOPLAM_KAR FROM FATURA WHERE STOK_FIS_ID = ?"), {id}) - kar) < 1e-6);
+        // 10,000 on 10 March and 20,000 on 30 March: (10 × 10,000 + 30 ×
+        // 20,000) ÷ 30,000 = day 23⅓ of March.
+        QCOMPARE(d.Value(QStringLiteral("SELECT ORTALAMA_VADE FROM FATURA WHERE STOK_FIS_ID = ?"), {id}).toDateTime(),
+                 at(2026, 3, 23, 8));
+        QCOMPARE(d.Value(QStringLiteral("SELECT TOPLAM || '|' || YUVARLAMA FROM STOK_FIS WHERE ID = ?"), {id}).toString(),
+                 QStringLiteral("75000|0"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ALACAK || '|' || VADE_TARIHI FROM CKBHAREKET WHERE STOK_FIS_ID = ?"), {id})
+                     .toString(),
+                 QStringLiteral("75000|2026-03-23 08:00:00"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT DEPO_EFATURA_NO FROM FATURA WHERE STOK_FIS_ID = ?"), {id}).toString(),
+                 QStringLiteral("DEPEFB1"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT UTS FROM STOK WHERE BARKOD_1 = ?"), {r.IlacItems.last().Barkod}).toString(),
+                 QStringLiteral("T"));
+    }
+
+    // A repeated import adds the packs the stored invoice lacks, and no line.
+    void reimportAddsOnlyMissing()
+    {
+        TEFaturaDto tam = buyukKayit(QStringLiteral("EFB2"));
+        TEFaturaDto eksik = tam;
+        eksik.IlacItems[0].SeriItems.removeLast();
+        eksik.IlacItems[0].SeriItems.removeLast();
+        TEFaturaDepo efDepo(depo);
+        TFaturaService s(*d.manager);
+        QString uyari;
+        QStringList miad;
+        TFatura *f = s.SaveFatura(eksik, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        const int id = f->Id();
+        const QString paketler = QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh "
+                                                "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?");
+        QCOMPARE(sayi(paketler, {id}), 998);
+        // A failure while the missing packs are added leaves the stored invoice as it was.
+        s.AdimKancasi = [](const QString &a) {
+            if (a == QLatin1String("seriler"))
+                throw Exception(QStringLiteral("Yapay hata"));
+        };
+        QCOMPARE(s.SaveFatura(tam, efDepo, false, uyari, miad), nullptr);
+        QCOMPARE(sayi(paketler, {id}), 998);
+        s.AdimKancasi = {};
+        f = s.SaveFatura(tam, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        QCOMPARE(f->Id(), id);
+        QCOMPARE(sayi(paketler, {id}), 1000);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 150);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE NO = 'EFB2'")), 1);
+        QVERIFY(uyari.isEmpty());
+        // Once more: nothing to add.
+        QVERIFY(s.SaveFatura(tam, efDepo, false, uyari, miad));
+        QCOMPARE(sayi(paketler, {id}), 1000);
+    }
+
+    // A failure at any step of the import leaves nothing: no invoice, no
+    // line, no pack, no product, no movement, no change of the card.
+    void failureLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("adim");
+        for (const char *a : {"ara", "urunler", "satir", "kaydet", "commit"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void failureLeavesNothing()
+    {
+        QFETCH(QString, adim);
+        TEFaturaDto r = kayit(QStringLiteral("HATA-") + adim);
+        r.UTSKurumKodu = QStringLiteral("UTS-") + adim;
+        for (int i = 0; i < 3; ++i)
+            r.IlacItems << satir(QStringLiteral("869999%1%2").arg(adim.size()).arg(i, 6, 10, QLatin1Char('0')), 2,
+                                 QStringLiteral("H%1%2").arg(adim).arg(i));
+        r.Toplam = 450;
+        const QString once = durum();
+        TEFaturaDepo efDepo(depo);
+        TFaturaService s(*d.manager);
+        s.SetEczaneParametreleri(aktarimGrubu());
+        s.AdimKancasi = [&](const QString &a) {
+            if (a == adim)
+                throw Exception(QStringLiteral("Yapay hata: ") + a);
+        };
+        QString uyari;
+        QStringList miad;
+        QCOMPARE(s.SaveFatura(r, efDepo, false, uyari, miad), nullptr);
+        QCOMPARE(s.SonHata(), QStringLiteral("Yapay hata: ") + adim);
+        QCOMPARE(durum(), once);
+        // The same record imports afterwards, products made on the way.
+        s.AdimKancasi = {};
+        TFatura *f = s.SaveFatura(r, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 LIKE ?"),
+                      {QStringLiteral("869999%1%").arg(adim.size())}),
+                 3);
+        QCOMPARE(d.Value(QStringLiteral("SELECT UTS_KURUM_KODU FROM CARI WHERE CARI_ID = ?"), {depo->Id()}).toString(),
+                 r.UTSKurumKodu);
+    }
+
+    // A pack whose last movement is incoming is reported and not taken twice
+    // on a purchase; a device's pack is taken.
+    void packsReceivedBefore()
+    {
+        const Urun ilac = yeniUrun();
+        const Urun cihaz = yeniUrun({{QStringLiteral("UTS"), QStringLiteral("T")}});
+        TFaturaService s(*d.manager);
+        TEFaturaDepo efDepo(depo);
+        QString uyari;
+        QStringList miad;
+        TEFaturaDto ilk = kayit(QStringLiteral("ONCE-1"));
+        ilk.IlacItems << satir(ilac.Barkod, 1, QStringLiteral("TEKRAR")) << satir(cihaz.Barkod, 1, QStringLiteral("CTEKRAR"));
+        ilk.IlacItems[1].SeriItems[0].IsUts = true;
+        QVERIFY2(s.SaveFatura(ilk, efDepo, false, uyari, miad), qPrintable(s.SonHata()));
+
+        TEFaturaDto ikinci = ilk;
+        ikinci.FaturaNo = QStringLiteral("ONCE-2");
+        ikinci.FaturaTarihi = at(2026, 3, 4);
+        TFatura *f = s.SaveFatura(ikinci, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        QCOMPARE(uyari, QStringLiteral("ONCE-2 nolu faturada TEKRAR-1 numaralı serinin \"01.03.2026\" tarihinde \"ONCE-1\" "
+                                       "numaralı Alış Faturası hareketi mevcuttur.\r\n"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO, ',') FROM SERI_MIAD_HAREKET smh "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID JOIN STOK_HAREKET sh "
+                                        "ON sh.ID = smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = ?"),
+                         {f->Id()})
+                     .toString(),
+                 QStringLiteral("CTEKRAR-1"));
+    }
+
+    // Prices fall back to the pharmacist's and the wholesaler's; a
+    // controlled import asks for an unknown barcode's product, another makes
+    // one; an approved return keeps two lines of one product and the
+    // wholesaler's total.
+    void pricesMatchingAndReturns()
+    {
+        const Urun eslesen = yeniUrun();
+        int sorulan = 0;
+        THookRegistration eslestir = TFaturaService::StokEslestir.Install([&](const QString &barkod, const QString &) {
+            ++sorulan;
+            return barkod == QLatin1String("8690000999991") ? eslesen.Id : -1;
+        });
+        TFaturaService s(*d.manager);
+        TEFaturaDepo efDepo(depo);
+        QString uyari;
+        QStringList miad;
+        TEFaturaDto r = kayit(QStringLiteral("ESL-1"));
+        r.IlacItems << satir(QStringLiteral("8690000999991"), 1, {});
+        r.IlacItems[0].EtiketFiyati = 0;
+        r.IlacItems[0].EczaciFiyati = 0;
+        r.IlacItems[0].DepocuFiyati = 12.40;
+        TFatura *f = s.SaveFatura(r, efDepo, true, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        QCOMPARE(sorulan, 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT STOK_ID || '|' || BRUT_FIYAT FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"),
+                         {f->Id()})
+                     .toString(),
+                 QStringLiteral("%1|12.4").arg(eslesen.Id));
+
+        // No product picked: the import stops and says why.
+        r.FaturaNo = QStringLiteral("ESL-2");
+        r.IlacItems[0].Barkod = QStringLiteral("8690000999992");
+        QCOMPARE(s.SaveFatura(r, efDepo, true, uyari, miad), nullptr);
+        QVERIFY(s.SonHata().contains(QStringLiteral("8690000999992")));
+        QCOMPARE(sorulan, 2);
+        eslestir.Reset();
+
+        TEFaturaDto iade = kayit(QStringLiteral("IADE-1"));
+        iade.FaturaTipi = QStringLiteral("IADE");
+        iade.AktarimTipi = dfatOnaylanmisIade;
+        const Urun u = yeniUrun();
+        iade.IlacItems << satir(u.Barkod, 1, {}) << satir(u.Barkod, 2, {});
+        iade.Toplam = 1000; // the wholesaler's figure stays
+        f = s.SaveFatura(iade, efDepo, false, uyari, miad);
+        QVERIFY2(f, qPrintable(s.SonHata()));
+        QCOMPARE(f->FisTipi(), sftAlisIadeFaturasi);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {f->Id()}), 2);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {f->Id()}), 1000.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEFaturaAktarim)
+#include "tst_efaturaaktarim.moc"
