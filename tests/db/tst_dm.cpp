@@ -330,11 +330,13 @@ private slots:
         QMap<QString, QByteArray> table;
         kalmora::orm::Connection *tableConnection = nullptr;
         TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        THookRegistration kanca;
         {
             TDM dm;
             const kalmora::app::TWiring wiring(&dm, kalmora::app::TWiring::EngineOnly);
-            // In place of the report engine's table that the wiring installed.
-            const THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install([&](kalmora::orm::Connection *aConnection) {
+            // In place of the report engine's table that the wiring installed,
+            // kept after the wiring goes.
+            kanca = TDM::RaporTasarimDeposuFactory.Install([&](kalmora::orm::Connection *aConnection) {
                 tableConnection = aConnection;
                 return std::make_unique<FakeDeposu>(&table);
             });
