@@ -165,6 +165,7 @@ int kurum(const QString &aAdi, const QString &aVkn)
 class tst_ProgramAyar : public QObject {
     Q_OBJECT
     THookRegistrations m_kancalar;
+    THookRegistrations m_entegrator; // a test's integrators, taken out after it
 
     fixture::SharedDatabase m_db;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
@@ -202,7 +203,7 @@ class tst_ProgramAyar : public QObject {
     std::shared_ptr<TSahteEntegrator> entegratorKaydet()
     {
         auto sahte = std::make_shared<TSahteEntegrator>();
-        m_kancalar << TSahteEntegrator::Kaydet(sahte);
+        m_entegrator << TSahteEntegrator::Kaydet(sahte);
         return sahte;
     }
     static void entegratorSakla(int aEntegrator)
@@ -261,7 +262,7 @@ private slots:
     }
     void cleanup()
     {
-        m_kancalar.Reset();
+        m_entegrator.Reset();
         closeShownWindows([](QWidget *w) { return qobject_cast<TFProgramAyar *>(w) != nullptr; });
     }
 
