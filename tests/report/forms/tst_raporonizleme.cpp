@@ -101,7 +101,8 @@ private slots:
     void directPrintRefusals();
     void exports();
     void serialListToPdf();
-    void shareNeedsHeartbeat();
+    void share_data();
+    void share();
     void deleteAndRestore();
 };
 
@@ -207,6 +208,9 @@ void TestRaporOnizleme::directPrintRefusals_data()
                                     << "Yazdırılacak rapor tasarımı bulunamadı.\nBölüm: TFTest\nTasarım: Silinmiş";
     QTest::newRow("unknown printer") << "Liste" << "Olmayan Yazıcı"
                                      << "\"Olmayan Yazıcı\" yazıcısı bulunamadı. Yazıcı ayarlarını kontrol ediniz.";
+    // Without UsePrinter a direct print goes to the default printer, without a dialog.
+    QTest::newRow("no default printer") << "Liste" << ""
+                                        << "Varsayılan yazıcı bulunamadı. Yazıcı ayarlarını kontrol ediniz.";
 }
 
 void TestRaporOnizleme::directPrintRefusals()
@@ -216,7 +220,7 @@ void TestRaporOnizleme::directPrintRefusals()
     QFETCH(QString, message);
     try {
         TFRaporOnizleme::Execute(nullptr, QStringLiteral("TFTest"), tasarim, {urunler(1)}, {QStringLiteral("Rapor Hareketleri")},
-                                 {QStringLiteral("PrintWithoutShow"), true, QStringLiteral("UsePrinter"), true,
+                                 {QStringLiteral("PrintWithoutShow"), true, QStringLiteral("UsePrinter"), !printer.isEmpty(),
                                   QStringLiteral("PrinterName"), printer});
         QFAIL("printed");
     } catch (const Exception &e) {
@@ -300,15 +304,55 @@ void TestRaporOnizleme::serialListToPdf()
              qPrintable(text));
 }
 
-void TestRaporOnizleme::shareNeedsHeartbeat()
+void TestRaporOnizleme::share_data()
 {
+    QTest::addColumn<QString>("telefon");
+    QTest::addColumn<int>("nabizYasi"); // seconds; -1: none
+    QTest::addColumn<int>("kuyruk");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fresh heartbeat") << "05320000000" << 5 << 2 << "";
+    QTest::newRow("no heartbeat") << "05320000000" << -1 << 0 << QString(PaylasimTools::NotRunningMessage);
+    QTest::newRow("stale heartbeat") << "05320000000" << 300 << 0 << QString(PaylasimTools::NotRunningMessage);
+    QTest::newRow("no number") << "" << 5 << 0 << "Uyarı|GSM Numarası hatalı. Kontrol edip yeniden deneyin";
+}
+
+// The share goes to the sharing queue only while the sharing program gives a
+// fresh sign of life: the PDF, then the command menu, to the number.
+void TestRaporOnizleme::share()
+{
+    QFETCH(QString, telefon);
+    QFETCH(int, nabizYasi);
+    QFETCH(int, kuyruk);
+    QFETCH(QString, message);
+    TRecordedInteraction interaction;
+    for (const char *sql : {"DELETE FROM SHARING_ITEMS", "DELETE FROM SHARING_APPS", "DELETE FROM SHARING_HEARTBEAT"})
+        QVERIFY(m_db.Exec(QString::fromLatin1(sql)));
+    QVERIFY(m_db.Exec(QStringLiteral("INSERT INTO SHARING_APPS (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                              "LAST_MODIFICATION_TIME, ROW_VERSION, APP_CODE, APP_NAME) "
+                              "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, ?, 'WhatsApp')"),
+               {int(psaWhatsapp)}));
+    if (nabizYasi >= 0)
+        QVERIFY(m_db.Exec(QStringLiteral("INSERT INTO SHARING_HEARTBEAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                  "LAST_MODIFICATION_TIME, ROW_VERSION, MACHINE_NAME, LAST_BEAT) "
+                                  "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, 'PC1', LOCALTIMESTAMP - make_interval(secs => ?))"),
+                   {nabizYasi}));
     auto form = TFRepoForm::CreateAndSetupForm<TFRaporOnizleme>(
         nullptr, {QStringLiteral("RaporBolumAdi"), QStringLiteral("TFTest"), QStringLiteral("RaporTasarimAdi"),
-                  QStringLiteral("Liste"), QStringLiteral("PhoneNumber"), QStringLiteral("05320000000")});
+                  QStringLiteral("Liste"), QStringLiteral("PhoneNumber"), telefon, QStringLiteral("WhatsappFileName"),
+                  QStringLiteral("20270301_ürün_tarif.pdf")});
     form->SetReportDatasets({urunler(1)}, {QStringLiteral("Rapor Hareketleri")});
     QVERIFY(form->LoadDesign(QStringLiteral("Liste")));
-    QVERIFY_THROWS_EXCEPTION(Exception, form->WhatsappPaylas());
-    QCOMPARE(m_db.Value(QStringLiteral("SELECT COUNT(*) FROM SHARING_ITEMS")).toInt(), 0);
+    try {
+        form->WhatsappPaylas();
+        QCOMPARE(interaction.Record->Texts(QStringLiteral("message")).join(u'\n'), message);
+    } catch (const Exception &e) {
+        QCOMPARE(e.Message(), message);
+    }
+    QCOMPARE(m_db.Value(QStringLiteral("SELECT COUNT(*) FROM SHARING_ITEMS WHERE PHONE_NUMBER = ?"), {telefon}).toInt(), kuyruk);
+    if (kuyruk)
+        QVERIFY(m_db.Value(QStringLiteral("SELECT MESSAGE_FILE FROM SHARING_ITEMS WHERE MESSAGE_TYPE = ?"), {int(pmtFile)})
+                    .toByteArray()
+                    .startsWith("%PDF"));
 }
 
 void TestRaporOnizleme::deleteAndRestore()
