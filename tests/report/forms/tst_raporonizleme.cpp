@@ -15,6 +15,7 @@
 #include "report/forms/RaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QLabel>
@@ -30,18 +31,6 @@
 using namespace kalmora::test;
 
 namespace {
-
-// Answers the save dialogs with a file chosen by the test.
-class TDosyaSecen : public TRecordingInteraction {
-public:
-    using TRecordingInteraction::TRecordingInteraction;
-    QString Dosya;
-    bool ChooseSaveFile(const QString &, const QString &, const QString &, const QString &, QString &aFile) override
-    {
-        aFile = Dosya;
-        return !Dosya.isEmpty();
-    }
-};
 
 const QByteArray kListe = R"(<?xml version="1.0" encoding="UTF-8"?>
 <report formatVersion="1">
@@ -272,22 +261,8 @@ void TestRaporOnizleme::serialListToPdf()
     auto interaction = std::make_unique<TDosyaSecen>(record);
     interaction->Dosya = m_dir.filePath(QStringLiteral("seri.pdf"));
     Tools::TInteractionScope scope(std::move(interaction));
-    bool saved = false;
-    // Once the preview shows: its PDF, then closing it.
     QString failure;
-    std::function<void()> kaydet = [&] {
-        TFRaporOnizleme *form = acikPencere<TFRaporOnizleme>();
-        if (!form) {
-            QTimer::singleShot(10, this, kaydet);
-            return;
-        }
-        if (form->Report().Pages.empty())
-            failure = record->Texts(QStringLiteral("message")).join(u'\n');
-        else
-            form->findChild<QAction *>(QStringLiteral("btnPdf"))->trigger();
-        form->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
-    };
-    QTimer::singleShot(0, this, kaydet);
+    onizlemeyiPdfKaydet(this, record, failure);
     TRaporSeriMiadDto seri;
     seri.Barkod = QStringLiteral("8690000000005");
     seri.SeriNo = QStringLiteral("SN42");
