@@ -92,7 +92,7 @@ void paintSymbol(QPainter &p, const TPreparedReport &r, const TDisplayItem &i, d
     QFont f = ReportText::ToQFont(r.Fonts[std::size_t(i.Font)]);
     p.setPen(black);
     for (const TSymbolDrawing::Text &t : s.Texts) {
-        f.setPixelSize(std::max(1, int(t.Size * sy)));
+        f.setPixelSize(std::max(1, int(t.Size * std::min(sx, sy))));
         p.setFont(f);
         const double w = p.fontMetrics().horizontalAdvance(t.Value);
         p.drawText(QPointF(box.x() + t.X * sx - w / 2, box.y() + t.Y * sy), t.Value);

@@ -316,10 +316,15 @@ void TFRaporOnizleme::DogrudanYazdir()
     if (!LoadDesign(FRaporTasarimAdi))
         throw Exception(QStringLiteral("Yazdırılacak rapor tasarımı bulunamadı.\nBölüm: %1\nTasarım: %2")
                             .arg(FRaporBolumAdi, FRaporTasarimAdi));
-    Yazdir();
+    Bas(false);
 }
 
 void TFRaporOnizleme::Yazdir()
+{
+    Bas(true);
+}
+
+void TFRaporOnizleme::Bas(bool aDialog)
 {
     if (FReport.Pages.empty())
         return;
@@ -329,16 +334,19 @@ void TFRaporOnizleme::Yazdir()
     const TPreparedPage &first = FReport.Pages.front();
     printer.setPageSize(QPageSize(QSizeF(first.Width, first.Height), QPageSize::Millimeter));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    if (FUsePrinter) {
-        const bool found = yaziciHazirla() ? yaziciHazirla()(FPrinterName, printer) : [&] {
-            const QPrinterInfo info = QPrinterInfo::printerInfo(FPrinterName);
+    if (FUsePrinter || !aDialog) {
+        // The named printer, or the default one of a direct print.
+        const QString name = FUsePrinter ? FPrinterName : QString();
+        const bool found = yaziciHazirla() ? yaziciHazirla()(name, printer) : [&] {
+            const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
             if (info.isNull())
                 return false;
-            printer.setPrinterName(FPrinterName);
+            printer.setPrinterName(info.printerName());
             return true;
         }();
         if (!found)
-            throw Exception(QStringLiteral("\"%1\" yazıcısı bulunamadı. Yazıcı ayarlarını kontrol ediniz.").arg(FPrinterName));
+            throw Exception(name.isEmpty() ? QStringLiteral("Varsayılan yazıcı bulunamadı. Yazıcı ayarlarını kontrol ediniz.")
+                                           : QStringLiteral("\"%1\" yazıcısı bulunamadı. Yazıcı ayarlarını kontrol ediniz.").arg(name));
     } else {
         QPrintDialog dialog(&printer, this);
         dialog.setMinMax(1, int(FReport.Pages.size()));

@@ -69,7 +69,8 @@ public:
     // Prints the prepared pages: on the named printer without a dialog under
     // UsePrinter, else after the print dialog.
     void Yazdir();
-    // The direct print of PrintWithoutShow: a missing design is named.
+    // The direct print of PrintWithoutShow, without a dialog: on the named
+    // printer under UsePrinter, else on the default one. A missing design is named.
     void DogrudanYazdir();
 
     const TPreparedReport &Report() const { return FReport; }
@@ -103,6 +104,7 @@ private:
     quintptr DatasetsPointer() const { return 0; }
     void SetDatasetsPointer(quintptr aPointer);
     void Goster();
+    void Bas(bool aDialog);
     TReportJob Job() const;
     QString KayitDosyasi(const QString &aTitle, const QString &aFilter, const QString &aExt);
     void SayfaBilgisi();

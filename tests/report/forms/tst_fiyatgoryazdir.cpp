@@ -8,6 +8,7 @@
 #include "stock/forms/FFiyatGor.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
@@ -19,21 +20,6 @@
 #include <QtTest>
 
 using namespace kalmora::test;
-
-namespace {
-
-class TDosyaSecen : public TRecordingInteraction {
-public:
-    using TRecordingInteraction::TRecordingInteraction;
-    QString Dosya;
-    bool ChooseSaveFile(const QString &, const QString &, const QString &, const QString &, QString &aFile) override
-    {
-        aFile = Dosya;
-        return true;
-    }
-};
-
-} // namespace
 
 class TestFiyatGorYazdir : public QObject {
     Q_OBJECT
@@ -79,21 +65,8 @@ private slots:
         QVERIFY(form->btnYazdir()->isEnabled());
         scan(form->edtBarkod(), QStringLiteral("8690000000005"));
         QCOMPARE(form->Satirlar()->rowCount(), 1);
-        // Once the preview shows: its PDF, then closing it.
         QString failure;
-        std::function<void()> kaydet = [&] {
-            TFRaporOnizleme *onizleme = acikPencere<TFRaporOnizleme>();
-            if (!onizleme) {
-                QTimer::singleShot(10, this, kaydet);
-                return;
-            }
-            if (onizleme->Report().Pages.empty())
-                failure = record->Texts(QStringLiteral("message")).join(u'\n');
-            else
-                onizleme->findChild<QAction *>(QStringLiteral("btnPdf"))->trigger();
-            onizleme->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
-        };
-        QTimer::singleShot(0, this, kaydet);
+    onizlemeyiPdfKaydet(this, record, failure);
         form->btnYazdir()->click();
         QCOMPARE(failure, QString());
         QProcess p;

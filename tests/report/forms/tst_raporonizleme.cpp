@@ -15,6 +15,7 @@
 #include "report/forms/RaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QLabel>
@@ -30,18 +31,6 @@
 using namespace kalmora::test;
 
 namespace {
-
-// Answers the save dialogs with a file chosen by the test.
-class TDosyaSecen : public TRecordingInteraction {
-public:
-    using TRecordingInteraction::TRecordingInteraction;
-    QString Dosya;
-    bool ChooseSaveFile(const QString &, const QString &, const QString &, const QString &, QString &aFile) override
-    {
-        aFile = Dosya;
-        return !Dosya.isEmpty();
-    }
-};
 
 const QByteArray kListe = R"(<?xml version="1.0" encoding="UTF-8"?>
 <report formatVersion="1">
@@ -102,7 +91,8 @@ private slots:
     void directPrintRefusals();
     void exports();
     void serialListToPdf();
-    void shareNeedsHeartbeat();
+    void share_data();
+    void share();
     void deleteAndRestore();
 };
 
@@ -208,6 +198,9 @@ void TestRaporOnizleme::directPrintRefusals_data()
                                     << "Yazdırılacak rapor tasarımı bulunamadı.\nBölüm: TFTest\nTasarım: Silinmiş";
     QTest::newRow("unknown printer") << "Liste" << "Olmayan Yazıcı"
                                      << "\"Olmayan Yazıcı\" yazıcısı bulunamadı. Yazıcı ayarlarını kontrol ediniz.";
+    // Without UsePrinter a direct print goes to the default printer, without a dialog.
+    QTest::newRow("no default printer") << "Liste" << ""
+                                        << "Varsayılan yazıcı bulunamadı. Yazıcı ayarlarını kontrol ediniz.";
 }
 
 void TestRaporOnizleme::directPrintRefusals()
@@ -217,7 +210,7 @@ void TestRaporOnizleme::directPrintRefusals()
     QFETCH(QString, message);
     try {
         TFRaporOnizleme::Execute(nullptr, QStringLiteral("TFTest"), tasarim, {urunler(1)}, {QStringLiteral("Rapor Hareketleri")},
-                                 {QStringLiteral("PrintWithoutShow"), true, QStringLiteral("UsePrinter"), true,
+                                 {QStringLiteral("PrintWithoutShow"), true, QStringLiteral("UsePrinter"), !printer.isEmpty(),
                                   QStringLiteral("PrinterName"), printer});
         QFAIL("printed");
     } catch (const Exception &e) {
@@ -269,22 +262,8 @@ void TestRaporOnizleme::serialListToPdf()
     auto interaction = std::make_unique<TDosyaSecen>(record);
     interaction->Dosya = m_dir.filePath(QStringLiteral("seri.pdf"));
     Tools::TInteractionScope scope(std::move(interaction));
-    bool saved = false;
-    // Once the preview shows: its PDF, then closing it.
     QString failure;
-    std::function<void()> kaydet = [&] {
-        TFRaporOnizleme *form = acikPencere<TFRaporOnizleme>();
-        if (!form) {
-            QTimer::singleShot(10, this, kaydet);
-            return;
-        }
-        if (form->Report().Pages.empty())
-            failure = record->Texts(QStringLiteral("message")).join(u'\n');
-        else
-            form->findChild<QAction *>(QStringLiteral("btnPdf"))->trigger();
-        form->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
-    };
-    QTimer::singleShot(0, this, kaydet);
+    onizlemeyiPdfKaydet(this, record, failure);
     TRaporSeriMiadDto seri;
     seri.Barkod = QStringLiteral("8690000000005");
     seri.SeriNo = QStringLiteral("SN42");
@@ -301,15 +280,55 @@ void TestRaporOnizleme::serialListToPdf()
              qPrintable(text));
 }
 
-void TestRaporOnizleme::shareNeedsHeartbeat()
+void TestRaporOnizleme::share_data()
 {
+    QTest::addColumn<QString>("telefon");
+    QTest::addColumn<int>("nabizYasi"); // seconds; -1: none
+    QTest::addColumn<int>("kuyruk");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fresh heartbeat") << "05320000000" << 5 << 2 << "";
+    QTest::newRow("no heartbeat") << "05320000000" << -1 << 0 << QString(PaylasimTools::NotRunningMessage);
+    QTest::newRow("stale heartbeat") << "05320000000" << 300 << 0 << QString(PaylasimTools::NotRunningMessage);
+    QTest::newRow("no number") << "" << 5 << 0 << "Uyarı|GSM Numarası hatalı. Kontrol edip yeniden deneyin";
+}
+
+// The share goes to the sharing queue only while the sharing program gives a
+// fresh sign of life: the PDF, then the command menu, to the number.
+void TestRaporOnizleme::share()
+{
+    QFETCH(QString, telefon);
+    QFETCH(int, nabizYasi);
+    QFETCH(int, kuyruk);
+    QFETCH(QString, message);
+    TRecordedInteraction interaction;
+    for (const char *sql : {"DELETE FROM SHARING_ITEMS", "DELETE FROM SHARING_APPS", "DELETE FROM SHARING_HEARTBEAT"})
+        QVERIFY(m_db.Exec(QString::fromLatin1(sql)));
+    QVERIFY(m_db.Exec(QStringLiteral("INSERT INTO SHARING_APPS (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                              "LAST_MODIFICATION_TIME, ROW_VERSION, APP_CODE, APP_NAME) "
+                              "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, ?, 'WhatsApp')"),
+               {int(psaWhatsapp)}));
+    if (nabizYasi >= 0)
+        QVERIFY(m_db.Exec(QStringLiteral("INSERT INTO SHARING_HEARTBEAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                  "LAST_MODIFICATION_TIME, ROW_VERSION, MACHINE_NAME, LAST_BEAT) "
+                                  "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, 'PC1', LOCALTIMESTAMP - make_interval(secs => ?))"),
+                   {nabizYasi}));
     auto form = TFRepoForm::CreateAndSetupForm<TFRaporOnizleme>(
         nullptr, {QStringLiteral("RaporBolumAdi"), QStringLiteral("TFTest"), QStringLiteral("RaporTasarimAdi"),
-                  QStringLiteral("Liste"), QStringLiteral("PhoneNumber"), QStringLiteral("05320000000")});
+                  QStringLiteral("Liste"), QStringLiteral("PhoneNumber"), telefon, QStringLiteral("WhatsappFileName"),
+                  QStringLiteral("20270301_ürün_tarif.pdf")});
     form->SetReportDatasets({urunler(1)}, {QStringLiteral("Rapor Hareketleri")});
     QVERIFY(form->LoadDesign(QStringLiteral("Liste")));
-    QVERIFY_THROWS_EXCEPTION(Exception, form->WhatsappPaylas());
-    QCOMPARE(m_db.Value(QStringLiteral("SELECT COUNT(*) FROM SHARING_ITEMS")).toInt(), 0);
+    try {
+        form->WhatsappPaylas();
+        QCOMPARE(interaction.Record->Texts(QStringLiteral("message")).join(u'\n'), message);
+    } catch (const Exception &e) {
+        QCOMPARE(e.Message(), message);
+    }
+    QCOMPARE(m_db.Value(QStringLiteral("SELECT COUNT(*) FROM SHARING_ITEMS WHERE PHONE_NUMBER = ?"), {telefon}).toInt(), kuyruk);
+    if (kuyruk)
+        QVERIFY(m_db.Value(QStringLiteral("SELECT MESSAGE_FILE FROM SHARING_ITEMS WHERE MESSAGE_TYPE = ?"), {int(pmtFile)})
+                    .toByteArray()
+                    .startsWith("%PDF"));
 }
 
 void TestRaporOnizleme::deleteAndRestore()
