@@ -264,7 +264,7 @@ int main(int argc, char **argv)
                 });
                 ilk.push_back(o.Ms);
                 ilkKomut = o.Komut;
-                if (i == 2) {
+                if (i == 2 && g_turleriSay) {
                     std::printf("    import:\n");
                     Turler();
                 }
@@ -279,7 +279,7 @@ int main(int argc, char **argv)
                 });
                 tekrar.push_back(o.Ms);
                 tekrarKomut = o.Komut;
-                if (i == 2) {
+                if (i == 2 && g_turleriSay) {
                     std::printf("    re-import:\n");
                     Turler();
                 }

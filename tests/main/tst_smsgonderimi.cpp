@@ -4,6 +4,8 @@
 // balance, the report rows written before the send and moved to the
 // gateway's whole id or deleted with it, no more messages than the credit,
 // and the delivery states polled into the rows.
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "common/ApplicationExceptions.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
@@ -82,6 +84,8 @@ private slots:
     void initTestCase()
     {
         m_db.Open();
+        // The database objects every database has (a card's balance reads its summary).
+        TScriptRunner::Execute(m_db.db, DatabaseObjectsScript());
         TProgramParametreleriService service;
         auto p = service.LoadParametre();
         p->SMS_FirmaID = smsMobilisim;
