@@ -87,8 +87,9 @@ function(kalmora_tests)
     set(target test_${prefix}_${short})
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} kalmora_testsupport Qt6::Test)
-    # Window test programs: no modal dialog waits unanswered for ever.
-    file(STRINGS ${src} app_main REGEX "^QTEST_MAIN\\(")
+    # Window test programs (QTEST_MAIN or a main of their own with a
+    # QApplication): no modal dialog waits unanswered for ever.
+    file(STRINGS ${src} app_main REGEX "^QTEST_MAIN\\(|^ *QApplication [a-z]+\\(")
     if(app_main)
       target_link_libraries(${target} PRIVATE kalmora_dialogguard)
     endif()

@@ -1,5 +1,6 @@
 // ctest fixture program: "start <state folder>" starts the run's private
-// PostgreSQL cluster, "stop <state folder>" stops it and removes its folder.
+// PostgreSQL cluster, "stop <state folder>" stops it and removes its folder,
+// keeping its server.log in the state folder.
 #include "tests/harness/TestCluster.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,13 @@ int main(int argc, char **argv)
             if (!QFile::exists(state))
                 return 0;
             const auto info = kalmora::test::readState(state);
+            // The server's log outlives its folder, beside the state file
+            // (a link: the server writes on until it stops).
+            const QString log = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/server.log");
+            QFile::remove(log);
+            if (::link(QFile::encodeName(info.folder + QStringLiteral("/server.log")).constData(),
+                       QFile::encodeName(log).constData()) != 0)
+                QFile::copy(info.folder + QStringLiteral("/server.log"), log);
             const bool ok = kalmora::test::stopCluster(info);
             QFile::remove(state);
             std::printf("test cluster %s\n", ok ? "stopped" : "did not stop in time");

@@ -87,10 +87,10 @@ void stopServer(pid_t server)
     if (!alive(server))
         return;
     ::kill(server, SIGINT);
-    if (waitGone(server, 10000))
+    if (waitGone(server, 30000))
         return;
     ::kill(server, SIGQUIT);
-    if (waitGone(server, 5000))
+    if (waitGone(server, 10000))
         return;
     const std::vector<pid_t> backends = childrenOf(server);
     ::kill(server, SIGKILL);
@@ -99,13 +99,25 @@ void stopServer(pid_t server)
     waitGone(server, 5000);
 }
 
-// The server's pid as it notes it in its data folder; 0 when none runs.
+// The server's pid as it notes it in its data folder; 0 when none runs. A
+// server killed leaves its file behind, and its pid may since belong to any
+// process (a backend of another cluster): only a running postgres of this
+// very data folder counts.
 pid_t serverPid(const QString &folder)
 {
-    QFile file(LocalCluster(folder).dataDir() + QStringLiteral("/postmaster.pid"));
+    const QString dataDir = LocalCluster(folder).dataDir();
+    QFile file(dataDir + QStringLiteral("/postmaster.pid"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    return file.readLine().trimmed().toInt();
+    const pid_t pid = file.readLine().trimmed().toInt();
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (pid <= 0 || !cmdline.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> args = cmdline.readAll().split('\0');
+    const qsizetype d = args.indexOf("-D");
+    const bool ours = !args.isEmpty() && args.first().endsWith("/postgres") && d >= 0 && d + 1 < args.size()
+        && args.at(d + 1) == QFile::encodeName(dataDir);
+    return ours ? pid : 0;
 }
 
 bool ownFolder(const QString &folder) { return folder.startsWith(QDir::tempPath() + QStringLiteral("/kalmora-test-")); }
@@ -259,7 +271,7 @@ bool stopCluster(const ClusterInfo &info)
 {
     // The supervisor stops its server and removes the folder; when it is gone
     // or does not finish, the server is stopped here.
-    if (stopSupervisedCluster(info.supervisor, 25000) && !QFileInfo::exists(info.folder))
+    if (stopSupervisedCluster(info.supervisor, 60000) && !QFileInfo::exists(info.folder))
         return true;
     if (alive(info.supervisor)) {
         ::kill(info.supervisor, SIGKILL);

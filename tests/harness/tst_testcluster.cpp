@@ -25,7 +25,13 @@ pid_t serverPid(const ClusterInfo &aInfo)
     return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toInt() : 0;
 }
 
-bool running(pid_t aPid) { return aPid > 0 && ::kill(aPid, 0) == 0; }
+// The server of aInfo still runs (its pid not taken by another process since).
+bool running(pid_t aPid, const ClusterInfo &aInfo)
+{
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(aPid));
+    return aPid > 0 && ::kill(aPid, 0) == 0 && cmdline.open(QIODevice::ReadOnly)
+        && cmdline.readAll().contains(QFile::encodeName(aInfo.folder));
+}
 
 } // namespace
 
@@ -47,7 +53,7 @@ private slots:
         QFETCH(bool, supervisorKilled);
         const ClusterInfo info = startSupervisedCluster(::getpid());
         const pid_t server = serverPid(info);
-        QVERIFY(running(server));
+        QVERIFY(running(server, info));
 
         // A client with an open transaction holding a lock, waiting for input.
         QProcess client;
@@ -74,7 +80,9 @@ private slots:
                     && q.next() && q.value(0).toInt() == 1;
             };
             QTRY_VERIFY_WITH_TIMEOUT(locked(), 30000);
-            ::kill(pid_t(client.processId()), clientSignal);
+            const pid_t clientPid = pid_t(client.processId());
+            QVERIFY(clientPid > 0);
+            ::kill(clientPid, clientSignal);
             if (supervisorKilled) {
                 ::kill(info.supervisor, SIGKILL);
                 ::waitpid(info.supervisor, nullptr, 0);
@@ -86,8 +94,9 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("watch"));
 
         QVERIFY(!QFileInfo::exists(info.folder));
-        QTRY_VERIFY_WITH_TIMEOUT(!running(server), 10000);
-        ::kill(pid_t(client.processId()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(!running(server, info), 10000);
+        if (client.state() != QProcess::NotRunning && client.processId() > 0)
+            ::kill(pid_t(client.processId()), SIGCONT);
         client.kill();
         client.waitForFinished();
     }
