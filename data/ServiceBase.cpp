@@ -164,6 +164,15 @@ QString VeritabaniHataMesaji(const Error &aHata)
              qPrintable(aHata.Message()), sql && !sql->Statement.isEmpty() ? qPrintable(QStringLiteral(" | ") + sql->Statement) : "");
     if (dynamic_cast<const VersionedConcurrencyError *>(&aHata))
         return ExceptionMessages::ChangedByOthersRepository;
+    if (durum == QLatin1String("P0001")) {
+        // Raised on purpose by the database's own functions, with a text
+        // for the user: its first line, without the server's prefix.
+        QString metin = aHata.Message().section(u'\n', 0, 0).trimmed();
+        if (metin.startsWith(QLatin1String("ERROR:")))
+            metin = metin.mid(6).trimmed();
+        if (!metin.isEmpty())
+            return metin;
+    }
     if (durum == QLatin1String("40P01") || durum == QLatin1String("40001"))
         return QStringLiteral("İşlem aynı anda yapılan başka bir işlemle çakıştı ve geri alındı. Lütfen yeniden deneyiniz.");
     if (durum == QLatin1String("55P03") || durum == QLatin1String("57014"))

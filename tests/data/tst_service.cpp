@@ -236,12 +236,14 @@ private slots:
         QTest::newRow("disk full") << QStringLiteral("53100")
                                    << QStringLiteral("Veritabanı sunucusunda yer ya da bellek kalmadı.");
         QTest::newRow("other") << QStringLiteral("XX000") << QStringLiteral("Veritabanı işlemi tamamlanamadı.");
+        // A text the database's own functions raise for the user: its first line only.
+        QTest::newRow("raised on purpose") << QStringLiteral("P0001") << QStringLiteral("Ürün kartı kilitli");
     }
     void databaseFailureMessages()
     {
         QFETCH(QString, durum);
         QFETCH(QString, mesaj);
-        const QString sunucu = QStringLiteral("ERROR: deadlock detected DETAIL: Process 7 waits for ShareLock");
+        const QString sunucu = QStringLiteral("ERROR:  Ürün kartı kilitli\nCONTEXT:  PL/pgSQL function dbo.kilit() line 3 at RAISE");
         const QString ifade = QStringLiteral("INSERT INTO STOK_BAKIYE AS b (STOK_ID) VALUES ($1) ON CONFLICT DO NOTHING");
         const kalmora::orm::SqlError hata(sunucu, durum, ifade);
         QTest::ignoreMessage(QtWarningMsg,
