@@ -689,7 +689,7 @@ private Q_SLOTS:
     void trackingNotice()
     {
         KayitliIts *its = nullptr;
-        TakipIstemcileri::SetItsIslemleriServiceFactory([&its] {
+        THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
             auto f = std::make_unique<KayitliIts>();
             its = f.get();
             return std::unique_ptr<IItsIslemleriService>(std::move(f));
@@ -741,7 +741,7 @@ private Q_SLOTS:
         dto = s.FaturaITSBildir(false); // every pack notified now
         QVERIFY(dto->OperationFailed);
         QCOMPARE(dto->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
-        TakipIstemcileri::SetItsIslemleriServiceFactory({});
+        istemci.Reset();
     }
 };
 
