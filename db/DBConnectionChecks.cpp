@@ -272,6 +272,49 @@ TDBConnectionResult TDBConnectionChecks::CheckDatabaseSchema(const TConnectionCo
     }
 }
 
+bool TDBConnectionChecks::UpdateDatabaseObjects(const TConnectionConfiguration &settings)
+{
+    try {
+        RegisterEntityModel();
+        auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
+        c->Connect();
+        kalmora::orm::Connection &orm = c->Orm();
+        kalmora::orm::DatabaseManager manager(orm);
+        manager.SetSqlExecution(false);
+        // The model's tables and indexes the database lacks (with the
+        // foreign keys of those tables): what a later version added. A
+        // missing column of an existing table is drift, left to the schema check.
+        QStringList statements;
+        QStringList created;
+        for (const QString &statement : manager.ValidateDatabase().UpdateSql) {
+            const QStringList words = statement.split(u' ', Qt::SkipEmptyParts);
+            if (words.size() > 2 && words.at(0) == QLatin1String("CREATE") && words.at(1) == QLatin1String("TABLE"))
+                created << words.at(2);
+            if (words.value(0) == QLatin1String("CREATE")
+                || (words.value(0) == QLatin1String("ALTER") && created.contains(words.value(2))))
+                statements << statement;
+        }
+        if (!statements.isEmpty()) {
+            // Each statement after its own savepoint: a unique index that the
+            // rows do not allow yet stays out, the rest goes in.
+            auto tx = orm.BeginTransaction();
+            for (const QString &statement : statements) {
+                try {
+                    orm.Execute(statement);
+                } catch (const kalmora::orm::Error &e) {
+                    qWarning().noquote() << "Veritabanına eklenemedi:" << statement << e.Message();
+                }
+            }
+            tx->Commit();
+        }
+        ::UpdateDatabaseObjects(c->Database());
+        return true;
+    } catch (const std::exception &e) {
+        showError(messageOf(e));
+        return false;
+    }
+}
+
 TDBConnectionResult TDBConnectionChecks::ValidateDatabaseSchema(const TConnectionConfiguration &settings,
                                                                 QStringList *warnings, QStringList *errors,
                                                                 QStringList *actions, QStringList *updateSql)
@@ -281,7 +324,10 @@ TDBConnectionResult TDBConnectionChecks::ValidateDatabaseSchema(const TConnectio
         auto c = TDBConnection::CreateUniConnection(settings.GetConnectionString());
         kalmora::orm::DatabaseManager manager(c->Orm());
         manager.SetSqlExecution(false);
-        const kalmora::orm::SchemaValidation v = manager.ValidateDatabase();
+        kalmora::orm::SchemaValidation v = manager.ValidateDatabase();
+        // The objects of the script are the program's too.
+        for (const QString &name : MissingDatabaseObjects(c->Database()))
+            v.Actions << QStringLiteral("Veritabanı nesnesi eksik: %1").arg(name);
         if (v.IsValid())
             return dbcrDatabaseSchemaValid;
         if (warnings)

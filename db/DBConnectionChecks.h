@@ -73,6 +73,13 @@ public:
     // "KALMORA" cluster that is stopped is started first; in set-up mode a
     // missing one is created.
     static TDBConnectionResult CheckDatabaseConnection(const TConnectionConfiguration &settings);
+    // Every start, on a database of the program's data version: adds the
+    // entity model's tables and indexes the database lacks (each statement
+    // on its own; one that fails is left to the schema check) and runs the objects
+    // script when it changed or one of its objects is missing, so that a
+    // database made before the program's later objects gets them. False
+    // after showing the error.
+    static bool UpdateDatabaseObjects(const TConnectionConfiguration &settings);
     // dbcrOk when the database has its DBINFO table, else dbcrDatabaseSchemaCannotBeFound.
     static TDBConnectionResult CheckDatabaseSchema(const TConnectionConfiguration &settings);
     // Compares the database with the entity model and lists what differs;

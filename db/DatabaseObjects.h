@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class TDataConnection;
 
@@ -14,3 +16,14 @@ QString DatabaseObjectsScript();
 // transaction; the routine that TDBConnection::DatabaseObjectsScript takes.
 // Raises Exception naming the failing batch.
 void RunDatabaseObjectsScript(const QString &databaseName, TDataConnection &connection);
+
+// The tables, indexes, triggers and functions the script makes (those it
+// makes only where an extension can be had are left out) that the database
+// of the connection lacks, by name; empty when it has them all.
+QStringList MissingDatabaseObjects(QSqlDatabase &db);
+
+// Runs the script on a database of the program's data version when the
+// script changed since it last ran there or one of its objects is missing,
+// in one transaction under a lock that other workstations starting at the
+// same time wait for. True when the script ran. Raises Exception.
+bool UpdateDatabaseObjects(QSqlDatabase &db);

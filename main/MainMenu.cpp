@@ -87,6 +87,9 @@ struct B {
         i.GuardAction = aAction;
         return *this;
     }
+    // The service-mode tools that rebuild the schema or rewrite data in
+    // bulk: service mode is only a switch of the command line, so a user of
+    // a top role is asked for as well.
     B &superUser()
     {
         i.GuardSuperUser = true;
@@ -246,13 +249,13 @@ QList<TMainMenuItem> buildItems()
 
         B("miKullaniciDegistir", "Kullanıcı Değiştir", V).cmd("KullaniciDegistir"),
         B("btnSohbet", "Kullanıcılar Arası Sohbet", V).cmd("Sohbet"),
-        B("miIEGMIlaclariniGuncelle", "İEGM İlaçlarını Güncelle ve Birleştir", V).exec("TFiegmGuncelle").superUser(),
+        B("miIEGMIlaclariniGuncelle", "İEGM İlaçlarını Güncelle ve Birleştir", V).exec("TFiegmGuncelle"),
         B("miFiyatGuncelle", "Fiyat Güncelle v2", V).never(),
         B("miReceteDefterNoDuzenle", "Reçete Defter No Düzenleme", V).input("TFReceteDefterNoDuzenle").noOwner(),
-        B("btnStokSifirlama", "Stok Sıfırlama", V).input("TFStokSifirla").noOwner().superUser(),
-        B("btnSeriAdedineStokAdedineAta", "İlaçlarda Seri Adetini Stok Adedine Yaz", V).input("TFStokMevcutEsitle").noOwner().superUser(),
+        B("btnStokSifirlama", "Stok Sıfırlama", V).input("TFStokSifirla").noOwner(),
+        B("btnSeriAdedineStokAdedineAta", "İlaçlarda Seri Adetini Stok Adedine Yaz", V).input("TFStokMevcutEsitle").noOwner(),
         B("btnKdvDegisimCalistir", "KDV Degisim Yeniden Çalıştır", V).tool().service().superUser(),
-        B("btnKdvDegisim", "KDV Değişim", V).exec("TFKdvDegisim").superUser(),
+        B("btnKdvDegisim", "KDV Değişim", V).exec("TFKdvDegisim"),
         B("btnIngenicoIndir", "Norvik Ingenico Dosyalarını İndir", V).tool(),
         B("btnPaylasimIndir", "Kalmora Paylasim Dosyalarını İndir", V).tool(),
         B("btnHastaBirlestirme", "Otomatik Hasta Birleştirme", V).tool().guard("tanımlar.hastatanımları", yatSil),
@@ -267,8 +270,8 @@ QList<TMainMenuItem> buildItems()
         B("btnRenkliReceteDosyasiOlustur", "Renkli Reçete Dosyası Oluştur", V).tool().service(),
         B("btnStokKdvListesiDosyasiOlustur", "Stok Kdv Listesi Dosyası Oluştur", V).tool().service(),
         B("btnEtkenMaddeOlustur", "Etken Madde Dosyasını Oluştur", V).tool().service(),
-        B("btnEtkenMaddeYukle", "Etken Madde Dosyasını Yükle", V).tool().superUser(),
-        B("miKamuEsdeger", "Kamu İndirim Oranı ve Eşdeğer Grup Aktarımı", V).cmd("KamuEsdeger").superUser(),
+        B("btnEtkenMaddeYukle", "Etken Madde Dosyasını Yükle", V).tool(),
+        B("miKamuEsdeger", "Kamu İndirim Oranı ve Eşdeğer Grup Aktarımı", V).cmd("KamuEsdeger"),
         B("miDataAktarim", "Data Aktarım", V).cmd("DataAktarim").shown(TMenuShown::DataTransferMode),
         B("miYedekIslemleri", "Yedek İşlemleri", V).cmd("YedekIslemleri"),
         B("siServiceTools", "Servis Menü", V).sub().service(),

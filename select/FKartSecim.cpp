@@ -201,7 +201,7 @@ TFKartSecim::TFKartSecim(QWidget *aOwner, const QString &aCaption, int aLoadInte
         add("Borc", QStringLiteral("Borç"));
         add("Alacak", QStringLiteral("Alacak"));
         add("Bakiye", QStringLiteral("Bakiye"));
-        add("BakiyeTipi", QStringLiteral("BakiyeTipi"));
+        add("BakiyeTipi", QStringLiteral("Bakiye Tipi"));
         for (TGridColumn &column : c)
             if (column.FieldName == QLatin1String("Borc") || column.FieldName == QLatin1String("Alacak")
                 || column.FieldName == QLatin1String("Bakiye"))

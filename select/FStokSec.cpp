@@ -62,6 +62,25 @@ const QString IlacBilgiPenceresi = QStringLiteral("TFVademecumIlacBilgi");
 const QString EtkilesimPenceresi = QStringLiteral("TFVademecumEtkilesim");
 // The key the product pictures were encrypted with: a program setting, no built-in value.
 
+// A grid column by the field of its rows: no caption hides it.
+struct TSutun {
+    const char *Alan;
+    const char *Baslik;
+    bool Para = false;
+};
+QList<TGridColumn> Sutunlar(std::initializer_list<TSutun> aSutunlar)
+{
+    QList<TGridColumn> columns;
+    for (const TSutun &s : aSutunlar) {
+        TGridColumn c = TGridColumn::Of(QString::fromLatin1(s.Alan), s.Baslik ? QString::fromUtf8(s.Baslik) : QString());
+        c.Visible = s.Baslik != nullptr;
+        if (s.Para)
+            c.DisplayFormat = kalmora::ui::TDevExpressHelpers::CurrencyFormat(2, false);
+        columns << c;
+    }
+    return columns;
+}
+
 struct TVademecum {
     const char *Caption;
     const char *Kelime;
@@ -228,20 +247,41 @@ TFStokSec::TFStokSec(QWidget *aOwner)
         pcAdditionalInfoBottom()->removeTab(0);
         delete yer;
     }
-    const QList<QPair<QString, QStringList>> altSayfalar = {
-        {QStringLiteral("Seri Bilgileri"), {QStringLiteral("Barkod"), QStringLiteral("Seri No"), QStringLiteral("Miad Tarihi"),
-                                            QStringLiteral("Parti No")}},
-        {QStringLiteral("Alış Fiyatları"), {QStringLiteral("İşlem Tarihi"), QStringLiteral("Fiyat")}},
-        {QStringLiteral("Ürün Ekstresi"), {}},
-        {QStringLiteral("Eşdeğerleri"), {QStringLiteral("Ürun Adı"), QStringLiteral("İç Adedi"), QStringLiteral("Fiyat"),
-                                         QStringLiteral("Oran"), QStringLiteral("Bakiye"), QStringLiteral("StokEsdeger"),
-                                         QStringLiteral("Kr. Karşıladığı"), QStringLiteral("Fiyat Farkı")}},
+    // The pages' columns by the fields of their rows: the captions shown,
+    // money in the currency format, technical fields hidden.
+    const QList<QPair<QString, QList<TGridColumn>>> altSayfalar = {
+        {QStringLiteral("Seri Bilgileri"),
+         Sutunlar({{"Barkod", "Barkod"}, {"SeriNo", "Seri No"}, {"MiadTarihi", "Miad Tarihi"}, {"PartiNo", "Parti No"}})},
+        {QStringLiteral("Alış Fiyatları"), Sutunlar({{"IslemTarihi", "İşlem Tarihi"}, {"Fiyat", "Fiyat", true}})},
+        {QStringLiteral("Ürün Ekstresi"),
+         Sutunlar({{"ID", nullptr},
+                   {"HAREKET_ID", nullptr},
+                   {"OLD_DATA", nullptr},
+                   {"ISLEM_TARIHI", "İşlem Tarihi"},
+                   {"FIS_TIPI", "Fiş Tipi"},
+                   {"HAREKET_TIPI", "Hareket Tipi"},
+                   {"ISLEM_ACIKLAMASI", "İşlem Açıklaması"},
+                   {"MIKTAR", "Miktar"},
+                   {"FIYAT", "Fiyat", true},
+                   {"TUTAR", "Tutar", true},
+                   {"KURUM_FIYATI", "Kurum Fiyatı", true},
+                   {"SERI_SAYISI", "Seri Sayısı"}})},
+        {QStringLiteral("Eşdeğerleri"),
+         Sutunlar({{"UrunAdi", "Ürun Adı"},
+                   {"IcAdedi", "İç Adedi"},
+                   {"SatisFiyat", "Fiyat", true},
+                   {"KamuIndOran", "Oran"},
+                   {"Bakiye", "Bakiye"},
+                   {"StokEsdeger", "Stok Eşdeğer"},
+                   {"KurumunKarsiladigi", "Kr. Karşıladığı", true},
+                   {"FiyatFarki", "Fiyat Farkı", true}})},
     };
-    for (const auto &[caption, fields] : altSayfalar) {
+    for (const auto &[caption, columns] : altSayfalar) {
         auto *page = new QWidget(pcAdditionalInfoBottom());
         auto *l = new QVBoxLayout(page);
         auto *grid = new TNorvik_cxGrid(page);
         auto *model = new TGridModel(this);
+        model->Columns() = columns;
         grid->SetDataSource(model);
         l->addWidget(grid);
         if (caption == QLatin1String("Seri Bilgileri")) {
@@ -280,6 +320,8 @@ TFStokSec::TFStokSec(QWidget *aOwner)
     });
     connect(popOzel(), &QMenu::aboutToShow, this, [this] { popOzelPopup(); });
 
+    // The list's captions; the id and the stock behind the tint stay hidden.
+    BrowseGridModel()->Columns() = Sutunlar({{"ID", nullptr}, {"BARKOD", "Barkod"}, {"URUNADI", "Ürün Adı"}, {"BAKIYE", nullptr}});
     // Products without stock on a light green ground.
     BrowseGrid()->OnCustomDrawCell = [this](int aRow, QColor &aBackground, QColor &) {
         bool ok = false;

@@ -45,7 +45,9 @@ double TStokFisHesaplama::IskontolariUygula(TStokHareketiDto &aDto, double x)
 
 void TStokFisHesaplama::SatirHesapla(TStokHareketiDto &aDto, bool aMalFazlasiKdvAlinsin, bool aTutarMudahaleEdilsin)
 {
-    if (aDto.Miktar == 0)
+    // An empty quantity is one unit; a line of free goods only is not
+    // charged a unit it did not buy.
+    if (aDto.Miktar == 0 && aDto.MalFazlasi == 0)
         aDto.Miktar = 1;
     const double q = aDto.Miktar;
     const double f = aDto.MalFazlasi;

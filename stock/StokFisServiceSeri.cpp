@@ -446,9 +446,9 @@ void TStokFisServiceCore::BekleyenSeriHareketleriniSil()
 
 void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
 {
-    // The new packs of the document, by product and serial number. Device
-    // products may move a pack more than once and expiry-only rows are
-    // shared: neither is checked here.
+    // The new packs of the document, by product and serial number. The
+    // scan's own rules let a device product's pack move more than once and
+    // share an expiry-only row among many units: neither is checked here.
     struct TYeni {
         TSeriMiadHareket *Hareket;
         TSeriMiad *Seri;
@@ -534,9 +534,13 @@ void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
             Manager().Refresh(y.Seri);
             SeriCikisHatasi(y.Seri, son, kCikisYapilmis);
         }
-        if (yon == shrtGiris && d.SonYon == shrtGiris && y.Hareket->HareketFisTipi() != sftSatisIade)
-            throw ESeriAlreadyInStock(
-                GetSonHareketBilgisi(d.SeriId, QLatin1Char('[') + seriNo + QStringLiteral("] Nolu Seri Stokda Mevcut!")));
+        // A pack back in stock cannot come in again: neither received nor
+        // returned twice (two workstations taking back one sold pack).
+        if (yon == shrtGiris && d.SonYon == shrtGiris)
+            throw ESeriAlreadyInStock(GetSonHareketBilgisi(
+                d.SeriId, QLatin1Char('[') + seriNo
+                    + (y.Hareket->HareketFisTipi() == sftSatisIade ? kIadeEdilemez
+                                                                   : QStringLiteral("] Nolu Seri Stokda Mevcut!"))));
     }
 }
 

@@ -594,9 +594,10 @@ void TStokSayimService::AddUpdateStokSayim(TStokSayimDto &aStokSayimDto, bool aE
         for (TSeriMiad *e : GetEldekilerListByStokId(stok->Id()))
             ekle(e->Barkod(), e->SeriNo(), e->PartiNo(), e->MiadTarihi());
     if (paket) {
+        // An expiry-only pack (no serial) is listed once however often it is scanned.
         bool var = false;
         for (TStokSayimSeriMiad *r : s.SeriMiadHareketleri().Items())
-            var = var || (!aSeriNo.isEmpty() && r->SeriNo() == aSeriNo);
+            var = var || r->SeriNo() == aSeriNo;
         if (!var)
             ekle(aBarkod, aSeriNo, aPartiNo, miadGunu(aMiadTarihi));
     }

@@ -616,12 +616,25 @@ void TFMain::RunCommand(const TMainMenuItem &aItem)
             QStringLiteral("Uyarı"),
             QStringLiteral("Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!\r\nStok sayımı yaptınız mı?"),
             {mbYes, mbNo}, {QStringLiteral("&Yaptım"), QStringLiteral("&Yapmadım")});
-        if (counted != mrYes)
+        if (counted != mrYes) {
+            // Not counted yet: the maker's page on counting, for the coloured-prescription stock only.
+            const QString site = Tools::ReadProgramAyarIni(QStringLiteral("WebSitesiAdresi")).trimmed();
+            if (aItem.Name == QLatin1String("miRReceteStokDuzenleme") && !site.isEmpty()) {
+                QString page = site;
+                while (page.endsWith(u'/'))
+                    page.chop(1);
+                QDesktopServices::openUrl(QUrl(page + QStringLiteral("/haberler/sayim_giris.htm")));
+            }
             return;
+        }
+        const QString eposta = Tools::ReadProgramAyarIni(QStringLiteral("ItsYardimMasasiEPosta")).trimmed();
         const int go = Tools::CreateCustomDialog(
             QStringLiteral("Uyarı"),
             QStringLiteral("Deaktivasyon işleminin geri dönüşü yoktur.!\r\nHatalı bir işlem yapmanız halinde its yardım "
-                           "masasından yardım alabilirsiniz?\r\n"),
+                           "masasından yardım alabilirsiniz?\r\n")
+                + QStringLiteral("Hatalı işlenen karekodları açıklamasıyla birlikte İTS yardım masasının e-posta "
+                                 "adresine%1 bildirebilirsiniz.")
+                      .arg(eposta.isEmpty() ? QString() : QStringLiteral(" (") + eposta + u')'),
             {mbOK, mbCancel}, {QStringLiteral("&Tamam"), QStringLiteral("&Vazgeç")});
         if (go != mrOk)
             return;

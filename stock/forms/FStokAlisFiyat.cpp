@@ -89,12 +89,19 @@ TFStokAlisFiyat::TFStokAlisFiyat(QWidget *aOwner)
     alt->setColumnStretch(2, 1);
 
     const QStringList alanlar = Alanlar();
+    // The captions shown, in the order of the fields (the discounts apart).
+    const QStringList basliklar{QStringLiteral("Tarih"),          QStringLiteral("Cari Ünvanı"),
+                                QStringLiteral("Fatura No"),      QStringLiteral("Kdv'li Alış Fiyatı"),
+                                QStringLiteral("Kdv'li Satış Fiyatı"), QStringLiteral("Kar(%)"),
+                                QStringLiteral("Ort. Vade Tarihi"), QStringLiteral("Ort. Vade Gün"),
+                                QStringLiteral("Miktar"),         QStringLiteral("Mal Fazlası"),
+                                QStringLiteral("Birim Fiyat"),    QStringLiteral("KDV")};
     for (int i = 0; i < alanlar.size(); ++i) {
-        QString baslik = alanlar.at(i);
-        if (i == fTarih)
-            baslik = QStringLiteral("Tarih");
-        else if (i == fOran)
-            baslik = QStringLiteral("Kar(%)");
+        QString baslik = basliklar.value(i);
+        if (i >= fIskonto1 && i < fIskonto1 + IskontoSayisi)
+            baslik = QStringLiteral("İskonto %1").arg(i - fIskonto1 + 1);
+        else if (i == fTutar)
+            baslik = QStringLiteral("Tutar");
         TGridColumn c = TGridColumn::Of(alanlar.at(i), baslik);
         c.ReadOnly = true;
         c.Visible = i < fTutar + 1 && !(i >= fIskonto1 + 5 && i < fIskonto1 + IskontoSayisi);

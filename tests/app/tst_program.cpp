@@ -31,6 +31,8 @@
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/NewsStream.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "common/ToolsSettings.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "platform/orm/Statement.h"
 #include "ui/FRepoKart.h"
@@ -43,6 +45,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +160,15 @@ public:
                 return true;
         return false;
     }
+};
+
+// Notes the web pages the program asks the desktop to open.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void open(const QUrl &aUrl) { Urls << aUrl; }
 };
 
 // A window of a later subsystem that asks before it closes with unsaved changes.
@@ -382,6 +394,56 @@ private slots:
             main->MdiArea()->closeAllSubWindows();
             QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
         }
+    }
+
+    // The count warning of the coloured-prescription stock and the stock
+    // amnesty: "&Yapmadım" opens the maker's counting page (for the first
+    // only), "&Yaptım" warns once more, with the help desk's address.
+    void countWarning_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("coloured, not counted") << "miRReceteStokDuzenleme" << QList<int>{mrNo}
+                                               << QStringList{"http://127.0.0.1:9/site/haberler/sayim_giris.htm"} << 1;
+        QTest::newRow("amnesty, not counted") << "miStokAffiIslemleri" << QList<int>{mrNo} << QStringList() << 1;
+        QTest::newRow("counted, then given up") << "miRReceteStokDuzenleme" << QList<int>{mrYes, mrCancel}
+                                                << QStringList() << 2;
+    }
+    void countWarning()
+    {
+        QFETCH(QString, item);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, pages);
+        QFETCH(int, questions);
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        Tools::WriteProgramAyarIni(QStringLiteral("WebSitesiAdresi"), QStringLiteral("http://127.0.0.1:9/site/"));
+        Tools::WriteProgramAyarIni(QStringLiteral("ItsYardimMasasiEPosta"), QStringLiteral("yardim@example.org"));
+        TUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        kalmora::test::TRecordedInteraction recorded;
+        recorded.Record->Answers.assign(answers.cbegin(), answers.cend());
+        main->RunItem(item);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        Tools::WriteProgramAyarIni(QStringLiteral("WebSitesiAdresi"), QString());
+        Tools::WriteProgramAyarIni(QStringLiteral("ItsYardimMasasiEPosta"), QString());
+
+        const QStringList asked = recorded.Record->Texts(QStringLiteral("question"));
+        QCOMPARE(asked.size(), questions);
+        QCOMPARE(asked.first(), QStringLiteral("Uyarı|Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!\r\n"
+                                               "Stok sayımı yaptınız mı?"));
+        if (questions > 1)
+            QVERIFY2(asked.at(1).contains(QStringLiteral("Hatalı işlenen karekodları açıklamasıyla birlikte İTS yardım "
+                                                         "masasının e-posta adresine (yardim@example.org) "
+                                                         "bildirebilirsiniz.")),
+                     qPrintable(asked.at(1)));
+        QStringList opened;
+        for (const QUrl &u : std::as_const(recorder.Urls))
+            opened << u.toString();
+        QCOMPARE(opened, pages);
+        QVERIFY(main->MdiArea()->subWindowList().isEmpty());
     }
 
     void newsArriveAndOpenOnce()
@@ -696,10 +758,77 @@ private slots:
         m_driver->Seen.clear();
         m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
         QVERIFY2(startProgram(), qPrintable(m_driver->Seen.join(u'\n')));
-        QCOMPARE(m_driver->Seen, QStringList{QStringLiteral("login")});
+        QVERIFY2(m_driver->Seen == QStringList{QStringLiteral("login")}, qPrintable(m_driver->Seen.join(u'\n')));
         QVERIFY(m_program->DatabaseCheckMs() >= 0);
         // The quick-access bar where norvik left it.
         QCOMPARE(TFMain::FMain()->ToolbarDockingStyle(), 2);
+        m_driver->Answers = {QStringLiteral("Yes")};
+        QVERIFY(TFMain::FMain()->close());
+        m_program.reset();
+    }
+
+    // A database of the data version made before the program's later objects
+    // (the quantity summary and its triggers, the heartbeat table, the
+    // count's unique index, search indexes, a function): the start adds them,
+    // fills the summary from the movements there and finds the schema valid.
+    void startBringsAnOlderDatabaseUp()
+    {
+        auto settings = TDBConnection::LoadConnectionConfiguration();
+        QVERIFY(settings);
+        auto c = TDBConnection::CreateUniConnection(settings->GetConnectionString());
+        c->Connect();
+        auto value = [&](const QString &sql, const QVariantList &params = {}) {
+            QSqlQuery q = c->Orm().Select(sql, params);
+            return q.next() ? q.value(0) : QVariant();
+        };
+        const int stok = value(QStringLiteral("INSERT INTO STOK (ROW_VERSION, URUN_ADI, BARKOD_1) "
+                                              "VALUES (1, 'ESKİ ÖZET', '8690000011396') RETURNING ID"))
+                             .toInt();
+        QVERIFY(stok > 0);
+        const int fis = value(QStringLiteral("INSERT INTO STOK_FIS (ROW_VERSION, FIS_TIPI, TARIH, NO) "
+                                             "VALUES (1, 11, LOCALTIMESTAMP, 'ESKI-1') RETURNING ID"))
+                            .toInt();
+        QVERIFY(fis > 0);
+        auto hareket = [&](int yon, double adet, bool gecici) {
+            c->Orm().Execute(QStringLiteral("INSERT INTO STOK_HAREKET (ROW_VERSION, STOK_FIS_ID, STOK_ID, FIS_TIPI, "
+                                            "HAREKET_TIPI, ISLEM_TARIHI, MIKTAR, GIREN, CIKAN, FARK, GECICI) "
+                                            "VALUES (1, $1, $2, 11, $3, LOCALTIMESTAMP, $4, $5, $6, $7, $8)"),
+                             {fis, stok, yon, adet, yon == 1 ? adet : 0.0, yon == 2 ? adet : 0.0,
+                              yon == 1 ? adet : -adet, gecici ? QStringLiteral("T") : QStringLiteral("F")});
+        };
+        hareket(1, 10, false);
+        hareket(2, 3, false);
+        // The objects of later versions go; movements written meanwhile pass no trigger.
+        for (const char *sql : {"DROP TABLE STOK_BAKIYE", "DROP TRIGGER TRG_STOK_HAREKET_BAKIYE_INS ON STOK_HAREKET",
+                                "DROP TRIGGER TRG_STOK_HAREKET_BAKIYE_UPD ON STOK_HAREKET",
+                                "DROP TRIGGER TRG_STOK_HAREKET_BAKIYE_DEL ON STOK_HAREKET",
+                                "DROP TRIGGER TRG_STOK_HAREKET_BAKIYE_TRUNC ON STOK_HAREKET",
+                                "DROP FUNCTION dbo.StokBakiyeOzetiFarklari()", "DROP TABLE SHARING_HEARTBEAT",
+                                "DROP INDEX UQ_STOK_SAYIM_STOK_ID", "DROP INDEX IDX_STOK_URUN_ADI_SIRA",
+                                "DROP INDEX IDX_STOK_BARKODLAR", "COMMENT ON SCHEMA dbo IS NULL"})
+            c->Orm().Execute(QString::fromLatin1(sql));
+        hareket(1, 2, false);
+        hareket(1, 5, true); // waiting for the cash register: not on hand
+
+        m_driver->Seen.clear();
+        m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
+        // Any message is answered No, so that a schema question goes on at once.
+        m_driver->Answers = {QStringLiteral("No"), QStringLiteral("No"), QStringLiteral("No"), QStringLiteral("No")};
+        QVERIFY2(startProgram(), qPrintable(m_driver->Seen.join(u'\n')));
+        m_driver->Answers.clear();
+        QVERIFY2(m_driver->Seen == QStringList{QStringLiteral("login")}, qPrintable(m_driver->Seen.join(u'\n')));
+        for (const char *name : {"STOK_BAKIYE", "SHARING_HEARTBEAT", "UQ_STOK_SAYIM_STOK_ID", "IDX_STOK_URUN_ADI_SIRA",
+                                 "IDX_STOK_BARKODLAR"})
+            QVERIFY2(!value(QStringLiteral("SELECT to_regclass($1)::text"), {QString::fromLatin1(name)}).isNull(), name);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname LIKE 'trg_stok_hareket_bakiye_%'"))
+                     .toInt(),
+                 4);
+        QCOMPARE(value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = $1"), {stok}).toDouble(), 9.0);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM dbo.StokBakiyeOzetiFarklari()")).toInt(), 0);
+        QCOMPARE(TFMain::SchemaCheck(nullptr, nullptr, nullptr), dbcrDatabaseSchemaValid);
+        // The summary follows movements again.
+        hareket(2, 4, false);
+        QCOMPARE(value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = $1"), {stok}).toDouble(), 5.0);
         m_driver->Answers = {QStringLiteral("Yes")};
         QVERIFY(TFMain::FMain()->close());
         m_program.reset();

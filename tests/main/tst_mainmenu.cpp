@@ -182,19 +182,25 @@ private slots:
         QVERIFY(!MainMenu::States(c).value(QStringLiteral("miYedekIslemleri")).Enabled);
     }
 
-    // Bulk changes without a section code check a right; the schema and
-    // sample-data tools need a super user.
+    // Bulk changes without a section code check a right; the routine tools
+    // run for every user; the service-mode schema and sample-data tools
+    // need a super user.
     void guardedCommands_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("super");
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("runs");
-        QTest::newRow("stock reset, plain user") << "btnStokSifirlama" << false << "" << false;
+        QTest::newRow("stock reset, plain user") << "btnStokSifirlama" << false << "" << true;
         QTest::newRow("stock reset, super user") << "btnStokSifirlama" << true << "" << true;
+        QTest::newRow("official price list, plain user") << "miIEGMIlaclariniGuncelle" << false << "" << true;
+        QTest::newRow("public discount import, plain user") << "miKamuEsdeger" << false << "" << true;
+        QTest::newRow("serial count as stock, plain user") << "btnSeriAdedineStokAdedineAta" << false << "" << true;
+        QTest::newRow("active-substance file, plain user") << "btnEtkenMaddeYukle" << false << "" << true;
         QTest::newRow("schema drop, plain user") << "miDropDatabase" << false << "" << false;
         QTest::newRow("sample data, super user") << "miFeedDatabase" << true << "" << true;
-        QTest::newRow("VAT change, plain user") << "btnKdvDegisim" << false << "" << false;
+        QTest::newRow("VAT change, plain user") << "btnKdvDegisim" << false << "" << true;
+        QTest::newRow("VAT file, plain user") << "btnKdvGuncelle" << false << "" << false;
         QTest::newRow("patient merge without the right") << "btnHastaBirlestirme" << false << "" << false;
         QTest::newRow("patient merge with the right") << "btnHastaBirlestirme" << false << "tanımlar.hastatanımları"
                                                       << true;

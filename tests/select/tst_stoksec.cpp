@@ -570,6 +570,31 @@ private slots:
         kalmora::ui::TGridModel *ekstre = sayfa(QStringLiteral("Ürün Ekstresi"));
         QCOMPARE(ekstre->rowCount(), 1);
         QVERIFY(ekstre->FieldValue(0, QStringLiteral("ISLEM_ACIKLAMASI")).toString().startsWith(QStringLiteral("Fiş No: F")));
+        // Captions, never the fields behind them; money in the currency format.
+        auto basliklar = [&](const QString &aCaption) {
+            sayfa(aCaption);
+            QStringList shown;
+            auto *grid = pages->currentWidget()->findChild<kalmora::ui::TNorvik_cxGrid *>();
+            for (int c = 0; grid && c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+            return shown;
+        };
+        QCOMPARE(basliklar(QStringLiteral("Seri Bilgileri")),
+                 (QStringList{"Barkod", "Seri No", "Miad Tarihi", "Parti No"}));
+        QCOMPARE(basliklar(QStringLiteral("Alış Fiyatları")), (QStringList{"İşlem Tarihi", "Fiyat"}));
+        QCOMPARE(basliklar(QStringLiteral("Ürün Ekstresi")),
+                 (QStringList{"İşlem Tarihi", "Fiş Tipi", "Hareket Tipi", "İşlem Açıklaması", "Miktar", "Fiyat", "Tutar",
+                              "Kurum Fiyatı", "Seri Sayısı"}));
+        QCOMPARE(basliklar(QStringLiteral("Eşdeğerleri")),
+                 (QStringList{"Ürun Adı", "İç Adedi", "Fiyat", "Oran", "Bakiye", "Stok Eşdeğer", "Kr. Karşıladığı",
+                              "Fiyat Farkı"}));
+        auto gosterilen = [](kalmora::ui::TGridModel *aModel, const char *aField) {
+            return aModel->data(aModel->index(0, aModel->FindColumn(QString::fromLatin1(aField))), Qt::DisplayRole).toString();
+        };
+        QCOMPARE(gosterilen(alis, "Fiyat"), QStringLiteral("7,50"));
+        QCOMPARE(gosterilen(ekstre, "FIYAT"), QStringLiteral("10,00"));
+        QCOMPARE(gosterilen(ekstre, "TUTAR"), QStringLiteral("30,00"));
         kalmora::ui::TGridModel *esdeger = sayfa(QStringLiteral("Eşdeğerleri"));
         QStringList adlar;
         for (int r = 0; r < esdeger->rowCount(); ++r)

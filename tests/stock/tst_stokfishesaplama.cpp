@@ -222,6 +222,13 @@ private Q_SLOTS:
                 << d << true << false << sonuc(d, 103.33, 1240, 1000, 240, 0);
         }
         {
+            // Free goods only: nothing bought, nothing charged but the VAT of
+            // the free goods where the wholesaler charges it.
+            auto d = satir(sftAlisFaturasi, stIlacDisi, 0, 2, 100, 0, 20);
+            QTest::newRow("yalnız mal fazlası, KDV alınmaz") << d << false << false << sonuc(d, 0, 0, 0, 0, 0);
+            QTest::newRow("yalnız mal fazlası, KDV alınır") << d << true << false << sonuc(d, 20, 40, 0, 40, 0);
+        }
+        {
             auto d = satir(sftAlisFaturasi, stIlacDisi, 1, 0, 100, 0, 20);
             for (int n = 11; n <= 15; ++n)
                 d.Iskonto(n) = 10;

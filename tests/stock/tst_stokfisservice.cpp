@@ -534,6 +534,48 @@ private Q_SLOTS:
         QCOMPARE(bakiye(stokId), 1.0);
     }
 
+    // A sold pack taken back on two returns before either was saved: the
+    // second save finds the pack back in stock under its lock and stores nothing.
+    void soldPackReturnedTwiceIsRefused()
+    {
+        seriTanimla(QStringLiteral("TFatura.sftSatisIade"), QStringLiteral("SI-"));
+        const int stokId = urun();
+        {
+            TFaturaService alis(*d.manager);
+            seriliAlis(alis, stokId, QStringLiteral("IADE1"));
+            TFaturaService satis(*d.manager);
+            satis.New(sftPerakendeSatis, true);
+            satis.Entity()->SetTarih(QDateTime::currentDateTime().addSecs(-60));
+            TStokHareketiDto dto = satir(stokId, sftPerakendeSatis, shrtCikis, 1, 10);
+            satis.AddUpdateStokHareketi(dto, QString(), QStringLiteral("IADE1"), QStringLiteral("P1"), kMiad, false, 0,
+                                        false);
+            satis.Save();
+        }
+        QCOMPARE(bakiye(stokId), 0.0);
+        kalmora::orm::ObjectManager m1(*d.connection), m2(*d.connection);
+        TFaturaService a(m1), b(m2);
+        for (TFaturaService *s : {&a, &b}) {
+            s->New(sftSatisIade, true);
+            s->Entity()->SetTarih(QDateTime::currentDateTime());
+            TStokHareketiDto dto = satir(stokId, sftSatisIade, shrtGiris, 1, 10);
+            s->AddUpdateStokHareketi(dto, barkod(stokId), QStringLiteral("IADE1"), QStringLiteral("P1"), kMiad, false, 0,
+                                     false);
+        }
+        a.Save();
+        try {
+            b.Save();
+            QFAIL("the pack is back in stock already");
+        } catch (const Exception &e) {
+            QVERIFY2(e.Message().contains(QStringLiteral("[IADE1] Nolu Seri Perakende Satıştan satılmadığı için iadesi "
+                                                         "gerçekleştirilememektedir!")),
+                     qPrintable(e.Message()));
+        }
+        QCOMPARE(bakiye(stokId), 1.0);
+        QCOMPARE(sayi(QStringLiteral("SERI_MIAD_HAREKET h JOIN SERI_MIAD sm ON sm.ID = h.SERI_MIAD_ID"),
+                      QStringLiteral("sm.STOK_ID = $1 AND h.HAREKET_TIPI = 1"), {stokId}),
+                 2);
+    }
+
     // A failure half-way through the writes, and one in the per-line pass,
     // leave nothing behind; the second is raised with its reason.
     void failureHalfWayLeavesNothing()

@@ -225,6 +225,25 @@ private Q_SLOTS:
         QCOMPARE(d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = $1"), {dosyali}).toDouble(), 3.0);
     }
 
+    // An expiry-only pack scanned again stays one serial row; a second
+    // expiry date of the product does not add one either.
+    void expiryOnlyPackOnce()
+    {
+        const int stok = urun();
+        TStokSayimService s(*d.manager);
+        TStokSayimDto dto;
+        dto.StokId = stok;
+        for (const QDateTime &miad : {kMiad, kMiad, kMiad.addMonths(6)}) {
+            s.AddUpdateStokSayim(dto, false, barkodu(n), QString(), QString(), miad);
+            s.Save();
+            dto.Id = s.Entity()->Id();
+        }
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_SAYIM_SERI_MIAD WHERE STOK_ID = $1 AND IS_MIAD = 'T'"),
+                      {stok}),
+                 1);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = $1"), {stok}), 1);
+    }
+
     // Counted packs against the packs in stock.
     void matching_data()
     {
