@@ -85,11 +85,20 @@ public:
     QStringList Answers;
     QStringList Seen; // "title|text" of every message, "login" for each login window
 
-    TModalDriver()
-        : FHandle(kalmora::test::TDialogGuard::instance().expect({{}, {}, [this](QWidget *modal) { Drive(modal); }, true}))
+    TModalDriver() { Resume(); }
+    ~TModalDriver() override { Pause(); }
+
+    // A test that answers its own dialogs stops the driver meanwhile.
+    void Pause()
     {
+        if (FHandle)
+            kalmora::test::TDialogGuard::instance().forget(std::exchange(FHandle, 0));
     }
-    ~TModalDriver() override { kalmora::test::TDialogGuard::instance().forget(FHandle); }
+    void Resume()
+    {
+        if (!FHandle)
+            FHandle = kalmora::test::TDialogGuard::instance().expect({{}, {}, [this](QWidget *modal) { Drive(modal); }, true});
+    }
 
     void Drive(QWidget *modal)
     {
@@ -150,7 +159,7 @@ public:
     }
 
 private:
-    const kalmora::test::TDialogGuard::THandle FHandle;
+    kalmora::test::TDialogGuard::THandle FHandle = 0;
 
 public:
     bool SawText(const QString &aText) const
@@ -584,10 +593,10 @@ private slots:
         QVERIFY(main);
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("norvik"));
         // This test answers its own dialogs; the driver waits.
-        m_driver->Timer.stop();
+        m_driver->Pause();
         struct TRestart {
             TModalDriver *Driver;
-            ~TRestart() { Driver->Timer.start(10); }
+            ~TRestart() { Driver->Resume(); }
         } restart{m_driver.get()};
         const auto whenModal = [](std::function<bool(QWidget *)> aIs, std::function<void(QWidget *)> aAction) {
             auto *poll = new QTimer;
@@ -692,7 +701,7 @@ private slots:
         main->MdiArea()->closeAllSubWindows();
 
         // His login: the stock section's commands are gone, the rest is there.
-        m_driver->Timer.start(10);
+        m_driver->Resume();
         m_driver->Logins = {{QStringLiteral("kasiyer"), QStringLiteral("1")}};
         QVERIFY2(main->KullaniciDegistir(), qPrintable(m_driver->Seen.join(u'\n')));
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Kod(), QStringLiteral("KASİYER")); // the code edit writes capitals
