@@ -120,25 +120,27 @@ private slots:
         // A question or message a window shows on opening is closed; only
         // these, by title and the start of their text, are expected (the bulk
         // message window's account dialog, the picture download without its
-        // address); any other fails the row.
+        // address, the preview without a design); any other fails the row.
         const QHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunResimleriniIndir"),
-             QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")}};
+             QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
+            // The preview opened without a design to show.
+            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")}};
         QStringList dialogs;
-        QTimer guard;
-        connect(&guard, &QTimer::timeout, this, [&] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                QString text;
-                for (QLabel *l : modal->findChildren<QLabel *>())
-                    text += l->text() + u' ';
-                const QString seen = modal->windowTitle() + u'|' + text.trimmed();
-                if (!expected.contains(window) || !seen.startsWith(expected.value(window)))
-                    dialogs << seen;
-                modal->close();
-            }
-        });
-        guard.start(20);
+        // Every dialog a window shows is taken as it shows, noted and closed.
+        struct TTaken {
+            kalmora::test::TDialogGuard::THandle Handle;
+            ~TTaken() { kalmora::test::TDialogGuard::instance().forget(Handle); }
+        } taken{kalmora::test::TDialogGuard::instance().expect({{}, {}, [&](QWidget *modal) {
+            QString text;
+            for (QLabel *l : modal->findChildren<QLabel *>())
+                text += l->text() + u' ';
+            const QString seen = modal->windowTitle() + u'|' + text.trimmed();
+            if (!expected.contains(window) || !seen.startsWith(expected.value(window)))
+                dialogs << seen;
+            QTimer::singleShot(0, modal, &QWidget::close);
+        }, true})};
         std::unique_ptr<QWidget> form;
         try {
             form = TWindowRegistry::Instance().Create(window, nullptr, {}, false);
@@ -153,7 +155,6 @@ private slots:
             // Closed itself at once (a tool whose service is not set up here).
             if (!open)
                 (void)form.release();
-            guard.stop();
             QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(u'\n')));
             return;
         }
@@ -173,7 +174,6 @@ private slots:
                         found << f;
             }
         }
-        guard.stop();
         form.reset();
         QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(u'\n')));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
