@@ -46,7 +46,10 @@
 #include "ui/WindowRegistry.h"
 #include "ui/SearchButtonEditProvider.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QVariant>
 
 namespace {
@@ -76,6 +79,17 @@ namespace kalmora::app {
 
 void TWiring::InstallWindowStack()
 {
+    // Qt's own texts (file dialogs, standard buttons, edit menus) in Turkish, once per process.
+    static QTranslator *qtTurkish = [] {
+        auto *t = new QTranslator(qApp);
+        if (t->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(t);
+        else
+            qWarning("Qt'nin Türkçe metinleri (qtbase_tr.qm) bulunamadı.");
+        return t;
+    }();
+    Q_UNUSED(qtTurkish);
     // How the engine asks the user.
     Tools::InstallInteraction(std::make_unique<TWidgetInteraction>());
     // The program's own message window behind Tools::ShowMsgDlg.

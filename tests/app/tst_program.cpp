@@ -254,6 +254,10 @@ private slots:
         m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
         TFMain *main = startProgram();
         QVERIFY2(main, qPrintable(m_driver->Seen.join(u'\n')));
+        // A first start explains the set-up; it is no error.
+        QVERIFY2(m_driver->SawText(QStringLiteral("Kurulum|")), qPrintable(m_driver->Seen.join(u'\n')));
+        for (const QString &seen : std::as_const(m_driver->Seen))
+            QVERIFY2(!seen.startsWith(QStringLiteral("Hata|")), qPrintable(seen));
         QCOMPARE(m_program->Steps(), (QStringList{"Splash", "Updater", "DataModules", "DatabaseChecks", "Login",
                                                    "MainWindow"}));
         QVERIFY(main->isVisible());
@@ -361,6 +365,84 @@ private slots:
             main->MdiArea()->closeAllSubWindows();
             QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
         }
+    }
+
+    // A command that cannot do anything here is disabled: no silent click, no
+    // warning before a window that is not there.
+    void commandsWithoutTheirWindowAreDisabled_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const char *item :
+             {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
+              "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
+              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme", "miStokAffiIslemleri",
+              "miItsOnlineIslemler", "miKamuEsdeger", "miMedulaReceteGirisi"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+
+    void commandsWithoutTheirWindowAreDisabled()
+    {
+        QFETCH(QString, item);
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QVERIFY(!main->MenuItem(item)->isEnabled());
+        const int seen = m_driver->Seen.size();
+        main->RunItem(item);
+        QCOMPARE(m_driver->Seen.size(), seen);
+    }
+
+    // The count warning comes only before a window that is there.
+    void countWarningOnlyBeforeItsWindow()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *affi = main->MenuItem(QStringLiteral("miStokAffiIslemleri"));
+        TWindowRegistry::Instance().Register(QStringLiteral("TFStokAffiIslemleri"),
+                                             [](QWidget *aOwner, const TFormParameters &) {
+                                                 return std::make_unique<QWidget>(aOwner);
+                                             });
+        QVERIFY(affi->isEnabled());
+        m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
+        const int seen = m_driver->Seen.size();
+        affi->trigger();
+        QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
+        QCOMPARE(m_driver->Seen.size(), seen + 2);
+        QVERIFY(m_driver->Seen.at(seen).contains(QStringLiteral("KAREKODLU STOK SAYIMI")));
+        main->MdiArea()->closeAllSubWindows();
+        TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokAffiIslemleri"));
+        QVERIFY(!affi->isEnabled());
+    }
+
+    // "Yedek İşlemleri" opens the backup window (only on an empty desktop).
+    void backupWindowFromTheMenu()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *yedek = main->MenuItem(QStringLiteral("miYedekIslemleri"));
+        QVERIFY(yedek->isEnabled());
+        m_driver->Timer.stop();
+        QString title;
+        QStringList others;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (modal->inherits("TFYedekIslemleri"))
+                title = modal->windowTitle();
+            else
+                others << modal->windowTitle();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        poll.start(10);
+        yedek->trigger();
+        poll.stop();
+        m_driver->Timer.start(10);
+        QCOMPARE(title, QStringLiteral("Yedek İşlemleri"));
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(u'\n')));
     }
 
     void newsArriveAndOpenOnce()
