@@ -14,6 +14,7 @@
 
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
+#include "bench/ProgramDatabase.h"
 #include "data/AppManager.h"
 #include "db/DBConnectionChecks.h"
 #include "db/connection/ConnectionConfiguration.h"
@@ -134,21 +135,7 @@ int main(int argc, char **argv)
     TKalmoraProgram::PrepareProcess();
     QApplication app(argc, argv);
 
-    const auto &c = kalmora::test::cluster();
-    const QString name = QStringLiteral("menu_bench_%1").arg(QCoreApplication::applicationPid());
-    const TConnectionConfiguration settings(QStringLiteral("SQL Server"), name,
-                                            QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-                                            QStringLiteral("postgres"), QString());
-    TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-    TDBConnection::SaveConnectionConfiguration(settings);
-    TDBConnectionChecks::CreateNewDatabase(settings, true);
-    {
-        QSqlDatabase db = kalmora::test::connect(name.toLower(), QStringLiteral("generator"));
-        kalmora::bench::PharmacyVolume volume;
-        volume.productsOnly = true;
-        std::printf("Generating %d products …\n", volume.products);
-        kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
-    }
+    kalmora::bench::CreateProgramDatabase(dir, QStringLiteral("menu_bench"));
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
     // The jobs at login that reach servers outside this machine stay out.
     TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {});

@@ -48,8 +48,6 @@ TFRepoKart::TFRepoKart(QWidget *aOwner)
     group->setObjectName(QStringLiteral("NavBarGroup"));
     navLayout->addWidget(group);
     FNavItems->setObjectName(QStringLiteral("NavBarItems"));
-    // Picked by the mouse: the keys of a card go to its fields.
-    FNavItems->setFocusPolicy(Qt::NoFocus);
     navLayout->addWidget(FNavItems);
     connect(FNavItems, &QListWidget::itemClicked, this, [this](QListWidgetItem *aItem) {
         if (auto *page = FPageControl->findChild<QWidget *>(aItem->data(Qt::UserRole).toString()))

@@ -4,6 +4,7 @@
 // field names) and closes on Esc, leaving no empty frame behind.
 
 #include "app/KalmoraProgram.h"
+#include "tests/app/ProgramFolder.h"
 #include "data/AppManager.h"
 #include "db/connection/DBConnection.h"
 #include "main/GirisIsleri.h"
@@ -307,21 +308,7 @@ private slots:
         if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
             QSKIP("PostgreSQL server programs are not installed");
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen);
-        // The jobs at login (outside services, questions) have tests of their own.
-        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
-            TGirisIsleri::Register(t.Ad, {});
-            TGirisIsleri::RegisterArkaPlan(t.Ad, {});
-        }
-        QVERIFY(m_dir.isValid());
-        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
-        QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
-        ini.close();
-        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
-        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
-        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        QVERIFY(kalmora::test::UseFreshMachine(m_dir));
         TAppManager::GetInstance().SetIsInSetupMode(true);
         // The start-up: the set-up's notice is read, the initial user logs in.
         QTimer starter;

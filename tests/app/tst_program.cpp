@@ -26,6 +26,7 @@
 #include "main/News.h"
 #include "main/NorvikApiService.h"
 #include "common/ToolsVersion.h"
+#include "tests/app/ProgramFolder.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/NewsStream.h"
 #include "platform/dbserver/LocalCluster.h"
@@ -228,22 +229,7 @@ private slots:
     {
         if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
             QSKIP("PostgreSQL server programs are not installed");
-        // The jobs at login (backups, outside services, questions) have tests of their own.
-        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
-            TGirisIsleri::Register(t.Ad, {});
-            TGirisIsleri::RegisterArkaPlan(t.Ad, {});
-        }
-        QVERIFY(m_dir.isValid());
-        // The local cluster's server user must reach the data folder.
-        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
-        QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
-        ini.close();
-        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path())); // the Medula pipe's socket
-        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
-        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        QVERIFY(kalmora::test::UseFreshMachine(m_dir));
         m_driver = std::make_unique<TModalDriver>();
     }
 
