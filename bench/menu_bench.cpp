@@ -10,7 +10,8 @@
 // median of seven. Figures are printed, never asserted.
 //
 // Runs headless (offscreen) on a private PostgreSQL cluster of the test
-// harness: build-*/bench/menu_bench
+// harness: build-*/bench/menu_bench; on an X server, the windows drawn:
+// QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" build-*/bench/menu_bench
 
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
@@ -128,7 +129,9 @@ void report(const char *aName, std::vector<double> aTimes)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless unless a display is given (QT_QPA_PLATFORM=xcb under xvfb-run: the windows really drawn).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     if (!kalmora::bench::UseTemporaryDeployment(dir.path()))
         return 1;
