@@ -7,6 +7,7 @@
 #   ./dev.sh sanitize   the readers of outside files and their damaged-file tests
 #                    under the address and undefined-behaviour sanitizers, in
 #                    build-asan/ (only the targets those tests need)
+#   ./dev.sh sample  the same on the sample database (made on the first call)
 #   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
 #                    then its CPU time, slowest files and library size (bench/buildtime.sh)
 set -euo pipefail
@@ -53,7 +54,7 @@ case "${1:-}" in
         build
         ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900
         ;;
-    run)
+    run|sample)
         setup
         build
         # Without root the machine-wide data folder is out of reach: the
@@ -62,6 +63,9 @@ case "${1:-}" in
             printf '[Database]\nDataFolder=%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" \
                 >"$BUILD/app/kalmora-deployment.ini"
         fi
+        # The local database with the sample records (doctors, accounts,
+        # patients, institutions, products), made once.
+        [ "$1" = sample ] && "$BUILD/app/KalmoraOrnekVeri"
         args=("${@:2}")
         # First start (no connection settings yet): set-up mode creates the
         # local cluster, its login and the database.
@@ -81,5 +85,5 @@ case "${1:-}" in
             /usr/bin/time -o "$BUILD/cputime-total.txt" -f "%U %S %e" "$0" build
         bench/buildtime.sh "$BUILD"
         ;;
-    *) sed -n '2,9p' "$0"; exit 2 ;;
+    *) sed -n '2,10p' "$0"; exit 2 ;;
 esac

@@ -13,6 +13,7 @@
 
 #include "app/KalmoraProgram.h"
 #include "bench/PharmacyDataGenerator.h"
+#include "bench/ProgramDatabase.h"
 #include "data/AppManager.h"
 #include "db/DBConnectionChecks.h"
 #include "db/connection/ConnectionConfiguration.h"
@@ -85,25 +86,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     // An up-to-date database the way set-up makes it, then the products.
-    const auto &c = kalmora::test::cluster();
-    const QString name = QStringLiteral("startup_bench_%1").arg(QCoreApplication::applicationPid());
-    const TConnectionConfiguration settings(QStringLiteral("SQL Server"), name,
-                                            QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-                                            QStringLiteral("postgres"), QString());
-    TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-    TDBConnection::SaveConnectionConfiguration(settings);
-    TDBConnectionChecks::CreateNewDatabase(settings, true);
-    {
-        QSqlDatabase db = kalmora::test::connect(name.toLower(), QStringLiteral("generator"));
-        kalmora::bench::PharmacyVolume volume;
-        volume.productsOnly = true;
-        std::printf("Generating %d products …\n", volume.products);
-        kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT count(*) FROM STOK"));
-        q.next();
-        std::printf("  products in the database: %d\n", q.value(0).toInt());
-    }
+    kalmora::bench::CreateProgramDatabase(dir, QStringLiteral("startup_bench"));
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
 
     startOnce(); // warms the server's caches and the code

@@ -90,19 +90,9 @@ void seriYedekTemizligi(const TOrtam &)
     TSeriMiadYedekService().DeleteSeriMiadByTarih(QDateTime(QDate::currentDate().addDays(-p->SerialSaveDate), QTime()));
 }
 
-// The central bank's rates of the day, fetched and stored off the program's thread.
 void dovizKurlari(TDataConnection &aBaglanti, const TOrtam &, const std::atomic<bool> &)
 {
-    try {
-        const QList<Tools::TKurBilgisiDto> kurlar = Tools::GetTCMBGunlukKur(QString());
-        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
-        TDovizService service(manager);
-        const QDateTime bugun(QDate::currentDate(), QTime());
-        for (const Tools::TKurBilgisiDto &k : kurlar)
-            service.AddUpdateKurDegeri(k.CurrencyCode, k.CurrencyName, bugun, k.CurrencyValue);
-    } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QString::fromUtf8(e.what()));
-    }
+    TGirisIsleri::DovizKurlariniAl(aBaglanti, Tools::TCMBGunlukKurAdresi());
 }
 
 // The maker's file server: the address list, the active-substance list, the
@@ -330,6 +320,21 @@ void TGirisIsleri::PerakendeBildirimi()
         });
     if (!satirlar.isEmpty())
         Tools::MessageDialog(QStringLiteral("ITS Bildirim"), satirlar.join(QStringLiteral("\r\n")));
+}
+
+void TGirisIsleri::DovizKurlariniAl(TDataConnection &aBaglanti, const QUrl &aAdres)
+{
+    try {
+        const QList<Tools::TKurBilgisiDto> kurlar = Tools::GetTCMBGunlukKur(QString(), aAdres);
+        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+        TDovizService service(manager);
+        const QDateTime bugun(QDate::currentDate(), QTime());
+        for (const Tools::TKurBilgisiDto &k : kurlar)
+            service.AddUpdateKurDegeri(k.CurrencyCode, k.CurrencyName, bugun, k.CurrencyValue);
+    } catch (const std::exception &e) {
+        // Offline is an everyday state: a notice, never a box at every login.
+        ArkaPlandanBildir(QStringLiteral("Döviz Kurları"), QString::fromUtf8(e.what()));
+    }
 }
 
 void TGirisIsleri::ArkaPlandanBildir(const QString &aBaslik, const QString &aMetin)

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+class QUrl;
 class TDataConnection;
 class TDM;
 
@@ -83,6 +84,9 @@ public:
     // worker thread behind the progress window; the result lines, if any,
     // shown afterwards.
     static void PerakendeBildirimi();
+    // The central bank's rates of the day from aAdres, stored through the
+    // connection (a background job's); a failure is a notification.
+    static void DovizKurlariniAl(TDataConnection &aBaglanti, const QUrl &aAdres);
     // A background job's message, shown as a notification on the program's thread.
     static void ArkaPlandanBildir(const QString &aBaslik, const QString &aMetin);
 

@@ -43,6 +43,11 @@ struct B {
     B &cmd(const char *aCommand) { return go(TMenuLaunch::Command, aCommand); }
     // A tool of the service menu: a command of its own name, registered by its subsystem.
     B &tool() { return go(TMenuLaunch::Command, i.Name.toUtf8().constData()); }
+    B &needs(const char *aWindow)
+    {
+        i.Window = QString::fromUtf8(aWindow);
+        return *this;
+    }
     B &code(const char *aCode, bool aDated = false)
     {
         i.SectionCode = QString::fromUtf8(aCode);
@@ -156,7 +161,7 @@ QList<TMainMenuItem> buildItems()
         B("btnFaturaYazdir", "Fatura Yazdır", S).card("TFFaturaYazdir").noOwner(),
         B("btnEBelgeYonetimi", "e-Belge Yönetimi", S).card("TFEBelgeYonetimi").closeAfterSave().code("satışlar.ebelgeyönetimi"),
         B("miBorcIlacGirisi", "Borç İlaç Girişi", S).doc("TFBorcIlac").one(),
-        B("miMedulaReceteGirisi", "Medula Reçete Girişi", S).cmd("Medula"),
+        B("miMedulaReceteGirisi", "Medula Reçete Girişi", S).cmd("Medula").needs("TFSGKAktarim"),
         B("miOzelSigortaAktarimi", "Özel Sigorta Aktarımı", S).input("TFOzelSigortaAktarimi"),
         B("miIsbankasiReceteGirisi", "İş Bankası Reçete Girişi", S).exec("TFIsBankasiAktarim").one(),
         B("miAciBademReceteGirisi", "Sencard Aktarımları", S).exec("TFSencardAktarimlari"),
@@ -182,10 +187,10 @@ QList<TMainMenuItem> buildItems()
         B("miKarekodSorgulama", "Karekod Sorgu", K).exec("TFKarekodSorgulama"),
         B("miKarekodYazdirma", "Karekod Yazdırma", K).report("TFKareKodYazdirma"),
         B("miItsTopluBildirim", "İTS Toplu Bildirim", K).doc("TFITSTopluBildirim"),
-        B("miItsOnlineIslemler", "İTS Online İşlemler", K).cmd("ItsOnlineIslemler"),
+        B("miItsOnlineIslemler", "İTS Online İşlemler", K).cmd("ItsOnlineIslemler").needs("TFItsOnlineIslemler"),
         B("miKarekodKontrol", "Karekod Kontrol", K).report("TFKarekodKontrol"),
-        B("miRReceteStokDuzenleme", "Renkli Reçete Stok Düzenleme", K).cmd("SayimUyarisi"),
-        B("miStokAffiIslemleri", "Stok Affı İşlemleri", K).cmd("SayimUyarisi"),
+        B("miRReceteStokDuzenleme", "Renkli Reçete Stok Düzenleme", K).cmd("SayimUyarisi").needs("TFRenkliReceteStokKontrol"),
+        B("miStokAffiIslemleri", "Stok Affı İşlemleri", K).cmd("SayimUyarisi").needs("TFStokAffiIslemleri"),
 
         B("miHizliFiyatDegisikligi", "Hızlı Fiyat Değişikliği", F).browse("TFFiyatDegistir"),
         B("miFiyatBandrolBasimi", "Fiyat Bandrol Basımı", F).report("TFFiyatBandrolBasimi"),
@@ -271,7 +276,7 @@ QList<TMainMenuItem> buildItems()
         B("btnStokKdvListesiDosyasiOlustur", "Stok Kdv Listesi Dosyası Oluştur", V).tool().service(),
         B("btnEtkenMaddeOlustur", "Etken Madde Dosyasını Oluştur", V).tool().service(),
         B("btnEtkenMaddeYukle", "Etken Madde Dosyasını Yükle", V).tool(),
-        B("miKamuEsdeger", "Kamu İndirim Oranı ve Eşdeğer Grup Aktarımı", V).cmd("KamuEsdeger"),
+        B("miKamuEsdeger", "Kamu İndirim Oranı ve Eşdeğer Grup Aktarımı", V).cmd("KamuEsdeger").needs("TFEk2D"),
         B("miDataAktarim", "Data Aktarım", V).cmd("DataAktarim").shown(TMenuShown::DataTransferMode),
         B("miYedekIslemleri", "Yedek İşlemleri", V).cmd("YedekIslemleri"),
         B("siServiceTools", "Servis Menü", V).sub().service(),

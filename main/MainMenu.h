@@ -52,6 +52,8 @@ struct TMainMenuItem {
     TMenuLaunch Launch = TMenuLaunch::None;
     // The window class (or, for Command and Url, the command's or setting's name).
     QString Target;
+    // A command's window: the command is usable only while it is registered.
+    QString Window;
     QList<QPair<QString, QVariant>> Parameters;
     bool NoOwner = false; // opens modally without the main window as owner
     bool OnlyOneInstance = false;

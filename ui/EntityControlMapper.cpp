@@ -453,6 +453,12 @@ QWidget *TEntityControlMapper::controlOfMember(QWidget *aContainer, const QStrin
 void TEntityControlMapper::mapEntityToControl(const Entity &aEntity, QWidget *aContainer)
 {
     ForEachBinding(aEntity, aContainer, [&aEntity](const Member &aMember, const TBinding &aBinding, QWidget *aControl) {
+        // A text field takes no more than its column holds: the save never
+        // meets the server's "value too long".
+        if (aMember.Kind == MemberKind::Column && aMember.Type == kalmora::orm::ColumnType::String
+            && aMember.Length > 0)
+            if (auto *line = qobject_cast<QLineEdit *>(aControl))
+                line->setMaxLength(aMember.Length);
         ToControl(aControl, aBinding, aMember.Value(aEntity));
     });
 }

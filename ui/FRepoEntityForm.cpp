@@ -86,7 +86,7 @@ void TFRepoEntityForm::FinishSave(int aId)
         return;
     FFormResult->SetResult(FormResultCode::Ok);
     FFormResult->SetValue(QStringLiteral("EntityId"), aId);
-    if (qobject_cast<QDialog *>(parentWidget()))
+    if (qobject_cast<QDialog *>(Frame()))
         SetModalResult(FormResultCode::Ok);
 }
 
@@ -188,12 +188,7 @@ void TFRepoEntityForm::btnNewClick()
 
 void TFRepoEntityForm::btnCloseClick()
 {
-    if (auto *dialog = qobject_cast<QDialog *>(parentWidget()))
-        dialog->reject();
-    else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
-    else
-        close();
+    CloseWindow();
 }
 
 bool TFRepoEntityForm::FormCloseQuery()

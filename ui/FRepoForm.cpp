@@ -16,6 +16,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -54,6 +57,17 @@ private:
 };
 
 const QString ModifiedMarker = QStringLiteral("(Düzeltme)");
+
+// What a dialog may take of the screen: its free area less the window frame.
+QSize RoomOnScreen(const QScreen *aScreen)
+{
+    const QScreen *screen = aScreen ? aScreen : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    constexpr int FrameWidth = 16, FrameHeight = 40; // borders and title bar
+    const QSize free = screen->availableGeometry().size();
+    return QSize(free.width() - FrameWidth, free.height() - FrameHeight);
+}
 
 int FindProperty(const QMetaObject *aMeta, const QString &aName)
 {
@@ -132,10 +146,23 @@ int TFRepoForm::Execute(std::unique_ptr<TFRepoForm> aForm, TFormShowKind aShowKi
         TFormDialog dialog(form->Owner() ? form->Owner()->window() : nullptr, form);
         auto *layout = new QVBoxLayout(&dialog);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(form);
+        // A window taller or wider than the screen scrolls inside its dialog:
+        // none of its controls is out of reach.
+        const QSize room = RoomOnScreen(dialog.screen());
+        const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+        if (least.width() > room.width() || least.height() > room.height()) {
+            auto *scroll = new QScrollArea(&dialog);
+            scroll->setObjectName(QStringLiteral("FormScrollArea"));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(form);
+            layout->addWidget(scroll);
+        } else {
+            layout->addWidget(form);
+        }
         dialog.setWindowTitle(form->windowTitle());
         connect(form, &QWidget::windowTitleChanged, &dialog, &QWidget::setWindowTitle);
-        dialog.resize(form->size().expandedTo(form->sizeHint()));
+        dialog.resize(form->size().expandedTo(form->sizeHint()).boundedTo(room));
         dialog.exec();
         return form->ModalResult() != 0 ? form->ModalResult() : FormResultCode::Cancel;
     }
@@ -158,17 +185,40 @@ TNorvik_cxGrid *TFRepoForm::ActiveGrid() const
     return FActiveGrid;
 }
 
+QWidget *TFRepoForm::Frame() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<QDialog *>(w) || qobject_cast<QMdiSubWindow *>(w))
+            return w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 void TFRepoForm::SetModalResult(int aValue)
 {
     FModalResult = aValue;
     FClosingWithResult = true;
-    if (auto *dialog = qobject_cast<QDialog *>(parentWidget()))
+    QWidget *frame = Frame();
+    if (auto *dialog = qobject_cast<QDialog *>(frame))
         dialog->done(aValue);
-    else if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->close();
+    else if (frame)
+        frame->close();
     else if (isWindow())
         close();
     FClosingWithResult = false;
+}
+
+void TFRepoForm::CloseWindow()
+{
+    QWidget *frame = Frame();
+    if (auto *dialog = qobject_cast<QDialog *>(frame))
+        dialog->reject();
+    else if (frame)
+        frame->close();
+    else
+        close();
 }
 
 void TFRepoForm::closeEvent(QCloseEvent *aEvent)
@@ -235,9 +285,24 @@ bool TFRepoForm::eventFilter(QObject *aWatched, QEvent *aEvent)
     }
     FPassKeyOn = false;
     HandleFormKey(key);
+    // Esc that nothing in the window took closes it, whatever frame it has
+    // (an MDI child has none that would); a window inside another leaves it
+    // to the outer one.
+    if (key == Qt::Key_Escape && !FPassKeyOn && !IsInsideAnotherForm()) {
+        key = 0;
+        CloseWindow();
+    }
     // A key the window used is not acted on again by the control or by the
     // window around it (a dialog would close on Esc).
     return key == 0 && !FPassKeyOn;
+}
+
+bool TFRepoForm::IsInsideAnotherForm() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<TFRepoForm *>(w))
+            return true;
+    return false;
 }
 
 void TFRepoForm::HandleFormKey(int &aKey)

@@ -63,6 +63,14 @@ public:
     int ModalResult() const { return FModalResult; }
     // Stores the code and closes the window (ends its modal run).
     void SetModalResult(int aValue);
+    // Closes the frame the window is shown in (its modal dialog, its MDI
+    // frame, or itself), asking FormCloseQuery first.
+    void CloseWindow();
+    // The modal dialog or MDI frame around the window; nullptr when it is a
+    // window of its own.
+    QWidget *Frame() const;
+    // Shown inside another window of this base (a page of it).
+    bool IsInsideAnotherForm() const;
 
     // The caption marker of unsaved changes.
     static QString ModifiedCaption(const QString &aCaption, bool aModified);

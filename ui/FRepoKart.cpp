@@ -104,6 +104,24 @@ void TFRepoKart::showEvent(QShowEvent *aEvent)
     if (!FNavigatorBuilt) {
         FNavigatorBuilt = true;
         BuildNavigator();
+        FocusFirstField();
+    }
+}
+
+void TFRepoKart::FocusFirstField()
+{
+    QWidget *page = FPageControl->currentWidget();
+    if (!page)
+        return;
+    // A field the card chose itself keeps the focus.
+    if (QWidget *chosen = focusWidget(); chosen && page->isAncestorOf(chosen))
+        return;
+    // The window's tab order runs through the whole card; the page's first stop in it.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

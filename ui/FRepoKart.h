@@ -69,6 +69,8 @@ protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
+    // The first field of the shown page takes the keys, unless the card chose one.
+    void FocusFirstField();
     void BuildNavigator();
 
     QString FKod;

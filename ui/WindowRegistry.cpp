@@ -15,7 +15,17 @@ TWindowRegistry &TWindowRegistry::Instance()
 
 QString TWindowRegistry::NotRegisteredMessage(const QString &aClassName)
 {
-    return QStringLiteral("\"%1\" penceresi bu sürümde henüz yok.").arg(aClassName);
+    const auto &captions = Instance().m_captions;
+    const auto it = captions.find(aClassName);
+    if (it == captions.end())
+        return QStringLiteral("Bu pencere bu sürümde henüz yok.");
+    return QStringLiteral("\"%1\" bu sürümde henüz yok.").arg(it->second);
+}
+
+void TWindowRegistry::SetCaption(const QString &aClassName, const QString &aCaption)
+{
+    if (!aCaption.isEmpty())
+        m_captions[aClassName] = aCaption;
 }
 
 void TWindowRegistry::Register(const QString &aClassName, TFactory aFactory, const QString &aSectionCode)

@@ -59,11 +59,15 @@ public:
     // The action is enabled only while its class is registered.
     void BindAction(QAction *aAction, const QString &aClassName);
 
+    // What tells the user that a window is not there: the feature's Turkish
+    // caption (SetCaption, the menu's), never the class name.
     static QString NotRegisteredMessage(const QString &aClassName);
+    void SetCaption(const QString &aClassName, const QString &aCaption);
 
 private:
     void UpdateActions(const QString &aClassName);
 
     std::map<QString, TEntry> m_entries;
+    std::map<QString, QString> m_captions;
     QList<QPair<QPointer<QAction>, QString>> m_actions;
 };

@@ -52,7 +52,10 @@
 #include "ui/WindowRegistry.h"
 #include "ui/SearchButtonEditProvider.h"
 
+#include <QApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QVariant>
 
 namespace {
@@ -89,6 +92,17 @@ namespace kalmora::app {
 THookRegistrations TWiring::InstallWindowStack()
 {
     THookRegistrations r;
+    // Qt's own texts (file dialogs, standard buttons, edit menus) in Turkish, once per process.
+    static QTranslator *qtTurkish = [] {
+        auto *t = new QTranslator(qApp);
+        if (t->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(t);
+        else
+            qWarning("Qt'nin Türkçe metinleri (qtbase_tr.qm) bulunamadı.");
+        return t;
+    }();
+    Q_UNUSED(qtTurkish);
     // How the engine asks the user; the one installed before comes back after.
     auto former = std::make_shared<std::unique_ptr<IInteraction>>(
         Tools::InstallInteraction(std::make_unique<TWidgetInteraction>()));

@@ -57,10 +57,16 @@ void TDataConnection::Connect()
     if (!m_db.open())
         throw Exception(m_db.lastError().text());
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SET lock_timeout = %1").arg(LockTimeout))) {
-        const QString text = q.lastError().text();
-        m_db.close();
-        throw Exception(text);
+    // The server's notices ("... does not exist, skipping" of the objects
+    // script's IF EXISTS) would reach the terminal through libpq: only
+    // warnings and errors come back.
+    for (const QString &setting : {QStringLiteral("SET lock_timeout = %1").arg(LockTimeout),
+                                   QStringLiteral("SET client_min_messages = warning")}) {
+        if (!q.exec(setting)) {
+            const QString text = q.lastError().text();
+            m_db.close();
+            throw Exception(text);
+        }
     }
 }
 

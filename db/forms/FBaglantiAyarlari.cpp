@@ -226,6 +226,17 @@ void TFBaglantiAyarlari::SaveStep()
     }
 }
 
+QString TFBaglantiAyarlari::IlkCalistirmaMetni()
+{
+    // A first start is no error: it says what happens next.
+    const QString ne = isInSetupMode()
+        ? QStringLiteral("Kalmora bu bilgisayarda ilk kez çalışıyor: yerel veritabanı sunucusu, veritabanı ve ilk "
+                         "kullanıcı (\"norvik\", şifresiz) şimdi oluşturulacak.")
+        : QStringLiteral("Kalmora bu bilgisayarda ilk kez çalışıyor: açılan pencerede veritabanı sunucusunun adresini "
+                         "girip \"Sakla\" ile kaydedin.");
+    return captionOf(dbcrConfigurationNotFound) + QStringLiteral("\r\n") + ne;
+}
+
 bool TFBaglantiAyarlari::Execute()
 {
     TFBaglantiAyarlari form;
@@ -241,7 +252,9 @@ TDBConnectionResult TFBaglantiAyarlari::CheckConnection(const TConnectionConfigu
 {
     TDBConnectionResult r = TDBConnectionChecks::CheckConfiguration(settings);
     if (r != dbcrOk) {
-        if (showErrors)
+        if (showErrors && r == dbcrConfigurationNotFound)
+            message(QStringLiteral("Kurulum"), IlkCalistirmaMetni());
+        else if (showErrors)
             message(QStringLiteral("Hata"), captionOf(r));
         return r;
     }

@@ -32,6 +32,8 @@ public:
     // Shows the window (unseen and saved at once in set-up mode); true when
     // the settings were saved and the database is usable.
     static bool Execute();
+    // What a start without a settings file tells the user (no error: the set-up that follows).
+    static QString IlkCalistirmaMetni();
 
     static TDBConnectionResult CheckConnection(const TConnectionConfiguration *settings, bool showErrors);
     static bool CheckVersionAndSchema(const TConnectionConfiguration &settings);

@@ -22,6 +22,8 @@
 #include "db/DM.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
+#include "db/ReleaseCheck.h"
+#include "db/forms/YedekIslemleri.h"
 #include "main/DatabaseEventHooks.h"
 #include "main/GirisIsleri.h"
 #include "main/KullaniciKilidi.h"
@@ -41,6 +43,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -52,6 +55,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QSettings>
 #include <QShowEvent>
@@ -121,8 +125,36 @@ void TFMain::KomutDegisti(const QString &aName)
 
 bool TFMain::Available(const QString &aName) const
 {
+    if (commands().contains(aName))
+        return true;
+    // A command that cannot do anything here is disabled rather than silent.
+    if (const TMainMenuItem *item = MainMenu::Find(aName); item && item->Kind != TMenuItemKind::Submenu) {
+        if (commands().contains(item->Target))
+            return true;
+        switch (item->Launch) {
+        case TMenuLaunch::None:
+            return false;
+        case TMenuLaunch::Url:
+            return !Tools::LoadLocalSettingAsString(item->Target, QString()).trimmed().isEmpty();
+        case TMenuLaunch::Command:
+            if (item->Target == QLatin1String("YeniNeVar"))
+                return QFileInfo::exists(programPath() + QStringLiteral("YeniNeVar.pdf"));
+            if (item->Target == QLatin1String("Destek")) {
+                const QString program = Tools::LoadLocalSettingAsString(QStringLiteral("DestekProgrami"), QString());
+                return !program.isEmpty() && QFileInfo::exists(programPath() + program);
+            }
+            if (item->Target == QLatin1String("YeniVersiyonKontrolu"))
+                return FDM && TAppManager::GetInstance().IsRunningFromLocalDrive()
+                    && !FDM->ReleaseCheck().GetUpgradeUrl().isEmpty();
+            if (item->Target == QLatin1String("DataAktarim"))
+                return false; // only once the transfer subsystem supplies it
+            break;
+        default:
+            break;
+        }
+    }
     const QAction *available = FAvailability.value(aName);
-    return !available || available->isEnabled() || commands().contains(aName);
+    return !available || available->isEnabled();
 }
 
 void TFMain::PostMainFormMessage(int aMessage, qint64 aWParam, qint64 aLParam)
@@ -159,6 +191,9 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
     FMdiArea = new QMdiArea(this);
     FMdiArea->setObjectName(QStringLiteral("MdiArea"));
     FMdiArea->setViewMode(QMdiArea::TabbedView);
+    // A window larger than the work area (a small screen) scrolls into reach.
+    FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setTabsClosable(true);
     setCentralWidget(FMdiArea);
     FActionList = new TRecordActionList(FMdiArea, this);
@@ -234,11 +269,16 @@ void TFMain::BuildMenu()
             const QString name = item.Name;
             connect(action, &QAction::triggered, this, [this, name] { RunItem(name); });
             // Windows and tools of other subsystems: enabled once registered.
-            if (item.Launch != TMenuLaunch::None && item.Launch != TMenuLaunch::Url
-                && !(item.Launch == TMenuLaunch::Command && item.Target != item.Name)) {
+            const QString window = !item.Window.isEmpty() ? item.Window
+                : item.Launch != TMenuLaunch::None && item.Launch != TMenuLaunch::Url
+                    && !(item.Launch == TMenuLaunch::Command && item.Target != item.Name)
+                ? item.Target
+                : QString();
+            if (!window.isEmpty()) {
+                TWindowRegistry::Instance().SetCaption(window, item.Caption);
                 auto *available = new QAction(this);
                 FAvailability.insert(item.Name, available);
-                TWindowRegistry::Instance().BindAction(available, item.Target);
+                TWindowRegistry::Instance().BindAction(available, window);
                 connect(available, &QAction::changed, this, [this, name] {
                     if (QAction *a = FItems.value(name))
                         a->setEnabled(FRuleEnabled.value(name, true) && Available(name));
@@ -651,12 +691,14 @@ void TFMain::RunCommand(const TMainMenuItem &aItem)
             screen.Target = QStringLiteral("TFEk2D");
             OpenWindow(screen);
         }
-    } else if (c == QLatin1String("DataAktarim")) {
-        if (DesktopEmpty(QStringLiteral("Data aktarım öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor.")))
-            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aItem.Name));
     } else if (c == QLatin1String("YedekIslemleri")) {
-        if (DesktopEmpty(QStringLiteral("Yedek işlemleri öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor.")))
-            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(aItem.Name));
+        if (DesktopEmpty(QStringLiteral("Yedek işlemleri öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor."))
+            && TFYedekIslemleri::Execute()) {
+            // A restored database: the program starts again on it.
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+            FClosing = true;
+            QCoreApplication::exit(0);
+        }
     } else if (c == QLatin1String("YeniNeVar")) {
         const QString file = programPath() + QStringLiteral("YeniNeVar.pdf");
         if (QFileInfo::exists(file))

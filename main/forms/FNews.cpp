@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +26,9 @@ void AddItems(const std::vector<News::TNewsItem> &aItems, QTreeWidgetItem *aPare
 TFNews::TFNews(QWidget *aParent) : QWidget(aParent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Haberler"));
+    // Esc closes it as it closes every window of the program.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
     FList = new QTreeWidget(this);
     FList->setHeaderLabels({QStringLiteral("Açıklama"), QStringLiteral("Tarih/Saat")});

@@ -51,7 +51,8 @@ TFProgramHakkinda::TFProgramHakkinda(QWidget *aParent) : QDialog(aParent)
         "sonuçlardan kullanıcı sorumludur."));
     tabs->addTab(notice, QStringLiteral("Yasal Uyarı"));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Kapat"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

@@ -166,9 +166,10 @@ void TFRol::LoadRoles(int aFocusId)
     FRolModel->Column(1).Visible = false;
     dbtlRol->SetDataSource(FRolModel, QStringLiteral("Id"), QStringLiteral("UstRolId"));
     dbtlRol->expandAll();
-    // A new selection model comes with every data source.
-    connect(dbtlRol->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { LoadRights(FocusedRolId()); });
+    // The tree may hand out a new selection model with its new data: one link, to the current one.
+    disconnect(FRolSecimi);
+    FRolSecimi = connect(dbtlRol->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                         [this] { LoadRights(FocusedRolId()); });
     FocusRol(aFocusId > 0 ? aFocusId : (FRolModel->rowCount() > 0 ? FRolModel->Value(0, 0).toInt() : 0));
 }
 

@@ -68,6 +68,7 @@ private:
     void YetkiDegisti(int aRow);
     bool AddRole(bool aRoot);
 
+    QMetaObject::Connection FRolSecimi;
     std::unique_ptr<TRolService> FRolService;
     std::unique_ptr<TKullaniciService> FKullaniciService;
     std::unique_ptr<TRolYetkiService> FRolYetkiService;

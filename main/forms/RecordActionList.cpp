@@ -65,8 +65,10 @@ TRecordActionList::TRecordActionList(QMdiArea *aMdiArea, QWidget *aShortcutOwner
         connect(action, &QAction::triggered, this, [this, name] { Execute(name); });
         // A window not built yet: the action stays disabled until it is registered.
         if (r.Kind != TRecordActionKind::Copy && r.Kind != TRecordActionKind::None
-            && r.Kind != TRecordActionKind::Command && r.Name != QLatin1String("actCariKart"))
+            && r.Kind != TRecordActionKind::Command && r.Name != QLatin1String("actCariKart")) {
+            TWindowRegistry::Instance().SetCaption(r.Target, r.Caption);
             TWindowRegistry::Instance().BindAction(action, r.Target);
+        }
         FActions.insert(r.Name, action);
     }
 }
@@ -125,7 +127,8 @@ bool TRecordActionList::Execute(const QString &aName)
                 command(context.Id);
                 return true;
             }
-            Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(action->Name));
+            Tools::MessageDialog(QStringLiteral("Uyarı"),
+                                 QStringLiteral("\"%1\" bu sürümde henüz yok.").arg(action->Caption));
             return false;
         default:
             break;

@@ -532,7 +532,7 @@ void TFFiyatGor::PerakendeyeAktar()
                                {{QStringLiteral("BarkodList"), VirgulluMetin(satirlar)},
                                 {QStringLiteral("KullaniciId"), kullaniciId}});
     }
-    close();
+    CloseWindow();
 }
 
 QList<TFiyatGorPrintDto> TFFiyatGor::YazdirmaSatirlari() const
@@ -597,7 +597,7 @@ void TFFiyatGor::HandleFormKey(int &aKey)
         return;
     case Qt::Key_Escape:
         aKey = 0;
-        close();
+        CloseWindow();
         return;
     default:
         return;

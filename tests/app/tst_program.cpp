@@ -28,6 +28,7 @@
 #include "main/News.h"
 #include "main/NorvikApiService.h"
 #include "common/ToolsVersion.h"
+#include "tests/app/ProgramFolder.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/NewsStream.h"
@@ -270,22 +271,7 @@ private slots:
     {
         if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
             QSKIP("PostgreSQL server programs are not installed");
-        // The jobs at login (backups, outside services, questions) have tests of their own.
-        for (const TGirisIsleri::TTanim &t : TGirisIsleri::Tanimlar()) {
-            m_kancalar << TGirisIsleri::Register(t.Ad, {});
-            m_kancalar << TGirisIsleri::RegisterArkaPlan(t.Ad, {});
-        }
-        QVERIFY(m_dir.isValid());
-        // The local cluster's server user must reach the data folder.
-        QVERIFY(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755) == 0);
-        QFile ini(m_dir.filePath(QStringLiteral("deployment.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(m_dir.filePath(QStringLiteral("data"))).toUtf8());
-        ini.close();
-        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path())); // the Medula pipe's socket
-        TDBConnection::SetConfigurationFileName(m_dir.filePath(QStringLiteral("kalmora.json")));
-        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        QVERIFY(kalmora::test::UseFreshMachine(m_dir, m_kancalar));
         m_driver = std::make_unique<TModalDriver>();
     }
 
@@ -296,6 +282,10 @@ private slots:
         m_driver->Logins = {{QStringLiteral("norvik"), QString()}};
         TFMain *main = startProgram();
         QVERIFY2(main, qPrintable(m_driver->Seen.join(u'\n')));
+        // A first start explains the set-up; it is no error.
+        QVERIFY2(m_driver->SawText(QStringLiteral("Kurulum|")), qPrintable(m_driver->Seen.join(u'\n')));
+        for (const QString &seen : std::as_const(m_driver->Seen))
+            QVERIFY2(!seen.startsWith(QStringLiteral("Hata|")), qPrintable(seen));
         QCOMPARE(m_program->Steps(), (QStringList{"Splash", "Updater", "DataModules", "DatabaseChecks", "Login",
                                                    "MainWindow"}));
         QVERIFY(main->isVisible());
@@ -432,9 +422,15 @@ private slots:
         Tools::WriteProgramAyarIni(QStringLiteral("ItsYardimMasasiEPosta"), QStringLiteral("yardim@example.org"));
         TUrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        // The warning comes only before a window that is there: a stand-in.
+        const QString pencere = item == QLatin1String("miStokAffiIslemleri") ? QStringLiteral("TFStokAffiIslemleri")
+                                                                               : QStringLiteral("TFRenkliReceteStokKontrol");
+        THookRegistration kayit = TWindowRegistry::Instance().Install(
+            pencere, [](QWidget *aOwner, const TFormParameters &) { return std::make_unique<QWidget>(aOwner); });
         kalmora::test::TRecordedInteraction recorded;
         recorded.Record->Answers.assign(answers.cbegin(), answers.cend());
         main->RunItem(item);
+        kayit.Reset();
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         Tools::WriteProgramAyarIni(QStringLiteral("WebSitesiAdresi"), QString());
         Tools::WriteProgramAyarIni(QStringLiteral("ItsYardimMasasiEPosta"), QString());
@@ -453,6 +449,78 @@ private slots:
             opened << u.toString();
         QCOMPARE(opened, pages);
         QVERIFY(main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    // A command that cannot do anything here is disabled: no silent click, no
+    // warning before a window that is not there.
+    void commandsWithoutTheirWindowAreDisabled_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const char *item :
+             {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
+              "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
+              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme", "miStokAffiIslemleri",
+              "miItsOnlineIslemler", "miKamuEsdeger", "miMedulaReceteGirisi"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+
+    void commandsWithoutTheirWindowAreDisabled()
+    {
+        QFETCH(QString, item);
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QVERIFY(!main->MenuItem(item)->isEnabled());
+        const int seen = m_driver->Seen.size();
+        main->RunItem(item);
+        QCOMPARE(m_driver->Seen.size(), seen);
+    }
+
+    // The count warning comes only before a window that is there.
+    void countWarningOnlyBeforeItsWindow()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *affi = main->MenuItem(QStringLiteral("miStokAffiIslemleri"));
+        THookRegistration kayit = TWindowRegistry::Instance().Install(
+            QStringLiteral("TFStokAffiIslemleri"),
+            [](QWidget *aOwner, const TFormParameters &) { return std::make_unique<QWidget>(aOwner); });
+        QVERIFY(affi->isEnabled());
+        m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
+        const int seen = m_driver->Seen.size();
+        affi->trigger();
+        QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
+        QCOMPARE(m_driver->Seen.size(), seen + 2);
+        QVERIFY(m_driver->Seen.at(seen).contains(QStringLiteral("KAREKODLU STOK SAYIMI")));
+        main->MdiArea()->closeAllSubWindows();
+        kayit.Reset();
+        QVERIFY(!affi->isEnabled());
+    }
+
+    // "Yedek İşlemleri" opens the backup window (only on an empty desktop).
+    void backupWindowFromTheMenu()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *yedek = main->MenuItem(QStringLiteral("miYedekIslemleri"));
+        QVERIFY(yedek->isEnabled());
+        m_driver->Pause();
+        QString title;
+        QStringList others;
+        kalmora::test::TDialogAnswers dialogs;
+        dialogs.expect({}, {}, [&](QWidget *modal) {
+            if (modal->inherits("TFYedekIslemleri"))
+                title = modal->windowTitle();
+            else
+                others << modal->windowTitle();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            else
+                QTimer::singleShot(0, modal, &QWidget::close);
+        });
+        yedek->trigger();
+        m_driver->Resume();
+        QCOMPARE(title, QStringLiteral("Yedek İşlemleri"));
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(u'\n')));
     }
 
     void newsArriveAndOpenOnce()

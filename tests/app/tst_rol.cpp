@@ -68,6 +68,9 @@ private slots:
         m_kalfa = k->Id();
         yetki.KullaniciyaRolYetkileriniVer(m_kalfa, m_stajyer, rolYetkileri, kullaniciYetkileri);
     }
+    // Every test of the window fails on a warning of Qt's about its links.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("connect|connection"))); }
+
     void cleanupTestCase()
     {
         m_kancalar.Reset();

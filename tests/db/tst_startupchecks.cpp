@@ -271,7 +271,11 @@ private slots:
         QTest::addColumn<bool>("expected");
         QTest::addColumn<QString>("expectedMessage");
 
-        QTest::newRow("no settings file") << "nofile" << true << false << "Bağlantı Ayarları Dosyası Bulunamadı!";
+        // A first start explains the set-up instead of showing an error.
+        QTest::newRow("no settings file") << "nofile" << true << false
+                                          << "Bağlantı Ayarları Dosyası Bulunamadı!\r\nKalmora bu bilgisayarda ilk kez "
+                                             "çalışıyor: açılan pencerede veritabanı sunucusunun adresini girip \"Sakla\" "
+                                             "ile kaydedin.";
         QTest::newRow("not JSON") << "notjson" << true << false << "Bağlantı Ayarları Hatalı!";
         QTest::newRow("no provider") << "invalid" << true << false << "Bağlantı Ayarları Hatalı!";
         QTest::newRow("unknown login") << "login" << true << false << "Veritabanı Sunucusu Login Bilgileri Hatalı!";
@@ -338,8 +342,11 @@ private slots:
         QCOMPARE(m_windowsOpened > 0, windowOpens);
         if (!expectedMessage.isEmpty())
             QVERIFY2(saw(expectedMessage), qPrintable(m_messages.join(u'\n')));
-        if (situation == QLatin1String("nofile"))
+        if (situation == QLatin1String("nofile")) {
             QCOMPARE(m_addressShown, Tools::GetComputerName() + QStringLiteral("\\KALMORA"));
+            for (const QString &m : std::as_const(m_messages))
+                QVERIFY2(!m.startsWith(QStringLiteral("Hata|")), qPrintable(m));
+        }
         if (situation == QLatin1String("olderrefused")) {
             QVERIFY(m_confirmations.value(0).startsWith(QStringLiteral("Veritabanı Sürümü Eski!")));
             QVERIFY(!saw(QStringLiteral("Veritabanı Başarıyla Güncellendi!")));

@@ -3,6 +3,7 @@
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DataConnection.h"
 #include "main/GirisIsleri.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QtTest>
@@ -167,6 +168,22 @@ private slots:
         QVERIFY(bitti);
         QVERIFY(baglandi);
         QVERIFY(baskaIplik);
+    }
+
+    // An unreachable rate service (offline) is a notification, never a message box.
+    void unreachableRatesAreANotice()
+    {
+        QString name;
+        kalmora::test::freshDatabase(QString(), &name);
+        TDataConnection baglanti(kalmora::test::clusterSettings(name).GetConnectionString());
+        baglanti.Connect();
+        kalmora::test::TRecordedInteraction recorded;
+        // A port of this machine on which nothing listens.
+        TGirisIsleri::DovizKurlariniAl(baglanti, QUrl(QStringLiteral("http://127.0.0.1:1/kurlar/today.xml")));
+        QTRY_COMPARE(recorded.Record->Texts(QStringLiteral("notification")),
+                     QStringList{QStringLiteral(
+                         "Döviz Kurları|İnternet bağlantınızı kontrol edin. TCMB günlük kur bilgisine ulaşılamadı!")});
+        QVERIFY(recorded.Record->Texts(QStringLiteral("message")).isEmpty());
     }
 };
 

@@ -126,6 +126,39 @@ private slots:
         QCOMPARE(c.Sehir->currentIndex(), 0);
     }
 
+    // A text field takes no more characters than its column holds.
+    void textFieldsTakeTheirColumnsLength_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text edit") << "Adi" << "edtAdi";
+        QTest::newRow("button edit") << "Adres1" << "edtAdres1";
+    }
+
+    void textFieldsTakeTheirColumnsLength()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, control);
+        const kalmora::orm::Member *found = nullptr;
+        for (const kalmora::orm::Member *m : kalmora::orm::Model::Class<TDoktor>()->Members())
+            if (m->Name == member)
+                found = m;
+        QVERIFY(found);
+        const int length = found->Length;
+        QVERIFY(length > 0 && length < 500);
+        TDoktorControls c;
+        TDoktor doktor;
+        TEntityControlMapper::mapEntityToControl(doktor, &c.Form);
+        auto *edit = c.Form.findChild<QLineEdit *>(control);
+        QVERIFY(edit);
+        edit->setText(QString(500, u'Ş'));
+        QCOMPARE(edit->text().size(), length);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        QCOMPARE(edit->text().size(), length);
+        TEntityControlMapper::mapControlToEntity(&c.Form, doktor);
+        QCOMPARE(found->Value(doktor).toString().size(), length);
+    }
+
     void controlsToEntity()
     {
         TDoktorControls c;

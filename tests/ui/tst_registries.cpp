@@ -64,11 +64,15 @@ void tst_Registries::unregisteredWindowSaysSo()
 {
     TWindowRegistry registry;
     TRecordedInteraction recorded;
+    // Never the class name: the feature's Turkish caption when the menu gave one.
+    QVERIFY(!registry.Create(QStringLiteral("TFReceteKart"), nullptr, {}));
+    TWindowRegistry::Instance().SetCaption(QStringLiteral("TFReceteKart"), QStringLiteral("Reçeteli Satışlar"));
     QVERIFY(!registry.Create(QStringLiteral("TFReceteKart"), nullptr, {}));
     QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
-             QStringList{QStringLiteral("Uyarı|\"TFReceteKart\" penceresi bu sürümde henüz yok.")});
+             (QStringList{QStringLiteral("Uyarı|Bu pencere bu sürümde henüz yok."),
+                          QStringLiteral("Uyarı|\"Reçeteli Satışlar\" bu sürümde henüz yok.")}));
     QVERIFY(!registry.Create(QStringLiteral("TFReceteKart"), nullptr, {}, false));
-    QCOMPARE(recorded.Record->Entries.size(), 1);
+    QCOMPARE(recorded.Record->Entries.size(), 2);
     QCOMPARE(registry.SectionCode(QStringLiteral("TFReceteKart")), QString());
     registry.Register(QStringLiteral("TFBos"), {});   // no factory counts as none
     QVERIFY(!registry.IsRegistered(QStringLiteral("TFBos")));

@@ -355,6 +355,24 @@ private slots:
         QCOMPARE(DoktorAdi(id), QStringLiteral("FATMA KAYAYILMAZ"));
     }
 
+    // A new card takes the first keys in its first field, never in the section list.
+    void newCardTypesIntoItsFirstField()
+    {
+        QString typed, focusedName;
+        whenDialogShows([&](QWidget *dialog) {
+            auto *card = dialog->findChild<TFSampleDoktorKart *>();
+            QWidget *focused = activeModal(dialog) ? QApplication::focusWidget() : nullptr;
+            focusedName = focused ? focused->objectName() : QString();
+            if (focused)
+                QTest::keyClicks(focused, QStringLiteral("DR-9"));
+            typed = card->Kodu->text();
+            card->SetModalResult(FormResultCode::Cancel);
+        });
+        TFRepoKart::Execute<TFSampleDoktorKart>(nullptr, 0, true, true);
+        QCOMPARE(focusedName, QStringLiteral("edtKodu"));
+        QCOMPARE(typed, QStringLiteral("DR-9"));
+    }
+
     void closePrompt_data()
     {
         QTest::addColumn<QString>("answer");

@@ -548,8 +548,7 @@ void tst_SearchEdit::unregisteredCardSaysSo()
     window.edit->ClickButton(0);
     window.edit->ClickButton(1);
     QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
-             (QStringList{"Uyarı|\"TFKurum\" penceresi bu sürümde henüz yok.",
-                          "Uyarı|\"TFKurumSec\" penceresi bu sürümde henüz yok."}));
+             (QStringList{"Uyarı|Bu pencere bu sürümde henüz yok.", "Uyarı|Bu pencere bu sürümde henüz yok."}));
     QVERIFY(!window.edit->CurrentItemObject());
 }
 

@@ -1,12 +1,17 @@
 #include "common/ApplicationExceptions.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +28,35 @@ QString currentDatabase(kalmora::orm::Connection *c)
     QSqlQuery q = c->Select(QStringLiteral("SELECT current_database()"));
     return q.next() ? q.value(0).toString() : QString();
 }
+
+// What the process writes to its standard error while it lives (libpq prints
+// the server's notices there, past Qt's message handler).
+class TStderrCapture {
+public:
+    TStderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~TStderrCapture() { Restore(); }
+    QString Restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -54,6 +88,20 @@ private slots:
         }
         QVERIFY(c.DatabaseName().isEmpty());
         TDBConnection::FreeInstance();
+    }
+
+    // The program's statements that drop what may not exist (the objects
+    // script) print nothing on the terminal.
+    void serverNoticesStayQuiet()
+    {
+        const TConnectionConfiguration s = settingsFor(QStringLiteral("postgres"));
+        TDataConnection c(s.GetConnectionString());
+        c.Connect();
+        TStderrCapture capture;
+        c.Exec(QStringLiteral("DROP TABLE IF EXISTS YOK_BOYLE_BIR_TABLO"));
+        c.Exec(QStringLiteral("DROP FUNCTION IF EXISTS YOK_BOYLE_BIR_FONKSIYON()"));
+        const QString printed = capture.Restore();
+        QVERIFY2(!printed.contains(QStringLiteral("skipping")), qPrintable(printed));
     }
 
     void createExistsDrop()

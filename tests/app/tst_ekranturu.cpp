@@ -1,0 +1,447 @@
+// A newcomer's tour on a 1024×768 screen: every window of the window
+// registry and every enabled command of the main menu opens, fits the screen
+// (no control out of reach), speaks Turkish (no English, class, component or
+// field names) and closes on Esc, leaving no empty frame behind.
+
+#include "app/KalmoraProgram.h"
+#include "tests/app/ProgramFolder.h"
+#include "data/AppManager.h"
+#include "db/connection/DBConnection.h"
+#include "main/GirisIsleri.h"
+#include "main/MainMenu.h"
+#include "main/forms/FGiris.h"
+#include "main/forms/FMain.h"
+#include "main/forms/WindowLauncher.h"
+#include "platform/dbserver/LocalCluster.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoKart.h"
+#include "ui/FRepoSecim.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr QSize kScreen(1024, 768);
+
+bool isControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const QAbstractItemView *>(w)
+        || (qobject_cast<const QLabel *>(w) && !static_cast<const QLabel *>(w)->text().isEmpty());
+}
+
+QString nameOf(const QWidget *w)
+{
+    QString text;
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        text = b->text();
+    else if (auto *l = qobject_cast<const QLabel *>(w))
+        text = l->text();
+    return QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(w->metaObject()->className()), w->objectName(), text);
+}
+
+// The controls of a window that lie (partly) outside what can be seen of it
+// within aArea (global coordinates). Controls in a scroll area are in reach;
+// parts of compound controls and tool-bar buttons (the bar's extension
+// shows them) are left to their owners.
+QStringList outOfReach(QWidget *aTop, const QRect &aArea)
+{
+    QStringList problems;
+    for (QWidget *w : aTop->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !isControl(w))
+            continue;
+        bool skip = false;
+        for (QWidget *p = w->parentWidget(); p && p != aTop; p = p->parentWidget()) {
+            auto *scroll = qobject_cast<QAbstractScrollArea *>(p);
+            if ((scroll && scroll->viewport()->isAncestorOf(w)) || qobject_cast<QToolBar *>(p) || isControl(p)
+                || qobject_cast<QTabBar *>(p)) {
+                skip = true;
+                break;
+            }
+        }
+        if (skip)
+            continue;
+        const QRect own(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QRect seen = own & aArea;
+        for (QWidget *p = w->parentWidget(); p && p != aTop->parentWidget(); p = p->parentWidget())
+            seen &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+        if (seen.width() < own.width() - 2 || seen.height() < own.height() - 2)
+            problems << QStringLiteral("erişilemeyen denetim %1 (%2,%3 %4×%5)")
+                            .arg(nameOf(w))
+                            .arg(own.x())
+                            .arg(own.y())
+                            .arg(own.width())
+                            .arg(own.height());
+    }
+    return problems;
+}
+
+// The texts a user reads in a window, with where each stands.
+QList<QPair<QString, QString>> textsOf(QWidget *aTop)
+{
+    QList<QPair<QString, QString>> texts{{QStringLiteral("başlık"), aTop->windowTitle()}};
+    for (QWidget *w : aTop->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texts.append({QStringLiteral("etiket"), l->text()});
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts.append({QStringLiteral("düğme"), b->text()});
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts.append({QStringLiteral("grup"), g->title()});
+        if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts.append({QStringLiteral("sayfa"), t->tabText(i)});
+        if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
+            auto *header = w->findChild<QHeaderView *>();
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                if (!header || !header->isSectionHidden(c))
+                    texts.append({QStringLiteral("sütun"), v->model()->headerData(c, Qt::Horizontal).toString()});
+        }
+    }
+    for (QAction *a : aTop->findChildren<QAction *>())
+        if (a->isVisible() && !a->isSeparator())
+            texts.append({QStringLiteral("komut"), a->text()});
+    return texts;
+}
+
+QStringList wrongTexts(QWidget *aTop)
+{
+    // Class and component names of the program, English words of a library's own texts.
+    static const QRegularExpression internal(QStringLiteral(
+        R"(\bTF[A-Z]\w+|\b(mi|btn|si|edt|lcb|cbx|chk|ced|sed|pnl|tvw|grd)[A-Z]\w+)"));
+    static const QRegularExpression english(QStringLiteral(
+        R"(\b(Close|Cancel|Open|Save|Yes|Apply|Help|Error|Warning|Select|Delete|Search|Property|Exception|Abort|Retry|Ignore|Discard|Reset|Look in|Directory|File name|Files of type|Back|Forward)\b)"));
+    // A column captioned by its field: one word in camel case or with an underscore.
+    static const QRegularExpression fieldName(QStringLiteral(R"(^(\w*[a-zçğıöşü][A-ZÇĞİÖŞÜ]\w*|\w+_\w+)$)"));
+    QStringList problems;
+    for (const auto &[where, text] : textsOf(aTop)) {
+        if (internal.match(text).hasMatch())
+            problems << QStringLiteral("iç ad (%1): %2").arg(where, text);
+        if (english.match(text).hasMatch())
+            problems << QStringLiteral("İngilizce (%1): %2").arg(where, text);
+        if (where == QLatin1String("sütun") && fieldName.match(text).hasMatch())
+            problems << QStringLiteral("alan adı başlık: %1").arg(text);
+        if (text.contains(QStringLiteral("bu sürümde henüz yok")))
+            problems << QStringLiteral("olmayan pencere: %1").arg(text);
+    }
+    return problems;
+}
+
+// Shows every modal window the program opens while it lives, checks it and
+// closes it with Esc (by force when Esc does not, which is reported).
+class TModalTour : public QObject {
+public:
+    QStringList Problems;
+    QStringList Seen; // title of every modal window met
+    QString Label;    // what is being opened, for the reports
+
+    TModalTour()
+    {
+        connect(&FTimer, &QTimer::timeout, this, &TModalTour::Tick);
+        FTimer.start(10);
+    }
+
+private:
+    void Tick()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            FCurrent = nullptr;
+            return;
+        }
+        if (modal != FCurrent) {
+            FCurrent = modal;
+            FTicks = 0;
+            return;
+        }
+        ++FTicks;
+        if (FTicks == 3) { // shown and laid out
+            Seen << modal->windowTitle();
+            const QRect screen = modal->screen() ? modal->screen()->geometry() : QRect(QPoint(), kScreen);
+            if (!screen.contains(modal->frameGeometry().adjusted(2, 2, -2, -2)))
+                Problems << QStringLiteral("%1: \"%2\" ekrandan büyük (%3×%4)")
+                                .arg(Label, modal->windowTitle())
+                                .arg(modal->frameGeometry().width())
+                                .arg(modal->frameGeometry().height());
+            for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal))
+                Problems << Label + QStringLiteral(": \"") + modal->windowTitle() + QStringLiteral("\" ") + p;
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && modal->isAncestorOf(focused) ? focused : modal, Qt::Key_Escape);
+        } else if (FTicks == 150) {
+            Problems << QStringLiteral("%1: \"%2\" Esc ile kapanmıyor").arg(Label, modal->windowTitle());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        } else if (FTicks > 300) {
+            modal->hide(); // stays out of the next window's way
+        }
+    }
+
+    QTimer FTimer;
+    QPointer<QWidget> FCurrent;
+    int FTicks = 0;
+};
+
+} // namespace
+
+class tst_EkranTuru : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    THookRegistrations m_kancalar;
+    std::unique_ptr<TKalmoraProgram> m_program;
+    TFMain *m_main = nullptr;
+
+    // A window shown without a modal run (an MDI child or one of its own):
+    // checked, then Esc must close it and take its frame along.
+    void checkAndEscape(QWidget *aFrame, const QRect &aArea, TModalTour &aTour)
+    {
+        QPointer<QWidget> frame = aFrame;
+        QTRY_VERIFY_WITH_TIMEOUT(frame && frame->isVisible(), 5000);
+        QTest::qWait(0);
+        const QString title = frame->windowTitle();
+        for (const QString &p : outOfReach(frame, aArea) + wrongTexts(frame))
+            aTour.Problems << aTour.Label + QStringLiteral(": \"") + title + QStringLiteral("\" ") + p;
+        // The keys go to the window the user looks at.
+        QApplication::setActiveWindow(frame->window());
+        QTest::qWaitForWindowActive(frame->window(), 1000);
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(frame.data())) {
+            m_main->MdiArea()->setActiveSubWindow(sub);
+            if (sub->widget() && !sub->widget()->isAncestorOf(QApplication::focusWidget()))
+                sub->widget()->setFocus();
+        } else if (!frame->isAncestorOf(QApplication::focusWidget())) {
+            frame->setFocus();
+        }
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && frame->isAncestorOf(focused) ? focused : frame.data(), Qt::Key_Escape);
+        for (int i = 0; i < 200 && frame && frame->isVisible(); ++i)
+            QTest::qWait(10);
+        if (frame && frame->isVisible()) {
+            aTour.Problems << QStringLiteral("%1: \"%2\" Esc ile kapanmıyor").arg(aTour.Label, title);
+            frame->close();
+            if (frame)
+                frame->deleteLater();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!frame || !frame->isVisible(), 5000);
+    }
+
+    // What the work area shows of its windows, and what its scroll bars bring into reach.
+    QRect mdiArea() const
+    {
+        QMdiArea *area = m_main->MdiArea();
+        QRect reach(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            const QScrollBar *h = area->horizontalScrollBar();
+            reach.adjust(-h->value(), 0, h->maximum() - h->value(), 0);
+        }
+        if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            const QScrollBar *v = area->verticalScrollBar();
+            reach.adjust(0, -v->value(), 0, v->maximum() - v->value());
+        }
+        return reach;
+    }
+
+    // Runs aOpen and checks whatever it brought on screen; false when nothing came.
+    bool openAndCheck(const QString &aLabel, const std::function<void()> &aOpen, TModalTour &aTour)
+    {
+        aTour.Label = aLabel;
+        const QList<QMdiSubWindow *> before = m_main->MdiArea()->subWindowList();
+        QSet<QWidget *> tops;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                tops.insert(w);
+        const int modalsBefore = aTour.Seen.size();
+        aOpen();
+        QCoreApplication::processEvents();
+        bool opened = aTour.Seen.size() > modalsBefore;
+        for (QMdiSubWindow *sub : m_main->MdiArea()->subWindowList()) {
+            if (before.contains(sub))
+                continue;
+            opened = true;
+            checkAndEscape(sub, mdiArea(), aTour);
+        }
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || tops.contains(w) || w->inherits("QMenu") || w->inherits("QToolTip")
+                || qobject_cast<QDialog *>(w))
+                continue;
+            opened = true;
+            checkAndEscape(w, w->screen()->geometry(), aTour);
+        }
+        return opened;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen);
+        QVERIFY(kalmora::test::UseFreshMachine(m_dir, m_kancalar));
+        TAppManager::GetInstance().SetIsInSetupMode(true);
+        // The start-up: the set-up's notice is read, the initial user logs in.
+        QTimer starter;
+        bool loggedIn = false;
+        connect(&starter, &QTimer::timeout, this, [&loggedIn] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
+                loggedIn = true;
+                login->lcbKullanici->setEditText(QStringLiteral("norvik"));
+                login->edtKullaniciSifresi->clear();
+                QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                box->accept();
+            }
+        });
+        starter.start(10);
+        m_program = std::make_unique<TKalmoraProgram>();
+        m_main = m_program->Start();
+        QVERIFY(m_main);
+        QTRY_VERIFY(m_main->isVisible());
+    }
+
+    // Every window of the registry, opened as its kind is (a new card, a
+    // document, a list as a browser, any other as it shows itself).
+    void everyRegisteredWindow()
+    {
+        TModalTour tour;
+        QStringList notOpened;
+        QStringList names = TWindowRegistry::Instance().ClassNames();
+        names.sort();
+        for (const QString &name : names) {
+            if (!name.startsWith(QLatin1String("TF"))) // tools registered under a command's name
+                continue;
+            TWindowLaunch launch;
+            launch.ClassName = name;
+            launch.Owner = m_main->MdiArea();
+            // Cards open from their lists modally, over the whole screen.
+            {
+                std::unique_ptr<QWidget> probe = TWindowRegistry::Instance().Create(name, nullptr, {}, false);
+                launch.Kind = qobject_cast<TFRepoKart *>(probe.get())   ? TWindowLaunch::Card
+                    : qobject_cast<TFRepoHareket *>(probe.get())        ? TWindowLaunch::Document
+                    : qobject_cast<TFRepoSecim *>(probe.get())          ? TWindowLaunch::Browse
+                                                                        : TWindowLaunch::Other;
+            }
+            if (launch.Kind == TWindowLaunch::Card)
+                launch.ShowKind = fskModal;
+            const bool opened = openAndCheck(name, [&launch, &tour, &name] {
+                try {
+                    launch.Open();
+                } catch (const std::exception &e) {
+                    // A window that needs what its opener gives (a record, a document) is left to its opener.
+                    tour.Seen << QStringLiteral("%1 açılmadı: %2").arg(name, QString::fromUtf8(e.what()));
+                }
+            }, tour);
+            if (!opened)
+                notOpened << name;
+        }
+        for (const QString &p : std::as_const(tour.Problems))
+            qWarning().noquote() << p;
+        QVERIFY2(tour.Problems.isEmpty(), qPrintable(tour.Problems.join(u'\n')));
+        QVERIFY2(notOpened.isEmpty(), qPrintable(QStringLiteral("açılmayan: ") + notOpened.join(u' ')));
+        QVERIFY(m_main->MdiArea()->subWindowList().isEmpty());
+    }
+
+    // Every enabled command of the menu: a window (or a message) comes, and
+    // it is a window that is there.
+    void menuTour()
+    {
+        // "Çıkış" ends the program; the rates are fetched from the central
+        // bank's server at once (tested against a local server elsewhere).
+        const QStringList left{QStringLiteral("btnClose"), QStringLiteral("btnKurBilgileriGuncelle")};
+        TModalTour tour;
+        QStringList silent;
+        // Shown to the user: the item and every submenu above it.
+        auto reachable = [this](const TMainMenuItem &aItem) {
+            for (const TMainMenuItem *i = &aItem; i; i = i->Parent.isEmpty() ? nullptr : MainMenu::Find(i->Parent)) {
+                QAction *a = m_main->MenuItem(i->Name);
+                if (!a || !a->isVisible() || !a->isEnabled())
+                    return false;
+            }
+            return true;
+        };
+        for (const TMainMenuItem &item : MainMenu::Items()) {
+            if (item.Kind == TMenuItemKind::Submenu || left.contains(item.Name) || !reachable(item))
+                continue;
+            QAction *action = m_main->MenuItem(item.Name);
+            if (!openAndCheck(item.Caption, [action] { action->trigger(); }, tour))
+                silent << item.Caption;
+        }
+        for (const QString &p : std::as_const(tour.Problems))
+            qWarning().noquote() << p;
+        QVERIFY2(tour.Problems.isEmpty(), qPrintable(tour.Problems.join(u'\n')));
+        QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("bir şey yapmayan: ") + silent.join(QStringLiteral(", "))));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_main) {
+            m_main->MdiArea()->closeAllSubWindows();
+            QTimer answer;
+            connect(&answer, &QTimer::timeout, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            answer.start(10);
+            m_main->close();
+        }
+        m_program.reset();
+        TAppManager::FreeInstance();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A 1024×768 screen for the whole run.
+    QTemporaryDir screenDir;
+    const QString config = screenDir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                              R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(kScreen.width())
+                   .arg(kScreen.height())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    TKalmoraProgram::PrepareProcess();
+    QApplication app(argc, argv);
+    tst_EkranTuru test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ekranturu.moc"
