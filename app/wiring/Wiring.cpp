@@ -38,6 +38,7 @@
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
+#include "tracking/ItsIslemleriService.h"
 #include "report/forms/RaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
@@ -72,8 +73,7 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   TakipIstemcileri::ItsIslemleriServiceFactory, UTSServiceFactory
-//                                               drug- and device-tracking clients (tracking)
+//   TakipIstemcileri::UTSServiceFactory         device-tracking client (tracking)
 //   TSeriMiadHareketService::ITSSatisBildirici  drug-tracking sale notification (tracking)
 //   OkcTools::OkcXmlPathProvider                cash-register exchange folder (retail)
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
@@ -126,6 +126,9 @@ THookRegistrations TWiring::InstallWindowStack()
     r << SelectWindows::Register();
     // A controlled e-invoice import asks for the product of an unknown barcode.
     r << TFaturaService::StokEslestir.Install(&TFEFaturaStokSec::SelectStok);
+    // The drug-tracking client of the stock documents.
+    r << TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+        []() -> std::unique_ptr<IItsIslemleriService> { return std::make_unique<TItsIslemleriService>(); });
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The preview of every printout, the serial list's print-out through it.

@@ -43,6 +43,8 @@ public:
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
     void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
 
 private:
     void kaydet(const QString &ad, TITSIslemleriDto &d)
@@ -52,6 +54,7 @@ private:
         for (auto &i : d.SeriItems) {
             Seriler << i->SeriNo;
             i->ItsBildirim = !i->ItsBildirim;
+            i->Cevaplandi = true;
         }
     }
 };

@@ -56,6 +56,8 @@ public:
         cevapla(QStringLiteral("Deaktivasyon:") + aItsTip, d, true);
     }
     void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
 
 private:
     // An accepted pack changes its state: a notification leaves it notified,
@@ -78,6 +80,7 @@ private:
             if (d.StokFisTipi == sftTakas && (ad.startsWith(QLatin1String("Alis")) ? i->IslemTipi == shrtCikis
                                                                                     : i->IslemTipi == shrtGiris))
                 continue;
+            i->Cevaplandi = true;
             if (i->SeriNo.startsWith(QLatin1Char('H'))) {
                 i->ResultCode = 11;
                 i->Aciklama = QStringLiteral("Ürün stokta yok");
@@ -94,6 +97,17 @@ private:
 // rest information with the notification id "N-" + serial or lot.
 class FakeUts : public IUTSService {
 public:
+    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
     QStringList Cagrilar;
 
     TResult AlmaBildirByUrunNumarasi(const QString &u, const QString &l, const QString &s, int a,
