@@ -692,7 +692,7 @@ private Q_SLOTS:
     void trackingNotice()
     {
         KayitliIts *its = nullptr;
-        TakipIstemcileri::SetItsIslemleriServiceFactory([&its] {
+        const THookRegistration kayit = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
             auto f = std::make_unique<KayitliIts>();
             its = f.get();
             return std::unique_ptr<IItsIslemleriService>(std::move(f));
@@ -744,7 +744,6 @@ private Q_SLOTS:
         dto = s.FaturaITSBildir(false); // every pack notified now
         QVERIFY(dto->OperationFailed);
         QCOMPARE(dto->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
-        TakipIstemcileri::SetItsIslemleriServiceFactory({});
     }
 };
 

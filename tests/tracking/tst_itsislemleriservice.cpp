@@ -3,6 +3,7 @@
 #include "tracking/ItsIslemleriService.h"
 
 #include "tests/harness/CannedServer.h"
+#include "tests/tracking/ItsCevaplayici.h"
 #include "tests/harness/TestCertificate.h"
 
 #include <QJsonArray>
@@ -20,27 +21,9 @@ namespace {
 const QString Giris = QStringLiteral("/token/app/token");
 const QString AlisYolu = QStringLiteral("/alis");
 
-QJsonArray Urunler(const QByteArray &aGovde)
-{
-    return QJsonDocument::fromJson(aGovde).object().value(QLatin1String("productList")).toArray();
-}
-
-// Answers each pack: serials starting with "H" get code 11, others 0. Every
-// other answer drops the leading zero of the GTIN, as the service sometimes does.
-CannedServer::Answer PaketKurali(const QByteArray &aGovde)
-{
-    QJsonArray cevap;
-    int i = 0;
-    for (const QJsonValue &v : Urunler(aGovde)) {
-        const QJsonObject p = v.toObject();
-        QString gtin = p.value(QLatin1String("gtin")).toString();
-        if (i++ % 2)
-            gtin = gtin.mid(1);
-        const QString sn = p.value(QLatin1String("sn")).toString();
-        cevap.append(QJsonObject{{"gtin", gtin}, {"sn", sn}, {"uc", sn.startsWith(QLatin1Char('H')) ? 11 : 0}});
-    }
-    return {200, QJsonDocument(QJsonObject{{"notificationid", "N1"}, {"productList", cevap}}).toJson()};
-}
+using kalmora::test::ItsPaketKurali;
+QJsonArray Urunler(const QByteArray &aGovde) { return kalmora::test::ItsUrunleri(aGovde); }
+const auto PaketKurali = &ItsPaketKurali;
 
 } // namespace
 
