@@ -26,6 +26,7 @@
 #include "tests/harness/TestCertificate.h"
 #include "tests/tracking/ItsCevaplayici.h"
 #include "tracking/ItsIslemleriService.h"
+#include "tracking/UTSService.h"
 #include "stock/StokFisKoprusu.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -216,13 +217,15 @@ class TestStokFisKoprusu : public QObject {
 
     // aGercekIts: a drug-tracking client of its own in place of the fake.
     std::unique_ptr<TStokFisKoprusu> kopru(bool istemciler = true,
-                                           std::unique_ptr<IItsIslemleriService> aGercekIts = nullptr)
+                                           std::unique_ptr<IItsIslemleriService> aGercekIts = nullptr,
+                                           std::unique_ptr<IUTSService> aGercekUts = nullptr)
     {
         auto i = istemciler && !aGercekIts ? std::make_unique<FakeIts>() : nullptr;
-        auto u = istemciler ? std::make_unique<FakeUts>() : nullptr;
+        auto u = istemciler && !aGercekUts ? std::make_unique<FakeUts>() : nullptr;
         its = i.get();
         uts = u.get();
         std::unique_ptr<IItsIslemleriService> itsIstemcisi = aGercekIts ? std::move(aGercekIts) : std::move(i);
+        std::unique_ptr<IUTSService> utsIstemcisi = aGercekUts ? std::move(aGercekUts) : std::move(u);
         kayitSayisi = 0;
         kaydet = [this] {
             auto tx = d.connection->BeginTransaction();
@@ -236,7 +239,7 @@ class TestStokFisKoprusu : public QObject {
                                          ++kayitSayisi;
                                          kaydet();
                                      }},
-            std::move(itsIstemcisi), std::move(u));
+            std::move(itsIstemcisi), std::move(utsIstemcisi));
     }
 
     // The real drug-tracking client on the local stand-in.
@@ -258,6 +261,20 @@ class TestStokFisKoprusu : public QObject {
         o.GuvenilenSertifikalar = {m_sertifika.certificate};
         o.ZamanAsimiMs = aZamanAsimiMs;
         return std::make_unique<TItsIslemleriService>(o);
+    }
+    // The real device-tracking client on the local stand-in.
+    std::unique_ptr<IUTSService> gercekUts(kalmora::test::ServerThread &aSunucu)
+    {
+        TUtsOrtami o;
+        o.AyarlariYukle = [url = aSunucu.server().url(QStringLiteral("/"))] {
+            TUtsAyarlari a;
+            a.UTSToken = QStringLiteral("t");
+            a.BaseUrl = url;
+            a.TuketiciyeVermeBildirim = QStringLiteral("tuketici");
+            return a;
+        };
+        o.GuvenilenSertifikalar = {m_sertifika.certificate};
+        return std::make_unique<TUTSService>(o);
     }
     QTemporaryDir m_sertifikaKlasoru;
     kalmora::test::TestCertificate m_sertifika;
@@ -775,6 +792,41 @@ private Q_SLOTS:
 
     // One pack's success marks that pack; a lot's success marks the lot's
     // generated serials, never single packs that share the lot number.
+    // A retail sale through the real device-tracking client: a serial item
+    // and a lot item (its generated serials never sent, only the count).
+    void utsRealClientRetailSale()
+    {
+        kalmora::test::ServerThread sunucu(m_sertifika.serverTls);
+        sunucu.server().setResponder(QStringLiteral("/tuketici"), [](const QByteArray &b) {
+            const QJsonObject istek = QJsonDocument::fromJson(b).object();
+            const QString sno = istek.value(QLatin1String("SNO")).toString();
+            const QString id = QStringLiteral("N-") + (sno.isEmpty() ? istek.value(QLatin1String("LNO")).toString() : sno);
+            const bool red = sno.startsWith(QLatin1Char('H'));
+            const QJsonObject msj{{"MET", red ? "Red" : "Tamam"}, {"KOD", "K"}, {"TIP", red ? "HATA" : "BILGI"}};
+            return kalmora::test::CannedServer::Answer{
+                200, QJsonDocument(QJsonObject{{"SNC", red ? QJsonValue("null") : QJsonValue(id)}, {"MSJ", QJsonArray{msj}}})
+                         .toJson(QJsonDocument::Compact)};
+        });
+        fis = belge(sftPerakendeSatis, {{urun(true), {"S7/M1", "H8/M1", "M1.1/M1", "M1.2/M1"}}});
+        auto k = kopru(true, nullptr, gercekUts(sunucu));
+        auto dto = k->GetUtsIslemleriDto(false);
+        k->UtsBildir(*dto, false);
+        QCOMPARE(dto->ErrorCount, 1);
+        QCOMPARE(sunucu.server().requestCount(QStringLiteral("/tuketici")), 3);
+        bool lotGitti = false;
+        for (const auto &[yol, govde] : sunucu.server().requestLog()) {
+            QVERIFY2(!govde.contains("M1.1") && !govde.contains("M1.2"), govde.constData());
+            if (!govde.contains("\"SNO\"")) {
+                lotGitti = true;
+                QVERIFY2(govde.contains("\"LNO\":\"M1\"") && govde.contains("\"ADT\":\"2\""), govde.constData());
+            }
+        }
+        QVERIFY(lotGitti);
+        QCOMPARE(bayraklar("S7").section('|', 2), QStringLiteral("T|N-S7"));
+        QCOMPARE(bayraklar("H8").section('|', 2), QStringLiteral("F|"));
+        QCOMPARE(bayraklar("M1.2").section('|', 2), QStringLiteral("T|N-M1"));
+    }
+
     void utsMarksByItem()
     {
         const int cihaz = urun(true);
