@@ -317,10 +317,31 @@ bool isXmlStringUbl(const QString &aXmlText)
     return aXmlText.toLower().contains(QStringLiteral("<cbc:profileid>"));
 }
 
+// The escaping of QJsonDocument (quote, backslash and control characters;
+// everything else as it is), without building a document per string.
 QString JsonString(const QString &aValue)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{aValue}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    QString out;
+    out.reserve(aValue.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : aValue) {
+        switch (c.unicode()) {
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\b': out += QLatin1String("\\b"); break;
+        case '\f': out += QLatin1String("\\f"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
 }
 
 } // namespace Tools

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
+#include "common/JsonTools.h"
 #include "db/connection/DeploymentSettings.h"
 
 #include <QJsonArray>
@@ -13,40 +14,12 @@
 
 namespace {
 
-// Request bodies keep the members in the service's order (QJsonObject sorts them).
-using TMembers = QList<QPair<QString, QJsonValue>>;
+using TMembers = Tools::TJsonMembers;
+using Tools::OrderedJson;
 
-QByteArray OrderedJson(const TMembers &aMembers)
-{
-    QByteArray out = "{";
-    for (const auto &[name, value] : aMembers) {
-        if (out.size() > 1)
-            out += ',';
-        QByteArray pair = QJsonDocument(QJsonObject{{name, value}}).toJson(QJsonDocument::Compact);
-        out += pair.mid(1, pair.size() - 2);
-    }
-    return out + '}';
-}
-
-// A member as text: a string's value, a number's or Boolean's text, an
-// object's or array's JSON; empty when missing.
 QString MemberText(const QJsonObject &aObject, const QString &aName)
 {
-    const QJsonValue v = aObject.value(aName);
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
+    return Tools::JsonMemberText(aObject, aName);
 }
 
 int MemberInt(const QJsonObject &aObject, const QString &aName)

@@ -35,6 +35,7 @@ struct TSeriNoItemDto {
     int ResultCode = 0;      // the service's code for this pack; 0 until answered
     QString Aciklama;        // its Turkish text; empty until an error arrives
     bool ItsBildirim = false; // notified after the call; starts as the caller passed it
+    bool Cevaplandi = false;  // the service answered this pack itself; else ItsBildirim is the caller's
     bool IsCikis = false;
 };
 

@@ -136,13 +136,32 @@ void TStokFisKoprusu::ItsBelgeIslemi(TITSIslemleriDto &aDto,
     const QList<TItsCagrisi> cagrilar = aCagrilar(*fis);
     if (cagrilar.isEmpty())
         return;
+    // Each request's answered packs are stored as soon as they arrive: a
+    // failure later in the run leaves what the service accepted recorded.
+    bool cevapGeldi = false;
+    struct TGeriAl {
+        IItsIslemleriService *Its;
+        ~TGeriAl() { Its->SetCevapGeldi({}); }
+    } geriAl{its};
+    its->SetCevapGeldi([&](TITSIslemleriDto &aKayit, const std::vector<TSeriNoItemDto *> &aPaketler) {
+        cevapGeldi = true;
+        ItsSonuclariniYaz(aKayit, aPaketler);
+    });
+    bool basarisiz = false;
     for (const TItsCagrisi &cagri : cagrilar) {
+        cevapGeldi = false;
         cagri(*its, aDto);
-        // Stored as soon as it answered.
-        if (!aDto.OperationFailed)
-            ItsSonuclariniYaz(aDto);
+        // A client that reports only at the end: its answered packs now.
+        if (!cevapGeldi) {
+            std::vector<TSeriNoItemDto *> cevaplananlar;
+            for (const auto &item : aDto.SeriItems)
+                if (item->Cevaplandi)
+                    cevaplananlar.push_back(item.get());
+            ItsSonuclariniYaz(aDto, cevaplananlar);
+        }
+        basarisiz = basarisiz || aDto.OperationFailed;
     }
-    if (!aDto.OperationFailed)
+    if (!basarisiz)
         BelgeyiKaydet();
 }
 
@@ -238,10 +257,11 @@ void TStokFisKoprusu::SonuclariKaydet(const QList<TSonuc> &aSonuclar)
 
 // --- drug tracking -------------------------------------------------------------
 
-void TStokFisKoprusu::ItsSonuclariniYaz(TITSIslemleriDto &aDto)
+void TStokFisKoprusu::ItsSonuclariniYaz(const TITSIslemleriDto &aDto,
+                                        const std::vector<TSeriNoItemDto *> &aCevaplananlar)
 {
     QList<TSonuc> sonuclar;
-    for (const auto &item : aDto.SeriItems) {
+    for (const TSeriNoItemDto *item : aCevaplananlar) {
         TSeriMiadHareket *h = BelgedekiHareketByTransientId(item->TransientId);
         if (!h)
             continue;

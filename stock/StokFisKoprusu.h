@@ -121,7 +121,9 @@ private:
     class TBelgeKapsami;
     TStokFis *Belge() const;
     void BelgeyiKaydet();
-    void ItsSonuclariniYaz(TITSIslemleriDto &aDto);
+    // Stores the packs that the service answered; the others keep what the
+    // movements hold.
+    void ItsSonuclariniYaz(const TITSIslemleriDto &aDto, const std::vector<TSeriNoItemDto *> &aCevaplananlar);
     // The drug-tracking client when it has credentials; otherwise the record
     // is marked failed with the missing-credentials text and null returned.
     IItsIslemleriService *ItsIstemcisi(TITSIslemleriDto &aDto);

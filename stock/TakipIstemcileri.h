@@ -34,6 +34,14 @@ public:
     // Verification of the request's packs: their state in drug tracking
     // comes back in each item's result; nothing is notified.
     virtual void UrunDogrulama(TITSIslemleriDto &aDto) = 0;
+    // Cancels the deactivation of the packs (aItsTip as given for it).
+    virtual void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) = 0;
+    // A new token for the pharmacy's account; failures go into the record.
+    virtual void Login(TITSIslemleriDto &aDto) = 0;
+    // Called after each answered request with the packs it answered, so that
+    // the caller stores them before the next request goes out.
+    using TCevapGeldi = std::function<void(TITSIslemleriDto &, const std::vector<TSeriNoItemDto *> &)>;
+    virtual void SetCevapGeldi(TCevapGeldi aCevapGeldi) { (void)aCevapGeldi; }
 };
 
 // Device tracking: every operation answers with a new result record.
@@ -66,6 +74,17 @@ public:
     virtual TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &aEssizKimlik, int aAdet) = 0;
     virtual TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &aVermeBildirimId, int aAdet) = 0;
     virtual TResult IptalBildirByUrl(const QString &aBildirimId, const QString &aUrl) = 0;
+    // Refuses a giving notification.
+    virtual TResult AlmakIstemiyorum(const QString &aVermeBildirimId) = 0;
+    // Queries; aAdet: rows per page.
+    virtual std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &aGonderenKurumKodu, int aAdet) = 0;
+    virtual std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &aGonderenKurumKodu,
+                                                                      const QString &aUrunNumarasi,
+                                                                      const QString &aLotNumarasi,
+                                                                      const QString &aSeriNumarasi, int aAdet) = 0;
+    virtual std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &aUrunNumarasi,
+                                                                  const QString &aLotNumarasi,
+                                                                  const QString &aSeriNumarasi) = 0;
 };
 
 // The registration point of the two clients.

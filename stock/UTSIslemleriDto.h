@@ -98,6 +98,39 @@ struct TSeriItemsDto {
     std::unique_ptr<THareketBildirimResultDto> ResultDto = std::make_unique<THareketBildirimResultDto>();
 };
 
+// Rows and results of the three device-tracking queries.
+struct TStokTekilUrunDto {
+    QString UrunNumarasi, LotNumarasi, SeriNumarasi;
+    int Adet = 0;
+    QString UreticiKurumNumarasi, UreticiKurumUnvan, Marka;
+    QDate UretimTarihi, SonKullanmaTarihi;
+};
+
+struct TAlimBekleyenDto {
+    QString GonderenKurumKodu, GonderenKurumUnvan, UrunNumarasi, LotNumarasi, SeriNumarasi;
+    int Adet = 0;
+    QString BelgeNumarasi;
+    QDateTime BildirimZamani;
+    QString BildirimTipi;
+};
+
+struct TAskidakiUrunlerDto {
+    QString UrunNumarasi, LotNumarasi, SeriNumarasi;
+    int Adet = 0;
+    QString BelgeNumarasi;
+    QDateTime BildirimZamani;
+    QString BildirimTipi, GonderenKurumKodu, AlanKurumUnvan;
+};
+
+template <class T>
+struct TUtsSorguSonucu {
+    std::vector<std::unique_ptr<T>> UrunList;
+    std::vector<std::unique_ptr<TMSJ>> MSJList;
+};
+using TTekilUrunResultDto = TUtsSorguSonucu<TStokTekilUrunDto>;
+using TAlimBekleyenRaporDto = TUtsSorguSonucu<TAlimBekleyenDto>;
+using TAskidakiUrunlerRaporDto = TUtsSorguSonucu<TAskidakiUrunlerDto>;
+
 struct TUTSIslemleriDto {
     TUTSIslemleriDto() = default;
     TUTSIslemleriDto(const TUTSIslemleriDto &) = delete;

@@ -38,6 +38,8 @@
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
+#include "tracking/ItsIslemleriService.h"
+#include "tracking/UTSService.h"
 #include "report/forms/RaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
@@ -75,8 +77,6 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   TakipIstemcileri::ItsIslemleriServiceFactory, UTSServiceFactory
-//                                               drug- and device-tracking clients (tracking)
 //   TSeriMiadHareketService::ITSSatisBildirici  drug-tracking sale notification (tracking)
 //   OkcTools::OkcXmlPathProvider                cash-register exchange folder (retail)
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
@@ -140,6 +140,11 @@ THookRegistrations TWiring::InstallWindowStack()
     r << SelectWindows::Register();
     // A controlled e-invoice import asks for the product of an unknown barcode.
     r << TFaturaService::StokEslestir.Install(&TFEFaturaStokSec::SelectStok);
+    // The drug- and device-tracking clients of the stock documents.
+    r << TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+        []() -> std::unique_ptr<IItsIslemleriService> { return std::make_unique<TItsIslemleriService>(); });
+    r << TakipIstemcileri::UTSServiceFactory.Install(
+        []() -> std::unique_ptr<IUTSService> { return std::make_unique<TUTSService>(); });
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The preview of every printout, the serial list's print-out through it.

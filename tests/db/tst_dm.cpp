@@ -355,7 +355,6 @@ private slots:
         table.clear();
         TUpgradeCodeSteps::Run(7, *d.connection);
         QVERIFY(table.isEmpty());
-        kanca.Reset();
         d.Close();
     }
 

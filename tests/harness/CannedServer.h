@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <deque>
+#include <functional>
 #include <optional>
 
 namespace kalmora::test {
@@ -27,7 +29,10 @@ public:
         QByteArray body;
         qint64 announcedLength = -1; // more than the body: the connection breaks off early
         bool silent = false;         // never answers: the client's time-out must end the wait
+        QByteArray headers;          // more header lines, each ending in CRLF (a Location, say)
     };
+    // Answers a request from its body (rules per item of the request, say).
+    using Responder = std::function<Answer(const QByteArray &body)>;
 
     // With a TLS configuration (its certificate and key) the server speaks HTTPS.
     explicit CannedServer(const QSslConfiguration *tls = nullptr) : server(tls ? new QSslServer(this) : new QTcpServer(this))
@@ -52,6 +57,29 @@ public:
     {
         const QMutexLocker lock(&mutex);
         answers.insert(path, answer);
+    }
+    // Answers queued for the path go first, one per request, before the
+    // responder or the fixed answer.
+    void enqueue(const QString &path, const Answer &answer)
+    {
+        const QMutexLocker lock(&mutex);
+        queued[path].push_back(answer);
+    }
+    void setResponder(const QString &path, Responder responder)
+    {
+        const QMutexLocker lock(&mutex);
+        responders.insert(path, std::move(responder));
+    }
+    // The bodies of all requests, with their paths, in the order they came.
+    QList<QPair<QString, QByteArray>> requestLog() const
+    {
+        const QMutexLocker lock(&mutex);
+        QList<QPair<QString, QByteArray>> log;
+        for (const QByteArray &r : requests) {
+            const qsizetype end = r.indexOf("\r\n\r\n");
+            log.append({QString::fromLatin1(r.split(' ').value(1)), end < 0 ? QByteArray() : r.mid(end + 4)});
+        }
+        return log;
     }
     // How many requests asked for the path (with its query).
     int requestCount(const QString &path) const
@@ -115,23 +143,34 @@ private:
             return;
         const QString path = QString::fromLatin1(buffer.split(' ').value(1));
         Answer a;
+        Responder responder;
         {
             const QMutexLocker lock(&mutex);
             requests.append(buffer);
-            a = answers.value(path, Answer{404, "yok", -1});
+            if (auto q = queued.find(path); q != queued.end() && !q->empty()) {
+                a = q->front();
+                q->pop_front();
+            } else if (responders.contains(path))
+                responder = responders.value(path);
+            else
+                a = answers.value(path, Answer{404, "yok", -1});
         }
+        if (responder)
+            a = responder(buffer.mid(headerEnd + 4));
         pending.remove(s);
         if (a.silent)
             return;
         const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
         s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
-                 "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" + a.body);
+                 "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n" + a.headers + "\r\n" + a.body);
         s->flush();
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         s->disconnectFromHost();
     }
     mutable QMutex mutex;
     QHash<QString, Answer> answers;
+    QHash<QString, std::deque<Answer>> queued;
+    QHash<QString, Responder> responders;
     QList<QByteArray> requests;
     QHash<QTcpSocket *, QByteArray> pending;
 };

@@ -43,6 +43,8 @@ public:
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
     void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
 
 private:
     void kaydet(const QString &ad, TITSIslemleriDto &d)
@@ -52,6 +54,7 @@ private:
         for (auto &i : d.SeriItems) {
             Seriler << i->SeriNo;
             i->ItsBildirim = !i->ItsBildirim;
+            i->Cevaplandi = true;
         }
     }
 };
@@ -689,7 +692,7 @@ private Q_SLOTS:
     void trackingNotice()
     {
         KayitliIts *its = nullptr;
-        THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+        const THookRegistration kayit = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
             auto f = std::make_unique<KayitliIts>();
             its = f.get();
             return std::unique_ptr<IItsIslemleriService>(std::move(f));
@@ -741,7 +744,6 @@ private Q_SLOTS:
         dto = s.FaturaITSBildir(false); // every pack notified now
         QVERIFY(dto->OperationFailed);
         QCOMPARE(dto->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
-        istemci.Reset();
     }
 };
 

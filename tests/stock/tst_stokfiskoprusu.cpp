@@ -23,10 +23,15 @@
 #include "stock/OkcTools.h"
 #include "stock/StokFisFastWriter.h"
 #include "stock/StokFisService.h"
+#include "tests/harness/TestCertificate.h"
+#include "tests/tracking/ItsCevaplayici.h"
+#include "tracking/ItsIslemleriService.h"
+#include "tracking/UTSService.h"
 #include "stock/StokFisKoprusu.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 
+#include <QTemporaryDir>
 #include <map>
 
 using namespace stockfx;
@@ -56,6 +61,8 @@ public:
         cevapla(QStringLiteral("Deaktivasyon:") + aItsTip, d, true);
     }
     void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
 
 private:
     // An accepted pack changes its state: a notification leaves it notified,
@@ -78,6 +85,7 @@ private:
             if (d.StokFisTipi == sftTakas && (ad.startsWith(QLatin1String("Alis")) ? i->IslemTipi == shrtCikis
                                                                                     : i->IslemTipi == shrtGiris))
                 continue;
+            i->Cevaplandi = true;
             if (i->SeriNo.startsWith(QLatin1Char('H'))) {
                 i->ResultCode = 11;
                 i->Aciklama = QStringLiteral("Ürün stokta yok");
@@ -94,6 +102,17 @@ private:
 // rest information with the notification id "N-" + serial or lot.
 class FakeUts : public IUTSService {
 public:
+    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
     QStringList Cagrilar;
 
     TResult AlmaBildirByUrunNumarasi(const QString &u, const QString &l, const QString &s, int a,
@@ -196,12 +215,17 @@ class TestStokFisKoprusu : public QObject {
     FakeIts *its = nullptr;
     FakeUts *uts = nullptr;
 
-    std::unique_ptr<TStokFisKoprusu> kopru(bool istemciler = true)
+    // aGercekIts: a drug-tracking client of its own in place of the fake.
+    std::unique_ptr<TStokFisKoprusu> kopru(bool istemciler = true,
+                                           std::unique_ptr<IItsIslemleriService> aGercekIts = nullptr,
+                                           std::unique_ptr<IUTSService> aGercekUts = nullptr)
     {
-        auto i = istemciler ? std::make_unique<FakeIts>() : nullptr;
-        auto u = istemciler ? std::make_unique<FakeUts>() : nullptr;
+        auto i = istemciler && !aGercekIts ? std::make_unique<FakeIts>() : nullptr;
+        auto u = istemciler && !aGercekUts ? std::make_unique<FakeUts>() : nullptr;
         its = i.get();
         uts = u.get();
+        std::unique_ptr<IItsIslemleriService> itsIstemcisi = aGercekIts ? std::move(aGercekIts) : std::move(i);
+        std::unique_ptr<IUTSService> utsIstemcisi = aGercekUts ? std::move(aGercekUts) : std::move(u);
         kayitSayisi = 0;
         kaydet = [this] {
             auto tx = d.connection->BeginTransaction();
@@ -215,8 +239,45 @@ class TestStokFisKoprusu : public QObject {
                                          ++kayitSayisi;
                                          kaydet();
                                      }},
-            std::move(i), std::move(u));
+            std::move(itsIstemcisi), std::move(utsIstemcisi));
     }
+
+    // The real drug-tracking client on the local stand-in.
+    std::unique_ptr<IItsIslemleriService> gercekIts(kalmora::test::ServerThread &aSunucu, int aZamanAsimiMs)
+    {
+        TItsOrtami o;
+        o.AyarlariYukle = [url = aSunucu.server().url(QStringLiteral("/"))] {
+            TItsAyarlari a;
+            a.UserName = QStringLiteral("u");
+            a.Password = QStringLiteral("p");
+            a.GLN = QStringLiteral("8680000000099");
+            a.ItsBaseUrl = url;
+            a.ItsToken = QStringLiteral("t");
+            a.Alis = QStringLiteral("alis");
+            a.Deaktivasyon = QStringLiteral("deak");
+            return a;
+        };
+        o.TokenKaydet = [](const QString &) {};
+        o.GuvenilenSertifikalar = {m_sertifika.certificate};
+        o.ZamanAsimiMs = aZamanAsimiMs;
+        return std::make_unique<TItsIslemleriService>(o);
+    }
+    // The real device-tracking client on the local stand-in.
+    std::unique_ptr<IUTSService> gercekUts(kalmora::test::ServerThread &aSunucu)
+    {
+        TUtsOrtami o;
+        o.AyarlariYukle = [url = aSunucu.server().url(QStringLiteral("/"))] {
+            TUtsAyarlari a;
+            a.UTSToken = QStringLiteral("t");
+            a.BaseUrl = url;
+            a.TuketiciyeVermeBildirim = QStringLiteral("tuketici");
+            return a;
+        };
+        o.GuvenilenSertifikalar = {m_sertifika.certificate};
+        return std::make_unique<TUTSService>(o);
+    }
+    QTemporaryDir m_sertifikaKlasoru;
+    kalmora::test::TestCertificate m_sertifika;
 
     int urun(bool uts = false, int departman = 0)
     {
@@ -296,6 +357,8 @@ private Q_SLOTS:
         d.OpenOn(kalmora::test::connect(shared.name, QStringLiteral("stockfx")));
         kendi = shared.Other(QStringLiteral("kendi"));
         grup = d.Grup(QStringLiteral("İlaç"));
+        m_sertifika = kalmora::test::TestCertificate::make(m_sertifikaKlasoru.path());
+        QVERIFY2(!m_sertifika.certificate.isNull(), "openssl could not make the test certificate");
     }
     void cleanupTestCase()
     {
@@ -347,6 +410,56 @@ private Q_SLOTS:
         QCOMPARE(kayitSayisi, cagrilar.isEmpty() ? 0 : 1);
         if (!cagrilar.isEmpty())
             QCOMPARE(hareket(dto->SeriItems[0]->SeriNo)->ITSBildirim(), !iptal);
+    }
+
+    // A wastage document through the real client and the stand-in: the
+    // packs are deactivated with reason 40, each answered pack stored.
+    void itsRealClientWastage()
+    {
+        kalmora::test::ServerThread sunucu(m_sertifika.serverTls);
+        sunucu.server().setResponder(QStringLiteral("/deak"), kalmora::test::ItsPaketKurali);
+        const int a = urun(), b = urun();
+        fis = belge(sftZayiat, {{a, {"S1/L1", "H2/L1"}}, {b, {"S3/L2"}}});
+        auto k = kopru(true, gercekIts(sunucu, 10000));
+        auto dto = itsIstegi(QStringLiteral("8680000000002"));
+        k->ItsOnayBildir(*dto, QString());
+        QVERIFY2(!dto->OperationFailed, qPrintable(dto->ExceptionMsg));
+        QCOMPARE(dto->ErrorCount, 1);
+        QCOMPARE(sunucu.server().requestCount(QStringLiteral("/deak")), 1);
+        QVERIFY(sunucu.server().lastBody(QStringLiteral("/deak")).contains("\"ds\":\"40\""));
+        QCOMPARE(bayraklar("S1"), QStringLiteral("T|8680000000002|F|"));
+        QCOMPARE(bayraklar("H2"), QStringLiteral("F||F|"));
+        QCOMPARE(bayraklar("S3"), QStringLiteral("T|8680000000002|F|"));
+        QCOMPARE(kayitSayisi, 1);
+    }
+
+    // A time-out on the second of three requests: the first request's packs
+    // are stored notified, the others stay as they were, and the document is
+    // not saved as notified.
+    void itsRealClientTimeoutMidRun()
+    {
+        kalmora::test::ServerThread sunucu(m_sertifika.serverTls);
+        sunucu.server().setResponder(QStringLiteral("/alis"), [n = std::make_shared<int>(0)](const QByteArray &b) {
+            return ++*n == 2 ? kalmora::test::CannedServer::Answer{200, {}, -1, true} : kalmora::test::ItsPaketKurali(b);
+        });
+        QStringList seriler;
+        for (int i = 0; i < 401; ++i)
+            seriler << QStringLiteral("Z%1/L1").arg(i);
+        fis = belge(sftAlisFaturasi, {{urun(), seriler}});
+        auto k = kopru(true, gercekIts(sunucu, 1000));
+        auto dto = itsIstegi(QStringLiteral("8680000000002"));
+        k->ItsOnayBildir(*dto, QString());
+        QVERIFY(dto->OperationFailed);
+        QVERIFY2(dto->ExceptionMsg.contains(QStringLiteral("cevap vermedi")), qPrintable(dto->ExceptionMsg));
+        QCOMPARE(sunucu.server().requestCount(QStringLiteral("/alis")), 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET SMH JOIN STOK_HAREKET SH ON SH.ID = "
+                                        "SMH.STOK_HAREKET_ID WHERE SH.STOK_FIS_ID = ? AND SMH.ITSBILDIRIM = 'T'"),
+                         {fis->Id()})
+                     .toInt(),
+                 200);
+        QCOMPARE(bayraklar("Z0"), QStringLiteral("T|8680000000002|F|"));
+        QCOMPARE(bayraklar("Z200"), QStringLiteral("F||F|"));
+        QCOMPARE(kayitSayisi, 0);
     }
 
     void itsResultsOnMovements()
@@ -679,6 +792,41 @@ private Q_SLOTS:
 
     // One pack's success marks that pack; a lot's success marks the lot's
     // generated serials, never single packs that share the lot number.
+    // A retail sale through the real device-tracking client: a serial item
+    // and a lot item (its generated serials never sent, only the count).
+    void utsRealClientRetailSale()
+    {
+        kalmora::test::ServerThread sunucu(m_sertifika.serverTls);
+        sunucu.server().setResponder(QStringLiteral("/tuketici"), [](const QByteArray &b) {
+            const QJsonObject istek = QJsonDocument::fromJson(b).object();
+            const QString sno = istek.value(QLatin1String("SNO")).toString();
+            const QString id = QStringLiteral("N-") + (sno.isEmpty() ? istek.value(QLatin1String("LNO")).toString() : sno);
+            const bool red = sno.startsWith(QLatin1Char('H'));
+            const QJsonObject msj{{"MET", red ? "Red" : "Tamam"}, {"KOD", "K"}, {"TIP", red ? "HATA" : "BILGI"}};
+            return kalmora::test::CannedServer::Answer{
+                200, QJsonDocument(QJsonObject{{"SNC", red ? QJsonValue("null") : QJsonValue(id)}, {"MSJ", QJsonArray{msj}}})
+                         .toJson(QJsonDocument::Compact)};
+        });
+        fis = belge(sftPerakendeSatis, {{urun(true), {"S7/M1", "H8/M1", "M1.1/M1", "M1.2/M1"}}});
+        auto k = kopru(true, nullptr, gercekUts(sunucu));
+        auto dto = k->GetUtsIslemleriDto(false);
+        k->UtsBildir(*dto, false);
+        QCOMPARE(dto->ErrorCount, 1);
+        QCOMPARE(sunucu.server().requestCount(QStringLiteral("/tuketici")), 3);
+        bool lotGitti = false;
+        for (const auto &[yol, govde] : sunucu.server().requestLog()) {
+            QVERIFY2(!govde.contains("M1.1") && !govde.contains("M1.2"), govde.constData());
+            if (!govde.contains("\"SNO\"")) {
+                lotGitti = true;
+                QVERIFY2(govde.contains("\"LNO\":\"M1\"") && govde.contains("\"ADT\":\"2\""), govde.constData());
+            }
+        }
+        QVERIFY(lotGitti);
+        QCOMPARE(bayraklar("S7").section('|', 2), QStringLiteral("T|N-S7"));
+        QCOMPARE(bayraklar("H8").section('|', 2), QStringLiteral("F|"));
+        QCOMPARE(bayraklar("M1.2").section('|', 2), QStringLiteral("T|N-M1"));
+    }
+
     void utsMarksByItem()
     {
         const int cihaz = urun(true);

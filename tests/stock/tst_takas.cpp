@@ -49,13 +49,17 @@ public:
     void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirIptal"), d, false); }
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { cevapla(QStringLiteral("Deaktivasyon"), d, true); }
     void UrunDogrulama(TITSIslemleriDto &d) override { Cagrilar << QStringLiteral("Dogrulama:%1").arg(d.SeriItems.size()); }
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
 
 private:
     void cevapla(const QString &ad, TITSIslemleriDto &d, bool bildirildi)
     {
         Cagrilar << QStringLiteral("%1:%2").arg(ad).arg(d.SeriItems.size());
-        for (auto &i : d.SeriItems)
+        for (auto &i : d.SeriItems) {
             i->ItsBildirim = bildirildi;
+            i->Cevaplandi = true;
+        }
     }
 };
 
@@ -63,6 +67,17 @@ private:
 // for serials starting with "H"; records each call.
 class FakeUts : public IUTSService {
 public:
+    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
     QStringList Cagrilar;
     TResult AlmaBildirByUrunNumarasi(const QString &u, const QString &l, const QString &s, int a, const QString &k) override
     {

@@ -28,12 +28,15 @@ public:
     void DevirSatis_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("DevirSatis"); }
     void DevirIptal_ITSOnay(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("DevirIptal"); }
     void UrunDogrulama(TITSIslemleriDto &) override { Cagrilar << QStringLiteral("Dogrulama"); }
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &aItsTip) override
     {
         Cagrilar << QStringLiteral("Deaktivasyon:") + aItsTip;
         for (auto &i : d.SeriItems) {
             OncekiBayraklar << i->ItsBildirim;
             i->ItsBildirim = true;
+            i->Cevaplandi = true;
         }
     }
 };

@@ -1,0 +1,75 @@
+#pragma once
+
+// The drug-tracking (İTS) client: REST/JSON over HTTPS with a bearer token
+// shared by the pharmacy's workstations through the parameters. Remote and
+// transport errors never raise: they go into the record (OperationFailed,
+// ExceptionMsg, ErrorCount) and the packs (ResultCode, Aciklama, ItsBildirim,
+// Cevaplandi).
+
+#include "stock/TakipIstemcileri.h"
+#include "tracking/TakipHttp.h"
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+#include <functional>
+
+// What the client reads of the pharmacy parameters.
+struct TItsAyarlari {
+    QString UserName, Password, GLN, EID;
+    QString ItsBaseUrl, ItsLoginUrl, ItsToken;
+    QString Dogrulama, Alis, AlisIade, Satis, SatisIade, Devir, DevirIptal, Deaktivasyon, DeaktivasyonIptal;
+};
+
+// Where the client gets its settings and keeps its token.
+struct TItsOrtami {
+    // Reloaded at the start of every operation: a token or address changed
+    // on another workstation is seen.
+    std::function<TItsAyarlari()> AyarlariYukle;
+    // Stores a new token for all workstations.
+    std::function<void(const QString &)> TokenKaydet;
+    // Trusted beside the system's authorities (the tests' own).
+    QList<QSslCertificate> GuvenilenSertifikalar;
+    // Bounds each request, connection included.
+    int ZamanAsimiMs = 60000;
+    // Used when ItsBaseUrl is blank.
+    QString VarsayilanAdres = QStringLiteral("https://its2.saglik.gov.tr/");
+
+    // The program's: the cached pharmacy parameters and their table.
+    static TItsOrtami Program();
+};
+
+class TItsIslemleriService : public IItsIslemleriService {
+public:
+    static constexpr int ParcaBoyu = 200;
+    static constexpr int DeaktivasyonParcaBoyu = 400;
+
+    explicit TItsIslemleriService(TItsOrtami aOrtam = TItsOrtami::Program());
+
+    bool ITSKontrol() override;
+    void Login(TITSIslemleriDto &aDto) override;
+    void UrunDogrulama(TITSIslemleriDto &aDto) override;
+    void Alis_ITSOnay(TITSIslemleriDto &aDto) override;
+    void AlisIade_ITSOnay(TITSIslemleriDto &aDto) override;
+    void Satis_ITSOnay(TITSIslemleriDto &aDto) override;
+    void SatisIptal_ITSOnay(TITSIslemleriDto &aDto) override;
+    void DevirSatis_ITSOnay(TITSIslemleriDto &aDto) override;
+    void DevirIptal_ITSOnay(TITSIslemleriDto &aDto) override;
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) override;
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) override;
+    void SetCevapGeldi(TCevapGeldi aCevapGeldi) override { FCevapGeldi = std::move(aCevapGeldi); }
+
+    // The 14-digit GTIN of a barcode (zeros in front); sent and matched alike.
+    static QString Gtin(const QString &aBarkod);
+
+    enum class TIslem { Dogrulama, Alis, AlisIade, Satis, SatisIptal, DevirSatis, DevirIptal, Deaktivasyon, DeaktivasyonIptal };
+
+private:
+    void Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const QString &aItsTip);
+    Takip::TCevap Gonder(const TItsAyarlari &aAyarlar, const QString &aKaynak, const QByteArray &aGovde, bool aYetkili);
+    void Hata(TITSIslemleriDto &aDto, const QString &aMesaj);
+
+    TItsOrtami FOrtam;
+    TCevapGeldi FCevapGeldi;
+};

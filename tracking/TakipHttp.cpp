@@ -1,0 +1,49 @@
+#include "tracking/TakipHttp.h"
+
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QUrl>
+
+namespace Takip {
+
+TCevap Post(const TIstek &aIstek, const QString &aServis)
+{
+    QString taban = aIstek.Taban.trimmed();
+    if (!taban.endsWith(QLatin1Char('/')))
+        taban += QLatin1Char('/');
+    QString kaynak = aIstek.Kaynak.trimmed();
+    while (kaynak.startsWith(QLatin1Char('/')))
+        kaynak.remove(0, 1);
+    QNetworkRequest istek(QUrl(taban + kaynak));
+    for (const auto &[ad, deger] : aIstek.Basliklar)
+        istek.setRawHeader(ad, deger);
+    // An answer from elsewhere is no answer of the service.
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    istek.setTransferTimeout(aIstek.ZamanAsimiMs);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    if (!aIstek.GuvenilenSertifikalar.isEmpty())
+        ssl.addCaCertificates(aIstek.GuvenilenSertifikalar);
+    istek.setSslConfiguration(ssl);
+
+    TCevap c;
+    c.Http = Tools::BlockingHttp(istek, "POST", aIstek.Govde, aIstek.ZamanAsimiMs);
+    if (c.Http.TimedOut || c.Http.Error == QNetworkReply::OperationCanceledError
+        || c.Http.Error == QNetworkReply::TimeoutError)
+        c.Hata = QStringLiteral("%1 servisi %2 saniye içinde cevap vermedi.").arg(aServis).arg(aIstek.ZamanAsimiMs / 1000.0);
+    else if (c.Http.Status == 0)
+        c.Hata = QStringLiteral("%1 servisine bağlanılamadı: %2").arg(aServis, c.Http.ErrorText);
+    return c;
+}
+
+bool TokenGecerli(const QString &aToken)
+{
+    if (aToken.isEmpty())
+        return false;
+    for (const QChar c : aToken)
+        if (c.unicode() < 0x21 || c.unicode() > 0x7e)
+            return false;
+    return true;
+}
+
+} // namespace Takip
