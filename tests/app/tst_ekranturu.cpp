@@ -5,6 +5,7 @@
 
 #include "app/KalmoraProgram.h"
 #include "tests/app/ProgramFolder.h"
+#include "tests/harness/DialogGuard.h"
 #include "data/AppManager.h"
 #include "db/connection/DBConnection.h"
 #include "main/GirisIsleri.h"
@@ -168,51 +169,45 @@ public:
     QString Label;    // what is being opened, for the reports
 
     TModalTour()
+        : FHandle(kalmora::test::TDialogGuard::instance().expect(
+              {{}, {}, [this](QWidget *modal) {
+                   // Checked once shown and laid out.
+                   QTimer::singleShot(0, modal, [this, modal] { Inspect(modal); });
+               },
+               true}))
     {
-        connect(&FTimer, &QTimer::timeout, this, &TModalTour::Tick);
-        FTimer.start(10);
     }
+    ~TModalTour() override { kalmora::test::TDialogGuard::instance().forget(FHandle); }
 
 private:
-    void Tick()
+    void Inspect(QWidget *modal)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            FCurrent = nullptr;
+        if (!modal->isVisible())
             return;
-        }
-        if (modal != FCurrent) {
-            FCurrent = modal;
-            FTicks = 0;
+        Seen << modal->windowTitle();
+        const QRect screen = modal->screen() ? modal->screen()->geometry() : QRect(QPoint(), kScreen);
+        if (!screen.contains(modal->frameGeometry().adjusted(2, 2, -2, -2)))
+            Problems << QStringLiteral("%1: \"%2\" ekrandan büyük (%3×%4)")
+                            .arg(Label, modal->windowTitle())
+                            .arg(modal->frameGeometry().width())
+                            .arg(modal->frameGeometry().height());
+        for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal))
+            Problems << Label + QStringLiteral(": \"") + modal->windowTitle() + QStringLiteral("\" ") + p;
+        QPointer<QWidget> open(modal);
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && modal->isAncestorOf(focused) ? focused : modal, Qt::Key_Escape);
+        if (!open || !open->isVisible())
             return;
-        }
-        ++FTicks;
-        if (FTicks == 3) { // shown and laid out
-            Seen << modal->windowTitle();
-            const QRect screen = modal->screen() ? modal->screen()->geometry() : QRect(QPoint(), kScreen);
-            if (!screen.contains(modal->frameGeometry().adjusted(2, 2, -2, -2)))
-                Problems << QStringLiteral("%1: \"%2\" ekrandan büyük (%3×%4)")
-                                .arg(Label, modal->windowTitle())
-                                .arg(modal->frameGeometry().width())
-                                .arg(modal->frameGeometry().height());
-            for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal))
-                Problems << Label + QStringLiteral(": \"") + modal->windowTitle() + QStringLiteral("\" ") + p;
-            QWidget *focused = QApplication::focusWidget();
-            QTest::keyClick(focused && modal->isAncestorOf(focused) ? focused : modal, Qt::Key_Escape);
-        } else if (FTicks == 150) {
-            Problems << QStringLiteral("%1: \"%2\" Esc ile kapanmıyor").arg(Label, modal->windowTitle());
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        } else if (FTicks > 300) {
-            modal->hide(); // stays out of the next window's way
-        }
+        Problems << QStringLiteral("%1: \"%2\" Esc ile kapanmıyor").arg(Label, modal->windowTitle());
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (open && open->isVisible())
+            open->hide(); // stays out of the next window's way
     }
 
-    QTimer FTimer;
-    QPointer<QWidget> FCurrent;
-    int FTicks = 0;
+    const kalmora::test::TDialogGuard::THandle FHandle;
 };
 
 } // namespace
@@ -312,20 +307,18 @@ private slots:
         QVERIFY(kalmora::test::UseFreshMachine(m_dir, m_kancalar));
         TAppManager::GetInstance().SetIsInSetupMode(true);
         // The start-up: the set-up's notice is read, the initial user logs in.
-        QTimer starter;
         bool loggedIn = false;
-        connect(&starter, &QTimer::timeout, this, [&loggedIn] {
-            QWidget *modal = QApplication::activeModalWidget();
+        kalmora::test::TDialogAnswers starter;
+        starter.expectEvery({}, {}, [&loggedIn](QWidget *modal) {
             if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
                 loggedIn = true;
                 login->lcbKullanici->setEditText(QStringLiteral("norvik"));
                 login->edtKullaniciSifresi->clear();
                 QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
             } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                box->accept();
+                QTimer::singleShot(0, box, &QMessageBox::accept);
             }
         });
-        starter.start(10);
         m_program = std::make_unique<TKalmoraProgram>();
         m_main = m_program->Start();
         QVERIFY(m_main);
@@ -409,12 +402,11 @@ private slots:
     {
         if (m_main) {
             m_main->MdiArea()->closeAllSubWindows();
-            QTimer answer;
-            connect(&answer, &QTimer::timeout, [] {
-                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-                    box->accept();
+            kalmora::test::TDialogAnswers answer;
+            answer.expectEvery({}, {}, [](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal))
+                    QTimer::singleShot(0, box, &QMessageBox::accept);
             });
-            answer.start(10);
             m_main->close();
         }
         m_program.reset();

@@ -507,7 +507,7 @@ private slots:
         QString title;
         QStringList others;
         kalmora::test::TDialogAnswers dialogs;
-        dialogs.expect({}, {}, [&](QWidget *modal) {
+        dialogs.expectEvery({}, {}, [&](QWidget *modal) {
             if (modal->inherits("TFYedekIslemleri"))
                 title = modal->windowTitle();
             else
@@ -666,17 +666,16 @@ private slots:
             TModalDriver *Driver;
             ~TRestart() { Driver->Resume(); }
         } restart{m_driver.get()};
-        const auto whenModal = [](std::function<bool(QWidget *)> aIs, std::function<void(QWidget *)> aAction) {
-            auto *poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, poll, [poll, aIs, aAction] {
-                QWidget *m = QApplication::activeModalWidget();
-                if (m && aIs(m)) {
-                    poll->stop();
-                    poll->deleteLater();
+        // Each dialog the test waits for is taken as it shows (the dialog guard);
+        // one that is not the awaited one is turned down.
+        kalmora::test::TDialogAnswers answers;
+        const auto whenModal = [&answers](std::function<bool(QWidget *)> aIs, std::function<void(QWidget *)> aAction) {
+            answers.expect({}, {}, [aIs, aAction](QWidget *m) {
+                if (aIs(m))
                     aAction(m);
-                }
+                else if (auto *d = qobject_cast<QDialog *>(m))
+                    QTimer::singleShot(0, d, &QDialog::reject);
             });
-            poll->start(5);
         };
         const auto titled = [](const QString &aTitle) { return [aTitle](QWidget *m) { return m->windowTitle() == aTitle; }; };
         const auto typeInto = [](QWidget *aTarget, const QString &aText) {
