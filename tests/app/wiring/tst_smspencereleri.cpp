@@ -30,6 +30,7 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +119,9 @@ private:
     {
         auto *card = dialog->findChild<TFSmsTanim *>();
         QVERIFY(card);
+        // On a busy machine the card may not have the keys yet: F2 goes to the window the user looks at.
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(card->windowTitle(), QStringLiteral("Sms İçerik Tanıtımı"));
         typeText(card->edtIzah, QStringLiteral("DOĞUM GÜNÜ"));
         card->mmIcerik->setFocus();
@@ -167,9 +171,9 @@ private slots:
         QString seenCounter;
         whenDialogShows([this, &seenCounter](QWidget *dialog) {
             fillNewTemplate(dialog, seenCounter);
-            // A failed check above must not leave the card waiting for ever.
-            if (dialog->isVisible())
-                dialog->close();
+            // A failed check above must not leave the card waiting for ever (nor asking to save).
+            if (auto *d = qobject_cast<QDialog *>(dialog); d && d->isVisible())
+                d->done(0);
         });
         list.btnNew()->trigger();
         QCOMPARE(seenCounter, QStringLiteral("%1/160").arg(160 - 33));
