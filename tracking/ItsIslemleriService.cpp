@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/JsonTools.h"
 #include "common/ToolsItsErrors.h"
+#include "common/ToolsSettings.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
@@ -215,6 +216,7 @@ bool ServisHatasi(const QJsonObject &o)
 TItsOrtami TItsOrtami::Program()
 {
     TItsOrtami o;
+    o.VarsayilanAdres = Tools::ReadProgramAyarIni(QStringLiteral("ItsVarsayilanAdres"));
     o.AyarlariYukle = [] {
         TItsAyarlari a;
         if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleriniYukle()) {
@@ -345,7 +347,7 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
         return;
     if (a.UserName.isEmpty() || a.Password.isEmpty())
         return Hata(aDto, KimlikYok);
-    if (Kaynak(aIslem, a).trimmed().isEmpty())
+    if (Kaynak(aIslem, a).trimmed().isEmpty() || (a.ItsBaseUrl.trimmed().isEmpty() && FOrtam.VarsayilanAdres.trimmed().isEmpty()))
         return Hata(aDto, QStringLiteral("%1 için İTS servis adresi tanımlı değil.").arg(IslemAdi(aIslem)));
 
     const qsizetype n = aIslem == TIslem::Deaktivasyon ? DeaktivasyonParcaBoyu : ParcaBoyu;

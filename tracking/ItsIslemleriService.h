@@ -33,8 +33,9 @@ struct TItsOrtami {
     QList<QSslCertificate> GuvenilenSertifikalar;
     // Bounds each request, connection included.
     int ZamanAsimiMs = 60000;
-    // Used when ItsBaseUrl is blank.
-    QString VarsayilanAdres = QStringLiteral("https://its2.saglik.gov.tr/");
+    // Used when ItsBaseUrl is blank: the program setting "ItsVarsayilanAdres"
+    // (the service's public address); nothing is sent while both are empty.
+    QString VarsayilanAdres;
 
     // The program's: the cached pharmacy parameters and their table.
     static TItsOrtami Program();

@@ -9,6 +9,11 @@ namespace Takip {
 TCevap Post(const TIstek &aIstek, const QString &aServis)
 {
     QString taban = aIstek.Taban.trimmed();
+    if (taban.isEmpty()) {
+        TCevap c;
+        c.Hata = QStringLiteral("%1 servis adresi tanımlı değil.").arg(aServis);
+        return c;
+    }
     if (!taban.endsWith(QLatin1Char('/')))
         taban += QLatin1Char('/');
     QString kaynak = aIstek.Kaynak.trimmed();

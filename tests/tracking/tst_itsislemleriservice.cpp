@@ -380,6 +380,24 @@ private slots:
         hepsiCevapsiz(*d);
     }
 
+    // Without a base address of its own or the program's default nothing is
+    // sent, login included: the public address is a setting, not built in.
+    void adresYok()
+    {
+        m_ayarlar.ItsBaseUrl.clear();
+        m_ayarlar.ItsToken.clear();
+        TItsIslemleriService its(ortam());
+        auto d = kayit(2);
+        its.Alis_ITSOnay(*d);
+        QVERIFY(d->OperationFailed);
+        QVERIFY2(d->ExceptionMsg.contains(QStringLiteral("servis adresi tanımlı değil")), qPrintable(d->ExceptionMsg));
+        TITSIslemleriDto giris;
+        its.Login(giris);
+        QVERIFY2(giris.ExceptionMsg.contains(QStringLiteral("servis adresi tanımlı değil")), qPrintable(giris.ExceptionMsg));
+        QCOMPARE(sunucu().requestLog().size(), 0);
+        hepsiCevapsiz(*d);
+    }
+
     // A server that speaks only TLS 1.0 is not talked to.
     void eskiTls()
     {
