@@ -86,7 +86,6 @@ int main(int argc, char **argv)
                                     .arg(kSeriBasina)
                                     .arg(kSerili));
         kalmora::orm::Connection c(db);
-        TStokBakiyeOzeti::YenidenOlustur(c);
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
 
         // The scanner file.

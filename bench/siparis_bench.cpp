@@ -109,7 +109,6 @@ int main(int argc, char **argv)
         g_db = kalmora::test::objectsDatabase();
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         kalmora::orm::Connection connection(g_db);
-        TStokBakiyeOzeti::YenidenOlustur(connection);
         // What the generator leaves out: maxima above the minima, and
         // pending orders for one product in ten.
         query(QStringLiteral("UPDATE STOK SET MAXIMUM_01 = MINIMUM_01 * 3 + ID % 5, MAXIMUM_02 = MINIMUM_02 * 3 + ID % 5, "

@@ -88,7 +88,6 @@ int main(int argc, char **argv)
         g_db = kalmora::test::objectsDatabase();
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         kalmora::orm::Connection connection(g_db);
-        TStokBakiyeOzeti::YenidenOlustur(connection);
         std::printf("generation: %.1f s\n", seconds(timer));
 
         // --- the reset's data -------------------------------------------------

@@ -105,7 +105,6 @@ int main(int argc, char **argv)
                            {bas, bit});
         kalmora::test::run(db, QString::fromLatin1(kEkSatirlar), {kStok, kEkSatir});
         kalmora::orm::Connection connection(db);
-        TStokBakiyeOzeti::YenidenOlustur(connection);
         kalmora::test::run(db, QStringLiteral("ANALYZE STOK_HAREKET"));
         kalmora::test::run(db, QStringLiteral("ANALYZE STOK_BAKIYE"));
         std::printf("busiest product's lines added and the summary rebuilt: %.1f s\n", timer.nsecsElapsed() / 1e9);

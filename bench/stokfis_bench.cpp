@@ -101,7 +101,6 @@ int main(int argc, char **argv)
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
-        TStokBakiyeOzeti::YenidenOlustur(connection);
         kalmora::test::run(g_db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
                                                 "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM KAYIT_NUMARASI), 'TFatura.sftAlisFaturasi', 10, 'BN-', "
                                                 "0, 'T', 1 WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE "

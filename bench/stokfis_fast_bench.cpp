@@ -83,7 +83,6 @@ int main(int argc, char **argv)
         QSqlDatabase db = kalmora::test::objectsDatabase();
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
         kalmora::orm::Connection c(db);
-        TStokBakiyeOzeti::YenidenOlustur(c);
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         for (const char *t : {"STOK", "STOK_HAREKET", "SERI_MIAD", "SERI_MIAD_HAREKET"})
             std::printf("  %-18s %9d rows\n", t,

@@ -106,7 +106,6 @@ int main(int argc, char **argv)
     kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
     {
         kalmora::orm::Connection connection(db);
-        TStokBakiyeOzeti::YenidenOlustur(connection);
     }
     // What the generator leaves out: the product kind, the quick-entry numbers.
     kalmora::test::run(db, QStringLiteral("UPDATE STOK SET STOK_TIPI = CASE WHEN ID % 5 = 0 THEN 2 ELSE 1 END"));
