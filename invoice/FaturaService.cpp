@@ -471,6 +471,22 @@ void TFaturaService::EvrakKapamaBilgileriniGuncelle(int aFaturaId)
 
 // --- tracking -----------------------------------------------------------------------------
 
+std::vector<IUTSService::TResult> TFaturaService::FaturaAlmakIstemiyorumBildir()
+{
+    if (!FEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    const QStringList ids = TakipKoprusu().GetFistekiUtsBildirimIdList();
+    if (ids.isEmpty())
+        throw Exception(QStringLiteral("Verme Bildirimi yapılmamış fatura, Almak İstemiyorum olarak işaretlenemez."));
+    IUTSService *uts = TakipKoprusu().UtsService();
+    if (!uts)
+        throw Exception(QStringLiteral("ÜTS bağlantısı tanımlı değil!"));
+    std::vector<IUTSService::TResult> sonuclar;
+    for (const QString &id : ids)
+        sonuclar.push_back(uts->AlmakIstemiyorum(id));
+    return sonuclar;
+}
+
 std::unique_ptr<TITSIslemleriDto> TFaturaService::FaturaITSBildir(bool isIptal)
 {
     TFatura *d = FEntity;

@@ -11,6 +11,7 @@
 #include "data/FaturaVade.h"
 #include "invoice/EFaturaDto.h"
 #include "stock/StokFisService.h"
+#include "stock/TakipIstemcileri.h"
 
 #include <QHash>
 #include <QStringList>
@@ -159,6 +160,9 @@ public:
 
     // --- tracking ------------------------------------------------------------------
     std::unique_ptr<TITSIslemleriDto> FaturaITSBildir(bool isIptal);
+    // Refuses every device-tracking giving notification the document's packs
+    // came with: one answer per notification id, in id order.
+    std::vector<IUTSService::TResult> FaturaAlmakIstemiyorumBildir();
 
     // --- e-document numbers --------------------------------------------------------
     int GetEBelgeNumber(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo);

@@ -29,6 +29,52 @@ using namespace invoicefx;
 namespace {
 
 // Drug tracking that notifies every pack it is sent and records the call.
+// Device tracking that only records the refused notifications.
+class ReddedenUts : public IUTSService {
+public:
+    QStringList Reddedilen;
+    TResult AlmakIstemiyorum(const QString &aId) override
+    {
+        Reddedilen << aId;
+        auto r = std::make_unique<THareketBildirimResultDto>();
+        r->SNC = aId;
+        return r;
+    }
+    TResult AlmaBildirByUrunNumarasi(const QString &, const QString &, const QString &, int, const QString &) override { return nullptr; }
+    TResult AlmaBildirByEssizKimlik(const QString &, int, const QString &) override { return nullptr; }
+    TResult AlmaBildirByVermeBildirimId(const QString &, int, const QString &) override { return nullptr; }
+    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &, int,
+                                                const QString &, const TTuketiciBilgiDto &) override
+    {
+        return nullptr;
+    }
+    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &, const QDate &, int, const QString &,
+                                               const TTuketiciBilgiDto &) override
+    {
+        return nullptr;
+    }
+    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
+                                      const QString &, int, const QString &, const QDate &) override
+    {
+        return nullptr;
+    }
+    TResult VermeBildirByEssizKimlik(const QString &, const QString &, const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &, int) override { return nullptr; }
+    TResult IptalBildirByUrl(const QString &, const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
+};
+
 class KayitliIts : public IItsIslemleriService {
 public:
     QStringList Cagrilar;
@@ -744,6 +790,49 @@ private Q_SLOTS:
         dto = s.FaturaITSBildir(false); // every pack notified now
         QVERIFY(dto->OperationFailed);
         QCOMPARE(dto->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
+    }
+
+    // "Almak İstemiyorum": every giving notification of the document's packs
+    // is refused once; a document without one is refused before anything is sent.
+    void refusingDevices()
+    {
+        ReddedenUts *uts = nullptr;
+        const THookRegistration kayit = TakipIstemcileri::UTSServiceFactory.Install([&uts] {
+            auto f = std::make_unique<ReddedenUts>();
+            uts = f.get();
+            return std::unique_ptr<IUTSService>(std::move(f));
+        });
+        TCari *depo = d.Depo(QStringLiteral("ÜTS DEPO"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(depo);
+        s.Entity()->SetNo(QStringLiteral("UTS%1").arg(++d.n));
+        s.Entity()->SetTarih(at(2026, 3, 1));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 3, 100);
+        TStokHareket *satir = s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        for (const QString &seri : {QStringLiteral("UTSA1"), QStringLiteral("UTSA2"), QStringLiteral("UTSA3")})
+            s.AddUpdateSeriMiadHareketi(satir->TransientId(), {}, shrtGiris, QStringLiteral("8695000000002"), seri,
+                                        QStringLiteral("L"), at(2028, 1, 1), false, {}, -1, 0, true, {}, false);
+        s.Save();
+        QVERIFY(uts);
+        try {
+            s.FaturaAlmakIstemiyorumBildir();
+            QFAIL("a document without giving notifications was refused at the service");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Verme Bildirimi yapılmamış fatura, Almak İstemiyorum olarak işaretlenemez."));
+        }
+        QVERIFY(uts->Reddedilen.isEmpty());
+
+        // Two packs came with one notification, the third with another.
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET UTSBILDIRIM_ID = CASE WHEN ID = (SELECT MAX(SMH.ID) "
+                                      "FROM SERI_MIAD_HAREKET SMH JOIN STOK_HAREKET SH ON SH.ID = SMH.STOK_HAREKET_ID "
+                                      "WHERE SH.STOK_FIS_ID = ?) THEN 'V-2' ELSE 'V-1' END WHERE STOK_HAREKET_ID IN "
+                                      "(SELECT ID FROM STOK_HAREKET WHERE STOK_FIS_ID = ?)"),
+               {s.Entity()->Id(), s.Entity()->Id()});
+        const std::vector<IUTSService::TResult> sonuclar = s.FaturaAlmakIstemiyorumBildir();
+        QCOMPARE(uts->Reddedilen, (QStringList{"V-1", "V-2"}));
+        QCOMPARE(sonuclar.size(), std::size_t(2));
+        QCOMPARE(sonuclar.at(1)->SNC, QStringLiteral("V-2"));
     }
 };
 
