@@ -542,6 +542,14 @@ QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &par
     return q;
 }
 
+void AddNumberSeries(QSqlDatabase &db, const QString &aKey, const QString &aPrefix, int aLength)
+{
+    RunQuery(db,
+             QStringLiteral("INSERT INTO KAYIT_NUMARASI (ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, SIFIRLA_DOLDUR) "
+                            "SELECT 1, ?, ?, ?, 0, 'T' WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = ?)"),
+             {aKey, aLength, aPrefix, aKey});
+}
+
 bool UseTemporaryDeployment(const QString &aFolder)
 {
     QFile ini(QDir(aFolder).filePath(QStringLiteral("deployment.ini")));

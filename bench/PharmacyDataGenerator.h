@@ -72,6 +72,10 @@ double OptionValue(int argc, char **argv, const char *aName, double aFallback);
 // forward-only. Throws std::runtime_error when it fails.
 QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &params = {});
 
+// The document-number series aKey ("TFatura.sftAlisFaturasi") with its
+// prefix and length, unless it is there already.
+void AddNumberSeries(QSqlDatabase &db, const QString &aKey, const QString &aPrefix, int aLength);
+
 // A deployment file in aFolder whose data folder lies inside it, made this
 // process's (KALMORA_DEPLOYMENT); false when it cannot be written.
 bool UseTemporaryDeployment(const QString &aFolder);

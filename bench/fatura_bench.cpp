@@ -22,7 +22,6 @@
 #include "invoice/FaturaService.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "tests/db/ObjectsDatabase.h"
 
 #include <QCoreApplication>
@@ -201,10 +200,7 @@ int main(int argc, char **argv)
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
-        kalmora::test::run(g_db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
-                                                "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM KAYIT_NUMARASI), 'TFatura.sftAlisFaturasi', 10, 'FB-', "
-                                                "0, 'T', 1 WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE "
-                                                "ANAHTAR = 'TFatura.sftAlisFaturasi')"));
+        kalmora::bench::AddNumberSeries(g_db, QStringLiteral("TFatura.sftAlisFaturasi"), QStringLiteral("FB-"), 10);
         kalmora::test::run(g_db, QStringLiteral("UPDATE STOK SET STOK_TIPI = 1, UTS = 'F'"));
         QSqlQuery q = kalmora::test::run(g_db, QStringLiteral("SELECT ID, BARKOD_1 FROM STOK WHERE coalesce(BARKOD_1, '') <> '' "
                                                               "ORDER BY ID LIMIT 5000"));

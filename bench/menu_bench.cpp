@@ -141,8 +141,9 @@ int main(int argc, char **argv)
     kalmora::bench::CreateProgramDatabase(dir, QStringLiteral("menu_bench"));
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
     // The jobs at login that reach servers outside this machine stay out.
-    TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {});
-    TGirisIsleri::RegisterArkaPlan(QStringLiteral("AdresListesi"), {});
+    THookRegistrations disariKapali;
+    disariKapali << TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {});
+    disariKapali << TGirisIsleri::RegisterArkaPlan(QStringLiteral("AdresListesi"), {});
 
     // The program as a pharmacist starts it: login answered, questions of the start-up with their default.
     QTimer driver;

@@ -15,7 +15,6 @@
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokSayimService.h"
 #include "stock/StokSorgu.h"
 #include "tests/db/ObjectsDatabase.h"
@@ -64,9 +63,7 @@ int main(int argc, char **argv)
 
         // The stock to count: 4,000 products on hand, the first 2,500 of
         // them with ten serials each; every product's first barcode unique.
-        kalmora::test::exec(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
-                                               "SON_NUMARA, SIFIRLA_DOLDUR) VALUES (1, "
-                                               "'THizliStokGirisi.sftHizliStokGirisi', 8, 'HG', 0, 'T')"));
+        kalmora::bench::AddNumberSeries(db, QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"), 8);
         kalmora::test::exec(db, QStringLiteral("CREATE TEMP TABLE secilen AS SELECT ID, row_number() OVER (ORDER BY ID) AS SIRA "
                                                "FROM STOK WHERE BARKOD_1 <> '' AND (SELECT count(*) FROM STOK X "
                                                "WHERE X.BARKOD_1 = STOK.BARKOD_1) = 1 ORDER BY ID LIMIT %1")

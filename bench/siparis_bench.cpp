@@ -18,7 +18,6 @@
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/SiparisHareketService.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/TempSiparisService.h"
 #include "tests/db/ObjectsDatabase.h"
 

@@ -18,7 +18,6 @@
 #include "data/EczaneParametreleri.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokService.h"
 #include "stock/StokSifirlamaService.h"
 #include "tests/db/ObjectsDatabase.h"
@@ -92,10 +91,7 @@ int main(int argc, char **argv)
 
         // --- the reset's data -------------------------------------------------
         const int urunSayisi = 5000, ekSeri = 4;
-        exec(QStringLiteral("INSERT INTO KAYIT_NUMARASI (ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
-                            "SIFIRLA_DOLDUR) SELECT 1, 'THizliStokGirisi.sftHizliStokGirisi', 8, 'HG', 0, 'T' "
-                            "WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = "
-                            "'THizliStokGirisi.sftHizliStokGirisi')"));
+        kalmora::bench::AddNumberSeries(g_db, QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"), 8);
         const int grup = value(QStringLiteral("INSERT INTO STOK_URUN_GRUBU (ROW_VERSION, ADI, KDV_ORANI, STOK_TIPI, "
                                               "KAR_ORANI) VALUES (1, 'SIFIRLAMA', 10, 1, 25) RETURNING ID"))
                              .toInt();

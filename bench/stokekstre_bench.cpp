@@ -21,7 +21,6 @@
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokHareketService.h"
 #include "stock/forms/FStokEkstresi.h"
 #include "stock/forms/StokPencereleri.h"

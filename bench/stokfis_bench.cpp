@@ -13,7 +13,6 @@
 #include "data/StokHareket.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokFisService.h"
 #include "tests/db/ObjectsDatabase.h"
 
@@ -101,10 +100,7 @@ int main(int argc, char **argv)
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
-        kalmora::test::run(g_db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
-                                                "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM KAYIT_NUMARASI), 'TFatura.sftAlisFaturasi', 10, 'BN-', "
-                                                "0, 'T', 1 WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE "
-                                                "ANAHTAR = 'TFatura.sftAlisFaturasi')"));
+        kalmora::bench::AddNumberSeries(g_db, QStringLiteral("TFatura.sftAlisFaturasi"), QStringLiteral("BN-"), 10);
         // What the generator leaves out: the product kind (drugs, every fifth a non-drug).
         kalmora::test::run(g_db, QStringLiteral("UPDATE STOK SET STOK_TIPI = CASE WHEN ID % 5 = 0 THEN 2 ELSE 1 END"));
         QSqlQuery q = kalmora::test::run(g_db, QStringLiteral("SELECT ID FROM STOK WHERE UTS <> 'T' ORDER BY ID LIMIT 5000"));

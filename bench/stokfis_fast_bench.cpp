@@ -10,7 +10,6 @@
 
 #include "bench/PharmacyDataGenerator.h"
 #include "platform/orm/Connection.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokFisFastWriter.h"
 #include "tests/db/ObjectsDatabase.h"
 

@@ -21,7 +21,6 @@
 #include "data/Stok.h"
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
-#include "stock/StokBakiyeOzeti.h"
 #include "stock/StokService.h"
 #include "stock/forms/FStok.h"
 #include "stock/forms/FStokDevir.h"
@@ -104,15 +103,10 @@ int main(int argc, char **argv)
     const kalmora::bench::PharmacyVolume volume = kalmora::bench::PharmacyVolume().scaled(scale);
     std::printf("Generating %d products and %d movements …\n", volume.products, volume.movements);
     kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
-    {
-        kalmora::orm::Connection connection(db);
-    }
     // What the generator leaves out: the product kind, the quick-entry numbers.
     kalmora::test::run(db, QStringLiteral("UPDATE STOK SET STOK_TIPI = CASE WHEN ID % 5 = 0 THEN 2 ELSE 1 END"));
     kalmora::test::run(db, QStringLiteral("UPDATE STOK_URUN_GRUBU SET STOK_TIPI = CASE WHEN ID = 1 THEN 1 ELSE 2 END"));
-    kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, SON_NUMARA, "
-                                          "SIFIRLA_DOLDUR, ROW_VERSION) SELECT (SELECT COALESCE(MAX(ID), 0) + 1 FROM "
-                                          "KAYIT_NUMARASI), 'THizliStokGirisi.sftHizliStokGirisi', 10, 'HG-', 0, 'T', 1"));
+    kalmora::bench::AddNumberSeries(db, QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG-"), 10);
     kalmora::test::run(db, QStringLiteral("ANALYZE"));
 
     kalmora::orm::ObjectManager users(*shared.connection);
