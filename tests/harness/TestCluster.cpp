@@ -365,4 +365,16 @@ QSqlDatabase freshDatabase(const QString &connectionName, QString *databaseName)
     return connect(name, connectionName.isEmpty() ? name : connectionName);
 }
 
+int lockWaiters(QSqlDatabase &db, const QString &lockKind)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                             "AND wait_event_type = 'Lock' AND (? = '' OR wait_event = ?)"));
+    q.addBindValue(lockKind.isNull() ? QString(QLatin1String("")) : lockKind);
+    q.addBindValue(lockKind.isNull() ? QString(QLatin1String("")) : lockKind);
+    if (!q.exec() || !q.next())
+        throw std::runtime_error(("lock query failed: " + q.lastError().text()).toStdString());
+    return q.value(0).toInt();
+}
+
 } // namespace kalmora::test

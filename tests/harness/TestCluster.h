@@ -47,4 +47,9 @@ QSqlDatabase freshDatabase(const QString &connectionName = {}, QString *database
 // Runs one statement on the maintenance database (CREATE/DROP DATABASE, roles).
 void adminExec(const QString &sql);
 
+// Sessions of db's own database that wait on a lock now (of one kind, e.g.
+// "advisory", when given). The cluster is shared by every test program of the
+// run, so pg_locks alone would also count other programs' waits.
+int lockWaiters(QSqlDatabase &db, const QString &lockKind = {});
+
 } // namespace kalmora::test

@@ -16,6 +16,7 @@
 #include "tests/harness/TestCluster.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -109,15 +110,19 @@ void TestRaporTasarimService::twoConnectionsOneNewName()
         }
         other.close();
     });
+    // However the test ends, the first save ends and the second thread is
+    // joined, so a failed check fails the test instead of aborting it.
+    bool committed = false;
+    auto finish = qScopeGuard([&] {
+        if (!committed)
+            first.Rollback();
+        second.join();
+    });
     // The second one waits on the name's lock.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QSqlQuery q = kalmora::orm::ExecuteStatement(
-                db, QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted"));
-            return q.next() && q.value(0).toInt() == 1;
-        }(),
-        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(db, QStringLiteral("advisory")) == 1, 20000);
     first.Commit();
+    committed = true;
+    finish.dismiss();
     second.join();
     QSqlDatabase::removeDatabase(QStringLiteral("ikinci"));
     QCOMPARE(failure, QString());

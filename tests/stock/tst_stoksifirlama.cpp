@@ -334,9 +334,7 @@ private Q_SLOTS:
                 acik.set_value();
                 // Commit once the reset waits for this product.
                 for (int i = 0; i < 200 && !bekledi; ++i) {
-                    bekledi = kalmora::test::scalar(db, QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted"))
-                                  .toInt()
-                        > 0;
+                    bekledi = kalmora::test::lockWaiters(db) > 0;
                     if (!bekledi)
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 }

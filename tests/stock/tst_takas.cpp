@@ -335,8 +335,7 @@ private Q_SLOTS:
         bool bekliyor = false;
         for (int i = 0; i < 100 && !bekliyor; ++i) {
             QThread::msleep(50);
-            bekliyor = shared.Value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
-                                                   "AND NOT granted")).toInt() > 0;
+            bekliyor = kalmora::test::lockWaiters(shared.db, QStringLiteral("advisory")) > 0;
         }
         s1.Commit();
         ikinci.join();
