@@ -368,6 +368,10 @@ QSqlDatabase freshDatabase(const QString &connectionName, QString *databaseName)
 int lockWaiters(QSqlDatabase &db, const QString &lockKind)
 {
     QSqlQuery q(db);
+    // The activity view is a snapshot kept until the transaction ends, and
+    // the caller may be inside one.
+    if (!q.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()")))
+        throw std::runtime_error(("lock query failed: " + q.lastError().text()).toStdString());
     q.prepare(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
                              "AND wait_event_type = 'Lock' AND (? = '' OR wait_event = ?)"));
     q.addBindValue(lockKind.isNull() ? QString(QLatin1String("")) : lockKind);
