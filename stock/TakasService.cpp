@@ -1,6 +1,8 @@
 #include "stock/TakasService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "data/Cari.h"
 #include "data/KayitNumarasiIslemleri.h"
@@ -10,6 +12,7 @@
 #include "data/StokHareket.h"
 #include "data/StokUrunGrubu.h"
 #include "data/Takas.h"
+#include "data/VeritabaniHatasi.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokFisKoprusu.h"
@@ -138,9 +141,171 @@ QList<TTakas *> TTakasService::GetTakasByCari(int aCariId)
     return c.List();
 }
 
-TOwningList<TStokHareketiDto> TTakasService::GetFBTakasByCari(int)
+void TTakasService::AcikTakasiAc(int aCariId)
 {
-    return {};
+    TCari *cari = FindCariById(aCariId);
+    if (!cari)
+        throw Exception(kHesapBos);
+    if (TTakas *acik = GetAcikTakasByCari(aCariId)) {
+        Load(acik->Id());
+        return;
+    }
+    New(ttAcik);
+    Entity()->SetCari(cari);
+    Entity()->SetTarih(QDateTime::currentDateTime());
+}
+
+QList<TFBTakasEkstresiDO> TTakasService::GetFBTakasEkstresi(int aFbCariId)
+{
+    QList<TFBTakasEkstresiDO> satirlar;
+    if (aFbCariId < 1)
+        return satirlar;
+    QSqlQuery q = StokSorgu::Sec(Manager(),
+                                 QStringLiteral("SELECT ID, STOK_ID, ISLEM_TARIHI, GIRIS_CIKIS, BARKOD, URUN_ADI, "
+                                                "MIKTAR, FIYAT, TUTAR FROM dbo.GetFbUzlasilmamisTakasList($1) ORDER BY ID"),
+                                 {aFbCariId});
+    while (q.next()) {
+        TFBTakasEkstresiDO d;
+        d.Id = q.value(0).toInt();
+        d.StokId = q.value(1).toInt();
+        d.IslemTarihi = q.value(2).toDateTime();
+        d.GirisCikis = TStokHareketTipi(q.value(3).toInt());
+        d.Barkod = q.value(4).toString();
+        d.UrunAdi = q.value(5).toString();
+        d.Miktar = q.value(6).toDouble();
+        d.Fiyat = q.value(7).toDouble();
+        d.Tutar = q.value(8).toDouble();
+        satirlar.append(d);
+    }
+    return satirlar;
+}
+
+TFBTakasToplamlari TTakasService::FBTakasToplamlari(const QList<TFBTakasEkstresiDO> &aSatirlar)
+{
+    TFBTakasToplamlari t;
+    for (const TFBTakasEkstresiDO &d : aSatirlar) {
+        if (d.GirisCikis == shrtGiris)
+            t.Alacak += d.Tutar;
+        else if (d.GirisCikis == shrtCikis)
+            t.Borc += d.Tutar;
+    }
+    t.Borc = Tools::RoundDecimal(t.Borc, 2);
+    t.Alacak = Tools::RoundDecimal(t.Alacak, 2);
+    return t;
+}
+
+TOwningList<TStokHareketiDto> TTakasService::GetFBTakasByCari(int aCariId)
+{
+    TOwningList<TStokHareketiDto> list;
+    TCari *cari = FindCariById(aCariId);
+    if (!cari)
+        return list;
+    for (const TFBTakasEkstresiDO &d : GetFBTakasEkstresi(cari->FbId())) {
+        auto r = std::make_unique<TStokHareketiDto>();
+        r->Id = d.Id;
+        r->FisTipi = sftTakas;
+        r->HareketTipi = d.GirisCikis;
+        r->StokId = d.StokId;
+        r->IslemTarihi = d.IslemTarihi;
+        r->Barkod = d.Barkod;
+        r->UrunAdi = d.UrunAdi;
+        r->Miktar = d.Miktar;
+        r->Fiyat = d.Fiyat;
+        r->BrutFiyat = d.Fiyat;
+        r->Tutar = d.Tutar;
+        list.push_back(std::move(r));
+    }
+    return list;
+}
+
+QStringList TTakasService::SeriAktar(int aCariId, const QStringList &aKodlar, TStokHareketTipi aYon)
+{
+    struct Paket {
+        QString Barkod, SeriNo, PartiNo;
+        QDateTime MiadTarihi;
+    };
+    struct Urun {
+        TStok *Stok = nullptr;
+        QList<Paket> Paketler;
+    };
+    QStringList mesajlar;
+    QList<Urun> urunler; // in the order of their first code
+    for (const QString &kod : aKodlar) {
+        if (kod.trimmed().isEmpty())
+            continue;
+        QString barkod, seriNo, partiNo;
+        QDate miad;
+        Tools::FetchBarcode(kod, 0, barkod, seriNo, partiNo, miad);
+        TStok *stok = barkod.isEmpty() ? nullptr : FindStokByBarkod(barkod);
+        if (!stok) {
+            mesajlar << barkod + QStringLiteral("-") + seriNo + QStringLiteral(" nolu serinin stok kartı bulunamadı!");
+            continue;
+        }
+        auto it = std::find_if(urunler.begin(), urunler.end(), [stok](const Urun &u) { return u.Stok == stok; });
+        if (it == urunler.end()) {
+            urunler.append(Urun{stok, {}});
+            it = std::prev(urunler.end());
+        }
+        const bool ayni = std::any_of(it->Paketler.cbegin(), it->Paketler.cend(), [&](const Paket &p) {
+            return p.Barkod.compare(barkod, Qt::CaseInsensitive) == 0
+                && p.SeriNo.compare(seriNo, Qt::CaseInsensitive) == 0;
+        });
+        if (!ayni)
+            it->Paketler.append(Paket{barkod, seriNo, partiNo,
+                                      miad.isValid() && miad != Tools::EmptyDate() ? QDateTime(miad, QTime(0, 0))
+                                                                                 : QDateTime()});
+    }
+    if (urunler.isEmpty())
+        return mesajlar;
+
+    AcikTakasiAc(aCariId);
+    if (Entity()->Id() > 0)
+        RefreshOnlyEntity(Entity());
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (const Urun &u : urunler) {
+        TStokHareketiDto satir;
+        satir.IslemTarihi = simdi;
+        satir.Miktar = u.Paketler.size();
+        satir.BrutFiyat = std::max(0.0, TakasFiyatiHesapla(u.Stok, simdi, Entity()->TakasFiyatTipi()));
+        satir.KdvOrani = u.Stok->KdvOrani();
+        satir.StokTipi = u.Stok->StokTipi();
+        satir.StokId = u.Stok->Id();
+        satir.HareketTipi = aYon;
+        satir.FisTipi = sftTakas;
+        try {
+            AddUpdateStokHareketi(satir, QString(), QString(), QString(), QDateTime(), false, 0, false);
+        } catch (const std::exception &e) {
+            const QString hata = HataMesaji(e);
+            mesajlar << u.Stok->Barkod1() + QStringLiteral("-") + QStringLiteral(" barkodlu ürüne ait stok hareketi "
+                                                                                 "oluşturulamadı. (")
+                            + hata + QStringLiteral(")");
+            // Its packs have no line to go under.
+            for (const Paket &p : u.Paketler)
+                mesajlar << p.Barkod + QStringLiteral("-") + p.SeriNo
+                                + QStringLiteral(" nolu seri aktarılamadı (ürünün satırı oluşturulamadı)");
+            continue;
+        }
+        int eklenen = 0;
+        for (const Paket &p : u.Paketler) {
+            try {
+                AddUpdateSeriMiadHareketi(satir.TransientId, QString(), aYon, p.Barkod, p.SeriNo, p.PartiNo,
+                                          p.MiadTarihi, false, QString(), -1, 0, false, QString(), false);
+                ++eklenen;
+            } catch (const std::exception &e) {
+                mesajlar << p.Barkod + QStringLiteral("-") + p.SeriNo + QStringLiteral(" nolu seri aktarılamadı (")
+                                + HataMesaji(e) + QStringLiteral(")");
+            }
+        }
+        // The line holds the packs that went in, and none when none did.
+        if (eklenen == 0) {
+            DeleteStokHareketiByTransientId(satir.TransientId);
+        } else if (eklenen < u.Paketler.size()) {
+            satir.Miktar = eklenen;
+            AddUpdateStokHareketi(satir, QString(), QString(), QString(), QDateTime(), false, 0, false);
+        }
+    }
+    Save();
+    return mesajlar;
 }
 
 TOwningList<TUzlasilmisTakasDto> TTakasService::GetKapaliTakasByCariAll(int aCariId, const QDateTime &aStartDate,

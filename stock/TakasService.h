@@ -45,6 +45,27 @@ struct TUzlasilmisTakasDto {
     double VerilenUzlasilanFiyat = 0;
 };
 
+// One row of the earlier program's unsettled swaps with an account: the
+// movements after its last settlement mark.
+struct TFBTakasEkstresiDO {
+    int Id = 0;
+    int StokId = 0;
+    QDateTime IslemTarihi;
+    TStokHareketTipi GirisCikis = shrtHepsi;
+    QString Barkod;
+    QString UrunAdi;
+    double Miktar = 0;
+    double Fiyat = 0;
+    double Tutar = 0;
+};
+
+// The totals of those rows: given goods are owed to us, received ones by us.
+struct TFBTakasToplamlari {
+    double Borc = 0;   // given
+    double Alacak = 0; // received
+    double Bakiye() const { return Borc - Alacak; }
+};
+
 class TTakasService : public TStokFisService<TTakas, TTakasRepository> {
 public:
     using Base = TStokFisService<TTakas, TTakasRepository>;
@@ -81,9 +102,25 @@ public:
     TTakas *GetKapaliTakasByCari(int aCariId);
     // Every swap of the account, by id; they stay the object manager's.
     QList<TTakas *> GetTakasByCari(int aCariId);
-    // Swaps carried over from the earlier program are read by their
-    // statement, not here: always empty.
+    // The account's open swap loaded into the buffer, or a new open swap of
+    // the account (not stored yet, dated now) when it has none.
+    void AcikTakasiAc(int aCariId);
+    // The unsettled swaps carried over from the earlier program with the
+    // account, as line records (HareketTipi 1 received, 2 given); empty for
+    // an account that has no id there.
     TOwningList<TStokHareketiDto> GetFBTakasByCari(int aCariId);
+    // The same rows by the account's id in the earlier program's data, and
+    // their totals.
+    QList<TFBTakasEkstresiDO> GetFBTakasEkstresi(int aFbCariId);
+    static TFBTakasToplamlari FBTakasToplamlari(const QList<TFBTakasEkstresiDO> &aSatirlar);
+
+    // Posts scanned pack codes into the account's open swap on one side
+    // (shrtGiris received, shrtCikis given): one line per product with its
+    // packs, priced by the swap's basis; then saves the swap. A code whose
+    // product is unknown and a line or pack that cannot be added are
+    // reported, one message each, and the rest goes on; a line counts only
+    // the packs that were added.
+    QStringList SeriAktar(int aCariId, const QStringList &aKodlar, TStokHareketTipi aYon);
     // The account's reconciled swaps whose day lies in the range (an empty
     // date is no bound; no dates: all), by date, with their sums.
     TOwningList<TUzlasilmisTakasDto> GetKapaliTakasByCariAll(int aCariId, const QDateTime &aStartDate,

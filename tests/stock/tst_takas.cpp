@@ -8,6 +8,7 @@
 #include "StockFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsGS1.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
@@ -937,6 +938,106 @@ private Q_SLOTS:
                          {s.Entity()->Id()})
                      .toString(),
                  QStringLiteral("1:F,1:F,1:F,2:T,2:T"));
+    }
+    // --- quick serial transfer and the earlier program's swaps ----------------------------
+
+    // Scanned packs go into the account's open swap (made for it), one line
+    // per product with its packs, priced by the swap's basis; an unknown
+    // product and a doubled pack are not lines of their own.
+    void quickSerialTransfer()
+    {
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        const int a = urun(), b = urun();
+        d.Fiyat(a, sfytSatis, at(2026, 1, 1), 12.5);
+        d.Fiyat(b, sfytSatis, at(2026, 1, 1), 8);
+        const QString gs(QChar(29));
+        auto kod = [&](int stok, const QString &seri) {
+            return Tools::KarekodOlustur(barkod(stok), seri, QStringLiteral("LT"), QStringLiteral("290101"), gs);
+        };
+        const QStringList mesajlar = s.SeriAktar(
+            cari->Id(),
+            {kod(a, QStringLiteral("HS1")), kod(b, QStringLiteral("HS2")), kod(a, QStringLiteral("HS3")),
+             kod(a, QStringLiteral("hs1")), QStringLiteral("0108699999999991") + QStringLiteral("21YOK") + gs + QStringLiteral("17290101") + QStringLiteral("10LT")},
+            shrtGiris);
+        QCOMPARE(mesajlar, QStringList{QStringLiteral("8699999999991-YOK nolu serinin stok kartı bulunamadı!")});
+        TTakas *acik = s.GetAcikTakasByCari(cari->Id());
+        QVERIFY(acik);
+        QVERIFY(acik->No().startsWith(QStringLiteral("TK-")));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sh.STOK_ID || ':' || sh.HAREKET_TIPI || ':' || sh.MIKTAR || ':' "
+                                        "|| sh.BRUT_FIYAT || ':' || (SELECT count(*) FROM SERI_MIAD_HAREKET m "
+                                        "WHERE m.STOK_HAREKET_ID = sh.ID), ',' ORDER BY sh.ID) FROM STOK_HAREKET sh "
+                                        "WHERE sh.STOK_FIS_ID = $1"),
+                         {acik->Id()})
+                     .toString(),
+                 QStringLiteral("%1:1:2:12.5:2,%2:1:1:8:1").arg(a).arg(b));
+    }
+
+    // A pack that cannot be taken is reported and not counted: the line
+    // holds only the packs that went in, and a product none of whose packs
+    // went in gets no line.
+    void quickSerialTransferCountsTheAddedPacks()
+    {
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        const int a = urun(), b = urun();
+        d.Fiyat(a, sfytSatis, at(2026, 1, 1), 10);
+        d.Fiyat(b, sfytSatis, at(2026, 1, 1), 10);
+        const QString gs(QChar(29));
+        auto kod = [&](int stok, const QString &seri) {
+            return Tools::KarekodOlustur(barkod(stok), seri, QStringLiteral("LT"), QStringLiteral("290101"), gs);
+        };
+        QVERIFY(s.SeriAktar(cari->Id(), {kod(a, QStringLiteral("CS1")), kod(b, QStringLiteral("CS9"))}, shrtGiris)
+                    .isEmpty());
+        TTakasService t(*d.manager);
+        const QStringList mesajlar =
+            t.SeriAktar(cari->Id(), {kod(a, QStringLiteral("CS1")), kod(a, QStringLiteral("CS2")), kod(b, QStringLiteral("CS9"))},
+                        shrtGiris);
+        QCOMPARE(mesajlar.size(), 2);
+        QVERIFY2(mesajlar[0].startsWith(barkod(a) + QStringLiteral("-CS1 nolu seri aktarılamadı (")), qPrintable(mesajlar[0]));
+        QVERIFY2(mesajlar[1].startsWith(barkod(b) + QStringLiteral("-CS9 nolu seri aktarılamadı (")), qPrintable(mesajlar[1]));
+        QVERIFY2(mesajlar[0].contains(QStringLiteral("Stokda Mevcut")), qPrintable(mesajlar[0]));
+        const int fis = t.GetAcikTakasByCari(cari->Id())->Id();
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(sh.STOK_ID || ':' || sh.MIKTAR || ':' || (SELECT count(*) "
+                                        "FROM SERI_MIAD_HAREKET m WHERE m.STOK_HAREKET_ID = sh.ID), ',' ORDER BY sh.ID) "
+                                        "FROM STOK_HAREKET sh WHERE sh.STOK_FIS_ID = $1"),
+                         {fis})
+                     .toString(),
+                 QStringLiteral("%1:1:1,%2:1:1,%1:1:1").arg(a).arg(b));
+    }
+
+    // The earlier program's swap rows after the account's last settlement
+    // mark, with their totals; none for an account it did not know.
+    void carriedOverSwaps()
+    {
+        TTakasService s(*d.manager);
+        TCari *bilinen = hesap(*d.manager);
+        TCari *yeni = hesap(*d.manager);
+        bilinen->SetFbId(880);
+        d.manager->Flush();
+        d.Exec(QStringLiteral("INSERT INTO kalmora_fb.STOK (ID, BARKOD1, URUNADI) VALUES (8801, '8690000088011', "
+                              "'ESKİ İLAÇ') ON CONFLICT DO NOTHING"));
+        d.Exec(QStringLiteral("INSERT INTO kalmora_fb.STOKHAR (ID, URUNKARTID, CARIKARTID, ISLEMYERI, ISLEMTIPI, "
+                              "ISLEMTARIHI, RAFAGIRENCIKAN, FIYAT) VALUES "
+                              "(88001, 8801, 880, 52, 'C', '2020-01-01', 9, 1), "   // before the mark
+                              "(88002, -1, 880, 52, 'G', '2020-02-01', 0, 0), "     // the mark
+                              "(88003, 8801, 880, 52, 'C', '2020-03-01', 2, 25), "  // given 50
+                              "(88004, 8801, 880, 52, 'G', '2020-04-01', 1, 20) "   // received 20
+                              "ON CONFLICT DO NOTHING"));
+        const QList<TFBTakasEkstresiDO> satirlar = s.GetFBTakasEkstresi(880);
+        QCOMPARE(satirlar.size(), 2);
+        QCOMPARE(satirlar[0].GirisCikis, shrtCikis);
+        QCOMPARE(satirlar[0].Tutar, 50.0);
+        QCOMPARE(satirlar[1].GirisCikis, shrtGiris);
+        const TFBTakasToplamlari t = TTakasService::FBTakasToplamlari(satirlar);
+        QCOMPARE(t.Borc, 50.0);
+        QCOMPARE(t.Alacak, 20.0);
+        QCOMPARE(t.Bakiye(), 30.0);
+        auto kayitlar = s.GetFBTakasByCari(bilinen->Id());
+        QCOMPARE(int(kayitlar.size()), 2);
+        QCOMPARE(kayitlar[0]->UrunAdi, QStringLiteral("ESKİ İLAÇ"));
+        QCOMPARE(kayitlar[1]->HareketTipi, shrtGiris);
+        QVERIFY(s.GetFBTakasByCari(yeni->Id()).empty());
     }
 };
 
