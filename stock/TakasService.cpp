@@ -13,6 +13,7 @@
 #include "data/StokUrunGrubu.h"
 #include "data/Takas.h"
 #include "data/VeritabaniHatasi.h"
+#include "data/YetkiManager.h"
 #include "platform/orm/Connection.h"
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokFisKoprusu.h"
@@ -258,6 +259,7 @@ QStringList TTakasService::SeriAktar(int aCariId, const QStringList &aKodlar, TS
     if (urunler.isEmpty())
         return mesajlar;
 
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, YetkiBolumu());
     AcikTakasiAc(aCariId);
     if (Entity()->Id() > 0)
         RefreshOnlyEntity(Entity());

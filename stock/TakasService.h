@@ -78,6 +78,9 @@ public:
     TTakasService(kalmora::orm::ObjectManager &aManager, bool aOwnsObjects);
     ~TTakasService() override;
 
+    // The rights section of the swaps.
+    static QString YetkiBolumu() { return QStringLiteral("stoklar.takasişlemleri"); }
+
     // The account services on the swap's object manager: accounts and swaps
     // that a window touches are one set of objects.
     TCariServisi &CariService() const { return *FCariService; }
@@ -119,7 +122,7 @@ public:
     // packs, priced by the swap's basis; then saves the swap. A code whose
     // product is unknown and a line or pack that cannot be added are
     // reported, one message each, and the rest goes on; a line counts only
-    // the packs that were added.
+    // the packs that were added. Needs the right to add swaps.
     QStringList SeriAktar(int aCariId, const QStringList &aKodlar, TStokHareketTipi aYon);
     // The account's reconciled swaps whose day lies in the range (an empty
     // date is no bound; no dates: all), by date, with their sums.

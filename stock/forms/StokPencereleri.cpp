@@ -1,6 +1,8 @@
 #include "stock/forms/StokPencereleri.h"
 
 #include "stock/StokTanimla.h"
+#include "stock/TakasService.h"
+#include "stock/forms/FFBTakasEkstresi.h"
 #include "stock/forms/FFiyatDegistir.h"
 #include "stock/forms/FFiyatDosyasiOlustur.h"
 #include "stock/forms/FFiyatGor.h"
@@ -14,6 +16,8 @@
 #include "stock/forms/FStokMinMaxDegerAta.h"
 #include "stock/forms/FStokMuadil.h"
 #include "stock/forms/FStokSatisFiyat.h"
+#include "stock/forms/FTakasSeriAktar.h"
+#include "stock/forms/FTakasStokDurum.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
 #include "ui/FRepoForm.h"
@@ -24,6 +28,11 @@
 // the usage labels (TFUrunTarif) and the drug-information suggestions
 // (TFVademecumStokOneri) wait for the drug-information client, the product
 // campaign SMS list (TFUrunKampanyaBilgileri) for the report engine.
+
+QString TStokPencereleri::TakasIslemleri()
+{
+    return TTakasService::YetkiBolumu();
+}
 
 THookRegistrations TStokPencereleri::Register()
 {
@@ -45,6 +54,10 @@ THookRegistrations TStokPencereleri::Register()
     r << PencereKaydet<TFStokEndikasyon>(QStringLiteral("TFStokEndikasyon"), UrunTanimlari());
     r << PencereKaydet<TFStokBirlestirme>(QStringLiteral("TFStokBirlestirme"), UrunTanimlari());
     r << PencereKaydet<TFStokMinMaxDegerAta>(QStringLiteral("TFStokMinMaxDegerAta"), UrunTanimlari());
+    // The swap windows' satellites, opened from the swap window.
+    r << PencereKaydet<TFTakasSeriAktar>(QStringLiteral("TFTakasSeriAktar"), TakasIslemleri());
+    r << PencereKaydet<TFFBTakasEkstresi>(QStringLiteral("TFFBTakasEkstresi"), TakasIslemleri());
+    r << PencereKaydet<TFTakasStokDurum>(QStringLiteral("TFTakasStokDurum"), TakasIslemleri());
     r << StokTanimlama::Kurulu.Install(&TFStok::StokTanimla);
     return r;
 }

@@ -15,4 +15,6 @@ public:
     // The rights section of the product definitions, checked inside the
     // actions of the product windows.
     static QString UrunTanimlari() { return QStringLiteral("tanımlar.ürüntanımları"); }
+    // The rights section of the swaps.
+    static QString TakasIslemleri();
 };

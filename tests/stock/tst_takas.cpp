@@ -946,6 +946,7 @@ private Q_SLOTS:
     // product and a doubled pack are not lines of their own.
     void quickSerialTransfer()
     {
+        fixture::SetRights({{TTakasService::YetkiBolumu() + QStringLiteral(".yeni"), true}});
         TTakasService s(*d.manager);
         TCari *cari = hesap(*d.manager);
         const int a = urun(), b = urun();
@@ -978,6 +979,7 @@ private Q_SLOTS:
     // went in gets no line.
     void quickSerialTransferCountsTheAddedPacks()
     {
+        fixture::SetRights({{TTakasService::YetkiBolumu() + QStringLiteral(".yeni"), true}});
         TTakasService s(*d.manager);
         TCari *cari = hesap(*d.manager);
         const int a = urun(), b = urun();
