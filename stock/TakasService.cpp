@@ -347,6 +347,46 @@ TOwningList<TUzlasilmisTakasDto> TTakasService::GetKapaliTakasByCariAll(int aCar
     return list;
 }
 
+void TTakasService::TarihAraligindakiler(TOwningList<TStokHareketiDto> &aKayitlar, const QDateTime &aBaslangic,
+                                         const QDateTime &aBitis)
+{
+    const bool bas = StokSorgu::TarihVar(aBaslangic), bit = StokSorgu::TarihVar(aBitis);
+    std::erase_if(aKayitlar, [&](const auto &k) {
+        const QDate gun = k->IslemTarihi.date();
+        return (bas && gun < aBaslangic.date()) || (bit && gun > aBitis.date());
+    });
+}
+
+void TTakasService::UtsBildirilmisSeriKontrolu(TStokHareket *aSatir, const QString &aSeriMiadHareketiTransientId)
+{
+    if (!aSatir)
+        return;
+    for (const TSeriMiadHareket *s : aSatir->SeriMiadHareketleri().Items())
+        if (s->UTSBildirim() && (aSeriMiadHareketiTransientId.isEmpty() || s->TransientId() == aSeriMiadHareketiTransientId))
+            throw Exception(QStringLiteral("UTS bildirilmiş tekil ürünleri silemezsiniz."));
+}
+
+void TTakasService::DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                                        const QString &aSeriMiadHareketiTransientId)
+{
+    if (aSeriMiadHareketiTransientId.isEmpty())
+        return;
+    UtsBildirilmisSeriKontrolu(FindStokHareketByTransientId(aStokHareketiTransientId), aSeriMiadHareketiTransientId);
+    Base::DeleteSeriMiadHareketiByTransientId(aStokHareketiTransientId, aSeriMiadHareketiTransientId);
+}
+
+void TTakasService::DeleteStokHareketiByTransientId(const QString &aTransientId)
+{
+    UtsBildirilmisSeriKontrolu(FindStokHareketByTransientId(aTransientId), QString());
+    Base::DeleteStokHareketiByTransientId(aTransientId);
+}
+
+void TTakasService::DeleteStokHareketiById(int aId)
+{
+    UtsBildirilmisSeriKontrolu(FindStokHareketById(aId), QString());
+    Base::DeleteStokHareketiById(aId);
+}
+
 TOwningList<TStokDurumDto> TTakasService::GetTakasStokDurumList(int aCariId, TTakasTipi aTakasTipi)
 {
     TOwningList<TStokDurumDto> list;
@@ -685,6 +725,20 @@ std::unique_ptr<TITSIslemleriDto> TTakasService::TakasITslemleriDto(
         }
     }
     return dto;
+}
+
+std::unique_ptr<TITSIslemleriDto> TTakasService::TakasITSBildirimIstegi(
+    const TOwningList<TStokHareketiDto> *aStokHareketleriGiris,
+    const TOwningList<TStokHareketiDto> *aStokHareketleriCikis, bool isIptal)
+{
+    std::unique_ptr<TITSIslemleriDto> istek = TakasITslemleriDto(aStokHareketleriGiris, aStokHareketleriCikis, isIptal);
+    if (istek->GlnNo.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Takas yapılan hesabın GLN numarası tanımlı değil! Hesap kartına GLN "
+                                       "numarasını girip tekrar deneyiniz."));
+    // A pack already notified is not approved again.
+    if (!isIptal)
+        std::erase_if(istek->SeriItems, [](const auto &aItem) { return aItem->ItsBildirim; });
+    return istek;
 }
 
 void TTakasService::TakasITSBildir(TITSIslemleriDto &aITSIslemleriDto, bool isIptal)

@@ -151,6 +151,17 @@ public:
     // The price of a swap line of the product on the date by the basis,
     // rounded to 2 decimals; 0 or less: the product has no price.
     double TakasFiyatiHesapla(TStok *aStok, const QDateTime &aTarih, TTakasFiyatTipi aTakasFiyatTipi);
+    // The records whose day lies in the range; an empty date bounds nothing,
+    // so no dates keep all.
+    static void TarihAraligindakiler(TOwningList<TStokHareketiDto> &aKayitlar, const QDateTime &aBaslangic,
+                                     const QDateTime &aBitis);
+
+    // A pack notified to device tracking stays on the swap, on either side
+    // ("UTS bildirilmiş tekil ürünleri silemezsiniz."), and so does its line.
+    void DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                             const QString &aSeriMiadHareketiTransientId) override;
+    void DeleteStokHareketiByTransientId(const QString &aTransientId) override;
+    void DeleteStokHareketiById(int aId) override;
 
     // --- tracking --------------------------------------------------------------------
     // Drug-tracking credentials are set.
@@ -161,6 +172,12 @@ public:
     std::unique_ptr<TITSIslemleriDto> TakasITslemleriDto(const TOwningList<TStokHareketiDto> *aStokHareketleriGiris,
                                                          const TOwningList<TStokHareketiDto> *aStokHareketleriCikis,
                                                          bool isIptal);
+    // The request of an approval or a cancel of the records' lines: an
+    // approval takes the packs not notified yet, a cancel the notified ones.
+    // Refused when the swap's account has no GLN number.
+    std::unique_ptr<TITSIslemleriDto> TakasITSBildirimIstegi(const TOwningList<TStokHareketiDto> *aStokHareketleriGiris,
+                                                            const TOwningList<TStokHareketiDto> *aStokHareketleriCikis,
+                                                            bool isIptal);
     // Sends the approval (receive, then transfer) or its cancel; a request
     // without packs is marked failed and nothing is sent.
     void TakasITSBildir(TITSIslemleriDto &aITSIslemleriDto, bool isIptal);
@@ -188,6 +205,7 @@ private:
     void YeniTakasiBirak(TTakas *aTakas);
     // Reads the document and its lines again after a failed write.
     void GeriYukle(TStokFis *aFis);
+    static void UtsBildirilmisSeriKontrolu(TStokHareket *aSatir, const QString &aSeriMiadHareketiTransientId);
 
     std::unique_ptr<TCariServisi> FCariService;
     std::unique_ptr<TCariBaseServisi> FCariBaseService;

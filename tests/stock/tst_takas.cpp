@@ -8,6 +8,7 @@
 #include "StockFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
@@ -1040,6 +1041,112 @@ private Q_SLOTS:
         QCOMPARE(kayitlar[0]->UrunAdi, QStringLiteral("ESKİ İLAÇ"));
         QCOMPARE(kayitlar[1]->HareketTipi, shrtGiris);
         QVERIFY(s.GetFBTakasByCari(yeni->Id()).empty());
+    }
+    // A pack notified to device tracking cannot be taken off either side,
+    // nor its line; one that was not notified can.
+    void deviceNotifiedPackStays_data()
+    {
+        QTest::addColumn<int>("yon");
+        QTest::addColumn<bool>("satirSil");
+        QTest::newRow("received pack") << int(shrtGiris) << false;
+        QTest::newRow("given pack") << int(shrtCikis) << false;
+        QTest::newRow("received line") << int(shrtGiris) << true;
+        QTest::newRow("given line") << int(shrtCikis) << true;
+    }
+    void deviceNotifiedPackStays()
+    {
+        QFETCH(int, yon);
+        QFETCH(bool, satirSil);
+        TTakasService s(*d.manager);
+        s.New(ttAcik);
+        s.Entity()->SetCari(hesap(*d.manager));
+        const int stok = urun();
+        if (yon == shrtCikis)
+            satir(s, stok, shrtGiris, 2, 5, {QStringLiteral("U1"), QStringLiteral("U2")});
+        TStokHareket *h = satir(s, stok, TStokHareketTipi(yon), 2, 5, {QStringLiteral("U1"), QStringLiteral("U2")});
+        const int satirId = h->Id();
+        const QString satirTid = h->TransientId();
+        const QString bildirilen = h->SeriMiadHareketleri().At(0)->TransientId();
+        const QString bildirilmeyen = h->SeriMiadHareketleri().At(1)->TransientId();
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET UTSBILDIRIM = 'T' WHERE ID = $1"),
+               {h->SeriMiadHareketleri().At(0)->Id()});
+        s.RefreshStokFisHareket();
+        auto silinemez = [&](const std::function<void()> &aSil) {
+            try {
+                aSil();
+            } catch (const Exception &e) {
+                return e.Message() == QStringLiteral("UTS bildirilmiş tekil ürünleri silemezsiniz.");
+            }
+            return false;
+        };
+        if (satirSil) {
+            QVERIFY(silinemez([&] { s.DeleteStokHareketiByTransientId(satirTid); }));
+            QVERIFY(silinemez([&] { s.DeleteStokHareketiById(satirId); }));
+            QVERIFY(s.FindStokHareketByTransientId(satirTid));
+        } else {
+            QVERIFY(silinemez([&] { s.DeleteSeriMiadHareketiByTransientId(satirTid, bildirilen); }));
+            s.DeleteSeriMiadHareketiByTransientId(satirTid, bildirilmeyen);
+            s.Save();
+            QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1"), {satirId}), 1);
+        }
+    }
+
+    // An approval asks only for the packs not notified yet, a cancel only
+    // for the notified ones; an account without a GLN number is refused.
+    void drugTrackingRequestsTakeThePacksThatFit()
+    {
+        TTakasService s(*d.manager);
+        s.New(ttAcik);
+        TCari *cari = hesap(*d.manager);
+        s.Entity()->SetCari(cari);
+        TStokHareket *h = satir(s, urun(), shrtGiris, 2, 5, {QStringLiteral("I1"), QStringLiteral("I2")});
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T' WHERE ID = $1"),
+               {h->SeriMiadHareketleri().At(0)->Id()});
+        s.RefreshStokFisHareket();
+        auto giris = kayitlar({h});
+        auto seriler = [](const TITSIslemleriDto &aIstek) {
+            QStringList l;
+            for (const auto &i : aIstek.SeriItems)
+                l << i->SeriNo;
+            return l.join(u',');
+        };
+        QCOMPARE(seriler(*s.TakasITSBildirimIstegi(&giris, nullptr, false)), QStringLiteral("I2"));
+        QCOMPARE(seriler(*s.TakasITSBildirimIstegi(&giris, nullptr, true)), QStringLiteral("I1"));
+        cari->SetGlnNo(QString());
+        QVERIFY_THROWS_EXCEPTION(Exception, s.TakasITSBildirimIstegi(&giris, nullptr, false));
+    }
+
+    // Whole days; an empty date bounds nothing.
+    void dateRange_data()
+    {
+        QTest::addColumn<QDateTime>("bas");
+        QTest::addColumn<QDateTime>("bit");
+        QTest::addColumn<QString>("kalan");
+        const QDateTime bos = QDateTime(Tools::EmptyDate(), QTime(0, 0));
+        QTest::newRow("no dates: all") << QDateTime() << QDateTime() << "1,3,5";
+        QTest::newRow("editors' empty dates: all") << bos << bos << "1,3,5";
+        QTest::newRow("start only") << at(2026, 3, 3, 23, 0) << QDateTime() << "3,5";
+        QTest::newRow("end only, its evening counts") << QDateTime() << at(2026, 3, 3) << "1,3";
+        QTest::newRow("both, ends included") << at(2026, 3, 1) << at(2026, 3, 5) << "1,3,5";
+        QTest::newRow("nothing between") << at(2026, 3, 4) << at(2026, 3, 4) << "";
+    }
+    void dateRange()
+    {
+        QFETCH(QDateTime, bas);
+        QFETCH(QDateTime, bit);
+        QFETCH(QString, kalan);
+        TOwningList<TStokHareketiDto> l;
+        for (int gun : {1, 3, 5}) {
+            auto k = std::make_unique<TStokHareketiDto>();
+            k->SiraNo = gun;
+            k->IslemTarihi = at(2026, 3, gun, 18, 0);
+            l.push_back(std::move(k));
+        }
+        TTakasService::TarihAraligindakiler(l, bas, bit);
+        QStringList gunler;
+        for (const auto &k : l)
+            gunler << QString::number(k->SiraNo);
+        QCOMPARE(gunler.join(u','), kalan);
     }
 };
 
