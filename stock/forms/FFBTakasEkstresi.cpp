@@ -3,6 +3,7 @@
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -120,7 +121,7 @@ void TFFBTakasEkstresi::LoadEntity(int aFbCariId)
     FlblBorc->setText(Tools::CurrToStrF(FToplamlar.Borc));
     FlblAlacak->setText(Tools::CurrToStrF(FToplamlar.Alacak));
     FlblBakiye->setText(Tools::CurrToStrF(bakiye) + QLatin1Char(' ') + tip);
-    FbtnYazdir->setEnabled(!FKayitlar.isEmpty() && TWindowRegistry::Instance().IsRegistered(RaporOnizlemePenceresi()));
+    FbtnYazdir->setEnabled(!FKayitlar.isEmpty() && PencereAraclari::RaporOnizlemeVar());
     if (FSatirlar->rowCount() > 0)
         MasterGrid()->setCurrentIndex(FSatirlar->index(0, 0));
     InputControlManager()->SetModified(false);
@@ -159,14 +160,8 @@ void TFFBTakasEkstresi::Yazdir()
         veri.Satirlar << QVariantList{d.Id,      d.StokId,  d.IslemTarihi, int(d.GirisCikis), GirisCikisIzah(d.GirisCikis),
                                       d.Barkod, d.UrunAdi, d.Miktar,      d.Fiyat,           d.Tutar};
     QList<TRaporVeriSeti> veriSetleri{veri};
-    std::unique_ptr<QWidget> onizleme =
-        TWindowRegistry::Instance().Create(RaporOnizlemePenceresi(), this,
-                                           {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFFBTakasEkstresi")},
-                                            {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
-                                            {QStringLiteral("AskForTasarimAdi"), true},
-                                            {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}});
-    if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
-        onizleme.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
+    PencereAraclari::RaporOnizle(this, veriSetleri,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFFBTakasEkstresi")},
+                                  {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
+                                  {QStringLiteral("AskForTasarimAdi"), true}});
 }

@@ -23,7 +23,6 @@ public:
     explicit TFFBTakasEkstresi(QWidget *aOwner = nullptr);
     ~TFFBTakasEkstresi() override;
 
-    static QString RaporOnizlemePenceresi() { return QStringLiteral("TFRaporOnizleme"); }
 
     void NewEntity() override {}
     void LoadEntity(int aFbCariId) override;

@@ -13,6 +13,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/SeriMiadService.h"
 #include "stock/StokService.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoSecim.h"
@@ -58,17 +59,6 @@ QString paraMetni(double aDeger)
     return QLocale().toString(aDeger, 'f', 2);
 }
 
-// The product actions of the main window offered in the lines' pop-up.
-const QStringList &urunEylemleri()
-{
-    static const QStringList names{
-        QStringLiteral("actStokBarkodCopy"), QStringLiteral("actStokKart"),       QStringLiteral("actStokAlisFiyat"),
-        QStringLiteral("actStokSatisFiyat"), QStringLiteral("actStokEkstre"),     QStringLiteral("actStokAylik"),
-        QStringLiteral("actStokMuadil"),     QStringLiteral("actStokEtken"),      QStringLiteral("actStokEndikasyon"),
-        QStringLiteral("actStokHasta"),      QStringLiteral("actStokDoktor"),     QStringLiteral("actStokSiparisVer"),
-        QStringLiteral("actStokSeriBilgi"),  QStringLiteral("actVdUrunBilgi")};
-    return names;
-}
 
 } // namespace
 
@@ -118,7 +108,7 @@ TFFiyatGor::TFFiyatGor(QWidget *aOwner)
     FpopOzel = new kalmora::ui::TNorvik_cxPopupMenu(this);
     FpopOzel->setObjectName(QStringLiteral("popOzel"));
     FpopOzel->SetDataActions({});
-    const QList<QAction *> eylemler = RecordActionLinks::Link(FpopOzel, urunEylemleri());
+    const QList<QAction *> eylemler = RecordActionLinks::Link(FpopOzel, PencereAraclari::UrunEylemleri());
     FpopOzel->BeforePopup = [this, eylemler](QObject *) {
         const bool urunVar = PublishContext();
         for (QAction *a : eylemler)
@@ -239,7 +229,7 @@ void TFFiyatGor::showEvent(QShowEvent *aEvent)
         FlcbKullanici->ChangeSelectedItem(k->Id());
     // The retail sale and the preview belong to later libraries: offered once they are there.
     FbtnPerakendeyeAktar->setEnabled(TWindowRegistry::Instance().IsRegistered(PerakendeSatisPenceresi()));
-    FbtnYazdir->setEnabled(TWindowRegistry::Instance().IsRegistered(RaporOnizlemePenceresi()));
+    FbtnYazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
     FedtBarkod->setFocus();
 }
 
@@ -564,16 +554,10 @@ void TFFiyatGor::Yazdir()
     for (const TFiyatGorPrintDto &s : satirlar)
         veri.Satirlar << QVariantList{s.Barkod, s.UrunAdi, s.Miktar, s.Fiyat, s.IndirimliFiyat, s.Tutar};
     QList<TRaporVeriSeti> veriSetleri{veri};
-    std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(
-        RaporOnizlemePenceresi(), this,
-        {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFFiyatGor")},
-         {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
-         {QStringLiteral("AskForTasarimAdi"), true},
-         {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}});
-    if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
-        onizleme.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
+    PencereAraclari::RaporOnizle(this, veriSetleri,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFFiyatGor")},
+                                  {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
+                                  {QStringLiteral("AskForTasarimAdi"), true}});
 }
 
 // --- keys -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MemDataSet.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/FRepoForm.h"
 #include "ui/KarekodOkuyucu.h"
 
@@ -47,7 +48,7 @@ public:
     static QString Bolum() { return QStringLiteral("satışlar.fiyatgör"); }
     // The window the basket is handed to; registered by the retail sale's library.
     static QString PerakendeSatisPenceresi() { return QStringLiteral("TFPerakendeSatis"); }
-    static QString RaporOnizlemePenceresi() { return QStringLiteral("TFRaporOnizleme"); }
+    static QString RaporOnizlemePenceresi() { return PencereAraclari::RaporOnizlemePenceresi(); }
 
     QLineEdit *edtBarkod() const { return FedtBarkod; }
     kalmora::ui::TNorvik_cxGrid *Grid() const { return FGrid; }

@@ -10,6 +10,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/StokService.h"
 #include "stock/TakasService.h"
+#include "stock/forms/PencereAraclari.h"
 #include "stock/forms/TarihCariFiltresi.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -39,17 +40,6 @@ const QStringList &Alanlar()
                                      QStringLiteral("Fiyat"),   QStringLiteral("HareketTipiStr"),
                                      QStringLiteral("StokId"),  QStringLiteral("Barkod")};
     return alanlar;
-}
-
-const QStringList &UrunEylemleri()
-{
-    static const QStringList names{
-        QStringLiteral("actStokBarkodCopy"), QStringLiteral("actStokKart"),   QStringLiteral("actStokAlisFiyat"),
-        QStringLiteral("actStokSatisFiyat"), QStringLiteral("actStokEkstre"), QStringLiteral("actStokAylik"),
-        QStringLiteral("actStokMuadil"),     QStringLiteral("actStokEtken"),  QStringLiteral("actStokEndikasyon"),
-        QStringLiteral("actStokHasta"),      QStringLiteral("actStokDoktor"), QStringLiteral("actStokSiparisVer"),
-        QStringLiteral("actStokSeriBilgi"),  QStringLiteral("actVdUrunBilgi")};
-    return names;
 }
 
 } // namespace
@@ -88,7 +78,7 @@ TFTakasStokDurum::TFTakasStokDurum(QWidget *aOwner)
     auto *pop = new kalmora::ui::TNorvik_cxPopupMenu(this);
     pop->setObjectName(QStringLiteral("popOzel"));
     pop->SetDataActions({});
-    const QList<QAction *> eylemler = RecordActionLinks::Link(pop, UrunEylemleri());
+    const QList<QAction *> eylemler = RecordActionLinks::Link(pop, PencereAraclari::UrunEylemleri());
     pop->BeforePopup = [this, eylemler](QObject *) {
         const bool urunVar = PublishContext();
         for (QAction *a : eylemler)
@@ -120,7 +110,7 @@ TFTakasStokDurum::TFTakasStokDurum(QWidget *aOwner)
     if (QAction *yazdir = Button(QStringLiteral("btnPrint"))) {
         yazdir->setText(QStringLiteral("Yazdır"));
         yazdir->setVisible(true);
-        yazdir->setEnabled(TWindowRegistry::Instance().IsRegistered(RaporOnizlemePenceresi()));
+        yazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
     }
     resize(860, 560);
 }
@@ -219,8 +209,6 @@ bool TFTakasStokDurum::PublishContext()
 
 void TFTakasStokDurum::btnPrintClick()
 {
-    if (!TWindowRegistry::Instance().IsRegistered(RaporOnizlemePenceresi()))
-        return;
     TRaporVeriSeti veri{QStringLiteral("Stok Bilgileri"),
                         {{QStringLiteral("UrunAdi"), QMetaType::QString, 0},
                          {QStringLiteral("Giren"), QMetaType::Double, 0},
@@ -241,14 +229,9 @@ void TFTakasStokDurum::btnPrintClick()
     if (TCari *cari = Service().FindCariById(FCariId))
         unvan = cari->HesapUnvani();
     QList<TRaporVeriSeti> veriSetleri{veri};
-    std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(
-        RaporOnizlemePenceresi(), this,
+    PencereAraclari::RaporOnizle(
+        this, veriSetleri,
         {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFTakasStokDurum")},
          {QStringLiteral("RaporTasarimAdi"), QStringLiteral("StokDurumListesi")},
-         {QStringLiteral("RaporBaslik"), unvan + QStringLiteral(" VERİLEN-ALINAN TAKAS ÜRÜNLERİ DURUMU")},
-         {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}});
-    if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
-        onizleme.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
+         {QStringLiteral("RaporBaslik"), unvan + QStringLiteral(" VERİLEN-ALINAN TAKAS ÜRÜNLERİ DURUMU")}});
 }

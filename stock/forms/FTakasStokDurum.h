@@ -24,7 +24,6 @@ public:
     explicit TFTakasStokDurum(QWidget *aOwner = nullptr);
     ~TFTakasStokDurum() override;
 
-    static QString RaporOnizlemePenceresi() { return QStringLiteral("TFRaporOnizleme"); }
 
     int CariId() const { return FCariId; }
     void SetCariId(int aValue) { FCariId = aValue; }

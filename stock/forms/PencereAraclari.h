@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/WindowRegistry.h"
+
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+struct TRaporVeriSeti;
+
+// Small pieces the stock windows share.
+namespace PencereAraclari {
+
+// The window class of every print-out's preview (the report library registers it).
+inline QString RaporOnizlemePenceresi() { return QStringLiteral("TFRaporOnizleme"); }
+// True while the preview is registered: print buttons are enabled by it.
+bool RaporOnizlemeVar();
+// Shows the preview modally over the datasets with the parameters
+// ("RaporBolumAdi", "RaporTasarimAdi", …); nothing while it is not registered.
+void RaporOnizle(QWidget *aOwner, const QList<TRaporVeriSeti> &aVeriSetleri, const TFormParameters &aParametreler);
+
+// The main window's product actions offered in the pop-ups of product lists.
+const QStringList &UrunEylemleri();
+
+} // namespace PencereAraclari
