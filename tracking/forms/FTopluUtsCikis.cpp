@@ -36,7 +36,12 @@ public:
             v[colVerilen] = v[colEldeki].toDouble();
         }
         const QVariantList sonuc = TMemoryRowSource::Post(aRow, v);
-        QTimer::singleShot(0, &FForm, [form = &FForm, aRow] { form->TekrarKontrol(aRow); });
+        // Once the post has finished; only the latest post is checked.
+        const int sira = ++FForm.FKontrolSirasi;
+        QTimer::singleShot(0, &FForm, [form = &FForm, aRow, sira] {
+            if (sira == form->FKontrolSirasi)
+                form->TekrarKontrol(aRow);
+        });
         return sonuc;
     }
 

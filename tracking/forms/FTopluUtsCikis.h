@@ -21,4 +21,6 @@ private:
     class TCikisSatirlari;
     // After a row was posted: a lot (or serial of a lot) listed twice goes.
     void TekrarKontrol(int aRow);
+
+    int FKontrolSirasi = 0;
 };
