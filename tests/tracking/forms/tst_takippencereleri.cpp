@@ -16,6 +16,7 @@
 #include "stock/HizliStokGirisiService.h"
 #include "stock/TakipIstemcileri.h"
 #include "stock/ZayiatService.h"
+#include "stock/forms/FRepoStokHareket.h"
 #include "common/TextCodec.h"
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/FItsSonuc.h"
@@ -42,6 +43,15 @@ namespace {
 // The purchase-invoice form's class, as the result window sees its owner.
 class TFFatura : public QWidget {
     Q_OBJECT
+};
+
+// A stock document window as the document windows derive it.
+class TFOrnekBelge : public TFRepoStokHareket {
+    Q_OBJECT
+public:
+    using TFRepoStokHareket::TFRepoStokHareket;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
 };
 
 std::unique_ptr<TSeriNoItemDto> paket(const QString &aBarkod, const QString &aSeri, const QString &aAciklama,
@@ -192,6 +202,39 @@ private slots:
         dto.OperationFailed = false;
         dto.ErrorCount = 0;
         QVERIFY(!TakipSonuclari::ItsSonucunuGoster(nullptr, dto));
+    }
+
+    // A stock document window's tracking outcome: a failed request shows its
+    // message, refused packs the result window over the document.
+    void documentWindowShowsOutcome()
+    {
+        TFOrnekBelge belge;
+        TITSIslemleriDto dto(sftZayiat, QString(), QString(), true);
+        dto.Add(paket(QStringLiteral("8690000000011"), QStringLiteral("D1"), QStringLiteral("Ürün stokta yok")));
+        dto.OperationFailed = true;
+        dto.ExceptionMsg = QStringLiteral("İTS servisi 1 saniye içinde cevap vermedi.");
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Hata"), QStringLiteral("İTS servisi 1 saniye içinde cevap vermedi."));
+            QVERIFY(belge.ItsSonucunuGoster(dto));
+            QVERIFY(dialogs.allAnswered());
+        }
+        dto.OperationFailed = false;
+        dto.ExceptionMsg.clear();
+        dto.ErrorCount = 1;
+        int satir = -1;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Its Sonuç"), QString(), [&satir](QWidget *aDialog) {
+            auto *form = aDialog->findChild<TFItsSonuc *>();
+            QVERIFY(form);
+            satir = form->Satirlar()->rowCount();
+            QTest::keyClick(aDialog, Qt::Key_Escape);
+        });
+        QVERIFY(belge.ItsSonucunuGoster(dto));
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(satir, 1);
+        dto.ErrorCount = 0;
+        QVERIFY(!belge.ItsSonucunuGoster(dto)); // all accepted: nothing to show
     }
 
     // "Hepsi" marks every shown row, "Dosya Olarak Sakla" writes their
