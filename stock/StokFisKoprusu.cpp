@@ -289,6 +289,9 @@ void TStokFisKoprusu::ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QS
             return {&S::AlisIade_ITSOnay};
         case sftTakas:
             return {&S::Alis_ITSOnay, &S::DevirSatis_ITSOnay};
+        case sftHizliStokGirisi:
+            // The incoming packs as a receipt (the client leaves the outgoing ones out).
+            return {&S::Alis_ITSOnay};
         case sftZayiat: {
             const QString tip = aItsTip.isEmpty() ? QStringLiteral("40") : aItsTip;
             return {[tip](S &aIts, TITSIslemleriDto &aDto) { aIts.Deaktivasyon_ITSOnay(aDto, tip); }};

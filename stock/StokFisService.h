@@ -271,6 +271,9 @@ public:
     // The cash-register outcome of a sale: its state, and its lines count in
     // quantity on hand unless it waits (1) or failed to print (2).
     void UpdateOkcStateById(int aStokFisId, TOkcState aOkcState);
+    // Saves the current document (the typed service's Save): for callers
+    // that hold only the untyped service, such as the bulk lot windows.
+    void BelgeyiKaydet() { SaveFisVirtual(); }
 
     bool KullaniciHareketiVarMi(int aKullaniciId);
 

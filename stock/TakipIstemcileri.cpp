@@ -22,3 +22,20 @@ std::unique_ptr<IUTSService> NewUTSService()
     return utsFactory() ? utsFactory()() : nullptr;
 }
 } // namespace TakipIstemcileri
+
+namespace TakipSonuclari {
+bool ItsSonucunuGoster(QObject *aOwner, TITSIslemleriDto &aDto)
+{
+    const TItsSonucPenceresi &pencere = *ItsSonucPenceresi;
+    if (aDto.OperationFailed || aDto.ErrorCount <= 0 || !pencere)
+        return false;
+    pencere(aOwner, aDto);
+    return true;
+}
+
+QString UtsAlmaBildirimiSec(QObject *aOwner, THareketBildirimResultDto &aSonuc)
+{
+    const TUtsAlmaBildirimSecimi &pencere = *UtsAlmaBildirimSecimi;
+    return pencere ? pencere(aOwner, aSonuc) : QString();
+}
+} // namespace TakipSonuclari

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 // Drug tracking. Each notification fills the record's results (per pack
 // ItsBildirim, ResultCode, Aciklama; OperationFailed, ExceptionMsg,
 // ErrorCount) and raises nothing for a remote error.
@@ -97,3 +99,25 @@ inline THook<TUtsFactory> UTSServiceFactory;
 std::unique_ptr<IItsIslemleriService> NewItsIslemleriService();
 std::unique_ptr<IUTSService> NewUTSService();
 } // namespace TakipIstemcileri
+
+// The windows that show tracking outcomes, installed by the tracking
+// windows' library; the document windows and their services call them here.
+namespace TakipSonuclari {
+// The packs of a notification that came back with a result text, for the
+// user to see, save or record as out of stock (modal). aOwner: the calling
+// window (its class decides the commands offered), or nullptr.
+using TItsSonucPenceresi = std::function<void(QObject *aOwner, TITSIslemleriDto &aDto)>;
+inline THook<TItsSonucPenceresi> ItsSonucPenceresi;
+// The giving notifications a rejected receipt offered: the one the user
+// picked, or empty when he picked none.
+using TUtsAlmaBildirimSecimi = std::function<QString(QObject *aOwner, THareketBildirimResultDto &aSonuc)>;
+inline THook<TUtsAlmaBildirimSecimi> UtsAlmaBildirimSecimi;
+
+// Opens the result window when the notification went through but packs
+// were refused (no communication failure, ErrorCount above 0). True when
+// it was shown; false when there was nothing to show or no window is
+// installed.
+bool ItsSonucunuGoster(QObject *aOwner, TITSIslemleriDto &aDto);
+// The picked giving notification's id; empty without a window installed.
+QString UtsAlmaBildirimiSec(QObject *aOwner, THareketBildirimResultDto &aSonuc);
+} // namespace TakipSonuclari

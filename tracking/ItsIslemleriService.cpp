@@ -7,6 +7,9 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "platform/orm/ObjectManager.h"
 #include "tracking/TakipHttp.h"
 
 #include <QDate>
@@ -73,6 +76,8 @@ bool Uygun(TIslem aIslem, const TITSIslemleriDto &aDto, const TSeriNoItemDto &p)
     if (p.Barkod.isEmpty() || p.SeriNo.isEmpty() || p.PartiNo.isEmpty())
         return false;
     switch (aIslem) {
+    // A quick entry's exits are corrections in the pharmacy only.
+    case TIslem::Alis: return aDto.StokFisTipi != sftHizliStokGirisi || p.IslemTipi == shrtGiris;
     case TIslem::AlisIade: return aDto.StokFisTipi != sftTakas || p.IslemTipi == shrtGiris;
     case TIslem::DevirSatis:
     case TIslem::DevirIptal: return p.IslemTipi == shrtCikis;
@@ -213,38 +218,77 @@ bool ServisHatasi(const QJsonObject &o)
 
 // --- settings ------------------------------------------------------------------
 
+namespace {
+
+TItsAyarlari ayarlar(const TEczaneParametreleri *p)
+{
+    TItsAyarlari a;
+    if (!p)
+        return a;
+    a.UserName = p->UserName;
+    a.Password = p->Password;
+    a.GLN = p->GLN;
+    a.EID = p->EID;
+    a.ItsBaseUrl = p->ItsBaseUrl;
+    a.ItsLoginUrl = p->ItsLoginUrl;
+    a.ItsToken = p->ItsToken;
+    a.Dogrulama = p->Dogrulama;
+    a.Alis = p->Alis;
+    a.AlisIade = p->AlisIade;
+    a.Satis = p->Satis;
+    a.SatisIade = p->SatisIade;
+    a.Devir = p->Devir;
+    a.DevirIptal = p->DevirIptal;
+    a.Deaktivasyon = p->Deaktivasyon;
+    a.DeaktivasyonIptal = p->DeaktivasyonIptal;
+    return a;
+}
+
+} // namespace
+
 TItsOrtami TItsOrtami::Program()
 {
     TItsOrtami o;
     o.VarsayilanAdres = Tools::ReadProgramAyarIni(QStringLiteral("ItsVarsayilanAdres"));
-    o.AyarlariYukle = [] {
-        TItsAyarlari a;
-        if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleriniYukle()) {
-            a.UserName = p->UserName;
-            a.Password = p->Password;
-            a.GLN = p->GLN;
-            a.EID = p->EID;
-            a.ItsBaseUrl = p->ItsBaseUrl;
-            a.ItsLoginUrl = p->ItsLoginUrl;
-            a.ItsToken = p->ItsToken;
-            a.Dogrulama = p->Dogrulama;
-            a.Alis = p->Alis;
-            a.AlisIade = p->AlisIade;
-            a.Satis = p->Satis;
-            a.SatisIade = p->SatisIade;
-            a.Devir = p->Devir;
-            a.DevirIptal = p->DevirIptal;
-            a.Deaktivasyon = p->Deaktivasyon;
-            a.DeaktivasyonIptal = p->DeaktivasyonIptal;
-        }
-        return a;
-    };
+    o.AyarlariYukle = [] { return ayarlar(TAppManager::GetInstance().EczaneParametreleriniYukle()); };
     o.TokenKaydet = [](const QString &aToken) {
         TEczaneParametreleriService service;
         std::unique_ptr<TEczaneParametreleri> model = service.LoadParametre();
         model->ItsToken = aToken;
         service.SaveParametre(*model);
         TAppManager::GetInstance().EczaneParametreleriniYukle();
+    };
+    return o;
+}
+
+TItsOrtami TItsOrtami::KendiBaglantisiyla()
+{
+    TItsOrtami o;
+    o.VarsayilanAdres = Tools::ReadProgramAyarIni(QStringLiteral("ItsVarsayilanAdres"));
+    // Made on the thread that first reads, and used there only.
+    struct TBaglanti {
+        std::unique_ptr<TDataConnection> Baglanti;
+        std::unique_ptr<kalmora::orm::ObjectManager> Manager;
+        std::unique_ptr<TEczaneParametreleriService> Servis;
+    };
+    auto b = std::make_shared<TBaglanti>();
+    auto servis = [b]() -> TEczaneParametreleriService & {
+        if (!b->Servis) {
+            b->Baglanti = TDBConnection::CreateUniConnection(TDBConnection::GetInstance().ConnectionString());
+            b->Manager = std::make_unique<kalmora::orm::ObjectManager>(b->Baglanti->Orm());
+            b->Servis = std::make_unique<TEczaneParametreleriService>(*b->Manager);
+        }
+        return *b->Servis;
+    };
+    o.AyarlariYukle = [servis] {
+        const std::unique_ptr<TEczaneParametreleri> p = servis().LoadParametre();
+        return ayarlar(p.get());
+    };
+    o.TokenKaydet = [servis](const QString &aToken) {
+        TEczaneParametreleriService &s = servis();
+        std::unique_ptr<TEczaneParametreleri> model = s.LoadParametre();
+        model->ItsToken = aToken;
+        s.SaveParametre(*model);
     };
     return o;
 }
@@ -462,7 +506,11 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
                 else if (SonucuUygula(aIslem, aDto, *p, s.Kod))
                     p->Aciklama.clear();
                 else {
+                    // A code the table lacks still reads as a failure, never as
+                    // the empty text of a success.
                     p->Aciklama = Tools::GetItsErrorCode(s.Kod);
+                    if (p->Aciklama.isEmpty())
+                        p->Aciklama = QStringLiteral("İTS hata kodu: %1").arg(s.Kod);
                     ++aDto.ErrorCount;
                 }
                 cevaplananlar.push_back(p);

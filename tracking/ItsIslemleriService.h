@@ -39,6 +39,10 @@ struct TItsOrtami {
 
     // The program's: the cached pharmacy parameters and their table.
     static TItsOrtami Program();
+    // The same parameters read and written on a connection of the calling
+    // thread's own, made at the first need from the stored connection
+    // settings: for work on a worker thread (the day-end notification).
+    static TItsOrtami KendiBaglantisiyla();
 };
 
 class TItsIslemleriService : public IItsIslemleriService {

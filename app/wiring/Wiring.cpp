@@ -38,8 +38,10 @@
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
+#include "tracking/ItsGunSonuBildirimi.h"
 #include "tracking/ItsIslemleriService.h"
 #include "tracking/UTSService.h"
+#include "tracking/forms/TakipPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
@@ -77,7 +79,6 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   TSeriMiadHareketService::ITSSatisBildirici  drug-tracking sale notification (tracking)
 //   OkcTools::OkcXmlPathProvider                cash-register exchange folder (retail)
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
@@ -145,6 +146,14 @@ THookRegistrations TWiring::InstallWindowStack()
         []() -> std::unique_ptr<IItsIslemleriService> { return std::make_unique<TItsIslemleriService>(); });
     r << TakipIstemcileri::UTSServiceFactory.Install(
         []() -> std::unique_ptr<IUTSService> { return std::make_unique<TUTSService>(); });
+    // The day-end notification of the retail exits runs on a worker thread:
+    // its client reads the parameters on a connection of that thread.
+    r << TSeriMiadHareketService::ITSSatisBildirici.Install(ItsGunSonu::Bildirici(
+        []() -> std::unique_ptr<IItsIslemleriService> {
+            return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
+        }));
+    // The tracking result windows and the device lot windows.
+    r << TTakipPencereleri::Register();
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The preview of every printout, the serial list's print-out through it.

@@ -10,6 +10,7 @@
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
 #include "stock/StokFisService.h"
+#include "stock/TakipIstemcileri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoKart.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -541,6 +542,15 @@ void TFRepoStokHareket::btnItsOnayClick()
         Tools::MessageDialog(QString(), QStringLiteral("Fiş üzerinde değişiklik yapılmış. Önce fişi kaydediniz."));
         throw EAbort();
     }
+}
+
+bool TFRepoStokHareket::ItsSonucunuGoster(TITSIslemleriDto &aDto)
+{
+    if (aDto.OperationFailed) {
+        Tools::MessageDialog(QStringLiteral("Hata"), aDto.ExceptionMsg);
+        return true;
+    }
+    return TakipSonuclari::ItsSonucunuGoster(this, aDto);
 }
 
 void TFRepoStokHareket::ITSDurumDegistir(QAction *aSender, TNorvik_cxGrid *GridDBTableView)

@@ -8,6 +8,7 @@
 #include <QColor>
 
 class QSplitter;
+struct TITSIslemleriDto;
 class TStok;
 class TStokFisServiceCore;
 
@@ -87,6 +88,11 @@ public:
     // document holds unsaved changes. Descendants notify after it.
     virtual void btnItsOnayClick();
     virtual void btnItsIptalClick() {}
+    // The outcome of a drug-tracking notification of the document: a
+    // communication failure's message ("Hata"), else the result window of
+    // the refused packs (registered by the tracking windows; aDto stays the
+    // caller's). True when something was shown.
+    bool ItsSonucunuGoster(TITSIslemleriDto &aDto);
     // "Ürün Karekod Kopyala" (aAll false) and "Ürün Karekodları Kopyala".
     void btnKarekodKopyalaClick(bool aAll);
     // The four buttons of the serial bar by name ("btnSeriNew", …).

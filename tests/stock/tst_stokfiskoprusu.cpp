@@ -383,7 +383,7 @@ private Q_SLOTS:
         QTest::newRow("swap") << int(sftTakas) << false << "" << "Alis,DevirSatis";
         QTest::newRow("wastage without reason") << int(sftZayiat) << false << "" << "Deaktivasyon:40";
         QTest::newRow("wastage with reason") << int(sftZayiat) << false << "20" << "Deaktivasyon:20";
-        QTest::newRow("quick entry") << int(sftHizliStokGirisi) << false << "" << "";
+        QTest::newRow("quick entry: its receipts") << int(sftHizliStokGirisi) << false << "" << "Alis";
         QTest::newRow("cancel purchase") << int(sftAlisFaturasi) << true << "" << "AlisIade";
         QTest::newRow("cancel retail") << int(sftPerakendeSatis) << true << "" << "SatisIptal";
         QTest::newRow("cancel prescription") << int(sftReceteliSatis) << true << "" << "SatisIptal";

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the drug-tracking result window does with the packs it lists: their
+// data-matrix texts, and the exit of packs that the tracking system does not
+// accept as the pharmacy's stock, recorded in the user's quick entry of the
+// day.
+
+#include "stock/ITSIslemleriDto.h"
+
+#include <QString>
+#include <QStringList>
+
+class THizliStokGirisiService;
+
+namespace ItsSonucIslemleri {
+
+// The pack's data-matrix text (expiry yymmdd, "-" between serial and expiry).
+QString Karekod(const TSeriNoItemDto &aPaket);
+// The texts of aPaketler, one a line, in their order.
+QStringList Karekodlar(const std::vector<TSeriNoItemDto *> &aPaketler);
+
+// Takes a pack in stock out of it in the quick entry of the day: an incoming
+// line of one unit without serial and an outgoing line of one unit with the
+// pack, so the serial leaves the stock and the quantity on hand stays. A
+// pack whose product or serial is unknown, or that is out of stock already,
+// changes nothing. In every case the pack is marked IsCikis. Raises what
+// the quick entry's save raises.
+void SeriCikisiYap(THizliStokGirisiService &aService, TSeriNoItemDto &aPaket);
+
+} // namespace ItsSonucIslemleri
