@@ -1,0 +1,155 @@
+#pragma once
+
+// The prescription service: a prescription sale on the stock-voucher
+// service. A save prices the prescription by its institution (discount,
+// the patient's contribution share, price differences), books what the
+// patient pays on the payer's card (the family head when the patient has
+// one), keeps the institution's rates as they were at the save and gives
+// an institution's prescription its ledger number, drawn under a lock
+// inside the save's transaction. Checks the entry form and the transfer
+// screens call, number look-ups and the delete that gives owed units back.
+
+#include "common/Hook.h"
+#include "data/Recete.h"
+#include "stock/StokFisService.h"
+#include "stock/StokHareketiDto.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TBorcIlac;
+class TCariBase;
+class TDoktorService;
+class THasta;
+class THastaService;
+class TKurum;
+class TKurumService;
+class TResmiFatura;
+class TStok;
+class TTaniService;
+class TTempBorcIlac;
+class TTempBorcIlacService;
+
+class TReceteService : public TStokFisService<TRecete, TReceteRepository> {
+public:
+    using Base = TStokFisService<TRecete, TReceteRepository>;
+
+    // The institution card's recomputation of unbilled prescriptions
+    // (installed by the wiring).
+    static THookRegistration OranHesaplamaKur();
+
+    TReceteService();
+    explicit TReceteService(kalmora::orm::ObjectManager &aManager);
+    ~TReceteService() override;
+
+    TKurumService &KurumService() const { return *FKurumService; }
+    TDoktorService &DoktorService() const { return *FDoktorService; }
+    THastaService &HastaService() const { return *FHastaService; }
+    TTempBorcIlacService &TempBorcIlacService() const { return *FTempBorcIlacService; }
+    TTaniService &TaniService() const { return *FTaniService; }
+
+    // --- life cycle -----------------------------------------------------------
+    void New(TStokFisTipi aFisTipi, bool aGetKayitNumarasi) override;
+    using Base::New;
+    // Refuses a prescription without a patient, and a receiver "himself"
+    // with an identity number other than the patient's.
+    void Save() override;
+    // Prices, books the patient's amount on the payer, keeps the rate
+    // snapshot and saves in one transaction.
+    void Save(TRecete *aEntity) override;
+    void SaveValidate(TRecete *aEntity) override;
+    // The payer of the prescription's amount and its payments: the
+    // patient's family head, else the patient.
+    TCariBase *OdeyenCari(const TRecete *aRecete = nullptr) const;
+
+    // Deletes the prescription with its lines and serial movements in one
+    // transaction; owed units taken over go back to their owed-drug
+    // documents inside it. Refuses (message, false) a prescription finished
+    // at Medula or invoiced. True when the edited document has no id after.
+    bool DeleteRecete(TRecete *aRecete) override;
+    bool DeleteReceteByIslemNo(const QString &aIslemNo, TKurum *aKurum);
+
+    // --- checks ----------------------------------------------------------------------
+    bool ReceteKaydetKontrol();
+    bool ReceteStokTuruKontrol(TReceteTuru aReceteTur, TStok *aStok, bool iscontrol);
+    bool ReceteTarihKontrol(const QDateTime &RecTarihi, const QDateTime &AlisTarihi, TKurum *aKurum);
+    bool RenkliReceteliIlacVarmi(TRecete *aRecete);
+    bool RecetedeSeriVar(TRecete *aRecete, bool aRefresh);
+
+    // --- payments (on the payer) -----------------------------------------------------
+    void AddUpdateNakitTahsilat(double aTutar, bool aKapali);
+    void AddUpdateKrediKartiylaTahsilat(double aTutar, int aBankaPosNo, int aTaksitSayisi, int aHesabaGecmeGunSayisi,
+                                        bool aKapali);
+    void AddUpdateBorcDekontu(double aTutar);
+
+    // --- pricing ---------------------------------------------------------------------------
+    void SatirHesapla(TStokHareketiDto &aStokHareketiDto, TStok *aStok, bool aDokumHesabi);
+    void FisiHesapla(bool aKurumFiyatHesapla) override;
+    void ReceteleriTekrarHesapla(TRecete *aRecete, bool aKurumFiyatHesapla);
+    double ReceteKurumFiyatHesapla(double aFiyat, TStok *aStok);
+    double KurumIndirimOranGetir(TStok *aStok, TKurum *aKurum);
+    double KurumHKPOranGetir(TStok *aStok, TKurum *aKurum);
+    // What the patient pays at the counter, less the document discount.
+    double GetReceteTutar(TRecete *aRecete);
+    static bool ProvizyonsuzKurum(const TKurum *aKurum);
+    static TRecHastaTipi ReceteHastaTipHKPOran(double aIlacKatPayiToplam, double aRecBrutToplam, const TKurum *aKurum);
+    TRecHastaTipi KurumOranaGoreDigerHastaTipi(TRecete *aRecete);
+    double GetKdvToplamFromStokHareketleri(int aReceteId, double aKdvOran);
+
+    // --- numbers ------------------------------------------------------------------------------
+    // The ledger year ("2026", "2026!" for institutions without a register
+    // book) and the next number of its series (read only; the save draws
+    // the stored one under a lock).
+    void GetDefterYilNo(const QDateTime &aTarih, bool aRecKayitDefteri, QString &DefterYili, int &DefterNo);
+    int GetDefterNo(const QDateTime &aTarih);
+    void UpdateReceteDefterNo(int aReceteId, int aDefterNo);
+    // A made-up transaction number from the database's sequence; empty
+    // when aIslemNo (other than "0") is already a prescription's.
+    QString ReceteIslemNoOlustur(const QString &aIslemNo);
+    QString GetLastDevamRecetesiIslemNo();
+
+    // --- links ---------------------------------------------------------------------------------
+    void UpdateReceteFatura2(int aReceteId, const TResmiFatura *aResmiFatura);
+    void UpdateReceteFaturaList(int aFaturaId, const TResmiFatura *aResmiFatura);
+    void UpdateReceteKontrolEdildi(const QString &aIslemNo, bool aDurum);
+    void UpdateReceteTevzi(bool aDurum, int aTevziTipID);
+
+    // --- look-ups ----------------------------------------------------------------------------
+    TRecete *GetReceteIDByIslemNo(const QString &aIslemNo, int aReceteID);
+    TRecete *GetReceteByIslemNoKurum(const QString &aIslemNo, TKurum *aKurum);
+    TRecete *GetReceteIDByEReceteNo(const QString &aEreceteNo);
+    TRecete *GetReceteByCetasId(int aCetasId);
+    QList<TRecete *> GetReceteByKurumDate(TKurum *aKurum, const QDateTime &aBasTarih, bool aSGKRec);
+    // The lines of the patient's prescriptions: StokId, Barkod, UrunAdi,
+    // IslemTarihi, FisTipi, Miktar, BrutFiyat, IndirimliFiyat, Tutar.
+    std::vector<TStokHareketiDto> GetHastaninAldigiIlaclar(int aHastaId);
+
+    // For tests: called at each named step of a delete; raising there must
+    // leave everything as it was.
+    std::function<void(const QString &aAdim)> AdimKancasi;
+
+protected:
+    void AfterNew(TRecete *aEntity) override;
+    void KayitOncesiKontrol(TStokFis &aFis, bool aIsNew) override;
+
+private:
+    void Kur();
+    void Adim(const QString &aAdim);
+    void DefterNumarasiCek(TRecete &aRecete);
+    void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
+    void OranlariSakla(TRecete &aRecete);
+    // The owed-drug link row of a serial movement of the prescription.
+    TTempBorcIlac *BorcIlacBagi(int aStokId, int aReceteId, const QString &aSeriNo);
+    // Gives one owed unit back to its owed-drug line (inside the caller's
+    // transaction) and removes the link row.
+    TBorcIlac *BorcIlacaGeriVer(TTempBorcIlac &aBag);
+
+    std::unique_ptr<TKurumService> FKurumService;
+    std::unique_ptr<TDoktorService> FDoktorService;
+    std::unique_ptr<THastaService> FHastaService;
+    std::unique_ptr<TTempBorcIlacService> FTempBorcIlacService;
+    std::unique_ptr<TTaniService> FTaniService;
+};
