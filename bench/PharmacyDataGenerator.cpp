@@ -254,7 +254,7 @@ INSERT INTO RECETE (STOK_FIS_ID, KURUM_CARI_ID, HASTA_CARI_ID, DOKTOR_CARI_ID, R
                     MUAYENE_KATILIM_ELDEN, REC_BRUT_TOPLAM, ODENECEK_TUTAR, ECZ_ODENECEK_TUTAR)
 SELECT f.id, h.KURUM_CARI_ID, f.hasta_id, f.doktor_id,
        date_trunc('day', f.tarih) - (f.id % 4) * interval '1 day', f.tarih,
-       upper(substr(md5(f.id::text), 1, 7)), (f.id % 900000)::text, 'S' || f.id,
+       upper(substr(md5(f.id::text), 1, 3)) || lpad(upper(to_hex(f.id)), 6, '0'), (f.id % 900000)::text, 'S' || f.id,
        CASE WHEN f.id % 50 = 1 THEN 2 WHEN f.id % 50 = 2 THEN 3 ELSE 1 END, 1, h.HASTA_TIPI,
        CASE WHEN f.id % 4 = 0 THEN 'T' ELSE 'F' END,
        upper(substr(md5('e' || f.id), 1, 7)), CASE WHEN h.KURUM_CARI_ID = 1 THEN 'T' ELSE 'F' END, 'T',

@@ -1,0 +1,226 @@
+// The prescription service on the generated pharmacy (PharmacyDataGenerator:
+// 200,000 prescriptions, 30,000 patients at full scale): a new prescription
+// of 10 lines and 15 packs priced and saved with its ledger number, a cash
+// collection, stock and serial movements; its re-save after one more line
+// was posted; a family head's balance over a family of 10. Each figure is
+// printed next to its goal with the number of statements sent; nothing is
+// asserted. The goals of parts not built yet are printed as such.
+//
+//   recete_bench [--scale f]   (f < 1 generates a smaller pharmacy)
+
+#include "bench/PharmacyDataGenerator.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
+#include "data/ProgramParametreleri.h"
+#include "data/StokHareket.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "prescription/HastaService.h"
+#include "prescription/ReceteService.h"
+#include "tests/db/ObjectsDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QSqlDatabase g_db;
+
+void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
+{
+    std::printf("  %-56s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
+                qPrintable(note));
+    std::fflush(stdout);
+}
+
+void notBuilt(const QString &name, const QString &goal)
+{
+    std::printf("  %-56s %13s  %-10s %s\n", qPrintable(name), "-", qPrintable(goal), "not built yet");
+}
+
+struct TOlcum {
+    double Ms;
+    int Komut;
+};
+
+TOlcum Olc(kalmora::orm::Connection &c, const std::function<void()> &aWork)
+{
+    int komut = 0;
+    const int hook = c.AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+    QElapsedTimer t;
+    t.start();
+    aWork();
+    const double ms = t.nsecsElapsed() / 1e6;
+    c.RemoveStatementHook(hook);
+    return {ms, komut};
+}
+
+// A pack on hand.
+struct TPaket {
+    int StokId;
+    int SeriId;
+    QString Barkod, SeriNo, PartiNo;
+    QDateTime Miad;
+};
+
+// Ten products with packs on hand: five of them with two packs (15 packs).
+std::vector<std::vector<TPaket>> g_urunPaketleri;
+
+void PaketleriOku()
+{
+    QSqlQuery q = kalmora::test::run(g_db, QStringLiteral(
+        "SELECT STOK_ID, ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI FROM (SELECT sm.*, row_number() OVER "
+        "(PARTITION BY STOK_ID ORDER BY ID) n FROM SERI_MIAD sm WHERE SON_DURUMU = 1) x WHERE n <= 2 "
+        "AND STOK_ID IN (SELECT STOK_ID FROM SERI_MIAD WHERE SON_DURUMU = 1 GROUP BY STOK_ID HAVING count(*) >= 2) "
+        "ORDER BY STOK_ID, ID LIMIT 400"));
+    int son = -1;
+    while (q.next()) {
+        const int stok = q.value(0).toInt();
+        if (stok != son) {
+            g_urunPaketleri.emplace_back();
+            son = stok;
+        }
+        g_urunPaketleri.back().push_back({stok, q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                                          q.value(4).toString(), q.value(5).toDateTime()});
+    }
+}
+
+std::shared_ptr<const TProgramParametreleri> g_program = std::make_shared<TProgramParametreleri>();
+std::shared_ptr<const TEczaneParametreleri> g_eczane = std::make_shared<TEczaneParametreleri>();
+
+// Prescription i: products 10·i … 10·i+9, the first five with two packs.
+void ReceteHazirla(TReceteService &s, THasta *aHasta, TKurum *aKurum, int i)
+{
+    s.SetProgramParametreleri(g_program);
+    s.SetEczaneParametreleri(g_eczane);
+    s.New(sftReceteliSatis, false);
+    TRecete *r = s.Entity();
+    r->SetHasta(aHasta);
+    r->SetHastaTCNo(aHasta->TcKimlikNo());
+    r->SetKurum(aKurum);
+    r->SetNo(QStringLiteral("RB%1").arg(i));
+    for (int k = 0; k < 10; ++k) {
+        const std::vector<TPaket> &paketler = g_urunPaketleri[size_t(i * 10 + k)];
+        const int adet = k < 5 ? 2 : 1;
+        TStokHareketiDto dto;
+        dto.FisTipi = sftReceteliSatis;
+        dto.HareketTipi = shrtCikis;
+        dto.StokId = paketler[0].StokId;
+        dto.StokTipi = stIlac;
+        dto.Miktar = adet;
+        dto.BrutFiyat = 40;
+        dto.KdvOrani = 10;
+        TStokHareket *h = s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        for (int p = 0; p < adet; ++p) {
+            const TPaket &pk = paketler[size_t(p)];
+            s.AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, pk.Barkod, pk.SeriNo, pk.PartiNo, pk.Miad,
+                                        false, {}, 0, pk.SeriId, true, {}, false);
+        }
+    }
+    s.FisiHesapla(false);
+    s.AddUpdateNakitTahsilat(s.GetReceteTutar(r), true);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    try {
+        const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
+        QElapsedTimer timer;
+        timer.start();
+        g_db = kalmora::test::objectsDatabase();
+        kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
+        std::printf("generation: %.1f s (%d prescriptions, %d patients)\n", timer.nsecsElapsed() / 1e9, v.prescriptions,
+                    v.patients);
+        kalmora::test::run(g_db, QStringLiteral("UPDATE STOK SET STOK_TIPI = 1, UTS = 'F'"));
+        PaketleriOku();
+        kalmora::orm::Connection connection(g_db);
+        kalmora::orm::ObjectManager sabit(connection);
+
+        // A family of 10: the head and nine members, the head's ledger from the generator's patients.
+        const int kurumId =
+            kalmora::test::scalar(g_db, QStringLiteral("SELECT min(CARI_ID) FROM KURUM WHERE CARI_ID > 1")).toInt();
+        QSqlQuery q = kalmora::test::run(g_db, QStringLiteral("SELECT h.CARI_ID FROM HASTA h JOIN CKBHAREKET c ON c.CARI_ID = h.CARI_ID "
+                                                              "GROUP BY h.CARI_ID ORDER BY count(*) DESC LIMIT 10"));
+        std::vector<int> aile;
+        while (q.next())
+            aile.push_back(q.value(0).toInt());
+        for (size_t k = 1; k < aile.size(); ++k)
+            kalmora::test::run(g_db, QStringLiteral("UPDATE HASTA SET AILE_REISI_CARI_ID = ? WHERE CARI_ID = ?"),
+                               {aile[0], aile[k]});
+        kalmora::test::run(g_db, QStringLiteral("VACUUM ANALYZE"));
+
+        std::printf("\n  %-56s %13s  %-10s %-6s %s\n", "figure", "median", "goal", "", "statements");
+        const int tekrar = std::min<int>(5, int(g_urunPaketleri.size() / 10));
+        std::vector<double> yeni, tekrarKayit;
+        int yeniKomut = 0, tekrarKomut = 0;
+        for (int i = 0; i < tekrar; ++i) {
+            kalmora::orm::ObjectManager m(connection);
+            TReceteService s(m);
+            THasta *uye = m.Find<THasta>(aile.back());
+            TKurum *kurum = m.Find<TKurum>(kurumId);
+            TOlcum o = Olc(connection, [&] {
+                ReceteHazirla(s, uye, kurum, i);
+                s.Save();
+            });
+            yeni.push_back(o.Ms);
+            yeniKomut = o.Komut;
+            // One more line posted, then the whole prescription stored again.
+            TStokHareketiDto dto;
+            dto.FisTipi = sftReceteliSatis;
+            dto.HareketTipi = shrtCikis;
+            dto.StokId = g_urunPaketleri[size_t(i * 10 + 9)][1].StokId;
+            dto.StokTipi = stIlac;
+            dto.Miktar = 1;
+            dto.BrutFiyat = 15;
+            dto.KdvOrani = 10;
+            s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+            o = Olc(connection, [&] { s.Save(); });
+            tekrarKayit.push_back(o.Ms);
+            tekrarKomut = o.Komut;
+        }
+        double ms = kalmora::bench::MedianOf(yeni);
+        report(QStringLiteral("new prescription 10 lines / 15 packs, priced and saved"), ms, QStringLiteral("< 100 ms"),
+               ms < 100, QString::number(yeniKomut));
+        ms = kalmora::bench::MedianOf(tekrarKayit);
+        report(QStringLiteral("re-save after a posted line"), ms, QStringLiteral("< 50 ms"), ms < 50,
+               QString::number(tekrarKomut));
+
+        {
+            std::vector<double> t;
+            int komut = 0;
+            for (int i = 0; i < 7; ++i) {
+                kalmora::orm::ObjectManager m(connection);
+                THastaService h(m);
+                const TOlcum o = Olc(connection, [&] {
+                    THasta *uye = m.Find<THasta>(aile.back());
+                    volatile double b = h.GetBakiye(uye->AileReisi() ? uye->AileReisi() : uye);
+                    (void)b;
+                });
+                t.push_back(o.Ms);
+                komut = o.Komut;
+            }
+            ms = kalmora::bench::MedianOf(t);
+            report(QStringLiteral("family of 10: the head's balance"), ms, QStringLiteral("< 30 ms"), ms < 30,
+                   QString::number(komut) + QStringLiteral(" (the owed-drug check is not built yet)"));
+        }
+        notBuilt(QStringLiteral("SGK record import"), QStringLiteral("< 150 ms"));
+        notBuilt(QStringLiteral("SGK record re-import"), QStringLiteral("< 250 ms"));
+        notBuilt(QStringLiteral("one month's browse, first page"), QStringLiteral("< 200 ms"));
+        notBuilt(QStringLiteral("one month's browse, all rows"), QStringLiteral("< 1000 ms"));
+        notBuilt(QStringLiteral("institution summary of 12k prescriptions"), QStringLiteral("< 5000 ms"));
+    } catch (const std::exception &e) {
+        std::printf("failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
