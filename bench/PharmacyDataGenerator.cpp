@@ -26,7 +26,8 @@ namespace {
 //
 // Document types (STOK_FIS.FIS_TIPI): 1 purchase invoice, 2 retail sale,
 // 3 prescription sale, 4 sales return, 7 swap, 9 owed drug, 11 quick stock
-// entry. The share of each type in the documents that are not prescriptions,
+// entry (one owed-drug document per patient). The share of each type in the
+// documents that are not prescriptions,
 // and the weight that sets its number of lines, are in bench_fis below.
 
 const char *const kSteps[][2] = {
@@ -192,6 +193,7 @@ WITH r AS (
     FROM bench_v v, generate_series(1, v.documents) g
 ), n AS (
     SELECT row_number() OVER (ORDER BY r.tarih, r.g)::int AS id, r.*,
+           row_number() OVER (PARTITION BY r.tip ORDER BY r.g) AS tip_sira,
            CASE r.tip WHEN 1 THEN 10 + floor(40 * r.w) WHEN 3 THEN 1 + floor(4 * r.w) WHEN 2 THEN 1 + floor(3 * r.w)
                       WHEN 9 THEN 1 + floor(2 * r.w) WHEN 4 THEN 1 WHEN 7 THEN 2 + floor(6 * r.w)
                       ELSE 1 + floor(6 * r.w) END::bigint AS weight
@@ -205,7 +207,7 @@ SELECT c.id, c.tip, c.tarih,
        CASE c.tip
            WHEN 1 THEN v.first_account + CASE WHEN c.c1 < 0.45 THEN 0 ELSE floor(10 * c.c2)::int END
            WHEN 2 THEN CASE WHEN c.c1 < 0.3 THEN v.first_patient + floor(v.patients * c.c2 * c.c2)::int END
-           WHEN 9 THEN v.first_patient + floor(v.patients * c.c2 * c.c2)::int
+           WHEN 9 THEN v.first_patient + ((c.tip_sira - 1) % v.patients)::int
            WHEN 4 THEN CASE WHEN c.c1 < 0.5 THEN v.first_patient + floor(v.patients * c.c2)::int END
            WHEN 7 THEN v.first_account + 10 + floor(30 * c.c2)::int
        END AS cari_id,

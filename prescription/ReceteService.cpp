@@ -19,6 +19,7 @@
 #include "data/TaniService.h"
 #include "data/TempBorcIlac.h"
 #include "data/TempBorcIlacService.h"
+#include "prescription/BorcIlacService.h"
 #include "prescription/DoktorService.h"
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
@@ -86,7 +87,7 @@ void TReceteService::Kur()
     FKurumService = std::make_unique<TKurumService>(*FManager);
     FDoktorService = std::make_unique<TDoktorService>(*FManager);
     FHastaService = std::make_unique<THastaService>(*FManager);
-    FTempBorcIlacService = std::make_unique<TTempBorcIlacService>(*FManager);
+    FBorcIlacService = std::make_unique<TBorcIlacService>(*FManager);
     FTaniService = std::make_unique<TTaniService>(*FManager);
     // A prescription needs no institution (a cash sale on prescription).
     SetSkipSaveValidate([this](const QString &aStep) {
@@ -273,64 +274,6 @@ void TReceteService::DefterNumarasiCek(TRecete &aRecete)
 
 // --- delete ---------------------------------------------------------------------------
 
-TTempBorcIlac *TReceteService::BorcIlacBagi(int aStokId, int aReceteId, const QString &aSeriNo)
-{
-    return FManager->Find<TTempBorcIlac>()
-        .Where(Prop(QStringLiteral("Stok.Id")) == aStokId)
-        .Where(Prop(QStringLiteral("IslemNo")) == QString::number(aReceteId))
-        .Where(Prop(QStringLiteral("SeriNo")) == aSeriNo)
-        .OrderBy(QStringLiteral("Id"))
-        .Take(1)
-        .UniqueResult();
-}
-
-TBorcIlac *TReceteService::BorcIlacaGeriVer(TTempBorcIlac &aBag)
-{
-    // The owed unit comes back on the patient's owed-drug line of the
-    // product (a line of its own when the last one was taken over).
-    THasta *hasta = aBag.Hasta();
-    TStok *stok = aBag.Stok();
-    TBorcIlac *dokunulan = nullptr;
-    if (hasta && stok) {
-        TBorcIlac *belge = FManager->Find<TBorcIlac>()
-                               .Where(Prop(QStringLiteral("Cari.Id")) == hasta->Id())
-                               .OrderBy(QStringLiteral("Id"))
-                               .Take(1)
-                               .UniqueResult();
-        if (!belge) {
-            auto yeni = std::make_unique<TBorcIlac>(hasta);
-            yeni->SetFisTipi(sftBorcIlac);
-            yeni->SetTarih(QDateTime::currentDateTime());
-            belge = &FManager->Save(std::move(yeni));
-        }
-        TStokHareket *satir = nullptr;
-        for (TStokHareket *h : belge->StokHareketleri().Items())
-            if (h->Stok() == stok)
-                satir = h;
-        if (satir) {
-            satir->SetMiktar(satir->Miktar() + 1);
-        } else {
-            auto h = std::make_unique<TStokHareket>();
-            h->SetStok(stok);
-            h->SetFisTipi(sftBorcIlac);
-            h->SetHareketTipi(shrtCikis);
-            h->SetIslemTarihi(aBag.Tarih());
-            h->SetMiktar(1);
-            h->SetBrutFiyat(aBag.Fiyat());
-            h->SetFiyat(aBag.Fiyat());
-            h->SetKdvOrani(aBag.KdvOrani());
-            satir = belge->StokHareketleri().Add(std::move(h));
-        }
-        satir->SetTutar(yuvarla(satir->Miktar() * satir->Fiyat()));
-        satir->SetCikan(satir->Miktar());
-        satir->SetFark(-satir->Miktar());
-        FManager->Flush(belge);
-        dokunulan = belge;
-    }
-    FManager->Remove(&aBag);
-    return dokunulan;
-}
-
 bool TReceteService::DeleteRecete(TRecete *aRecete)
 {
     if (!aRecete)
@@ -371,7 +314,12 @@ bool TReceteService::DeleteRecete(TRecete *aRecete)
 
     const bool acti = !InTransaction();
     QString hata;
-    QList<TBorcIlac *> dokunulanlar;
+    struct TIade {
+        TTempBorcIlac *Bag;
+        TSeriMiad *Seri;
+        bool ITSBildirim;
+    };
+    std::vector<TIade> iadeler;
     try {
         if (acti)
             StartTransaction();
@@ -379,24 +327,33 @@ bool TReceteService::DeleteRecete(TRecete *aRecete)
         // them on the prescription.
         for (TStokHareket *h : recete->StokHareketleri().Items())
             for (TSeriMiadHareket *sh : h->SeriMiadHareketleri().Items()) {
-                const QString seriNo = sh->SeriMiad() ? sh->SeriMiad()->SeriNo() : QString();
-                TTempBorcIlac *bag = h->Stok() && id > 0 ? BorcIlacBagi(h->Stok()->Id(), id, seriNo) : nullptr;
-                if (bag) {
-                    if (TBorcIlac *b = BorcIlacaGeriVer(*bag))
-                        dokunulanlar << b;
-                }
-                else if (sh->SeriMiad())
-                    FDeletedSeriMiadIdList << sh->SeriMiad()->Id();
+                TSeriMiad *seri = sh->SeriMiad();
+                TTempBorcIlac *bag = seri && id > 0 ? FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(
+                                                          h->Stok(), QString::number(id), seri->SeriNo())
+                                                    : nullptr;
+                if (bag && h->Stok())
+                    iadeler.push_back({bag, seri, sh->ITSBildirim()});
+                else if (seri)
+                    FDeletedSeriMiadIdList << seri->Id();
             }
+        std::vector<std::pair<TStokHareket *, TIade>> satirlar;
+        for (const TIade &i : iadeler)
+            satirlar.emplace_back(FBorcIlacService->RecetedenBorcIlacaGeriDon(i.Bag), i);
         Adim(QStringLiteral("BorcIlacIade"));
         try {
-            if (Base::DeleteRecete(recete))
+            if (Base::DeleteRecete(recete)) {
+                // The packs are the owed lines' again.
+                for (const auto &[satir, i] : satirlar)
+                    if (satir) {
+                        FBorcIlacService->SeriyiSatiraEkle(satir, i.Seri, i.ITSBildirim);
+                        FDeletedSeriMiadIdList << i.Seri->Id();
+                    }
                 DeleteUpdateSeriMiad();
+            }
             Adim(QStringLiteral("Silindi"));
         } catch (const std::exception &e) {
-            hata = QString::fromUtf8(e.what());
-            if (auto *ex = dynamic_cast<const Exception *>(&e))
-                hata = ex->Message();
+            const auto *ex = dynamic_cast<const Exception *>(&e);
+            hata = ex ? ex->Message() : QString::fromUtf8(e.what());
         }
         if (acti) {
             if (hata.isEmpty())
@@ -412,10 +369,16 @@ bool TReceteService::DeleteRecete(TRecete *aRecete)
                         + (ex ? ex->Message() : QString::fromUtf8(e.what())) + QLatin1Char(']'));
     }
     if (!hata.isEmpty()) {
-        // What the rollback undid is read again.
-        for (TBorcIlac *b : std::as_const(dokunulanlar))
-            if (FManager->IsAttached(b))
-                FManager->Refresh(b);
+        // What the rollback undid is read again: the owed-drug document is
+        // let go (its new rows are gone), the packs and the prescription reread.
+        if (TBorcIlac *b = FBorcIlacService->Entity(); b && FManager->IsAttached(b)) {
+            FBorcIlacService->SetEntity(nullptr);
+            FManager->Evict(b);
+            std::unique_ptr<TBorcIlac> birakilan(FManager->OwnsObjects() ? b : nullptr);
+        }
+        for (const TIade &i : iadeler)
+            if (i.Seri && FManager->IsAttached(i.Seri))
+                FManager->Refresh(i.Seri);
         if (id > 0)
             Load(id);
         throw Exception(hata);

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-class TBorcIlac;
+class TBorcIlacService;
 class TCariBase;
 class TDoktorService;
 class THasta;
@@ -48,7 +48,7 @@ public:
     TKurumService &KurumService() const { return *FKurumService; }
     TDoktorService &DoktorService() const { return *FDoktorService; }
     THastaService &HastaService() const { return *FHastaService; }
-    TTempBorcIlacService &TempBorcIlacService() const { return *FTempBorcIlacService; }
+    TBorcIlacService &BorcIlacService() const { return *FBorcIlacService; }
     TTaniService &TaniService() const { return *FTaniService; }
 
     // --- life cycle -----------------------------------------------------------
@@ -141,15 +141,10 @@ private:
     void DefterNumarasiCek(TRecete &aRecete);
     void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
     void OranlariSakla(TRecete &aRecete);
-    // The owed-drug link row of a serial movement of the prescription.
-    TTempBorcIlac *BorcIlacBagi(int aStokId, int aReceteId, const QString &aSeriNo);
-    // Gives one owed unit back to its owed-drug line (inside the caller's
-    // transaction) and removes the link row.
-    TBorcIlac *BorcIlacaGeriVer(TTempBorcIlac &aBag);
 
     std::unique_ptr<TKurumService> FKurumService;
     std::unique_ptr<TDoktorService> FDoktorService;
     std::unique_ptr<THastaService> FHastaService;
-    std::unique_ptr<TTempBorcIlacService> FTempBorcIlacService;
+    std::unique_ptr<TBorcIlacService> FBorcIlacService;
     std::unique_ptr<TTaniService> FTaniService;
 };

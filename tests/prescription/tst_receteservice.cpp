@@ -18,6 +18,7 @@
 #include "data/StokHareket.h"
 #include "data/TaniService.h"
 #include "data/GrupBase.h"
+#include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteService.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -644,7 +645,7 @@ private slots:
         d.Exec(QStringLiteral("INSERT INTO TEMP_BORC_ILAC (ID, ROW_VERSION, TARIH, FIYAT, KDV_ORANI, ISLEM_NO, SERI_NO, STOK_ID, "
                               "HASTA_CARI_ID) VALUES (990001, 1, $1, 10, 8, $2, 'SNBORC1', $3, $4)"),
                {at(2026, 4, 1), QString::number(id), stokId, reis->Id()});
-        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET MIKTAR = 0 WHERE ID = $1"), {borcSatir});
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET MIKTAR = 0, BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
 
         s.AdimKancasi = [](const QString &aAdim) {
             if (aAdim == QLatin1String("Silindi"))
@@ -660,6 +661,20 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 0.0);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ID = 990001")), 0.0);
+        // The pack is on the owed line again, and the family finds it there.
+        QCOMPARE(d.Value(QStringLiteral("SELECT sm.SERI_NO FROM SERI_MIAD_HAREKET smh JOIN SERI_MIAD sm ON sm.ID = "
+                                        "smh.SERI_MIAD_ID WHERE smh.STOK_HAREKET_ID = $1"),
+                         {borcSatir})
+                     .toString(),
+                 QStringLiteral("SNBORC1"));
+        TBorcIlacService b(*d.manager);
+        QVERIFY(b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("SNBORC1")));
+        QVERIFY(b.AileFertleriBorcIlacVarMi(reis, 0, QString()));
+        QVERIFY(!b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("snborc1")));
+        const std::vector<TBorcluUrunlerDto> urunler = b.GetBorcluUrunlerList(reis->Id());
+        QCOMPARE(urunler.size(), size_t(1));
+        QCOMPARE(urunler[0].Miktar, 1.0);
+        QCOMPARE(urunler[0].StokId, stokId);
     }
 
     void deleteRefusals_data()
