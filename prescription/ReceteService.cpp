@@ -24,6 +24,7 @@
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
 #include "prescription/ReceteOranHesaplama.h"
+#include "stock/SeriMiadYedekService.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -89,6 +90,7 @@ void TReceteService::Kur()
     FHastaService = std::make_unique<THastaService>(*FManager);
     FBorcIlacService = std::make_unique<TBorcIlacService>(*FManager);
     FTaniService = std::make_unique<TTaniService>(*FManager);
+    FSeriMiadYedekService = std::make_unique<TSeriMiadYedekService>(*FManager);
     // A prescription needs no institution (a cash sale on prescription).
     SetSkipSaveValidate([this](const QString &aStep) {
         return Entity() && Entity()->FisTipi() == sftReceteliSatis && aStep == QLatin1String("Kurum");

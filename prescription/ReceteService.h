@@ -11,6 +11,8 @@
 
 #include "common/Hook.h"
 #include "data/Recete.h"
+#include "prescription/ReceteDto.h"
+#include "stock/StokTanimla.h"
 #include "stock/StokFisService.h"
 #include "stock/StokHareketiDto.h"
 
@@ -29,6 +31,8 @@ class TKurum;
 class TKurumService;
 class TResmiFatura;
 class TStok;
+class TStokHareket;
+class TSeriMiadYedekService;
 class TTaniService;
 class TTempBorcIlac;
 class TTempBorcIlacService;
@@ -50,6 +54,7 @@ public:
     THastaService &HastaService() const { return *FHastaService; }
     TBorcIlacService &BorcIlacService() const { return *FBorcIlacService; }
     TTaniService &TaniService() const { return *FTaniService; }
+    TSeriMiadYedekService &SeriMiadYedekService() const { return *FSeriMiadYedekService; }
 
     // --- life cycle -----------------------------------------------------------
     void New(TStokFisTipi aFisTipi, bool aGetKayitNumarasi) override;
@@ -71,6 +76,21 @@ public:
     // at Medula or invoiced. True when the edited document has no id after.
     bool DeleteRecete(TRecete *aRecete) override;
     bool DeleteReceteByIslemNo(const QString &aIslemNo, TKurum *aKurum);
+
+    // --- import of a channel's record -----------------------------------------------
+    // Finds or makes the institution, patient and doctor, creates or
+    // replaces the prescription of (IslemNo, institution) with the record's
+    // lines, settles the payment and attaches the packs; in one transaction
+    // (a failure leaves nothing). nullptr when no institution is found.
+    TRecete *SaveRecete(TReceteDto &aReceteDTO, const TStokTanimla &ProcStokTanimla = {});
+    // The packs of the list onto the prescription's lines (each line's
+    // earlier packs dropped first); a pack that fails is named in aMsg.
+    TRecete *SaveReceteSeri(TReceteDto &aReceteDTO, const QList<TReceteSeriNoItemDto> &aRecSerList, QString &aMsg);
+    TRecete *UpdateKarekodSonlandir(TReceteDto &aReceteDto);
+    // Drops a line the import replaces: a social-security prescription's
+    // packs are backed up, owed units go back.
+    void DeleteStokHareketiById(int aId) override;
+    void DeleteSeriMiadHareketiAll(const QString &aStokHareketiTransientId);
 
     // --- checks ----------------------------------------------------------------------
     bool ReceteKaydetKontrol();
@@ -139,6 +159,9 @@ private:
     void Kur();
     void Adim(const QString &aAdim);
     void DefterNumarasiCek(TRecete &aRecete);
+    TKurum *AktarimKurumu(const TReceteDto &aDto);
+    TRecete *ReceteyiKaydet(TReceteDto &aDto, TKurum *aKurum, const TStokTanimla &aStokTanimla);
+    void SeriYedekle(TStokHareket *aSatir);
     void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
     void OranlariSakla(TRecete &aRecete);
 
@@ -147,4 +170,5 @@ private:
     std::unique_ptr<THastaService> FHastaService;
     std::unique_ptr<TBorcIlacService> FBorcIlacService;
     std::unique_ptr<TTaniService> FTaniService;
+    std::unique_ptr<TSeriMiadYedekService> FSeriMiadYedekService;
 };

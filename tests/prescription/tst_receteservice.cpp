@@ -42,6 +42,12 @@ struct ReceteDb : stockfx::StockDb {
         shared.Open();
         OpenOn(kalmora::test::connect(shared.name, QStringLiteral("recetefx")));
         grup = Grup(QStringLiteral("İlaç"));
+        // The series of the cards and documents an import makes.
+        int id = 0;
+        for (const char *key : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis", "TBorcIlac.sftBorcIlac"})
+            w->insert(QStringLiteral("KAYIT_NUMARASI"),
+                      {{"ID", ++id}, {"ANAHTAR", QString::fromLatin1(key)}, {"ON_EK", QStringLiteral("S%1").arg(id)},
+                       {"TOPLAM_UZUNLUK", 8}, {"SON_NUMARA", 0}, {"SIFIRLA_DOLDUR", "T"}, {"ROW_VERSION", 1}});
     }
     void CloseShared()
     {
@@ -620,6 +626,98 @@ private slots:
         QVERIFY(ilk);
         QCOMPARE(t.GetByKod(QStringLiteral("T01")), ilk);
         QVERIFY(!t.GetByKod(QStringLiteral("YOK")));
+    }
+
+    // --- import ---------------------------------------------------------------------------------------------------
+
+    // A social-security record imported twice: one prescription, its pack
+    // backed up when the lines are replaced and attached again.
+    void sgkImportTwice()
+    {
+        TKurum *sgk = d.Kurum(QStringLiteral("SGK AKTARIM"));
+        sgk->SetSaymanlik(QStringLiteral("SAY01"));
+        d.manager->Flush(sgk);
+        const int stokId = d.Ilac();
+        const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {stokId}).toString();
+        const int seriId = d.Seri(stokId, QStringLiteral("SNSGK1"), smdtStokta, sftAlisFaturasi, at(2029, 1, 1),
+                                  QStringLiteral("L1"), {{"BARKOD", barkod}});
+        // The pack came in on a purchase.
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        d.SeriHareket(seriId, d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 1, at(2026, 3, 1)), sftAlisFaturasi,
+                      shrtGiris);
+        const auto kayit = [&](bool paketli) {
+            TReceteDto r;
+            r.ReceteAktarimTipi = raktipSGK;
+            r.IslemNo = QStringLiteral("SGK7X1");
+            r.Saymanlik = QStringLiteral("SAY01");
+            r.TCKimlikNo = QStringLiteral("12345678950");
+            r.HastaAdi = QStringLiteral("MEDULA");
+            r.HastaSoyadi = QStringLiteral("HASTASI");
+            r.DrAdi = QStringLiteral("AHMET");
+            r.DrSoyadi = QStringLiteral("HEKİM");
+            r.DrDiplomaNo = QStringLiteral("D123");
+            r.ReceteTarihi = at(2026, 4, 9);
+            r.IlacVerTar = at(2026, 4, 10);
+            r.RecBrutToplam = 40;
+            r.IlacKatPayiToplam = 8;
+            r.EczOdenecekTutar = 8;
+            TReceteIlacItemDto i;
+            i.Barkod = barkod;
+            i.Adi = QStringLiteral("SGK İLACI");
+            i.Miktar = 1;
+            i.KurumFiyat = 40;
+            i.Periyot = QStringLiteral("Yılda");
+            r.IlacItems << i;
+            r.TaniItems << TReceteTaniItemDto{QStringLiteral("J01"), QStringLiteral("SOĞUK ALGINLIĞI")};
+            if (paketli)
+                r.SeriItems << TReceteSeriNoItemDto{barkod, QStringLiteral("SNSGK1"), QStringLiteral("L1"), at(2029, 1, 1), true};
+            return r;
+        };
+        int id = 0;
+        for (bool paketli : {true, false}) {
+            TReceteService s;
+            s.SetEczaneParametreleri(eczane());
+            s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+            TReceteDto r = kayit(paketli);
+            TRecete *recete = nullptr;
+            try {
+                recete = s.SaveRecete(r);
+            } catch (const Exception &e) {
+                QFAIL(qPrintable(e.Message()));
+            }
+            QVERIFY(recete);
+            QVERIFY(id == 0 || recete->Id() == id);
+            id = recete->Id();
+            QVERIFY(recete->SgkRecetesi());
+            QCOMPARE(recete->ItsBildirim(), QStringLiteral("999"));
+            QCOMPARE(QString::fromUtf8(recete->Tanilar()), QStringLiteral("J01 | SOĞUK ALGINLIĞI\r\n"));
+        }
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'SGK7X1'")), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT PERIYOT FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), double(pryYilda));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(smh.SERI_MIAD_ID::text || ':' || sm.SERI_NO, ',') FROM "
+                                        "SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = smh.STOK_HAREKET_ID "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {id})
+                     .toString(),
+                 QStringLiteral("%1:SNSGK1").arg(seriId));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_YEDEK WHERE ISLEM_NO = 'SGK7X1'")), 0.0);
+        // The patient pays the channel's figure, booked once.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
+    }
+
+    // No institution for the record: nothing is written.
+    void importWithoutInstitution()
+    {
+        TReceteService s;
+        s.SetEczaneParametreleri(eczane());
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipSGK;
+        r.IslemNo = QStringLiteral("KURUMSUZ1");
+        r.Saymanlik = QStringLiteral("YOK");
+        r.TCKimlikNo = QStringLiteral("12345678950");
+        QVERIFY(!s.SaveRecete(r));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'KURUMSUZ1'")), 0.0);
     }
 
     // --- delete -----------------------------------------------------------------------------------------------------
