@@ -9,7 +9,9 @@
 #include "tests/stock/StockFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/AppManager.h"
 #include "data/CKBHareket.h"
+#include "data/Kullanici.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
@@ -704,6 +706,43 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_YEDEK WHERE ISLEM_NO = 'SGK7X1'")), 0.0);
         // The patient pays the channel's figure, booked once.
         QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
+    }
+
+    // A failing import leaves nothing, and the acting user is the one
+    // before it again.
+    void failedImportLeavesNothing()
+    {
+        d.w->insert(QStringLiteral("KULLANICI"), {{"ID", 7701}, {"ADI", QStringLiteral("AKTARAN")}, {"ROW_VERSION", 1}});
+        TKurum *kurum = d.Kurum(QStringLiteral("HATALI AKTARIM"));
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
+        TReceteService s;
+        auto p = eczane();
+        p->KontrolluAktarim = true;
+        s.SetEczaneParametreleri(p);
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipOzelSigorta;
+        r.KurumId = kurum->Id();
+        r.IslemNo = QStringLiteral("HATA01");
+        r.TCKimlikNo = QStringLiteral("12345678960");
+        r.HastaAdi = QStringLiteral("YARIM");
+        r.HastaSoyadi = QStringLiteral("KALAN");
+        r.UserID = 7701;
+        r.IlacVerTar = at(2026, 4, 10);
+        r.ReceteTarihi = at(2026, 4, 10);
+        TReceteIlacItemDto i;
+        i.Barkod = QStringLiteral("8690000099999");
+        i.Adi = QStringLiteral("BİLİNMEYEN");
+        i.Miktar = 1;
+        r.IlacItems << i;
+        int aktarimdaki = 0;
+        QVERIFY_THROWS_EXCEPTION(Exception, s.SaveRecete(r, [&](const QVariantList &, bool &) -> int {
+            aktarimdaki = TAppManager::GetInstance().AktifKullanici() ? TAppManager::GetInstance().AktifKullanici()->Id() : 0;
+            throw Exception(QStringLiteral("ürün tanımlanamadı"));
+        }));
+        QCOMPARE(aktarimdaki, 7701);
+        QVERIFY(!TAppManager::GetInstance().AktifKullanici());
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'HATA01'")), 0.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM HASTA WHERE TC_KIMLIK_NO = '12345678960'")), 0.0);
     }
 
     // No institution for the record: nothing is written.
