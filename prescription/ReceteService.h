@@ -11,6 +11,7 @@
 
 #include "common/Hook.h"
 #include "data/Recete.h"
+#include "prescription/CariKartSorgu.h"
 #include "prescription/ReceteDto.h"
 #include "stock/StokTanimla.h"
 #include "stock/StokFisService.h"
@@ -36,6 +37,39 @@ class TSeriMiadYedekService;
 class TTaniService;
 class TTempBorcIlac;
 class TTempBorcIlacService;
+
+// The filters of the prescription browse list; an empty value sets none.
+struct TReceteListeFiltresi {
+    TStokFisTipi FisTipi = sftReceteliSatis;
+    int CariId = 0;
+    int SubeId = 0;
+    QDateTime BaslangicTarihi;
+    QDateTime BitisTarihi;
+    int TarihTipi = 0; // 0 the prescription's date, else the receipt date
+    TFaturaTipi FaturaTipi = ftipHepsi;
+    QString No;
+    QList<int> KurumIdler;
+    int HastaId = 0;
+    int DoktorId = 0;
+    bool MuadilliReceteler = false;
+    bool SiraliDagitim = false;
+    bool KarekodsuzRecete = false;
+    TSGKReceteTuru SGKReceteTuru = rsgkturHepsi;
+    QList<int> ITSOnayAlinmis; // 1 notified, 2 not notified
+    TSGKOnayAlinmis SGKOnayAlinmis = rsgkoHepsi;
+    QList<int> HastaTipleri; // 1 working, 2 retired, 3 reported, 4 in-patient, 5 other
+    QList<int> ReceteTipleri;
+    int UlkeId = 0;
+    TEvetHayir HKPHastadan = ehtipHepsi;
+    QList<int> KapsamTurleri;
+    TYDSigortaTip YDSigorta = ydstipHepsi;
+    TAlinanAlinmayan MuayeneUcreti = aatipHepsi;
+    QList<int> Kullanicilar;
+    bool CetasGonderilmeyen = false;
+    TReceteTipi IlacReceteTipi = rtHepsi;
+    bool GeciciSatislar = false;
+    QString FisNo; // part of the number
+};
 
 class TReceteService : public TStokFisService<TRecete, TReceteRepository> {
 public:
@@ -136,6 +170,18 @@ public:
     void UpdateReceteFaturaList(int aFaturaId, const TResmiFatura *aResmiFatura);
     void UpdateReceteKontrolEdildi(const QString &aIslemNo, bool aDurum);
     void UpdateReceteTevzi(bool aDurum, int aTevziTipID);
+
+    // --- lists -------------------------------------------------------------------------------
+    // The browse list's statement and its values, ordered by receipt date:
+    // Id, IslemNo, No, EreceteNo, DefterNo, Toplam, CreationTime,
+    // AlisTarihi, ReceteTarihi, TcKimlikNo, TeslimAdiSoyadi, SgkRecetesi,
+    // Raporlu, ReceteAltTuru, FiyatFarkiToplam, IlacKatPayiToplam,
+    // RecBrutToplam, ReceteTuru, RecHastaTipi, OdenecekTutar,
+    // MuayeneKatilimElden, RecKatilimElden, HkpHastadan, KurumId,
+    // CetasRecetesi, OkcState, CetasGonderildi (as text), HastaId, HastaAdi,
+    // KurumAdi, Kullanici, ItsDurum.
+    TBrowseSorgu GetBrowseListSorgusu(const TReceteListeFiltresi &aFiltre) const;
+    QList<kalmora::orm::ResultRow> GetBrowseListAsCursor(const TReceteListeFiltresi &aFiltre);
 
     // --- look-ups ----------------------------------------------------------------------------
     TRecete *GetReceteIDByIslemNo(const QString &aIslemNo, int aReceteID);

@@ -759,6 +759,99 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'KURUMSUZ1'")), 0.0);
     }
 
+    // --- browse list ------------------------------------------------------------------------------------------------
+
+    void browseList_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QStringList>("beklenen");
+        // Three prescriptions of January 2025: LA (working, white, e-prescription),
+        // LB (retired, green, reported), LC (in-patient, other institution).
+        QTest::newRow("the month") << "" << QStringList{"LA", "LB", "LC"};
+        QTest::newRow("one institution") << "kurum" << QStringList{"LA", "LB"};
+        QTest::newRow("working or reported") << "tip13" << QStringList{"LA", "LB"};
+        QTest::newRow("in-patient") << "tip4" << QStringList{"LC"};
+        QTest::newRow("green prescriptions") << "yesil" << QStringList{"LB"};
+        QTest::newRow("e-prescriptions") << "erecete" << QStringList{"LA"};
+        QTest::newRow("part of the number") << "fisno" << QStringList{"LB"};
+        QTest::newRow("only zero in the tracking filter") << "its0" << QStringList{"LA", "LB", "LC"};
+        QTest::newRow("every other filter") << "hepsi" << QStringList{};
+    }
+    void browseList()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(QStringList, beklenen);
+        static TKurum *birinci = nullptr;
+        static TKurum *ikinci = nullptr;
+        if (!birinci) {
+            birinci = d.Kurum(QStringLiteral("LİSTE KURUMU 1"));
+            ikinci = d.Kurum(QStringLiteral("LİSTE KURUMU 2"));
+            THasta *h = d.Hasta(QStringLiteral("LİSTE"));
+            for (const char *no : {"LA", "LB", "LC"}) {
+                TReceteService s;
+                Yeni(s, h, QLatin1String(no) == QLatin1String("LC") ? ikinci : birinci);
+                s.Entity()->SetNo(QStringLiteral("LST-") + QLatin1String(no));
+                s.Entity()->SetIslemNo(QLatin1String(no));
+                s.Entity()->SetAlisTarihi(at(2025, 1, 10));
+                s.Entity()->SetReceteTarihi(at(2025, 1, 9));
+                s.Entity()->SetERecete(QLatin1String(no) == QLatin1String("LA"));
+                if (QLatin1String(no) == QLatin1String("LB")) {
+                    s.Entity()->SetRecHastaTipi(htipEmekli);
+                    s.Entity()->SetReceteTuru(rturYesil);
+                    s.Entity()->SetNo(QStringLiteral("LST-LB-YESIL"));
+                }
+                if (QLatin1String(no) == QLatin1String("LC"))
+                    s.Entity()->SetReceteAltTuru(raltturYatan);
+                TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+                a.RaporluIlac = QLatin1String(no) == QLatin1String("LB");
+                s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+                s.Save();
+            }
+        }
+        TReceteListeFiltresi f;
+        f.BaslangicTarihi = at(2025, 1, 1);
+        f.BitisTarihi = at(2025, 1, 31);
+        if (filtre == QLatin1String("kurum"))
+            f.KurumIdler = {birinci->Id()};
+        if (filtre == QLatin1String("tip13"))
+            f.HastaTipleri = {1, 3};
+        if (filtre == QLatin1String("tip4"))
+            f.HastaTipleri = {4};
+        if (filtre == QLatin1String("yesil"))
+            f.ReceteTipleri = {int(rturYesil)};
+        if (filtre == QLatin1String("erecete"))
+            f.SGKReceteTuru = rsgkturERecete;
+        if (filtre == QLatin1String("fisno"))
+            f.FisNo = QStringLiteral("YES");
+        if (filtre == QLatin1String("its0"))
+            f.ITSOnayAlinmis = {0};
+        if (filtre == QLatin1String("hepsi")) {
+            f.TarihTipi = 1;
+            f.CariId = 1;
+            f.SubeId = 1;
+            f.No = QStringLiteral("X");
+            f.HastaId = 1;
+            f.DoktorId = 1;
+            f.FaturaTipi = ftipFaturali;
+            f.MuadilliReceteler = f.SiraliDagitim = f.KarekodsuzRecete = f.CetasGonderilmeyen = f.GeciciSatislar = true;
+            f.ITSOnayAlinmis = {1, 2};
+            f.SGKOnayAlinmis = rsgkoOnayliRecete;
+            f.HastaTipleri = {1, 2, 3, 4, 5};
+            f.KapsamTurleri = {1};
+            f.UlkeId = 1;
+            f.HKPHastadan = ehtipHayir;
+            f.YDSigorta = ydstipYUPASS;
+            f.MuayeneUcreti = aatipAlinanlar;
+            f.Kullanicilar = {1, 0};
+            f.IlacReceteTipi = rtYesilReceteKapsaminda;
+        }
+        TReceteService s;
+        QStringList sonuc;
+        for (const kalmora::orm::ResultRow &r : s.GetBrowseListAsCursor(f))
+            sonuc << r.Value(QStringLiteral("IslemNo")).toString();
+        QCOMPARE(sonuc, beklenen);
+    }
+
     // --- delete -----------------------------------------------------------------------------------------------------
 
     // An owed unit taken over goes back on delete; a rolled-back delete
