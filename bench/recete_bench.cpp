@@ -2,7 +2,9 @@
 // 200,000 prescriptions, 30,000 patients at full scale): a new prescription
 // of 10 lines and 15 packs priced and saved with its ledger number, a cash
 // collection, stock and serial movements; its re-save after one more line
-// was posted; a family head's balance over a family of 10. Each figure is
+// was posted; a family head's balance over a family of 10; the import of a
+// social-security record of the same size and its repeat; one month's
+// browse list (the busiest month), its first page and all of it. Each figure is
 // printed next to its goal with the number of statements sent; nothing is
 // asserted. The goals of parts not built yet are printed as such.
 //
@@ -213,10 +215,96 @@ int main(int argc, char **argv)
             report(QStringLiteral("family of 10: the head's balance"), ms, QStringLiteral("< 30 ms"), ms < 30,
                    QString::number(komut) + QStringLiteral(" (the owed-drug check is not built yet)"));
         }
-        notBuilt(QStringLiteral("SGK record import"), QStringLiteral("< 150 ms"));
-        notBuilt(QStringLiteral("SGK record re-import"), QStringLiteral("< 250 ms"));
-        notBuilt(QStringLiteral("one month's browse, first page"), QStringLiteral("< 200 ms"));
-        notBuilt(QStringLiteral("one month's browse, all rows"), QStringLiteral("< 1000 ms"));
+        // --- SGK record import and its repeat: 10 lines, 15 packs --------------------
+        {
+            const int sgkId = kalmora::test::scalar(g_db, QStringLiteral("SELECT min(CARI_ID) FROM KURUM")).toInt();
+            kalmora::test::run(g_db, QStringLiteral("UPDATE KURUM SET SAYMANLIK = 'BENCHSGK' WHERE CARI_ID = ?"), {sgkId});
+            kalmora::bench::AddNumberSeries(g_db, QStringLiteral("TRecete.sftReceteliSatis"), QStringLiteral("RB-"), 10);
+            kalmora::bench::AddNumberSeries(g_db, QStringLiteral("THasta"), QStringLiteral("HB-"), 10);
+            kalmora::bench::AddNumberSeries(g_db, QStringLiteral("TDoktor"), QStringLiteral("DB-"), 10);
+            std::vector<double> ilk, tekrarlar;
+            int ilkKomut = 0, tekrarKomut = 0;
+            const int ilkGrup = tekrar; // product groups the new-prescription runs did not use
+            for (int i = 0; i < 3 && size_t((ilkGrup + i + 1) * 10) <= g_urunPaketleri.size(); ++i) {
+                TReceteDto r;
+                r.ReceteAktarimTipi = raktipSGK;
+                r.IslemNo = QStringLiteral("BSGK%1").arg(i);
+                r.Saymanlik = QStringLiteral("BENCHSGK");
+                r.TCKimlikNo = QStringLiteral("1234567%1").arg(8900 + i);
+                r.HastaAdi = QStringLiteral("MEDULA");
+                r.HastaSoyadi = QStringLiteral("HASTA %1").arg(i);
+                r.DrAdi = QStringLiteral("BENCH");
+                r.DrSoyadi = QStringLiteral("HEKİM");
+                r.DrDiplomaNo = QStringLiteral("BD1");
+                r.ReceteTarihi = QDateTime(QDate::currentDate(), QTime(0, 0));
+                r.IlacVerTar = r.ReceteTarihi;
+                r.EczOdenecekTutar = 12;
+                for (int k = 0; k < 10; ++k) {
+                    const std::vector<TPaket> &paketler = g_urunPaketleri[size_t((ilkGrup + i) * 10 + k)];
+                    TReceteIlacItemDto item;
+                    item.Barkod = paketler[0].Barkod;
+                    item.Adi = QStringLiteral("BENCH");
+                    item.Miktar = k < 5 ? 2 : 1;
+                    item.KurumFiyat = 40;
+                    item.Periyot = QStringLiteral("Günde");
+                    r.IlacItems << item;
+                    for (int p = 0; p < int(item.Miktar); ++p)
+                        r.SeriItems << TReceteSeriNoItemDto{paketler[size_t(p)].Barkod, paketler[size_t(p)].SeriNo,
+                                                            paketler[size_t(p)].PartiNo, paketler[size_t(p)].Miad, true};
+                }
+                kalmora::orm::ObjectManager m(connection);
+                TReceteService s(m);
+                s.SetProgramParametreleri(g_program);
+                s.SetEczaneParametreleri(g_eczane);
+                TReceteDto kopya = r;
+                TOlcum o = Olc(connection, [&] { s.SaveRecete(kopya); });
+                ilk.push_back(o.Ms);
+                ilkKomut = o.Komut;
+                kalmora::orm::ObjectManager m2(connection);
+                TReceteService s2(m2);
+                s2.SetProgramParametreleri(g_program);
+                s2.SetEczaneParametreleri(g_eczane);
+                r.SeriItems.clear(); // the packs come back from their backups
+                o = Olc(connection, [&] { s2.SaveRecete(r); });
+                tekrarlar.push_back(o.Ms);
+                tekrarKomut = o.Komut;
+            }
+            ms = kalmora::bench::MedianOf(ilk);
+            report(QStringLiteral("SGK record import, 10 lines / 15 packs"), ms, QStringLiteral("< 150 ms"), ms < 150,
+                   QString::number(ilkKomut));
+            ms = kalmora::bench::MedianOf(tekrarlar);
+            report(QStringLiteral("SGK record re-import"), ms, QStringLiteral("< 250 ms"), ms < 250,
+                   QString::number(tekrarKomut));
+        }
+        // --- one month's browse (the busiest month) ----------------------------------------
+        {
+            const QDateTime ay = kalmora::test::scalar(g_db, QStringLiteral(
+                "SELECT date_trunc('month', RECETE_TARIHI) FROM RECETE GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")).toDateTime();
+            TReceteListeFiltresi f;
+            f.BaslangicTarihi = ay;
+            f.BitisTarihi = ay.addMonths(1).addDays(-1);
+            kalmora::orm::ObjectManager m(connection);
+            TReceteService s(m);
+            const TBrowseSorgu q = s.GetBrowseListSorgusu(f);
+            std::vector<double> ilkSayfa, hepsi;
+            int satir = 0;
+            for (int i = 0; i < 5; ++i) {
+                TOlcum o = Olc(connection, [&] {
+                    QSqlQuery r = connection.Select(q.Sql + QStringLiteral(" LIMIT 100"), q.Params);
+                    while (r.next()) {
+                    }
+                });
+                ilkSayfa.push_back(o.Ms);
+                o = Olc(connection, [&] { satir = int(s.GetBrowseListAsCursor(f).size()); });
+                hepsi.push_back(o.Ms);
+            }
+            ms = kalmora::bench::MedianOf(ilkSayfa);
+            report(QStringLiteral("one month's browse, first page (100 rows)"), ms, QStringLiteral("< 200 ms"), ms < 200,
+                   QStringLiteral("1"));
+            ms = kalmora::bench::MedianOf(hepsi);
+            report(QStringLiteral("one month's browse, all %1 rows").arg(satir), ms, QStringLiteral("< 1000 ms"),
+                   ms < 1000, QStringLiteral("1"));
+        }
         notBuilt(QStringLiteral("institution summary of 12k prescriptions"), QStringLiteral("< 5000 ms"));
     } catch (const std::exception &e) {
         std::printf("failed: %s\n", e.what());

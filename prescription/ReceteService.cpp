@@ -24,9 +24,12 @@
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
 #include "prescription/ReceteOranHesaplama.h"
+#include "stock/ITSIslemleriDto.h"
 #include "stock/SeriMiadYedekService.h"
+#include "stock/StokFisKoprusu.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 using kalmora::orm::Prop;
@@ -949,4 +952,112 @@ private:
 THookRegistration TReceteService::OranHesaplamaKur()
 {
     return ReceteOranHesaplama::Factory.Install([] { return std::make_unique<TReceteOranHesaplayici>(); });
+}
+
+// --- links and tracking ---------------------------------------------------------------------------------------
+
+void TReceteService::UpdateReceteFatura(int aReceteId, TResmiFatura *aResmiFatura)
+{
+    if (aReceteId > 0)
+        Load(aReceteId);
+    if (!FEntity)
+        return;
+    FEntity->SetResmiFatura(aResmiFatura);
+    Save(FEntity);
+}
+
+void TReceteService::UpdateReceteItsOnay(const QString &aITsBildirim)
+{
+    if (!FEntity)
+        return;
+    FEntity->SetItsBildirim(aITsBildirim);
+    Save();
+}
+
+std::unique_ptr<TITSIslemleriDto> TReceteService::ReceteITSBildir(bool isIptal, bool aSeriDurumOnemli)
+{
+    TRecete *r = FEntity;
+    if (!r || r->Id() <= 0) {
+        Tools::MessageDialog(QString(), QStringLiteral("Önce reçeteyi kaydediniz."));
+        return nullptr;
+    }
+    const TKurum *kurum = r->Kurum();
+    auto dto = kurum ? std::make_unique<TITSIslemleriDto>(r->FisTipi(), kurum->GLNNo(), r->IslemNo(), false)
+                     : std::make_unique<TITSIslemleriDto>(r->FisTipi(), QStringLiteral("0000000000000"), QString(), true);
+    dto->HastaTcKimlik = r->Hasta() ? r->Hasta()->TcKimlikNo() : r->HastaTCNo();
+    for (TStokHareket *h : r->StokHareketleri().Items()) {
+        if (!h->Stok() || h->Stok()->Uts())
+            continue;
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
+            if (isIptal && aSeriDurumOnemli && !s->ITSBildirim())
+                continue;
+            const TSeriMiad *seri = s->SeriMiad();
+            if (!seri)
+                continue;
+            dto->Add(std::make_unique<TSeriNoItemDto>(s->Id(), s->TransientId(), seri->Barkod(), seri->SeriNo(),
+                                                      seri->PartiNo(), seri->MiadTarihi(), s->ITSBildirim(),
+                                                      h->Stok()->UrunAdi(), shrtHepsi));
+        }
+    }
+    if (dto->SeriItems.empty()) {
+        dto->ExceptionMsg = QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!");
+        dto->OperationFailed = true;
+        return dto;
+    }
+    if (isIptal)
+        TakipKoprusu().ItsIptalBildir(*dto);
+    else
+        ItsOnayBildir(*dto, QString());
+    return dto;
+}
+
+int TReceteService::GetSGKReceteByIslemNo(const QString &aIslemNo, bool aFBBilgiGetir, const QDate &aTarih)
+{
+    if (aIslemNo.isEmpty())
+        return -1;
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT ReceteId FROM dbo.GetReceteSGKByIslemNo($1, $2, $3)"),
+        {aIslemNo, aFBBilgiGetir ? 1 : 0, aTarih.isValid() ? QVariant(aTarih) : QVariant(QMetaType(QMetaType::QDate))});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toInt() : -1;
+}
+
+bool TReceteService::IsDevamRecetesi(int aStokId, int aHastaId, const QDateTime &aReceteTarihi, int aTotalDays)
+{
+    QSqlQuery q = Connection().Select(
+        QStringLiteral("SELECT count(*) FROM RECETE r JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = r.STOK_FIS_ID "
+                       "WHERE r.CETAS_RECETESI = 'T' AND r.HASTA_CARI_ID = $1 AND sh.STOK_ID = $2 AND sh.RAPORLU_ILAC = 'T' "
+                       "AND r.RECETE_TARIHI >= $3 AND r.RECETE_TARIHI < $4"),
+        {aHastaId, aStokId, aReceteTarihi.addDays(-aTotalDays), aReceteTarihi});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+int TReceteService::ProvizyonsuzKurumIslemNoGetir(TKurum *)
+{
+    int no = std::max(1, EczaneParametreleri().ProvizyonsuzKurumNo);
+    // The first free one; the unique index keeps two saves from both taking it.
+    while (GetReceteIDByIslemNo(QString::number(no), 0))
+        ++no;
+    return no;
+}
+
+TRecete *TReceteService::FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih)
+{
+    return GetAll()
+        .Where(Prop(QStringLiteral("FisTipi")) == int(aFisTipi))
+        .Where(Prop(QStringLiteral("Tarih")) == aTarih)
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
+TSeriMiadHareket *TReceteService::FindSeriMiadHareketByTransientIdForRecete(TRecete *aRecete,
+                                                                          const QString &aTransientId)
+{
+    if (!aRecete)
+        return nullptr;
+    for (TStokHareket *h : aRecete->StokHareketleri().Items())
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (s->TransientId() == aTransientId)
+                return s;
+    return nullptr;
 }

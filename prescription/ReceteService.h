@@ -35,6 +35,8 @@ class TStok;
 class TStokHareket;
 class TSeriMiadYedekService;
 class TTaniService;
+class TSeriMiadHareket;
+struct TITSIslemleriDto;
 class TTempBorcIlac;
 class TTempBorcIlacService;
 
@@ -166,7 +168,22 @@ public:
     QString GetLastDevamRecetesiIslemNo();
 
     // --- links ---------------------------------------------------------------------------------
+    // Links by a full save of the prescription (the current one for 0).
+    void UpdateReceteFatura(int aReceteId, TResmiFatura *aResmiFatura);
+    // Links (nullptr: unlinks) by one statement: no recomputation.
     void UpdateReceteFatura2(int aReceteId, const TResmiFatura *aResmiFatura);
+    void UpdateReceteItsOnay(const QString &aITsBildirim);
+    // The drug-tracking sale (or its cancellation) of the saved
+    // prescription's packs; failures are in the returned request. nullptr
+    // (with the message) for an unsaved prescription.
+    std::unique_ptr<TITSIslemleriDto> ReceteITSBildir(bool isIptal, bool aSeriDurumOnemli);
+    int GetSGKReceteByIslemNo(const QString &aIslemNo, bool aFBBilgiGetir, const QDate &aTarih);
+    bool IsDevamRecetesi(int aStokId, int aHastaId, const QDateTime &aReceteTarihi, int aTotalDays);
+    // The first transaction number from the pharmacy's counter that no
+    // prescription holds.
+    int ProvizyonsuzKurumIslemNoGetir(TKurum *kurum);
+    TRecete *FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih);
+    TSeriMiadHareket *FindSeriMiadHareketByTransientIdForRecete(TRecete *aRecete, const QString &aTransientId);
     void UpdateReceteFaturaList(int aFaturaId, const TResmiFatura *aResmiFatura);
     void UpdateReceteKontrolEdildi(const QString &aIslemNo, bool aDurum);
     void UpdateReceteTevzi(bool aDurum, int aTevziTipID);

@@ -19,6 +19,7 @@
 #include "data/Stok.h"
 #include "data/StokHareket.h"
 #include "data/TaniService.h"
+#include "stock/ITSIslemleriDto.h"
 #include "data/GrupBase.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
@@ -757,6 +758,28 @@ private slots:
         r.TCKimlikNo = QStringLiteral("12345678950");
         QVERIFY(!s.SaveRecete(r));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'KURUMSUZ1'")), 0.0);
+    }
+
+    // --- drug tracking ------------------------------------------------------------------------------------------------
+
+    void trackingNotice()
+    {
+        kalmora::test::TRecordedInteraction kayit;
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("İTS")), d.Kurum(QStringLiteral("İTS KURUMU")));
+        QVERIFY(!s.ReceteITSBildir(false, false));
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QLatin1Char('\n')).contains(QStringLiteral("Önce reçeteyi kaydediniz.")));
+        // Only medical devices on it: nothing to notify.
+        const int cihaz = d.Ilac();
+        d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'T' WHERE ID = $1"), {cihaz});
+        TStokHareketiDto a = ReceteDb::Satir(cihaz, 1, 10);
+        s.AddUpdateStokHareketi(a, {}, QStringLiteral("UTS1"), QStringLiteral("P"), at(2029, 1, 1), false, 0, false);
+        s.Save();
+        const std::unique_ptr<TITSIslemleriDto> r = s.ReceteITSBildir(false, false);
+        QVERIFY(r);
+        QVERIFY(r->OperationFailed);
+        QCOMPARE(r->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
+        QCOMPARE(s.GetSGKReceteByIslemNo(QString(), false, {}), -1);
     }
 
     // --- browse list ------------------------------------------------------------------------------------------------
