@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class TBorcIlac;
 class TBorcIlacService;
 class TCariBase;
 class TDoktorService;
@@ -127,6 +128,16 @@ public:
     // packs are backed up, owed units go back.
     void DeleteStokHareketiById(int aId) override;
     void DeleteSeriMiadHareketiAll(const QString &aStokHareketiTransientId);
+
+    // --- owed drugs ------------------------------------------------------------------------------
+    // Takes the open units of the prescription's lines over from the owed
+    // drugs of the patient's family (asked once); IlaciGetirilenHasta is the
+    // patient whose owed drugs they are. True when a pack was taken over.
+    bool HastaBorcIlacKontrol(THasta *aHasta, THasta *&IlaciGetirilenHasta, const QDateTime &aBitTar);
+    bool HastaBorcIlacVarmiKontrol(THasta *aHasta, int aStokId, const QString &aSeriNo);
+    QList<TStokHareket *> HastaninBorcIlaclariniGetir(THasta *aHasta, int aStokId, TBorcIlac *&aBorcIlac,
+                                                     const QDateTime &aBitTar);
+    QList<TStokHareket *> HastaninYadaAileReisininBorcIlaclariniGetir(THasta *aHasta, TBorcIlac *&aBorcIlac);
 
     // --- checks ----------------------------------------------------------------------
     bool ReceteKaydetKontrol();

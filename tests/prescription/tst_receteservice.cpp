@@ -877,28 +877,53 @@ private slots:
 
     // --- delete -----------------------------------------------------------------------------------------------------
 
-    // An owed unit taken over goes back on delete; a rolled-back delete
-    // keeps it on the prescription.
-    void deleteGivesOwedUnitBack()
+    // The family head's owed pack is taken over by a member's prescription
+    // and goes back on delete; a rolled-back delete keeps it on the
+    // prescription.
+    void owedUnitTakenOverAndGivenBack()
     {
         THasta *reis = d.Hasta(QStringLiteral("BORÇ REİSİ"));
         THasta *uye = d.Hasta(QStringLiteral("BORÇ ÜYESİ"), reis);
         const int stokId = d.Ilac();
-        // The head's owed-drug document with one unit left of the product.
+        // Two packs bought, then given to the head on credit.
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 2, at(2026, 3, 1));
         const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), reis->Id());
         d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
-        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 1, at(2026, 4, 1));
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 2, at(2026, 4, 1));
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        QList<int> seriler;
+        for (const char *no : {"SNBORC1", "SNBORC2"}) {
+            const int seri = d.Seri(stokId, QString::fromLatin1(no), smdtCikmis, sftBorcIlac, at(2028, 1, 1), QStringLiteral("P1"));
+            d.SeriHareket(seri, alisSatir, sftAlisFaturasi, shrtGiris);
+            d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+            seriler << seri;
+        }
+
         TReceteService s;
         Yeni(s, uye, d.Kurum(QStringLiteral("BORÇ KURUMU")));
         TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
-        s.AddUpdateStokHareketi(a, {}, QStringLiteral("SNBORC1"), QStringLiteral("P1"), at(2028, 1, 1), false, 0, false);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
         s.Save();
         const int id = s.Entity()->Id();
-        // The link row the take-over wrote.
-        d.Exec(QStringLiteral("INSERT INTO TEMP_BORC_ILAC (ID, ROW_VERSION, TARIH, FIYAT, KDV_ORANI, ISLEM_NO, SERI_NO, STOK_ID, "
-                              "HASTA_CARI_ID) VALUES (990001, 1, $1, 10, 8, $2, 'SNBORC1', $3, $4)"),
-               {at(2026, 4, 1), QString::number(id), stokId, reis->Id()});
-        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET MIKTAR = 0, BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        THasta *getirilen = nullptr;
+        {
+            kalmora::test::TRecordedInteraction kayit;
+            kayit.Record->Answers.push_back(mrYes);
+            QVERIFY(s.HastaBorcIlacKontrol(uye, getirilen, at(2026, 4, 10)));
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 1);
+        }
+        QVERIFY(getirilen);
+        QCOMPARE(getirilen->Id(), reis->Id());
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1 AND HASTA_CARI_ID = $2"),
+                        {QString::number(id), reis->Id()}),
+                 1.0);
+        const QString ilkSeri = QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                               "smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1");
+        QCOMPARE(d.Sayi(ilkSeri, {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1"), {borcSatir}), 1.0);
 
         s.AdimKancasi = [](const QString &aAdim) {
             if (aAdim == QLatin1String("Silindi"))
@@ -906,28 +931,51 @@ private slots:
         };
         QVERIFY_THROWS_EXCEPTION(Exception, s.DeleteRecete(s.Entity()));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 1.0);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 0.0);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ID = 990001")), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        QCOMPARE(d.Sayi(ilkSeri, {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1"), {QString::number(id)}), 1.0);
 
         s.AdimKancasi = {};
         QVERIFY(s.DeleteRecete(s.Entity()));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 0.0);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
-        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ID = 990001")), 0.0);
-        // The pack is on the owed line again, and the family finds it there.
-        QCOMPARE(d.Value(QStringLiteral("SELECT sm.SERI_NO FROM SERI_MIAD_HAREKET smh JOIN SERI_MIAD sm ON sm.ID = "
-                                        "smh.SERI_MIAD_ID WHERE smh.STOK_HAREKET_ID = $1"),
-                         {borcSatir})
-                     .toString(),
-                 QStringLiteral("SNBORC1"));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1"), {QString::number(id)}), 0.0);
+        // Both packs are the head's owed units again.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(sh.MIKTAR) FROM STOK_HAREKET sh WHERE sh.STOK_FIS_ID = $1"), {borcFis}), 2.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                       "smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                        {borcFis}),
+                 2.0);
         TBorcIlacService b(*d.manager);
         QVERIFY(b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("SNBORC1")));
         QVERIFY(b.AileFertleriBorcIlacVarMi(reis, 0, QString()));
         QVERIFY(!b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("snborc1")));
         const std::vector<TBorcluUrunlerDto> urunler = b.GetBorcluUrunlerList(reis->Id());
         QCOMPARE(urunler.size(), size_t(1));
-        QCOMPARE(urunler[0].Miktar, 1.0);
+        QCOMPARE(urunler[0].Miktar, 2.0);
         QCOMPARE(urunler[0].StokId, stokId);
+    }
+
+    // Answering No takes nothing over.
+    void owedUnitsKeptOnNo()
+    {
+        THasta *h = d.Hasta(QStringLiteral("HAYIR DİYEN"));
+        const int stokId = d.Ilac();
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 1, at(2026, 4, 1));
+        const int seri = d.Seri(stokId, QStringLiteral("SNHAYIR"), smdtCikmis, sftBorcIlac, at(2028, 1, 1));
+        d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+        TReceteService s;
+        Yeni(s, h, nullptr);
+        TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        kalmora::test::TRecordedInteraction kayit;
+        kayit.Record->Answers.push_back(mrNo);
+        THasta *getirilen = nullptr;
+        QVERIFY(!s.HastaBorcIlacKontrol(h, getirilen, at(2026, 4, 10)));
+        QVERIFY(getirilen);
+        QCOMPARE(getirilen->Id(), h->Id());
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
     }
 
     void deleteRefusals_data()
