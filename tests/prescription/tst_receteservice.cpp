@@ -23,6 +23,7 @@
 #include "data/GrupBase.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
+#include "prescription/ReceteDokum.h"
 #include "prescription/ReceteService.h"
 #include "tests/harness/RecordingInteraction.h"
 
@@ -780,6 +781,65 @@ private slots:
         QVERIFY(r->OperationFailed);
         QCOMPARE(r->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
         QCOMPARE(s.GetSGKReceteByIslemNo(QString(), false, {}), -1);
+    }
+
+    // --- print-outs ---------------------------------------------------------------------------------------------------
+
+    // Two working patients' prescriptions add up in the working group and
+    // its ordinary-drug part; a reported line counts as reported; one VAT row
+    // per rate; the back print lists reported lines first.
+    void printRecords()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("DÖKÜM KURUMU"));
+        THasta *h = d.Hasta(QStringLiteral("DÖKÜM"));
+        h->SetHastaTipi(htipCalisan);
+        d.manager->Flush(h);
+        std::vector<THRD_ReceteHareketItemDto> satirlar;
+        std::vector<THRD_ReceteKDVItemDto> kdv;
+        THRD_ReceteAltBilgiItemDto alt;
+        TReceteService s;
+        QList<int> idler;
+        for (int i = 0; i < 2; ++i) {
+            Yeni(s, h, kurum);
+            TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+            s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+            if (i == 1) {
+                TStokHareketiDto b = ReceteDb::Satir(d.Ilac(), 1, 10, 18);
+                b.RaporluIlac = true;
+                const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {b.StokId}).toString();
+                s.AddUpdateStokHareketi(b, barkod, QStringLiteral("SNDOKUM"), QStringLiteral("P9"), at(2029, 2, 1), false, 0, false);
+            }
+            s.Save();
+            idler << s.Entity()->Id();
+        }
+        for (int id : std::as_const(idler)) {
+            s.Load(id);
+            RecDokumTools::HesapliReceteDokum_AltBilgi(s, s.Entity(), satirlar, alt, &kdv);
+        }
+        QCOMPARE(satirlar.size(), size_t(3));
+        QCOMPARE(alt.Value(QStringLiteral("Calisan_ToplamTutar")).toDouble(), 50.0);
+        QCOMPARE(alt.Value(QStringLiteral("Calisan_Ilac_EczIskontoTutar")).toDouble(), 5.5);
+        QVERIFY(yakin(alt.Value(QStringLiteral("Calisan_Ilac_HastaKatPayiTutar")).toDouble(), 8.9));
+        QCOMPARE(alt.Value(QStringLiteral("Raporlu_ToplamTutar")).toDouble(), 10.0);
+        QCOMPARE(alt.Value(QStringLiteral("Raporlu_HastaKatPayiTutar")).toDouble(), 0.0);
+        QCOMPARE(alt.Value(QStringLiteral("MuafTutar")).toDouble(), 0.0); // no institution price on the reported line
+        QVERIFY(!alt.Value(QStringLiteral("Calisan_Yok")).isValid());
+        QCOMPARE(kdv.size(), size_t(2));
+
+        std::vector<TRArkasi_ReceteItemDto> arka;
+        std::vector<TRArkasi_ReceteSeriItemDto> seriler;
+        s.Load(idler[1]);
+        RecDokumTools::ReceteArkasiDokum(s, s.Entity(), arka, seriler);
+        QCOMPARE(arka.size(), size_t(2));
+        QCOMPARE(arka[0].Har_RaporDurumu, QStringLiteral("Rapor Dahili"));
+        QCOMPARE(arka[1].Har_RaporDurumu, QStringLiteral("Rapor Harici"));
+        QCOMPARE(arka[1].Har_Tutar_Ilac, 25.0);
+        QCOMPARE(arka[1].IlacKatilimPayiOrani_Ilac, 20.0);
+        QCOMPARE(seriler.size(), size_t(1));
+        QCOMPARE(seriler[0].Sonlandirma, QStringLiteral("Hayır"));
+        QVERIFY(seriler[0].SeriKarekod.contains(QStringLiteral("SNDOKUM")));
+        const TRDOK_UstBilgilerDto ust = RecDokumTools::UstBilgiGetir(*eczane(), s.Entity());
+        QCOMPARE(ust.HKPHesTipi, int(hkphKurumIndSonra));
     }
 
     // --- browse list ------------------------------------------------------------------------------------------------
