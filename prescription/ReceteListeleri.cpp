@@ -141,3 +141,101 @@ QList<kalmora::orm::ResultRow> TReceteService::GetBrowseListAsCursor(const TRece
 {
     return CariKartSorgu::Satirlar(*FManager, GetBrowseListSorgusu(aFiltre));
 }
+
+#include "data/Hasta.h"
+#include "data/Kurum.h"
+
+#include <QSqlQuery>
+
+using kalmora::orm::Prop;
+
+QList<TReceteDto> TReceteService::GetTevziReceteList(const QDateTime &aBaslangicTarihi, const QDateTime &aBitisTarihi,
+                                                     const QString &aNo, bool aTevziyeAktarildi)
+{
+    QVariantList p{QDateTime(aBaslangicTarihi.date(), QTime(0, 0)), QDateTime(aBitisTarihi.date().addDays(1), QTime(0, 0)),
+                   aTevziyeAktarildi ? QStringLiteral("T") : QStringLiteral("F")};
+    QString sql = QStringLiteral(
+        "SELECT s.ID, s.CREATION_TIME, r.ALIS_TARIHI, r.RECETE_TARIHI, r.ISLEM_NO, r.ERAPOR_NO, r.REC_BRUT_TOPLAM, "
+        "r.ODENECEK_TUTAR, h.ADI || ' ' || h.SOYADI, (SELECT cb.KOD FROM CARIBASE cb WHERE cb.ID = r.KURUM_CARI_ID), dr.ADI || ' ' || dr.SOYADI, "
+        "(SELECT T.ADI FROM TEVZI_TIP T WHERE T.TIP_ID = r.TEVZI_TIP LIMIT 1) "
+        "FROM STOK_FIS s JOIN RECETE r ON r.STOK_FIS_ID = s.ID LEFT JOIN HASTA h ON h.CARI_ID = r.HASTA_CARI_ID "
+        "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID LEFT JOIN DOKTOR dr ON dr.CARI_ID = r.DOKTOR_CARI_ID "
+        "WHERE coalesce(r.TEVZIYE_AKTARILDI, 'F') = $3 AND ((r.SIRALI_DAGITIM = 'T' AND r.HASTA_TCNO <> '11111111111' "
+        "AND r.HASTA_TCNO <> '22222222222' AND coalesce(r.IS_MAJISTRAL, 'F') = 'F' AND char_length(r.HASTA_TCNO) <> 10) "
+        "OR r.HASTA_TCNO = '55555555555' OR (char_length(r.HASTA_TCNO) = 10 AND (r.HASTA_TCNO LIKE '1000%' "
+        "OR r.HASTA_TCNO LIKE '1001%' OR r.HASTA_TCNO LIKE '1002%'))) AND r.RECETE_TARIHI >= $1 AND r.RECETE_TARIHI < $2 "
+        "AND coalesce(r.ISLEM_NO, '') <> ''");
+    if (!aNo.isEmpty()) {
+        p << aNo;
+        sql += QStringLiteral(" AND r.ISLEM_NO = $4");
+    }
+    sql += QStringLiteral(" ORDER BY s.ID");
+    QSqlQuery q = Connection().Select(sql, p);
+    QList<TReceteDto> r;
+    while (q.next()) {
+        TReceteDto d;
+        d.ID = q.value(0).toInt();
+        d.AlisTarihi = q.value(2).toDateTime();
+        d.ReceteTarihi = q.value(3).toDateTime();
+        d.IslemNo = q.value(4).toString();
+        d.ERaporNo = q.value(5).toString();
+        d.RecBrutToplam = q.value(6).toDouble();
+        d.OdenecekTutar = q.value(7).toDouble();
+        d.HastaIsmi = q.value(8).toString();
+        d.KurumKodu = q.value(9).toString();
+        d.DrIsmi = q.value(10).toString();
+        d.TevziTipAdi = q.value(11).toString();
+        r << d;
+    }
+    return r;
+}
+
+QList<TReceteService::TCetasReceteFaturaListesiDto>
+TReceteService::GetCetasReceteByKurumWithDates(TKurum *aKurum, const QDateTime &aBasTarih, const QDateTime &aBitTar)
+{
+    QVariantList p;
+    QString sql = QStringLiteral(
+        "SELECT s.ID, r.CETAS_RECETE_ID, r.ISLEM_NO, r.RECETE_TARIHI, h.ADI || ' ' || h.SOYADI, h.TC_KIMLIK_NO "
+        "FROM STOK_FIS s JOIN RECETE r ON r.STOK_FIS_ID = s.ID LEFT JOIN HASTA h ON h.CARI_ID = r.HASTA_CARI_ID "
+        "WHERE r.CETAS_RECETESI = 'T'");
+    const auto ekle = [&](const QString &kosul, const QVariant &v) {
+        p << v;
+        sql += kosul.arg(p.size());
+    };
+    if (aKurum)
+        ekle(QStringLiteral(" AND r.KURUM_CARI_ID = $%1"), aKurum->Id());
+    if (CariKartSorgu::TarihVar(aBasTarih))
+        ekle(QStringLiteral(" AND r.RECETE_TARIHI >= $%1"), QDateTime(aBasTarih.date(), QTime(0, 0)));
+    if (CariKartSorgu::TarihVar(aBitTar))
+        ekle(QStringLiteral(" AND r.RECETE_TARIHI < $%1"), QDateTime(aBitTar.date().addDays(1), QTime(0, 0)));
+    sql += QStringLiteral(" ORDER BY r.CETAS_RECETE_ID");
+    QSqlQuery q = Connection().Select(sql, p);
+    QList<TCetasReceteFaturaListesiDto> r;
+    while (q.next())
+        r << TCetasReceteFaturaListesiDto{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(),
+                                          q.value(3).toDateTime(), q.value(4).toString(), q.value(5).toString()};
+    return r;
+}
+
+QList<TRecete *> TReceteService::GetReceteByFaturasiz()
+{
+    return GetAll()
+        .Where(Prop(QStringLiteral("Kurum.Id")) > 0)
+        .Where(Prop(QStringLiteral("ResmiFatura")).IsNull())
+        .OrderBy(QStringLiteral("Id"))
+        .List();
+}
+
+QList<TRecete *> TReceteService::GetReceteListByResmiFaturaId(int aResmiFaturaId)
+{
+    return GetAll().Where(Prop(QStringLiteral("ResmiFatura.Id")) == aResmiFaturaId).OrderBy(QStringLiteral("Id")).List();
+}
+
+QList<TReceteService::TRaporHastaDto> TReceteService::GetReceteHastaListByResmiFaturaId(int aResmiFaturaId)
+{
+    QList<TRaporHastaDto> r;
+    for (TRecete *recete : GetReceteListByResmiFaturaId(aResmiFaturaId))
+        if (const THasta *h = recete->Hasta())
+            r << TRaporHastaDto{h->Id(), h->TcKimlikNo(), h->Soyadi(), h->Adi()};
+    return r;
+}

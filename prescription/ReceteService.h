@@ -211,6 +211,30 @@ public:
     TBrowseSorgu GetBrowseListSorgusu(const TReceteListeFiltresi &aFiltre) const;
     QList<kalmora::orm::ResultRow> GetBrowseListAsCursor(const TReceteListeFiltresi &aFiltre);
 
+    // The prescriptions for the distribution service: the ordered
+    // distribution's Turkish patients (not magistral, not the two trial
+    // numbers), the trial number 55555555555 and foreign numbers beginning
+    // 1000, 1001 or 1002, within the whole days, with a transaction number.
+    QList<TReceteDto> GetTevziReceteList(const QDateTime &aBaslangicTarihi, const QDateTime &aBitisTarihi,
+                                         const QString &aNo, bool aTevziyeAktarildi);
+    struct TCetasReceteFaturaListesiDto {
+        int ReceteId = 0;
+        int CetasId = 0;
+        QString IslemNo;
+        QDateTime ReceteTarihi;
+        QString HastaAdiSoyadi;
+        QString TcKimlik;
+    };
+    QList<TCetasReceteFaturaListesiDto> GetCetasReceteByKurumWithDates(TKurum *aKurum, const QDateTime &aBasTarih,
+                                                                      const QDateTime &aBitTar);
+    QList<TRecete *> GetReceteByFaturasiz();
+    QList<TRecete *> GetReceteListByResmiFaturaId(int aResmiFaturaId);
+    struct TRaporHastaDto {
+        int HastaId = 0;
+        QString TcKimlikNo, Soyadi, Adi;
+    };
+    QList<TRaporHastaDto> GetReceteHastaListByResmiFaturaId(int aResmiFaturaId);
+
     // --- look-ups ----------------------------------------------------------------------------
     TRecete *GetReceteIDByIslemNo(const QString &aIslemNo, int aReceteID);
     TRecete *GetReceteByIslemNoKurum(const QString &aIslemNo, TKurum *aKurum);

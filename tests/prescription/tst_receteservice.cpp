@@ -783,6 +783,38 @@ private slots:
         QCOMPARE(s.GetSGKReceteByIslemNo(QString(), false, {}), -1);
     }
 
+    // The distribution list: the ordered distribution's and the trial
+    // prescriptions, never one without a transaction number.
+    void distributionAndCetasLists()
+    {
+        THasta *h = d.Hasta(QStringLiteral("TEVZİ"));
+        TKurum *kurum = d.Kurum(QStringLiteral("TEVZİ KURUMU"));
+        for (const char *no : {"TV1", "", "TV3"}) {
+            TReceteService s;
+            Yeni(s, h, kurum);
+            s.Entity()->SetIslemNo(QString::fromLatin1(no));
+            s.Entity()->SetSiraliDagitim(QLatin1String(no) != QLatin1String("TV3"));
+            s.Entity()->SetHastaTCNo(QStringLiteral("12345678901"));
+            s.Entity()->SetReceteTarihi(at(2025, 6, 2));
+            s.Entity()->SetAlisTarihi(at(2025, 6, 2));
+            TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+            s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+            s.Save();
+        }
+        TReceteService s;
+        QStringList nolar;
+        try {
+            for (const TReceteDto &r : s.GetTevziReceteList(at(2025, 6, 1), at(2025, 6, 30), {}, false))
+                nolar << r.IslemNo;
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(nolar, QStringList{QStringLiteral("TV1")});
+        QVERIFY(s.GetCetasReceteByKurumWithDates(kurum, at(2025, 6, 1), at(2025, 6, 30)).isEmpty());
+        QVERIFY(!s.GetReceteByFaturasiz().isEmpty());
+        QVERIFY(s.GetReceteHastaListByResmiFaturaId(999999).isEmpty());
+    }
+
     // --- print-outs ---------------------------------------------------------------------------------------------------
 
     // Two working patients' prescriptions add up in the working group and
