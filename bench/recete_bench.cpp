@@ -6,7 +6,7 @@
 // social-security record of the same size and its repeat; one month's
 // browse list (the busiest month), its first page and all of it. Each figure is
 // printed next to its goal with the number of statements sent; nothing is
-// asserted. The goals of parts not built yet are printed as such.
+// asserted.
 //
 //   recete_bench [--scale f]   (f < 1 generates a smaller pharmacy)
 
@@ -19,6 +19,7 @@
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "prescription/HastaService.h"
+#include "prescription/ReceteDokum.h"
 #include "prescription/ReceteService.h"
 #include "tests/db/ObjectsDatabase.h"
 
@@ -39,11 +40,6 @@ void report(const QString &name, double value, const QString &goal, bool met, co
     std::printf("  %-56s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
                 qPrintable(note));
     std::fflush(stdout);
-}
-
-void notBuilt(const QString &name, const QString &goal)
-{
-    std::printf("  %-56s %13s  %-10s %s\n", qPrintable(name), "-", qPrintable(goal), "not built yet");
 }
 
 struct TOlcum {
@@ -202,18 +198,20 @@ int main(int argc, char **argv)
             int komut = 0;
             for (int i = 0; i < 7; ++i) {
                 kalmora::orm::ObjectManager m(connection);
-                THastaService h(m);
+                TReceteService s(m);
                 const TOlcum o = Olc(connection, [&] {
                     THasta *uye = m.Find<THasta>(aile.back());
-                    volatile double b = h.GetBakiye(uye->AileReisi() ? uye->AileReisi() : uye);
+                    volatile double b = s.HastaService().GetBakiye(uye->AileReisi() ? uye->AileReisi() : uye);
+                    volatile bool borc = s.HastaBorcIlacVarmiKontrol(uye, 0, QString());
                     (void)b;
+                    (void)borc;
                 });
                 t.push_back(o.Ms);
                 komut = o.Komut;
             }
             ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("family of 10: the head's balance"), ms, QStringLiteral("< 30 ms"), ms < 30,
-                   QString::number(komut) + QStringLiteral(" (the owed-drug check is not built yet)"));
+            report(QStringLiteral("family of 10: the head's balance and owed-drug check"), ms, QStringLiteral("< 30 ms"), ms < 30,
+                   QString::number(komut));
         }
         // --- SGK record import and its repeat: 10 lines, 15 packs --------------------
         {
@@ -305,7 +303,26 @@ int main(int argc, char **argv)
             report(QStringLiteral("one month's browse, all %1 rows").arg(satir), ms, QStringLiteral("< 1000 ms"),
                    ms < 1000, QStringLiteral("1"));
         }
-        notBuilt(QStringLiteral("institution summary of 12k prescriptions"), QStringLiteral("< 5000 ms"));
+        // --- an institution's calculated summary: the records of up to 12,000 prescriptions ----
+        {
+            const int kurum = kalmora::test::scalar(g_db, QStringLiteral(
+                "SELECT KURUM_CARI_ID FROM RECETE WHERE KURUM_CARI_ID IS NOT NULL GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")).toInt();
+            kalmora::orm::ObjectManager m(connection);
+            TReceteService s(m);
+            int adet = 0;
+            const TOlcum o = Olc(connection, [&] {
+                QList<TRecete *> receteler =
+                    s.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Kurum.Id")) == kurum).OrderBy(QStringLiteral("Id")).Take(12000).List();
+                std::vector<THRD_ReceteHareketItemDto> satirlar;
+                std::vector<THRD_ReceteKDVItemDto> kdv;
+                THRD_ReceteAltBilgiItemDto alt;
+                for (TRecete *r : receteler)
+                    RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
+                adet = int(receteler.size());
+            });
+            report(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), o.Ms,
+                   QStringLiteral("< 5000 ms"), o.Ms < 5000, QString::number(o.Komut));
+        }
     } catch (const std::exception &e) {
         std::printf("failed: %s\n", e.what());
         return 1;

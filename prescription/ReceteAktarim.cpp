@@ -377,16 +377,23 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
             AddUpdateKrediKartiylaTahsilat(0, 0, 1, 0, true);
         }
     }
+    QString mesaj;
+    const QList<TReceteSeriNoItemDto> seriler = !d.SeriItems.isEmpty() ? d.SeriItems : eskiSeriler;
+    // A new prescription takes its packs in the same save; one whose lines
+    // were replaced first settles the dropped packs with its save.
+    if (yeni && !seriler.isEmpty())
+        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
     Save();
-    RefreshStokFisHareket(FEntity);
     r = FEntity;
     if (r->Hasta())
         FHastaService->SilinenHastaBilgisiEkleDuzelt(r->Hasta(), r->EReceteNo(), r->TeslimTCNo(),
                                                      r->ReceteTarihi().toString(QStringLiteral("dd.MM.yyyy")));
-    QString mesaj;
-    const QList<TReceteSeriNoItemDto> seriler = !d.SeriItems.isEmpty() ? d.SeriItems : eskiSeriler;
-    if (!seriler.isEmpty())
-        SaveReceteSeri(d, seriler, mesaj);
+    if (!yeni && !seriler.isEmpty()) {
+        RefreshStokFisHareket(FEntity);
+        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
+        Save();
+    }
+    RefreshStokFisHareket(FEntity);
     return FEntity;
 }
 
@@ -443,19 +450,9 @@ void TReceteService::DeleteSeriMiadHareketiAll(const QString &aStokHareketiTrans
     }
 }
 
-TRecete *TReceteService::SaveReceteSeri(TReceteDto &aReceteDTO, const QList<TReceteSeriNoItemDto> &aRecSerList,
-                                        QString &aMsg)
+void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma,
+                                  QString &aMsg)
 {
-    aMsg.clear();
-    TKurum *kurum = aReceteDTO.KurumId > 0 ? FKurumService->GetById(aReceteDTO.KurumId) : nullptr;
-    TRecete *r = kurum ? GetReceteByIslemNoKurum(aReceteDTO.IslemNo, kurum) : GetReceteIDByIslemNo(aReceteDTO.IslemNo, 0);
-    if (!r)
-        r = SaveRecete(aReceteDTO, *StokTanimlama::Kurulu);
-    if (!r)
-        return nullptr;
-    if (FEntity != r)
-        Load(r->Id());
-    RefreshStokFisHareket(FEntity);
     bool bildirimli = false;
     for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
         DeleteSeriMiadHareketiAll(h->TransientId());
@@ -481,11 +478,27 @@ TRecete *TReceteService::SaveReceteSeri(TReceteDto &aReceteDTO, const QList<TRec
     }
     if (bildirimli) {
         FEntity->SetItsBildirim(QStringLiteral("999"));
-        if (aReceteDTO.KarekodSonlandirma)
+        if (aKarekodSonlandirma)
             FEntity->SetMedulaSonlandirma(true);
     } else {
         FEntity->SetItsBildirim(QString());
     }
+}
+
+TRecete *TReceteService::SaveReceteSeri(TReceteDto &aReceteDTO, const QList<TReceteSeriNoItemDto> &aRecSerList,
+                                        QString &aMsg)
+{
+    aMsg.clear();
+    TKurum *kurum = aReceteDTO.KurumId > 0 ? FKurumService->GetById(aReceteDTO.KurumId) : nullptr;
+    TRecete *r = kurum ? GetReceteByIslemNoKurum(aReceteDTO.IslemNo, kurum) : GetReceteIDByIslemNo(aReceteDTO.IslemNo, 0);
+    if (!r)
+        r = SaveRecete(aReceteDTO, *StokTanimlama::Kurulu);
+    if (!r)
+        return nullptr;
+    if (FEntity != r)
+        Load(r->Id());
+    RefreshStokFisHareket(FEntity);
+    SerileriEkle(aRecSerList, aReceteDTO.KarekodSonlandirma, aMsg);
     Save();
     RefreshStokFisHareket(FEntity);
     return FEntity;

@@ -64,9 +64,13 @@ public:
     {
         if (aRecete == FOnceki)
             return;
-        // An unsaved prescription being edited is not given up for a print-out.
-        if (FOnceki && !FService.ObjectManager().IsAttached(FOnceki))
-            throw Exception(QStringLiteral("Önce reçeteyi kaydediniz."));
+        // An unsaved prescription being edited is not given up for a
+        // print-out; an empty new buffer is let go.
+        if (FOnceki && !FService.ObjectManager().IsAttached(FOnceki)) {
+            if (!FOnceki->StokHareketleri().Items().isEmpty())
+                throw Exception(QStringLiteral("Önce reçeteyi kaydediniz."));
+            FOnceki = nullptr;
+        }
         FService.SetEntity(aRecete);
         FDegisti = true;
     }

@@ -1061,3 +1061,56 @@ TSeriMiadHareket *TReceteService::FindSeriMiadHareketByTransientIdForRecete(TRec
                 return s;
     return nullptr;
 }
+
+// --- look-ups through the sub-services ------------------------------------------------------------------------------
+
+THasta *TReceteService::GetHastaByID(int aId)
+{
+    return FHastaService->GetById(aId);
+}
+
+THasta *TReceteService::GetHastaByTCNo(const QString &aTCNo)
+{
+    return FHastaService->GetHastaByTCNo(aTCNo);
+}
+
+THasta *TReceteService::GetFirstHasta()
+{
+    return FHastaService->GetFirstHasta();
+}
+
+THasta *TReceteService::HastaKartiBul(int HID, const QString &HAdi, const QString &HSAdi, const QString &HTCNo)
+{
+    return FHastaService->HastaKartiBul(HID, HAdi, HSAdi, HTCNo);
+}
+
+THasta *TReceteService::AddUpdateHasta(THasta *aHasta, const QString &aTCKimlikNo, const QString &aAdi,
+                                       const QString &aSoyadi, const QString &aGSM, const QString &aTelNo, TKurum *aKurum)
+{
+    return FHastaService->AddUpdateHasta(aHasta, aTCKimlikNo, aAdi, aSoyadi, aGSM, aTelNo, aKurum, htipCalisan);
+}
+
+double TReceteService::GetHastaBakiye(THasta *aHasta)
+{
+    return FHastaService->GetBakiye(aHasta);
+}
+
+TKurum *TReceteService::GetKurumByID(int aId)
+{
+    return FKurumService->GetById(aId);
+}
+
+TKurum *TReceteService::GetKurumBySaymanlik(const QString &aSaymanlik)
+{
+    return FKurumService->GetKurumBySaymanlik(aSaymanlik);
+}
+
+TKurum *TReceteService::GetFirstKurum()
+{
+    return FKurumService->GetFirstKurum();
+}
+
+void TReceteService::RefreshBorcIlac(int aHastaID)
+{
+    FBorcIlacService->RefreshBorcIlac(aHastaID);
+}

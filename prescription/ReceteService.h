@@ -235,6 +235,21 @@ public:
     };
     QList<TRaporHastaDto> GetReceteHastaListByResmiFaturaId(int aResmiFaturaId);
 
+    // --- look-ups on this service's object manager (what they answer can be
+    // attached to the edited prescription) ------------------------------------------------------
+    THasta *GetHastaByID(int aId);
+    THasta *GetHastaByTCNo(const QString &aTCNo);
+    THasta *GetFirstHasta();
+    THasta *HastaKartiBul(int HID, const QString &HAdi, const QString &HSAdi, const QString &HTCNo);
+    THasta *AddUpdateHasta(THasta *aHasta, const QString &aTCKimlikNo, const QString &aAdi, const QString &aSoyadi,
+                           const QString &aGSM, const QString &aTelNo, TKurum *aKurum);
+    // The patient's balance over all dates.
+    double GetHastaBakiye(THasta *aHasta);
+    TKurum *GetKurumByID(int aId);
+    TKurum *GetKurumBySaymanlik(const QString &aSaymanlik);
+    TKurum *GetFirstKurum();
+    void RefreshBorcIlac(int aHastaID);
+
     // --- look-ups ----------------------------------------------------------------------------
     TRecete *GetReceteIDByIslemNo(const QString &aIslemNo, int aReceteID);
     TRecete *GetReceteByIslemNoKurum(const QString &aIslemNo, TKurum *aKurum);
@@ -260,6 +275,7 @@ private:
     TKurum *AktarimKurumu(const TReceteDto &aDto);
     TRecete *ReceteyiKaydet(TReceteDto &aDto, TKurum *aKurum, const TStokTanimla &aStokTanimla);
     void SeriYedekle(TStokHareket *aSatir);
+    void SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma, QString &aMsg);
     void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
     void OranlariSakla(TRecete &aRecete);
 
