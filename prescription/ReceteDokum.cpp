@@ -285,26 +285,13 @@ void ReceteArkasiDokum(TReceteService &aReceteService, TRecete *aRecete,
         if (const THasta *hasta = aRecete->Hasta()) {
             r.HastaAdi = hasta->Adi();
             r.HastaSAdi = hasta->Soyadi();
-            if (kurum)
-                switch (hasta->HastaTipi()) {
-                case htipCalisan:
-                    r.IlacKatilimPayiOrani_Ilac = kurum->IlacCalisanHKP();
-                    r.IlacKatilimPayiOrani_OKP = kurum->OzelCalisanHKP();
-                    r.IlacKatilimPayiOrani_BKO = kurum->IlacCalisanHKP();
-                    break;
-                case htipEmekli:
-                    r.IlacKatilimPayiOrani_Ilac = kurum->IlacEmekliHKP();
-                    r.IlacKatilimPayiOrani_OKP = kurum->OzelEmekliHKP();
-                    r.IlacKatilimPayiOrani_BKO = kurum->IlacEmekliHKP();
-                    break;
-                case htipDiger:
-                    r.IlacKatilimPayiOrani_Ilac = kurum->IlacDigerHKP();
-                    r.IlacKatilimPayiOrani_OKP = kurum->OzelDigerHKP();
-                    r.IlacKatilimPayiOrani_BKO = kurum->IlacDigerHKP();
-                    break;
-                default:
-                    break;
-                }
+        }
+        // The rates the prescription kept at its save, for its own patient
+        // type (not the card's, which may have changed since).
+        if (kurum) {
+            r.IlacKatilimPayiOrani_Ilac = aRecete->IlacHastaKatilimPayi();
+            r.IlacKatilimPayiOrani_OKP = aRecete->OKPHastaKatilimPayi();
+            r.IlacKatilimPayiOrani_BKO = aRecete->IlacHastaKatilimPayi();
         }
         if (const TDoktor *dr = aRecete->Doktor()) {
             r.DoktorAdi = dr->Adi();
@@ -328,8 +315,8 @@ void ReceteArkasiDokum(TReceteService &aReceteService, TRecete *aRecete,
         r.KDV8 = aRecete->RecKDV8();
         r.KDV18 = aRecete->RecKDV18();
         if (kurum) {
-            r.EczIskontoOrani_Ilac = kurum->IlacKurumaIndirim();
-            r.EczIskontoOrani_OKP = kurum->OzelKurumaIndirim();
+            r.EczIskontoOrani_Ilac = aRecete->IlacKurumaIndirim();
+            r.EczIskontoOrani_OKP = aRecete->OKPKurumaIndirim();
         }
         r.KalemSayisi = int(satirlar.size());
         r.RaporluIlacSayisi = raporlu;

@@ -824,7 +824,7 @@ private slots:
     {
         TKurum *kurum = d.Kurum(QStringLiteral("DÖKÜM KURUMU"));
         THasta *h = d.Hasta(QStringLiteral("DÖKÜM"));
-        h->SetHastaTipi(htipCalisan);
+        h->SetHastaTipi(htipEmekli);
         d.manager->Flush(h);
         std::vector<THRD_ReceteHareketItemDto> satirlar;
         std::vector<THRD_ReceteKDVItemDto> kdv;
@@ -866,7 +866,9 @@ private slots:
         QCOMPARE(arka[0].Har_RaporDurumu, QStringLiteral("Rapor Dahili"));
         QCOMPARE(arka[1].Har_RaporDurumu, QStringLiteral("Rapor Harici"));
         QCOMPARE(arka[1].Har_Tutar_Ilac, 25.0);
+        // The saved rates of the prescription's own patient type, whatever the card says now.
         QCOMPARE(arka[1].IlacKatilimPayiOrani_Ilac, 20.0);
+        QCOMPARE(arka[1].EczIskontoOrani_Ilac, 11.0);
         QCOMPARE(seriler.size(), size_t(1));
         QCOMPARE(seriler[0].Sonlandirma, QStringLiteral("Hayır"));
         QVERIFY(seriler[0].SeriKarekod.contains(QStringLiteral("SNDOKUM")));
@@ -1045,6 +1047,15 @@ private slots:
         QCOMPARE(urunler.size(), size_t(1));
         QCOMPARE(urunler[0].Miktar, 2.0);
         QCOMPARE(urunler[0].StokId, stokId);
+    }
+
+    // A patient has one owed-drug document, whoever writes.
+    void oneOwedDocumentPerPatient()
+    {
+        THasta *h = d.Hasta(QStringLiteral("TEK BELGE"));
+        d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        QVERIFY(!dene(d.db, QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, CARI_ID) VALUES (?, 1, 9, ?, ?)"),
+                      {990777, at(2026, 4, 2), h->Id()}));
     }
 
     // Answering No takes nothing over.
