@@ -9,6 +9,7 @@
 #include "data/BorcIlac.h"
 #include "data/CKBHareket.h"
 #include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
 #include "data/ResmiFatura.h"
@@ -1113,4 +1114,37 @@ TKurum *TReceteService::GetFirstKurum()
 void TReceteService::RefreshBorcIlac(int aHastaID)
 {
     FBorcIlacService->RefreshBorcIlac(aHastaID);
+}
+
+QString TReceteService::ProvizyonsuzKurumIslemNoKaydet()
+{
+    if (!FEntity || !ProvizyonsuzKurum(FEntity->Kurum()))
+        return {};
+    int no = FEntity->IslemNo().toInt();
+    while (GetReceteIDByIslemNo(QString::number(no), FEntity->Id()))
+        ++no;
+    const int sonraki = no + 1;
+    if (sonraki > EczaneParametreleri().ProvizyonsuzKurumNo) {
+        TEczaneParametreleriService p(*FManager);
+        p.UpdateParametre([sonraki](TEczaneParametreleri &aModel) {
+            aModel.ProvizyonsuzKurumNo = std::max(aModel.ProvizyonsuzKurumNo, sonraki);
+        });
+    }
+    return QString::number(sonraki);
+}
+
+void TReceteService::UpdateCetasRecete(TRecete *aRecete, const TRespReceteDto &aCetasRecete)
+{
+    if (!aRecete)
+        return;
+    if (aRecete != FEntity)
+        Load(aRecete->Id());
+    FEntity->SetCetasGonderildi(true);
+    FEntity->SetCetasRecetesi(true);
+    FEntity->SetCetasReceteId(aCetasRecete.ReceteId);
+    FEntity->SetRecBrutToplam(aCetasRecete.ToplamKamuOdenen);
+    FEntity->SetOdenecekTutar(aCetasRecete.ToplamIskontoDusmus);
+    FEntity->SetFiyatFarkiToplam(aCetasRecete.ToplamFiyatFarki);
+    FEntity->SetEczIskontoToplam(aCetasRecete.ToplamIskonto);
+    Save(FEntity);
 }

@@ -193,6 +193,12 @@ public:
     // The first transaction number from the pharmacy's counter that no
     // prescription holds.
     int ProvizyonsuzKurumIslemNoGetir(TKurum *kurum);
+    // After the save of a provisionless institution's prescription: the
+    // number after the last one taken, kept in the pharmacy's counter when
+    // it is higher (the stored row changed at that one value).
+    QString ProvizyonsuzKurumIslemNoKaydet();
+    // Stores the Cetas answer's amounts on the prescription and marks it sent.
+    void UpdateCetasRecete(TRecete *aRecete, const TRespReceteDto &aCetasRecete);
     TRecete *FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih);
     TSeriMiadHareket *FindSeriMiadHareketByTransientIdForRecete(TRecete *aRecete, const QString &aTransientId);
     void UpdateReceteFaturaList(int aFaturaId, const TResmiFatura *aResmiFatura);

@@ -15,6 +15,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
+#include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
@@ -593,6 +594,39 @@ private slots:
             d.db, QStringLiteral("UPDATE RECETE SET ISLEM_NO = '1A2B3C', KURUM_CARI_ID = $1 WHERE STOK_FIS_ID <> $2 AND "
                                  "STOK_FIS_ID = (SELECT max(STOK_FIS_ID) FROM RECETE WHERE STOK_FIS_ID <> $2)"),
             {kurum->Id(), s.Entity()->Id()}));
+    }
+
+    // A provisionless institution's numbers: the first free one, and the
+    // counter kept past the one just stored.
+    void provisionlessNumbers()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("PROVİZYONSUZ"), true, TKurumService::ProvizyonsuzKurumGLN());
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("PROVİZYONSUZ")), kurum);
+        const int no = s.ProvizyonsuzKurumIslemNoGetir(kurum);
+        s.Entity()->SetIslemNo(QString::number(no));
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(s.ProvizyonsuzKurumIslemNoGetir(kurum), no + 1);
+        QCOMPARE(s.ProvizyonsuzKurumIslemNoKaydet(), QString::number(no + 1));
+        TEczaneParametreleriService p(*d.manager);
+        QCOMPARE(p.LoadParametre()->ProvizyonsuzKurumNo, no + 1);
+    }
+
+    // The Cetas answer's amounts stay through the save.
+    void cetasAnswerKept()
+    {
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("CETAS")), d.Kurum(QStringLiteral("CEZAEVİ")));
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        s.UpdateCetasRecete(s.Entity(), TRespReceteDto{4711, 80, 70, 10, 5});
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT REC_BRUT_TOPLAM + ODENECEK_TUTAR + ECZ_ISKONTO_TOPLAM + FIYAT_FARKI_TOPLAM "
+                                       "FROM RECETE WHERE CETAS_RECETE_ID = 4711")),
+                 165.0);
+        QVERIFY(s.GetReceteByCetasId(4711));
     }
 
     void continuationNumbers_data()
