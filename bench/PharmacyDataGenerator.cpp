@@ -26,7 +26,8 @@ namespace {
 //
 // Document types (STOK_FIS.FIS_TIPI): 1 purchase invoice, 2 retail sale,
 // 3 prescription sale, 4 sales return, 7 swap, 9 owed drug, 11 quick stock
-// entry. The share of each type in the documents that are not prescriptions,
+// entry (one owed-drug document per patient). The share of each type in the
+// documents that are not prescriptions,
 // and the weight that sets its number of lines, are in bench_fis below.
 
 const char *const kSteps[][2] = {
@@ -192,6 +193,7 @@ WITH r AS (
     FROM bench_v v, generate_series(1, v.documents) g
 ), n AS (
     SELECT row_number() OVER (ORDER BY r.tarih, r.g)::int AS id, r.*,
+           row_number() OVER (PARTITION BY r.tip ORDER BY r.g) AS tip_sira,
            CASE r.tip WHEN 1 THEN 10 + floor(40 * r.w) WHEN 3 THEN 1 + floor(4 * r.w) WHEN 2 THEN 1 + floor(3 * r.w)
                       WHEN 9 THEN 1 + floor(2 * r.w) WHEN 4 THEN 1 WHEN 7 THEN 2 + floor(6 * r.w)
                       ELSE 1 + floor(6 * r.w) END::bigint AS weight
@@ -205,7 +207,7 @@ SELECT c.id, c.tip, c.tarih,
        CASE c.tip
            WHEN 1 THEN v.first_account + CASE WHEN c.c1 < 0.45 THEN 0 ELSE floor(10 * c.c2)::int END
            WHEN 2 THEN CASE WHEN c.c1 < 0.3 THEN v.first_patient + floor(v.patients * c.c2 * c.c2)::int END
-           WHEN 9 THEN v.first_patient + floor(v.patients * c.c2 * c.c2)::int
+           WHEN 9 THEN v.first_patient + ((c.tip_sira - 1) % v.patients)::int
            WHEN 4 THEN CASE WHEN c.c1 < 0.5 THEN v.first_patient + floor(v.patients * c.c2)::int END
            WHEN 7 THEN v.first_account + 10 + floor(30 * c.c2)::int
        END AS cari_id,
@@ -254,7 +256,7 @@ INSERT INTO RECETE (STOK_FIS_ID, KURUM_CARI_ID, HASTA_CARI_ID, DOKTOR_CARI_ID, R
                     MUAYENE_KATILIM_ELDEN, REC_BRUT_TOPLAM, ODENECEK_TUTAR, ECZ_ODENECEK_TUTAR)
 SELECT f.id, h.KURUM_CARI_ID, f.hasta_id, f.doktor_id,
        date_trunc('day', f.tarih) - (f.id % 4) * interval '1 day', f.tarih,
-       upper(substr(md5(f.id::text), 1, 7)), (f.id % 900000)::text, 'S' || f.id,
+       upper(substr(md5(f.id::text), 1, 3)) || lpad(upper(to_hex(f.id)), 6, '0'), (f.id % 900000)::text, 'S' || f.id,
        CASE WHEN f.id % 50 = 1 THEN 2 WHEN f.id % 50 = 2 THEN 3 ELSE 1 END, 1, h.HASTA_TIPI,
        CASE WHEN f.id % 4 = 0 THEN 'T' ELSE 'F' END,
        upper(substr(md5('e' || f.id), 1, 7)), CASE WHEN h.KURUM_CARI_ID = 1 THEN 'T' ELSE 'F' END, 'T',

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "stock/StokHareketiDto.h"
+
+#include <vector>
+
 #include "data/HastaService.h"
 #include "data/KayitNumarasiService.h"
 #include "prescription/CariKartSorgu.h"
@@ -23,6 +27,11 @@ public:
     void New() override;
     void Save() override { Save(FEntity); }
     void Save(THasta *aEntity) override;
+
+    // The lines of the patient's prescriptions, oldest first: StokId,
+    // Barkod, UrunAdi, IslemTarihi, FisTipi, Miktar, BrutFiyat,
+    // IndirimliFiyat and Tutar of each.
+    std::vector<TStokHareketiDto> GetHastaninAldigiIlaclar(int aHastaId);
     // Refuses a second patient with the same identity number, and a new
     // patient without one whose name is taken.
     void SaveValidate(THasta *aEntity) override;

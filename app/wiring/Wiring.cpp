@@ -36,6 +36,7 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/RecordActionList.h"
 #include "main/forms/ServisAraclari.h"
+#include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
@@ -83,7 +84,6 @@ namespace kalmora::app {
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
-//   ReceteOranHesaplama::Factory                institution rates' recomputation (prescription windows)
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
 //   TMedulaServer::SetHandler                   Medula messages (prescription, retail)
 //   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
@@ -233,6 +233,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
 
     // The design table behind the data module's seeding and restoring of the shipped designs.
     m_registrations << TDM::RaporTasarimDeposuFactory.Install(&RaporTasarimDeposu);
+    // The institution card's recomputation of unbilled prescriptions.
+    m_registrations << TReceteService::OranHesaplamaKur();
     // The database objects script of db/ for the connection layer's new databases.
     m_registrations << TDBConnection::DatabaseObjectsScript.Install(&RunDatabaseObjectsScript);
     // A restore brings the data to the program's version through the start-up chain's upgrade.

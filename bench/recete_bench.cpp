@@ -1,0 +1,331 @@
+// The prescription service on the generated pharmacy (PharmacyDataGenerator:
+// 200,000 prescriptions, 30,000 patients at full scale): a new prescription
+// of 10 lines and 15 packs priced and saved with its ledger number, a cash
+// collection, stock and serial movements; its re-save after one more line
+// was posted; a family head's balance over a family of 10; the import of a
+// social-security record of the same size and its repeat; one month's
+// browse list (the busiest month), its first page and all of it. Each figure is
+// printed next to its goal with the number of statements sent; nothing is
+// asserted.
+//
+//   recete_bench [--scale f]   (f < 1 generates a smaller pharmacy)
+
+#include "bench/PharmacyDataGenerator.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
+#include "data/ProgramParametreleri.h"
+#include "data/StokHareket.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "prescription/HastaService.h"
+#include "prescription/ReceteDokum.h"
+#include "prescription/ReceteService.h"
+#include "tests/db/ObjectsDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QSqlDatabase g_db;
+
+void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
+{
+    std::printf("  %-56s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
+                qPrintable(note));
+    std::fflush(stdout);
+}
+
+struct TOlcum {
+    double Ms;
+    int Komut;
+};
+
+TOlcum Olc(kalmora::orm::Connection &c, const std::function<void()> &aWork)
+{
+    int komut = 0;
+    const int hook = c.AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+    QElapsedTimer t;
+    t.start();
+    aWork();
+    const double ms = t.nsecsElapsed() / 1e6;
+    c.RemoveStatementHook(hook);
+    return {ms, komut};
+}
+
+// A pack on hand.
+struct TPaket {
+    int StokId;
+    int SeriId;
+    QString Barkod, SeriNo, PartiNo;
+    QDateTime Miad;
+};
+
+// Ten products with packs on hand: five of them with two packs (15 packs).
+std::vector<std::vector<TPaket>> g_urunPaketleri;
+
+void PaketleriOku()
+{
+    QSqlQuery q = kalmora::test::run(g_db, QStringLiteral(
+        "SELECT STOK_ID, ID, BARKOD, SERI_NO, PARTI_NO, MIAD_TARIHI FROM (SELECT sm.*, row_number() OVER "
+        "(PARTITION BY STOK_ID ORDER BY ID) n FROM SERI_MIAD sm WHERE SON_DURUMU = 1) x WHERE n <= 2 "
+        "AND STOK_ID IN (SELECT STOK_ID FROM SERI_MIAD WHERE SON_DURUMU = 1 GROUP BY STOK_ID HAVING count(*) >= 2) "
+        "ORDER BY STOK_ID, ID LIMIT 400"));
+    int son = -1;
+    while (q.next()) {
+        const int stok = q.value(0).toInt();
+        if (stok != son) {
+            g_urunPaketleri.emplace_back();
+            son = stok;
+        }
+        g_urunPaketleri.back().push_back({stok, q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                                          q.value(4).toString(), q.value(5).toDateTime()});
+    }
+}
+
+std::shared_ptr<const TProgramParametreleri> g_program = std::make_shared<TProgramParametreleri>();
+std::shared_ptr<const TEczaneParametreleri> g_eczane = std::make_shared<TEczaneParametreleri>();
+
+// Prescription i: products 10·i … 10·i+9, the first five with two packs.
+void ReceteHazirla(TReceteService &s, THasta *aHasta, TKurum *aKurum, int i)
+{
+    s.SetProgramParametreleri(g_program);
+    s.SetEczaneParametreleri(g_eczane);
+    s.New(sftReceteliSatis, false);
+    TRecete *r = s.Entity();
+    r->SetHasta(aHasta);
+    r->SetHastaTCNo(aHasta->TcKimlikNo());
+    r->SetKurum(aKurum);
+    r->SetNo(QStringLiteral("RB%1").arg(i));
+    for (int k = 0; k < 10; ++k) {
+        const std::vector<TPaket> &paketler = g_urunPaketleri[size_t(i * 10 + k)];
+        const int adet = k < 5 ? 2 : 1;
+        TStokHareketiDto dto;
+        dto.FisTipi = sftReceteliSatis;
+        dto.HareketTipi = shrtCikis;
+        dto.StokId = paketler[0].StokId;
+        dto.StokTipi = stIlac;
+        dto.Miktar = adet;
+        dto.BrutFiyat = 40;
+        dto.KdvOrani = 10;
+        TStokHareket *h = s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+        for (int p = 0; p < adet; ++p) {
+            const TPaket &pk = paketler[size_t(p)];
+            s.AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, pk.Barkod, pk.SeriNo, pk.PartiNo, pk.Miad,
+                                        false, {}, 0, pk.SeriId, true, {}, false);
+        }
+    }
+    s.FisiHesapla(false);
+    s.AddUpdateNakitTahsilat(s.GetReceteTutar(r), true);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    try {
+        const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
+        QElapsedTimer timer;
+        timer.start();
+        g_db = kalmora::test::objectsDatabase();
+        kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
+        std::printf("generation: %.1f s (%d prescriptions, %d patients)\n", timer.nsecsElapsed() / 1e9, v.prescriptions,
+                    v.patients);
+        kalmora::test::run(g_db, QStringLiteral("UPDATE STOK SET STOK_TIPI = 1, UTS = 'F'"));
+        PaketleriOku();
+        kalmora::orm::Connection connection(g_db);
+        kalmora::orm::ObjectManager sabit(connection);
+
+        // A family of 10: the head and nine members, the head's ledger from the generator's patients.
+        const int kurumId =
+            kalmora::test::scalar(g_db, QStringLiteral("SELECT min(CARI_ID) FROM KURUM WHERE CARI_ID > 1")).toInt();
+        QSqlQuery q = kalmora::test::run(g_db, QStringLiteral("SELECT h.CARI_ID FROM HASTA h JOIN CKBHAREKET c ON c.CARI_ID = h.CARI_ID "
+                                                              "GROUP BY h.CARI_ID ORDER BY count(*) DESC LIMIT 10"));
+        std::vector<int> aile;
+        while (q.next())
+            aile.push_back(q.value(0).toInt());
+        for (size_t k = 1; k < aile.size(); ++k)
+            kalmora::test::run(g_db, QStringLiteral("UPDATE HASTA SET AILE_REISI_CARI_ID = ? WHERE CARI_ID = ?"),
+                               {aile[0], aile[k]});
+        kalmora::test::run(g_db, QStringLiteral("VACUUM ANALYZE"));
+
+        std::printf("\n  %-56s %13s  %-10s %-6s %s\n", "figure", "median", "goal", "", "statements");
+        const int tekrar = std::min<int>(5, int(g_urunPaketleri.size() / 10));
+        std::vector<double> yeni, tekrarKayit;
+        int yeniKomut = 0, tekrarKomut = 0;
+        for (int i = 0; i < tekrar; ++i) {
+            kalmora::orm::ObjectManager m(connection);
+            TReceteService s(m);
+            THasta *uye = m.Find<THasta>(aile.back());
+            TKurum *kurum = m.Find<TKurum>(kurumId);
+            TOlcum o = Olc(connection, [&] {
+                ReceteHazirla(s, uye, kurum, i);
+                s.Save();
+            });
+            yeni.push_back(o.Ms);
+            yeniKomut = o.Komut;
+            // One more line posted, then the whole prescription stored again.
+            TStokHareketiDto dto;
+            dto.FisTipi = sftReceteliSatis;
+            dto.HareketTipi = shrtCikis;
+            dto.StokId = g_urunPaketleri[size_t(i * 10 + 9)][1].StokId;
+            dto.StokTipi = stIlac;
+            dto.Miktar = 1;
+            dto.BrutFiyat = 15;
+            dto.KdvOrani = 10;
+            s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, false);
+            o = Olc(connection, [&] { s.Save(); });
+            tekrarKayit.push_back(o.Ms);
+            tekrarKomut = o.Komut;
+        }
+        double ms = kalmora::bench::MedianOf(yeni);
+        report(QStringLiteral("new prescription 10 lines / 15 packs, priced and saved"), ms, QStringLiteral("< 100 ms"),
+               ms < 100, QString::number(yeniKomut));
+        ms = kalmora::bench::MedianOf(tekrarKayit);
+        report(QStringLiteral("re-save after a posted line"), ms, QStringLiteral("< 50 ms"), ms < 50,
+               QString::number(tekrarKomut));
+
+        {
+            std::vector<double> t;
+            int komut = 0;
+            for (int i = 0; i < 7; ++i) {
+                kalmora::orm::ObjectManager m(connection);
+                TReceteService s(m);
+                const TOlcum o = Olc(connection, [&] {
+                    THasta *uye = m.Find<THasta>(aile.back());
+                    volatile double b = s.HastaService().GetBakiye(uye->AileReisi() ? uye->AileReisi() : uye);
+                    volatile bool borc = s.HastaBorcIlacVarmiKontrol(uye, 0, QString());
+                    (void)b;
+                    (void)borc;
+                });
+                t.push_back(o.Ms);
+                komut = o.Komut;
+            }
+            ms = kalmora::bench::MedianOf(t);
+            report(QStringLiteral("family of 10: the head's balance and owed-drug check"), ms, QStringLiteral("< 30 ms"), ms < 30,
+                   QString::number(komut));
+        }
+        // --- SGK record import and its repeat: 10 lines, 15 packs --------------------
+        {
+            const int sgkId = kalmora::test::scalar(g_db, QStringLiteral("SELECT min(CARI_ID) FROM KURUM")).toInt();
+            kalmora::test::run(g_db, QStringLiteral("UPDATE KURUM SET SAYMANLIK = 'BENCHSGK' WHERE CARI_ID = ?"), {sgkId});
+            kalmora::bench::AddNumberSeries(g_db, QStringLiteral("TRecete.sftReceteliSatis"), QStringLiteral("RB-"), 10);
+            kalmora::bench::AddNumberSeries(g_db, QStringLiteral("THasta"), QStringLiteral("HB-"), 10);
+            kalmora::bench::AddNumberSeries(g_db, QStringLiteral("TDoktor"), QStringLiteral("DB-"), 10);
+            std::vector<double> ilk, tekrarlar;
+            int ilkKomut = 0, tekrarKomut = 0;
+            const int ilkGrup = tekrar; // product groups the new-prescription runs did not use
+            for (int i = 0; i < 3 && size_t((ilkGrup + i + 1) * 10) <= g_urunPaketleri.size(); ++i) {
+                TReceteDto r;
+                r.ReceteAktarimTipi = raktipSGK;
+                r.IslemNo = QStringLiteral("BSGK%1").arg(i);
+                r.Saymanlik = QStringLiteral("BENCHSGK");
+                r.TCKimlikNo = QStringLiteral("1234567%1").arg(8900 + i);
+                r.HastaAdi = QStringLiteral("MEDULA");
+                r.HastaSoyadi = QStringLiteral("HASTA %1").arg(i);
+                r.DrAdi = QStringLiteral("BENCH");
+                r.DrSoyadi = QStringLiteral("HEKİM");
+                r.DrDiplomaNo = QStringLiteral("BD1");
+                r.ReceteTarihi = QDateTime(QDate::currentDate(), QTime(0, 0));
+                r.IlacVerTar = r.ReceteTarihi;
+                r.EczOdenecekTutar = 12;
+                for (int k = 0; k < 10; ++k) {
+                    const std::vector<TPaket> &paketler = g_urunPaketleri[size_t((ilkGrup + i) * 10 + k)];
+                    TReceteIlacItemDto item;
+                    item.Barkod = paketler[0].Barkod;
+                    item.Adi = QStringLiteral("BENCH");
+                    item.Miktar = k < 5 ? 2 : 1;
+                    item.KurumFiyat = 40;
+                    item.Periyot = QStringLiteral("Günde");
+                    r.IlacItems << item;
+                    for (int p = 0; p < int(item.Miktar); ++p)
+                        r.SeriItems << TReceteSeriNoItemDto{paketler[size_t(p)].Barkod, paketler[size_t(p)].SeriNo,
+                                                            paketler[size_t(p)].PartiNo, paketler[size_t(p)].Miad, true};
+                }
+                kalmora::orm::ObjectManager m(connection);
+                TReceteService s(m);
+                s.SetProgramParametreleri(g_program);
+                s.SetEczaneParametreleri(g_eczane);
+                TReceteDto kopya = r;
+                TOlcum o = Olc(connection, [&] { s.SaveRecete(kopya); });
+                ilk.push_back(o.Ms);
+                ilkKomut = o.Komut;
+                kalmora::orm::ObjectManager m2(connection);
+                TReceteService s2(m2);
+                s2.SetProgramParametreleri(g_program);
+                s2.SetEczaneParametreleri(g_eczane);
+                r.SeriItems.clear(); // the packs come back from their backups
+                o = Olc(connection, [&] { s2.SaveRecete(r); });
+                tekrarlar.push_back(o.Ms);
+                tekrarKomut = o.Komut;
+            }
+            ms = kalmora::bench::MedianOf(ilk);
+            report(QStringLiteral("SGK record import, 10 lines / 15 packs"), ms, QStringLiteral("< 150 ms"), ms < 150,
+                   QString::number(ilkKomut));
+            ms = kalmora::bench::MedianOf(tekrarlar);
+            report(QStringLiteral("SGK record re-import"), ms, QStringLiteral("< 250 ms"), ms < 250,
+                   QString::number(tekrarKomut));
+        }
+        // --- one month's browse (the busiest month) ----------------------------------------
+        {
+            const QDateTime ay = kalmora::test::scalar(g_db, QStringLiteral(
+                "SELECT date_trunc('month', RECETE_TARIHI) FROM RECETE GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")).toDateTime();
+            TReceteListeFiltresi f;
+            f.BaslangicTarihi = ay;
+            f.BitisTarihi = ay.addMonths(1).addDays(-1);
+            kalmora::orm::ObjectManager m(connection);
+            TReceteService s(m);
+            const TBrowseSorgu q = s.GetBrowseListSorgusu(f);
+            std::vector<double> ilkSayfa, hepsi;
+            int satir = 0;
+            for (int i = 0; i < 5; ++i) {
+                TOlcum o = Olc(connection, [&] {
+                    QSqlQuery r = connection.Select(q.Sql + QStringLiteral(" LIMIT 100"), q.Params);
+                    while (r.next()) {
+                    }
+                });
+                ilkSayfa.push_back(o.Ms);
+                o = Olc(connection, [&] { satir = int(s.GetBrowseListAsCursor(f).size()); });
+                hepsi.push_back(o.Ms);
+            }
+            ms = kalmora::bench::MedianOf(ilkSayfa);
+            report(QStringLiteral("one month's browse, first page (100 rows)"), ms, QStringLiteral("< 200 ms"), ms < 200,
+                   QStringLiteral("1"));
+            ms = kalmora::bench::MedianOf(hepsi);
+            report(QStringLiteral("one month's browse, all %1 rows").arg(satir), ms, QStringLiteral("< 1000 ms"),
+                   ms < 1000, QStringLiteral("1"));
+        }
+        // --- an institution's calculated summary: the records of up to 12,000 prescriptions ----
+        {
+            const int kurum = kalmora::test::scalar(g_db, QStringLiteral(
+                "SELECT KURUM_CARI_ID FROM RECETE WHERE KURUM_CARI_ID IS NOT NULL GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")).toInt();
+            kalmora::orm::ObjectManager m(connection);
+            TReceteService s(m);
+            int adet = 0;
+            const TOlcum o = Olc(connection, [&] {
+                QList<TRecete *> receteler =
+                    s.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Kurum.Id")) == kurum).OrderBy(QStringLiteral("Id")).Take(12000).List();
+                std::vector<THRD_ReceteHareketItemDto> satirlar;
+                std::vector<THRD_ReceteKDVItemDto> kdv;
+                THRD_ReceteAltBilgiItemDto alt;
+                for (TRecete *r : receteler)
+                    RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
+                adet = int(receteler.size());
+            });
+            report(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), o.Ms,
+                   QStringLiteral("< 5000 ms"), o.Ms < 5000, QString::number(o.Komut));
+        }
+    } catch (const std::exception &e) {
+        std::printf("failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

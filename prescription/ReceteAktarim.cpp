@@ -1,0 +1,525 @@
+// The import of a prescription handed over by a payer's channel.
+
+#include "prescription/ReceteService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsDocumentKinds.h"
+#include "common/ToolsNumbers.h"
+#include "common/ToolsText.h"
+#include "data/AppManager.h"
+#include "data/CKBHareket.h"
+#include "data/Doktor.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/Kurum.h"
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "data/SeriMiadYedek.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
+#include "data/StokUrunGrubu.h"
+#include "data/TempBorcIlac.h"
+#include "data/TempBorcIlacService.h"
+#include "prescription/BorcIlacService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/HastaService.h"
+#include "prescription/KurumService.h"
+#include "stock/SeriMiadYedekService.h"
+#include "stock/StokService.h"
+
+namespace {
+
+TPeriyot periyot(const QString &aMetin)
+{
+    if (aMetin == QLatin1String("Günde"))
+        return pryGunde;
+    if (aMetin == QLatin1String("Haftada"))
+        return pryHaftada;
+    if (aMetin == QLatin1String("Ayda"))
+        return pryAyda;
+    return pryYilda;
+}
+
+// The user an import runs for, and the one before it back at the end,
+// whatever happens.
+class TKullaniciDegisimi {
+public:
+    explicit TKullaniciDegisimi(int aUserId)
+    {
+        TAppManager &app = TAppManager::GetInstance();
+        if (aUserId <= 0 || (app.AktifKullanici() && app.AktifKullanici()->Id() == aUserId))
+            return;
+        FOnceki = app.AktifKullanici();
+        TKullanici gecici;
+        gecici.SetId(aUserId);
+        app.SetAktifKullanici(&gecici);
+        FDegisti = true;
+    }
+    ~TKullaniciDegisimi()
+    {
+        if (FDegisti)
+            TAppManager::GetInstance().SetAktifKullanici(FOnceki);
+    }
+    TKullaniciDegisimi(const TKullaniciDegisimi &) = delete;
+    TKullaniciDegisimi &operator=(const TKullaniciDegisimi &) = delete;
+
+private:
+    TKullanici *FOnceki = nullptr;
+    bool FDegisti = false;
+};
+
+bool barkoduVar(const TStok *aStok, const QString &aBarkod)
+{
+    if (!aStok || aBarkod.isEmpty())
+        return false;
+    for (const QString *b : {&aStok->Barkod1(), &aStok->Barkod2(), &aStok->Barkod3(), &aStok->Barkod4(),
+                             &aStok->Barkod5(), &aStok->Barkod6(), &aStok->Barkod7(), &aStok->Barkod8(),
+                             &aStok->Barkod9(), &aStok->Barkod10()})
+        if (*b == aBarkod)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TKurum *TReceteService::AktarimKurumu(const TReceteDto &aDto)
+{
+    const TEczaneParametreleri &p = EczaneParametreleri();
+    int id = 0;
+    switch (aDto.ReceteAktarimTipi) {
+    case raktipTSK:
+        id = p.DefTSKKurumKartID;
+        break;
+    case raktipIsBank:
+        id = p.DefISBANKKurumKartID;
+        break;
+    case raktipSenCard:
+        id = p.DefACIBADEMKurumKartID;
+        break;
+    case raktipOzelSigorta:
+        id = aDto.KurumId;
+        break;
+    case raktipSGK: {
+        const bool deneme = Tools::DenemeRecetesi(aDto.TCKimlikNo);
+        TKurum *k = deneme ? FKurumService->GetKurumBySaymanlik(aDto.Saymanlik) : nullptr;
+        if (!k && p.MedulaBirKurumaAktar && p.DefGSSKurumKartID > 0)
+            k = FKurumService->GetById(p.DefGSSKurumKartID);
+        if (!k && !deneme)
+            k = FKurumService->GetKurumBySaymanlik(aDto.Saymanlik);
+        return k;
+    }
+    default:
+        break;
+    }
+    return id > 0 ? FKurumService->GetById(id) : nullptr;
+}
+
+TRecete *TReceteService::SaveRecete(TReceteDto &aReceteDTO, const TStokTanimla &ProcStokTanimla)
+{
+    TKurum *kurum = AktarimKurumu(aReceteDTO);
+    if (!kurum)
+        return nullptr;
+    // The user is back and nothing is stored unless the whole import is.
+    TKullaniciDegisimi kullanici(aReceteDTO.UserID);
+    const bool acti = !InTransaction();
+    try {
+        if (acti)
+            StartTransaction();
+        TRecete *r = ReceteyiKaydet(aReceteDTO, kurum, ProcStokTanimla);
+        if (acti)
+            Commit();
+        return r;
+    } catch (...) {
+        const int id = FEntity ? FEntity->Id() : 0;
+        if (acti && InTransaction())
+            Rollback();
+        try {
+            if (FEntity)
+                GeriAlinanlariBirak(*FEntity);
+            if (id > 0)
+                Load(id);
+            else if (FEntity && IsAttached(FEntity))
+                YeniTamponAfterFailedSave(FEntity);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TStokTanimla &aStokTanimla)
+{
+    const TEczaneParametreleri &p = EczaneParametreleri();
+    const bool deneme = Tools::DenemeRecetesi(d.TCKimlikNo);
+    const bool sgk = d.ReceteAktarimTipi == raktipSGK && !deneme;
+    if (d.ReceteAktarimTipi == raktipSGK && deneme)
+        d.IslemNo = ReceteIslemNoOlustur(d.IslemNo);
+
+    double eskiTutar = 0;
+    bool yeni = true;
+    if (TRecete *mevcut = GetReceteByIslemNoKurum(d.IslemNo, kurum)) {
+        Load(mevcut->Id());
+        eskiTutar = FEntity->EczOdenecekTutar();
+        yeni = false;
+    } else {
+        New(sftReceteliSatis, true);
+    }
+    TRecete *r = FEntity;
+    if (!yeni)
+        RefreshStokFisHareket(r);
+
+    r->SetSgkRecetesi(sgk);
+    r->SetIslemNo(d.IslemNo);
+    r->SetEReceteNo(d.EReceteNo);
+    r->SetProtokolNo(d.ProtokolNo);
+    r->SetAlisTarihi(d.IlacVerTar.isValid() ? d.IlacVerTar : QDateTime(QDate::currentDate(), QTime(0, 0)));
+    r->SetReceteTarihi(d.ReceteTarihi);
+    r->SetTarih(QDateTime(r->AlisTarihi().date(), QTime::currentTime()));
+    r->SetReceteTuru(d.ReceteTur);
+    r->SetReceteAltTuru(d.ReceteAltTuru);
+    r->SetHastaTCNo(d.TCKimlikNo);
+    r->SetTesisKodu(d.TesisKodu);
+    r->SetSiraliDagitim(d.SiraliDagitim);
+    r->SetReceteKapsamTuru(d.ReceteKapsamTuru);
+    r->SetRecHastaTipi(d.HastaTipi);
+    r->SetKurum(kurum);
+    r->SetFFKurumdanAl(kurum->FFKurumdanAl());
+    r->SetERecete(d.ERecete);
+    r->SetMedulaSonlandirma(false);
+    if (d.TCKimlikNo.size() == 10)
+        r->SetYurtDisiSigortali(true);
+    if (!Tools::IsEmptyTelefon(d.HastaGSM))
+        r->SetHastaTelefon(d.HastaGSM);
+    else if (!Tools::IsEmptyTelefon(d.HastaTel))
+        r->SetHastaTelefon(d.HastaTel);
+
+    // The patient: by identity number, else by name.
+    THasta *hasta = FHastaService->HastaKartiBul(-1, d.HastaAdi, d.HastaSoyadi, d.TCKimlikNo);
+    if (hasta) {
+        if (d.HastaGSM.isEmpty())
+            d.HastaGSM = hasta->Gsm();
+        // The landline: the second number, else the first.
+        if (d.HastaTel.isEmpty())
+            d.HastaTel = !hasta->Telefon2().isEmpty() ? hasta->Telefon2() : hasta->Telefon1();
+    }
+    hasta = FHastaService->AddUpdateHasta(hasta, d.TCKimlikNo, d.HastaAdi, d.HastaSoyadi, d.HastaGSM, d.HastaTel, kurum,
+                                          d.HastaTipi);
+    if (hasta) {
+        hasta->SetVeresiye(true);
+        FHastaService->Save(hasta);
+    }
+    r->SetHasta(hasta);
+
+    // The receiver as a card of its own, when the pharmacy keeps them.
+    if (p.TeslimCariTanimla && (!d.TeslimTCKimlikNo.isEmpty() || !d.TeslimAd.isEmpty())) {
+        THasta *teslim = FHastaService->HastaKartiBul(-1, d.TeslimAd, d.TeslimSoyad, d.TeslimTCKimlikNo);
+        if (!teslim) {
+            teslim = FHastaService->AddUpdateHasta(nullptr, d.TeslimTCKimlikNo, d.TeslimAd, d.TeslimSoyad, d.HastaGSM,
+                                                   d.HastaTel, kurum, d.HastaTipi);
+            if (teslim)
+                FHastaService->Save(teslim);
+        }
+    }
+
+    TDoktor *doktor = !d.DrDiplomaNo.isEmpty() ? FDoktorService->GetDoktorByDiplomaNo(d.DrDiplomaNo) : nullptr;
+    if (!doktor && !(d.DrAdi + d.DrSoyadi).isEmpty())
+        doktor = FDoktorService->SearchByAdiSoyadiGetFirst(d.DrAdi + QLatin1Char(' ') + d.DrSoyadi);
+    if (!(d.DrAdi + d.DrSoyadi + d.DrDiplomaNo).isEmpty())
+        doktor = FDoktorService->AddUpdateDoktor(doktor, d.DrAdi, d.DrSoyadi, d.DrDiplomaNo);
+    if (!doktor && d.ReceteAktarimTipi != raktipSenCard)
+        doktor = FDoktorService->GetFirstDoktor();
+    r->SetDoktor(doktor);
+
+    r->SetMuayeneKatilimElden(d.MuayeneKatilimElden);
+    r->SetMuayeneKatilimMaastan(d.MuayeneKatilimMaas);
+    r->SetRecKatilimElden(d.RecKatilimElden);
+    r->SetRecKatilimMaastan(d.RecKatilimMaas);
+    r->SetEczIskontoToplam(d.EczIskontoToplam);
+    r->SetFiyatFarkiToplam(d.FiyatFarkiToplam);
+    r->SetIlacKatPayiToplam(d.IlacKatPayiToplam);
+    r->SetOdenecekTutar(d.OdenecekTutar);
+    r->SetRecBrutToplam(d.RecBrutToplam);
+    r->SetToplam(d.RecBrutToplam);
+    r->SetEczOdenecekTutar(d.EczOdenecekTutar);
+    r->SetRecKDV8(d.RecKDV8);
+    r->SetRecKDV18(d.RecKDV18);
+    r->SetIsMajistral(d.IsMajistral);
+    r->SetTeslimYakinlik(d.Yakinlik);
+    r->SetTeslimTCNo(d.TeslimTCKimlikNo);
+    r->SetTeslimAdiSoyadi(d.TeslimIsim);
+    if (d.HastaTipi == htipDiger || d.Raporlu || d.ReceteAltTuru == raltturYatan) {
+        r->SetRaporBasTarihi(d.ReceteTarihi);
+        r->SetRaporBitTarihi(d.ReceteTarihi);
+    }
+    if (r->HastaTCNo().size() == 10)
+        r->SetHkpHastadan(true);
+    else if (d.HastaTipi == htipDiger)
+        r->SetHkpHastadan(ReceteHastaTipHKPOran(d.IlacKatPayiToplam, d.RecBrutToplam, kurum) == htipCalisan
+                          || (d.Raporlu && d.IlacKatPayiToplam > 0));
+    else
+        r->SetHkpHastadan(d.HastaTipi == htipCalisan);
+
+    QString tanilar;
+    for (const TReceteTaniItemDto &t : std::as_const(d.TaniItems))
+        if (!t.Aciklama.isEmpty())
+            tanilar += t.Kodu + QStringLiteral(" | ") + t.Aciklama + QStringLiteral("\r\n");
+    r->SetTanilar(tanilar.toUtf8());
+
+    // The lines are replaced; the packs they had are kept for the new ones.
+    QList<TReceteSeriNoItemDto> eskiSeriler;
+    QList<int> eskiSatirlar;
+    for (TStokHareket *h : r->StokHareketleri().Items()) {
+        for (TSeriMiadHareket *sh : h->SeriMiadHareketleri().Items())
+            if (TSeriMiad *s = sh->SeriMiad()) {
+                TReceteSeriNoItemDto item;
+                item.Barkod = s->Barkod();
+                item.SeriNo = s->SeriNo();
+                item.PartiNo = s->PartiNo();
+                item.MiadTarihi = s->MiadTarihi();
+                item.ITSBildirim = sh->ITSBildirim();
+                eskiSeriler << item;
+            }
+        eskiSatirlar << h->Id();
+    }
+    for (int id : std::as_const(eskiSatirlar))
+        DeleteStokHareketiById(id);
+
+    bool raporlu = false;
+    const bool kurumFiyatli = d.ReceteAktarimTipi == raktipSGK || d.ReceteAktarimTipi == raktipIsBank
+                           || d.ReceteAktarimTipi == raktipSenCard;
+    for (const TReceteIlacItemDto &item : std::as_const(d.IlacItems)) {
+        TStok *stok = FindStokByBarkod(item.Barkod);
+        TStok *yazilan = item.RecYazBarkod.isEmpty() ? nullptr : FindStokByBarkod(item.RecYazBarkod);
+        if (!stok) {
+            if (!p.KontrolluAktarim) {
+                stok = StokService().AddStok(item.Barkod, item.Adi, GetUrunGrubuById(p.AktarUrunGrubuID));
+            } else if (aStokTanimla) {
+                bool yeniStok = false;
+                const int id = aStokTanimla({QStringLiteral("Kod"), item.Barkod, QStringLiteral("Ad"), item.Adi}, yeniStok);
+                stok = id > 0 ? FindStokById(id) : nullptr;
+            }
+        }
+        if (!stok)
+            continue;
+        double fiyat = 0, kurumFiyat = 0, kamuOrani = 0, kamuTutari = 0;
+        if (kurumFiyatli) {
+            kurumFiyat = item.KurumFiyat;
+            fiyat = GetFiyat(stok, sfytSatis, d.ReceteTarihi);
+        } else {
+            fiyat = item.Fiyat;
+            kamuOrani = stok->KamuIndirimi();
+            kurumFiyat = KurumFiyatHesapla(item.Fiyat, kamuOrani);
+            kamuTutari = Tools::Percent(item.Fiyat, kamuOrani);
+        }
+        TStokHareketiDto h;
+        h.FisTipi = sftReceteliSatis;
+        h.HareketTipi = shrtCikis;
+        h.StokId = stok->Id();
+        h.StokTipi = stok->StokTipi();
+        h.Miktar = item.Miktar;
+        h.BrutFiyat = fiyat;
+        h.IndirimliFiyat = fiyat;
+        h.KurumFiyat = kurumFiyat;
+        h.KdvOrani = stok->KdvOrani();
+        h.Iskonto2 = kamuOrani;
+        h.IskontoTutar2 = kamuTutari;
+        h.RecYazilanStokID = yazilan ? yazilan->Id() : -1;
+        h.RecYazilanMiktar = 1;
+        h.FiyatFarki = item.FiyatFarki;
+        h.KullanimMiktar = item.KullanimMiktar;
+        h.KullanimDozu = item.KullanimDozu;
+        h.Periyot = periyot(item.Periyot);
+        h.PeriyotSayisi = item.PeriyotGun;
+        h.RaporluIlac = !item.RaporKodu.isEmpty();
+        h.RaporKodu = item.RaporKodu;
+        h.IlacBitimTarihi = item.IlacBitimTarihi;
+        raporlu = raporlu || h.RaporluIlac;
+        SatirHesapla(h, stok, false);
+        AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        if (sgk)
+            for (TSeriMiadYedek *y : FSeriMiadYedekService->GetSeriMiadYedekList(d.IslemNo, stok->Id())) {
+                TReceteSeriNoItemDto s;
+                s.Barkod = y->Barkod();
+                s.SeriNo = y->SeriNo();
+                s.PartiNo = y->PartiNo();
+                s.MiadTarihi = y->MiadTarihi();
+                s.ITSBildirim = y->ITSBildirim();
+                s.SeriYedekID = y->Id();
+                d.SeriItems << s;
+            }
+    }
+    r->SetRaporlu(raporlu);
+
+    if (TKullanici *k = TAppManager::GetInstance().AktifKullanici(); k && d.UserID > 0 && r->LastModifierUserId() != k->Id()) {
+        r->SetLastModifierUserId(k->Id());
+        r->SetLastModificationTime(QDateTime::currentDateTime());
+    }
+
+    double odenecek = d.EczOdenecekTutar;
+    if (d.ReceteAktarimTipi == raktipTSK || d.ReceteAktarimTipi == raktipIsBank
+        || d.ReceteAktarimTipi == raktipOzelSigorta || d.ReceteAktarimTipi == raktipSenCard) {
+        FisiHesapla(false);
+        odenecek = GetReceteTutar(r);
+    }
+    if (yeni) {
+        AddUpdateNakitTahsilat(odenecek, true);
+        AddUpdateKrediKartiylaTahsilat(0, 0, 1, 0, true);
+    } else {
+        const double nakit = GetNakitTahsilatTutari();
+        if (nakit > 0 && nakit == eskiTutar && eskiTutar != odenecek) {
+            AddUpdateNakitTahsilat(odenecek, true);
+        } else if (eskiTutar != odenecek) {
+            Tools::MessageDialog(QStringLiteral("Dikkat"),
+                                 QStringLiteral("Reçete Tutarı değişmiştir. \r\nEski Ödemeler silinip reçete "
+                                                "\"Nakit\" olarak kaydedilecektir"));
+            AddUpdateNakitTahsilat(odenecek, true);
+            AddUpdateKrediKartiylaTahsilat(0, 0, 1, 0, true);
+        }
+    }
+    QString mesaj;
+    const QList<TReceteSeriNoItemDto> seriler = !d.SeriItems.isEmpty() ? d.SeriItems : eskiSeriler;
+    // A new prescription takes its packs in the same save; one whose lines
+    // were replaced first settles the dropped packs with its save.
+    if (yeni && !seriler.isEmpty())
+        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
+    Save();
+    r = FEntity;
+    if (r->Hasta())
+        FHastaService->SilinenHastaBilgisiEkleDuzelt(r->Hasta(), r->EReceteNo(), r->TeslimTCNo(),
+                                                     r->ReceteTarihi().toString(QStringLiteral("dd.MM.yyyy")));
+    if (!yeni && !seriler.isEmpty()) {
+        RefreshStokFisHareket(FEntity);
+        SerileriEkle(seriler, d.KarekodSonlandirma, mesaj);
+        Save();
+    }
+    RefreshStokFisHareket(FEntity);
+    return FEntity;
+}
+
+void TReceteService::SeriYedekle(TStokHareket *aSatir)
+{
+    TRecete *r = FEntity;
+    if (!r || !r->SgkRecetesi() || !aSatir || !aSatir->Stok())
+        return;
+    for (TSeriMiadHareket *sh : aSatir->SeriMiadHareketleri().Items())
+        if (TSeriMiad *s = sh->SeriMiad())
+            FSeriMiadYedekService->AddUpdateSeriMiadYedek(aSatir->Stok(), r->Kurum(), QDateTime::currentDateTime(),
+                                                          s->Barkod(), s->SeriNo(), s->PartiNo(), s->MiadTarihi(),
+                                                          r->IslemNo(), sh->ITSBildirim(), r->Hasta());
+}
+
+void TReceteService::DeleteStokHareketiById(int aId)
+{
+    TStokHareket *satir = FindStokHareketById(aId);
+    if (!satir)
+        return;
+    const int receteId = FEntity ? FEntity->Id() : 0;
+    for (TSeriMiadHareket *sh : satir->SeriMiadHareketleri().Items()) {
+        TSeriMiad *s = sh->SeriMiad();
+        TTempBorcIlac *bag = s && receteId > 0 && satir->Stok()
+                                 ? FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(
+                                       satir->Stok(), QString::number(receteId), s->SeriNo())
+                                 : nullptr;
+        if (bag) {
+            TStokHareket *borc = FBorcIlacService->RecetedenBorcIlacaGeriDon(bag);
+            satir->SeriMiadHareketleri().Remove(sh);
+            if (borc)
+                FBorcIlacService->SeriyiSatiraEkle(borc, s, sh->ITSBildirim());
+        } else if (s) {
+            FDeletedSeriMiadIdList << s->Id();
+        }
+    }
+    SeriYedekle(satir);
+    // The channel's record replaces the line: its packs stay notified (no
+    // cancellation is sent) and come back on the new line.
+    if (TStokFis *fis = satir->StokFisi())
+        fis->StokHareketleri().Remove(satir);
+}
+
+void TReceteService::DeleteSeriMiadHareketiAll(const QString &aStokHareketiTransientId)
+{
+    TStokHareket *satir = FindStokHareketByTransientId(aStokHareketiTransientId);
+    if (!satir)
+        return;
+    const QList<TSeriMiadHareket *> liste = satir->SeriMiadHareketleri().Items();
+    for (auto it = liste.crbegin(); it != liste.crend(); ++it) {
+        if (TSeriMiad *s = (*it)->SeriMiad())
+            FDeletedSeriMiadIdList << s->Id();
+        satir->SeriMiadHareketleri().Remove(*it);
+    }
+}
+
+void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma,
+                                  QString &aMsg)
+{
+    bool bildirimli = false;
+    for (TStokHareket *h : FEntity->StokHareketleri().Items()) {
+        DeleteSeriMiadHareketiAll(h->TransientId());
+        TStok *stok = h->Stok();
+        for (const TReceteSeriNoItemDto &item : aRecSerList) {
+            if (!barkoduVar(stok, item.Barkod))
+                continue;
+            if (item.ITSBildirim)
+                bildirimli = true;
+            if (h->SeriMiadHareketleri().Items().size() >= h->Miktar())
+                continue;
+            try {
+                TSeriMiad *seri = FindSeriMiad(stok->Id(), item.SeriNo, item.MiadTarihi, shrtCikis);
+                AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, item.Barkod, item.SeriNo, item.PartiNo,
+                                          item.MiadTarihi, item.ITSBildirim, {}, 0, seri ? seri->Id() : 0, true, {},
+                                          false);
+                if (item.SeriYedekID > 0)
+                    FSeriMiadYedekService->DeleteByID(item.SeriYedekID);
+            } catch (const std::exception &) {
+                aMsg = QStringLiteral("Bazı Serilerin Çıkışı Başarısız!Kontrol Ediniz!");
+            }
+        }
+    }
+    if (bildirimli) {
+        FEntity->SetItsBildirim(QStringLiteral("999"));
+        if (aKarekodSonlandirma)
+            FEntity->SetMedulaSonlandirma(true);
+    } else {
+        FEntity->SetItsBildirim(QString());
+    }
+}
+
+TRecete *TReceteService::SaveReceteSeri(TReceteDto &aReceteDTO, const QList<TReceteSeriNoItemDto> &aRecSerList,
+                                        QString &aMsg)
+{
+    aMsg.clear();
+    TKurum *kurum = aReceteDTO.KurumId > 0 ? FKurumService->GetById(aReceteDTO.KurumId) : nullptr;
+    TRecete *r = kurum ? GetReceteByIslemNoKurum(aReceteDTO.IslemNo, kurum) : GetReceteIDByIslemNo(aReceteDTO.IslemNo, 0);
+    if (!r)
+        r = SaveRecete(aReceteDTO, *StokTanimlama::Kurulu);
+    if (!r)
+        return nullptr;
+    if (FEntity != r)
+        Load(r->Id());
+    RefreshStokFisHareket(FEntity);
+    SerileriEkle(aRecSerList, aReceteDTO.KarekodSonlandirma, aMsg);
+    Save();
+    RefreshStokFisHareket(FEntity);
+    return FEntity;
+}
+
+TRecete *TReceteService::UpdateKarekodSonlandir(TReceteDto &aReceteDto)
+{
+    TRecete *r = GetReceteIDByIslemNo(aReceteDto.IslemNo, 0);
+    if (!r)
+        r = SaveRecete(aReceteDto, *StokTanimlama::Kurulu);
+    if (!r)
+        return nullptr;
+    Load(r->Id());
+    RefreshStokFisHareket(FEntity);
+    FEntity->SetMedulaSonlandirma(aReceteDto.ReceteAktarIslemTipi == raitKKSonlandir);
+    if (THasta *h = FEntity->Hasta(); h && !Tools::IsEmptyTelefon(aReceteDto.HastaGSM)) {
+        if (h->Gsm().isEmpty())
+            h->SetGsm(aReceteDto.HastaGSM);
+        else if (h->Gsm2().isEmpty())
+            h->SetGsm2(aReceteDto.HastaGSM);
+    }
+    Save();
+    return FEntity;
+}

@@ -1,0 +1,1143 @@
+// The prescription service on a real database: the line and document
+// pricing with every institution option (the worked figures as golden
+// rows), the patient type from the contribution share, the save that books
+// the patient's amount on the family head, the ledger numbers (also drawn
+// by two connections at once), the checks, the look-ups and the delete that
+// gives an owed unit back (and keeps it when the delete is rolled back).
+
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/stock/StockFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/AppManager.h"
+#include "data/CKBHareket.h"
+#include "data/Kullanici.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
+#include "data/TaniService.h"
+#include "stock/ITSIslemleriDto.h"
+#include "data/GrupBase.h"
+#include "prescription/BorcIlacService.h"
+#include "prescription/HastaService.h"
+#include "prescription/ReceteDokum.h"
+#include "prescription/ReceteService.h"
+#include "tests/harness/RecordingInteraction.h"
+
+#include <QMutex>
+#include <QThread>
+#include <atomic>
+#include <cmath>
+
+using kalmora::test::at;
+
+namespace {
+
+struct ReceteDb : stockfx::StockDb {
+    fixture::SharedDatabase shared;
+    int grup = 0;
+    int n = 0;
+
+    void OpenShared()
+    {
+        shared.Open();
+        OpenOn(kalmora::test::connect(shared.name, QStringLiteral("recetefx")));
+        grup = Grup(QStringLiteral("İlaç"));
+        // The series of the cards and documents an import makes.
+        int id = 0;
+        for (const char *key : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis", "TBorcIlac.sftBorcIlac"})
+            w->insert(QStringLiteral("KAYIT_NUMARASI"),
+                      {{"ID", ++id}, {"ANAHTAR", QString::fromLatin1(key)}, {"ON_EK", QStringLiteral("S%1").arg(id)},
+                       {"TOPLAM_UZUNLUK", 8}, {"SON_NUMARA", 0}, {"SIFIRLA_DOLDUR", "T"}, {"ROW_VERSION", 1}});
+    }
+    void CloseShared()
+    {
+        Close();
+        shared.Close();
+    }
+    // The institution of the worked example: discount 11, contribution 20
+    // for the working, 10 for the retired, 0 for others; special drugs 5/10.
+    TKurum *Kurum(const QString &adi, bool defter = true, const QString &gln = QStringLiteral("8680000000001"))
+    {
+        auto k = std::make_unique<TKurum>(QStringLiteral("K%1").arg(++n), adi);
+        k->SetGLNNo(gln);
+        k->SetIlacKurumaIndirim(11);
+        k->SetIlacCalisanHKP(20);
+        k->SetIlacEmekliHKP(10);
+        k->SetIlacDigerHKP(0);
+        k->SetOzelKurumaIndirim(5);
+        k->SetOzelCalisanHKP(10);
+        k->SetOzelEmekliHKP(5);
+        k->SetOzelDigerHKP(0);
+        k->SetHKPHesTipi(hkphKurumIndSonra);
+        k->SetKrmFiyYuvTipi(ytNormal);
+        k->SetRecKayitDefteri(defter);
+        return &manager->Save(std::move(k));
+    }
+    THasta *Hasta(const QString &adi, THasta *reis = nullptr)
+    {
+        auto h = std::make_unique<THasta>(QStringLiteral("H%1").arg(++n), adi, QStringLiteral("HASTA"));
+        h->SetTcKimlikNo(QStringLiteral("1%1").arg(n, 10, 10, QLatin1Char('0')));
+        h->SetAileReisi(reis);
+        return &manager->Save(std::move(h));
+    }
+    int Ilac(int hesapTipi = rhtIlac, double kamu = 0)
+    {
+        ++n;
+        return Urun(QStringLiteral("86990000%1").arg(n, 5, 10, QLatin1Char('0')), QStringLiteral("REÇETE İLACI %1").arg(n),
+                    grup, {{"RECETE_HESAP_TIPI", hesapTipi}, {"KAMU_INDIRIMI", kamu}});
+    }
+    static TStokHareketiDto Satir(int stokId, double miktar, double brut, double kdv = 8)
+    {
+        TStokHareketiDto h;
+        h.FisTipi = sftReceteliSatis;
+        h.HareketTipi = shrtCikis;
+        h.StokId = stokId;
+        h.StokTipi = stIlac;
+        h.Miktar = miktar;
+        h.BrutFiyat = brut;
+        h.KdvOrani = kdv;
+        return h;
+    }
+    double Sayi(const QString &sql, const QVariantList &params = {}) { return Value(sql, params).toDouble(); }
+};
+
+std::shared_ptr<TEczaneParametreleri> eczane(bool krmIskUrunden = false)
+{
+    auto p = std::make_shared<TEczaneParametreleri>();
+    p->KrmIskUrunden = krmIskUrunden;
+    return p;
+}
+
+// A double column of the current data row.
+double veri(const char *aAd)
+{
+    return *static_cast<double *>(QTest::qData(aAd, QMetaType::Double));
+}
+
+// False when the database refuses the statement.
+bool dene(QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    try {
+        kalmora::test::exec(db, sql, params);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool yakin(double a, double b)
+{
+    return std::fabs(a - b) < 1e-6;
+}
+
+} // namespace
+
+class TestReceteService : public QObject {
+    Q_OBJECT
+
+    ReceteDb d;
+
+    // A new prescription of the patient at the institution, dated 2026-04-10.
+    void Yeni(TReceteService &s, THasta *hasta, TKurum *kurum)
+    {
+        s.SetEczaneParametreleri(eczane());
+        s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+        s.New(sftReceteliSatis, false);
+        s.Entity()->SetHasta(hasta);
+        s.Entity()->SetHastaTCNo(hasta ? hasta->TcKimlikNo() : QString());
+        s.Entity()->SetKurum(kurum);
+        s.Entity()->SetAlisTarihi(at(2026, 4, 10));
+        s.Entity()->SetReceteTarihi(at(2026, 4, 10));
+        s.Entity()->SetNo(QStringLiteral("R%1").arg(++d.n));
+    }
+
+private slots:
+    void initTestCase() { d.OpenShared(); }
+    void cleanupTestCase() { d.CloseShared(); }
+
+    // --- line pricing --------------------------------------------------------------------
+
+    void satirHesapla_data()
+    {
+        QTest::addColumn<int>("hesapTipi");
+        QTest::addColumn<QString>("secenek");
+        QTest::addColumn<double>("kurumFiyat");
+        QTest::addColumn<double>("fiyatFarki");
+        QTest::addColumn<double>("brutTutar");
+        QTest::addColumn<double>("tutar");
+        QTest::addColumn<double>("iskonto");
+        QTest::addColumn<double>("katPayi");
+        QTest::addColumn<double>("net");
+        // 2 packs at 12.50, VAT 8, discount 11, contribution 20 (working).
+        QTest::newRow("worked example, share after discount") << int(rhtIlac) << "" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 4.45 << 17.80;
+        QTest::newRow("share before discount") << int(rhtIlac) << "once" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 5.00 << 17.25;
+        QTest::newRow("retired") << int(rhtIlac) << "emekli" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 2.225 << 20.025;
+        QTest::newRow("other patient") << int(rhtIlac) << "diger" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 0.0 << 22.25;
+        QTest::newRow("special contribution") << int(rhtOzelKatilimPayli) << "" << 0.0 << 0.0 << 25.0 << 25.0 << 1.25 << 2.375 << 21.375;
+        QTest::newRow("institution pays all") << int(rhtBedeliniKurumOdeyecek) << "" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 0.0 << 22.25;
+        QTest::newRow("patient pays all") << int(rhtBedeliniHastaOdeyecek) << "" << 0.0 << 0.0 << 25.0 << 25.0 << 0.0 << 0.0 << 25.0;
+        QTest::newRow("reported line") << int(rhtIlac) << "raporlu" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 0.0 << 22.25;
+        QTest::newRow("in-patient") << int(rhtIlac) << "yatan" << 0.0 << 0.0 << 25.0 << 25.0 << 2.75 << 0.0 << 22.25;
+        QTest::newRow("special prescription") << int(rhtIlac) << "ozel" << 0.0 << 0.0 << 25.0 << 25.0 << 0.0 << 25.0 << 0.0;
+        QTest::newRow("no institution") << int(rhtIlac) << "kurumsuz" << 0.0 << 0.0 << 25.0 << 25.0 << 0.0 << 25.0 << 0.0;
+        QTest::newRow("provisionless institution") << int(rhtIlac) << "provizyonsuz" << 11.0 << 0.0 << 25.0 << 25.0 << 0.0 << 25.0 << 0.0;
+        QTest::newRow("institution takes the price difference") << int(rhtIlac) << "ff" << 0.0 << 3.0 << 25.0 << 25.0 << 3.08 << 4.984 << 19.936;
+        QTest::newRow("patient pays the price difference") << int(rhtIlac) << "" << 0.0 << 3.0 << 25.0 << 25.0 << 2.75 << 4.45 << 17.80;
+        QTest::newRow("institution price") << int(rhtIlac) << "" << 11.0 << 0.0 << 22.0 << 22.0 << 2.42 << 3.916 << 15.664;
+        QTest::newRow("institution price not printed") << int(rhtIlac) << "dokum" << 11.0 << 0.0 << 25.0 << 25.0 << 2.75 << 4.45 << 17.80;
+        // Public discount 20 off the product price: 10.00 a pack.
+        QTest::newRow("public discount deducted") << int(rhtIlac) << "kamu" << 0.0 << 0.0 << 25.0 << 20.0 << 2.2 << 3.56 << 14.24;
+    }
+    void satirHesapla()
+    {
+        QFETCH(int, hesapTipi);
+        QFETCH(QString, secenek);
+        QFETCH(double, kurumFiyat);
+        QFETCH(double, fiyatFarki);
+        TKurum *kurum = d.Kurum(QStringLiteral("FİYAT KURUMU %1").arg(QTest::currentDataTag()), true,
+                                secenek == QLatin1String("provizyonsuz") ? TKurumService::ProvizyonsuzKurumGLN()
+                                                                          : QStringLiteral("8680000000001"));
+        if (secenek == QLatin1String("once"))
+            kurum->SetHKPHesTipi(hkphKurumIndOnce);
+        if (secenek == QLatin1String("ff"))
+            kurum->SetFFKurumdanAl(true);
+        if (secenek == QLatin1String("dokum"))
+            kurum->SetDokKurumFiyat(false);
+        TReceteService s;
+        Yeni(s, nullptr, secenek == QLatin1String("kurumsuz") ? nullptr : kurum);
+        if (secenek == QLatin1String("kamu")) {
+            s.SetEczaneParametreleri(eczane(true));
+            s.Entity()->SetIskUrunden(true);
+        }
+        s.Entity()->SetRecHastaTipi(secenek == QLatin1String("emekli") ? htipEmekli
+                                    : secenek == QLatin1String("diger") ? htipDiger
+                                                                         : htipCalisan);
+        if (secenek == QLatin1String("yatan"))
+            s.Entity()->SetReceteAltTuru(raltturYatan);
+        if (secenek == QLatin1String("ozel"))
+            s.Entity()->SetReceteTuru(rturOzel);
+        TStok stok;
+        stok.SetReceteHesapTipi(TReceteHesapTipi(hesapTipi));
+        stok.SetKamuIndirimi(secenek == QLatin1String("kamu") ? 20 : 0);
+        TStokHareketiDto h = ReceteDb::Satir(0, 2, 12.5);
+        h.KurumFiyat = kurumFiyat;
+        h.FiyatFarki = fiyatFarki;
+        h.RaporluIlac = secenek == QLatin1String("raporlu");
+        h.IlacKatPayiOrani = 33; // a reported line keeps it
+        // Print mode reads the stored rate snapshot.
+        if (secenek == QLatin1String("dokum")) {
+            s.Entity()->SetIlacKurumaIndirim(11);
+            s.Entity()->SetIlacHastaKatilimPayi(20);
+        }
+        s.SatirHesapla(h, &stok, secenek == QLatin1String("dokum"));
+        QVERIFY2(yakin(h.BrutTutar, veri("brutTutar")), qPrintable(QString::number(h.BrutTutar)));
+        QVERIFY2(yakin(h.Tutar, veri("tutar")), qPrintable(QString::number(h.Tutar)));
+        QVERIFY2(yakin(h.EczIskontoTutari, veri("iskonto")), qPrintable(QString::number(h.EczIskontoTutari)));
+        QVERIFY2(yakin(h.IlacKatPayiTutari, veri("katPayi")), qPrintable(QString::number(h.IlacKatPayiTutari)));
+        QVERIFY2(yakin(h.KdvMatrahi + h.KdvTutari, veri("net")), qPrintable(QString::number(h.KdvMatrahi + h.KdvTutari)));
+        QVERIFY(yakin(h.KdvMatrahi, (h.KdvMatrahi + h.KdvTutari) / 1.08));
+        if (h.RaporluIlac)
+            QCOMPARE(h.IlacKatPayiOrani, 33.0);
+    }
+
+    // --- document pricing and the patient's amount -------------------------------------------
+
+    void fisiHesapla_data()
+    {
+        QTest::addColumn<QString>("secenek");
+        QTest::addColumn<double>("recBrut");
+        QTest::addColumn<double>("fiyatFarkiToplam");
+        QTest::addColumn<double>("iskonto");
+        QTest::addColumn<double>("katPayi");
+        QTest::addColumn<double>("odenecek");
+        QTest::addColumn<double>("eczOdenecek");
+        QTest::addColumn<double>("receteTutar");
+        // Lines: 2 × 12.50 ordinary (FiyatFarki 1), 1 × 10.00 paid by the patient;
+        // 5.00 prescription and 3.00 examination contributions in cash.
+        QTest::newRow("share at the counter") << "" << 25.0 << 11.0 << 2.75 << 4.45 << 17.80 << 23.45 << 23.45;
+        QTest::newRow("share from the salary") << "maas" << 25.0 << 11.0 << 2.75 << 4.45 << 17.80 << 19.0 << 19.0;
+        QTest::newRow("institution takes the difference") << "ff" << 25.0 << 11.0 << 2.86 << 4.63 << 17.51 << 12.63 << 12.63;
+        QTest::newRow("document discount") << "iskonto" << 25.0 << 11.0 << 2.75 << 4.45 << 17.80 << 23.45 << 21.45;
+        QTest::newRow("special prescription") << "ozel" << 35.0 << 1.0 << 0.0 << 35.0 << 0.0 << 44.0 << 44.0;
+        // Without provision every line's base is the patient's share, the
+        // line the patient pays in full too; without an institution the
+        // institution's amount still follows the general formula.
+        QTest::newRow("provisionless") << "provizyonsuz" << 25.0 << 11.0 << 0.0 << 35.0 << 0.0 << 54.0 << 54.0;
+        QTest::newRow("no institution") << "kurumsuz" << 25.0 << 11.0 << 0.0 << 35.0 << -10.0 << 54.0 << 54.0;
+    }
+    void fisiHesapla()
+    {
+        QFETCH(QString, secenek);
+        TKurum *kurum = d.Kurum(QStringLiteral("TOPLAM KURUMU %1").arg(QTest::currentDataTag()), true,
+                                secenek == QLatin1String("provizyonsuz") ? TKurumService::ProvizyonsuzKurumGLN()
+                                                                          : QStringLiteral("8680000000001"));
+        kurum->SetFFKurumdanAl(secenek == QLatin1String("ff"));
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("TOPLAM")), secenek == QLatin1String("kurumsuz") ? nullptr : kurum);
+        s.Entity()->SetHkpHastadan(secenek != QLatin1String("maas"));
+        if (secenek == QLatin1String("ozel"))
+            s.Entity()->SetReceteTuru(rturOzel);
+        if (secenek == QLatin1String("iskonto"))
+            s.Entity()->SetIskontoToplam(2);
+        // Without the share at the counter, ozel and provisionless still charge it.
+        s.Entity()->SetRecKatilimElden(5);
+        s.Entity()->SetMuayeneKatilimElden(3);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+        a.FiyatFarki = 1;
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        TStokHareketiDto b = ReceteDb::Satir(d.Ilac(rhtBedeliniHastaOdeyecek), 1, 10);
+        s.AddUpdateStokHareketi(b, {}, {}, {}, {}, false, 0, false);
+        for (TStokHareket *h : s.Entity()->StokHareketleri().Items())
+            if (h->Stok() && h->Stok()->Id() == a.StokId)
+                h->SetFiyatFarki(1);
+        s.FisiHesapla(false);
+        const TRecete *r = s.Entity();
+        QVERIFY2(yakin(r->RecBrutToplam(), veri("recBrut")), qPrintable(QString::number(r->RecBrutToplam())));
+        QVERIFY(yakin(r->Toplam(), r->RecBrutToplam()));
+        QVERIFY2(yakin(r->FiyatFarkiToplam(), veri("fiyatFarkiToplam")),
+                 qPrintable(QString::number(r->FiyatFarkiToplam())));
+        QVERIFY2(yakin(r->EczIskontoToplam(), veri("iskonto")), qPrintable(QString::number(r->EczIskontoToplam())));
+        QVERIFY2(yakin(r->IlacKatPayiToplam(), veri("katPayi")), qPrintable(QString::number(r->IlacKatPayiToplam())));
+        QVERIFY2(yakin(r->OdenecekTutar(), veri("odenecek")), qPrintable(QString::number(r->OdenecekTutar())));
+        QVERIFY2(yakin(r->EczOdenecekTutar(), veri("eczOdenecek")), qPrintable(QString::number(r->EczOdenecekTutar())));
+        const double tutar = s.GetReceteTutar(s.Entity());
+        QVERIFY2(yakin(tutar, veri("receteTutar")), qPrintable(QString::number(tutar)));
+    }
+
+    // Social-security and Cetas amounts come from outside and stay.
+    void fisiHesaplaLeavesChannelAmounts()
+    {
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("SGK")), d.Kurum(QStringLiteral("SGK KURUMU")));
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Entity()->SetSgkRecetesi(true);
+        s.Entity()->SetRecBrutToplam(99);
+        s.Entity()->SetIlacKatPayiToplam(7);
+        s.FisiHesapla(false);
+        QCOMPARE(s.Entity()->RecBrutToplam(), 99.0);
+        QCOMPARE(s.Entity()->IlacKatPayiToplam(), 7.0);
+    }
+
+    // --- patient type from the share --------------------------------------------------------------
+
+    void hastaTipi_data()
+    {
+        QTest::addColumn<double>("katPayi");
+        QTest::addColumn<double>("brut");
+        QTest::addColumn<bool>("kurumVar");
+        QTest::addColumn<int>("beklenen");
+        // Retired 10, working 20.
+        QTest::newRow("retired share") << 10.0 << 100.0 << true << int(htipEmekli);
+        QTest::newRow("two points above retired") << 12.0 << 100.0 << true << int(htipEmekli);
+        QTest::newRow("working share") << 19.0 << 100.0 << true << int(htipCalisan);
+        QTest::newRow("neither") << 15.0 << 100.0 << true << int(htipDiger);
+        QTest::newRow("no institution") << 20.0 << 100.0 << false << int(htipDiger);
+        QTest::newRow("gross of 0") << 5.0 << 0.0 << true << int(htipDiger);
+    }
+    void hastaTipi()
+    {
+        QFETCH(double, katPayi);
+        QFETCH(double, brut);
+        QFETCH(bool, kurumVar);
+        QFETCH(int, beklenen);
+        TKurum kurum;
+        kurum.SetIlacEmekliHKP(10);
+        kurum.SetIlacCalisanHKP(20);
+        QCOMPARE(int(TReceteService::ReceteHastaTipHKPOran(katPayi, brut, kurumVar ? &kurum : nullptr)), beklenen);
+    }
+
+    // --- save -------------------------------------------------------------------------------------------
+
+    // The patient's amount is a debit of the family head; collections go
+    // there too and close it; the institution's rates are kept.
+    void saveBooksOnFamilyHead()
+    {
+        THasta *reis = d.Hasta(QStringLiteral("AİLE REİSİ"));
+        THasta *uye = d.Hasta(QStringLiteral("AİLE ÜYESİ"), reis);
+        TKurum *kurum = d.Kurum(QStringLiteral("AİLE KURUMU"));
+        TReceteService s;
+        Yeni(s, uye, kurum);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        QVERIFY(id > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT coalesce(sum(BORC), 0) FROM CKBHAREKET WHERE CARI_ID = $1"), {reis->Id()}),
+                 4.45);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE CARI_ID = $1"), {uye->Id()}), 0.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ILAC_HASTA_KATILIM_PAYI FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 20.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ILAC_KURUMA_INDIRIM FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 11.0);
+
+        s.AddUpdateNakitTahsilat(4.45, true);
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT coalesce(sum(ALACAK), 0) FROM CKBHAREKET WHERE CARI_ID = $1"), {reis->Id()}),
+                 4.45);
+        QCOMPARE(d.Value(QStringLiteral("SELECT KAPALI FROM CKBHAREKET WHERE CARI_ID = $1 AND BORC > 0"), {reis->Id()})
+                     .toString(),
+                 QStringLiteral("T"));
+        QCOMPARE(s.Entity()->TahsilatToplam(), 4.45);
+        // The debit stands before its payment.
+        QVERIFY(d.Value(QStringLiteral("SELECT min(ISLEM_TARIHI) FROM CKBHAREKET WHERE CARI_ID = $1 AND BORC > 0"),
+                        {reis->Id()})
+                    .toDateTime()
+                < d.Value(QStringLiteral("SELECT min(ISLEM_TARIHI) FROM CKBHAREKET WHERE CARI_ID = $1 AND ALACAK > 0"),
+                          {reis->Id()})
+                      .toDateTime());
+        QCOMPARE(s.HastaService().GetHastaninAldigiIlaclar(uye->Id()).size(), size_t(1));
+    }
+
+    // Nothing to pay: no debit note at all.
+    void zeroAmountHasNoDebit()
+    {
+        THasta *h = d.Hasta(QStringLiteral("SIFIR"));
+        TReceteService s;
+        Yeni(s, h, d.Kurum(QStringLiteral("SIFIR KURUMU")));
+        s.Entity()->SetRecHastaTipi(htipDiger);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QVERIFY(s.Entity()->Id() > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE CARI_ID = $1"), {h->Id()}), 0.0);
+    }
+
+    void saveChecks_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no patient") << "hastasiz" << "Hasta Adı Boş Geçilemez";
+        QTest::newRow("receiver himself, other number")
+            << "teslim" << "Teslim Alan kendisi seçildiğinde [Teslim T.C No], [TC. Kimlik No] farklı olamaz!";
+    }
+    void saveChecks()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, mesaj);
+        TReceteService s;
+        Yeni(s, durum == QLatin1String("hastasiz") ? nullptr : d.Hasta(QStringLiteral("KONTROL")), nullptr);
+        s.Entity()->SetTeslimTCNo(QStringLiteral("99999999999"));
+        try {
+            s.Save();
+            QFAIL("saved");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), mesaj);
+        }
+    }
+
+    // A receipt before the writing date is refused with the dialog.
+    void receiptBeforeWriting()
+    {
+        kalmora::test::TRecordedInteraction kayit;
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("TARİH")), d.Kurum(QStringLiteral("TARİH KURUMU")));
+        s.Entity()->SetReceteTarihi(at(2026, 4, 12));
+        QVERIFY_THROWS_EXCEPTION(EAbort, s.Save());
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QLatin1Char('\n')).contains(QStringLiteral("Reçete tarihi alınış tarihinden büyük olamaz!")));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE RECETE_TARIHI = $1"), {at(2026, 4, 12)}), 0.0);
+    }
+
+    // --- checks ---------------------------------------------------------------------------------------------
+
+    void tarihKontrol_data()
+    {
+        QTest::addColumn<QDateTime>("recete");
+        QTest::addColumn<QDateTime>("alis");
+        QTest::addColumn<bool>("sonuc");
+        QTest::addColumn<bool>("uyari");
+        // One day allowed; 2026-04-04 is a Saturday, 2026-04-06 a Monday, 2026-04-07 a Tuesday.
+        QTest::newRow("deadline on a Sunday: 3 days allowed") << at(2026, 4, 4) << at(2026, 4, 7) << true << false;
+        QTest::newRow("deadline on a Tuesday: 1 day allowed") << at(2026, 4, 6) << at(2026, 4, 9) << true << true;
+        QTest::newRow("receipt before writing") << at(2026, 4, 9) << at(2026, 4, 8) << false << true;
+    }
+    void tarihKontrol()
+    {
+        QFETCH(QDateTime, recete);
+        QFETCH(QDateTime, alis);
+        QFETCH(bool, sonuc);
+        QFETCH(bool, uyari);
+        kalmora::test::TRecordedInteraction kayit;
+        TKurum kurum;
+        kurum.SetRecKayitGunu(1);
+        TReceteService s;
+        QCOMPARE(s.ReceteTarihKontrol(recete, alis, &kurum), sonuc);
+        QCOMPARE(!kayit.Record->Texts(QStringLiteral("message")).isEmpty(), uyari);
+    }
+
+    void stokTuruKontrol_data()
+    {
+        QTest::addColumn<int>("receteTipi");
+        QTest::addColumn<int>("receteTuru");
+        QTest::addColumn<bool>("kontrol");
+        QTest::addColumn<bool>("sonuc");
+        QTest::addColumn<bool>("uyari");
+        QTest::newRow("green drug on a red prescription") << int(rtYesilReceteKapsaminda) << int(rturKirmizi) << true << false << true;
+        QTest::newRow("green drug on a green prescription") << int(rtYesilReceteKapsaminda) << int(rturYesil) << true << true << false;
+        QTest::newRow("free sale on green, not checked") << int(rtSatisiSerbest) << int(rturYesil) << false << true << false;
+        QTest::newRow("free sale on green, checked") << int(rtSatisiSerbest) << int(rturYesil) << true << true << true;
+    }
+    void stokTuruKontrol()
+    {
+        QFETCH(int, receteTipi);
+        QFETCH(int, receteTuru);
+        QFETCH(bool, kontrol);
+        QFETCH(bool, sonuc);
+        QFETCH(bool, uyari);
+        kalmora::test::TRecordedInteraction kayit;
+        TStok stok;
+        stok.SetUrunAdi(QStringLiteral("RENKLİ İLAÇ"));
+        stok.SetReceteTipi(TReceteTipi(receteTipi));
+        TReceteService s;
+        QCOMPARE(s.ReceteStokTuruKontrol(TReceteTuru(receteTuru), &stok, kontrol), sonuc);
+        QCOMPARE(!kayit.Record->Texts(QStringLiteral("message")).isEmpty(), uyari);
+    }
+
+    // --- ledger numbers -----------------------------------------------------------------------------------------
+
+    void ledgerSeries()
+    {
+        TKurum *defterli = d.Kurum(QStringLiteral("DEFTERLİ"), true);
+        TKurum *deftersiz = d.Kurum(QStringLiteral("DEFTERSİZ"), false);
+        THasta *h = d.Hasta(QStringLiteral("DEFTER"));
+        QStringList sonuc;
+        for (TKurum *k : {deftersiz, deftersiz, defterli}) {
+            TReceteService s;
+            Yeni(s, h, k);
+            s.Entity()->SetAlisTarihi(at(2024, 6, 1));
+            s.Entity()->SetReceteTarihi(at(2024, 6, 1));
+            s.Entity()->SetReceteTuru(rturYesil);
+            TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+            s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+            s.Save();
+            sonuc << s.Entity()->DefterYili() + QLatin1Char('/') + QString::number(s.Entity()->DefterNo()) + QLatin1Char('/')
+                         + s.Entity()->KontrolNo();
+        }
+        QCOMPARE(sonuc, (QStringList{QStringLiteral("2024!/1/2024!-1"), QStringLiteral("2024!/2/2024!-2"),
+                                     QStringLiteral("2024/1/2024-1")}));
+    }
+
+    // Two workstations saving at once never get one ledger number.
+    void ledgerNumbersOfTwoConnections()
+    {
+        const int kurumId = d.Kurum(QStringLiteral("İKİ İSTASYON KURUMU"))->Id();
+        const int hastaId = d.Hasta(QStringLiteral("İKİ İSTASYON"))->Id();
+        const int stokId = d.Ilac();
+        constexpr int kAdet = 8;
+        std::atomic<int> hata{0};
+        QStringList hatalar;
+        QMutex kilit;
+        auto istasyon = [&](int no) {
+            try {
+                kalmora::orm::Connection c(kalmora::test::connect(d.shared.name, QStringLiteral("istasyon%1").arg(no)));
+                kalmora::orm::ObjectManager m(c);
+                TReceteService s(m);
+                for (int i = 0; i < kAdet; ++i) {
+                    s.SetEczaneParametreleri(eczane());
+                    s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+                    s.New(sftReceteliSatis, false);
+                    s.Entity()->SetHasta(m.Find<THasta>(hastaId));
+                    s.Entity()->SetKurum(m.Find<TKurum>(kurumId));
+                    s.Entity()->SetAlisTarihi(at(2027, 2, 1));
+                    s.Entity()->SetReceteTarihi(at(2027, 2, 1));
+                    s.Entity()->SetNo(QStringLiteral("IST%1-%2").arg(no).arg(i));
+                    TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
+                    s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+                    s.Save();
+                }
+            } catch (const std::exception &e) {
+                ++hata;
+                QMutexLocker l(&kilit);
+                hatalar << QString::fromUtf8(e.what());
+            }
+        };
+        std::unique_ptr<QThread> a(QThread::create(istasyon, 1));
+        std::unique_ptr<QThread> b(QThread::create(istasyon, 2));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(120000));
+        QVERIFY(b->wait(120000));
+        QVERIFY2(hata == 0, qPrintable(hatalar.join(QLatin1Char('\n'))));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT DEFTER_NO) || '|' || min(DEFTER_NO) || '|' || max(DEFTER_NO) "
+                                        "FROM RECETE WHERE DEFTER_YILI = '2027'"))
+                     .toString(),
+                 QStringLiteral("%1|1|%1").arg(2 * kAdet));
+    }
+
+    // --- numbers and look-ups -----------------------------------------------------------------------------------
+
+    void transactionNumbers()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("İŞLEM NO KURUMU"));
+        THasta *h = d.Hasta(QStringLiteral("İŞLEM NO"));
+        TReceteService s;
+        Yeni(s, h, kurum);
+        s.Entity()->SetIslemNo(QStringLiteral("1A2B3C"));
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(s.ReceteIslemNoOlustur(QStringLiteral("1A2B3C")), QString());
+        const QString bir = s.ReceteIslemNoOlustur(QStringLiteral("0"));
+        const QString iki = s.ReceteIslemNoOlustur(QStringLiteral("0"));
+        QVERIFY(!bir.isEmpty() && !bir.startsWith(QLatin1Char('-')));
+        QVERIFY(bir != iki);
+        QVERIFY(s.GetReceteIDByIslemNo(QStringLiteral("1A2B3C"), 0));
+        QVERIFY(!s.GetReceteIDByIslemNo(QStringLiteral("1A2B3C"), s.Entity()->Id()));
+        QVERIFY(s.GetReceteByIslemNoKurum(QStringLiteral("1A2B3C"), kurum));
+        QVERIFY(!s.GetReceteIDByIslemNo(QString(), 0));
+        QCOMPARE(s.DeleteReceteByIslemNo(QString(), nullptr), false);
+        // The database refuses the number twice for one institution, whoever writes.
+        QVERIFY(!dene(
+            d.db, QStringLiteral("UPDATE RECETE SET ISLEM_NO = '1A2B3C', KURUM_CARI_ID = $1 WHERE STOK_FIS_ID <> $2 AND "
+                                 "STOK_FIS_ID = (SELECT max(STOK_FIS_ID) FROM RECETE WHERE STOK_FIS_ID <> $2)"),
+            {kurum->Id(), s.Entity()->Id()}));
+    }
+
+    // A provisionless institution's numbers: the first free one, and the
+    // counter kept past the one just stored.
+    void provisionlessNumbers()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("PROVİZYONSUZ"), true, TKurumService::ProvizyonsuzKurumGLN());
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("PROVİZYONSUZ")), kurum);
+        const int no = s.ProvizyonsuzKurumIslemNoGetir(kurum);
+        s.Entity()->SetIslemNo(QString::number(no));
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        QCOMPARE(s.ProvizyonsuzKurumIslemNoGetir(kurum), no + 1);
+        QCOMPARE(s.ProvizyonsuzKurumIslemNoKaydet(), QString::number(no + 1));
+        TEczaneParametreleriService p(*d.manager);
+        QCOMPARE(p.LoadParametre()->ProvizyonsuzKurumNo, no + 1);
+    }
+
+    // The Cetas answer's amounts stay through the save.
+    void cetasAnswerKept()
+    {
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("CETAS")), d.Kurum(QStringLiteral("CEZAEVİ")));
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        s.UpdateCetasRecete(s.Entity(), TRespReceteDto{4711, 80, 70, 10, 5});
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT REC_BRUT_TOPLAM + ODENECEK_TUTAR + ECZ_ISKONTO_TOPLAM + FIYAT_FARKI_TOPLAM "
+                                       "FROM RECETE WHERE CETAS_RECETE_ID = 4711")),
+                 165.0);
+        QVERIFY(s.GetReceteByCetasId(4711));
+    }
+
+    void continuationNumbers_data()
+    {
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QString>("sonraki");
+        QTest::newRow("after 41") << "RAPOR000041" << "RAPOR000042";
+        QTest::newRow("past six digits") << "RAPOR999999" << "RAPOR1000000";
+    }
+    void continuationNumbers()
+    {
+        QFETCH(QString, son);
+        QFETCH(QString, sonraki);
+        d.Exec(QStringLiteral("UPDATE RECETE SET CETAS_RECETESI = 'F' WHERE ISLEM_NO LIKE 'RAPOR%'"));
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("DEVAM")), nullptr);
+        s.Entity()->SetIslemNo(son);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        d.Exec(QStringLiteral("UPDATE RECETE SET CETAS_RECETESI = 'T' WHERE STOK_FIS_ID = $1"), {s.Entity()->Id()});
+        QCOMPARE(s.GetLastDevamRecetesiIslemNo(), sonraki);
+    }
+
+    void diagnosesTakeTheFirst()
+    {
+        TTaniService t(*d.manager);
+        for (const char *adi : {"ORTAK TANI", "ORTAK TANI"}) {
+            t.New();
+            t.Entity()->SetKod(QStringLiteral("T01"));
+            t.Entity()->SetAciklama(QString::fromUtf8(adi));
+            t.Save();
+        }
+        TTani *ilk = t.GetByAdi(QStringLiteral("ORTAK TANI"));
+        QVERIFY(ilk);
+        QCOMPARE(t.GetByKod(QStringLiteral("T01")), ilk);
+        QVERIFY(!t.GetByKod(QStringLiteral("YOK")));
+    }
+
+    // --- import ---------------------------------------------------------------------------------------------------
+
+    // A social-security record imported twice: one prescription, its pack
+    // backed up when the lines are replaced and attached again.
+    void sgkImportTwice()
+    {
+        TKurum *sgk = d.Kurum(QStringLiteral("SGK AKTARIM"));
+        sgk->SetSaymanlik(QStringLiteral("SAY01"));
+        d.manager->Flush(sgk);
+        const int stokId = d.Ilac();
+        const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {stokId}).toString();
+        const int seriId = d.Seri(stokId, QStringLiteral("SNSGK1"), smdtStokta, sftAlisFaturasi, at(2029, 1, 1),
+                                  QStringLiteral("L1"), {{"BARKOD", barkod}});
+        // The pack came in on a purchase.
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        d.SeriHareket(seriId, d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 1, at(2026, 3, 1)), sftAlisFaturasi,
+                      shrtGiris);
+        const auto kayit = [&](bool paketli) {
+            TReceteDto r;
+            r.ReceteAktarimTipi = raktipSGK;
+            r.IslemNo = QStringLiteral("SGK7X1");
+            r.Saymanlik = QStringLiteral("SAY01");
+            r.TCKimlikNo = QStringLiteral("12345678950");
+            r.HastaAdi = QStringLiteral("MEDULA");
+            r.HastaSoyadi = QStringLiteral("HASTASI");
+            r.DrAdi = QStringLiteral("AHMET");
+            r.DrSoyadi = QStringLiteral("HEKİM");
+            r.DrDiplomaNo = QStringLiteral("D123");
+            r.ReceteTarihi = at(2026, 4, 9);
+            r.IlacVerTar = at(2026, 4, 10);
+            r.RecBrutToplam = 40;
+            r.IlacKatPayiToplam = 8;
+            r.EczOdenecekTutar = 8;
+            TReceteIlacItemDto i;
+            i.Barkod = barkod;
+            i.Adi = QStringLiteral("SGK İLACI");
+            i.Miktar = 1;
+            i.KurumFiyat = 40;
+            i.Periyot = QStringLiteral("Yılda");
+            r.IlacItems << i;
+            r.TaniItems << TReceteTaniItemDto{QStringLiteral("J01"), QStringLiteral("SOĞUK ALGINLIĞI")};
+            if (paketli)
+                r.SeriItems << TReceteSeriNoItemDto{barkod, QStringLiteral("SNSGK1"), QStringLiteral("L1"), at(2029, 1, 1), true};
+            return r;
+        };
+        int id = 0;
+        for (bool paketli : {true, false}) {
+            TReceteService s;
+            s.SetEczaneParametreleri(eczane());
+            s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+            TReceteDto r = kayit(paketli);
+            TRecete *recete = nullptr;
+            try {
+                recete = s.SaveRecete(r);
+            } catch (const Exception &e) {
+                QFAIL(qPrintable(e.Message()));
+            }
+            QVERIFY(recete);
+            QVERIFY(id == 0 || recete->Id() == id);
+            id = recete->Id();
+            QVERIFY(recete->SgkRecetesi());
+            QCOMPARE(recete->ItsBildirim(), QStringLiteral("999"));
+            QCOMPARE(QString::fromUtf8(recete->Tanilar()), QStringLiteral("J01 | SOĞUK ALGINLIĞI\r\n"));
+        }
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'SGK7X1'")), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT PERIYOT FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), double(pryYilda));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(smh.SERI_MIAD_ID::text || ':' || sm.SERI_NO, ',') FROM "
+                                        "SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = smh.STOK_HAREKET_ID "
+                                        "JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {id})
+                     .toString(),
+                 QStringLiteral("%1:SNSGK1").arg(seriId));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_YEDEK WHERE ISLEM_NO = 'SGK7X1'")), 0.0);
+        // The patient pays the channel's figure, booked once.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
+    }
+
+    // A failing import leaves nothing, and the acting user is the one
+    // before it again.
+    void failedImportLeavesNothing()
+    {
+        d.w->insert(QStringLiteral("KULLANICI"), {{"ID", 7701}, {"ADI", QStringLiteral("AKTARAN")}, {"ROW_VERSION", 1}});
+        TKurum *kurum = d.Kurum(QStringLiteral("HATALI AKTARIM"));
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
+        TReceteService s;
+        auto p = eczane();
+        p->KontrolluAktarim = true;
+        s.SetEczaneParametreleri(p);
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipOzelSigorta;
+        r.KurumId = kurum->Id();
+        r.IslemNo = QStringLiteral("HATA01");
+        r.TCKimlikNo = QStringLiteral("12345678960");
+        r.HastaAdi = QStringLiteral("YARIM");
+        r.HastaSoyadi = QStringLiteral("KALAN");
+        r.UserID = 7701;
+        r.IlacVerTar = at(2026, 4, 10);
+        r.ReceteTarihi = at(2026, 4, 10);
+        TReceteIlacItemDto i;
+        i.Barkod = QStringLiteral("8690000099999");
+        i.Adi = QStringLiteral("BİLİNMEYEN");
+        i.Miktar = 1;
+        r.IlacItems << i;
+        int aktarimdaki = 0;
+        QVERIFY_THROWS_EXCEPTION(Exception, s.SaveRecete(r, [&](const QVariantList &, bool &) -> int {
+            aktarimdaki = TAppManager::GetInstance().AktifKullanici() ? TAppManager::GetInstance().AktifKullanici()->Id() : 0;
+            throw Exception(QStringLiteral("ürün tanımlanamadı"));
+        }));
+        QCOMPARE(aktarimdaki, 7701);
+        QVERIFY(!TAppManager::GetInstance().AktifKullanici());
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'HATA01'")), 0.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM HASTA WHERE TC_KIMLIK_NO = '12345678960'")), 0.0);
+    }
+
+    // No institution for the record: nothing is written.
+    void importWithoutInstitution()
+    {
+        TReceteService s;
+        s.SetEczaneParametreleri(eczane());
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipSGK;
+        r.IslemNo = QStringLiteral("KURUMSUZ1");
+        r.Saymanlik = QStringLiteral("YOK");
+        r.TCKimlikNo = QStringLiteral("12345678950");
+        QVERIFY(!s.SaveRecete(r));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'KURUMSUZ1'")), 0.0);
+    }
+
+    // --- drug tracking ------------------------------------------------------------------------------------------------
+
+    void trackingNotice()
+    {
+        kalmora::test::TRecordedInteraction kayit;
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("İTS")), d.Kurum(QStringLiteral("İTS KURUMU")));
+        QVERIFY(!s.ReceteITSBildir(false, false));
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QLatin1Char('\n')).contains(QStringLiteral("Önce reçeteyi kaydediniz.")));
+        // Only medical devices on it: nothing to notify.
+        const int cihaz = d.Ilac();
+        d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'T' WHERE ID = $1"), {cihaz});
+        TStokHareketiDto a = ReceteDb::Satir(cihaz, 1, 10);
+        s.AddUpdateStokHareketi(a, {}, QStringLiteral("UTS1"), QStringLiteral("P"), at(2029, 1, 1), false, 0, false);
+        s.Save();
+        const std::unique_ptr<TITSIslemleriDto> r = s.ReceteITSBildir(false, false);
+        QVERIFY(r);
+        QVERIFY(r->OperationFailed);
+        QCOMPARE(r->ExceptionMsg, QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!"));
+        QCOMPARE(s.GetSGKReceteByIslemNo(QString(), false, {}), -1);
+    }
+
+    // The distribution list: the ordered distribution's and the trial
+    // prescriptions, never one without a transaction number.
+    void distributionAndCetasLists()
+    {
+        THasta *h = d.Hasta(QStringLiteral("TEVZİ"));
+        TKurum *kurum = d.Kurum(QStringLiteral("TEVZİ KURUMU"));
+        for (const char *no : {"TV1", "", "TV3"}) {
+            TReceteService s;
+            Yeni(s, h, kurum);
+            s.Entity()->SetIslemNo(QString::fromLatin1(no));
+            s.Entity()->SetSiraliDagitim(QLatin1String(no) != QLatin1String("TV3"));
+            s.Entity()->SetHastaTCNo(QStringLiteral("12345678901"));
+            s.Entity()->SetReceteTarihi(at(2025, 6, 2));
+            s.Entity()->SetAlisTarihi(at(2025, 6, 2));
+            TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+            s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+            s.Save();
+        }
+        TReceteService s;
+        QStringList nolar;
+        try {
+            for (const TReceteDto &r : s.GetTevziReceteList(at(2025, 6, 1), at(2025, 6, 30), {}, false))
+                nolar << r.IslemNo;
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(nolar, QStringList{QStringLiteral("TV1")});
+        QVERIFY(s.GetCetasReceteByKurumWithDates(kurum, at(2025, 6, 1), at(2025, 6, 30)).isEmpty());
+        QVERIFY(!s.GetReceteByFaturasiz().isEmpty());
+        QVERIFY(s.GetReceteHastaListByResmiFaturaId(999999).isEmpty());
+    }
+
+    // --- print-outs ---------------------------------------------------------------------------------------------------
+
+    // Two working patients' prescriptions add up in the working group and
+    // its ordinary-drug part; a reported line counts as reported; one VAT row
+    // per rate; the back print lists reported lines first.
+    void printRecords()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("DÖKÜM KURUMU"));
+        THasta *h = d.Hasta(QStringLiteral("DÖKÜM"));
+        h->SetHastaTipi(htipEmekli);
+        d.manager->Flush(h);
+        std::vector<THRD_ReceteHareketItemDto> satirlar;
+        std::vector<THRD_ReceteKDVItemDto> kdv;
+        THRD_ReceteAltBilgiItemDto alt;
+        TReceteService s;
+        QList<int> idler;
+        for (int i = 0; i < 2; ++i) {
+            Yeni(s, h, kurum);
+            TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+            s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+            if (i == 1) {
+                TStokHareketiDto b = ReceteDb::Satir(d.Ilac(), 1, 10, 18);
+                b.RaporluIlac = true;
+                const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {b.StokId}).toString();
+                s.AddUpdateStokHareketi(b, barkod, QStringLiteral("SNDOKUM"), QStringLiteral("P9"), at(2029, 2, 1), false, 0, false);
+            }
+            s.Save();
+            idler << s.Entity()->Id();
+        }
+        for (int id : std::as_const(idler)) {
+            s.Load(id);
+            RecDokumTools::HesapliReceteDokum_AltBilgi(s, s.Entity(), satirlar, alt, &kdv);
+        }
+        QCOMPARE(satirlar.size(), size_t(3));
+        QCOMPARE(alt.Value(QStringLiteral("Calisan_ToplamTutar")).toDouble(), 50.0);
+        QCOMPARE(alt.Value(QStringLiteral("Calisan_Ilac_EczIskontoTutar")).toDouble(), 5.5);
+        QVERIFY(yakin(alt.Value(QStringLiteral("Calisan_Ilac_HastaKatPayiTutar")).toDouble(), 8.9));
+        QCOMPARE(alt.Value(QStringLiteral("Raporlu_ToplamTutar")).toDouble(), 10.0);
+        QCOMPARE(alt.Value(QStringLiteral("Raporlu_HastaKatPayiTutar")).toDouble(), 0.0);
+        QCOMPARE(alt.Value(QStringLiteral("MuafTutar")).toDouble(), 0.0); // no institution price on the reported line
+        QVERIFY(!alt.Value(QStringLiteral("Calisan_Yok")).isValid());
+        QCOMPARE(kdv.size(), size_t(2));
+
+        std::vector<TRArkasi_ReceteItemDto> arka;
+        std::vector<TRArkasi_ReceteSeriItemDto> seriler;
+        s.Load(idler[1]);
+        RecDokumTools::ReceteArkasiDokum(s, s.Entity(), arka, seriler);
+        QCOMPARE(arka.size(), size_t(2));
+        QCOMPARE(arka[0].Har_RaporDurumu, QStringLiteral("Rapor Dahili"));
+        QCOMPARE(arka[1].Har_RaporDurumu, QStringLiteral("Rapor Harici"));
+        QCOMPARE(arka[1].Har_Tutar_Ilac, 25.0);
+        // The saved rates of the prescription's own patient type, whatever the card says now.
+        QCOMPARE(arka[1].IlacKatilimPayiOrani_Ilac, 20.0);
+        QCOMPARE(arka[1].EczIskontoOrani_Ilac, 11.0);
+        QCOMPARE(seriler.size(), size_t(1));
+        QCOMPARE(seriler[0].Sonlandirma, QStringLiteral("Hayır"));
+        QVERIFY(seriler[0].SeriKarekod.contains(QStringLiteral("SNDOKUM")));
+        const TRDOK_UstBilgilerDto ust = RecDokumTools::UstBilgiGetir(*eczane(), s.Entity());
+        QCOMPARE(ust.HKPHesTipi, int(hkphKurumIndSonra));
+    }
+
+    // --- browse list ------------------------------------------------------------------------------------------------
+
+    void browseList_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<QStringList>("beklenen");
+        // Three prescriptions of January 2025: LA (working, white, e-prescription),
+        // LB (retired, green, reported), LC (in-patient, other institution).
+        QTest::newRow("the month") << "" << QStringList{"LA", "LB", "LC"};
+        QTest::newRow("one institution") << "kurum" << QStringList{"LA", "LB"};
+        QTest::newRow("working or reported") << "tip13" << QStringList{"LA", "LB"};
+        QTest::newRow("in-patient") << "tip4" << QStringList{"LC"};
+        QTest::newRow("green prescriptions") << "yesil" << QStringList{"LB"};
+        QTest::newRow("e-prescriptions") << "erecete" << QStringList{"LA"};
+        QTest::newRow("part of the number") << "fisno" << QStringList{"LB"};
+        QTest::newRow("only zero in the tracking filter") << "its0" << QStringList{"LA", "LB", "LC"};
+        QTest::newRow("every other filter") << "hepsi" << QStringList{};
+    }
+    void browseList()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(QStringList, beklenen);
+        static TKurum *birinci = nullptr;
+        static TKurum *ikinci = nullptr;
+        if (!birinci) {
+            birinci = d.Kurum(QStringLiteral("LİSTE KURUMU 1"));
+            ikinci = d.Kurum(QStringLiteral("LİSTE KURUMU 2"));
+            THasta *h = d.Hasta(QStringLiteral("LİSTE"));
+            for (const char *no : {"LA", "LB", "LC"}) {
+                TReceteService s;
+                Yeni(s, h, QLatin1String(no) == QLatin1String("LC") ? ikinci : birinci);
+                s.Entity()->SetNo(QStringLiteral("LST-") + QLatin1String(no));
+                s.Entity()->SetIslemNo(QLatin1String(no));
+                s.Entity()->SetAlisTarihi(at(2025, 1, 10));
+                s.Entity()->SetReceteTarihi(at(2025, 1, 9));
+                s.Entity()->SetERecete(QLatin1String(no) == QLatin1String("LA"));
+                if (QLatin1String(no) == QLatin1String("LB")) {
+                    s.Entity()->SetRecHastaTipi(htipEmekli);
+                    s.Entity()->SetReceteTuru(rturYesil);
+                    s.Entity()->SetNo(QStringLiteral("LST-LB-YESIL"));
+                }
+                if (QLatin1String(no) == QLatin1String("LC"))
+                    s.Entity()->SetReceteAltTuru(raltturYatan);
+                TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+                a.RaporluIlac = QLatin1String(no) == QLatin1String("LB");
+                s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+                s.Save();
+            }
+        }
+        TReceteListeFiltresi f;
+        f.BaslangicTarihi = at(2025, 1, 1);
+        f.BitisTarihi = at(2025, 1, 31);
+        if (filtre == QLatin1String("kurum"))
+            f.KurumIdler = {birinci->Id()};
+        if (filtre == QLatin1String("tip13"))
+            f.HastaTipleri = {1, 3};
+        if (filtre == QLatin1String("tip4"))
+            f.HastaTipleri = {4};
+        if (filtre == QLatin1String("yesil"))
+            f.ReceteTipleri = {int(rturYesil)};
+        if (filtre == QLatin1String("erecete"))
+            f.SGKReceteTuru = rsgkturERecete;
+        if (filtre == QLatin1String("fisno"))
+            f.FisNo = QStringLiteral("YES");
+        if (filtre == QLatin1String("its0"))
+            f.ITSOnayAlinmis = {0};
+        if (filtre == QLatin1String("hepsi")) {
+            f.TarihTipi = 1;
+            f.CariId = 1;
+            f.SubeId = 1;
+            f.No = QStringLiteral("X");
+            f.HastaId = 1;
+            f.DoktorId = 1;
+            f.FaturaTipi = ftipFaturali;
+            f.MuadilliReceteler = f.SiraliDagitim = f.KarekodsuzRecete = f.CetasGonderilmeyen = f.GeciciSatislar = true;
+            f.ITSOnayAlinmis = {1, 2};
+            f.SGKOnayAlinmis = rsgkoOnayliRecete;
+            f.HastaTipleri = {1, 2, 3, 4, 5};
+            f.KapsamTurleri = {1};
+            f.UlkeId = 1;
+            f.HKPHastadan = ehtipHayir;
+            f.YDSigorta = ydstipYUPASS;
+            f.MuayeneUcreti = aatipAlinanlar;
+            f.Kullanicilar = {1, 0};
+            f.IlacReceteTipi = rtYesilReceteKapsaminda;
+        }
+        TReceteService s;
+        QStringList sonuc;
+        for (const kalmora::orm::ResultRow &r : s.GetBrowseListAsCursor(f))
+            sonuc << r.Value(QStringLiteral("IslemNo")).toString();
+        QCOMPARE(sonuc, beklenen);
+    }
+
+    // --- delete -----------------------------------------------------------------------------------------------------
+
+    // The family head's owed pack is taken over by a member's prescription
+    // and goes back on delete; a rolled-back delete keeps it on the
+    // prescription.
+    void owedUnitTakenOverAndGivenBack()
+    {
+        THasta *reis = d.Hasta(QStringLiteral("BORÇ REİSİ"));
+        THasta *uye = d.Hasta(QStringLiteral("BORÇ ÜYESİ"), reis);
+        const int stokId = d.Ilac();
+        // Two packs bought, then given to the head on credit.
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 2, at(2026, 3, 1));
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), reis->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 2, at(2026, 4, 1));
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        QList<int> seriler;
+        for (const char *no : {"SNBORC1", "SNBORC2"}) {
+            const int seri = d.Seri(stokId, QString::fromLatin1(no), smdtCikmis, sftBorcIlac, at(2028, 1, 1), QStringLiteral("P1"));
+            d.SeriHareket(seri, alisSatir, sftAlisFaturasi, shrtGiris);
+            d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+            seriler << seri;
+        }
+
+        TReceteService s;
+        Yeni(s, uye, d.Kurum(QStringLiteral("BORÇ KURUMU")));
+        TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        THasta *getirilen = nullptr;
+        {
+            kalmora::test::TRecordedInteraction kayit;
+            kayit.Record->Answers.push_back(mrYes);
+            QVERIFY(s.HastaBorcIlacKontrol(uye, getirilen, at(2026, 4, 10)));
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 1);
+        }
+        QVERIFY(getirilen);
+        QCOMPARE(getirilen->Id(), reis->Id());
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1 AND HASTA_CARI_ID = $2"),
+                        {QString::number(id), reis->Id()}),
+                 1.0);
+        const QString ilkSeri = QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                               "smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1");
+        QCOMPARE(d.Sayi(ilkSeri, {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1"), {borcSatir}), 1.0);
+
+        s.AdimKancasi = [](const QString &aAdim) {
+            if (aAdim == QLatin1String("Silindi"))
+                throw Exception(QStringLiteral("araya giren hata"));
+        };
+        QVERIFY_THROWS_EXCEPTION(Exception, s.DeleteRecete(s.Entity()));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        QCOMPARE(d.Sayi(ilkSeri, {id}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1"), {QString::number(id)}), 1.0);
+
+        s.AdimKancasi = {};
+        QVERIFY(s.DeleteRecete(s.Entity()));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 0.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1"), {QString::number(id)}), 0.0);
+        // Both packs are the head's owed units again.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(sh.MIKTAR) FROM STOK_HAREKET sh WHERE sh.STOK_FIS_ID = $1"), {borcFis}), 2.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                       "smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                        {borcFis}),
+                 2.0);
+        TBorcIlacService b(*d.manager);
+        QVERIFY(b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("SNBORC1")));
+        QVERIFY(b.AileFertleriBorcIlacVarMi(reis, 0, QString()));
+        QVERIFY(!b.AileFertleriBorcIlacVarMi(uye, stokId, QStringLiteral("snborc1")));
+        const std::vector<TBorcluUrunlerDto> urunler = b.GetBorcluUrunlerList(reis->Id());
+        QCOMPARE(urunler.size(), size_t(1));
+        QCOMPARE(urunler[0].Miktar, 2.0);
+        QCOMPARE(urunler[0].StokId, stokId);
+    }
+
+    // A patient has one owed-drug document, whoever writes.
+    void oneOwedDocumentPerPatient()
+    {
+        THasta *h = d.Hasta(QStringLiteral("TEK BELGE"));
+        d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        QVERIFY(!dene(d.db, QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, CARI_ID) VALUES (?, 1, 9, ?, ?)"),
+                      {990777, at(2026, 4, 2), h->Id()}));
+    }
+
+    // Answering No takes nothing over.
+    void owedUnitsKeptOnNo()
+    {
+        THasta *h = d.Hasta(QStringLiteral("HAYIR DİYEN"));
+        const int stokId = d.Ilac();
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 1, at(2026, 4, 1));
+        const int seri = d.Seri(stokId, QStringLiteral("SNHAYIR"), smdtCikmis, sftBorcIlac, at(2028, 1, 1));
+        d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+        TReceteService s;
+        Yeni(s, h, nullptr);
+        TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        kalmora::test::TRecordedInteraction kayit;
+        kayit.Record->Answers.push_back(mrNo);
+        THasta *getirilen = nullptr;
+        QVERIFY(!s.HastaBorcIlacKontrol(h, getirilen, at(2026, 4, 10)));
+        QVERIFY(getirilen);
+        QCOMPARE(getirilen->Id(), h->Id());
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+    }
+
+    void deleteRefusals_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("finished at Medula") << "medula"
+                                            << "Medula üzerinden aktarılmış ve SGK Onay işlemi yapılmış reçete kaydını silemezsiniz";
+    }
+    void deleteRefusals()
+    {
+        QFETCH(QString, mesaj);
+        kalmora::test::TRecordedInteraction kayit;
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("SİLİNMEZ")), nullptr);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Entity()->SetMedulaSonlandirma(true);
+        s.Save();
+        const int id = s.Entity()->Id();
+        QVERIFY_THROWS_EXCEPTION(EAbort, s.DeleteRecete(s.Entity()));
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QLatin1Char('\n')).contains(mesaj));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 1.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceteService)
+#include "tst_receteservice.moc"
