@@ -8,6 +8,9 @@
 #include "stock/StokSorgu.h"
 #include "stock/TempSiparisService.h"
 
+#include <QSqlQuery>
+#include <cmath>
+
 using kalmora::orm::Prop;
 
 TSiparisHareketService::TSiparisHareketService() : TServiceBase<TSiparisHareket, TSiparisHareketRepository>(true)
@@ -168,4 +171,63 @@ void TSiparisHareketService::SiparisSatiriniIsle(TTempSiparis *aSatir, TSiparis 
     FTempSiparisService->UpdateSiparis(aSatir, stok, kalan, 0, verilen + malFazlasi, fiyat, 0);
     if (kalan <= 0)
         FTempSiparisService->Delete(aSatir);
+}
+
+QList<TSiparisHareketService::TVerilenSatir> TSiparisHareketService::VerilenSiparisSatirlari(int aCariId)
+{
+    QList<TVerilenSatir> satirlar;
+    QSqlQuery q = StokSorgu::Sec(
+        *FManager,
+        QStringLiteral("SELECT h.ID, coalesce(h.STOK_ID, 0), s.BARKOD_1, s.URUN_ADI, coalesce(h.VERILEN, 0), "
+                       "coalesce(h.MAL_FAZLASI, 0), coalesce(h.FIYAT, 0), coalesce(s.KAR_ORANI, 0), "
+                       "coalesce(s.KDV_ORANI, 0) FROM SIPARIS_HAREKET h JOIN SIPARIS o ON o.ID = h.SIPARIS_ID "
+                       "LEFT JOIN STOK s ON s.ID = h.STOK_ID WHERE o.CARI_CARI_ID = ? ORDER BY h.ID"),
+        {aCariId});
+    while (q.next())
+        satirlar.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                            q.value(8).toDouble()});
+    return satirlar;
+}
+
+void TSiparisHareketService::SatirDuzelt(int aId, double aVerilen, double aMalFazlasi, double aFiyat)
+{
+    const int n = StokSorgu::Yaz(
+        *FManager,
+        QStringLiteral("UPDATE SIPARIS_HAREKET h SET VERILEN = ?, MAL_FAZLASI = ?, FIYAT = ?, "
+                       "ECZACI_KARI = coalesce(s.KAR_ORANI, 0), KDV = coalesce(s.KDV_ORANI, 0), "
+                       "ROW_VERSION = h.ROW_VERSION + 1, LAST_MODIFIER_USER_ID = ?, LAST_MODIFICATION_TIME = "
+                       "LOCALTIMESTAMP FROM STOK s WHERE s.ID = h.STOK_ID AND h.ID = ?"),
+        {std::nearbyint(aVerilen), aMalFazlasi, aFiyat, StokSorgu::AktifKullaniciId(), aId});
+    if (n == 0)
+        throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersSave);
+}
+
+void TSiparisHareketService::SatirSil(int aId)
+{
+    StokSorgu::Yaz(*FManager, QStringLiteral("DELETE FROM SIPARIS_HAREKET WHERE ID = ?"), {aId});
+}
+
+void TSiparisHareketService::TumunuSil(int aCariId)
+{
+    StokSorgu::Yaz(*FManager,
+                   QStringLiteral("DELETE FROM SIPARIS_HAREKET h USING SIPARIS o WHERE o.ID = h.SIPARIS_ID "
+                                  "AND o.CARI_CARI_ID = ?"),
+                   {aCariId});
+}
+
+TSiparisHareketService::TToplam TSiparisHareketService::Toplam(int aCariId)
+{
+    QSqlQuery q = StokSorgu::Sec(
+        *FManager,
+        QStringLiteral("SELECT coalesce(sum(h.VERILEN * h.FIYAT), 0)::double precision, "
+                       "coalesce(sum(h.VERILEN), 0)::double precision FROM SIPARIS_HAREKET h "
+                       "JOIN SIPARIS o ON o.ID = h.SIPARIS_ID WHERE o.CARI_CARI_ID = ?"),
+        {aCariId});
+    TToplam t;
+    if (q.next()) {
+        t.Tutar = q.value(0).toDouble();
+        t.Adet = q.value(1).toDouble();
+    }
+    return t;
 }

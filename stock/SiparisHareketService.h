@@ -53,6 +53,35 @@ public:
     // Returns the order's id; 0 (nothing written) without an account.
     int SiparisiOnayla(TCari *aCari, const QDateTime &aTarih, const QList<int> &aTempSiparisIdleri = {});
 
+    // One placed-order line as the placed-orders window shows it.
+    struct TVerilenSatir {
+        int Id = 0;
+        int StokId = 0;
+        QString Barkod;
+        QString UrunAdi;
+        double Verilen = 0;
+        double MalFazlasi = 0;
+        double Fiyat = 0;
+        double EczaciKari = 0; // the product's margin rate
+        double Kdv = 0;        // the product's VAT rate
+    };
+    // Every line of every order of the account, in one statement.
+    QList<TVerilenSatir> VerilenSiparisSatirlari(int aCariId);
+    // A line as typed: the quantity to the nearest whole number, price and
+    // free goods as typed, margin and VAT from the product. A line another
+    // workstation removed meanwhile raises the changed-by-others error.
+    void SatirDuzelt(int aId, double aVerilen, double aMalFazlasi, double aFiyat);
+    void SatirSil(int aId);
+    // Every line of the account's orders (delivered or cancelled), in one transaction.
+    void TumunuSil(int aCariId);
+    // Sum of quantity × price and of the quantity over the account's lines.
+    struct TToplam {
+        double Tutar = 0;
+        double Adet = 0;
+    };
+    TToplam Toplam(int aCariId);
+
+    TStokService &StokService() const { return *FStokService; }
     TSiparisService &SiparisService() const { return *FSiparisService; }
     TTempSiparisService &TempSiparisService() const { return *FTempSiparisService; }
 

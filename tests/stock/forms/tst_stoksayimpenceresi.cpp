@@ -1,0 +1,222 @@
+// The stock count window on a real database, driven by keys and scans: a
+// product with 8 on hand counted 5 and a product with packs A, B, C in stock
+// scanned A, B, D ("Stokdaki Serileri Getirmeden Say") give out 8 / in 5 and
+// out C / in D; a scan updates its one row without reading the list again;
+// the application needs the quick entry's right; a scanner file's unknown
+// codes go to a dated file in the user's data folder; the two options.
+
+#include "tests/stock/forms/UrunPencereFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "stock/StokSayimService.h"
+#include "stock/forms/FStokSayim.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace kalmora::test;
+
+namespace {
+
+const QString GS(QChar(0x1D));
+const QString P1 = QStringLiteral("8690000000035");
+const QString P2 = QStringLiteral("8690000000042");
+
+QString karekod(const QString &aBarkod, const QString &aSeri)
+{
+    return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + GS + QStringLiteral("17280131")
+           + QStringLiteral("10L1");
+}
+
+} // namespace
+
+class TestStokSayimPenceresi : public QObject {
+    Q_OBJECT
+    urunfx::UrunDb u;
+    int p1 = 0, p2 = 0;
+
+    static void haklar(bool aSayim, bool aHizli)
+    {
+        QList<QPair<QString, bool>> h;
+        for (const auto &[bolum, var] :
+             {std::pair{TFStokSayim::Bolum(), aSayim}, std::pair{TFStokSayim::HizliGirisBolumu(), aHizli}})
+            for (const char *tarih : {".günceltarih", ".eskitarih"})
+                for (const char *r : {".yeni", ".düzelt", ".sil", ".görüntüle"})
+                    h.push_back({bolum + QString::fromUtf8(tarih) + QString::fromUtf8(r), var});
+        h.push_back({TFStokSayim::Bolum() + QStringLiteral(".görüntüle"), true});
+        fixture::SetRights(h);
+    }
+    TFStokSayim *ac()
+    {
+        auto w = TFRepoForm::CreateAndSetupForm<TFStokSayim>(nullptr);
+        TFStokSayim *p = w.release();
+        p->setAttribute(Qt::WA_DeleteOnClose);
+        return showActive(p) ? p : nullptr;
+    }
+    // Keys into the barcode cell of a new row, as a scanner or a user types them.
+    static void barkodHucresine(TFStokSayim *w, const QString &aMetin)
+    {
+        const int satir = w->Satirlar()->Append();
+        const QModelIndex hucre = w->Satirlar()->index(satir, 0);
+        w->MasterGrid()->setFocus();
+        w->MasterGrid()->setCurrentIndex(hucre);
+        w->MasterGrid()->edit(hucre);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        scan(editor, aMetin);
+    }
+    QStringList satirlar()
+    {
+        QStringList l;
+        QSqlQuery q(u.d.db);
+        q.exec(QStringLiteral("SELECT h.STOK_ID, h.HAREKET_TIPI, h.MIKTAR, coalesce(string_agg(s.SERI_NO, ',' ORDER BY "
+                              "s.SERI_NO), '') FROM STOK_HAREKET h LEFT JOIN SERI_MIAD_HAREKET m ON m.STOK_HAREKET_ID = "
+                              "h.ID LEFT JOIN SERI_MIAD s ON s.ID = m.SERI_MIAD_ID WHERE h.ACIKLAMA = 'Stok Sayım' "
+                              "GROUP BY h.ID ORDER BY h.ID"));
+        while (q.next())
+            l << QStringLiteral("%1 %2 %3 %4")
+                     .arg(q.value(0).toInt() == p1 ? QStringLiteral("P1") : QStringLiteral("P2"),
+                          q.value(1).toInt() == 1 ? QStringLiteral("giriş") : QStringLiteral("çıkış"))
+                     .arg(q.value(2).toDouble())
+                     .arg(q.value(3).toString())
+                     .trimmed();
+        return l;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        u.Open();
+        const int g = u.d.Grup(QStringLiteral("İLAÇ"));
+        p1 = u.d.Urun(P1, QStringLiteral("SAYILAN BİR"), g);
+        p2 = u.d.Urun(P2, QStringLiteral("SERİLİ İKİ"), g);
+    }
+    void init()
+    {
+        for (const char *sql : {"DELETE FROM STOK_SAYIM_SERI_MIAD", "DELETE FROM STOK_SAYIM", "DELETE FROM SERI_MIAD_HAREKET",
+                                "DELETE FROM SERI_MIAD", "DELETE FROM STOK_HAREKET"})
+            u.d.Exec(QString::fromLatin1(sql));
+        u.Stokla(p1, 8);
+        u.Stokla(p2, 3);
+        for (const char *seri : {"A", "B", "C"})
+            u.d.Seri(p2, QString::fromLatin1(seri), 1, 11, QDateTime(QDate(2028, 1, 31), QTime(0, 0)), QStringLiteral("L1"));
+        haklar(true, true);
+    }
+    void cleanup() { closeShownWindows(); }
+    void cleanupTestCase() { u.Close(); }
+
+    // The scenario of the count: 8 on hand counted 5; A, B, C in stock scanned A, B, D.
+    void sayimSenaryosu()
+    {
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Stok Sayım Fişi"));
+        QVERIFY(w->chkAninda->isChecked());
+        QVERIFY(!w->chkEldekileriGetirme->isEnabled());
+        TRecordedInteraction kayit;
+        // Instant off lets the second option be ticked; ticking it warns and ticks instant again.
+        QTest::mouseClick(w->chkAninda, Qt::LeftButton, {}, QPoint(5, w->chkAninda->height() / 2));
+        QVERIFY(w->chkEldekileriGetirme->isEnabled());
+        QTest::mouseClick(w->chkEldekileriGetirme, Qt::LeftButton, {}, QPoint(5, w->chkEldekileriGetirme->height() / 2));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(kayit.Record->Texts(QStringLiteral("message")).constFirst().startsWith(QStringLiteral("Uyarı|LÜTFEN OKUYUNUZ!")));
+        QVERIFY(w->chkAninda->isChecked());
+        QVERIFY(!w->chkAninda->isEnabled());
+
+        // P1: the barcode typed, 5 counted, F2 posts the row.
+        barkodHucresine(w, P1);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        QCOMPARE(w->Satirlar()->Value(0, 3).toDouble(), 8.0);
+        w->Satirlar()->SetValue(4, 5);
+        QTest::keyClick(w->MasterGrid(), Qt::Key_F2);
+        QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = ?"), {p1}).toDouble(), 5.0);
+
+        // P2's packs: the first one applies P1 (instant), the others update P2's row.
+        barkodHucresine(w, karekod(P2, QStringLiteral("A")));
+        QTRY_COMPARE(satirlar(), (QStringList{QStringLiteral("P1 çıkış 8"), QStringLiteral("P1 giriş 5")}));
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
+        const int yukleme = w->YuklemeSayisi();
+        barkodHucresine(w, karekod(P2, QStringLiteral("B")));
+        QTRY_COMPARE(w->Satirlar()->Value(0, 4).toDouble(), 2.0);
+        barkodHucresine(w, karekod(P2, QStringLiteral("D")));
+        QTRY_COMPARE(w->Satirlar()->Value(0, 4).toDouble(), 3.0);
+        QCOMPARE(w->Satirlar()->rowCount(), 1);
+        QCOMPARE(w->YuklemeSayisi(), yukleme); // one row updated, the list not read again
+        QCOMPARE(w->Seriler()->rowCount(), 3);
+
+        kayit.Record->Answers = {mrYes};
+        QTest::mouseClick(w->btnSayimaGore, Qt::LeftButton);
+        QVERIFY(kayit.Record->Texts(QStringLiteral("question"))
+                    .constLast()
+                    .startsWith(QStringLiteral("Onay|Ekrandaki sayım değerlerine göre stoklarınız düzenlenecektir!")));
+        QCOMPARE(satirlar(), (QStringList{QStringLiteral("P1 çıkış 8"), QStringLiteral("P1 giriş 5"),
+                                          QStringLiteral("P2 çıkış 1 C"), QStringLiteral("P2 giriş 1 D")}));
+        QCOMPARE(w->Satirlar()->rowCount(), 0);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 0);
+    }
+
+    // Applying writes quick-entry lines: without that right nothing is written.
+    void uygulamaHizliGirisYetkisiIster()
+    {
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        w->chkAninda->setChecked(false);
+        barkodHucresine(w, P1);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        w->Satirlar()->SetValue(4, 5);
+        QTest::keyClick(w->MasterGrid(), Qt::Key_F2);
+        QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 1);
+        haklar(true, false);
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        QTest::mouseClick(w->btnSayimaGore, Qt::LeftButton);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Hata|") + ExceptionMessages::YeniYetkisiYok});
+        QVERIFY(satirlar().isEmpty());
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 1);
+
+        // Ctrl+Del deletes the focused row after the question.
+        haklar(true, true);
+        kayit.Record->Answers = {mrYes};
+        w->MasterGrid()->setFocus();
+        w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(0, 0));
+        QTest::keyClick(w->MasterGrid(), Qt::Key_Delete, Qt::ControlModifier);
+        QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 0);
+        QCOMPARE(w->Satirlar()->rowCount(), 0);
+    }
+
+    // A scanner file: known codes are counted, the unknown ones go to a
+    // dated file in the user's data folder whose path is told.
+    void dosyadanAl()
+    {
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        w->chkAninda->setChecked(false);
+        TRecordedInteraction kayit;
+        w->DosyadanAl({karekod(P2, QStringLiteral("A")), QString(), QStringLiteral("8690000009999"),
+                       karekod(P2, QStringLiteral("B"))});
+        QCOMPARE(w->Satirlar()->rowCount(), 1);
+        const QString yol = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                .filePath(QStringLiteral("Kalmora/BulunamayanKarekod-%1.txt")
+                                              .arg(QDate::currentDate().toString(Qt::ISODate)));
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Barkodu bulunamayan stoklar [%1] dosyasına kayıt edildi!")
+                                 .arg(QDir::toNativeSeparators(yol))});
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("8690000009999"));
+        // Without the right to add, nothing is read.
+        haklar(false, true);
+        QVERIFY_THROWS_EXCEPTION(EYeniYetkisiYok, w->DosyadanAl({karekod(P1, QStringLiteral("X"))}));
+    }
+};
+
+QTEST_MAIN(TestStokSayimPenceresi)
+#include "tst_stoksayimpenceresi.moc"
