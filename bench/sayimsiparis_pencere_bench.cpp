@@ -140,7 +140,7 @@ int main(int argc, char **argv)
             const QModelIndex hucre = sayim->Satirlar()->index(satir, 0);
             sayim->MasterGrid()->setFocus();
             sayim->MasterGrid()->setCurrentIndex(hucre);
-            sayim->MasterGrid()->edit(hucre);
+            sayim->MasterGrid()->OpenEditor();
             auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
             if (!editor)
                 throw std::runtime_error("no barcode cell editor");

@@ -16,6 +16,7 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 
 #include <QLabel>

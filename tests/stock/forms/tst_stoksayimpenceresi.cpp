@@ -66,7 +66,7 @@ class TestStokSayimPenceresi : public QObject {
         const QModelIndex hucre = w->Satirlar()->index(satir, 0);
         w->MasterGrid()->setFocus();
         w->MasterGrid()->setCurrentIndex(hucre);
-        w->MasterGrid()->edit(hucre);
+        QVERIFY(w->MasterGrid()->OpenEditor());
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(editor);
         scan(editor, aMetin);
