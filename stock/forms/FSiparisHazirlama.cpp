@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -54,6 +55,7 @@ TFSiparisHazirlama::TFSiparisHazirlama(QWidget *aOwner)
             a->setShortcut({});
         }
     Button(QStringLiteral("btnNew"))->setToolTip(QStringLiteral("Ins"));
+    FTuslar.Ekle(QKeyCombination(Qt::Key_Insert), Button(QStringLiteral("btnNew")));
     Button(QStringLiteral("btnEdit"))->setVisible(true);
     connect(Button(QStringLiteral("btnEdit")), &QAction::triggered, this, [this] { RunUserAction([this] { btnEditClick(); }); });
 
@@ -76,6 +78,9 @@ TFSiparisHazirlama::TFSiparisHazirlama(QWidget *aOwner)
     for (const TDugme &d : dugmeler) {
         QAction *a = AddButton(QString::fromLatin1(d.Ad), QString::fromUtf8(d.Baslik), false);
         a->setToolTip(QString::fromLatin1(d.Tus));
+        // F2 goes through HandleFormKey, which first posts a row being typed.
+        if (QString::fromLatin1(d.Tus) != QLatin1String("F2"))
+            FTuslar.Ekle(QKeySequence(QString::fromLatin1(d.Tus))[0], a);
         popOzel()->addAction(a);
         connect(a, &QAction::triggered, this, [is = d.Is] { RunUserAction(is); });
     }
@@ -399,31 +404,22 @@ void TFSiparisHazirlama::btnPrintClick()
                                satirlar);
 }
 
+bool TFSiparisHazirlama::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    // Key presses only: the filter also sees the events of the window's making.
+    if (aEvent->type() == QEvent::KeyPress && !FSatirlar->IsEditing() && FTuslar.Calistir(aWatched, aEvent, this))
+        return true;
+    return TFRepoHareket::eventFilter(aWatched, aEvent);
+}
+
 void TFSiparisHazirlama::HandleFormKey(int &aKey)
 {
-    const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
     // F2 on a row being typed posts it (the base); otherwise it confirms.
     const int tus = aKey;
     TFRepoHareket::HandleFormKey(aKey);
-    if (aKey == 0)
-        return;
-    QString dugme;
-    switch (tus) {
-    case Qt::Key_Insert: dugme = QStringLiteral("btnNew"); break;
-    case Qt::Key_F2: dugme = QStringLiteral("btnSiparisiOnayla"); break;
-    case Qt::Key_F5: dugme = QStringLiteral("btnOtomatikSiparisHazirlama"); break;
-    case Qt::Key_F6: dugme = QStringLiteral("btnVerilenSiparisler"); break;
-    case Qt::Key_F7: dugme = QStringLiteral("btnHesaplananSiparislerinToplami"); break;
-    case Qt::Key_F8: dugme = QStringLiteral("btnVerilecekSiparislerinToplami"); break;
-    case Qt::Key_F4:
-        dugme = shift ? QStringLiteral("btnVerilenAdetlereHesaplananlariAta") : QStringLiteral("btnVerilenAdetleriSifirla");
-        break;
-    case Qt::Key_F11: dugme = QStringLiteral("btnTumunuSil"); break;
-    default: return;
-    }
-    if (FSatirlar->IsEditing() && tus != Qt::Key_F2)
+    if (aKey == 0 || tus != Qt::Key_F2)
         return;
     aKey = 0;
-    if (QAction *a = Button(dugme); a && a->isEnabled())
+    if (QAction *a = Button(QStringLiteral("btnSiparisiOnayla")); a && a->isEnabled())
         a->trigger();
 }

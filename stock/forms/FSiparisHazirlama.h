@@ -2,10 +2,13 @@
 
 #include "common/ApplicationConsts.h"
 #include "stock/TempSiparisService.h"
+#include "stock/forms/SiparisPencereleri.h"
 #include "ui/FRepoHareket.h"
 
 #include <memory>
 
+class QAction;
+class QKeySequence;
 class QLabel;
 class TCari;
 class TCariService;
@@ -81,6 +84,7 @@ public:
 protected:
     void showEvent(QShowEvent *aEvent) override;
     void HandleFormKey(int &aKey) override;
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
     int SatirId(int aRow) const;
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<TTempSiparisService> FService;
     std::unique_ptr<TCariService> FCariService;
     kalmora::ui::TGridModel *FSatirlar; // child of the window
+    SiparisPencereleri::TTusTablosu FTuslar;
     TTempSiparisService::TSatisRakamlari FRakamlar;
     int FRakamlarStokId = -1;
     bool FGosterildi = false;

@@ -163,17 +163,12 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
     MasterGrid()->SetDataSource(FSatirlar);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), true, false, false, true, true, true);
     MasterGrid()->SetDataOptions(true, true, false, false);
-    auto *okuyucu = new kalmora::ui::TKarekodHucreDelegate(MasterGrid());
-    MasterGrid()->setItemDelegateForColumn(fBarkod, okuyucu);
-    connect(okuyucu, &kalmora::ui::TKarekodHucreDelegate::Okundu, this,
-            [this](const QModelIndex &aIndex, const kalmora::ui::TOkunanKod &aKod) {
-                const int satir = aIndex.row();
-                QPointer<TFStokSayim> self(this);
-                // After the cell editor has given its text back.
-                QMetaObject::invokeMethod(
-                    this, [self, satir, aKod] { if (self) RunUserAction([&] { self->KodOkundu(satir, aKod); }); },
-                    Qt::QueuedConnection);
-            });
+    // The grid sets its column editors again whenever the rows are read:
+    // the barcode cell's reader follows.
+    BarkodOkuyucusu();
+    connect(FSatirlar, &QAbstractItemModel::modelReset, this, [this] { BarkodOkuyucusu(); });
+    // Ctrl+Del runs the delete button.
+    FTuslar.Ekle(QKeyCombination(Qt::ControlModifier, Qt::Key_Delete), Button(QStringLiteral("btnDelete")));
     FSatirlar->BeforePost = [this, gerekli = FSatirlar->BeforePost] {
         if (FIcYazim)
             return true;
@@ -225,6 +220,25 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
         FSeriler->SetValue(sMiadTarihi, QDateTime(QDate::currentDate(), QTime(0, 0)));
         FSeriler->SetValue(sAdet, 1);
     });
+}
+
+void TFStokSayim::BarkodOkuyucusu()
+{
+    if (qobject_cast<kalmora::ui::TKarekodHucreDelegate *>(MasterGrid()->itemDelegateForColumn(fBarkod)))
+        return;
+    auto *okuyucu = new kalmora::ui::TKarekodHucreDelegate(MasterGrid());
+    if (QAbstractItemDelegate *eski = MasterGrid()->itemDelegateForColumn(fBarkod))
+        eski->deleteLater();
+    MasterGrid()->setItemDelegateForColumn(fBarkod, okuyucu);
+    connect(okuyucu, &kalmora::ui::TKarekodHucreDelegate::Okundu, this,
+            [this](const QModelIndex &aIndex, const kalmora::ui::TOkunanKod &aKod) {
+                const int satir = aIndex.row();
+                QPointer<TFStokSayim> self(this);
+                // After the cell editor has given its text back.
+                QMetaObject::invokeMethod(
+                    this, [self, satir, aKod] { if (self) RunUserAction([&] { self->KodOkundu(satir, aKod); }); },
+                    Qt::QueuedConnection);
+            });
 }
 
 TFStokSayim::~TFStokSayim()
@@ -792,13 +806,10 @@ void TFStokSayim::btnUtsLotGirisClick()
     SerileriYukle();
 }
 
-void TFStokSayim::HandleFormKey(int &aKey)
+bool TFStokSayim::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
-    if (aKey == Qt::Key_Delete && ctrl && MasterGrid()->hasFocus()) {
-        aKey = 0;
-        RunUserAction([this] { btnDeleteClick(); });
-        return;
-    }
-    TFRepoStokHareket::HandleFormKey(aKey);
+    // Key presses only: the filter also sees the events of the window's making.
+    if (aEvent->type() == QEvent::KeyPress && FTuslar.Calistir(aWatched, aEvent, this))
+        return true;
+    return TFRepoStokHareket::eventFilter(aWatched, aEvent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/forms/FRepoStokHareket.h"
+#include "stock/forms/SiparisPencereleri.h"
 
 #include <QDateTime>
 #include <memory>
@@ -69,7 +70,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
-    void HandleFormKey(int &aKey) override;
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
     bool SatirKaydet(int aRow);
@@ -83,12 +84,14 @@ private:
     int SatirOf(const QString &aAlan, const QVariant &aDeger) const;
     void Yetki(TYetkiAksiyonTipi aAksiyon) const;
     void YeniServis();
+    void BarkodOkuyucusu();
     void DosyaYaz(const QString &aAd, const QStringList &aSatirlar, const QString &aMesaj);
 
     std::unique_ptr<TStokSayimService> FService;
     kalmora::ui::TGridModel *FSatirlar; // children of the window
     kalmora::ui::TGridModel *FSeriler;
     TSeriGrid *FSayimSeriGrid = nullptr;
+    SiparisPencereleri::TTusTablosu FTuslar;
     QString FTransientId;
     int FSeriSatirId = -1;
     bool FIcYazim = false;

@@ -56,6 +56,8 @@ TFVerilenSiparisler::TFVerilenSiparisler(QWidget *aOwner)
     connect(sil, &QAction::triggered, this, [this] { RunUserAction([this] { btnTumunuSilClick(); }); });
     popOzel()->addAction(toplam);
     popOzel()->addAction(sil);
+    FTuslar.Ekle(QKeyCombination(Qt::Key_F8), toplam);
+    FTuslar.Ekle(QKeyCombination(Qt::Key_F11), sil);
 
     auto *ust = new QHBoxLayout(tsFisBilgileri());
     ust->addWidget(new QLabel(QStringLiteral("Hesap Ünvanı"), tsFisBilgileri()));
@@ -249,20 +251,10 @@ void TFVerilenSiparisler::btnPrintClick()
                                satirlar);
 }
 
-void TFVerilenSiparisler::HandleFormKey(int &aKey)
+bool TFVerilenSiparisler::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    const int tus = aKey;
-    TFRepoHareket::HandleFormKey(aKey);
-    if (aKey == 0 || FSatirlar->IsEditing())
-        return;
-    QString dugme;
-    if (tus == Qt::Key_F8)
-        dugme = QStringLiteral("btnVerilenSiparisToplam");
-    else if (tus == Qt::Key_F11)
-        dugme = QStringLiteral("btnTumunuSil");
-    else
-        return;
-    aKey = 0;
-    if (QAction *a = Button(dugme); a && a->isEnabled())
-        a->trigger();
+    // Key presses only: the filter also sees the events of the window's making.
+    if (aEvent->type() == QEvent::KeyPress && !FSatirlar->IsEditing() && FTuslar.Calistir(aWatched, aEvent, this))
+        return true;
+    return TFRepoHareket::eventFilter(aWatched, aEvent);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "stock/forms/SiparisPencereleri.h"
 #include "ui/FRepoHareket.h"
 
 #include <memory>
@@ -52,7 +53,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
-    void HandleFormKey(int &aKey) override;
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
     int SatirId(int aRow) const;
@@ -62,5 +63,6 @@ private:
     std::unique_ptr<TSiparisHareketService> FService;
     std::unique_ptr<TCariService> FCariService;
     kalmora::ui::TGridModel *FSatirlar; // child of the window
+    SiparisPencereleri::TTusTablosu FTuslar;
     bool FGosterildi = false;
 };

@@ -10,7 +10,10 @@
 #include "ui/ToolsControls.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
@@ -19,6 +22,21 @@
 #include <cmath>
 
 namespace SiparisPencereleri {
+
+bool TTusTablosu::Calistir(QObject *aWatched, QEvent *aEvent, QWidget *aForm) const
+{
+    if (aEvent->type() != QEvent::KeyPress || !aEvent->spontaneous() || aWatched != QApplication::focusWidget())
+        return false;
+    auto *w = static_cast<QWidget *>(aWatched);
+    if (w != aForm && !aForm->isAncestorOf(w))
+        return false;
+    const auto *k = static_cast<QKeyEvent *>(aEvent);
+    QAction *a = FTuslar.value(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())).toCombined());
+    if (!a || !a->isEnabled())
+        return false;
+    a->trigger();
+    return true;
+}
 
 QWidget *ToplamPaneli(QWidget *aParent, QLabel *&aToplam, QLabel *&aAdet)
 {

@@ -1,19 +1,36 @@
 #pragma once
 
+#include <QHash>
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+class QAction;
+class QEvent;
 class QLabel;
+class QObject;
 class QWidget;
 class TFormResult;
 
-// What the two order windows share: the totals panel, numbers as the
+// What the order windows (and the count's keys) share: the totals panel, numbers as the
 // program shows them, printing through the report preview by class name,
 // the automatic preparation behind its progress window and the owner of a
 // window they open.
 namespace SiparisPencereleri {
+
+// The window's keys (with their modifiers) to its actions: run once per key
+// typed, from the window's key filter, while no row is being typed.
+class TTusTablosu {
+public:
+    void Ekle(QKeyCombination aTus, QAction *aAction) { FTuslar.insert(aTus.toCombined(), aAction); }
+    // True when the key ran an action.
+    bool Calistir(QObject *aWatched, QEvent *aEvent, QWidget *aForm) const;
+
+private:
+    QHash<int, QAction *> FTuslar;
+};
 
 // "Toplam :" (lblToplam) and "Adet :" (lblAdet) on a hidden panel of aParent.
 QWidget *ToplamPaneli(QWidget *aParent, QLabel *&aToplam, QLabel *&aAdet);

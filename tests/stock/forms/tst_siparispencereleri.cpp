@@ -87,9 +87,13 @@ class TestSiparisPencereleri : public QObject {
         QTest::keyClick(aEdit->ListView(), Qt::Key_Return);
         QCOMPARE(aEdit->CurrentItemId(), depo);
     }
-    static void tus(QWidget *w, Qt::Key aKey, Qt::KeyboardModifiers aMod = {})
+    // A key typed in the window's grid, the window active again after a dialog.
+    static void tus(kalmora::ui::TNorvik_cxGrid *aGrid, Qt::Key aKey, Qt::KeyboardModifiers aMod = {})
     {
-        QTest::keyClick(w, aKey, aMod);
+        QApplication::setActiveWindow(aGrid->window());
+        aGrid->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(aGrid));
+        QTest::keyClick(aGrid, aKey, aMod);
     }
 
 private Q_SLOTS:
@@ -197,12 +201,13 @@ private Q_SLOTS:
         haklar(false, false);
         TRecordedInteraction kayit;
         kayit.Record->Answers = {mrYes};
+        TDialogAnswers hatalar;
+        hatalar.expect(QStringLiteral("Hata"), ExceptionMessages::SilYetkisiYok);
+        hatalar.expect(QStringLiteral("Hata"), ExceptionMessages::DuzeltYetkisiYok);
         w->MasterGrid()->setFocus();
         tus(w->MasterGrid(), Qt::Key_F11);
         tus(w->MasterGrid(), Qt::Key_F4);
-        QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("message")),
-                     (QStringList{QStringLiteral("Hata|") + ExceptionMessages::SilYetkisiYok,
-                                  QStringLiteral("Hata|") + ExceptionMessages::DuzeltYetkisiYok}));
+        QVERIFY(hatalar.waitAllAnswered());
         QCOMPARE(liste(), once);
         // The confirmation needs the placed orders' right too.
         QVERIFY_THROWS_EXCEPTION(EYeniYetkisiYok, w->SiparisiOnayla(u.d.manager->Find<TCari>(depo)));

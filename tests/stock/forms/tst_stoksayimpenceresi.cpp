@@ -94,6 +94,7 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         u.Open();
+        u.d.BelgeNumarasi(QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"));
         const int g = u.d.Grup(QStringLiteral("İLAÇ"));
         p1 = u.d.Urun(P1, QStringLiteral("SAYILAN BİR"), g);
         p2 = u.d.Urun(P2, QStringLiteral("SERİLİ İKİ"), g);
@@ -176,18 +177,24 @@ private Q_SLOTS:
         haklar(true, false);
         TRecordedInteraction kayit;
         kayit.Record->Answers = {mrYes};
-        QTest::mouseClick(w->btnSayimaGore, Qt::LeftButton);
-        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
-                 QStringList{QStringLiteral("Hata|") + ExceptionMessages::YeniYetkisiYok});
+        {
+            TDialogAnswers hata;
+            hata.expect(QStringLiteral("Hata"), ExceptionMessages::YeniYetkisiYok);
+            QTest::mouseClick(w->btnSayimaGore, Qt::LeftButton);
+            QVERIFY(hata.waitAllAnswered());
+        }
         QVERIFY(satirlar().isEmpty());
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 1);
 
         // Ctrl+Del deletes the focused row after the question.
         haklar(true, true);
         kayit.Record->Answers = {mrYes};
+        QApplication::setActiveWindow(w);
         w->MasterGrid()->setFocus();
         w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(0, 0));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->MasterGrid()));
         QTest::keyClick(w->MasterGrid(), Qt::Key_Delete, Qt::ControlModifier);
+        QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 2);
         QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 0);
         QCOMPARE(w->Satirlar()->rowCount(), 0);
     }

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         u.Open();
+        u.d.BelgeNumarasi(QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HG"));
         grup = u.d.Grup(QStringLiteral("SIFIRLANAN"));
         diger = u.d.Grup(QStringLiteral("DOKUNULMAYAN"));
         a = u.d.Urun(QStringLiteral("8690000000011"), QStringLiteral("A"), grup);
@@ -99,6 +100,7 @@ private Q_SLOTS:
         const QStringList sorular = kayit->Texts(QStringLiteral("question"));
         QCOMPARE(sorular.size(), 2);
         QVERIFY(sorular.constFirst().contains(QStringLiteral("Sıfırlanacak Ürün Sayısı : 1")));
+        QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Bilgi|İşlem tamamlandı.")});
         QCOMPARE(u.d.Value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {a}).toDouble(), 0.0);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {b}).toDouble(), 4.0);
         QVERIFY(!w->Mesgul());
