@@ -28,6 +28,8 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -121,7 +123,7 @@ int main(int argc, char **argv)
                            {kSayimSatiri});
         QSqlQuery taranan = kalmora::test::run(
             db, QStringLiteral("SELECT s.ID, s.BARKOD_1 FROM STOK_SAYIM t JOIN STOK s ON s.ID = t.STOK_ID "
-                               "WHERE length(s.BARKOD_1) = 13 AND NOT s.UTS ORDER BY s.ID OFFSET 2000 LIMIT 1"));
+                               "WHERE length(s.BARKOD_1) = 13 AND coalesce(s.UTS, 'F') <> 'T' ORDER BY s.ID OFFSET 2000 LIMIT 1"));
         if (!taranan.next())
             throw std::runtime_error("no product to scan");
         const QString barkod = taranan.value(1).toString();
@@ -173,9 +175,11 @@ int main(int argc, char **argv)
             "(SELECT STOK_ID, count(*) FROM STOK_HAREKET WHERE FIS_TIPI IN (2, 3) GROUP BY STOK_ID "
             "ORDER BY count(*) DESC LIMIT ?) x"),
                            {kSiparisSatiri});
-        const int depo = kalmora::test::run(db, QStringLiteral("SELECT min(CARI_ID) FROM CARI")).next()
-            ? kalmora::test::run(db, QStringLiteral("SELECT min(CARI_ID) FROM CARI")).value(0).toInt()
-            : 0;
+        QSqlQuery depoSorgusu = kalmora::test::run(
+            db, QStringLiteral("SELECT min(c.CARI_ID) FROM CARI c JOIN CARIBASE b ON b.ID = c.CARI_ID WHERE c.HESAP_TIPI = 1"));
+        const int depo = depoSorgusu.next() ? depoSorgusu.value(0).toInt() : 0;
+        if (depo <= 0)
+            throw std::runtime_error("no wholesaler account");
         std::vector<double> odak, onay;
         for (int tur = 0; tur < 4; ++tur) {
             if (tur > 0)
@@ -200,11 +204,18 @@ int main(int argc, char **argv)
             }
             kalmora::orm::ObjectManager manager(*TDBConnection::GetInstance().Connection());
             TCari *cari = manager.Find<TCari>(depo);
+            if (!cari)
+                throw std::runtime_error("the wholesaler account did not load");
             QElapsedTimer t;
             t.start();
             siparis->SiparisiOnayla(cari);
             QApplication::processEvents();
             const double sure = ms(t);
+            QSqlQuery yazilan = kalmora::test::run(
+                db, QStringLiteral("SELECT count(*) FROM SIPARIS_HAREKET h JOIN SIPARIS s ON s.ID = h.SIPARIS_ID "
+                                   "WHERE s.ID = (SELECT max(ID) FROM SIPARIS)"));
+            if (!yazilan.next() || yazilan.value(0).toInt() != kSiparisSatiri)
+                throw std::runtime_error("the confirmation did not write 500 order lines");
             if (tur > 0)
                 onay.push_back(sure);
             siparis->close();

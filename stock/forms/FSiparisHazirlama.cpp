@@ -93,7 +93,7 @@ TFSiparisHazirlama::TFSiparisHazirlama(QWidget *aOwner)
         c.DisplayFormat = QString::fromLatin1(aFormat);
         return c;
     };
-    TGridColumn id = sutun("Id", "Id", false), stokId = sutun("StokId", "Stok", false);
+    TGridColumn id = sutun("Id", "Kayıt No", false), stokId = sutun("StokId", "Ürün No", false);
     id.Visible = stokId.Visible = false;
     FSatirlar->Columns() = {sutun("Barkod", "Barkod", false),
                             sutun("UrunAdi", "Ürun Adı", false),

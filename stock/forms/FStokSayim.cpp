@@ -29,7 +29,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
@@ -58,9 +60,18 @@ TGridColumn sutun(const char *aAlan, const char *aBaslik, bool aDuzenlenir, cons
     return c;
 }
 
-TGridColumn gizli(const char *aAlan)
+// No cell editor, or one nothing was typed into.
+bool BosEditor(QWidget *aEditor)
 {
-    TGridColumn c = sutun(aAlan, aAlan, false);
+    auto *edit = qobject_cast<QLineEdit *>(aEditor);
+    if (!edit && aEditor)
+        edit = aEditor->findChild<QLineEdit *>();
+    return !edit || edit->text().isEmpty();
+}
+
+TGridColumn gizli(const char *aAlan, const char *aBaslik)
+{
+    TGridColumn c = sutun(aAlan, aBaslik, false);
     c.Visible = false;
     return c;
 }
@@ -87,7 +98,8 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
     setWindowTitle(QStringLiteral("Stok Sayım Fişi"));
     SetFisTipi(sftSayim);
     for (const char *name : {"btnNew", "btnSave", "btnCancel", "btnSelect", "btnSelectAll", "btnSelectNone", "btnDetail",
-                             "btnHelp", "btnPrint", "btnSeriNew", "btnSeriMiad", "btnSeriGecici", "btnSeriLocal"})
+                             "btnHelp", "btnPrint", "btnSeriNew", "btnSeriMiad", "btnSeriGecici", "btnSeriLocal",
+                             "btnItsOnay", "btnItsIptal"})
         if (QAction *a = Button(QString::fromLatin1(name))) {
             a->setVisible(false);
             a->setShortcut({});
@@ -96,6 +108,22 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
     QAction *seriSil = Button(QStringLiteral("btnSeriDelete"));
     disconnect(seriSil, nullptr, this, nullptr);
     connect(seriSil, &QAction::triggered, this, [this] { RunUserAction([this] { btnSeriDeleteClick(); }); });
+    // Its save and cancel act on the count's serial grid.
+    for (const char *ad : {"btnSeriSave", "btnSeriCancel"}) {
+        QAction *a = Button(QString::fromLatin1(ad));
+        disconnect(a, nullptr, this, nullptr);
+        const bool kaydet = QLatin1String(ad) == QLatin1String("btnSeriSave");
+        connect(a, &QAction::triggered, this, [this, kaydet] {
+            RunUserAction([&] {
+                if (!FSeriler->IsEditing())
+                    return;
+                if (kaydet)
+                    FSeriler->PostShown();
+                else
+                    FSeriler->Cancel();
+            });
+        });
+    }
     QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Girişi"), false);
     SeriBar()->addAction(lot);
     connect(lot, &QAction::triggered, this, [this] { RunUserAction([this] { btnUtsLotGirisClick(); }); });
@@ -157,9 +185,9 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
                             sayim,
                             sutun("FarkMiktar", "Fark Miktar", false),
                             sutun("Tutar", "Tutar", false, ",0.00"),
-                            gizli("TransientId"),
-                            gizli("Id"),
-                            gizli("StokId")};
+                            gizli("TransientId", "Geçici No"),
+                            gizli("Id", "Kayıt No"),
+                            gizli("StokId", "Ürün No")};
     MasterGrid()->SetDataSource(FSatirlar);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), true, false, false, true, true, true);
     MasterGrid()->SetDataOptions(true, true, false, false);
@@ -196,7 +224,7 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
     FSeriler->Columns() = {sutun("SiraNo", "Sıra No", false), sutun("Barkod", "Barkod", false),
                            sutun("SeriNo", "Seri No", true),  miad,
                            sutun("PartiNo", "Parti No", true), sutun("Adet", "Adet", true, "0"),
-                           gizli("TransientId"),             gizli("Id")};
+                           gizli("TransientId", "Geçici No"),             gizli("Id", "Kayıt No")};
     FSayimSeriGrid->SetDataSource(FSeriler);
     kalmora::ui::TDevExpressGridProperties::Prepare(FSayimSeriGrid, false, false, false, true, true, true);
     FSeriler->BeforePost = [this, gerekli = FSeriler->BeforePost] {
@@ -809,7 +837,20 @@ void TFStokSayim::btnUtsLotGirisClick()
 bool TFStokSayim::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
     // Key presses only: the filter also sees the events of the window's making.
-    if (aEvent->type() == QEvent::KeyPress && FTuslar.Calistir(aWatched, aEvent, this))
+    if (aEvent->type() != QEvent::KeyPress)
+        return TFRepoStokHareket::eventFilter(aWatched, aEvent);
+    if (FTuslar.Calistir(aWatched, aEvent, this))
         return true;
+    // Esc on the new row nothing was typed into closes the window, as on a list.
+    const int satir = FSatirlar->EditRow();
+    if (static_cast<QKeyEvent *>(aEvent)->key() == Qt::Key_Escape && aEvent->spontaneous()
+        && FSatirlar->State() == kalmora::ui::TDataSetState::dsInsert && satir >= 0 && SatirStokId(satir) == 0
+        && FSatirlar->Value(satir, fBarkod).toString().isEmpty()
+        && (QApplication::focusWidget() == MasterGrid() || MasterGrid()->isAncestorOf(QApplication::focusWidget()))
+        && BosEditor(MasterGrid()->ActiveEditor())) {
+        FSatirlar->Cancel();
+        RunUserAction([this] { btnCloseClick(); });
+        return true;
+    }
     return TFRepoStokHareket::eventFilter(aWatched, aEvent);
 }
