@@ -11,6 +11,7 @@
 #include "stock/StokSayimService.h"
 #include "stock/forms/FStokSayim.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "ui/WindowRegistry.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -33,6 +34,32 @@ QString karekod(const QString &aBarkod, const QString &aSeri)
     return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + GS + QStringLiteral("17280131")
            + QStringLiteral("10L1");
 }
+
+// Stands for the bulk device-tracking lot entry: adds two numbered lot
+// serials to the count row it is given through the count's service, as that
+// window does, and closes.
+class TFSahteLotGirisi : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
+    Q_PROPERTY(quintptr StokSayimServicePointer MEMBER FServis)
+    Q_PROPERTY(int StokSayimId MEMBER FSayimId)
+public:
+    using TFRepoForm::TFRepoForm;
+    int FFisTipi = 0;
+    quintptr FServis = 0;
+    int FSayimId = 0;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        auto *servis = reinterpret_cast<TStokSayimService *>(FServis);
+        for (const char *seri : {"LOT9.1", "LOT9.2"})
+            servis->AddUpdateSeriMiadHareketi(FSayimId, QString(), P2, QString::fromLatin1(seri), QStringLiteral("LOT9"),
+                                              QDateTime(QDate(2029, 1, 31), QTime(0, 0)), 1);
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+};
 
 } // namespace
 
@@ -197,6 +224,55 @@ private Q_SLOTS:
         QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 2);
         QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 0);
         QCOMPARE(w->Satirlar()->rowCount(), 0);
+    }
+
+    // The lot entry's rows are held by the count's service: the window saves
+    // them when the lot entry closes, so closing the count keeps them.
+    void lotGirisiKaydedilir()
+    {
+        THookRegistration lot = PencereKaydet<TFSahteLotGirisi>(QStringLiteral("TFTopluUtsGiris"));
+        u.d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'T' WHERE ID = ?"), {p2});
+        u.d.Exec(QStringLiteral("DELETE FROM SERI_MIAD WHERE STOK_ID = ?"), {p2});
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        w->chkAninda->setChecked(false);
+        barkodHucresine(w, P2);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SERİLİ İKİ"));
+        w->Satirlar()->SetValue(4, 1);
+        QTest::keyClick(w->MasterGrid(), Qt::Key_F2);
+        QTRY_COMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = ?"), {p2}).toInt(), 1);
+        QTRY_VERIFY(w->Button(QStringLiteral("btnUtsLotGiris"))->isEnabled());
+        w->Button(QStringLiteral("btnUtsLotGiris"))->trigger();
+        QTRY_COMPARE(w->Seriler()->rowCount(), 2);
+        w->close();
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT string_agg(SERI_NO, ',' ORDER BY SERI_NO) FROM STOK_SAYIM_SERI_MIAD")).toString(),
+                 QStringLiteral("LOT9.1,LOT9.2"));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SAYIM_MIKTAR FROM STOK_SAYIM WHERE STOK_ID = ?"), {p2}).toDouble(), 2.0);
+        u.d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'F' WHERE ID = ?"), {p2});
+    }
+
+    // Zero counts for the products not counted: one that another user
+    // counts is refused, and the user is told which (not dropped).
+    void sayilmayanlarinHatalariGosterilir()
+    {
+        u.d.Exec(QStringLiteral("INSERT INTO STOK_SAYIM (CREATOR_USER_ID, ROW_VERSION, STOK_ID, MIKTAR, FIYAT, SAYIM_MIKTAR, "
+                                "FARK_MIKTAR, TUTAR) VALUES (987, 1, ?, 0, 0, 1, 1, 0)"),
+                 {p1});
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        w->chkAninda->setChecked(false);
+        TRecordedInteraction kayit;
+        const int grup = u.d.Value(QStringLiteral("SELECT URUN_GRUBU_ID FROM STOK WHERE ID = ?"), {p2}).toInt();
+        w->SayilmayanlariSifirla({grup}, QDate::currentDate().addDays(-1), QDate::currentDate().addDays(-1));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SAYIM_MIKTAR || '/' || MIKTAR FROM STOK_SAYIM WHERE STOK_ID = ? "
+                                          "AND CREATOR_USER_ID <> 987"),
+                           {p2})
+                     .toString(),
+                 QStringLiteral("0/3"));
+        const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(mesajlar.size(), 1);
+        QVERIFY2(mesajlar.constFirst().startsWith(QStringLiteral("Hata|Sıfırlanamayan ürünler:\r\nSAYILAN BİR: ")),
+                 qPrintable(mesajlar.constFirst()));
     }
 
     // A scanner file: known codes are counted, the unknown ones go to a
