@@ -46,10 +46,12 @@ public:
     // or goes when nothing is left. aTempSiparisIdleri are the chosen rows in
     // their order; none means every row of the list.
     //
-    // One transaction on an object manager of its own: the whole order is
-    // written or nothing is, so a confirmation that failed can be run again
-    // without ordering anything twice, and a row another workstation changed
-    // meanwhile fails it whole. Rows the caller holds are stale afterwards.
+    // One transaction on an object manager of its own, the lines and the
+    // work-list changes written set-based: the whole order is written or
+    // nothing is, so a confirmation that failed can be run again without
+    // ordering anything twice, and a row another workstation changed
+    // meanwhile (its version) fails it whole. Rows the caller holds are
+    // stale afterwards.
     // Returns the order's id; 0 (nothing written) without an account.
     int SiparisiOnayla(TCari *aCari, const QDateTime &aTarih, const QList<int> &aTempSiparisIdleri = {});
 
@@ -87,7 +89,6 @@ public:
 
 private:
     void CreateServices();
-    void SiparisSatiriniIsle(TTempSiparis *aSatir, TSiparis *aSiparis);
 
     std::unique_ptr<TStokService> FStokService;
     std::unique_ptr<TSiparisService> FSiparisService;
