@@ -8,6 +8,7 @@
 #include "data/YetkiManager.h"
 #include "stock/StokSayimService.h"
 #include "stock/StokService.h"
+#include "stock/StokTanimla.h"
 #include "stock/forms/FiyatAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoSecim.h"
@@ -197,6 +198,12 @@ TFStokSayim::TFStokSayim(QWidget *aOwner)
     connect(FSatirlar, &QAbstractItemModel::modelReset, this, [this] { BarkodOkuyucusu(); });
     // Ctrl+Del runs the delete button.
     FTuslar.Ekle(QKeyCombination(Qt::ControlModifier, Qt::Key_Delete), Button(QStringLiteral("btnDelete")));
+    // F4 (the barcode cell's list): a product from the product list, counted without pack data.
+    QAction *urunSec = AddButton(QStringLiteral("btnUrunSec"), QStringLiteral("Ürün Listesi"), false);
+    urunSec->setToolTip(QStringLiteral("F4"));
+    popOzel()->addAction(urunSec);
+    connect(urunSec, &QAction::triggered, this, [this] { RunUserAction([this] { btnUrunSecClick(); }); });
+    FTuslar.Ekle(QKeyCombination(Qt::Key_F4), urunSec);
     FSatirlar->BeforePost = [this, gerekli = FSatirlar->BeforePost] {
         if (FIcYazim)
             return true;
@@ -408,6 +415,9 @@ bool TFStokSayim::SatirKaydet(int aRow)
         throw EAbort();
     const int id = SatirId(aRow);
     Yetki(id > 0 ? yatDuzelt : yatYeni);
+    const double sayilan = FSatirlar->Value(aRow, fSayimMiktar).toDouble();
+    if (sayilan < 0 || sayilan > 99999)
+        throw Exception(QStringLiteral("Sayım miktarı 0 ile 99999 arasında olmalıdır!"));
     try {
         if (TStokSayim *diger = FService->GetByStokId(id, stokId); diger && diger->Id() != id)
             throw Exception(QStringLiteral("[") + FSatirlar->Value(aRow, fUrunAdi).toString()
@@ -457,9 +467,21 @@ void TFStokSayim::KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod)
         return;
     TStok *stok = FService->FindStokByBarkod(aKod.Barkod);
     if (!stok) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("[") + aKod.Barkod
-                                                         + QStringLiteral("] barkodlu ürün bulunamadı!"));
-        return;
+        // No such product: defined on a new card or picked from the list; a
+        // picked product is counted without the pack's data.
+        bool yeni = false;
+        const int stokId = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod.Barkod}, yeni);
+        stok = stokId > 0 ? FService->FindStokById(stokId) : nullptr;
+        if (!stok) {
+            MasterGrid()->setFocus();
+            return;
+        }
+        if (!yeni) {
+            kalmora::ui::TOkunanKod secilen;
+            secilen.Barkod = stok->Barkod1();
+            KodOkundu(aRow, secilen);
+            return;
+        }
     }
     const int stokId = stok->Id();
     const double fiyat = FService->GetStokFiyat(stokId);
@@ -513,6 +535,19 @@ void TFStokSayim::KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod)
     SerileriYukle();
     if (chkAninda->isChecked() && FSatirlar->rowCount() > 1)
         StoklariSayimaGoreKaydet(stokId);
+}
+
+void TFStokSayim::btnUrunSecClick()
+{
+    const int satir = MasterGrid()->currentIndex().row();
+    const auto secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this);
+    if (!secim || secim->SelectedItems().isEmpty())
+        return;
+    if (const TStok *stok = FService->FindStokById(secim->SelectedItems().constFirst())) {
+        kalmora::ui::TOkunanKod kod;
+        kod.Barkod = stok->Barkod1();
+        KodOkundu(satir, kod);
+    }
 }
 
 void TFStokSayim::btnSayimaGoreClick()
@@ -760,7 +795,10 @@ bool TFStokSayim::SeriKaydet(int aRow)
         return false;
     }
     Yetki(FSeriler->Value(aRow, sId).toInt() > 0 ? yatDuzelt : yatYeni);
-    double adet = FSeriler->Value(aRow, sAdet).toDouble();
+    // Whole packs; a serial stands for one.
+    double adet = std::nearbyint(FSeriler->Value(aRow, sAdet).toDouble());
+    if (adet < 0)
+        throw Exception(QStringLiteral("Adet sıfırdan küçük olamaz!"));
     if (!seri.isEmpty() || adet == 0)
         adet = 1;
     FTransientId = FSatirlar->Value(satir, fTransientId).toString();

@@ -40,6 +40,8 @@ public:
 
     // A scanned or typed code into the row aRow (a new row for -1).
     void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod);
+    // F4: a product from the product list into the focused row.
+    void btnUrunSecClick();
     // "Stokları Sayıma Göre Kaydet" (asks first).
     void btnSayimaGoreClick();
     // Applies the count but aHaricStokId's row (-1: all of it).
