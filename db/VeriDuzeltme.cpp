@@ -158,6 +158,18 @@ QString TVeriDuzeltme::SayiMetni(double aDeger)
     return TBStringList::FloatToText(aDeger);
 }
 
+int TVeriDuzeltme::SeriAdediFarkliUrunSayisi(TStokUrunGrubu *aUrunGrubu)
+{
+    if (!aUrunGrubu)
+        return 0;
+    const std::unique_ptr<TDataConnection> baglanti = TDBConnection::CreateUniConnection(FConnectionString);
+    baglanti->Connect();
+    return int(SqlSayi(baglanti->Orm(),
+                       QStringLiteral("SELECT count(*) FROM STOK s WHERE s.URUN_GRUBU_ID = ?::integer AND "
+                                      "dbo.GetStokBakiye(s.ID) <> dbo.GetStokEldekiSeriSayisi(s.ID)"),
+                       aUrunGrubu->Id()));
+}
+
 void TVeriDuzeltme::SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu)
 {
     // The worker loads its own copies: the caller's objects belong to the

@@ -39,6 +39,9 @@ public:
     // none are saved; an error reaches the caller after the rollback (a stop
     // as EAbort).
     void SeriAdediniStokAdedineAta(TStok *aStok, TStokUrunGrubu *aUrunGrubu);
+    // How many products of the group that tool would change (quantity on
+    // hand other than the number of serials in stock), asked before it runs.
+    int SeriAdediFarkliUrunSayisi(TStokUrunGrubu *aUrunGrubu);
 
     // Re-points the debit note of prescription sales to the account of the
     // sale's collection when the two differ. False when it failed (the

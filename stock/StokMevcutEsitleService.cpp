@@ -26,12 +26,20 @@ bool TStokMevcutEsitleService::Esitle(TStokUrunGrubu *aUrunGrubu, TVeriDuzeltme 
 {
     if (!esitlemeGrubuVar(aUrunGrubu))
         return false;
+    // Nothing runs unconfirmed, and the question says how much it will change.
+    const int urunSayisi = aArac.SeriAdediFarkliUrunSayisi(aUrunGrubu);
+    if (urunSayisi == 0) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Grupta stok adedi seri adedinden farklı ürün bulunamadı."));
+        return false;
+    }
     if (!Tools::ConfirmationDialog(
             QStringLiteral("Onay"),
             QStringLiteral("Stok ve seri adet eşitleme işlemine başlanacaktır.\r\n\r\nNOT : Programın açık olduğu "
                            "diğer kullanıcıları kapatınız.\r\nİşlem Devam Ederken Terminallerden başka işlem "
                            "yapmayınız.\r\nVerilerinizin yedeğini alınız\r\n\r\nBu işlem sonucunda Stokların adedi "
-                           "değişecektir.\r\nİşleme devam etmek istiyor musunuz?"),
+                           "değişecektir.\r\nDeğişecek Ürün Sayısı : ")
+                + QString::number(urunSayisi) + QStringLiteral("\r\nİşleme devam etmek istiyor musunuz?"),
             mbNo))
         return false;
     aArac.SeriAdediniStokAdedineAta(nullptr, aUrunGrubu);

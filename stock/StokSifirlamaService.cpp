@@ -94,6 +94,12 @@ bool urunuSifirla(kalmora::orm::Connection &aConnection, TStokFisFastWriter &aWr
     return true;
 }
 
+bool adayMi(const kalmora::orm::ResultRow &r)
+{
+    return r.Value(QStringLiteral("ID")).toInt() >= 1
+        && (r.Value(QStringLiteral("BAKIYE")).toDouble() != 0 || r.Value(QStringLiteral("SERIBAKIYE")).toInt() != 0);
+}
+
 } // namespace
 
 TStokSifirlamaService::TStokSifirlamaService() : FConnectionString(TDBConnection::GetInstance().ConnectionString()) {}
@@ -102,42 +108,72 @@ TStokSifirlamaService::TStokSifirlamaService(const QString &aConnectionString) :
 {
 }
 
-bool TStokSifirlamaService::Onaylandi()
+bool TStokSifirlamaService::Onaylandi(int aUrunSayisi)
 {
     return Tools::ConfirmationDialog(
                QStringLiteral("Onay"),
                QStringLiteral("Stok bakiye sıfırlama ve seri sıfırlama işlemine başlanacaktır.\r\n\r\nNOT : Programın "
                               "açık olduğu diğer kullanıcıları kapatınız.\r\nVerilerinizin yedeğini alınız\r\n\r\n"
-                              "İşleme devam etmek istiyor musunuz?"),
+                              "Sıfırlanacak Ürün Sayısı : ")
+                   + QString::number(aUrunSayisi) + QStringLiteral("\r\n\r\nİşleme devam etmek istiyor musunuz?"),
                mbNo)
         && Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("İyi düşündünüz mü?"), mbNo);
 }
 
+int TStokSifirlamaService::UrunSayisi(const QList<int> &aUrunGrubu, const QList<int> &aReceteTipi)
+{
+    const std::unique_ptr<TDataConnection> baglanti = TDBConnection::CreateUniConnection(FConnectionString);
+    baglanti->Connect();
+    kalmora::orm::ObjectManager manager(baglanti->Orm());
+    TStokService stokService(manager);
+    int n = 0;
+    for (const kalmora::orm::ResultRow &r : stokService.StokSifirlama_GetStokList(aUrunGrubu, aReceteTipi))
+        if (adayMi(r))
+            ++n;
+    return n;
+}
+
 bool TStokSifirlamaService::Calistir(const QList<int> &aUrunGrubu, const QList<int> &aReceteTipi)
 {
-    if (!Onaylandi())
+    const int urunSayisi = UrunSayisi(aUrunGrubu, aReceteTipi);
+    if (urunSayisi == 0) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Sıfırlanacak ürün bulunamadı."));
         return false;
-    Sifirla(aUrunGrubu, aReceteTipi);
-    Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("İşlem tamamlandı."));
+    }
+    if (!Onaylandi(urunSayisi))
+        return false;
+    bool durduruldu = false;
+    const int sifirlanan = Sifirla(aUrunGrubu, aReceteTipi, &durduruldu);
+    if (durduruldu)
+        Tools::MessageDialog(QStringLiteral("Bilgi"),
+                             QStringLiteral("İşlem durduruldu.\r\nSıfırlanan ürün sayısı : %1").arg(sifirlanan));
+    else
+        Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("İşlem tamamlandı."));
     return true;
 }
 
-int TStokSifirlamaService::Sifirla(const QList<int> &aUrunGrubu, const QList<int> &aReceteTipi)
+int TStokSifirlamaService::Sifirla(const QList<int> &aUrunGrubu, const QList<int> &aReceteTipi, bool *aDurduruldu)
 {
     const QDateTime baslangic = QDateTime::currentDateTime();
     int sifirlanan = 0;
-    TDBConnection::RunInWorkerOn(FConnectionString, kSifirlamaBasligi, kSifirlamaBasligi, 0, false,
+    bool durduruldu = false;
+    // Stoppable between products: each product is reset whole or not at all.
+    TDBConnection::RunInWorkerOn(FConnectionString, kSifirlamaBasligi, kSifirlamaBasligi, 0, true,
                                  [&](TDataConnection &aConnection, IProgress &aProgress) {
         kalmora::orm::ObjectManager manager(aConnection.Orm());
-        sifirlanan = Sifirla(manager, aUrunGrubu, aReceteTipi, baslangic, aProgress);
+        sifirlanan = Sifirla(manager, aUrunGrubu, aReceteTipi, baslangic, aProgress, &durduruldu);
         // Only a reset that went through makes the pending counts useless.
-        TStokSayimService::AllDelete(aConnection.Orm());
+        if (!durduruldu)
+            TStokSayimService::AllDelete(aConnection.Orm());
     });
+    if (aDurduruldu)
+        *aDurduruldu = durduruldu;
     return sifirlanan;
 }
 
 int TStokSifirlamaService::Sifirla(kalmora::orm::ObjectManager &aManager, const QList<int> &aUrunGrubu,
-                                   const QList<int> &aReceteTipi, const QDateTime &aBaslangic, IProgress &aProgress)
+                                   const QList<int> &aReceteTipi, const QDateTime &aBaslangic, IProgress &aProgress,
+                                   bool *aDurduruldu)
 {
     kalmora::orm::Connection &baglanti = aManager.GetConnection();
     TStokService stokService(aManager);
@@ -157,12 +193,16 @@ int TStokSifirlamaService::Sifirla(kalmora::orm::ObjectManager &aManager, const 
     int sifirlanan = 0;
     const int toplam = int(urunler.size());
     for (int i = 0; i < toplam; ++i) {
+        if (aProgress.Aborted()) {
+            if (aDurduruldu)
+                *aDurduruldu = true;
+            break;
+        }
         const kalmora::orm::ResultRow &r = urunler.at(i);
         aProgress.Update(i + 1, QStringLiteral("%1 / %2").arg(i + 1).arg(toplam));
         const int stokId = r.Value(QStringLiteral("ID")).toInt();
         // The list's figures only choose the candidates; the transaction reads them again.
-        if (stokId < 1
-            || (r.Value(QStringLiteral("BAKIYE")).toDouble() == 0 && r.Value(QStringLiteral("SERIBAKIYE")).toInt() == 0))
+        if (!adayMi(r))
             continue;
         if (urunuSifirla(baglanti, writer, stokService, fisId, stokId, aBaslangic))
             ++sifirlanan;

@@ -63,27 +63,134 @@ void TTempSiparisService::CreateServices()
     FStokService = std::make_unique<TStokService>(*FManager);
 }
 
+QList<TTempSiparisService::TSiparisSatiri> TTempSiparisService::CalismaListesi()
+{
+    QList<TSiparisSatiri> satirlar;
+    QSqlQuery q = StokSorgu::Sec(
+        *FManager, QStringLiteral("SELECT t.ID, coalesce(t.STOK_ID, 0), s.BARKOD_1, s.URUN_ADI, "
+                                  "coalesce(t.BEKLEYEN, 0), coalesce(t.HESAPLANAN, 0), coalesce(t.VERILEN, 0), "
+                                  "coalesce(t.MAL_FAZLASI, 0), coalesce(t.FIYAT, 0) FROM TEMP_SIPARIS t "
+                                  "LEFT JOIN STOK s ON s.ID = t.STOK_ID ORDER BY t.ID"));
+    while (q.next())
+        satirlar.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                            q.value(8).toDouble()});
+    return satirlar;
+}
+
+void TTempSiparisService::SatirDuzelt(int aId, double aHesaplanan, double aVerilen, double aMalFazlasi,
+                                      double aFiyat)
+{
+    const int n = StokSorgu::Yaz(*FManager,
+                                 QStringLiteral("UPDATE TEMP_SIPARIS SET HESAPLANAN = ?, VERILEN = ?, MAL_FAZLASI = ?, "
+                                                "FIYAT = ?, ROW_VERSION = ROW_VERSION + 1, LAST_MODIFIER_USER_ID = ?, "
+                                                "LAST_MODIFICATION_TIME = LOCALTIMESTAMP WHERE ID = ?"),
+                                 {std::nearbyint(aHesaplanan), std::nearbyint(aVerilen), aMalFazlasi, aFiyat,
+                                  StokSorgu::AktifKullaniciId(), aId});
+    if (n == 0)
+        throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersSave);
+}
+
+void TTempSiparisService::SatirSil(int aId)
+{
+    StokSorgu::Yaz(*FManager, QStringLiteral("DELETE FROM TEMP_SIPARIS WHERE ID = ?"), {aId});
+}
+
+void TTempSiparisService::VerilenleriAyarla(bool aHesaplananlar)
+{
+    StokSorgu::Yaz(*FManager, aHesaplananlar
+                                  ? QStringLiteral("UPDATE TEMP_SIPARIS SET VERILEN = round(coalesce(HESAPLANAN, 0)::double "
+                                                   "precision), HESAPLANAN = round(coalesce(HESAPLANAN, 0)::double "
+                                                   "precision), ROW_VERSION = ROW_VERSION + 1")
+                                  : QStringLiteral("UPDATE TEMP_SIPARIS SET VERILEN = 0, HESAPLANAN = "
+                                                   "round(coalesce(HESAPLANAN, 0)::double precision), "
+                                                   "ROW_VERSION = ROW_VERSION + 1"));
+}
+
+TTempSiparisService::TSatisRakamlari TTempSiparisService::SatisRakamlari(int aStokId, const QDateTime &aSimdi)
+{
+    const QDate bugun = aSimdi.date();
+    const QDate buAy(bugun.year(), bugun.month(), 1);
+    const QDate gecenYilBasi(buAy.addMonths(-12).year(), 1, 1);
+    // Each figure is a filter over the product's sale lines from the
+    // earliest month asked for to the end of this month.
+    const QList<QPair<QDate, QDate>> donemler{
+        {buAy.addMonths(-13), buAy.addMonths(-12)}, {buAy.addMonths(-12), buAy.addMonths(-11)},
+        {buAy.addMonths(-11), buAy.addMonths(-10)}, {gecenYilBasi, gecenYilBasi.addYears(1)},
+        {buAy.addMonths(-1), buAy},                 {buAy, buAy.addMonths(1)},
+        {QDate(bugun.year(), 1, 1), bugun.addDays(1)}};
+    QString sql = QStringLiteral("SELECT (SELECT (GIREN - CIKAN)::double precision FROM STOK_BAKIYE WHERE STOK_ID = ?)");
+    QVariantList params{aStokId};
+    for (const auto &d : donemler) {
+        sql += QStringLiteral(", coalesce(sum(h.MIKTAR) FILTER (WHERE h.ISLEM_TARIHI >= ? AND h.ISLEM_TARIHI < ?), 0)"
+                              "::double precision");
+        params << QDateTime(d.first, QTime(0, 0)) << QDateTime(d.second, QTime(0, 0));
+    }
+    sql += QStringLiteral(" FROM STOK_HAREKET h WHERE h.STOK_ID = ? AND h.FIS_TIPI IN (2, 3) AND h.ISLEM_TARIHI >= ? "
+                          "AND h.ISLEM_TARIHI < ?");
+    params << aStokId << QDateTime(std::min(buAy.addMonths(-13), gecenYilBasi), QTime(0, 0))
+           << QDateTime(buAy.addMonths(1), QTime(0, 0));
+    TSatisRakamlari r;
+    QSqlQuery q = StokSorgu::Sec(*FManager, sql, params);
+    if (!q.next())
+        return r;
+    r.Mevcut = q.value(0).toDouble();
+    r.GecenYilGecenAy = q.value(1).toDouble();
+    r.GecenYilBuAy = q.value(2).toDouble();
+    r.GecenYilGelecekAy = q.value(3).toDouble();
+    r.GecenYilOrtalama = std::nearbyint(q.value(4).toDouble() / 12);
+    r.GecenAy = q.value(5).toDouble();
+    r.BuAy = q.value(6).toDouble();
+    r.BuYilOrtalama = std::nearbyint(q.value(7).toDouble() / bugun.month());
+    return r;
+}
+
+TTempSiparisService::TToplam TTempSiparisService::Toplam(bool aVerilen)
+{
+    QSqlQuery q = StokSorgu::Sec(*FManager, aVerilen
+                                                ? QStringLiteral("SELECT coalesce(sum(VERILEN * FIYAT), 0)::double precision, "
+                                                                 "coalesce(sum(VERILEN), 0)::double precision FROM TEMP_SIPARIS")
+                                                : QStringLiteral("SELECT coalesce(sum(HESAPLANAN * FIYAT), 0)::double precision, "
+                                                                 "coalesce(sum(HESAPLANAN), 0)::double precision FROM TEMP_SIPARIS"));
+    TToplam t;
+    if (q.next()) {
+        t.Tutar = q.value(0).toDouble();
+        t.Adet = q.value(1).toDouble();
+    }
+    return t;
+}
+
 QString TTempSiparisService::TumunuSilSorusu()
 {
     return QStringLiteral("Tüm sipariş kayıtları silinecektir!\r\rDevam etmek istiyor musunuz?");
 }
 
 TTempSiparis *TTempSiparisService::AddSiparis(TStok *aStok, double aHesaplanan, double aVerilen, double aBekleyen,
-                                              double aMalFazlasi)
+                                              double aMalFazlasi, bool *aEklendi)
 {
     TStok *stok = aStok ? FStokService->GetById(aStok->Id()) : nullptr;
     if (!stok)
         throw Exception(QStringLiteral("Stok Olmadan Sipariş Kaydı Oluşturulamaz!"));
-    New();
-    TTempSiparis *satir = Entity();
-    satir->SetStok(stok);
-    satir->SetHesaplanan(aHesaplanan);
-    satir->SetVerilen(aVerilen);
-    satir->SetBekleyen(aBekleyen);
-    satir->SetMalFazlasi(aMalFazlasi);
-    satir->SetFiyat(
-        FStokService->StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, QDateTime::currentDateTime()));
-    Save();
+    // One row per product for the whole pharmacy (UQ_TEMP_SIPARIS_STOK_ID):
+    // when another workstation added the product first, its row stays and
+    // is the one given back.
+    const int kullanici = StokSorgu::AktifKullaniciId();
+    const QVariant yeni = StokSorgu::Deger(
+        *FManager,
+        QStringLiteral("INSERT INTO TEMP_SIPARIS (ID, CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                       "LAST_MODIFICATION_TIME, ROW_VERSION, STOK_ID, HESAPLANAN, VERILEN, BEKLEYEN, MAL_FAZLASI, "
+                       "ECZACI_KARI, FIYAT) VALUES (nextval(pg_get_serial_sequence('TEMP_SIPARIS', 'id')), ?, "
+                       "LOCALTIMESTAMP, ?, LOCALTIMESTAMP, 1, ?, ?, ?, ?, ?, 0, ?) "
+                       "ON CONFLICT (STOK_ID) DO NOTHING RETURNING ID"),
+        {kullanici, kullanici, stok->Id(), aHesaplanan, aVerilen, aBekleyen, aMalFazlasi,
+         FStokService->StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, QDateTime::currentDateTime())});
+    if (aEklendi)
+        *aEklendi = yeni.isValid() && !yeni.isNull();
+    TTempSiparis *satir = yeni.isValid() && !yeni.isNull() ? GetById(yeni.toInt()) : GetByStokId(stok->Id());
+    if (!satir)
+        throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersSave);
+    FreeEntity();
+    FEntity = satir;
     return satir;
 }
 
@@ -254,6 +361,9 @@ void TTempSiparisService::SiparisHazirla(TOtomatikSiparisHazirlamaTipi aType, in
     const QDateTime yarin = StokSorgu::SonrakiGun(simdi);
     std::unique_ptr<kalmora::orm::Transaction> islem = FManager->GetConnection().BeginTransaction();
     try {
+        // Rebuilds and additions of other workstations wait for this one and
+        // then see its rows: two rebuilds at once never leave a product twice.
+        StokSorgu::Yaz(*FManager, QStringLiteral("LOCK TABLE TEMP_SIPARIS IN SHARE ROW EXCLUSIVE MODE"));
         DeleteAll();
         for (int bas = 0; bas < stoklar.size(); bas += kSiparisParcasi) {
             const int n = std::min<int>(kSiparisParcasi, int(stoklar.size()) - bas);
@@ -272,14 +382,28 @@ void TTempSiparisService::StokTempSiparisHareketleriniDegistir(TStok *aKaynakSto
 {
     if (!aKaynakStok || !aHedefStok)
         throw Exception(QStringLiteral("AnaStok yada Birleştirilecek Stokdan Biri Bulunamadı!"));
-    const int n = StokSorgu::Yaz(*FManager,
-                                 QStringLiteral("UPDATE TEMP_SIPARIS SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 "
-                                                "WHERE STOK_ID = ?"),
-                                 {aHedefStok->Id(), aKaynakStok->Id()});
+    const int kaynak = aKaynakStok->Id(), hedef = aHedefStok->Id();
+    // A target that has a row of its own takes the source's quantities into
+    // it (the list holds one row per product); else the row moves.
+    const int katilan = StokSorgu::Yaz(
+        *FManager,
+        QStringLiteral("UPDATE TEMP_SIPARIS h SET HESAPLANAN = h.HESAPLANAN + k.HESAPLANAN, VERILEN = h.VERILEN + "
+                       "k.VERILEN, MAL_FAZLASI = h.MAL_FAZLASI + k.MAL_FAZLASI, BEKLEYEN = h.BEKLEYEN + k.BEKLEYEN, "
+                       "ROW_VERSION = h.ROW_VERSION + 1 FROM TEMP_SIPARIS k WHERE h.STOK_ID = ? AND k.STOK_ID = ?"),
+        {hedef, kaynak});
+    const int n = katilan > 0
+        ? StokSorgu::Yaz(*FManager, QStringLiteral("DELETE FROM TEMP_SIPARIS WHERE STOK_ID = ?"), {kaynak})
+        : StokSorgu::Yaz(*FManager,
+                         QStringLiteral("UPDATE TEMP_SIPARIS SET STOK_ID = ?, ROW_VERSION = ROW_VERSION + 1 "
+                                        "WHERE STOK_ID = ?"),
+                         {hedef, kaynak});
     if (n == 0)
         return;
-    // Rows this manager holds follow, so a later save does not meet a version it never saw.
-    for (kalmora::orm::Entity *e : FManager->AttachedObjects())
-        if (auto *satir = dynamic_cast<TTempSiparis *>(e); satir && satir->Stok() && satir->Stok()->Id() == aKaynakStok->Id())
+    // Rows this manager holds follow, so a later save does not meet a version
+    // it never saw (a folded source row is gone: saving it says so).
+    for (kalmora::orm::Entity *e : FManager->AttachedObjects()) {
+        auto *satir = dynamic_cast<TTempSiparis *>(e);
+        if (satir && satir->Stok() && satir->Stok()->Id() == (katilan > 0 ? hedef : kaynak))
             FManager->Refresh(satir);
+    }
 }

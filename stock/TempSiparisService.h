@@ -15,8 +15,12 @@ public:
     explicit TTempSiparisService(kalmora::orm::ObjectManager &aManager);
     ~TTempSiparisService() override;
 
-    // A new row priced at the product's sale price in force today (0 without one); saved.
-    TTempSiparis *AddSiparis(TStok *aStok, double aHesaplanan, double aVerilen, double aBekleyen, double aMalFazlasi);
+    // A new row priced at the product's sale price in force today (0 without
+    // one), written at once. The list holds one row per product: when the
+    // product has a row already (another workstation may have added it a
+    // moment ago) that row is given back unchanged and *aEklendi is false.
+    TTempSiparis *AddSiparis(TStok *aStok, double aHesaplanan, double aVerilen, double aBekleyen, double aMalFazlasi,
+                             bool *aEklendi = nullptr);
     // Rewrites a row; aBekleyen is added to what the row had. Nothing for nullptr.
     void UpdateSiparis(TTempSiparis *aTempSiparis, TStok *aStok, double aHesaplanan, double aVerilen,
                        double aBekleyen, double aFiyat, double aMalFazlasi);
@@ -55,9 +59,56 @@ public:
     // at once.
     void SiparisHazirla(TOtomatikSiparisHazirlamaTipi aType, int aUrunGrubu, int aFirma,
                         const QDateTime &aBaslangicTarih, const QDateTime &aBitisTarih, int aGun);
-    // Every work-list row of the source product goes to the target
-    // (card merge), in the caller's transaction when one is open.
+    // Every work-list row of the source product goes to the target (card
+    // merge), in the caller's transaction when one is open; a target with a
+    // row of its own takes the source's quantities into it.
     void StokTempSiparisHareketleriniDegistir(TStok *aKaynakStok, TStok *aHedefStok);
+
+    // One row of the work list as the preparation window shows it.
+    struct TSiparisSatiri {
+        int Id = 0;
+        int StokId = 0;
+        QString Barkod;
+        QString UrunAdi;
+        double Bekleyen = 0;
+        double Hesaplanan = 0;
+        double Verilen = 0;
+        double MalFazlasi = 0;
+        double Fiyat = 0;
+    };
+    // The whole list in the order the rows were made, in one statement.
+    QList<TSiparisSatiri> CalismaListesi();
+    // A row as typed: the calculated and the ordered quantity to the nearest
+    // whole number (halves to the even one), free goods and price as typed.
+    // A row another workstation removed meanwhile raises the changed-by-others error.
+    void SatirDuzelt(int aId, double aHesaplanan, double aVerilen, double aMalFazlasi, double aFiyat);
+    void SatirSil(int aId);
+    // Every row's ordered quantity to 0, or to its calculated quantity
+    // (to the nearest whole number), in one statement.
+    void VerilenleriAyarla(bool aHesaplananlar);
+
+    // What the focused row's product shows: quantity on hand and seven sale
+    // figures of calendar months around aSimdi (retail and prescription
+    // sales, temporary lines included), all from one statement.
+    struct TSatisRakamlari {
+        double Mevcut = 0;
+        double GecenYilGecenAy = 0;  // the month 13 months before
+        double GecenYilBuAy = 0;     // 12 months before
+        double GecenYilGelecekAy = 0; // 11 months before
+        double GecenYilOrtalama = 0; // last year's total / 12, to the nearest whole number
+        double GecenAy = 0;
+        double BuAy = 0;
+        double BuYilOrtalama = 0;    // this year's total / the month number, to the nearest whole number
+    };
+    TSatisRakamlari SatisRakamlari(int aStokId, const QDateTime &aSimdi);
+
+    // Sum of quantity × price and of the quantity over the list: the
+    // calculated quantities (aVerilen false) or the ordered ones.
+    struct TToplam {
+        double Tutar = 0;
+        double Adet = 0;
+    };
+    TToplam Toplam(bool aVerilen);
 
     // The question asked before a list with rows is emptied.
     static QString TumunuSilSorusu();

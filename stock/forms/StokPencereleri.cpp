@@ -18,6 +18,11 @@
 #include "stock/forms/FStokSatisFiyat.h"
 #include "stock/forms/FTakasSeriAktar.h"
 #include "stock/forms/FTakasStokDurum.h"
+#include "stock/forms/FStokSayim.h"
+#include "stock/forms/FStokSifirla.h"
+#include "stock/forms/FSiparisHazirlama.h"
+#include "stock/forms/FSiparisHazirlamaOtomatik.h"
+#include "stock/forms/FVerilenSiparisler.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
 #include "ui/FRepoForm.h"
@@ -58,6 +63,14 @@ THookRegistrations TStokPencereleri::Register()
     r << PencereKaydet<TFTakasSeriAktar>(QStringLiteral("TFTakasSeriAktar"), TakasIslemleri());
     r << PencereKaydet<TFFBTakasEkstresi>(QStringLiteral("TFFBTakasEkstresi"), TakasIslemleri());
     r << PencereKaydet<TFTakasStokDurum>(QStringLiteral("TFTakasStokDurum"), TakasIslemleri());
+    r << PencereKaydet<TFStokSayim>(QStringLiteral("TFStokSayim"), TFStokSayim::Bolum());
+    // Orders: each writing action checks its right again inside it.
+    r << PencereKaydet<TFSiparisHazirlama>(QStringLiteral("TFSiparisHazirlama"), TFSiparisHazirlama::Bolum());
+    r << PencereKaydet<TFSiparisHazirlamaOtomatik>(QStringLiteral("TFSiparisHazirlamaOtomatik"), TFSiparisHazirlama::Bolum());
+    r << PencereKaydet<TFVerilenSiparisler>(QStringLiteral("TFVerilenSiparisler"), TFVerilenSiparisler::Bolum());
+    // The stock tools of the service menu, like the price tools: no section right of their own.
+    r << PencereKaydet<TFStokSifirla>(QStringLiteral("TFStokSifirla"), {});
+    r << PencereKaydet<TFStokMevcutEsitle>(QStringLiteral("TFStokMevcutEsitle"), {});
     r << StokTanimlama::Kurulu.Install(&TFStok::StokTanimla);
     return r;
 }

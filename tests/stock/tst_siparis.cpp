@@ -18,6 +18,12 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
+
+#include <atomic>
+#include <thread>
+
 using namespace stockfx;
 
 class TestSiparis : public QObject {
@@ -253,8 +259,10 @@ private Q_SLOTS:
             "SELECT ROW_VERSION || '|' || TARIH || '|' || FIYAT || '|' || VERILEN || '|' || MAL_FAZLASI || '|' || "
             "ECZACI_KARI FROM TEMP_SIPARIS WHERE ID = ?");
         const int otomatik = d.Value(QStringLiteral("SELECT ID FROM TEMP_SIPARIS WHERE STOK_ID = ?"), {zeta}).toInt();
+        const QString otomatikSatir = d.Value(sutunlar, {otomatik}).toString();
+        d.Exec(QStringLiteral("DELETE FROM TEMP_SIPARIS WHERE ID = %1").arg(otomatik));
         TTempSiparis *elle = service.AddSiparis(stokNesnesi(zeta), 5, 0, 0, 0);
-        QCOMPARE(d.Value(sutunlar, {otomatik}).toString(), d.Value(sutunlar, {elle->Id()}).toString());
+        QCOMPARE(d.Value(sutunlar, {elle->Id()}).toString(), otomatikSatir);
         QVERIFY(elle->Id() > otomatik);
     }
 
@@ -521,10 +529,98 @@ private Q_SLOTS:
         service.UpdateSiparis(tutulan, tutulan->Stok(), 5, 3, 0, 10, 0); // no version conflict
         QCOMPARE(liste(), QStringLiteral("%1:5/3/0/0@10").arg(ana));
 
+        // A target with a row of its own takes the source's quantities: one row per product.
         const int ikinci = urun(g, QStringLiteral("İKİNCİ KAYNAK"));
         listeSatiri(ikinci, 1, 1);
         TStokKartBirlestirme(*d.connection).Birlestir(ana, ikinci, QString(), false);
-        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM TEMP_SIPARIS WHERE STOK_ID = ?"), {ana}).toInt(), 2);
+        QCOMPARE(liste(), QStringLiteral("%1:6/4/0/0@10").arg(ana));
+    }
+
+    // The list holds one row per product whoever writes it. Two workstations
+    // (two connections) that both found no row of a product and add it: the
+    // second gets the first one's row back, and the list holds one row.
+    void ikiIstasyonAyniUrun()
+    {
+        const int g = grup();
+        const int stok = urun(g, QStringLiteral("İKİ İSTASYON"));
+        StockDb ikinci;
+        ikinci.Attach(kalmora::test::connect(shared.name, QStringLiteral("stockfx2")));
+        TTempSiparisService birinciListe(*d.manager), ikinciListe(*ikinci.manager);
+        QVERIFY(!birinciListe.GetByStokId(stok));
+        QVERIFY(!ikinciListe.GetByStokId(stok));
+        bool eklendi1 = false, eklendi2 = true;
+        TTempSiparis *r1 = birinciListe.AddSiparis(stokNesnesi(stok), 2, 1, 0, 0, &eklendi1);
+        TTempSiparis *r2 = ikinciListe.AddSiparis(ikinci.manager->Find<TStok>(stok), 9, 9, 0, 0, &eklendi2);
+        QVERIFY(eklendi1);
+        QVERIFY(!eklendi2);
+        QCOMPARE(r2->Id(), r1->Id());
+        QCOMPARE(liste(), QStringLiteral("%1:2/1/0/0@0").arg(stok));
+        ikinci.Close();
+    }
+
+    // Two rebuilds at once (two connections): the second waits for the
+    // first and then replaces its rows, so every product stands once.
+    void ikiIstasyonAyniAndaHazirlar()
+    {
+        const int g = grup();
+        QList<int> stoklar;
+        for (int i = 0; i < 5; ++i)
+            stoklar << urun(g, QStringLiteral("YARIŞ %1").arg(i), 0, 3 + i);
+        const QString dbAdi = shared.name;
+        // The first rebuild holds its transaction open on its own connection.
+        StockDb birinci;
+        birinci.Attach(kalmora::test::connect(dbAdi, QStringLiteral("stockfx3")));
+        auto islem = birinci.connection->BeginTransaction();
+        birinci.Exec(QStringLiteral("LOCK TABLE TEMP_SIPARIS IN SHARE ROW EXCLUSIVE MODE"));
+        birinci.Exec(QStringLiteral("DELETE FROM TEMP_SIPARIS"));
+        for (int s : stoklar)
+            birinci.Exec(QStringLiteral("INSERT INTO TEMP_SIPARIS (ROW_VERSION, STOK_ID, HESAPLANAN, VERILEN, BEKLEYEN, "
+                                        "MAL_FAZLASI, ECZACI_KARI, FIYAT, ID) VALUES (1, %1, 1, 0, 0, 0, 0, 0, %2)")
+                             .arg(s)
+                             .arg(++d.nextId));
+        // The second rebuild runs in a thread of its own on another connection.
+        std::atomic<bool> bitti = false;
+        QString hata;
+        std::thread ikinciIs([&] {
+            try {
+                StockDb ikinci;
+                ikinci.Attach(kalmora::test::connect(dbAdi, QStringLiteral("stockfx4")));
+                {
+                    TTempSiparisService service(*ikinci.manager);
+                    // The list the first holds is not committed: nothing to ask.
+                    service.SiparisHazirla(shtCompleteMaximum, g, 0, {}, {}, 30);
+                }
+                ikinci.Close();
+            } catch (const std::exception &e) {
+                hata = QString::fromUtf8(e.what());
+            }
+            bitti = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(d.db) > 0 || bitti, 10000);
+        QVERIFY(!bitti);
+        islem->Commit();
+        QTRY_VERIFY_WITH_TIMEOUT(bitti.load(), 10000);
+        ikinciIs.join();
+        birinci.Close();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM TEMP_SIPARIS")).toInt(), 5);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT STOK_ID) FROM TEMP_SIPARIS")).toInt(), 5);
+        QCOMPARE(d.Value(QStringLiteral("SELECT sum(HESAPLANAN) FROM TEMP_SIPARIS")).toInt(), 3 + 4 + 5 + 6 + 7);
+    }
+
+    // An older database with a product twice in the list: the start-up
+    // script keeps its first row with the larger quantities and adds the index.
+    void eskiVeritabanindaCiftSatirlar()
+    {
+        const int g = grup();
+        const int stok = urun(g, QStringLiteral("ÇİFT SATIR"));
+        d.Exec(QStringLiteral("DROP INDEX UQ_TEMP_SIPARIS_STOK_ID"));
+        const int ilk = listeSatiri(stok, 4, 1);
+        listeSatiri(stok, 4, 3, 2);
+        TScriptRunner::Execute(d.db, DatabaseObjectsScript());
+        QCOMPARE(liste(), QStringLiteral("%1:4/3/2/0@10").arg(stok));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ID FROM TEMP_SIPARIS")).toInt(), ilk);
+        QVERIFY(!d.Value(QStringLiteral("SELECT to_regclass('UQ_TEMP_SIPARIS_STOK_ID')::text")).isNull());
     }
 };
 

@@ -163,7 +163,11 @@ private Q_SLOTS:
         t.d.Hareket(t.d.Fis(sftPerakendeSatis, simdi), stok, sftPerakendeSatis, 2, 1, simdi, true);
 
         TRecordedInteraction rec;
-        QVERIFY(t.Servis().Calistir({t.grup}, {}));
+        // Nothing to reset: told so, and nothing is asked.
+        QCOMPARE(t.Servis().Calistir({t.grup}, {}), !durum.satirlar.isEmpty());
+        if (durum.satirlar.isEmpty())
+            QCOMPARE(rec.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Sıfırlanacak ürün bulunamadı.")});
         QCOMPARE(t.Satirlar(stok), durum.satirlar);
         QCOMPARE(t.Bakiye(stok), 0.0);
         QCOMPARE(t.Stoktaki(stok), 0);
@@ -315,6 +319,29 @@ private Q_SLOTS:
         QVERIFY(TEczaneParametreleriService(*t.d.manager).LoadParametre()->YakinMiadliSeriVarmi);
     }
 
+    // The stop button ends the run after the product at hand: that product
+    // is reset whole, the next one is untouched.
+    void stoppedBetweenProducts()
+    {
+        Db t;
+        const int a = t.Urun(t.grup, 3, 0), b = t.Urun(t.grup, 4, 1);
+        struct TIkincideDurdur : IProgress {
+            int Adim = 0;
+            void SetCaption(const QString &, const QString &) override {}
+            void SetMax(int) override {}
+            void Update(int, const QString &) override { ++Adim; }
+            bool Aborted() const override { return Adim >= 1; }
+        } ilerleme;
+        bool durduruldu = false;
+        const int sifirlanan = TStokSifirlamaService::Sifirla(*t.d.manager, {t.grup}, {}, QDateTime::currentDateTime(),
+                                                              ilerleme, &durduruldu);
+        QVERIFY(durduruldu);
+        QCOMPARE(sifirlanan, 1);
+        QCOMPARE(int(t.Bakiye(a) == 0.0) + int(t.Bakiye(b) == 0.0), 1);
+        QVERIFY(t.Bakiye(a) == 3.0 || t.Bakiye(b) == 4.0);
+        QVERIFY(t.d.OzetDogru());
+    }
+
     // Another workstation sells one pack while the reset runs: the reset
     // waits for that sale and zeroes what is left, not the balance it listed.
     void saleWhileResetting()
@@ -332,14 +359,18 @@ private Q_SLOTS:
                                                        "VALUES (1, ?, 2, 2, 1, 0, 1, -1, 'F')"),
                                     {stok});
                 acik.set_value();
-                // Commit once the reset waits for this product.
+                // Commit once the reset waits for this product. The waits are
+                // read on a connection of their own: inside the open
+                // transaction the server would show its first snapshot again.
+                QSqlDatabase gozcu = kalmora::test::connect(t.name, QStringLiteral("satis_gozcu"));
                 for (int i = 0; i < 200 && !bekledi; ++i) {
-                    bekledi = kalmora::test::lockWaiters(db) > 0;
+                    bekledi = kalmora::test::lockWaiters(gozcu) > 0;
                     if (!bekledi)
                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 }
                 kalmora::test::exec(db, QStringLiteral("COMMIT"));
             }
+            QSqlDatabase::removeDatabase(QStringLiteral("satis_gozcu"));
             QSqlDatabase::removeDatabase(QStringLiteral("satis"));
         });
         acik.get_future().wait();
