@@ -274,3 +274,37 @@ TEFaturaAktarimSonucu TEFaturaAktarim::Aktar(TCalisilacakEczaDepo aEczaDeposu, c
     }
     return sonuc;
 }
+
+int TEFaturaAktarim::IadeDosyasiAktar(TCalisilacakEczaDepo aEczaDeposu, const QString &aDosya, QStringList &aHatalar)
+{
+    auto parser = TEFaturaParserFactory::Get(aEczaDeposu);
+    if (!parser)
+        throw Exception(QStringLiteral("Deponun fatura okuyucusu yok."));
+    parser->LoadAndParseIadeEFaturaXml(aDosya, aEczaDeposu, QString());
+    int sonId = 0;
+    for (const TEFaturaDto &kayit : parser->GetEFaturaAll()) {
+        TFaturaService faturaService;
+        faturaService.TutarMudahaleEdilsin = true;
+        if (FaturaServisiHazir)
+            FaturaServisiHazir(faturaService);
+        TEFaturaDepoService depoService(faturaService.ObjectManager());
+        TEFaturaDepo *depo = depoService.AktarDepoKontrol(kayit.FirmaAdi, kayit.GlnNo);
+        if (!depo && DepoKartiAc) {
+            const int id = DepoKartiAc(kayit.FirmaAdi, kayit.GlnNo);
+            depo = id > 0 ? depoService.GetByIdRefreshed(id) : nullptr;
+        }
+        if (!depo) {
+            aHatalar << kayit.FaturaNo + QStringLiteral(": \"%1\" deposunun cari hesabı tanımlanmadı.").arg(kayit.FirmaAdi);
+            continue;
+        }
+        QString seriUyari;
+        QStringList miadlar;
+        TFatura *fatura = faturaService.SaveFatura(kayit, *depo, true, seriUyari, miadlar);
+        if (!fatura) {
+            aHatalar << kayit.FaturaNo + QStringLiteral(": ") + faturaService.SonHata();
+            continue;
+        }
+        sonId = fatura->Id();
+    }
+    return sonId;
+}

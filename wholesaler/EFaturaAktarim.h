@@ -49,6 +49,10 @@ public:
     // missing (told through the interaction).
     bool Baslayabilir(int aAktarUrunGrubuID);
     TEFaturaAktarimSonucu Aktar(TCalisilacakEczaDepo aEczaDeposu, const QList<TEFaturaDto> &aSatirlar);
+    // Books every return of a cooperative's return file as a purchase
+    // return (checks on); the id of the last invoice made, 0 when none. A file
+    // that cannot be read raises; each return that fails lands in aHatalar.
+    int IadeDosyasiAktar(TCalisilacakEczaDepo aEczaDeposu, const QString &aDosya, QStringList &aHatalar);
     // The price question of a purchase that changes a sale price.
     int FiyatSorusu(TStok *aStok, double aMevcutFiyat, double aYeniFiyat);
 
