@@ -9,6 +9,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
 namespace kalmora::wholesaler {
 
 namespace {
@@ -197,15 +201,48 @@ std::unique_ptr<TXmlBelge> TXmlBelge::DosyadanOku(const QString &aDosyaAdi)
     return Oku(f.readAll());
 }
 
-std::unique_ptr<TXmlBelge> TXmlBelge::Oku(const QByteArray &aBaytlar)
+namespace {
+
+// The names of a document, each kept once and shared by its elements.
+class TAdlar {
+public:
+    struct TAd {
+        QString Ad, Kucuk, YerelKucuk;
+    };
+    const TAd &Bul(QStringView aAd, QStringView aYerel)
+    {
+        const std::u16string_view anahtar(reinterpret_cast<const char16_t *>(aAd.utf16()), size_t(aAd.size()));
+        const auto it = FDizin.find(anahtar);
+        if (it != FDizin.end())
+            return FAdlar[it->second];
+        const QString ad = aAd.toString();
+        FAdlar.push_back({ad, ad.toLower(), aYerel.toString().toLower()});
+        const QString &k = FAdlar.back().Ad;
+        FDizin.emplace(std::u16string_view(reinterpret_cast<const char16_t *>(k.utf16()), size_t(k.size())),
+                       FAdlar.size() - 1);
+        return FAdlar.back();
+    }
+    const QString &AdAlani(QStringView aUri)
+    {
+        for (const QString &u : FAdAlanlari)
+            if (u == aUri)
+                return u;
+        FAdAlanlari.push_back(aUri.toString());
+        return FAdAlanlari.back();
+    }
+
+private:
+    std::deque<TAd> FAdlar;
+    std::unordered_map<std::u16string_view, size_t> FDizin;
+    std::deque<QString> FAdAlanlari;
+};
+
+enum class TOkumaSonucu { Tamam, KodlamaHatasi };
+
+TOkumaSonucu agacKur(QXmlStreamReader &r, std::unique_ptr<TXmlDugum> &aKok)
 {
-    if (aBaytlar.size() > EnBuyukBoyut)
-        throw Exception(QStringLiteral("XML belgesi çok büyük (%1 MB); en çok %2 MB okunabilir.")
-                            .arg(aBaytlar.size() / (1024 * 1024))
-                            .arg(EnBuyukBoyut / (1024 * 1024)));
-    QXmlStreamReader r(MetneCevir(aBaytlar));
     r.setNamespaceProcessing(true);
-    auto belge = std::make_unique<TXmlBelge>();
+    TAdlar adlar;
     TXmlDugum *akim = nullptr;
     while (!r.atEnd()) {
         switch (r.readNext()) {
@@ -216,18 +253,21 @@ std::unique_ptr<TXmlBelge> TXmlBelge::Oku(const QByteArray &aBaytlar)
             throw Exception(QStringLiteral("XML belgesi tanımsız bir varlık (&%1;) içeriyor.").arg(r.name()));
         case QXmlStreamReader::StartElement: {
             auto d = std::make_unique<TXmlDugum>();
-            d->Ad = r.qualifiedName().toString();
-            d->AdKucuk = d->Ad.toLower();
-            d->YerelKucuk = r.name().toString().toLower();
-            d->AdAlani = r.namespaceUri().toString();
-            d->Nitelikler = r.attributes();
-            d->AdAlanlari = r.namespaceDeclarations();
+            const TAdlar::TAd &ad = adlar.Bul(r.qualifiedName(), r.name());
+            d->Ad = ad.Ad;
+            d->AdKucuk = ad.Kucuk;
+            d->YerelKucuk = ad.YerelKucuk;
+            d->AdAlani = adlar.AdAlani(r.namespaceUri());
+            if (!r.attributes().isEmpty())
+                d->Nitelikler = r.attributes();
+            if (!r.namespaceDeclarations().isEmpty())
+                d->AdAlanlari = r.namespaceDeclarations();
             d->Ust = akim;
             TXmlDugum *yeni = d.get();
             if (akim)
                 akim->Cocuklar.push_back(std::move(d));
             else
-                belge->FKok = std::move(d);
+                aKok = std::move(d);
             akim = yeni;
             break;
         }
@@ -235,20 +275,52 @@ std::unique_ptr<TXmlBelge> TXmlBelge::Oku(const QByteArray &aBaytlar)
             akim = akim ? akim->Ust : nullptr;
             break;
         case QXmlStreamReader::Characters:
-            if (akim)
+            // The layout between elements carries nothing.
+            if (akim && !(r.isWhitespace() && !akim->Cocuklar.empty()))
                 akim->Metin += r.text();
             break;
         default:
             break;
         }
     }
-    if (r.hasError())
+    if (r.hasError()) {
+        if (r.error() == QXmlStreamReader::NotWellFormedError
+            && r.errorString().contains(QLatin1String("encoded"), Qt::CaseInsensitive))
+            return TOkumaSonucu::KodlamaHatasi;
         throw Exception(QStringLiteral("XML belgesi okunamadı (satır %1, sütun %2): %3")
                             .arg(r.lineNumber())
                             .arg(r.columnNumber())
                             .arg(r.errorString()));
-    if (!belge->FKok)
+    }
+    if (!aKok)
         throw Exception(QStringLiteral("XML belgesi boş."));
+    return TOkumaSonucu::Tamam;
+}
+
+} // namespace
+
+std::unique_ptr<TXmlBelge> TXmlBelge::Oku(const QByteArray &aBaytlar)
+{
+    if (aBaytlar.size() > EnBuyukBoyut)
+        throw Exception(QStringLiteral("XML belgesi çok büyük (%1 MB); en çok %2 MB okunabilir.")
+                            .arg(aBaytlar.size() / (1024 * 1024))
+                            .arg(EnBuyukBoyut / (1024 * 1024)));
+    auto belge = std::make_unique<TXmlBelge>();
+    // A plain UTF-8 document goes to the reader as it is; anything else (a
+    // byte-order mark, another declared encoding, Turkish text in the
+    // Windows code page) is decoded first.
+    const QString kod = beyanKodlamasi(aBaytlar);
+    const bool bom = aBaytlar.startsWith("\xEF\xBB\xBF") || aBaytlar.startsWith("\xFF\xFE")
+        || aBaytlar.startsWith("\xFE\xFF") || (aBaytlar.size() >= 2 && (aBaytlar.at(0) == 0 || aBaytlar.at(1) == 0));
+    if (!bom && (kod.isEmpty() || kod == QLatin1String("utf-8") || kod == QLatin1String("utf8"))) {
+        QXmlStreamReader r(aBaytlar);
+        if (agacKur(r, belge->FKok) == TOkumaSonucu::Tamam)
+            return belge;
+        belge->FKok.reset();
+    }
+    QXmlStreamReader r(MetneCevir(aBaytlar));
+    if (agacKur(r, belge->FKok) != TOkumaSonucu::Tamam)
+        throw Exception(QStringLiteral("XML belgesi okunamadı: karakter kodlaması bozuk."));
     return belge;
 }
 
