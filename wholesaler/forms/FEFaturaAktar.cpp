@@ -136,14 +136,12 @@ TFEFaturaAktar::TFEFaturaAktar(QWidget *aOwner)
     chkItsBildir = new QCheckBox(QStringLiteral("Aktarım Sırasında ITS' ye Bildir"), grpSecenekler);
     chkUtsBildir = new QCheckBox(QStringLiteral("Aktarım Sırasında UTS' ye Bildir"), grpSecenekler);
     chkSatisFiyat = new QCheckBox(QStringLiteral("İlaç Dışı Ürünlerde Satış Fiyatı Değişmesin"), grpSecenekler);
-    const QCheckBox *const kutular[] = {chkKontrolluAktar, chkItsBildir, chkUtsBildir, chkSatisFiyat};
+    QCheckBox *const kutular[] = {chkKontrolluAktar, chkItsBildir, chkUtsBildir, chkSatisFiyat};
     for (int i = 0; i < 4; ++i) {
-        const_cast<QCheckBox *>(kutular[i])->setObjectName(QLatin1String(kAyarlar[i]));
-        g->addWidget(const_cast<QCheckBox *>(kutular[i]));
-        const_cast<QCheckBox *>(kutular[i])
-            ->setChecked(Tools::LoadLocalSettingAsInteger(
-                             QStringLiteral("TFEFaturaAktar.%1.Checked").arg(QLatin1String(kAyarlar[i])), i < 3 ? 1 : 0)
-                         != 0);
+        kutular[i]->setObjectName(QLatin1String(kAyarlar[i]));
+        g->addWidget(kutular[i]);
+        const QString anahtar = QStringLiteral("TFEFaturaAktar.%1.Checked").arg(QLatin1String(kAyarlar[i]));
+        kutular[i]->setChecked(Tools::LoadLocalSettingAsInteger(anahtar, i < 3 ? 1 : 0) != 0);
     }
     ust->addWidget(grpSecenekler);
     grpSecenekler->setChecked(false);
@@ -152,6 +150,7 @@ TFEFaturaAktar::TFEFaturaAktar(QWidget *aOwner)
         RunAction([this] { LoadBrowseList(true); });
     });
     connect(BrowseGrid(), &QAbstractItemView::doubleClicked, this, [this] { RunAction([this] { DetayGoster(); }); });
+    connect(BrowseGrid(), &QAbstractItemView::clicked, this, [this] { odakDegisti(); });
 
     FVeri.AddField(TFieldType::ftInteger, QStringLiteral("Id"));
     FVeri.AddField(TFieldType::ftString, QStringLiteral("FirmaAdi"));
@@ -236,12 +235,18 @@ void TFEFaturaAktar::LoadBrowseList(bool)
     EFaturaPencere::KalinSatirlar(BrowseGrid(), BrowseGridModel()->columnCount(), [this](int aSatir) {
         return aSatir >= 0 && aSatir < Satirlar.size() && Satirlar.at(aSatir).FaturaId < 1 && !Satirlar.at(aSatir).FaturaIptal;
     });
-    const bool aktarilmis = odakSatir() >= 0 && Satirlar.at(odakSatir()).FaturaId > 0;
-    actTekrarAktarilabilir->setEnabled(true);
-    actAktarilmisFaturayiAc->setEnabled(true);
-    Q_UNUSED(aktarilmis);
     if (BrowseGridModel()->rowCount() > 0)
         BrowseGrid()->setCurrentIndex(BrowseGridModel()->index(0, 1));
+    odakDegisti();
+}
+
+void TFEFaturaAktar::odakDegisti()
+{
+    // Both commands need an imported row.
+    const int r = odakSatir();
+    const bool aktarilmis = r >= 0 && Satirlar.at(r).FaturaId > 0;
+    actTekrarAktarilabilir->setEnabled(aktarilmis);
+    actAktarilmisFaturayiAc->setEnabled(aktarilmis);
 }
 
 int TFEFaturaAktar::odakSatir() const

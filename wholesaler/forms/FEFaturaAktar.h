@@ -57,6 +57,7 @@ protected:
 
 private:
     int odakSatir() const;
+    void odakDegisti();
     void getir(TEFaturaDownloader &aIndirici, int aMod);
     void hatalariGoster(const QString &aBaslik, const QStringList &aHatalar);
     std::unique_ptr<TEFaturaService> efaturaService;
