@@ -15,6 +15,7 @@
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
+#include "wholesaler/EFaturaDownloader.h"
 #include "wholesaler/forms/EFaturaPencereleri.h"
 #include "wholesaler/forms/FEFaturaAktar.h"
 #include "wholesaler/forms/FEFaturaFiltre.h"
@@ -31,7 +32,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using namespace invoicefx;
@@ -52,6 +55,24 @@ class TestEFaturaPencereleri : public QObject {
         QFile f(yol);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(b);
+    }
+
+    // Runs aIs on the window the next modal dialog shows, once it is up.
+    template <class TPencere>
+    void modalda(const std::function<void(TPencere &)> &aIs)
+    {
+        auto *t = new QTimer(this);
+        t->setInterval(20);
+        connect(t, &QTimer::timeout, this, [t, aIs] {
+            QWidget *m = QApplication::activeModalWidget();
+            TPencere *p = m ? m->findChild<TPencere *>() : nullptr;
+            if (!p)
+                return;
+            t->stop();
+            t->deleteLater();
+            aIs(*p);
+        });
+        t->start();
     }
 
 private Q_SLOTS:
@@ -127,6 +148,91 @@ private Q_SLOTS:
         QFile::remove(Tools::EczaDeposuPath(cedVetIsEcza));
         w.btnFaturalariAl->trigger();
         QVERIFY(ia.Record->Texts(QStringLiteral("message")).contains(QStringLiteral("E-Fatura|Fatura Dosyası Bulunamadı!")));
+    }
+
+    // A wholesaler's service (a fake here) gives the list of a range; the
+    // user ticks the invoices in the selection window; each is fetched,
+    // stored and listed; fetched again, a stored invoice shows as transferred.
+    void sahteIndiriciIleTarihAraligi()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        const QString b1 = barkod(), b2 = barkod();
+        const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString belge = QStringLiteral(
+            "<e-fatura><sirket>VETİŞ DEPO</sirket><glnno>8680000000777</glnno>"
+            "<fatura><sayfano>SL-1</sayfano><tarih>%3</tarih><geneltoplam>82,5</geneltoplam><vadeseldagilim>"
+            "<odemetarih>%3</odemetarih><vadeseltoplam>82,5</vadeseltoplam><ilac><isim>A</isim><barkodu>%1</barkodu>"
+            "<etiketfiyati>100</etiketfiyati><eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv></ilac>"
+            "</vadeseldagilim></fatura><fatura><sayfano>SL-2</sayfano><tarih>%3</tarih><vadeseldagilim>"
+            "<odemetarih>%3</odemetarih><vadeseltoplam>82,5</vadeseltoplam><ilac><isim>B</isim><barkodu>%2</barkodu>"
+            "<etiketfiyati>100</etiketfiyati><eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv></ilac>"
+            "</vadeseldagilim></fatura></e-fatura>")
+                                  .arg(b1, b2, bugun);
+        struct TSahte : TEFaturaDownloader {
+            QString Belge;
+            QStringList Istenen;
+            QString DownloadEFaturaHeadersXml() override
+            {
+                FaturaHeaderXmlDownloaded(Belge, {}, {});
+                return {};
+            }
+            QString DownloadEFaturaXml() override
+            {
+                FaturaAlimKontrol();
+                for (const TAlinacakFatura &f : std::as_const(AlinacakFaturaListesi)) {
+                    Istenen << f.FaturaNo;
+                    FaturaXmlDownloaded(Belge, f.FaturaNo);
+                }
+                return {};
+            }
+        };
+        THookRegistration kayit = EFaturaXmlDownloaderFactory::Register(cedSelcukEcza, [belge] {
+            auto d = std::make_unique<TSahte>();
+            d->Belge = belge;
+            return std::unique_ptr<TEFaturaDownloader>(std::move(d));
+        });
+        TFEFaturaAktar w;
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cbxDepo->setCurrentIndex(w.cbxDepo->findData(int(cedSelcukEcza)));
+        QCOMPARE(w.CalisEczDepo, cedSelcukEcza);
+        bool secimGoruldu = false;
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        modalda<TFEFaturaSecim>([&](TFEFaturaSecim &s) {
+            secimGoruldu = true;
+            QCOMPARE(s.Satirlar.size(), 2);
+            s.HepsiniIsaretle(true);
+            s.Aktar();
+        });
+        w.btnFaturalariAl->trigger();
+        QVERIFY(secimGoruldu);
+        QCOMPARE(w.Satirlar.size(), 2);
+        QCOMPARE(w.Satirlar.at(0).FaturaNo, QStringLiteral("SL-1"));
+        // each stored row carries only its own invoice
+        QVERIFY(!QString::fromUtf8(w.Satirlar.at(0).FatXml).contains(QStringLiteral("SL-2")));
+        QVERIFY(ia.Record->Steps.contains(QStringLiteral("Fatura No -> SL-2")));
+        // fetched again: both already in the store, nothing new
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        modalda<TFEFaturaSecim>([&](TFEFaturaSecim &s) {
+            QVERIFY(s.Satirlar.at(0).Aktarildi);
+            QVERIFY(s.Grid->isRowHidden(0));
+            s.SetModalResult(FormResultCode::Cancel);
+        });
+        w.btnFaturalariAl->trigger();
+        QCOMPARE(w.Satirlar.size(), 2);
+        // a wholesaler without a client opens the selection on an empty list
+        kayit.Reset();
+        bool bos = false;
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        modalda<TFEFaturaSecim>([&](TFEFaturaSecim &s) {
+            bos = s.Satirlar.isEmpty();
+            s.SetModalResult(FormResultCode::Cancel);
+        });
+        w.btnFaturalariAl->trigger();
+        QVERIFY(bos);
+        QVERIFY(ia.Record->Texts(QStringLiteral("message"))
+                    .contains(QStringLiteral("E-Fatura|Belirtiğiniz Tarih Aralığında Aktarılacak Faturalarınız Yok!")));
     }
 
     void filtreKimlikBilgileriniSaklar()
