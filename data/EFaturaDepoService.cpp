@@ -93,6 +93,37 @@ QList<TEFaturaDepoSatiri> TEFaturaDepoService::GetBrowseList()
     return sonuc;
 }
 
+TEFaturaDepo *TEFaturaDepoService::KartKaydet(int aId, const QString &aDepoAdi, TCari *aCari, TCariSube *aSube)
+{
+    if (aDepoAdi.trimmed().isEmpty())
+        throw EEntityFieldCannotBeEmpty(QStringLiteral("Depo Adı Boş Geçilemez!"), QStringLiteral("Depo Adı"));
+    if (!aCari)
+        throw EEntityFieldCannotBeEmpty(QStringLiteral("Aktarılacak Depo Boş Geçilemez!"), QStringLiteral("Aktarılacak Depo"));
+    TEFaturaDepo *depo = aId > 0 ? GetByIdRefreshed(aId) : nullptr;
+    if (!depo) {
+        New();
+        depo = Entity();
+    }
+    depo->SetDepoAdi(aDepoAdi);
+    depo->SetCari(aCari);
+    depo->SetSube(aSube);
+    if (aSube && aCari->GlnNo().isEmpty()) {
+        aCari->SetGlnNo(aSube->GLN());
+        RunSave([&] { ObjectManager().Flush(aCari); });
+    }
+    Save(depo);
+    return depo;
+}
+
+QList<TCari *> TEFaturaDepoService::DepoCarileri()
+{
+    return ObjectManager()
+        .Find<TCari>()
+        .Where(Prop(QStringLiteral("HesapTipi")) == int(chtDepolar))
+        .OrderBy(QStringLiteral("HesapUnvani"))
+        .List();
+}
+
 TCari *TEFaturaDepoService::FindCariById(int aId)
 {
     return aId > 0 ? ObjectManager().Find<TCari>(aId) : nullptr;

@@ -34,6 +34,12 @@ public:
     // another account's branch is refused.
     TEFaturaDepo *SaveDepo(const QString &aDepoAdi, const QString &aGln, TCari *aCari);
     QList<TEFaturaDepoSatiri> GetBrowseList();
+    // The account card's save: the row aId (a new one for 0) with its name,
+    // account and branch (may be none); the account takes the branch's GLN
+    // when it has none.
+    TEFaturaDepo *KartKaydet(int aId, const QString &aDepoAdi, TCari *aCari, TCariSube *aSube);
+    // The wholesalers' accounts, by title.
+    QList<TCari *> DepoCarileri();
 
     TCari *FindCariById(int aId);
     TCari *FindCariByKod(const QString &aKod);

@@ -17,6 +17,8 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 #include "wholesaler/EFaturaAktarim.h"
+#include "wholesaler/forms/FEFaturaDepo.h"
+#include "wholesaler/forms/FEFaturaDepoSec.h"
 #include "wholesaler/EFaturaDownloader.h"
 #include "wholesaler/EFaturaParser.h"
 #include "wholesaler/XmlAgaci.h"
@@ -108,14 +110,13 @@ TFEFaturaAktar::TFEFaturaAktar(QWidget *aOwner)
         BarManager()->insertAction(btnPrint(), a);
     BarManager()->insertAction(btnHelp(), btnAktarilmisFaturayiAc);
     BarManager()->insertAction(btnHelp(), btnAktarilanlariSil);
-    TWindowRegistry::Instance().BindAction(btnAyarlar, QStringLiteral("TFEFaturaDepoSec"));
     actTekrarAktarilabilir = popOzel()->addAction(QStringLiteral("Tekrar Aktarılabilir Hale Getir"));
     actAktarilmisFaturayiAc = popOzel()->addAction(QStringLiteral("Aktarılmış Faturayı Aç"));
     connect(btnFaturalariAl, &QAction::triggered, this, [this] { RunAction([this] { FaturalariAl(); }); });
     connect(btnFaturalariAktar, &QAction::triggered, this, [this] { RunAction([this] { FaturalariAktar(); }); });
     connect(btnFaturaSil, &QAction::triggered, this, [this] { RunAction([this] { FaturaSil(); }); });
     connect(btnAyarlar, &QAction::triggered, this,
-            [this] { RunAction([this] { TFRepoSecim::ExecuteAsBrowser(QStringLiteral("TFEFaturaDepoSec"), this); }); });
+            [this] { RunAction([this] { TFRepoSecim::ExecuteAsBrowser<TFEFaturaDepoSec>(this); }); });
     connect(btnAktarilmisFaturayiAc, &QAction::triggered, this, [this] { RunAction([this] { AktarilmisFaturayiAc(); }); });
     connect(actAktarilmisFaturayiAc, &QAction::triggered, this, [this] { RunAction([this] { AktarilmisFaturayiAc(); }); });
     connect(btnAktarilanlariSil, &QAction::triggered, this, [this] { RunAction([this] { AktarilanlariSil(); }); });
@@ -471,11 +472,7 @@ void TFEFaturaAktar::FaturalariAktar()
     if (!aktarim.Baslayabilir(p ? p->AktarUrunGrubuID : 0))
         return;
     aktarim.DepoKartiAc = [this](const QString &aFirmaAdi, const QString &aGln) {
-        if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFEFaturaDepo")))
-            return 0;
-        auto r = TFRepoKart::Execute(QStringLiteral("TFEFaturaDepo"), this, 0, true, true,
-                                     {{QStringLiteral("FirmaAdi"), aFirmaAdi}, {QStringLiteral("GLNNo"), aGln}});
-        return r && r->Result() == FormResultCode::Ok ? r->GetValue(QStringLiteral("EntityId"), 0).toInt() : 0;
+        return TFEFaturaDepo::Ac(this, 0, aFirmaAdi, aGln);
     };
     aktarim.NotGoster = [this](const QString &aNot) {
         TFNotView v(this);

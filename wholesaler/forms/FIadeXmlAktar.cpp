@@ -5,6 +5,7 @@
 #include "ui/FRepoKart.h"
 #include "ui/WindowRegistry.h"
 #include "wholesaler/EFaturaAktarim.h"
+#include "wholesaler/forms/FEFaturaDepo.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,11 +88,7 @@ void TFIadeXmlAktar::Aktar()
     try {
         TEFaturaAktarim aktarim;
         aktarim.DepoKartiAc = [this](const QString &aFirmaAdi, const QString &aGln) {
-            if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFEFaturaDepo")))
-                return 0;
-            auto r = TFRepoKart::Execute(QStringLiteral("TFEFaturaDepo"), this, 0, true, true,
-                                         {{QStringLiteral("FirmaAdi"), aFirmaAdi}, {QStringLiteral("GLNNo"), aGln}});
-            return r && r->Result() == FormResultCode::Ok ? r->GetValue(QStringLiteral("EntityId"), 0).toInt() : 0;
+            return TFEFaturaDepo::Ac(this, 0, aFirmaAdi, aGln);
         };
         QStringList hatalar;
         const int id = aktarim.IadeDosyasiAktar(CalisEczDepo, bedtXML->text(), hatalar);

@@ -9,6 +9,8 @@
 #include "common/Tools.h"
 #include "data/AppManager.h"
 #include "data/EFaturaDepo.h"
+#include "data/EFaturaService.h"
+#include "wholesaler/EFaturaAktarim.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -18,6 +20,8 @@
 #include "wholesaler/EFaturaDownloader.h"
 #include "wholesaler/forms/EFaturaPencereleri.h"
 #include "wholesaler/forms/FEFaturaAktar.h"
+#include "wholesaler/forms/FEFaturaDepo.h"
+#include "wholesaler/forms/FEFaturaDepoSec.h"
 #include "wholesaler/forms/FEFaturaFiltre.h"
 #include "wholesaler/forms/FEFaturaSecim.h"
 #include "wholesaler/forms/FIadeXmlAktar.h"
@@ -333,6 +337,69 @@ private Q_SLOTS:
         QCOMPARE(w2.FormResult()->Result(), FormResultCode::Closed);
         QCOMPARE(ia.Record->Texts(QStringLiteral("message")).value(0),
                  QStringLiteral("Uyarı|İade dosyası okunamadı: Depo Node Bulunamadı!"));
+    }
+
+    // An invoice of a wholesaler no account row knows: the account card in
+    // import mode makes the row, and the import goes on with it.
+    void bilinmeyenDepoKartla()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        auto c = std::make_unique<TCari>();
+        c->SetHesapUnvani(QStringLiteral("YENİ DEPO CARİ"));
+        c->SetKod(QStringLiteral("YDC"));
+        c->SetHesapTipi(chtDepolar);
+        const int cariId = d.manager->Save(std::move(c)).Id();
+        const QString b = barkod();
+        TEFaturaDto satir;
+        {
+            TEFaturaService s;
+            TEFaturaDto r;
+            r.FaturaNo = QStringLiteral("YD-1");
+            r.FaturaTarihi = at(2026, 3, 9);
+            r.FirmaAdi = QStringLiteral("YENİ DEPO");
+            r.GlnNo = QStringLiteral("8680000000555");
+            r.FatXml = QStringLiteral("<e-fatura><sirket>YENİ DEPO</sirket><fatura><sayfano>YD-1</sayfano><gln>8680000000555</gln>"
+                                      "<tarih>09.03.2026</tarih><vadeseldagilim><odemetarih>09.04.2026</odemetarih>"
+                                      "<vadeseltoplam>82,5</vadeseltoplam><ilac><isim>A</isim><barkodu>%1</barkodu>"
+                                      "<etiketfiyati>100</etiketfiyati><eczacifiyati>75</eczacifiyati><miktar>1</miktar>"
+                                      "<kdv>10</kdv></ilac></vadeseldagilim></fatura></e-fatura>")
+                           .arg(b)
+                           .toUtf8();
+            s.AddUpdateEFatura(cedMelisEcza, r);
+            satir = s.GetFaturaListAsCursor(cedMelisEcza).value(0);
+        }
+        bool kartGoruldu = false;
+        modalda<TFEFaturaDepo>([&](TFEFaturaDepo &k) {
+            kartGoruldu = true;
+            QCOMPARE(k.windowTitle(), QStringLiteral("E-Fatura Depo"));
+            QCOMPARE(k.edtDepoAdi->text(), QStringLiteral("YENİ DEPO"));
+            QVERIFY(k.edtGlnNo->isReadOnly());
+            QVERIFY(k.cbxSube->isHidden());
+            k.cbxCari->setCurrentIndex(k.cbxCari->findData(cariId));
+            k.btnKaydet->click();
+        });
+        TEFaturaAktarim a;
+        a.ItsBildir = a.UtsBildir = false;
+        a.DepoKartiAc = [](const QString &f, const QString &g) { return TFEFaturaDepo::Ac(nullptr, 0, f, g); };
+        const TEFaturaAktarimSonucu r = a.Aktar(cedMelisEcza, {satir});
+        QVERIFY(kartGoruldu);
+        QVERIFY2(r.Hatalar.isEmpty(), qPrintable(r.Hatalar.join(u'\n')));
+        QCOMPARE(r.Aktarilan, 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT s.GLN FROM EFATURA_DEPO e JOIN CARI_SUBE s ON s.ID = e.SUBE_ID "
+                                        "WHERE e.DEPO_ADI = 'YENİ DEPO'"))
+                     .toString(),
+                 QStringLiteral("8680000000555"));
+        // the list of accounts shows it
+        TFEFaturaDepoSec liste;
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QCOMPARE(liste.windowTitle(), QStringLiteral("E-Fatura Depo Seçimi"));
+        QCOMPARE(liste.BrowseGridModel()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Hesap Ünvanı"));
+        bool bulundu = false;
+        for (int i = 0; i < liste.BrowseGridModel()->rowCount(); ++i)
+            bulundu = bulundu || liste.BrowseGridModel()->Value(i, 2).toString() == QStringLiteral("YENİ DEPO CARİ");
+        QVERIFY(bulundu);
     }
 
     void kayitlar()
