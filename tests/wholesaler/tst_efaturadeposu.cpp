@@ -14,6 +14,8 @@
 #include "data/EFaturaDepo.h"
 #include "data/EFaturaDepoService.h"
 #include "data/EFaturaService.h"
+#include "data/AppManager.h"
+#include "data/KullaniciService.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "wholesaler/EFaturaAktarim.h"
 #include "wholesaler/EFaturaParser.h"
@@ -302,6 +304,40 @@ private Q_SLOTS:
         QVERIFY(y.Durduruldu);
         QCOMPARE(y.Hatalar, QStringList{QStringLiteral("HT-2: \"TANIMSIZ DEPO\" deposunun cari hesabı tanımlanmadı; "
                                                        "aktarım durduruldu.")});
+    }
+
+    // Packs whose expiry is near go to the list in the data folder, and the
+    // message names that file.
+    void miadiDolacaklarListesi()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        TRol *rol = fixture::NewRol(*d.manager, QStringLiteral("Miad"), QStringLiteral("00009"), 0);
+        TKullanici *k = fixture::NewKullanici(*d.manager, QStringLiteral("miad"), QStringLiteral("x"), rol);
+        k->SetFatMiadHatirlat(400);
+        TKullaniciService(*d.manager).Save(k);
+        TKullaniciService ks;
+        TAppManager::GetInstance().SetAktifKullanici(ks.GetById(k->Id()));
+        const int id = d.UrunEkle();
+        const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = ?"), {id}).toString();
+        const QString xd = QDate::currentDate().addDays(60).toString(QStringLiteral("yyMMdd"));
+        sakla(QStringLiteral("<e-fatura><sirket>DEPO A</sirket><glnno>8680000000001</glnno><fatura><sayfano>MD-1</sayfano>"
+                             "<tarih>05.02.2026</tarih><vadeseldagilim><odemetarih>01.03.2026</odemetarih><vadeseltoplam>82,5"
+                             "</vadeseltoplam><ilac><isim>ÜRÜN</isim><barkodu>%1</barkodu><etiketfiyati>100</etiketfiyati>"
+                             "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv><its><gtin>0%1</gtin>"
+                             "<sn>MIADSN1</sn><xd>%2</xd><bn>L1</bn></its></ilac></vadeseldagilim></fatura></e-fatura>")
+                  .arg(barkod, xd)
+                  .toUtf8());
+        TEFaturaAktarim a = aktarim();
+        const TEFaturaAktarimSonucu r = a.Aktar(cedSelcukEcza, satirlar(QStringLiteral("MD")));
+        TAppManager::GetInstance().SetAktifKullanici(nullptr);
+        QVERIFY2(r.Hatalar.isEmpty(), qPrintable(r.Hatalar.join(u'\n')));
+        QCOMPARE(r.MiadDosyasi, Tools::GetProgramDataPath() + QStringLiteral("MiadiDolacaklarListesi.txt"));
+        QFile f(r.MiadDosyasi);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("MIADSN1")));
+        QVERIFY(ia.Record->Texts(QStringLiteral("message"))
+                    .contains(QStringLiteral("E-Fatura|Miadı Dolacak İlaçlar Listesi ")
+                              + QDir::toNativeSeparators(r.MiadDosyasi) + QStringLiteral("\r\ndosyası olarak saklandı!")));
     }
 
     void fiyatSorusu()
