@@ -1,5 +1,7 @@
 #include "common/ToolsSettings.h"
 
+#include "common/ApplicationConsts.h"
+
 #include "common/ApplicationExceptions.h"
 #include "common/IniFile.h"
 #include "common/TextCodec.h"
@@ -375,6 +377,27 @@ bool IsNetworkDrive(const QString &aDirectoryPath)
         return true;
     const QStorageInfo storage = storageOf(aDirectoryPath);
     return storage.isValid() && isNetworkFileSystem(storage.fileSystemType());
+}
+
+QString EczaDeposuPath(int aEczaDeposu)
+{
+    const QString onek = qEnvironmentVariableIsEmpty("WINEPREFIX") ? QDir::homePath() + QStringLiteral("/.wine")
+                                                                     : qEnvironmentVariable("WINEPREFIX");
+    const QString c = onek + QStringLiteral("/drive_c");
+    const QString programlar = qEnvironmentVariableIsEmpty("PROGRAMFILES") ? c + QStringLiteral("/Program Files")
+                                                                           : qEnvironmentVariable("PROGRAMFILES");
+    switch (aEczaDeposu) {
+    case cedVetIsEcza:
+        return c + QStringLiteral("/vetis/efatura.xml");
+    case cedVetilpaEcza:
+        return programlar + QStringLiteral("/Selcuk Ecza Deposu/e-Selcuk/TMP/e-fatura.xml");
+    case cedMelisEcza:
+        return programlar + QStringLiteral("/Boyut/e-Depo/TMP/e-fatura.xml");
+    case cedDuruItriyatEcza:
+        return c + QStringLiteral("/DuruItriyat/efatura.xml");
+    default:
+        return {};
+    }
 }
 
 } // namespace Tools

@@ -19,6 +19,13 @@ QString GetRunningPath();
 QString GetProgramDataPath();
 QString GetProgramConfigPath();
 QString GetTempDirectory();
+// The invoice file that a wholesaler's desktop program leaves on the
+// computer (four wholesalers deliver so); empty for every other wholesaler.
+// Those Windows programs run under Wine here: C:\ is the prefix's drive_c
+// (WINEPREFIX, else ~/.wine) and the program-files folder is PROGRAMFILES
+// when set, else the prefix's "Program Files".
+QString EczaDeposuPath(int aEczaDeposu);
+
 // The customer-information file, "CusInfo.ini" of the settings folder.
 QString CusInfoIniFile();
 

@@ -887,6 +887,8 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         aktarim.FEczaneParametreleri = FEczaneParametreleri;
         aktarim.TutarMudahaleEdilsin = TutarMudahaleEdilsin;
         aktarim.AdimKancasi = AdimKancasi;
+        // The caller's price question decides the sale prices the purchase sets.
+        aktarim.FuncOfFarkliFiyatOnay = FuncOfFarkliFiyatOnay;
         TFatura *fatura = aktarim.Aktar(aEFaturaDTO, efaturaDepo.Cari()->Id(),
                                         efaturaDepo.Sube() ? efaturaDepo.Sube()->Id() : 0, aKontrollu, eslesenler,
                                         uyarilar, miadlar);

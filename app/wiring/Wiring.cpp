@@ -18,6 +18,7 @@
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
+#include "wholesaler/forms/EFaturaPencereleri.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "main/GirisIsleri.h"
@@ -137,6 +138,7 @@ THookRegistrations TWiring::InstallWindowStack()
     // The patient, doctor, institution and account cards, opened by class name.
     r << TKartPencereleri::Register();
     r << TCariPencereleri::Register();
+    r << TEFaturaPencereleri::Register();
     // The selection dialogs, by class name.
     r << SelectWindows::Register();
     // A controlled e-invoice import asks for the product of an unknown barcode.
