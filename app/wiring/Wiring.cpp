@@ -38,6 +38,9 @@
 #include "main/forms/ServisAraclari.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
+#include "retail/forms/PerakendePencereleri.h"
+#include "common/MedulaPipe.h"
+#include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
 #include "tracking/UTSService.h"
 #include "report/forms/RaporPencereleri.h"
@@ -78,13 +81,12 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
 //   TSeriMiadHareketService::ITSSatisBildirici  drug-tracking sale notification (tracking)
-//   OkcTools::OkcXmlPathProvider                cash-register exchange folder (retail)
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
 //   ReceteOranHesaplama::Factory                institution rates' recomputation (prescription windows)
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
-//   TMedulaServer::SetHandler                   Medula messages (prescription, retail)
+//   TMedulaServer::SetHandler                   Medula messages (prescription)
 //   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
 //   TSmsGonderimi::AliciListesiKaynagiHook      bulk SMS recipients (account reports)
 //   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
@@ -147,6 +149,13 @@ THookRegistrations TWiring::InstallWindowStack()
         []() -> std::unique_ptr<IUTSService> { return std::make_unique<TUTSService>(); });
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
+    // The retail sale and the cash-register windows, and the exchange folder of the stock documents.
+    r << PerakendePencereleri::Register();
+    // The Medula copy's suggested products open a retail sale for the patient.
+    r << TMedulaServer::SetHandler(ApplicationConsts::midLoadPerakende, [](const TMessagePacket &aPaket) {
+        TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), TFMain::FMain(), -1, false, false,
+                               {{QStringLiteral("BarkodList"), aPaket.Data}, {QStringLiteral("InitialCariId"), aPaket.Param1}});
+    });
     // The preview of every printout, the serial list's print-out through it.
     r << RaporPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
