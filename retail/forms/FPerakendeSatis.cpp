@@ -169,6 +169,9 @@ void TFPerakendeSatis::BuildHeader()
     form->addRow(QStringLiteral("Tarih"), dedTarih);
     sbeCari = new TNorvik_cxSearchButtonEdit;
     sbeCari->setObjectName(QStringLiteral("sbeCari"));
+    sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
+        csgHasta, *FCariBaseService, &FCariBaseService->HastaService(), &FCariBaseService->CariService(),
+        &FCariBaseService->DoktorService(), &FCariBaseService->KurumService()));
     form->addRow(QStringLiteral("Cari Kart"), sbeCari);
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
         RunUserAction([this] {
@@ -336,9 +339,6 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     if (FGosterildi)
         return;
     FGosterildi = true;
-    sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
-        csgHasta, *FCariBaseService, &FCariBaseService->HastaService(), &FCariBaseService->CariService(),
-        &FCariBaseService->DoktorService(), &FCariBaseService->KurumService()));
     const TWindowRegistry &kayit = TWindowRegistry::Instance();
     Button(QStringLiteral("btnVademecumEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));

@@ -13,6 +13,9 @@
 // its folder or after a minute without work.
 
 #include <QCoreApplication>
+
+#include <cstdio>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,6 +56,9 @@ QString klasor()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Started by a test program, it holds none of its output pipes.
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
     const QString k = klasor();
     QDir().mkpath(k + QStringLiteral("okunan"));
     QThread::msleep(ayar("HazirlikGecikme", QStringLiteral("0")).toInt());
