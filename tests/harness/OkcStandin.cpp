@@ -10,12 +10,14 @@
 //   FailMetni       the text of a ".fail"
 // Each request it reads is copied into "<Klasor>okunan/" and its name
 // appended to "<Klasor>okunan.log". It ends when a file "kapat" appears in
-// its folder or after a minute without work.
+// its folder or after a minute without work. A ".done" holds the moment it
+// was written (milliseconds since the epoch).
 
 #include <QCoreApplication>
 
 #include <cstdio>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -112,7 +114,8 @@ int main(int argc, char **argv)
             if (cevap == QLatin1String("fail") || cevap == QLatin1String("both"))
                 yaz(kok + QStringLiteral(".fail"), ayar("FailMetni", QStringLiteral("Kağıt bitti")).toUtf8());
             if (cevap == QLatin1String("done") || cevap == QLatin1String("both"))
-                yaz(kok + QStringLiteral(".done"), "");
+                // The moment of the answer, for the benchmark.
+                yaz(kok + QStringLiteral(".done"), QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
         }
         QThread::msleep(10);
     }
