@@ -789,8 +789,9 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir)
         return false;
     }
     TFatura *fis = faturaService->Entity();
-    if (fis->StokHareketleri().Items().isEmpty() && !aYazdir)
-        return false; // nothing to keep yet
+    // A sale never stored and without lines has nothing to keep or to print.
+    if (fis->StokHareketleri().Items().isEmpty() && fis->Id() <= 0)
+        return false;
     if (fis->OkcState() == okcYazdirildi) {
         if (aYazdir)
             Tools::MessageDialog(QStringLiteral("Uyarı"),
@@ -890,6 +891,37 @@ void TFPerakendeSatis::HandleFormKey(int &aKey)
     case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(2); }); break;
     default: break;
     }
+}
+
+void TFPerakendeSatis::HandleGridPlusMinus(int &aKey, bool &aHandled)
+{
+    const int r = MasterGrid()->currentIndex().row();
+    if (!MasterGrid()->hasFocus() || r < 0 || FSatirlar->IsEditing())
+        return;
+    aHandled = true;
+    const QString id = FSatirlar->Value(r, fTransientId).toString();
+    const int fark = aKey == Qt::Key_Plus ? 1 : -1;
+    RunUserAction([this, id, fark] {
+        faturaService->DegisiklikDenetle();
+        for (auto &h : faturaService->GetStokHareketleri()) {
+            if (h->TransientId != id)
+                continue;
+            TStokHareketiDto dto = *h;
+            const double birim = dto.Miktar > 0 ? dto.IskontoTutar1 / dto.Miktar : 0;
+            dto.Miktar += fark;
+            dto.IskontoTutar1 = Tools::RoundDecimal(birim * dto.Miktar, 2);
+            TStok *stok = faturaService->FindStokById(dto.StokId);
+            TPerakendeSatisService::SatirDenetle(dto, stok && (stok->StokTipi() != stIlacDisi || stok->Uts()));
+            if (TStokHareket *satir = faturaService->FindStokHareketByTransientId(id);
+                satir && dto.Miktar < satir->SeriMiadHareketleri().Items().size())
+                throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin "
+                                               "Üzerine Gelip Silin"));
+            faturaService->AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
+            SatisiKaydet(false);
+            HareketleriYukle(id);
+            return;
+        }
+    });
 }
 
 void TFPerakendeSatis::btnDeleteClick()

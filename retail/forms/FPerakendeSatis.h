@@ -67,6 +67,9 @@ public:
 protected:
     void showEvent(QShowEvent *aEvent) override;
     void HandleFormKey(int &aKey) override;
+    // Keypad plus and minus on the line grid: one unit more or less, the
+    // unit discount kept.
+    void HandleGridPlusMinus(int &aKey, bool &aHandled) override;
     void SaveEntity() override;
     void btnDeleteClick() override;
     void btnSelectClick() override;

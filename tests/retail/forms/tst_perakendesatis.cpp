@@ -284,6 +284,55 @@ private slots:
                  20.0);
     }
 
+    // Keypad plus and minus keep the unit discount; a deleted line leaves
+    // the stored sale too; a line of a printed sale stays, with the reason.
+    void linesChangeAndDelete()
+    {
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=2|18").arg(kParol)});
+        QVERIFY(form);
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->Value(0, fMiktar).toDouble(), 2.0);
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(s->index(0, fMiktar));
+        QTest::keyClick(grid, Qt::Key_Plus, Qt::KeypadModifier);
+        QTRY_COMPARE(s->Value(0, fMiktar).toDouble(), 3.0);
+        const int fisId = form->Service().Entity()->Id();
+        QCOMPARE(Sayi(QStringLiteral("SELECT ISKONTO_TUTAR_1 FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}), 6.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}), 3.0);
+
+        scan(Barkod(*form), kKrem);
+        QCOMPARE(s->rowCount(), 2);
+        QVERIFY(s->DeleteShown(1));
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}).toInt(), 1);
+        QTRY_COMPARE(s->rowCount(), 1);
+
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Service().Entity()->Id() != fisId, 10000);
+        form->LoadEntity(fisId);
+        m_record->Entries.clear();
+        QVERIFY(!s->DeleteShown(0));
+        QCOMPARE(m_record->Texts(QStringLiteral("message")).value(0).section(u'|', 1),
+                 QStringLiteral("Yazdırılan fişte değişiklik yapılamaz!"));
+        QTRY_COMPARE(s->rowCount(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}).toInt(), 1);
+    }
+
+    // Opened by the price check in another user's name: the sale is that
+    // user's, and the active user stays.
+    void saleInTheNameOfAnotherUser()
+    {
+        TKullanici *satici = fixture::NewKullanici(*m_setup, QStringLiteral("satici"), QStringLiteral("x"),
+                                                   TAppManager::GetInstance().AktifKullanici()->Rol());
+        const int aktif = TAppManager::GetInstance().AktifKullanici()->Id();
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=1").arg(kParol), QStringLiteral("KullaniciId"),
+                        satici->Id()});
+        QVERIFY(form);
+        const int fisId = form->Service().Entity()->Id();
+        QCOMPARE(d.Value(QStringLiteral("SELECT CREATOR_USER_ID FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), satici->Id());
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Id(), aktif);
+    }
+
     void qrReader()
     {
         auto okuyucu = std::make_unique<TFOkcQrCodeReader>();
