@@ -29,6 +29,9 @@ public:
         QDir().mkpath(FKlasor);
         QDir().mkpath(FDegisim);
         FKomut = FKlasor + FAd;
+        // One left running by an earlier run that ended early goes first.
+        if (Calisiyor())
+            Kapat();
         QFile::remove(FKlasor + QStringLiteral("okc-standin.ini"));
         QFile::remove(FKomut);
         QFile::copy(QStringLiteral(KALMORA_OKC_STANDIN), FKomut);

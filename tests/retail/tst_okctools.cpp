@@ -114,8 +114,9 @@ private slots:
         m_degisim = OkcTools::GetOkcXmlPath();
         QVERIFY(m_degisim.startsWith(Tools::GetProgramDataPath()));
         QVERIFY(m_degisim.endsWith(u'/'));
-        m_kisa.CevapMs = 1500;
-        m_kisa.HazirlikMs = 10000;
+        // Long enough for a busy machine; the no-answer cases shorten their own.
+        m_kisa.CevapMs = 30000;
+        m_kisa.HazirlikMs = 30000;
         // The request never follows the process locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
@@ -314,7 +315,9 @@ private slots:
 
         // No answer: the bounded wait ends with its message.
         standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("none"));
-        c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R14.16122026.xml")), m_kisa);
+        OkcTools::TBekleme kisa = m_kisa;
+        kisa.CevapMs = 300;
+        c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R14.16122026.xml")), kisa);
         QCOMPARE(c.OkcState, okcYazdirmaHatasi);
         QCOMPARE(c.ResponseMessage, QStringLiteral("OKC Cihazından Cevap Gelmedi"));
         QVERIFY(standin.Kapat());

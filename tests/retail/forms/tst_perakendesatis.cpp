@@ -16,6 +16,8 @@
 #include "data/ProgramParametreleri.h"
 #include "data/StokDepartman.h"
 #include "retail/OkcTools.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/TakipIstemcileri.h"
 #include "retail/forms/FOkcDepartmanListesi.h"
 #include "retail/forms/FOkcQrCodeReader.h"
 #include "retail/forms/FPerakendeSatis.h"
@@ -49,6 +51,36 @@ QString paket(const QString &aBarkod, const QString &aSeri)
         + QStringLiteral("10LOT1");
 }
 
+// The drug-tracking client, stood in for: notes the sale's packs and accepts them.
+class TKayitliIts : public IItsIslemleriService {
+public:
+    QStringList Cagrilar;
+    QStringList Seriler;
+    bool ITSKontrol() override { return true; }
+    void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
+    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
+    void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
+    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("SatisIptal"), d); }
+    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
+    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
+    void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
+
+private:
+    void kaydet(const QString &ad, TITSIslemleriDto &d)
+    {
+        Cagrilar << ad;
+        d.ITSBildirimID = QStringLiteral("B1");
+        for (auto &i : d.SeriItems) {
+            Seriler << i->SeriNo;
+            i->ItsBildirim = true;
+            i->Cevaplandi = true;
+        }
+    }
+};
+
 enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar };
 
 } // namespace
@@ -62,7 +94,7 @@ class tst_PerakendeSatis : public QObject {
     std::shared_ptr<TInteractionRecord> m_record;
     std::unique_ptr<Tools::TInteractionScope> m_scope;
     std::unique_ptr<TOkcStandin> m_standin;
-    int m_aspirin = 0, m_parol = 0, m_krem = 0, m_seri = 0, m_perakende = 0;
+    int m_aspirin = 0, m_parol = 0, m_krem = 0, m_seri = 0, m_seri2 = 0, m_perakende = 0;
 
     std::unique_ptr<TFPerakendeSatis> Ac(const QVariantList &aParametreler = {})
     {
@@ -119,6 +151,8 @@ private slots:
         const int giris = d.Hareket(fis, m_aspirin, 11, 1, 5, dun);
         m_seri = d.Seri(m_aspirin, QStringLiteral("SER1"), 1, 11, stockfx::at(2030, 6, 30), QStringLiteral("LOT1"));
         d.SeriHareket(m_seri, giris, 11, 1);
+        m_seri2 = d.Seri(m_aspirin, QStringLiteral("SER2"), 1, 11, stockfx::at(2030, 6, 30), QStringLiteral("LOT1"));
+        d.SeriHareket(m_seri2, giris, 11, 1);
         d.Hareket(fis, m_parol, 11, 1, 5, dun);
         d.Hareket(fis, m_krem, 11, 1, 5, dun);
         QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
@@ -331,6 +365,33 @@ private slots:
         const int fisId = form->Service().Entity()->Id();
         QCOMPARE(d.Value(QStringLiteral("SELECT CREATOR_USER_ID FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), satici->Id());
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Id(), aktif);
+    }
+
+    // "Onay" sends the sale's packs through the drug-tracking client and
+    // keeps the result on the serial movement.
+    void itsButtonNotifiesThePacks()
+    {
+        TKayitliIts *its = nullptr;
+        const THookRegistration kayit = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<TKayitliIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), paket(kAspirin, QStringLiteral("SER2")));
+        QVERIFY(form->Service().Entity()->Id() > 0);
+        QAction *onay = form->findChild<QAction *>(QStringLiteral("btnItsOnay"));
+        QVERIFY(onay);
+        onay->trigger();
+        QTRY_VERIFY(its && !its->Cagrilar.isEmpty());
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Satis")});
+        QCOMPARE(its->Seriler, QStringList{QStringLiteral("SER2")});
+        QVERIFY(m_record->Texts(QStringLiteral("question")).value(0).contains(QStringLiteral("İTS Onay işlemi yapılacaktır.")));
+        QVERIFY(m_record->Texts(QStringLiteral("notification")).contains(QStringLiteral("İTS Bildirimi|İTS Bildirim Başarılı!")));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ITSBILDIRIM FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = ? AND HAREKET_FIS_TIPI = 2"), {m_seri2})
+                     .toString(),
+                 QStringLiteral("T"));
     }
 
     void qrReader()
