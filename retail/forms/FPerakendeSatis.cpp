@@ -20,6 +20,7 @@
 #include "invoice/CariBaseService.h"
 #include "retail/OkcTools.h"
 #include "retail/forms/FOkcDepartmanListesi.h"
+#include "retail/forms/OkcBilgiFisi.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokTanimla.h"
@@ -844,10 +845,10 @@ void TFPerakendeSatis::OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdi
             a->trigger();
         break;
     case TOkcGonderim::Beklemede:
+        BekleyenSatisBilgiFisiYazdir();
+        break;
     case TOkcGonderim::ZatenYazdirilmis:
-        if (aSonuc == TOkcGonderim::ZatenYazdirilmis)
-            Tools::MessageDialog(QStringLiteral("Uyarı"),
-                                 QStringLiteral("Bu satış daha önce yazdırılmış. Tekrar yazdırılamaz"));
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Bu satış daha önce yazdırılmış. Tekrar yazdırılamaz"));
         break;
     case TOkcGonderim::Yazdirildi: {
         TNotification n;
@@ -878,6 +879,23 @@ void TFPerakendeSatis::OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdi
         break;
     }
     }
+}
+
+void TFPerakendeSatis::BekleyenSatisBilgiFisiYazdir()
+{
+    const TFatura *fis = faturaService->Entity();
+    TOkcBilgiFisiDto b;
+    b.Id = b.StokFisId = fis->Id();
+    b.HesapUnvani = TPerakendeSatisService::CariAdi(fis->Cari());
+    b.Tarih = fis->Tarih();
+    b.FisTipi = sftPerakendeSatis;
+    b.FisNo = fis->No();
+    b.OdenecekTutar = FOdeme.Odenecek;
+    b.IskontoToplam = fis->IskontoToplam();
+    std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
+    for (const auto &h : faturaService->GetStokHareketleri())
+        satirlar.push_back({h->UrunAdi, h->Miktar, h->IndirimliFiyat, h->Tutar, h->KdvOrani});
+    OkcBilgiFisi::OkcBilgiFisiYazdir(b, satirlar);
 }
 
 void TFPerakendeSatis::HandleFormKey(int &aKey)

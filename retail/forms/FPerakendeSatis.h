@@ -58,6 +58,8 @@ public:
     void PosListesiniDoldur();
     void UrunleriDosyadanAl(const QString &aDosya);
     void ItsBildir(bool aIptal, bool aSor);
+    // The information receipt of a sale put on hold for the cash register.
+    void BekleyenSatisBilgiFisiYazdir();
     void UtsBildir(bool aIptal);
 
     // The row source calls them with a posted or deleted line.

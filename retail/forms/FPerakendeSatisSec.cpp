@@ -10,11 +10,14 @@
 #include "data/ProgramParametreleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
 #include "data/StokHareket.h"
 #include "data/YetkiManager.h"
 #include "invoice/FaturaService.h"
 #include "retail/OkcTools.h"
 #include "retail/forms/FOkcDepartmanListesi.h"
+#include "retail/forms/OkcBilgiFisi.h"
+#include "data/Hasta.h"
 #include "stock/StokFisKoprusu.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -77,6 +80,10 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     connect(chkGeciciSatis, &QCheckBox::toggled, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
     connect(edtKarekod, &QLineEdit::returnPressed, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
 
+    QAction *bilgi = new QAction(QStringLiteral("OKC Bilgi Fişi"), this);
+    bilgi->setObjectName(QStringLiteral("btnOkcBilgiFisiYazdir"));
+    BarManager()->insertAction(btnClose(), bilgi);
+    connect(bilgi, &QAction::triggered, this, [this] { RunAction([this] { OkcBilgiFisiYazdir(); }); });
     QAction *okc = new QAction(QStringLiteral("OKC Yazdir"), this);
     okc->setObjectName(QStringLiteral("btnOkcYazdir"));
     BarManager()->insertAction(btnClose(), okc);
@@ -130,6 +137,7 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     } catch (const Exception &) {
     }
     findChild<QAction *>(QStringLiteral("btnOkcYazdir"))->setVisible(burada);
+    findChild<QAction *>(QStringLiteral("btnOkcBilgiFisiYazdir"))->setVisible(okc);
     RunAction([this] { LoadBrowseList(true); });
 }
 
@@ -306,4 +314,27 @@ void TFPerakendeSatisSec::OkcYazdir()
         }
     }
     LoadBrowseList(true);
+}
+
+void TFPerakendeSatisSec::OkcBilgiFisiYazdir()
+{
+    const int id = OdakId();
+    TFatura *fis = id > 0 ? faturaService->GetById(id) : nullptr;
+    if (!fis)
+        return;
+    TOkcBilgiFisiDto b;
+    b.Id = b.StokFisId = fis->Id();
+    if (auto *hasta = dynamic_cast<THasta *>(fis->Cari()))
+        b.HesapUnvani = hasta->Adi() + QLatin1Char(' ') + hasta->Soyadi();
+    else
+        b.HesapUnvani = QStringLiteral("Perakende Carisi");
+    b.Tarih = fis->Tarih();
+    b.FisTipi = sftPerakendeSatis;
+    b.FisNo = fis->No();
+    b.OdenecekTutar = fis->Toplam();
+    b.IskontoToplam = fis->IskontoToplam();
+    std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
+    for (TStokHareket *h : fis->StokHareketleri().Items())
+        satirlar.push_back({h->Stok() ? h->Stok()->UrunAdi() : QString(), h->Miktar(), h->Fiyat(), h->Tutar(), h->KdvOrani()});
+    OkcBilgiFisi::OkcBilgiFisiYazdir(b, satirlar);
 }

@@ -28,6 +28,7 @@ public:
     void LoadBrowseList(bool aforceLoadBrowseList) override;
     kalmora::ui::TGridModel *Satirlar() const { return dsDetail; }
     void OkcYazdir();
+    void OkcBilgiFisiYazdir();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

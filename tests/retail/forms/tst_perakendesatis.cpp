@@ -16,6 +16,9 @@
 #include "data/ProgramParametreleri.h"
 #include "data/StokDepartman.h"
 #include "retail/OkcTools.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "ui/FormResult.h"
+#include <QTimer>
 #include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
 #include "retail/forms/FOkcDepartmanListesi.h"
@@ -34,6 +37,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace kalmora::test;
 using kalmora::ui::TGridModel;
@@ -79,6 +83,41 @@ private:
             i->Cevaplandi = true;
         }
     }
+};
+
+// The report preview of the report library, stood in for: notes what it was given.
+struct TOnizleme {
+    int Acilma = 0;
+    QString Bolum;
+    bool Yazici = false;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizleme gOnizleme;
+
+class TFTestRaporOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(bool AskForTasarimAdi MEMBER FSor)
+    Q_PROPERTY(bool UsePrinter MEMBER FYazici)
+    Q_PROPERTY(QString PrinterName MEMBER FYaziciAdi)
+    Q_PROPERTY(bool WhatsappButtonVisible MEMBER FWhatsapp)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    explicit TFTestRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner) {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        gOnizleme = {gOnizleme.Acilma + 1, FBolum, FYazici, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+
+private:
+    QString FBolum, FTasarim, FYaziciAdi;
+    bool FSor = false, FYazici = false, FWhatsapp = true;
+    quintptr FVeri = 0;
 };
 
 enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar };
@@ -392,6 +431,40 @@ private slots:
         QCOMPARE(d.Value(QStringLiteral("SELECT ITSBILDIRIM FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = ? AND HAREKET_FIS_TIPI = 2"), {m_seri2})
                      .toString(),
                  QStringLiteral("T"));
+    }
+
+    // The register on another computer: the sale goes on hold with its
+    // information receipt, its lines temporary.
+    void registerElsewherePutsTheSaleOnHold()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        const QString ini = Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini");
+        Tools::WriteIni(ini, QStringLiteral("Settings"), QStringLiteral("IsConnectedThisComputer"), QStringLiteral("False"));
+        auto form = Ac();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Geçici Perakende Satış"));
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("gbxOdeme"))->isEnabled());
+        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("btnSaveFatura"))->text(), QStringLiteral("(F2) Beklemeye At"));
+        scan(Barkod(*form), kKrem);
+        const int fisId = form->Service().Entity()->Id();
+        gOnizleme = {};
+        const int okunan = m_standin->Okunanlar().size();
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Service().Entity()->Id() != fisId, 10000);
+        Tools::WriteIni(ini, QStringLiteral("Settings"), QStringLiteral("IsConnectedThisComputer"), QStringLiteral("True"));
+        QCOMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TPerakendeOkcBilgiFisi"));
+        QVERIFY(gOnizleme.Yazici);
+        QCOMPARE(gOnizleme.VeriSetleri.size(), 4);
+        QCOMPARE(gOnizleme.VeriSetleri[0].Adi, QStringLiteral("Hareketler"));
+        QCOMPARE(gOnizleme.VeriSetleri[0].Satirlar.size(), 1);
+        QCOMPARE(gOnizleme.VeriSetleri[1].Adi, QStringLiteral("Üst Bilgi"));
+        QCOMPARE(gOnizleme.VeriSetleri[1].Satirlar.value(0).value(5).toInt(), fisId);
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), int(okcBeklemede));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'T'"), {fisId})
+                     .toInt(),
+                 1);
+        QCOMPARE(m_standin->Okunanlar().size(), okunan); // nothing sent
     }
 
     void qrReader()
