@@ -11,6 +11,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Fatura.h"
 #include "data/Hasta.h"
+#include "data/Kullanici.h"
 #include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
@@ -21,6 +22,7 @@
 #include "retail/OkcTools.h"
 #include "retail/forms/FOkcDepartmanListesi.h"
 #include "retail/forms/OkcBilgiFisi.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokTanimla.h"
@@ -300,6 +302,7 @@ void TFPerakendeSatis::BuildPayment()
 void TFPerakendeSatis::BuildButtons()
 {
     Button(QStringLiteral("btnSelect"))->setText(QStringLiteral("Seçim"));
+    Button(QStringLiteral("btnPrint"))->setVisible(true);
     if (QAction *c = Button(QStringLiteral("btnCancel")))
         c->setVisible(false);
     if (QAction *d = Button(QStringLiteral("btnDetail")))
@@ -329,9 +332,10 @@ void TFPerakendeSatis::BuildButtons()
     // The windows of later libraries: enabled once they are registered.
     const std::pair<const char *, const char *> sonrakiler[] = {
         {"btnVademecumEtkilesim", "Vademecum Etkileşim"}, {"btnOzelReceteyeGonder", "Özel Reçeteye Gönder"},
-        {"btnTarifEtiketi", "Tarif Etiketi"}, {"btnSahFat", "Şahıs Faturası"}, {"btnBilgiFisi", "Bilgi Fişi Yazdır"}};
+        {"btnTarifEtiketi", "Tarif Etiketi"}, {"btnSahFat", "Şahıs Faturası"}};
     for (const auto &[ad, baslik] : sonrakiler)
         AddButton(QString::fromLatin1(ad), QString::fromUtf8(baslik))->setEnabled(false);
+    buton("btnBilgiFisi", QStringLiteral("Bilgi Fişi Yazdır"), [this] { BilgiFisiYazdir(); })->setEnabled(false);
 }
 
 void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
@@ -346,6 +350,7 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnSahFat"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFResmiFatura")));
     Button(QStringLiteral("btnBilgiFisi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
+    Button(QStringLiteral("btnPrint"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
     Button(QStringLiteral("btnQRCodeReader"))->setVisible(p && p->UseOKCPerakende);
     chkGuncelBorcOdensin->setEnabled(!(p && p->UseOKCPerakende));
@@ -896,6 +901,89 @@ void TFPerakendeSatis::BekleyenSatisBilgiFisiYazdir()
     for (const auto &h : faturaService->GetStokHareketleri())
         satirlar.push_back({h->UrunAdi, h->Miktar, h->IndirimliFiyat, h->Tutar, h->KdvOrani});
     OkcBilgiFisi::OkcBilgiFisiYazdir(b, satirlar);
+}
+
+void TFPerakendeSatis::BilgiFisiYazdir()
+{
+    SatisiKaydet(false);
+    const TFatura *fis = faturaService->Entity();
+    const double nakit = faturaService->GetNakitTahsilatTutari();
+    const double kart = faturaService->GetKrediKartiylaTahsilatTutari();
+    const QString tur = nakit > 0 && kart > 0 ? QStringLiteral("Nakit + Kredi Kartı")
+        : nakit > 0                           ? QStringLiteral("Nakit")
+        : kart > 0                            ? QStringLiteral("Kredi Kartı")
+                                              : QString();
+    const TEczaneParametreleri &ep = faturaService->EczaneParametreleri();
+    const auto alan = [](const char *aAd, QMetaType::Type aTip) { return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0}; };
+    TRaporVeriSeti hareketler{QStringLiteral("Fiş Hareketleri"),
+                              {alan("Barkod", QMetaType::QString), alan("UrunAdi", QMetaType::QString),
+                               alan("Miktar", QMetaType::Double), alan("BrutFiyat", QMetaType::Double),
+                               alan("IndirimliFiyat", QMetaType::Double), alan("KdvOrani", QMetaType::Double),
+                               alan("Tutar", QMetaType::Double)},
+                              {}};
+    double kdv8 = 0, kdv18 = 0;
+    for (const auto &h : faturaService->GetStokHareketleri()) {
+        hareketler.Satirlar << QVariantList{h->Barkod, h->UrunAdi, h->Miktar, h->BrutFiyat, h->IndirimliFiyat, h->KdvOrani, h->Tutar};
+        if (h->KdvOrani == 8)
+            kdv8 += h->KdvTutari;
+        else if (h->KdvOrani == 18)
+            kdv18 += h->KdvTutari;
+    }
+    const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
+    TRaporVeriSeti bilgi{QStringLiteral("Fiş Bilgileri"),
+                         {alan("EczaneAdi", QMetaType::QString), alan("EczaciAdiSoyadi", QMetaType::QString),
+                          alan("EczaneTelefon", QMetaType::QString), alan("IslemNo", QMetaType::QString),
+                          alan("Kullanici", QMetaType::QString), alan("IslemTipi", QMetaType::QString),
+                          alan("IslemTarih", QMetaType::QDateTime), alan("GenelToplam", QMetaType::Double),
+                          alan("IskontoTutar", QMetaType::Double), alan("TahsilEdilecekTutar", QMetaType::Double),
+                          alan("Kdv8", QMetaType::Double), alan("Kdv18", QMetaType::Double)},
+                         {{ep.EczaneAdi, ep.EczaciAdi + QLatin1Char(' ') + ep.EczaciSoyadi,
+                           ep.Telefon1.trimmed().isEmpty() ? ep.Telefon2 : ep.Telefon1, fis->No(),
+                           kullanici ? kullanici->Kod() : QString(), tur, fis->Tarih(), fis->Toplam() + fis->IskontoToplam(),
+                           fis->IskontoToplam(), fis->TahsilatToplam(), kdv8, kdv18}}};
+    OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatisBilgiFisi"), QStringLiteral("Varsayılan"), {hareketler, bilgi});
+}
+
+void TFPerakendeSatis::btnPrintClick()
+{
+    RunUserAction([this] {
+        const TFatura *fis = faturaService->Entity();
+        const TOwningList<TStokHareketiDto> satirlar = faturaService->GetStokHareketleri();
+        const auto alan = [](const char *aAd, QMetaType::Type aTip) {
+            return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0};
+        };
+        TRaporVeriSeti hareketler{QStringLiteral("Satis Hareketleri"),
+                                  {alan("FisNo", QMetaType::QString), alan("Barkod", QMetaType::QString),
+                                   alan("UrunAdi", QMetaType::QString), alan("Miktar", QMetaType::Int),
+                                   alan("Fiyat", QMetaType::Double), alan("Iskonto", QMetaType::Double),
+                                   alan("StokFisId", QMetaType::Int)},
+                                  {}};
+        double toplam = 0;
+        double iskonto = Deger(cedFaturaIskontoTutari);
+        QDateTime tarih = fis->Tarih();
+        for (const auto &h : satirlar) {
+            hareketler.Satirlar << QVariantList{fis->No(), h->Barkod, h->UrunAdi, int(h->Miktar), h->BrutFiyat,
+                                                h->IskontoTutar1, 0};
+            toplam += h->Miktar * h->BrutFiyat;
+            iskonto += h->IskontoTutar1;
+        }
+        TRaporVeriSeti toplamlar{QStringLiteral("Fis Toplami"),
+                                 {alan("FisNo", QMetaType::QString), alan("Tarih", QMetaType::QDateTime),
+                                  alan("Iskonto", QMetaType::Double), alan("Toplam", QMetaType::Double),
+                                  alan("HesapUnvani", QMetaType::QString), alan("StokFisId", QMetaType::Int)},
+                                 {{fis->No(), tarih, iskonto, toplam, TPerakendeSatisService::CariAdi(fis->Cari()), 0}}};
+        QString ust, alt;
+        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Başlık yazdırmak ister misiniz?"), mbNo)) {
+            Tools::InputDialog(QStringLiteral("Başlık"), QStringLiteral("Üst Başlık"), ust);
+            Tools::InputDialog(QStringLiteral("Başlık"), QStringLiteral("Alt Başlık"), alt);
+        }
+        TRaporVeriSeti basliklar{QStringLiteral("Basliklar"),
+                                 {alan("UstBaslik", QMetaType::QString), alan("AltBaslik", QMetaType::QString)},
+                                 {{ust.left(500), alt.left(500)}}};
+        if (!satirlar.empty())
+            OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Varsayılan"),
+                                     {toplamlar, basliklar, hareketler});
+    });
 }
 
 void TFPerakendeSatis::HandleFormKey(int &aKey)

@@ -60,6 +60,8 @@ public:
     void ItsBildir(bool aIptal, bool aSor);
     // The information receipt of a sale put on hold for the cash register.
     void BekleyenSatisBilgiFisiYazdir();
+    // "Bilgi Fişi Yazdır": the sale saved, then its slip through the report preview.
+    void BilgiFisiYazdir();
     void UtsBildir(bool aIptal);
 
     // The row source calls them with a posted or deleted line.
@@ -77,6 +79,8 @@ protected:
     void btnSelectClick() override;
     void btnItsOnayClick() override;
     void btnItsIptalClick() override;
+    // "Liste": the sale's lines through the report preview.
+    void btnPrintClick() override;
 
 private:
     void BuildHeader();

@@ -55,15 +55,21 @@ void OkcBilgiFisiYazdir(const TOkcBilgiFisiDto &aBaslik, const std::vector<TOkcB
     if (pp)
         program.Satirlar << QVariantList{pp->UseOKCPerakende, pp->OkcMaxFisTutari};
     QList<TRaporVeriSeti> veriSetleri{hareketler, ust, eczane, program};
-    std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(
-        QStringLiteral("TFRaporOnizleme"), nullptr,
-        {{QStringLiteral("RaporBolumAdi"), Bolum(b.FisTipi)},
-         {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
-         {QStringLiteral("AskForTasarimAdi"), true},
-         {QStringLiteral("UsePrinter"), true},
-         {QStringLiteral("PrinterName"), Tools::ReadPrinterName(QStringLiteral("OkcBilgiFisiPrinterName"))},
-         {QStringLiteral("WhatsappButtonVisible"), false},
-         {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}});
+    OnizlemeAc(Bolum(b.FisTipi), QStringLiteral("Varsayılan"), veriSetleri,
+               {{QStringLiteral("UsePrinter"), true},
+                {QStringLiteral("PrinterName"), Tools::ReadPrinterName(QStringLiteral("OkcBilgiFisiPrinterName"))},
+                {QStringLiteral("WhatsappButtonVisible"), false}});
+}
+
+void OnizlemeAc(const QString &aBolum, const QString &aTasarim, const QList<TRaporVeriSeti> &aVeriSetleri,
+                const TFormParameters &aEk)
+{
+    TFormParameters p{{QStringLiteral("RaporBolumAdi"), aBolum},
+                      {QStringLiteral("RaporTasarimAdi"), aTasarim},
+                      {QStringLiteral("AskForTasarimAdi"), true},
+                      {QStringLiteral("DatasetsPointer"), quintptr(&aVeriSetleri)}};
+    p << aEk;
+    std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(QStringLiteral("TFRaporOnizleme"), nullptr, p);
     if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
         onizleme.release();
         TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);

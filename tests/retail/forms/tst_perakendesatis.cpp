@@ -467,6 +467,30 @@ private slots:
         QCOMPARE(m_standin->Okunanlar().size(), okunan); // nothing sent
     }
 
+    // "Liste" and "Bilgi Fişi Yazdır" through the report preview.
+    void printouts()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=2|18").arg(kParol)});
+        QVERIFY(form);
+        gOnizleme = {};
+        QAction *liste = form->findChild<QAction *>(QStringLiteral("btnPrint"));
+        QVERIFY(liste && liste->isEnabled());
+        liste->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatis"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Adi, QStringLiteral("Fis Toplami"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(3).toDouble(), 40.0); // 2 x 20
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(2).toDouble(), 4.0);
+        QCOMPARE(gOnizleme.VeriSetleri.value(2).Adi, QStringLiteral("Satis Hareketleri"));
+        QAction *bilgi = form->findChild<QAction *>(QStringLiteral("btnBilgiFisi"));
+        QVERIFY(bilgi && bilgi->isEnabled());
+        bilgi->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 2);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatisBilgiFisi"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Fiş Bilgileri"));
+    }
+
     void qrReader()
     {
         auto okuyucu = std::make_unique<TFOkcQrCodeReader>();
