@@ -225,39 +225,7 @@ struct TPerakendeSatisBilgiFisiDto {
     double TahsilEdilecekTutar = 0;
 };
 
-// The register's answer: `OkcState` of `TOkcState` (`okcYazdirmaGerekmiyor` 0, `okcBeklemede` 1, `okcYazdirmaHatasi` 2, `okcYazdirildi` 3, `okcDurduruldu` 4) and a message.
-struct TOkcFisYazdirResponseDto {
-    TOkcState OkcState = okcYazdirmaGerekmiyor;
-    QString ResponseMessage;
-};
-
-// Header of the register's information receipt; a JSON record (QuickLib's JSON-record base), `FisTipi` is `TStokFisTipi`, `QRCode` the receipt's QR text.
-struct TOkcBilgiFisiDto {
-    int Id = 0;
-    QString HesapUnvani;
-    QDateTime Tarih;
-    TStokFisTipi FisTipi = sftHepsi;
-    QString FisNo;
-    int StokFisId = 0;
-    double OdenecekTutar = 0;
-    double IskontoToplam = 0;
-    double FiyatFarkiToplam = 0;
-    double IlacKatPayiToplam = 0;
-    double RecKatilimElden = 0;
-    double RecKatilimMaastan = 0;
-    double MuayeneKatilimElden = 0;
-    double MuayeneKatilimMaastan = 0;
-    QString QRCode;
-};
-
-// One line of the information receipt.
-struct TOkcBilgiFisiStokHareketDto {
-    QString UrunAdi;
-    double Adet = 0;
-    double Fiyat = 0;
-    double Tutar = 0;
-    double KdvOran = 0;
-};
+// The cash register's answer and information receipt records are in stock/OkcXmlDto.h.
 
 // One drug on the label: selection, drug-information product id, product, purchase and end dates, period and its repeat, dose, repeat, note, intake time, warning.
 struct TTarifEtiketiIlacDto {

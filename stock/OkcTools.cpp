@@ -2,6 +2,7 @@
 
 #include "data/AppManager.h"
 
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QtGlobal>
 
@@ -22,5 +23,14 @@ QString GetOkcXmlPath()
         user = qEnvironmentVariable("USERNAME");
     return TAppManager::GetInstance().ApplicationPath() + QStringLiteral("OKC/") + QSysInfo::machineHostName()
         + QLatin1Char('.') + user + QLatin1Char('/');
+}
+QString IstekDosyasiAdi(const QString &aNo, const QDateTime &aTarih)
+{
+    static const QRegularExpression guvensiz(QStringLiteral("[^A-Za-z0-9_-]"));
+    QString no = aNo;
+    no.replace(guvensiz, QStringLiteral("_"));
+    if (no.isEmpty())
+        no = QStringLiteral("_");
+    return no + QLatin1Char('.') + aTarih.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml");
 }
 } // namespace OkcTools

@@ -2,6 +2,7 @@
 
 #include "common/Hook.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -13,4 +14,8 @@ namespace OkcTools {
 // The exchange folder, with a trailing separator.
 QString GetOkcXmlPath();
 inline THook<std::function<QString()>> OkcXmlPathProvider;
+// The request file's name of a document: "<No>.<ddMMyyyy>.xml", every
+// character of the number but letters, digits, "-" and "_" made "_", so a
+// number never names another folder.
+QString IstekDosyasiAdi(const QString &aNo, const QDateTime &aTarih);
 } // namespace OkcTools

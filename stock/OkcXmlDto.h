@@ -3,6 +3,8 @@
 // One receipt for the fiscal cash register, as the cash-register exchange
 // writes it into its request file.
 
+#include "common/ApplicationConsts.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -60,4 +62,38 @@ struct TOkcXmlDto {
     std::vector<std::unique_ptr<TOkcXmlSatirDto>> Satirlar;
     std::vector<std::unique_ptr<TOkcXmlNotDto>> Notlar;
     std::vector<std::unique_ptr<TOkcDepartmanDto>> Departmanlar;
+};
+
+// The register's answer to one receipt: its state and message.
+struct TOkcFisYazdirResponseDto {
+    TOkcState OkcState = okcYazdirmaGerekmiyor;
+    QString ResponseMessage;
+};
+
+// Header of the non-fiscal information receipt of a sale; QRCode is its QR text.
+struct TOkcBilgiFisiDto {
+    int Id = 0;
+    QString HesapUnvani;
+    QDateTime Tarih;
+    TStokFisTipi FisTipi = sftHepsi;
+    QString FisNo;
+    int StokFisId = 0;
+    double OdenecekTutar = 0;
+    double IskontoToplam = 0;
+    double FiyatFarkiToplam = 0;
+    double IlacKatPayiToplam = 0;
+    double RecKatilimElden = 0;
+    double RecKatilimMaastan = 0;
+    double MuayeneKatilimElden = 0;
+    double MuayeneKatilimMaastan = 0;
+    QString QRCode;
+};
+
+// One line of the information receipt.
+struct TOkcBilgiFisiStokHareketDto {
+    QString UrunAdi;
+    double Adet = 0;
+    double Fiyat = 0;
+    double Tutar = 0;
+    double KdvOran = 0;
 };

@@ -773,8 +773,7 @@ std::unique_ptr<TOkcXmlDto> TStokFisKoprusu::PrepareOkcXmlDto(TStokFis *aStokFis
     auto dto = std::make_unique<TOkcXmlDto>();
     if (!aStokFis)
         return dto;
-    dto->Filename = OkcTools::GetOkcXmlPath() + aStokFis->No() + QLatin1Char('.')
-        + aStokFis->Tarih().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml");
+    dto->Filename = OkcTools::GetOkcXmlPath() + OkcTools::IstekDosyasiAdi(aStokFis->No(), aStokFis->Tarih());
     dto->Tarih = aStokFis->Tarih();
     dto->FisTipi = QStringLiteral("satis");
     dto->FaturaTipi = QStringLiteral("0");

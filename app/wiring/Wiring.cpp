@@ -41,6 +41,9 @@
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
+#include "retail/forms/PerakendePencereleri.h"
+#include "common/MedulaPipe.h"
+#include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
@@ -81,12 +84,11 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   OkcTools::OkcXmlPathProvider                cash-register exchange folder (retail)
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
-//   TMedulaServer::SetHandler                   Medula messages (prescription, retail)
+//   TMedulaServer::SetHandler                   Medula messages (prescription)
 //   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
 //   TSmsGonderimi::AliciListesiKaynagiHook      bulk SMS recipients (account reports)
 //   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
@@ -158,6 +160,13 @@ THookRegistrations TWiring::InstallWindowStack()
     r << TTakipPencereleri::Register();
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
+    // The retail sale and the cash-register windows, and the exchange folder of the stock documents.
+    r << PerakendePencereleri::Register();
+    // The Medula copy's suggested products open a retail sale for the patient.
+    r << TMedulaServer::SetHandler(ApplicationConsts::midLoadPerakende, [](const TMessagePacket &aPaket) {
+        TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), TFMain::FMain(), -1, false, false,
+                               {{QStringLiteral("BarkodList"), aPaket.Data}, {QStringLiteral("InitialCariId"), aPaket.Param1}});
+    });
     // The preview of every printout, the serial list's print-out through it.
     r << RaporPencereleri::Register();
     // The windows behind the engine's backup and restore calls.

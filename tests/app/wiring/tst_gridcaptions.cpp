@@ -120,13 +120,16 @@ private slots:
         // A question or message a window shows on opening is closed; only
         // these, by title and the start of their text, are expected (the bulk
         // message window's account dialog, the picture download without its
-        // address, the preview without a design); any other fails the row.
+        // address, the preview without a design, the register's departments); any
+        // other fails the row.
         const QHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunResimleriniIndir"),
              QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
             // The preview opened without a design to show.
-            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")}};
+            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")},
+            // The cash register's departments ask whether to edit the program's.
+            {QStringLiteral("TFOkcDepartmanListesi"), QStringLiteral("Onay|Programdaki departman tanımı cihazdaki ile uyumsuz!")}};
         QStringList dialogs;
         // Every dialog a window shows is taken as it shows, noted and closed.
         struct TTaken {

@@ -1,0 +1,187 @@
+// The retail sale window on 100,000 generated products, headless, with the
+// stand-in cash-register service program (tests/harness/OkcStandin.cpp):
+//   - scan to line shown: a barcode through the window's scan field until
+//     its line is in the grid, on a sale of 29 lines (the line's save included);
+//   - save done: the sale of 30 lines saved again with one line changed;
+//   - F2 to request written: from the key to the request file in the
+//     exchange folder (the service program already running);
+//   - answer noticed: from the moment the service program wrote ".done"
+//     (it writes the time into the file) to the end of the print.
+// Each figure is the median of its runs, printed next to its goal; nothing
+// is asserted.
+//
+//   retail_bench [--scale f]   (f scales the 100,000 products)
+
+#include "bench/PharmacyDataGenerator.h"
+#include "common/Interaction.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/Fatura.h"
+#include "data/ProgramParametreleri.h"
+#include "data/StokDepartman.h"
+#include "data/YetkiManager.h"
+#include "db/connection/DBConnection.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
+#include "retail/OkcTools.h"
+#include "retail/forms/FPerakendeSatis.h"
+#include "tests/db/ClusterSettings.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "tests/harness/OkcStandin.h"
+#include "ui/GridModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void report(const char *aName, double aMs, double aGoal, const QString &aNote = {})
+{
+    std::printf("  %-48s %9.1f ms  < %5.0f ms  %-6s %s\n", aName, aMs, aGoal, aMs < aGoal ? "met" : "MISSED",
+                qPrintable(aNote));
+    std::fflush(stdout);
+}
+
+void tara(TFPerakendeSatis &aForm, const QString &aBarkod)
+{
+    QLineEdit *e = aForm.findChild<QLineEdit *>(QStringLiteral("edtBarkod"));
+    e->setFocus();
+    QTest::keyClicks(e, aBarkod);
+    QTest::keyClick(e, Qt::Key_Return);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir ayarlar;
+    {
+        QFile ini(ayarlar.filePath(QStringLiteral("deployment.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(QStringLiteral("[Database]\nDataFolder=%1\n").arg(ayarlar.filePath(QStringLiteral("db"))).toUtf8());
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini.fileName()));
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ayarlar.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ayarlar.filePath(QStringLiteral("data"))));
+    QApplication app(argc, argv);
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    try {
+        QString ad;
+        QSqlDatabase db = kalmora::test::objectsDatabase(99, &ad);
+        kalmora::bench::PharmacyVolume v;
+        v.productsOnly = true;
+        v.products = int(100000 * scale);
+        std::printf("Generating %d products …\n", v.products);
+        kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
+        kalmora::bench::AddNumberSeries(db, QStringLiteral("TFatura.sftPerakendeSatis"), QStringLiteral("PS"), 10);
+        TDBConnection::SetConfigurationFileName(ayarlar.filePath(QStringLiteral("kalmora.json")));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(ad, QStringLiteral("gizli")));
+
+        kalmora::orm::Connection baglanti(db);
+        kalmora::orm::ObjectManager sabit(baglanti);
+        auto c = std::make_unique<TCari>();
+        c->SetHesapUnvani(QStringLiteral("PERAKENDE MÜŞTERİ"));
+        c->SetKod(QStringLiteral("Perakende"));
+        sabit.Save(std::move(c));
+        auto dep = std::make_unique<TStokDepartman>();
+        dep->SetAdi(QStringLiteral("GENEL"));
+        dep->SetKdvOrani(10);
+        dep->SetNo(1);
+        const int departman = sabit.Save(std::move(dep)).Id();
+        kalmora::test::run(db, QStringLiteral("UPDATE STOK SET KDV_ORANI = 10, DEPARTMAN_ID = ?, STOK_TIPI = 1, UTS = 'F'"),
+                           {departman});
+        kalmora::test::run(db, QStringLiteral("VACUUM ANALYZE"));
+        std::vector<QString> barkodlar;
+        QSqlQuery q = kalmora::test::run(
+            db, QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE coalesce(BARKOD_1, '') <> '' ORDER BY ID LIMIT 400"));
+        while (q.next())
+            barkodlar.push_back(q.value(0).toString());
+
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleriniYukle();
+        p->UseOKCPerakende = true;
+        p->OkcMaxFisTutari = 1e9;
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
+        THookRegistration klasor = OkcTools::OkcXmlPathProvider.Install([] { return OkcTools::DegisimKlasoru(); });
+        QDir().mkpath(Tools::GetProgramConfigPath());
+        Tools::WriteIni(Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"), QStringLiteral("Settings"),
+                        QStringLiteral("IsConnectedThisComputer"), QStringLiteral("True"));
+        kalmora::test::TOkcStandin standin(QStringLiteral("okc-standin-bench"), OkcTools::GetOkcPath(),
+                                           OkcTools::GetOkcXmlPath());
+        standin.Ayarla(QStringLiteral("Gecikme"), QStringLiteral("200"));
+
+        std::printf("\n  %-48s %12s  %-9s\n", "figure", "median", "goal");
+        std::vector<double> taramaMs, kayitMs, istekMs, cevapMs;
+        size_t sonraki = 0;
+        for (int tur = 0; tur < 6; ++tur) {
+            TFPerakendeSatis form;
+            form.NewEntity();
+            form.show();
+            for (int i = 0; i < 29; ++i)
+                tara(form, barkodlar[sonraki++ % barkodlar.size()]);
+            QElapsedTimer t;
+            t.start();
+            tara(form, barkodlar[sonraki++ % barkodlar.size()]);
+            QCoreApplication::processEvents();
+            const bool gorundu = form.Satirlar()->rowCount() == 30;
+            if (tur > 0 && gorundu)
+                taramaMs.push_back(t.nsecsElapsed() / 1e6);
+
+            // One changed line, saved.
+            TStokHareketiDto h = *form.Service().GetStokHareketleri()[5];
+            h.Miktar += 1;
+            form.Service().AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+            t.restart();
+            form.SatisiKaydet(false);
+            if (tur > 0)
+                kayitMs.push_back(t.nsecsElapsed() / 1e6);
+
+            // F2: the request file appears while the window waits for the answer.
+            const QString istek = OkcTools::GetOkcXmlPath()
+                + OkcTools::IstekDosyasiAdi(form.Service().Entity()->No(), form.Service().Entity()->Tarih());
+            double yazildi = -1;
+            QTimer bak;
+            bak.setInterval(1);
+            t.restart();
+            QObject::connect(&bak, &QTimer::timeout, [&] {
+                if (yazildi < 0 && QFile::exists(istek))
+                    yazildi = t.nsecsElapsed() / 1e6;
+            });
+            bak.start();
+            QTest::keyClick(form.findChild<QLineEdit *>(QStringLiteral("edtBarkod")), Qt::Key_F2);
+            bak.stop();
+            const qint64 bitti = QDateTime::currentMSecsSinceEpoch();
+            QFile done(QFileInfo(istek).path() + QLatin1Char('/') + QFileInfo(istek).completeBaseName()
+                       + QStringLiteral(".done"));
+            if (tur > 0 && yazildi >= 0 && done.open(QIODevice::ReadOnly)) {
+                istekMs.push_back(yazildi);
+                cevapMs.push_back(double(bitti - done.readAll().toLongLong()));
+            }
+        }
+        report("scan to line shown (30th line, saved)", kalmora::bench::MedianOf(taramaMs), 50,
+               QStringLiteral("%1 runs").arg(taramaMs.size()));
+        report("save done, 30 lines, one changed", kalmora::bench::MedianOf(kayitMs), 150);
+        report("F2 to request written", kalmora::bench::MedianOf(istekMs), 100);
+        report("answer noticed after .done", kalmora::bench::MedianOf(cevapMs), 300,
+               QStringLiteral("the print and the next sale included"));
+        standin.Kapat();
+        TAppManager::FreeInstance();
+        TDBConnection::FreeInstance();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "retail_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

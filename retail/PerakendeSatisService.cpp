@@ -1,0 +1,450 @@
+#include "retail/PerakendeSatisService.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDocumentKinds.h"
+#include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/CKBHareket.h"
+#include "data/Doktor.h"
+#include "data/Fatura.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/Kurum.h"
+#include "data/ProgramParametreleri.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Stok.h"
+#include "data/StokFiyat.h"
+#include "data/StokHareket.h"
+#include "data/YetkiManager.h"
+#include "prescription/CariKartSorgu.h"
+#include "retail/OkcTools.h"
+#include "stock/StokFisKoprusu.h"
+#include "stock/StokService.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString kBolum = QStringLiteral("satışlar.perakendesatışlar");
+
+// Delimited text: items separated by commas, an item in double quotes may
+// hold commas and doubled quotes.
+QStringList VirgulluMetniAyir(const QString &aMetin)
+{
+    QStringList ogeler;
+    QString oge;
+    bool tirnakta = false;
+    for (qsizetype i = 0; i < aMetin.size(); ++i) {
+        const QChar c = aMetin.at(i);
+        if (tirnakta) {
+            if (c == u'"') {
+                if (i + 1 < aMetin.size() && aMetin.at(i + 1) == u'"') {
+                    oge += u'"';
+                    ++i;
+                } else {
+                    tirnakta = false;
+                }
+            } else {
+                oge += c;
+            }
+        } else if (c == u'"') {
+            tirnakta = true;
+        } else if (c == u',') {
+            ogeler << oge;
+            oge.clear();
+        } else {
+            oge += c;
+        }
+    }
+    ogeler << oge;
+    return ogeler;
+}
+
+// A price in the user's form ("15,50") or with a full stop.
+bool FiyatOku(const QString &aMetin, double &aFiyat)
+{
+    const QString m = aMetin.trimmed();
+    static const QRegularExpression bicim(QStringLiteral("^[0-9]+([.,][0-9]+)?$"));
+    if (!bicim.match(m).hasMatch())
+        return false;
+    aFiyat = QString(m).replace(u',', u'.').toDouble();
+    return true;
+}
+
+double KrediLimiti(const TCariBase *aCari)
+{
+    if (auto *h = dynamic_cast<const THasta *>(aCari))
+        return h->KrediLimiti();
+    if (auto *c = dynamic_cast<const TCari *>(aCari))
+        return c->KrediLimiti();
+    if (auto *d = dynamic_cast<const TDoktor *>(aCari))
+        return d->KrediLimiti();
+    if (auto *k = dynamic_cast<const TKurum *>(aCari))
+        return k->KrediLimiti();
+    return 0;
+}
+
+bool VeresiyeVar(const TCariBase *aCari)
+{
+    if (auto *h = dynamic_cast<const THasta *>(aCari))
+        return h->Veresiye();
+    if (auto *c = dynamic_cast<const TCari *>(aCari))
+        return c->Veresiye();
+    if (auto *d = dynamic_cast<const TDoktor *>(aCari))
+        return d->Veresiye();
+    if (auto *k = dynamic_cast<const TKurum *>(aCari))
+        return k->Veresiye();
+    return false;
+}
+
+QString Sayi(double aDeger) { return QString::number(Tools::RoundDecimal(aDeger, 2), 'f', 2); }
+
+// The active user the sale is made in the name of, back on every path.
+class TKullaniciDegisimi {
+public:
+    explicit TKullaniciDegisimi(int aKullaniciId, kalmora::orm::ObjectManager &aManager)
+    {
+        if (aKullaniciId <= 0)
+            return;
+        TKullanici *k = aManager.Find<TKullanici>(aKullaniciId);
+        if (!k)
+            throw Exception(QStringLiteral("Satışı yapan kullanıcı bulunamadı."));
+        TAppManager &app = TAppManager::GetInstance();
+        app.BackupAktifKullanici();
+        FDegisti = true;
+        app.SetAktifKullanici(k);
+    }
+    ~TKullaniciDegisimi()
+    {
+        if (FDegisti)
+            TAppManager::GetInstance().RestoreAktifKullanici();
+    }
+    TKullaniciDegisimi(const TKullaniciDegisimi &) = delete;
+    TKullaniciDegisimi &operator=(const TKullaniciDegisimi &) = delete;
+
+private:
+    bool FDegisti = false;
+};
+
+} // namespace
+
+TPerakendeSatisService::TPerakendeSatisService() : TFaturaService()
+{
+    HareketiOlmayanFisiSil = true;
+    RefreshEntitiesBeforeDelete = true;
+}
+
+TPerakendeSatisService::TPerakendeSatisService(kalmora::orm::ObjectManager &aManager) : TFaturaService(aManager)
+{
+    HareketiOlmayanFisiSil = true;
+    RefreshEntitiesBeforeDelete = true;
+}
+
+void TPerakendeSatisService::YeniSatis()
+{
+    New(sftPerakendeSatis, true);
+    Entity()->SetFisTipi(sftPerakendeSatis);
+    Entity()->SetTarih(QDateTime::currentDateTime());
+    Entity()->SetCari(GetPerakendeCari());
+}
+
+bool TPerakendeSatisService::PerakendeCarisiMi(const TCariBase *aCari)
+{
+    if (!aCari)
+        return false;
+    const TCari *perakende = GetPerakendeCari();
+    return perakende && perakende->Id() == aCari->Id();
+}
+
+double TPerakendeSatisService::GuncelBorc(TCariBase *aCari)
+{
+    if (!aCari || PerakendeCarisiMi(aCari))
+        return 0;
+    TCariBase *hesap = aCari;
+    if (auto *h = dynamic_cast<THasta *>(aCari); h && h->AileReisi())
+        hesap = h->AileReisi();
+    double borc = 0;
+    double alacak = 0;
+    CariKartSorgu::GetBorcAlacak(ObjectManager(), hesap->Id(), borc, alacak, {}, {}, false);
+    return std::max(0.0, borc - alacak);
+}
+
+QString TPerakendeSatisService::CariAdi(const TCariBase *aCari)
+{
+    if (auto *h = dynamic_cast<const THasta *>(aCari))
+        return h->Adi() + QLatin1Char(' ') + h->Soyadi();
+    if (auto *c = dynamic_cast<const TCari *>(aCari))
+        return c->HesapUnvani();
+    if (auto *d = dynamic_cast<const TDoktor *>(aCari))
+        return d->Adi() + QLatin1Char(' ') + d->Soyadi();
+    if (auto *k = dynamic_cast<const TKurum *>(aCari))
+        return k->Adi();
+    return {};
+}
+
+void TPerakendeSatisService::DegisiklikDenetle()
+{
+    if (Entity() && Entity()->OkcState() == okcYazdirildi)
+        throw Exception(QStringLiteral("Yazdırılan fişte değişiklik yapılamaz!"));
+}
+
+TOkunanUrunKodu TPerakendeSatisService::KoduCoz(const QString &aKod)
+{
+    TOkunanUrunKodu k;
+    const QString metin = Tools::KarekodTamponunuAyikla(aKod).trimmed();
+    if (metin.isEmpty())
+        return k;
+    Tools::FetchBarcode(metin, 0, k.Barkod, k.SeriNo, k.PartiNo, k.MiadTarihi);
+    k.Barkod = k.Barkod.trimmed();
+    return k;
+}
+
+std::vector<TBarkodListesiOgesi> TPerakendeSatisService::BarkodListesiniCoz(const QString &aBarkodList,
+                                                                           QStringList &aHatalar)
+{
+    std::vector<TBarkodListesiOgesi> ogeler;
+    if (aBarkodList.trimmed().isEmpty())
+        return ogeler;
+    for (const QString &oge : VirgulluMetniAyir(aBarkodList)) {
+        if (oge.trimmed().isEmpty())
+            continue;
+        const qsizetype esit = oge.indexOf(u'=');
+        TBarkodListesiOgesi o;
+        o.Kod = (esit < 0 ? oge : oge.left(esit)).trimmed();
+        const QString deger = esit < 0 ? QString() : oge.mid(esit + 1);
+        const QString miktar = deger.section(u'|', 0, 0).trimmed();
+        const QString fiyat = deger.contains(u'|') ? deger.section(u'|', 1) : QString();
+        bool tamam = false;
+        o.Miktar = miktar.toInt(&tamam);
+        if (o.Kod.isEmpty() || !tamam || o.Miktar < 1 || (!fiyat.isNull() && !FiyatOku(fiyat, o.Fiyat))) {
+            aHatalar << QStringLiteral("\"%1\" okunamadı").arg(oge);
+            continue;
+        }
+        ogeler.push_back(o);
+    }
+    return ogeler;
+}
+
+TStok *TPerakendeSatisService::KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen)
+{
+    const TOkunanUrunKodu k = KoduCoz(aKod);
+    if (aCozulen)
+        *aCozulen = k;
+    return k.Barkod.isEmpty() ? nullptr : FindStokByBarkod(k.Barkod);
+}
+
+QString TPerakendeSatisService::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat)
+{
+    if (!aStok)
+        throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
+    DegisiklikDenetle();
+    TFatura *fis = Entity();
+    double kartFiyati = 0;
+    double kurumFiyati = 0;
+    if (TStokFiyat *f = FindStokFiyat(aStok, Tools::StokFisTipiToStokFiyatTipi(sftPerakendeSatis), fis->Tarih())) {
+        kartFiyati = f->Fiyat();
+        kurumFiyati = f->KurumFiyat();
+    }
+    const double satisFiyati = aFiyat > 0 ? aFiyat : kartFiyati;
+    TStokHareketiDto dto;
+    dto.FisTipi = sftPerakendeSatis;
+    dto.HareketTipi = Tools::StokFisTipiToStokHareketTipi(sftPerakendeSatis);
+    dto.StokId = aStok->Id();
+    dto.StokTipi = aStok->StokTipi();
+    dto.Miktar = aMiktar;
+    dto.Fiyat = kartFiyati;
+    dto.BrutFiyat = kartFiyati;
+    dto.KurumFiyat = kurumFiyati;
+    dto.KdvOrani = aStok->KdvOrani();
+    dto.IndirimliFiyat = satisFiyati;
+    dto.IskontoTutar1 = (kartFiyati - satisFiyati) * aMiktar;
+    dto.Iskonto1 = Tools::CalculateDiscountPercent(kartFiyati, satisFiyati);
+    SatirDenetle(dto, aStok->StokTipi() != stIlacDisi || aStok->Uts());
+    const QDateTime miad = aKod.MiadTarihi.isValid() ? QDateTime(aKod.MiadTarihi, QTime(0, 0)) : QDateTime();
+    AddUpdateStokHareketi(dto, aKod.SeriNo.isEmpty() ? QString() : aKod.Barkod, aKod.SeriNo, aKod.PartiNo, miad, true,
+                          0, false);
+    return dto.TransientId;
+}
+
+QStringList TPerakendeSatisService::DosyadanEkle(const QStringList &aSatirlar)
+{
+    QStringList atlananlar;
+    for (const QString &satir : aSatirlar) {
+        if (satir.trimmed().isEmpty())
+            continue;
+        TOkunanUrunKodu kod;
+        TStok *stok = KodunUrunu(satir, &kod);
+        if (!stok) {
+            atlananlar << QStringLiteral("%1: ürün bulunamadı").arg(satir.trimmed());
+            continue;
+        }
+        try {
+            UrunEkle(stok, kod, 1, 0);
+        } catch (const EAbort &) {
+            throw;
+        } catch (const Exception &e) {
+            atlananlar << QStringLiteral("%1: %2").arg(satir.trimmed(), e.Message());
+        }
+    }
+    return atlananlar;
+}
+
+void TPerakendeSatisService::SatirDenetle(const TStokHareketiDto &aDto, bool aSeriliUrun)
+{
+    if (!(aDto.Miktar >= 1))
+        throw Exception(QStringLiteral("Miktar en az 1 olmalıdır."));
+    if (aSeriliUrun && aDto.Miktar != std::floor(aDto.Miktar))
+        throw Exception(QStringLiteral("Bu ürünün miktarı tam sayı olmalıdır."));
+    const double tutar = Tools::RoundDecimal(aDto.BrutFiyat * aDto.Miktar, 2);
+    const double iskonto = Tools::RoundDecimal(aDto.IskontoTutar1, 2);
+    if (iskonto < 0)
+        throw Exception(QStringLiteral("İskonto tutarı sıfırdan küçük olamaz."));
+    if (iskonto > tutar)
+        throw Exception(QStringLiteral("İskonto tutarı satırın tutarından (%1) büyük olamaz.").arg(Sayi(tutar)));
+}
+
+void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani aDegisen)
+{
+    TFatura *fis = Entity();
+    fis->SetIskontoTutar1(aOdeme.Iskonto);
+    FisiHesapla(false);
+    aOdeme.Tutar = fis->Toplam() + fis->IskontoTutar1();
+    aOdeme.Odenecek = aOdeme.OncekiBorc + fis->Toplam();
+    aOdeme.FisToplami = fis->IskontoToplam() + fis->Toplam();
+    const bool perakende = PerakendeCarisiMi(fis->Cari());
+    double &c = aOdeme.Nakit;
+    double &k = aOdeme.KrediKarti;
+    const double v = (aOdeme.Veresiye < 0 || perakende) ? 0 : aOdeme.Veresiye;
+    if (v == 0 && aDegisen != TOdemeAlani::Nakit && aDegisen != TOdemeAlani::KrediKarti) {
+        if (k == 0)
+            c = aOdeme.Odenecek;
+        else if (c == 0)
+            k = aOdeme.Odenecek;
+        else if (perakende)
+            c = aOdeme.Odenecek;
+    }
+    aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
+}
+
+TCariBase *TPerakendeSatisService::CariYenidenOku(TCariBase *aCari)
+{
+    if (!aCari || aCari->Id() <= 0)
+        return aCari;
+    ObjectManager().Refresh(aCari);
+    return aCari;
+}
+
+bool TPerakendeSatisService::SatisiKaydet(TPerakendeOdeme &aOdeme, int aKullaniciId,
+                                          const std::function<THasta *()> &aAileReisiSec)
+{
+    TFatura *fis = Entity();
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(fis->Id() > 0 ? yatDuzelt : yatYeni, kBolum, fis->Tarih());
+    fis->SetFisTipi(sftPerakendeSatis);
+    if (!fis->Cari())
+        fis->SetCari(GetPerakendeCari());
+    IInteraction &ui = Tools::Interaction();
+    TCariBase *cari = fis->Cari();
+    const bool perakende = PerakendeCarisiMi(cari);
+
+    if (aOdeme.Veresiye > 0 && !perakende) {
+        CariYenidenOku(cari);
+        if (!VeresiyeVar(cari)) {
+            ui.Message(TMessageKind::Error, QStringLiteral("Hata"),
+                       QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye "
+                                      "onaylanmamış)!"),
+                       0);
+            return false;
+        }
+        const double limit = KrediLimiti(cari);
+        const double borc = GuncelBorc(cari);
+        if (limit != 0 && borc + aOdeme.Veresiye > limit) {
+            const QString soru = QStringLiteral("[ ") + CariAdi(cari) + QStringLiteral(" ] adlı carinin \r\nBorcu ")
+                + QString::number(borc) + QStringLiteral(" TL ,\r\nKredi limiti ") + QString::number(limit)
+                + QStringLiteral(" TL olup;\r\n\r\nBorcu kredi limitini ")
+                + QString::number(aOdeme.Veresiye + borc - limit)
+                + QStringLiteral(" TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
+            if (ui.Ask(QStringLiteral("Onay"), soru, {mbYes, mbNo}, {}, mbNo) != mrYes)
+                return false;
+        }
+    }
+    if (Tools::RoundDecimal(aOdeme.Nakit + aOdeme.KrediKarti + aOdeme.Veresiye, 2) > Tools::RoundDecimal(aOdeme.Odenecek, 2)
+        && ui.Ask(QStringLiteral("Onay"),
+                  QStringLiteral("Tahsil edilmek istenen tutar, toplam borçtan fazladır. Devam etmek istiyor musunuz?"),
+                  {mbYes, mbNo}, {}, mbNo)
+            != mrYes)
+        return false;
+    if (perakende) {
+        // The shortfall joins the discount; cash and card stay as entered.
+        const double eksik = Tools::RoundDecimal(aOdeme.Odenecek - (aOdeme.Nakit + aOdeme.KrediKarti), 2);
+        if (eksik > 0) {
+            aOdeme.Iskonto = Tools::RoundDecimal(aOdeme.Iskonto + eksik, 2);
+            OdemeHesapla(aOdeme, TOdemeAlani::Nakit);
+            ui.Message(TMessageKind::Info, QStringLiteral("Hata"),
+                       QStringLiteral("Tahsilat toplamı ile satış toplam tutarı arasındaki fark iskontoya atılacaktır."),
+                       0);
+        }
+    }
+    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+    if (auto *hasta = dynamic_cast<THasta *>(cari);
+        hasta && !perakende && ep && ep->VeresiyeUyar && !hasta->AileReisi() && aOdeme.Veresiye > 0 && hasta->Veresiye()) {
+        const int cevap = ui.Ask(QStringLiteral("Uyarı"),
+                                 hasta->Adi() + QLatin1Char(' ') + hasta->Soyadi()
+                                     + QStringLiteral(" Carisinin Aile Reisi Tanımlanmamış. \r\nVeresiye işlemini;"),
+                                 {mbYes, mbNo}, {QStringLiteral("&Bu Karta"), QStringLiteral("&Aile Reisi Seç")}, mbYes);
+        THasta *reis = nullptr;
+        if (cevap == mrNo && aAileReisiSec)
+            reis = aAileReisiSec();
+        hasta->SetAileReisi(reis ? reis : hasta);
+    }
+
+    fis->SetIskontoTutar1(aOdeme.Iskonto);
+    fis->SetOdenenGecmisBorcTutar(aOdeme.OncekiBorc);
+    AddUpdateNakitTahsilat(aOdeme.Nakit, true);
+    int gun = 0;
+    if (ep && aOdeme.PosIndex >= 0 && aOdeme.PosIndex < 5) {
+        const int gunler[5] = {ep->BankaGunSayisi1, ep->BankaGunSayisi2, ep->BankaGunSayisi3, ep->BankaGunSayisi4,
+                               ep->BankaGunSayisi5};
+        gun = gunler[aOdeme.PosIndex];
+    }
+    AddUpdateKrediKartiylaTahsilat(aOdeme.KrediKarti, aOdeme.PosIndex + 1, std::max(1, aOdeme.Taksit), gun, true);
+    if (TCKBHareket *dekont = fis->GetBorcDekontuHareketi(OdemeCarisi(), true))
+        dekont->SetAciklama(aOdeme.TahsilatAciklamasi);
+    TKullaniciDegisimi kullanici(aKullaniciId, ObjectManager());
+    // The sale lists show who made it.
+    if (const TKullanici *aktif = TAppManager::GetInstance().AktifKullanici(); aktif && fis->Id() <= 0)
+        fis->SetCreatorUserId(aktif->Id());
+    Save();
+    return true;
+}
+
+TOkcGonderim TPerakendeSatisService::OkcyeGonder(bool aCihazBuradaMi, TOkcFisYazdirResponseDto &aCevap)
+{
+    TFatura *fis = Entity();
+    const TProgramParametreleri &p = ProgramParametreleri();
+    if (p.OkcMaxFisTutari < fis->Toplam()) {
+        fis->SetOkcState(okcYazdirmaGerekmiyor);
+        fis->UpdateGeciciStokHareketleri(false);
+        Save();
+        return TOkcGonderim::SahisFaturasi;
+    }
+    if (!aCihazBuradaMi) {
+        fis->SetOkcState(okcBeklemede);
+        fis->UpdateGeciciStokHareketleri(true);
+        Save();
+        return TOkcGonderim::Beklemede;
+    }
+    if (fis->OkcState() == okcYazdirildi)
+        return TOkcGonderim::ZatenYazdirilmis;
+    std::unique_ptr<TOkcXmlDto> istek = TakipKoprusu().PrepareOkcXmlDto(fis);
+    aCevap = OkcTools::OkcYazdir(*istek);
+    fis->SetOkcState(aCevap.OkcState);
+    fis->UpdateGeciciStokHareketleri(aCevap.OkcState != okcYazdirildi);
+    Save();
+    return aCevap.OkcState == okcYazdirildi ? TOkcGonderim::Yazdirildi : TOkcGonderim::Basarisiz;
+}

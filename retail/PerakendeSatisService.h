@@ -1,0 +1,117 @@
+#pragma once
+
+// The retail sale on the invoice service: the rules of the counter that the
+// sale window only shows. Lines from scans, from a barcode list and from a
+// text file; the checks of a typed line; the split of the amount due into
+// cash, card and on-account; the save with its questions, the collections
+// and the user the sale is made in the name of; the hand-off to the fiscal
+// cash register.
+
+#include "invoice/FaturaService.h"
+#include "stock/OkcXmlDto.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TCariBase;
+class TStok;
+
+// One item of a barcode list: "<code>=<quantity>[|<unit price>]".
+struct TBarkodListesiOgesi {
+    QString Kod;
+    int Miktar = 1;
+    double Fiyat = 0; // 0: the card price
+};
+
+// A scanned code split into its parts; a plain barcode fills only Barkod.
+struct TOkunanUrunKodu {
+    QString Barkod;
+    QString SeriNo;
+    QString PartiNo;
+    QDate MiadTarihi;
+};
+
+// The payment fields of a sale, as the window shows them.
+struct TPerakendeOdeme {
+    double Iskonto = 0;    // the document discount
+    double OncekiBorc = 0; // previous debt collected with the sale
+    double Nakit = 0;
+    double KrediKarti = 0;
+    double Veresiye = 0;
+    // Worked out by OdemeHesapla.
+    double Tutar = 0;      // total before the document discount
+    double Odenecek = 0;   // amount due
+    double FisToplami = 0; // lines before any discount
+    // The card terminal (list position, -1 none) and instalments.
+    int PosIndex = -1;
+    int Taksit = 1;
+    QString TahsilatAciklamasi;
+};
+
+// Which payment field the user changed last.
+enum class TOdemeAlani { Yok, Iskonto, Nakit, KrediKarti };
+
+// What became of a sale handed to the cash register.
+enum class TOkcGonderim {
+    Yazdirildi,       // printed: the next sale starts
+    Beklemede,        // the register is on another computer: printed later
+    SahisFaturasi,    // over the register's limit: a personal invoice instead
+    ZatenYazdirilmis, // printed before: nothing sent
+    Basarisiz         // not printed: the sale stays on screen
+};
+
+class TPerakendeSatisService : public TFaturaService {
+public:
+    TPerakendeSatisService();
+    explicit TPerakendeSatisService(kalmora::orm::ObjectManager &aManager);
+
+    // --- the sale ---------------------------------------------------------------
+    // A new numbered retail sale dated now on the retail-customer account.
+    void YeniSatis();
+    bool PerakendeCarisiMi(const TCariBase *aCari);
+    // The current debt shown for a card: a patient's family head's balance
+    // when he has one; 0 for the retail-customer account or a credit.
+    double GuncelBorc(TCariBase *aCari);
+    // The name of a card as the sale shows it.
+    static QString CariAdi(const TCariBase *aCari);
+    // A printed sale takes no change ("Yazdırılan fişte değişiklik yapılamaz!").
+    void DegisiklikDenetle();
+
+    // --- lines --------------------------------------------------------------------
+    static TOkunanUrunKodu KoduCoz(const QString &aKod);
+    // The items of a barcode list; an item that does not read is left out
+    // and named in aHatalar.
+    static std::vector<TBarkodListesiOgesi> BarkodListesiniCoz(const QString &aBarkodList, QStringList &aHatalar);
+    // Adds a product (or joins its line): the price of the sale's date unless
+    // aFiyat is above 0, the pack when a serial is given. Returns the line's
+    // TransientId.
+    QString UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
+    // The product of a code, nullptr when none.
+    TStok *KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen = nullptr);
+    // The lines of a text file, one code a line: the known ones added, the
+    // others named in the result (empty lines are passed over).
+    QStringList DosyadanEkle(const QStringList &aSatirlar);
+    // Refuses a quantity below 1 (or not whole for a product tracked by
+    // serial) and a discount below 0 or above the line's amount.
+    static void SatirDenetle(const TStokHareketiDto &aDto, bool aSeriliUrun);
+
+    // --- payment and save ------------------------------------------------------------
+    // Recomputes the document with the discount and fills the payment fields.
+    void OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani aDegisen);
+    // The account checks and questions, the collections and the save. In the
+    // name of aKullaniciId when above 0: the active user comes back on every
+    // path. False when a check or a question stopped it (nothing saved).
+    // aAileReisiSec answers which patient becomes the family head (nullptr: none chosen).
+    bool SatisiKaydet(TPerakendeOdeme &aOdeme, int aKullaniciId,
+                      const std::function<THasta *()> &aAileReisiSec = {});
+    // Step of the final save: the register, the personal invoice or the
+    // sale on hold, by the program's settings.
+    TOkcGonderim OkcyeGonder(bool aCihazBuradaMi, TOkcFisYazdirResponseDto &aCevap);
+
+private:
+    TCariBase *CariYenidenOku(TCariBase *aCari);
+};

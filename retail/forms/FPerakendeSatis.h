@@ -1,0 +1,131 @@
+#pragma once
+
+#include "retail/PerakendeSatisService.h"
+#include "stock/forms/FRepoStokHareket.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class TCariBase;
+class TNorvik_cxCurrencyEdit;
+class TNorvik_cxDateEdit;
+class TNorvik_cxSearchButtonEdit;
+class TCariBaseService;
+class TBInfoPanel;
+
+namespace kalmora::ui {
+class TGridModel;
+}
+
+// The counter's sale: one retail document at a time, saved after every
+// line or payment change without printing; F2 is the final save, which
+// hands the sale to the cash register and starts the next one. The rules
+// are the retail-sale service's (retail/PerakendeSatisService.h).
+class TFPerakendeSatis : public TFRepoStokHareket {
+    Q_OBJECT
+    Q_PROPERTY(QString BarkodList MEMBER FBarkodList)
+    Q_PROPERTY(int KullaniciId MEMBER FKullaniciId)
+    Q_PROPERTY(int InitialCariId MEMBER FInitialCariId)
+public:
+    explicit TFPerakendeSatis(QWidget *aOwner = nullptr);
+    ~TFPerakendeSatis() override;
+
+    TPerakendeSatisService &Service() const { return *faturaService; }
+    kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
+    const TPerakendeOdeme &Odeme() const { return FOdeme; }
+
+    void NewEntity() override;
+    void LoadEntity(int aId) override;
+    void CariAta(TCariBase *aCari);
+    // Reloads the lines from the document and focuses the line of
+    // aTransientId (the first one when empty).
+    void HareketleriYukle(const QString &aTransientId = {});
+    void OdemeAlanlariniTemizle();
+    void AltToplamHesapla(TOdemeAlani aDegisen = TOdemeAlani::Yok);
+    // False when a check, a question or the register stopped it.
+    bool SatisiKaydet(bool aYazdir);
+    // A scanned or typed code into the sale (the barcode field's Enter).
+    void KodOkundu(const QString &aKod);
+    void UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
+    void StokBilgileriniGoster();
+    void BarkodListesiniIsle();
+    void PosListesiniDoldur();
+    void UrunleriDosyadanAl(const QString &aDosya);
+    void ItsBildir(bool aIptal, bool aSor);
+    // The information receipt of a sale put on hold for the cash register.
+    void BekleyenSatisBilgiFisiYazdir();
+    // "Bilgi Fişi Yazdır": the sale saved, then its slip through the report preview.
+    void BilgiFisiYazdir();
+    void UtsBildir(bool aIptal);
+
+    // The row source calls them with a posted or deleted line.
+    QVariantList SatirKaydet(int aRow, const QVariantList &aEski, const QVariantList &aYeni);
+    void SatirSil(const QString &aTransientId);
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+    void HandleFormKey(int &aKey) override;
+    // Keypad plus and minus on the line grid: one unit more or less, the
+    // unit discount kept.
+    void HandleGridPlusMinus(int &aKey, bool &aHandled) override;
+    void SaveEntity() override;
+    void btnDeleteClick() override;
+    void btnSelectClick() override;
+    void btnItsOnayClick() override;
+    void btnItsIptalClick() override;
+    // "Liste": the sale's lines through the report preview.
+    void btnPrintClick() override;
+
+private:
+    void BuildHeader();
+    void BuildPayment();
+    void BuildButtons();
+    void OkcModunuAyarla();
+    void OdemeyiGoster();
+    void OdemeyiOku();
+    void OdemeButonu(int aTur);
+    void Gezin(bool aSonraki);
+    void OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdirResponseDto &aCevap);
+    void PencereAc(const QString &aSinif, const TFormParameters &aParametreler);
+    bool CariPerakendeMi() const;
+    void KayitliyiYukle();
+
+    std::unique_ptr<TPerakendeSatisService> faturaService;
+    std::unique_ptr<TCariBaseService> FCariBaseService;
+    kalmora::ui::TGridModel *FSatirlar = nullptr;
+    TPerakendeOdeme FOdeme;
+    bool SkipAltToplamHesaplama = false;
+    QString FBarkodList;
+    int FKullaniciId = 0;
+    int FInitialCariId = 0;
+    int FSonGosterilenStok = 0;
+    bool FGosterildi = false;
+
+    TNorvik_cxDateEdit *dedTarih = nullptr;
+    TNorvik_cxSearchButtonEdit *sbeCari = nullptr;
+    TNorvik_cxCurrencyEdit *cedGuncelBorc = nullptr;
+    QCheckBox *chkGuncelBorcOdensin = nullptr;
+    QLineEdit *edtBorcDekontAciklama = nullptr;
+    QLineEdit *edtBarkod = nullptr;
+    TBInfoPanel *StokInfoPanel = nullptr;
+    QLabel *PnlUrunAdi = nullptr;
+    TNorvik_cxCurrencyEdit *cedFaturaOdenecekTutar = nullptr;
+    TNorvik_cxCurrencyEdit *cedOdenecekGecmisBorc = nullptr;
+    TNorvik_cxCurrencyEdit *cedFaturaIskontoTutari = nullptr;
+    TNorvik_cxCurrencyEdit *cedHastaninOdeyecegiTutar = nullptr;
+    TNorvik_cxCurrencyEdit *cedNakitTahsilatTutari = nullptr;
+    TNorvik_cxCurrencyEdit *cedKrediKartiylaTahsilatTutari = nullptr;
+    TNorvik_cxCurrencyEdit *cedVeresiyeTutari = nullptr;
+    QLabel *lblFisToplam = nullptr;
+    QLabel *lblAlinanTutar = nullptr;
+    QComboBox *cbxKrediKartiPos = nullptr;
+    QSpinBox *sedKrediKartiTaksit = nullptr;
+    QWidget *gbxOdeme = nullptr;
+    QAction *btnSaveFatura = nullptr;
+};

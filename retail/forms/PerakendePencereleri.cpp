@@ -1,0 +1,18 @@
+#include "retail/forms/PerakendePencereleri.h"
+
+#include "retail/OkcTools.h"
+#include "retail/forms/FOkcDepartmanListesi.h"
+#include "retail/forms/FOkcQrCodeReader.h"
+#include "retail/forms/FPerakendeSatis.h"
+#include "retail/forms/FPerakendeSatisSec.h"
+
+THookRegistrations PerakendePencereleri::Register()
+{
+    THookRegistrations r;
+    r << OkcTools::OkcXmlPathProvider.Install([] { return OkcTools::DegisimKlasoru(); });
+    r << PencereKaydet<TFPerakendeSatis>(QStringLiteral("TFPerakendeSatis"), PerakendeSatislar());
+    r << PencereKaydet<TFPerakendeSatisSec>(QStringLiteral("TFPerakendeSatisSec"), PerakendeSatislar());
+    r << PencereKaydet<TFOkcDepartmanListesi>(QStringLiteral("TFOkcDepartmanListesi"));
+    r << PencereKaydet<TFOkcQrCodeReader>(QStringLiteral("TFOkcQrCodeReader"));
+    return r;
+}

@@ -1,0 +1,525 @@
+// The retail sale window on a real database, driven by scanner keys and the
+// keyboard: three products (one pack with its serial), a split payment, F2
+// to the stand-in cash register; the stock, serial and account movements
+// that stay; a failed print keeps the sale; the barcode list of the price
+// check; the cash-register dialogs and the sale list.
+
+#include "tests/ui/UiTestSupport.h"
+#include "tests/stock/StockFixture.h"
+
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Fatura.h"
+#include "data/KullaniciService.h"
+#include "data/ProgramParametreleri.h"
+#include "data/StokDepartman.h"
+#include "retail/OkcTools.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "ui/FormResult.h"
+#include <QTimer>
+#include "stock/ITSIslemleriDto.h"
+#include "stock/TakipIstemcileri.h"
+#include "retail/forms/FOkcDepartmanListesi.h"
+#include "retail/forms/FOkcQrCodeReader.h"
+#include "retail/forms/FPerakendeSatis.h"
+#include "retail/forms/FPerakendeSatisSec.h"
+#include "retail/forms/PerakendePencereleri.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/OkcStandin.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kalmora::test;
+using kalmora::ui::TGridModel;
+
+namespace {
+
+const QString GS(QChar(0x1D));
+const QString kAspirin = QStringLiteral("8690000000011");
+const QString kParol = QStringLiteral("8690000000028");
+const QString kKrem = QStringLiteral("8690000000035");
+
+QString paket(const QString &aBarkod, const QString &aSeri)
+{
+    return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + GS + QStringLiteral("17300630")
+        + QStringLiteral("10LOT1");
+}
+
+// The drug-tracking client, stood in for: notes the sale's packs and accepts them.
+class TKayitliIts : public IItsIslemleriService {
+public:
+    QStringList Cagrilar;
+    QStringList Seriler;
+    bool ITSKontrol() override { return true; }
+    void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
+    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
+    void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
+    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("SatisIptal"), d); }
+    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
+    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
+    void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
+
+private:
+    void kaydet(const QString &ad, TITSIslemleriDto &d)
+    {
+        Cagrilar << ad;
+        d.ITSBildirimID = QStringLiteral("B1");
+        for (auto &i : d.SeriItems) {
+            Seriler << i->SeriNo;
+            i->ItsBildirim = true;
+            i->Cevaplandi = true;
+        }
+    }
+};
+
+// The report preview of the report library, stood in for: notes what it was given.
+struct TOnizleme {
+    int Acilma = 0;
+    QString Bolum;
+    bool Yazici = false;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizleme gOnizleme;
+
+class TFTestRaporOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(bool AskForTasarimAdi MEMBER FSor)
+    Q_PROPERTY(bool UsePrinter MEMBER FYazici)
+    Q_PROPERTY(QString PrinterName MEMBER FYaziciAdi)
+    Q_PROPERTY(bool WhatsappButtonVisible MEMBER FWhatsapp)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    explicit TFTestRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner) {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        gOnizleme = {gOnizleme.Acilma + 1, FBolum, FYazici, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+
+private:
+    QString FBolum, FTasarim, FYaziciAdi;
+    bool FSor = false, FYazici = false, FWhatsapp = true;
+    quintptr FVeri = 0;
+};
+
+enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar };
+
+} // namespace
+
+class tst_PerakendeSatis : public QObject {
+    Q_OBJECT
+    THookRegistrations m_kancalar;
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb d;
+    std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
+    std::shared_ptr<TInteractionRecord> m_record;
+    std::unique_ptr<Tools::TInteractionScope> m_scope;
+    std::unique_ptr<TOkcStandin> m_standin;
+    int m_aspirin = 0, m_parol = 0, m_krem = 0, m_seri = 0, m_seri2 = 0, m_perakende = 0;
+
+    std::unique_ptr<TFPerakendeSatis> Ac(const QVariantList &aParametreler = {})
+    {
+        auto form = TFRepoForm::CreateAndSetupForm<TFPerakendeSatis>(nullptr, aParametreler);
+        form->NewEntity();
+        if (!showActive(form.get()))
+            return nullptr;
+        return form;
+    }
+    static QLineEdit *Barkod(TFPerakendeSatis &f) { return f.findChild<QLineEdit *>(QStringLiteral("edtBarkod")); }
+    static TNorvik_cxCurrencyEdit *Alan(TFPerakendeSatis &f, const char *aAd)
+    {
+        return f.findChild<TNorvik_cxCurrencyEdit *>(QString::fromLatin1(aAd));
+    }
+    double Sayi(const QString &sql, const QVariantList &p = {}) { return d.Value(sql, p).toDouble(); }
+    static void Yaz(TNorvik_cxCurrencyEdit *aAlan, const QString &aMetin)
+    {
+        aAlan->setFocus();
+        retypeText(aAlan, aMetin);
+        QTest::keyClick(aAlan, Qt::Key_Tab);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
+        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
+        TKullanici *k = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
+        TKullaniciService service;
+        TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")}));
+
+        auto c = std::make_unique<TCari>();
+        c->SetHesapUnvani(QStringLiteral("PERAKENDE MÜŞTERİ"));
+        c->SetKod(QStringLiteral("Perakende"));
+        m_perakende = m_setup->Save(std::move(c)).Id();
+        auto dep = std::make_unique<TStokDepartman>();
+        dep->SetAdi(QStringLiteral("İLAÇ"));
+        dep->SetKdvOrani(10);
+        dep->SetNo(1);
+        const int departman = m_setup->Save(std::move(dep)).Id();
+        d.BelgeNumarasi(QStringLiteral("TFatura.sftPerakendeSatis"), QStringLiteral("PS"));
+        const QDateTime dun = QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0));
+        m_aspirin = d.Urun(kAspirin, QStringLiteral("ASPİRİN"), 0, {{"DEPARTMAN_ID", departman}});
+        m_parol = d.Urun(kParol, QStringLiteral("PAROL"), 0, {{"DEPARTMAN_ID", departman}});
+        m_krem = d.Urun(kKrem, QStringLiteral("KREM"), 0, {{"DEPARTMAN_ID", departman}, {"STOK_TIPI", 2}});
+        d.Fiyat(m_aspirin, sfytSatis, dun, 30);
+        d.Fiyat(m_parol, sfytSatis, dun, 20);
+        d.Fiyat(m_krem, sfytSatis, dun, 15);
+        const int fis = d.Fis(11, dun);
+        const int giris = d.Hareket(fis, m_aspirin, 11, 1, 5, dun);
+        m_seri = d.Seri(m_aspirin, QStringLiteral("SER1"), 1, 11, stockfx::at(2030, 6, 30), QStringLiteral("LOT1"));
+        d.SeriHareket(m_seri, giris, 11, 1);
+        m_seri2 = d.Seri(m_aspirin, QStringLiteral("SER2"), 1, 11, stockfx::at(2030, 6, 30), QStringLiteral("LOT1"));
+        d.SeriHareket(m_seri2, giris, 11, 1);
+        d.Hareket(fis, m_parol, 11, 1, 5, dun);
+        d.Hareket(fis, m_krem, 11, 1, 5, dun);
+        QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleriniYukle();
+        QVERIFY(p);
+        p->UseOKCPerakende = true;
+        p->OkcMaxFisTutari = 4400;
+
+        m_kancalar << PerakendePencereleri::Register();
+        QDir(OkcTools::GetOkcXmlPath()).removeRecursively();
+        QDir().mkpath(Tools::GetProgramConfigPath());
+        Tools::WriteIni(Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"), QStringLiteral("Settings"),
+                        QStringLiteral("IsConnectedThisComputer"), QStringLiteral("True"));
+        m_standin = std::make_unique<TOkcStandin>(QStringLiteral("okc-standin-pencere"), OkcTools::GetOkcPath(),
+                                                  OkcTools::GetOkcXmlPath());
+        m_standin->Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;İLAÇ;10|2;GENEL;20"));
+    }
+    void init()
+    {
+        m_record = std::make_shared<TInteractionRecord>();
+        m_scope = std::make_unique<Tools::TInteractionScope>(std::make_unique<TRecordingInteraction>(m_record));
+        m_standin->Ayarla(QStringLiteral("Cevap"), QStringLiteral("done"));
+    }
+    void cleanup()
+    {
+        closeShownWindows();
+        m_scope.reset();
+    }
+    void cleanupTestCase()
+    {
+        QVERIFY(m_standin->Kapat());
+        m_standin.reset();
+        m_kancalar.Reset();
+        m_setup.reset();
+        d.Close();
+        m_db.Close();
+    }
+
+    void registered()
+    {
+        const TWindowRegistry &r = TWindowRegistry::Instance();
+        QCOMPARE(r.SectionCode(QStringLiteral("TFPerakendeSatis")), QStringLiteral("satışlar.perakendesatışlar"));
+        for (const char *sinif : {"TFPerakendeSatisSec", "TFOkcDepartmanListesi", "TFOkcQrCodeReader"})
+            QVERIFY(r.IsRegistered(QString::fromLatin1(sinif)));
+        QVERIFY(OkcTools::GetOkcXmlPath().startsWith(Tools::GetProgramDataPath()));
+    }
+
+    // Three products by scanner keys, cash 40 and card 25, F2: printed on the
+    // register, and the movements of a printed sale stay.
+    void sellsThreeProductsAndPrints()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Perakende Satış"));
+        QVERIFY(Barkod(*form)->hasFocus());
+        scan(Barkod(*form), paket(kAspirin, QStringLiteral("SER1")));
+        scan(Barkod(*form), kParol);
+        scan(Barkod(*form), kKrem);
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->rowCount(), 3);
+        QCOMPARE(s->Value(0, fUrunAdi).toString(), QStringLiteral("ASPİRİN"));
+        QCOMPARE(s->Value(2, fTutar).toDouble(), 15.0);
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(fisId > 0); // every line saves the sale
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 65.0);
+        QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), 65.0);
+        // Not printed yet: nothing has left the stock.
+        QCOMPARE(Sayi(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {m_aspirin}), 5.0);
+
+        Yaz(Alan(*form, "cedNakitTahsilatTutari"), QStringLiteral("40"));
+        Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
+        QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), 40.0);
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Service().Entity()->Id() != fisId, 10000);
+        QVERIFY(m_record->Texts(QStringLiteral("notification")).contains(QStringLiteral("Fiş yazdırma başarılı.|Fiş yazdırıldı")));
+        QCOMPARE(m_standin->Okunanlar().size(), 1);
+
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), int(okcYazdirildi));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'F'"), {fisId})
+                     .toInt(),
+                 3);
+        for (int stok : {m_aspirin, m_parol, m_krem})
+            QCOMPARE(Sayi(QStringLiteral("SELECT GIREN - CIKAN FROM STOK_BAKIYE WHERE STOK_ID = ?"), {stok}), 4.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {m_seri}).toInt(), int(smdtCikmis));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = "
+                                        "m.STOK_HAREKET_ID WHERE h.STOK_FIS_ID = ? AND m.SERI_MIAD_ID = ?"),
+                         {fisId, m_seri})
+                     .toInt(),
+                 1);
+        QCOMPARE(Sayi(QStringLiteral("SELECT TUTAR FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                      {fisId, int(ckbNakitTahsilat)}),
+                 40.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT TUTAR FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                      {fisId, int(ckbKrediKartiylaTahsilat)}),
+                 25.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {fisId}), 65.0);
+
+        // The printed sale takes no change.
+        form->LoadEntity(fisId);
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("gbxOdeme"))->isEnabled());
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Yazdırılan fişte değişiklik yapılamaz!"));
+        scan(Barkod(*form), kParol);
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(form->Satirlar()->rowCount(), 3);
+    }
+
+    // The register refuses: the sale stays on screen, its lines temporary,
+    // and the register's departments are shown.
+    void failedPrintKeepsTheSale()
+    {
+        m_standin->Ayarla(QStringLiteral("Cevap"), QStringLiteral("fail"));
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kParol);
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_record->Texts(QStringLiteral("message"))
+                                     .contains(QStringLiteral("Fiş yazdırma başarısız.|Kağıt bitti")),
+                                 10000);
+        QCOMPARE(form->Service().Entity()->Id(), fisId);
+        QCOMPARE(form->Service().Entity()->OkcState(), okcYazdirmaHatasi);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'T'"), {fisId})
+                     .toInt(),
+                 1);
+        QTRY_VERIFY(acikPencere<TFOkcDepartmanListesi>());
+        TFOkcDepartmanListesi *liste = acikPencere<TFOkcDepartmanListesi>();
+        QTRY_COMPARE(liste->Departmanlar()->rowCount(), 2);
+        QCOMPARE(liste->Departmanlar()->Value(1, 2).toDouble(), 20.0);
+        QCOMPARE(liste->Departmanlar()->Column(0).Caption, QStringLiteral("Departman No"));
+    }
+
+    // What the price check hands over: the listed price, the card price,
+    // an item that does not read is named.
+    void barcodeListOfThePriceCheck()
+    {
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("\"%1=2|12,5\",%2=1,=abc").arg(kParol, kKrem)});
+        QVERIFY(form);
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->rowCount(), 2);
+        QCOMPARE(s->Value(0, fMiktar).toDouble(), 2.0);
+        QCOMPARE(s->Value(0, fIndirimliFiyat).toDouble(), 12.5);
+        QCOMPARE(s->Value(1, fIndirimliFiyat).toDouble(), 15.0);
+        QCOMPARE(m_record->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(m_record->Texts(QStringLiteral("message")).first().contains(QStringLiteral("\"=abc\" okunamadı")));
+    }
+
+    // 80 of 100 in cash on the retail account: the 20 become the discount.
+    void shortfallIsTheDiscount()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        for (int i = 0; i < 5; ++i)
+            scan(Barkod(*form), kParol);
+        QCOMPARE(form->Satirlar()->Value(0, fMiktar).toDouble(), 5.0);
+        Yaz(Alan(*form, "cedNakitTahsilatTutari"), QStringLiteral("80"));
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_record->Texts(QStringLiteral("notification")).size() == 1, 10000);
+        QVERIFY(m_record->Texts(QStringLiteral("message"))
+                    .contains(QStringLiteral("Hata|Tahsilat toplamı ile satış toplam tutarı arasındaki fark iskontoya "
+                                             "atılacaktır.")));
+        QCOMPARE(Sayi(QStringLiteral("SELECT ISKONTO_TUTAR_1 FROM STOK_FIS WHERE FIS_TIPI = 2 ORDER BY ID DESC LIMIT 1")),
+                 20.0);
+    }
+
+    // Keypad plus and minus keep the unit discount; a deleted line leaves
+    // the stored sale too; a line of a printed sale stays, with the reason.
+    void linesChangeAndDelete()
+    {
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=2|18").arg(kParol)});
+        QVERIFY(form);
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->Value(0, fMiktar).toDouble(), 2.0);
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(s->index(0, fMiktar));
+        QTest::keyClick(grid, Qt::Key_Plus, Qt::KeypadModifier);
+        QTRY_COMPARE(s->Value(0, fMiktar).toDouble(), 3.0);
+        const int fisId = form->Service().Entity()->Id();
+        QCOMPARE(Sayi(QStringLiteral("SELECT ISKONTO_TUTAR_1 FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}), 6.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}), 3.0);
+
+        scan(Barkod(*form), kKrem);
+        QCOMPARE(s->rowCount(), 2);
+        QVERIFY(s->DeleteShown(1));
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}).toInt(), 1);
+        QTRY_COMPARE(s->rowCount(), 1);
+
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Service().Entity()->Id() != fisId, 10000);
+        form->LoadEntity(fisId);
+        m_record->Entries.clear();
+        QVERIFY(!s->DeleteShown(0));
+        QCOMPARE(m_record->Texts(QStringLiteral("message")).value(0).section(u'|', 1),
+                 QStringLiteral("Yazdırılan fişte değişiklik yapılamaz!"));
+        QTRY_COMPARE(s->rowCount(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fisId}).toInt(), 1);
+    }
+
+    // Opened by the price check in another user's name: the sale is that
+    // user's, and the active user stays.
+    void saleInTheNameOfAnotherUser()
+    {
+        TKullanici *satici = fixture::NewKullanici(*m_setup, QStringLiteral("satici"), QStringLiteral("x"),
+                                                   TAppManager::GetInstance().AktifKullanici()->Rol());
+        const int aktif = TAppManager::GetInstance().AktifKullanici()->Id();
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=1").arg(kParol), QStringLiteral("KullaniciId"),
+                        satici->Id()});
+        QVERIFY(form);
+        const int fisId = form->Service().Entity()->Id();
+        QCOMPARE(d.Value(QStringLiteral("SELECT CREATOR_USER_ID FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), satici->Id());
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->Id(), aktif);
+    }
+
+    // "Onay" sends the sale's packs through the drug-tracking client and
+    // keeps the result on the serial movement.
+    void itsButtonNotifiesThePacks()
+    {
+        TKayitliIts *its = nullptr;
+        const THookRegistration kayit = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<TKayitliIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), paket(kAspirin, QStringLiteral("SER2")));
+        QVERIFY(form->Service().Entity()->Id() > 0);
+        QAction *onay = form->findChild<QAction *>(QStringLiteral("btnItsOnay"));
+        QVERIFY(onay);
+        onay->trigger();
+        QTRY_VERIFY(its && !its->Cagrilar.isEmpty());
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Satis")});
+        QCOMPARE(its->Seriler, QStringList{QStringLiteral("SER2")});
+        QVERIFY(m_record->Texts(QStringLiteral("question")).value(0).contains(QStringLiteral("İTS Onay işlemi yapılacaktır.")));
+        QVERIFY(m_record->Texts(QStringLiteral("notification")).contains(QStringLiteral("İTS Bildirimi|İTS Bildirim Başarılı!")));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ITSBILDIRIM FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = ? AND HAREKET_FIS_TIPI = 2"), {m_seri2})
+                     .toString(),
+                 QStringLiteral("T"));
+    }
+
+    // The register on another computer: the sale goes on hold with its
+    // information receipt, its lines temporary.
+    void registerElsewherePutsTheSaleOnHold()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        const QString ini = Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini");
+        Tools::WriteIni(ini, QStringLiteral("Settings"), QStringLiteral("IsConnectedThisComputer"), QStringLiteral("False"));
+        auto form = Ac();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Geçici Perakende Satış"));
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("gbxOdeme"))->isEnabled());
+        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("btnSaveFatura"))->text(), QStringLiteral("(F2) Beklemeye At"));
+        scan(Barkod(*form), kKrem);
+        const int fisId = form->Service().Entity()->Id();
+        gOnizleme = {};
+        const int okunan = m_standin->Okunanlar().size();
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Service().Entity()->Id() != fisId, 10000);
+        Tools::WriteIni(ini, QStringLiteral("Settings"), QStringLiteral("IsConnectedThisComputer"), QStringLiteral("True"));
+        QCOMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TPerakendeOkcBilgiFisi"));
+        QVERIFY(gOnizleme.Yazici);
+        QCOMPARE(gOnizleme.VeriSetleri.size(), 4);
+        QCOMPARE(gOnizleme.VeriSetleri[0].Adi, QStringLiteral("Hareketler"));
+        QCOMPARE(gOnizleme.VeriSetleri[0].Satirlar.size(), 1);
+        QCOMPARE(gOnizleme.VeriSetleri[1].Adi, QStringLiteral("Üst Bilgi"));
+        QCOMPARE(gOnizleme.VeriSetleri[1].Satirlar.value(0).value(5).toInt(), fisId);
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), int(okcBeklemede));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'T'"), {fisId})
+                     .toInt(),
+                 1);
+        QCOMPARE(m_standin->Okunanlar().size(), okunan); // nothing sent
+    }
+
+    // "Liste" and "Bilgi Fişi Yazdır" through the report preview.
+    void printouts()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=2|18").arg(kParol)});
+        QVERIFY(form);
+        gOnizleme = {};
+        QAction *liste = form->findChild<QAction *>(QStringLiteral("btnPrint"));
+        QVERIFY(liste && liste->isEnabled());
+        liste->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatis"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Adi, QStringLiteral("Fis Toplami"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(3).toDouble(), 40.0); // 2 x 20
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(2).toDouble(), 4.0);
+        QCOMPARE(gOnizleme.VeriSetleri.value(2).Adi, QStringLiteral("Satis Hareketleri"));
+        QAction *bilgi = form->findChild<QAction *>(QStringLiteral("btnBilgiFisi"));
+        QVERIFY(bilgi && bilgi->isEnabled());
+        bilgi->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 2);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatisBilgiFisi"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Fiş Bilgileri"));
+    }
+
+    void qrReader()
+    {
+        auto okuyucu = std::make_unique<TFOkcQrCodeReader>();
+        QVERIFY(showActive(okuyucu.get()));
+        auto *kutu = okuyucu->findChild<QLineEdit *>(QStringLiteral("edtQrCode"));
+        kutu->setFocus();
+        QTest::keyClicks(kutu, QStringLiteral("abc"));
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QCOMPARE(m_record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("QRCode dönüştürme hatası|Okutulan değer integer olmalıdır.")});
+        QCOMPARE(kutu->text(), QStringLiteral("ABC")); // the Turkish keyboard filter
+        retypeText(kutu, QStringLiteral("999999"));
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QCOMPARE(m_record->Texts(QStringLiteral("message")).last(), QStringLiteral("Hata|Satış bulunamadı"));
+        QVERIFY(kutu->text().isEmpty());
+    }
+
+    void saleListShowsTheDay()
+    {
+        auto liste = TFRepoForm::CreateAndSetupForm<TFPerakendeSatisSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        QVERIFY(showActive(liste.get()));
+        QTRY_VERIFY(liste->BrowseGridModel()->rowCount() >= 3);
+        TGridModel *m = liste->BrowseGridModel();
+        QCOMPARE(m->Column(3).Caption, QStringLiteral("Hesap Ünvanı"));
+        // The newest is focused, with its lines below.
+        QCOMPARE(liste->BrowseGrid()->currentIndex().row(), m->rowCount() - 1);
+        QVERIFY(liste->Satirlar()->rowCount() >= 1);
+    }
+};
+
+QTEST_MAIN(tst_PerakendeSatis)
+#include "tst_perakendesatis.moc"

@@ -1,0 +1,374 @@
+// The cash-register file exchange: the request against files written by
+// hand, the register's refusals, the answer and readiness files, the
+// department list, and whole prints through the stand-in service program.
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsSettings.h"
+#include "retail/OkcTools.h"
+#include "tests/harness/OkcStandin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+using kalmora::test::TOkcStandin;
+
+namespace {
+
+QByteArray golden(const char *aAd)
+{
+    QFile f(QStringLiteral(KALMORA_RETAIL_GOLDEN "/") + QString::fromLatin1(aAd));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void satirEkle(TOkcXmlDto &d, const QString &barkod, const QString &adi, double miktar, double fiyat, double oran,
+               double tutar, int departman)
+{
+    auto s = std::make_unique<TOkcXmlSatirDto>();
+    s->Barkod = barkod;
+    s->Adi = adi;
+    s->Miktar = miktar;
+    s->Fiyat = fiyat;
+    s->BrutFiyat = fiyat;
+    s->SatirIskontoOran = oran;
+    s->SatirIskontoTutar = tutar;
+    s->Departman = departman;
+    d.Satirlar.push_back(std::move(s));
+}
+
+// The sale of the golden file "satis.xml".
+std::unique_ptr<TOkcXmlDto> satis(const QString &aDosya = {})
+{
+    auto d = std::make_unique<TOkcXmlDto>();
+    d->Filename = aDosya;
+    d->Tarih = QDateTime(QDate(2026, 12, 16), QTime(23, 59, 10));
+    d->FisTipi = QStringLiteral("satis");
+    d->FaturaTipi = QStringLiteral("0");
+    d->FaturaNo = QStringLiteral("R12");
+    d->Toplam = 2234.7206;
+    d->Nakit = 2000;
+    d->KrediKarti = 234.72;
+    satirEkle(*d, QStringLiteral("8690000000011"), QStringLiteral("ASPİRİN 100 MG"), 1, 12.5, 0, 0, 1);
+    satirEkle(*d, QStringLiteral("8690000000028"), QStringLiteral("VİTAMİN C & ÇİNKO"), 2, 1234.567, 10, 246.9134, 2);
+    // No gross price: left out of the file and never tested for its department.
+    satirEkle(*d, QStringLiteral("8690000000035"), QStringLiteral("FİYAT FARKI"), 1, 0, 0, 0, -1);
+    d->Notlar.push_back(std::make_unique<TOkcXmlNotDto>(QStringLiteral("İşlem No: 42")));
+    d->Departmanlar.push_back(std::make_unique<TOkcDepartmanDto>(1, 8, QStringLiteral("GENEL")));
+    d->Departmanlar.push_back(std::make_unique<TOkcDepartmanDto>(2, 20, QStringLiteral("KOZMETİK")));
+    d->Departmanlar.push_back(std::make_unique<TOkcDepartmanDto>(3, 8.5, QStringLiteral("YARIM")));
+    return d;
+}
+
+class TDurdurulanIlerleme : public IProgress {
+public:
+    void SetCaption(const QString &, const QString &) override {}
+    void SetMax(int) override {}
+    void Update(int, const QString &) override {}
+    bool Aborted() const override { return true; }
+};
+
+// The user presses "İşlemi Durdur" as soon as a wait begins.
+class TDurduranKullanici : public TUnattendedInteraction {
+public:
+    std::unique_ptr<IProgress> BeginProgress(const QString &, const QString &, int, bool) override
+    {
+        return std::make_unique<TDurdurulanIlerleme>();
+    }
+};
+
+void yaz(const QString &aDosya, const QByteArray &aIcerik)
+{
+    QFile f(aDosya);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(aIcerik);
+}
+
+} // namespace
+
+class TestOkcTools : public QObject {
+    Q_OBJECT
+
+    THookRegistration m_klasor;
+    QString m_degisim;
+    OkcTools::TBekleme m_kisa;
+
+    QString istekDosyasi(const char *aAd) const { return m_degisim + QString::fromLatin1(aAd); }
+    QStringList degisimDosyalari() const
+    {
+        return QDir(m_degisim).entryList(QDir::Files, QDir::Name);
+    }
+    void temizle()
+    {
+        QDir(m_degisim).removeRecursively();
+        QDir().mkpath(m_degisim);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_klasor = OkcTools::OkcXmlPathProvider.Install([] { return OkcTools::DegisimKlasoru(); });
+        m_degisim = OkcTools::GetOkcXmlPath();
+        QVERIFY(m_degisim.startsWith(Tools::GetProgramDataPath()));
+        QVERIFY(m_degisim.endsWith(u'/'));
+        // Long enough for a busy machine; the no-answer cases shorten their own.
+        m_kisa.CevapMs = 30000;
+        m_kisa.HazirlikMs = 30000;
+        // The request never follows the process locale.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void init() { temizle(); }
+
+    void requestMatchesHandWrittenFiles()
+    {
+        QCOMPARE(QString::fromUtf8(OkcTools::IstekXml(*satis())), QString::fromUtf8(golden("satis.xml")));
+
+        TOkcXmlDto d;
+        d.Tarih = QDateTime(QDate(2027, 2, 1), QTime(0, 0));
+        d.FaturaNo = QStringLiteral("P-7");
+        d.VergiNo = d.TcKimlikNo = QStringLiteral("12345678901");
+        d.Toplam = 12.5;
+        d.Odemesiz = 12.5;
+        d.Acik = -1.25;
+        d.FisIskontoTutar = 12.49; // one cent below the total passes
+        d.Departmanlar.push_back(std::make_unique<TOkcDepartmanDto>(7, 0, QStringLiteral("SIFIR")));
+        QCOMPARE(QString::fromUtf8(OkcTools::IstekXml(d)), QString::fromUtf8(golden("bos.xml")));
+    }
+
+    void numberForms_data()
+    {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<QString>("oran");
+        QTest::newRow("12.5") << 12.5 << "12.50" << "12,5";
+        QTest::newRow("1234.567") << 1234.567 << "1234.57" << "1234,567";
+        QTest::newRow("one") << 1.0 << "1.00" << "1";
+        QTest::newRow("eight") << 8.0 << "8.00" << "8";
+        QTest::newRow("zero") << 0.0 << "0.00" << "0";
+        QTest::newRow("negative") << -3.456 << "-3.46" << "-3,456";
+        QTest::newRow("tiny negative") << -0.001 << "0.00" << "-0,001";
+        QTest::newRow("thousands") << 1234567.891 << "1234567.89" << "1234567,891";
+    }
+    void numberForms()
+    {
+        QFETCH(double, deger);
+        QTEST(OkcTools::TutarMetni(deger), "tutar");
+        QTEST(OkcTools::OranMetni(deger), "oran");
+    }
+
+    void requestNames_data()
+    {
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("plain") << "R12" << "R12.16122026.xml";
+        QTest::newRow("climbing") << "A/../1" << "A____1.16122026.xml";
+        QTest::newRow("backslash and blank") << "A\\B C" << "A_B_C.16122026.xml";
+        QTest::newRow("empty") << "" << "_.16122026.xml";
+    }
+    void requestNames()
+    {
+        QFETCH(QString, no);
+        QTEST(OkcTools::IstekDosyasiAdi(no, QDateTime(QDate(2026, 12, 16), QTime(10, 0))), "ad");
+    }
+
+    // Every refusal before the request is written leaves the folder as it was.
+    void refusalsWriteNothing_data()
+    {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("no department") << 0
+            << "Departman tanımı yapılmamış. Program ayarları > OKC Ayarları > H.K.P için departman alanındaki [...] "
+               "butonuna tıklayarak tanımlama yapabilirsiniz.";
+        QTest::newRow("negative discount") << 1 << "Fiş yazdırabilmek için İskonto Tutarı 0 dan küçük olmamalıdır.";
+        QTest::newRow("full discount") << 2
+            << "Fiş yazdırabilmek için %100 iskonto yapılamaz. Veresiyeyi kullanabilirsiniz.";
+        QTest::newRow("line without department") << 3 << "[KREM] için Departman tanımlanmamış. Fiş yazdırılmayacak";
+        QTest::newRow("department of another rate") << 4
+            << "[KREM] için satırın kdv oranı ile departmanın kdv oranı uyuşmuyor. ";
+        QTest::newRow("name out of the folder") << 5 << "ÖKC istek dosyasının adı geçersiz: x.xml";
+    }
+    void refusalsWriteNothing()
+    {
+        QFETCH(int, durum);
+        std::unique_ptr<TOkcXmlDto> d = satis(istekDosyasi("R12.16122026.xml"));
+        switch (durum) {
+        case 0: d->Departmanlar.clear(); break;
+        case 1: d->FisIskontoTutar = -0.01; break;
+        case 2: d->FisIskontoTutar = 2234.7249; break; // equal once both are rounded
+        case 3: satirEkle(*d, {}, QStringLiteral("KREM"), 1, 5, 0, 0, -1); break;
+        case 4: satirEkle(*d, {}, QStringLiteral("KREM"), 1, 5, 0, 0, -2); break;
+        case 5: d->Filename = m_degisim + QStringLiteral("../x.xml"); break;
+        }
+        const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*d, m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QTEST(c.ResponseMessage, "mesaj");
+        QCOMPARE(degisimDosyalari(), QStringList());
+        QVERIFY(!QFile::exists(m_degisim + QStringLiteral("../x.xml")));
+    }
+
+    void answerFiles()
+    {
+        QCOMPARE(OkcTools::ReadResultFile(istekDosyasi("yok.fail")), QString());
+        yaz(istekDosyasi("a.fail"), "  Kağıt \r\nbitti.\n\n");
+        QCOMPARE(OkcTools::ReadResultFile(istekDosyasi("a.fail")), QStringLiteral("Kağıt bitti."));
+    }
+
+    void departmentList()
+    {
+        QVERIFY(OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml")).empty());
+        yaz(istekDosyasi("departmanlar.xml"),
+            "<Liste><D><Indx>1</Indx><Adi>GENEL</Adi><KdvOrani>8</KdvOrani><Baska>x</Baska></D>"
+            "<D><Indx>2</Indx><KdvOrani>8,5</KdvOrani></D><D><Indx>3</Indx><Adi>İLAÇ</Adi><KdvOrani>10.5</KdvOrani></D>"
+            "</Liste>");
+        const OkcTools::TDepartmanListesi l = OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml"));
+        QCOMPARE(l.size(), size_t(3));
+        QCOMPARE(l[0]->Indx, 1);
+        QCOMPARE(l[0]->Adi, QStringLiteral("GENEL"));
+        QCOMPARE(l[0]->KdvOrani, 8.0);
+        QCOMPARE(l[1]->Adi, QString());
+        QCOMPARE(l[1]->KdvOrani, 8.5);
+        QCOMPARE(l[2]->KdvOrani, 10.5);
+        QCOMPARE(OkcTools::CihazDepartmanlari().size(), size_t(3));
+
+        for (const char *bozuk : {"<L><D><Indx>x</Indx><KdvOrani>8</KdvOrani></D></L>",
+                                  "<L><D><Adi>A</Adi><KdvOrani>8</KdvOrani></D></L>",
+                                  "<L><D><Indx>1</Indx><KdvOrani>sekiz</KdvOrani></D></L>",
+                                  "<L><D><Indx>1</Indx></D></L>", "<L><D>"}) {
+            yaz(istekDosyasi("departmanlar.xml"), bozuk);
+            QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml")));
+            QVERIFY(OkcTools::CihazDepartmanlari().empty());
+        }
+    }
+
+    void workstationSwitch_data()
+    {
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<int>("sonuc"); // -1 raises
+        QTest::newRow("missing") << "" << 0;
+        QTest::newRow("True") << "True" << 1;
+        QTest::newRow("upper") << "TRUE" << 1;
+        QTest::newRow("false") << "false" << 0;
+        QTest::newRow("one") << "1" << 1;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("word") << "evet" << -1;
+    }
+    void workstationSwitch()
+    {
+        QFETCH(QString, deger);
+        QFETCH(int, sonuc);
+        QDir().mkpath(Tools::GetProgramConfigPath());
+        Tools::WriteIni(Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"), QStringLiteral("Settings"),
+                        QStringLiteral("IsConnectedThisComputer"), deger);
+        if (sonuc < 0)
+            QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::OkcConnectedThisPc());
+        else
+            QCOMPARE(OkcTools::OkcConnectedThisPc(), sonuc == 1);
+    }
+
+    void missingServiceProgram()
+    {
+        Tools::WriteProgramAyarIni(QStringLiteral("OkcServisProgrami"), QStringLiteral("okc-yok"));
+        Tools::WriteProgramAyarIni(QStringLiteral("OkcServisKomutu"), m_degisim + QStringLiteral("okc-yok"));
+        const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*satis(istekDosyasi("R12.16122026.xml")), m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QCOMPARE(c.ResponseMessage, QStringLiteral("ÖKC Servis uygulaması bulunamadı. Cihazınıza uygun servis "
+                                                   "uygulamasının yüklü olduğundan emin olun!"));
+        QCOMPARE(degisimDosyalari(), QStringList());
+    }
+
+    // Prints through the stand-in: started once, the request read whole,
+    // each kind of answer.
+    void printsThroughTheServiceProgram()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        standin.Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;GENEL;8|2;KOZMETİK;20"));
+        QVERIFY(!standin.Calisiyor());
+        const QString ad = QStringLiteral("R12.16122026.xml");
+        TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*satis(m_degisim + ad), m_kisa);
+        QCOMPARE(c.ResponseMessage, QStringLiteral("Fiş yazdırıldı"));
+        QCOMPARE(c.OkcState, okcYazdirildi);
+        QVERIFY(standin.Calisiyor());
+        QCOMPARE(standin.Okunanlar(), QStringList{ad});
+        QCOMPARE(standin.Okunan(ad), golden("satis.xml"));
+        QCOMPARE(OkcTools::CihazDepartmanlari().size(), size_t(2));
+
+        // Printed once: the same document again is not sent.
+        c = OkcTools::OkcYazdir(*satis(m_degisim + ad), m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirildi);
+        QCOMPARE(standin.Okunanlar().size(), 1);
+
+        // ".done" and ".fail" together: failed, with the text of ".fail".
+        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("both"));
+        standin.Ayarla(QStringLiteral("FailMetni"), QStringLiteral("Kağıt\nbitti"));
+        auto ikinci = satis(m_degisim + QStringLiteral("R13.16122026.xml"));
+        c = OkcTools::OkcYazdir(*ikinci, m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QCOMPARE(c.ResponseMessage, QStringLiteral("Kağıtbitti"));
+        // Tried again: both answers go and the request is sent again.
+        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("done"));
+        c = OkcTools::OkcYazdir(*ikinci, m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirildi);
+        QVERIFY(!QFile::exists(m_degisim + QStringLiteral("R13.16122026.fail")));
+
+        // No answer: the bounded wait ends with its message.
+        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("none"));
+        OkcTools::TBekleme kisa = m_kisa;
+        kisa.CevapMs = 300;
+        c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R14.16122026.xml")), kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QCOMPARE(c.ResponseMessage, QStringLiteral("OKC Cihazından Cevap Gelmedi"));
+        QVERIFY(standin.Kapat());
+    }
+
+    // Stopped while waiting; the register prints the request later. Trying
+    // again finds its ".done": printed, and nothing is sent a second time.
+    void lateAnswerAfterAbortCountsAsPrinted()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        const QString ad = QStringLiteral("R20.16122026.xml");
+        QCOMPARE(OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R19.16122026.xml")), m_kisa).OkcState,
+                 okcYazdirildi); // the service program runs now
+        standin.Ayarla(QStringLiteral("Gecikme"), QStringLiteral("400"));
+        {
+            Tools::TInteractionScope durduran(std::make_unique<TDurduranKullanici>());
+            const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*satis(m_degisim + ad), m_kisa);
+            QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+            QCOMPARE(c.ResponseMessage, QStringLiteral("İşlem kullanıcı tarafından sonlandırıldı."));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_degisim + QStringLiteral("R20.16122026.done")), 10000);
+        const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*satis(m_degisim + ad), m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirildi);
+        QCOMPARE(standin.Okunanlar().count(ad), 1);
+        QVERIFY(standin.Kapat());
+    }
+
+    void deviceNotReady()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        standin.Ayarla(QStringLiteral("Hazirlik"), QStringLiteral("fail"));
+        const QString mesaj =
+            QStringLiteral("Okc cihazıyla bağlantı kurulamadı. Cihazın sorunsuz bağlandığına emin olun.");
+        TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R30.16122026.xml")), m_kisa);
+        QCOMPARE(c.ResponseMessage, mesaj);
+        QVERIFY(standin.Calisiyor());
+        // Already running: the readiness of its start decides, no second copy.
+        c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R30.16122026.xml")), m_kisa);
+        QCOMPARE(c.ResponseMessage, mesaj);
+        QVERIFY(standin.Okunanlar().isEmpty());
+        QVERIFY(standin.Kapat());
+
+        // A device that never reports: the readiness wait is bounded too.
+        standin.Ayarla(QStringLiteral("Hazirlik"), QStringLiteral("none"));
+        OkcTools::TBekleme kisa = m_kisa;
+        kisa.HazirlikMs = 300;
+        c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R31.16122026.xml")), kisa);
+        QCOMPARE(c.ResponseMessage, mesaj);
+        QVERIFY(standin.Kapat());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOkcTools)
+#include "tst_okctools.moc"
