@@ -11,8 +11,11 @@
 #include "data/SeriMiadHareket.h"
 #include "data/StokFis.h"
 #include "data/StokHareket.h"
+#include "data/StokSayim.h"
+#include "data/StokSayimSeriMiad.h"
 #include "stock/HizliStokGirisiService.h"
 #include "stock/SeriMiadHareketService.h"
+#include "stock/StokSayimService.h"
 #include "stock/TakipIstemcileri.h"
 #include "stock/ZayiatService.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -276,6 +279,33 @@ private Q_SLOTS:
                     {fis})
                 .toString();
         QCOMPARE(seriler, QStringLiteral("K1.4,K1.5,K1.8"));
+    }
+
+    // A count row of 3 counted units: the lot's temporary serials, read once,
+    // come first; then the running number after the highest among the serial
+    // rows and the count's own serial lines. The count is not saved here.
+    void bulkEntryOfCountRow()
+    {
+        QString barkod;
+        const int stok = urun({{"UTS", "T"}});
+        barkod = m_barkodlar.value(stok);
+        d.Seri(stok, QStringLiteral("P2.1"), smdtCikmis, sftPerakendeSatis, at(2029, 1, 1), QStringLiteral("P2"),
+               {{"IS_GECICI", "T"}});
+        d.Seri(stok, QStringLiteral("P2.6"), smdtStokta, sftHizliStokGirisi, at(2029, 1, 1), QStringLiteral("P2"));
+        const int sayim = ++d.nextId;
+        d.w->insert(QStringLiteral("STOK_SAYIM"),
+                    {{"ID", sayim}, {"ROW_VERSION", 1}, {"STOK_ID", stok}, {"SAYIM_MIKTAR", 3}});
+        TStokSayimService s(*d.manager);
+        TTopluUtsAktarim a(s, sayim);
+        QCOMPARE(a.StokHareketMiktar(), 3.0);
+        TOwningList<TTopluGirisDto> rows;
+        rows.push_back(std::make_unique<TTopluGirisDto>(TTopluGirisDto{barkod, {}, at(2031, 1, 1), "P2", 3}));
+        a.GirisAktar(rows);
+        QStringList seriler;
+        for (TStokSayimSeriMiad *r : s.Entity()->SeriMiadHareketleri().Items())
+            seriler << r->SeriNo();
+        QCOMPARE(seriler, (QStringList{"P2.1", "P2.8", "P2.9"}));
+        QCOMPARE(a.StokHareketMiktar(), 0.0);
     }
 
     // An exit of 3 from a lot of 5 in stock takes its three lowest running
