@@ -397,17 +397,6 @@ int TFStokSayim::SatiriYaz(int aRow)
     return aRow;
 }
 
-void TFStokSayim::SayimiKaydet(bool aAninda)
-{
-    FService->Save();
-    // "Sayımı Hemen Kaydet": every other product of the count goes into the
-    // stock, so only the product being counted stays open.
-    if (aAninda && FSatirlar->rowCount() > 1) {
-        const TStokSayim *s = FService->Entity();
-        StoklariSayimaGoreKaydet(s && s->Stok() ? s->Stok()->Id() : -1);
-    }
-}
-
 bool TFStokSayim::SatirKaydet(int aRow)
 {
     const int stokId = SatirStokId(aRow);
