@@ -165,6 +165,7 @@ void TFSiparisHazirlama::showEvent(QShowEvent *aEvent)
         return;
     FGosterildi = true;
     sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
+    Button(QStringLiteral("btnPrint"))->setVisible(true);
     Button(QStringLiteral("btnPrint"))->setEnabled(SiparisPencereleri::OnizlemeVar());
     RunUserAction([this] {
         Yukle();

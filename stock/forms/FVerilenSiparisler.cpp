@@ -120,6 +120,7 @@ void TFVerilenSiparisler::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] { RunUserAction([this] { Yukle(); }); });
+    Button(QStringLiteral("btnPrint"))->setVisible(true);
     Button(QStringLiteral("btnPrint"))->setEnabled(SiparisPencereleri::OnizlemeVar());
     sbeCari->setFocus();
 }
