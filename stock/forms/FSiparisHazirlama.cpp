@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using kalmora::ui::TGridColumn;
@@ -57,6 +58,7 @@ TFSiparisHazirlama::TFSiparisHazirlama(QWidget *aOwner)
     Button(QStringLiteral("btnNew"))->setToolTip(QStringLiteral("Ins"));
     FTuslar.Ekle(QKeyCombination(Qt::Key_Insert), Button(QStringLiteral("btnNew")));
     Button(QStringLiteral("btnEdit"))->setVisible(true);
+    BarManager()->insertAction(Button(QStringLiteral("btnDelete")), Button(QStringLiteral("btnEdit")));
     connect(Button(QStringLiteral("btnEdit")), &QAction::triggered, this, [this] { RunUserAction([this] { btnEditClick(); }); });
 
     struct TDugme {
@@ -163,6 +165,7 @@ void TFSiparisHazirlama::showEvent(QShowEvent *aEvent)
         return;
     FGosterildi = true;
     sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
+    Button(QStringLiteral("btnPrint"))->setVisible(true);
     Button(QStringLiteral("btnPrint"))->setEnabled(SiparisPencereleri::OnizlemeVar());
     RunUserAction([this] {
         Yukle();

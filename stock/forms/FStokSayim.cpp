@@ -2,6 +2,9 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
+#include "db/connection/DataConnection.h"
+#include "platform/orm/ObjectManager.h"
+#include "common/Interaction.h"
 #include "data/Stok.h"
 #include "data/StokSayim.h"
 #include "data/StokUrunGrubu.h"
@@ -397,17 +400,6 @@ int TFStokSayim::SatiriYaz(int aRow)
     return aRow;
 }
 
-void TFStokSayim::SayimiKaydet(bool aAninda)
-{
-    FService->Save();
-    // "Sayımı Hemen Kaydet": every other product of the count goes into the
-    // stock, so only the product being counted stays open.
-    if (aAninda && FSatirlar->rowCount() > 1) {
-        const TStokSayim *s = FService->Entity();
-        StoklariSayimaGoreKaydet(s && s->Stok() ? s->Stok()->Id() : -1);
-    }
-}
-
 bool TFStokSayim::SatirKaydet(int aRow)
 {
     const int stokId = SatirStokId(aRow);
@@ -570,16 +562,29 @@ void TFStokSayim::StoklariSayimaGoreKaydet(int aHaricStokId)
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, HizliGirisBolumu(), SayimTarihi());
     if (FSatirlar->IsEditing())
         FSatirlar->Cancel();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     TSayimUygulamaSonucu sonuc;
+    const QDateTime tarih = SayimTarihi();
     try {
-        sonuc = FService->StoklariSayimaGoreKaydet(SayimTarihi(), aHaricStokId);
+        if (aHaricStokId > 0) {
+            // The instant application of the rows left: a few, at once.
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto imlec = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            sonuc = FService->StoklariSayimaGoreKaydet(tarih, aHaricStokId);
+        } else {
+            // The whole count off the window's thread, behind the wait window,
+            // on a connection and a count service of its own.
+            FiyatAraclari::Arkaplanda(QStringLiteral("Stok Sayım Düzenle"), QStringLiteral("Stok Sayımınız Kaydediliyor."),
+                                      0, false, [&](TDataConnection &aBaglanti, IProgress &) {
+                kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+                TStokSayimService servis(manager);
+                sonuc = servis.StoklariSayimaGoreKaydet(tarih, -1);
+            });
+        }
     } catch (...) {
-        QApplication::restoreOverrideCursor();
+        YeniServis();
         Yukle(FTransientId);
         throw;
     }
-    QApplication::restoreOverrideCursor();
     YeniServis();
     Yukle();
     if (const int kalan = SatirOf(QStringLiteral("StokId"), aHaricStokId); aHaricStokId > 0 && kalan >= 0) {

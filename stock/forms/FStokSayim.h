@@ -80,7 +80,6 @@ private:
     bool SeriKaydet(int aRow);
     // The saved row of the service into grid row aRow (a new row for -1).
     int SatiriYaz(int aRow);
-    void SayimiKaydet(bool aAninda);
     int SatirStokId(int aRow) const;
     int SatirId(int aRow) const;
     int SatirOf(const QString &aAlan, const QVariant &aDeger) const;

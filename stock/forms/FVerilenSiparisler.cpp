@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QToolBar>
 
 using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridModel;
@@ -47,6 +48,7 @@ TFVerilenSiparisler::TFVerilenSiparisler(QWidget *aOwner)
             a->setShortcut({});
         }
     Button(QStringLiteral("btnEdit"))->setVisible(true);
+    BarManager()->insertAction(Button(QStringLiteral("btnDelete")), Button(QStringLiteral("btnEdit")));
     connect(Button(QStringLiteral("btnEdit")), &QAction::triggered, this, [this] { RunUserAction([this] { btnEditClick(); }); });
     QAction *toplam = AddButton(QStringLiteral("btnVerilenSiparisToplam"), QStringLiteral("Verilen Siparişlerin Toplamı"), false);
     toplam->setToolTip(QStringLiteral("F8"));
@@ -118,6 +120,7 @@ void TFVerilenSiparisler::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] { RunUserAction([this] { Yukle(); }); });
+    Button(QStringLiteral("btnPrint"))->setVisible(true);
     Button(QStringLiteral("btnPrint"))->setEnabled(SiparisPencereleri::OnizlemeVar());
     sbeCari->setFocus();
 }

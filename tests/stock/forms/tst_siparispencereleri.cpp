@@ -13,7 +13,9 @@
 #include "stock/forms/FSiparisHazirlama.h"
 #include "stock/forms/FSiparisHazirlamaOtomatik.h"
 #include "stock/forms/FVerilenSiparisler.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "ui/WindowRegistry.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -27,6 +29,39 @@
 #include <cmath>
 
 using namespace kalmora::test;
+
+namespace {
+
+// Stands for the report preview: keeps what it was handed and closes.
+struct TOnizlemeKaydi {
+    QString Bolum, Tasarim, Baslik;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizlemeKaydi g_onizleme;
+
+class TFSahteOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(QString RaporBaslik MEMBER FBaslik)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_onizleme = {FBolum, FTasarim, FBaslik, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FBolum, FTasarim, FBaslik;
+    quintptr FVeri = 0;
+};
+
+} // namespace
 
 class TestSiparisPencereleri : public QObject {
     Q_OBJECT
@@ -228,6 +263,32 @@ private Q_SLOTS:
         w->UrunEkle(b, true);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM TEMP_SIPARIS")).toInt(), 2);
         QCOMPARE(w->Satirlar()->rowCount(), 2);
+    }
+
+    // "Liste" hands the rows to the report preview by class name, as the
+    // dataset "Satır Bilgileri" of the work list's design; disabled until the
+    // preview registers.
+    void yazdirma()
+    {
+        satir(a, 10, 6, 1, 2.5);
+        {
+            TFSiparisHazirlama *w = hazirlama();
+            QVERIFY(w);
+            QVERIFY(!w->Button(QStringLiteral("btnPrint"))->isEnabled() || TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme")));
+            w->close();
+        }
+        THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        TFSiparisHazirlama *w = hazirlama();
+        QVERIFY(w);
+        QVERIFY(w->Button(QStringLiteral("btnPrint"))->isEnabled());
+        g_onizleme = {};
+        w->Button(QStringLiteral("btnPrint"))->trigger();
+        QTRY_COMPARE(g_onizleme.Bolum, QStringLiteral("TFSiparisHazirlama"));
+        QCOMPARE(g_onizleme.Tasarim, QStringLiteral("SiparisHazirlama"));
+        QCOMPARE(g_onizleme.VeriSetleri.size(), 1);
+        QCOMPARE(g_onizleme.VeriSetleri.constFirst().Adi, QStringLiteral("Satır Bilgileri"));
+        QCOMPARE(g_onizleme.VeriSetleri.constFirst().Satirlar.size(), 1);
+        QCOMPARE(g_onizleme.VeriSetleri.constFirst().Satirlar.constFirst().value(1).toString(), QStringLiteral("A İLACI"));
     }
 
     // The rule dialog: a rule's page shows its filters; "Vazgeç" goes back,
