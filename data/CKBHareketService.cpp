@@ -81,8 +81,9 @@ void TCKBHareketService::AddUpdateCKBHareket(TCKBHareketiDto &aCKBHareket, QList
             }
             QString ek;
             if (n >= 2) {
+                // The dialog's "Başlangıç Vade Tarihi" is the first instalment's date.
                 ek = QStringLiteral(" Taksit: %1/%2").arg(i).arg(n);
-                vade = vade.addMonths(1);
+                vade = d.VadeTarihi.addMonths(i - 1);
             }
             const double pay = paylar.at(i - 1);
             TCKBHareket *h = Entity();
