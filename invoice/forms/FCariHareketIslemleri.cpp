@@ -511,7 +511,7 @@ void TFCariHareketIslemleri::Ac()
     deBitisTarihi->SetDate(QDate::currentDate());
     if (FInitialFaturaId > 0) {
         QSqlQuery q = FCKBHareketService->ObjectManager().GetConnection().Select(
-            QStringLiteral("SELECT CKBHAREKET_ID FROM EVRAK_KAPAMA_HAREKET WHERE STOK_FIS_ID = $1"), {FInitialFaturaId});
+            QStringLiteral("SELECT CKB_HAREKET_ID FROM EVRAK_KAPAMA_HAREKET WHERE FATURA_FIS_ID = $1"), {FInitialFaturaId});
         while (q.next())
             FCKBHareketIdList << q.value(0).toInt();
     }

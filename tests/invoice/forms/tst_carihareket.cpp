@@ -1,0 +1,262 @@
+// The account windows on a real database: the ledger's payment mode whose
+// payments close the selected invoices, an issued invoice's collection that
+// is booked only when saved, a document's row that keeps its amounts, the
+// card-collection dialog's arithmetic, the due dates spread over months and
+// the monthly view's totals.
+
+#include "tests/invoice/InvoiceFixture.h"
+#include "tests/ui/GridTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/ToolsNumbers.h"
+#include "data/CKBHareket.h"
+#include "data/YetkiManager.h"
+#include "invoice/forms/FCariAylik.h"
+#include "invoice/forms/FCariHareketIslemleri.h"
+#include "invoice/forms/FFaturaVadeGirisi.h"
+#include "invoice/forms/FKrediKartiTahsilat.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+
+#include <QAction>
+#include <QBarSeries>
+#include <QApplication>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace invoicefx;
+using namespace kalmora::test;
+using kalmora::ui::TNorvik_cxGrid;
+
+class tst_CariHareket : public QObject {
+    Q_OBJECT
+    InvoiceDb d;
+
+    TFCariHareketIslemleri *Ac(const QVariantList &aPairs)
+    {
+        TFRepoHareket::Execute<TFCariHareketIslemleri>(nullptr, 0, false, true, aPairs, fskNormal);
+        auto *f = acikPencere<TFCariHareketIslemleri>();
+        if (!f || !showActive(f))
+            return nullptr;
+        return f;
+    }
+    int Hareketler(int aCariId)
+    {
+        return d.Value(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE CARI_ID = $1"), {aCariId}).toInt();
+    }
+
+    void paymentMode()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("ÖDEME DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 1)->Id();
+        const double ta = s.Entity()->Toplam();
+        const int b = d.Alis(s, cari, 2)->Id();
+        const double tb = s.Entity()->Toplam();
+        QVERIFY(ta > 0 && tb > 0);
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id(), QStringLiteral("IsFaturaOdeme"), true,
+                                        QStringLiteral("InitialFaturaId"), a, QStringLiteral("FaturaToplami"), ta + tb});
+        QVERIFY(f);
+        QCOMPARE(f->Hareketler()->rowCount(), 0); // no payment yet
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        try {
+            QTest::keyClick(grid, Qt::Key_Insert);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QTRY_VERIFY(f->Hareketler()->IsEditing());
+        const int borc = f->Hareketler()->FindColumn(QStringLiteral("Borc"));
+        QCOMPARE(f->Hareketler()->Value(f->Hareketler()->EditRow(), borc).toDouble(), ta + tb);
+        QVERIFY(f->Hareketler()->PostShown());
+        QTRY_COMPARE(f->Hareketler()->rowCount(), 1);
+        QCOMPARE(sessiz.Record->Texts(QStringLiteral("message")), QStringList());
+        const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+        f->close();
+        QCOMPARE(sonuc->Result(), FormResultCode::Ok);
+        const int odeme = sonuc->GetValue(QStringLiteral("0")).toInt();
+        QVERIFY(odeme > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {odeme}), ta + tb);
+        TFaturaService kapama(*d.manager);
+        try {
+            kapama.EvrakKapama(a, QList<int>{odeme});
+            kapama.EvrakKapama(b, QList<int>{odeme});
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {a}) > 0);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {b}) > 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        d.OpenShared();
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+    }
+    void cleanupTestCase() { d.CloseShared(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
+                form->InputControlManager()->SetModified(false);
+                form->close();
+            }
+        closeShownWindows();
+    }
+
+    // Two invoices paid from the ledger: the new row proposes their unpaid
+    // total, its id comes back, and closing the invoices with it pays both.
+    void paymentModeClosesTheInvoices()
+    {
+        try {
+            paymentMode();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        } catch (...) {
+            QFAIL("other");
+        }
+    }
+    // An issued invoice's amount opens as a proposed collection: opening
+    // (twice) books nothing; saving the row books it once.
+    void collectionBookedOnlyWhenSaved()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("TAHSİLAT CARİSİ"));
+        const QVariantList pairs{QStringLiteral("InitialCariId"), cari->Id(), QStringLiteral("FaturaToplami"), 75.0,
+                                 QStringLiteral("InitialAciklama"), QStringLiteral("Fatura tahsilatı")};
+        for (int i = 0; i < 2; ++i) {
+            TFCariHareketIslemleri *f = Ac(pairs);
+            QVERIFY(f);
+            QVERIFY(f->Hareketler()->IsEditing());
+            QCOMPARE(Hareketler(cari->Id()), 0);
+            f->Hareketler()->Cancel();
+            f->close();
+            closeShownWindows();
+        }
+        TFCariHareketIslemleri *f = Ac(pairs);
+        QVERIFY(f);
+        QVERIFY(f->Hareketler()->PostShown());
+        QTRY_COMPARE(Hareketler(cari->Id()), 1);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ALACAK FROM CKBHAREKET WHERE CARI_ID = $1"), {cari->Id()}), 75.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT FIS_TIPI FROM CKBHAREKET WHERE CARI_ID = $1"), {cari->Id()}).toInt(),
+                 int(ckbNakitTahsilat));
+    }
+
+    // A purchase invoice's row keeps its amounts; its debit or credit
+    // cannot be typed over. The ledger shows the balance kind.
+    void documentRowKeepsItsAmounts()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("EKSTRE DEPOSU"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 1);
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
+        QVERIFY(f);
+        f->chkBorcAlacakEsitOlanlariGosterme->setChecked(false);
+        QTRY_COMPARE(f->Hareketler()->rowCount(), 1);
+        f->MasterGrid()->setCurrentIndex(f->Hareketler()->index(0, 1));
+        QVERIFY(f->FisliSatir(0));
+        QVERIFY(f->Hareketler()->Column(f->Hareketler()->FindColumn(QStringLiteral("Alacak"))).ReadOnly);
+        QVERIFY(f->Hareketler()->Column(f->Hareketler()->FindColumn(QStringLiteral("Borc"))).ReadOnly);
+        QVERIFY(f->lblToplamBakiye->text().endsWith(QStringLiteral("Alacak")));
+        QVERIFY(f->btnHareketinFisiniGoster->isEnabled());
+    }
+
+    void cardCollectionDialog()
+    {
+        TFKrediKartiTahsilat dlg;
+        dlg.setProperty("Tutar", 1000.0);
+        dlg.setProperty("KomisyonOrani", 2.0);
+        dlg.setProperty("HesabaGecmeGunSayisi", 3);
+        dlg.setProperty("IslemTarihi", at(2026, 3, 10, 9));
+        QVERIFY(showActive(&dlg));
+        QCOMPARE(dlg.cedIslemTutari->Value().toDouble(), 980.0);
+        QCOMPARE(dlg.deVadeTarihi->Date(), QDate(2026, 3, 13));
+        QTest::keyClick(dlg.sedTaksitSayisi, Qt::Key_Up);
+        QTest::keyClick(dlg.sedTaksitSayisi, Qt::Key_Up);
+        QTest::keyClick(dlg.sedTaksitSayisi, Qt::Key_Up);
+        QCOMPARE(dlg.sedTaksitSayisi->value(), 4);
+        QCOMPARE(dlg.cedTaksitTutari->Value().toDouble(), 250.0);
+        dlg.btnOKClick();
+        QCOMPARE(dlg.FormResult()->Result(), FormResultCode::Ok);
+        QCOMPARE(dlg.FormResult()->GetValue(QStringLiteral("TaksitSayisi")).toInt(), 4);
+        QCOMPARE(dlg.FormResult()->GetValue(QStringLiteral("VadeTarihi")).toDateTime().date(), QDate(2026, 3, 13));
+    }
+
+    // 3 monthly due dates over the invoice's total: they add up to it.
+    void dueDatesOverThreeMonths()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("VADE DEPOSU"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 1);
+        const double toplam = s.Entity()->Toplam();
+        TFFaturaVadeGirisi f;
+        f.setProperty("FaturaServicePointer", quintptr(&s));
+        QVERIFY(showActive(&f));
+        QTimer::singleShot(0, this, [] {
+            QWidget *dlg = QApplication::activeModalWidget();
+            QVERIFY(dlg);
+            auto *adet = dlg->findChild<QSpinBox *>(QStringLiteral("sedVadeSayisi"));
+            adet->setFocus();
+            adet->selectAll();
+            QTest::keyClicks(adet, QStringLiteral("3"));
+            QTest::keyClick(dlg->findChild<QWidget *>(QStringLiteral("btnTamam")), Qt::Key_Space);
+        });
+        f.btnOtoVadeClick();
+        QCOMPARE(f.Vadeler()->rowCount(), 3);
+        double sum = 0;
+        for (int r = 0; r < 3; ++r)
+            sum += f.Vadeler()->FieldValue(r, QStringLiteral("Tutar")).toDouble();
+        QCOMPARE(Tools::RoundDecimal(sum, 2), Tools::RoundDecimal(toplam, 2));
+        QCOMPARE(f.Vadeler()->FieldValue(2, QStringLiteral("Tarih")).toDateTime().date(),
+                 s.Entity()->Tarih().date().addMonths(2));
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT round(sum(TUTAR)::numeric, 2) FROM FATURA_VADE WHERE FATURA_FIS_ID = $1"),
+                        {s.Entity()->Id()}),
+                 Tools::RoundDecimal(toplam, 2));
+    }
+
+    void monthlyView()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("AYLIK CARİ"));
+        TFCariAylik f;
+        f.setProperty("InitialCariId", cari->Id());
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Aylar()->rowCount(), 12);
+        QCOMPARE(f.lblBorcToplami->text(), QStringLiteral("0 TL"));
+        QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("KAPALI"));
+        const int yil = QDate::currentDate().year();
+        TCKBHareketService hs(*d.manager);
+        for (const auto &[tip, tutar] : {std::pair{ckbBorcDekontu, 300.0}, std::pair{ckbAlacakDekontu, 100.0}}) {
+            TCKBHareketiDto r;
+            r.Cari = cari;
+            r.FisTipi = tip;
+            r.HareketTipi = tip == ckbBorcDekontu ? ckbhBorc : ckbhAlacak;
+            r.IslemTarihi = at(yil, 3, 5, 10);
+            r.VadeTarihi = r.IslemTarihi;
+            r.Borc = tip == ckbBorcDekontu ? tutar : 0;
+            r.Alacak = tip == ckbBorcDekontu ? 0 : tutar;
+            r.Fark = r.Borc - r.Alacak;
+            r.Aciklama = QStringLiteral("Aylık");
+            hs.AddUpdateCKBHareket(r);
+        }
+        f.Hesapla();
+        QCOMPARE(f.Aylar()->FieldValue(2, QStringLiteral("BakiyeTutar")).toDouble(), 200.0);
+        QCOMPARE(f.Aylar()->FieldValue(2, QStringLiteral("BakiyeTipi")).toString(), QStringLiteral("BORÇ"));
+        QCOMPARE(f.lblBakiyeToplami->text(), QStringLiteral("-200 TL"));
+        QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("BORÇ"));
+        QCOMPARE(f.Seriler()->count(), 2);
+    }
+};
+
+QTEST_MAIN(tst_CariHareket)
+#include "tst_carihareket.moc"
