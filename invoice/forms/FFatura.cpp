@@ -607,7 +607,14 @@ void TFFatura::SetEditable(bool aValue)
 
 void TFFatura::NewEntity()
 {
-    FFaturaService->New(FisTipi(), true);
+    if (FisTipi() != sftAlisFaturasi && FisTipi() != sftAlisIadeFaturasi)
+        SetFisTipi(sftAlisFaturasi);
+    try {
+        FFaturaService->New(FisTipi(), true);
+    } catch (const Exception &) {
+        // No number series for the type: the user types the invoice's number.
+        FFaturaService->New(FisTipi(), false);
+    }
     FFaturaService->Entity()->SetFisTipi(FisTipi());
     FFaturaService->Entity()->SetTarih(QDateTime::currentDateTime());
     FFaturaService->TutarMudahaleEdilsin = false;

@@ -147,6 +147,9 @@ void TFFaturaVadeGirisi::showEvent(QShowEvent *aEvent)
 
 void TFFaturaVadeGirisi::VadeleriGoster()
 {
+    // Opened without an invoice (a window list): nothing to show.
+    if (!FFaturaServicePointer || !FaturaService().Entity())
+        return;
     FVadeler->Open(std::make_unique<TVadeKaynagi>(*this));
     FVadeler->Column(vTarih).Caption = QStringLiteral("Tarih");
     FVadeler->Column(vTarih).Properties = QStringLiteral("DateEditEx");
