@@ -22,6 +22,8 @@
 #include "data/StokHareket.h"
 #include "invoice/CariService.h"
 #include "invoice/FaturaService.h"
+#include "data/YetkiManager.h"
+#include "db/connection/DBConnection.h"
 #include "invoice/forms/FCariAylik.h"
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "ui/GridModel.h"
@@ -35,6 +37,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -196,6 +199,9 @@ void Turler()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    if (!kalmora::bench::UseTemporaryDeployment(dir.path()))
+        return 1;
     QApplication app(argc, argv);
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
     g_turleriSay = kalmora::bench::OptionValue(argc, argv, "--statements", 0) > 0;
@@ -203,7 +209,8 @@ int main(int argc, char **argv)
         const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;
         timer.start();
-        g_db = kalmora::test::objectsDatabase();
+        QString name;
+        g_db = kalmora::test::objectsDatabase(99, &name);
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
@@ -369,6 +376,13 @@ int main(int argc, char **argv)
         }
         // --- the ledger window and the monthly view ---------------------------------------
         {
+            // The program's connection on the same database, as the windows use it.
+            const auto &c = kalmora::test::cluster();
+            TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
+            TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
+                QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
+                QStringLiteral("postgres"), QString()));
+            TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
             std::vector<double> ilk, tum, ay;
             int satir5k = 0, satir50k = 0;
             for (int i = 0; i < 5; ++i) {
@@ -406,6 +420,7 @@ int main(int argc, char **argv)
                    QString());
             ms = kalmora::bench::MedianOf(ay);
             report(QStringLiteral("monthly view over 50,000 rows"), ms, QStringLiteral("< 100 ms"), ms < 100, QString());
+            TDBConnection::FreeInstance();
         }
     } catch (const std::exception &e) {
         std::printf("bench failed: %s\n", e.what());

@@ -5,6 +5,8 @@
 #include "common/ToolsDocumentKinds.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
+#include "data/CKBHareket.h"
+#include "data/CKBHareketService.h"
 #include "data/Fatura.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -299,6 +301,41 @@ TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringLis
     hedef.Save(iade);
     sonuc.FaturaId = iade->Id();
     return sonuc;
+}
+
+// --- a retail sale's debit note at today's prices ---------------------------------------
+
+double PerakendeBorcDekontunuGuncelle(TFaturaService &aService, int aFisId, int aCKBId, const QString &aFisNo)
+{
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, QStringLiteral("alışlar.carihareketişlemleri"),
+                                                            QDateTime::currentDateTime());
+    aService.Load(aFisId);
+    TFatura *fis = aService.Entity();
+    if (!fis || fis->FisTipi() != sftPerakendeSatis)
+        throw Exception(QStringLiteral("Perakende satış fişi bulunamadı!"));
+    for (auto &dto : aService.GetStokHareketleriWithGuncelFiyat()) {
+        TStok *stok = aService.FindStokById(dto->StokId);
+        if (!stok || dto->BrutFiyat <= 0)
+            continue;
+        dto->Fiyat = dto->BrutFiyat;
+        FaturaSatiriniYenidenHesapla(aService, *stok, sftPerakendeSatis, *dto, false, false);
+        aService.AddUpdateStokHareketi(*dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
+    }
+    aService.FisiHesapla(false);
+    const double yeni = Tools::RoundDecimal(fis->Toplam(), 2);
+    aService.AddUpdateBorcDekontu(yeni, false);
+    aService.Save();
+    TCKBHareketService hareketler(aService.ObjectManager());
+    hareketler.Load(aCKBId);
+    if (TCKBHareket *h = hareketler.Entity(); h && h->HareketTipi() == ckbhBorc) {
+        hareketler.Refresh(h); // the save above may have written it
+        h->SetTutar(yeni);
+        h->SetBorc(yeni);
+        h->SetFark(yeni - h->Alacak());
+        h->SetAciklama(aFisNo + QStringLiteral(" Numaralı Harekete Ait Ilaclar Tutar Güncellemesi"));
+        hareketler.Save(h);
+    }
+    return yeni;
 }
 
 // --- printed purchase return ---------------------------------------------------------------

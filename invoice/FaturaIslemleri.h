@@ -70,6 +70,14 @@ struct TIadeAktarimSonucu {
 // right to make a purchase return first.
 TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringList &aTransientIds);
 
+// --- a retail sale's debit note at today's prices -----------------------------------
+
+// The retail sale aFisId repriced at the sale prices in force now and saved,
+// and its debit note movement aCKBId given the new total and the description
+// aFisNo + " Numaralı Harekete Ait Ilaclar Tutar Güncellemesi". Checks the
+// ledger's edit right first. Returns the new total.
+double PerakendeBorcDekontunuGuncelle(TFaturaService &aService, int aFisId, int aCKBId, const QString &aFisNo);
+
 // --- printed purchase return ---------------------------------------------------------
 
 struct TAlisIadeFaturaGirdisi {

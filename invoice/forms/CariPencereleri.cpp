@@ -2,6 +2,7 @@
 
 #include "invoice/forms/FCari.h"
 #include "invoice/forms/FCariAylik.h"
+#include "invoice/forms/FCariHareketIlaclar.h"
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFatura.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
@@ -19,6 +20,8 @@ THookRegistrations TCariPencereleri::Register()
     r << PencereKaydet<TFCariAylik>(QStringLiteral("TFCariAylik"), QStringLiteral("alışlar.carihareketişlemleri"));
     r << PencereKaydet<TFFaturaVadeGirisi>(QStringLiteral("TFFaturaVadeGirisi"), QStringLiteral("alışlar.alışfaturası"));
     r << PencereKaydet<TFKrediKartiTahsilat>(QStringLiteral("TFKrediKartiTahsilat"),
+                                             QStringLiteral("alışlar.carihareketişlemleri"));
+    r << PencereKaydet<TFCariHareketIlaclar>(QStringLiteral("TFCariHareketIlaclar"),
                                              QStringLiteral("alışlar.carihareketişlemleri"));
     return r;
 }

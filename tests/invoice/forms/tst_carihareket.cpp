@@ -8,10 +8,13 @@
 #include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
 #include "data/CKBHareket.h"
 #include "data/YetkiManager.h"
+#include "invoice/FaturaIslemleri.h"
 #include "invoice/forms/FCariAylik.h"
+#include "invoice/forms/FCariHareketIlaclar.h"
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
@@ -222,6 +225,70 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT round(sum(TUTAR)::numeric, 2) FROM FATURA_VADE WHERE FATURA_FIS_ID = $1"),
                         {s.Entity()->Id()}),
                  Tools::RoundDecimal(toplam, 2));
+    }
+
+    // A retail sale on a debit note repriced at today's prices: refused
+    // without the ledger's edit right; with it the sale's total and the
+    // debit note both take the new total.
+    void retailDebitNoteRepriced()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("PERAKENDE BORÇLU"));
+        const int stok = d.UrunEkle();
+        d.Fiyat(stok, int(sfytSatis), at(2020, 1, 1), 100);
+        TFaturaService s(*d.manager);
+        s.New(sftPerakendeSatis, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("PS-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftPerakendeSatis, stok, 2, 100);
+        h.Fiyat = 100;
+        h.EczaciKari = 0;
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.FisiHesapla(false);
+        s.AddUpdateBorcDekontu(s.Entity()->Toplam(), false);
+        s.Save();
+        const int fisId = s.Entity()->Id();
+        const double eski = s.Entity()->Toplam();
+        const int ckb = d.Value(QStringLiteral("SELECT ID FROM CKBHAREKET WHERE STOK_FIS_ID = $1 AND FIS_TIPI = 1"), {fisId}).toInt();
+        QVERIFY(ckb > 0);
+        d.Fiyat(stok, int(sfytSatis), QDateTime::currentDateTime().addDays(-1), 120);
+
+        TFCariHareketIlaclar f;
+        for (const auto &[k, v] : {std::pair{"InitialFisId", fisId}, std::pair{"InitialFisTip", int(sftPerakendeSatis)},
+                                   std::pair{"InitialCKBId", ckb}, std::pair{"InitialCKBTipi", int(ckbBorcDekontu)}})
+            f.setProperty(k, v);
+        f.setProperty("InitialFisNo", QStringLiteral("PS-1"));
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Satirlar()->rowCount(), 1);
+        QCOMPARE(f.YeniToplam, 240.0);
+        QVERIFY(f.btnGuncelFiyatlariUygula->isEnabled());
+
+        fixture::SetRights({{QStringLiteral("alışlar.carihareketişlemleri.düzelt"), false},
+                            {QStringLiteral("alışlar.carihareketişlemleri.günceltarih"), true}});
+        bool reddedildi = false;
+        try {
+            TFaturaService ayri;
+            PerakendeBorcDekontunuGuncelle(ayri, fisId, ckb, QStringLiteral("PS-1"));
+        } catch (const Exception &) {
+            reddedildi = true;
+        }
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        QVERIFY(reddedildi);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {ckb}), eski);
+
+        sessiz.Record->Answers = {mrYes};
+        try {
+            f.btnGuncelFiyatlariUygulaClick();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Borç Dekontu Güncellendi.")));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {ckb}), 240.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {fisId}), 240.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA FROM CKBHAREKET WHERE ID = $1"), {ckb}).toString(),
+                 QStringLiteral("PS-1 Numaralı Harekete Ait Ilaclar Tutar Güncellemesi"));
+        QVERIFY(!f.btnGuncelFiyatlariUygula->isEnabled());
     }
 
     void monthlyView()
