@@ -216,6 +216,23 @@ QList<TCKBHareket *> TCKBHareketService::GetCariAylikHareketleriByCariId(int aCa
     return list;
 }
 
+QList<std::pair<double, double>> TCKBHareketService::GetCariAylikToplamlari(int aCariId, int aYear)
+{
+    QList<std::pair<double, double>> aylar(12, {0.0, 0.0});
+    QSqlQuery q = FManager->GetConnection().Select(
+        QStringLiteral("SELECT EXTRACT(MONTH FROM ISLEM_TARIHI)::int, "
+                       "coalesce(SUM(CASE WHEN HAREKET_TIPI = 1 THEN TUTAR END), 0), "
+                       "coalesce(SUM(CASE WHEN HAREKET_TIPI = 1 THEN 0 ELSE TUTAR END), 0) FROM CKBHAREKET "
+                       "WHERE CARI_ID = $1 AND ISLEM_TARIHI >= $2 AND ISLEM_TARIHI < $3 GROUP BY 1"),
+        {aCariId, QDateTime(QDate(aYear, 1, 1), QTime(0, 0)), QDateTime(QDate(aYear + 1, 1, 1), QTime(0, 0))});
+    while (q.next()) {
+        const int ay = q.value(0).toInt();
+        if (ay >= 1 && ay <= 12)
+            aylar[ay - 1] = {q.value(1).toDouble(), q.value(2).toDouble()};
+    }
+    return aylar;
+}
+
 void TCKBHareketService::GetStokFisiBorcAlacak(int aCariId, int aStokFisId, double &aBorc, double &aAlacak)
 {
     aBorc = 0;

@@ -5,6 +5,7 @@
 #include "invoice/forms/FCariHareketIlaclar.h"
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFatura.h"
+#include "invoice/forms/FFaturaOwnerIade.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
 #include "prescription/forms/KartAlanlari.h"
@@ -23,5 +24,6 @@ THookRegistrations TCariPencereleri::Register()
                                              QStringLiteral("alışlar.carihareketişlemleri"));
     r << PencereKaydet<TFCariHareketIlaclar>(QStringLiteral("TFCariHareketIlaclar"),
                                              QStringLiteral("alışlar.carihareketişlemleri"));
+    r << PencereKaydet<TFFaturaOwnerIade>(QStringLiteral("TFFaturaOwnerIade"), QStringLiteral("alışlar.alışiadefaturası"));
     return r;
 }

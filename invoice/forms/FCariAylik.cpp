@@ -131,28 +131,13 @@ void TFCariAylik::showEvent(QShowEvent *aEvent)
     RunUserAction([this] { Hesapla(); });
 }
 
-QList<TCariAyToplami> TFCariAylik::AylikToplamlar(const QList<TCKBHareket *> &aHareketler)
-{
-    QList<TCariAyToplami> aylar;
-    for (int i = 1; i <= 12; ++i)
-        aylar << TCariAyToplami{i, 0, 0};
-    for (const TCKBHareket *h : aHareketler) {
-        const int ay = h->IslemTarihi().date().month();
-        if (ay < 1 || ay > 12)
-            continue;
-        if (h->HareketTipi() == ckbhBorc)
-            aylar[ay - 1].Borc += h->Tutar();
-        else
-            aylar[ay - 1].Alacak += h->Tutar();
-    }
-    return aylar;
-}
-
 void TFCariAylik::Hesapla()
 {
     const int yil = sedYil->value();
-    const QList<TCariAyToplami> aylar =
-        AylikToplamlar(FCKBHareketService->GetCariAylikHareketleriByCariId(FInitialCariId, yil));
+    QList<TCariAyToplami> aylar;
+    const QList<std::pair<double, double>> toplamlar = FCKBHareketService->GetCariAylikToplamlari(FInitialCariId, yil);
+    for (int i = 0; i < 12; ++i)
+        aylar << TCariAyToplami{i + 1, toplamlar.value(i).first, toplamlar.value(i).second};
     BorcToplam = AlacakToplam = 0;
     QList<QVariantList> rows;
     auto *borcSet = new QBarSet(QStringLiteral("Borç Tutar"));

@@ -36,8 +36,6 @@ public:
     void LoadEntity(int) override {}
     void btnPrintClick() override;
 
-    // The twelve months of the year's movements of the card.
-    static QList<TCariAyToplami> AylikToplamlar(const QList<TCKBHareket *> &aHareketler);
     void Hesapla();
 
     kalmora::ui::TGridModel *Aylar() const { return FAylar; }

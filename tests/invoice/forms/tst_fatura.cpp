@@ -11,6 +11,7 @@
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/forms/FFatura.h"
+#include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -240,6 +241,44 @@ private slots:
                                         "h.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
                          {iadeId}).toInt(),
                  3);
+    }
+
+    // The linked invoices of an unsaved return: a row saves the return; two
+    // rows and the first deleted leave one entry; an empty number is refused.
+    void linkedInvoices()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("BAĞLI DEPO"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("BG-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TFFaturaOwnerIade f;
+        f.setProperty("FaturaServicePointer", quintptr(&s));
+        QVERIFY(showActive(&f));
+        auto *m = f.Satirlar();
+        const int no = m->FindColumn(QStringLiteral("FisNumarasi"));
+        const int tarih = m->FindColumn(QStringLiteral("Tarih"));
+        m->Append();
+        m->SetValue(tarih, at(2026, 2, 1));
+        QVERIFY(!m->PostShown());
+        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Fiş Numarası Boş olamaz!")) ||
+                m->IsEditing());
+        m->SetValue(no, QStringLiteral("A-1"));
+        QVERIFY(m->PostShown());
+        QVERIFY(s.Entity()->Id() > 0);
+        QTRY_COMPARE(m->rowCount(), 1);
+        m->Append();
+        m->SetValue(tarih, at(2026, 2, 2));
+        m->SetValue(no, QStringLiteral("A-2"));
+        QVERIFY(m->PostShown());
+        QTRY_COMPARE(m->rowCount(), 2);
+        QVERIFY(m->DeleteShown(0));
+        QTRY_COMPARE(m->rowCount(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(FIS_NUMARASI, ',') FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = $1"),
+                         {s.Entity()->Id()}).toString(),
+                 QStringLiteral("A-2"));
     }
 
     // The printed return: lines and footer handed to the preview; the
