@@ -6,6 +6,7 @@
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFatura.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
+#include "invoice/forms/FFaturaSec.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
 #include "prescription/forms/KartAlanlari.h"
@@ -25,5 +26,6 @@ THookRegistrations TCariPencereleri::Register()
     r << PencereKaydet<TFCariHareketIlaclar>(QStringLiteral("TFCariHareketIlaclar"),
                                              QStringLiteral("alışlar.carihareketişlemleri"));
     r << PencereKaydet<TFFaturaOwnerIade>(QStringLiteral("TFFaturaOwnerIade"), QStringLiteral("alışlar.alışiadefaturası"));
+    r << PencereKaydet<TFFaturaSec>(QStringLiteral("TFFaturaSec"), QStringLiteral("alışlar.alışfaturası"));
     return r;
 }

@@ -15,6 +15,7 @@
 #include "invoice/FaturaIslemleri.h"
 #include "invoice/forms/FCariAylik.h"
 #include "invoice/forms/FCariHareketIlaclar.h"
+#include "invoice/forms/FFaturaSec.h"
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
@@ -126,6 +127,57 @@ private slots:
             QFAIL("other");
         }
     }
+    // The invoice list's "Ödeme Yap": the marked invoices' total, the
+    // ledger's payment row, and both invoices closed by it.
+    void payFromTheInvoiceList()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("LİSTE ÖDEME DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 1)->Id();
+        const double ta = s.Entity()->Toplam();
+        const int b = d.Alis(s, cari, 3)->Id();
+        const double tb = s.Entity()->Toplam();
+        d.Exec(QStringLiteral("UPDATE STOK_FIS SET TARIH = now() WHERE ID IN ($1, $2)"), {a, b});
+        TFFaturaSec liste;
+        liste.setProperty("InitialFaturaTipi", 1);
+        liste.setProperty("InitialCariID", cari->Id());
+        liste.setProperty("IsOdemeSecim", true);
+        liste.setProperty("MultiSelect", true);
+        QVERIFY(showActive(&liste));
+        liste.LoadBrowseList(true);
+        QCOMPARE(liste.BrowseGridModel()->rowCount(), 2);
+        liste.BrowseGridModel()->SetMarked(0, true);
+        liste.BrowseGridModel()->SetMarked(1, true);
+        QCOMPARE(liste.cedSecilenFaturaAdedi->text(), QStringLiteral("2"));
+        // The ledger runs modally: once it shows, a payment row is saved and it closes.
+        QTimer bekle;
+        bool yapildi = false;
+        connect(&bekle, &QTimer::timeout, this, [&] {
+            auto *ledger = acikPencere<TFCariHareketIslemleri>();
+            if (yapildi || !ledger || !ledger->Hareketler()->Active())
+                return;
+            yapildi = true;
+            ledger->MasterGrid()->setFocus();
+            QTest::keyClick(ledger->MasterGrid(), Qt::Key_Insert);
+            if (ledger->Hareketler()->IsEditing())
+                ledger->Hareketler()->PostShown();
+            ledger->CloseWindow();
+        });
+        bekle.start(0);
+        liste.btnOdemeYapClick();
+        bekle.stop();
+        QVERIFY(yapildi);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE CARI_ID = $1 AND FIS_TIPI <> 2"), {cari->Id()}),
+                 ta + tb);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT FATURA_FIS_ID) FROM EVRAK_KAPAMA_HAREKET k JOIN CKBHAREKET h "
+                                        "ON h.ID = k.CKB_HAREKET_ID WHERE h.CARI_ID = $1"),
+                         {cari->Id()}).toInt(),
+                 2);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {a}) > 0);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {b}) > 0);
+    }
+
     // An issued invoice's amount opens as a proposed collection: opening
     // (twice) books nothing; saving the row books it once.
     void collectionBookedOnlyWhenSaved()
