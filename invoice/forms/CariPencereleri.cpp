@@ -9,6 +9,7 @@
 #include "invoice/forms/FFaturaSec.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
+#include "invoice/forms/FOrtalamaVadeOdemePlani.h"
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/WindowRegistry.h"
 
@@ -27,5 +28,7 @@ THookRegistrations TCariPencereleri::Register()
                                              QStringLiteral("alışlar.carihareketişlemleri"));
     r << PencereKaydet<TFFaturaOwnerIade>(QStringLiteral("TFFaturaOwnerIade"), QStringLiteral("alışlar.alışiadefaturası"));
     r << PencereKaydet<TFFaturaSec>(QStringLiteral("TFFaturaSec"), QStringLiteral("alışlar.alışfaturası"));
+    r << PencereKaydet<TFOrtalamaVadeOdemePlani>(QStringLiteral("TFOrtalamaVadeOdemePlani"),
+                                                 QStringLiteral("alışlar.alışfaturası"));
     return r;
 }

@@ -103,12 +103,7 @@ TFFaturaSec::TFFaturaSec(QWidget *aOwner)
     if (auto *bar = findChild<QToolBar *>())
         bar->insertActions(btnSelect(), {btnOdemeYap, btnOrtalamaVadeHesapla});
     connect(btnOdemeYap, &QAction::triggered, this, [this] { RunAction([this] { btnOdemeYapClick(); }); });
-    connect(btnOrtalamaVadeHesapla, &QAction::triggered, this, [this] {
-        RunAction([this] {
-            Tools::MessageDialog(QStringLiteral("Uyarı"),
-                                 TWindowRegistry::NotRegisteredMessage(QStringLiteral("TFOrtalamaVadeOdemePlani")));
-        });
-    });
+    connect(btnOrtalamaVadeHesapla, &QAction::triggered, this, [this] { RunAction([this] { btnOrtalamaVadeHesaplaClick(); }); });
 
     // Lines and serials of the focused invoice, and the totals.
     auto *alt = new QVBoxLayout(pnlClientBottom());
@@ -394,6 +389,24 @@ void TFFaturaSec::btnDeleteClick()
         return;
     FFaturaService->Delete(f);
     LoadBrowseList(true);
+}
+
+void TFFaturaSec::btnOrtalamaVadeHesaplaClick()
+{
+    if (sbeCari->CurrentItemId() <= 0) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hesap Ünvanı Seçmelisiniz!"));
+        return;
+    }
+    QList<int> faturalar = SeciliFaturalar();
+    if (faturalar.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Ödeme Yapılacak Fatura Seçiniz!"));
+        return;
+    }
+    std::shared_ptr<TFormResult> r = TFRepoHareket::Execute(
+        QStringLiteral("TFOrtalamaVadeOdemePlani"), this, 0, false, true,
+        TFormParameters{{QStringLiteral("SecFaturaIDListPointer"), quintptr(&faturalar)}}, fskModal);
+    if (r && r->GetValue(QStringLiteral("SomethingsChanged"), false).toBool())
+        LoadBrowseList(true);
 }
 
 void TFFaturaSec::btnOdemeYapClick()

@@ -34,6 +34,7 @@ public:
 
     void LoadBrowseList(bool aforceLoadBrowseList) override;
     void btnOdemeYapClick();
+    void btnOrtalamaVadeHesaplaClick();
     void SecimToplamlari();
     QList<int> SeciliFaturalar() const;
 

@@ -16,6 +16,7 @@
 #include "invoice/forms/FCariAylik.h"
 #include "invoice/forms/FCariHareketIlaclar.h"
 #include "invoice/forms/FFaturaSec.h"
+#include "invoice/forms/FOrtalamaVadeOdemePlani.h"
 #include "invoice/forms/FCariHareketIslemleri.h"
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
@@ -176,6 +177,40 @@ private slots:
                  2);
         QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {a}) > 0);
         QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {b}) > 0);
+    }
+
+    // The payment plan of two invoices: two payments around the average
+    // due date adding up to their total, both invoices closed by them.
+    void paymentPlan()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("PLAN DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 1)->Id();
+        const double ta = s.Entity()->Toplam();
+        const int b = d.Alis(s, cari, 2)->Id();
+        const double tb = s.Entity()->Toplam();
+        QList<int> ids{a, b};
+        TFOrtalamaVadeOdemePlani f;
+        f.setProperty("SecFaturaIDListPointer", quintptr(&ids));
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Vadeler()->rowCount(), 1); // both on the same day
+        QTest::keyClick(f.seOdemeAdedi, Qt::Key_Up);
+        // The earlier payment falls before the first due date: carried to the next.
+        QCOMPARE(f.Odemeler()->rowCount(), 1);
+        f.cbOncekiTarihIzinVer->setFocus();
+        QTest::keyClick(f.cbOncekiTarihIzinVer, Qt::Key_Space);
+        QCOMPARE(f.Odemeler()->rowCount(), 2);
+        sessiz.Record->Answers = {mrYes};
+        f.Aktar(false);
+        QCOMPARE(f.FormResult()->GetValue(QStringLiteral("SomethingsChanged")).toBool(), true);
+        const int o1 = f.FormResult()->GetValue(QStringLiteral("0")).toInt();
+        const int o2 = f.FormResult()->GetValue(QStringLiteral("1")).toInt();
+        QVERIFY(o1 > 0 && o2 > 0);
+        QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE ID IN ($1, $2)"), {o1, o2}) - (ta + tb)) < 0.011);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT FATURA_FIS_ID) FROM EVRAK_KAPAMA_HAREKET WHERE CKB_HAREKET_ID IN ($1, $2)"),
+                         {o1, o2}).toInt(),
+                 2);
     }
 
     // An issued invoice's amount opens as a proposed collection: opening
