@@ -243,6 +243,30 @@ private slots:
                  3);
     }
 
+    // A refused line delete (here: no delete right) is shown and the line
+    // stays, in the grid and in the invoice.
+    void refusedLineDeleteKeepsTheLine()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("SİLME DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int alisId = d.Alis(s, cari, 2)->Id();
+        TFFatura *f = Ac(sftAlisFaturasi, alisId);
+        QVERIFY(f);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        fixture::SetRights({{QStringLiteral("alışlar.alışfaturası.sil"), false},
+                            {QStringLiteral("alışlar.alışfaturası.günceltarih"), true}});
+        const bool silindi = f->Satirlar()->DeleteShown(0);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        QVERIFY(!silindi);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 1);
+        // With the right the line goes, and the invoice is stored without it.
+        QVERIFY(f->Satirlar()->DeleteShown(0));
+        QCOMPARE(f->Satirlar()->rowCount(), 0);
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 0);
+    }
+
     // The linked invoices of an unsaved return: a row saves the return; two
     // rows and the first deleted leave one entry; an empty number is refused.
     void linkedInvoices()
