@@ -19,6 +19,8 @@
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokService.h"
+#include "stock/TakasService.h"
+#include "data/Takas.h"
 
 #include <QFile>
 #include <QMap>
@@ -201,6 +203,95 @@ QString SerileriFaturayaAl(TFaturaService &aService, const QStringList &aSatirla
 
 // --- transfer to a purchase return ---------------------------------------------------
 
+namespace {
+
+// A selected line of the source with its packs still in stock.
+struct TAktarilacakSatir {
+    std::unique_ptr<TStokHareketiDto> Dto;
+    QList<TSeriMiadHareketiDto> Stokta;
+    int SeriSayisi = 0;
+};
+
+// The selected lines whose product exists, each with its packs in stock;
+// the counts of all packs and of those gone out.
+std::vector<TAktarilacakSatir> AktarilacakSatirlar(TFaturaService &aKaynak, const QStringList &aTransientIds,
+                                                   int &aSeriToplam, int &aDisarida)
+{
+    aKaynak.RefreshStokFisHareket();
+    std::vector<TAktarilacakSatir> satirlar;
+    aSeriToplam = aDisarida = 0;
+    for (auto &dto : aKaynak.GetStokHareketleri()) {
+        if (!aTransientIds.contains(dto->TransientId) || !aKaynak.FindStokById(dto->StokId))
+            continue;
+        TAktarilacakSatir s;
+        for (const auto &seri : aKaynak.GetSeriMiadHareketleri(dto->TransientId)) {
+            ++s.SeriSayisi;
+            TSeriMiad *kayit = seri->SeriID > 0 ? aKaynak.GetSeriById(seri->SeriID) : nullptr;
+            if (kayit && kayit->SonDurumu() == smdtStokta)
+                s.Stokta << *seri;
+            else
+                ++aDisarida;
+        }
+        aSeriToplam += s.SeriSayisi;
+        s.Dto = std::move(dto);
+        satirlar.push_back(std::move(s));
+    }
+    return satirlar;
+}
+
+// The lines onto the target document, going out: a line with packs takes as
+// many pieces as packs move (the quantity first, then free goods).
+// aTumFiyatlar: the wholesaler price, profit and discounts go too (a return);
+// otherwise the price is the gross price and they stay 0 (a swap).
+int SatirlariEkle(TStokFisServiceCore &aHedef, const std::vector<TAktarilacakSatir> &aSatirlar, TStokFisTipi aHedefTipi,
+                  const QDateTime &aTarih, bool aBirlestir, bool aTumFiyatlar, TIadeAktarimSonucu &aSonuc)
+{
+    int eklenen = 0;
+    for (const TAktarilacakSatir &s : aSatirlar) {
+        if (s.SeriSayisi > 0 && s.Stokta.isEmpty())
+            continue;
+        const TStokHareketiDto &k = *s.Dto;
+        TStokHareketiDto dto;
+        dto.FisTipi = aHedefTipi;
+        dto.HareketTipi = shrtCikis;
+        dto.StokId = k.StokId;
+        dto.Miktar = k.Miktar;
+        dto.MalFazlasi = k.MalFazlasi;
+        if (s.SeriSayisi > 0) {
+            const double paket = s.Stokta.size();
+            dto.Miktar = std::min(k.Miktar, paket);
+            dto.MalFazlasi = std::max(0.0, paket - dto.Miktar);
+        }
+        dto.Fiyat = aTumFiyatlar ? k.Fiyat : k.BrutFiyat;
+        dto.BrutFiyat = k.BrutFiyat;
+        dto.KdvOrani = k.KdvOrani;
+        if (aTumFiyatlar) {
+            dto.DepocuFiyat = k.DepocuFiyat;
+            dto.EczaciKari = k.EczaciKari;
+            dto.Iskonto1 = k.Iskonto1, dto.IskontoTutar1 = k.IskontoTutar1;
+            dto.Iskonto2 = k.Iskonto2, dto.IskontoTutar2 = k.IskontoTutar2;
+            dto.Iskonto3 = k.Iskonto3, dto.IskontoTutar3 = k.IskontoTutar3;
+            dto.Iskonto4 = k.Iskonto4, dto.IskontoTutar4 = k.IskontoTutar4;
+            dto.Iskonto5 = k.Iskonto5, dto.IskontoTutar5 = k.IskontoTutar5;
+        }
+        dto.IslemTarihi = aTarih;
+        TStokHareket *yeni =
+            aHedef.AddUpdateStokHareketi(dto, QString(), QString(), QString(), QDateTime(), aBirlestir, 0, false);
+        if (!yeni)
+            continue;
+        ++eklenen;
+        for (const TSeriMiadHareketiDto &seri : s.Stokta) {
+            aHedef.AddUpdateSeriMiadHareketi(yeni->TransientId(), QString(), shrtCikis, seri.Barkod, seri.SeriNo,
+                                             seri.PartiNo, seri.MiadTarihi, false, QString(), 0, seri.SeriID, false,
+                                             QString(), false);
+            ++aSonuc.AktarilanSeri;
+        }
+    }
+    return eklenen;
+}
+
+} // namespace
+
 TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringList &aTransientIds)
 {
     TIadeAktarimSonucu sonuc;
@@ -209,39 +300,12 @@ TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringLis
         return sonuc;
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, QStringLiteral("alışlar.alışiadefaturası"),
                                                             QDateTime::currentDateTime());
-    aKaynak.RefreshStokFisHareket();
-
-    // Which packs are still in stock, per selected line.
-    struct TSatir {
-        std::unique_ptr<TStokHareketiDto> Dto;
-        QList<TSeriMiadHareketiDto> Stokta;
-        int SeriSayisi = 0;
-    };
-    QList<TSatir *> secilenler;
-    std::vector<std::unique_ptr<TSatir>> sahip;
     int seriToplam = 0, disarida = 0;
-    for (auto &dto : aKaynak.GetStokHareketleri()) {
-        if (!aTransientIds.contains(dto->TransientId) || !aKaynak.FindStokById(dto->StokId))
-            continue;
-        auto s = std::make_unique<TSatir>();
-        for (const auto &seri : aKaynak.GetSeriMiadHareketleri(dto->TransientId)) {
-            ++s->SeriSayisi;
-            TSeriMiad *kayit = seri->SeriID > 0 ? aKaynak.GetSeriById(seri->SeriID) : nullptr;
-            if (kayit && kayit->SonDurumu() == smdtStokta)
-                s->Stokta << *seri;
-            else
-                ++disarida;
-        }
-        seriToplam += s->SeriSayisi;
-        s->Dto = std::move(dto);
-        secilenler << s.get();
-        sahip.push_back(std::move(s));
-    }
+    const std::vector<TAktarilacakSatir> satirlar = AktarilacakSatirlar(aKaynak, aTransientIds, seriToplam, disarida);
     if (seriToplam > 0 && disarida == seriToplam) {
         sonuc.UygunSeriYok = true;
         return sonuc;
     }
-
     TFaturaService hedef(aKaynak.ObjectManager());
     hedef.New(sftAlisIadeFaturasi, true);
     TFatura *iade = hedef.Entity();
@@ -250,48 +314,8 @@ TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringLis
     iade->SetEBelgeTipi(ebtEFatura);
     iade->SetEBelgeGonderimSekli(bgsKagit);
     iade->SetTarih(QDateTime::currentDateTime());
-    int satirSayisi = 0;
-    for (TSatir *s : std::as_const(secilenler)) {
-        if (s->SeriSayisi > 0 && s->Stokta.isEmpty())
-            continue;
-        const TStokHareketiDto &k = *s->Dto;
-        TStokHareketiDto dto;
-        dto.FisTipi = sftAlisIadeFaturasi;
-        dto.HareketTipi = shrtCikis;
-        dto.StokId = k.StokId;
-        dto.Miktar = k.Miktar;
-        dto.MalFazlasi = k.MalFazlasi;
-        if (s->SeriSayisi > 0) {
-            // As many pieces as packs go back: the quantity first, then free goods.
-            const double paket = s->Stokta.size();
-            dto.Miktar = std::min(k.Miktar, paket);
-            dto.MalFazlasi = std::max(0.0, paket - dto.Miktar);
-        }
-        dto.Fiyat = k.Fiyat;
-        dto.BrutFiyat = k.BrutFiyat;
-        dto.DepocuFiyat = k.DepocuFiyat;
-        dto.KdvOrani = k.KdvOrani;
-        dto.EczaciKari = k.EczaciKari;
-        dto.Iskonto1 = k.Iskonto1, dto.IskontoTutar1 = k.IskontoTutar1;
-        dto.Iskonto2 = k.Iskonto2, dto.IskontoTutar2 = k.IskontoTutar2;
-        dto.Iskonto3 = k.Iskonto3, dto.IskontoTutar3 = k.IskontoTutar3;
-        dto.Iskonto4 = k.Iskonto4, dto.IskontoTutar4 = k.IskontoTutar4;
-        dto.Iskonto5 = k.Iskonto5, dto.IskontoTutar5 = k.IskontoTutar5;
-        dto.IslemTarihi = iade->Tarih();
-        TStokHareket *yeni =
-            hedef.AddUpdateStokHareketi(dto, QString(), QString(), QString(), QDateTime(), true, 0, false);
-        if (!yeni)
-            continue;
-        ++satirSayisi;
-        for (const TSeriMiadHareketiDto &seri : std::as_const(s->Stokta)) {
-            hedef.AddUpdateSeriMiadHareketi(yeni->TransientId(), QString(), shrtCikis, seri.Barkod, seri.SeriNo,
-                                            seri.PartiNo, seri.MiadTarihi, false, QString(), 0, seri.SeriID, false,
-                                            QString(), false);
-            ++sonuc.AktarilanSeri;
-        }
-    }
     sonuc.AktarilmayanSeri = disarida;
-    if (satirSayisi == 0)
+    if (SatirlariEkle(hedef, satirlar, sftAlisIadeFaturasi, iade->Tarih(), true, true, sonuc) == 0)
         return sonuc;
     TFaturaOwnerIadeDto bag;
     bag.FisNumarasi = kaynak->No();
@@ -300,6 +324,39 @@ TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringLis
     hedef.FisiHesapla(false);
     hedef.Save(iade);
     sonuc.FaturaId = iade->Id();
+    return sonuc;
+}
+
+TIadeAktarimSonucu TakasaAktar(TFaturaService &aKaynak, const QStringList &aTransientIds, int aCariId)
+{
+    TIadeAktarimSonucu sonuc;
+    if (!aKaynak.Entity() || aTransientIds.isEmpty())
+        return sonuc;
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, QStringLiteral("stoklar.takasişlemleri"),
+                                                            QDateTime::currentDateTime());
+    int seriToplam = 0, disarida = 0;
+    const std::vector<TAktarilacakSatir> satirlar = AktarilacakSatirlar(aKaynak, aTransientIds, seriToplam, disarida);
+    if (seriToplam > 0 && disarida == seriToplam) {
+        sonuc.UygunSeriYok = true;
+        return sonuc;
+    }
+    TTakasService hedef(aKaynak.ObjectManager());
+    TCari *cari = hedef.FindCariById(aCariId);
+    if (!cari)
+        return sonuc;
+    // The account's open swap takes the lines; otherwise a new one.
+    if (TTakas *acik = hedef.GetAcikTakasByCari(aCariId))
+        hedef.Load(acik->Id());
+    else {
+        hedef.New(ttAcik);
+        hedef.Entity()->SetCari(cari);
+        hedef.Entity()->SetTarih(QDateTime::currentDateTime());
+    }
+    sonuc.AktarilmayanSeri = disarida;
+    if (SatirlariEkle(hedef, satirlar, hedef.Entity()->FisTipi(), QDateTime::currentDateTime(), false, false, sonuc) == 0)
+        return sonuc;
+    hedef.Save();
+    sonuc.FaturaId = hedef.Entity()->Id();
     return sonuc;
 }
 

@@ -69,6 +69,10 @@ struct TIadeAktarimSonucu {
 // pieces as packs moved; a line without packs its quantity. Checks the
 // right to make a purchase return first.
 TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringList &aTransientIds);
+// The same lines into the open swap of the pharmacy account aCariId (a new
+// one when it has none): at their gross prices, never merged. Checks the
+// swap right first; FaturaId is the swap's id.
+TIadeAktarimSonucu TakasaAktar(TFaturaService &aKaynak, const QStringList &aTransientIds, int aCariId);
 
 // --- a retail sale's debit note at today's prices -----------------------------------
 

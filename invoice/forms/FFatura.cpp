@@ -517,7 +517,7 @@ void TFFatura::CreateTools()
     item("btnSeriDosyayaKaydet", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { SerileriDosyayaKaydet(); });
     pop->insertSeparator(ilk);
     item("btnIadeyeAktar", "Seçili İlaçları Alış İade Faturasına Aktar", [this] { IadeyeAktar(); });
-    QAction *takas = item("btnTakasaAktar", "Seçili İlaçları Takasa Aktar", [] {});
+    QAction *takas = item("btnTakasaAktar", "Seçili İlaçları Takasa Aktar", [this] { TakasaAktarimi(); });
     QAction *perakende = item("btnPerakendeyeAktar", "Seçili İlaçları Perakendeye Aktar", [] {});
     pop->insertSeparator(ilk);
     QAction *xml = item("btnXmlAktar", "XML'den Aktar", [this] {
@@ -529,8 +529,8 @@ void TFFatura::CreateTools()
     pop->insertSeparator(ilk);
     connect(pop, &QMenu::aboutToShow, this, [this, takas, perakende, xml] {
         const TWindowRegistry &reg = TWindowRegistry::Instance();
-        // The transfers to those documents come with their windows.
-        takas->setEnabled(false);
+        // The swap transfer picks a pharmacy account; the retail one comes with the retail sale.
+        takas->setEnabled(reg.IsRegistered(QStringLiteral("TFCariSec")));
         perakende->setEnabled(false);
         xml->setVisible(FisTipi() == sftAlisIadeFaturasi);
         xml->setEnabled(reg.IsRegistered(QStringLiteral("TFIadeXmlAktar")));
@@ -1145,6 +1145,40 @@ void TFFatura::IadeyeAktar()
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Alış İade Faturasına bazı seriler aktarılamadı!"));
     TFRepoHareket::Execute<TFFatura>(nullptr, s.FaturaId, false, false,
                                      {QStringLiteral("FisTipi"), int(sftAlisIadeFaturasi)}, fskModal);
+}
+
+void TFFatura::TakasaAktarimi()
+{
+    const QStringList secili = SeciliSatirlar();
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    int cariId = TakasCarisiSecici ? TakasCarisiSecici() : 0;
+    if (!TakasCarisiSecici) {
+        std::shared_ptr<TSelectionResult<int>> r = TFRepoSecim::ExecuteAsSelector(
+            QStringLiteral("TFCariSec"), this, {{QStringLiteral("InitialHesapTipi"), int(chtEczaneler)}});
+        if (r && r->Result() == FormResultCode::Ok && !r->SelectedItems().isEmpty())
+            cariId = r->SelectedItems().first();
+    }
+    if (cariId <= 0)
+        return;
+    if (!Tools::ConfirmationDialog(
+            QStringLiteral("Onay"),
+            QStringLiteral("Seçili ürünler ve serileri takasa aktarılacaktır.\r\nDevam etmek istiyor musunuz?"), mbYes))
+        return;
+    const TIadeAktarimSonucu s = TakasaAktar(*FFaturaService, secili, cariId);
+    if (s.UygunSeriYok) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Takasa") + QStringLiteral(" aktarılacak uygun seri bulunamadı!"));
+        return;
+    }
+    SonTakasId = s.FaturaId;
+    if (s.FaturaId <= 0)
+        return;
+    if (s.AktarilmayanSeri > 0 && s.AktarilanSeri > 0)
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Takasa bazı seriler aktarılamadı!"));
+    if (TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTakas")))
+        TFRepoHareket::Execute(QStringLiteral("TFTakas"), nullptr, s.FaturaId, false, false, {}, fskModal);
 }
 
 // --- print ------------------------------------------------------------------------------

@@ -52,6 +52,11 @@ public:
     void SerileriDosyayaKaydet();
     void SerileriDosyadanAl();
     void IadeyeAktar();
+    // "Seçili İlaçları Takasa Aktar": the account from the pharmacy-account
+    // picker (or TakasCarisiSecici when set), then the transfer.
+    void TakasaAktarimi();
+    std::function<int()> TakasCarisiSecici;
+    int SonTakasId = 0;
     // The KareBarkod.txt of the "Set" folder beside the program.
     static QString KareBarkodDosyasi();
 

@@ -61,6 +61,8 @@ private slots:
     void initTestCase()
     {
         d.OpenShared();
+        if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TTakas.sftTakas'")).toInt() == 0)
+            d.BelgeNumarasi(QStringLiteral("TTakas.sftTakas"), QStringLiteral("TK"));
         if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TFatura.sftAlisIadeFaturasi'")).toInt() == 0)
             d.BelgeNumarasi(QStringLiteral("TFatura.sftAlisIadeFaturasi"), QStringLiteral("AI"));
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
@@ -225,6 +227,31 @@ private slots:
         QVERIFY(yok.UygunSeriYok);
         QCOMPARE(yok.FaturaId, 0);
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS")).toInt(), once);
+    }
+
+    // Into the pharmacy account's open swap: never merged, packs in stock only.
+    void transferToSwap()
+    {
+        TRecordedInteraction sessiz;
+        TCari *depo = d.Depo(QStringLiteral("TAKAS KAYNAK DEPO"));
+        TCari *eczane = d.Depo(QStringLiteral("TAKAS ECZANESİ"));
+        TFaturaService alis(*d.manager);
+        int stokId = 0;
+        SeriliAlis(alis, depo, 2, stokId, QStringLiteral("TK"));
+        TFaturaService taze;
+        taze.Load(alis.Entity()->Id());
+        const QString satir = taze.GetStokHareketleri().front()->TransientId;
+        const TIadeAktarimSonucu s = TakasaAktar(taze, {satir}, eczane->Id());
+        QVERIFY(s.FaturaId > 0);
+        QCOMPARE(s.AktarilanSeri, 2);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(MIKTAR) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {s.FaturaId}), 2.0);
+        // A second transfer goes into the same open swap.
+        TFaturaService ikinci;
+        int stok2 = 0;
+        SeriliAlis(ikinci, depo, 1, stok2, QStringLiteral("TL"));
+        const TIadeAktarimSonucu s2 = TakasaAktar(ikinci, {ikinci.GetStokHareketleri().front()->TransientId}, eczane->Id());
+        QCOMPARE(s2.FaturaId, s.FaturaId);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {s.FaturaId}).toInt(), 2);
     }
 
     // Without the right to make a purchase return the transfer makes nothing.
