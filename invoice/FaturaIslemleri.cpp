@@ -360,6 +360,49 @@ TIadeAktarimSonucu TakasaAktar(TFaturaService &aKaynak, const QStringList &aTran
     return sonuc;
 }
 
+TIadeAktarimSonucu PerakendeyeAktar(TFaturaService &aKaynak, const QStringList &aTransientIds, int aCariId)
+{
+    TIadeAktarimSonucu sonuc;
+    if (!aKaynak.Entity() || aTransientIds.isEmpty())
+        return sonuc;
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, QStringLiteral("satışlar.perakendesatışlar"),
+                                                            QDateTime::currentDateTime());
+    int seriToplam = 0, disarida = 0;
+    const std::vector<TAktarilacakSatir> satirlar = AktarilacakSatirlar(aKaynak, aTransientIds, seriToplam, disarida);
+    if (seriToplam > 0 && disarida == seriToplam) {
+        sonuc.UygunSeriYok = true;
+        return sonuc;
+    }
+    TFaturaService hedef(aKaynak.ObjectManager());
+    TCari *cari = aCariId > 0 ? hedef.FindCariById(aCariId) : hedef.GetPerakendeCari();
+    if (!cari)
+        return sonuc;
+    hedef.New(sftPerakendeSatis, true);
+    TFatura *satis = hedef.Entity();
+    satis->SetCari(cari);
+    satis->SetFisTipi(sftPerakendeSatis);
+    satis->SetTarih(QDateTime::currentDateTime());
+    sonuc.AktarilmayanSeri = disarida;
+    // A sale takes every piece (free goods too) at the gross price.
+    std::vector<TAktarilacakSatir> adetli;
+    for (const TAktarilacakSatir &s : satirlar) {
+        TAktarilacakSatir k;
+        k.Dto = std::make_unique<TStokHareketiDto>(*s.Dto);
+        k.Dto->Miktar += k.Dto->MalFazlasi;
+        k.Dto->MalFazlasi = 0;
+        k.Stokta = s.Stokta;
+        k.SeriSayisi = s.SeriSayisi;
+        adetli.push_back(std::move(k));
+    }
+    if (SatirlariEkle(hedef, adetli, sftPerakendeSatis, satis->Tarih(), true, false, sonuc) == 0)
+        return sonuc;
+    hedef.FisiHesapla(false);
+    hedef.AddUpdateNakitTahsilat(satis->Toplam(), false);
+    hedef.Save(satis);
+    sonuc.FaturaId = satis->Id();
+    return sonuc;
+}
+
 // --- a retail sale's debit note at today's prices ---------------------------------------
 
 double PerakendeBorcDekontunuGuncelle(TFaturaService &aService, int aFisId, int aCKBId, const QString &aFisNo)

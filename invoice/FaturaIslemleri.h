@@ -73,6 +73,11 @@ TIadeAktarimSonucu IadeFaturasinaAktar(TFaturaService &aKaynak, const QStringLis
 // one when it has none): at their gross prices, never merged. Checks the
 // swap right first; FaturaId is the swap's id.
 TIadeAktarimSonucu TakasaAktar(TFaturaService &aKaynak, const QStringList &aTransientIds, int aCariId);
+// The same lines as a new retail sale of the account aCariId (the pharmacy's
+// retail account when 0): every piece, free goods too, at the gross price,
+// merged per product, with a cash collection of its total. Checks the retail
+// right first; FaturaId is the sale's id (0: no account or nothing moved).
+TIadeAktarimSonucu PerakendeyeAktar(TFaturaService &aKaynak, const QStringList &aTransientIds, int aCariId);
 
 // --- a retail sale's debit note at today's prices -----------------------------------
 

@@ -518,7 +518,7 @@ void TFFatura::CreateTools()
     pop->insertSeparator(ilk);
     item("btnIadeyeAktar", "Seçili İlaçları Alış İade Faturasına Aktar", [this] { IadeyeAktar(); });
     QAction *takas = item("btnTakasaAktar", "Seçili İlaçları Takasa Aktar", [this] { TakasaAktarimi(); });
-    QAction *perakende = item("btnPerakendeyeAktar", "Seçili İlaçları Perakendeye Aktar", [] {});
+    QAction *perakende = item("btnPerakendeyeAktar", "Seçili İlaçları Perakendeye Aktar", [this] { PerakendeAktarimi(); });
     pop->insertSeparator(ilk);
     QAction *xml = item("btnXmlAktar", "XML'den Aktar", [this] {
         std::shared_ptr<TFormResult> r = TFRepoHareket::Execute(QStringLiteral("TFIadeXmlAktar"), this, 0, true, true,
@@ -529,9 +529,9 @@ void TFFatura::CreateTools()
     pop->insertSeparator(ilk);
     connect(pop, &QMenu::aboutToShow, this, [this, takas, perakende, xml] {
         const TWindowRegistry &reg = TWindowRegistry::Instance();
-        // The swap transfer picks a pharmacy account; the retail one comes with the retail sale.
+        // The swap transfer picks a pharmacy account; the sale opens in the retail window.
         takas->setEnabled(reg.IsRegistered(QStringLiteral("TFCariSec")));
-        perakende->setEnabled(false);
+        perakende->setEnabled(reg.IsRegistered(QStringLiteral("TFPerakendeSatis")));
         xml->setVisible(FisTipi() == sftAlisIadeFaturasi);
         xml->setEnabled(reg.IsRegistered(QStringLiteral("TFIadeXmlAktar")));
         if (sbeCari->CurrentItemId() > 0)
@@ -1179,6 +1179,37 @@ void TFFatura::TakasaAktarimi()
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Takasa bazı seriler aktarılamadı!"));
     if (TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTakas")))
         TFRepoHareket::Execute(QStringLiteral("TFTakas"), nullptr, s.FaturaId, false, false, {}, fskModal);
+}
+
+void TFFatura::PerakendeAktarimi()
+{
+    const QStringList secili = SeciliSatirlar();
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    if (!Tools::ConfirmationDialog(
+            QStringLiteral("Onay"),
+            QStringLiteral("Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam etmek istiyor musunuz?"), mbYes))
+        return;
+    int cariId = 0;
+    if (!FFaturaService->GetPerakendeCari()) {
+        std::shared_ptr<TSelectionResult<int>> r = TFRepoSecim::ExecuteAsSelector(
+            QStringLiteral("TFCariSec"), this, {{QStringLiteral("InitialHesapTipi"), int(chtGenelGiderler)}});
+        if (!r || r->Result() != FormResultCode::Ok || r->SelectedItems().isEmpty())
+            return;
+        cariId = r->SelectedItems().first();
+    }
+    const TIadeAktarimSonucu s = PerakendeyeAktar(*FFaturaService, secili, cariId);
+    if (s.UygunSeriYok) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Perakendeye") + QStringLiteral(" aktarılacak uygun seri bulunamadı!"));
+        return;
+    }
+    if (s.FaturaId <= 0)
+        return;
+    if (s.AktarilmayanSeri > 0 && s.AktarilanSeri > 0)
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Perakende fişine bazı seriler aktarılamadı!"));
+    TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), nullptr, s.FaturaId, false, false, {}, fskModal);
 }
 
 // --- print ------------------------------------------------------------------------------

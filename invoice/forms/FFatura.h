@@ -55,6 +55,8 @@ public:
     // "Seçili İlaçları Takasa Aktar": the account from the pharmacy-account
     // picker (or TakasCarisiSecici when set), then the transfer.
     void TakasaAktarimi();
+    // "Seçili İlaçları Perakendeye Aktar" (enabled once the retail window is registered).
+    void PerakendeAktarimi();
     std::function<int()> TakasCarisiSecici;
     int SonTakasId = 0;
     // The KareBarkod.txt of the "Set" folder beside the program.

@@ -61,6 +61,8 @@ private slots:
     void initTestCase()
     {
         d.OpenShared();
+        if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TFatura.sftPerakendeSatis'")).toInt() == 0)
+            d.BelgeNumarasi(QStringLiteral("TFatura.sftPerakendeSatis"), QStringLiteral("PS"));
         if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TTakas.sftTakas'")).toInt() == 0)
             d.BelgeNumarasi(QStringLiteral("TTakas.sftTakas"), QStringLiteral("TK"));
         if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TFatura.sftAlisIadeFaturasi'")).toInt() == 0)
@@ -252,6 +254,27 @@ private slots:
         const TIadeAktarimSonucu s2 = TakasaAktar(ikinci, {ikinci.GetStokHareketleri().front()->TransientId}, eczane->Id());
         QCOMPARE(s2.FaturaId, s.FaturaId);
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {s.FaturaId}).toInt(), 2);
+    }
+
+    // As a retail sale of the account: every piece at the gross price and a
+    // cash collection of the total.
+    void transferToRetail()
+    {
+        TRecordedInteraction sessiz;
+        TCari *depo = d.Depo(QStringLiteral("PERAKENDE KAYNAK DEPO"));
+        TCari *musteri = d.Depo(QStringLiteral("PERAKENDE MÜŞTERİ"));
+        TFaturaService alis(*d.manager);
+        d.Alis(alis, depo, 3);
+        TFaturaService taze;
+        taze.Load(alis.Entity()->Id());
+        const TIadeAktarimSonucu s = PerakendeyeAktar(taze, {taze.GetStokHareketleri().front()->TransientId}, musteri->Id());
+        QVERIFY(s.FaturaId > 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT FIS_TIPI FROM STOK_FIS WHERE ID = $1"), {s.FaturaId}).toInt(), int(sftPerakendeSatis));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {s.FaturaId}), 3.0);
+        const double toplam = d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {s.FaturaId});
+        QVERIFY(toplam > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(ALACAK) FROM CKBHAREKET WHERE STOK_FIS_ID = $1 AND FIS_TIPI = 3"), {s.FaturaId}),
+                 toplam);
     }
 
     // Without the right to make a purchase return the transfer makes nothing.
