@@ -503,6 +503,20 @@ void TFFatura::CreateTools()
     if (print)
         print->setText(QStringLiteral("Yazdır"));
 
+    // Bulk expiry and batch entry of the focused line's packs (its window by class name).
+    if (QAction *miad = Button(QStringLiteral("btnSeriMiad")))
+        connect(miad, &QAction::triggered, this, UserAction([this] {
+                    const QString tid = FocusedLineTransientId();
+                    if (tid.isEmpty())
+                        return;
+                    TFRepoHareket::Execute(QStringLiteral("TFTopluMiadGirisi"), this, 0, false, false,
+                                           TFormParameters{{QStringLiteral("StokHarTransID"), tid},
+                                                           {QStringLiteral("OwnerStokFisTipi"), int(FisTipi())},
+                                                           {QStringLiteral("StokFisServicePointer"),
+                                                            quintptr(static_cast<TStokFisServiceCore *>(FFaturaService.get()))}},
+                                           fskModal);
+                    LoadLineList(tid);
+                }));
     QMenu *pop = popOzel();
     const QList<QAction *> urun = pop->actions();
     QAction *ilk = urun.isEmpty() ? nullptr : urun.first();
@@ -567,6 +581,8 @@ void TFFatura::TipeGoreGoster()
         sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(FFaturaService->CariService(), chtDepolar));
     if (QAction *p = Button(QStringLiteral("btnPrint")))
         p->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme")));
+    if (QAction *m = Button(QStringLiteral("btnSeriMiad")))
+        m->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTopluMiadGirisi")));
     DurumBandi();
     sbeCari->setFocus();
 }
