@@ -3,7 +3,9 @@
 // purchase of 150 lines / 1,000 packs saved with its posting, the import
 // of a parsed e-invoice of the same size and its repeat, a card's ledger
 // with descriptions and running balance (5,000 and 50,000 rows) and the
-// card's debit and credit sums. Each figure is printed next to its goal
+// card's debit and credit sums; the windows: a line changed and the invoice
+// saved again, the ledger window opened on 5,000 rows and reading all of
+// 50,000, the monthly view over 50,000 rows of one year. Each figure is printed next to its goal
 // with the number of statements sent; nothing is asserted.
 //
 //   fatura_bench [--scale f] [--statements 1]
@@ -20,15 +22,22 @@
 #include "data/StokHareket.h"
 #include "invoice/CariService.h"
 #include "invoice/FaturaService.h"
+#include "data/YetkiManager.h"
+#include "db/connection/DBConnection.h"
+#include "invoice/forms/FCariAylik.h"
+#include "invoice/forms/FCariHareketIslemleri.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "tests/db/ObjectsDatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -189,14 +198,19 @@ void Turler()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    if (!kalmora::bench::UseTemporaryDeployment(dir.path()))
+        return 1;
+    QApplication app(argc, argv);
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
     g_turleriSay = kalmora::bench::OptionValue(argc, argv, "--statements", 0) > 0;
     try {
         const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;
         timer.start();
-        g_db = kalmora::test::objectsDatabase();
+        QString name;
+        g_db = kalmora::test::objectsDatabase(99, &name);
         kalmora::bench::GeneratePharmacyData(g_db, v, kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::orm::Connection connection(g_db);
@@ -215,6 +229,14 @@ int main(int argc, char **argv)
         const int depoId = sabit.Save(std::move(depo)).Id();
         const int defter5k = Defter(sabit, QStringLiteral("DEFTER 5K"), 5000);
         const int defter50k = Defter(sabit, QStringLiteral("DEFTER 50K"), 50000);
+        // 50,000 movements of this year for the monthly view.
+        const int aylik = Defter(sabit, QStringLiteral("AYLIK 50K"), 0);
+        kalmora::test::run(g_db, QStringLiteral(
+            "INSERT INTO CKBHAREKET (ID, ROW_VERSION, CARI_ID, FIS_TIPI, HAREKET_TIPI, KAPALI, ISLEM_TARIHI, TUTAR, BORC, ALACAK, FARK, ACIKLAMA) "
+            "SELECT nextval(pg_get_serial_sequence('ckbhareket', 'id')), 1, ?, 1 + g % 2, 1 + g % 2, 'F', "
+            "date_trunc('year', now()) + (g % 300) * interval '1 day', 10, CASE WHEN g % 2 = 0 THEN 10 ELSE 0 END, "
+            "CASE WHEN g % 2 = 1 THEN 10 ELSE 0 END, 0, '' FROM generate_series(1, 50000) g"),
+            {aylik});
         // A settled database: the visibility map lets the sums read the index alone.
         kalmora::test::run(g_db, QStringLiteral("VACUUM ANALYZE"));
 
@@ -238,6 +260,30 @@ int main(int argc, char **argv)
             report(QStringLiteral("purchase 150 lines / 1,000 packs, saved with posting"), ms, QStringLiteral("< 2000 ms"),
                    ms < 2000, QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 150.0, 0, 'f', 1));
             Turler();
+        }
+        // --- one line changed in that purchase and the invoice saved again -------------
+        {
+            kalmora::orm::ObjectManager m(connection);
+            TFaturaService s(m);
+            Parametreler(s);
+            AlisHazirla(s, m.Find<TCari>(depoId), 150, 1000);
+            s.Save();
+            std::vector<double> t;
+            int komut = 0;
+            for (int i = 0; i < 9; ++i) {
+                auto satirlar = s.GetStokHareketleri();
+                TStokHareketiDto dto = *satirlar.at(size_t(i * 13 % 150));
+                dto.MalFazlasi += 1;
+                const TOlcum o = Olc(connection, [&] {
+                    s.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
+                    s.Save();
+                });
+                t.push_back(o.Ms);
+                komut = o.Komut;
+            }
+            const double ms = kalmora::bench::MedianOf(t);
+            report(QStringLiteral("a line changed, 150-line invoice saved again"), ms, QStringLiteral("< 150 ms"), ms < 150,
+                   QString::number(komut));
         }
         // --- e-invoice import of the same size, and its repeat ------------------------
         {
@@ -327,6 +373,54 @@ int main(int argc, char **argv)
             const double ms = kalmora::bench::MedianOf(t);
             report(QStringLiteral("GetBorcAlacak over 50,000 rows"), ms, QStringLiteral("< 10 ms"), ms < 10,
                    QString::number(komut));
+        }
+        // --- the ledger window and the monthly view ---------------------------------------
+        {
+            // The program's connection on the same database, as the windows use it.
+            const auto &c = kalmora::test::cluster();
+            TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
+            TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
+                QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
+                QStringLiteral("postgres"), QString()));
+            TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
+            std::vector<double> ilk, tum, ay;
+            int satir5k = 0, satir50k = 0;
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer w;
+                w.start();
+                {
+                    TFCariHareketIslemleri f;
+                    f.setProperty("InitialCariId", defter5k);
+                    f.resize(1024, 768);
+                    f.show();
+                    satir5k = f.Hareketler()->rowCount();
+                    ilk.push_back(w.nsecsElapsed() / 1e6);
+                }
+                TFCariHareketIslemleri f;
+                f.setProperty("InitialCariId", defter50k);
+                f.resize(1024, 768);
+                f.show();
+                f.deBaslangicTarihi->SetDate(QDate(2000, 1, 1));
+                w.restart();
+                f.LoadLedger();
+                tum.push_back(w.nsecsElapsed() / 1e6);
+                satir50k = f.Hareketler()->rowCount();
+                TFCariAylik a;
+                a.setProperty("InitialCariId", aylik);
+                a.show();
+                w.restart();
+                a.Hesapla();
+                ay.push_back(w.nsecsElapsed() / 1e6);
+            }
+            double ms = kalmora::bench::MedianOf(ilk);
+            report(QStringLiteral("ledger window opened, %1 rows shown").arg(satir5k), ms, QStringLiteral("< 300 ms"), ms < 300,
+                   QString());
+            ms = kalmora::bench::MedianOf(tum);
+            report(QStringLiteral("ledger window, all %1 rows read").arg(satir50k), ms, QStringLiteral("< 2000 ms"), ms < 2000,
+                   QString());
+            ms = kalmora::bench::MedianOf(ay);
+            report(QStringLiteral("monthly view over 50,000 rows"), ms, QStringLiteral("< 100 ms"), ms < 100, QString());
+            TDBConnection::FreeInstance();
         }
     } catch (const std::exception &e) {
         std::printf("bench failed: %s\n", e.what());

@@ -81,8 +81,9 @@ void TCKBHareketService::AddUpdateCKBHareket(TCKBHareketiDto &aCKBHareket, QList
             }
             QString ek;
             if (n >= 2) {
+                // The dialog's "Başlangıç Vade Tarihi" is the first instalment's date.
                 ek = QStringLiteral(" Taksit: %1/%2").arg(i).arg(n);
-                vade = vade.addMonths(1);
+                vade = d.VadeTarihi.addMonths(i - 1);
             }
             const double pay = paylar.at(i - 1);
             TCKBHareket *h = Entity();
@@ -213,6 +214,23 @@ QList<TCKBHareket *> TCKBHareketService::GetCariAylikHareketleriByCariId(int aCa
     for (TCKBHareket *h : list)
         FManager->Refresh(h);
     return list;
+}
+
+QList<std::pair<double, double>> TCKBHareketService::GetCariAylikToplamlari(int aCariId, int aYear)
+{
+    QList<std::pair<double, double>> aylar(12, {0.0, 0.0});
+    QSqlQuery q = FManager->GetConnection().Select(
+        QStringLiteral("SELECT EXTRACT(MONTH FROM ISLEM_TARIHI)::int, "
+                       "coalesce(SUM(CASE WHEN HAREKET_TIPI = 1 THEN TUTAR END), 0), "
+                       "coalesce(SUM(CASE WHEN HAREKET_TIPI = 1 THEN 0 ELSE TUTAR END), 0) FROM CKBHAREKET "
+                       "WHERE CARI_ID = $1 AND ISLEM_TARIHI >= $2 AND ISLEM_TARIHI < $3 GROUP BY 1"),
+        {aCariId, QDateTime(QDate(aYear, 1, 1), QTime(0, 0)), QDateTime(QDate(aYear + 1, 1, 1), QTime(0, 0))});
+    while (q.next()) {
+        const int ay = q.value(0).toInt();
+        if (ay >= 1 && ay <= 12)
+            aylar[ay - 1] = {q.value(1).toDouble(), q.value(2).toDouble()};
+    }
+    return aylar;
 }
 
 void TCKBHareketService::GetStokFisiBorcAlacak(int aCariId, int aStokFisId, double &aBorc, double &aAlacak)

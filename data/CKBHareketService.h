@@ -28,6 +28,9 @@ public:
                                                              const QDateTime &aBitisTarihi = {});
     // The card's movements of one year, ordered by side, read fresh.
     QList<TCKBHareket *> GetCariAylikHareketleriByCariId(int aCariId, int aYear);
+    // The same year's amounts summed per month in one statement: for months
+    // 1 to 12, the debit movements' and the other movements' totals.
+    QList<std::pair<double, double>> GetCariAylikToplamlari(int aCariId, int aYear);
     // Debit and credit of the card's movements of one stock document,
     // each rounded to 2 decimals.
     void GetStokFisiBorcAlacak(int aCariId, int aStokFisId, double &aBorc, double &aAlacak);

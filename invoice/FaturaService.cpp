@@ -727,6 +727,19 @@ TFatura *TFaturaService::FindFaturaByNo(const TCariBase *aCari, const QString &a
         .UniqueResult();
 }
 
+TFatura *TFaturaService::FindFaturaByNo(const TCariBase *aCari, const QString &aFisNo, TStokFisTipi aFisTipi)
+{
+    if (!aCari)
+        return nullptr;
+    return GetAll()
+        .Where(Prop(QStringLiteral("Cari.Id")) == aCari->Id())
+        .Where(Prop(QStringLiteral("No")) == aFisNo)
+        .Where(Prop(QStringLiteral("FisTipi")) == int(aFisTipi))
+        .OrderBy(QStringLiteral("Id"))
+        .Take(1)
+        .UniqueResult();
+}
+
 std::vector<TStokHareketiDto> TFaturaService::GetHastaninAldigiIlaclar(int aHastaId)
 {
     QSqlQuery q = Connection().Select(

@@ -179,6 +179,8 @@ public:
     std::vector<TFaturaListeSatiri> GetBrowseList(const TFaturaListeFiltresi &aFiltre);
     TFatura *FindByDate(TStokFisTipi aFisTipi, const QDateTime &aTarih);
     TFatura *FindFaturaByNo(const TCariBase *aCari, const QString &aFisNo);
+    // The same among the documents of one type only.
+    TFatura *FindFaturaByNo(const TCariBase *aCari, const QString &aFisNo, TStokFisTipi aFisTipi);
     // The lines of the card's retail sales (the drugs a patient bought):
     // StokId, Barkod, UrunAdi, IslemTarihi, FisTipi, Miktar, BrutFiyat,
     // IndirimliFiyat and Tutar of each.

@@ -102,9 +102,9 @@ private Q_SLOTS:
         QTest::addColumn<QList<QDateTime>>("vadeler");
         QTest::addColumn<bool>("taksitIslemi");
         QTest::newRow("300 in 3") << int(ckbKrediKartiylaTahsilat) << 3 << 300.0 << QList<double>{100, 100, 100}
-                                  << QList<QDateTime>{at(2026, 2, 10), at(2026, 3, 10), at(2026, 4, 10)} << true;
+                                  << QList<QDateTime>{at(2026, 1, 10), at(2026, 2, 10), at(2026, 3, 10)} << true;
         QTest::newRow("100 in 3") << int(ckbKrediKartiylaOdeme) << 3 << 100.0 << QList<double>{33.33, 33.33, 33.34}
-                                  << QList<QDateTime>{at(2026, 2, 10), at(2026, 3, 10), at(2026, 4, 10)} << true;
+                                  << QList<QDateTime>{at(2026, 1, 10), at(2026, 2, 10), at(2026, 3, 10)} << true;
         QTest::newRow("no instalments") << int(ckbKrediKartiylaTahsilat) << 0 << 80.0 << QList<double>{80}
                                         << QList<QDateTime>{at(2026, 1, 10)} << false;
         QTest::newRow("one instalment") << int(ckbKrediKartiylaTahsilat) << 1 << 80.0 << QList<double>{80}

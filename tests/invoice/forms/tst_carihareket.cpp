@@ -1,0 +1,416 @@
+// The account windows on a real database: the ledger's payment mode whose
+// payments close the selected invoices, an issued invoice's collection that
+// is booked only when saved, a document's row that keeps its amounts, the
+// card-collection dialog's arithmetic, the due dates spread over months and
+// the monthly view's totals.
+
+#include "tests/invoice/InvoiceFixture.h"
+#include "tests/ui/GridTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
+#include "data/CKBHareket.h"
+#include "data/YetkiManager.h"
+#include "invoice/FaturaIslemleri.h"
+#include "invoice/forms/FCariAylik.h"
+#include "invoice/forms/FCariHareketIlaclar.h"
+#include "invoice/forms/FFaturaSec.h"
+#include "invoice/forms/FOrtalamaVadeOdemePlani.h"
+#include "invoice/forms/FCariHareketIslemleri.h"
+#include "invoice/forms/FFaturaVadeGirisi.h"
+#include "invoice/forms/FKrediKartiTahsilat.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+
+#include <QAction>
+#include <QBarSeries>
+#include <QApplication>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+using namespace invoicefx;
+using namespace kalmora::test;
+using kalmora::ui::TNorvik_cxGrid;
+
+class tst_CariHareket : public QObject {
+    Q_OBJECT
+    InvoiceDb d;
+
+    TFCariHareketIslemleri *Ac(const QVariantList &aPairs)
+    {
+        TFRepoHareket::Execute<TFCariHareketIslemleri>(nullptr, 0, false, true, aPairs, fskNormal);
+        auto *f = acikPencere<TFCariHareketIslemleri>();
+        if (!f || !showActive(f))
+            return nullptr;
+        return f;
+    }
+    int Hareketler(int aCariId)
+    {
+        return d.Value(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE CARI_ID = $1"), {aCariId}).toInt();
+    }
+
+    void paymentMode()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("ÖDEME DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 1)->Id();
+        const double ta = s.Entity()->Toplam();
+        const int b = d.Alis(s, cari, 2)->Id();
+        const double tb = s.Entity()->Toplam();
+        QVERIFY(ta > 0 && tb > 0);
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id(), QStringLiteral("IsFaturaOdeme"), true,
+                                        QStringLiteral("InitialFaturaId"), a, QStringLiteral("FaturaToplami"), ta + tb});
+        QVERIFY(f);
+        QCOMPARE(f->Hareketler()->rowCount(), 0); // no payment yet
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        try {
+            QTest::keyClick(grid, Qt::Key_Insert);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QTRY_VERIFY(f->Hareketler()->IsEditing());
+        const int borc = f->Hareketler()->FindColumn(QStringLiteral("Borc"));
+        QCOMPARE(f->Hareketler()->Value(f->Hareketler()->EditRow(), borc).toDouble(), ta + tb);
+        QVERIFY(f->Hareketler()->PostShown());
+        QTRY_COMPARE(f->Hareketler()->rowCount(), 1);
+        QCOMPARE(sessiz.Record->Texts(QStringLiteral("message")), QStringList());
+        const std::shared_ptr<TFormResult> sonuc = f->FormResult();
+        f->close();
+        QCOMPARE(sonuc->Result(), FormResultCode::Ok);
+        const int odeme = sonuc->GetValue(QStringLiteral("0")).toInt();
+        QVERIFY(odeme > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {odeme}), ta + tb);
+        TFaturaService kapama(*d.manager);
+        try {
+            kapama.EvrakKapama(a, QList<int>{odeme});
+            kapama.EvrakKapama(b, QList<int>{odeme});
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {a}) > 0);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {b}) > 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        d.OpenShared();
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+    }
+    void cleanupTestCase() { d.CloseShared(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
+                form->InputControlManager()->SetModified(false);
+                form->close();
+            }
+        closeShownWindows();
+    }
+
+    // Two invoices paid from the ledger: the new row proposes their unpaid
+    // total, its id comes back, and closing the invoices with it pays both.
+    void paymentModeClosesTheInvoices()
+    {
+        try {
+            paymentMode();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        } catch (...) {
+            QFAIL("other");
+        }
+    }
+    // The invoice list's "Ödeme Yap": the marked invoices' total, the
+    // ledger's payment row, and both invoices closed by it.
+    void payFromTheInvoiceList()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("LİSTE ÖDEME DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 1)->Id();
+        const double ta = s.Entity()->Toplam();
+        const int b = d.Alis(s, cari, 3)->Id();
+        const double tb = s.Entity()->Toplam();
+        d.Exec(QStringLiteral("UPDATE STOK_FIS SET TARIH = now() WHERE ID IN ($1, $2)"), {a, b});
+        TFFaturaSec liste;
+        liste.setProperty("InitialFaturaTipi", 1);
+        liste.setProperty("InitialCariID", cari->Id());
+        liste.setProperty("IsOdemeSecim", true);
+        liste.setProperty("MultiSelect", true);
+        QVERIFY(showActive(&liste));
+        liste.LoadBrowseList(true);
+        QCOMPARE(liste.BrowseGridModel()->rowCount(), 2);
+        liste.BrowseGridModel()->SetMarked(0, true);
+        liste.BrowseGridModel()->SetMarked(1, true);
+        QCOMPARE(liste.cedSecilenFaturaAdedi->text(), QStringLiteral("2"));
+        // The ledger runs modally: once it shows, a payment row is saved and it closes.
+        QTimer bekle;
+        bool yapildi = false;
+        connect(&bekle, &QTimer::timeout, this, [&] {
+            auto *ledger = acikPencere<TFCariHareketIslemleri>();
+            if (yapildi || !ledger || !ledger->Hareketler()->Active())
+                return;
+            yapildi = true;
+            ledger->MasterGrid()->setFocus();
+            QTest::keyClick(ledger->MasterGrid(), Qt::Key_Insert);
+            if (ledger->Hareketler()->IsEditing())
+                ledger->Hareketler()->PostShown();
+            ledger->CloseWindow();
+        });
+        bekle.start(0);
+        liste.btnOdemeYapClick();
+        bekle.stop();
+        QVERIFY(yapildi);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE CARI_ID = $1 AND FIS_TIPI <> 2"), {cari->Id()}),
+                 ta + tb);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT FATURA_FIS_ID) FROM EVRAK_KAPAMA_HAREKET k JOIN CKBHAREKET h "
+                                        "ON h.ID = k.CKB_HAREKET_ID WHERE h.CARI_ID = $1"),
+                         {cari->Id()}).toInt(),
+                 2);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {a}) > 0);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {b}) > 0);
+    }
+
+    // The payment plan of two invoices: two payments around the average
+    // due date adding up to their total, both invoices closed by them.
+    void paymentPlan()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("PLAN DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 1)->Id();
+        const double ta = s.Entity()->Toplam();
+        const int b = d.Alis(s, cari, 2)->Id();
+        const double tb = s.Entity()->Toplam();
+        QList<int> ids{a, b};
+        TFOrtalamaVadeOdemePlani f;
+        f.setProperty("SecFaturaIDListPointer", quintptr(&ids));
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Vadeler()->rowCount(), 1); // both on the same day
+        QTest::keyClick(f.seOdemeAdedi, Qt::Key_Up);
+        // The earlier payment falls before the first due date: carried to the next.
+        QCOMPARE(f.Odemeler()->rowCount(), 1);
+        f.cbOncekiTarihIzinVer->setFocus();
+        QTest::keyClick(f.cbOncekiTarihIzinVer, Qt::Key_Space);
+        QCOMPARE(f.Odemeler()->rowCount(), 2);
+        sessiz.Record->Answers = {mrYes};
+        f.Aktar(false);
+        QCOMPARE(f.FormResult()->GetValue(QStringLiteral("SomethingsChanged")).toBool(), true);
+        const int o1 = f.FormResult()->GetValue(QStringLiteral("0")).toInt();
+        const int o2 = f.FormResult()->GetValue(QStringLiteral("1")).toInt();
+        QVERIFY(o1 > 0 && o2 > 0);
+        QVERIFY(qAbs(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE ID IN ($1, $2)"), {o1, o2}) - (ta + tb)) < 0.011);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT FATURA_FIS_ID) FROM EVRAK_KAPAMA_HAREKET WHERE CKB_HAREKET_ID IN ($1, $2)"),
+                         {o1, o2}).toInt(),
+                 2);
+    }
+
+    // An issued invoice's amount opens as a proposed collection: opening
+    // (twice) books nothing; saving the row books it once.
+    void collectionBookedOnlyWhenSaved()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("TAHSİLAT CARİSİ"));
+        const QVariantList pairs{QStringLiteral("InitialCariId"), cari->Id(), QStringLiteral("FaturaToplami"), 75.0,
+                                 QStringLiteral("InitialAciklama"), QStringLiteral("Fatura tahsilatı")};
+        for (int i = 0; i < 2; ++i) {
+            TFCariHareketIslemleri *f = Ac(pairs);
+            QVERIFY(f);
+            QVERIFY(f->Hareketler()->IsEditing());
+            QCOMPARE(Hareketler(cari->Id()), 0);
+            f->Hareketler()->Cancel();
+            f->close();
+            closeShownWindows();
+        }
+        TFCariHareketIslemleri *f = Ac(pairs);
+        QVERIFY(f);
+        QVERIFY(f->Hareketler()->PostShown());
+        QTRY_COMPARE(Hareketler(cari->Id()), 1);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ALACAK FROM CKBHAREKET WHERE CARI_ID = $1"), {cari->Id()}), 75.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT FIS_TIPI FROM CKBHAREKET WHERE CARI_ID = $1"), {cari->Id()}).toInt(),
+                 int(ckbNakitTahsilat));
+    }
+
+    // A purchase invoice's row keeps its amounts; its debit or credit
+    // cannot be typed over. The ledger shows the balance kind.
+    void documentRowKeepsItsAmounts()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("EKSTRE DEPOSU"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 1);
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
+        QVERIFY(f);
+        f->chkBorcAlacakEsitOlanlariGosterme->setChecked(false);
+        QTRY_COMPARE(f->Hareketler()->rowCount(), 1);
+        f->MasterGrid()->setCurrentIndex(f->Hareketler()->index(0, 1));
+        QVERIFY(f->FisliSatir(0));
+        QVERIFY(f->Hareketler()->Column(f->Hareketler()->FindColumn(QStringLiteral("Alacak"))).ReadOnly);
+        QVERIFY(f->Hareketler()->Column(f->Hareketler()->FindColumn(QStringLiteral("Borc"))).ReadOnly);
+        QVERIFY(f->lblToplamBakiye->text().endsWith(QStringLiteral("Alacak")));
+        QVERIFY(f->btnHareketinFisiniGoster->isEnabled());
+    }
+
+    void cardCollectionDialog()
+    {
+        TFKrediKartiTahsilat dlg;
+        dlg.setProperty("Tutar", 1000.0);
+        dlg.setProperty("KomisyonOrani", 2.0);
+        dlg.setProperty("HesabaGecmeGunSayisi", 3);
+        dlg.setProperty("IslemTarihi", at(2026, 3, 10, 9));
+        QVERIFY(showActive(&dlg));
+        QCOMPARE(dlg.cedIslemTutari->Value().toDouble(), 980.0);
+        QCOMPARE(dlg.deVadeTarihi->Date(), QDate(2026, 3, 13));
+        QTest::keyClick(dlg.sedTaksitSayisi, Qt::Key_Up);
+        QTest::keyClick(dlg.sedTaksitSayisi, Qt::Key_Up);
+        QTest::keyClick(dlg.sedTaksitSayisi, Qt::Key_Up);
+        QCOMPARE(dlg.sedTaksitSayisi->value(), 4);
+        QCOMPARE(dlg.cedTaksitTutari->Value().toDouble(), 250.0);
+        dlg.btnOKClick();
+        QCOMPARE(dlg.FormResult()->Result(), FormResultCode::Ok);
+        QCOMPARE(dlg.FormResult()->GetValue(QStringLiteral("TaksitSayisi")).toInt(), 4);
+        QCOMPARE(dlg.FormResult()->GetValue(QStringLiteral("VadeTarihi")).toDateTime().date(), QDate(2026, 3, 13));
+    }
+
+    // 3 monthly due dates over the invoice's total: they add up to it.
+    void dueDatesOverThreeMonths()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("VADE DEPOSU"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 1);
+        const double toplam = s.Entity()->Toplam();
+        TFFaturaVadeGirisi f;
+        f.setProperty("FaturaServicePointer", quintptr(&s));
+        QVERIFY(showActive(&f));
+        QTimer::singleShot(0, this, [] {
+            QWidget *dlg = QApplication::activeModalWidget();
+            QVERIFY(dlg);
+            auto *adet = dlg->findChild<QSpinBox *>(QStringLiteral("sedVadeSayisi"));
+            adet->setFocus();
+            adet->selectAll();
+            QTest::keyClicks(adet, QStringLiteral("3"));
+            QTest::keyClick(dlg->findChild<QWidget *>(QStringLiteral("btnTamam")), Qt::Key_Space);
+        });
+        f.btnOtoVadeClick();
+        QCOMPARE(f.Vadeler()->rowCount(), 3);
+        double sum = 0;
+        for (int r = 0; r < 3; ++r)
+            sum += f.Vadeler()->FieldValue(r, QStringLiteral("Tutar")).toDouble();
+        QCOMPARE(Tools::RoundDecimal(sum, 2), Tools::RoundDecimal(toplam, 2));
+        QCOMPARE(f.Vadeler()->FieldValue(2, QStringLiteral("Tarih")).toDateTime().date(),
+                 s.Entity()->Tarih().date().addMonths(2));
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT round(sum(TUTAR)::numeric, 2) FROM FATURA_VADE WHERE FATURA_FIS_ID = $1"),
+                        {s.Entity()->Id()}),
+                 Tools::RoundDecimal(toplam, 2));
+    }
+
+    // A retail sale on a debit note repriced at today's prices: refused
+    // without the ledger's edit right; with it the sale's total and the
+    // debit note both take the new total.
+    void retailDebitNoteRepriced()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("PERAKENDE BORÇLU"));
+        const int stok = d.UrunEkle();
+        d.Fiyat(stok, int(sfytSatis), at(2020, 1, 1), 100);
+        TFaturaService s(*d.manager);
+        s.New(sftPerakendeSatis, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("PS-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftPerakendeSatis, stok, 2, 100);
+        h.Fiyat = 100;
+        h.EczaciKari = 0;
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.FisiHesapla(false);
+        s.AddUpdateBorcDekontu(s.Entity()->Toplam(), false);
+        s.Save();
+        const int fisId = s.Entity()->Id();
+        const double eski = s.Entity()->Toplam();
+        const int ckb = d.Value(QStringLiteral("SELECT ID FROM CKBHAREKET WHERE STOK_FIS_ID = $1 AND FIS_TIPI = 1"), {fisId}).toInt();
+        QVERIFY(ckb > 0);
+        d.Fiyat(stok, int(sfytSatis), QDateTime::currentDateTime().addDays(-1), 120);
+
+        TFCariHareketIlaclar f;
+        for (const auto &[k, v] : {std::pair{"InitialFisId", fisId}, std::pair{"InitialFisTip", int(sftPerakendeSatis)},
+                                   std::pair{"InitialCKBId", ckb}, std::pair{"InitialCKBTipi", int(ckbBorcDekontu)}})
+            f.setProperty(k, v);
+        f.setProperty("InitialFisNo", QStringLiteral("PS-1"));
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Satirlar()->rowCount(), 1);
+        QCOMPARE(f.YeniToplam, 240.0);
+        QVERIFY(f.btnGuncelFiyatlariUygula->isEnabled());
+
+        fixture::SetRights({{QStringLiteral("alışlar.carihareketişlemleri.düzelt"), false},
+                            {QStringLiteral("alışlar.carihareketişlemleri.günceltarih"), true}});
+        bool reddedildi = false;
+        try {
+            TFaturaService ayri;
+            PerakendeBorcDekontunuGuncelle(ayri, fisId, ckb, QStringLiteral("PS-1"));
+        } catch (const Exception &) {
+            reddedildi = true;
+        }
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        QVERIFY(reddedildi);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {ckb}), eski);
+
+        sessiz.Record->Answers = {mrYes};
+        try {
+            f.btnGuncelFiyatlariUygulaClick();
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Borç Dekontu Güncellendi.")));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {ckb}), 240.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {fisId}), 240.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT ACIKLAMA FROM CKBHAREKET WHERE ID = $1"), {ckb}).toString(),
+                 QStringLiteral("PS-1 Numaralı Harekete Ait Ilaclar Tutar Güncellemesi"));
+        QVERIFY(!f.btnGuncelFiyatlariUygula->isEnabled());
+    }
+
+    void monthlyView()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("AYLIK CARİ"));
+        TFCariAylik f;
+        f.setProperty("InitialCariId", cari->Id());
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Aylar()->rowCount(), 12);
+        QCOMPARE(f.lblBorcToplami->text(), QStringLiteral("0 TL"));
+        QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("KAPALI"));
+        const int yil = QDate::currentDate().year();
+        TCKBHareketService hs(*d.manager);
+        for (const auto &[tip, tutar] : {std::pair{ckbBorcDekontu, 300.0}, std::pair{ckbAlacakDekontu, 100.0}}) {
+            TCKBHareketiDto r;
+            r.Cari = cari;
+            r.FisTipi = tip;
+            r.HareketTipi = tip == ckbBorcDekontu ? ckbhBorc : ckbhAlacak;
+            r.IslemTarihi = at(yil, 3, 5, 10);
+            r.VadeTarihi = r.IslemTarihi;
+            r.Borc = tip == ckbBorcDekontu ? tutar : 0;
+            r.Alacak = tip == ckbBorcDekontu ? 0 : tutar;
+            r.Fark = r.Borc - r.Alacak;
+            r.Aciklama = QStringLiteral("Aylık");
+            hs.AddUpdateCKBHareket(r);
+        }
+        f.Hesapla();
+        QCOMPARE(f.Aylar()->FieldValue(2, QStringLiteral("BakiyeTutar")).toDouble(), 200.0);
+        QCOMPARE(f.Aylar()->FieldValue(2, QStringLiteral("BakiyeTipi")).toString(), QStringLiteral("BORÇ"));
+        QCOMPARE(f.lblBakiyeToplami->text(), QStringLiteral("-200 TL"));
+        QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("BORÇ"));
+        QCOMPARE(f.Seriler()->count(), 2);
+    }
+};
+
+QTEST_MAIN(tst_CariHareket)
+#include "tst_carihareket.moc"

@@ -1,0 +1,352 @@
+// The invoice form on a real database, driven by keys: a purchase typed in
+// line by line with the proposed prices and the discount carried over to
+// each new line, an invoice number that never loads a document of the other
+// type, the serial file written from a purchase and read into a return, and
+// the printed return's footer against figures worked out by hand.
+
+#include "tests/invoice/InvoiceFixture.h"
+#include "tests/ui/GridTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "data/YetkiManager.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "invoice/forms/FFatura.h"
+#include "invoice/forms/FFaturaOwnerIade.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace invoicefx;
+using namespace kalmora::test;
+using kalmora::ui::TDataSetState;
+using kalmora::ui::TNorvik_cxGrid;
+
+class tst_Fatura : public QObject {
+    Q_OBJECT
+    InvoiceDb d;
+    int grup = 0;
+
+    TFFatura *Ac(TStokFisTipi aTip, int aId = 0)
+    {
+        TFRepoHareket::Execute<TFFatura>(nullptr, aId, false, false, {QStringLiteral("FisTipi"), int(aTip)}, fskNormal);
+        TFFatura *f = acikPencere<TFFatura>();
+        if (!f || !showActive(f))
+            return nullptr;
+        return f;
+    }
+    // The account picked by typing its title and Enter.
+    bool CariSec(TFFatura *f, const QString &aUnvan)
+    {
+        f->sbeCari->setFocus();
+        for (const QChar c : aUnvan) {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::sendKeyEvent(QTest::Click, popup ? popup : f->sbeCari, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        if (!QTest::qWaitFor([f] { return f->sbeCari->IsListDroppedDown(); }, 3000))
+            return false;
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : f->sbeCari, Qt::Key_Down);
+        popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : f->sbeCari, Qt::Key_Return);
+        return f->sbeCari->CurrentItemId() > 0;
+    }
+    // A new line: Insert (unless one is being entered already), the
+    // barcode typed into its first cell, Enter.
+    bool SatirGir(TFFatura *f, const QString &aBarkod, int aBeklenenSatir)
+    {
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        if (!f->Satirlar()->IsEditing())
+            QTest::keyClick(grid, Qt::Key_Insert);
+        if (!QTest::qWaitFor([f] { return f->Satirlar()->State() == TDataSetState::dsInsert; }, 3000))
+            return false;
+        if (grid->ActiveEditor() && grid->currentIndex().column() != 0)
+            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
+        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), 0));
+        if (!lineEditor(grid))
+            QTest::keyClick(grid, Qt::Key(aBarkod.at(0).unicode()), Qt::NoModifier);
+        if (!QTest::qWaitFor([grid] { return lineEditor(grid) != nullptr; }, 3000))
+            return false;
+        lineEditor(grid)->selectAll();
+        QTest::keyClicks(lineEditor(grid), aBarkod);
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+        return QTest::qWaitFor([f, aBeklenenSatir] {
+            return f->Satirlar()->rowCount() == aBeklenenSatir && !f->Satirlar()->IsEditing();
+        }, 5000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        d.OpenShared();
+        grup = d.Grup(QStringLiteral("İLAÇ GRUBU"), 10, 1, 25);
+        for (const char *k : {"TFatura.sftAlisFaturasi", "TFatura.sftAlisIadeFaturasi"})
+            if (d.Value(QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = $1"), {QString::fromLatin1(k)}).toInt() == 0)
+                d.BelgeNumarasi(QString::fromLatin1(k), QStringLiteral("F"));
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+    }
+    void cleanupTestCase() { d.CloseShared(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
+                form->InputControlManager()->SetModified(false);
+                form->close();
+            }
+        closeShownWindows();
+    }
+
+    // Twenty drugs typed in: each a stored line with its sale price; the
+    // discount typed on the first line is carried to every new one.
+    void purchaseTypedInWithCarriedDiscount()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("KLAVYE ECZA DEPOSU"));
+        QStringList barkodlar;
+        for (int i = 0; i < 20; ++i) {
+            const QString barkod = QStringLiteral("86911100%1").arg(i, 5, 10, QLatin1Char('0'));
+            const int id = d.Urun(barkod, QStringLiteral("KLAVYE İLAÇ %1").arg(i), grup,
+                                  {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}, {"KAMU_INDIRIMI", 10}});
+            d.Fiyat(id, int(sfytSatis), at(2020, 1, 1), 100 + i);
+            barkodlar << barkod;
+        }
+        TFFatura *f = Ac(sftAlisFaturasi);
+        QVERIFY(f);
+        QVERIFY(CariSec(f, QStringLiteral("KLAVYE ECZA")));
+        QCOMPARE(f->sbeCari->CurrentItemId(), cari->Id());
+        QVERIFY(SatirGir(f, barkodlar.first(), 1));
+        QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("BrutFiyat")).toDouble(), 100.0);
+        // İsk.1 of the first line: 10 (set on the grid row; the rest is keys).
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        const int isk = f->Satirlar()->FindColumn(QStringLiteral("Iskonto1"));
+        grid->setFocus();
+        // Enter on the barcode starts the next line once its events have run.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        if (f->Satirlar()->IsEditing()) {
+            if (grid->ActiveEditor())
+                QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
+            f->Satirlar()->Cancel();
+        }
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        grid->setCurrentIndex(f->Satirlar()->index(0, isk));
+        f->Satirlar()->Edit(0);
+        f->Satirlar()->SetValue(isk, 10.0);
+        QVERIFY(f->Satirlar()->PostShown());
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
+        QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
+        QCOMPARE(f->Satirlar()->Value(f->Satirlar()->EditRow(), isk).toDouble(), 10.0);
+        for (int i = 1; i < 20; ++i)
+            QVERIFY2(SatirGir(f, barkodlar.at(i), i + 1), qPrintable(barkodlar.at(i)));
+        const int faturaId = f->faturaService().Entity()->Id();
+        QVERIFY(faturaId > 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 20);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND ISKONTO_1 = 10"),
+                         {faturaId}).toInt(),
+                 20);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BRUT_FIYAT) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}),
+                 20 * 100.0 + 190);
+        // Scanning a product again adds a piece to its line.
+        QVERIFY(SatirGir(f, barkodlar.first(), 20));
+        QTRY_COMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET sh JOIN STOK s ON s.ID = sh.STOK_ID "
+                                           "WHERE sh.STOK_FIS_ID = $1 AND s.BARKOD_1 = $2"),
+                            {faturaId, barkodlar.first()}),
+                     2.0);
+        QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {faturaId}) > 0);
+    }
+
+    // A number the account has on a return does not load the return into
+    // a purchase form (its save would make it a purchase); a purchase does.
+    void numberLoadsOnlyTheFormsType()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("NUMARA DEPOSU"));
+        TFaturaService s(*d.manager);
+        d.Alis(s, cari, 1, QStringLiteral("ALIS-7"));
+        const int alisId = s.Entity()->Id();
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("IADE-7"));
+        s.Entity()->SetTarih(at(2026, 3, 2, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 1, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int iadeId = s.Entity()->Id();
+
+        TFFatura *f = Ac(sftAlisFaturasi);
+        QVERIFY(f);
+        QVERIFY(CariSec(f, QStringLiteral("NUMARA DEP")));
+        retypeText(f->edtFisNo, QStringLiteral("IADE-7"));
+        QTest::keyClick(f->edtFisNo, Qt::Key_Tab);
+        QCOMPARE(f->faturaService().Entity()->Id(), 0);
+        QCOMPARE(f->FisTipi(), sftAlisFaturasi);
+        retypeText(f->edtFisNo, QStringLiteral("ALIS-7"));
+        QTest::keyClick(f->edtFisNo, Qt::Key_Tab);
+        QTRY_COMPARE(f->faturaService().Entity()->Id(), alisId);
+        QCOMPARE(d.Value(QStringLiteral("SELECT FIS_TIPI FROM STOK_FIS WHERE ID = $1"), {iadeId}).toInt(),
+                 int(sftAlisIadeFaturasi));
+    }
+
+    // The packs of a purchase written to KareBarkod.txt and read into a new
+    // return: one line of the product with its three packs.
+    void serialFileRoundTrip()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("SERİ DOSYA DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int stokId = d.UrunEkle();
+        d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("SD-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, stokId, 3, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        for (int i = 1; i <= 3; ++i)
+            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("SD%1").arg(i), QStringLiteral("L"),
+                                        at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
+        s.Save();
+        QFile::remove(TFFatura::KareBarkodDosyasi());
+
+        TFFatura *alis = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(alis);
+        QCOMPARE(alis->Satirlar()->rowCount(), 1);
+        alis->Button(QStringLiteral("btnSelectAll"))->trigger();
+        alis->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
+        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("dosyaya kaydedildi!")));
+        QFile dosya(TFFatura::KareBarkodDosyasi());
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll().count("\r\n"), 3);
+        alis->close();
+
+        TFFatura *iade = Ac(sftAlisIadeFaturasi);
+        QVERIFY(iade);
+        QVERIFY(CariSec(iade, QStringLiteral("SERİ DOSYA")));
+        iade->DosyaSecici = [] { return TFFatura::KareBarkodDosyasi(); };
+        iade->Button(QStringLiteral("btnSeriDosyadanAl"))->trigger();
+        const int iadeId = iade->faturaService().Entity()->Id();
+        QVERIFY(iadeId > 0);
+        QCOMPARE(iade->Satirlar()->rowCount(), 1);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {iadeId}), 3.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET h JOIN STOK_HAREKET sh ON sh.ID = "
+                                        "h.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {iadeId}).toInt(),
+                 3);
+    }
+
+    // A refused line delete (here: no delete right) is shown and the line
+    // stays, in the grid and in the invoice.
+    void refusedLineDeleteKeepsTheLine()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("SİLME DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int alisId = d.Alis(s, cari, 2)->Id();
+        TFFatura *f = Ac(sftAlisFaturasi, alisId);
+        QVERIFY(f);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        fixture::SetRights({{QStringLiteral("alışlar.alışfaturası.sil"), false},
+                            {QStringLiteral("alışlar.alışfaturası.günceltarih"), true}});
+        const bool silindi = f->Satirlar()->DeleteShown(0);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        QVERIFY(!silindi);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 1);
+        // With the right the line goes, and the invoice is stored without it.
+        QVERIFY(f->Satirlar()->DeleteShown(0));
+        QCOMPARE(f->Satirlar()->rowCount(), 0);
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {alisId}).toInt(), 0);
+    }
+
+    // The linked invoices of an unsaved return: a row saves the return; two
+    // rows and the first deleted leave one entry; an empty number is refused.
+    void linkedInvoices()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("BAĞLI DEPO"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("BG-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TFFaturaOwnerIade f;
+        f.setProperty("FaturaServicePointer", quintptr(&s));
+        QVERIFY(showActive(&f));
+        auto *m = f.Satirlar();
+        const int no = m->FindColumn(QStringLiteral("FisNumarasi"));
+        const int tarih = m->FindColumn(QStringLiteral("Tarih"));
+        m->Append();
+        m->SetValue(tarih, at(2026, 2, 1));
+        QVERIFY(!m->PostShown());
+        QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Fiş Numarası Boş olamaz!")) ||
+                m->IsEditing());
+        m->SetValue(no, QStringLiteral("A-1"));
+        QVERIFY(m->PostShown());
+        QVERIFY(s.Entity()->Id() > 0);
+        QTRY_COMPARE(m->rowCount(), 1);
+        m->Append();
+        m->SetValue(tarih, at(2026, 2, 2));
+        m->SetValue(no, QStringLiteral("A-2"));
+        QVERIFY(m->PostShown());
+        QTRY_COMPARE(m->rowCount(), 2);
+        QVERIFY(m->DeleteShown(0));
+        QTRY_COMPARE(m->rowCount(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(FIS_NUMARASI, ',') FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = $1"),
+                         {s.Entity()->Id()}).toString(),
+                 QStringLiteral("A-2"));
+    }
+
+    // The printed return: lines and footer handed to the preview; the
+    // footer's figures worked out by hand from the line.
+    void returnPrintFooter()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("BASKI DEPOSU"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("BSK-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisIadeFaturasi, d.UrunEkle(), 2, 100, 25, 10);
+        h.Iskonto1 = 10;
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisIadeFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        f->btnPrintClick();
+        QCOMPARE(f->SonBaskiTasarimi(), QStringLiteral("AlisIadeFaturaBasim"));
+        const QList<TRaporVeriSeti> &b = f->SonBaski();
+        QCOMPARE(b.size(), 2);
+        QCOMPARE(b.at(0).Adi, QStringLiteral("Resmi Fatura"));
+        QCOMPARE(b.at(0).Satirlar.size(), 1);
+        QCOMPARE(b.at(1).Adi, QStringLiteral("Fatura Tutar"));
+        const double n = 1.1;
+        const QList<std::pair<QString, double>> beklenen{
+            {"FATURA TOPLAMI", 200},
+            {"%10 KDV TENZİLİ", 200 - 200 / n},
+            {"ARA TOPLAM", 200 / n},
+            {"Ecz. Karı", 200 / n * 0.25},
+            {"ARA TOPLAM", 200 / n * 0.75},
+            {"ISKONTO TOPLAM", 150 / n - 135 / n},
+            {"ARA TOPLAM", 200 / n * 0.75 - (150 / n - 135 / n)},
+            {"%10 KDV TUTARI", 135 - 135 / n},
+            {"FATURA NET TOPLAMI", s.Entity()->Toplam()}};
+        QCOMPARE(b.at(1).Satirlar.size(), beklenen.size());
+        for (int i = 0; i < beklenen.size(); ++i) {
+            QCOMPARE(b.at(1).Satirlar.at(i).at(0).toString(), beklenen.at(i).first);
+            QVERIFY(qAbs(b.at(1).Satirlar.at(i).at(1).toDouble() - beklenen.at(i).second) < 1e-6);
+        }
+    }
+};
+
+QTEST_MAIN(tst_Fatura)
+#include "tst_fatura.moc"
