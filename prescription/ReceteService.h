@@ -128,6 +128,12 @@ public:
     // packs are backed up, owed units go back.
     void DeleteStokHareketiById(int aId) override;
     void DeleteSeriMiadHareketiAll(const QString &aStokHareketiTransientId);
+    // The user drops a line: each pack must be its serial's last movement,
+    // notified packs are cancelled at drug tracking, owed packs go back.
+    void DeleteStokHareketiByTransientId(const QString &aTransientId) override;
+    // One pack: an owed one goes back to its owed drug.
+    void DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                             const QString &aSeriMiadHareketiTransientId) override;
 
     // --- owed drugs ------------------------------------------------------------------------------
     // Takes the open units of the prescription's lines over from the owed
@@ -281,6 +287,7 @@ private:
     TKurum *AktarimKurumu(const TReceteDto &aDto);
     TRecete *ReceteyiKaydet(TReceteDto &aDto, TKurum *aKurum, const TStokTanimla &aStokTanimla);
     void SeriYedekle(TStokHareket *aSatir);
+    void SerileriBorcIlacaDondur(TStokHareket *aSatir, const QList<TSeriMiadHareket *> &aHareketler);
     void SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma, QString &aMsg);
     void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
     void OranlariSakla(TRecete &aRecete);

@@ -1092,6 +1092,43 @@ private slots:
                       {990777, at(2026, 4, 2), h->Id()}));
     }
 
+    // The user drops a line whose pack was an owed one: it goes back.
+    void droppedLineGivesOwedPackBack()
+    {
+        THasta *h = d.Hasta(QStringLiteral("SATIR SİLEN"));
+        const int stokId = d.Ilac();
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 1, at(2026, 3, 1));
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 1, at(2026, 4, 1));
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        const int seri = d.Seri(stokId, QStringLiteral("SNSATIR"), smdtCikmis, sftBorcIlac, at(2028, 1, 1));
+        d.SeriHareket(seri, alisSatir, sftAlisFaturasi, shrtGiris);
+        d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+        TReceteService s;
+        Yeni(s, h, d.Kurum(QStringLiteral("SATIR KURUMU")));
+        TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
+        TStokHareket *satir = s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        THasta *getirilen = nullptr;
+        kalmora::test::TRecordedInteraction kayit;
+        kayit.Record->Answers.push_back(mrYes);
+        QVERIFY(s.HastaBorcIlacKontrol(h, getirilen, at(2026, 4, 10)));
+        s.Save();
+        // The last unit taken: the owed line is gone.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT coalesce(sum(MIKTAR), 0) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {borcFis}), 0.0);
+        satir = s.Entity()->StokHareketleri().Items().first();
+        s.DeleteStokHareketiByTransientId(satir->TransientId());
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT coalesce(sum(MIKTAR), 0) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {borcFis}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                       "smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1 AND smh.SERI_MIAD_ID = $2"),
+                        {borcFis, seri}),
+                 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {s.Entity()->Id()}), 0.0);
+    }
+
     // Answering No takes nothing over.
     void owedUnitsKeptOnNo()
     {
