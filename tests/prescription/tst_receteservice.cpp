@@ -25,6 +25,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteDokum.h"
+#include "prescription/ReceteOranHesaplama.h"
 #include "prescription/ReceteService.h"
 #include "tests/harness/RecordingInteraction.h"
 
@@ -322,6 +323,26 @@ private slots:
         s.FisiHesapla(false);
         QCOMPARE(s.Entity()->RecBrutToplam(), 99.0);
         QCOMPARE(s.Entity()->IlacKatPayiToplam(), 7.0);
+    }
+
+    // The institution card's recomputation reaches the unbilled
+    // prescriptions through the installed hook.
+    void institutionRatesRecomputed()
+    {
+        const THookRegistration kayit = TReceteService::OranHesaplamaKur();
+        QVERIFY(ReceteOranHesaplama::Var());
+        TKurum *kurum = d.Kurum(QStringLiteral("ORAN KURUMU"));
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("ORAN")), kurum);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ILAC_KAT_PAYI_TOPLAM FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 4.45);
+        d.Exec(QStringLiteral("UPDATE KURUM SET ILAC_CALISAN_HKP = 10 WHERE CARI_ID = $1"), {kurum->Id()});
+        kalmora::test::TRecordedInteraction etkilesim;
+        QCOMPARE(ReceteOranHesaplama::Hesapla(kurum->Id(), ReceteOranHesaplama::sHepsi), 1);
+        QVERIFY(yakin(d.Sayi(QStringLiteral("SELECT ILAC_KAT_PAYI_TOPLAM FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 2.23));
     }
 
     // --- patient type from the share --------------------------------------------------------------
