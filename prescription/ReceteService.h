@@ -222,6 +222,16 @@ public:
     // KurumAdi, Kullanici, ItsDurum.
     TBrowseSorgu GetBrowseListSorgusu(const TReceteListeFiltresi &aFiltre) const;
     QList<kalmora::orm::ResultRow> GetBrowseListAsCursor(const TReceteListeFiltresi &aFiltre);
+    // The plain list: document type, account, branch, dates, number,
+    // institution, patient and doctor only.
+    QList<kalmora::orm::ResultRow> GetBrowseList(TStokFisTipi aFisTipi, int aCariId, int aSubeId,
+                                                 const QDateTime &aBaslangicTarihi, const QDateTime &aBitisTarihi,
+                                                 int aTarihTipi, const QString &aNo, int aKurumID, int aHastaID,
+                                                 int aDoktorID);
+    // Unopened criteria over the document date.
+    kalmora::orm::Criteria<TRecete> Search(TStokFisTipi aFisTipi, int aCariId, int aSubeId,
+                                           const QDateTime &aBaslangicTarihi, const QDateTime &aBitisTarihi,
+                                           const QString &aNo);
 
     // The prescriptions for the distribution service: the ordered
     // distribution's Turkish patients (not magistral, not the two trial

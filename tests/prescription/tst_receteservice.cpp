@@ -1022,6 +1022,12 @@ private slots:
         for (const kalmora::orm::ResultRow &r : s.GetBrowseListAsCursor(f))
             sonuc << r.Value(QStringLiteral("IslemNo")).toString();
         QCOMPARE(sonuc, beklenen);
+        if (filtre.isEmpty()) {
+            QCOMPARE(s.GetBrowseList(sftReceteliSatis, 0, 0, f.BaslangicTarihi, f.BitisTarihi, 0, {}, birinci->Id(), 0, 0).size(),
+                     qsizetype(2));
+            QCOMPARE(s.Search(sftReceteliSatis, 0, 0, at(2025, 1, 1), at(2025, 1, 31, 23), QStringLiteral("LST-LA")).List().size(),
+                     qsizetype(1));
+        }
     }
 
     // --- delete -----------------------------------------------------------------------------------------------------
