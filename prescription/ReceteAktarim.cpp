@@ -203,12 +203,14 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         if (d.HastaTel.isEmpty())
             d.HastaTel = !hasta->Telefon2().isEmpty() ? hasta->Telefon2() : hasta->Telefon1();
     }
+    // May buy on account; stored with the card's save here, or a new
+    // card's with the save of its deleted-data lists after the prescription.
+    if (hasta)
+        hasta->SetVeresiye(true);
     hasta = FHastaService->AddUpdateHasta(hasta, d.TCKimlikNo, d.HastaAdi, d.HastaSoyadi, d.HastaGSM, d.HastaTel, kurum,
                                           d.HastaTipi);
-    if (hasta) {
+    if (hasta)
         hasta->SetVeresiye(true);
-        FHastaService->Save(hasta);
-    }
     r->SetHasta(hasta);
 
     // The receiver as a card of its own, when the pharmacy keeps them.

@@ -752,6 +752,9 @@ private slots:
             QCOMPARE(QString::fromUtf8(recete->Tanilar()), QStringLiteral("J01 | SOĞUK ALGINLIĞI\r\n"));
         }
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'SGK7X1'")), 1.0);
+        // The new patient may buy on account.
+        QCOMPARE(d.Value(QStringLiteral("SELECT VERESIYE FROM HASTA WHERE TC_KIMLIK_NO = '12345678950'")).toString(),
+                 QStringLiteral("T"));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), 1.0);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT PERIYOT FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), double(pryYilda));
         QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(smh.SERI_MIAD_ID::text || ':' || sm.SERI_NO, ',') FROM "
