@@ -8,6 +8,7 @@
 #include "common/ToolsNumbers.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
+#include "data/BorcIlac.h"
 #include "data/CKBHareket.h"
 #include "data/Doktor.h"
 #include "data/EczaneParametreleri.h"
@@ -523,6 +524,15 @@ void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList
                 continue;
             try {
                 TSeriMiad *seri = FindSeriMiad(stok->Id(), item.SeriNo, item.MiadTarihi, shrtCikis);
+                // A pack last given on credit is taken over from that owed drug.
+                if (seri && seri->SonDurumu() == smdtCikmis && seri->SonHareketBolumu() == sftBorcIlac)
+                    if (TBorcIlac *belge = FBorcIlacService->GetBorcIlacByStokIdAndSeriNo(stok->Id(), item.SeriNo))
+                        if (auto *sahibi = dynamic_cast<THasta *>(belge->Cari());
+                            sahibi && SeriyiBorcIlactanGetir(h, sahibi, stok, item)) {
+                            if (item.SeriYedekID > 0)
+                                FSeriMiadYedekService->DeleteByID(item.SeriYedekID);
+                            continue;
+                        }
                 AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, item.Barkod, item.SeriNo, item.PartiNo,
                                           item.MiadTarihi, item.ITSBildirim, {}, 0, seri ? seri->Id() : 0, true, {},
                                           false);

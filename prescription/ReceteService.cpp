@@ -170,7 +170,29 @@ void TReceteService::Save(TRecete *aEntity)
     else
         CariHareketleriniHazirla(*aEntity, tutar);
     OranlariSakla(*aEntity);
-    Base::Save(aEntity);
+    if (FBekleyenBaglar.isEmpty()) {
+        Base::Save(aEntity);
+        return;
+    }
+    // The links get the new id in the save's transaction.
+    const bool acti = !InTransaction();
+    if (acti)
+        StartTransaction();
+    try {
+        Base::Save(aEntity);
+        for (TTempBorcIlac *bag : std::as_const(FBekleyenBaglar))
+            if (bag && FManager->IsAttached(bag)) {
+                bag->SetIslemNo(QString::number(aEntity->Id()));
+                FManager->Flush(bag);
+            }
+        if (acti)
+            Commit();
+    } catch (...) {
+        if (acti && InTransaction())
+            Rollback();
+        throw;
+    }
+    FBekleyenBaglar.clear();
 }
 
 void TReceteService::CariHareketleriniHazirla(TRecete &aRecete, double aTutar)

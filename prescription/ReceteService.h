@@ -141,6 +141,10 @@ public:
     // patient whose owed drugs they are. True when a pack was taken over.
     bool HastaBorcIlacKontrol(THasta *aHasta, THasta *&IlaciGetirilenHasta, const QDateTime &aBitTar);
     bool HastaBorcIlacVarmiKontrol(THasta *aHasta, int aStokId, const QString &aSeriNo);
+    // The imported pack is the one the patient took on credit: the
+    // prescription line takes it over from the owed drug.
+    bool SeriyiBorcIlactanGetir(TStokHareket *aReceteStokHareket, THasta *aHasta, TStok *aStok,
+                                const TReceteSeriNoItemDto &aSeriItemDto);
     QList<TStokHareket *> HastaninBorcIlaclariniGetir(THasta *aHasta, int aStokId, TBorcIlac *&aBorcIlac,
                                                      const QDateTime &aBitTar);
     QList<TStokHareket *> HastaninYadaAileReisininBorcIlaclariniGetir(THasta *aHasta, TBorcIlac *&aBorcIlac);
@@ -297,6 +301,8 @@ private:
     TKurum *AktarimKurumu(const TReceteDto &aDto);
     TRecete *ReceteyiKaydet(TReceteDto &aDto, TKurum *aKurum, const TStokTanimla &aStokTanimla);
     void SeriYedekle(TStokHareket *aSatir);
+    void BorcPaketiniAl(TStokHareket *aSatir, TStokHareket *aBorc, TSeriMiadHareket *aBorcHareketi, THasta *aSahibi,
+                        bool aITSBildirim, QList<TStokHareket *> &aSilinecek);
     void SerileriBorcIlacaDondur(TStokHareket *aSatir, const QList<TSeriMiadHareket *> &aHareketler);
     void SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma, QString &aMsg);
     void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
@@ -308,4 +314,6 @@ private:
     std::unique_ptr<TBorcIlacService> FBorcIlacService;
     std::unique_ptr<TTaniService> FTaniService;
     std::unique_ptr<TSeriMiadYedekService> FSeriMiadYedekService;
+    // Owed-drug links written before the prescription had an id.
+    QList<TTempBorcIlac *> FBekleyenBaglar;
 };

@@ -768,6 +768,57 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
     }
 
+    // An imported pack that the patient took on credit is taken over
+    // from the owed drug.
+    void importTakesOwedPack()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("BORÇ AKTARIM"));
+        THasta *h = d.Hasta(QStringLiteral("BORÇLU AKTARILAN"));
+        const int stokId = d.Ilac();
+        const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {stokId}).toString();
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 2, at(2026, 3, 1));
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 2, at(2026, 4, 1));
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        for (const char *no : {"SNIMP1", "SNIMP2"}) {
+            const int seri = d.Seri(stokId, QString::fromLatin1(no), smdtCikmis, sftBorcIlac, at(2028, 1, 1), QStringLiteral("P1"),
+                                    {{"BARKOD", barkod}});
+            d.SeriHareket(seri, alisSatir, sftAlisFaturasi, shrtGiris);
+            d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+        }
+        TReceteService s;
+        s.SetEczaneParametreleri(eczane());
+        s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipOzelSigorta;
+        r.KurumId = kurum->Id();
+        r.IslemNo = QStringLiteral("BORCAKT1");
+        r.TCKimlikNo = h->TcKimlikNo();
+        r.HastaAdi = h->Adi();
+        r.HastaSoyadi = h->Soyadi();
+        r.ReceteTarihi = at(2026, 4, 9);
+        r.IlacVerTar = at(2026, 4, 10);
+        TReceteIlacItemDto i;
+        i.Barkod = barkod;
+        i.Miktar = 1;
+        i.Fiyat = 10;
+        r.IlacItems << i;
+        r.SeriItems << TReceteSeriNoItemDto{barkod, QStringLiteral("SNIMP2"), QStringLiteral("P1"), at(2028, 1, 1), false};
+        TRecete *recete = s.SaveRecete(r);
+        QVERIFY(recete);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1 AND SERI_NO = 'SNIMP2'"),
+                        {QString::number(recete->Id())}),
+                 1.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT sm.SERI_NO FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                        "smh.STOK_HAREKET_ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {recete->Id()})
+                     .toString(),
+                 QStringLiteral("SNIMP2"));
+    }
+
     // A failing import leaves nothing, and the acting user is the one
     // before it again.
     void failedImportLeavesNothing()
