@@ -175,6 +175,11 @@ public:
     static TRecHastaTipi ReceteHastaTipHKPOran(double aIlacKatPayiToplam, double aRecBrutToplam, const TKurum *aKurum);
     TRecHastaTipi KurumOranaGoreDigerHastaTipi(TRecete *aRecete);
     double GetKdvToplamFromStokHareketleri(int aReceteId, double aKdvOran);
+    // The current prescription's line records priced, with each line's
+    // cost at the last purchase price and its profit.
+    TOwningList<TStokHareketiDto> GetStokHareketleriForRecete();
+    void UcuzEsdegeriGetir(TStok *aStok, const QDateTime &aTarih, double aSatisFiyat, double aKurumIndirimOrani,
+                           double &KKarsiladigi, double &StokEsdeger);
 
     // --- numbers ------------------------------------------------------------------------------
     // The ledger year ("2026", "2026!" for institutions without a register

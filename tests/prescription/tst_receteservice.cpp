@@ -411,6 +411,12 @@ private slots:
                           {reis->Id()})
                       .toDateTime());
         QCOMPARE(s.HastaService().GetHastaninAldigiIlaclar(uye->Id()).size(), size_t(1));
+        // The line's profit: no purchase, no cost.
+        const TOwningList<TStokHareketiDto> satirlar = s.GetStokHareketleriForRecete();
+        QCOMPARE(satirlar.size(), size_t(1));
+        QCOMPARE(satirlar[0]->KendisiMuadilStr, QStringLiteral("K"));
+        QCOMPARE(satirlar[0]->Periyot, pryGunde);
+        QVERIFY(yakin(satirlar[0]->KarTutar, 25.0 - 2.75 - satirlar[0]->Maliyet * 2));
     }
 
     // Nothing to pay: no debit note at all.
