@@ -621,6 +621,8 @@ private slots:
             d.db, QStringLiteral("UPDATE RECETE SET ISLEM_NO = '1A2B3C', KURUM_CARI_ID = $1 WHERE STOK_FIS_ID <> $2 AND "
                                  "STOK_FIS_ID = (SELECT max(STOK_FIS_ID) FROM RECETE WHERE STOK_FIS_ID <> $2)"),
             {kurum->Id(), s.Entity()->Id()}));
+        QVERIFY(s.DeleteReceteByIslemNo(QStringLiteral("1A2B3C"), kurum));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '1A2B3C'")), 0.0);
     }
 
     // A provisionless institution's numbers: the first free one, and the
