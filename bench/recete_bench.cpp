@@ -8,7 +8,9 @@
 // printed next to its goal with the number of statements sent; nothing is
 // asserted.
 //
-//   recete_bench [--scale f]   (f < 1 generates a smaller pharmacy)
+//   recete_bench [--scale f] [--statements 1]
+//   (f < 1 generates a smaller pharmacy; --statements 1 lists the
+//   statements of the first import by kind)
 
 #include "bench/PharmacyDataGenerator.h"
 #include "data/EczaneParametreleri.h"
@@ -25,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -47,10 +50,21 @@ struct TOlcum {
     int Komut;
 };
 
+QMap<QString, int> g_turler;
+bool g_turleriSay = false;
+
 TOlcum Olc(kalmora::orm::Connection &c, const std::function<void()> &aWork)
 {
     int komut = 0;
-    const int hook = c.AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+    const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &) {
+        ++komut;
+        if (g_turleriSay)
+        {
+            const QString t = sql.simplified();
+            const qsizetype from = t.indexOf(QStringLiteral(" FROM "));
+            ++g_turler[from > 0 && t.startsWith(QStringLiteral("SELECT")) ? t.mid(from, 110) : t.left(90)];
+        }
+    });
     QElapsedTimer t;
     t.start();
     aWork();
@@ -131,6 +145,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    g_turleriSay = kalmora::bench::OptionValue(argc, argv, "--statements", 0) > 0;
     try {
         const kalmora::bench::PharmacyVolume v = kalmora::bench::PharmacyVolume().scaled(scale);
         QElapsedTimer timer;
@@ -255,7 +270,12 @@ int main(int argc, char **argv)
                 s.SetProgramParametreleri(g_program);
                 s.SetEczaneParametreleri(g_eczane);
                 TReceteDto kopya = r;
+                g_turler.clear();
                 TOlcum o = Olc(connection, [&] { s.SaveRecete(kopya); });
+                if (g_turleriSay && i == 0)
+                    for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
+                        if (it.value() > 2)
+                            std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
                 ilk.push_back(o.Ms);
                 ilkKomut = o.Komut;
                 kalmora::orm::ObjectManager m2(connection);

@@ -250,3 +250,14 @@ TSeriMiadHareket *TBorcIlacService::SeriyiSatiraEkle(TStokHareket *aSatir, TSeri
     FManager->Flush(aSeri);
     return h;
 }
+
+TBorcIlac *TBorcIlacService::GetBorcIlacByStokIdAndSeriNo(int, const QString &aSeriNo)
+{
+    // The product takes no part: the serial number finds the document.
+    QSqlQuery q = FManager->GetConnection().Select(
+        QStringLiteral("SELECT f.ID FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
+                       "JOIN SERI_MIAD_HAREKET smh ON smh.STOK_HAREKET_ID = sh.ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID "
+                       "WHERE f.FIS_TIPI = $1 AND sm.SERI_NO = $2 ORDER BY f.ID LIMIT 1"),
+        {int(sftBorcIlac), aSeriNo});
+    return q.next() ? GetById(q.value(0).toInt()) : nullptr;
+}

@@ -79,6 +79,9 @@ public:
     // members) holds a serialised owed unit of the product (0: any) with
     // the serial number (empty: any). One query.
     bool AileFertleriBorcIlacVarMi(THasta *aHasta, int aStokId, const QString &aSeriNo);
+    // The first owed-drug document (by id) holding a pack with the serial
+    // number, of any patient; nullptr for none.
+    TBorcIlac *GetBorcIlacByStokIdAndSeriNo(int aStokId, const QString &aSeriNo);
     void RefreshBorcIlac(int aHastaID);
     // Gives the link row's unit back to its patient's owed-drug document (a
     // new line or document when needed), saves it and deletes the link row;

@@ -8,6 +8,7 @@
 #include "common/ToolsNumbers.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
+#include "data/BorcIlac.h"
 #include "data/CKBHareket.h"
 #include "data/Doktor.h"
 #include "data/EczaneParametreleri.h"
@@ -203,12 +204,14 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         if (d.HastaTel.isEmpty())
             d.HastaTel = !hasta->Telefon2().isEmpty() ? hasta->Telefon2() : hasta->Telefon1();
     }
+    // May buy on account; stored with the card's save here, or a new
+    // card's with the save of its deleted-data lists after the prescription.
+    if (hasta)
+        hasta->SetVeresiye(true);
     hasta = FHastaService->AddUpdateHasta(hasta, d.TCKimlikNo, d.HastaAdi, d.HastaSoyadi, d.HastaGSM, d.HastaTel, kurum,
                                           d.HastaTipi);
-    if (hasta) {
+    if (hasta)
         hasta->SetVeresiye(true);
-        FHastaService->Save(hasta);
-    }
     r->SetHasta(hasta);
 
     // The receiver as a card of its own, when the pharmacy keeps them.
@@ -409,32 +412,85 @@ void TReceteService::SeriYedekle(TStokHareket *aSatir)
                                                           r->IslemNo(), sh->ITSBildirim(), r->Hasta());
 }
 
+void TReceteService::SerileriBorcIlacaDondur(TStokHareket *aSatir, const QList<TSeriMiadHareket *> &aHareketler)
+{
+    const int receteId = FEntity ? FEntity->Id() : 0;
+    for (TSeriMiadHareket *sh : aHareketler) {
+        TSeriMiad *s = sh->SeriMiad();
+        TTempBorcIlac *bag = s && receteId > 0 && aSatir->Stok()
+                                 ? FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(
+                                       aSatir->Stok(), QString::number(receteId), s->SeriNo())
+                                 : nullptr;
+        if (bag) {
+            const bool bildirim = sh->ITSBildirim();
+            TStokHareket *borc = FBorcIlacService->RecetedenBorcIlacaGeriDon(bag);
+            aSatir->SeriMiadHareketleri().Remove(sh);
+            if (borc)
+                FBorcIlacService->SeriyiSatiraEkle(borc, s, bildirim);
+        } else if (s && !FDeletedSeriMiadIdList.contains(s->Id())) {
+            FDeletedSeriMiadIdList << s->Id();
+        }
+    }
+}
+
 void TReceteService::DeleteStokHareketiById(int aId)
 {
     TStokHareket *satir = FindStokHareketById(aId);
     if (!satir)
         return;
-    const int receteId = FEntity ? FEntity->Id() : 0;
-    for (TSeriMiadHareket *sh : satir->SeriMiadHareketleri().Items()) {
-        TSeriMiad *s = sh->SeriMiad();
-        TTempBorcIlac *bag = s && receteId > 0 && satir->Stok()
-                                 ? FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(
-                                       satir->Stok(), QString::number(receteId), s->SeriNo())
-                                 : nullptr;
-        if (bag) {
-            TStokHareket *borc = FBorcIlacService->RecetedenBorcIlacaGeriDon(bag);
-            satir->SeriMiadHareketleri().Remove(sh);
-            if (borc)
-                FBorcIlacService->SeriyiSatiraEkle(borc, s, sh->ITSBildirim());
-        } else if (s) {
-            FDeletedSeriMiadIdList << s->Id();
-        }
-    }
     SeriYedekle(satir);
+    SerileriBorcIlacaDondur(satir, satir->SeriMiadHareketleri().Items());
     // The channel's record replaces the line: its packs stay notified (no
     // cancellation is sent) and come back on the new line.
     if (TStokFis *fis = satir->StokFisi())
         fis->StokHareketleri().Remove(satir);
+}
+
+void TReceteService::DeleteStokHareketiByTransientId(const QString &aTransientId)
+{
+    TStokHareket *satir = FindStokHareketByTransientId(aTransientId);
+    if (!satir)
+        return;
+    const QList<TSeriMiadHareket *> seriler = satir->SeriMiadHareketleri().Items();
+    for (TSeriMiadHareket *sh : seriler)
+        if (TSeriMiad *s = sh->SeriMiad(); s && sh->Id() > 0)
+            if (TSeriMiadHareket *son = GetSonHareket(s->Id()); son && son->Id() != sh->Id()) {
+                ESeriAlreadyOutOfStock e(GetSonHareketBilgisi(
+                    s->Id(), QLatin1Char('[') + s->SeriNo()
+                                 + QStringLiteral("] Nolu Serinin başka hareketi mevcuttur, değişiklik yapılamaz!")));
+                e.SeriMiadId = s->Id();
+                e.SeriMiadHareketId = son->Id();
+                throw e;
+            }
+    if (!seriler.isEmpty() && !CanDeleteSeriMiad(seriler))
+        throw Exception(QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
+    SerileriBorcIlacaDondur(satir, seriler);
+    if (TStokFis *fis = satir->StokFisi())
+        fis->StokHareketleri().Remove(satir);
+}
+
+void TReceteService::DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                                        const QString &aSeriMiadHareketiTransientId)
+{
+    TStokHareket *satir = FindStokHareketByTransientId(aStokHareketiTransientId);
+    TSeriMiadHareket *hareket = nullptr;
+    if (satir)
+        for (TSeriMiadHareket *s : satir->SeriMiadHareketleri().Items())
+            if (s->TransientId() == aSeriMiadHareketiTransientId)
+                hareket = s;
+    TSeriMiad *seri = hareket ? hareket->SeriMiad() : nullptr;
+    const int receteId = FEntity ? FEntity->Id() : 0;
+    const bool bagli = seri && receteId > 0 && satir->Stok()
+                    && FBorcIlacService->TempBorcIlacService().GetTempBorcIlac(satir->Stok(), QString::number(receteId),
+                                                                             seri->SeriNo());
+    if (!bagli) {
+        Base::DeleteSeriMiadHareketiByTransientId(aStokHareketiTransientId, aSeriMiadHareketiTransientId);
+        return;
+    }
+    // A pack taken over from an owed drug goes back to it.
+    if (!CanDeleteSeriMiad({hareket}))
+        throw Exception(QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
+    SerileriBorcIlacaDondur(satir, {hareket});
 }
 
 void TReceteService::DeleteSeriMiadHareketiAll(const QString &aStokHareketiTransientId)
@@ -444,9 +500,11 @@ void TReceteService::DeleteSeriMiadHareketiAll(const QString &aStokHareketiTrans
         return;
     const QList<TSeriMiadHareket *> liste = satir->SeriMiadHareketleri().Items();
     for (auto it = liste.crbegin(); it != liste.crend(); ++it) {
-        if (TSeriMiad *s = (*it)->SeriMiad())
-            FDeletedSeriMiadIdList << s->Id();
-        satir->SeriMiadHareketleri().Remove(*it);
+        const int once = int(satir->SeriMiadHareketleri().Items().size());
+        SerileriBorcIlacaDondur(satir, {*it});
+        // A pack of no owed drug leaves the line; its serial is settled at the save.
+        if (int(satir->SeriMiadHareketleri().Items().size()) == once)
+            satir->SeriMiadHareketleri().Remove(*it);
     }
 }
 
@@ -466,6 +524,15 @@ void TReceteService::SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList
                 continue;
             try {
                 TSeriMiad *seri = FindSeriMiad(stok->Id(), item.SeriNo, item.MiadTarihi, shrtCikis);
+                // A pack last given on credit is taken over from that owed drug.
+                if (seri && seri->SonDurumu() == smdtCikmis && seri->SonHareketBolumu() == sftBorcIlac)
+                    if (TBorcIlac *belge = FBorcIlacService->GetBorcIlacByStokIdAndSeriNo(stok->Id(), item.SeriNo))
+                        if (auto *sahibi = dynamic_cast<THasta *>(belge->Cari());
+                            sahibi && SeriyiBorcIlactanGetir(h, sahibi, stok, item)) {
+                            if (item.SeriYedekID > 0)
+                                FSeriMiadYedekService->DeleteByID(item.SeriYedekID);
+                            continue;
+                        }
                 AddUpdateSeriMiadHareketi(h->TransientId(), {}, shrtCikis, item.Barkod, item.SeriNo, item.PartiNo,
                                           item.MiadTarihi, item.ITSBildirim, {}, 0, seri ? seri->Id() : 0, true, {},
                                           false);

@@ -95,23 +95,7 @@ bool TReceteService::HastaBorcIlacKontrol(THasta *aHasta, THasta *&IlaciGetirile
                 for (TSeriMiadHareket *m : satir->SeriMiadHareketleri().Items())
                     if (m->SeriMiad() && m->SeriMiad()->IsMiad())
                         DeleteSeriMiadHareketiByTransientId(satir->TransientId(), m->TransientId());
-                TSeriMiad *seri = bs->SeriMiad();
-                auto yeni = std::make_unique<TSeriMiadHareket>(satir, seri, sftReceteliSatis, shrtCikis);
-                yeni->SetITSBildirim(bs->ITSBildirim());
-                seri->SetSonHareketBolumu(sftReceteliSatis);
-                seri->SetSonDurumu(smdtCikmis);
-                FBorcIlacService->TempBorcIlacService().AddTmpBorcIlac(IlaciGetirilenHasta, stok, borc->IslemTarihi(),
-                                                                       borc->BrutFiyat(), borc->KdvOrani(),
-                                                                       QString::number(r->Id()), seri->SeriNo());
-                if (borc->Miktar() <= 1) {
-                    if (!silinecek.contains(borc))
-                        silinecek << borc;
-                } else {
-                    borc->SetMiktar(borc->Miktar() - 1);
-                    borc->SetTutar(borc->BrutFiyat() * borc->Miktar());
-                }
-                borc->SeriMiadHareketleri().Remove(bs);
-                satir->SeriMiadHareketleri().Add(std::move(yeni));
+                BorcPaketiniAl(satir, borc, bs, IlaciGetirilenHasta, bs->ITSBildirim(), silinecek);
                 --acik;
                 sonuc = true;
             }
@@ -134,4 +118,53 @@ bool TReceteService::HastaBorcIlacKontrol(THasta *aHasta, THasta *&IlaciGetirile
     if (r->Id() > 0)
         RefreshOnlyEntity(r);
     return sonuc;
+}
+
+void TReceteService::BorcPaketiniAl(TStokHareket *aSatir, TStokHareket *aBorc, TSeriMiadHareket *aBorcHareketi,
+                                   THasta *aSahibi, bool aITSBildirim, QList<TStokHareket *> &aSilinecek)
+{
+    TSeriMiad *seri = aBorcHareketi->SeriMiad();
+    auto yeni = std::make_unique<TSeriMiadHareket>(aSatir, seri, sftReceteliSatis, shrtCikis);
+    yeni->SetITSBildirim(aITSBildirim);
+    seri->SetSonHareketBolumu(sftReceteliSatis);
+    seri->SetSonDurumu(smdtCikmis);
+    FBorcIlacService->TempBorcIlacService().AddTmpBorcIlac(aSahibi, aBorc->Stok(), aBorc->IslemTarihi(), aBorc->BrutFiyat(),
+                                                           aBorc->KdvOrani(), QString::number(FEntity->Id()),
+                                                           seri->SeriNo());
+    // An unsaved prescription's links get its id with its save: a link
+    // without it would never give the unit back.
+    if (FEntity->Id() <= 0)
+        FBekleyenBaglar << FBorcIlacService->TempBorcIlacService().Entity();
+    if (aBorc->Miktar() <= 1) {
+        if (!aSilinecek.contains(aBorc))
+            aSilinecek << aBorc;
+    } else {
+        aBorc->SetMiktar(aBorc->Miktar() - 1);
+        aBorc->SetTutar(aBorc->BrutFiyat() * aBorc->Miktar());
+    }
+    aBorc->SeriMiadHareketleri().Remove(aBorcHareketi);
+    aSatir->SeriMiadHareketleri().Add(std::move(yeni));
+}
+
+bool TReceteService::SeriyiBorcIlactanGetir(TStokHareket *aReceteStokHareket, THasta *aHasta, TStok *aStok,
+                                           const TReceteSeriNoItemDto &aSeriItemDto)
+{
+    if (!aReceteStokHareket || !aHasta || !aStok || !FindSeriMiad(aStok->Id(), aSeriItemDto.SeriNo, {}, shrtCikis))
+        return false;
+    TSeriMiadHareket *bs = FBorcIlacService->GetBorcIlacByHastaAndSeriNo(aHasta->Id(), aStok->Id(), aSeriItemDto.SeriNo);
+    TStokHareket *borc = bs ? bs->StokHareketi() : nullptr;
+    if (!bs || bs->HareketFisTipi() != sftBorcIlac || !borc || !borc->StokFisi())
+        return false;
+    QList<TStokHareket *> silinecek;
+    BorcPaketiniAl(aReceteStokHareket, borc, bs, aHasta, aSeriItemDto.ITSBildirim, silinecek);
+    FManager->Flush(borc);
+    if (FEntity->Id() > 0)
+        FManager->Flush(aReceteStokHareket);
+    if (!silinecek.isEmpty()) {
+        FBorcIlacService->Load(borc->StokFisi()->Id());
+        for (TStokHareket *h : std::as_const(silinecek))
+            FBorcIlacService->TStokFisServiceCore::DeleteStokHareketiById(h->Id());
+        FBorcIlacService->Save();
+    }
+    return true;
 }

@@ -239,3 +239,42 @@ QList<TReceteService::TRaporHastaDto> TReceteService::GetReceteHastaListByResmiF
             r << TRaporHastaDto{h->Id(), h->TcKimlikNo(), h->Soyadi(), h->Adi()};
     return r;
 }
+
+QList<kalmora::orm::ResultRow> TReceteService::GetBrowseList(TStokFisTipi aFisTipi, int aCariId, int aSubeId,
+                                                             const QDateTime &aBaslangicTarihi,
+                                                             const QDateTime &aBitisTarihi, int aTarihTipi,
+                                                             const QString &aNo, int aKurumID, int aHastaID,
+                                                             int aDoktorID)
+{
+    TReceteListeFiltresi f;
+    f.FisTipi = aFisTipi;
+    f.CariId = aCariId;
+    f.SubeId = aSubeId;
+    f.BaslangicTarihi = aBaslangicTarihi;
+    f.BitisTarihi = aBitisTarihi;
+    f.TarihTipi = aTarihTipi;
+    f.No = aNo;
+    if (aKurumID > 0)
+        f.KurumIdler = {aKurumID};
+    f.HastaId = aHastaID;
+    f.DoktorId = aDoktorID;
+    return GetBrowseListAsCursor(f);
+}
+
+kalmora::orm::Criteria<TRecete> TReceteService::Search(TStokFisTipi aFisTipi, int aCariId, int aSubeId,
+                                                       const QDateTime &aBaslangicTarihi,
+                                                       const QDateTime &aBitisTarihi, const QString &aNo)
+{
+    auto c = GetAll().Where(Prop(QStringLiteral("FisTipi")) == int(aFisTipi));
+    if (aCariId > 0)
+        c.Where(Prop(QStringLiteral("Cari.Id")) == aCariId);
+    if (aSubeId > 0)
+        c.Where(Prop(QStringLiteral("Sube.Id")) == aSubeId);
+    if (CariKartSorgu::TarihVar(aBaslangicTarihi))
+        c.Where(Prop(QStringLiteral("Tarih")) >= aBaslangicTarihi);
+    if (CariKartSorgu::TarihVar(aBitisTarihi))
+        c.Where(Prop(QStringLiteral("Tarih")) <= aBitisTarihi);
+    if (!aNo.isEmpty())
+        c.Where(Prop(QStringLiteral("No")) == aNo);
+    return c;
+}

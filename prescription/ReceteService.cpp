@@ -27,7 +27,9 @@
 #include "prescription/ReceteOranHesaplama.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/SeriMiadYedekService.h"
+#include "stock/StokFisHesaplama.h"
 #include "stock/StokFisKoprusu.h"
+#include "stock/StokService.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -170,7 +172,29 @@ void TReceteService::Save(TRecete *aEntity)
     else
         CariHareketleriniHazirla(*aEntity, tutar);
     OranlariSakla(*aEntity);
-    Base::Save(aEntity);
+    if (FBekleyenBaglar.isEmpty()) {
+        Base::Save(aEntity);
+        return;
+    }
+    // The links get the new id in the save's transaction.
+    const bool acti = !InTransaction();
+    if (acti)
+        StartTransaction();
+    try {
+        Base::Save(aEntity);
+        for (TTempBorcIlac *bag : std::as_const(FBekleyenBaglar))
+            if (bag && FManager->IsAttached(bag)) {
+                bag->SetIslemNo(QString::number(aEntity->Id()));
+                FManager->Flush(bag);
+            }
+        if (acti)
+            Commit();
+    } catch (...) {
+        if (acti && InTransaction())
+            Rollback();
+        throw;
+    }
+    FBekleyenBaglar.clear();
 }
 
 void TReceteService::CariHareketleriniHazirla(TRecete &aRecete, double aTutar)
@@ -1147,4 +1171,28 @@ void TReceteService::UpdateCetasRecete(TRecete *aRecete, const TRespReceteDto &a
     FEntity->SetFiyatFarkiToplam(aCetasRecete.ToplamFiyatFarki);
     FEntity->SetEczIskontoToplam(aCetasRecete.ToplamIskonto);
     Save(FEntity);
+}
+
+TOwningList<TStokHareketiDto> TReceteService::GetStokHareketleriForRecete()
+{
+    TOwningList<TStokHareketiDto> rows = GetStokHareketleri();
+    for (auto &r : rows) {
+        const bool muadil = r->RecYazilanStokID >= 1;
+        r->KendisiMuadil = muadil ? rkmMuadil : rkmKendisi;
+        r->KendisiMuadilStr = muadil ? QStringLiteral("M") : QStringLiteral("K");
+        if (r->Periyot == pryHepsi)
+            r->Periyot = pryGunde;
+        TStok *stok = FindStokById(r->StokId);
+        SatirHesapla(*r, stok, false);
+        r->Maliyet = StokService().GetSonAlisFiyatinaGoreMaliyet(r->StokId) * (1 + r->KdvOrani / 100.0);
+        r->KarTutar = (r->Tutar + r->FiyatFarki - r->EczIskontoTutari) - r->Maliyet * r->Miktar;
+    }
+    return rows;
+}
+
+void TReceteService::UcuzEsdegeriGetir(TStok *aStok, const QDateTime &aTarih, double aSatisFiyat,
+                                       double aKurumIndirimOrani, double &KKarsiladigi, double &StokEsdeger)
+{
+    StokEsdeger = TStokFisHesaplama::StokEsdegerHesapla(aStok, aSatisFiyat, aKurumIndirimOrani);
+    KKarsiladigi = TStokFisHesaplama::EnUcuzEsdegereGoreKKarsiladigi(StokService(), aStok, aTarih, aKurumIndirimOrani);
 }

@@ -128,6 +128,12 @@ public:
     // packs are backed up, owed units go back.
     void DeleteStokHareketiById(int aId) override;
     void DeleteSeriMiadHareketiAll(const QString &aStokHareketiTransientId);
+    // The user drops a line: each pack must be its serial's last movement,
+    // notified packs are cancelled at drug tracking, owed packs go back.
+    void DeleteStokHareketiByTransientId(const QString &aTransientId) override;
+    // One pack: an owed one goes back to its owed drug.
+    void DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,
+                                             const QString &aSeriMiadHareketiTransientId) override;
 
     // --- owed drugs ------------------------------------------------------------------------------
     // Takes the open units of the prescription's lines over from the owed
@@ -135,6 +141,10 @@ public:
     // patient whose owed drugs they are. True when a pack was taken over.
     bool HastaBorcIlacKontrol(THasta *aHasta, THasta *&IlaciGetirilenHasta, const QDateTime &aBitTar);
     bool HastaBorcIlacVarmiKontrol(THasta *aHasta, int aStokId, const QString &aSeriNo);
+    // The imported pack is the one the patient took on credit: the
+    // prescription line takes it over from the owed drug.
+    bool SeriyiBorcIlactanGetir(TStokHareket *aReceteStokHareket, THasta *aHasta, TStok *aStok,
+                                const TReceteSeriNoItemDto &aSeriItemDto);
     QList<TStokHareket *> HastaninBorcIlaclariniGetir(THasta *aHasta, int aStokId, TBorcIlac *&aBorcIlac,
                                                      const QDateTime &aBitTar);
     QList<TStokHareket *> HastaninYadaAileReisininBorcIlaclariniGetir(THasta *aHasta, TBorcIlac *&aBorcIlac);
@@ -165,6 +175,11 @@ public:
     static TRecHastaTipi ReceteHastaTipHKPOran(double aIlacKatPayiToplam, double aRecBrutToplam, const TKurum *aKurum);
     TRecHastaTipi KurumOranaGoreDigerHastaTipi(TRecete *aRecete);
     double GetKdvToplamFromStokHareketleri(int aReceteId, double aKdvOran);
+    // The current prescription's line records priced, with each line's
+    // cost at the last purchase price and its profit.
+    TOwningList<TStokHareketiDto> GetStokHareketleriForRecete();
+    void UcuzEsdegeriGetir(TStok *aStok, const QDateTime &aTarih, double aSatisFiyat, double aKurumIndirimOrani,
+                           double &KKarsiladigi, double &StokEsdeger);
 
     // --- numbers ------------------------------------------------------------------------------
     // The ledger year ("2026", "2026!" for institutions without a register
@@ -216,6 +231,16 @@ public:
     // KurumAdi, Kullanici, ItsDurum.
     TBrowseSorgu GetBrowseListSorgusu(const TReceteListeFiltresi &aFiltre) const;
     QList<kalmora::orm::ResultRow> GetBrowseListAsCursor(const TReceteListeFiltresi &aFiltre);
+    // The plain list: document type, account, branch, dates, number,
+    // institution, patient and doctor only.
+    QList<kalmora::orm::ResultRow> GetBrowseList(TStokFisTipi aFisTipi, int aCariId, int aSubeId,
+                                                 const QDateTime &aBaslangicTarihi, const QDateTime &aBitisTarihi,
+                                                 int aTarihTipi, const QString &aNo, int aKurumID, int aHastaID,
+                                                 int aDoktorID);
+    // Unopened criteria over the document date.
+    kalmora::orm::Criteria<TRecete> Search(TStokFisTipi aFisTipi, int aCariId, int aSubeId,
+                                           const QDateTime &aBaslangicTarihi, const QDateTime &aBitisTarihi,
+                                           const QString &aNo);
 
     // The prescriptions for the distribution service: the ordered
     // distribution's Turkish patients (not magistral, not the two trial
@@ -281,6 +306,9 @@ private:
     TKurum *AktarimKurumu(const TReceteDto &aDto);
     TRecete *ReceteyiKaydet(TReceteDto &aDto, TKurum *aKurum, const TStokTanimla &aStokTanimla);
     void SeriYedekle(TStokHareket *aSatir);
+    void BorcPaketiniAl(TStokHareket *aSatir, TStokHareket *aBorc, TSeriMiadHareket *aBorcHareketi, THasta *aSahibi,
+                        bool aITSBildirim, QList<TStokHareket *> &aSilinecek);
+    void SerileriBorcIlacaDondur(TStokHareket *aSatir, const QList<TSeriMiadHareket *> &aHareketler);
     void SerileriEkle(const QList<TReceteSeriNoItemDto> &aRecSerList, bool aKarekodSonlandirma, QString &aMsg);
     void CariHareketleriniHazirla(TRecete &aRecete, double aTutar);
     void OranlariSakla(TRecete &aRecete);
@@ -291,4 +319,6 @@ private:
     std::unique_ptr<TBorcIlacService> FBorcIlacService;
     std::unique_ptr<TTaniService> FTaniService;
     std::unique_ptr<TSeriMiadYedekService> FSeriMiadYedekService;
+    // Owed-drug links written before the prescription had an id.
+    QList<TTempBorcIlac *> FBekleyenBaglar;
 };

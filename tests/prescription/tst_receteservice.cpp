@@ -25,6 +25,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteDokum.h"
+#include "prescription/ReceteOranHesaplama.h"
 #include "prescription/ReceteService.h"
 #include "tests/harness/RecordingInteraction.h"
 
@@ -324,6 +325,26 @@ private slots:
         QCOMPARE(s.Entity()->IlacKatPayiToplam(), 7.0);
     }
 
+    // The institution card's recomputation reaches the unbilled
+    // prescriptions through the installed hook.
+    void institutionRatesRecomputed()
+    {
+        const THookRegistration kayit = TReceteService::OranHesaplamaKur();
+        QVERIFY(ReceteOranHesaplama::Var());
+        TKurum *kurum = d.Kurum(QStringLiteral("ORAN KURUMU"));
+        TReceteService s;
+        Yeni(s, d.Hasta(QStringLiteral("ORAN")), kurum);
+        TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 2, 12.5);
+        s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT ILAC_KAT_PAYI_TOPLAM FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 4.45);
+        d.Exec(QStringLiteral("UPDATE KURUM SET ILAC_CALISAN_HKP = 10 WHERE CARI_ID = $1"), {kurum->Id()});
+        kalmora::test::TRecordedInteraction etkilesim;
+        QCOMPARE(ReceteOranHesaplama::Hesapla(kurum->Id(), ReceteOranHesaplama::sHepsi), 1);
+        QVERIFY(yakin(d.Sayi(QStringLiteral("SELECT ILAC_KAT_PAYI_TOPLAM FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 2.23));
+    }
+
     // --- patient type from the share --------------------------------------------------------------
 
     void hastaTipi_data()
@@ -390,6 +411,12 @@ private slots:
                           {reis->Id()})
                       .toDateTime());
         QCOMPARE(s.HastaService().GetHastaninAldigiIlaclar(uye->Id()).size(), size_t(1));
+        // The line's profit: no purchase, no cost.
+        const TOwningList<TStokHareketiDto> satirlar = s.GetStokHareketleriForRecete();
+        QCOMPARE(satirlar.size(), size_t(1));
+        QCOMPARE(satirlar[0]->KendisiMuadilStr, QStringLiteral("K"));
+        QCOMPARE(satirlar[0]->Periyot, pryGunde);
+        QVERIFY(yakin(satirlar[0]->KarTutar, 25.0 - 2.75 - satirlar[0]->Maliyet * 2));
     }
 
     // Nothing to pay: no debit note at all.
@@ -594,6 +621,8 @@ private slots:
             d.db, QStringLiteral("UPDATE RECETE SET ISLEM_NO = '1A2B3C', KURUM_CARI_ID = $1 WHERE STOK_FIS_ID <> $2 AND "
                                  "STOK_FIS_ID = (SELECT max(STOK_FIS_ID) FROM RECETE WHERE STOK_FIS_ID <> $2)"),
             {kurum->Id(), s.Entity()->Id()}));
+        QVERIFY(s.DeleteReceteByIslemNo(QStringLiteral("1A2B3C"), kurum));
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = '1A2B3C'")), 0.0);
     }
 
     // A provisionless institution's numbers: the first free one, and the
@@ -731,6 +760,9 @@ private slots:
             QCOMPARE(QString::fromUtf8(recete->Tanilar()), QStringLiteral("J01 | SOĞUK ALGINLIĞI\r\n"));
         }
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE ISLEM_NO = 'SGK7X1'")), 1.0);
+        // The new patient may buy on account.
+        QCOMPARE(d.Value(QStringLiteral("SELECT VERESIYE FROM HASTA WHERE TC_KIMLIK_NO = '12345678950'")).toString(),
+                 QStringLiteral("T"));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), 1.0);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT PERIYOT FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}), double(pryYilda));
         QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(smh.SERI_MIAD_ID::text || ':' || sm.SERI_NO, ',') FROM "
@@ -742,6 +774,57 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_YEDEK WHERE ISLEM_NO = 'SGK7X1'")), 0.0);
         // The patient pays the channel's figure, booked once.
         QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
+    }
+
+    // An imported pack that the patient took on credit is taken over
+    // from the owed drug.
+    void importTakesOwedPack()
+    {
+        TKurum *kurum = d.Kurum(QStringLiteral("BORÇ AKTARIM"));
+        THasta *h = d.Hasta(QStringLiteral("BORÇLU AKTARILAN"));
+        const int stokId = d.Ilac();
+        const QString barkod = d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {stokId}).toString();
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 2, at(2026, 3, 1));
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 2, at(2026, 4, 1));
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        for (const char *no : {"SNIMP1", "SNIMP2"}) {
+            const int seri = d.Seri(stokId, QString::fromLatin1(no), smdtCikmis, sftBorcIlac, at(2028, 1, 1), QStringLiteral("P1"),
+                                    {{"BARKOD", barkod}});
+            d.SeriHareket(seri, alisSatir, sftAlisFaturasi, shrtGiris);
+            d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+        }
+        TReceteService s;
+        s.SetEczaneParametreleri(eczane());
+        s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipOzelSigorta;
+        r.KurumId = kurum->Id();
+        r.IslemNo = QStringLiteral("BORCAKT1");
+        r.TCKimlikNo = h->TcKimlikNo();
+        r.HastaAdi = h->Adi();
+        r.HastaSoyadi = h->Soyadi();
+        r.ReceteTarihi = at(2026, 4, 9);
+        r.IlacVerTar = at(2026, 4, 10);
+        TReceteIlacItemDto i;
+        i.Barkod = barkod;
+        i.Miktar = 1;
+        i.Fiyat = 10;
+        r.IlacItems << i;
+        r.SeriItems << TReceteSeriNoItemDto{barkod, QStringLiteral("SNIMP2"), QStringLiteral("P1"), at(2028, 1, 1), false};
+        TRecete *recete = s.SaveRecete(r);
+        QVERIFY(recete);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1 AND SERI_NO = 'SNIMP2'"),
+                        {QString::number(recete->Id())}),
+                 1.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT sm.SERI_NO FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                        "smh.STOK_HAREKET_ID JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {recete->Id()})
+                     .toString(),
+                 QStringLiteral("SNIMP2"));
     }
 
     // A failing import leaves nothing, and the acting user is the one
@@ -1001,6 +1084,12 @@ private slots:
         for (const kalmora::orm::ResultRow &r : s.GetBrowseListAsCursor(f))
             sonuc << r.Value(QStringLiteral("IslemNo")).toString();
         QCOMPARE(sonuc, beklenen);
+        if (filtre.isEmpty()) {
+            QCOMPARE(s.GetBrowseList(sftReceteliSatis, 0, 0, f.BaslangicTarihi, f.BitisTarihi, 0, {}, birinci->Id(), 0, 0).size(),
+                     qsizetype(2));
+            QCOMPARE(s.Search(sftReceteliSatis, 0, 0, at(2025, 1, 1), at(2025, 1, 31, 23), QStringLiteral("LST-LA")).List().size(),
+                     qsizetype(1));
+        }
     }
 
     // --- delete -----------------------------------------------------------------------------------------------------
@@ -1090,6 +1179,43 @@ private slots:
         d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
         QVERIFY(!dene(d.db, QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, CARI_ID) VALUES (?, 1, 9, ?, ?)"),
                       {990777, at(2026, 4, 2), h->Id()}));
+    }
+
+    // The user drops a line whose pack was an owed one: it goes back.
+    void droppedLineGivesOwedPackBack()
+    {
+        THasta *h = d.Hasta(QStringLiteral("SATIR SİLEN"));
+        const int stokId = d.Ilac();
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, 1, at(2026, 3, 1));
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, 1, at(2026, 4, 1));
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 10, KDV_ORANI = 8 WHERE ID = $1"), {borcSatir});
+        const int seri = d.Seri(stokId, QStringLiteral("SNSATIR"), smdtCikmis, sftBorcIlac, at(2028, 1, 1));
+        d.SeriHareket(seri, alisSatir, sftAlisFaturasi, shrtGiris);
+        d.SeriHareket(seri, borcSatir, sftBorcIlac, shrtCikis);
+        TReceteService s;
+        Yeni(s, h, d.Kurum(QStringLiteral("SATIR KURUMU")));
+        TStokHareketiDto a = ReceteDb::Satir(stokId, 1, 10);
+        TStokHareket *satir = s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        THasta *getirilen = nullptr;
+        kalmora::test::TRecordedInteraction kayit;
+        kayit.Record->Answers.push_back(mrYes);
+        QVERIFY(s.HastaBorcIlacKontrol(h, getirilen, at(2026, 4, 10)));
+        s.Save();
+        // The last unit taken: the owed line is gone.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT coalesce(sum(MIKTAR), 0) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {borcFis}), 0.0);
+        satir = s.Entity()->StokHareketleri().Items().first();
+        s.DeleteStokHareketiByTransientId(satir->TransientId());
+        s.Save();
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT coalesce(sum(MIKTAR), 0) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {borcFis}), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                       "smh.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1 AND smh.SERI_MIAD_ID = $2"),
+                        {borcFis, seri}),
+                 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {s.Entity()->Id()}), 0.0);
     }
 
     // Answering No takes nothing over.
