@@ -75,8 +75,11 @@ private slots:
             QVERIFY(db.open());
             const auto locked = [&db] {
                 QSqlQuery q(db);
+                // Idle in its transaction after the last statement: between
+                // its statements the client is briefly idle in it too.
                 return q.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE application_name = "
-                                             "'hung-client' AND state = 'idle in transaction'"))
+                                             "'hung-client' AND state = 'idle in transaction' "
+                                             "AND query LIKE 'LOCK TABLE%'"))
                     && q.next() && q.value(0).toInt() == 1;
             };
             QTRY_VERIFY_WITH_TIMEOUT(locked(), 30000);
