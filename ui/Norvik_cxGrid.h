@@ -112,6 +112,8 @@ public:
     QWidget *FilterEdit(int aColumn) const;
     // Rows left shown by the filters.
     int VisibleRowCount() const;
+    // Whether the filters leave the row out (a row inside a folded group is not).
+    bool FilteredOut(int aRow) const { return FFilteredOut.contains(aRow); }
 
     // --- grouping ----------------------------------------------------------------
     // Rows grouped by a column's value: each group begins with a band
