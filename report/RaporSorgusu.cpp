@@ -56,7 +56,11 @@ public:
     {
         if (!aProgress)
             return;
-        auto *conn = static_cast<PGconn *>(aDb.driver()->handle().value<void *>());
+        const QVariant handle = aDb.driver()->handle();
+        // The driver names the libpq handle by its struct.
+        if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+            return;
+        PGconn *conn = *static_cast<PGconn *const *>(handle.constData());
         if (!conn)
             return;
         FCancel = PQgetCancel(conn);
@@ -136,7 +140,7 @@ TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, cons
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(aSql))
-        throw Exception(QStringLiteral("Rapor sorgusu hazırlanamadı: %1").arg(query.lastError().text()));
+        throw Exception(QStringLiteral("Rapor alınamadı: %1").arg(query.lastError().text()));
     for (const QVariant &p : aParams)
         query.addBindValue(p);
     bool ok = false;

@@ -52,7 +52,8 @@ int TRaporTasarimService::SetRaporTasarim(const QString &aBolumu, const QString 
         ObjectManager().GetConnection().Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('RAPOR_TASARIM'), hashtext($1))"),
                             {aBolumu + QChar(0x1f) + aAdi});
         TRaporTasarim *t = GetByAdi(aBolumu, aAdi);
-        if (t)
+        // Checked against the stored row, not against what this manager holds.
+        if (t && aOkunanRowVersion >= 0)
             Refresh(t);
         // Another workstation saved this design (or made it) since it was read here.
         if (aOkunanRowVersion >= 0 && t && t->RowVersion() != aOkunanRowVersion)

@@ -74,7 +74,7 @@ QString sayiYaz(double aValue)
 bool evetMi(const QString &aText)
 {
     const QString t = QLocale(QLocale::Turkish).toLower(aText.trimmed());
-    return t == QLatin1String("evet") || t == QLatin1String("1") || t == QLatin1String("true");
+    return t == QStringLiteral("evet") || t == QStringLiteral("1") || t == QStringLiteral("true");
 }
 
 } // namespace
@@ -462,7 +462,7 @@ int TFRaporTasarimci::NesneEkle(TReportObjectType aType)
     case TReportObjectType::Rect: o.Frame = FrameAll; break;
     case TReportObjectType::Barcode:
         o.Symbology = QStringLiteral("code128");
-        o.Text = QStringLiteral("1234567890");
+        o.Text = QStringLiteral("'1234567890'"); // an expression: a literal here
         o.Width = 50;
         o.Height = 15;
         if (band.Height < o.Height)
@@ -625,39 +625,39 @@ void TFRaporTasarimci::OzellikYaz(const QString &aOzellik, const QString &aDeger
     };
     if (FObject >= 0 && FObject < int(band.Objects.size())) {
         TReportObject &o = band.Objects[std::size_t(FObject)];
-        if (aOzellik == QLatin1String("Ad"))
+        if (aOzellik == QStringLiteral("Ad"))
             ad(o.Name);
-        else if (aOzellik == QLatin1String("Sol"))
+        else if (aOzellik == QStringLiteral("Sol"))
             sayi(o.Left, 0), o.Left = Yuvarla(o.Left);
-        else if (aOzellik == QLatin1String("Üst"))
+        else if (aOzellik == QStringLiteral("Üst"))
             sayi(o.Top, 0), o.Top = Yuvarla(o.Top);
-        else if (aOzellik == QLatin1String("Genişlik"))
+        else if (aOzellik == QStringLiteral("Genişlik"))
             sayi(o.Width, 0);
-        else if (aOzellik == QLatin1String("Yükseklik"))
+        else if (aOzellik == QStringLiteral("Yükseklik"))
             sayi(o.Height, 0);
-        else if (aOzellik == QLatin1String("Metin"))
+        else if (aOzellik == QStringLiteral("Metin"))
             o.Text = aDeger;
-        else if (aOzellik == QLatin1String("Yazı Tipi"))
+        else if (aOzellik == QStringLiteral("Yazı Tipi"))
             o.Font.Name = aDeger.trimmed().isEmpty() ? o.Font.Name : aDeger.trimmed();
-        else if (aOzellik == QLatin1String("Yazı Boyutu"))
+        else if (aOzellik == QStringLiteral("Yazı Boyutu"))
             sayi(o.Font.Size, 1);
-        else if (aOzellik == QLatin1String("Kalın"))
+        else if (aOzellik == QStringLiteral("Kalın"))
             o.Font.Bold = evetMi(aDeger);
-        else if (aOzellik == QLatin1String("Hizalama")) {
+        else if (aOzellik == QStringLiteral("Hizalama")) {
             const QString h = QLocale(QLocale::Turkish).toLower(aDeger.trimmed());
-            o.HAlign = h == QLatin1String("sağ") ? TReportHAlign::Right : h == QLatin1String("orta") ? TReportHAlign::Center : TReportHAlign::Left;
-        } else if (aOzellik == QLatin1String("Biçim"))
+            o.HAlign = h == QStringLiteral("sağ") ? TReportHAlign::Right : h == QStringLiteral("orta") ? TReportHAlign::Center : TReportHAlign::Left;
+        } else if (aOzellik == QStringLiteral("Biçim"))
             o.Format = aDeger.trimmed();
-        else if (aOzellik == QLatin1String("Çerçeve"))
+        else if (aOzellik == QStringLiteral("Çerçeve"))
             o.Frame = evetMi(aDeger) ? FrameAll : 0;
-        else if (aOzellik == QLatin1String("Genişleyen"))
+        else if (aOzellik == QStringLiteral("Genişleyen"))
             o.Stretch = evetMi(aDeger);
-        else if (aOzellik == QLatin1String("Barkod Türü")) {
+        else if (aOzellik == QStringLiteral("Barkod Türü")) {
             const QString s = aDeger.trimmed().toLower();
             if (!QStringList{QStringLiteral("ean13"), QStringLiteral("code128"), QStringLiteral("datamatrix"), QStringLiteral("qr")}.contains(s))
                 throw Exception(QStringLiteral("Barkod türü ean13, code128, datamatrix veya qr olmalıdır."));
             o.Symbology = s;
-        } else if (aOzellik == QLatin1String("Resim Dosyası")) {
+        } else if (aOzellik == QStringLiteral("Resim Dosyası")) {
             if (aDeger.trimmed().isEmpty())
                 return;
             QFile f(aDeger.trimmed());
@@ -668,20 +668,20 @@ void TFRaporTasarimci::OzellikYaz(const QString &aOzellik, const QString &aDeger
             if (QImage::fromData(bytes).isNull())
                 throw Exception(QStringLiteral("Dosya bir resim değil: %1").arg(aDeger.trimmed()));
             o.Picture = bytes;
-        } else if (aOzellik == QLatin1String("Gizle Koşulu"))
+        } else if (aOzellik == QStringLiteral("Gizle Koşulu"))
             o.HideWhen = aDeger.trimmed();
         else
             return;
     } else {
-        if (aOzellik == QLatin1String("Ad"))
+        if (aOzellik == QStringLiteral("Ad"))
             ad(band.Name);
-        else if (aOzellik == QLatin1String("Yükseklik"))
+        else if (aOzellik == QStringLiteral("Yükseklik"))
             sayi(band.Height, 1);
-        else if (aOzellik == QLatin1String("Veri Seti"))
+        else if (aOzellik == QStringLiteral("Veri Seti"))
             band.DataSet = aDeger.trimmed();
-        else if (aOzellik == QLatin1String("Koşul"))
+        else if (aOzellik == QStringLiteral("Koşul"))
             band.Condition = aDeger.trimmed();
-        else if (aOzellik == QLatin1String("Sonra Yeni Sayfa"))
+        else if (aOzellik == QStringLiteral("Sonra Yeni Sayfa"))
             band.NewPageAfter = evetMi(aDeger);
         else
             return;

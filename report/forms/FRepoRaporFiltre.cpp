@@ -14,6 +14,7 @@
 #include "report/RaporTasarimService.h"
 #include "report/TabloXlsx.h"
 #include "report/forms/FRaporOnizleme.h"
+#include "stock/StokService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -28,6 +29,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -217,10 +219,10 @@ TFRepoRaporFiltre::TFRepoRaporFiltre(QWidget *aOwner) : TFRepoForm(aOwner)
     MasterGrid = new TNorvik_cxGrid(tsRaporGenel);
     MasterGrid->setObjectName(QStringLiteral("MasterGrid"));
     MasterGrid->SetDataSource(dsMain);
+    MasterGrid->SetFilterRowVisible(true);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, false, false, false);
     MasterGrid->SetDataOptions(false, false, false, false);
     MasterGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MasterGrid->SetFilterRowVisible(true);
     MasterGrid->setSortingEnabled(true);
     MasterGrid->AllowGrouping = true;
     MasterGrid->PopupMenu = popStok;
@@ -236,6 +238,20 @@ TFRepoRaporFiltre::TFRepoRaporFiltre(QWidget *aOwner) : TFRepoForm(aOwner)
     lblStokMevcudu = new QLabel(QStringLiteral("Stok Mevcudu : 0"), this);
     lblStokMevcudu->setObjectName(QStringLiteral("lblStokMevcudu"));
     layout->addWidget(lblStokMevcudu);
+    connect(MasterGrid, &TNorvik_cxGrid::FocusedRowChanged, this,
+            [this](int aRow) { Calistir([this, aRow] { StokMevcudunuGoster(aRow); }); });
+}
+
+void TFRepoRaporFiltre::StokMevcudunuGoster(int aRow)
+{
+    if (!StokMevcuduGosterilsin || !dsMain->Active() || aRow < 0 || aRow >= dsMain->rowCount())
+        return;
+    const QVariant id = dsMain->FieldValue(aRow, StokIdAlani);
+    if (id.isNull() || dsMain->FindColumn(StokIdAlani) < 0)
+        return;
+    if (!FStokService)
+        FStokService = std::make_unique<TStokService>();
+    lblStokMevcudu->setText(QStringLiteral("Stok Mevcudu : ") + QLocale(QLocale::Turkish).toString(FStokService->GetBakiye(id.toInt())));
 }
 
 TFRepoRaporFiltre::~TFRepoRaporFiltre()
@@ -409,10 +425,19 @@ void TFRepoRaporFiltre::LoadResultListToGrid(const TRaporVeriSeti &aList, const 
     }
     aModel->Columns() = columns;
     aModel->Open(std::make_unique<TSonucSatirlari>(fields, std::move(rows)));
-    if (build)
-        for (int c = 0; c < columns.size(); ++c)
-            if (const int w = FDataSourceColumnsWidths.value(columns.at(c).FieldName, 0); w > 0)
-                aGrid->setColumnWidth(c, w);
+    if (build && !FDataSourceColumnsWidths.isEmpty()) {
+        // The widths are proportions of the grid's width (100 where none is given).
+        QHeaderView *header = aGrid->horizontalHeader();
+        double total = 0;
+        for (const TGridColumn &c : std::as_const(columns))
+            total += c.Visible ? FDataSourceColumnsWidths.value(c.FieldName, 100) : 0;
+        const int room = std::max(aGrid->viewport()->width(), 400);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setStretchLastSection(true);
+        for (int c = 0; c < columns.size() && total > 0; ++c)
+            if (columns.at(c).Visible)
+                aGrid->setColumnWidth(c, int(room * FDataSourceColumnsWidths.value(columns.at(c).FieldName, 100) / total));
+    }
 }
 
 TRaporVeriSeti TFRepoRaporFiltre::SorguCalistir(const QString &aSql, const QVariantList &aParams)
@@ -509,7 +534,7 @@ void TFRepoRaporFiltre::TasarimSil()
         uyari(QStringLiteral("Bir tasarım seçiniz!"));
         return;
     }
-    if (name == QLatin1String("Varsayılan")) {
+    if (name == QStringLiteral("Varsayılan")) {
         uyari(QStringLiteral("Varsayılan Tasarımı Silemezsiniz!"));
         return;
     }
@@ -537,7 +562,7 @@ void TFRepoRaporFiltre::ExcelAktar()
         || file.isEmpty())
         return;
     // The workbook is always xlsx; another extension is replaced.
-    if (!file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+    if (!file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
         const int dot = file.lastIndexOf(u'.');
         file = (dot > file.lastIndexOf(u'/') ? file.left(dot) : file) + QStringLiteral(".xlsx");
     }
@@ -566,7 +591,7 @@ void TFRepoRaporFiltre::ExcelAktar()
         TabloXlsx::TKolon k;
         k.Baslik = gc.Caption;
         k.Tipi = FGridTypes.value(c, QMetaType::QString);
-        k.Ondalik = gc.DisplayFormat == QLatin1String(",0.") ? 0 : 2;
+        k.Ondalik = gc.DisplayFormat == QStringLiteral(",0.") ? 0 : 2;
         k.Genislik = std::max(8.0, MasterGrid->columnWidth(c) / 7.0);
         k.Kalin = gc.Bold;
         kolonlar << k;
@@ -594,7 +619,7 @@ void TFRepoRaporFiltre::ExcelAktar()
 
 void TFRepoRaporFiltre::FiltreleriGizleGoster()
 {
-    if (btnGizle->text() == QLatin1String("Filtreleri Gizle")) {
+    if (btnGizle->text() == QStringLiteral("Filtreleri Gizle")) {
         PageControl->setMaximumHeight(0);
         btnGizle->setText(QStringLiteral("Filtreleri Göster"));
     } else {

@@ -20,6 +20,7 @@ class QTabWidget;
 class QToolBar;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityCheckComboBox;
+class TStokService;
 
 namespace kalmora::ui {
 class TNorvik_cxGrid;
@@ -131,6 +132,10 @@ public:
     Q_INVOKABLE bool PublishContext();
     // "ActiveCariID" (-1 without one) and "ActiveCariGrup" (aGrup, 0 without one); true with an account.
     bool CariBaglaminiYayinla(int aGrup);
+    // The line under the grid: "Stok Mevcudu : " and the focused row's
+    // product's quantity on hand (a row without a product id leaves it).
+    void StokMevcudunuGoster(int aRow);
+    bool StokMevcuduGosterilsin = true;
     QString StokIdAlani = QStringLiteral("StokId");
     QString BarkodAlani = QStringLiteral("Barkod");
     int StokIdEnAz = 1;
@@ -179,5 +184,6 @@ private:
     bool FSecimSaklandi = false;
     int pageControlHeight = 0;
     std::optional<TRaporVeriSeti> FDataSourceList;
+    std::unique_ptr<TStokService> FStokService;
     QList<QMetaType::Type> FGridTypes; // of the grid's columns
 };

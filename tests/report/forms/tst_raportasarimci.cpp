@@ -155,7 +155,7 @@ void TestRaporTasarimci::scriptedSession()
         // The field from the list onto the band, 20.3 mm from its left.
         alanBirak(d, QStringLiteral("Rapor Hareketleri.UrunAdi"), d->BantNoktasi(0, 20.3, 0.4));
         d->findChild<QAction *>(QStringLiteral("btnBarkod"))->trigger();
-        d->OzellikYaz(QStringLiteral("Metin"), QStringLiteral("[{Rapor Hareketleri.Barkod}]"));
+        d->OzellikYaz(QStringLiteral("Metin"), QStringLiteral("{Rapor Hareketleri.Barkod}"));
         d->OzellikYaz(QStringLiteral("Sol"), QStringLiteral("100"));
         const TReportBand &band = d->Design().Bands.front();
         if (band.Name != QLatin1String("DetailData1") || band.DataSet != QLatin1String("Rapor Hareketleri")
@@ -275,8 +275,12 @@ void TestRaporTasarimci::propertyTable()
     QVERIFY(satirOf(t, QStringLiteral("Veri Seti")) >= 0);
     d.OzellikYaz(QStringLiteral("Yükseklik"), QStringLiteral("12"));
     QCOMPARE(d.Design().Bands[0].Height, 12.0);
-    d.findChild<QAction *>(QStringLiteral("btnSil"))->trigger(); // asks; the default No keeps the band
+    interaction.Record->Answers.push_back(mrNo);
+    d.findChild<QAction *>(QStringLiteral("btnSil"))->trigger();
     QCOMPARE(d.Design().Bands.size(), std::size_t(1));
+    interaction.Record->Answers.push_back(mrYes);
+    d.findChild<QAction *>(QStringLiteral("btnSil"))->trigger();
+    QVERIFY(d.Design().Bands.empty());
 }
 
 void TestRaporTasarimci::refusedNames_data()

@@ -136,12 +136,15 @@ class TestRepoRaporFiltre : public QObject {
     {
         auto form = TFRepoForm::CreateAndSetupForm<TFOrnekRapor>(nullptr);
         form->SatirSayisi = aSatir;
-        form->show();
+        showActive(form.get());
         return form;
     }
     static void raporAl(TFOrnekRapor &aForm)
     {
         const int before = aForm.Calisma;
+        aForm.activateWindow();
+        aForm.MasterGrid->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(aForm.MasterGrid));
         QTest::keyClick(aForm.MasterGrid, Qt::Key_F5);
         QTRY_COMPARE(aForm.Calisma, before + 1);
     }
@@ -277,13 +280,16 @@ void TestRepoRaporFiltre::queryWithNullFirstRowAndNoRows()
     QCOMPARE(m->headerData(kolon(m, QStringLiteral("Fiyat")), Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("[Fiyat]"));
     QVERIFY(m->Column(kolon(m, QStringLiteral("UrunAdi"))).Bold);
-    QCOMPARE(form->MasterGrid->columnWidth(kolon(m, QStringLiteral("UrunAdi"))), 250);
+    // Widths are proportions: 250 against the others' 100.
+    const int urun = form->MasterGrid->columnWidth(kolon(m, QStringLiteral("UrunAdi"))),
+              barkod = form->MasterGrid->columnWidth(kolon(m, QStringLiteral("Barkod")));
+    QVERIFY2(urun >= 2 * barkod && urun <= 3 * barkod, qPrintable(QStringLiteral("%1 %2").arg(urun).arg(barkod)));
 
     // No rows: the same columns, a count of 0, nothing to export.
     form->edtUrunAdi->setText(QStringLiteral("olmayan"));
     raporAl(*form);
     QCOMPARE(m->rowCount(), 0);
-    QCOMPARE(m->SummaryText(0), QStringLiteral("0"));
+    QCOMPARE(m->SummaryText(kolon(m, QStringLiteral("UrunAdi"))), QStringLiteral("0"));
     form->findChild<QAction *>(QStringLiteral("btnExcelAktar"))->trigger();
     QVERIFY(interaction.Record->Texts(QStringLiteral("message")).isEmpty());
     QVERIFY(interaction.Record->Texts(QStringLiteral("question")).isEmpty());
@@ -472,6 +478,7 @@ void TestRepoRaporFiltre::keysAndFilterToggle()
     QTRY_VERIFY(form->PageControl->height() > 0);
     // F5 from a filter box runs the report; Esc closes the screen.
     form->edtUrunAdi->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->edtUrunAdi));
     QTest::keyClick(form->edtUrunAdi, Qt::Key_F5);
     QTRY_COMPARE(form->Calisma, 1);
     QTest::keyClick(form->edtUrunAdi, Qt::Key_Escape);
@@ -513,6 +520,20 @@ void TestRepoRaporFiltre::publishFocusedRow()
     QCOMPARE(context.Values(QStringLiteral("ActiveStokID")), QStringLiteral("2"));
     QCOMPARE(context.Values(QStringLiteral("StokBarkod")), QStringLiteral("8690000000002"));
     QCOMPARE(context.Values(QStringLiteral("StokAdi")), QStringLiteral("Ürün 000002"));
+    // The quantity on hand of the focused row's product.
+    QVERIFY(m_db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS STOK_BAKIYE (STOK_ID integer PRIMARY KEY, "
+                                     "GIREN numeric NOT NULL DEFAULT 0, CIKAN numeric NOT NULL DEFAULT 0)")));
+    QVERIFY(m_db.Exec(QStringLiteral("INSERT INTO STOK_BAKIYE (STOK_ID, GIREN, CIKAN) VALUES (3, 15, 2.5) "
+                                     "ON CONFLICT (STOK_ID) DO UPDATE SET GIREN = 15, CIKAN = 2.5")));
+    form->MasterGrid->setCurrentIndex(form->dsMain->index(2, kolon(form->dsMain, QStringLiteral("UrunAdi"))));
+    QTRY_COMPARE(form->lblStokMevcudu->text(), QStringLiteral("Stok Mevcudu : 12,5"));
+    // A row without a product id leaves the line as it is.
+    TRaporVeriSeti v = tekAlan(QStringLiteral("StokId"), QMetaType::Int, QVariant());
+    form->LoadResultListToGrid(v, {}, form->dsMain, form->MasterGrid, true);
+    form->MasterGrid->setCurrentIndex(form->dsMain->index(0, 0));
+    QCOMPARE(form->lblStokMevcudu->text(), QStringLiteral("Stok Mevcudu : 12,5"));
+    raporAl(*form);
+    form->MasterGrid->setCurrentIndex(form->dsMain->index(1, kolon(form->dsMain, QStringLiteral("UrunAdi"))));
     // No account field: -1 and group 0.
     QVERIFY(!form->CariBaglaminiYayinla(3));
     QCOMPARE(context.Values(QStringLiteral("ActiveCariID")), QStringLiteral("-1"));
