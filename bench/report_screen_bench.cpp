@@ -13,6 +13,7 @@
 
 #include "bench/PharmacyDataGenerator.h"
 #include "common/Interaction.h"
+#include "data/AppManager.h"
 #include "db/connection/DBConnection.h"
 #include "report/forms/FRepoRaporFiltre.h"
 #include "tests/db/ClusterSettings.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -89,6 +91,11 @@ int main(int argc, char **argv)
     TDosyaCevabi *cevap = answers.get();
     Tools::TInteractionScope scope(std::move(answers));
 
+    // The program's singletons go before the application and the connection's driver.
+    const auto freeSingletons = qScopeGuard([] {
+        TAppManager::FreeInstance();
+        TDBConnection::FreeInstance();
+    });
     TBenchEkrani screen;
     screen.resize(1280, 900);
     screen.show();
@@ -157,5 +164,6 @@ int main(int argc, char **argv)
     std::printf("  %-52s %6.0f ms %6d ms\n",
                 qPrintable(QStringLiteral("Excel export, 100,000 rows × 15 columns (%1 MB)").arg(double(bytes) / 1e6, 0, 'f', 1)),
                 MedianOf(excelMs), 10000);
+    std::fflush(stdout);
     return 0;
 }

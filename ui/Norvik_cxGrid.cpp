@@ -388,6 +388,12 @@ void TNorvik_cxGrid::updateRows()
     FBandRows.clear();
     FGroups.clear();
     FRowsHidden = false;
+    // With the header's painting off, hiding a row does not place every
+    // row again each time (a filter over 200,000 rows took seconds).
+    QHeaderView *rows = verticalHeader();
+    const bool headerUpdates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([rows, headerUpdates] { rows->setUpdatesEnabled(headerUpdates); });
     for (int row = 0; row < n; ++row) {
         bool hidden = FFilteredOut.contains(row);
         if (group >= 0 && !hidden) {
