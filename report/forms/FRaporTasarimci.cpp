@@ -227,7 +227,7 @@ TFRaporTasarimci::TFRaporTasarimci(QWidget *aOwner) : TFRepoForm(aOwner)
 {
     setObjectName(QStringLiteral("FRaporTasarimci"));
     setWindowTitle(QStringLiteral("Rapor Tasarımı"));
-    resize(1200, 800);
+    resize(1000, 700);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QToolBar(QStringLiteral("Tasarım"), this);
     bar->setObjectName(QStringLiteral("BarManager"));
@@ -289,7 +289,7 @@ TFRaporTasarimci::TFRaporTasarimci(QWidget *aOwner) : TFRepoForm(aOwner)
     FOzellikler->horizontalHeader()->setStretchLastSection(true);
     FOzellikler->verticalHeader()->hide();
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 750, 250});
+    splitter->setSizes({180, 600, 220});
     layout->addWidget(splitter, 1);
 
     connect(FSahne, &QGraphicsScene::selectionChanged, this, [this] {

@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <algorithm>
+
 using namespace kalmora::test;
 
 namespace {
@@ -121,12 +123,14 @@ private slots:
         // these, by title and the start of their text, are expected (the bulk
         // message window's account dialog, the picture download without its
         // address, the preview without a design); any other fails the row.
-        const QHash<QString, QString> expected{
+        const QMultiHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunResimleriniIndir"),
              QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
             // The preview opened without a design to show.
-            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")}};
+            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")},
+            // and then the designer, to make one.
+            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Rapor Tasarımı|")}};
         QStringList dialogs;
         // Every dialog a window shows is taken as it shows, noted and closed.
         struct TTaken {
@@ -137,7 +141,8 @@ private slots:
             for (QLabel *l : modal->findChildren<QLabel *>())
                 text += l->text() + u' ';
             const QString seen = modal->windowTitle() + u'|' + text.trimmed();
-            if (!expected.contains(window) || !seen.startsWith(expected.value(window)))
+            const QStringList allowed = expected.values(window);
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const QString &a) { return seen.startsWith(a); }))
                 dialogs << seen;
             QTimer::singleShot(0, modal, &QWidget::close);
         }, true})};

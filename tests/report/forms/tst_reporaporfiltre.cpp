@@ -160,6 +160,7 @@ private slots:
     void secondRunKeepsColumnsUnlessCleared();
     void printsShownRowsInShownOrder();
     void printoutThroughPreview();
+    void fieldInBothLists();
     void designChoicePerUser();
     void deleteDesign();
     void excelExportOfShownRows();
@@ -382,6 +383,46 @@ void TestRepoRaporFiltre::printoutThroughPreview()
                                  "Ürün 000023", "Ürün 000022", "Ürün 000021", "Ürün 000020", "Ürün 000012", "Ürün 000002"}));
     // The combo keeps the design printed with.
     QCOMPARE(form->SeciliTasarim(), QStringLiteral("Detay Liste"));
+}
+
+void TestRepoRaporFiltre::fieldInBothLists()
+{
+    // Hidden in the grid, shown in the printout; a field only hidden is left out of both.
+    tasarim(QStringLiteral("Alanlar"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<report formatVersion="1">
+ <page width="120" height="200" left="5" top="5" right="5" bottom="5"/>
+ <band type="MasterData" name="DetailData1" height="6">
+  <memo name="RaporHareketleriUrunAdi" left="0" top="0" width="40" height="6">[{Rapor Hareketleri.UrunAdi}]</memo>
+  <memo name="RaporHareketleriBarkod" left="40" top="0" width="40" height="6">[{Rapor Hareketleri.Barkod}]</memo>
+  <memo name="RaporHareketleriFiyat" left="80" top="0" width="20" height="6">F[{Rapor Hareketleri.Fiyat}]</memo>
+ </band>
+</report>
+)");
+    TRecordedInteraction interaction;
+    std::unique_ptr<TFOrnekRapor> form = ekran(2);
+    form->HiddenFieldsList = {QStringLiteral("Barkod"), QStringLiteral("Fiyat")};
+    form->VisibleFieldsList = {QStringLiteral("Barkod")};
+    raporAl(*form);
+    form->LoadDataSourceListToGrid(true, &form->HiddenFieldsList, &form->VisibleFieldsList);
+    QVERIFY(form->MasterGrid->isColumnHidden(kolon(form->dsMain, QStringLiteral("Barkod"))));
+    QVERIFY(form->MasterGrid->isColumnHidden(kolon(form->dsMain, QStringLiteral("Fiyat"))));
+    QVERIFY(!form->MasterGrid->isColumnHidden(kolon(form->dsMain, QStringLiteral("UrunAdi"))));
+    form->cbxRaporTasarim->setCurrentIndex(form->cbxRaporTasarim->findText(QStringLiteral("Alanlar")));
+    QStringList texts;
+    auto read = std::make_shared<std::function<void()>>();
+    *read = [&, read] {
+        TFRaporOnizleme *preview = acikPencere<TFRaporOnizleme>();
+        if (!preview || preview->Report().Pages.empty()) {
+            QTimer::singleShot(10, this, *read);
+            return;
+        }
+        texts = preview->Report().PageTexts(0);
+        preview->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
+    };
+    QTimer::singleShot(0, this, *read);
+    form->Yazdir(true);
+    QCOMPARE(texts, (QStringList{"Ürün 000001", "8690000000001", "Ürün 000002", "8690000000002"}));
+    QVERIFY(m_db.Exec(QStringLiteral("DELETE FROM RAPOR_TASARIM WHERE BOLUMU = 'TFOrnekRapor' AND ADI = 'Alanlar'")));
 }
 
 void TestRepoRaporFiltre::designChoicePerUser()
