@@ -29,6 +29,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -196,7 +198,18 @@ TFRepoRaporFiltre::TFRepoRaporFiltre(QWidget *aOwner) : TFRepoForm(aOwner)
     bekle->addWidget(new QLabel(QStringLiteral("Exel Dosyası Oluşturuluyor."), PnlBekle));
     bekle->addWidget(new QLabel(QStringLiteral("Lütfen bekleyiniz ..."), PnlBekle));
     PnlBekle->hide();
-    layout->addWidget(PageControl);
+    NavBar = new QListWidget(this);
+    NavBar->setObjectName(QStringLiteral("NavBar"));
+    NavBar->setFixedWidth(160);
+    NavBar->hide();
+    connect(NavBar, &QListWidget::itemClicked, this, [this](QListWidgetItem *aItem) {
+        if (QWidget *page = PageControl->findChild<QWidget *>(aItem->data(Qt::UserRole).toString()))
+            PageControl->setCurrentWidget(page);
+    });
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(NavBar);
+    filters->addWidget(PageControl, 1);
+    layout->addLayout(filters);
 
     btnGizle = new QPushButton(QStringLiteral("Filtreleri Gizle"), this);
     btnGizle->setObjectName(QStringLiteral("btnGizle"));
@@ -290,6 +303,8 @@ void TFRepoRaporFiltre::FormShow()
     raporBolumAdi = BolumAdi();
     pageControlHeight = PageControl->sizeHint().height();
     RaporPageControl->setCurrentWidget(tsRaporGenel);
+    if (!NavBar->isHidden())
+        BuildNavBar();
     RaporTasarimlariniYukle();
     TKullanici *user = TAppManager::GetInstance().AktifKullanici();
     const QString saved = user ? user->GetAyarAsString(raporBolumAdi) : QString();
@@ -617,13 +632,35 @@ void TFRepoRaporFiltre::ExcelAktar()
                          QStringLiteral("Liste başarıyla \"%1\" kaydedildi.").arg(QDir::toNativeSeparators(file)));
 }
 
+void TFRepoRaporFiltre::BuildNavBar()
+{
+    PageControl->tabBar()->hide();
+    NavBar->clear();
+    auto *group = new QListWidgetItem(QStringLiteral("Bölümler"), NavBar);
+    group->setFlags(Qt::ItemIsEnabled);
+    QFont bold = group->font();
+    bold.setBold(true);
+    group->setFont(bold);
+    for (int i = 0; i < PageControl->count(); ++i) {
+        QWidget *page = PageControl->widget(i);
+        if (!PageControl->isTabEnabled(i) || !PageControl->isTabVisible(i))
+            continue;
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("tsSayfa%1").arg(i));
+        auto *item = new QListWidgetItem(PageControl->tabText(i), NavBar);
+        item->setData(Qt::UserRole, page->objectName());
+    }
+}
+
 void TFRepoRaporFiltre::FiltreleriGizleGoster()
 {
     if (btnGizle->text() == QStringLiteral("Filtreleri Gizle")) {
         PageControl->setMaximumHeight(0);
+        NavBar->setMaximumHeight(0);
         btnGizle->setText(QStringLiteral("Filtreleri Göster"));
     } else {
         PageControl->setMaximumHeight(QWIDGETSIZE_MAX);
+        NavBar->setMaximumHeight(QWIDGETSIZE_MAX);
         btnGizle->setText(QStringLiteral("Filtreleri Gizle"));
     }
 }

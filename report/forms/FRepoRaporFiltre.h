@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -111,6 +112,10 @@ public:
     void TasarimSil();
     void ExcelAktar();
     void FiltreleriGizleGoster();
+    // The pages of the filter as a list on the left ("Bölümler"), for
+    // screens with several pages: shown by a descendant (NavBar->show()
+    // before the screen shows); the pages' tabs are hidden then.
+    void BuildNavBar();
 
     // --- filters --------------------------------------------------------------------
     static QVariantList GetSelectedItemValues(TNorvik_cxEntityCheckComboBox *aCombo);
@@ -143,6 +148,7 @@ public:
     // Widgets a descendant uses.
     QToolBar *BarManager = nullptr;
     QTabWidget *PageControl = nullptr;
+    QListWidget *NavBar = nullptr;
     QWidget *tsGenel = nullptr;
     QTabWidget *RaporPageControl = nullptr;
     QWidget *tsRaporGenel = nullptr;

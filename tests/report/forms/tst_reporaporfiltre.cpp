@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -165,6 +167,7 @@ private slots:
     void deleteDesign();
     void excelExportOfShownRows();
     void keysAndFilterToggle();
+    void navigationBar();
     void dateWarningsNeverBlock();
     void publishFocusedRow();
     void rangeBoxesLoadWhenOpened();
@@ -524,6 +527,29 @@ void TestRepoRaporFiltre::keysAndFilterToggle()
     QTRY_COMPARE(form->Calisma, 1);
     QTest::keyClick(form->edtUrunAdi, Qt::Key_Escape);
     QTRY_VERIFY(!form->isVisible());
+}
+
+void TestRepoRaporFiltre::navigationBar()
+{
+    TRecordedInteraction interaction;
+    auto form = TFRepoForm::CreateAndSetupForm<TFOrnekRapor>(nullptr);
+    auto *ikinci = new QWidget(form->PageControl);
+    ikinci->setObjectName(QStringLiteral("tsDiger"));
+    form->PageControl->addTab(ikinci, QStringLiteral("Diğer"));
+    auto *kapali = new QWidget(form->PageControl);
+    form->PageControl->setTabEnabled(form->PageControl->addTab(kapali, QStringLiteral("Kapalı")), false);
+    form->NavBar->show();
+    showActive(form.get());
+    // One group and the enabled pages; a click shows the page.
+    QStringList items;
+    for (int i = 0; i < form->NavBar->count(); ++i)
+        items << form->NavBar->item(i)->text();
+    QCOMPARE(items, (QStringList{"Bölümler", "Genel", "Diğer"}));
+    QVERIFY(form->PageControl->tabBar()->isHidden());
+    emit form->NavBar->itemClicked(form->NavBar->item(2));
+    QCOMPARE(form->PageControl->currentWidget(), ikinci);
+    emit form->NavBar->itemClicked(form->NavBar->item(1));
+    QCOMPARE(form->PageControl->currentWidget(), form->tsGenel);
 }
 
 void TestRepoRaporFiltre::dateWarningsNeverBlock()
