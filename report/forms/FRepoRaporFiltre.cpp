@@ -238,6 +238,8 @@ TFRepoRaporFiltre::TFRepoRaporFiltre(QWidget *aOwner) : TFRepoForm(aOwner)
     MasterGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MasterGrid->setSortingEnabled(true);
     MasterGrid->AllowGrouping = true;
+    // A report's totals are those of the rows it shows.
+    MasterGrid->SummariesOfShownRows = true;
     MasterGrid->PopupMenu = popStok;
     QFont header = MasterGrid->horizontalHeader()->font();
     header.setBold(true);
@@ -610,19 +612,9 @@ void TFRepoRaporFiltre::ExcelAktar()
         k.Genislik = std::max(8.0, MasterGrid->columnWidth(c) / 7.0);
         k.Kalin = gc.Bold;
         kolonlar << k;
-        // The footer of the rows written (the filter applied).
-        QString toplam;
-        if (gc.Summary == TSummaryKind::skSum || gc.Summary == TSummaryKind::skCount) {
-            double sum = 0;
-            int count = 0;
-            for (int r : std::as_const(rows))
-                if (const QVariant v = dsMain->Value(r, c); !v.isNull()) {
-                    sum += v.toDouble();
-                    ++count;
-                }
-            toplam = gc.Summary == TSummaryKind::skCount ? QString::number(count) : dsMain->FormatValue(c, sum);
-            anySum = true;
-        }
+        // The footer of the rows written (the filter applied), as the grid shows it.
+        const QString toplam = gc.Summary == TSummaryKind::skNone ? QString() : MasterGrid->FooterText(c);
+        anySum = anySum || gc.Summary != TSummaryKind::skNone;
         toplamlar << toplam;
     }
     TabloXlsx::Yaz(file, QStringLiteral("Rapor Hareketleri"), kolonlar, int(rows.size()),

@@ -491,7 +491,11 @@ void TestRepoRaporFiltre::excelExportOfShownRows()
     std::unique_ptr<TFOrnekRapor> form = ekran(12);
     raporAl(*form);
     const int ad = kolon(form->dsMain, QStringLiteral("UrunAdi"));
+    QCOMPARE(form->MasterGrid->FooterText(kolon(form->dsMain, QStringLiteral("Tutar"))), QStringLiteral("97,50"));
     form->MasterGrid->SetColumnFilter(ad, QStringLiteral("1"));
+    // The footer of the rows shown.
+    QCOMPARE(form->MasterGrid->FooterText(ad), QStringLiteral("4"));
+    QCOMPARE(form->MasterGrid->FooterText(kolon(form->dsMain, QStringLiteral("Tutar"))), QStringLiteral("42,50"));
     form->findChild<QAction *>(QStringLiteral("btnExcelAktar"))->trigger();
     const QString xlsx = m_dir.filePath(QStringLiteral("rapor.xlsx"));
     QCOMPARE(record->Texts(QStringLiteral("message")),
