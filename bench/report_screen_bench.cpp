@@ -1,7 +1,7 @@
 // The report screen base on a large result, next to the goals:
 //   a grid of 200,000 rows: loaded (columns built, rows in the model, the
-//   view laid out) < 2 s; its footer sums < 200 ms; a filter typed into the
-//   filter row < 1 s;
+//   view laid out) < 2 s; its footer sums < 200 ms (over every row, and
+//   over the rows a filter left); a filter typed into the filter row < 1 s;
 //   Excel export ("Excel Aktar") of 100,000 rows × 15 columns < 10 s.
 // The rows come from the screen's own worker query over generate_series
 // (its time is printed apart, it is not part of the goals). Each step runs
@@ -111,7 +111,7 @@ int main(int argc, char **argv)
 
     kalmora::ui::TGridModel *model = screen.dsMain;
     kalmora::ui::TNorvik_cxGrid *grid = screen.MasterGrid;
-    std::vector<double> loadMs, sumMs, filterMs, clearMs, excelMs;
+    std::vector<double> loadMs, sumMs, filterMs, filteredSumMs, clearMs, excelMs;
     int shown = 0;
     qint64 bytes = 0;
     for (int i = 0; i < 5; ++i) {
@@ -127,7 +127,7 @@ int main(int argc, char **argv)
         QStringList figures;
         for (int c = 0; c < model->columnCount(); ++c)
             if (model->Column(c).Summary != kalmora::ui::TSummaryKind::skNone)
-                figures << model->SummaryText(c);
+                figures << grid->FooterText(c);
         sumMs.push_back(ms(t));
 
         t.restart();
@@ -136,6 +136,11 @@ int main(int argc, char **argv)
         grid->viewport()->repaint();
         filterMs.push_back(ms(t));
         shown = grid->VisibleRowCount();
+        t.restart();
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->Column(c).Summary != kalmora::ui::TSummaryKind::skNone)
+                figures << grid->FooterText(c);
+        filteredSumMs.push_back(ms(t));
         t.restart();
         grid->ClearFilters();
         QApplication::processEvents();
@@ -159,6 +164,7 @@ int main(int argc, char **argv)
     std::printf("  %-52s %6.1f ms %6d ms\n", "grid of 200,000 rows: footer sums (3 sums, 1 count)", MedianOf(sumMs), 200);
     std::printf("  %-52s %6.0f ms %6d ms\n",
                 qPrintable(QStringLiteral("grid of 200,000 rows: filter \"77\" (%1 rows left)").arg(shown)), MedianOf(filterMs), 1000);
+    std::printf("  %-52s %6.1f ms %6d ms\n", "  footer sums of the rows the filter left", MedianOf(filteredSumMs), 200);
     std::printf("  %-52s %6.0f ms %9s\n", "  filter cleared", MedianOf(clearMs), "-");
     std::printf("  %-52s %6.0f ms %9s\n", "query of 100,000 rows × 15 columns (not a goal)", wideQueryMs, "-");
     std::printf("  %-52s %6.0f ms %6d ms\n",
