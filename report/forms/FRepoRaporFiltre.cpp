@@ -585,6 +585,7 @@ void TFRepoRaporFiltre::ExcelAktar()
     }
     PnlBekle->show();
     PnlBekle->raise();
+    PnlBekle->repaint();
     const auto hide = qScopeGuard([this] { PnlBekle->hide(); });
     // What the grid shows: its visible columns in their shown order, its rows
     // in their order, its filter applied, the footer sums under them.

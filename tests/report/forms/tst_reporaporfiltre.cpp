@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -155,6 +157,7 @@ private slots:
     void initTestCase();
     void cleanup() { closeShownWindows(); }
     void cleanupTestCase();
+    void executeByOwner();
     void columnRules_data();
     void columnRules();
     void footerSumsAndCount();
@@ -194,6 +197,39 @@ void TestRepoRaporFiltre::cleanupTestCase()
 {
     m_setup.reset();
     m_db.Close();
+}
+
+void TestRepoRaporFiltre::executeByOwner()
+{
+    TRecordedInteraction interaction;
+    // Under the main window's area: a non-modal MDI child.
+    QMdiArea area;
+    area.show();
+    QCOMPARE(TFRepoRaporFiltre::Execute<TFOrnekRapor>(&area), 0);
+    QCOMPARE(area.subWindowList().size(), 1);
+    auto *child = qobject_cast<TFOrnekRapor *>(area.subWindowList().first()->widget());
+    QVERIFY(child);
+    QCOMPARE(child->property("FormStyle").toInt(), 1);
+    area.closeAllSubWindows();
+    QTRY_VERIFY(area.subWindowList().isEmpty());
+    // Elsewhere: modal, freed when it returns.
+    int style = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, poll] {
+            TFOrnekRapor *form = acikPencere<TFOrnekRapor>();
+            if (!form) {
+                QTimer::singleShot(10, this, *poll);
+                return;
+            }
+            style = form->property("FormStyle").toInt();
+            form->findChild<QAction *>(QStringLiteral("btnCik"))->trigger();
+        };
+        (*poll)();
+    });
+    TFRepoRaporFiltre::Execute<TFOrnekRapor>(nullptr);
+    QCOMPARE(style, 0);
+    QVERIFY(!acikPencere<TFOrnekRapor>());
 }
 
 void TestRepoRaporFiltre::columnRules_data()
