@@ -3,6 +3,8 @@
 #include "common/ApplicationExceptions.h"
 #include "db/ReportDesigns.h"
 
+#include <QLocale>
+
 template class IRepositoryBase<TRaporTasarim>;
 template class TRepositoryBase<TRaporTasarim>;
 template class IServiceBase<TRaporTasarim>;
@@ -38,29 +40,55 @@ QList<TRaporTasarim *> TRaporTasarimService::GetAllByAdi(const QString &aBolumu)
 
 void TRaporTasarimService::SetRaporTasarim(const QString &aBolumu, const QString &aAdi, const QByteArray &aRaporStream)
 {
+    SetRaporTasarim(aBolumu, aAdi, aRaporStream, -1);
+}
+
+int TRaporTasarimService::SetRaporTasarim(const QString &aBolumu, const QString &aAdi, const QByteArray &aRaporStream,
+                                          int aOkunanRowVersion)
+{
     const bool own = !InTransaction();
     StartTransaction();
     try {
         ObjectManager().GetConnection().Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('RAPOR_TASARIM'), hashtext($1))"),
                             {aBolumu + QChar(0x1f) + aAdi});
         TRaporTasarim *t = GetByAdi(aBolumu, aAdi);
+        // Checked against the stored row, not against what this manager holds.
+        if (t && aOkunanRowVersion >= 0)
+            Refresh(t);
+        // Another workstation saved this design (or made it) since it was read here.
+        if (aOkunanRowVersion >= 0 && t && t->RowVersion() != aOkunanRowVersion)
+            throw EEntityChangedByOthers(ExceptionMessages::ChangedByOthersSave);
+        int version = 0;
         if (t) {
             t->SetTasarim(aRaporStream);
             Save(t);
+            version = t->RowVersion();
         } else {
             New();
             Entity()->SetBolumu(aBolumu);
             Entity()->SetAdi(aAdi);
             Entity()->SetTasarim(aRaporStream);
             Save();
+            version = Entity()->RowVersion();
         }
         if (own)
             Commit();
+        return version;
     } catch (...) {
         if (own && InTransaction())
             Rollback();
         throw;
     }
+}
+
+TRaporTasarim *TRaporTasarimService::GetByAdiHarfFarkli(const QString &aBolumu, const QString &aAdi)
+{
+    const QLocale turkish(QLocale::Turkish);
+    const QString wanted = turkish.toUpper(aAdi.trimmed());
+    for (TRaporTasarim *t : GetAllByAdi(aBolumu))
+        if (t->Adi() != aAdi && turkish.toUpper(t->Adi().trimmed()) == wanted)
+            return t;
+    return nullptr;
 }
 
 bool TRaporTasarimService::VarsayilanTasarimMi(const QString &aBolumu, const QString &aAdi)

@@ -33,6 +33,15 @@ public:
     // write go one at a time per name; a design changed meanwhile raises
     // EEntityChangedByOthers.
     void SetRaporTasarim(const QString &aBolumu, const QString &aAdi, const QByteArray &aRaporStream);
+    // The same for a design edited since it was read with aOkunanRowVersion
+    // (0: it was new then): a row another workstation saved meanwhile raises
+    // EEntityChangedByOthers and stays as that one left it. Returns the row
+    // version now stored.
+    int SetRaporTasarim(const QString &aBolumu, const QString &aAdi, const QByteArray &aRaporStream,
+                        int aOkunanRowVersion);
+    // The section's design whose name differs only in letter case (Turkish
+    // casing) from aAdi; nullptr when none.
+    TRaporTasarim *GetByAdiHarfFarkli(const QString &aBolumu, const QString &aAdi);
     // Raises with the reason for a shipped design or a section's last one.
     void DeleteValidate(TRaporTasarim *aEntity) override;
 

@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QDateTime>
+#include <QFont>
 #include <QLocale>
 #include <cmath>
 #include <numeric>
@@ -518,6 +519,13 @@ QVariant TGridModel::data(const QModelIndex &aIndex, int aRole) const
         return IsMarked(aIndex.row());
     case CheckedRole:
         return Value(aIndex.row(), aIndex.column()) == FColumns.at(aIndex.column()).CheckedValue;
+    case Qt::FontRole:
+        if (FColumns.at(aIndex.column()).Bold) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
     case Qt::TextAlignmentRole:
         return isNumber(Value(aIndex.row(), aIndex.column())) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

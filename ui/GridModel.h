@@ -40,6 +40,8 @@ struct TGridColumn {
     // Number format as the platform writes it (",0.00"); empty: the value as it is.
     QString DisplayFormat;
     TSummaryKind Summary = TSummaryKind::skNone;
+    // Cells drawn in bold (a report's highlighted columns).
+    bool Bold = false;
     // Check-box columns (properties "CheckBox"): the values of the two states
     // and the handler run when a click toggled the value of a row.
     QVariant CheckedValue = true;

@@ -49,7 +49,7 @@ protected:
             if (FGrid->isColumnHidden(c) || model->Column(c).Summary == TSummaryKind::skNone)
                 continue;
             const QRect r(offset + FGrid->columnViewportPosition(c) + 2, 0, FGrid->columnWidth(c) - 4, height());
-            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, model->SummaryText(c));
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, FGrid->FooterText(c));
         }
     }
 
@@ -373,6 +373,44 @@ void TNorvik_cxGrid::applyFilters()
     updateRows();
 }
 
+QString TNorvik_cxGrid::FooterText(int aColumn) const
+{
+    if (!FModel)
+        return {};
+    if (!SummariesOfShownRows || FFilteredOut.isEmpty())
+        return FModel->SummaryText(aColumn);
+    const TSummaryKind kind = FModel->Column(aColumn).Summary;
+    if (kind == TSummaryKind::skNone)
+        return {};
+    double sum = 0;
+    int n = 0;
+    std::optional<double> lo, hi;
+    for (int row = 0; row < FModel->rowCount(); ++row) {
+        if (FFilteredOut.contains(row))
+            continue;
+        const QVariant v = FModel->Value(row, aColumn);
+        if (v.isNull())
+            continue;
+        ++n;
+        if (kind == TSummaryKind::skCount)
+            continue;
+        const double d = v.toDouble();
+        sum += d;
+        lo = lo ? std::min(*lo, d) : d;
+        hi = hi ? std::max(*hi, d) : d;
+    }
+    QVariant value;
+    switch (kind) {
+    case TSummaryKind::skCount: return QString::number(n);
+    case TSummaryKind::skSum: value = sum; break;
+    case TSummaryKind::skMin: value = lo ? QVariant(*lo) : QVariant(); break;
+    case TSummaryKind::skMax: value = hi ? QVariant(*hi) : QVariant(); break;
+    case TSummaryKind::skAverage: value = n ? QVariant(sum / n) : QVariant(); break;
+    default: break;
+    }
+    return value.isNull() ? QString() : FModel->FormatValue(aColumn, value);
+}
+
 void TNorvik_cxGrid::updateRows()
 {
     // Nothing filtered or grouped now or before: every row stays as it is
@@ -388,6 +426,12 @@ void TNorvik_cxGrid::updateRows()
     FBandRows.clear();
     FGroups.clear();
     FRowsHidden = false;
+    // With the header's painting off, hiding a row does not place every
+    // row again each time (a filter over 200,000 rows took seconds).
+    QHeaderView *rows = verticalHeader();
+    const bool headerUpdates = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([rows, headerUpdates] { rows->setUpdatesEnabled(headerUpdates); });
     for (int row = 0; row < n; ++row) {
         bool hidden = FFilteredOut.contains(row);
         if (group >= 0 && !hidden) {
@@ -420,6 +464,7 @@ void TNorvik_cxGrid::updateRows()
             setCurrentIndex(FModel->index(target, current.column()));
     }
     viewport()->update();
+    FFooter->update();
 }
 
 // --- grouping -------------------------------------------------------------------

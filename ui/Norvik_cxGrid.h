@@ -112,6 +112,13 @@ public:
     QWidget *FilterEdit(int aColumn) const;
     // Rows left shown by the filters.
     int VisibleRowCount() const;
+    // Whether the filters leave the row out (a row inside a folded group is not).
+    bool FilteredOut(int aRow) const { return FFilteredOut.contains(aRow); }
+    // The footer's figures over the rows the filters leave (a report's
+    // totals of what it shows); off: over every row of the model.
+    bool SummariesOfShownRows = false;
+    // The figure the footer shows under a column.
+    QString FooterText(int aColumn) const;
 
     // --- grouping ----------------------------------------------------------------
     // Rows grouped by a column's value: each group begins with a band

@@ -10,6 +10,7 @@
 #include "report/RaporMail.h"
 #include "report/RaporTasarimService.h"
 #include "report/ReportExport.h"
+#include "report/forms/FRaporTasarimci.h"
 #include "ui/FormResult.h"
 
 #include <QComboBox>
@@ -132,6 +133,7 @@ TFRaporOnizleme::TFRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner)
     FWhatsapp = action(QStringLiteral("btnWhatsapp"), QStringLiteral("Whatsapp ile Paylaş"), &TFRaporOnizleme::WhatsappPaylas);
     FWhatsapp->setVisible(false);
     action(QStringLiteral("btnYazdir"), QStringLiteral("Yazdır"), &TFRaporOnizleme::Yazdir);
+    action(QStringLiteral("btnTasarim"), QStringLiteral("Tasarım"), &TFRaporOnizleme::TasarimAc);
     action(QStringLiteral("btnTasarimiSakla"), QStringLiteral("Tasarımı Dosyaya Sakla"), &TFRaporOnizleme::TasarimiDosyayaSakla);
     action(QStringLiteral("btnTasarimiSil"), QStringLiteral("Tasarımı Sil"), &TFRaporOnizleme::TasarimiSil);
     action(QStringLiteral("btnVarsayilan"), QStringLiteral("Varsayılan Tasarımı Geri Yükle"),
@@ -260,12 +262,20 @@ TReportJob TFRaporOnizleme::Job() const
 bool TFRaporOnizleme::LoadDesign(const QString &aTasarimAdi)
 {
     std::optional<QByteArray> xml;
+    int version = 0;
     {
         TRaporTasarimService service;
-        xml = service.GetByAdiAsStream(FRaporBolumAdi, aTasarimAdi);
+        if (TRaporTasarim *t = service.GetByAdi(FRaporBolumAdi, aTasarimAdi)) {
+            // Another workstation may have saved it since this manager read it.
+            service.Refresh(t);
+            xml = t->Tasarim();
+            version = t->RowVersion();
+        }
     }
     if (!xml)
         return false;
+    FTasarimXml = *xml;
+    FRowVersion = version;
     TReportJob job = Job();
     job.LoadDesign(*xml);
     FReport = job.Prepare();
@@ -274,6 +284,50 @@ bool TFRaporOnizleme::LoadDesign(const QString &aTasarimAdi)
     if (FSayfa)
         FSayfa->Boyutla();
     SayfaBilgisi();
+    return true;
+}
+
+void TFRaporOnizleme::TasarimAc()
+{
+    auto designer = std::make_unique<TFRaporTasarimci>(nullptr);
+    if (!FTasarimXml.isEmpty()) {
+        designer->SetDesign(TReportDesign::FromXml(FTasarimXml));
+    } else {
+        // Nothing loaded under this name: a new design, read as new when saved.
+        FRowVersion = 0;
+        designer->SetDesign(TFRaporTasarimci::YeniTasarim());
+    }
+    designer->SetDatasets(FDatasets);
+    designer->OnSave = [this](const QByteArray &aXml, bool aSaveAs) { return StoreDesign(aXml, aSaveAs); };
+    TFRepoForm::Execute(std::move(designer), fskModal);
+    if (LoadDesign(FRaporTasarimAdi))
+        ShowPage(0);
+}
+
+bool TFRaporOnizleme::StoreDesign(const QByteArray &aXml, bool aSaveAs)
+{
+    QString name = FRaporTasarimAdi;
+    if (aSaveAs || FAskForRaporTasarimAdi || name.trimmed().isEmpty()) {
+        if (!Tools::InputDialog(QStringLiteral("Rapor Tasarım"), QStringLiteral("Tasarım Adı"), name))
+            return false;
+    }
+    name = name.trimmed();
+    if (name.isEmpty()) {
+        uyari(QStringLiteral("Tasarım Adı Boş Olamaz!"));
+        return false;
+    }
+    TRaporTasarimService service;
+    // "Liste" and "LİSTE" would be two designs that look like one in the picker.
+    if (TRaporTasarim *other = service.GetByAdiHarfFarkli(FRaporBolumAdi, name)) {
+        uyari(QStringLiteral("Bu bölümde \"%1\" adlı bir tasarım zaten var! Başka bir ad veriniz.").arg(other->Adi()));
+        return false;
+    }
+    // The design read here is checked against the stored one; saving over
+    // another existing name replaces it.
+    const int expected = name == FRaporTasarimAdi ? FRowVersion : -1;
+    FRowVersion = service.SetRaporTasarim(FRaporBolumAdi, name, aXml, expected);
+    FRaporTasarimAdi = name;
+    FTasarimXml = aXml;
     return true;
 }
 
@@ -303,11 +357,13 @@ void TFRaporOnizleme::Goster()
 {
     if (LoadDesign(FRaporTasarimAdi))
         return;
-    // The designer comes with the next version of this window.
-    if (FRaporTasarimAdi.isEmpty())
+    if (FRaporTasarimAdi.isEmpty()) {
         uyari(QStringLiteral("Tasarım Yapılmamış! Öncelikle Bir Tasarım Yapınız!"));
-    else
+        // After the window is up, not inside its show.
+        QTimer::singleShot(0, this, [this] { calistir([this] { TasarimAc(); }); });
+    } else {
         uyari(QStringLiteral("Tasarım Yüklenemedi!"));
+    }
 }
 
 void TFRaporOnizleme::DogrudanYazdir()

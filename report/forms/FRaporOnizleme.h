@@ -95,6 +95,17 @@ public:
     void TasarimiDosyayaSakla();
     void TasarimiSil();
     void VarsayilanTasarimiGeriYukle();
+    // "Tasarım": the designer on the current design (a new one when none is
+    // stored), modal; the report is shown again with the design afterwards.
+    void TasarimAc();
+    // The designer's save: under the current name, or one asked ("Rapor
+    // Tasarım" / "Tasarım Adı") on save-as or with AskForTasarimAdi. An empty
+    // name, or one that differs from a stored design's only in letter case,
+    // is refused with a message; a design another workstation saved since it
+    // was read here raises EEntityChangedByOthers. True when stored.
+    bool StoreDesign(const QByteArray &aXml, bool aSaveAs);
+    // The row version of the design as last read or stored here (0: none).
+    int TasarimRowVersion() const { return FRowVersion; }
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -134,6 +145,8 @@ private:
     int FPage = 0;
     double FZoom = 1.0;
     std::optional<QRectF> FFound;
+    QByteArray FTasarimXml; // the stored design last loaded, as stored
+    int FRowVersion = 0;
 
     QScrollArea *FScroll = nullptr;
     TRaporSayfasi *FSayfa = nullptr;

@@ -118,13 +118,19 @@ void TestRaporTasarimService::twoConnectionsOneNewName()
             first.Rollback();
         second.join();
     });
-    // The second one waits on the name's lock.
-    QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(db, QStringLiteral("advisory")) == 1, 20000);
+    // The second one waits on the name's lock. Asked on a connection of its
+    // own: inside the first one's open transaction the server would answer
+    // from the activity it saw at the transaction's first look.
+    QSqlDatabase watcher = kalmora::test::connect(dbName, QStringLiteral("izleyici"));
+    QTRY_VERIFY_WITH_TIMEOUT(kalmora::test::lockWaiters(watcher, QStringLiteral("advisory")) == 1, 20000);
+    watcher.close();
     first.Commit();
     committed = true;
     finish.dismiss();
     second.join();
     QSqlDatabase::removeDatabase(QStringLiteral("ikinci"));
+    watcher = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("izleyici"));
     QCOMPARE(failure, QString());
     QCOMPARE(Count(QStringLiteral("TFYeni"), QStringLiteral("Benim")), 1);
     QCOMPARE(Content(QStringLiteral("TFYeni"), QStringLiteral("Benim")), QByteArray("ikinci"));

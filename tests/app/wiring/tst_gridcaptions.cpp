@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <algorithm>
+
 using namespace kalmora::test;
 
 namespace {
@@ -120,14 +122,16 @@ private slots:
         // A question or message a window shows on opening is closed; only
         // these, by title and the start of their text, are expected (the bulk
         // message window's account dialog, the picture download without its
-        // address, the preview without a design, the register's departments); any
-        // other fails the row.
-        const QHash<QString, QString> expected{
+        // address, the preview without a design and then its designer, the
+        // register's departments); any other fails the row.
+        const QMultiHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunResimleriniIndir"),
              QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
             // The preview opened without a design to show.
             {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")},
+            // and then the designer, to make one.
+            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Rapor Tasarımı|")},
             // The cash register's departments ask whether to edit the program's.
             {QStringLiteral("TFOkcDepartmanListesi"), QStringLiteral("Onay|Programdaki departman tanımı cihazdaki ile uyumsuz!")}};
         QStringList dialogs;
@@ -140,7 +144,8 @@ private slots:
             for (QLabel *l : modal->findChildren<QLabel *>())
                 text += l->text() + u' ';
             const QString seen = modal->windowTitle() + u'|' + text.trimmed();
-            if (!expected.contains(window) || !seen.startsWith(expected.value(window)))
+            const QStringList allowed = expected.values(window);
+            if (std::none_of(allowed.begin(), allowed.end(), [&](const QString &a) { return seen.startsWith(a); }))
                 dialogs << seen;
             QTimer::singleShot(0, modal, &QWidget::close);
         }, true})};

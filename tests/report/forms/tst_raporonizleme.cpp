@@ -12,6 +12,7 @@
 #include "report/RaporTasarimDeposu.h"
 #include "report/RaporTasarimService.h"
 #include "report/forms/FRaporOnizleme.h"
+#include "report/forms/FRaporTasarimci.h"
 #include "report/forms/RaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -168,8 +169,23 @@ void TestRaporOnizleme::missingDesignInPreview()
     TRecordedInteraction interaction;
     auto form = TFRepoForm::CreateAndSetupForm<TFRaporOnizleme>(
         nullptr, {QStringLiteral("RaporBolumAdi"), QStringLiteral("TFTest"), QStringLiteral("RaporTasarimAdi"), tasarim});
+    // Without a name the designer opens after the message; closed unchanged here.
+    bool designer = false;
+    auto kapat = std::make_shared<std::function<void()>>();
+    *kapat = [this, kapat, &designer] {
+        if (auto *d = acikPencere<TFRaporTasarimci>()) {
+            designer = true;
+            d->findChild<QAction *>(QStringLiteral("btnKapat"))->trigger();
+        } else {
+            QTimer::singleShot(10, this, *kapat);
+        }
+    };
+    if (tasarim.isEmpty())
+        QTimer::singleShot(0, this, *kapat);
     form->show();
     QTRY_COMPARE(interaction.Record->Texts(QStringLiteral("message")), QStringList{message});
+    if (tasarim.isEmpty())
+        QTRY_VERIFY(designer);
     QVERIFY(form->Report().Pages.empty());
 }
 
