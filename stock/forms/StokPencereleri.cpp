@@ -16,6 +16,14 @@
 #include "stock/forms/FStokSatisFiyat.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
+#include "stock/HizliStokGirisiService.h"
+#include "stock/ZayiatService.h"
+#include "stock/forms/FHizliStokGirisi.h"
+#include "stock/forms/FMiadiDolanlar.h"
+#include "stock/SeriMiadYedekService.h"
+#include "stock/forms/FSilinenSeriler.h"
+#include "stock/forms/FTopluMiadGirisi.h"
+#include "stock/forms/FZayiat.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -45,6 +53,12 @@ THookRegistrations TStokPencereleri::Register()
     r << PencereKaydet<TFStokEndikasyon>(QStringLiteral("TFStokEndikasyon"), UrunTanimlari());
     r << PencereKaydet<TFStokBirlestirme>(QStringLiteral("TFStokBirlestirme"), UrunTanimlari());
     r << PencereKaydet<TFStokMinMaxDegerAta>(QStringLiteral("TFStokMinMaxDegerAta"), UrunTanimlari());
+    r << PencereKaydet<TFHizliStokGirisi>(QStringLiteral("TFHizliStokGirisi"), THizliStokGirisiService::Bolum());
+    r << PencereKaydet<TFZayiat>(QStringLiteral("TFZayiat"), TZayiatService::Bolum());
+    r << PencereKaydet<TFMiadiDolanlar>(QStringLiteral("TFMiadiDolanlar"), TZayiatService::Bolum());
+    // Opened by the document windows for their own line: their rights hold.
+    r << PencereKaydet<TFTopluMiadGirisi>(QStringLiteral("TFTopluMiadGirisi"), {});
+    r << PencereKaydet<TFSilinenSeriler>(QStringLiteral("TFSilinenSeriler"), TSeriMiadYedekService::Bolum());
     r << StokTanimlama::Kurulu.Install(&TFStok::StokTanimla);
     return r;
 }
