@@ -406,3 +406,51 @@ void THizliStokGirisiService::KayitliHalineDon()
     FreeYeniSeriler();
     Base::Load(id);
 }
+
+int THizliStokGirisiService::SerileriHizliCikisaAktar(int aStokId, const QList<int> &aSeriIdleri)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    YetkiKontrol(yatYeni, simdi);
+    TStok *stok = TStokFisServiceCore::FindStokById(aStokId);
+    if (!stok || aSeriIdleri.isEmpty())
+        return 0;
+    GunlukFisiAc(simdi);
+    int aktarilan = 0;
+    try {
+        const double fiyat = GetFiyat(stok, sfytSatis, simdi);
+        TStokHareketiDto cikis;
+        cikis.FisTipi = sftHizliStokGirisi;
+        cikis.HareketTipi = shrtCikis;
+        cikis.StokId = stok->Id();
+        cikis.StokTipi = stok->StokTipi();
+        cikis.KdvOrani = stok->KdvOrani();
+        cikis.Miktar = aSeriIdleri.size();
+        cikis.Fiyat = cikis.BrutFiyat = cikis.KurumFiyat = fiyat;
+        cikis.IslemTarihi = simdi;
+        cikis.RecYazilanStokID = -1;
+        cikis.RecYazilanMiktar = 1;
+        TStokHareketiDto giris = cikis;
+        TStokHareket *h = AddUpdateStokHareketi(cikis, QString(), QString(), QString(), QDateTime(), true, 0, false);
+        for (int id : aSeriIdleri) {
+            const TSeriMiad *seri = GetSeriById(id);
+            if (!seri || seri->SonDurumu() != smdtStokta)
+                continue;
+            AddUpdateSeriMiadHareketi(h->TransientId(), QString(), shrtCikis, seri->Barkod(), seri->SeriNo(),
+                                      seri->PartiNo(), seri->MiadTarihi(), false, QString(), -1, id, false, QString(),
+                                      false);
+            ++aktarilan;
+        }
+        if (aktarilan == 0) {
+            KayitliHalineDon();
+            return 0;
+        }
+        giris.HareketTipi = shrtGiris;
+        AddUpdateStokHareketi(giris, QString(), QString(), QString(), QDateTime(), false, 0, false);
+        FisiHesapla(false);
+        Save();
+    } catch (...) {
+        KayitliHalineDon();
+        throw;
+    }
+    return aktarilan;
+}

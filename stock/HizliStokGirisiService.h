@@ -114,6 +114,13 @@ public:
     // aFiyat as the product's sale price from aTarih on.
     void KartFiyatiniKaydet(int aStokId, double aFiyat, const QDateTime &aTarih);
 
+    // The product serial screen's "Hızlı Stoktan Çıkış Yap": the packs in
+    // stock among aSeriIdleri leave stock on an outgoing line of the active
+    // user's document of today, and an incoming line of the same quantity
+    // keeps the quantity on hand. Returns the packs moved; with none nothing
+    // is written.
+    int SerileriHizliCikisaAktar(int aStokId, const QList<int> &aSeriIdleri);
+
     // After a failed write: the document as stored, read afresh (what was
     // added, changed or removed in memory is gone).
     void KayitliHalineDon();

@@ -291,3 +291,41 @@ void TZayiatService::KayitliHalineDon()
     FreeYeniSeriler();
     Base::Load(id);
 }
+
+int TZayiatService::SerileriZayiataAktar(const QList<int> &aSeriIdleri)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    YetkiKontrol(yatYeni, simdi);
+    if (aSeriIdleri.isEmpty())
+        return 0;
+    GunlukFisiAc(simdi);
+    const int id = Entity()->Id();
+    int aktarilan = 0;
+    try {
+        for (int seriId : aSeriIdleri) {
+            const TSeriMiad *seri = GetSeriById(seriId);
+            TStok *stok = seri ? seri->Stok() : nullptr;
+            if (!stok || seri->SonDurumu() != smdtStokta)
+                continue;
+            TStokHareketiDto dto;
+            dto.FisTipi = sftZayiat;
+            dto.HareketTipi = shrtCikis;
+            dto.StokId = stok->Id();
+            dto.StokTipi = stok->StokTipi();
+            dto.KdvOrani = stok->KdvOrani();
+            dto.Miktar = 1;
+            dto.IslemTarihi = simdi;
+            AddUpdateStokHareketi(dto, seri->Barkod(), seri->SeriNo(), seri->PartiNo(), seri->MiadTarihi(), false,
+                                  seriId, false);
+            ++aktarilan;
+        }
+        if (aktarilan > 0)
+            Save();
+        else
+            Geri(id, simdi);
+    } catch (...) {
+        Geri(id, simdi);
+        throw;
+    }
+    return aktarilan;
+}

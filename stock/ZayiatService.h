@@ -103,6 +103,12 @@ public:
     // added, changed or removed in memory is gone).
     void KayitliHalineDon();
 
+    // The product serial screen's "Zaiyat ve Miadı Dolanlardan Çık": each
+    // pack in stock among aSeriIdleri becomes a line of 1 of today's wastage
+    // document, saved once. Returns the packs booked; with none nothing is
+    // written; a failure leaves the document as stored.
+    int SerileriZayiataAktar(const QList<int> &aSeriIdleri);
+
 private:
     // After a failure: the current document as stored (a new one empty, of aTarih).
     void Geri(int aId, const QDateTime &aTarih);

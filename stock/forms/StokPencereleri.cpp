@@ -22,6 +22,7 @@
 #include "stock/forms/FMiadiDolanlar.h"
 #include "stock/SeriMiadYedekService.h"
 #include "stock/forms/FSilinenSeriler.h"
+#include "stock/forms/FStokSeriBilgileri.h"
 #include "stock/forms/FTopluMiadGirisi.h"
 #include "stock/forms/FZayiat.h"
 #include "ui/FRepoForm.h"
@@ -58,6 +59,7 @@ THookRegistrations TStokPencereleri::Register()
     r << PencereKaydet<TFMiadiDolanlar>(QStringLiteral("TFMiadiDolanlar"), TZayiatService::Bolum());
     // Opened by the document windows for their own line: their rights hold.
     r << PencereKaydet<TFTopluMiadGirisi>(QStringLiteral("TFTopluMiadGirisi"), {});
+    r << PencereKaydet<TFStokSeriBilgileri>(QStringLiteral("TFStokSeriBilgileri"), UrunTanimlari());
     r << PencereKaydet<TFSilinenSeriler>(QStringLiteral("TFSilinenSeriler"), TSeriMiadYedekService::Bolum());
     r << StokTanimlama::Kurulu.Install(&TFStok::StokTanimla);
     return r;
