@@ -3,7 +3,9 @@
 //   quick stock entry: a line posted on a day of 500 lines, from the Enter of
 //   its quantity to the line shown in the grid and saved, <= 250 ms;
 //   wastage: a scanned priced pack on a day of 500 lines, from the Enter of
-//   the scan to its line shown and saved, <= 250 ms.
+//   the scan to its line shown and saved, <= 250 ms;
+//   product serial screen of a product with 3,000 packs in stock: opened to
+//   every row shown <= 500 ms, a scan matched and its row ticked <= 30 ms.
 // The day's document gets its 500 lines first; then each window is opened
 // as the menu opens it and 12 lines are entered by keys into the barcode
 // cell, the first two as warm-up; medians of the other ten are printed.
@@ -21,6 +23,7 @@
 #include "stock/HizliStokGirisiService.h"
 #include "stock/ZayiatService.h"
 #include "stock/forms/FHizliStokGirisi.h"
+#include "stock/forms/FStokSeriBilgileri.h"
 #include "stock/forms/FZayiat.h"
 #include "stock/forms/StokPencereleri.h"
 #include "tests/db/ObjectsDatabase.h"
@@ -248,10 +251,63 @@ int main(int argc, char **argv)
             }
             w->close();
         }
+        // One product with 3,000 packs in stock, received by one quick entry.
+        const auto &[seriliStok, seriliBarkod] = urunler.back();
+        {
+            kalmora::test::run(db, QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, NO) "
+                                                  "SELECT max(ID) + 1, 1, 11, now() - interval '1 day', 'BENCHSERI' FROM STOK_FIS"));
+            kalmora::test::run(db, QStringLiteral("INSERT INTO STOK_HAREKET (ID, ROW_VERSION, STOK_FIS_ID, STOK_ID, FIS_TIPI, "
+                                                  "HAREKET_TIPI, ISLEM_TARIHI, MIKTAR, MAL_FAZLASI, FIYAT, BRUT_FIYAT, KURUM_FIYAT, KDV_ORANI, TUTAR, GIREN, "
+                                                  "CIKAN, FARK, RAPORLU_ILAC, ILAC_BITIM_TARIHI, FIYAT_FARKI, GECICI, ACIKLAMA, CREATOR_USER_ID, CREATION_TIME) "
+                                                  "SELECT (SELECT max(ID) + 1 FROM STOK_HAREKET), 1, (SELECT ID FROM STOK_FIS WHERE NO = 'BENCHSERI'), "
+                                                  "?, 11, 1, now() - interval '1 day', 3000, 0, 10, 10, 0, 10, 30000, 3000, 0, 3000, 'F', "
+                                                  "timestamp '1899-12-30', 0, 'F', '', 1, now()"),
+                               {seriliStok});
+            kalmora::test::run(db, QStringLiteral("INSERT INTO SERI_MIAD (ID, ROW_VERSION, STOK_ID, BARKOD, SERI_NO, PARTI_NO, "
+                                                  "MIAD_TARIHI, SON_DURUMU, SON_HAREKET_BOLUMU, IS_MIAD, IS_GECICI, ITSBILDIRIM, FB_ID) "
+                                                  "SELECT (SELECT COALESCE(max(ID), 0) FROM SERI_MIAD) + g, 1, ?, ?, 'SB' || g, 'L1', "
+                                                  "timestamp '2031-12-31', 1, 11, 'F', 'F', 'F', 0 FROM generate_series(1, 3000) g"),
+                               {seriliStok, seriliBarkod});
+            kalmora::test::run(db, QStringLiteral("INSERT INTO SERI_MIAD_HAREKET (ID, ROW_VERSION, SERI_MIAD_ID, STOK_HAREKET_ID, "
+                                                  "HAREKET_TIPI, HAREKET_FIS_TIPI, ITSBILDIRIM) "
+                                                  "SELECT (SELECT COALESCE(max(ID), 0) FROM SERI_MIAD_HAREKET) + row_number() OVER (ORDER BY sm.ID), "
+                                                  "1, sm.ID, (SELECT max(ID) FROM STOK_HAREKET WHERE STOK_ID = ?), 1, 11, 'F' "
+                                                  "FROM SERI_MIAD sm WHERE sm.STOK_ID = ? AND sm.SERI_NO LIKE 'SB%'"),
+                               {seriliStok, seriliStok});
+        }
+        std::vector<double> seriAcilis, seriTarama;
+        int seriSatiri = 0;
+        for (int i = 0; i < 8; ++i) {
+            QElapsedTimer s;
+            s.start();
+            auto w = TFRepoForm::CreateAndSetupForm<TFStokSeriBilgileri>(nullptr, {QStringLiteral("StokID"), seriliStok});
+            w->show();
+            w->MasterGrid()->viewport()->repaint();
+            const double acilis = ms(s);
+            seriSatiri = w->Liste()->rowCount();
+            QLineEdit *alan = w->edtKarekod();
+            const QString kod = QStringLiteral("010") + seriliBarkod + QStringLiteral("21SB%1").arg(2500 + i) + QChar(0x1d) +
+                                QStringLiteral("17311231") + QStringLiteral("10L1");
+            keys(alan, kod);
+            s.restart();
+            enter(alan);
+            w->MasterGrid()->viewport()->repaint();
+            const double tarama = ms(s);
+            if (i > 0) {
+                seriAcilis.push_back(acilis);
+                seriTarama.push_back(tarama);
+            }
+            w.reset();
+            QApplication::processEvents();
+        }
+
         std::printf("Day documents of %d lines (median of %d)\n", kGununSatiri, kOlcum - 2);
         std::printf("  %-60s %9s %9s\n", "", "measured", "goal");
         yaz("quick entry: Enter of the quantity to the line shown and saved", hizli, 250);
         yaz("wastage: Enter of a pack scan to its line shown and saved", zayiat, 250);
+        std::printf("Product serial screen, %d packs in stock (median of 7)\n", seriSatiri);
+        yaz("opened to every row shown", seriAcilis, 500);
+        yaz("Enter of a scan to its row ticked", seriTarama, 30);
         kancalar.Reset();
         TDBConnection::FreeInstance();
         TAppManager::FreeInstance();

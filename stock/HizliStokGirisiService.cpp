@@ -1,6 +1,7 @@
 #include "stock/HizliStokGirisiService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "stock/BelgeSatiri.h"
 #include "common/ToolsDocumentKinds.h"
 #include "data/HizliStokGirisi.h"
 #include "data/SeriMiad.h"
@@ -165,28 +166,6 @@ void THizliStokGirisiService::YetkiKontrol(TYetkiAksiyonTipi aAksiyon, const QDa
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(aAksiyon, Bolum(), aTarih);
 }
 
-namespace {
-
-// The transient id of a grid row's line: after the document was read afresh
-// the row's one is gone, and the stored line is found by its id.
-QString GuncelTransientId(TStokFisServiceCore &aService, const QString &aTransientId, int aId)
-{
-    if (!aTransientId.isEmpty() && aService.FindStokHareketByTransientId(aTransientId))
-        return aTransientId;
-    if (aId > 0)
-        if (TStokHareket *h = aService.FindStokHareketById(aId))
-            return h->TransientId();
-    return aTransientId;
-}
-
-bool SadeceMiad(const TSeriMiadHareket *aHareket)
-{
-    const TSeriMiad *seri = aHareket ? aHareket->SeriMiad() : nullptr;
-    return seri && seri->IsMiad();
-}
-
-} // namespace
-
 QString THizliStokGirisiService::SatirKaydet(const THizliStokSatiri &aSatir)
 {
     if (aSatir.StokId < 1)
@@ -199,7 +178,7 @@ QString THizliStokGirisiService::SatirKaydet(const THizliStokSatiri &aSatir)
         throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
 
     TStokHareketiDto dto;
-    dto.TransientId = GuncelTransientId(*this, aSatir.TransientId, aSatir.Id);
+    dto.TransientId = BelgeSatiri::GuncelTransientId(*this, aSatir.TransientId, aSatir.Id);
     dto.FisTipi = sftHizliStokGirisi;
     dto.HareketTipi = aSatir.Miktar > 0 ? shrtGiris : shrtCikis;
     dto.StokId = aSatir.StokId;
@@ -213,7 +192,7 @@ QString THizliStokGirisiService::SatirKaydet(const THizliStokSatiri &aSatir)
         seriler = h->SeriMiadHareketleri().Items();
     seriler.removeAll(nullptr);
     const bool gercekSeriVar =
-        std::any_of(seriler.cbegin(), seriler.cend(), [](const TSeriMiadHareket *s) { return !SadeceMiad(s); });
+        std::any_of(seriler.cbegin(), seriler.cend(), [](const TSeriMiadHareket *s) { return !BelgeSatiri::SadeceMiad(s); });
     // Real packs are never traded for expiry-only ones: only a line that
     // holds nothing else follows the row's expiry date.
     const bool miadModu = aSatir.MiadTarihi.isValid() && !gercekSeriVar;

@@ -1,6 +1,7 @@
 #include "stock/TopluMiadGirisi.h"
 
 #include "common/ApplicationExceptions.h"
+#include "stock/BelgeSatiri.h"
 #include "common/ToolsDocumentKinds.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -22,10 +23,6 @@ TStokHareket &Satir(TStokFisServiceCore &aService, const QString &aTransientId)
     return *h;
 }
 
-bool SadeceMiad(const TSeriMiadHareket *aHareket)
-{
-    return aHareket && aHareket->SeriMiad() && aHareket->SeriMiad()->IsMiad();
-}
 
 } // namespace
 
@@ -39,7 +36,7 @@ double OlusturulacakMiktar(TStokFisServiceCore &aService, const QString &aStokHa
     TStokHareket &h = Satir(aService, aStokHareketTransientId);
     int gercek = 0;
     for (const TSeriMiadHareket *s : h.SeriMiadHareketleri().Items())
-        if (s && !SadeceMiad(s))
+        if (s && !BelgeSatiri::SadeceMiad(s))
             ++gercek;
     return h.Miktar() + h.MalFazlasi() - gercek;
 }
@@ -62,7 +59,7 @@ void Aktar(TStokFisServiceCore &aService, const QString &aStokHareketTransientId
     const QString satirId = h.TransientId();
     QStringList eskiler;
     for (const TSeriMiadHareket *s : h.SeriMiadHareketleri().Items())
-        if (SadeceMiad(s))
+        if (BelgeSatiri::SadeceMiad(s))
             eskiler << s->TransientId();
     for (const QString &t : std::as_const(eskiler))
         aService.DeleteSeriMiadHareketiByTransientId(satirId, t);

@@ -6,6 +6,7 @@
 #include "data/StokHareket.h"
 #include "data/Zayiat.h"
 #include "common/ApplicationExceptions.h"
+#include "stock/BelgeSatiri.h"
 #include "data/YetkiManager.h"
 #include "platform/orm/Connection.h"
 
@@ -63,22 +64,6 @@ std::unique_ptr<TITSIslemleriDto> TZayiatService::ZayiatITSBildir(const QString 
 }
 
 // --- the wastage window's rules -------------------------------------------------------
-
-namespace {
-
-// The transient id of a grid row's line: after the document was read afresh
-// the row's one is gone, and the stored line is found by its id.
-QString GuncelTransientId(TStokFisServiceCore &aService, const QString &aTransientId, int aId)
-{
-    if (!aTransientId.isEmpty() && aService.FindStokHareketByTransientId(aTransientId))
-        return aTransientId;
-    if (aId > 0)
-        if (TStokHareket *h = aService.FindStokHareketById(aId))
-            return h->TransientId();
-    return aTransientId;
-}
-
-} // namespace
 
 QString TZayiatService::Bolum()
 {
@@ -152,14 +137,14 @@ QString TZayiatService::SatirKaydet(const TZayiatSatiri &aSatir)
     if (!stok)
         throw Exception(QStringLiteral("Ürün bulunamadı!"));
 
-    if (const QString t = GuncelTransientId(*this, aSatir.TransientId, aSatir.Id); !t.isEmpty()) {
+    if (const QString t = BelgeSatiri::GuncelTransientId(*this, aSatir.TransientId, aSatir.Id); !t.isEmpty()) {
         int seriSayisi = int(GetSeriMiadHareketleri(t).size());
         if (seriSayisi > aSatir.Miktar + aSatir.MalFazlasi + 1e-9)
             throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin "
                                            "Üzerine Gelip Silin"));
     }
     TStokHareketiDto dto;
-    dto.TransientId = GuncelTransientId(*this, aSatir.TransientId, aSatir.Id);
+    dto.TransientId = BelgeSatiri::GuncelTransientId(*this, aSatir.TransientId, aSatir.Id);
     dto.FisTipi = sftZayiat;
     dto.HareketTipi = shrtCikis;
     dto.StokId = stok->Id();

@@ -65,7 +65,9 @@ void TFTopluMiadGirisi::showEvent(QShowEvent *aEvent)
     if (FAcildi)
         return;
     FAcildi = true;
-    const bool toplam = Tools::StokFisTipiToStokHareketTipi(FOwnerStokFisTipi) == shrtGiris &&
+    // Opened without a document (a tour of the windows): nothing to create.
+    const bool belgeVar = FStokFisServicePointer != 0 && FOwnerStokFisTipi != sftHepsi;
+    const bool toplam = belgeVar && Tools::StokFisTipiToStokHareketTipi(FOwnerStokFisTipi) == shrtGiris &&
                         FOwnerStokFisTipi != sftZayiat;
     TGridColumn miad = TGridColumn::Of(QStringLiteral("MiadTarihi"), QStringLiteral("Miad Tarihi"),
                                        QStringLiteral("DateEditEx"));
@@ -76,13 +78,15 @@ void TFTopluMiadGirisi::showEvent(QShowEvent *aEvent)
     FMiadList->Columns() = {miad, miktar};
     FMiadList->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(
         kalmora::ui::TMemoryRowSource::FieldsNamed({QStringLiteral("MiadTarihi"), QStringLiteral("Miktar")})));
-    RunUserAction(
-        [this] {
-            FMiadMiktar = TopluMiadGirisi::OlusturulacakMiktar(Servis(), FStokHarTransID);
-            FlblOlusMiktar->setText(QStringLiteral("Oluşturulacak Miktar :") + QStringLiteral(" ") +
-                                    QLocale(QLocale::Turkish, QLocale::Turkey).toString(FMiadMiktar, 'f', 0));
-        },
-        this);
+    FlblOlusMiktar->setText(QStringLiteral("Oluşturulacak Miktar : 0"));
+    if (belgeVar)
+        RunUserAction(
+            [this] {
+                FMiadMiktar = TopluMiadGirisi::OlusturulacakMiktar(Servis(), FStokHarTransID);
+                FlblOlusMiktar->setText(QStringLiteral("Oluşturulacak Miktar :") + QStringLiteral(" ") +
+                                        QLocale(QLocale::Turkish, QLocale::Turkey).toString(FMiadMiktar, 'f', 0));
+            },
+            this);
     MasterGrid()->setFocus();
 }
 

@@ -126,7 +126,11 @@ private slots:
             {QStringLiteral("TFUrunResimleriniIndir"),
              QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
             // The preview opened without a design to show.
-            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")}};
+            {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Uyarı|Tasarım Yapılmamış!")},
+            // The day documents open their day's document, numbered from the
+            // series the program's database feeder writes and this one lacks.
+            {QStringLiteral("TFHizliStokGirisi"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
+            {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")}};
         QStringList dialogs;
         // Every dialog a window shows is taken as it shows, noted and closed.
         struct TTaken {
