@@ -144,6 +144,16 @@ int main(int argc, char **argv)
         TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
             QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
             QStringLiteral("postgres"), QString()));
+        // The number series the program's database feeder writes.
+        kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
+                                              "SON_NUMARA, SIFIRLA_DOLDUR) SELECT COALESCE(max(ID), 0) + 1, 1, "
+                                              "'THizliStokGirisi.sftHizliStokGirisi', 8, 'HSG-', 0, 'T' FROM KAYIT_NUMARASI "
+                                              "WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = "
+                                              "'THizliStokGirisi.sftHizliStokGirisi')"));
+        kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
+                                              "SON_NUMARA, SIFIRLA_DOLDUR) SELECT COALESCE(max(ID), 0) + 1, 1, "
+                                              "'TZayiat.sftZayiat', 8, 'ZMD-', 0, 'T' FROM KAYIT_NUMARASI "
+                                              "WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TZayiat.sftZayiat')"));
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
         THookRegistrations kancalar = TStokPencereleri::Register();
 

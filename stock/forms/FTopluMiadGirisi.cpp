@@ -38,7 +38,7 @@ TFTopluMiadGirisi::TFTopluMiadGirisi(QWidget *aOwner)
     findChild<QWidget *>(QStringLiteral("pcAlt"))->hide();
 
     MasterGrid()->SetDataSource(FMiadList);
-    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, true, true, true, true, true);
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, true, true, true, false, true);
     connect(FMiadList, &kalmora::ui::TGridModel::StateChanged, this, [this](TDataSetState aState) {
         if (aState != TDataSetState::dsInsert)
             return;
