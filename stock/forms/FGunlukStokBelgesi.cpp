@@ -4,6 +4,7 @@
 #include "common/ToolsDialogs.h"
 #include "stock/StokFisService.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_InputControlManager.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScopeGuard>
+#include <utility>
 
 using kalmora::ui::TDataSetState;
 using kalmora::ui::TGridColumn;
@@ -84,6 +87,21 @@ TFGunlukStokBelgesi::TFGunlukStokBelgesi(QWidget *aOwner)
     // Enter in a cell after the barcode's posts the line (the barcode's own
     // Enter belongs to the scan reader).
     p->OnEditKeyDown = [this](QKeyEvent *aEvent) {
+        // F4 in the barcode cell: the product list, its choice entered.
+        if (aEvent->key() == Qt::Key_F4 && MasterGrid()->currentIndex().column() == Alan(QStringLiteral("Barkod"))) {
+            // The grid hands the cell its F4 once more: one list.
+            if (std::exchange(FUrunListesi, true))
+                return;
+            const int row = FSatirlar->EditRow();
+            Sonra([this, row] {
+                const auto sifirla = qScopeGuard([this] { FUrunListesi = false; });
+                const auto secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this);
+                if (secim && secim->Result() == FormResultCode::Ok && !secim->SelectedItems().isEmpty() &&
+                    FSatirlar->EditRow() == row && row >= 0)
+                    UrunSecildi(secim->SelectedItems().first());
+            });
+            return;
+        }
         if (aEvent->key() != Qt::Key_Return && aEvent->key() != Qt::Key_Enter)
             return;
         if (MasterGrid()->currentIndex().column() == Alan(QStringLiteral("Barkod")))

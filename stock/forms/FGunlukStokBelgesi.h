@@ -68,6 +68,9 @@ protected:
     virtual void SatirSil(const QString &aTransientId) = 0;
     // A code read into the barcode cell of row aRow (being inserted or edited).
     virtual void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) = 0;
+    // A product chosen in the product list (F4 in the barcode cell) for the
+    // row being edited.
+    virtual void UrunSecildi(int aStokId) = 0;
     // Before a row is inserted (aYeni) or edited: raise to refuse.
     virtual void DuzenlemeKontrol(bool aYeni) = 0;
     // After the grid was filled and on every focused-row change.
@@ -97,6 +100,7 @@ private:
     QDate FGosterilenTarih;
     bool FAcildi = false;
     bool FDolduruluyor = false;
+    bool FUrunListesi = false; // the product list is open
     int FLoadStokFisId = -1;
     int FLoadStokHareketId = -1;
     int FLoadSeriMiadId = -1;

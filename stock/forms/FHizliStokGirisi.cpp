@@ -342,3 +342,8 @@ QString TFHizliStokGirisi::BarkodlariDosyadanAl(const QString &aDosya)
                                                           sonuc.Reddedilenler.join(QStringLiteral("\r\n")));
     return yol;
 }
+
+void TFHizliStokGirisi::UrunSecildi(int aStokId)
+{
+    UrunGir(aStokId);
+}

@@ -261,3 +261,8 @@ void TFZayiat::btnMiadiDolanlarClick()
     if (sonuc && sonuc->GetValue(QStringLiteral("FormResult")).toInt() == 1)
         Yukle();
 }
+
+void TFZayiat::UrunSecildi(int aStokId)
+{
+    UrunGir(aStokId, kalmora::ui::TOkunanKod{});
+}

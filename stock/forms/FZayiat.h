@@ -34,6 +34,7 @@ protected:
     void SatirSil(const QString &aTransientId) override;
     void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) override;
     void DuzenlemeKontrol(bool aYeni) override;
+    void UrunSecildi(int aStokId) override;
     void YeniSatir(int aRow) override;
 
 private:

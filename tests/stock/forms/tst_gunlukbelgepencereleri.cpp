@@ -181,6 +181,22 @@ private Q_SLOTS:
         QCOMPARE(satirSayisi(stok, 11), 0);
     }
 
+    // F4 in the barcode cell: the product list; the chosen product's line.
+    void quickEntryProductListByF4()
+    {
+        const int stok = urun(QStringLiteral("8690000250001"), 10);
+        auto *w = ac<TFHizliStokGirisi>();
+        QVERIFY(w);
+        w->MasterGrid()->setFocus();
+        QTest::keyClick(w->MasterGrid(), '8');
+        QLineEdit *editor = lineEditor(w->MasterGrid());
+        QVERIFY(editor);
+        urunfx::urunSec(QStringLiteral("8690000250001"));
+        QTest::keyClick(editor, Qt::Key_F4);
+        QVERIFY(gunlukfx::HucreyeYaz(w->MasterGrid(), QStringLiteral("3")));
+        QTRY_COMPARE(bakiye(stok), 3.0);
+    }
+
     // Barcode and quantity lines: an exit for a negative, 0 and fractions
     // refused, an unknown barcode written to a dated file whose path is shown.
     void quickEntryBarcodeFile()
