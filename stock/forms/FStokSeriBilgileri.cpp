@@ -7,6 +7,8 @@
 #include "data/Stok.h"
 #include "db/VeriDuzeltme.h"
 #include "stock/HizliStokGirisiService.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisKoprusu.h"
 #include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
@@ -77,6 +79,7 @@ TFStokSeriBilgileri::TFStokSeriBilgileri(QWidget *aOwner)
         connect(a, &QAction::triggered, this, [this, aIs] { RunUserAction(aIs, this); });
         return a;
     };
+    buton("btnKontrol", "Kontrol", true, [this] { btnKontrolClick(); });
     buton("btnGuncelle", "Güncelle", true, [this] { Yukle(); });
     buton("btnKarekodKopyala", "Ürün Karekod Kopyala", false, [this] { btnKarekodKopyalaClick(); });
     FCikislar << buton("btnHizliStokCikis", "Hızlı Stoktan Çıkış Yap", false, [this] { btnHizliStokCikisClick(); });
@@ -266,5 +269,36 @@ void TFStokSeriBilgileri::btnSeriAdediniStokAdedineAtaClick()
     if (!stok)
         throw Exception(QStringLiteral("Ürün bulunamadı!"));
     TVeriDuzeltme().SeriAdediniStokAdedineAta(stok, nullptr);
+    Yukle();
+}
+
+void TFStokSeriBilgileri::btnKontrolClick()
+{
+    if (FListe->rowCount() == 0)
+        return;
+    QList<int> satirlar = SeciliSatirlar();
+    if (satirlar.isEmpty())
+        for (int r = 0; r < FListe->rowCount(); ++r)
+            satirlar << r;
+    THizliStokGirisiService servis; // any stock document's bridge asks drug tracking
+    TStok *stok = servis.TStokFisServiceCore::FindStokById(FStokID);
+    TITSIslemleriDto istek(sftHepsi, QString(), QString(), true);
+    for (int r : std::as_const(satirlar))
+        istek.Add(std::make_unique<TSeriNoItemDto>(-1, QString(), FListe->Value(r, fBarkod).toString(),
+                                                   FListe->Value(r, fSeriNo).toString(), FListe->Value(r, fParti).toString(),
+                                                   FListe->Value(r, fMiad).toDateTime(), false,
+                                                   stok ? stok->UrunAdi() : QString(), shrtHepsi));
+    servis.TakipKoprusu().UrunDogrulama(istek);
+    if (const QString hata = TZayiatService::BildirimHatasi(istek); !hata.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Hata"), hata);
+        return;
+    }
+    QStringList hatalar;
+    for (const auto &i : istek.SeriItems)
+        if (!i->Aciklama.isEmpty())
+            hatalar << QStringLiteral("%1 %2: %3").arg(i->Barkod, i->SeriNo, i->Aciklama);
+    Tools::MessageDialog(hatalar.isEmpty() ? QString() : QStringLiteral("Uyarı"),
+                         hatalar.isEmpty() ? QStringLiteral("%1 karekod İTS ile doğrulandı.").arg(istek.SeriItems.size())
+                                           : hatalar.join(QStringLiteral("\r\n")));
     Yukle();
 }

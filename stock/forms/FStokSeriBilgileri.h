@@ -36,6 +36,9 @@ public:
     void btnHizliStokCikisClick();
     void btnMiadiDolanCikClick();
     void btnSeriAdediniStokAdedineAtaClick();
+    // "Kontrol": the packs (the selected ones, else all) verified with drug
+    // tracking through the stock documents' tracking bridge; the outcome told.
+    void btnKontrolClick();
 
     kalmora::ui::TGridModel *Liste() const { return FListe; }
     QComboBox *cbxBolumler() const { return FcbxBolumler; }

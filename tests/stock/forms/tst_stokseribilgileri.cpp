@@ -150,6 +150,26 @@ private Q_SLOTS:
                  1);
     }
 
+    // "Kontrol" asks drug tracking about the packs through the fake client.
+    void verification()
+    {
+        THookRegistrations kancalar;
+        gunlukfx::FakeIts *its = nullptr;
+        kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<gunlukfx::FakeIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        auto w = ac();
+        QVERIFY(w);
+        TRecordedInteraction recorded;
+        w->Button(QStringLiteral("btnKontrol"))->trigger();
+        QVERIFY(its);
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Dogrulama")});
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("|3 karekod İTS ile doğrulandı.")});
+    }
+
     void serialCountNeedsTheRight()
     {
         auto w = ac();
