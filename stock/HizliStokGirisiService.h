@@ -12,9 +12,32 @@
 #include "stock/StokFisService.h"
 
 #include <QDate>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
+
+// A row of the quick-entry window as the user typed it.
+struct THizliStokSatiri {
+    QString TransientId; // empty for a new line
+    int Id = 0;          // the stored line's id, 0 for a new line
+    int StokId = 0;
+    double Miktar = 0; // signed: below 0 an exit
+    double BrutFiyat = 0;
+    QDateTime IslemTarihi;
+    QString Aciklama;
+    // Expiry-only packs of the line's quantity, for a line that holds no
+    // real serials.
+    QDateTime MiadTarihi;
+};
+
+// What a barcode file import did: the lines whose barcode has no product,
+// the lines refused with their reason, and the number of lines written.
+struct TBarkodAktarimi {
+    QStringList Bulunamayanlar;
+    QStringList Reddedilenler;
+    int Eklenen = 0;
+};
 
 class THizliStokGirisiService : public TStokFisService<THizliStokGirisi, THizliStokGirisiRepository> {
 public:
@@ -62,8 +85,49 @@ public:
     int AddSeriMiadNative(int aStokId, const QString &aBarkod, const QDateTime &aMiadTarihi, const QString &aPartiNo,
                           const QString &aSeriNo);
 
+    // The section of the quick-entry rights.
+    static QString Bolum();
+    // Raises the missing-right exception unless the active user may do
+    // aAksiyon on quick entries of that day.
+    static void YetkiKontrol(TYetkiAksiyonTipi aAksiyon, const QDateTime &aTarih);
+
+    // The window's row into the current document, which is saved: a
+    // positive quantity an entry, a negative one an exit, 0 refused. A row
+    // with an expiry date keeps expiry-only packs of its quantity, unless the
+    // line holds real serials (those are never replaced). A failed save
+    // leaves the document as stored and raises. Returns the line's
+    // transient id.
+    QString SatirKaydet(const THizliStokSatiri &aSatir);
+    // Removes a line and saves; what the removal or the save raises reaches
+    // the caller and the document stays as stored.
+    void SatirSil(const QString &aTransientId, const QDateTime &aTarih);
+    // The lines of a barcode file ("barcode<separator>quantity"; the
+    // separator is what stands between the barcode and the quantity of the
+    // first line) into the current document, which is saved once. A negative
+    // quantity is an exit; 0, fractions and unreadable quantities are
+    // refused; an unknown barcode is listed, never written.
+    TBarkodAktarimi BarkodlariAktar(const QStringList &aSatirlar, const QDateTime &aTarih);
+    // The card's sale price in force on aTarih when it differs from aFiyat
+    // (not asked for products of the official list, nor without a card price
+    // to compare with); nullopt otherwise.
+    std::optional<double> FarkliKartFiyati(int aStokId, double aFiyat, const QDateTime &aTarih);
+    // aFiyat as the product's sale price from aTarih on.
+    void KartFiyatiniKaydet(int aStokId, double aFiyat, const QDateTime &aTarih);
+
+    // The product serial screen's "Hızlı Stoktan Çıkış Yap": the packs in
+    // stock among aSeriIdleri leave stock on an outgoing line of the active
+    // user's document of today, and an incoming line of the same quantity
+    // keeps the quantity on hand. Returns the packs moved; with none nothing
+    // is written.
+    int SerileriHizliCikisaAktar(int aStokId, const QList<int> &aSeriIdleri);
+
+    // After a failed write: the document as stored, read afresh (what was
+    // added, changed or removed in memory is gone).
+    void KayitliHalineDon();
+
 private:
     void Kur();
+    QString SatiriYaz(TStokHareketiDto &aDto, const QDateTime &aMiad, const QList<TSeriMiadHareket *> &aSeriler);
     THizliStokGirisi *GununFisi(const QDateTime &aTarih, std::optional<int> aCreatorUserId);
 };
 

@@ -1,8 +1,11 @@
 #include "stock/SeriMiadYedekService.h"
 
+#include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
 #include "data/Stok.h"
+#include "data/YetkiManager.h"
 #include "stock/StokService.h"
 #include "stock/StokSorgu.h"
 
@@ -122,4 +125,18 @@ void TSeriMiadYedekService::SeriMiadYedeklerineAitStoklariDegistir(TStok *aKayna
     auto islem = ObjectManager().GetConnection().BeginTransaction();
     ObjectManager().Flush();
     islem->Commit();
+}
+
+void TSeriMiadYedekService::SilinenSerileriTemizle(const QDateTime &aTarih)
+{
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, Bolum());
+    DeleteSeriMiadByTarih(aTarih);
+}
+
+QString TSeriMiadYedekService::Karekod(const QString &aBarkod, const QString &aSeriNo, const QString &aPartiNo,
+                                       const QDateTime &aMiadTarihi)
+{
+    return Tools::KarekodOlustur(aBarkod, aSeriNo, aPartiNo,
+                                 aMiadTarihi.isValid() ? Tools::DateToStrKarekodFormat(aMiadTarihi.date()) : QString(),
+                                 QString(QChar(29)));
 }

@@ -42,6 +42,15 @@ public:
     void Delete(TSeriMiadYedek *aEntity) override;
     // Deletes every row dated on or before the day of aTarih.
     void DeleteSeriMiadByTarih(const QDateTime &aTarih);
+    // The deleted-serials screen's clearing: the same under the active
+    // user's right to delete prescriptions.
+    void SilinenSerileriTemizle(const QDateTime &aTarih);
+    // The section of that right.
+    static QString Bolum() { return QStringLiteral("satışlar.reçetelisatışlar"); }
+    // The data-matrix text of a kept pack, its parts apart by the group
+    // separator (a serial may hold any other character).
+    static QString Karekod(const QString &aBarkod, const QString &aSeriNo, const QString &aPartiNo,
+                           const QDateTime &aMiadTarihi);
     // Card merge: the source product's rows go to the target product.
     void SeriMiadYedeklerineAitStoklariDegistir(TStok *aKaynakStok, TStok *aHedefStok);
 

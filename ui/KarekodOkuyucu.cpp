@@ -36,8 +36,13 @@ bool TKarekodOkuyucu::eventFilter(QObject *aWatched, QEvent *aEvent)
         auto *key = static_cast<QKeyEvent *>(aEvent);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             enter();
-        else if (!key->text().isEmpty() && key->text().at(0).unicode() > 16)
+        else if (!key->text().isEmpty() && key->text().at(0).unicode() > 16) {
+            // What the edit held before the reader saw a key (the first digit
+            // that a grid puts into the cell it opens) begins the code.
+            if (FTampon.isEmpty() && !FEdit->hasSelectedText() && FEdit->cursorPosition() == FEdit->text().size())
+                FTampon = FEdit->text();
             FTampon += key->text();
+        }
     } else if (aWatched == FEdit && aEvent->type() == QEvent::FocusOut) {
         FTampon.clear(); // keys typed elsewhere never join the next code
     }

@@ -25,6 +25,15 @@
 #include "stock/forms/FVerilenSiparisler.h"
 #include "stock/forms/FUrunResimleriniIndir.h"
 #include "stock/forms/FiegmGuncelle.h"
+#include "stock/HizliStokGirisiService.h"
+#include "stock/ZayiatService.h"
+#include "stock/forms/FHizliStokGirisi.h"
+#include "stock/forms/FMiadiDolanlar.h"
+#include "stock/SeriMiadYedekService.h"
+#include "stock/forms/FSilinenSeriler.h"
+#include "stock/forms/FStokSeriBilgileri.h"
+#include "stock/forms/FTopluMiadGirisi.h"
+#include "stock/forms/FZayiat.h"
 #include "ui/FRepoForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -71,6 +80,13 @@ THookRegistrations TStokPencereleri::Register()
     // The stock tools of the service menu, like the price tools: no section right of their own.
     r << PencereKaydet<TFStokSifirla>(QStringLiteral("TFStokSifirla"), {});
     r << PencereKaydet<TFStokMevcutEsitle>(QStringLiteral("TFStokMevcutEsitle"), {});
+    r << PencereKaydet<TFHizliStokGirisi>(QStringLiteral("TFHizliStokGirisi"), THizliStokGirisiService::Bolum());
+    r << PencereKaydet<TFZayiat>(QStringLiteral("TFZayiat"), TZayiatService::Bolum());
+    r << PencereKaydet<TFMiadiDolanlar>(QStringLiteral("TFMiadiDolanlar"), TZayiatService::Bolum());
+    // Opened by the document windows for their own line: their rights hold.
+    r << PencereKaydet<TFTopluMiadGirisi>(QStringLiteral("TFTopluMiadGirisi"), {});
+    r << PencereKaydet<TFStokSeriBilgileri>(QStringLiteral("TFStokSeriBilgileri"), UrunTanimlari());
+    r << PencereKaydet<TFSilinenSeriler>(QStringLiteral("TFSilinenSeriler"), TSeriMiadYedekService::Bolum());
     r << StokTanimlama::Kurulu.Install(&TFStok::StokTanimla);
     return r;
 }

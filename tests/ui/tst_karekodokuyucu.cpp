@@ -123,6 +123,21 @@ private Q_SLOTS:
         QCOMPARE(serials, (QStringList{QStringLiteral("SERI42"), QStringLiteral("SERI43")}));
     }
 
+    // A grid opens the cell with the scan's first digit already in it: the
+    // code is read whole, its separators kept.
+    void firstDigitInTheEditAlready()
+    {
+        QLineEdit edit;
+        QSignalSpy read(TKarekodOkuyucu::Bagla(&edit), &TKarekodOkuyucu::Okundu);
+        const QString kod = karekod();
+        edit.setText(kod.left(1));
+        edit.setFocus();
+        scan(&edit, kod.mid(1));
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.at(0).at(0).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read.at(0).at(0).value<TOkunanKod>().Barkod, B);
+    }
+
     void gridCell()
     {
         QStandardItemModel model(2, 2);

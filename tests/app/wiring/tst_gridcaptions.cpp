@@ -133,7 +133,11 @@ private slots:
             // and then the designer, to make one.
             {QStringLiteral("TFRaporOnizleme"), QStringLiteral("Rapor Tasarımı|")},
             // The cash register's departments ask whether to edit the program's.
-            {QStringLiteral("TFOkcDepartmanListesi"), QStringLiteral("Onay|Programdaki departman tanımı cihazdaki ile uyumsuz!")}};
+            {QStringLiteral("TFOkcDepartmanListesi"), QStringLiteral("Onay|Programdaki departman tanımı cihazdaki ile uyumsuz!")},
+            // The day documents open their day's document, numbered from the
+            // series the program's database feeder writes and this one lacks.
+            {QStringLiteral("TFHizliStokGirisi"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
+            {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")}};
         QStringList dialogs;
         // Every dialog a window shows is taken as it shows, noted and closed.
         struct TTaken {

@@ -1,0 +1,191 @@
+// The product serial screen on a real database: the 14 states as filter,
+// the scan ticking the row it finds (and saying so when it finds none), the
+// exits to the quick stock exit and to wastage (packs no longer in stock are
+// skipped, nothing saved is said), the exit items only for the packs in
+// stock, the serial count set as stock quantity under the quick-entry right.
+
+#include "tests/stock/forms/GunlukBelgeFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "stock/forms/FStokSeriBilgileri.h"
+#include "tests/harness/RecordingInteraction.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace kalmora::test;
+
+class TestStokSeriBilgileri : public QObject {
+    Q_OBJECT
+    urunfx::UrunDb u;
+    int grup = 0;
+    int stok = 0;
+    QList<int> seriler;
+    const QString B = QStringLiteral("8692000000017");
+
+    int seri(const QString &aSeriNo, int aDurum)
+    {
+        const QDateTime t = at(2024, 3, 1);
+        const int h = u.d.Hareket(u.d.Fis(11, t), stok, 11, aDurum, 1, t);
+        const int s = u.d.Seri(stok, aSeriNo, aDurum, 11, at(2031, 5, 31), QStringLiteral("L1"), {{"BARKOD", B}});
+        u.d.SeriHareket(s, h, 11, aDurum);
+        return s;
+    }
+    std::unique_ptr<TFStokSeriBilgileri> ac()
+    {
+        auto w = TFRepoForm::CreateAndSetupForm<TFStokSeriBilgileri>(nullptr, {QStringLiteral("StokID"), stok});
+        if (!showActive(w.get()))
+            return nullptr;
+        return w;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        u.Open();
+        grup = u.d.Grup(QStringLiteral("İLAÇ"));
+        u.d.BelgeNumarasi(QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HS"));
+        u.d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
+    }
+    void init()
+    {
+        gunlukfx::Yetkiler(true, true, true);
+        u.d.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET"));
+        u.d.Exec(QStringLiteral("DELETE FROM SERI_MIAD"));
+        u.d.Exec(QStringLiteral("DELETE FROM STOK_HAREKET"));
+        stok = u.d.Urun(QStringLiteral("8692000000017"), QStringLiteral("SERİLİ"), grup);
+        u.d.Exec(QStringLiteral("UPDATE STOK SET BARKOD_1 = $1 WHERE ID = $2"), {B, stok});
+        u.d.Exec(QStringLiteral("UPDATE STOK SET BARKOD_1 = 'X' || ID WHERE ID <> $1 AND BARKOD_1 = $2"), {stok, B});
+        u.d.Fiyat(stok, sfytSatis, at(2020, 1, 1), 30);
+        seriler = {seri(QStringLiteral("A-1"), 1), seri(QStringLiteral("A-2"), 1), seri(QStringLiteral("A-3"), 1),
+                   seri(QStringLiteral("C-1"), 2)};
+    }
+    void cleanupTestCase() { u.Close(); }
+
+    void filterAndScan()
+    {
+        auto w = ac();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Stok Seri Bilgileri"));
+        QCOMPARE(w->cbxBolumler()->count(), 14);
+        QCOMPARE(w->cbxBolumler()->currentText(), QStringLiteral("Eldekiler"));
+        QCOMPARE(w->LblSeriSayisi()->text(), QStringLiteral("Seri Sayısı : 3"));
+        QCOMPARE(w->edtKarekod()->hasFocus(), true);
+
+        scan(w->edtKarekod(), QStringLiteral("]d2") + gunlukfx::Karekod(B, QStringLiteral("A-2")));
+        int okunan = -1;
+        for (int r = 0; r < w->Liste()->rowCount(); ++r)
+            if (w->Liste()->FieldValue(r, QStringLiteral("Okundu")).toInt() > 0)
+                okunan = r;
+        QVERIFY(okunan >= 0);
+        QCOMPARE(w->Liste()->FieldValue(okunan, QStringLiteral("SeriNo")).toString(), QStringLiteral("A-2"));
+        QVERIFY(w->edtKarekod()->text().isEmpty());
+        QVERIFY(w->edtKarekod()->hasFocus());
+
+        TRecordedInteraction recorded;
+        scan(w->edtKarekod(), gunlukfx::Karekod(B, QStringLiteral("YOK-9")));
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Karekod bilgisi listede bulunamadı.\r\nStoğunuza eklemek "
+                                            "istiyorsanız sayım fişi ile girişini yapabilirsiniz.")});
+
+        w->cbxBolumler()->setCurrentIndex(int(ssdtCikanlar));
+        QCOMPARE(w->LblSeriSayisi()->text(), QStringLiteral("Seri Sayısı : 1"));
+        emit w->popMain()->aboutToShow();
+        QVERIFY(!w->Button(QStringLiteral("btnHizliStokCikis"))->isVisible());
+        QVERIFY(!w->Button(QStringLiteral("btnMiadiDolanCik"))->isVisible());
+        w->cbxBolumler()->setCurrentIndex(int(ssdtEldekiler));
+        emit w->popMain()->aboutToShow();
+        QVERIFY(w->Button(QStringLiteral("btnHizliStokCikis"))->isVisible());
+        QVERIFY(!w->Button(QStringLiteral("btnPerakendenCikis"))->isEnabled()); // until retail registers
+    }
+
+    // Two packs to the quick exit: they leave stock, the quantity stays.
+    void quickExit()
+    {
+        auto w = ac();
+        QVERIFY(w);
+        const double once = u.d.Value(QStringLiteral("SELECT COALESCE(SUM(FARK), 0) FROM STOK_HAREKET WHERE STOK_ID = $1"),
+                                      {stok}).toDouble();
+        w->Liste()->SetMarked(0, true);
+        w->Liste()->SetMarked(1, true);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(int(mrYes));
+        w->Button(QStringLiteral("btnHizliStokCikis"))->trigger();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("|Aktarım Tamamlandı (2 seri)")});
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE STOK_ID = $1 AND SON_DURUMU = 2 AND "
+                                          "SON_HAREKET_BOLUMU = 11"),
+                           {stok})
+                     .toInt(),
+                 3);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT COALESCE(SUM(FARK), 0) FROM STOK_HAREKET WHERE STOK_ID = $1"), {stok})
+                     .toDouble(),
+                 once);
+        QCOMPARE(w->LblSeriSayisi()->text(), QStringLiteral("Seri Sayısı : 1"));
+    }
+
+    // To wastage; a pack gone out meanwhile is skipped, and with nothing left
+    // the user is told that nothing was saved.
+    void wastageExit()
+    {
+        auto w = ac();
+        QVERIFY(w);
+        w->Liste()->SetMarked(0, true);
+        const int seriId = w->Liste()->FieldValue(0, QStringLiteral("Id")).toInt();
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(int(mrYes));
+        w->Button(QStringLiteral("btnMiadiDolanCik"))->trigger();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("|Aktarım Tamamlandı (1 seri)")});
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seriId}).toInt(), 8);
+
+        // The list still shows a pack that another workstation sends out now.
+        w->Liste()->SetMarked(0, true);
+        u.d.Exec(QStringLiteral("UPDATE SERI_MIAD SET SON_DURUMU = 2 WHERE ID = $1"),
+                 {w->Liste()->FieldValue(0, QStringLiteral("Id")).toInt()});
+        recorded.Record->Answers.push_back(int(mrYes));
+        w->Button(QStringLiteral("btnMiadiDolanCik"))->trigger();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).last(),
+                 QStringLiteral("|Seçili seriler stokta değil, hiçbir kayıt yapılmadı!"));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = $1 AND FIS_TIPI = 8"), {stok})
+                     .toInt(),
+                 1);
+    }
+
+    // "Kontrol" asks drug tracking about the packs through the fake client.
+    void verification()
+    {
+        THookRegistrations kancalar;
+        gunlukfx::FakeIts *its = nullptr;
+        kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<gunlukfx::FakeIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        auto w = ac();
+        QVERIFY(w);
+        TRecordedInteraction recorded;
+        w->Button(QStringLiteral("btnKontrol"))->trigger();
+        QVERIFY(its);
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Dogrulama")});
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("|3 karekod İTS ile doğrulandı.")});
+    }
+
+    void serialCountNeedsTheRight()
+    {
+        auto w = ac();
+        QVERIFY(w);
+        gunlukfx::Yetkiler(false, true, true);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(int(mrYes));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Kullanıcının Kayıt Ekleme Yetkisi Yok!"));
+        w->Button(QStringLiteral("btnSeriAdediniStokAdedineAta"))->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = $1 AND FIS_TIPI = 11"), {stok})
+                     .toInt(),
+                 4);
+    }
+};
+
+QTEST_MAIN(TestStokSeriBilgileri)
+#include "tst_stokseribilgileri.moc"
