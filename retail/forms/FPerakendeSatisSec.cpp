@@ -18,6 +18,10 @@
 #include "retail/forms/FOkcDepartmanListesi.h"
 #include "retail/forms/OkcBilgiFisi.h"
 #include "data/Hasta.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "ui/WindowRegistry.h"
 #include "stock/StokFisKoprusu.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -37,6 +41,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using kalmora::ui::TGridModel;
 using kalmora::ui::TMemoryRowSource;
@@ -84,6 +90,12 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     bilgi->setObjectName(QStringLiteral("btnOkcBilgiFisiYazdir"));
     BarManager()->insertAction(btnClose(), bilgi);
     connect(bilgi, &QAction::triggered, this, [this] { RunAction([this] { OkcBilgiFisiYazdir(); }); });
+    for (const auto &[ad, baslik, kupur] : {std::tuple{"btnListe", "Liste", false}, std::tuple{"btnKupurYazdir", "Küpür Yazdır", true}}) {
+        QAction *a = new QAction(QString::fromUtf8(baslik), this);
+        a->setObjectName(QString::fromLatin1(ad));
+        BarManager()->insertAction(btnClose(), a);
+        connect(a, &QAction::triggered, this, [this, kupur = kupur] { RunAction([this, kupur] { Yazdir(kupur); }); });
+    }
     QAction *okc = new QAction(QStringLiteral("OKC Yazdir"), this);
     okc->setObjectName(QStringLiteral("btnOkcYazdir"));
     BarManager()->insertAction(btnClose(), okc);
@@ -138,6 +150,9 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     }
     findChild<QAction *>(QStringLiteral("btnOkcYazdir"))->setVisible(burada);
     findChild<QAction *>(QStringLiteral("btnOkcBilgiFisiYazdir"))->setVisible(okc);
+    const bool onizleme = TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme"));
+    for (const char *ad : {"btnListe", "btnKupurYazdir"})
+        findChild<QAction *>(QString::fromLatin1(ad))->setEnabled(onizleme);
     RunAction([this] { LoadBrowseList(true); });
 }
 
@@ -337,4 +352,65 @@ void TFPerakendeSatisSec::OkcBilgiFisiYazdir()
     for (TStokHareket *h : fis->StokHareketleri().Items())
         satirlar.push_back({h->Stok() ? h->Stok()->UrunAdi() : QString(), h->Miktar(), h->Fiyat(), h->Tutar(), h->KdvOrani()});
     OkcBilgiFisi::OkcBilgiFisiYazdir(b, satirlar);
+}
+
+void TFPerakendeSatisSec::Yazdir(bool aKupur)
+{
+    const auto alan = [](const char *aAd, QMetaType::Type aTip) { return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0}; };
+    TRaporVeriSeti toplamlar{QStringLiteral("Fis Toplami"),
+                             {alan("FisNo", QMetaType::QString), alan("Tarih", QMetaType::QDateTime),
+                              alan("Iskonto", QMetaType::Double), alan("Toplam", QMetaType::Double),
+                              alan("HesapUnvani", QMetaType::QString), alan("StokFisId", QMetaType::Int)},
+                             {}};
+    TRaporVeriSeti satislar{aKupur ? QStringLiteral("Satış Hareketleri") : QStringLiteral("Satis Hareketleri"),
+                            {alan("FisNo", QMetaType::QString), alan("Barkod", QMetaType::QString),
+                             alan("UrunAdi", QMetaType::QString), alan("Miktar", QMetaType::Int),
+                             alan("Fiyat", QMetaType::Double), alan("Iskonto", QMetaType::Double),
+                             alan("StokFisId", QMetaType::Int), alan("StokHareketId", QMetaType::Int)},
+                            {}};
+    TRaporVeriSeti seriler{QStringLiteral("Seri Hareketleri"),
+                           {alan("FisNo", QMetaType::QString), alan("Barkod", QMetaType::QString),
+                            alan("SeriNo", QMetaType::QString), alan("PartiNo", QMetaType::QString),
+                            alan("MiadTarihi", QMetaType::QDate), alan("Karekod", QMetaType::QString),
+                            alan("StokFisId", QMetaType::Int), alan("StokHareketId", QMetaType::Int)},
+                           {}};
+    TGridModel *m = BrowseGridModel();
+    for (int r : m->MarkedRows()) {
+        TFatura *fis = faturaService->GetById(m->Value(r, cId).toInt());
+        if (!fis)
+            continue;
+        toplamlar.Satirlar << QVariantList{fis->No(), fis->Tarih(), fis->IskontoToplam(), fis->Toplam(),
+                                           m->Value(r, cHesapUnvani), fis->Id()};
+        for (TStokHareket *h : fis->StokHareketleri().Items()) {
+            TStok *stok = h->Stok();
+            satislar.Satirlar << QVariantList{fis->No(), stok ? stok->Barkod1() : QString(), stok ? stok->UrunAdi() : QString(),
+                                              int(h->Miktar()), h->BrutFiyat(), h->IskontoTutar1(), fis->Id(), h->Id()};
+            if (!aKupur)
+                continue;
+            for (TSeriMiadHareket *sh : h->SeriMiadHareketleri().Items()) {
+                const TSeriMiad *seri = sh->SeriMiad();
+                if (!seri)
+                    continue;
+                seriler.Satirlar << QVariantList{
+                    fis->No(), seri->Barkod(), seri->SeriNo(), seri->PartiNo(), seri->MiadTarihi().date(),
+                    Tools::KarekodOlustur(seri->Barkod(), seri->SeriNo(), seri->PartiNo(),
+                                          Tools::DateToStrKarekodFormat(seri->MiadTarihi().date()), QString()),
+                    fis->Id(), h->Id()};
+            }
+        }
+    }
+    if (aKupur) {
+        if (satislar.Satirlar.isEmpty()) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Space tuşu ile satır seçmelisiniz.!"));
+            return;
+        }
+        OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur"), {toplamlar, seriler, satislar});
+        return;
+    }
+    TRaporVeriSeti basliklar{QStringLiteral("Basliklar"),
+                             {alan("UstBaslik", QMetaType::QString), alan("AltBaslik", QMetaType::QString)},
+                             {{QString(), QString()}}};
+    if (m->rowCount() > 0)
+        OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Varsayılan"),
+                                 {toplamlar, basliklar, satislar});
 }

@@ -29,6 +29,8 @@ public:
     kalmora::ui::TGridModel *Satirlar() const { return dsDetail; }
     void OkcYazdir();
     void OkcBilgiFisiYazdir();
+    // "Liste" (aKupur false) and "Küpür Yazdır" of the marked sales.
+    void Yazdir(bool aKupur);
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

@@ -519,6 +519,43 @@ private slots:
         QCOMPARE(liste->BrowseGrid()->currentIndex().row(), m->rowCount() - 1);
         QVERIFY(liste->Satirlar()->rowCount() >= 1);
     }
+
+    // The list's printouts of the marked sales, and a printed sale that
+    // cannot be deleted.
+    void saleListPrintsAndRefuses()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        auto liste = TFRepoForm::CreateAndSetupForm<TFPerakendeSatisSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        QVERIFY(showActive(liste.get()));
+        TGridModel *m = liste->BrowseGridModel();
+        QTRY_VERIFY(m->rowCount() >= 3);
+        m_record->Entries.clear();
+        gOnizleme = {};
+        liste->findChild<QAction *>(QStringLiteral("btnKupurYazdir"))->trigger();
+        QCOMPARE(m_record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Space tuşu ile satır seçmelisiniz.!")});
+        int basili = -1;
+        for (int r = 0; r < m->rowCount() && basili < 0; ++r)
+            if (m->Value(r, 10).toString() == QStringLiteral("Yazdırıldı") && m->Value(r, 4).toDouble() == 65.0)
+                basili = r; // the first test's sale, with its pack
+        QVERIFY(basili >= 0);
+        m->SetMarked(basili, true);
+        liste->findChild<QAction *>(QStringLiteral("btnListe"))->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatis"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.size(), 1);
+        liste->findChild<QAction *>(QStringLiteral("btnKupurYazdir"))->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 2);
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Seri Hareketleri"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Satirlar.size(), 1); // the ASPİRİN pack
+
+        const int sayi = m->rowCount();
+        liste->BrowseGrid()->setCurrentIndex(m->index(basili, 1));
+        m_record->Entries.clear();
+        liste->PressDelete();
+        QVERIFY(m_record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Yazdırılmış fiş silinemez")));
+        QCOMPARE(m->rowCount(), sayi);
+    }
 };
 
 QTEST_MAIN(tst_PerakendeSatis)
