@@ -18,6 +18,9 @@
 #include "retail/forms/FOkcDepartmanListesi.h"
 #include "retail/forms/OkcBilgiFisi.h"
 #include "data/Hasta.h"
+#include "data/KullaniciService.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/providers/KullaniciProvider.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
 #include "db/SeriBilgileriRaporu.h"
@@ -53,7 +56,8 @@ enum { cId, cNo, cTarih, cHesapUnvani, cToplam, cTahsilat, cIskonto, cOdemeTip, 
 } // namespace
 
 TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
-    : TFRepoSecim(aOwner), faturaService(std::make_unique<TFaturaService>())
+    : TFRepoSecim(aOwner), faturaService(std::make_unique<TFaturaService>()),
+      kullaniciService(std::make_unique<TKullaniciService>())
 {
     setObjectName(QStringLiteral("FPerakendeSatisSec"));
     setWindowTitle(QStringLiteral("Perakende Satış Seçim"));
@@ -68,6 +72,10 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     deBitisTarihi->setObjectName(QStringLiteral("deBitisTarihi"));
     bar->addWidget(deBaslangicTarihi);
     bar->addWidget(deBitisTarihi);
+    bar->addWidget(new QLabel(QStringLiteral("Kullanıcı")));
+    cbxKullanici = new TNorvik_cxEntityCheckComboBox;
+    cbxKullanici->setObjectName(QStringLiteral("cbxKullanici"));
+    bar->addWidget(cbxKullanici);
     cbxSearch = new QComboBox;
     cbxSearch->setObjectName(QStringLiteral("cbxSearch"));
     cbxSearch->addItems({QStringLiteral("Karekoduna Göre"), QStringLiteral("No'ya Göre")});
@@ -112,6 +120,20 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
 
     TimerGuncelleme = new QTimer(this);
     connect(TimerGuncelleme, &QTimer::timeout, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
+    // A sale's cash-register state colours its row.
+    BrowseGrid()->OnCustomDrawCell = [this](int aRow, QColor &aBackground, QColor &aText) {
+        const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        if (!p || !p->UseOKCPerakende || !BrowseGridModel()->Active())
+            return false;
+        const int durum = EnumCaptions<TOkcState>().indexOf(BrowseGridModel()->Value(aRow, cOkcState).toString());
+        static const QColor renkler[] = {QColor(), QColor(221, 221, 221), QColor(143, 3, 3), QColor(51, 102, 0),
+                                         QColor(204, 102, 0)};
+        if (durum < 1 || durum > 4)
+            return false;
+        aBackground = renkler[durum];
+        aText = Qt::white;
+        return true;
+    };
     connect(BrowseGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this,
             [this](int) { RunAction([this] { SatisDegisti(); }); });
 }
@@ -135,6 +157,9 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     btnSelect()->setEnabled(SelectionMode());
     deBaslangicTarihi->SetDate(QDate::currentDate());
     deBitisTarihi->SetDate(QDate::currentDate());
+    cbxKullanici->SetProvider(std::make_shared<TKullaniciProvider>(*kullaniciService), false);
+    cbxKullanici->LoadItems();
+    cbxKullanici->CheckAll();
     const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
     if (k && k->PerGuncelSure() > 0) {
         TimerGuncelleme->setInterval(k->PerGuncelSure() * 1000);
@@ -169,6 +194,10 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
     else
         f.FisNo = edtKarekod->text().trimmed();
     f.GeciciSatislar = chkGeciciSatis->isVisible() && chkGeciciSatis->isChecked();
+    // Every user checked filters nothing: sales of no recorded user stay listed.
+    if (cbxKullanici->GetSelectedCount() < cbxKullanici->count())
+        for (const QVariant &id : cbxKullanici->GetSelectedItems())
+            f.Kullanicilar << id.toInt();
     faturaService = std::make_unique<TFaturaService>();
     QList<QVariantList> satirlar;
     const QStringList durumlar = EnumCaptions<TOkcState>();

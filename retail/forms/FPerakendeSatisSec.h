@@ -10,6 +10,8 @@ class QLineEdit;
 class QTimer;
 class TNorvik_cxDateEdit;
 class TFaturaService;
+class TKullaniciService;
+class TNorvik_cxEntityCheckComboBox;
 
 namespace kalmora::ui {
 class TGridModel;
@@ -42,6 +44,8 @@ private:
     int OdakId() const;
 
     std::unique_ptr<TFaturaService> faturaService;
+    std::unique_ptr<TKullaniciService> kullaniciService;
+    TNorvik_cxEntityCheckComboBox *cbxKullanici = nullptr;
     TNorvik_cxDateEdit *deBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *deBitisTarihi = nullptr;
     QComboBox *cbxSearch = nullptr;
