@@ -17,7 +17,6 @@ class TNorvik_cxCurrencyEdit;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TCariBaseService;
-class TBInfoPanel;
 
 namespace kalmora::ui {
 class TGridModel;
@@ -94,7 +93,6 @@ private:
     void OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdirResponseDto &aCevap);
     void PencereAc(const QString &aSinif, const TFormParameters &aParametreler);
     bool CariPerakendeMi() const;
-    void KayitliyiYukle();
 
     std::unique_ptr<TPerakendeSatisService> faturaService;
     std::unique_ptr<TCariBaseService> FCariBaseService;
@@ -113,7 +111,6 @@ private:
     QCheckBox *chkGuncelBorcOdensin = nullptr;
     QLineEdit *edtBorcDekontAciklama = nullptr;
     QLineEdit *edtBarkod = nullptr;
-    TBInfoPanel *StokInfoPanel = nullptr;
     QLabel *PnlUrunAdi = nullptr;
     TNorvik_cxCurrencyEdit *cedFaturaOdenecekTutar = nullptr;
     TNorvik_cxCurrencyEdit *cedOdenecekGecmisBorc = nullptr;
