@@ -28,7 +28,9 @@
 #include "stock/StokTanimla.h"
 #include "stock/UTSIslemleriDto.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
+#include "common/ToolsGS1.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
@@ -616,6 +618,25 @@ void TFPerakendeSatis::KodOkundu(const QString &aKod)
 
 void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat)
 {
+    // A coloured-prescription product goes to a private prescription, never
+    // straight into the retail sale.
+    if (const QString mesaj = faturaService->RenkliReceteMesaji(aStok); !mesaj.isEmpty()) {
+        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), mesaj, mbNo)) {
+            const QString karekod = Tools::KarekodOlustur(aKod.Barkod, aKod.SeriNo, aKod.PartiNo,
+                                                          aKod.MiadTarihi.toString(QStringLiteral("yyMMdd")),
+                                                          QStringLiteral("-"));
+            auto *hasta = dynamic_cast<THasta *>(faturaService->Entity()->Cari());
+            TFRepoInput::Execute(QStringLiteral("TFOzelRecete"), this, false,
+                                 {{QStringLiteral("faturaServicePointer"), quintptr(faturaService.get())},
+                                  {QStringLiteral("FaturaId"), -1},
+                                  {QStringLiteral("HastaId"), hasta ? hasta->Id() : -1},
+                                  {QStringLiteral("RecStokId"), aStok->Id()},
+                                  {QStringLiteral("RenkliReceteGonderim"), true},
+                                  {QStringLiteral("RRKarekod"), karekod}});
+        }
+        edtBarkod->setFocus();
+        throw EAbort();
+    }
     QString transientId;
     try {
         transientId = faturaService->UrunEkle(aStok, aKod, aMiktar, aFiyat);

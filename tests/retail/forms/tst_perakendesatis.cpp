@@ -491,6 +491,22 @@ private slots:
         QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Fiş Bilgileri"));
     }
 
+    // A green-prescription drug is not sold over the counter: the question
+    // offers the private prescription and the sale keeps no line.
+    void colouredPrescriptionDrugIsNotAdded()
+    {
+        const QString barkod = QStringLiteral("8690000000042");
+        d.Urun(barkod, QStringLiteral("YEŞİL İLAÇ"), 0, {{"RECETE_TIPI", int(rtYesilReceteKapsaminda)}});
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), barkod);
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+        QVERIFY(m_record->Texts(QStringLiteral("question"))
+                    .contains(QStringLiteral("Onay|YEŞİL İLAÇ Yeşil Reçete kapsamındadır. Yeşil Reçete ile verilmesi "
+                                             "gerekir!")));
+        QCOMPARE(form->Service().Entity()->Id(), 0);
+    }
+
     void qrReader()
     {
         auto okuyucu = std::make_unique<TFOkcQrCodeReader>();
