@@ -51,6 +51,8 @@ public:
     bool SatisiKaydet(bool aYazdir);
     // A scanned or typed code into the sale (the barcode field's Enter).
     void KodOkundu(const QString &aKod);
+    // A product picked from the product list (the barcode field's button).
+    void UrunSec();
     void UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
     void StokBilgileriniGoster();
     void BarkodListesiniIsle();

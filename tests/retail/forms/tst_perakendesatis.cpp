@@ -18,6 +18,7 @@
 #include "retail/OkcTools.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "ui/FormResult.h"
+#include "ui/FRepoSecim.h"
 #include <QTimer>
 #include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
@@ -118,6 +119,26 @@ private:
     QString FBolum, FTasarim, FYaziciAdi;
     bool FSor = false, FYazici = false, FWhatsapp = true;
     quintptr FVeri = 0;
+};
+
+// The product list of the selection library, stood in for: picks one product.
+int gSecilen = 0;
+class TFTestStokSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    explicit TFTestStokSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << gSecilen;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
 };
 
 enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar };
@@ -505,6 +526,18 @@ private slots:
                     .contains(QStringLiteral("Onay|YEŞİL İLAÇ Yeşil Reçete kapsamındadır. Yeşil Reçete ile verilmesi "
                                              "gerekir!")));
         QCOMPARE(form->Service().Entity()->Id(), 0);
+    }
+
+    void productFromTheList()
+    {
+        const THookRegistration liste = PencereKaydet<TFTestStokSec>(QStringLiteral("TFStokSec"));
+        gSecilen = m_parol;
+        auto form = Ac();
+        QVERIFY(form);
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnUrunSec")), Qt::LeftButton);
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        QCOMPARE(form->Satirlar()->Value(0, fStokId).toInt(), m_parol);
+        QCOMPARE(form->Satirlar()->Value(0, fIndirimliFiyat).toDouble(), 20.0);
     }
 
     void qrReader()
