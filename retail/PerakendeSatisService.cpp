@@ -231,6 +231,35 @@ std::vector<TBarkodListesiOgesi> TPerakendeSatisService::BarkodListesiniCoz(cons
     return ogeler;
 }
 
+QString TPerakendeSatisService::RenkliReceteMesaji(const TStok *aStok)
+{
+    if (!aStok)
+        return {};
+    const QString ad = aStok->UrunAdi();
+    switch (aStok->ReceteTipi()) {
+    case rtYesilReceteKapsaminda:
+        return ad + QStringLiteral(" Yeşil Reçete kapsamındadır. Yeşil Reçete ile verilmesi gerekir!");
+    case rtKirmiziReceteKapsaminda:
+        return ad + QStringLiteral(" Kırmızı Reçete kapsamındadır. Kırmızı Reçete ile verilmesi gerekir!");
+    case rtMorReceteKapsaminda:
+        return ad + QStringLiteral(" Mor Reçete kapsamındadır. Mor Reçete ile verilmesi gerekir!");
+    case rtTuruncuReceteKapsaminda:
+        return ad + QStringLiteral(" Turuncu Reçete kapsamındadır. Turuncu Reçete ile verilmesi gerekir!");
+    default:
+        break;
+    }
+    const int tip = int(aStok->RReceteUyariTip());
+    if (!aStok->RenkliReceteGirisUyarisi() || tip < 1 || tip > 6)
+        return {};
+    if (aStok->RReceteUyariTip() == rrstipAntibiyotik && EczaneParametreleri().PerakendeAntibiyotikUyarma)
+        return {};
+    static const char *gruplar[] = {"", "Kırmızı Reçete", "Yeşil Reçete", "Mor Reçete", "Turuncu Reçete", "Kontrole Tabi",
+                                    "Antibiyotik"};
+    return QStringLiteral("İlaç ") + QString::fromUtf8(gruplar[tip])
+        + QStringLiteral(" grubuna girmektedir. Bu İlaçların RENKLİ REÇETE sistemine kaydedilmesi gerekiyor.\r\n"
+                         "Renkli Reçete Sistemine girmeyi unutmayınız! \r\n\r\nÖzel reçeteteye aktarmak ister misiniz?");
+}
+
 TStok *TPerakendeSatisService::KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen)
 {
     const TOkunanUrunKodu k = KoduCoz(aKod);

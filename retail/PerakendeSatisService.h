@@ -90,6 +90,10 @@ public:
     // aFiyat is above 0, the pack when a serial is given. Returns the line's
     // TransientId.
     QString UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
+    // The coloured-prescription warning of a product: empty when it may be
+    // sold here (none, or an antibiotic while PerakendeAntibiyotikUyarma is
+    // on); otherwise the question whether to hand it to a private prescription.
+    QString RenkliReceteMesaji(const TStok *aStok);
     // The product of a code, nullptr when none.
     TStok *KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen = nullptr);
     // The lines of a text file, one code a line: the known ones added, the

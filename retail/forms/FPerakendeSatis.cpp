@@ -15,6 +15,7 @@
 #include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
+#include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/StokHareket.h"
 #include "data/YetkiManager.h"
@@ -24,11 +25,14 @@
 #include "retail/forms/OkcBilgiFisi.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/ITSIslemleriDto.h"
+#include "stock/SeriMiadService.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokTanimla.h"
 #include "stock/UTSIslemleriDto.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
+#include "common/ToolsGS1.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
@@ -204,7 +208,15 @@ void TFPerakendeSatis::BuildHeader()
     edtBarkod = new QLineEdit;
     edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
-    form->addRow(QStringLiteral("Barkodu"), edtBarkod);
+    auto *barkodSatiri = new QHBoxLayout;
+    barkodSatiri->addWidget(edtBarkod);
+    auto *urunSec = new QPushButton(QStringLiteral("..."));
+    urunSec->setObjectName(QStringLiteral("btnUrunSec"));
+    urunSec->setToolTip(QStringLiteral("Ürün Seç"));
+    urunSec->setFocusPolicy(Qt::NoFocus);
+    barkodSatiri->addWidget(urunSec);
+    connect(urunSec, &QPushButton::clicked, this, [this] { RunUserAction([this] { UrunSec(); }); });
+    form->addRow(QStringLiteral("Barkodu"), barkodSatiri);
     auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
     connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
         const QString metin = aKod.Metin;
@@ -614,8 +626,57 @@ void TFPerakendeSatis::KodOkundu(const QString &aKod)
     UrunEkle(stok, kod, 1, 0);
 }
 
+void TFPerakendeSatis::UrunSec()
+{
+    faturaService->DegisiklikDenetle();
+    std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this, {});
+    if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
+        return;
+    TStok *stok = faturaService->FindStokByIdRefreshed(secim->SelectedItems().first());
+    if (!stok)
+        return;
+    TOkunanUrunKodu kod;
+    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+    if (stok->StokTipi() != stIlacDisi) {
+        if (ep && ep->PerakendeKarekodsuzIlacUyar
+            && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                          QStringLiteral("İlacınızı karekodsuz olarak çıkış yaptınız.\r\n\r\nDevam "
+                                                         "etmek istiyor musunuz?"),
+                                          mbYes))
+            throw EAbort();
+    } else if (!stok->Uts()) {
+        // Other goods leave with their nearest-expiry pack in stock.
+        if (TSeriMiad *seri = faturaService->SeriMiadService().GetEnYakinMiad(stok->Id(), true)) {
+            kod.Barkod = stok->Barkod1();
+            kod.SeriNo = seri->SeriNo();
+            kod.PartiNo = seri->PartiNo();
+            kod.MiadTarihi = seri->MiadTarihi().date();
+        }
+    }
+    UrunEkle(stok, kod, 1, 0);
+}
+
 void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat)
 {
+    // A coloured-prescription product goes to a private prescription, never
+    // straight into the retail sale.
+    if (const QString mesaj = faturaService->RenkliReceteMesaji(aStok); !mesaj.isEmpty()) {
+        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), mesaj, mbNo)) {
+            const QString karekod = Tools::KarekodOlustur(aKod.Barkod, aKod.SeriNo, aKod.PartiNo,
+                                                          aKod.MiadTarihi.toString(QStringLiteral("yyMMdd")),
+                                                          QStringLiteral("-"));
+            auto *hasta = dynamic_cast<THasta *>(faturaService->Entity()->Cari());
+            TFRepoInput::Execute(QStringLiteral("TFOzelRecete"), this, false,
+                                 {{QStringLiteral("faturaServicePointer"), quintptr(faturaService.get())},
+                                  {QStringLiteral("FaturaId"), -1},
+                                  {QStringLiteral("HastaId"), hasta ? hasta->Id() : -1},
+                                  {QStringLiteral("RecStokId"), aStok->Id()},
+                                  {QStringLiteral("RenkliReceteGonderim"), true},
+                                  {QStringLiteral("RRKarekod"), karekod}});
+        }
+        edtBarkod->setFocus();
+        throw EAbort();
+    }
     QString transientId;
     try {
         transientId = faturaService->UrunEkle(aStok, aKod, aMiktar, aFiyat);

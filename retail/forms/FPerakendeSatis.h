@@ -17,7 +17,6 @@ class TNorvik_cxCurrencyEdit;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TCariBaseService;
-class TBInfoPanel;
 
 namespace kalmora::ui {
 class TGridModel;
@@ -52,6 +51,8 @@ public:
     bool SatisiKaydet(bool aYazdir);
     // A scanned or typed code into the sale (the barcode field's Enter).
     void KodOkundu(const QString &aKod);
+    // A product picked from the product list (the barcode field's button).
+    void UrunSec();
     void UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
     void StokBilgileriniGoster();
     void BarkodListesiniIsle();
@@ -94,7 +95,6 @@ private:
     void OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdirResponseDto &aCevap);
     void PencereAc(const QString &aSinif, const TFormParameters &aParametreler);
     bool CariPerakendeMi() const;
-    void KayitliyiYukle();
 
     std::unique_ptr<TPerakendeSatisService> faturaService;
     std::unique_ptr<TCariBaseService> FCariBaseService;
@@ -113,7 +113,6 @@ private:
     QCheckBox *chkGuncelBorcOdensin = nullptr;
     QLineEdit *edtBorcDekontAciklama = nullptr;
     QLineEdit *edtBarkod = nullptr;
-    TBInfoPanel *StokInfoPanel = nullptr;
     QLabel *PnlUrunAdi = nullptr;
     TNorvik_cxCurrencyEdit *cedFaturaOdenecekTutar = nullptr;
     TNorvik_cxCurrencyEdit *cedOdenecekGecmisBorc = nullptr;

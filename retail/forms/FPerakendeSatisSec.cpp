@@ -18,6 +18,13 @@
 #include "retail/forms/FOkcDepartmanListesi.h"
 #include "retail/forms/OkcBilgiFisi.h"
 #include "data/Hasta.h"
+#include "data/KullaniciService.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/providers/KullaniciProvider.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "ui/WindowRegistry.h"
 #include "stock/StokFisKoprusu.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -38,6 +45,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using kalmora::ui::TGridModel;
 using kalmora::ui::TMemoryRowSource;
 
@@ -47,7 +56,8 @@ enum { cId, cNo, cTarih, cHesapUnvani, cToplam, cTahsilat, cIskonto, cOdemeTip, 
 } // namespace
 
 TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
-    : TFRepoSecim(aOwner), faturaService(std::make_unique<TFaturaService>())
+    : TFRepoSecim(aOwner), faturaService(std::make_unique<TFaturaService>()),
+      kullaniciService(std::make_unique<TKullaniciService>())
 {
     setObjectName(QStringLiteral("FPerakendeSatisSec"));
     setWindowTitle(QStringLiteral("Perakende Satış Seçim"));
@@ -62,6 +72,10 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     deBitisTarihi->setObjectName(QStringLiteral("deBitisTarihi"));
     bar->addWidget(deBaslangicTarihi);
     bar->addWidget(deBitisTarihi);
+    bar->addWidget(new QLabel(QStringLiteral("Kullanıcı")));
+    cbxKullanici = new TNorvik_cxEntityCheckComboBox;
+    cbxKullanici->setObjectName(QStringLiteral("cbxKullanici"));
+    bar->addWidget(cbxKullanici);
     cbxSearch = new QComboBox;
     cbxSearch->setObjectName(QStringLiteral("cbxSearch"));
     cbxSearch->addItems({QStringLiteral("Karekoduna Göre"), QStringLiteral("No'ya Göre")});
@@ -84,6 +98,12 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     bilgi->setObjectName(QStringLiteral("btnOkcBilgiFisiYazdir"));
     BarManager()->insertAction(btnClose(), bilgi);
     connect(bilgi, &QAction::triggered, this, [this] { RunAction([this] { OkcBilgiFisiYazdir(); }); });
+    for (const auto &[ad, baslik, kupur] : {std::tuple{"btnListe", "Liste", false}, std::tuple{"btnKupurYazdir", "Küpür Yazdır", true}}) {
+        QAction *a = new QAction(QString::fromUtf8(baslik), this);
+        a->setObjectName(QString::fromLatin1(ad));
+        BarManager()->insertAction(btnClose(), a);
+        connect(a, &QAction::triggered, this, [this, kupur = kupur] { RunAction([this, kupur] { Yazdir(kupur); }); });
+    }
     QAction *okc = new QAction(QStringLiteral("OKC Yazdir"), this);
     okc->setObjectName(QStringLiteral("btnOkcYazdir"));
     BarManager()->insertAction(btnClose(), okc);
@@ -100,6 +120,20 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
 
     TimerGuncelleme = new QTimer(this);
     connect(TimerGuncelleme, &QTimer::timeout, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
+    // A sale's cash-register state colours its row.
+    BrowseGrid()->OnCustomDrawCell = [this](int aRow, QColor &aBackground, QColor &aText) {
+        const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        if (!p || !p->UseOKCPerakende || !BrowseGridModel()->Active())
+            return false;
+        const int durum = EnumCaptions<TOkcState>().indexOf(BrowseGridModel()->Value(aRow, cOkcState).toString());
+        static const QColor renkler[] = {QColor(), QColor(221, 221, 221), QColor(143, 3, 3), QColor(51, 102, 0),
+                                         QColor(204, 102, 0)};
+        if (durum < 1 || durum > 4)
+            return false;
+        aBackground = renkler[durum];
+        aText = Qt::white;
+        return true;
+    };
     connect(BrowseGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this,
             [this](int) { RunAction([this] { SatisDegisti(); }); });
 }
@@ -123,6 +157,9 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     btnSelect()->setEnabled(SelectionMode());
     deBaslangicTarihi->SetDate(QDate::currentDate());
     deBitisTarihi->SetDate(QDate::currentDate());
+    cbxKullanici->SetProvider(std::make_shared<TKullaniciProvider>(*kullaniciService), false);
+    cbxKullanici->LoadItems();
+    cbxKullanici->CheckAll();
     const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
     if (k && k->PerGuncelSure() > 0) {
         TimerGuncelleme->setInterval(k->PerGuncelSure() * 1000);
@@ -138,6 +175,9 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     }
     findChild<QAction *>(QStringLiteral("btnOkcYazdir"))->setVisible(burada);
     findChild<QAction *>(QStringLiteral("btnOkcBilgiFisiYazdir"))->setVisible(okc);
+    const bool onizleme = TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme"));
+    for (const char *ad : {"btnListe", "btnKupurYazdir"})
+        findChild<QAction *>(QString::fromLatin1(ad))->setEnabled(onizleme);
     RunAction([this] { LoadBrowseList(true); });
 }
 
@@ -154,6 +194,10 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
     else
         f.FisNo = edtKarekod->text().trimmed();
     f.GeciciSatislar = chkGeciciSatis->isVisible() && chkGeciciSatis->isChecked();
+    // Every user checked filters nothing: sales of no recorded user stay listed.
+    if (cbxKullanici->GetSelectedCount() < cbxKullanici->count())
+        for (const QVariant &id : cbxKullanici->GetSelectedItems())
+            f.Kullanicilar << id.toInt();
     faturaService = std::make_unique<TFaturaService>();
     QList<QVariantList> satirlar;
     const QStringList durumlar = EnumCaptions<TOkcState>();
@@ -337,4 +381,65 @@ void TFPerakendeSatisSec::OkcBilgiFisiYazdir()
     for (TStokHareket *h : fis->StokHareketleri().Items())
         satirlar.push_back({h->Stok() ? h->Stok()->UrunAdi() : QString(), h->Miktar(), h->Fiyat(), h->Tutar(), h->KdvOrani()});
     OkcBilgiFisi::OkcBilgiFisiYazdir(b, satirlar);
+}
+
+void TFPerakendeSatisSec::Yazdir(bool aKupur)
+{
+    const auto alan = [](const char *aAd, QMetaType::Type aTip) { return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0}; };
+    TRaporVeriSeti toplamlar{QStringLiteral("Fis Toplami"),
+                             {alan("FisNo", QMetaType::QString), alan("Tarih", QMetaType::QDateTime),
+                              alan("Iskonto", QMetaType::Double), alan("Toplam", QMetaType::Double),
+                              alan("HesapUnvani", QMetaType::QString), alan("StokFisId", QMetaType::Int)},
+                             {}};
+    TRaporVeriSeti satislar{aKupur ? QStringLiteral("Satış Hareketleri") : QStringLiteral("Satis Hareketleri"),
+                            {alan("FisNo", QMetaType::QString), alan("Barkod", QMetaType::QString),
+                             alan("UrunAdi", QMetaType::QString), alan("Miktar", QMetaType::Int),
+                             alan("Fiyat", QMetaType::Double), alan("Iskonto", QMetaType::Double),
+                             alan("StokFisId", QMetaType::Int), alan("StokHareketId", QMetaType::Int)},
+                            {}};
+    TRaporVeriSeti seriler{QStringLiteral("Seri Hareketleri"),
+                           {alan("FisNo", QMetaType::QString), alan("Barkod", QMetaType::QString),
+                            alan("SeriNo", QMetaType::QString), alan("PartiNo", QMetaType::QString),
+                            alan("MiadTarihi", QMetaType::QDate), alan("Karekod", QMetaType::QString),
+                            alan("StokFisId", QMetaType::Int), alan("StokHareketId", QMetaType::Int)},
+                           {}};
+    TGridModel *m = BrowseGridModel();
+    for (int r : m->MarkedRows()) {
+        TFatura *fis = faturaService->GetById(m->Value(r, cId).toInt());
+        if (!fis)
+            continue;
+        toplamlar.Satirlar << QVariantList{fis->No(), fis->Tarih(), fis->IskontoToplam(), fis->Toplam(),
+                                           m->Value(r, cHesapUnvani), fis->Id()};
+        for (TStokHareket *h : fis->StokHareketleri().Items()) {
+            TStok *stok = h->Stok();
+            satislar.Satirlar << QVariantList{fis->No(), stok ? stok->Barkod1() : QString(), stok ? stok->UrunAdi() : QString(),
+                                              int(h->Miktar()), h->BrutFiyat(), h->IskontoTutar1(), fis->Id(), h->Id()};
+            if (!aKupur)
+                continue;
+            for (TSeriMiadHareket *sh : h->SeriMiadHareketleri().Items()) {
+                const TSeriMiad *seri = sh->SeriMiad();
+                if (!seri)
+                    continue;
+                seriler.Satirlar << QVariantList{
+                    fis->No(), seri->Barkod(), seri->SeriNo(), seri->PartiNo(), seri->MiadTarihi().date(),
+                    Tools::KarekodOlustur(seri->Barkod(), seri->SeriNo(), seri->PartiNo(),
+                                          Tools::DateToStrKarekodFormat(seri->MiadTarihi().date()), QString()),
+                    fis->Id(), h->Id()};
+            }
+        }
+    }
+    if (aKupur) {
+        if (satislar.Satirlar.isEmpty()) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Space tuşu ile satır seçmelisiniz.!"));
+            return;
+        }
+        OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur"), {toplamlar, seriler, satislar});
+        return;
+    }
+    TRaporVeriSeti basliklar{QStringLiteral("Basliklar"),
+                             {alan("UstBaslik", QMetaType::QString), alan("AltBaslik", QMetaType::QString)},
+                             {{QString(), QString()}}};
+    if (m->rowCount() > 0)
+        OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Varsayılan"),
+                                 {toplamlar, basliklar, satislar});
 }

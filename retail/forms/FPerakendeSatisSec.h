@@ -10,6 +10,8 @@ class QLineEdit;
 class QTimer;
 class TNorvik_cxDateEdit;
 class TFaturaService;
+class TKullaniciService;
+class TNorvik_cxEntityCheckComboBox;
 
 namespace kalmora::ui {
 class TGridModel;
@@ -29,6 +31,8 @@ public:
     kalmora::ui::TGridModel *Satirlar() const { return dsDetail; }
     void OkcYazdir();
     void OkcBilgiFisiYazdir();
+    // "Liste" (aKupur false) and "Küpür Yazdır" of the marked sales.
+    void Yazdir(bool aKupur);
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -40,6 +44,8 @@ private:
     int OdakId() const;
 
     std::unique_ptr<TFaturaService> faturaService;
+    std::unique_ptr<TKullaniciService> kullaniciService;
+    TNorvik_cxEntityCheckComboBox *cbxKullanici = nullptr;
     TNorvik_cxDateEdit *deBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *deBitisTarihi = nullptr;
     QComboBox *cbxSearch = nullptr;

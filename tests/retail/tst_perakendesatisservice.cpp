@@ -8,6 +8,7 @@
 #include "data/Cari.h"
 #include "data/Hasta.h"
 #include "data/ProgramParametreleri.h"
+#include "data/EczaneParametreleri.h"
 #include "data/StokDepartman.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
@@ -121,6 +122,51 @@ private slots:
             okunan << QStringLiteral("%1|%2|%3").arg(o.Kod).arg(o.Miktar).arg(o.Fiyat);
         QCOMPARE(okunan, ogeler);
         QTEST(int(hatalar.size()), "hatalar");
+    }
+
+    // Coloured-prescription products go to a private prescription; an
+    // antibiotic is sold when the pharmacy does not want the warning.
+    void colouredPrescriptionProducts_data()
+    {
+        QTest::addColumn<int>("receteTipi");
+        QTest::addColumn<bool>("uyari");
+        QTest::addColumn<int>("uyariTipi");
+        QTest::addColumn<bool>("antibiyotikUyarma");
+        QTest::addColumn<QString>("mesaj"); // its start; empty: sold here
+        QTest::newRow("free") << int(rtSatisiSerbest) << false << 0 << false << QString();
+        QTest::newRow("green") << int(rtYesilReceteKapsaminda) << false << 0 << false
+                               << "ÜRÜN X Yeşil Reçete kapsamındadır.";
+        QTest::newRow("red") << int(rtKirmiziReceteKapsaminda) << false << 0 << false
+                             << "ÜRÜN X Kırmızı Reçete kapsamındadır.";
+        QTest::newRow("controlled") << int(rtReceteIleSatisiZorunlu) << true << int(rrstipKontrol) << false
+                                    << "İlaç Kontrole Tabi grubuna girmektedir.";
+        QTest::newRow("antibiotic warned") << int(rtReceteIleSatisiZorunlu) << true << int(rrstipAntibiyotik) << false
+                                           << "İlaç Antibiyotik grubuna girmektedir.";
+        QTest::newRow("antibiotic not warned") << int(rtReceteIleSatisiZorunlu) << true << int(rrstipAntibiyotik) << true
+                                               << QString();
+        QTest::newRow("warning off") << int(rtReceteIleSatisiZorunlu) << false << int(rrstipKontrol) << false << QString();
+    }
+    void colouredPrescriptionProducts()
+    {
+        QFETCH(int, receteTipi);
+        QFETCH(bool, uyari);
+        QFETCH(int, uyariTipi);
+        QFETCH(bool, antibiyotikUyarma);
+        QFETCH(QString, mesaj);
+        auto eczane = std::make_shared<TEczaneParametreleri>();
+        eczane->PerakendeAntibiyotikUyarma = antibiyotikUyarma;
+        TPerakendeSatisService s(*d.manager);
+        s.SetEczaneParametreleri(eczane);
+        TStok stok;
+        stok.SetUrunAdi(QStringLiteral("ÜRÜN X"));
+        stok.SetReceteTipi(TReceteTipi(receteTipi));
+        stok.SetRenkliReceteGirisUyarisi(uyari);
+        stok.SetRReceteUyariTip(TRenkliReceteUyariTip(uyariTipi));
+        const QString m = s.RenkliReceteMesaji(&stok);
+        if (mesaj.isEmpty())
+            QCOMPARE(m, QString());
+        else
+            QVERIFY2(m.startsWith(mesaj), qPrintable(m));
     }
 
     void lineChecks_data()

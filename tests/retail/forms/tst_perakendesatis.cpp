@@ -18,6 +18,7 @@
 #include "retail/OkcTools.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "ui/FormResult.h"
+#include "ui/FRepoSecim.h"
 #include <QTimer>
 #include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
@@ -118,6 +119,26 @@ private:
     QString FBolum, FTasarim, FYaziciAdi;
     bool FSor = false, FYazici = false, FWhatsapp = true;
     quintptr FVeri = 0;
+};
+
+// The product list of the selection library, stood in for: picks one product.
+int gSecilen = 0;
+class TFTestStokSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    explicit TFTestStokSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << gSecilen;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
 };
 
 enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar };
@@ -491,6 +512,34 @@ private slots:
         QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Fiş Bilgileri"));
     }
 
+    // A green-prescription drug is not sold over the counter: the question
+    // offers the private prescription and the sale keeps no line.
+    void colouredPrescriptionDrugIsNotAdded()
+    {
+        const QString barkod = QStringLiteral("8690000000042");
+        d.Urun(barkod, QStringLiteral("YEŞİL İLAÇ"), 0, {{"RECETE_TIPI", int(rtYesilReceteKapsaminda)}});
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), barkod);
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+        QVERIFY(m_record->Texts(QStringLiteral("question"))
+                    .contains(QStringLiteral("Onay|YEŞİL İLAÇ Yeşil Reçete kapsamındadır. Yeşil Reçete ile verilmesi "
+                                             "gerekir!")));
+        QCOMPARE(form->Service().Entity()->Id(), 0);
+    }
+
+    void productFromTheList()
+    {
+        const THookRegistration liste = PencereKaydet<TFTestStokSec>(QStringLiteral("TFStokSec"));
+        gSecilen = m_parol;
+        auto form = Ac();
+        QVERIFY(form);
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnUrunSec")), Qt::LeftButton);
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        QCOMPARE(form->Satirlar()->Value(0, fStokId).toInt(), m_parol);
+        QCOMPARE(form->Satirlar()->Value(0, fIndirimliFiyat).toDouble(), 20.0);
+    }
+
     void qrReader()
     {
         auto okuyucu = std::make_unique<TFOkcQrCodeReader>();
@@ -518,6 +567,43 @@ private slots:
         // The newest is focused, with its lines below.
         QCOMPARE(liste->BrowseGrid()->currentIndex().row(), m->rowCount() - 1);
         QVERIFY(liste->Satirlar()->rowCount() >= 1);
+    }
+
+    // The list's printouts of the marked sales, and a printed sale that
+    // cannot be deleted.
+    void saleListPrintsAndRefuses()
+    {
+        const THookRegistration onizleme = PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        auto liste = TFRepoForm::CreateAndSetupForm<TFPerakendeSatisSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        QVERIFY(showActive(liste.get()));
+        TGridModel *m = liste->BrowseGridModel();
+        QTRY_VERIFY(m->rowCount() >= 3);
+        m_record->Entries.clear();
+        gOnizleme = {};
+        liste->findChild<QAction *>(QStringLiteral("btnKupurYazdir"))->trigger();
+        QCOMPARE(m_record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Space tuşu ile satır seçmelisiniz.!")});
+        int basili = -1;
+        for (int r = 0; r < m->rowCount() && basili < 0; ++r)
+            if (m->Value(r, 10).toString() == QStringLiteral("Yazdırıldı") && m->Value(r, 4).toDouble() == 65.0)
+                basili = r; // the first test's sale, with its pack
+        QVERIFY(basili >= 0);
+        m->SetMarked(basili, true);
+        liste->findChild<QAction *>(QStringLiteral("btnListe"))->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatis"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.size(), 1);
+        liste->findChild<QAction *>(QStringLiteral("btnKupurYazdir"))->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, 2);
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Seri Hareketleri"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Satirlar.size(), 1); // the ASPİRİN pack
+
+        const int sayi = m->rowCount();
+        liste->BrowseGrid()->setCurrentIndex(m->index(basili, 1));
+        m_record->Entries.clear();
+        liste->PressDelete();
+        QVERIFY(m_record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Yazdırılmış fiş silinemez")));
+        QCOMPARE(m->rowCount(), sayi);
     }
 };
 
