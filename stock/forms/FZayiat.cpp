@@ -229,7 +229,8 @@ void TFZayiat::ItsBildir(const QString &aKod, const QString &aAd)
         Tools::MessageDialog(QStringLiteral("Hata"), hata);
     } else if (sonuc->SeriItems.empty()) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Bildirilecek karekodlu ürün bulunamadı!"));
-    } else if (sonuc->ErrorCount > 0) {
+    } else if (sonuc->ErrorCount > 0 && !ItsSonucunuGoster(*sonuc)) {
+        // Without the result window the refused packs are listed here.
         QStringList satirlar;
         for (const auto &s : sonuc->SeriItems)
             satirlar << QStringLiteral("%1 %2").arg(s->Barkod, s->SeriNo);
