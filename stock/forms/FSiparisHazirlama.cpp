@@ -8,6 +8,7 @@
 #include "data/YetkiManager.h"
 #include "invoice/CariService.h"
 #include "stock/SiparisHareketService.h"
+#include "stock/forms/PencereAraclari.h"
 #include "stock/forms/SiparisPencereleri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoInput.h"
@@ -166,7 +167,7 @@ void TFSiparisHazirlama::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
     Button(QStringLiteral("btnPrint"))->setVisible(true);
-    Button(QStringLiteral("btnPrint"))->setEnabled(SiparisPencereleri::OnizlemeVar());
+    Button(QStringLiteral("btnPrint"))->setEnabled(PencereAraclari::RaporOnizlemeVar());
     RunUserAction([this] {
         Yukle();
         if (FInitialStokID > 0)

@@ -7,6 +7,7 @@
 #include "invoice/CariService.h"
 #include "stock/SiparisHareketService.h"
 #include "stock/StokService.h"
+#include "stock/forms/PencereAraclari.h"
 #include "stock/forms/SiparisPencereleri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -121,7 +122,7 @@ void TFVerilenSiparisler::showEvent(QShowEvent *aEvent)
     sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] { RunUserAction([this] { Yukle(); }); });
     Button(QStringLiteral("btnPrint"))->setVisible(true);
-    Button(QStringLiteral("btnPrint"))->setEnabled(SiparisPencereleri::OnizlemeVar());
+    Button(QStringLiteral("btnPrint"))->setEnabled(PencereAraclari::RaporOnizlemeVar());
     sbeCari->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "common/ToolsNumbers.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/TempSiparisService.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/FRepoForm.h"
 #include "ui/FormResult.h"
 #include "ui/ToolsControls.h"
@@ -71,15 +72,10 @@ void ToplamiGoster(QWidget *aPanel, QLabel *aToplam, QLabel *aAdet, double aTuta
     Tools::ShowControlForm(aPanel, aBaslik, QStringLiteral("Tamam"), QString(), {}, true, true);
 }
 
-bool OnizlemeVar()
-{
-    return TWindowRegistry::Instance().IsRegistered(OnizlemePenceresi());
-}
-
 void Yazdir(QWidget *aOwner, const QString &aBolum, const QString &aTasarim, const QString &aBaslik,
             const QStringList &aAlanlar, const QList<QVariantList> &aSatirlar)
 {
-    if (aSatirlar.isEmpty() || !OnizlemeVar())
+    if (aSatirlar.isEmpty() || !PencereAraclari::RaporOnizlemeVar())
         return;
     TRaporVeriSeti veri{QStringLiteral("Satır Bilgileri"), {}, aSatirlar};
     for (const QString &alan : aAlanlar)
@@ -88,16 +84,10 @@ void Yazdir(QWidget *aOwner, const QString &aBolum, const QString &aTasarim, con
                                                                                                     : QMetaType::Double,
                                 0});
     QList<TRaporVeriSeti> veriSetleri{veri};
-    TFormParameters p{{QStringLiteral("RaporBolumAdi"), aBolum},
-                      {QStringLiteral("RaporTasarimAdi"), aTasarim},
-                      {QStringLiteral("DatasetsPointer"), quintptr(&veriSetleri)}};
+    TFormParameters p{{QStringLiteral("RaporBolumAdi"), aBolum}, {QStringLiteral("RaporTasarimAdi"), aTasarim}};
     if (!aBaslik.isEmpty())
         p.push_back({QStringLiteral("RaporBaslik"), aBaslik});
-    std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(OnizlemePenceresi(), aOwner, p);
-    if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
-        onizleme.release();
-        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
-    }
+    PencereAraclari::RaporOnizle(aOwner, veriSetleri, p);
 }
 
 void OtomatikHazirla(const TFormResult &aSonuc)

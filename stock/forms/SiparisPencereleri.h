@@ -40,9 +40,6 @@ void ToplamiGoster(QWidget *aPanel, QLabel *aToplam, QLabel *aAdet, double aTuta
 // A number in the program's format (Turkish separators, no trailing zeros).
 QString Sayi(double aDeger);
 
-inline QString OnizlemePenceresi() { return QStringLiteral("TFRaporOnizleme"); }
-// True once the report preview is registered.
-bool OnizlemeVar();
 // The rows as the dataset "Satır Bilgileri" to the preview of the section and design.
 void Yazdir(QWidget *aOwner, const QString &aBolum, const QString &aTasarim, const QString &aBaslik,
             const QStringList &aAlanlar, const QList<QVariantList> &aSatirlar);
