@@ -895,7 +895,8 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir, const QString &aOdak)
         HareketleriYukle(odak);
         InputControlManager()->SetModified(false);
         AltToplamHesapla();
-        OkcModunuAyarla();
+        if (aYazdir)
+            OkcModunuAyarla(); // the state the register left
     }
     return true;
 }
