@@ -7,7 +7,8 @@
 //     exchange folder (the service program already running);
 //   - answer noticed: from the moment the service program wrote ".done"
 //     (it writes the time into the file) to the end of the print.
-// Each figure is the median of its runs, printed next to its goal; nothing
+// The products are plain over-the-counter goods (no coloured-prescription
+// class, no tracked device). Each figure is the median of its runs, printed next to its goal; nothing
 // is asserted.
 //
 //   retail_bench [--scale f]   (f scales the 100,000 products)
@@ -100,7 +101,7 @@ int main(int argc, char **argv)
         dep->SetKdvOrani(10);
         dep->SetNo(1);
         const int departman = sabit.Save(std::move(dep)).Id();
-        kalmora::test::run(db, QStringLiteral("UPDATE STOK SET KDV_ORANI = 10, DEPARTMAN_ID = ?, STOK_TIPI = 1, UTS = 'F'"),
+        kalmora::test::run(db, QStringLiteral("UPDATE STOK SET KDV_ORANI = 10, DEPARTMAN_ID = ?, STOK_TIPI = 1, UTS = 'F', RECETE_TIPI = 1, RENKLI_RECETE_GIRIS_UYARISI = 'F'"),
                            {departman});
         kalmora::test::run(db, QStringLiteral("VACUUM ANALYZE"));
         std::vector<QString> barkodlar;

@@ -691,9 +691,10 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int a
         HareketleriYukle();
         throw;
     }
-    SatisiKaydet(false);
-    HareketleriYukle(transientId);
-    AltToplamHesapla();
+    if (!SatisiKaydet(false, transientId)) {
+        HareketleriYukle(transientId);
+        AltToplamHesapla();
+    }
 }
 
 QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const QVariantList &aYeni)
@@ -746,8 +747,8 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
     // The grid shows the line as the service computed it once the post is over.
     QTimer::singleShot(0, this, [this, id] {
         RunUserAction([this, id] {
-            SatisiKaydet(false);
-            HareketleriYukle(id);
+            if (!SatisiKaydet(false, id))
+                HareketleriYukle(id);
         });
     });
     for (auto &h : faturaService->GetStokHareketleriWithBakiye())
@@ -849,7 +850,7 @@ void TFPerakendeSatis::SaveEntity()
     SatisiKaydet(true);
 }
 
-bool TFPerakendeSatis::SatisiKaydet(bool aYazdir)
+bool TFPerakendeSatis::SatisiKaydet(bool aYazdir, const QString &aOdak)
 {
     if (FSatirlar->IsEditing()) {
         FSatirlar->PostShown();
@@ -867,7 +868,7 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir)
     }
     if (dedTarih->Date().isValid() && dedTarih->Date() != fis->Tarih().date())
         fis->SetTarih(QDateTime(dedTarih->Date(), fis->Tarih().time()));
-    const QString odak = FocusedLineTransientId();
+    const QString odak = aOdak.isEmpty() ? FocusedLineTransientId() : aOdak;
     OdemeyiOku();
     if (!faturaService->SatisiKaydet(FOdeme, FKullaniciId, [this]() -> THasta * {
             std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFHastaSec"), this, {});
@@ -894,7 +895,8 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir)
         HareketleriYukle(odak);
         InputControlManager()->SetModified(false);
         AltToplamHesapla();
-        OkcModunuAyarla();
+        if (aYazdir)
+            OkcModunuAyarla(); // the state the register left
     }
     return true;
 }
@@ -1084,8 +1086,8 @@ void TFPerakendeSatis::HandleGridPlusMinus(int &aKey, bool &aHandled)
                 throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin "
                                                "Üzerine Gelip Silin"));
             faturaService->AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
-            SatisiKaydet(false);
-            HareketleriYukle(id);
+            if (!SatisiKaydet(false, id))
+                HareketleriYukle(id);
             return;
         }
     });

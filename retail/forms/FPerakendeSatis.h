@@ -47,8 +47,10 @@ public:
     void HareketleriYukle(const QString &aTransientId = {});
     void OdemeAlanlariniTemizle();
     void AltToplamHesapla(TOdemeAlani aDegisen = TOdemeAlani::Yok);
-    // False when a check, a question or the register stopped it.
-    bool SatisiKaydet(bool aYazdir);
+    // False when a check, a question or the register stopped it. Without
+    // printing the lines are read again with aOdak focused (the focused line
+    // when empty).
+    bool SatisiKaydet(bool aYazdir, const QString &aOdak = {});
     // A scanned or typed code into the sale (the barcode field's Enter).
     void KodOkundu(const QString &aKod);
     // A product picked from the product list (the barcode field's button).
