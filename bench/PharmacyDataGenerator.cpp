@@ -532,6 +532,19 @@ double MedianOf(std::vector<double> times)
     return times[times.size() / 2];
 }
 
+void ReportFigure(const QString &aName, double aMs, const QString &aGoal, bool aMet, const QString &aNote)
+{
+    std::printf("  %-60s %10.1f ms  %-10s %-6s %s\n", qPrintable(aName), aMs, qPrintable(aGoal), aMet ? "met" : "MISSED",
+                qPrintable(aNote));
+    std::fflush(stdout);
+}
+
+void ReportMedian(const QString &aName, const std::vector<double> &aRunsMs, double aGoalMs)
+{
+    const double median = MedianOf(aRunsMs);
+    ReportFigure(aName, median, QStringLiteral("<= %1 ms").arg(aGoalMs), median <= aGoalMs);
+}
+
 QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
     QSqlQuery q(db);

@@ -65,6 +65,12 @@ GeneratorProgress PrintedProgress();
 // The middle of the measured times (the upper one of an even count); 0 for none.
 double MedianOf(std::vector<double> times);
 
+// One figure printed next to its goal: name, value in ms, the goal's text,
+// "met" or "MISSED", and a note.
+void ReportFigure(const QString &aName, double aMs, const QString &aGoal, bool aMet, const QString &aNote = {});
+// The median of the runs against a goal of at most aGoalMs.
+void ReportMedian(const QString &aName, const std::vector<double> &aRunsMs, double aGoalMs);
+
 // The number after a command-line option ("--scale 0.1"); aFallback without it.
 double OptionValue(int argc, char **argv, const char *aName, double aFallback);
 

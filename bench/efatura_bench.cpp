@@ -40,13 +40,6 @@ namespace {
 std::vector<QString> g_barkodlar;
 int g_seri = 0;
 
-void report(const QString &name, double value, const QString &goal, bool met, const QString &note = {})
-{
-    std::printf("  %-58s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
-                qPrintable(note));
-    std::fflush(stdout);
-}
-
 double olc(const std::function<void()> &aIs)
 {
     QElapsedTimer t;
@@ -161,7 +154,7 @@ int main(int argc, char **argv)
                 t.push_back(olc([&] { p->LoadAndParseEFaturaXml(yol, cedSelcukEcza, {}); }));
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("parse one invoice, 500 lines / 5,000 packs"), ms, QStringLiteral("< 300 ms"), ms < 300,
+            kalmora::bench::ReportFigure(QStringLiteral("parse one invoice, 500 lines / 5,000 packs"), ms, QStringLiteral("< 300 ms"), ms < 300,
                    QStringLiteral("%1 KB").arg(b.size() / 1024));
         }
         // --- a month's document: 60 invoices of 100 lines -----------------------------
@@ -180,7 +173,7 @@ int main(int argc, char **argv)
                     std::printf("list parse gave the wrong number of rows\n");
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("list-parse a month, 60 invoices x 100 lines"), ms, QStringLiteral("< 1500 ms"),
+            kalmora::bench::ReportFigure(QStringLiteral("list-parse a month, 60 invoices x 100 lines"), ms, QStringLiteral("< 1500 ms"),
                    ms < 1500, QStringLiteral("%1 MB").arg(b.size() / 1048576.0, 0, 'f', 1));
             auto p = TEFaturaParserFactory::Get(cedSelcukEcza);
             p->LoadAndParseEFaturaXml(yol, cedSelcukEcza, {});
@@ -198,7 +191,7 @@ int main(int argc, char **argv)
                 }));
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("store 60 invoices"), ms, QStringLiteral("< 1000 ms"), ms < 1000);
+            kalmora::bench::ReportFigure(QStringLiteral("store 60 invoices"), ms, QStringLiteral("< 1000 ms"), ms < 1000);
         }
         // --- the import of one 500-line / 5,000-pack invoice ---------------------------------
         {
@@ -230,7 +223,7 @@ int main(int argc, char **argv)
                     std::printf("import failed: %s\n", qPrintable(sonuc.Hatalar.join(QStringLiteral("; "))));
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("import one invoice, 500 lines / 5,000 packs, posted"), ms, QStringLiteral("< 5000 ms"),
+            kalmora::bench::ReportFigure(QStringLiteral("import one invoice, 500 lines / 5,000 packs, posted"), ms, QStringLiteral("< 5000 ms"),
                    ms < 5000);
         }
     } catch (const std::exception &e) {

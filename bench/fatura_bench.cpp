@@ -49,13 +49,6 @@ std::vector<int> g_urunler;
 std::vector<QString> g_barkodlar;
 int g_seri = 0;
 
-void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
-{
-    std::printf("  %-52s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
-                qPrintable(note));
-    std::fflush(stdout);
-}
-
 struct TOlcum {
     double Ms;
     int Komut;
@@ -257,7 +250,7 @@ int main(int argc, char **argv)
                 komut = o.Komut;
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("purchase 150 lines / 1,000 packs, saved with posting"), ms, QStringLiteral("< 2000 ms"),
+            kalmora::bench::ReportFigure(QStringLiteral("purchase 150 lines / 1,000 packs, saved with posting"), ms, QStringLiteral("< 2000 ms"),
                    ms < 2000, QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 150.0, 0, 'f', 1));
             Turler();
         }
@@ -282,7 +275,7 @@ int main(int argc, char **argv)
                 komut = o.Komut;
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("a line changed, 150-line invoice saved again"), ms, QStringLiteral("< 150 ms"), ms < 150,
+            kalmora::bench::ReportFigure(QStringLiteral("a line changed, 150-line invoice saved again"), ms, QStringLiteral("< 150 ms"), ms < 150,
                    QString::number(komut));
         }
         // --- e-invoice import of the same size, and its repeat ------------------------
@@ -325,10 +318,10 @@ int main(int argc, char **argv)
                 g_turler.clear();
             }
             double ms = kalmora::bench::MedianOf(ilk);
-            report(QStringLiteral("e-invoice import, 150 lines / 1,000 packs"), ms, QStringLiteral("< 3000 ms"), ms < 3000,
+            kalmora::bench::ReportFigure(QStringLiteral("e-invoice import, 150 lines / 1,000 packs"), ms, QStringLiteral("< 3000 ms"), ms < 3000,
                    QString::number(ilkKomut));
             ms = kalmora::bench::MedianOf(tekrar);
-            report(QStringLiteral("its re-import (nothing missing)"), ms, QStringLiteral("< 1500 ms"), ms < 1500,
+            kalmora::bench::ReportFigure(QStringLiteral("its re-import (nothing missing)"), ms, QStringLiteral("< 1500 ms"), ms < 1500,
                    QString::number(tekrarKomut));
         }
         // --- ledger with descriptions and running balance ----------------------------------
@@ -345,7 +338,7 @@ int main(int argc, char **argv)
                 komut = o.Komut;
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("ledger with descriptions and balance, %1 rows").arg(adet), ms,
+            kalmora::bench::ReportFigure(QStringLiteral("ledger with descriptions and balance, %1 rows").arg(adet), ms,
                    QStringLiteral("< %1 ms").arg(hedef), ms < hedef, QString::number(komut));
             (void)satir;
         }
@@ -371,7 +364,7 @@ int main(int argc, char **argv)
                     std::printf("      %s\n", qPrintable(plan.value(0).toString()));
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("GetBorcAlacak over 50,000 rows"), ms, QStringLiteral("< 10 ms"), ms < 10,
+            kalmora::bench::ReportFigure(QStringLiteral("GetBorcAlacak over 50,000 rows"), ms, QStringLiteral("< 10 ms"), ms < 10,
                    QString::number(komut));
         }
         // --- the ledger window and the monthly view ---------------------------------------
@@ -413,13 +406,13 @@ int main(int argc, char **argv)
                 ay.push_back(w.nsecsElapsed() / 1e6);
             }
             double ms = kalmora::bench::MedianOf(ilk);
-            report(QStringLiteral("ledger window opened, %1 rows shown").arg(satir5k), ms, QStringLiteral("< 300 ms"), ms < 300,
+            kalmora::bench::ReportFigure(QStringLiteral("ledger window opened, %1 rows shown").arg(satir5k), ms, QStringLiteral("< 300 ms"), ms < 300,
                    QString());
             ms = kalmora::bench::MedianOf(tum);
-            report(QStringLiteral("ledger window, all %1 rows read").arg(satir50k), ms, QStringLiteral("< 2000 ms"), ms < 2000,
+            kalmora::bench::ReportFigure(QStringLiteral("ledger window, all %1 rows read").arg(satir50k), ms, QStringLiteral("< 2000 ms"), ms < 2000,
                    QString());
             ms = kalmora::bench::MedianOf(ay);
-            report(QStringLiteral("monthly view over 50,000 rows"), ms, QStringLiteral("< 100 ms"), ms < 100, QString());
+            kalmora::bench::ReportFigure(QStringLiteral("monthly view over 50,000 rows"), ms, QStringLiteral("< 100 ms"), ms < 100, QString());
             TDBConnection::FreeInstance();
         }
     } catch (const std::exception &e) {

@@ -117,12 +117,6 @@ T *ac(const QString &aSinif)
     throw std::runtime_error("the window did not open");
 }
 
-void yaz(const char *aNe, const std::vector<double> &aOlcumler, double aHedef)
-{
-    const double med = kalmora::bench::MedianOf(aOlcumler);
-    std::printf("  %-60s %6.0f ms %6.0f ms  %s\n", aNe, med, aHedef, med <= aHedef ? "met" : "MISSED");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -313,11 +307,11 @@ int main(int argc, char **argv)
 
         std::printf("Day documents of %d lines (median of %d)\n", kGununSatiri, kOlcum - 2);
         std::printf("  %-60s %9s %9s\n", "", "measured", "goal");
-        yaz("quick entry: Enter of the quantity to the line shown and saved", hizli, 250);
-        yaz("wastage: Enter of a pack scan to its line shown and saved", zayiat, 250);
+        kalmora::bench::ReportMedian(QStringLiteral("quick entry: Enter of the quantity to the line shown and saved"), hizli, 250);
+        kalmora::bench::ReportMedian(QStringLiteral("wastage: Enter of a pack scan to its line shown and saved"), zayiat, 250);
         std::printf("Product serial screen, %d packs in stock (median of 7)\n", seriSatiri);
-        yaz("opened to every row shown", seriAcilis, 500);
-        yaz("Enter of a scan to its row ticked", seriTarama, 30);
+        kalmora::bench::ReportMedian(QStringLiteral("opened to every row shown"), seriAcilis, 500);
+        kalmora::bench::ReportMedian(QStringLiteral("Enter of a scan to its row ticked"), seriTarama, 30);
         kancalar.Reset();
         TDBConnection::FreeInstance();
         TAppManager::FreeInstance();

@@ -38,13 +38,6 @@ namespace {
 
 QSqlDatabase g_db;
 
-void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
-{
-    std::printf("  %-56s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
-                qPrintable(note));
-    std::fflush(stdout);
-}
-
 struct TOlcum {
     double Ms;
     int Komut;
@@ -202,10 +195,10 @@ int main(int argc, char **argv)
             tekrarKomut = o.Komut;
         }
         double ms = kalmora::bench::MedianOf(yeni);
-        report(QStringLiteral("new prescription 10 lines / 15 packs, priced and saved"), ms, QStringLiteral("< 100 ms"),
+        kalmora::bench::ReportFigure(QStringLiteral("new prescription 10 lines / 15 packs, priced and saved"), ms, QStringLiteral("< 100 ms"),
                ms < 100, QString::number(yeniKomut));
         ms = kalmora::bench::MedianOf(tekrarKayit);
-        report(QStringLiteral("re-save after a posted line"), ms, QStringLiteral("< 50 ms"), ms < 50,
+        kalmora::bench::ReportFigure(QStringLiteral("re-save after a posted line"), ms, QStringLiteral("< 50 ms"), ms < 50,
                QString::number(tekrarKomut));
 
         {
@@ -225,7 +218,7 @@ int main(int argc, char **argv)
                 komut = o.Komut;
             }
             ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("family of 10: the head's balance and owed-drug check"), ms, QStringLiteral("< 30 ms"), ms < 30,
+            kalmora::bench::ReportFigure(QStringLiteral("family of 10: the head's balance and owed-drug check"), ms, QStringLiteral("< 30 ms"), ms < 30,
                    QString::number(komut));
         }
         // --- SGK record import and its repeat: 10 lines, 15 packs --------------------
@@ -288,10 +281,10 @@ int main(int argc, char **argv)
                 tekrarKomut = o.Komut;
             }
             ms = kalmora::bench::MedianOf(ilk);
-            report(QStringLiteral("SGK record import, 10 lines / 15 packs"), ms, QStringLiteral("< 150 ms"), ms < 150,
+            kalmora::bench::ReportFigure(QStringLiteral("SGK record import, 10 lines / 15 packs"), ms, QStringLiteral("< 150 ms"), ms < 150,
                    QString::number(ilkKomut));
             ms = kalmora::bench::MedianOf(tekrarlar);
-            report(QStringLiteral("SGK record re-import"), ms, QStringLiteral("< 250 ms"), ms < 250,
+            kalmora::bench::ReportFigure(QStringLiteral("SGK record re-import"), ms, QStringLiteral("< 250 ms"), ms < 250,
                    QString::number(tekrarKomut));
         }
         // --- one month's browse (the busiest month) ----------------------------------------
@@ -317,10 +310,10 @@ int main(int argc, char **argv)
                 hepsi.push_back(o.Ms);
             }
             ms = kalmora::bench::MedianOf(ilkSayfa);
-            report(QStringLiteral("one month's browse, first page (100 rows)"), ms, QStringLiteral("< 200 ms"), ms < 200,
+            kalmora::bench::ReportFigure(QStringLiteral("one month's browse, first page (100 rows)"), ms, QStringLiteral("< 200 ms"), ms < 200,
                    QStringLiteral("1"));
             ms = kalmora::bench::MedianOf(hepsi);
-            report(QStringLiteral("one month's browse, all %1 rows").arg(satir), ms, QStringLiteral("< 1000 ms"),
+            kalmora::bench::ReportFigure(QStringLiteral("one month's browse, all %1 rows").arg(satir), ms, QStringLiteral("< 1000 ms"),
                    ms < 1000, QStringLiteral("1"));
         }
         // --- an institution's calculated summary: the records of up to 12,000 prescriptions ----
@@ -340,7 +333,7 @@ int main(int argc, char **argv)
                     RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
                 adet = int(receteler.size());
             });
-            report(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), o.Ms,
+            kalmora::bench::ReportFigure(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), o.Ms,
                    QStringLiteral("< 5000 ms"), o.Ms < 5000, QString::number(o.Komut));
         }
     } catch (const std::exception &e) {

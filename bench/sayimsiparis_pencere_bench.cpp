@@ -78,12 +78,6 @@ T *acikPencere()
     return nullptr;
 }
 
-void olc(const char *aAd, const std::vector<double> &aSureler, double aHedef)
-{
-    const double m = kalmora::bench::MedianOf(aSureler);
-    std::printf("  %-60s %7.1f ms %6.0f ms  %s\n", aAd, m, aHedef, m <= aHedef ? "met" : "MISSED");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -163,7 +157,7 @@ int main(int argc, char **argv)
                 tarama.push_back(sure);
         }
         std::printf("  %-60s %10s %9s\n", "", "measured", "goal");
-        olc("scan to ready, one row updated (median of 10)", tarama, 250);
+        kalmora::bench::ReportMedian(QStringLiteral("scan to ready, one row updated (median of 10)"), tarama, 250);
         sayim->close();
         QApplication::processEvents();
 
@@ -222,8 +216,8 @@ int main(int argc, char **argv)
             QApplication::processEvents();
         }
         std::printf("  %-60s %10s %9s\n", "", "measured", "goal");
-        olc("focus moved, seven sales figures shown (median of 90)", odak, 80);
-        olc("500 rows confirmed as an order (median of 3)", onay, 3000);
+        kalmora::bench::ReportMedian(QStringLiteral("focus moved, seven sales figures shown (median of 90)"), odak, 80);
+        kalmora::bench::ReportMedian(QStringLiteral("500 rows confirmed as an order (median of 3)"), onay, 3000);
         kancalar.Reset();
         TDBConnection::FreeInstance();
         TAppManager::FreeInstance();

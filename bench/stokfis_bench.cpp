@@ -33,13 +33,6 @@ QSqlDatabase g_db;
 std::vector<int> g_urunler;
 int g_seri = 0;
 
-void report(const QString &name, double value, const QString &goal, bool met, const QString &note)
-{
-    std::printf("  %-48s %10.1f ms  %-10s %-6s %s\n", qPrintable(name), value, qPrintable(goal), met ? "met" : "MISSED",
-                qPrintable(note));
-    std::fflush(stdout);
-}
-
 // A new purchase in the service's buffer: lines of random products with a
 // discount, free goods on every third and the packs spread over the lines.
 void AlisHazirla(TFaturaService &s, int satirSayisi, int seriSayisi, QRandomGenerator &rnd)
@@ -124,7 +117,7 @@ int main(int argc, char **argv)
                 komut = o.Komut;
             }
             const double ms = kalmora::bench::MedianOf(t);
-            report(QStringLiteral("save new purchase, 20 lines / 40 packs"), ms, QStringLiteral("< 100 ms"), ms < 100,
+            kalmora::bench::ReportFigure(QStringLiteral("save new purchase, 20 lines / 40 packs"), ms, QStringLiteral("< 100 ms"), ms < 100,
                    QStringLiteral("%1 (%2 per line)").arg(komut).arg(komut / 20.0, 0, 'f', 1));
         }
         // --- save and delete: 150 lines, 1,000 packs --------------------------------
@@ -155,10 +148,10 @@ int main(int argc, char **argv)
                 }
             }
             const double ms = kalmora::bench::MedianOf(kayit);
-            report(QStringLiteral("save new purchase, 150 lines / 1,000 packs"), ms, QStringLiteral("< 1000 ms"), ms < 1000,
+            kalmora::bench::ReportFigure(QStringLiteral("save new purchase, 150 lines / 1,000 packs"), ms, QStringLiteral("< 1000 ms"), ms < 1000,
                    QStringLiteral("%1 (%2 per line)").arg(kayitKomut).arg(kayitKomut / 150.0, 0, 'f', 1));
             const double sm = kalmora::bench::MedianOf(silme);
-            report(QStringLiteral("delete it"), sm, QStringLiteral("< 500 ms"), sm < 500,
+            kalmora::bench::ReportFigure(QStringLiteral("delete it"), sm, QStringLiteral("< 500 ms"), sm < 500,
                    QStringLiteral("%1 (%2 per line)").arg(silmeKomut).arg(silmeKomut / 150.0, 0, 'f', 1));
         }
         // --- load a 500-line document -------------------------------------------------
@@ -272,7 +265,7 @@ int main(int argc, char **argv)
                 fark += ayni ? 0 : 1;
             }
             const double ms = kalmora::bench::MedianOf(servis);
-            report(QStringLiteral("load a 500-line document into line records"), ms, QStringLiteral("< 150 ms"), ms < 150,
+            kalmora::bench::ReportFigure(QStringLiteral("load a 500-line document into line records"), ms, QStringLiteral("< 150 ms"), ms < 150,
                    QStringLiteral("hand-written query %1 ms; %2 records, %3 differ")
                        .arg(kalmora::bench::MedianOf(el), 0, 'f', 1)
                        .arg(servis_kayitlar.size())
