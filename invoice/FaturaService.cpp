@@ -522,15 +522,7 @@ std::unique_ptr<TITSIslemleriDto> TFaturaService::FaturaITSBildir(bool isIptal)
                                                       h->Stok()->UrunAdi(), shrtHepsi));
         }
     }
-    if (dto->SeriItems.empty()) {
-        dto->ExceptionMsg = QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!");
-        dto->OperationFailed = true;
-        return dto;
-    }
-    if (isIptal)
-        TakipKoprusu().ItsIptalBildir(*dto);
-    else
-        ItsOnayBildir(*dto, QString());
+    ItsOnayVeyaIptalBildir(*dto, isIptal);
     return dto;
 }
 

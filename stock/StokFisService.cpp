@@ -1044,6 +1044,19 @@ void TStokFisServiceCore::ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, cons
     FKopru->ItsOnayBildir(GecerliFis(), aITSIslemleriDto, aItsTip);
 }
 
+void TStokFisServiceCore::ItsOnayVeyaIptalBildir(TITSIslemleriDto &aITSIslemleriDto, bool aIsIptal)
+{
+    if (aITSIslemleriDto.SeriItems.empty()) {
+        aITSIslemleriDto.ExceptionMsg = QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!");
+        aITSIslemleriDto.OperationFailed = true;
+        return;
+    }
+    if (aIsIptal)
+        TakipKoprusu().ItsIptalBildir(aITSIslemleriDto);
+    else
+        ItsOnayBildir(aITSIslemleriDto, QString());
+}
+
 void TStokFisServiceCore::UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal)
 {
     if (!FKopru)

@@ -267,6 +267,10 @@ public:
     // --- tracking and cash register -----------------------------------------------------
     virtual bool CanDeleteSeriMiad(const QList<TSeriMiadHareket *> &aHareketler);
     virtual void ItsOnayBildir(TITSIslemleriDto &aITSIslemleriDto, const QString &aItsTip);
+    // The approval of the request's packs, or their cancel; a request without
+    // packs is marked failed ("Bildirim Yapılacak Ürün Bulunamadı!") and
+    // nothing is sent.
+    void ItsOnayVeyaIptalBildir(TITSIslemleriDto &aITSIslemleriDto, bool aIsIptal);
     virtual void UtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal);
     // The cash-register outcome of a sale: its state, and its lines count in
     // quantity on hand unless it waits (1) or failed to print (2).

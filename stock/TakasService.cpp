@@ -743,15 +743,7 @@ std::unique_ptr<TITSIslemleriDto> TTakasService::TakasITSBildirimIstegi(
 
 void TTakasService::TakasITSBildir(TITSIslemleriDto &aITSIslemleriDto, bool isIptal)
 {
-    if (aITSIslemleriDto.SeriItems.empty()) {
-        aITSIslemleriDto.ExceptionMsg = QStringLiteral("Bildirim Yapılacak Ürün Bulunamadı!");
-        aITSIslemleriDto.OperationFailed = true;
-        return;
-    }
-    if (isIptal)
-        TakipKoprusu().ItsIptalBildir(aITSIslemleriDto);
-    else
-        ItsOnayBildir(aITSIslemleriDto, QString());
+    ItsOnayVeyaIptalBildir(aITSIslemleriDto, isIptal);
 }
 
 void TTakasService::TakasUtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal, TUtsTakasTipi)
