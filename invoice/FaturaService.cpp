@@ -735,26 +735,12 @@ TFatura *TFaturaService::FindFaturaByNo(const TCariBase *aCari, const QString &a
 std::vector<TStokHareketiDto> TFaturaService::GetHastaninAldigiIlaclar(int aHastaId)
 {
     QSqlQuery q = Connection().Select(
-        QStringLiteral("SELECT sh.STOK_ID, s.BARKOD_1, s.URUN_ADI, sh.ISLEM_TARIHI, sh.FIS_TIPI, sh.MIKTAR, sh.BRUT_FIYAT, "
-                       "sh.INDIRIMLI_FIYAT, sh.TUTAR FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
-                       "JOIN STOK s ON s.ID = sh.STOK_ID WHERE f.CARI_ID = $1 AND f.FIS_TIPI = $2 "
-                       "ORDER BY sh.ISLEM_TARIHI, sh.ID"),
+        QStringLiteral("SELECT ") + StokSorgu::DagitilanIlacSutunlari()
+            + QStringLiteral(" FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
+                             "JOIN STOK s ON s.ID = sh.STOK_ID WHERE f.CARI_ID = $1 AND f.FIS_TIPI = $2 "
+                             "ORDER BY sh.ISLEM_TARIHI, sh.ID"),
         {aHastaId, int(sftPerakendeSatis)});
-    std::vector<TStokHareketiDto> rows;
-    while (q.next()) {
-        TStokHareketiDto r;
-        r.StokId = q.value(0).toInt();
-        r.Barkod = q.value(1).toString();
-        r.UrunAdi = q.value(2).toString();
-        r.IslemTarihi = q.value(3).toDateTime();
-        r.FisTipi = TStokFisTipi(q.value(4).toInt());
-        r.Miktar = q.value(5).toDouble();
-        r.BrutFiyat = q.value(6).toDouble();
-        r.IndirimliFiyat = q.value(7).toDouble();
-        r.Tutar = q.value(8).toDouble();
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return StokSorgu::DagitilanIlaclar(q);
 }
 
 TCariService &TFaturaService::CariService()

@@ -448,23 +448,9 @@ void THastaService::DeleteStokFisById(int aFisId)
 std::vector<TStokHareketiDto> THastaService::GetHastaninAldigiIlaclar(int aHastaId)
 {
     QSqlQuery q = FManager->GetConnection().Select(
-        QStringLiteral("SELECT sh.STOK_ID, s.BARKOD_1, s.URUN_ADI, sh.ISLEM_TARIHI, sh.FIS_TIPI, sh.MIKTAR, sh.BRUT_FIYAT, "
-                       "sh.INDIRIMLI_FIYAT, sh.TUTAR FROM RECETE r JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = r.STOK_FIS_ID "
-                       "JOIN STOK s ON s.ID = sh.STOK_ID WHERE r.HASTA_CARI_ID = $1 ORDER BY sh.ISLEM_TARIHI, sh.ID"),
+        QStringLiteral("SELECT ") + StokSorgu::DagitilanIlacSutunlari()
+            + QStringLiteral(" FROM RECETE r JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = r.STOK_FIS_ID "
+                             "JOIN STOK s ON s.ID = sh.STOK_ID WHERE r.HASTA_CARI_ID = $1 ORDER BY sh.ISLEM_TARIHI, sh.ID"),
         {aHastaId});
-    std::vector<TStokHareketiDto> rows;
-    while (q.next()) {
-        TStokHareketiDto r;
-        r.StokId = q.value(0).toInt();
-        r.Barkod = q.value(1).toString();
-        r.UrunAdi = q.value(2).toString();
-        r.IslemTarihi = q.value(3).toDateTime();
-        r.FisTipi = TStokFisTipi(q.value(4).toInt());
-        r.Miktar = q.value(5).toDouble();
-        r.BrutFiyat = q.value(6).toDouble();
-        r.IndirimliFiyat = q.value(7).toDouble();
-        r.Tutar = q.value(8).toDouble();
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return StokSorgu::DagitilanIlaclar(q);
 }

@@ -13,6 +13,25 @@ QSqlQuery Sec(kalmora::orm::ObjectManager &aManager, const QString &aSql, const 
     return aManager.GetConnection().Select(aSql, aParams);
 }
 
+std::vector<TStokHareketiDto> DagitilanIlaclar(QSqlQuery &aSorgu)
+{
+    std::vector<TStokHareketiDto> rows;
+    while (aSorgu.next()) {
+        TStokHareketiDto r;
+        r.StokId = aSorgu.value(0).toInt();
+        r.Barkod = aSorgu.value(1).toString();
+        r.UrunAdi = aSorgu.value(2).toString();
+        r.IslemTarihi = aSorgu.value(3).toDateTime();
+        r.FisTipi = TStokFisTipi(aSorgu.value(4).toInt());
+        r.Miktar = aSorgu.value(5).toDouble();
+        r.BrutFiyat = aSorgu.value(6).toDouble();
+        r.IndirimliFiyat = aSorgu.value(7).toDouble();
+        r.Tutar = aSorgu.value(8).toDouble();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
 QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const QString &aSql,
                                         const QVariantList &aParams)
 {

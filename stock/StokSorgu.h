@@ -12,6 +12,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "stock/StokHareketiDto.h"
+
+#include <vector>
+
 namespace StokSorgu {
 
 // The one rule of what counts in a quantity on hand: final rows only. A
@@ -28,6 +32,15 @@ inline bool TarihVar(const QDateTime &aTarih)
 }
 
 QSqlQuery Sec(kalmora::orm::ObjectManager &aManager, const QString &aSql, const QVariantList &aParams = {});
+
+// The columns of a product someone received, in this order, for DagitilanIlaclar.
+inline QString DagitilanIlacSutunlari()
+{
+    return QStringLiteral("sh.STOK_ID, s.BARKOD_1, s.URUN_ADI, sh.ISLEM_TARIHI, sh.FIS_TIPI, sh.MIKTAR, sh.BRUT_FIYAT, "
+                          "sh.INDIRIMLI_FIYAT, sh.TUTAR");
+}
+// The rows of a query that selects DagitilanIlacSutunlari() as line records.
+std::vector<TStokHareketiDto> DagitilanIlaclar(QSqlQuery &aSorgu);
 // Every row with the column names (upper case) as aliases.
 QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, const QString &aSql,
                                         const QVariantList &aParams = {});
