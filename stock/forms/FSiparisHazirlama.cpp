@@ -89,38 +89,22 @@ TFSiparisHazirlama::TFSiparisHazirlama(QWidget *aOwner)
     }
 
     // The grid: calculated, ordered, free goods and price are typed.
-    auto sutun = [](const char *aAlan, const char *aBaslik, bool aDuzenlenir, const char *aFormat = "") {
-        TGridColumn c = TGridColumn::Of(QString::fromLatin1(aAlan), QString::fromUtf8(aBaslik));
-        c.ReadOnly = !aDuzenlenir;
-        c.Focusable = aDuzenlenir;
-        c.DisplayFormat = QString::fromLatin1(aFormat);
-        return c;
-    };
-    TGridColumn id = sutun("Id", "Kayıt No", false), stokId = sutun("StokId", "Ürün No", false);
+    using SiparisPencereleri::Sutun;
+    TGridColumn id = Sutun("Id", "Kayıt No", false), stokId = Sutun("StokId", "Ürün No", false);
     id.Visible = stokId.Visible = false;
-    FSatirlar->Columns() = {sutun("Barkod", "Barkod", false),
-                            sutun("UrunAdi", "Ürun Adı", false),
-                            sutun("Bekleyen", "Bekleyen", false),
-                            sutun("Hesaplanan", "Hesaplanan", true),
-                            sutun("Verilen", "Verilen", true),
-                            sutun("MalFazlasi", "Mal Fazlası", true),
-                            sutun("Fiyat", "Fiyat", true, ",0.00"),
+    FSatirlar->Columns() = {Sutun("Barkod", "Barkod", false),
+                            Sutun("UrunAdi", "Ürun Adı", false),
+                            Sutun("Bekleyen", "Bekleyen", false),
+                            Sutun("Hesaplanan", "Hesaplanan", true),
+                            Sutun("Verilen", "Verilen", true),
+                            Sutun("MalFazlasi", "Mal Fazlası", true),
+                            Sutun("Fiyat", "Fiyat", true, ",0.00"),
                             id,
                             stokId};
     MasterGrid()->SetDataSource(FSatirlar);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), true, false, false, true, false, false, false, true);
     MasterGrid()->SetDataOptions(false, true, false, false);
-    FSatirlar->BeforePost = [this, gerekli = FSatirlar->BeforePost] {
-        if (gerekli && !gerekli())
-            return false;
-        try {
-            SatirKaydet(FSatirlar->EditRow());
-            return true;
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-            return false;
-        }
-    };
+    SiparisPencereleri::SatirKaydetmeyeBagla(FSatirlar, [this](int aRow) { SatirKaydet(aRow); });
     connect(MasterGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this,
             [this](int aRow) { RunUserAction([&] { RakamlariGoster(aRow); }); });
 
@@ -205,14 +189,7 @@ void TFSiparisHazirlama::Yukle(int aStokId)
     for (const TTempSiparisService::TSiparisSatiri &s : FService->CalismaListesi())
         rows << QVariantList{s.Barkod,  s.UrunAdi, s.Bekleyen, s.Hesaplanan, s.Verilen,
                              s.MalFazlasi, s.Fiyat, s.Id,     s.StokId};
-    QList<kalmora::ui::TGridField> alanlar;
-    for (const TGridColumn &c : FSatirlar->Columns()) {
-        kalmora::ui::TGridField f;
-        f.FieldName = c.FieldName;
-        f.ReadOnly = c.ReadOnly;
-        alanlar.push_back(f);
-    }
-    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(alanlar, std::move(rows)));
+    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(SiparisPencereleri::Alanlar(*FSatirlar), std::move(rows)));
     FSatirlar->LoadAll();
     const int satir = aStokId > 0 ? StokSatiri(aStokId) : (FSatirlar->rowCount() > 0 ? 0 : -1);
     if (satir >= 0)
@@ -306,9 +283,7 @@ void TFSiparisHazirlama::btnDeleteClick()
     const int satir = MasterGrid()->currentIndex().row();
     if (SatirId(satir) <= 0)
         return;
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Üzerinde bulunduğunuz kayıt silinecektir!\r\rDevam etmek istiyor musunuz?"),
-                                   mbNo))
+    if (!SiparisPencereleri::SilmeOnayi())
         return;
     Yetki(yatSil);
     FService->SatirSil(SatirId(satir));

@@ -68,34 +68,18 @@ TFVerilenSiparisler::TFVerilenSiparisler(QWidget *aOwner)
     sbeCari->setObjectName(QStringLiteral("sbeCari"));
     ust->addWidget(sbeCari, 1);
 
-    auto sutun = [](const char *aAlan, const char *aBaslik, bool aDuzenlenir, const char *aFormat = "") {
-        TGridColumn c = TGridColumn::Of(QString::fromLatin1(aAlan), QString::fromUtf8(aBaslik));
-        c.ReadOnly = !aDuzenlenir;
-        c.Focusable = aDuzenlenir;
-        c.DisplayFormat = QString::fromLatin1(aFormat);
-        return c;
-    };
-    TGridColumn id = sutun("Id", "Kayıt No", false), stokId = sutun("StokId", "Ürün No", false);
+    using SiparisPencereleri::Sutun;
+    TGridColumn id = Sutun("Id", "Kayıt No", false), stokId = Sutun("StokId", "Ürün No", false);
     id.Visible = stokId.Visible = false;
-    FSatirlar->Columns() = {sutun("Barkod", "Barkod", false),      sutun("UrunAdi", "Ürün Adi", false),
-                            sutun("Verilen", "Verilen", true),     sutun("MalFazlasi", "Mal Fazlası", true),
-                            sutun("Fiyat", "Fiyat", true, ",0.00"), sutun("EczaciKari", "Ecz Karı", false),
-                            sutun("Kdv", "Kdv", false),             id,
+    FSatirlar->Columns() = {Sutun("Barkod", "Barkod", false),      Sutun("UrunAdi", "Ürün Adi", false),
+                            Sutun("Verilen", "Verilen", true),     Sutun("MalFazlasi", "Mal Fazlası", true),
+                            Sutun("Fiyat", "Fiyat", true, ",0.00"), Sutun("EczaciKari", "Ecz Karı", false),
+                            Sutun("Kdv", "Kdv", false),             id,
                             stokId};
     MasterGrid()->SetDataSource(FSatirlar);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), true, false, false, true, false);
     MasterGrid()->SetDataOptions(false, true, false, false);
-    FSatirlar->BeforePost = [this, gerekli = FSatirlar->BeforePost] {
-        if (gerekli && !gerekli())
-            return false;
-        try {
-            SatirKaydet(FSatirlar->EditRow());
-            return true;
-        } catch (...) {
-            kalmora::ui::ShowHandlerException();
-            return false;
-        }
-    };
+    SiparisPencereleri::SatirKaydetmeyeBagla(FSatirlar, [this](int aRow) { SatirKaydet(aRow); });
     connect(MasterGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this,
             [this](int aRow) { RunUserAction([&] { MevcutGoster(aRow); }); });
 
@@ -150,14 +134,7 @@ void TFVerilenSiparisler::Yukle()
     for (const TSiparisHareketService::TVerilenSatir &s : FService->VerilenSiparisSatirlari(cari))
         rows << QVariantList{s.Barkod, s.UrunAdi,    s.Verilen, s.MalFazlasi, s.Fiyat,
                              s.EczaciKari, s.Kdv, s.Id,      s.StokId};
-    QList<kalmora::ui::TGridField> alanlar;
-    for (const TGridColumn &c : FSatirlar->Columns()) {
-        kalmora::ui::TGridField f;
-        f.FieldName = c.FieldName;
-        f.ReadOnly = c.ReadOnly;
-        alanlar.push_back(f);
-    }
-    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(alanlar, std::move(rows)));
+    FSatirlar->Open(std::make_unique<kalmora::ui::TMemoryRowSource>(SiparisPencereleri::Alanlar(*FSatirlar), std::move(rows)));
     FSatirlar->LoadAll();
     if (FSatirlar->rowCount() > 0)
         MasterGrid()->setCurrentIndex(FSatirlar->index(0, fVerilen));
@@ -204,9 +181,7 @@ void TFVerilenSiparisler::btnDeleteClick()
     const int satir = MasterGrid()->currentIndex().row();
     if (SatirId(satir) <= 0)
         return;
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Üzerinde bulunduğunuz kayıt silinecektir!\r\rDevam etmek istiyor musunuz?"),
-                                   mbNo))
+    if (!SiparisPencereleri::SilmeOnayi())
         return;
     Yetki(yatSil);
     FService->SatirSil(SatirId(satir));

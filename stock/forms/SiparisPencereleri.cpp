@@ -2,12 +2,15 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/TempSiparisService.h"
 #include "stock/forms/PencereAraclari.h"
+#include "ui/DevExpressHelpers.h"
 #include "ui/FRepoForm.h"
 #include "ui/FormResult.h"
+#include "ui/GridModel.h"
 #include "ui/ToolsControls.h"
 #include "ui/WindowRegistry.h"
 
@@ -21,6 +24,8 @@
 #include <QMdiSubWindow>
 
 #include <cmath>
+
+using kalmora::ui::TGridColumn;
 
 namespace SiparisPencereleri {
 
@@ -118,6 +123,49 @@ QWidget *Sahip(QWidget *aForm)
         if (QMdiArea *alan = alt->mdiArea())
             return alan;
     return aForm;
+}
+
+TGridColumn Sutun(const char *aAlan, const char *aBaslik, bool aDuzenlenir, const char *aFormat)
+{
+    TGridColumn c = TGridColumn::Of(QString::fromLatin1(aAlan), QString::fromUtf8(aBaslik));
+    c.ReadOnly = !aDuzenlenir;
+    c.Focusable = aDuzenlenir;
+    c.DisplayFormat = QString::fromLatin1(aFormat);
+    return c;
+}
+
+QList<kalmora::ui::TGridField> Alanlar(const kalmora::ui::TGridModel &aModel)
+{
+    QList<kalmora::ui::TGridField> alanlar;
+    for (const TGridColumn &c : aModel.Columns()) {
+        kalmora::ui::TGridField f;
+        f.FieldName = c.FieldName;
+        f.ReadOnly = c.ReadOnly;
+        alanlar.push_back(f);
+    }
+    return alanlar;
+}
+
+void SatirKaydetmeyeBagla(kalmora::ui::TGridModel *aSatirlar, std::function<void(int aRow)> aKaydet)
+{
+    aSatirlar->BeforePost = [aSatirlar, kaydet = std::move(aKaydet), gerekli = aSatirlar->BeforePost] {
+        if (gerekli && !gerekli())
+            return false;
+        try {
+            kaydet(aSatirlar->EditRow());
+            return true;
+        } catch (...) {
+            kalmora::ui::ShowHandlerException();
+            return false;
+        }
+    };
+}
+
+bool SilmeOnayi()
+{
+    return Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                     QStringLiteral("Üzerinde bulunduğunuz kayıt silinecektir!\r\rDevam etmek istiyor musunuz?"),
+                                     mbNo);
 }
 
 } // namespace SiparisPencereleri

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "ui/GridModel.h"
+
+#include <functional>
+
 class QAction;
 class QEvent;
 class QLabel;
@@ -47,6 +51,16 @@ void Yazdir(QWidget *aOwner, const QString &aBolum, const QString &aTasarim, con
 // The rule dialog's result into the work list (TTempSiparisService::SiparisHazirla)
 // behind the progress window "Sipariş".
 void OtomatikHazirla(const TFormResult &aSonuc);
+
+// A column of the order grids: typed ones take the focus, the others are read only.
+kalmora::ui::TGridColumn Sutun(const char *aAlan, const char *aBaslik, bool aDuzenlenir, const char *aFormat = "");
+// The model's columns as the fields of its row source.
+QList<kalmora::ui::TGridField> Alanlar(const kalmora::ui::TGridModel &aModel);
+// A row typed in the grid is saved by aKaydet (given the row) when it is
+// posted; what it raises is shown and the row stays in editing.
+void SatirKaydetmeyeBagla(kalmora::ui::TGridModel *aSatirlar, std::function<void(int aRow)> aKaydet);
+// "Üzerinde bulunduğunuz kayıt silinecektir!…" asked, default No.
+bool SilmeOnayi();
 
 // The owner a window opened from aForm gets: the work area of an MDI child, else aForm.
 QWidget *Sahip(QWidget *aForm);
