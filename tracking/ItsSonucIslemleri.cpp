@@ -1,5 +1,6 @@
 #include "tracking/ItsSonucIslemleri.h"
 
+#include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
 #include "data/BorcIlac.h"
@@ -11,7 +12,6 @@
 #include "prescription/BorcIlacService.h"
 #include "stock/HizliStokGirisiService.h"
 
-#include <stdexcept>
 
 namespace ItsSonucIslemleri {
 
@@ -72,7 +72,7 @@ bool BorcIlacCikisiniTasi(THizliStokGirisiService &aService, TStok *aStok, TSeri
         aService.HizliStokHareketiKaydet(cikis);
         TStokHareket *yeniSatir = aService.FindStokHareketByTransientId(cikis.TransientId);
         if (!yeniSatir)
-            throw std::runtime_error("quick entry line not found after its save");
+            throw Exception(QStringLiteral("Hızlı stok girişine yazılan satır bulunamadı."));
         auto yeni = std::make_unique<TSeriMiadHareket>(yeniSatir, aSeri, sftHizliStokGirisi, eski->HareketTipi());
         yeni->SetITSBildirim(false);
         aSeri->SetSonHareketBolumu(sftHizliStokGirisi);
@@ -99,9 +99,13 @@ bool BorcIlacCikisiniTasi(THizliStokGirisiService &aService, TStok *aStok, TSeri
         islem->Commit();
     } catch (...) {
         TServiceCore::RollbackQuietly(islem.get());
-        aService.KayitliHalineDon();
-        aService.ObjectManager().Refresh(aSeri);
-        aService.ObjectManager().Refresh(borcSatiri);
+        // The objects as stored again; the first failure is what the user sees.
+        try {
+            aService.KayitliHalineDon();
+            aService.ObjectManager().Refresh(aSeri);
+            aService.ObjectManager().Refresh(borcSatiri);
+        } catch (...) {
+        }
         throw;
     }
     return true;
