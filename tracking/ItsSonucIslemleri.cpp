@@ -77,15 +77,7 @@ bool BorcIlacCikisiniTasi(THizliStokGirisiService &aService, TStok *aStok, TSeri
         yeni->SetITSBildirim(false);
         aSeri->SetSonHareketBolumu(sftHizliStokGirisi);
         aSeri->SetSonDurumu(smdtCikmis);
-        const bool satiriSil = borcSatiri->Miktar() <= 1;
-        if (!satiriSil) {
-            borcSatiri->SetMiktar(borcSatiri->Miktar() - 1);
-            borcSatiri->SetTutar(borcSatiri->BrutFiyat() * borcSatiri->Miktar());
-            // The stock columns follow the quantity, or the unit would be out twice.
-            const double adet = borcSatiri->Miktar() + borcSatiri->MalFazlasi();
-            borcSatiri->SetCikan(adet);
-            borcSatiri->SetFark(-adet);
-        }
+        const bool satiriSil = TBorcIlacService::BirimiDus(*borcSatiri);
         const int borcSatiriId = borcSatiri->Id();
         borcSatiri->SeriMiadHareketleri().Remove(eski);
         yeniSatir->SeriMiadHareketleri().Add(std::move(yeni));

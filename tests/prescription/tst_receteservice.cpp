@@ -1304,6 +1304,8 @@ private slots:
         QCOMPARE(getirilen->Id(), reis->Id());
         s.Save();
         QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        // The unit left once: on the prescription, no longer on the owed line.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(FARK) FROM STOK_HAREKET WHERE STOK_ID = $1"), {stokId}), 0.0);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1 AND HASTA_CARI_ID = $2"),
                         {QString::number(id), reis->Id()}),
                  1.0);
