@@ -160,6 +160,18 @@ void TBorcIlacService::RefreshBorcIlac(int aHastaID)
     }
 }
 
+bool TBorcIlacService::BirimiDus(TStokHareket &aSatir)
+{
+    if (aSatir.Miktar() <= 1)
+        return true;
+    aSatir.SetMiktar(aSatir.Miktar() - 1);
+    aSatir.SetTutar(aSatir.BrutFiyat() * aSatir.Miktar());
+    const double adet = aSatir.Miktar() + aSatir.MalFazlasi();
+    aSatir.SetCikan(adet);
+    aSatir.SetFark(-adet);
+    return false;
+}
+
 TStokHareket *TBorcIlacService::RecetedenBorcIlacaGeriDon(TTempBorcIlac *aTempBorcIlac)
 {
     if (!aTempBorcIlac || !aTempBorcIlac->Hasta() || !aTempBorcIlac->Stok())

@@ -88,6 +88,11 @@ public:
     // the returned line is where the prescription puts the serial back.
     TStokHareket *RecetedenBorcIlacaGeriDon(TTempBorcIlac *aTempBorcIlac);
 
+    // One unit leaves an owed line: true when it is the line's last (the
+    // caller removes the line); otherwise quantity, amount and the stock
+    // columns go down by one, so the unit is not out twice.
+    static bool BirimiDus(TStokHareket &aSatir);
+
     // The unit's serial joins the owed line again (after the prescription's
     // movement of it is gone).
     TSeriMiadHareket *SeriyiSatiraEkle(TStokHareket *aSatir, TSeriMiad *aSeri, bool aITSBildirim);

@@ -135,13 +135,8 @@ void TReceteService::BorcPaketiniAl(TStokHareket *aSatir, TStokHareket *aBorc, T
     // without it would never give the unit back.
     if (FEntity->Id() <= 0)
         FBekleyenBaglar << FBorcIlacService->TempBorcIlacService().Entity();
-    if (aBorc->Miktar() <= 1) {
-        if (!aSilinecek.contains(aBorc))
-            aSilinecek << aBorc;
-    } else {
-        aBorc->SetMiktar(aBorc->Miktar() - 1);
-        aBorc->SetTutar(aBorc->BrutFiyat() * aBorc->Miktar());
-    }
+    if (TBorcIlacService::BirimiDus(*aBorc) && !aSilinecek.contains(aBorc))
+        aSilinecek << aBorc;
     aBorc->SeriMiadHareketleri().Remove(aBorcHareketi);
     aSatir->SeriMiadHareketleri().Add(std::move(yeni));
 }

@@ -120,3 +120,13 @@ struct TReceteDto {
     QList<TReceteEtkenMaddeItemDto> EtkenMaddeItems;
     QList<TReceteSeriNoItemDto> SeriItems;
 };
+
+// A row of the patient picker of the channels' screens; Yasi is the age in
+// years as text, empty without a birth date or under a year's difference.
+struct TSGKHastaSecDto {
+    int Id = 0;
+    QString TcKimlikNo;
+    QString Adi;
+    QString Soyadi;
+    QString Yasi;
+};

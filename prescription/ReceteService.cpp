@@ -8,6 +8,7 @@
 #include "common/ToolsText.h"
 #include "data/BorcIlac.h"
 #include "data/CKBHareket.h"
+#include "data/Doktor.h"
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "data/Hasta.h"
@@ -931,6 +932,24 @@ TRecete *TReceteService::GetReceteByCetasId(int aCetasId)
         .UniqueResult();
 }
 
+QList<TRecete *> TReceteService::GetReceteListByTarih(const QDateTime &aTarih)
+{
+    auto c = GetAll();
+    if (tarihVar(aTarih))
+        c.Where(Prop(QStringLiteral("ReceteTarihi")) >= aTarih);
+    return c.OrderBy(QStringLiteral("ReceteTarihi")).OrderBy(QStringLiteral("Id")).List();
+}
+
+TStokEtkenMadde *TReceteService::StokEtkenMaddesi(TStok *)
+{
+    return nullptr;
+}
+
+TRecete *TReceteService::FindRecete(TCariBase *, const QString &, const QDateTime &)
+{
+    return nullptr;
+}
+
 QList<TRecete *> TReceteService::GetReceteByKurumDate(TKurum *aKurum, const QDateTime &aBasTarih, bool aSGKRec)
 {
     auto c = GetAll();
@@ -1125,6 +1144,61 @@ TKurum *TReceteService::GetKurumBySaymanlik(const QString &aSaymanlik)
 TKurum *TReceteService::GetFirstKurum()
 {
     return FKurumService->GetFirstKurum();
+}
+
+TKurum *TReceteService::GetKurumByCetasID(int aCetasID)
+{
+    return FKurumService->GetKurumByCetasID(aCetasID);
+}
+
+TKurum *TReceteService::GetKurumByFBID(int aFBID)
+{
+    return FKurumService->GetKurumByFBID(aFBID);
+}
+
+TDoktor *TReceteService::GetDoktorByFBID(int aFBID)
+{
+    return FDoktorService->GetDoktorByFBID(aFBID);
+}
+
+TStok *TReceteService::GetStokByFBID(int aFBID)
+{
+    return StokService().GetStokByFBID(aFBID);
+}
+
+namespace {
+
+QList<TSGKHastaSecDto> hastaSecimSatirlari(const QList<THasta *> &aHastalar)
+{
+    const int buYil = QDate::currentDate().year();
+    QList<TSGKHastaSecDto> result;
+    result.reserve(aHastalar.size());
+    for (const THasta *h : aHastalar) {
+        TSGKHastaSecDto r;
+        r.Id = h->Id();
+        r.TcKimlikNo = h->TcKimlikNo();
+        r.Adi = h->Adi();
+        r.Soyadi = h->Soyadi();
+        if (tarihVar(h->DogumTarihi())) {
+            const int yas = buYil - h->DogumTarihi().date().year();
+            if (yas != 0)
+                r.Yasi = QString::number(yas);
+        }
+        result << r;
+    }
+    return result;
+}
+
+} // namespace
+
+QList<TSGKHastaSecDto> TReceteService::SearchByTCNoGetAll(const QString &aTCNo)
+{
+    return hastaSecimSatirlari(FHastaService->SearchByTCNoGetAll(aTCNo));
+}
+
+QList<TSGKHastaSecDto> TReceteService::SearchByTeslimTCNoGetAll(const QString &aTCNo)
+{
+    return hastaSecimSatirlari(FHastaService->SearchByTeslimTCNoGetAll(aTCNo));
 }
 
 void TReceteService::RefreshBorcIlac(int aHastaID)

@@ -26,6 +26,7 @@
 class TBorcIlac;
 class TBorcIlacService;
 class TCariBase;
+class TDoktor;
 class TDoktorService;
 class THasta;
 class THastaService;
@@ -33,6 +34,7 @@ class TKurum;
 class TKurumService;
 class TResmiFatura;
 class TStok;
+class TStokEtkenMadde;
 class TStokHareket;
 class TSeriMiadYedekService;
 class TTaniService;
@@ -279,6 +281,15 @@ public:
     TKurum *GetKurumByID(int aId);
     TKurum *GetKurumBySaymanlik(const QString &aSaymanlik);
     TKurum *GetFirstKurum();
+    TKurum *GetKurumByCetasID(int aCetasID);
+    TKurum *GetKurumByFBID(int aFBID);
+    TDoktor *GetDoktorByFBID(int aFBID);
+    // A product migrated from the earlier program.
+    TStok *GetStokByFBID(int aFBID);
+    // The patients whose identity number (or a collector's identity number)
+    // begins with aTCNo, as picker rows in the patient list's order.
+    QList<TSGKHastaSecDto> SearchByTCNoGetAll(const QString &aTCNo);
+    QList<TSGKHastaSecDto> SearchByTeslimTCNoGetAll(const QString &aTCNo);
     void RefreshBorcIlac(int aHastaID);
 
     // --- look-ups ----------------------------------------------------------------------------
@@ -286,6 +297,13 @@ public:
     TRecete *GetReceteByIslemNoKurum(const QString &aIslemNo, TKurum *aKurum);
     TRecete *GetReceteIDByEReceteNo(const QString &aEreceteNo);
     TRecete *GetReceteByCetasId(int aCetasId);
+    // The prescriptions dated on or after aTarih (all without a date), by
+    // prescription date.
+    QList<TRecete *> GetReceteListByTarih(const QDateTime &aTarih);
+    // No product has an active ingredient record of its own here: nullptr.
+    TStokEtkenMadde *StokEtkenMaddesi(TStok *aStok);
+    // Kept for the callers of the channels; it finds nothing.
+    TRecete *FindRecete(TCariBase *aCalisEczDepo, const QString &aFisNo, const QDateTime &aTarih);
     QList<TRecete *> GetReceteByKurumDate(TKurum *aKurum, const QDateTime &aBasTarih, bool aSGKRec);
     // The lines of the patient's prescriptions: StokId, Barkod, UrunAdi,
     // IslemTarihi, FisTipi, Miktar, BrutFiyat, IndirimliFiyat, Tutar.

@@ -14,6 +14,7 @@
 #include "data/Kullanici.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
+#include "data/Doktor.h"
 #include "data/Kurum.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
@@ -680,6 +681,175 @@ private slots:
         QCOMPARE(s.GetLastDevamRecetesiIslemNo(), sonraki);
     }
 
+    // The look-ups by an earlier program's id or a Cetas id answer the
+    // first card of several with the same key, none for an unknown key.
+    void lookUpsTakeTheFirst_data()
+    {
+        QTest::addColumn<QString>("neye");
+        QTest::addColumn<int>("anahtar");
+        QTest::addColumn<bool>("bulunur");
+        QTest::newRow("institution by Cetas id") << "KurumCetas" << 7701 << true;
+        QTest::newRow("institution by unknown Cetas id") << "KurumCetas" << 7709 << false;
+        QTest::newRow("institution by earlier id") << "KurumFB" << 8801 << true;
+        QTest::newRow("institution by unknown earlier id") << "KurumFB" << 8809 << false;
+        QTest::newRow("doctor by earlier id") << "DoktorFB" << 8802 << true;
+        QTest::newRow("doctor by unknown earlier id") << "DoktorFB" << 8808 << false;
+        QTest::newRow("product by earlier id") << "StokFB" << 8803 << true;
+        QTest::newRow("product by unknown earlier id") << "StokFB" << 8807 << false;
+    }
+    void lookUpsTakeTheFirst()
+    {
+        QFETCH(QString, neye);
+        QFETCH(int, anahtar);
+        QFETCH(bool, bulunur);
+        // Two cards of each kind share every key; the first written is the answer.
+        static QMap<QString, int> ilk;
+        if (ilk.isEmpty()) {
+            for (int i = 0; i < 2; ++i) {
+                TKurum *k = d.Kurum(QStringLiteral("ESKİ KURUM %1").arg(i));
+                k->SetCetasId(7701);
+                k->SetFbId(8801);
+                d.manager->Flush(k);
+                auto dr = std::make_unique<TDoktor>(QStringLiteral("D%1").arg(++d.n), QStringLiteral("ESKİ"),
+                                                    QStringLiteral("DOKTOR %1").arg(i));
+                dr->SetFbId(8802);
+                const int doktor = d.manager->Save(std::move(dr)).Id();
+                const int stok = d.Ilac();
+                d.Exec(QStringLiteral("UPDATE STOK SET FB_ID = 8803 WHERE ID = $1"), {stok});
+                if (i == 0) {
+                    ilk.insert(QStringLiteral("KurumCetas"), k->Id());
+                    ilk.insert(QStringLiteral("KurumFB"), k->Id());
+                    ilk.insert(QStringLiteral("DoktorFB"), doktor);
+                    ilk.insert(QStringLiteral("StokFB"), stok);
+                }
+            }
+        }
+        TReceteService s(*d.manager);
+        int bulunan = 0;
+        if (neye == QLatin1String("KurumCetas")) {
+            if (const TKurum *k = s.GetKurumByCetasID(anahtar))
+                bulunan = k->Id();
+        } else if (neye == QLatin1String("KurumFB")) {
+            if (const TKurum *k = s.GetKurumByFBID(anahtar))
+                bulunan = k->Id();
+        } else if (neye == QLatin1String("DoktorFB")) {
+            if (const TDoktor *dr = s.GetDoktorByFBID(anahtar))
+                bulunan = dr->Id();
+        } else if (const TStok *st = s.GetStokByFBID(anahtar)) {
+            bulunan = st->Id();
+        }
+        QCOMPARE(bulunan, bulunur ? ilk.value(neye) : 0);
+    }
+
+    // The patient picker's rows: identity number or a collector's identity
+    // number by its beginning, the age as text only where there is one.
+    void patientPickerRows_data()
+    {
+        QTest::addColumn<bool>("teslim");
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<QStringList>("beklenen"); // "TcKimlikNo Adi Soyadi Yasi" per row
+        const int yil = QDate::currentDate().year();
+        const QString yas = QString::number(yil - 1980);
+        QTest::newRow("identity number begins")
+            << false << "77300" << QStringList{"77300000001 AYŞE YAŞLI " + yas, "77300000002 AYŞE YENİ ", "77300000003 AYŞE YOK "};
+        QTest::newRow("one identity number") << false << "77300000001" << QStringList{"77300000001 AYŞE YAŞLI " + yas};
+        QTest::newRow("no identity number matches") << false << "77399" << QStringList{};
+        QTest::newRow("collector's identity number")
+            << true << "77400" << QStringList{"77300000002 AYŞE YENİ "};
+        QTest::newRow("no collector matches") << true << "77499" << QStringList{};
+    }
+    void patientPickerRows()
+    {
+        QFETCH(bool, teslim);
+        QFETCH(QString, aranan);
+        QFETCH(QStringList, beklenen);
+        static bool hazir = false;
+        if (!hazir) {
+            hazir = true;
+            const QDate bugun = QDate::currentDate();
+            const struct {
+                const char *tc, *soyadi;
+                QDate dogum;
+            } hastalar[] = {{"77300000001", "YAŞLI", QDate(1980, 6, 1)},
+                            {"77300000002", "YENİ", QDate(bugun.year(), 1, 1)},
+                            {"77300000003", "YOK", QDate()}};
+            THastaService hs(*d.manager);
+            for (const auto &h : hastalar) {
+                auto p = std::make_unique<THasta>(QStringLiteral("H%1").arg(++d.n), QStringLiteral("AYŞE"),
+                                                  QString::fromUtf8(h.soyadi));
+                p->SetTcKimlikNo(QString::fromLatin1(h.tc));
+                if (h.dogum.isValid())
+                    p->SetDogumTarihi(h.dogum.startOfDay());
+                THasta &kayitli = d.manager->Save(std::move(p));
+                if (h.dogum == QDate(bugun.year(), 1, 1)) {
+                    hs.HastaTeslimEkleDuzelt(&kayitli, QStringLiteral("77400000009"), QStringLiteral("01.01.2026"));
+                    d.manager->Flush(&kayitli);
+                }
+            }
+        }
+        TReceteService s(*d.manager);
+        const QList<TSGKHastaSecDto> rows =
+            teslim ? s.SearchByTeslimTCNoGetAll(aranan) : s.SearchByTCNoGetAll(aranan);
+        QStringList bulunan;
+        for (const TSGKHastaSecDto &r : rows) {
+            QVERIFY(r.Id > 0);
+            bulunan << QStringLiteral("%1 %2 %3 %4").arg(r.TcKimlikNo, r.Adi, r.Soyadi, r.Yasi);
+        }
+        QCOMPARE(bulunan, beklenen);
+    }
+
+    // Prescriptions from a date on, by prescription date whatever the order
+    // they were written in; all of them without a date. FindRecete and the
+    // active ingredient answer nothing.
+    void prescriptionsFromADate_data()
+    {
+        QTest::addColumn<QDateTime>("tarih");
+        QTest::addColumn<QList<int>>("beklenen"); // indexes of the written prescriptions
+        QTest::newRow("from the first day") << at(2031, 3, 1) << QList<int>{2, 0, 1};
+        QTest::newRow("the day itself is included") << at(2031, 3, 5) << QList<int>{0, 1};
+        QTest::newRow("after the last") << at(2031, 3, 21) << QList<int>{};
+        QTest::newRow("no date: all") << QDateTime() << QList<int>{-1};
+    }
+    void prescriptionsFromADate()
+    {
+        QFETCH(QDateTime, tarih);
+        QFETCH(QList<int>, beklenen);
+        static QList<int> yazilan;
+        if (yazilan.isEmpty()) {
+            THasta *h = d.Hasta(QStringLiteral("TARİHTEN"));
+            for (const QDateTime &t : {at(2031, 3, 5), at(2031, 3, 20), at(2031, 3, 1)}) {
+                TReceteService s;
+                Yeni(s, h, nullptr);
+                s.Entity()->SetReceteTarihi(t);
+                s.Entity()->SetAlisTarihi(t);
+                TStokHareketiDto a = ReceteDb::Satir(d.Ilac(), 1, 10);
+                s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+                s.Save();
+                yazilan << s.Entity()->Id();
+            }
+        }
+        TReceteService s(*d.manager);
+        QList<int> bulunan;
+        QDateTime onceki;
+        for (const TRecete *r : s.GetReceteListByTarih(tarih)) {
+            QVERIFY(!onceki.isValid() || onceki <= r->ReceteTarihi());
+            onceki = r->ReceteTarihi();
+            bulunan << r->Id();
+        }
+        if (beklenen == QList<int>{-1}) {
+            QCOMPARE(bulunan.size(), int(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE"))));
+            for (int id : yazilan)
+                QVERIFY(bulunan.contains(id));
+        } else {
+            QList<int> ids;
+            for (int i : beklenen)
+                ids << yazilan.at(i);
+            QCOMPARE(bulunan, ids);
+        }
+        QVERIFY(!s.FindRecete(nullptr, QStringLiteral("R1"), tarih));
+        QVERIFY(!s.StokEtkenMaddesi(s.GetStokByFBID(8803)));
+    }
+
     void diagnosesTakeTheFirst()
     {
         TTaniService t(*d.manager);
@@ -1134,6 +1304,8 @@ private slots:
         QCOMPARE(getirilen->Id(), reis->Id());
         s.Save();
         QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 1.0);
+        // The unit left once: on the prescription, no longer on the owed line.
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(FARK) FROM STOK_HAREKET WHERE STOK_ID = $1"), {stokId}), 0.0);
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = $1 AND HASTA_CARI_ID = $2"),
                         {QString::number(id), reis->Id()}),
                  1.0);

@@ -1,8 +1,8 @@
 // The tracking windows offscreen on a real database, driven by keys and
 // buttons, their dialogs answered by title and text: the drug-tracking
 // result window (shown rows, marks, the file of data-matrix texts, the exit
-// of packs into the quick entry), the text report, the giving-notification
-// pick and the two device lot windows.
+// of packs into the quick entry, an owed pack's exit moved there), the
+// text report, the giving-notification pick and the two device lot windows.
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
@@ -11,6 +11,7 @@
 
 #include "app/wiring/Wiring.h"
 #include "data/AppManager.h"
+#include "data/Hasta.h"
 #include "data/StokHareket.h"
 #include "data/YetkiManager.h"
 #include "stock/HizliStokGirisiService.h"
@@ -304,6 +305,42 @@ private slots:
                      .toString(),
                  QStringLiteral("1:1:0,2:1:1"));
         QCOMPARE(d.Value(QStringLiteral("SELECT sum(FARK) FROM STOK_HAREKET WHERE STOK_ID = $1"), {stok}).toDouble(), 1.0);
+    }
+
+    // A pack that left on a patient's owed-drug document: the button moves
+    // that exit to the quick entry of the day, the owed line goes and the
+    // row vanishes.
+    void owedPackExitMoves()
+    {
+        QString barkod;
+        const int stok = urun(&barkod);
+        const QDateTime once = QDateTime::currentDateTime().addDays(-3);
+        const int fis = d.Fis(sftAlisFaturasi, once);
+        const int h = d.Hareket(fis, stok, sftAlisFaturasi, shrtGiris, 1, once);
+        THasta &hasta = m_setup->Save(std::make_unique<THasta>(QStringLiteral("PH1"), QStringLiteral("BORÇLU"),
+                                                               QStringLiteral("PENCERE")));
+        m_setup->Flush(&hasta);
+        const int borcFis = d.Fis(sftBorcIlac, once.addDays(1), hasta.Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int bh = d.Hareket(borcFis, stok, sftBorcIlac, shrtCikis, 1, once.addDays(1));
+        const int seri = d.Seri(stok, QStringLiteral("BX1"), smdtCikmis, sftBorcIlac,
+                                QDateTime(QDate(2028, 2, 29), QTime()), QStringLiteral("L1"), {{"BARKOD", barkod}});
+        d.SeriHareket(seri, h, sftAlisFaturasi, shrtGiris);
+        d.SeriHareket(seri, bh, sftBorcIlac, shrtCikis);
+        TITSIslemleriDto dto(sftAlisFaturasi, QString(), QString(), true);
+        dto.Add(paket(barkod, QStringLiteral("BX1"), QStringLiteral("Ürün stokta yok")));
+        auto w = sonucPenceresi(dto);
+        QVERIFY(w);
+        w->findChild<QAction *>(QStringLiteral("btnSelectAll"))->trigger();
+        TDialogAnswers dialogs;
+        dialogs.expect(QString(), QStringLiteral("İşlem Tamamlandı"));
+        w->btnSeriCikis()->click();
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(w->Satirlar()->rowCount(), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {borcFis}).toInt(), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seri}).toInt(),
+                 int(sftHizliStokGirisi));
+        QCOMPARE(d.Value(QStringLiteral("SELECT sum(FARK) FROM STOK_HAREKET WHERE STOK_ID = $1"), {stok}).toDouble(), 0.0);
     }
 
     // The report window shows the lines and saves them as given.
