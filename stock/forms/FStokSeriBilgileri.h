@@ -33,6 +33,9 @@ public:
     // A code read into the scan field.
     void KarekodOkundu(const kalmora::ui::TOkunanKod &aKod);
     void btnKarekodKopyalaClick();
+    // "Ürün Seri Bilgileri": the serial list (the selected rows, else all)
+    // in the report preview.
+    void btnPrintClick() override;
     void btnHizliStokCikisClick();
     void btnMiadiDolanCikClick();
     void btnSeriAdediniStokAdedineAtaClick();
@@ -61,5 +64,6 @@ private:
     QLabel *FLblSeriSayisi;
     QLineEdit *FedtKarekod;
     QList<QAction *> FCikislar;
+    QAction *FYazdir = nullptr;
     bool FAcildi = false;
 };
