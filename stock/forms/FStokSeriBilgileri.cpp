@@ -14,6 +14,7 @@
 #include "stock/StokFisKoprusu.h"
 #include "stock/SeriMiadHareketService.h"
 #include "stock/SeriMiadService.h"
+#include "stock/forms/FFiyatGor.h"
 #include "stock/forms/PencereAraclari.h"
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
@@ -89,11 +90,7 @@ TFStokSeriBilgileri::TFStokSeriBilgileri(QWidget *aOwner)
     buton("btnKarekodKopyala", "Ürün Karekod Kopyala", false, [this] { btnKarekodKopyalaClick(); });
     FYazdir = buton("btnStokSeriBilgileri", "Ürün Seri Bilgileri", false, [this] { btnPrintClick(); });
     FCikislar << buton("btnHizliStokCikis", "Hızlı Stoktan Çıkış Yap", false, [this] { btnHizliStokCikisClick(); });
-    QAction *perakende = buton("btnPerakendenCikis", "Perakendeden Çıkış Yap", false, [this] {
-        TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), this, 0, false, false,
-                               {{QStringLiteral("InitialStokID"), FStokID}}, fskModal);
-        Yukle();
-    });
+    QAction *perakende = buton("btnPerakendenCikis", "Perakendeden Çıkış Yap", false, [this] { btnPerakendenCikisClick(); });
     FCikislar << perakende;
     FCikislar << buton("btnMiadiDolanCik", "Zaiyat ve Miadı Dolanlardan Çık", false, [this] { btnMiadiDolanCikClick(); });
     buton("btnSeriAdediniStokAdedineAta", "Seri Adedini Stok Adedine Ata", false,
@@ -280,6 +277,30 @@ void TFStokSeriBilgileri::btnPrintClick()
     PencereAraclari::RaporOnizle(this, veriSetleri,
                                  {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
                                   {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFStokSeriBilgileri::btnPerakendenCikisClick()
+{
+    const QString pencere = QStringLiteral("TFPerakendeSatis");
+    if (!TWindowRegistry::Instance().IsRegistered(pencere)) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(pencere));
+        return;
+    }
+    if (!SecimOnayi(QStringLiteral("Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam etmek istiyor "
+                                   "musunuz?")))
+        return;
+    // Each pack by its code, one unit: the sale window books the serial out.
+    QStringList kodlar;
+    const QList<int> secili = SeciliSatirlar();
+    for (int r : secili)
+        kodlar << TSeriMiadYedekService::Karekod(FListe->Value(r, fBarkod).toString(), FListe->Value(r, fSeriNo).toString(),
+                                                 FListe->Value(r, fParti).toString(), FListe->Value(r, fMiad).toDateTime()) +
+                      QStringLiteral("=1");
+    TFRepoHareket::Execute(pencere, this, 0, false, false,
+                           {{QStringLiteral("BarkodList"), TFFiyatGor::VirgulluMetin(kodlar)},
+                            {QStringLiteral("KullaniciId"), 0}},
+                           fskModal);
+    Yukle();
 }
 
 void TFStokSeriBilgileri::btnHizliStokCikisClick()

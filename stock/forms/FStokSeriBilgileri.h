@@ -37,6 +37,9 @@ public:
     // in the report preview.
     void btnPrintClick() override;
     void btnHizliStokCikisClick();
+    // "Perakendeden Çıkış Yap": the selected packs into the retail sale
+    // window (by class name), one unit each.
+    void btnPerakendenCikisClick();
     void btnMiadiDolanCikClick();
     void btnSeriAdediniStokAdedineAtaClick();
     // "Kontrol": the packs (the selected ones, else all) verified with drug

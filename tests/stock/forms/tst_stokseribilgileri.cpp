@@ -7,6 +7,7 @@
 #include "tests/stock/forms/GunlukBelgeFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsGS1.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/forms/FStokSeriBilgileri.h"
 #include "ui/WindowRegistry.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 using namespace kalmora::test;
 
@@ -50,6 +52,33 @@ private:
     QString FBolum, FTasarim;
     bool FTasarimSor = false;
     quintptr FVeri = 0;
+};
+
+// Stands for the retail sale window: keeps the packs it was handed.
+struct TPerakendeKaydi {
+    int Acilis = 0;
+    QString BarkodList;
+    int KullaniciId = -1;
+};
+TPerakendeKaydi g_perakende;
+
+class TFSahtePerakendeSatis : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(QString BarkodList MEMBER FBarkodList)
+    Q_PROPERTY(int KullaniciId MEMBER FKullaniciId)
+public:
+    explicit TFSahtePerakendeSatis(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override
+    {
+        g_perakende = {g_perakende.Acilis + 1, FBarkodList, FKullaniciId};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+    void LoadEntity(int) override {}
+    void SaveEntity() override {}
+
+private:
+    QString FBarkodList;
+    int FKullaniciId = -1;
 };
 
 } // namespace
@@ -190,6 +219,53 @@ private Q_SLOTS:
         QTRY_COMPARE(g_onizleme.Acilis, 2);
         QCOMPARE(g_onizleme.VeriSetleri.at(0).Satirlar.size(), 1);
         QCOMPARE(g_onizleme.VeriSetleri.at(0).Satirlar.at(0).at(3).toString(), QStringLiteral("A-2"));
+    }
+
+    // "Perakendeden Çıkış Yap": disabled until the retail sale registers;
+    // then the selected packs, one unit each by their codes, after the
+    // question; without a selection it says so and opens nothing.
+    void retailExit()
+    {
+        THookRegistration perakende = PencereKaydet<TFSahtePerakendeSatis>(QStringLiteral("TFPerakendeSatis"));
+        auto w = ac();
+        QVERIFY(w);
+        emit w->popMain()->aboutToShow();
+        QAction *cikis = w->Button(QStringLiteral("btnPerakendenCikis"));
+        QVERIFY(cikis->isEnabled());
+        g_perakende = {};
+        {
+            TRecordedInteraction recorded;
+            cikis->trigger();
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Seçili ürün bulunamadı!")});
+            QCOMPARE(g_perakende.Acilis, 0);
+        }
+        w->Liste()->SetMarked(0, true);
+        w->Liste()->SetMarked(2, true);
+        const QString s0 = w->Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString();
+        const QString s2 = w->Liste()->FieldValue(2, QStringLiteral("SeriNo")).toString();
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(int(mrYes));
+        cikis->trigger();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam "
+                                            "etmek istiyor musunuz?")});
+        QTRY_COMPARE(g_perakende.Acilis, 1);
+        QCOMPARE(g_perakende.KullaniciId, 0);
+        const QStringList ogeler = g_perakende.BarkodList.split(u',');
+        QCOMPARE(ogeler.size(), 2);
+        QStringList seriler;
+        for (const QString &oge : ogeler) {
+            QVERIFY(oge.endsWith(QStringLiteral("=1")));
+            QString barkod, seriNo, partiNo;
+            QDate miad;
+            Tools::FetchBarcode(oge.chopped(2), 0, barkod, seriNo, partiNo, miad);
+            QCOMPARE(barkod, B);
+            QCOMPARE(partiNo, QStringLiteral("L1"));
+            QCOMPARE(miad, QDate(2031, 5, 31));
+            seriler << seriNo;
+        }
+        QCOMPARE(seriler, (QStringList{s0, s2}));
     }
 
     // Two packs to the quick exit: they leave stock, the quantity stays.
