@@ -347,3 +347,11 @@ void TFHizliStokGirisi::UrunSecildi(int aStokId)
 {
     UrunGir(aStokId);
 }
+
+void TFHizliStokGirisi::SeriSatiriKontrol(const QString &aSeriNo, const QString &aPartiNo)
+{
+    if (aSeriNo.isEmpty() && aPartiNo.isEmpty())
+        return;
+    Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Hızlı Stok Girişinde Seri Girilemez!"), 2000);
+    throw EAbort();
+}

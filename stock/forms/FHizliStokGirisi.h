@@ -47,6 +47,8 @@ protected:
     void UrunSecildi(int aStokId) override;
     void SatirOdaklandi(int aRow) override;
     void YeniSatir(int aRow) override;
+    // Quick entry takes expiry-only rows: a typed serial or lot is refused.
+    void SeriSatiriKontrol(const QString &aSeriNo, const QString &aPartiNo) override;
 
 private:
     void UrunGir(int aStokId);

@@ -18,6 +18,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <functional>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QLayout>
@@ -83,9 +84,12 @@ class TSeriHareketRowSource : public kalmora::ui::TMemoryRowSource {
 public:
     enum { colTransientId, colId, colSeriID, colBarkod, colSeriNo, colPartiNo, colMiadTarihi, colIts, colUts };
 
-    TSeriHareketRowSource(TStokFisServiceCore *aService, QString aLineTransientId, TStokHareketTipi aYon)
+    using TKontrol = std::function<void(const QString &aSeriNo, const QString &aPartiNo)>;
+
+    TSeriHareketRowSource(TStokFisServiceCore *aService, QString aLineTransientId, TStokHareketTipi aYon,
+                          TKontrol aKontrol)
         : TMemoryRowSource(SeriAlanlari()), FService(aService), FLineTransientId(std::move(aLineTransientId)),
-          FYon(aYon)
+          FYon(aYon), FKontrol(std::move(aKontrol))
     {
     }
 
@@ -112,6 +116,8 @@ public:
     {
         if (!FService || FLineTransientId.isEmpty())
             throw Exception(QStringLiteral("Seri girmek için önce ürün satırını giriniz."));
+        if (FKontrol)
+            FKontrol(aValues.value(colSeriNo).toString().trimmed(), aValues.value(colPartiNo).toString().trimmed());
         QString barkod = aValues.value(colBarkod).toString().trimmed();
         if (barkod.isEmpty())
             barkod = LineBarkod();
@@ -152,6 +158,7 @@ private:
     TStokFisServiceCore *FService;
     QString FLineTransientId;
     TStokHareketTipi FYon;
+    TKontrol FKontrol;
 };
 
 // A right click in a grid's viewport shows the grid's pop-up menu.
@@ -448,7 +455,9 @@ void TFRepoStokHareket::SeriHareketleriniYenile()
         yon = HareketTipi();
     } catch (const Exception &) {
     }
-    FSeriHareketleri->Open(std::make_unique<TSeriHareketRowSource>(FService, FocusedLineTransientId(), yon));
+    FSeriHareketleri->Open(std::make_unique<TSeriHareketRowSource>(
+        FService, FocusedLineTransientId(), yon,
+        [this](const QString &aSeriNo, const QString &aPartiNo) { SeriSatiriKontrol(aSeriNo, aPartiNo); }));
     FSeriHareketleri->Column(TSeriHareketRowSource::colTransientId).Visible = false;
     FSeriHareketleri->Column(TSeriHareketRowSource::colId).Visible = false;
     FSeriHareketleri->Column(TSeriHareketRowSource::colSeriID).Visible = false;

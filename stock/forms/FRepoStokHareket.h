@@ -110,6 +110,13 @@ protected:
     TStokHareketTipi HareketTipi() const;
     // The TransientId of the focused line; empty for none.
     QString FocusedLineTransientId() const;
+    // Called before a typed serial row is written; a document that takes no
+    // serials of its own raises (EAbort after its message) to abandon the post.
+    virtual void SeriSatiriKontrol(const QString &aSeriNo, const QString &aPartiNo)
+    {
+        Q_UNUSED(aSeriNo);
+        Q_UNUSED(aPartiNo);
+    }
 
 private:
     void CreateSeriPanel();

@@ -2,14 +2,20 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsDates.h"
 #include "common/ToolsDocumentKinds.h"
+#include "common/ToolsGS1.h"
 #include "common/widgets/ToolsWindows.h"
 #include "data/Stok.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "db/VeriDuzeltme.h"
 #include "stock/HizliStokGirisiService.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/SeriMiadHareketService.h"
+#include "stock/SeriMiadService.h"
+#include "stock/forms/FFiyatGor.h"
+#include "stock/forms/PencereAraclari.h"
 #include "stock/SeriMiadYedekService.h"
 #include "stock/StokService.h"
 #include "stock/ZayiatService.h"
@@ -82,12 +88,9 @@ TFStokSeriBilgileri::TFStokSeriBilgileri(QWidget *aOwner)
     buton("btnKontrol", "Kontrol", true, [this] { btnKontrolClick(); });
     buton("btnGuncelle", "Güncelle", true, [this] { Yukle(); });
     buton("btnKarekodKopyala", "Ürün Karekod Kopyala", false, [this] { btnKarekodKopyalaClick(); });
+    FYazdir = buton("btnStokSeriBilgileri", "Ürün Seri Bilgileri", false, [this] { btnPrintClick(); });
     FCikislar << buton("btnHizliStokCikis", "Hızlı Stoktan Çıkış Yap", false, [this] { btnHizliStokCikisClick(); });
-    QAction *perakende = buton("btnPerakendenCikis", "Perakendeden Çıkış Yap", false, [this] {
-        TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), this, 0, false, false,
-                               {{QStringLiteral("InitialStokID"), FStokID}}, fskModal);
-        Yukle();
-    });
+    QAction *perakende = buton("btnPerakendenCikis", "Perakendeden Çıkış Yap", false, [this] { btnPerakendenCikisClick(); });
     FCikislar << perakende;
     FCikislar << buton("btnMiadiDolanCik", "Zaiyat ve Miadı Dolanlardan Çık", false, [this] { btnMiadiDolanCikClick(); });
     buton("btnSeriAdediniStokAdedineAta", "Seri Adedini Stok Adedine Ata", false,
@@ -134,6 +137,7 @@ void TFStokSeriBilgileri::CikislariGuncelle()
     const bool eldekiler = FcbxBolumler->currentIndex() == int(ssdtEldekiler);
     for (QAction *a : std::as_const(FCikislar))
         a->setVisible(eldekiler);
+    FYazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
     FCikislar.at(1)->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFPerakendeSatis")));
 }
 
@@ -232,6 +236,71 @@ void TFStokSeriBilgileri::btnKarekodKopyalaClick()
     const QString yazi = metin.join(QStringLiteral("\r\n"));
     if (!yazi.trimmed().isEmpty())
         Tools::CopyToMemory(yazi);
+}
+
+void TFStokSeriBilgileri::btnPrintClick()
+{
+    if (!PencereAraclari::RaporOnizlemeVar())
+        return;
+    QList<int> satirlar = SeciliSatirlar();
+    if (satirlar.isEmpty())
+        for (int r = 0; r < FListe->rowCount(); ++r)
+            satirlar << r;
+    QList<TRaporSeriMiadDto> seriler;
+    {
+        TSeriMiadService servis;
+        for (int r : std::as_const(satirlar)) {
+            const int stokId = FListe->Value(r, fStokId).toInt();
+            TSeriMiad *seri = servis.FindSeriByStokIdSeriNo(stokId, FListe->Value(r, fSeriNo).toString());
+            if (!seri)
+                continue;
+            TRaporSeriMiadDto d;
+            d.Id = seri->Id();
+            d.Barkod = FListe->Value(r, fBarkod).toString();
+            d.ITSBildirim = seri->ITSBildirim();
+            d.MiadTarihi = seri->MiadTarihi();
+            d.KareKod = Tools::KarekodOlustur(d.Barkod, seri->SeriNo(), seri->PartiNo(),
+                                              Tools::DateToStrKarekodFormat(seri->MiadTarihi().date()), QString());
+            if (const TStok *stok = servis.ObjectManager().Find<TStok>(stokId))
+                d.UrunAdi = stok->UrunAdi();
+            d.PartiNo = seri->PartiNo();
+            d.SeriNo = seri->SeriNo();
+            seriler << d;
+        }
+    }
+    std::stable_sort(seriler.begin(), seriler.end(),
+                     [](const TRaporSeriMiadDto &a, const TRaporSeriMiadDto &b) { return a.UrunAdi < b.UrunAdi; });
+    // An empty patient and institution: the design shows no header for them.
+    const TRaporHastaDto hasta;
+    const TRaporKurumDto kurum;
+    const QList<TRaporVeriSeti> veriSetleri = TSeriBilgileriRaporu::VeriSetleri(seriler, &hasta, &kurum);
+    PencereAraclari::RaporOnizle(this, veriSetleri,
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFStokSeriBilgileri::btnPerakendenCikisClick()
+{
+    const QString pencere = QStringLiteral("TFPerakendeSatis");
+    if (!TWindowRegistry::Instance().IsRegistered(pencere)) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), TWindowRegistry::NotRegisteredMessage(pencere));
+        return;
+    }
+    if (!SecimOnayi(QStringLiteral("Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam etmek istiyor "
+                                   "musunuz?")))
+        return;
+    // Each pack by its code, one unit: the sale window books the serial out.
+    QStringList kodlar;
+    const QList<int> secili = SeciliSatirlar();
+    for (int r : secili)
+        kodlar << TSeriMiadYedekService::Karekod(FListe->Value(r, fBarkod).toString(), FListe->Value(r, fSeriNo).toString(),
+                                                 FListe->Value(r, fParti).toString(), FListe->Value(r, fMiad).toDateTime()) +
+                      QStringLiteral("=1");
+    TFRepoHareket::Execute(pencere, this, 0, false, false,
+                           {{QStringLiteral("BarkodList"), TFFiyatGor::VirgulluMetin(kodlar)},
+                            {QStringLiteral("KullaniciId"), 0}},
+                           fskModal);
+    Yukle();
 }
 
 void TFStokSeriBilgileri::btnHizliStokCikisClick()

@@ -33,7 +33,13 @@ public:
     // A code read into the scan field.
     void KarekodOkundu(const kalmora::ui::TOkunanKod &aKod);
     void btnKarekodKopyalaClick();
+    // "Ürün Seri Bilgileri": the serial list (the selected rows, else all)
+    // in the report preview.
+    void btnPrintClick() override;
     void btnHizliStokCikisClick();
+    // "Perakendeden Çıkış Yap": the selected packs into the retail sale
+    // window (by class name), one unit each.
+    void btnPerakendenCikisClick();
     void btnMiadiDolanCikClick();
     void btnSeriAdediniStokAdedineAtaClick();
     // "Kontrol": the packs (the selected ones, else all) verified with drug
@@ -61,5 +67,6 @@ private:
     QLabel *FLblSeriSayisi;
     QLineEdit *FedtKarekod;
     QList<QAction *> FCikislar;
+    QAction *FYazdir = nullptr;
     bool FAcildi = false;
 };

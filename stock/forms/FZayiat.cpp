@@ -8,7 +8,9 @@
 #include "data/Zayiat.h"
 #include "stock/ZayiatService.h"
 #include "stock/StokTanimla.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "stock/forms/FMiadiDolanlar.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -55,6 +57,38 @@ TFZayiat::TFZayiat(QWidget *aOwner) : TFGunlukStokBelgesi(aOwner), FService(std:
     popMain()->insertAction(popMain()->actions().value(0), miadi);
     BarManager()->addAction(miadi);
     connect(miadi, &QAction::triggered, this, [this] { RunUserAction([this] { btnMiadiDolanlarClick(); }, this); });
+    QAction *yazdir = Button(QStringLiteral("btnPrint"));
+    yazdir->setVisible(true);
+    yazdir->setEnabled(PencereAraclari::RaporOnizlemeVar());
+}
+
+void TFZayiat::btnPrintClick()
+{
+    TFGunlukStokBelgesi::btnPrintClick();
+    kalmora::ui::TGridModel *m = Satirlar();
+    if (m->rowCount() == 0 || !PencereAraclari::RaporOnizlemeVar())
+        return;
+    const QList<TRaporVeriAlani> alanlar{{QStringLiteral("StokId"), QMetaType::Int, 0},
+                                         {QStringLiteral("Barkod"), QMetaType::QString, 0},
+                                         {QStringLiteral("UrunAdi"), QMetaType::QString, 0},
+                                         {QStringLiteral("Miktar"), QMetaType::Double, 0},
+                                         {QStringLiteral("MalFazlasi"), QMetaType::Double, 0},
+                                         {QStringLiteral("BrutFiyat"), QMetaType::Double, 0},
+                                         {QStringLiteral("Tutar"), QMetaType::Double, 0},
+                                         {QStringLiteral("Aciklama"), QMetaType::QString, 0},
+                                         {QStringLiteral("IslemTarihi"), QMetaType::QDateTime, 0}};
+    TRaporVeriSeti hareketler{QStringLiteral("Rapor Hareketleri"), alanlar, {}};
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QVariantList satir;
+        for (const TRaporVeriAlani &a : alanlar)
+            satir << m->Value(r, Alan(a.Adi));
+        hareketler.Satirlar << satir;
+    }
+    const QList<TRaporVeriSeti> veriSetleri{hareketler};
+    PencereAraclari::RaporOnizle(this, veriSetleri,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFZayiat")},
+                                  {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Miadı Dolanlar Listesi")},
+                                  {QStringLiteral("AskForTasarimAdi"), true}});
 }
 
 TFZayiat::~TFZayiat()

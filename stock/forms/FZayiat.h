@@ -23,6 +23,8 @@ public:
     // "Miadı Dolanlar": the expired-products list on this day's document.
     void btnMiadiDolanlarClick();
     void btnItsOnayClick() override;
+    // The day's lines in the report preview (dataset "Rapor Hareketleri").
+    void btnPrintClick() override;
 
 protected:
     TStokFisServiceCore &Servis() override;

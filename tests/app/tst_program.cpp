@@ -626,6 +626,59 @@ private slots:
         QVERIFY(main->StatusText().endsWith(QStringLiteral("Kullanıcı : ") + kod));
     }
 
+    // The own-stock documents from their items: a user with the item's right
+    // gets the window, one without it does not see the item and gets nothing.
+    void stockDocumentsFromTheirItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("right");
+        const std::pair<const char *, const char *> items[] = {{"miHizliStokGirisi", "TFHizliStokGirisi"},
+                                                               {"miStokSayimFisi", "TFStokSayim"},
+                                                               {"miMiadiDolanZayiatCikislari", "TFZayiat"}};
+        for (const auto &[item, window] : items) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 with the right").arg(QLatin1String(item))))
+                << QString::fromLatin1(item) << QString::fromLatin1(window) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 without it").arg(QLatin1String(item))))
+                << QString::fromLatin1(item) << QString::fromLatin1(window) << false;
+        }
+    }
+    void stockDocumentsFromTheirItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, right);
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
+        const TMainMenuItem *menuItem = nullptr;
+        for (const TMainMenuItem &i : MainMenu::Items())
+            if (i.Name == item)
+                menuItem = &i;
+        QVERIFY(menuItem && !menuItem->SectionCode.isEmpty());
+        const QString code = TYetkiManager::KokKod + u'.' + menuItem->SectionCode +
+                             (menuItem->Dated ? QStringLiteral(".günceltarih") : QString()) + QStringLiteral(".görüntüle");
+        static int turn = 0;
+        const QString kod = QStringLiteral("depocu%1").arg(++turn % 2);
+        makeUser(kod, QStringLiteral("1"), right ? QStringList{code} : QStringList());
+        m_driver->Logins = {{kod, QStringLiteral("1")}};
+        QVERIFY2(main->KullaniciDegistir(), qPrintable(m_driver->Seen.join(u'\n')));
+        QCOMPARE(main->MenuItem(item)->isVisible(), right);
+        const int seen = m_driver->Seen.size();
+        main->RunItem(item);
+        if (right) {
+            QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
+            QCOMPARE(QString::fromLatin1(main->MdiArea()->subWindowList().constFirst()->widget()->metaObject()->className()),
+                     window);
+        } else {
+            QCOMPARE(main->MdiArea()->subWindowList().size(), 0);
+            QCOMPARE(m_driver->Seen.size(), seen);
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
+    }
+
     // The previous user's windows close first, each with its prompt, before the login.
     void changeOfUserClosesWindowsFirst()
     {

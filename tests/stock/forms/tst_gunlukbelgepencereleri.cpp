@@ -13,6 +13,8 @@
 #include "stock/forms/FZayiat.h"
 #include "stock/forms/FiyatAraclari.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "ui/WindowRegistry.h"
 #include "ui/Norvik_cxDateEdit.h"
 
 #include <QAction>
@@ -21,6 +23,43 @@
 
 using namespace kalmora::test;
 using kalmora::ui::TDataSetState;
+
+namespace {
+
+// Stands for the report preview: keeps what it was handed and closes.
+struct TOnizlemeKaydi {
+    QString Bolum, Tasarim;
+    bool TasarimSor = false;
+    QList<TRaporVeriSeti> VeriSetleri;
+    int Acilis = 0;
+};
+TOnizlemeKaydi g_onizleme;
+
+class TFSahteOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(bool AskForTasarimAdi MEMBER FTasarimSor)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_onizleme = {FBolum, FTasarim, FTasarimSor, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri),
+                      g_onizleme.Acilis + 1};
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FBolum, FTasarim;
+    bool FTasarimSor = false;
+    quintptr FVeri = 0;
+};
+
+} // namespace
 
 class TestGunlukBelgePencereleri : public QObject {
     Q_OBJECT
@@ -149,6 +188,64 @@ private Q_SLOTS:
                      .toInt(),
                  fark > 0 ? 1 : 2);
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), mesajlar);
+    }
+
+    // The serial grid of a line takes expiry-only rows: a typed serial or lot
+    // is refused with its message and nothing is written; an expiry-only row
+    // is kept.
+    void quickEntrySerialGridRefusesSerials_data()
+    {
+        QTest::addColumn<QString>("seriNo");
+        QTest::addColumn<QString>("partiNo");
+        QTest::addColumn<bool>("reddedilir");
+        QTest::newRow("serial typed") << "S-9" << "" << true;
+        QTest::newRow("lot typed") << "" << "L-9" << true;
+        QTest::newRow("expiry only") << "" << "" << false;
+    }
+    void quickEntrySerialGridRefusesSerials()
+    {
+        QFETCH(QString, seriNo);
+        QFETCH(QString, partiNo);
+        QFETCH(bool, reddedilir);
+        const QString barkod = QStringLiteral("86900009%1").arg(++n, 5, 10, QLatin1Char('0'));
+        const int stok = urun(barkod, 10);
+        auto *w = ac<TFHizliStokGirisi>();
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), barkod));
+        QTRY_COMPARE(w->Satirlar()->FieldValue(w->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt(), stok);
+        QVERIFY(gunlukfx::HucreyeYaz(w->MasterGrid(), QStringLiteral("2")));
+        QTRY_COMPARE(bakiye(stok), 2.0);
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        const int satir = gunlukfx::SatirBul(w->Satirlar(), stok);
+        QVERIFY(satir >= 0);
+        w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(satir, w->Satirlar()->FindColumn(QStringLiteral("Barkod"))));
+        QTRY_VERIFY(w->SeriHareketleri()->rowCount() == 0);
+
+        TRecordedInteraction recorded;
+        kalmora::ui::TNorvik_cxGrid *grid = w->SeriGrid();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_COMPARE(w->SeriHareketleri()->State(), TDataSetState::dsInsert);
+        QTRY_VERIFY(lineEditor(grid));
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClicks(lineEditor(grid), seriNo);
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClicks(lineEditor(grid), partiNo);
+        w->SeriHareketleri()->SetValue(w->SeriHareketleri()->FindColumn(QStringLiteral("MiadTarihi")), at(2030, 6, 30));
+        w->Button(QStringLiteral("btnSeriSave"))->trigger();
+        if (reddedilir) {
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Hata|Hızlı Stok Girişinde Seri Girilemez!")});
+            QVERIFY(w->SeriHareketleri()->IsEditing());
+            QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET")).toInt(), 0);
+            QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD")).toInt(), 0);
+            w->Button(QStringLiteral("btnSeriCancel"))->trigger();
+        } else {
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList());
+            QCOMPARE(w->SeriHareketleri()->State(), TDataSetState::dsBrowse);
+            QCOMPARE(w->SeriHareketleri()->rowCount(), 1);
+        }
+        QCOMPARE(bakiye(stok), 2.0);
     }
 
     void quickEntryZeroAndNoRight()
@@ -367,6 +464,52 @@ private Q_SLOTS:
                            {seri})
                      .toString(),
                  QStringLiteral("T"));
+    }
+
+    // The list print: disabled until the preview registers; an empty day
+    // opens nothing; the day's lines go as "Rapor Hareketleri" to the
+    // wastage design, the user asked for the design.
+    void wastagePrint()
+    {
+        {
+            auto *w = ac<TFZayiat>();
+            QVERIFY(w);
+            QVERIFY(!w->Button(QStringLiteral("btnPrint"))->isEnabled());
+            w->close();
+            closeShownWindows();
+        }
+        THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        const QString bf = QStringLiteral("8690000700011");
+        const int fiyatli = urun(bf, 25);
+        stoktaSeri(fiyatli, bf, QStringLiteral("P-1"));
+        auto *w = ac<TFZayiat>();
+        QVERIFY(w);
+        QAction *yazdir = w->Button(QStringLiteral("btnPrint"));
+        QVERIFY(yazdir->isVisible());
+        QVERIFY(yazdir->isEnabled());
+        g_onizleme = {};
+        yazdir->trigger();
+        QCOMPARE(g_onizleme.Acilis, 0);
+
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(bf, QStringLiteral("P-1"))));
+        QTRY_COMPARE(satirSayisi(fiyatli, 8), 1);
+        QTRY_COMPARE(w->Satirlar()->State(), TDataSetState::dsBrowse);
+        yazdir->trigger();
+        QTRY_COMPARE(g_onizleme.Acilis, 1);
+        QCOMPARE(g_onizleme.Bolum, QStringLiteral("TFZayiat"));
+        QCOMPARE(g_onizleme.Tasarim, QStringLiteral("Miadı Dolanlar Listesi"));
+        QVERIFY(g_onizleme.TasarimSor);
+        QCOMPARE(g_onizleme.VeriSetleri.size(), 1);
+        const TRaporVeriSeti &hareketler = g_onizleme.VeriSetleri.constFirst();
+        QCOMPARE(hareketler.Adi, QStringLiteral("Rapor Hareketleri"));
+        QCOMPARE(hareketler.Satirlar.size(), 1);
+        QStringList alanlar;
+        for (const TRaporVeriAlani &a : hareketler.Alanlar)
+            alanlar << a.Adi;
+        const QVariantList &satir = hareketler.Satirlar.constFirst();
+        QCOMPARE(satir.at(alanlar.indexOf(QStringLiteral("StokId"))).toInt(), fiyatli);
+        QCOMPARE(satir.at(alanlar.indexOf(QStringLiteral("Miktar"))).toDouble(), 1.0);
+        QCOMPARE(satir.at(alanlar.indexOf(QStringLiteral("BrutFiyat"))).toDouble(), 25.0);
     }
 
     // A deactivation that failed as a whole says so; one with nothing to send too.

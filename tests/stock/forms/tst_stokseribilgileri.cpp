@@ -7,13 +7,81 @@
 #include "tests/stock/forms/GunlukBelgeFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsGS1.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "stock/forms/FStokSeriBilgileri.h"
+#include "ui/WindowRegistry.h"
 #include "tests/harness/RecordingInteraction.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 using namespace kalmora::test;
+
+namespace {
+
+// Stands for the report preview: keeps what it was handed and closes.
+struct TOnizlemeKaydi {
+    QString Bolum, Tasarim;
+    bool TasarimSor = false;
+    QList<TRaporVeriSeti> VeriSetleri;
+    int Acilis = 0;
+};
+TOnizlemeKaydi g_onizleme;
+
+class TFSahteOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(bool AskForTasarimAdi MEMBER FTasarimSor)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_onizleme = {FBolum, FTasarim, FTasarimSor, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri),
+                      g_onizleme.Acilis + 1};
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FBolum, FTasarim;
+    bool FTasarimSor = false;
+    quintptr FVeri = 0;
+};
+
+// Stands for the retail sale window: keeps the packs it was handed.
+struct TPerakendeKaydi {
+    int Acilis = 0;
+    QString BarkodList;
+    int KullaniciId = -1;
+};
+TPerakendeKaydi g_perakende;
+
+class TFSahtePerakendeSatis : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(QString BarkodList MEMBER FBarkodList)
+    Q_PROPERTY(int KullaniciId MEMBER FKullaniciId)
+public:
+    explicit TFSahtePerakendeSatis(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override
+    {
+        g_perakende = {g_perakende.Acilis + 1, FBarkodList, FKullaniciId};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+    void LoadEntity(int) override {}
+    void SaveEntity() override {}
+
+private:
+    QString FBarkodList;
+    int FKullaniciId = -1;
+};
+
+} // namespace
 
 class TestStokSeriBilgileri : public QObject {
     Q_OBJECT
@@ -97,6 +165,107 @@ private Q_SLOTS:
         emit w->popMain()->aboutToShow();
         QVERIFY(w->Button(QStringLiteral("btnHizliStokCikis"))->isVisible());
         QVERIFY(!w->Button(QStringLiteral("btnPerakendenCikis"))->isEnabled()); // until retail registers
+    }
+
+    // "Ürün Seri Bilgileri": disabled until the preview registers; then the
+    // selected packs (all without a selection) by product name, each with its
+    // code text built without a separator, an empty patient and institution.
+    void serialListPrint()
+    {
+        {
+            auto w = ac();
+            QVERIFY(w);
+            emit w->popMain()->aboutToShow();
+            QVERIFY(!w->Button(QStringLiteral("btnStokSeriBilgileri"))->isEnabled());
+        }
+        THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        auto w = ac();
+        QVERIFY(w);
+        emit w->popMain()->aboutToShow();
+        QAction *yazdir = w->Button(QStringLiteral("btnStokSeriBilgileri"));
+        QVERIFY(yazdir->isEnabled());
+        QCOMPARE(yazdir->text(), QStringLiteral("Ürün Seri Bilgileri"));
+
+        g_onizleme = {};
+        yazdir->trigger();
+        QTRY_COMPARE(g_onizleme.Acilis, 1);
+        QCOMPARE(g_onizleme.Bolum, TSeriBilgileriRaporu::Bolum());
+        QCOMPARE(g_onizleme.Tasarim, TSeriBilgileriRaporu::TasarimAdi());
+        QCOMPARE(g_onizleme.VeriSetleri.size(), 3);
+        const TRaporVeriSeti &seriSeti = g_onizleme.VeriSetleri.at(0);
+        QCOMPARE(seriSeti.Adi, QStringLiteral("Seri Bilgileri"));
+        QCOMPARE(seriSeti.Satirlar.size(), 3);
+        QStringList seriNolari;
+        for (const QVariantList &r : seriSeti.Satirlar) {
+            seriNolari << r.at(3).toString();
+            QCOMPARE(r.at(7).toString(), QStringLiteral("SERİLİ"));
+        }
+        seriNolari.sort();
+        QCOMPARE(seriNolari, (QStringList{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")}));
+        QCOMPARE(seriSeti.Satirlar.at(0).at(2).toString(),
+                 QStringLiteral("010") + B + QStringLiteral("21") + seriSeti.Satirlar.at(0).at(3).toString() +
+                     QStringLiteral("17310531") + QStringLiteral("10L1"));
+        QCOMPARE(g_onizleme.VeriSetleri.at(1).Adi, QStringLiteral("Kurum Bilgileri"));
+        QCOMPARE(g_onizleme.VeriSetleri.at(2).Adi, QStringLiteral("Hasta Bilgileri"));
+
+        // A selection prints only the selected pack.
+        int a2 = -1;
+        for (int r = 0; r < w->Liste()->rowCount(); ++r)
+            if (w->Liste()->FieldValue(r, QStringLiteral("SeriNo")).toString() == QStringLiteral("A-2"))
+                a2 = r;
+        QVERIFY(a2 >= 0);
+        w->Liste()->SetMarked(a2, true);
+        yazdir->trigger();
+        QTRY_COMPARE(g_onizleme.Acilis, 2);
+        QCOMPARE(g_onizleme.VeriSetleri.at(0).Satirlar.size(), 1);
+        QCOMPARE(g_onizleme.VeriSetleri.at(0).Satirlar.at(0).at(3).toString(), QStringLiteral("A-2"));
+    }
+
+    // "Perakendeden Çıkış Yap": disabled until the retail sale registers;
+    // then the selected packs, one unit each by their codes, after the
+    // question; without a selection it says so and opens nothing.
+    void retailExit()
+    {
+        THookRegistration perakende = PencereKaydet<TFSahtePerakendeSatis>(QStringLiteral("TFPerakendeSatis"));
+        auto w = ac();
+        QVERIFY(w);
+        emit w->popMain()->aboutToShow();
+        QAction *cikis = w->Button(QStringLiteral("btnPerakendenCikis"));
+        QVERIFY(cikis->isEnabled());
+        g_perakende = {};
+        {
+            TRecordedInteraction recorded;
+            cikis->trigger();
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Seçili ürün bulunamadı!")});
+            QCOMPARE(g_perakende.Acilis, 0);
+        }
+        w->Liste()->SetMarked(0, true);
+        w->Liste()->SetMarked(2, true);
+        const QString s0 = w->Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString();
+        const QString s2 = w->Liste()->FieldValue(2, QStringLiteral("SeriNo")).toString();
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(int(mrYes));
+        cikis->trigger();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam "
+                                            "etmek istiyor musunuz?")});
+        QTRY_COMPARE(g_perakende.Acilis, 1);
+        QCOMPARE(g_perakende.KullaniciId, 0);
+        const QStringList ogeler = g_perakende.BarkodList.split(u',');
+        QCOMPARE(ogeler.size(), 2);
+        QStringList seriler;
+        for (const QString &oge : ogeler) {
+            QVERIFY(oge.endsWith(QStringLiteral("=1")));
+            QString barkod, seriNo, partiNo;
+            QDate miad;
+            Tools::FetchBarcode(oge.chopped(2), 0, barkod, seriNo, partiNo, miad);
+            QCOMPARE(barkod, B);
+            QCOMPARE(partiNo, QStringLiteral("L1"));
+            QCOMPARE(miad, QDate(2031, 5, 31));
+            seriler << seriNo;
+        }
+        QCOMPARE(seriler, (QStringList{s0, s2}));
     }
 
     // Two packs to the quick exit: they leave stock, the quantity stays.
