@@ -20,6 +20,11 @@
 #include "data/StokHareket.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
+#include "data/SeriMiadHareket.h"
+#include "db/DM.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisKoprusu.h"
+#include "stock/UTSIslemleriDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/CariService.h"
 #include "stock/StokFisHesaplama.h"
@@ -53,6 +58,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScopeGuard>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -495,10 +502,18 @@ void TFFatura::CreateLineGrid()
 
 void TFFatura::CreateTools()
 {
-    // No sent e-document here yet: the tracking notices come with their subsystem.
-    Button(QStringLiteral("btnItsOnay"))->setVisible(false);
-    Button(QStringLiteral("btnItsIptal"))->setVisible(false);
     Button(QStringLiteral("btnSeriGecici"))->setVisible(false);
+    // Device tracking: shown once its client is ready (UtsButonlari).
+    auto uts = [this](const char *aName, const char *aCaption, std::function<void()> aRun) {
+        QAction *a = AddButton(QString::fromLatin1(aName), QString::fromUtf8(aCaption));
+        connect(a, &QAction::triggered, this, UserAction(std::move(aRun)));
+    };
+    uts("btnUtsBildir", "Üts Bildir", [this] { NotifyUts(false); });
+    uts("btnAlisIadeIptal", "Üts Alış Iade Iptal", [this] { NotifyUts(true); });
+    uts("btnAlmakIstemiyorum", "Almak İstemiyorum", [this] { btnAlmakIstemiyorumClick(); });
+    QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Giriş"), false);
+    SeriBar()->addAction(lot);
+    connect(lot, &QAction::triggered, this, UserAction([this] { btnUtsLotGirisClick(); }));
     QAction *print = Button(QStringLiteral("btnPrint"));
     if (print)
         print->setText(QStringLiteral("Yazdır"));
@@ -583,8 +598,22 @@ void TFFatura::TipeGoreGoster()
         p->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme")));
     if (QAction *m = Button(QStringLiteral("btnSeriMiad")))
         m->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTopluMiadGirisi")));
+    UtsButonlari();
     DurumBandi();
     sbeCari->setFocus();
+}
+
+void TFFatura::UtsButonlari()
+{
+    const bool iade = FisTipi() == sftAlisIadeFaturasi;
+    const bool hazir = TDM::IsUtsReadyToUse();
+    Button(QStringLiteral("btnUtsBildir"))->setVisible(hazir);
+    Button(QStringLiteral("btnAlisIadeIptal"))->setVisible(hazir && iade);
+    Button(QStringLiteral("btnAlmakIstemiyorum"))->setVisible(hazir && !iade);
+    QAction *lot = Button(QStringLiteral("btnUtsLotGiris"));
+    lot->setVisible(hazir);
+    lot->setEnabled(TWindowRegistry::Instance().IsRegistered(iade ? QStringLiteral("TFTopluUtsCikis")
+                                                                  : QStringLiteral("TFTopluUtsGiris")));
 }
 
 void TFFatura::DurumBandi()
@@ -1352,4 +1381,136 @@ void TFFatura::btnPrintClick()
     for (const TAlisIadeFaturaAltBilgi &a : b.AltBilgi)
         alt.Satirlar << QVariantList{a.Aciklama, a.Tutar};
     Yazdir(QStringLiteral("AlisIadeFaturaBasim"), {resmi, alt}, yaziyla);
+}
+
+// --- drug and device tracking ---------------------------------------------------------
+
+namespace {
+void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRgb)
+{
+    TNotification n;
+    n.Title = aBaslik;
+    n.Text = aMetin;
+    n.Rgb = aRgb;
+    n.TimeOut = 3;
+    Tools::Interaction().Notify(n);
+}
+
+// The notification of a device-tracking message by its type ("UTS BILGI", …).
+void UtsMesajiniBildir(const TMSJ &aMesaj, const QString &aBilgiBasligi = QStringLiteral("UTS BILGI"))
+{
+    if (aMesaj.TIP == mtUtsHata)
+        Bildir(QStringLiteral("UTS HATA"), aMesaj.MET, TNotification::ErrorRgb);
+    else if (aMesaj.TIP == mtUtsUyari)
+        Bildir(QStringLiteral("UTS UYARI"), aMesaj.MET, TNotification::WarningRgb);
+    else
+        Bildir(aBilgiBasligi, aMesaj.MET, TNotification::InfoRgb);
+}
+} // namespace
+
+void TFFatura::btnItsOnayClick()
+{
+    ItsBildir(false);
+}
+
+void TFFatura::btnItsIptalClick()
+{
+    ItsBildir(true);
+}
+
+void TFFatura::ItsBildir(bool aIptal)
+{
+    TFatura *f = FFaturaService->Entity();
+    if (!f || f->Id() <= 0) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Kaydedilmemiş Fatura ITS İşlemi Yapılamaz!"));
+        return;
+    }
+    TFRepoStokHareket::btnItsOnayClick(); // unsaved changes of the lines or serials
+    const QString islem = aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay");
+    const auto *cari = dynamic_cast<const TCari *>(f->Cari());
+    const QString soru = (cari ? cari->HesapUnvani() : QString()) + QStringLiteral(",\r\ncarisine ait faturanın İTS ")
+        + islem + QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?");
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
+        return;
+    // The notified flags change whatever the outcome.
+    const auto yenile = qScopeGuard([this] {
+        SeriHareketleriniYenile();
+        UpdateSummaryDisplay();
+    });
+    const std::unique_ptr<TITSIslemleriDto> dto = FFaturaService->FaturaITSBildir(aIptal);
+    if (!dto)
+        return;
+    if (dto->OperationFailed)
+        Bildir(QStringLiteral("İTS İletişim Hatası"), dto->ExceptionMsg, TNotification::ErrorRgb);
+    else if (dto->ErrorCount == 0)
+        Bildir(QStringLiteral("İTS ") + islem + QStringLiteral(" Bildirimi Başarılı!"), f->No(),
+               TNotification::SuccessRgb);
+    else
+        ItsSonucunuGoster(*dto);
+}
+
+void TFFatura::NotifyUts(bool aCancel)
+{
+    const auto yenile = qScopeGuard([this] {
+        SeriHareketleriniYenile();
+        UpdateSummaryDisplay();
+    });
+    try {
+        std::unique_ptr<TUTSIslemleriDto> dto = FFaturaService->TakipKoprusu().GetUtsIslemleriDto(aCancel);
+        FFaturaService->UtsBildir(*dto, aCancel);
+        for (const auto &item : dto->SeriItemsDtoList) {
+            if (!item->ResultDto || item->ResultDto->MSJList.empty())
+                continue;
+            const TMSJ &mesaj = *item->ResultDto->MSJList.front();
+            if (mesaj.TIP != mtUtsHata || mesaj.KOD == QLatin1String("UTS-H171")) {
+                UtsMesajiniBildir(mesaj);
+                continue;
+            }
+            // Refused: the receipt may go against a giving notification the user picks.
+            const QString verme = TakipSonuclari::UtsAlmaBildirimiSec(this, *item->ResultDto);
+            if (verme.isEmpty())
+                continue;
+            const IUTSService::TResult sonuc =
+                FFaturaService->UtsAlmaBildirByVermeBildirimId(*item, verme, dto->FisBilgiDto->KurumNumarasi);
+            if (sonuc && !sonuc->MSJList.empty())
+                UtsMesajiniBildir(*sonuc->MSJList.front(), QStringLiteral("UTS  BILGI"));
+        }
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Bildir(QStringLiteral("UTS Hata"), e.Message(), TNotification::ErrorRgb);
+    }
+}
+
+void TFFatura::btnAlmakIstemiyorumClick()
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("Üts almak istemiyorum bildirimi yapılacaktır. Onaylıyor musunuz?"),
+                                   mbNo))
+        return;
+    try {
+        for (const IUTSService::TResult &sonuc : FFaturaService->FaturaAlmakIstemiyorumBildir())
+            if (sonuc && !sonuc->MSJList.empty())
+                UtsMesajiniBildir(*sonuc->MSJList.front());
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Bildir(QStringLiteral("UTS Hata"), e.Message(), TNotification::ErrorRgb);
+    }
+}
+
+void TFFatura::btnUtsLotGirisClick()
+{
+    const QString tid = FocusedLineTransientId();
+    const QString pencere = FisTipi() == sftAlisIadeFaturasi ? QStringLiteral("TFTopluUtsCikis")
+                                                             : QStringLiteral("TFTopluUtsGiris");
+    if (tid.isEmpty() || !TWindowRegistry::Instance().IsRegistered(pencere))
+        return;
+    TFRepoHareket::Execute(pencere, this, 0, false, false,
+                           TFormParameters{{QStringLiteral("StokHarTransID"), tid},
+                                           {QStringLiteral("OwnerStokFisTipi"), int(FisTipi())},
+                                           {QStringLiteral("StokFisServicePointer"),
+                                            quintptr(static_cast<TStokFisServiceCore *>(FFaturaService.get()))}},
+                           fskModal);
+    LoadLineList(tid);
 }

@@ -58,6 +58,15 @@ public:
     // "Seçili İlaçları Perakendeye Aktar" (enabled once the retail window is registered).
     void PerakendeAktarimi();
     std::function<int()> TakasCarisiSecici;
+    // Drug tracking: "Onay" and "İptal" of the invoice's packs after a question.
+    void btnItsOnayClick() override;
+    void btnItsIptalClick() override;
+    // Device tracking: "Üts Bildir" (false) and "Üts Alış Iade Iptal" (true).
+    void NotifyUts(bool aCancel);
+    // "Almak İstemiyorum": refuses the deliveries the invoice's devices came with.
+    void btnAlmakIstemiyorumClick();
+    // "Üts Lot Giriş": the lot window of the focused device line.
+    void btnUtsLotGirisClick();
     int SonTakasId = 0;
     // The KareBarkod.txt of the "Set" folder beside the program.
     static QString KareBarkodDosyasi();
@@ -115,6 +124,8 @@ private:
     void FiyatSutunuDegisti(int aRow, bool aKarDegisti);
     void YuvarlamaDegisti();
     void SetEditable(bool aValue);
+    void ItsBildir(bool aIptal);
+    void UtsButonlari();
     void Yazdir(const QString &aTasarim, const QList<TRaporVeriSeti> &aVeriler, const QString &aBaslik);
     QString SatirAlani(int aRow, const char *aField) const;
 

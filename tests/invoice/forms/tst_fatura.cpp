@@ -13,6 +13,9 @@
 #include "invoice/forms/FFatura.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "stock/TakipIstemcileri.h"
+#include "data/EczaneParametreleri.h"
+#include "data/AppManager.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_Edits.h"
@@ -28,6 +31,99 @@ using namespace invoicefx;
 using namespace kalmora::test;
 using kalmora::ui::TDataSetState;
 using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+// Drug tracking that marks every pack it is sent as notified (or not, on a cancel).
+class SahteIts : public IItsIslemleriService {
+public:
+    QStringList Cagrilar;
+    bool ITSKontrol() override { return true; }
+    void Alis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Alis"), d); }
+    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("AlisIade"), d); }
+    void Satis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Satis"), d); }
+    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("SatisIptal"), d); }
+    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirSatis"), d); }
+    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirIptal"), d); }
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { yanitla(QStringLiteral("Deak"), d); }
+    void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
+
+private:
+    void yanitla(const QString &ad, TITSIslemleriDto &d)
+    {
+        Cagrilar << ad;
+        for (auto &i : d.SeriItems) {
+            i->ItsBildirim = !i->ItsBildirim;
+            i->Cevaplandi = true;
+        }
+    }
+};
+
+// Device tracking that refuses every receipt with the code RedKodu and
+// accepts a receipt against a giving notification.
+class SahteUts : public IUTSService {
+public:
+    QString RedKodu;
+    QStringList VermeyeKarsi;
+    static TResult sonuc(const QString &aSnc, TUtsMesajTipi aTip, const QString &aKod, const QString &aMetin)
+    {
+        auto r = std::make_unique<THareketBildirimResultDto>();
+        r->SNC = aSnc;
+        r->MSJList.push_back(std::make_unique<TMSJ>(aMetin, aKod, aTip, QStringList{}));
+        return r;
+    }
+    TResult AlmaBildirByUrunNumarasi(const QString &, const QString &, const QString &, int, const QString &) override
+    {
+        return sonuc({}, mtUtsHata, RedKodu, QStringLiteral("Alma reddedildi"));
+    }
+    TResult AlmaBildirByEssizKimlik(const QString &, int, const QString &) override
+    {
+        return sonuc({}, mtUtsHata, RedKodu, QStringLiteral("Alma reddedildi"));
+    }
+    TResult AlmaBildirByVermeBildirimId(const QString &aId, int aAdet, const QString &) override
+    {
+        VermeyeKarsi << QStringLiteral("%1/%2").arg(aId).arg(aAdet);
+        return sonuc(QStringLiteral("ALMA-1"), mtUtsBilgi, QStringLiteral("UTS-B1"), QStringLiteral("Alındı"));
+    }
+    TResult AlmakIstemiyorum(const QString &aId) override
+    {
+        return sonuc(aId, mtUtsUyari, QStringLiteral("UTS-U1"), QStringLiteral("Reddedildi ") + aId);
+    }
+    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &, int,
+                                                const QString &, const TTuketiciBilgiDto &) override
+    {
+        return nullptr;
+    }
+    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &, const QDate &, int, const QString &,
+                                               const TTuketiciBilgiDto &) override
+    {
+        return nullptr;
+    }
+    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
+                                      const QString &, int, const QString &, const QDate &) override
+    {
+        return nullptr;
+    }
+    TResult VermeBildirByEssizKimlik(const QString &, const QString &, const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &, int) override { return nullptr; }
+    TResult IptalBildirByUrl(const QString &, const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
+};
+
+} // namespace
 
 class tst_Fatura : public QObject {
     Q_OBJECT
@@ -345,6 +441,156 @@ private slots:
             QCOMPARE(b.at(1).Satirlar.at(i).at(0).toString(), beklenen.at(i).first);
             QVERIFY(qAbs(b.at(1).Satirlar.at(i).at(1).toDouble() - beklenen.at(i).second) < 1e-6);
         }
+    }
+
+    // Two packs notified through "Onay" after the question about the
+    // account; "İptal" asks about the cancel and sends it; a No sends
+    // nothing; an unsaved invoice is refused before any question.
+    void drugTrackingNotices()
+    {
+        TRecordedInteraction kayit;
+        SahteIts *its = nullptr;
+        const THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<SahteIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        TCari *cari = d.Depo(QStringLiteral("İTS FORM DEPOSU"), QStringLiteral("8680000000123"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("ITSF-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 2, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        for (int i = 1; i <= 2; ++i)
+            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("ITSF%1").arg(i),
+                                        QStringLiteral("L"), at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        const QString bildirilen = QStringLiteral(
+            "SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID "
+            "WHERE sh.STOK_FIS_ID = $1 AND m.ITSBILDIRIM = 'T'");
+
+        TFFatura *f = Ac(sftAlisFaturasi, id);
+        QVERIFY(f);
+        QVERIFY(f->Button(QStringLiteral("btnItsOnay"))->isVisible());
+        kayit.Record->Answers = {mrNo};
+        f->Button(QStringLiteral("btnItsOnay"))->trigger();
+        QVERIFY(!its || its->Cagrilar.isEmpty());
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|İTS FORM DEPOSU,\r\ncarisine ait faturanın İTS Onay işlemi yapılacaktır."
+                                            "\r\n\r\nONAYLIYOR MUSUNUZ ?")});
+
+        kayit.Record->Entries.clear();
+        kayit.Record->Answers = {mrYes};
+        f->Button(QStringLiteral("btnItsOnay"))->trigger();
+        QVERIFY(its);
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Alis")});
+        QCOMPARE(kayit.Record->Entries.last().Title, QStringLiteral("İTS Onay Bildirimi Başarılı!"));
+        QCOMPARE(d.Value(bildirilen, {id}).toInt(), 2);
+
+        kayit.Record->Entries.clear();
+        kayit.Record->Answers = {mrYes};
+        f->Button(QStringLiteral("btnItsIptal"))->trigger();
+        QVERIFY(kayit.Record->Texts(QStringLiteral("question")).value(0).contains(QStringLiteral("İTS İptal işlemi")));
+        QCOMPARE(its->Cagrilar.size(), 2);
+        QCOMPARE(kayit.Record->Entries.last().Title, QStringLiteral("İTS İptal Bildirimi Başarılı!"));
+        QCOMPARE(d.Value(bildirilen, {id}).toInt(), 0);
+        f->close();
+
+        kayit.Record->Entries.clear();
+        TFFatura *yeni = Ac(sftAlisFaturasi);
+        QVERIFY(yeni);
+        yeni->Button(QStringLiteral("btnItsOnay"))->trigger();
+        QCOMPARE(kayit.Record->Entries.size(), 1);
+        QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Hata"));
+        QCOMPARE(kayit.Record->Entries.first().Text, QStringLiteral("Kaydedilmemiş Fatura ITS İşlemi Yapılamaz!"));
+        QVERIFY(its->Cagrilar.isEmpty()); // the new form's client
+    }
+
+    // "Üts Bildir" of a purchase whose receipt device tracking refuses: the
+    // code UTS-H171 is only shown; any other refusal offers the giving
+    // notifications, and the receipt against the picked one marks the
+    // batch's movements with the answer's id.
+    void deviceTrackingReceipt_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("bildirim");
+        QTest::addColumn<bool>("secildi");
+        QTest::newRow("refused for good") << QStringLiteral("UTS-H171") << QStringLiteral("UTS HATA|Alma reddedildi") << false;
+        QTest::newRow("received against a giving") << QStringLiteral("UTS-H099") << QStringLiteral("UTS  BILGI|Alındı") << true;
+    }
+    void deviceTrackingReceipt()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, bildirim);
+        QFETCH(bool, secildi);
+        TRecordedInteraction kayit;
+        if (!TAppManager::GetInstance().EczaneParametreleri())
+            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        QVERIFY(p);
+        const QString eskiToken = p->UTSToken;
+        p->UTSToken = QStringLiteral("token");
+        const auto geri = qScopeGuard([p, eskiToken] { p->UTSToken = eskiToken; });
+        SahteUts *uts = nullptr;
+        const THookRegistration istemci = TakipIstemcileri::UTSServiceFactory.Install([&uts, kod] {
+            auto f = std::make_unique<SahteUts>();
+            f->RedKodu = kod;
+            uts = f.get();
+            return std::unique_ptr<IUTSService>(std::move(f));
+        });
+        QStringList secimler;
+        const THookRegistration secim = TakipSonuclari::UtsAlmaBildirimSecimi.Install(
+            [&secimler](QObject *, THareketBildirimResultDto &aSonuc) {
+                secimler << aSonuc.MSJList.front()->KOD;
+                return QStringLiteral("V-7");
+            });
+        TCari *cari = d.Depo(QStringLiteral("ÜTS FORM DEPOSU ") + kod, QStringLiteral("8680000000456"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("UTSF-") + kod);
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle({}, {{"UTS", QStringLiteral("T")}}), 1, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("CIHAZ-") + kod, QStringLiteral("LOT7"),
+                                    at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+
+        TFFatura *f = Ac(sftAlisFaturasi, id);
+        QVERIFY(f);
+        QVERIFY(f->Button(QStringLiteral("btnUtsBildir"))->isVisible());
+        QVERIFY(f->Button(QStringLiteral("btnAlmakIstemiyorum"))->isVisible());
+        QVERIFY(!f->Button(QStringLiteral("btnAlisIadeIptal"))->isVisible());
+        f->Button(QStringLiteral("btnUtsBildir"))->trigger();
+        QVERIFY(uts);
+        QStringList bildirimler;
+        for (const auto &e : kayit.Record->Entries)
+            if (e.Kind == QLatin1String("notification"))
+                bildirimler << e.Title + u'|' + e.Text;
+        QCOMPARE(bildirimler, QStringList{bildirim});
+        QCOMPARE(secimler, secildi ? QStringList{kod} : QStringList{});
+        QCOMPARE(uts->VermeyeKarsi, secildi ? QStringList{QStringLiteral("V-7/1")} : QStringList{});
+        QCOMPARE(d.Value(QStringLiteral("SELECT m.UTSBILDIRIM || '/' || COALESCE(m.UTSBILDIRIM_ID, '') FROM SERI_MIAD_HAREKET m "
+                                        "JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {id}).toString(),
+                 secildi ? QStringLiteral("T/ALMA-1") : QStringLiteral("F/"));
+
+        // "Almak İstemiyorum" asks (default No) and shows each refusal's answer.
+        if (secildi) {
+            kayit.Record->Entries.clear();
+            kayit.Record->Answers = {mrYes};
+            f->Button(QStringLiteral("btnAlmakIstemiyorum"))->trigger();
+            QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Onay"));
+            QCOMPARE(kayit.Record->Entries.first().Text,
+                     QStringLiteral("Üts almak istemiyorum bildirimi yapılacaktır. Onaylıyor musunuz?"));
+            QCOMPARE(kayit.Record->Entries.last().Title + u'|' + kayit.Record->Entries.last().Text,
+                     QStringLiteral("UTS UYARI|Reddedildi ALMA-1"));
+        }
+        f->close();
     }
 };
 
