@@ -24,6 +24,8 @@
 #include "db/DM.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
+#include "stock/forms/PencereAraclari.h"
+#include "data/SeriMiad.h"
 #include "stock/UTSIslemleriDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/CariService.h"
@@ -511,6 +513,11 @@ void TFFatura::CreateTools()
     uts("btnUtsBildir", "Üts Bildir", [this] { NotifyUts(false); });
     uts("btnAlisIadeIptal", "Üts Alış Iade Iptal", [this] { NotifyUts(true); });
     uts("btnAlmakIstemiyorum", "Almak İstemiyorum", [this] { btnAlmakIstemiyorumClick(); });
+    // "Yeni" of the serial bar picks or opens the lot entry where the line asks for it.
+    if (QAction *yeni = Button(QStringLiteral("btnSeriNew"))) {
+        disconnect(yeni, &QAction::triggered, this, nullptr);
+        connect(yeni, &QAction::triggered, this, UserAction([this] { SeriEkle(); }));
+    }
     QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Giriş"), false);
     SeriBar()->addAction(lot);
     connect(lot, &QAction::triggered, this, UserAction([this] { btnUtsLotGirisClick(); }));
@@ -543,6 +550,7 @@ void TFFatura::CreateTools()
         return a;
     };
     item("btnSeriDosyadanAl", "Seri Bilgilerini Dosyadan Al", [this] { SerileriDosyadanAl(); });
+    QAction *seriBaski = item("btnSeriBilgileriYazdir", "Seçili İlaçların Seri Bilgileri", [this] { SeriBilgileriYazdir(); });
     item("btnSeriDosyayaKaydet", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { SerileriDosyayaKaydet(); });
     pop->insertSeparator(ilk);
     item("btnIadeyeAktar", "Seçili İlaçları Alış İade Faturasına Aktar", [this] { IadeyeAktar(); });
@@ -556,8 +564,9 @@ void TFFatura::CreateTools()
             LoadEntity(r->GetValue(QStringLiteral("FaturaId")).toInt());
     });
     pop->insertSeparator(ilk);
-    connect(pop, &QMenu::aboutToShow, this, [this, takas, perakende, xml] {
+    connect(pop, &QMenu::aboutToShow, this, [this, takas, perakende, xml, seriBaski] {
         const TWindowRegistry &reg = TWindowRegistry::Instance();
+        seriBaski->setEnabled(PencereAraclari::RaporOnizlemeVar());
         // The swap transfer picks a pharmacy account; the sale opens in the retail window.
         takas->setEnabled(reg.IsRegistered(QStringLiteral("TFCariSec")));
         perakende->setEnabled(reg.IsRegistered(QStringLiteral("TFPerakendeSatis")));
@@ -1512,5 +1521,65 @@ void TFFatura::btnUtsLotGirisClick()
                                            {QStringLiteral("StokFisServicePointer"),
                                             quintptr(static_cast<TStokFisServiceCore *>(FFaturaService.get()))}},
                            fskModal);
+    LoadLineList(tid);
+}
+
+// --- serial list print-out and serials from stock -------------------------------------
+
+void TFFatura::SeriBilgileriYazdir()
+{
+    const QStringList secili = SeciliSatirlar();
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    FFaturaService->RefreshStokFisHareket();
+    TRaporHastaDto hasta;
+    TRaporKurumDto kurum;
+    if (const auto *cari = dynamic_cast<const TCari *>(FFaturaService->Entity()->Cari()))
+        kurum.HesapUnvani = cari->HesapUnvani();
+    *FSonBaski = TSeriBilgileriRaporu::VeriSetleri(FaturaSeriBilgileri(*FFaturaService, secili), &hasta, &kurum);
+    FSonBaskiTasarimi = TSeriBilgileriRaporu::TasarimAdi();
+    PencereAraclari::RaporOnizle(this, *FSonBaski,
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFFatura::SeriEkle()
+{
+    const QString tid = FocusedLineTransientId();
+    TStokHareket *satir = tid.isEmpty() ? nullptr : FFaturaService->FindStokHareketByTransientId(tid);
+    if (!satir || !satir->Stok()) {
+        btnSeriNewClick(QStringLiteral("btnSeriNew"));
+        return;
+    }
+    const QList<TSeriMiadHareket *> mevcut = satir->SeriMiadHareketleri().Items();
+    StokSeriMiktarKontrol(satir->Miktar() + satir->MalFazlasi(), double(mevcut.size() + 1));
+    if (satir->Stok()->Uts() && TDM::IsUtsReadyToUse()) {
+        btnUtsLotGirisClick();
+        return;
+    }
+    const QString secici = QStringLiteral("TFStokSeriSec");
+    if (FisTipi() != sftAlisIadeFaturasi || !TWindowRegistry::Instance().IsRegistered(secici)) {
+        btnSeriNewClick(QStringLiteral("btnSeriNew"));
+        return;
+    }
+    QList<int> secilmis;
+    for (const TSeriMiadHareket *h : mevcut)
+        if (h->SeriMiad())
+            secilmis << h->SeriMiad()->Id();
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
+        secici, this,
+        {{QStringLiteral("StokID"), satir->Stok()->Id()},
+         {QStringLiteral("MaxSelectedCount"), int(std::trunc(satir->Miktar()))},
+         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    if (!secim || secim->Result() != 1) {
+        // Nothing picked: a row to type the serial into.
+        SeriGrid()->setFocus();
+        kalmora::ui::TDevExpressGridProperties::AppendRecord(SeriGrid(), true, true);
+        return;
+    }
+    for (const QString &hata : SecilenSerileriEkle(*FFaturaService, tid, secim->SelectedItems()))
+        Tools::MessageDialog(QStringLiteral("Hata"), hata);
     LoadLineList(tid);
 }

@@ -67,6 +67,11 @@ public:
     void btnAlmakIstemiyorumClick();
     // "Üts Lot Giriş": the lot window of the focused device line.
     void btnUtsLotGirisClick();
+    // "Seçili İlaçların Seri Bilgileri": the serial list of the selected lines to the preview.
+    void SeriBilgileriYazdir();
+    // "Yeni" of the serial bar: a device line opens its lot entry, a return
+    // line picks its serials from stock; otherwise a row is typed.
+    void SeriEkle();
     int SonTakasId = 0;
     // The KareBarkod.txt of the "Set" folder beside the program.
     static QString KareBarkodDosyasi();

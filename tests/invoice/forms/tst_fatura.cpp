@@ -14,6 +14,8 @@
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "stock/TakipIstemcileri.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FRepoForm.h"
 #include "data/EczaneParametreleri.h"
 #include "data/AppManager.h"
 #include "ui/GridModel.h"
@@ -121,6 +123,67 @@ public:
     {
         return nullptr;
     }
+};
+
+// The report preview: what it was handed.
+struct TOnizlemeKaydi {
+    QString Bolum, Tasarim;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizlemeKaydi g_onizleme;
+
+class TFSahteOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_onizleme = {FBolum, FTasarim, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FBolum, FTasarim;
+    quintptr FVeri = 0;
+};
+
+// The serial picker: picks the rows of g_secilecek (none: cancelled) and
+// keeps what it was opened with.
+QList<int> g_secilecek;
+QString g_seciciAcilisi;
+
+class TFSahteSeriSec : public TFRepoSecim {
+    Q_OBJECT
+    Q_PROPERTY(int StokID MEMBER FStokID)
+    Q_PROPERTY(int MaxSelectedCount MEMBER FMax)
+    Q_PROPERTY(quintptr SecilmisSerilerPointer MEMBER FSecilmis)
+public:
+    using TFRepoSecim::TFRepoSecim;
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        g_seciciAcilisi = QStringLiteral("%1/%2/%3").arg(FStokID).arg(FMax)
+                              .arg(FSecilmis ? reinterpret_cast<const QList<int> *>(FSecilmis)->size() : -1);
+        if (!g_secilecek.isEmpty()) {
+            SelectionResult()->SelectedItems() = g_secilecek;
+            SelectionResult()->SetResult(1);
+        }
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(g_secilecek.isEmpty() ? 2 : 1); }, Qt::QueuedConnection);
+    }
+
+private:
+    int FStokID = 0;
+    int FMax = 0;
+    quintptr FSecilmis = 0;
 };
 
 } // namespace
@@ -591,6 +654,79 @@ private slots:
                      QStringLiteral("UTS UYARI|Reddedildi ALMA-1"));
         }
         f->close();
+    }
+
+    // A return line takes its packs from the serial picker (at most the
+    // line's pieces); "Seçili İlaçların Seri Bilgileri" hands them to the
+    // preview sorted by product, with the data-matrix text and the account.
+    void returnSerialsPickedAndPrinted()
+    {
+        TRecordedInteraction sessiz;
+        const THookRegistration secici = PencereKaydet<TFSahteSeriSec>(QStringLiteral("TFStokSeriSec"));
+        const THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        TCari *cari = d.Depo(QStringLiteral("SEÇİM DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int stokId = d.UrunEkle(QStringLiteral("SEÇİLEN İLAÇ"));
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("SEC-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, stokId, 3, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        for (int i = 1; i <= 3; ++i)
+            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, QStringLiteral("8690000000011"),
+                                        QStringLiteral("SEC%1").arg(i), QStringLiteral("P1"), at(2030, 6, 30), false, {},
+                                        0, 0, true, {}, false);
+        s.Save();
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("SEC-2"));
+        s.Entity()->SetTarih(at(2026, 3, 2, 10));
+        TStokHareketiDto r = InvoiceDb::Satir(sftAlisIadeFaturasi, stokId, 2, 100);
+        s.AddUpdateStokHareketi(r, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int iadeId = s.Entity()->Id();
+        QList<int> idler;
+        for (const QString &x : d.Value(QStringLiteral("SELECT string_agg(ID::text, ',' ORDER BY SERI_NO) FROM SERI_MIAD "
+                                                       "WHERE STOK_ID = $1"), {stokId}).toString().split(u','))
+            idler << x.toInt();
+        QCOMPARE(idler.size(), 3);
+
+        TFFatura *f = Ac(sftAlisIadeFaturasi, iadeId);
+        QVERIFY(f);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        const QString iadeSerileri = QStringLiteral(
+            "SELECT string_agg(sm.SERI_NO, ',' ORDER BY sm.SERI_NO) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON "
+            "sh.ID = m.STOK_HAREKET_ID JOIN SERI_MIAD sm ON sm.ID = m.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1");
+
+        // Cancelled: nothing stored, a row to type into.
+        g_secilecek.clear();
+        f->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QCOMPARE(g_seciciAcilisi, QStringLiteral("%1/2/0").arg(stokId));
+        QCOMPARE(d.Value(iadeSerileri, {iadeId}).toString(), QString());
+        f->SeriHareketleri()->Cancel();
+
+        g_secilecek = {idler.at(2), idler.at(0)};
+        f->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QTRY_COMPARE(d.Value(iadeSerileri, {iadeId}).toString(), QStringLiteral("SEC1,SEC3"));
+
+        g_onizleme = {};
+        f->Button(QStringLiteral("btnSelectAll"))->trigger();
+        f->Button(QStringLiteral("btnSeriBilgileriYazdir"))->trigger();
+        QTRY_COMPARE(g_onizleme.Tasarim, QStringLiteral("SeriBilgileri"));
+        QCOMPARE(g_onizleme.Bolum, QStringLiteral("TSeri"));
+        QCOMPARE(g_onizleme.VeriSetleri.size(), 3);
+        const TRaporVeriSeti &liste = g_onizleme.VeriSetleri.at(0);
+        QCOMPARE(liste.Adi, QStringLiteral("Seri Bilgileri"));
+        QCOMPARE(liste.Satirlar.size(), 2);
+        QStringList karekodlar;
+        for (const QVariantList &v : liste.Satirlar)
+            karekodlar << v.value(2).toString();
+        karekodlar.sort();
+        QCOMPARE(karekodlar, (QStringList{QStringLiteral("010" "8690000000011" "21" "SEC1" "17" "300630" "10" "P1"),
+                                          QStringLiteral("010" "8690000000011" "21" "SEC3" "17" "300630" "10" "P1")}));
+        QCOMPARE(liste.Satirlar.at(0).value(7).toString(), QStringLiteral("SEÇİLEN İLAÇ"));
+        QCOMPARE(g_onizleme.VeriSetleri.at(1).Satirlar.value(0).value(0).toString(), QStringLiteral("SEÇİM DEPOSU"));
     }
 };
 
