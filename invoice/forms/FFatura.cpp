@@ -25,6 +25,10 @@
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/forms/PencereAraclari.h"
+#include "data/StokGrupServices.h"
+#include "data/AppManager.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/providers/EntityProviders.h"
 #include "data/SeriMiad.h"
 #include "stock/UTSIslemleriDto.h"
 #include "db/SeriBilgileriRaporu.h"
@@ -78,13 +82,15 @@ enum TAlan {
     fIskonto1, fIskonto2, fIskonto3, fIskonto4, fTutar,
     // hidden
     fTransientId, fStokId, fFiyat, fStokTipi, fKarOrani, fKamuIndirimi, fSeriNo, fPartiNo, fMiadTarihi,
+    // shown while shelves are in use
+    fStokRaf, fStokRafId,
     fAlanSayisi
 };
 
 const char *const kAlanlar[fAlanSayisi] = {
     "Barkod", "UrunAdi", "Miktar", "MalFazlasi", "BrutFiyat", "DepocuFiyat", "KdvOrani", "KdvTutari", "EczaciKari",
     "Iskonto1", "Iskonto2", "Iskonto3", "Iskonto4", "Tutar", "TransientId", "StokId", "Fiyat", "StokTipi",
-    "KarOrani", "KamuIndirimi", "SeriNo", "PartiNo", "MiadTarihi"};
+    "KarOrani", "KamuIndirimi", "SeriNo", "PartiNo", "MiadTarihi", "StokRaf", "StokRafId"};
 
 const char *const kBasliklar[fTransientId] = {"Barkodu", "Ürün Adı", "Miktar", "M.Faz.", "Fiyat", "D.Fiyatı",
                                               "Kdv", "Kdv Tutarı", "E.Kârı", "İsk.1", "İsk.2", "İsk.3",
@@ -134,6 +140,7 @@ TStokHareketiDto SatirDto(const QVariantList &v, TStokFisTipi aFisTipi)
     d.Iskonto4 = v.value(fIskonto4).toDouble();
     d.Tutar = v.value(fTutar).toDouble();
     d.KdvTutari = v.value(fKdvTutari).toDouble();
+    d.StokRafId = v.value(fStokRafId).toInt() > 0 ? v.value(fStokRafId).toInt() : 0;
     return d;
 }
 
@@ -186,6 +193,8 @@ public:
         v[fKarOrani] = d.KarOrani;
         TStok *stok = d.StokId > 0 ? F.faturaService().FindStokById(d.StokId) : nullptr;
         v[fKamuIndirimi] = stok ? QVariant(stok->KamuIndirimi()) : QVariant();
+        v[fStokRaf] = d.StokRaf;
+        v[fStokRafId] = d.StokRafId;
         return v;
     }
     QVariantList Post(int aRow, const QVariantList &aValues) override
@@ -892,6 +901,9 @@ void TFFatura::LoadLineList(const QString &aTransientId)
         if (i < fTransientId)
             c.Caption = QString::fromUtf8(kBasliklar[i]);
     }
+    FSatirlar->Column(fStokRaf).Visible = RafTakip();
+    FSatirlar->Column(fStokRaf).Caption = QStringLiteral("Rafı");
+    FSatirlar->Column(fStokRaf).Properties = QStringLiteral("EntityComboBox");
     FSatirlar->Column(fUrunAdi).Focusable = false;
     FSatirlar->Column(fBarkod).Focusable = false;
     FSatirlar->Column(fTutar).ReadOnly = !FFaturaService->TutarMudahaleEdilsin;
@@ -906,6 +918,12 @@ void TFFatura::LoadLineList(const QString &aTransientId)
         MasterGrid()->SetDataSource(FSatirlar);
     else
         MasterGrid()->ApplyColumnProperties();
+    if (auto *raf = qobject_cast<kalmora::ui::TEntityComboBoxDelegate *>(MasterGrid()->itemDelegateForColumn(fStokRaf))) {
+        if (!FRafService)
+            FRafService = std::make_unique<TStokRafService>(FFaturaService->ObjectManager());
+        raf->Properties().SetProvider(std::make_shared<TStokRafProvider>(*FRafService, QStringLiteral("Aciklama")), false,
+                                      true, raf, QStringLiteral("StokRafId"));
+    }
     int row = 0;
     for (int r = 0; r < FSatirlar->rowCount(); ++r)
         if (!aTransientId.isEmpty() && FSatirlar->Value(r, fTransientId).toString() == aTransientId)
@@ -976,6 +994,9 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
         FSatirlar->SetValue(fSeriNo, aSeriNo);
         FSatirlar->SetValue(fPartiNo, aParti);
         FSatirlar->SetValue(fMiadTarihi, aMiad);
+        const TStokRaf *raf = RafTakip() ? aStok->Rafi() : nullptr;
+        FSatirlar->SetValue(fStokRafId, raf ? raf->Id() : 0);
+        FSatirlar->SetValue(fStokRaf, raf ? raf->Aciklama() : QString());
         FSatirDegisiyor = false;
         MasterGrid()->setCurrentIndex(FSatirlar->index(FSatirlar->EditRow(), fMiktar));
         return;
@@ -1000,6 +1021,8 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
     dto.DepocuFiyat = o.DepocuFiyat;
     dto.KdvOrani = aStok->KdvOrani();
     dto.EczaciKari = o.KarOrani;
+    if (const TStokRaf *raf = RafTakip() ? aStok->Rafi() : nullptr)
+        dto.StokRafId = raf->Id();
     dto.Iskonto1 = iskonto[0];
     dto.Iskonto2 = iskonto[1];
     dto.Iskonto3 = iskonto[2];
@@ -1582,4 +1605,10 @@ void TFFatura::SeriEkle()
     for (const QString &hata : SecilenSerileriEkle(*FFaturaService, tid, secim->SelectedItems()))
         Tools::MessageDialog(QStringLiteral("Hata"), hata);
     LoadLineList(tid);
+}
+
+bool TFFatura::RafTakip()
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    return p && p->RafTakip;
 }

@@ -17,6 +17,7 @@ class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TNorvik_cxTextEdit;
 class TFaturaSatirKaynagi;
+class TStokRafService;
 struct TRaporVeriSeti;
 
 // "Fatura": purchase invoices (FisTipi 1) and purchase returns (FisTipi 5).
@@ -130,11 +131,14 @@ private:
     void YuvarlamaDegisti();
     void SetEditable(bool aValue);
     void ItsBildir(bool aIptal);
+    // Shelves are in use: the "Rafı" column and the product's shelf on new lines.
+    static bool RafTakip();
     void UtsButonlari();
     void Yazdir(const QString &aTasarim, const QList<TRaporVeriSeti> &aVeriler, const QString &aBaslik);
     QString SatirAlani(int aRow, const char *aField) const;
 
     std::unique_ptr<TFaturaService> FFaturaService;
+    std::unique_ptr<TStokRafService> FRafService;
     QString FYetkiBolumKodu;
     bool isFiyatKontrol = true;
     bool FYukleniyor = false;

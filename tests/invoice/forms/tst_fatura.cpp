@@ -15,6 +15,8 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "stock/TakipIstemcileri.h"
 #include "ui/FRepoSecim.h"
+#include "data/GrupBase.h"
+#include "data/Stok.h"
 #include "ui/FRepoForm.h"
 #include "data/EczaneParametreleri.h"
 #include "data/AppManager.h"
@@ -727,6 +729,54 @@ private slots:
                                           QStringLiteral("010" "8690000000011" "21" "SEC3" "17" "300630" "10" "P1")}));
         QCOMPARE(liste.Satirlar.at(0).value(7).toString(), QStringLiteral("SEÇİLEN İLAÇ"));
         QCOMPARE(g_onizleme.VeriSetleri.at(1).Satirlar.value(0).value(0).toString(), QStringLiteral("SEÇİM DEPOSU"));
+    }
+
+    // Shelves in use: the "Rafı" column shows, and a product typed in
+    // brings its shelf onto the stored line; not in use: no column.
+    void shelfColumn()
+    {
+        TRecordedInteraction sessiz;
+        if (!TAppManager::GetInstance().EczaneParametreleri())
+            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        QVERIFY(p);
+        const bool eski = p->RafTakip;
+        const auto geri = qScopeGuard([p, eski] { p->RafTakip = eski; });
+        auto yeniRaf = std::make_unique<TStokRaf>();
+        yeniRaf->SetKod(QStringLiteral("R1"));
+        yeniRaf->SetAciklama(QStringLiteral("A RAFI"));
+        TStokRaf &raf = d.manager->Save(std::move(yeniRaf));
+        const QString barkod = QStringLiteral("8691119990001");
+        const int stokId = d.Urun(barkod, QStringLiteral("RAFLI İLAÇ"), grup, {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+        d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
+        TStok *stok = d.manager->Find<TStok>(stokId);
+        QVERIFY(stok);
+        stok->SetRafi(&raf);
+        d.manager->Update(stok);
+        d.manager->Flush();
+        TCari *cari = d.Depo(QStringLiteral("RAF DEPOSU"));
+
+        p->RafTakip = false;
+        TFFatura *kapali = Ac(sftAlisFaturasi);
+        QVERIFY(kapali);
+        const int kolon = kapali->Satirlar()->FindColumn(QStringLiteral("StokRaf"));
+        QVERIFY(kolon >= 0);
+        QVERIFY(!kapali->Satirlar()->Column(kolon).Visible);
+        kapali->InputControlManager()->SetModified(false);
+        kapali->close();
+
+        p->RafTakip = true;
+        TFFatura *f = Ac(sftAlisFaturasi);
+        QVERIFY(f);
+        QVERIFY(f->Satirlar()->Column(kolon).Visible);
+        QCOMPARE(f->Satirlar()->Column(kolon).Caption, QStringLiteral("Rafı"));
+        QVERIFY(CariSec(f, QStringLiteral("RAF DEPOSU")));
+        f->edtFisNo->setText(QStringLiteral("RAF-1"));
+        QVERIFY(SatirGir(f, barkod, 1));
+        QTRY_COMPARE(f->Satirlar()->Value(0, kolon).toString(), QStringLiteral("A RAFI"));
+        const auto satirlar = f->faturaService().GetStokHareketleri();
+        QCOMPARE(satirlar.size(), 1);
+        QCOMPARE(satirlar.front()->StokRafId, raf.Id());
     }
 };
 
