@@ -514,6 +514,49 @@ private slots:
         QCOMPARE(GlobalContextList().Values(QStringLiteral("StokAdi")), urunAdi);
         QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveCariID")), QString::number(cari->Id()));
     }
+
+    // An existing row of the plan's upper list is edited by keys: the new
+    // amount counts in the average and in the transfer; 0 is refused and
+    // the row stays as it was.
+    void paymentPlanRowEdited()
+    {
+        TRecordedInteraction kayit;
+        TCari *cari = d.Depo(QStringLiteral("PLAN DÜZELTME DEPOSU"));
+        TFaturaService s(*d.manager);
+        QList<int> ids{d.Alis(s, cari, 1)->Id()};
+        TFOrtalamaVadeOdemePlani f;
+        f.setProperty("SecFaturaIDListPointer", quintptr(&ids));
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Vadeler()->rowCount(), 1);
+        auto tutarYaz = [&f](const QString &aMetin) {
+            f.MasterGrid()->setFocus();
+            f.MasterGrid()->setCurrentIndex(f.Vadeler()->index(0, 1));
+            QTest::keyClick(f.MasterGrid(), Qt::Key_F2);
+            if (!QTest::qWaitFor([&f] { return lineEditor(f.MasterGrid()) != nullptr; }, 3000))
+                return false;
+            lineEditor(f.MasterGrid())->selectAll();
+            QTest::keyClicks(lineEditor(f.MasterGrid()), aMetin);
+            QTest::keyClick(f.MasterGrid()->ActiveEditor(), Qt::Key_Return);
+            // The row is posted as when the user leaves it.
+            if (f.Vadeler()->IsEditing())
+                f.Vadeler()->PostShown();
+            return true;
+        };
+        QVERIFY(tutarYaz(QStringLiteral("0")));
+        QTRY_VERIFY(kayit.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Tutar Sıfır Olamaz!")));
+        f.Vadeler()->Cancel();
+        QVERIFY(f.Vadeler()->Value(0, 1).toDouble() > 0);
+
+        QVERIFY(tutarYaz(QStringLiteral("100")));
+        QTRY_VERIFY(!f.Vadeler()->IsEditing());
+        QCOMPARE(f.Vadeler()->Value(0, 1).toDouble(), 100.0);
+        QTRY_VERIFY(f.lblOrtalamaVadeTutar->text().endsWith(QStringLiteral("100,00")));
+        kayit.Record->Answers = {mrYes};
+        f.Aktar(true);
+        const int o = f.FormResult()->GetValue(QStringLiteral("0")).toInt();
+        QVERIFY(o > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {o}), 100.0);
+    }
 };
 
 QTEST_MAIN(tst_CariHareket)
