@@ -15,6 +15,8 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "stock/TakipIstemcileri.h"
 #include "ui/FRepoSecim.h"
+#include "ui/FRepoHareket.h"
+#include "stock/StokFisService.h"
 #include "data/GrupBase.h"
 #include "data/Stok.h"
 #include "ui/FRepoForm.h"
@@ -186,6 +188,37 @@ private:
     int FStokID = 0;
     int FMax = 0;
     quintptr FSecilmis = 0;
+};
+
+// The device lot window: keeps how it was opened and adds one unit to the line.
+QStringList g_lotAcilislari;
+
+class TFSahteUtsLot : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(QString StokHarTransID MEMBER FSatir)
+    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
+    Q_PROPERTY(quintptr StokFisServicePointer MEMBER FServis)
+public:
+    using TFRepoHareket::TFRepoHareket;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        g_lotAcilislari << QStringLiteral("%1/%2").arg(FSatir).arg(FFisTipi);
+        auto *servis = reinterpret_cast<TStokFisServiceCore *>(FServis);
+        servis->AddUpdateSeriMiadHareketi(FSatir, {}, shrtGiris, QStringLiteral("8690000000099"),
+                                          QStringLiteral("LOT5.%1").arg(g_lotAcilislari.size()), QStringLiteral("LOT5"),
+                                          QDateTime(QDate(2031, 1, 31), QTime(0, 0)), false, {}, 0, 0, true, {}, false);
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FSatir;
+    int FFisTipi = 0;
+    quintptr FServis = 0;
 };
 
 } // namespace
@@ -777,6 +810,42 @@ private slots:
         const auto satirlar = f->faturaService().GetStokHareketleri();
         QCOMPARE(satirlar.size(), 1);
         QCOMPARE(satirlar.front()->StokRafId, raf.Id());
+    }
+
+    // A device line's lots: "Üts Lot Giriş" and "Yeni" of the serial bar
+    // open the lot window of a purchase on the line with the form's service;
+    // its units show on the line afterwards.
+    void deviceLotEntry()
+    {
+        TRecordedInteraction sessiz;
+        if (!TAppManager::GetInstance().EczaneParametreleri())
+            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        const QString eskiToken = p->UTSToken;
+        p->UTSToken = QStringLiteral("token");
+        const auto geri = qScopeGuard([p, eskiToken] { p->UTSToken = eskiToken; });
+        const THookRegistration lot = PencereKaydet<TFSahteUtsLot>(QStringLiteral("TFTopluUtsGiris"));
+        g_lotAcilislari.clear();
+        TCari *cari = d.Depo(QStringLiteral("LOT DEPOSU"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("LOT-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle({}, {{"UTS", QStringLiteral("T")}}), 3, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        const QString tid = f->Satirlar()->Value(0, f->Satirlar()->FindColumn(QStringLiteral("TransientId"))).toString();
+        QVERIFY(f->Button(QStringLiteral("btnUtsLotGiris"))->isVisible());
+        QVERIFY(f->Button(QStringLiteral("btnUtsLotGiris"))->isEnabled());
+        f->Button(QStringLiteral("btnUtsLotGiris"))->trigger();
+        QTRY_COMPARE(g_lotAcilislari, QStringList{tid + QStringLiteral("/1")});
+        f->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QTRY_COMPARE(g_lotAcilislari.size(), 2);
+        QTRY_COMPARE(f->SeriHareketleri()->rowCount(), 2);
+        QCOMPARE(f->faturaService().GetSeriMiadHareketleri(tid).size(), 2);
     }
 };
 
