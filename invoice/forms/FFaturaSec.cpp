@@ -21,6 +21,8 @@
 #include "ui/WindowRegistry.h"
 #include "ui/Norvik_cxPopupMenu.h"
 #include "ui/RecordActionLinks.h"
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/forms/PencereAraclari.h"
 #include "ui/providers/SearchButtonProviders.h"
@@ -221,6 +223,11 @@ void TFFaturaSec::showEvent(QShowEvent *aEvent)
     btnPrint()->setEnabled(PencereAraclari::RaporOnizlemeVar());
     // The lines, serials and totals always show; "Detay Ekranı" hides the lines and serials only.
     pnlClientBottom()->setVisible(true);
+    if (TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
+        if (!kullanici->GetAyarAsBoolean(AyarKey(QStringLiteral("btnDetails.Down")), true)) {
+            btnDetails->setChecked(false);
+            btnDetailsClick();
+        }
     const bool iade = FInitialFaturaTipi == sftAlisIadeFaturasi;
     if (iade) {
         setWindowTitle(QStringLiteral("Alış İade Fatura Seçimi"));
@@ -541,6 +548,9 @@ void TFFaturaSec::btnPrintClick()
 void TFFaturaSec::btnDetailsClick()
 {
     pnlDetails->setVisible(btnDetails->isChecked());
+    // Kept with the list's other settings when it closes.
+    if (TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
+        kullanici->SetAyarAsBoolean(AyarKey(QStringLiteral("btnDetails.Down")), btnDetails->isChecked());
 }
 
 bool TFFaturaSec::PublishContext()
