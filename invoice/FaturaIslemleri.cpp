@@ -15,6 +15,7 @@
 #include "data/StokHareket.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
+#include "db/SeriBilgileriRaporu.h"
 #include "invoice/FaturaService.h"
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisHesaplama.h"
@@ -25,6 +26,8 @@
 #include <QFile>
 #include <QMap>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -114,6 +117,57 @@ QStringList FaturaSeriSatirlari(TFaturaService &aService, const QStringList &aTr
         }
     }
     return satirlar;
+}
+
+QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TFaturaService &aService, const QStringList &aTransientIds)
+{
+    QList<TRaporSeriMiadDto> kayitlar;
+    for (const auto &satir : aService.GetStokHareketleri()) {
+        if (!aTransientIds.contains(satir->TransientId))
+            continue;
+        for (const auto &seri : aService.GetSeriMiadHareketleri(satir->TransientId)) {
+            const TSeriMiad *kayit = aService.SeriMiadService().FindSeriByStokIdSeriNo(satir->StokId, seri->SeriNo);
+            if (!kayit)
+                continue;
+            TRaporSeriMiadDto r;
+            r.Id = kayit->Id();
+            r.Barkod = kayit->Barkod();
+            r.ITSBildirim = seri->ITSBildirim;
+            r.MiadTarihi = kayit->MiadTarihi();
+            r.KareKod = KareBarkodSatiri(kayit->Barkod(), kayit->SeriNo(), kayit->MiadTarihi(), kayit->PartiNo())
+                            .remove(u'-');
+            r.UrunAdi = satir->UrunAdi;
+            r.PartiNo = kayit->PartiNo();
+            r.SeriNo = kayit->SeriNo();
+            kayitlar << r;
+        }
+    }
+    std::stable_sort(kayitlar.begin(), kayitlar.end(),
+                     [](const TRaporSeriMiadDto &a, const TRaporSeriMiadDto &b) { return a.UrunAdi < b.UrunAdi; });
+    return kayitlar;
+}
+
+QStringList SecilenSerileriEkle(TFaturaService &aService, const QString &aTransientId, const QList<int> &aSeriIds)
+{
+    if (!aService.Entity())
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(aService.Entity()->FisTipi());
+    QStringList hatalar;
+    for (int id : aSeriIds) {
+        try {
+            const TSeriMiad *seri = aService.GetSeriById(id);
+            if (!seri)
+                continue;
+            aService.AddUpdateSeriMiadHareketi(aTransientId, {}, yon, seri->Barkod(), seri->SeriNo(), seri->PartiNo(),
+                                               seri->MiadTarihi(), false, {}, 0, seri->Id(), false, {}, false);
+        } catch (const EAbort &) {
+            throw;
+        } catch (const Exception &e) {
+            hatalar << e.Message();
+        }
+    }
+    aService.Save();
+    return hatalar;
 }
 
 void KareBarkodDosyasiYaz(const QString &aDosya, const QStringList &aSatirlar)

@@ -16,6 +16,7 @@
 class TFaturaService;
 class TStok;
 struct TStokHareketiDto;
+struct TRaporSeriMiadDto;
 
 // --- prices --------------------------------------------------------------------
 
@@ -53,6 +54,14 @@ QStringList KareBarkodDosyasiOku(const QString &aDosya);
 // Returns "\r\n<barcode>-<serial>" for each pack refused: unknown product,
 // or a serial known and gone out of stock.
 QString SerileriFaturayaAl(TFaturaService &aService, const QStringList &aSatirlar);
+// The serial list print-out of the lines aTransientIds: each of their packs
+// whose serial record exists (by product and serial number), with the
+// data-matrix text without the separator, sorted by product name.
+QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TFaturaService &aService, const QStringList &aTransientIds);
+// The serial rows aSeriIds picked from stock onto the line aTransientId, in
+// the invoice's direction, then the invoice saved. The message of each
+// serial refused (the others are added).
+QStringList SecilenSerileriEkle(TFaturaService &aService, const QString &aTransientId, const QList<int> &aSeriIds);
 
 // --- transfer to a purchase return -------------------------------------------------
 

@@ -487,6 +487,32 @@ std::vector<IUTSService::TResult> TFaturaService::FaturaAlmakIstemiyorumBildir()
     return sonuclar;
 }
 
+IUTSService::TResult TFaturaService::UtsAlmaBildirByVermeBildirimId(TSeriItemsDto &aItem,
+                                                                    const QString &aVermeBildirimId,
+                                                                    const QString &aKurumNumarasi)
+{
+    if (!FEntity)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    IUTSService *uts = TakipKoprusu().UtsService();
+    if (!uts)
+        throw Exception(QStringLiteral("ÜTS bağlantısı tanımlı değil!"));
+    IUTSService::TResult sonuc = uts->AlmaBildirByVermeBildirimId(aVermeBildirimId, aItem.Adet, aKurumNumarasi);
+    if (!sonuc || sonuc->MSJList.empty() || sonuc->MSJList.front()->TIP != mtUtsBilgi)
+        return sonuc;
+    const QString bildirimId = !sonuc->SNC.isEmpty() ? sonuc->SNC : sonuc->MSJList.front()->MPAList.value(0);
+    const QList<int> ids = TakipKoprusu().GetSeriMiadHareketIdList(aItem.PartiNo, shrtHepsi, 0);
+    for (TStokHareket *h : FEntity->StokHareketleri().Items())
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (ids.contains(s->Id())) {
+                s->SetUTSBildirim(true);
+                s->SetUTSBildirimId(bildirimId);
+            }
+    aItem.BildirimId = bildirimId;
+    aItem.IsBildirildi = true;
+    Save();
+    return sonuc;
+}
+
 std::unique_ptr<TITSIslemleriDto> TFaturaService::FaturaITSBildir(bool isIptal)
 {
     TFatura *d = FEntity;

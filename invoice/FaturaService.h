@@ -163,6 +163,13 @@ public:
     // Refuses every device-tracking giving notification the document's packs
     // came with: one answer per notification id, in id order.
     std::vector<IUTSService::TResult> FaturaAlmakIstemiyorumBildir();
+    // A device item's receipt against the giving notification the user
+    // picked after device tracking refused it. When accepted, every serial
+    // movement of the item's batch on the document is marked notified with
+    // the answer's id (its SNC, else the first message's first parameter),
+    // the item gets that id and the document is saved.
+    IUTSService::TResult UtsAlmaBildirByVermeBildirimId(TSeriItemsDto &aItem, const QString &aVermeBildirimId,
+                                                        const QString &aKurumNumarasi);
 
     // --- e-document numbers --------------------------------------------------------
     int GetEBelgeNumber(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo);

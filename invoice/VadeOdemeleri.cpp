@@ -77,6 +77,24 @@ void TOrtalamaVadeOdemePlani::VadeEkle(const QDateTime &aTarih, double aTutar)
     FVadeler.push_back(std::make_unique<TFaturaVade>(aTarih, Tools::RoundDecimal(aTutar, 2)));
 }
 
+void TOrtalamaVadeOdemePlani::VadeGuncelle(int aIndex, const QDateTime &aTarih, double aTutar)
+{
+    if (aIndex < 0 || aIndex >= int(FVadeler.size()))
+        throw Exception(QStringLiteral("Vade bulunamadı!"));
+    if (aTutar == 0)
+        throw Exception(QStringLiteral("Tutar Sıfır Olamaz!"));
+    if (aTarih.date() < FBaslangicTarihi.date())
+        throw Exception(QStringLiteral("Vade Tarihi Baz Alınan Tarihden Küçük Olamaz!"));
+    FVadeler[aIndex]->SetTarih(aTarih);
+    FVadeler[aIndex]->SetTutar(Tools::RoundDecimal(aTutar, 2));
+}
+
+void TOrtalamaVadeOdemePlani::VadeSil(int aIndex)
+{
+    if (aIndex >= 0 && aIndex < int(FVadeler.size()))
+        FVadeler.erase(FVadeler.begin() + aIndex);
+}
+
 void TOrtalamaVadeOdemePlani::Ortalama(QDateTime &aOrtalamaVade, double &aToplam) const
 {
     QList<TFaturaVade *> liste;

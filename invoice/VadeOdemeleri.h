@@ -34,6 +34,10 @@ public:
     const std::vector<std::unique_ptr<TFaturaVade>> &Vadeler() const { return FVadeler; }
     // The upper list edited by the user.
     void VadeEkle(const QDateTime &aTarih, double aTutar);
+    // Row aIndex of the upper list changed, under the same checks as an added
+    // one; the working copy only (the invoices keep their due dates).
+    void VadeGuncelle(int aIndex, const QDateTime &aTarih, double aTutar);
+    void VadeSil(int aIndex);
     const QDateTime &BaslangicTarihi() const { return FBaslangicTarihi; }
     TCariBase *Cari() const { return FCari; }
     // The amount-weighted average due date of the rows and their total.

@@ -20,6 +20,17 @@
 #include "data/StokHareket.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
+#include "data/SeriMiadHareket.h"
+#include "db/DM.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisKoprusu.h"
+#include "stock/forms/PencereAraclari.h"
+#include "data/StokGrupServices.h"
+#include "data/AppManager.h"
+#include "ui/Norvik_cxEntityComboBox.h"
+#include "ui/providers/EntityProviders.h"
+#include "data/SeriMiad.h"
+#include "stock/UTSIslemleriDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/CariService.h"
 #include "stock/StokFisHesaplama.h"
@@ -53,6 +64,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScopeGuard>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -69,13 +82,15 @@ enum TAlan {
     fIskonto1, fIskonto2, fIskonto3, fIskonto4, fTutar,
     // hidden
     fTransientId, fStokId, fFiyat, fStokTipi, fKarOrani, fKamuIndirimi, fSeriNo, fPartiNo, fMiadTarihi,
+    // shown while shelves are in use
+    fStokRaf, fStokRafId,
     fAlanSayisi
 };
 
 const char *const kAlanlar[fAlanSayisi] = {
     "Barkod", "UrunAdi", "Miktar", "MalFazlasi", "BrutFiyat", "DepocuFiyat", "KdvOrani", "KdvTutari", "EczaciKari",
     "Iskonto1", "Iskonto2", "Iskonto3", "Iskonto4", "Tutar", "TransientId", "StokId", "Fiyat", "StokTipi",
-    "KarOrani", "KamuIndirimi", "SeriNo", "PartiNo", "MiadTarihi"};
+    "KarOrani", "KamuIndirimi", "SeriNo", "PartiNo", "MiadTarihi", "StokRaf", "StokRafId"};
 
 const char *const kBasliklar[fTransientId] = {"Barkodu", "Ürün Adı", "Miktar", "M.Faz.", "Fiyat", "D.Fiyatı",
                                               "Kdv", "Kdv Tutarı", "E.Kârı", "İsk.1", "İsk.2", "İsk.3",
@@ -125,6 +140,7 @@ TStokHareketiDto SatirDto(const QVariantList &v, TStokFisTipi aFisTipi)
     d.Iskonto4 = v.value(fIskonto4).toDouble();
     d.Tutar = v.value(fTutar).toDouble();
     d.KdvTutari = v.value(fKdvTutari).toDouble();
+    d.StokRafId = v.value(fStokRafId).toInt() > 0 ? v.value(fStokRafId).toInt() : 0;
     return d;
 }
 
@@ -177,6 +193,8 @@ public:
         v[fKarOrani] = d.KarOrani;
         TStok *stok = d.StokId > 0 ? F.faturaService().FindStokById(d.StokId) : nullptr;
         v[fKamuIndirimi] = stok ? QVariant(stok->KamuIndirimi()) : QVariant();
+        v[fStokRaf] = d.StokRaf;
+        v[fStokRafId] = d.StokRafId;
         return v;
     }
     QVariantList Post(int aRow, const QVariantList &aValues) override
@@ -495,10 +513,23 @@ void TFFatura::CreateLineGrid()
 
 void TFFatura::CreateTools()
 {
-    // No sent e-document here yet: the tracking notices come with their subsystem.
-    Button(QStringLiteral("btnItsOnay"))->setVisible(false);
-    Button(QStringLiteral("btnItsIptal"))->setVisible(false);
     Button(QStringLiteral("btnSeriGecici"))->setVisible(false);
+    // Device tracking: shown once its client is ready (UtsButonlari).
+    auto uts = [this](const char *aName, const char *aCaption, std::function<void()> aRun) {
+        QAction *a = AddButton(QString::fromLatin1(aName), QString::fromUtf8(aCaption));
+        connect(a, &QAction::triggered, this, UserAction(std::move(aRun)));
+    };
+    uts("btnUtsBildir", "Üts Bildir", [this] { NotifyUts(false); });
+    uts("btnAlisIadeIptal", "Üts Alış Iade Iptal", [this] { NotifyUts(true); });
+    uts("btnAlmakIstemiyorum", "Almak İstemiyorum", [this] { btnAlmakIstemiyorumClick(); });
+    // "Yeni" of the serial bar picks or opens the lot entry where the line asks for it.
+    if (QAction *yeni = Button(QStringLiteral("btnSeriNew"))) {
+        disconnect(yeni, &QAction::triggered, this, nullptr);
+        connect(yeni, &QAction::triggered, this, UserAction([this] { SeriEkle(); }));
+    }
+    QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Giriş"), false);
+    SeriBar()->addAction(lot);
+    connect(lot, &QAction::triggered, this, UserAction([this] { btnUtsLotGirisClick(); }));
     QAction *print = Button(QStringLiteral("btnPrint"));
     if (print)
         print->setText(QStringLiteral("Yazdır"));
@@ -528,6 +559,7 @@ void TFFatura::CreateTools()
         return a;
     };
     item("btnSeriDosyadanAl", "Seri Bilgilerini Dosyadan Al", [this] { SerileriDosyadanAl(); });
+    QAction *seriBaski = item("btnSeriBilgileriYazdir", "Seçili İlaçların Seri Bilgileri", [this] { SeriBilgileriYazdir(); });
     item("btnSeriDosyayaKaydet", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { SerileriDosyayaKaydet(); });
     pop->insertSeparator(ilk);
     item("btnIadeyeAktar", "Seçili İlaçları Alış İade Faturasına Aktar", [this] { IadeyeAktar(); });
@@ -541,8 +573,9 @@ void TFFatura::CreateTools()
             LoadEntity(r->GetValue(QStringLiteral("FaturaId")).toInt());
     });
     pop->insertSeparator(ilk);
-    connect(pop, &QMenu::aboutToShow, this, [this, takas, perakende, xml] {
+    connect(pop, &QMenu::aboutToShow, this, [this, takas, perakende, xml, seriBaski] {
         const TWindowRegistry &reg = TWindowRegistry::Instance();
+        seriBaski->setEnabled(PencereAraclari::RaporOnizlemeVar());
         // The swap transfer picks a pharmacy account; the sale opens in the retail window.
         takas->setEnabled(reg.IsRegistered(QStringLiteral("TFCariSec")));
         perakende->setEnabled(reg.IsRegistered(QStringLiteral("TFPerakendeSatis")));
@@ -583,8 +616,22 @@ void TFFatura::TipeGoreGoster()
         p->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme")));
     if (QAction *m = Button(QStringLiteral("btnSeriMiad")))
         m->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTopluMiadGirisi")));
+    UtsButonlari();
     DurumBandi();
     sbeCari->setFocus();
+}
+
+void TFFatura::UtsButonlari()
+{
+    const bool iade = FisTipi() == sftAlisIadeFaturasi;
+    const bool hazir = TDM::IsUtsReadyToUse();
+    Button(QStringLiteral("btnUtsBildir"))->setVisible(hazir);
+    Button(QStringLiteral("btnAlisIadeIptal"))->setVisible(hazir && iade);
+    Button(QStringLiteral("btnAlmakIstemiyorum"))->setVisible(hazir && !iade);
+    QAction *lot = Button(QStringLiteral("btnUtsLotGiris"));
+    lot->setVisible(hazir);
+    lot->setEnabled(TWindowRegistry::Instance().IsRegistered(iade ? QStringLiteral("TFTopluUtsCikis")
+                                                                  : QStringLiteral("TFTopluUtsGiris")));
 }
 
 void TFFatura::DurumBandi()
@@ -854,6 +901,9 @@ void TFFatura::LoadLineList(const QString &aTransientId)
         if (i < fTransientId)
             c.Caption = QString::fromUtf8(kBasliklar[i]);
     }
+    FSatirlar->Column(fStokRaf).Visible = RafTakip();
+    FSatirlar->Column(fStokRaf).Caption = QStringLiteral("Rafı");
+    FSatirlar->Column(fStokRaf).Properties = QStringLiteral("EntityComboBox");
     FSatirlar->Column(fUrunAdi).Focusable = false;
     FSatirlar->Column(fBarkod).Focusable = false;
     FSatirlar->Column(fTutar).ReadOnly = !FFaturaService->TutarMudahaleEdilsin;
@@ -868,6 +918,12 @@ void TFFatura::LoadLineList(const QString &aTransientId)
         MasterGrid()->SetDataSource(FSatirlar);
     else
         MasterGrid()->ApplyColumnProperties();
+    if (auto *raf = qobject_cast<kalmora::ui::TEntityComboBoxDelegate *>(MasterGrid()->itemDelegateForColumn(fStokRaf))) {
+        if (!FRafService)
+            FRafService = std::make_unique<TStokRafService>(FFaturaService->ObjectManager());
+        raf->Properties().SetProvider(std::make_shared<TStokRafProvider>(*FRafService, QStringLiteral("Aciklama")), false,
+                                      true, raf, QStringLiteral("StokRafId"));
+    }
     int row = 0;
     for (int r = 0; r < FSatirlar->rowCount(); ++r)
         if (!aTransientId.isEmpty() && FSatirlar->Value(r, fTransientId).toString() == aTransientId)
@@ -938,6 +994,9 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
         FSatirlar->SetValue(fSeriNo, aSeriNo);
         FSatirlar->SetValue(fPartiNo, aParti);
         FSatirlar->SetValue(fMiadTarihi, aMiad);
+        const TStokRaf *raf = RafTakip() ? aStok->Rafi() : nullptr;
+        FSatirlar->SetValue(fStokRafId, raf ? raf->Id() : 0);
+        FSatirlar->SetValue(fStokRaf, raf ? raf->Aciklama() : QString());
         FSatirDegisiyor = false;
         MasterGrid()->setCurrentIndex(FSatirlar->index(FSatirlar->EditRow(), fMiktar));
         return;
@@ -962,6 +1021,8 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
     dto.DepocuFiyat = o.DepocuFiyat;
     dto.KdvOrani = aStok->KdvOrani();
     dto.EczaciKari = o.KarOrani;
+    if (const TStokRaf *raf = RafTakip() ? aStok->Rafi() : nullptr)
+        dto.StokRafId = raf->Id();
     dto.Iskonto1 = iskonto[0];
     dto.Iskonto2 = iskonto[1];
     dto.Iskonto3 = iskonto[2];
@@ -1352,4 +1413,202 @@ void TFFatura::btnPrintClick()
     for (const TAlisIadeFaturaAltBilgi &a : b.AltBilgi)
         alt.Satirlar << QVariantList{a.Aciklama, a.Tutar};
     Yazdir(QStringLiteral("AlisIadeFaturaBasim"), {resmi, alt}, yaziyla);
+}
+
+// --- drug and device tracking ---------------------------------------------------------
+
+namespace {
+void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRgb)
+{
+    TNotification n;
+    n.Title = aBaslik;
+    n.Text = aMetin;
+    n.Rgb = aRgb;
+    n.TimeOut = 3;
+    Tools::Interaction().Notify(n);
+}
+
+// The notification of a device-tracking message by its type ("UTS BILGI", …).
+void UtsMesajiniBildir(const TMSJ &aMesaj, const QString &aBilgiBasligi = QStringLiteral("UTS BILGI"))
+{
+    if (aMesaj.TIP == mtUtsHata)
+        Bildir(QStringLiteral("UTS HATA"), aMesaj.MET, TNotification::ErrorRgb);
+    else if (aMesaj.TIP == mtUtsUyari)
+        Bildir(QStringLiteral("UTS UYARI"), aMesaj.MET, TNotification::WarningRgb);
+    else
+        Bildir(aBilgiBasligi, aMesaj.MET, TNotification::InfoRgb);
+}
+} // namespace
+
+void TFFatura::btnItsOnayClick()
+{
+    ItsBildir(false);
+}
+
+void TFFatura::btnItsIptalClick()
+{
+    ItsBildir(true);
+}
+
+void TFFatura::ItsBildir(bool aIptal)
+{
+    TFatura *f = FFaturaService->Entity();
+    if (!f || f->Id() <= 0) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Kaydedilmemiş Fatura ITS İşlemi Yapılamaz!"));
+        return;
+    }
+    TFRepoStokHareket::btnItsOnayClick(); // unsaved changes of the lines or serials
+    const QString islem = aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay");
+    const auto *cari = dynamic_cast<const TCari *>(f->Cari());
+    const QString soru = (cari ? cari->HesapUnvani() : QString()) + QStringLiteral(",\r\ncarisine ait faturanın İTS ")
+        + islem + QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?");
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
+        return;
+    // The notified flags change whatever the outcome.
+    const auto yenile = qScopeGuard([this] {
+        SeriHareketleriniYenile();
+        UpdateSummaryDisplay();
+    });
+    const std::unique_ptr<TITSIslemleriDto> dto = FFaturaService->FaturaITSBildir(aIptal);
+    if (!dto)
+        return;
+    if (dto->OperationFailed)
+        Bildir(QStringLiteral("İTS İletişim Hatası"), dto->ExceptionMsg, TNotification::ErrorRgb);
+    else if (dto->ErrorCount == 0)
+        Bildir(QStringLiteral("İTS ") + islem + QStringLiteral(" Bildirimi Başarılı!"), f->No(),
+               TNotification::SuccessRgb);
+    else
+        ItsSonucunuGoster(*dto);
+}
+
+void TFFatura::NotifyUts(bool aCancel)
+{
+    const auto yenile = qScopeGuard([this] {
+        SeriHareketleriniYenile();
+        UpdateSummaryDisplay();
+    });
+    try {
+        std::unique_ptr<TUTSIslemleriDto> dto = FFaturaService->TakipKoprusu().GetUtsIslemleriDto(aCancel);
+        FFaturaService->UtsBildir(*dto, aCancel);
+        for (const auto &item : dto->SeriItemsDtoList) {
+            if (!item->ResultDto || item->ResultDto->MSJList.empty())
+                continue;
+            const TMSJ &mesaj = *item->ResultDto->MSJList.front();
+            if (mesaj.TIP != mtUtsHata || mesaj.KOD == QLatin1String("UTS-H171")) {
+                UtsMesajiniBildir(mesaj);
+                continue;
+            }
+            // Refused: the receipt may go against a giving notification the user picks.
+            const QString verme = TakipSonuclari::UtsAlmaBildirimiSec(this, *item->ResultDto);
+            if (verme.isEmpty())
+                continue;
+            const IUTSService::TResult sonuc =
+                FFaturaService->UtsAlmaBildirByVermeBildirimId(*item, verme, dto->FisBilgiDto->KurumNumarasi);
+            if (sonuc && !sonuc->MSJList.empty())
+                UtsMesajiniBildir(*sonuc->MSJList.front(), QStringLiteral("UTS  BILGI"));
+        }
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Bildir(QStringLiteral("UTS Hata"), e.Message(), TNotification::ErrorRgb);
+    }
+}
+
+void TFFatura::btnAlmakIstemiyorumClick()
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("Üts almak istemiyorum bildirimi yapılacaktır. Onaylıyor musunuz?"),
+                                   mbNo))
+        return;
+    try {
+        for (const IUTSService::TResult &sonuc : FFaturaService->FaturaAlmakIstemiyorumBildir())
+            if (sonuc && !sonuc->MSJList.empty())
+                UtsMesajiniBildir(*sonuc->MSJList.front());
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Bildir(QStringLiteral("UTS Hata"), e.Message(), TNotification::ErrorRgb);
+    }
+}
+
+void TFFatura::btnUtsLotGirisClick()
+{
+    const QString tid = FocusedLineTransientId();
+    const QString pencere = FisTipi() == sftAlisIadeFaturasi ? QStringLiteral("TFTopluUtsCikis")
+                                                             : QStringLiteral("TFTopluUtsGiris");
+    if (tid.isEmpty() || !TWindowRegistry::Instance().IsRegistered(pencere))
+        return;
+    TFRepoHareket::Execute(pencere, this, 0, false, false,
+                           TFormParameters{{QStringLiteral("StokHarTransID"), tid},
+                                           {QStringLiteral("OwnerStokFisTipi"), int(FisTipi())},
+                                           {QStringLiteral("StokFisServicePointer"),
+                                            quintptr(static_cast<TStokFisServiceCore *>(FFaturaService.get()))}},
+                           fskModal);
+    LoadLineList(tid);
+}
+
+// --- serial list print-out and serials from stock -------------------------------------
+
+void TFFatura::SeriBilgileriYazdir()
+{
+    const QStringList secili = SeciliSatirlar();
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    FFaturaService->RefreshStokFisHareket();
+    TRaporHastaDto hasta;
+    TRaporKurumDto kurum;
+    if (const auto *cari = dynamic_cast<const TCari *>(FFaturaService->Entity()->Cari()))
+        kurum.HesapUnvani = cari->HesapUnvani();
+    *FSonBaski = TSeriBilgileriRaporu::VeriSetleri(FaturaSeriBilgileri(*FFaturaService, secili), &hasta, &kurum);
+    FSonBaskiTasarimi = TSeriBilgileriRaporu::TasarimAdi();
+    PencereAraclari::RaporOnizle(this, *FSonBaski,
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFFatura::SeriEkle()
+{
+    const QString tid = FocusedLineTransientId();
+    TStokHareket *satir = tid.isEmpty() ? nullptr : FFaturaService->FindStokHareketByTransientId(tid);
+    if (!satir || !satir->Stok()) {
+        btnSeriNewClick(QStringLiteral("btnSeriNew"));
+        return;
+    }
+    const QList<TSeriMiadHareket *> mevcut = satir->SeriMiadHareketleri().Items();
+    StokSeriMiktarKontrol(satir->Miktar() + satir->MalFazlasi(), double(mevcut.size() + 1));
+    if (satir->Stok()->Uts() && TDM::IsUtsReadyToUse()) {
+        btnUtsLotGirisClick();
+        return;
+    }
+    const QString secici = QStringLiteral("TFStokSeriSec");
+    if (FisTipi() != sftAlisIadeFaturasi || !TWindowRegistry::Instance().IsRegistered(secici)) {
+        btnSeriNewClick(QStringLiteral("btnSeriNew"));
+        return;
+    }
+    QList<int> secilmis;
+    for (const TSeriMiadHareket *h : mevcut)
+        if (h->SeriMiad())
+            secilmis << h->SeriMiad()->Id();
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
+        secici, this,
+        {{QStringLiteral("StokID"), satir->Stok()->Id()},
+         {QStringLiteral("MaxSelectedCount"), int(std::trunc(satir->Miktar()))},
+         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    if (!secim || secim->Result() != 1) {
+        // Nothing picked: a row to type the serial into.
+        SeriGrid()->setFocus();
+        kalmora::ui::TDevExpressGridProperties::AppendRecord(SeriGrid(), true, true);
+        return;
+    }
+    for (const QString &hata : SecilenSerileriEkle(*FFaturaService, tid, secim->SelectedItems()))
+        Tools::MessageDialog(QStringLiteral("Hata"), hata);
+    LoadLineList(tid);
+}
+
+bool TFFatura::RafTakip()
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    return p && p->RafTakip;
 }

@@ -17,6 +17,7 @@ class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TNorvik_cxTextEdit;
 class TFaturaSatirKaynagi;
+class TStokRafService;
 struct TRaporVeriSeti;
 
 // "Fatura": purchase invoices (FisTipi 1) and purchase returns (FisTipi 5).
@@ -58,6 +59,20 @@ public:
     // "Seçili İlaçları Perakendeye Aktar" (enabled once the retail window is registered).
     void PerakendeAktarimi();
     std::function<int()> TakasCarisiSecici;
+    // Drug tracking: "Onay" and "İptal" of the invoice's packs after a question.
+    void btnItsOnayClick() override;
+    void btnItsIptalClick() override;
+    // Device tracking: "Üts Bildir" (false) and "Üts Alış Iade Iptal" (true).
+    void NotifyUts(bool aCancel);
+    // "Almak İstemiyorum": refuses the deliveries the invoice's devices came with.
+    void btnAlmakIstemiyorumClick();
+    // "Üts Lot Giriş": the lot window of the focused device line.
+    void btnUtsLotGirisClick();
+    // "Seçili İlaçların Seri Bilgileri": the serial list of the selected lines to the preview.
+    void SeriBilgileriYazdir();
+    // "Yeni" of the serial bar: a device line opens its lot entry, a return
+    // line picks its serials from stock; otherwise a row is typed.
+    void SeriEkle();
     int SonTakasId = 0;
     // The KareBarkod.txt of the "Set" folder beside the program.
     static QString KareBarkodDosyasi();
@@ -115,10 +130,15 @@ private:
     void FiyatSutunuDegisti(int aRow, bool aKarDegisti);
     void YuvarlamaDegisti();
     void SetEditable(bool aValue);
+    void ItsBildir(bool aIptal);
+    // Shelves are in use: the "Rafı" column and the product's shelf on new lines.
+    static bool RafTakip();
+    void UtsButonlari();
     void Yazdir(const QString &aTasarim, const QList<TRaporVeriSeti> &aVeriler, const QString &aBaslik);
     QString SatirAlani(int aRow, const char *aField) const;
 
     std::unique_ptr<TFaturaService> FFaturaService;
+    std::unique_ptr<TStokRafService> FRafService;
     QString FYetkiBolumKodu;
     bool isFiyatKontrol = true;
     bool FYukleniyor = false;

@@ -19,6 +19,12 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/RecordActionLinks.h"
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "stock/forms/PencereAraclari.h"
 #include "ui/providers/SearchButtonProviders.h"
 
 #include <QAction>
@@ -108,6 +114,8 @@ TFFaturaSec::TFFaturaSec(QWidget *aOwner)
     // Lines and serials of the focused invoice, and the totals.
     auto *alt = new QVBoxLayout(pnlClientBottom());
     auto *split = new QSplitter(Qt::Horizontal, pnlClientBottom());
+    split->setObjectName(QStringLiteral("pnlDetails"));
+    pnlDetails = split;
     DetailGrid = new kalmora::ui::TNorvik_cxGrid(split);
     DetailGrid->setObjectName(QStringLiteral("DetailGrid"));
     SeriGrid = new kalmora::ui::TNorvik_cxGrid(split);
@@ -144,6 +152,42 @@ TFFaturaSec::TFFaturaSec(QWidget *aOwner)
         return false;
     };
     connect(BrowseGrid(), &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this] { RunAction([this] { FaturaOdakta(); }); });
+
+    btnPrint()->setVisible(true);
+    connect(btnPrint(), &QAction::triggered, this, [this] { RunAction([this] { btnPrintClick(); }); });
+    btnDetails = new QAction(QStringLiteral("Detay Ekranı"), this);
+    btnDetails->setObjectName(QStringLiteral("btnDetails"));
+    btnDetails->setCheckable(true);
+    btnDetails->setChecked(true);
+    connect(btnDetails, &QAction::triggered, this, [this] { RunAction([this] { btnDetailsClick(); }); });
+    popOzel()->addAction(btnDetails);
+    popOzel()->addSeparator();
+    FCariEylemleri = RecordActionLinks::Link(
+        popOzel(), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme"), QStringLiteral("actCariAylik")});
+    popOzel()->addSeparator();
+    // The product actions of the lines, in the list's pop-up and in the line grid's.
+    QStringList urun = PencereAraclari::UrunEylemleri();
+    urun.removeAll(QStringLiteral("actStokSiparisVer"));
+    urun.removeAll(QStringLiteral("actVdUrunBilgi"));
+    FUrunEylemleri = RecordActionLinks::Link(popOzel(), urun);
+    auto *popSatir = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    popSatir->setObjectName(QStringLiteral("popMainDetail"));
+    popSatir->SetDataActions({});
+    const QList<QAction *> satirEylemleri = RecordActionLinks::Link(popSatir, urun);
+    popSatir->BeforePopup = [this, satirEylemleri](QObject *) {
+        const bool urunVar = PublishContext();
+        for (QAction *a : satirEylemleri)
+            a->setEnabled(urunVar);
+        return true;
+    };
+    DetailGrid->PopupMenu = popSatir;
+    connect(popOzel(), &QMenu::aboutToShow, this, [this] {
+        const bool urunVar = PublishContext();
+        for (QAction *a : std::as_const(FUrunEylemleri))
+            a->setEnabled(urunVar);
+        for (QAction *a : std::as_const(FCariEylemleri))
+            a->setEnabled(sbeCari->CurrentItemId() > 0);
+    });
     connect(DetailGrid, &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this] { RunAction([this] { SatirOdakta(); }); });
     connect(BrowseGridModel(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &aRoles) {
@@ -176,6 +220,14 @@ void TFFaturaSec::showEvent(QShowEvent *aEvent)
     deBaslangicTarihi->SetDate(QDate(bugun.year(), 1, 1));
     deBitisTarihi->SetDate(QDate(bugun.year(), 12, 31));
     btnSelect()->setEnabled(SelectionMode());
+    btnPrint()->setEnabled(PencereAraclari::RaporOnizlemeVar());
+    // The lines, serials and totals always show; "Detay Ekranı" hides the lines and serials only.
+    pnlClientBottom()->setVisible(true);
+    if (TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
+        if (!kullanici->GetAyarAsBoolean(AyarKey(QStringLiteral("btnDetails.Down")), true)) {
+            btnDetails->setChecked(false);
+            btnDetailsClick();
+        }
     const bool iade = FInitialFaturaTipi == sftAlisIadeFaturasi;
     if (iade) {
         setWindowTitle(QStringLiteral("Alış İade Fatura Seçimi"));
@@ -467,4 +519,51 @@ void TFFaturaSec::btnOdemeYapClick()
         s.EvrakKapama(id, odemeler);
     }
     LoadBrowseList(true);
+}
+
+// --- list print-out, details and the record actions -----------------------------------
+
+void TFFaturaSec::btnPrintClick()
+{
+    TGridModel *rows = BrowseGridModel();
+    if (!rows || rows->rowCount() == 0)
+        return;
+    TRaporVeriSeti veri{QStringLiteral("Rapor Hareketleri"), {}, {}};
+    for (const TGridColumn &c : rows->Columns())
+        veri.Alanlar << TRaporVeriAlani{c.FieldName, QMetaType::QString, 0};
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        QVariantList v;
+        for (int c = 0; c < rows->columnCount(); ++c)
+            v << rows->Value(r, c);
+        veri.Satirlar << v;
+    }
+    const QList<TRaporVeriSeti> veriSetleri{veri};
+    PencereAraclari::RaporOnizle(nullptr, veriSetleri,
+                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFFaturaSec")},
+                                  {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
+                                  {QStringLiteral("RaporBaslik"), sbeCari->CurrentItemText()},
+                                  {QStringLiteral("AskForTasarimAdi"), true}});
+}
+
+void TFFaturaSec::btnDetailsClick()
+{
+    pnlDetails->setVisible(btnDetails->isChecked());
+    // Kept with the list's other settings when it closes.
+    if (TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
+        kullanici->SetAyarAsBoolean(AyarKey(QStringLiteral("btnDetails.Down")), btnDetails->isChecked());
+}
+
+bool TFFaturaSec::PublishContext()
+{
+    TBStringList &context = GlobalContextList();
+    if (sbeCari->CurrentItemId() > 0)
+        context.SetValue(QStringLiteral("ActiveCariID"), QString::number(sbeCari->CurrentItemId()));
+    const int row = DetailGrid->currentIndex().row();
+    const int stokId = row >= 0 && row < FSatirlar->rowCount() ? FSatirlar->Value(row, 8).toInt() : 0;
+    if (stokId <= 0)
+        return false;
+    context.SetValue(QStringLiteral("ActiveStokID"), QString::number(stokId));
+    context.SetValue(QStringLiteral("StokBarkod"), FSatirlar->Value(row, 0).toString());
+    context.SetValue(QStringLiteral("StokAdi"), FSatirlar->Value(row, 1).toString());
+    return true;
 }

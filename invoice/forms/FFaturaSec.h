@@ -36,6 +36,15 @@ public:
     void btnOdemeYapClick();
     void btnOrtalamaVadeHesaplaClick();
     void SecimToplamlari();
+    // "Liste": the listed invoices to the report preview.
+    void btnPrintClick();
+    // "Detay Ekranı": the lines and serials shown exactly while it is down.
+    void btnDetailsClick();
+    // The account and the focused line's product into the program's context
+    // list for the main window's record actions; true when a product was found.
+    Q_INVOKABLE bool PublishContext();
+    QAction *btnDetails = nullptr;
+    QWidget *pnlDetails = nullptr;
     QList<int> SeciliFaturalar() const;
 
     TFaturaService &FaturaService() { return *FFaturaService; }
@@ -62,6 +71,7 @@ private:
     void FaturaOdakta();
     void SatirOdakta();
     QString BolumKodu() const;
+    QList<QAction *> FCariEylemleri, FUrunEylemleri;
 
     int FInitialFaturaTipi = sftAlisFaturasi;
     int FInitialCariID = 0;

@@ -49,12 +49,21 @@ public:
             throw Exception(QStringLiteral("Tutar Sıfır Olamaz!"));
         if (tarih.date() < F.deBaslangicTarihi->Date())
             throw Exception(QStringLiteral("Vade Tarihi Baz Alınan Tarihden Küçük Olamaz!"));
+        // The rows are the plan's in order: an existing row is changed in
+        // place (a working copy; the invoices keep their due dates).
         if (aRow < int(F.FPlan->Vadeler().size()))
-            throw Exception(QStringLiteral("Fatura vadeleri burada değiştirilemez."));
-        F.FPlan->VadeEkle(tarih, tutar);
+            F.FPlan->VadeGuncelle(aRow, tarih, tutar);
+        else
+            F.FPlan->VadeEkle(tarih, tutar);
         FRows[aRow] = aValues;
         QMetaObject::invokeMethod(&F, [f = &F] { f->PlaniGoster(); }, Qt::QueuedConnection);
         return aValues;
+    }
+    void Delete(int aRow) override
+    {
+        F.FPlan->VadeSil(aRow);
+        FRows.removeAt(aRow);
+        QMetaObject::invokeMethod(&F, [f = &F] { f->PlaniGoster(); }, Qt::QueuedConnection);
     }
 
 private:

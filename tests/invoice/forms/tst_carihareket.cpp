@@ -21,6 +21,12 @@
 #include "invoice/forms/FFaturaVadeGirisi.h"
 #include "invoice/forms/FKrediKartiTahsilat.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "common/ApplicationConsts.h"
+#include "common/BStringList.h"
+#include "ui/FRepoForm.h"
+#include "ui/RecordActionLinks.h"
+#include <QMenu>
 #include "ui/GridModel.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
@@ -37,6 +43,41 @@
 using namespace invoicefx;
 using namespace kalmora::test;
 using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+// The report preview: what it was handed.
+QString g_onizlemeBolumu, g_onizlemeTasarimi, g_onizlemeBasligi;
+QList<TRaporVeriSeti> g_onizlemeVerisi;
+
+class TFSahteOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(QString RaporBaslik MEMBER FBaslik)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+    Q_PROPERTY(bool AskForTasarimAdi MEMBER FTasarimSor)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_onizlemeBolumu = FBolum;
+        g_onizlemeTasarimi = FTasarim;
+        g_onizlemeBasligi = FBaslik;
+        g_onizlemeVerisi = *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri);
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FBolum, FTasarim, FBaslik;
+    quintptr FVeri = 0;
+    bool FTasarimSor = false;
+};
+
+} // namespace
 
 class tst_CariHareket : public QObject {
     Q_OBJECT
@@ -409,6 +450,112 @@ private slots:
         QCOMPARE(f.lblBakiyeToplami->text(), QStringLiteral("-200 TL"));
         QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("BORÇ"));
         QCOMPARE(f.Seriler()->count(), 2);
+    }
+
+    // The invoice list's "Liste" hands the listed invoices to the preview;
+    // "Detay Ekranı" hides and shows the lines; the pop-up offers the main
+    // window's account and product actions, the product ones enabled with a
+    // line, and publishes the line's product for them.
+    void invoiceListPrintDetailsAndActions()
+    {
+        TRecordedInteraction sessiz;
+        const THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        QList<std::shared_ptr<QAction>> eylemler;
+        const THookRegistration kayit = RecordActionLinks::Provider.Install([&eylemler, this](const QString &aAd) {
+            auto a = std::make_shared<QAction>(aAd, this);
+            a->setObjectName(aAd);
+            eylemler << a;
+            return a.get();
+        });
+        TCari *cari = d.Depo(QStringLiteral("LİSTE BASKI DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int a = d.Alis(s, cari, 2)->Id();
+        const QString urunAdi = s.GetStokHareketleri().front()->UrunAdi;
+        const int stokId = s.GetStokHareketleri().front()->StokId;
+        d.Exec(QStringLiteral("UPDATE STOK_FIS SET TARIH = now() WHERE ID = $1"), {a});
+        TFFaturaSec liste;
+        liste.setProperty("InitialFaturaTipi", 1);
+        liste.setProperty("InitialCariID", cari->Id());
+        QVERIFY(showActive(&liste));
+        liste.LoadBrowseList(true);
+        QCOMPARE(liste.BrowseGridModel()->rowCount(), 1);
+
+        QVERIFY(liste.btnPrint()->isVisible());
+        QVERIFY(liste.btnPrint()->isEnabled());
+        liste.btnPrint()->trigger();
+        QTRY_COMPARE(g_onizlemeBolumu, QStringLiteral("TFFaturaSec"));
+        QCOMPARE(g_onizlemeTasarimi, QStringLiteral("Varsayılan"));
+        QCOMPARE(g_onizlemeBasligi, QStringLiteral("LİSTE BASKI DEPOSU"));
+        QCOMPARE(g_onizlemeVerisi.size(), 1);
+        QCOMPARE(g_onizlemeVerisi.at(0).Adi, QStringLiteral("Rapor Hareketleri"));
+        QCOMPARE(g_onizlemeVerisi.at(0).Satirlar.size(), 1);
+
+        QVERIFY(liste.pnlDetails->isVisible());
+        liste.btnDetails->trigger();
+        QVERIFY(!liste.pnlDetails->isVisible());
+        liste.btnDetails->trigger();
+        QVERIFY(liste.pnlDetails->isVisible());
+
+        QStringList adlar;
+        for (QAction *x : liste.popOzel()->actions())
+            if (!x->isSeparator())
+                adlar << x->objectName();
+        QCOMPARE(adlar.mid(0, 4), (QStringList{"btnDetails", "actCariKart", "actCariOdeme", "actCariAylik"}));
+        QCOMPARE(adlar.size(), 16);
+        QVERIFY(!adlar.contains(QStringLiteral("actStokSiparisVer")));
+        QMetaObject::invokeMethod(liste.popOzel(), "aboutToShow");
+        QAction *kart = nullptr;
+        for (QAction *x : liste.popOzel()->actions())
+            if (x->objectName() == QLatin1String("actStokKart"))
+                kart = x;
+        QVERIFY(kart);
+        QVERIFY(kart->isEnabled());
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(stokId));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("StokAdi")), urunAdi);
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveCariID")), QString::number(cari->Id()));
+    }
+
+    // An existing row of the plan's upper list is edited by keys: the new
+    // amount counts in the average and in the transfer; 0 is refused and
+    // the row stays as it was.
+    void paymentPlanRowEdited()
+    {
+        TRecordedInteraction kayit;
+        TCari *cari = d.Depo(QStringLiteral("PLAN DÜZELTME DEPOSU"));
+        TFaturaService s(*d.manager);
+        QList<int> ids{d.Alis(s, cari, 1)->Id()};
+        TFOrtalamaVadeOdemePlani f;
+        f.setProperty("SecFaturaIDListPointer", quintptr(&ids));
+        QVERIFY(showActive(&f));
+        QCOMPARE(f.Vadeler()->rowCount(), 1);
+        auto tutarYaz = [&f](const QString &aMetin) {
+            f.MasterGrid()->setFocus();
+            f.MasterGrid()->setCurrentIndex(f.Vadeler()->index(0, 1));
+            QTest::keyClick(f.MasterGrid(), Qt::Key_F2);
+            if (!QTest::qWaitFor([&f] { return lineEditor(f.MasterGrid()) != nullptr; }, 3000))
+                return false;
+            lineEditor(f.MasterGrid())->selectAll();
+            QTest::keyClicks(lineEditor(f.MasterGrid()), aMetin);
+            QTest::keyClick(f.MasterGrid()->ActiveEditor(), Qt::Key_Return);
+            // The row is posted as when the user leaves it.
+            if (f.Vadeler()->IsEditing())
+                f.Vadeler()->PostShown();
+            return true;
+        };
+        QVERIFY(tutarYaz(QStringLiteral("0")));
+        QTRY_VERIFY(kayit.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Tutar Sıfır Olamaz!")));
+        f.Vadeler()->Cancel();
+        QVERIFY(f.Vadeler()->Value(0, 1).toDouble() > 0);
+
+        QVERIFY(tutarYaz(QStringLiteral("100")));
+        QTRY_VERIFY(!f.Vadeler()->IsEditing());
+        QCOMPARE(f.Vadeler()->Value(0, 1).toDouble(), 100.0);
+        QTRY_VERIFY(f.lblOrtalamaVadeTutar->text().endsWith(QStringLiteral("100,00")));
+        kayit.Record->Answers = {mrYes};
+        f.Aktar(true);
+        const int o = f.FormResult()->GetValue(QStringLiteral("0")).toInt();
+        QVERIFY(o > 0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT BORC FROM CKBHAREKET WHERE ID = $1"), {o}), 100.0);
     }
 };
 

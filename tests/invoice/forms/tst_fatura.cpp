@@ -13,6 +13,15 @@
 #include "invoice/forms/FFatura.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "stock/TakipIstemcileri.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FRepoHareket.h"
+#include "stock/StokFisService.h"
+#include "data/GrupBase.h"
+#include "data/Stok.h"
+#include "ui/FRepoForm.h"
+#include "data/EczaneParametreleri.h"
+#include "data/AppManager.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_Edits.h"
@@ -28,6 +37,191 @@ using namespace invoicefx;
 using namespace kalmora::test;
 using kalmora::ui::TDataSetState;
 using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+// Drug tracking that marks every pack it is sent as notified (or not, on a cancel).
+class SahteIts : public IItsIslemleriService {
+public:
+    QStringList Cagrilar;
+    bool ITSKontrol() override { return true; }
+    void Alis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Alis"), d); }
+    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("AlisIade"), d); }
+    void Satis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("Satis"), d); }
+    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("SatisIptal"), d); }
+    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirSatis"), d); }
+    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { yanitla(QStringLiteral("DevirIptal"), d); }
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { yanitla(QStringLiteral("Deak"), d); }
+    void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
+
+private:
+    void yanitla(const QString &ad, TITSIslemleriDto &d)
+    {
+        Cagrilar << ad;
+        for (auto &i : d.SeriItems) {
+            i->ItsBildirim = !i->ItsBildirim;
+            i->Cevaplandi = true;
+        }
+    }
+};
+
+// Device tracking that refuses every receipt with the code RedKodu and
+// accepts a receipt against a giving notification.
+class SahteUts : public IUTSService {
+public:
+    QString RedKodu;
+    QStringList VermeyeKarsi;
+    static TResult sonuc(const QString &aSnc, TUtsMesajTipi aTip, const QString &aKod, const QString &aMetin)
+    {
+        auto r = std::make_unique<THareketBildirimResultDto>();
+        r->SNC = aSnc;
+        r->MSJList.push_back(std::make_unique<TMSJ>(aMetin, aKod, aTip, QStringList{}));
+        return r;
+    }
+    TResult AlmaBildirByUrunNumarasi(const QString &, const QString &, const QString &, int, const QString &) override
+    {
+        return sonuc({}, mtUtsHata, RedKodu, QStringLiteral("Alma reddedildi"));
+    }
+    TResult AlmaBildirByEssizKimlik(const QString &, int, const QString &) override
+    {
+        return sonuc({}, mtUtsHata, RedKodu, QStringLiteral("Alma reddedildi"));
+    }
+    TResult AlmaBildirByVermeBildirimId(const QString &aId, int aAdet, const QString &) override
+    {
+        VermeyeKarsi << QStringLiteral("%1/%2").arg(aId).arg(aAdet);
+        return sonuc(QStringLiteral("ALMA-1"), mtUtsBilgi, QStringLiteral("UTS-B1"), QStringLiteral("Alındı"));
+    }
+    TResult AlmakIstemiyorum(const QString &aId) override
+    {
+        return sonuc(aId, mtUtsUyari, QStringLiteral("UTS-U1"), QStringLiteral("Reddedildi ") + aId);
+    }
+    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &, int,
+                                                const QString &, const TTuketiciBilgiDto &) override
+    {
+        return nullptr;
+    }
+    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &, const QDate &, int, const QString &,
+                                               const TTuketiciBilgiDto &) override
+    {
+        return nullptr;
+    }
+    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
+                                      const QString &, int, const QString &, const QDate &) override
+    {
+        return nullptr;
+    }
+    TResult VermeBildirByEssizKimlik(const QString &, const QString &, const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &, int) override { return nullptr; }
+    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &, int) override { return nullptr; }
+    TResult IptalBildirByUrl(const QString &, const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
+};
+
+// The report preview: what it was handed.
+struct TOnizlemeKaydi {
+    QString Bolum, Tasarim;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizlemeKaydi g_onizleme;
+
+class TFSahteOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_onizleme = {FBolum, FTasarim, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FBolum, FTasarim;
+    quintptr FVeri = 0;
+};
+
+// The serial picker: picks the rows of g_secilecek (none: cancelled) and
+// keeps what it was opened with.
+QList<int> g_secilecek;
+QString g_seciciAcilisi;
+
+class TFSahteSeriSec : public TFRepoSecim {
+    Q_OBJECT
+    Q_PROPERTY(int StokID MEMBER FStokID)
+    Q_PROPERTY(int MaxSelectedCount MEMBER FMax)
+    Q_PROPERTY(quintptr SecilmisSerilerPointer MEMBER FSecilmis)
+public:
+    using TFRepoSecim::TFRepoSecim;
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        g_seciciAcilisi = QStringLiteral("%1/%2/%3").arg(FStokID).arg(FMax)
+                              .arg(FSecilmis ? reinterpret_cast<const QList<int> *>(FSecilmis)->size() : -1);
+        if (!g_secilecek.isEmpty()) {
+            SelectionResult()->SelectedItems() = g_secilecek;
+            SelectionResult()->SetResult(1);
+        }
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(g_secilecek.isEmpty() ? 2 : 1); }, Qt::QueuedConnection);
+    }
+
+private:
+    int FStokID = 0;
+    int FMax = 0;
+    quintptr FSecilmis = 0;
+};
+
+// The device lot window: keeps how it was opened and adds one unit to the line.
+QStringList g_lotAcilislari;
+
+class TFSahteUtsLot : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(QString StokHarTransID MEMBER FSatir)
+    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
+    Q_PROPERTY(quintptr StokFisServicePointer MEMBER FServis)
+public:
+    using TFRepoHareket::TFRepoHareket;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        g_lotAcilislari << QStringLiteral("%1/%2").arg(FSatir).arg(FFisTipi);
+        auto *servis = reinterpret_cast<TStokFisServiceCore *>(FServis);
+        servis->AddUpdateSeriMiadHareketi(FSatir, {}, shrtGiris, QStringLiteral("8690000000099"),
+                                          QStringLiteral("LOT5.%1").arg(g_lotAcilislari.size()), QStringLiteral("LOT5"),
+                                          QDateTime(QDate(2031, 1, 31), QTime(0, 0)), false, {}, 0, 0, true, {}, false);
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    QString FSatir;
+    int FFisTipi = 0;
+    quintptr FServis = 0;
+};
+
+} // namespace
 
 class tst_Fatura : public QObject {
     Q_OBJECT
@@ -345,6 +539,313 @@ private slots:
             QCOMPARE(b.at(1).Satirlar.at(i).at(0).toString(), beklenen.at(i).first);
             QVERIFY(qAbs(b.at(1).Satirlar.at(i).at(1).toDouble() - beklenen.at(i).second) < 1e-6);
         }
+    }
+
+    // Two packs notified through "Onay" after the question about the
+    // account; "İptal" asks about the cancel and sends it; a No sends
+    // nothing; an unsaved invoice is refused before any question.
+    void drugTrackingNotices()
+    {
+        TRecordedInteraction kayit;
+        SahteIts *its = nullptr;
+        const THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<SahteIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        TCari *cari = d.Depo(QStringLiteral("İTS FORM DEPOSU"), QStringLiteral("8680000000123"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("ITSF-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 2, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        for (int i = 1; i <= 2; ++i)
+            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("ITSF%1").arg(i),
+                                        QStringLiteral("L"), at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+        const QString bildirilen = QStringLiteral(
+            "SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID "
+            "WHERE sh.STOK_FIS_ID = $1 AND m.ITSBILDIRIM = 'T'");
+
+        TFFatura *f = Ac(sftAlisFaturasi, id);
+        QVERIFY(f);
+        QVERIFY(f->Button(QStringLiteral("btnItsOnay"))->isVisible());
+        kayit.Record->Answers = {mrNo};
+        f->Button(QStringLiteral("btnItsOnay"))->trigger();
+        QVERIFY(!its || its->Cagrilar.isEmpty());
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|İTS FORM DEPOSU,\r\ncarisine ait faturanın İTS Onay işlemi yapılacaktır."
+                                            "\r\n\r\nONAYLIYOR MUSUNUZ ?")});
+
+        kayit.Record->Entries.clear();
+        kayit.Record->Answers = {mrYes};
+        f->Button(QStringLiteral("btnItsOnay"))->trigger();
+        QVERIFY(its);
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Alis")});
+        QCOMPARE(kayit.Record->Entries.last().Title, QStringLiteral("İTS Onay Bildirimi Başarılı!"));
+        QCOMPARE(d.Value(bildirilen, {id}).toInt(), 2);
+
+        kayit.Record->Entries.clear();
+        kayit.Record->Answers = {mrYes};
+        f->Button(QStringLiteral("btnItsIptal"))->trigger();
+        QVERIFY(kayit.Record->Texts(QStringLiteral("question")).value(0).contains(QStringLiteral("İTS İptal işlemi")));
+        QCOMPARE(its->Cagrilar.size(), 2);
+        QCOMPARE(kayit.Record->Entries.last().Title, QStringLiteral("İTS İptal Bildirimi Başarılı!"));
+        QCOMPARE(d.Value(bildirilen, {id}).toInt(), 0);
+        f->close();
+
+        kayit.Record->Entries.clear();
+        TFFatura *yeni = Ac(sftAlisFaturasi);
+        QVERIFY(yeni);
+        yeni->Button(QStringLiteral("btnItsOnay"))->trigger();
+        QCOMPARE(kayit.Record->Entries.size(), 1);
+        QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Hata"));
+        QCOMPARE(kayit.Record->Entries.first().Text, QStringLiteral("Kaydedilmemiş Fatura ITS İşlemi Yapılamaz!"));
+        QVERIFY(its->Cagrilar.isEmpty()); // the new form's client
+    }
+
+    // "Üts Bildir" of a purchase whose receipt device tracking refuses: the
+    // code UTS-H171 is only shown; any other refusal offers the giving
+    // notifications, and the receipt against the picked one marks the
+    // batch's movements with the answer's id.
+    void deviceTrackingReceipt_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("bildirim");
+        QTest::addColumn<bool>("secildi");
+        QTest::newRow("refused for good") << QStringLiteral("UTS-H171") << QStringLiteral("UTS HATA|Alma reddedildi") << false;
+        QTest::newRow("received against a giving") << QStringLiteral("UTS-H099") << QStringLiteral("UTS  BILGI|Alındı") << true;
+    }
+    void deviceTrackingReceipt()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QString, bildirim);
+        QFETCH(bool, secildi);
+        TRecordedInteraction kayit;
+        if (!TAppManager::GetInstance().EczaneParametreleri())
+            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        QVERIFY(p);
+        const QString eskiToken = p->UTSToken;
+        p->UTSToken = QStringLiteral("token");
+        const auto geri = qScopeGuard([p, eskiToken] { p->UTSToken = eskiToken; });
+        SahteUts *uts = nullptr;
+        const THookRegistration istemci = TakipIstemcileri::UTSServiceFactory.Install([&uts, kod] {
+            auto f = std::make_unique<SahteUts>();
+            f->RedKodu = kod;
+            uts = f.get();
+            return std::unique_ptr<IUTSService>(std::move(f));
+        });
+        QStringList secimler;
+        const THookRegistration secim = TakipSonuclari::UtsAlmaBildirimSecimi.Install(
+            [&secimler](QObject *, THareketBildirimResultDto &aSonuc) {
+                secimler << aSonuc.MSJList.front()->KOD;
+                return QStringLiteral("V-7");
+            });
+        TCari *cari = d.Depo(QStringLiteral("ÜTS FORM DEPOSU ") + kod, QStringLiteral("8680000000456"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("UTSF-") + kod);
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle({}, {{"UTS", QStringLiteral("T")}}), 1, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("CIHAZ-") + kod, QStringLiteral("LOT7"),
+                                    at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
+        s.Save();
+        const int id = s.Entity()->Id();
+
+        TFFatura *f = Ac(sftAlisFaturasi, id);
+        QVERIFY(f);
+        QVERIFY(f->Button(QStringLiteral("btnUtsBildir"))->isVisible());
+        QVERIFY(f->Button(QStringLiteral("btnAlmakIstemiyorum"))->isVisible());
+        QVERIFY(!f->Button(QStringLiteral("btnAlisIadeIptal"))->isVisible());
+        f->Button(QStringLiteral("btnUtsBildir"))->trigger();
+        QVERIFY(uts);
+        QStringList bildirimler;
+        for (const auto &e : kayit.Record->Entries)
+            if (e.Kind == QLatin1String("notification"))
+                bildirimler << e.Title + u'|' + e.Text;
+        QCOMPARE(bildirimler, QStringList{bildirim});
+        QCOMPARE(secimler, secildi ? QStringList{kod} : QStringList{});
+        QCOMPARE(uts->VermeyeKarsi, secildi ? QStringList{QStringLiteral("V-7/1")} : QStringList{});
+        QCOMPARE(d.Value(QStringLiteral("SELECT m.UTSBILDIRIM || '/' || COALESCE(m.UTSBILDIRIM_ID, '') FROM SERI_MIAD_HAREKET m "
+                                        "JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {id}).toString(),
+                 secildi ? QStringLiteral("T/ALMA-1") : QStringLiteral("F/"));
+
+        // "Almak İstemiyorum" asks (default No) and shows each refusal's answer.
+        if (secildi) {
+            kayit.Record->Entries.clear();
+            kayit.Record->Answers = {mrYes};
+            f->Button(QStringLiteral("btnAlmakIstemiyorum"))->trigger();
+            QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Onay"));
+            QCOMPARE(kayit.Record->Entries.first().Text,
+                     QStringLiteral("Üts almak istemiyorum bildirimi yapılacaktır. Onaylıyor musunuz?"));
+            QCOMPARE(kayit.Record->Entries.last().Title + u'|' + kayit.Record->Entries.last().Text,
+                     QStringLiteral("UTS UYARI|Reddedildi ALMA-1"));
+        }
+        f->close();
+    }
+
+    // A return line takes its packs from the serial picker (at most the
+    // line's pieces); "Seçili İlaçların Seri Bilgileri" hands them to the
+    // preview sorted by product, with the data-matrix text and the account.
+    void returnSerialsPickedAndPrinted()
+    {
+        TRecordedInteraction sessiz;
+        const THookRegistration secici = PencereKaydet<TFSahteSeriSec>(QStringLiteral("TFStokSeriSec"));
+        const THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        TCari *cari = d.Depo(QStringLiteral("SEÇİM DEPOSU"));
+        TFaturaService s(*d.manager);
+        const int stokId = d.UrunEkle(QStringLiteral("SEÇİLEN İLAÇ"));
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("SEC-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, stokId, 3, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        for (int i = 1; i <= 3; ++i)
+            s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, QStringLiteral("8690000000011"),
+                                        QStringLiteral("SEC%1").arg(i), QStringLiteral("P1"), at(2030, 6, 30), false, {},
+                                        0, 0, true, {}, false);
+        s.Save();
+        s.New(sftAlisIadeFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("SEC-2"));
+        s.Entity()->SetTarih(at(2026, 3, 2, 10));
+        TStokHareketiDto r = InvoiceDb::Satir(sftAlisIadeFaturasi, stokId, 2, 100);
+        s.AddUpdateStokHareketi(r, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        const int iadeId = s.Entity()->Id();
+        QList<int> idler;
+        for (const QString &x : d.Value(QStringLiteral("SELECT string_agg(ID::text, ',' ORDER BY SERI_NO) FROM SERI_MIAD "
+                                                       "WHERE STOK_ID = $1"), {stokId}).toString().split(u','))
+            idler << x.toInt();
+        QCOMPARE(idler.size(), 3);
+
+        TFFatura *f = Ac(sftAlisIadeFaturasi, iadeId);
+        QVERIFY(f);
+        QCOMPARE(f->Satirlar()->rowCount(), 1);
+        const QString iadeSerileri = QStringLiteral(
+            "SELECT string_agg(sm.SERI_NO, ',' ORDER BY sm.SERI_NO) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON "
+            "sh.ID = m.STOK_HAREKET_ID JOIN SERI_MIAD sm ON sm.ID = m.SERI_MIAD_ID WHERE sh.STOK_FIS_ID = $1");
+
+        // Cancelled: nothing stored, a row to type into.
+        g_secilecek.clear();
+        f->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QCOMPARE(g_seciciAcilisi, QStringLiteral("%1/2/0").arg(stokId));
+        QCOMPARE(d.Value(iadeSerileri, {iadeId}).toString(), QString());
+        f->SeriHareketleri()->Cancel();
+
+        g_secilecek = {idler.at(2), idler.at(0)};
+        f->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QTRY_COMPARE(d.Value(iadeSerileri, {iadeId}).toString(), QStringLiteral("SEC1,SEC3"));
+
+        g_onizleme = {};
+        f->Button(QStringLiteral("btnSelectAll"))->trigger();
+        f->Button(QStringLiteral("btnSeriBilgileriYazdir"))->trigger();
+        QTRY_COMPARE(g_onizleme.Tasarim, QStringLiteral("SeriBilgileri"));
+        QCOMPARE(g_onizleme.Bolum, QStringLiteral("TSeri"));
+        QCOMPARE(g_onizleme.VeriSetleri.size(), 3);
+        const TRaporVeriSeti &liste = g_onizleme.VeriSetleri.at(0);
+        QCOMPARE(liste.Adi, QStringLiteral("Seri Bilgileri"));
+        QCOMPARE(liste.Satirlar.size(), 2);
+        QStringList karekodlar;
+        for (const QVariantList &v : liste.Satirlar)
+            karekodlar << v.value(2).toString();
+        karekodlar.sort();
+        QCOMPARE(karekodlar, (QStringList{QStringLiteral("010" "8690000000011" "21" "SEC1" "17" "300630" "10" "P1"),
+                                          QStringLiteral("010" "8690000000011" "21" "SEC3" "17" "300630" "10" "P1")}));
+        QCOMPARE(liste.Satirlar.at(0).value(7).toString(), QStringLiteral("SEÇİLEN İLAÇ"));
+        QCOMPARE(g_onizleme.VeriSetleri.at(1).Satirlar.value(0).value(0).toString(), QStringLiteral("SEÇİM DEPOSU"));
+    }
+
+    // Shelves in use: the "Rafı" column shows, and a product typed in
+    // brings its shelf onto the stored line; not in use: no column.
+    void shelfColumn()
+    {
+        TRecordedInteraction sessiz;
+        if (!TAppManager::GetInstance().EczaneParametreleri())
+            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        QVERIFY(p);
+        const bool eski = p->RafTakip;
+        const auto geri = qScopeGuard([p, eski] { p->RafTakip = eski; });
+        auto yeniRaf = std::make_unique<TStokRaf>();
+        yeniRaf->SetKod(QStringLiteral("R1"));
+        yeniRaf->SetAciklama(QStringLiteral("A RAFI"));
+        TStokRaf &raf = d.manager->Save(std::move(yeniRaf));
+        const QString barkod = QStringLiteral("8691119990001");
+        const int stokId = d.Urun(barkod, QStringLiteral("RAFLI İLAÇ"), grup, {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+        d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 100);
+        TStok *stok = d.manager->Find<TStok>(stokId);
+        QVERIFY(stok);
+        stok->SetRafi(&raf);
+        d.manager->Update(stok);
+        d.manager->Flush();
+        TCari *cari = d.Depo(QStringLiteral("RAF DEPOSU"));
+
+        p->RafTakip = false;
+        TFFatura *kapali = Ac(sftAlisFaturasi);
+        QVERIFY(kapali);
+        const int kolon = kapali->Satirlar()->FindColumn(QStringLiteral("StokRaf"));
+        QVERIFY(kolon >= 0);
+        QVERIFY(!kapali->Satirlar()->Column(kolon).Visible);
+        kapali->InputControlManager()->SetModified(false);
+        kapali->close();
+
+        p->RafTakip = true;
+        TFFatura *f = Ac(sftAlisFaturasi);
+        QVERIFY(f);
+        QVERIFY(f->Satirlar()->Column(kolon).Visible);
+        QCOMPARE(f->Satirlar()->Column(kolon).Caption, QStringLiteral("Rafı"));
+        QVERIFY(CariSec(f, QStringLiteral("RAF DEPOSU")));
+        f->edtFisNo->setText(QStringLiteral("RAF-1"));
+        QVERIFY(SatirGir(f, barkod, 1));
+        QTRY_COMPARE(f->Satirlar()->Value(0, kolon).toString(), QStringLiteral("A RAFI"));
+        const auto satirlar = f->faturaService().GetStokHareketleri();
+        QCOMPARE(satirlar.size(), 1);
+        QCOMPARE(satirlar.front()->StokRafId, raf.Id());
+    }
+
+    // A device line's lots: "Üts Lot Giriş" and "Yeni" of the serial bar
+    // open the lot window of a purchase on the line with the form's service;
+    // its units show on the line afterwards.
+    void deviceLotEntry()
+    {
+        TRecordedInteraction sessiz;
+        if (!TAppManager::GetInstance().EczaneParametreleri())
+            QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        const QString eskiToken = p->UTSToken;
+        p->UTSToken = QStringLiteral("token");
+        const auto geri = qScopeGuard([p, eskiToken] { p->UTSToken = eskiToken; });
+        const THookRegistration lot = PencereKaydet<TFSahteUtsLot>(QStringLiteral("TFTopluUtsGiris"));
+        g_lotAcilislari.clear();
+        TCari *cari = d.Depo(QStringLiteral("LOT DEPOSU"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("LOT-1"));
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle({}, {{"UTS", QStringLiteral("T")}}), 3, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        const QString tid = f->Satirlar()->Value(0, f->Satirlar()->FindColumn(QStringLiteral("TransientId"))).toString();
+        QVERIFY(f->Button(QStringLiteral("btnUtsLotGiris"))->isVisible());
+        QVERIFY(f->Button(QStringLiteral("btnUtsLotGiris"))->isEnabled());
+        f->Button(QStringLiteral("btnUtsLotGiris"))->trigger();
+        QTRY_COMPARE(g_lotAcilislari, QStringList{tid + QStringLiteral("/1")});
+        f->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QTRY_COMPARE(g_lotAcilislari.size(), 2);
+        QTRY_COMPARE(f->SeriHareketleri()->rowCount(), 2);
+        QCOMPARE(f->faturaService().GetSeriMiadHareketleri(tid).size(), 2);
     }
 };
 
