@@ -87,6 +87,9 @@ TFStokSeriBilgileri::TFStokSeriBilgileri(QWidget *aOwner)
     };
     buton("btnKontrol", "Kontrol", true, [this] { btnKontrolClick(); });
     buton("btnGuncelle", "Güncelle", true, [this] { Yukle(); });
+    // The coloured-prescription ledger of the channels' library, once registered.
+    QAction *rrs = buton("btnRRStokDuzenleme", "RRS Stok Düzenleme", true, [this] { btnRRStokDuzenlemeClick(); });
+    rrs->setEnabled(TWindowRegistry::Instance().IsRegistered(RenkliReceteEDefterPenceresi()));
     buton("btnKarekodKopyala", "Ürün Karekod Kopyala", false, [this] { btnKarekodKopyalaClick(); });
     FYazdir = buton("btnStokSeriBilgileri", "Ürün Seri Bilgileri", false, [this] { btnPrintClick(); });
     FCikislar << buton("btnHizliStokCikis", "Hızlı Stoktan Çıkış Yap", false, [this] { btnHizliStokCikisClick(); });
@@ -339,6 +342,16 @@ void TFStokSeriBilgileri::btnSeriAdediniStokAdedineAtaClick()
         throw Exception(QStringLiteral("Ürün bulunamadı!"));
     TVeriDuzeltme().SeriAdediniStokAdedineAta(stok, nullptr);
     Yukle();
+}
+
+void TFStokSeriBilgileri::btnRRStokDuzenlemeClick()
+{
+    std::unique_ptr<QWidget> pencere = TWindowRegistry::Instance().Create(
+        RenkliReceteEDefterPenceresi(), this, {{QStringLiteral("StokId"), FStokID}});
+    if (auto *form = qobject_cast<TFRepoForm *>(pencere.get())) {
+        pencere.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    }
 }
 
 void TFStokSeriBilgileri::btnKontrolClick()

@@ -45,6 +45,9 @@ public:
     // "Kontrol": the packs (the selected ones, else all) verified with drug
     // tracking through the stock documents' tracking bridge; the outcome told.
     void btnKontrolClick();
+    // "RRS Stok Düzenleme": the coloured-prescription e-ledger of the product.
+    void btnRRStokDuzenlemeClick();
+    static QString RenkliReceteEDefterPenceresi() { return QStringLiteral("TFRenkliReceteEDefter"); }
 
     kalmora::ui::TGridModel *Liste() const { return FListe; }
     QComboBox *cbxBolumler() const { return FcbxBolumler; }
