@@ -16,6 +16,7 @@
 #include "stock/forms/FStokMinMaxDegerAta.h"
 #include "stock/forms/FStokMuadil.h"
 #include "stock/forms/FStokSatisFiyat.h"
+#include "stock/forms/FTakas.h"
 #include "stock/forms/FTakasSeriAktar.h"
 #include "stock/forms/FTakasStokDurum.h"
 #include "stock/forms/FUzlasilmisTakas.h"
@@ -74,6 +75,7 @@ THookRegistrations TStokPencereleri::Register()
     r << PencereKaydet<TFFBTakasEkstresi>(QStringLiteral("TFFBTakasEkstresi"), TakasIslemleri());
     r << PencereKaydet<TFTakasStokDurum>(QStringLiteral("TFTakasStokDurum"), TakasIslemleri());
     r << PencereKaydet<TFUzlasilmisTakas>(QStringLiteral("TFUzlasilmisTakas"), TakasIslemleri());
+    r << PencereKaydet<TFTakas>(QStringLiteral("TFTakas"), TakasIslemleri());
     r << PencereKaydet<TFStokSayim>(QStringLiteral("TFStokSayim"), TFStokSayim::Bolum());
     // Orders: each writing action checks its right again inside it.
     r << PencereKaydet<TFSiparisHazirlama>(QStringLiteral("TFSiparisHazirlama"), TFSiparisHazirlama::Bolum());

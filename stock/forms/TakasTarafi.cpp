@@ -5,7 +5,11 @@
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
+#include "ui/KarekodOkuyucu.h"
 #include "ui/Norvik_cxGrid.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -75,6 +79,8 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
     }
     FSatirlar->SetDataSource(FSatirModeli);
     kalmora::ui::TDevExpressGridProperties::Prepare(FSatirlar, false, false, false, false, false, false, false, true);
+    // A mark is a selected row: moving through the lines keeps the marks.
+    FSatirlar->setSelectionMode(QAbstractItemView::MultiSelection);
     FSatirlar->SetDataOptions(false, false, false, false);
 
     FSeriler = new TSeriGrid(this);
@@ -112,6 +118,7 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
     });
     if (QItemSelectionModel *secim = FSatirlar->selectionModel())
         connect(secim, &QItemSelectionModel::selectionChanged, this, [this] { emit SecimDegisti(); });
+    FSatirlar->installEventFilter(this);
     Bosalt();
 }
 
@@ -119,6 +126,42 @@ TTakasTarafi::~TTakasTarafi()
 {
     FSatirlar->SetDataSource(nullptr);
     FSeriler->SetDataSource(nullptr);
+}
+
+void TTakasTarafi::DuzenlemeyiAc()
+{
+    if (FedtBarkod)
+        return;
+    FedtBarkod = new QLineEdit(this);
+    FedtBarkod->setObjectName(QStringLiteral("edtBarkod"));
+    FedtBarkod->setPlaceholderText(QStringLiteral("Barkod"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, FedtBarkod);
+    // The one reader of scan fields keeps the group separator.
+    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FedtBarkod, false);
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
+        const QString metin = aKod.Metin;
+        FedtBarkod->clear();
+        if (!metin.trimmed().isEmpty())
+            emit KodOkundu(metin);
+        FedtBarkod->setFocus();
+    });
+}
+
+bool TTakasTarafi::eventFilter(QObject *aObject, QEvent *aEvent)
+{
+    if (aObject == FSatirlar && aEvent->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(aEvent);
+        const QModelIndex current = FSatirlar->currentIndex();
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && current.isValid()) {
+            FSatirlar->selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && current.isValid() && FedtBarkod) {
+            emit SilIstendi();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(aObject, aEvent);
 }
 
 TGridModel *TTakasTarafi::SeriModeli() const
@@ -132,23 +175,24 @@ void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const 
     rows.reserve(qsizetype(aKayitlar.size()));
     for (const auto &k : aKayitlar)
         rows << QVariantList{k->TransientId, k->IslemTarihi, k->Barkod,  k->UrunAdi, k->Miktar,
-                             k->MalFazlasi,  k->Fiyat,       k->Tutar,   k->StokId};
+                             k->MalFazlasi,  FBrutFiyat ? k->BrutFiyat : k->Fiyat,       k->Tutar,   k->StokId};
     FSatirModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SatirAlanlari(), std::move(rows)));
-    if (QItemSelectionModel *secim = FSatirlar->selectionModel()) {
-        const QSignalBlocker engel(secim);
-        secim->clearSelection();
-        for (int r = 0; r < int(aKayitlar.size()); ++r)
-            if (aKayitlar[size_t(r)]->IsSelected)
-                secim->select(FSatirModeli->index(r, 0),
-                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
     int odak = FSatirModeli->rowCount() > 0 ? 0 : -1;
     for (int r = 0; r < FSatirModeli->rowCount() && !aOdak.isEmpty(); ++r)
         if (FSatirModeli->Value(r, sTransientId).toString() == aOdak)
             odak = r;
-    if (odak >= 0 && FSatirlar->selectionModel())
-        FSatirlar->selectionModel()->setCurrentIndex(FSatirModeli->index(odak, sBarkod),
-                                                     QItemSelectionModel::NoUpdate);
+    if (QItemSelectionModel *secim = FSatirlar->selectionModel()) {
+        const QSignalBlocker engel(secim);
+        if (odak >= 0)
+            secim->setCurrentIndex(FSatirModeli->index(odak, sBarkod), QItemSelectionModel::NoUpdate);
+        // The marks are the records' own, whatever the grid did on reset.
+        secim->clearSelection();
+        for (int r = 0; r < int(aKayitlar.size()); ++r)
+            if (aKayitlar[size_t(r)]->IsSelected)
+                secim->select(FSatirModeli->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    FSatirlar->viewport()->update();
+    emit SecimDegisti();
     SerileriYenile();
     emit OdakDegisti();
 }

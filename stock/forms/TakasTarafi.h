@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class TSeriGrid;
 class TSeriGridModel;
 class TStokFisServiceCore;
@@ -29,6 +30,14 @@ public:
     TStokHareketTipi Yon() const { return FYon; }
     // The service whose document the records belong to (not owned).
     void SetService(TStokFisServiceCore *aService) { FService = aService; }
+
+    // The scan field above the lines (edtBarkod): a read code is handed on
+    // by KodOkundu. Space marks the focused line, Delete asks to remove it.
+    void DuzenlemeyiAc();
+    QLineEdit *edtBarkod() const { return FedtBarkod; }
+    // The price column shows the gross price (the entry window) instead of
+    // the line's net price.
+    void SetBrutFiyat(bool aValue) { FBrutFiyat = aValue; }
 
     // Shows the records (IsSelected selects their rows); the line aOdak is
     // focused again when it is still there, else the first line.
@@ -52,6 +61,8 @@ public:
 signals:
     void OdakDegisti();
     void SecimDegisti();
+    void KodOkundu(const QString &aKod);
+    void SilIstendi();
 
 private:
     double Topla(int aSutun, bool aSadeceSecili) const;
@@ -62,4 +73,9 @@ private:
     kalmora::ui::TGridModel *FSatirModeli;
     TSeriGrid *FSeriler;
     TSeriGridModel *FSeriModeli;
+    QLineEdit *FedtBarkod = nullptr;
+    bool FBrutFiyat = false;
+
+protected:
+    bool eventFilter(QObject *aObject, QEvent *aEvent) override;
 };

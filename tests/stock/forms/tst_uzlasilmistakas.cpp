@@ -307,8 +307,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         hesapSec(w.get(), QStringLiteral("İptal Eczanesi"), cari);
         QCOMPARE(w->Alinan()->SeriModeli()->FieldValue(0, QStringLiteral("ItsBildirim")).toBool(), true);
-        w->Alinan()->Satirlar()->selectRow(0);
-        w->Verilen()->Satirlar()->selectRow(0);
+        for (TTakasTarafi *taraf : {w->Alinan(), w->Verilen()}) {
+            taraf->Satirlar()->setFocus();
+            QTest::keyClick(taraf->Satirlar(), Qt::Key_Space);
+        }
         QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 1);
         {
             TDialogAnswers dialogs;
