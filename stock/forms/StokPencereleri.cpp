@@ -16,8 +16,10 @@
 #include "stock/forms/FStokMinMaxDegerAta.h"
 #include "stock/forms/FStokMuadil.h"
 #include "stock/forms/FStokSatisFiyat.h"
+#include "stock/forms/FTakas.h"
 #include "stock/forms/FTakasSeriAktar.h"
 #include "stock/forms/FTakasStokDurum.h"
+#include "stock/forms/FUzlasilmisTakas.h"
 #include "stock/forms/FStokSayim.h"
 #include "stock/forms/FStokSifirla.h"
 #include "stock/forms/FSiparisHazirlama.h"
@@ -72,6 +74,8 @@ THookRegistrations TStokPencereleri::Register()
     r << PencereKaydet<TFTakasSeriAktar>(QStringLiteral("TFTakasSeriAktar"), TakasIslemleri());
     r << PencereKaydet<TFFBTakasEkstresi>(QStringLiteral("TFFBTakasEkstresi"), TakasIslemleri());
     r << PencereKaydet<TFTakasStokDurum>(QStringLiteral("TFTakasStokDurum"), TakasIslemleri());
+    r << PencereKaydet<TFUzlasilmisTakas>(QStringLiteral("TFUzlasilmisTakas"), TakasIslemleri());
+    r << PencereKaydet<TFTakas>(QStringLiteral("TFTakas"), TakasIslemleri());
     r << PencereKaydet<TFStokSayim>(QStringLiteral("TFStokSayim"), TFStokSayim::Bolum());
     // Orders: each writing action checks its right again inside it.
     r << PencereKaydet<TFSiparisHazirlama>(QStringLiteral("TFSiparisHazirlama"), TFSiparisHazirlama::Bolum());

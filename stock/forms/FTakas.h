@@ -1,0 +1,83 @@
+#pragma once
+
+#include "stock/forms/FRepoStokHareket.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TCariService;
+class TNorvik_cxDateEdit;
+class TNorvik_cxSearchButtonEdit;
+class TStokService;
+class TTakasService;
+class TTakasTarafi;
+
+// "Takas İşlemleri": the open swap of one counterparty pharmacy, received
+// goods on the left, given goods on the right. A scanned pack is written at
+// once; lines are marked (Space), matched one to one and reconciled; a line
+// is removed with Delete. Every change is saved at once by the service.
+class TFTakas : public TFRepoStokHareket {
+    Q_OBJECT
+public:
+    explicit TFTakas(QWidget *aOwner = nullptr);
+    ~TFTakas() override;
+
+    void NewEntity() override {}
+    // Opens on the swap aId: its account's open swap.
+    void LoadEntity(int aId) override;
+    void SaveEntity() override {}
+
+    TNorvik_cxSearchButtonEdit *sbeCari() const { return FsbeCari; }
+    TNorvik_cxDateEdit *deBaslangicTarihi() const { return FdeBaslangic; }
+    TNorvik_cxDateEdit *deBitisTarihi() const { return FdeBitis; }
+    QPushButton *btnGetir() const { return FbtnGetir; }
+    QPushButton *btnUzlas() const { return FbtnUzlas; }
+    QPushButton *btnBirebirEsle() const { return FbtnBirebirEsle; }
+    QPushButton *btnDosyadanAl() const { return FbtnDosyadanAl; }
+    QComboBox *cbxTakasFiyatTipi() const { return FcbxTakasFiyatTipi; }
+    TTakasTarafi *Alinan() const { return FAlinan; }
+    TTakasTarafi *Verilen() const { return FVerilen; }
+    QLabel *lblFark() const { return FlblFark; }
+    QLabel *lblMevcut() const { return FlblMevcut; }
+    QLabel *lblAlinanAdet() const { return FlblAlinanAdet; }
+    QLabel *lblAlinanTutar() const { return FlblAlinanTutar; }
+    QLabel *lblVerilenAdet() const { return FlblVerilenAdet; }
+    QLabel *lblVerilenTutar() const { return FlblVerilenTutar; }
+    TTakasService &Service() const { return *FService; }
+
+    // Loads the chosen account's open swap (a new one when it has none).
+    void CariDegisti();
+    // Reads both sides again within the date range.
+    void Getir();
+    void btnUzlasClick();
+    void btnBirebirEsleClick();
+    // "Şahıs Faturası" (F9): the chosen lines into the personal invoice.
+    void btnSahisFaturasiClick();
+    void btnPrintClick() override;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+    void HandleFormKey(int &aKey) override;
+
+private:
+    int CariId() const;
+    void KodOku(TTakasTarafi *aTaraf, const QString &aKod);
+    void SatirSil(TTakasTarafi *aTaraf);
+    void TarafYukle(TTakasTarafi *aTaraf, const QString &aOdak = {}, bool aSonSatir = false);
+    void AltToplamlar();
+    void Ac(const QString &aSinif, const TFormParameters &aParametreler, bool aModal);
+
+    std::unique_ptr<TTakasService> FService;
+    std::unique_ptr<TCariService> FCariService;
+    std::unique_ptr<TStokService> FStokService;
+    TNorvik_cxSearchButtonEdit *FsbeCari;
+    TNorvik_cxDateEdit *FdeBaslangic, *FdeBitis;
+    QPushButton *FbtnGetir, *FbtnUzlas, *FbtnBirebirEsle, *FbtnDosyadanAl;
+    QComboBox *FcbxTakasFiyatTipi;
+    TTakasTarafi *FAlinan, *FVerilen;
+    QLabel *FlblFark, *FlblMevcut, *FlblAlinanAdet, *FlblAlinanTutar, *FlblVerilenAdet, *FlblVerilenTutar;
+    QAction *FSahisFaturasi = nullptr;
+    bool FGosterildi = false;
+};

@@ -1,0 +1,259 @@
+#include "stock/forms/TakasTarafi.h"
+
+#include "stock/StokFisService.h"
+#include "stock/forms/FRepoStokHareket.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/KarekodOkuyucu.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using kalmora::ui::TGridColumn;
+using kalmora::ui::TGridModel;
+using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+enum { sTransientId, sIslemTarihi, sBarkod, sUrunAdi, sMiktar, sMalFazlasi, sFiyat, sTutar, sStokId };
+enum { mTransientId, mId, mBarkod, mSeriNo, mMiadTarihi, mPartiNo, mIts, mUts };
+
+const QStringList &SatirAlanlari()
+{
+    static const QStringList alanlar{QStringLiteral("TransientId"), QStringLiteral("IslemTarihi"),
+                                     QStringLiteral("Barkod"),      QStringLiteral("UrunAdi"),
+                                     QStringLiteral("Miktar"),      QStringLiteral("MalFazlasi"),
+                                     QStringLiteral("Fiyat"),       QStringLiteral("Tutar"),
+                                     QStringLiteral("StokId")};
+    return alanlar;
+}
+
+const QStringList &SeriAlanlari()
+{
+    static const QStringList alanlar{QStringLiteral("TransientId"), QStringLiteral("Id"),
+                                     QStringLiteral("Barkod"),      QStringLiteral("SeriNo"),
+                                     QStringLiteral("MiadTarihi"),  QStringLiteral("PartiNo"),
+                                     QStringLiteral("ItsBildirim"), QStringLiteral("UtsBildirim")};
+    return alanlar;
+}
+
+} // namespace
+
+TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidget *aParent)
+    : QWidget(aParent), FYon(aYon)
+{
+    const bool giris = aYon == shrtGiris;
+    setObjectName(giris ? QStringLiteral("pnlAlinan") : QStringLiteral("pnlVerilen"));
+    auto *baslik = new QLabel(aBaslik, this);
+    baslik->setObjectName(QStringLiteral("lblBaslik"));
+    QFont kalin = baslik->font();
+    kalin.setBold(true);
+    baslik->setFont(kalin);
+
+    FSatirlar = new TNorvik_cxGrid(this);
+    FSatirlar->setObjectName(giris ? QStringLiteral("GirisGridView") : QStringLiteral("CikisGridView"));
+    FSatirModeli = new TGridModel(this);
+    const QStringList basliklar{QString(),           QStringLiteral("İşlem Tarihi"), QStringLiteral("Barkod"),
+                                QStringLiteral("Ürün Adı"), QStringLiteral("Miktar"), QStringLiteral("M.Faz."),
+                                QStringLiteral("Fiyat"),    QStringLiteral("Tutar"),  QString()};
+    for (int i = 0; i < SatirAlanlari().size(); ++i) {
+        TGridColumn c = TGridColumn::Of(SatirAlanlari().at(i), basliklar.at(i));
+        c.ReadOnly = true;
+        c.Visible = !basliklar.at(i).isEmpty();
+        if (i == sMiktar || i == sMalFazlasi)
+            c.DisplayFormat = QStringLiteral(",0");
+        if (i == sFiyat || i == sTutar)
+            c.DisplayFormat = QStringLiteral(",0.00 ₺");
+        if (i == sIslemTarihi)
+            c.DisplayFormat = QStringLiteral("dd.MM.yyyy");
+        FSatirModeli->Columns() << c;
+    }
+    FSatirlar->SetDataSource(FSatirModeli);
+    kalmora::ui::TDevExpressGridProperties::Prepare(FSatirlar, false, false, false, false, false, false, false, true);
+    // A mark is a selected row: moving through the lines keeps the marks.
+    FSatirlar->setSelectionMode(QAbstractItemView::MultiSelection);
+    FSatirlar->SetDataOptions(false, false, false, false);
+
+    FSeriler = new TSeriGrid(this);
+    FSeriler->setObjectName(giris ? QStringLiteral("GirisSeriGridView") : QStringLiteral("CikisSeriGridView"));
+    FSeriModeli = new TSeriGridModel(this);
+    const QStringList seriBasliklar{QString(), QString(), QStringLiteral("Barkod"), QStringLiteral("Seri No"),
+                                    QStringLiteral("Miad Tarihi"), QStringLiteral("Parti No"), QString(), QString()};
+    for (int i = 0; i < SeriAlanlari().size(); ++i) {
+        TGridColumn c = TGridColumn::Of(SeriAlanlari().at(i), seriBasliklar.at(i));
+        c.ReadOnly = true;
+        c.Visible = !seriBasliklar.at(i).isEmpty();
+        if (i == mMiadTarihi)
+            c.DisplayFormat = QStringLiteral("dd.MM.yyyy");
+        FSeriModeli->Columns() << c;
+    }
+    FSeriler->SetDataSource(FSeriModeli);
+    kalmora::ui::TDevExpressGridProperties::Prepare(FSeriler);
+    FSeriler->SetDataOptions(false, false, false, false);
+
+    auto *ayirac = new QSplitter(Qt::Vertical, this);
+    ayirac->setObjectName(giris ? QStringLiteral("splGiris") : QStringLiteral("splCikis"));
+    ayirac->setChildrenCollapsible(false);
+    ayirac->addWidget(FSatirlar);
+    ayirac->addWidget(FSeriler);
+    ayirac->setStretchFactor(0, 3);
+    ayirac->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(baslik);
+    layout->addWidget(ayirac, 1);
+
+    connect(FSatirlar, &TNorvik_cxGrid::FocusedRowChanged, this, [this] {
+        SerileriYenile();
+        emit OdakDegisti();
+    });
+    if (QItemSelectionModel *secim = FSatirlar->selectionModel())
+        connect(secim, &QItemSelectionModel::selectionChanged, this, [this] { emit SecimDegisti(); });
+    FSatirlar->installEventFilter(this);
+    Bosalt();
+}
+
+TTakasTarafi::~TTakasTarafi()
+{
+    FSatirlar->SetDataSource(nullptr);
+    FSeriler->SetDataSource(nullptr);
+}
+
+void TTakasTarafi::DuzenlemeyiAc()
+{
+    if (FedtBarkod)
+        return;
+    FedtBarkod = new QLineEdit(this);
+    FedtBarkod->setObjectName(QStringLiteral("edtBarkod"));
+    FedtBarkod->setPlaceholderText(QStringLiteral("Barkod"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, FedtBarkod);
+    // The one reader of scan fields keeps the group separator.
+    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FedtBarkod, false);
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
+        const QString metin = aKod.Metin;
+        FedtBarkod->clear();
+        if (!metin.trimmed().isEmpty())
+            emit KodOkundu(metin);
+        FedtBarkod->setFocus();
+    });
+}
+
+bool TTakasTarafi::eventFilter(QObject *aObject, QEvent *aEvent)
+{
+    if (aObject == FSatirlar && aEvent->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(aEvent);
+        const QModelIndex current = FSatirlar->currentIndex();
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && current.isValid()) {
+            FSatirlar->selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && current.isValid() && FedtBarkod) {
+            emit SilIstendi();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(aObject, aEvent);
+}
+
+TGridModel *TTakasTarafi::SeriModeli() const
+{
+    return FSeriModeli;
+}
+
+void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const QString &aOdak)
+{
+    QList<QVariantList> rows;
+    rows.reserve(qsizetype(aKayitlar.size()));
+    for (const auto &k : aKayitlar)
+        rows << QVariantList{k->TransientId, k->IslemTarihi, k->Barkod,  k->UrunAdi, k->Miktar,
+                             k->MalFazlasi,  FBrutFiyat ? k->BrutFiyat : k->Fiyat,       k->Tutar,   k->StokId};
+    FSatirModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SatirAlanlari(), std::move(rows)));
+    int odak = FSatirModeli->rowCount() > 0 ? 0 : -1;
+    for (int r = 0; r < FSatirModeli->rowCount() && !aOdak.isEmpty(); ++r)
+        if (FSatirModeli->Value(r, sTransientId).toString() == aOdak)
+            odak = r;
+    if (QItemSelectionModel *secim = FSatirlar->selectionModel()) {
+        const QSignalBlocker engel(secim);
+        if (odak >= 0)
+            secim->setCurrentIndex(FSatirModeli->index(odak, sBarkod), QItemSelectionModel::NoUpdate);
+        // The marks are the records' own, whatever the grid did on reset.
+        secim->clearSelection();
+        for (int r = 0; r < int(aKayitlar.size()); ++r)
+            if (aKayitlar[size_t(r)]->IsSelected)
+                secim->select(FSatirModeli->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    FSatirlar->viewport()->update();
+    emit SecimDegisti();
+    SerileriYenile();
+    emit OdakDegisti();
+}
+
+void TTakasTarafi::Bosalt()
+{
+    Goster(TOwningList<TStokHareketiDto>{});
+}
+
+QString TTakasTarafi::OdakliTransientId() const
+{
+    const int row = FSatirlar->currentIndex().row();
+    if (row < 0 || row >= FSatirModeli->rowCount())
+        return {};
+    return FSatirModeli->Value(row, sTransientId).toString();
+}
+
+QStringList TTakasTarafi::SeciliTransientIdler() const
+{
+    QStringList ids;
+    if (!FSatirlar->selectionModel())
+        return ids;
+    QList<int> rows;
+    for (const QModelIndex &i : FSatirlar->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    for (const int r : rows)
+        ids << FSatirModeli->Value(r, sTransientId).toString();
+    return ids;
+}
+
+double TTakasTarafi::Topla(int aSutun, bool aSadeceSecili) const
+{
+    double toplam = 0;
+    if (aSadeceSecili && FSatirlar->selectionModel()) {
+        for (const QModelIndex &i : FSatirlar->selectionModel()->selectedRows())
+            toplam += FSatirModeli->Value(i.row(), aSutun).toDouble();
+        return toplam;
+    }
+    for (int r = 0; r < FSatirModeli->rowCount(); ++r)
+        toplam += FSatirModeli->Value(r, aSutun).toDouble();
+    return toplam;
+}
+
+double TTakasTarafi::ToplamMiktar(bool aSadeceSecili) const
+{
+    return Topla(sMiktar, aSadeceSecili);
+}
+
+double TTakasTarafi::ToplamTutar(bool aSadeceSecili) const
+{
+    return Topla(sTutar, aSadeceSecili);
+}
+
+void TTakasTarafi::SerileriYenile()
+{
+    QList<QVariantList> rows;
+    const QString satir = OdakliTransientId();
+    if (FService && !satir.isEmpty())
+        for (const auto &d : FService->GetSeriMiadHareketleri(satir))
+            rows << QVariantList{d->TransientId, d->Id,      d->Barkod,      d->SeriNo,
+                                 d->MiadTarihi,  d->PartiNo, d->ITSBildirim, d->UTSBildirim};
+    FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), std::move(rows)));
+}

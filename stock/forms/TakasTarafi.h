@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/ApplicationConsts.h"
+#include "stock/StokDtos.h"
+#include "stock/StokHareketiDto.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class TSeriGrid;
+class TSeriGridModel;
+class TStokFisServiceCore;
+namespace kalmora::ui {
+class TGridModel;
+class TNorvik_cxGrid;
+} // namespace kalmora::ui
+
+// One side of a swap window: the received ("Alınan İlaçlar") or the given
+// goods ("Verilen İlaçlar") of the service's swap as a line grid, and under
+// it the serial movements of the focused line. Both swap windows use it for
+// both their sides.
+class TTakasTarafi : public QWidget {
+    Q_OBJECT
+public:
+    TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidget *aParent = nullptr);
+    ~TTakasTarafi() override;
+
+    TStokHareketTipi Yon() const { return FYon; }
+    // The service whose document the records belong to (not owned).
+    void SetService(TStokFisServiceCore *aService) { FService = aService; }
+
+    // The scan field above the lines (edtBarkod): a read code is handed on
+    // by KodOkundu. Space marks the focused line, Delete asks to remove it.
+    void DuzenlemeyiAc();
+    QLineEdit *edtBarkod() const { return FedtBarkod; }
+    // The price column shows the gross price (the entry window) instead of
+    // the line's net price.
+    void SetBrutFiyat(bool aValue) { FBrutFiyat = aValue; }
+
+    // Shows the records (IsSelected selects their rows); the line aOdak is
+    // focused again when it is still there, else the first line.
+    void Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const QString &aOdak = {});
+    void Bosalt();
+    // Reads the focused line's serial movements again.
+    void SerileriYenile();
+
+    QString OdakliTransientId() const;
+    // The selected lines, in the order of the grid.
+    QStringList SeciliTransientIdler() const;
+    // Sums of Miktar and Tutar over every line or only the selected ones.
+    double ToplamMiktar(bool aSadeceSecili) const;
+    double ToplamTutar(bool aSadeceSecili) const;
+
+    kalmora::ui::TNorvik_cxGrid *Satirlar() const { return FSatirlar; }
+    kalmora::ui::TGridModel *SatirModeli() const { return FSatirModeli; }
+    TSeriGrid *Seriler() const { return FSeriler; }
+    kalmora::ui::TGridModel *SeriModeli() const;
+
+signals:
+    void OdakDegisti();
+    void SecimDegisti();
+    void KodOkundu(const QString &aKod);
+    void SilIstendi();
+
+private:
+    double Topla(int aSutun, bool aSadeceSecili) const;
+
+    TStokHareketTipi FYon;
+    TStokFisServiceCore *FService = nullptr;
+    kalmora::ui::TNorvik_cxGrid *FSatirlar;
+    kalmora::ui::TGridModel *FSatirModeli;
+    TSeriGrid *FSeriler;
+    TSeriGridModel *FSeriModeli;
+    QLineEdit *FedtBarkod = nullptr;
+    bool FBrutFiyat = false;
+
+protected:
+    bool eventFilter(QObject *aObject, QEvent *aEvent) override;
+};
