@@ -81,6 +81,27 @@ private:
     int FKullaniciId = -1;
 };
 
+// Stands for the coloured-prescription e-ledger: notes the product it was opened for.
+int g_rrsStokId = -1;
+
+class TFSahteRenkliReceteEDefter : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(int StokId MEMBER FStokId)
+public:
+    using TFRepoForm::TFRepoForm;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        g_rrsStokId = FStokId;
+        QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
+    }
+
+private:
+    int FStokId = 0;
+};
+
 } // namespace
 
 class TestStokSeriBilgileri : public QObject {
@@ -219,6 +240,26 @@ private Q_SLOTS:
         QTRY_COMPARE(g_onizleme.Acilis, 2);
         QCOMPARE(g_onizleme.VeriSetleri.at(0).Satirlar.size(), 1);
         QCOMPARE(g_onizleme.VeriSetleri.at(0).Satirlar.at(0).at(3).toString(), QStringLiteral("A-2"));
+    }
+
+    // "RRS Stok Düzenleme": disabled until the coloured-prescription ledger
+    // registers; then it opens for the screen's product.
+    void colouredPrescriptionLedger()
+    {
+        {
+            auto w = ac();
+            QVERIFY(w);
+            QVERIFY(!w->Button(QStringLiteral("btnRRStokDuzenleme"))->isEnabled());
+        }
+        THookRegistration defter = PencereKaydet<TFSahteRenkliReceteEDefter>(QStringLiteral("TFRenkliReceteEDefter"));
+        auto w = ac();
+        QVERIFY(w);
+        QAction *rrs = w->Button(QStringLiteral("btnRRStokDuzenleme"));
+        QVERIFY(rrs->isEnabled());
+        QCOMPARE(rrs->text(), QStringLiteral("RRS Stok Düzenleme"));
+        g_rrsStokId = -1;
+        rrs->trigger();
+        QTRY_COMPARE(g_rrsStokId, stok);
     }
 
     // "Perakendeden Çıkış Yap": disabled until the retail sale registers;
