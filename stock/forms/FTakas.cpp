@@ -117,20 +117,14 @@ TFTakas::TFTakas(QWidget *aOwner)
             }));
 
     // The two sides in place of the base's line grid and serial panel.
-    if (QWidget *seri = findChild<QWidget *>(QStringLiteral("pnlSeri")))
-        seri->hide();
     if (QWidget *hareket = findChild<QWidget *>(QStringLiteral("pnlHareket")))
         hareket->hide();
-    auto *taraflar = new QSplitter(Qt::Horizontal, this);
-    taraflar->setObjectName(QStringLiteral("splTaraflar"));
-    taraflar->setChildrenCollapsible(false);
-    FAlinan = new TTakasTarafi(QStringLiteral("Alınan İlaçlar"), shrtGiris, taraflar);
-    FVerilen = new TTakasTarafi(QStringLiteral("Verilen İlaçlar"), shrtCikis, taraflar);
+    const TTakasTaraflari taraflar = TTakasTaraflari::Kur(this, FService.get());
+    FAlinan = taraflar.Alinan;
+    FVerilen = taraflar.Verilen;
     for (TTakasTarafi *t : {FAlinan, FVerilen}) {
-        t->SetService(FService.get());
         t->SetBrutFiyat(true);
         t->DuzenlemeyiAc();
-        taraflar->addWidget(t);
         connect(t, &TTakasTarafi::KodOkundu, this,
                 [this, t](const QString &aKod) { RunUserAction([&] { KodOku(t, aKod); }); });
         connect(t, &TTakasTarafi::SilIstendi, this, [this, t] { RunUserAction([&] { SatirSil(t); }); });
@@ -148,35 +142,14 @@ TFTakas::TFTakas(QWidget *aOwner)
                 FlblMevcut->setText(QLocale(QLocale::Turkish).toString(FStokService->GetBakiye(stok), 'f', 0));
         });
     }
-    taraflar->setSizes({1, 1});
-    if (auto *ayirac = findChild<QSplitter *>(QStringLiteral("splMain")))
-        ayirac->addWidget(taraflar);
 
+    // Footer: the marked lines' difference and totals, and the focused product's stock.
     auto *alt = new QGridLayout(tsAltToplamlar());
-    auto etiket = [this](const char *aAd) {
-        auto *l = new QLabel(tsAltToplamlar());
-        l->setObjectName(QString::fromLatin1(aAd));
-        return l;
-    };
-    FlblFark = etiket("lblFark");
-    FlblMevcut = etiket("lblMevcut");
-    FlblAlinanAdet = etiket("lblAlinanAdet");
-    FlblAlinanTutar = etiket("lblAlinanTutar");
-    FlblVerilenAdet = etiket("lblVerilenAdet");
-    FlblVerilenTutar = etiket("lblVerilenTutar");
-    alt->addWidget(new QLabel(QStringLiteral("Fark : "), tsAltToplamlar()), 0, 0);
-    alt->addWidget(FlblFark, 0, 1);
+    FToplamlar = std::make_unique<TTakasAltToplamlari>(tsAltToplamlar(), alt, QStringLiteral("İşaretli Toplam"), 1, 0);
+    FlblMevcut = new QLabel(tsAltToplamlar());
+    FlblMevcut->setObjectName(QStringLiteral("lblMevcut"));
     alt->addWidget(new QLabel(QStringLiteral("Mevcut : "), tsAltToplamlar()), 0, 2);
     alt->addWidget(FlblMevcut, 0, 3);
-    alt->addWidget(new QLabel(QStringLiteral("İşaretli Toplam Adet"), tsAltToplamlar()), 1, 0);
-    alt->addWidget(FlblAlinanAdet, 1, 1);
-    alt->addWidget(new QLabel(QStringLiteral("İşaretli Toplam Tutar"), tsAltToplamlar()), 1, 2);
-    alt->addWidget(FlblAlinanTutar, 1, 3);
-    alt->addWidget(new QLabel(QStringLiteral("İşaretli Toplam Adet"), tsAltToplamlar()), 1, 4);
-    alt->addWidget(FlblVerilenAdet, 1, 5);
-    alt->addWidget(new QLabel(QStringLiteral("İşaretli Toplam Tutar"), tsAltToplamlar()), 1, 6);
-    alt->addWidget(FlblVerilenTutar, 1, 7);
-    alt->setColumnStretch(8, 1);
 
     // Side windows, each enabled while its class is registered.
     struct TYan {
@@ -359,15 +332,7 @@ void TFTakas::SatirSil(TTakasTarafi *aTaraf)
 
 void TFTakas::AltToplamlar()
 {
-    const QLocale tr(QLocale::Turkish);
-    FlblAlinanAdet->setText(tr.toString(FAlinan->ToplamMiktar(true), 'f', 0));
-    FlblAlinanTutar->setText(Tools::CurrToStrF(FAlinan->ToplamTutar(true)));
-    FlblVerilenAdet->setText(tr.toString(FVerilen->ToplamMiktar(true), 'f', 0));
-    FlblVerilenTutar->setText(Tools::CurrToStrF(FVerilen->ToplamTutar(true)));
-    double bakiye = 0;
-    QString tip;
-    Tools::SetBalanceAndBalanceType(FAlinan->ToplamTutar(true) - FVerilen->ToplamTutar(true), bakiye, tip);
-    FlblFark->setText(Tools::CurrToStrF(std::abs(bakiye)) + u' ' + tip);
+    FToplamlar->Goster(*FAlinan, *FVerilen, true);
 }
 
 void TFTakas::btnUzlasClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/forms/FRepoStokHareket.h"
+#include "stock/forms/TakasTarafi.h"
 
 #include <memory>
 
@@ -12,7 +13,6 @@ class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TStokService;
 class TTakasService;
-class TTakasTarafi;
 
 // "Takas İşlemleri": the open swap of one counterparty pharmacy, received
 // goods on the left, given goods on the right. A scanned pack is written at
@@ -39,12 +39,12 @@ public:
     QComboBox *cbxTakasFiyatTipi() const { return FcbxTakasFiyatTipi; }
     TTakasTarafi *Alinan() const { return FAlinan; }
     TTakasTarafi *Verilen() const { return FVerilen; }
-    QLabel *lblFark() const { return FlblFark; }
+    QLabel *lblFark() const { return FToplamlar->Fark; }
     QLabel *lblMevcut() const { return FlblMevcut; }
-    QLabel *lblAlinanAdet() const { return FlblAlinanAdet; }
-    QLabel *lblAlinanTutar() const { return FlblAlinanTutar; }
-    QLabel *lblVerilenAdet() const { return FlblVerilenAdet; }
-    QLabel *lblVerilenTutar() const { return FlblVerilenTutar; }
+    QLabel *lblAlinanAdet() const { return FToplamlar->AlinanAdet; }
+    QLabel *lblAlinanTutar() const { return FToplamlar->AlinanTutar; }
+    QLabel *lblVerilenAdet() const { return FToplamlar->VerilenAdet; }
+    QLabel *lblVerilenTutar() const { return FToplamlar->VerilenTutar; }
     TTakasService &Service() const { return *FService; }
 
     // Loads the chosen account's open swap (a new one when it has none).
@@ -77,7 +77,8 @@ private:
     QPushButton *FbtnGetir, *FbtnUzlas, *FbtnBirebirEsle, *FbtnDosyadanAl;
     QComboBox *FcbxTakasFiyatTipi;
     TTakasTarafi *FAlinan, *FVerilen;
-    QLabel *FlblFark, *FlblMevcut, *FlblAlinanAdet, *FlblAlinanTutar, *FlblVerilenAdet, *FlblVerilenTutar;
+    std::unique_ptr<TTakasAltToplamlari> FToplamlar;
+    QLabel *FlblMevcut;
     QAction *FSahisFaturasi = nullptr;
     bool FGosterildi = false;
 };

@@ -120,47 +120,17 @@ TFUzlasilmisTakas::TFUzlasilmisTakas(QWidget *aOwner)
             UserAction([this] { TakasGoster(); }));
 
     // The two sides take the place of the base's serial panel.
-    if (QWidget *seri = findChild<QWidget *>(QStringLiteral("pnlSeri")))
-        seri->hide();
-    auto *taraflar = new QSplitter(Qt::Horizontal, this);
-    taraflar->setObjectName(QStringLiteral("splTaraflar"));
-    taraflar->setChildrenCollapsible(false);
-    FAlinan = new TTakasTarafi(QStringLiteral("Alınan İlaçlar"), shrtGiris, taraflar);
-    FVerilen = new TTakasTarafi(QStringLiteral("Verilen İlaçlar"), shrtCikis, taraflar);
-    for (TTakasTarafi *t : {FAlinan, FVerilen}) {
-        t->SetService(FService.get());
-        taraflar->addWidget(t);
-    }
-    taraflar->setSizes({1, 1});
+    const TTakasTaraflari taraflar = TTakasTaraflari::Kur(this, FService.get());
+    FAlinan = taraflar.Alinan;
+    FVerilen = taraflar.Verilen;
     if (auto *ayirac = findChild<QSplitter *>(QStringLiteral("splMain"))) {
-        ayirac->addWidget(taraflar);
         ayirac->setStretchFactor(0, 1);
         ayirac->setStretchFactor(2, 3);
     }
 
     // Footer: the difference and each side's totals.
-    auto *alt = new QGridLayout(tsAltToplamlar());
-    auto etiket = [this](const char *aAd) {
-        auto *l = new QLabel(tsAltToplamlar());
-        l->setObjectName(QString::fromLatin1(aAd));
-        return l;
-    };
-    FlblFark = etiket("lblFark");
-    FlblAlinanAdet = etiket("lblAlinanAdet");
-    FlblAlinanTutar = etiket("lblAlinanTutar");
-    FlblVerilenAdet = etiket("lblVerilenAdet");
-    FlblVerilenTutar = etiket("lblVerilenTutar");
-    alt->addWidget(new QLabel(QStringLiteral("Fark : "), tsAltToplamlar()), 0, 0);
-    alt->addWidget(FlblFark, 0, 1);
-    alt->addWidget(new QLabel(QStringLiteral("Toplam Adet"), tsAltToplamlar()), 0, 2);
-    alt->addWidget(FlblAlinanAdet, 0, 3);
-    alt->addWidget(new QLabel(QStringLiteral("Toplam Tutar"), tsAltToplamlar()), 0, 4);
-    alt->addWidget(FlblAlinanTutar, 0, 5);
-    alt->addWidget(new QLabel(QStringLiteral("Toplam Adet"), tsAltToplamlar()), 0, 6);
-    alt->addWidget(FlblVerilenAdet, 0, 7);
-    alt->addWidget(new QLabel(QStringLiteral("Toplam Tutar"), tsAltToplamlar()), 0, 8);
-    alt->addWidget(FlblVerilenTutar, 0, 9);
-    alt->setColumnStretch(10, 1);
+    FToplamlar = std::make_unique<TTakasAltToplamlari>(tsAltToplamlar(), new QGridLayout(tsAltToplamlar()),
+                                                       QStringLiteral("Toplam"), 0, 2);
     resize(1000, 700);
 }
 
@@ -262,15 +232,7 @@ void TFUzlasilmisTakas::TakasGoster()
 
 void TFUzlasilmisTakas::ToplamlariHesapla()
 {
-    const QLocale tr(QLocale::Turkish);
-    FlblAlinanAdet->setText(tr.toString(FAlinan->ToplamMiktar(false), 'f', 0));
-    FlblAlinanTutar->setText(Tools::CurrToStrF(FAlinan->ToplamTutar(false)));
-    FlblVerilenAdet->setText(tr.toString(FVerilen->ToplamMiktar(false), 'f', 0));
-    FlblVerilenTutar->setText(Tools::CurrToStrF(FVerilen->ToplamTutar(false)));
-    double bakiye = 0;
-    QString tip;
-    Tools::SetBalanceAndBalanceType(FAlinan->ToplamTutar(false) - FVerilen->ToplamTutar(false), bakiye, tip);
-    FlblFark->setText(Tools::CurrToStrF(std::abs(bakiye)) + u' ' + tip);
+    FToplamlar->Goster(*FAlinan, *FVerilen, false);
 }
 
 void TFUzlasilmisTakas::btnUzlasmayiSilClick()

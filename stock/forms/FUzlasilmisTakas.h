@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/forms/FRepoStokHareket.h"
+#include "stock/forms/TakasTarafi.h"
 
 #include <memory>
 
@@ -10,7 +11,6 @@ class TCariService;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TTakasService;
-class TTakasTarafi;
 struct TITSIslemleriDto;
 namespace kalmora::ui {
 class TGridModel;
@@ -40,11 +40,11 @@ public:
     kalmora::ui::TGridModel *Takaslar() const { return FTakaslar; }
     TTakasTarafi *Alinan() const { return FAlinan; }
     TTakasTarafi *Verilen() const { return FVerilen; }
-    QLabel *lblFark() const { return FlblFark; }
-    QLabel *lblAlinanAdet() const { return FlblAlinanAdet; }
-    QLabel *lblAlinanTutar() const { return FlblAlinanTutar; }
-    QLabel *lblVerilenAdet() const { return FlblVerilenAdet; }
-    QLabel *lblVerilenTutar() const { return FlblVerilenTutar; }
+    QLabel *lblFark() const { return FToplamlar->Fark; }
+    QLabel *lblAlinanAdet() const { return FToplamlar->AlinanAdet; }
+    QLabel *lblAlinanTutar() const { return FToplamlar->AlinanTutar; }
+    QLabel *lblVerilenAdet() const { return FToplamlar->VerilenAdet; }
+    QLabel *lblVerilenTutar() const { return FToplamlar->VerilenTutar; }
     TTakasService &Service() const { return *FService; }
 
     // Reads the account's reconciled swaps in the date range.
@@ -70,7 +70,7 @@ private:
     QPushButton *FbtnGetir, *FbtnUzlasmayiSil;
     kalmora::ui::TGridModel *FTakaslar;
     TTakasTarafi *FAlinan, *FVerilen;
-    QLabel *FlblFark, *FlblAlinanAdet, *FlblAlinanTutar, *FlblVerilenAdet, *FlblVerilenTutar;
+    std::unique_ptr<TTakasAltToplamlari> FToplamlar;
     int FGosterilenTakasId = -1;
     bool FGosterildi = false;
 };

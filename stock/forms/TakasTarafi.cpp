@@ -1,5 +1,6 @@
 #include "stock/forms/TakasTarafi.h"
 
+#include "common/ToolsNumbers.h"
 #include "stock/StokFisService.h"
 #include "stock/forms/FRepoStokHareket.h"
 #include "ui/DevExpressHelpers.h"
@@ -11,12 +12,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridModel;
@@ -256,4 +260,63 @@ void TTakasTarafi::SerileriYenile()
             rows << QVariantList{d->TransientId, d->Id,      d->Barkod,      d->SeriNo,
                                  d->MiadTarihi,  d->PartiNo, d->ITSBildirim, d->UTSBildirim};
     FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), std::move(rows)));
+}
+
+TTakasTaraflari TTakasTaraflari::Kur(TFRepoStokHareket *aForm, TStokFisServiceCore *aService)
+{
+    if (QWidget *seri = aForm->findChild<QWidget *>(QStringLiteral("pnlSeri")))
+        seri->hide();
+    TTakasTaraflari t;
+    t.Ayirac = new QSplitter(Qt::Horizontal, aForm);
+    t.Ayirac->setObjectName(QStringLiteral("splTaraflar"));
+    t.Ayirac->setChildrenCollapsible(false);
+    t.Alinan = new TTakasTarafi(QStringLiteral("Alınan İlaçlar"), shrtGiris, t.Ayirac);
+    t.Verilen = new TTakasTarafi(QStringLiteral("Verilen İlaçlar"), shrtCikis, t.Ayirac);
+    for (TTakasTarafi *taraf : {t.Alinan, t.Verilen}) {
+        taraf->SetService(aService);
+        t.Ayirac->addWidget(taraf);
+    }
+    t.Ayirac->setSizes({1, 1});
+    if (auto *ana = aForm->findChild<QSplitter *>(QStringLiteral("splMain")))
+        ana->addWidget(t.Ayirac);
+    return t;
+}
+
+TTakasAltToplamlari::TTakasAltToplamlari(QWidget *aParent, QGridLayout *aLayout, const QString &aOnEk, int aSatir,
+                                         int aSutun)
+{
+    auto etiket = [aParent](const char *aAd) {
+        auto *l = new QLabel(aParent);
+        l->setObjectName(QString::fromLatin1(aAd));
+        return l;
+    };
+    Fark = etiket("lblFark");
+    AlinanAdet = etiket("lblAlinanAdet");
+    AlinanTutar = etiket("lblAlinanTutar");
+    VerilenAdet = etiket("lblVerilenAdet");
+    VerilenTutar = etiket("lblVerilenTutar");
+    aLayout->addWidget(new QLabel(QStringLiteral("Fark : "), aParent), 0, 0);
+    aLayout->addWidget(Fark, 0, 1);
+    int sutun = aSutun;
+    for (QLabel *deger : {AlinanAdet, AlinanTutar, VerilenAdet, VerilenTutar}) {
+        const bool adet = deger == AlinanAdet || deger == VerilenAdet;
+        aLayout->addWidget(new QLabel(aOnEk + (adet ? QStringLiteral(" Adet") : QStringLiteral(" Tutar")), aParent),
+                           aSatir, sutun++);
+        aLayout->addWidget(deger, aSatir, sutun++);
+    }
+    aLayout->setColumnStretch(sutun, 1);
+}
+
+void TTakasAltToplamlari::Goster(const TTakasTarafi &aAlinan, const TTakasTarafi &aVerilen, bool aSadeceSecili)
+{
+    const QLocale tr(QLocale::Turkish);
+    AlinanAdet->setText(tr.toString(aAlinan.ToplamMiktar(aSadeceSecili), 'f', 0));
+    AlinanTutar->setText(Tools::CurrToStrF(aAlinan.ToplamTutar(aSadeceSecili)));
+    VerilenAdet->setText(tr.toString(aVerilen.ToplamMiktar(aSadeceSecili), 'f', 0));
+    VerilenTutar->setText(Tools::CurrToStrF(aVerilen.ToplamTutar(aSadeceSecili)));
+    double bakiye = 0;
+    QString tip;
+    Tools::SetBalanceAndBalanceType(aAlinan.ToplamTutar(aSadeceSecili) - aVerilen.ToplamTutar(aSadeceSecili), bakiye,
+                                    tip);
+    Fark->setText(Tools::CurrToStrF(std::abs(bakiye)) + u' ' + tip);
 }

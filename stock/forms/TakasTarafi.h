@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <QWidget>
 
+class QGridLayout;
 class QLabel;
+class QSplitter;
 class QLineEdit;
 class TSeriGrid;
 class TSeriGridModel;
+class TFRepoStokHareket;
 class TStokFisServiceCore;
 namespace kalmora::ui {
 class TGridModel;
@@ -78,4 +81,25 @@ private:
 
 protected:
     bool eventFilter(QObject *aObject, QEvent *aEvent) override;
+};
+
+// The two sides of a swap window, received on the left and given on the
+// right, side by side in place of the stock-document base's serial panel.
+struct TTakasTaraflari {
+    TTakasTarafi *Alinan = nullptr;
+    TTakasTarafi *Verilen = nullptr;
+    QSplitter *Ayirac = nullptr;
+    static TTakasTaraflari Kur(TFRepoStokHareket *aForm, TStokFisServiceCore *aService);
+};
+
+// The footer of a swap window: "Fark : " (received less given amount with
+// its balance type) on the first row, each side's quantity and amount
+// ("<aOnEk> Adet", "<aOnEk> Tutar") on row aSatir from column aSutun.
+class TTakasAltToplamlari {
+public:
+    TTakasAltToplamlari(QWidget *aParent, QGridLayout *aLayout, const QString &aOnEk, int aSatir, int aSutun);
+    // The sums of every line, or of the marked ones only.
+    void Goster(const TTakasTarafi &aAlinan, const TTakasTarafi &aVerilen, bool aSadeceSecili);
+
+    QLabel *Fark, *AlinanAdet, *AlinanTutar, *VerilenAdet, *VerilenTutar;
 };
