@@ -4,7 +4,7 @@
 // without marks, asked with them) and undoing it in the reconciled-swaps
 // window, and a pack notified to device tracking kept on either side.
 
-#include "tests/stock/forms/UrunPencereFixture.h"
+#include "tests/stock/forms/TakasPencereFixture.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsGS1.h"
@@ -30,121 +30,12 @@
 
 using namespace kalmora::test;
 
-namespace {
-
-const QChar GS(29);
-
-// Drug tracking that answers every pack; records the packs of each call.
-class FakeIts : public IItsIslemleriService {
+class TestTakasPenceresi : public QObject, public takasfx::TakasPencereFixture {
+    Q_OBJECT
 public:
-    QStringList Cagrilar;
-    bool ITSKontrol() override { return true; }
-    void Alis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Alis"), d, true); }
-    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("AlisIade"), d, false); }
-    void Satis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Satis"), d, true); }
-    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("SatisIptal"), d, false); }
-    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirSatis"), d, true); }
-    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirIptal"), d, false); }
-    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { cevapla(QStringLiteral("Deaktivasyon"), d, true); }
-    void UrunDogrulama(TITSIslemleriDto &) override {}
-    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
-    void Login(TITSIslemleriDto &) override {}
+    TestTakasPenceresi() : TakasPencereFixture(QStringLiteral("86972000"), QStringLiteral("TAKAS PENCERE İLACI")) {}
 
 private:
-    void cevapla(const QString &ad, TITSIslemleriDto &d, bool bildirildi)
-    {
-        QStringList seriler;
-        for (auto &i : d.SeriItems) {
-            seriler << i->SeriNo;
-            i->ItsBildirim = bildirildi;
-            i->Cevaplandi = true;
-        }
-        Cagrilar << ad + u':' + seriler.join(u'+');
-    }
-};
-
-} // namespace
-
-class TestTakasPenceresi : public QObject {
-    Q_OBJECT
-    urunfx::UrunDb u;
-    THookRegistrations m_kancalar;
-    std::unique_ptr<Tools::TInteractionScope> m_pencereler;
-    FakeIts *its = nullptr;
-    int grup = 0;
-    int n = 0;
-
-    int urun(double aFiyat)
-    {
-        ++n;
-        const int id = u.d.Urun(QStringLiteral("86972000%1").arg(n, 5, 10, QLatin1Char('0')),
-                                QStringLiteral("TAKAS PENCERE İLACI %1").arg(n), grup);
-        u.d.Fiyat(id, sfytSatis, QDateTime(QDate(2026, 1, 1), QTime(0, 0)), aFiyat);
-        return id;
-    }
-    QString kod(int aStok, const QString &aSeri)
-    {
-        const QString barkod =
-            u.d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {aStok}).toString();
-        return Tools::KarekodOlustur(barkod, aSeri, QStringLiteral("LT7"), QStringLiteral("300101"), GS);
-    }
-    int eczane(const QString &aUnvan)
-    {
-        auto c = std::make_unique<TCari>();
-        c->SetKod(QStringLiteral("UZ%1").arg(++n));
-        c->SetHesapUnvani(aUnvan);
-        c->SetHesapTipi(chtEczaneler);
-        c->SetGlnNo(QStringLiteral("8680000000%1").arg(n, 3, 10, QLatin1Char('0')));
-        return u.d.manager->Save(std::move(c)).Id();
-    }
-    static void haklar(bool aSil)
-    {
-        const QString bolum = TTakasService::YetkiBolumu();
-        fixture::SetRights({{bolum + QStringLiteral(".yeni"), true},
-                            {bolum + QStringLiteral(".düzelt"), true},
-                            {bolum + QStringLiteral(".sil"), aSil},
-                            {bolum + QStringLiteral(".görüntüle"), true}});
-    }
-    // Received a (100,00) and given b (80,00) reconciled with the account;
-    // the packs "<aEk>A" and "<aEk>B".
-    void uzlasmaYap(int aCari, int a, int b, const QString &aEk)
-    {
-        TTakasService stokla;
-        QVERIFY(stokla.SeriAktar(eczane(QStringLiteral("Stok Eczanesi %1").arg(aEk)), {kod(b, aEk + u'B')}, shrtGiris)
-                    .isEmpty());
-        TTakasService s;
-        QVERIFY(s.SeriAktar(aCari, {kod(a, aEk + u'A')}, shrtGiris).isEmpty());
-        QVERIFY(s.SeriAktar(aCari, {kod(b, aEk + u'B')}, shrtCikis).isEmpty());
-        auto giris = s.GetStokHareketleriGiris();
-        auto cikis = s.GetStokHareketleriCikis();
-        for (auto &k : giris)
-            k->IsSelected = true;
-        for (auto &k : cikis)
-            k->IsSelected = true;
-        QVERIFY(s.IsaretliHareketlerIcinUzlas(giris, cikis));
-    }
-    // The open swap's lines of the account: product:direction:packs:its.
-    QString acikSatirlar(int aCari)
-    {
-        return u.d
-            .Value(QStringLiteral(
-                       "SELECT string_agg(sh.STOK_ID || ':' || sh.HAREKET_TIPI || ':' || "
-                       "(SELECT count(*) FROM SERI_MIAD_HAREKET m WHERE m.STOK_HAREKET_ID = sh.ID), ',' "
-                       "ORDER BY sh.HAREKET_TIPI) FROM STOK_HAREKET sh JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID "
-                       "JOIN TAKAS t ON t.STOK_FIS_ID = f.ID WHERE f.CARI_ID = $1 AND t.TAKAS_TIPI = 1"),
-                   {aCari})
-            .toString();
-    }
-    template <class W>
-    void hesapSec(W *w, const QString &aUnvan, int aCari)
-    {
-        w->sbeCari()->setFocus();
-        typeText(w->sbeCari(), aUnvan);
-        QTRY_VERIFY(w->sbeCari()->IsListDroppedDown());
-        QTest::keyClick(w->sbeCari()->ListView(), Qt::Key_Down);
-        QTest::keyClick(w->sbeCari()->ListView(), Qt::Key_Return);
-        QCOMPARE(w->sbeCari()->CurrentItemId(), aCari);
-    }
     std::unique_ptr<TFTakas> ac()
     {
         auto w = TFRepoForm::CreateAndSetupForm<TFTakas>(nullptr, {});
@@ -175,29 +66,12 @@ class TestTakasPenceresi : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        u.Open();
-        // Questions are the program's own dialogs, answered by the guard.
-        m_pencereler = std::make_unique<Tools::TInteractionScope>(std::make_unique<TWidgetInteraction>());
-        grup = u.d.Grup(QStringLiteral("İLAÇ"));
-        // Stock of other swaps comes first under a series of its own, so the
-        // window's swap is the first of "TK-".
-        u.d.BelgeNumarasi(QStringLiteral("TTakas.sftTakas"), QStringLiteral("ST-"));
-        m_kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([this] {
-            auto f = std::make_unique<FakeIts>();
-            its = f.get();
-            return std::unique_ptr<IItsIslemleriService>(std::move(f));
-        });
-    }
+    // Stock of other swaps comes first under a series of its own, so the
+    // window's swap is the first of "TK-".
+    void initTestCase() { Kur(QStringLiteral("ST-")); }
     void init() { haklar(true); }
     void cleanup() { closeShownWindows(); }
-    void cleanupTestCase()
-    {
-        m_kancalar.Reset();
-        m_pencereler.reset();
-        u.Close();
-    }
+    void cleanupTestCase() { Birak(); }
 
     void registeredUnderTheSwapsSection()
     {
