@@ -21,6 +21,7 @@
 #include "invoice/FaturaService.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
+#include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "wholesaler/EFaturaAktarim.h"
@@ -114,11 +115,8 @@ int main(int argc, char **argv)
         kalmora::bench::PharmacyVolume v;
         v.productsOnly = true;
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
-        const auto &cluster = kalmora::test::cluster();
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-        TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
-            QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(cluster.socketDir).arg(cluster.port),
-            QStringLiteral("postgres"), QStringLiteral("gizli")));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name, QStringLiteral("gizli")));
         TDBConnection::GetInstance().Connection();
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::bench::AddNumberSeries(db, QStringLiteral("TFatura.sftAlisFaturasi"), QStringLiteral("FB-"), 10);

@@ -26,6 +26,7 @@
 #include "stock/forms/FStokSeriBilgileri.h"
 #include "stock/forms/FZayiat.h"
 #include "stock/forms/StokPencereleri.h"
+#include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
@@ -133,21 +134,11 @@ int main(int argc, char **argv)
         kalmora::bench::PharmacyVolume v;
         v.productsOnly = true;
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
-        const auto &c = kalmora::test::cluster();
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-        TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
-            QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-            QStringLiteral("postgres"), QString()));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
         // The number series the program's database feeder writes.
-        kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
-                                              "SON_NUMARA, SIFIRLA_DOLDUR) SELECT COALESCE(max(ID), 0) + 1, 1, "
-                                              "'THizliStokGirisi.sftHizliStokGirisi', 8, 'HSG-', 0, 'T' FROM KAYIT_NUMARASI "
-                                              "WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = "
-                                              "'THizliStokGirisi.sftHizliStokGirisi')"));
-        kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
-                                              "SON_NUMARA, SIFIRLA_DOLDUR) SELECT COALESCE(max(ID), 0) + 1, 1, "
-                                              "'TZayiat.sftZayiat', 8, 'ZMD-', 0, 'T' FROM KAYIT_NUMARASI "
-                                              "WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TZayiat.sftZayiat')"));
+        kalmora::bench::AddNumberSeries(db, QStringLiteral("THizliStokGirisi.sftHizliStokGirisi"), QStringLiteral("HSG-"), 8);
+        kalmora::bench::AddNumberSeries(db, QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZMD-"), 8);
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
         THookRegistrations kancalar = TStokPencereleri::Register();
 

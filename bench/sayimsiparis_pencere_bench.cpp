@@ -23,6 +23,7 @@
 #include "stock/forms/FSiparisHazirlama.h"
 #include "stock/forms/FStokSayim.h"
 #include "stock/forms/StokPencereleri.h"
+#include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
@@ -98,11 +99,8 @@ int main(int argc, char **argv)
                                              kalmora::bench::PrintedProgress());
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
 
-        const auto &c = kalmora::test::cluster();
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-        TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
-            QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-            QStringLiteral("postgres"), QString()));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
         THookRegistrations kancalar = TStokPencereleri::Register();
 

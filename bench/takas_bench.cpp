@@ -20,6 +20,7 @@
 #include "stock/forms/FTakas.h"
 #include "stock/forms/StokPencereleri.h"
 #include "stock/forms/TakasTarafi.h"
+#include "tests/db/ClusterSettings.h"
 #include "tests/db/ObjectsDatabase.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
@@ -103,15 +104,9 @@ int main(int argc, char **argv)
         kalmora::bench::PharmacyVolume v;
         v.productsOnly = true;
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
-        const auto &c = kalmora::test::cluster();
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-        TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
-            QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-            QStringLiteral("postgres"), QString()));
-        kalmora::test::run(db, QStringLiteral("INSERT INTO KAYIT_NUMARASI (ID, ROW_VERSION, ANAHTAR, TOPLAM_UZUNLUK, ON_EK, "
-                                              "SON_NUMARA, SIFIRLA_DOLDUR) SELECT COALESCE(max(ID), 0) + 1, 1, "
-                                              "'TTakas.sftTakas', 8, 'TK-', 0, 'T' FROM KAYIT_NUMARASI "
-                                              "WHERE NOT EXISTS (SELECT 1 FROM KAYIT_NUMARASI WHERE ANAHTAR = 'TTakas.sftTakas')"));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
+        kalmora::bench::AddNumberSeries(db, QStringLiteral("TTakas.sftTakas"), QStringLiteral("TK-"), 8);
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
         THookRegistrations kancalar = TStokPencereleri::Register();
 
