@@ -37,6 +37,7 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/RecordActionList.h"
 #include "main/forms/ServisAraclari.h"
+#include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
@@ -52,6 +53,7 @@
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "main/forms/SmsPencereleri.h"
+#include "stock/ZayiatService.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
@@ -156,6 +158,11 @@ THookRegistrations TWiring::InstallWindowStack()
         []() -> std::unique_ptr<IItsIslemleriService> {
             return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
         }));
+    // The serial screen's wastage exit takes owed packs off their documents first.
+    r << TZayiatService::BorcIlacCozucu.Install([](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
+        TBorcIlacService servis(aManager);
+        return servis.SerileriBorcIlactanCikar(aSeriIdleri);
+    });
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();
     // The product card and the stock and price windows.
