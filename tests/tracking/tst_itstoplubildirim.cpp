@@ -10,43 +10,26 @@
 #include "tests/stock/StockFixture.h"
 
 #include "tests/data/KullaniciTestFixture.h"
-#include "tests/harness/CannedServer.h"
-#include "tests/harness/TestCertificate.h"
-#include "tests/tracking/ItsCevaplayici.h"
+#include "tests/tracking/ItsStandin.h"
 
-#include "tracking/ItsIslemleriService.h"
 #include "tracking/ItsTopluBildirim.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using kalmora::test::CannedServer;
-using kalmora::test::ServerThread;
 using namespace stockfx;
 
 class tst_ItsTopluBildirim : public QObject {
     Q_OBJECT
     fixture::SharedDatabase m_db;
     StockDb d;
-    QTemporaryDir m_dir;
-    kalmora::test::TestCertificate m_cert;
-    std::unique_ptr<ServerThread> m_sunucu;
-    TItsAyarlari m_ayarlar;
+    kalmora::test::TItsStandin m_its;
     int grup = 0;
     int n = 0;
     const QDate bugun = QDate::currentDate();
 
-    CannedServer &sunucu() { return m_sunucu->server(); }
-
-    std::unique_ptr<TItsIslemleriService> its()
-    {
-        TItsOrtami o;
-        o.AyarlariYukle = [this] { return m_ayarlar; };
-        o.TokenKaydet = [this](const QString &t) { m_ayarlar.ItsToken = t; };
-        o.GuvenilenSertifikalar = {m_cert.certificate};
-        o.ZamanAsimiMs = 10000;
-        return std::make_unique<TItsIslemleriService>(o);
-    }
+    CannedServer &sunucu() { return m_its.server(); }
+    std::unique_ptr<TItsIslemleriService> its() { return m_its.Istemci(); }
 
     // A document of the type on the day with one line of the packs (serial
     // numbers), each movement in the direction given; returns the document.
@@ -85,22 +68,14 @@ class tst_ItsTopluBildirim : public QObject {
                        {aSeriNo})
             .toInt();
     }
-    QStringList yollar()
-    {
-        QStringList r;
-        for (const auto &[yol, govde] : sunucu().requestLog())
-            if (!yol.startsWith(QLatin1String("/token")))
-                r << yol;
-        return r;
-    }
+    QStringList yollar() { return m_its.Yollar(); }
     // Every pack still to notify is marked now: each test starts from its own.
     void hepsiniBildirilmisSay() { d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T'")); }
 
 private slots:
     void initTestCase()
     {
-        m_cert = kalmora::test::TestCertificate::make(m_dir.path());
-        QVERIFY2(!m_cert.certificate.isNull(), "openssl could not make the test certificate");
+        QVERIFY2(m_its.Hazir(), "openssl could not make the test certificate");
         m_db.Open();
         d.OpenOn(m_db.db);
         grup = d.Grup(QStringLiteral("İlaç"));
@@ -110,28 +85,8 @@ private slots:
         d.Close();
         m_db.Close();
     }
-    void init()
-    {
-        m_sunucu = std::make_unique<ServerThread>(m_cert.serverTls);
-        m_ayarlar = {};
-        m_ayarlar.UserName = QStringLiteral("eczane");
-        m_ayarlar.Password = QStringLiteral("gizli");
-        m_ayarlar.GLN = QStringLiteral("8680000000099");
-        m_ayarlar.ItsBaseUrl = sunucu().url(QStringLiteral("/"));
-        m_ayarlar.ItsToken = QStringLiteral("eski");
-        m_ayarlar.Alis = QStringLiteral("alis");
-        m_ayarlar.Satis = QStringLiteral("satis");
-        m_ayarlar.SatisIade = QStringLiteral("satisiade");
-        m_ayarlar.AlisIade = QStringLiteral("alisiade");
-        m_ayarlar.Devir = QStringLiteral("devir");
-        m_ayarlar.Deaktivasyon = QStringLiteral("deaktivasyon");
-        for (QString *k : {&m_ayarlar.Dogrulama, &m_ayarlar.DevirIptal, &m_ayarlar.DeaktivasyonIptal})
-            *k = QStringLiteral("islem");
-        sunucu().setAnswer(QStringLiteral("/token/app/token"), {200, R"({"token":"yeni"})"});
-        for (const char *yol : {"/alis", "/satis", "/satisiade", "/alisiade", "/devir", "/deaktivasyon"})
-            sunucu().setResponder(QString::fromLatin1(yol), kalmora::test::ItsPaketKurali);
-    }
-    void cleanup() { m_sunucu.reset(); }
+    void init() { m_its.Baslat(); }
+    void cleanup() { m_its.Durdur(); }
 
     // The kinds and days of the list; the private-prescription filter.
     void listing_data()
@@ -272,7 +227,7 @@ private slots:
     {
         hepsiniBildirilmisSay();
         belge(sftAlisFaturasi, bugun, {{"NA1", 1}});
-        m_ayarlar.UserName.clear();
+        m_its.Ayarlar.UserName.clear();
         const auto liste = ItsTopluBildirim::Liste(*d.manager, ssdtITSHepsi, bugun, bugun, false);
         QCOMPARE(int(liste.size()), 1);
         QVERIFY(ItsTopluBildirim::Bildir(*d.manager, *its(), liste).isEmpty());
