@@ -27,6 +27,9 @@
 #include "wholesaler/forms/FIadeXmlAktar.h"
 
 #include "common/TextCodec.h"
+#include "common/widgets/WidgetInteraction.h"
+#include "tests/harness/CannedServer.h"
+#include "wholesaler/DepoIndiricileri.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -38,6 +41,7 @@
 #include <QTableWidget>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QTest>
 
@@ -237,6 +241,74 @@ private Q_SLOTS:
         QVERIFY(bos);
         QVERIFY(ia.Record->Texts(QStringLiteral("message"))
                     .contains(QStringLiteral("E-Fatura|Belirtiğiniz Tarih Aralığında Aktarılacak Faturalarınız Yok!")));
+    }
+
+    // A service that does not answer: the progress window shows, the window
+    // keeps repainting, and "İşlemi Durdur" ends the wait within a second.
+    void durdurPencereCizilirken()
+    {
+        kalmora::test::ServerThread sunucu;
+        kalmora::test::CannedServer::Answer sessiz;
+        sessiz.silent = true;
+        sunucu.server().setAnswer(QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx"), sessiz);
+        THookRegistrations indiriciler = kalmora::wholesaler::TDepoIndiricileri::Register();
+        THookRegistration ayar = kalmora::wholesaler::TDepoServisAyari::Degistirici.Install(
+            [&](const QString &, kalmora::wholesaler::TDepoServisAyari &s) {
+                s.Sunucu = QStringLiteral("127.0.0.1");
+                s.Port = sunucu.server().port;
+                s.ZamanAsimiMs = 60000;
+            });
+        Tools::TInteractionScope pencereler(std::make_unique<TWidgetInteraction>());
+        TFEFaturaAktar w;
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cbxDepo->setCurrentIndex(w.cbxDepo->findData(int(cedSelcukEcza)));
+        int boyama = 0;
+        struct TSayac : QObject {
+            int *n;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*n;
+                return false;
+            }
+        } sayac;
+        sayac.n = &boyama;
+        w.installEventFilter(&sayac);
+        QTimer cizdir;
+        connect(&cizdir, &QTimer::timeout, &w, [&w] { w.update(); });
+        cizdir.start(20);
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        QElapsedTimer sure;
+        int bekleyenBoyama = -1;
+        auto *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [&, t] {
+            QWidget *m = QApplication::activeModalWidget();
+            QPushButton *dur = nullptr;
+            if (m)
+                for (QPushButton *b : m->findChildren<QPushButton *>())
+                    if (b->text() == QStringLiteral("İşlemi Durdur"))
+                        dur = b;
+            if (!dur || sunucu.server().requestCount(QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx")) < 1)
+                return;
+            if (bekleyenBoyama < 0) {
+                bekleyenBoyama = boyama;
+                return;
+            }
+            if (boyama < bekleyenBoyama + 3)
+                return; // painted again while the request waits
+            t->stop();
+            t->deleteLater();
+            sure.start();
+            dur->click();
+        });
+        t->start(20);
+        w.btnFaturalariAl->trigger();
+        QVERIFY(sure.isValid());
+        QVERIFY2(sure.elapsed() < 1000, qPrintable(QString::number(sure.elapsed())));
+        QVERIFY(boyama >= bekleyenBoyama + 3);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void filtreKimlikBilgileriniSaklar()
