@@ -91,9 +91,9 @@ public:
     // The SOAP action of a request as soapKey reads it.
     static QString soapAction(const QByteArray &request)
     {
-        static const QRegularExpression header(QStringLiteral("\r\nsoapaction:\s*\"?([^\"\r\n]*)\"?"),
+        static const QRegularExpression header(QStringLiteral(R"re(\r\nsoapaction:\s*"?([^"\r\n]*)"?)re"),
                                                QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression type(QStringLiteral("\r\ncontent-type:[^\r\n]*action=\"([^\"]*)\""),
+        static const QRegularExpression type(QStringLiteral(R"re(\r\ncontent-type:[^\r\n]*action="([^"]*)")re"),
                                              QRegularExpression::CaseInsensitiveOption);
         const QString head = QString::fromUtf8(request.left(request.indexOf("\r\n\r\n")));
         if (const auto m = header.match(head); m.hasMatch())

@@ -305,7 +305,7 @@ private Q_SLOTS:
                                          << "avantaj_fatura.xml" << "parca:GetServisInvoice" << "fatura" << "<sayfano>TK-7</sayfano>"
                                          << "";
         QTest::newRow("Dilek list") << cedDilekEcza << 0 << "baslik" << yok << "Elle.Dilek" << "http" << 5900
-                                    << "//efaturaded/dedinvoice3.asmx?WSDL" << ft + "faturalist" << "1.1" << "dilek_liste.xml"
+                                    << "/efaturaded/dedinvoice3.asmx?WSDL" << ft + "faturalist" << "1.1" << "dilek_liste.xml"
                                     << "metin:faturalist" << "baslik" << "liste_ic" << "";
         QTest::newRow("Dilek invoice") << cedDilekEcza << 0 << "fatura" << tk7 << "Elle.DilekDetay" << "http" << 5900
                                        << "/edetay/dedinvoicedetay.asmx" << ft + "faturadetay" << "1.1" << "dilek_detay.xml"
@@ -385,10 +385,17 @@ private Q_SLOTS:
         d->DepoNevzat = TNevzatEczaDepo(bolge);
         d->DepoYusufPasa = TYusufPasaDepo(bolge);
         faturalar(*d, nolar);
-        calistir(*d, islem);
+        const QString hata = mesaj([&] { calistir(*d, islem); });
+        if (!geriCagri.isEmpty())
+            QCOMPARE(hata, QStringLiteral("(hata yok)"));
 
         QVERIFY2(anahtarlar.contains(anahtar), qPrintable(anahtarlar.join(QLatin1Char(','))));
         QCOMPARE(varsayilanlar.value(anahtar).Port, port);
+        // Qt's HTTP layer writes the path without a doubled separator.
+        TDepoServisAyari v = varsayilanlar.value(anahtar);
+        v.Sunucu = QStringLiteral("depo.yerel");
+        QCOMPARE(v.Adres().toString(QUrl::FullyEncoded | QUrl::NormalizePathSegments | QUrl::RemoveScheme | QUrl::RemoveAuthority),
+                 yol);
         QCOMPARE(varsayilanlar.value(anahtar).Sema, sema);
         QCOMPARE(varsayilanlar.value(anahtar).ZamanAsimiMs, 500000);
         const QList<QByteArray> gelen = s.rawRequests().mid(once);
