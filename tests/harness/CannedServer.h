@@ -199,8 +199,12 @@ private:
                 q->pop_front();
             } else if (responders.contains(path))
                 responder = responders.value(path);
-            else
-                a = answers.value(path, Answer{404, "yok", -1});
+            else {
+                Answer notFound;
+                notFound.status = 404;
+                notFound.body = "yok";
+                a = answers.value(path, notFound);
+            }
         }
         if (responder)
             a = responder(buffer.mid(headerEnd + 4));

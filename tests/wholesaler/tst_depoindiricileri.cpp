@@ -105,6 +105,14 @@ QByteArray gzip(const QByteArray &aVeri)
     return out;
 }
 
+CannedServer::Answer cevap(int aDurum, const QByteArray &aGovde)
+{
+    CannedServer::Answer a;
+    a.status = aDurum;
+    a.body = aGovde;
+    return a;
+}
+
 struct TAlinan {
     QString Tur, Xml, A, B;
 };
@@ -429,6 +437,104 @@ private Q_SLOTS:
             QVERIFY2(alinan.first().Xml.contains(icerir), qPrintable(alinan.first().Xml));
     }
 
+    // Every member of the text and list families: its settings key, its own
+    // scheme, port and path as the defaults, its operation, its day texts.
+    void uyeler_data()
+    {
+        QTest::addColumn<TCalisilacakEczaDepo>("depo");
+        QTest::addColumn<int>("bolge");
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("sema");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("tarih");
+        const QString genel = QStringLiteral("/WebFaturaTransferGenel/FaturaTransfer.asmx");
+        const QString webdepo = QStringLiteral("/webdepo/WebFaturaTransferGenel/FaturaTransfer.asmx");
+        const QString ft = QStringLiteral("GetFaturaXmlWithDate");
+        const QString ymd = QStringLiteral("20240301"), dmy = QStringLiteral("01.03.2024");
+        const auto satir = [&](const char *ad, TCalisilacakEczaDepo d, int b, const QString &k, const QString &sm, int p,
+                               const QString &y, const QString &i, const QString &t) {
+            QTest::newRow(ad) << d << b << k << sm << p << y << i << t;
+        };
+        satir("Selçuk", cedSelcukEcza, 0, "FaturaTransfer.Selcuk", "http", 80, "/WebFaturaTransfer/FaturaTransfer.asmx", ft, ymd);
+        satir("As", cedAsEcza, 0, "FaturaTransfer.Selcuk", "http", 80, "/WebFaturaTransfer/FaturaTransfer.asmx", ft, ymd);
+        satir("Afyon", cedAfyonEcza, 0, "FaturaTransfer.Afyon", "http", 80, webdepo, ft, ymd);
+        const char *bolgeler[] = {"Ankara", "Samsun", "Antalya", "Mersin", "Trabzon"};
+        for (int b = 1; b <= 5; ++b)
+            satir(bolgeler[b - 1], cedNevzatEcza, b, QStringLiteral("FaturaTransfer.Nevzat.") + QLatin1String(bolgeler[b - 1]), "http",
+                  8192 + b, webdepo, ft, ymd);
+        satir("Zirve", cedZirveEcza, 0, "FaturaTransfer.Zirve", "http", 8095, genel, ft, ymd);
+        satir("Denge", cedDengeEcza, 0, "FaturaTransfer.Denge", "http", 80, genel, ft, ymd);
+        satir("Rad", cedRadEcza, 0, "FaturaTransfer.Rad", "http", 8095, "/WebDepoGenel/WebFaturaTransferGenel/FaturaTransfer.asmx", ft, ymd);
+        satir("Nazlı", cedNazliEcza, 0, "FaturaTransfer.Nazli", "http", 8192, genel, ft, ymd);
+        satir("Fatih", cedFatihEcza, 0, "FaturaTransfer.Fatih", "http", 8095, genel, ft, ymd);
+        satir("Başkent", cedBaskentGrup, 0, "FaturaTransfer.BaskentGrup", "http", 80, "/webfaturatransfergenel/FaturaTransfer.asmx", ft, ymd);
+        satir("IMS", cedImsEcza, 0, "FaturaTransfer.Ims", "http", 80, genel, ft, ymd);
+        satir("İmaj", cedImajEcza, 0, "FaturaTransfer.Imaj", "http", 8095, genel, ft, ymd);
+        satir("Beren", cedBerenMedikal, 0, "FaturaTransferBeren.Beren", "http", 8080, "/FaturaTransfer.asmx", ft, ymd);
+        satir("Cam", cedCamEcza, 0, "FaturaTransfer.Cam", "http", 80, "/FaturaTransfer.asmx", ft, ymd);
+        satir("Egas", cedEgasEcza, 0, "FaturaTransfer.Egas", "http", 8095, genel, ft, ymd);
+        satir("Simge", cedSimgeEcza, 0, "FaturaTransfer.Simge", "http", 8192, genel, ft, ymd);
+        const QString ei = QStringLiteral("getInvoicesITS"), eiy = QStringLiteral("/EInvoiceService.asmx");
+        satir("Çınar", cedCinarEcza, 0, "EInvoice.Cinar", "http", 80, eiy, ei, dmy);
+        satir("Dora", cedDoraEcza, 0, "EInvoice.Dora", "http", 80, eiy, ei, dmy);
+        satir("Sancak", cedSancakEcza, 0, "EInvoice.Sancak", "http", 80, eiy, ei, dmy);
+        satir("Birlik", cedBirlikEcza, 0, "EInvoice.Birlik", "http", 80, "/", ei, dmy);
+        satir("Emin", cedEminEcza, 0, "EInvoice.Emin", "http", 80, eiy, ei, dmy);
+        satir("Orjin", cedOrjinEcza, 0, "EInvoice.Orjin", "http", 80, eiy, ei, dmy);
+        satir("Yusufpaşa, all branches", cedYusufpasaEcza, int(ypedHepsi), "EInvoice.YusufPasa", "http", 80, eiy, ei, dmy);
+        satir("Yusufpaşa Kadıköy", cedYusufpasaEcza, int(ypedKadikoy), "EInvoice.YusufPasa", "http", 80, eiy, ei, dmy);
+        satir("Veliç", cedVelicEcza, 0, "EInvoice.Velic", "http", 80, "/", ei, dmy);
+        satir("Dempa", cedDempaEcza, 0, "EInvoice.Dempa", "http", 80, "/", ei, dmy);
+        satir("Anakent", cedAnakentEcza, 0, "EInvoice.Anakent", "http", 80, "/", ei, dmy);
+        const QString ws = QStringLiteral("GetXmlByDateNorvik");
+        satir("Sağlık", cedSaglikEcza, 0, "WSOnline.Saglik", "http", 80, "/WSonline.asmx", ws, dmy);
+        satir("Ankapharma", cedAnkapharmaEcza, 0, "WSOnline.Ankapharma", "http", 80, "/WSOnline.asmx", ws, dmy);
+        satir("Oksijen", cedOksijenEcza, 0, "WSOnline.Oksijen", "http", 80, "/wsOnline.asmx", ws, dmy);
+        satir("İdeal", cedIdealEcza, 0, "WSOnline.Ideal", "http", 80, "/wsonline.asmx", ws, dmy);
+        satir("Afyon Şifa", cedAfyonSifaEcza, 0, "WSOnline.AfyonSifa", "http", 80, "/wsonline.asmx", ws, dmy);
+        const QString ef = QStringLiteral("GetEFatura");
+        satir("Anadolu", cedAnadoluEcza, 0, "EFaturaServis.AnadoluEcza", "http", 80, "/efaturaservis.asmx", ef, dmy);
+        satir("Sentez", cedSentezEcza, 0, "EFaturaServis.Sentez", "http", 80, "/efatura/efaturaservis.asmx", ef, dmy);
+        satir("Gempa", cedGempaItriyat, 0, "EFaturaServis.Gempa", "http", 8080, "/efaturaservis.asmx", ef, dmy);
+        satir("Anadolu Itriyat", cedAnadoluItriyat, 0, "EFaturaServis.AnadoluItriyat", "http", 80, "/efaturaservis.asmx", ef, dmy);
+        satir("Akıncı", cedAkinciEcza, 0, "EFaturaServis.Akinci", "http", 8080, "/EFatura/EFaturaServis.asmx", ef, dmy);
+        satir("Akvita", cedAkvitaEcza, 0, "EFaturaServis.Akvita", "http", 8080, "/EfaturaServis.asmx", ef, dmy);
+        satir("Lokman", cedLokmanEcza, 0, "Elle.Lokman", "http", 80, "/einvoiceservice.asmx", "getInvoicesList", dmy);
+        satir("Yenidoğan", cedYeniDogan, 0, "Eczanem.YeniDogan", "http", 80, "/eczanem.asmx", "GetByDate", "01/03/2024");
+    }
+    void uyeler()
+    {
+        QFETCH(TCalisilacakEczaDepo, depo);
+        QFETCH(int, bolge);
+        QFETCH(QString, anahtar);
+        QFETCH(QString, sema);
+        QFETCH(int, port);
+        QFETCH(QString, yol);
+        QFETCH(QString, islem);
+        QFETCH(QString, tarih);
+        const bool parca = islem == QLatin1String("getInvoicesITS") || islem == QLatin1String("GetByDate");
+        http->server().setSoapAnswer(yol, kNs + islem,
+                                     cevap(200, parca ? parcaCevabi(islem, "<e_fatura><faturaList/></e_fatura>")
+                                                      : metinCevabi(islem, QStringLiteral("<e-fatura/>"))));
+        const int once = http->server().rawRequests().size();
+        auto d = indirici(depo);
+        d->DepoNevzat = TNevzatEczaDepo(bolge);
+        d->DepoYusufPasa = TYusufPasaDepo(bolge);
+        QCOMPARE(mesaj([&] { d->DownloadEFaturaHeadersXml(); }), QStringLiteral("(hata yok)"));
+        QCOMPARE(anahtarlar, QStringList{anahtar});
+        QCOMPARE(varsayilanlar.value(anahtar).Sema, sema);
+        QCOMPARE(varsayilanlar.value(anahtar).Port, port);
+        const QList<QByteArray> l = http->server().rawRequests().mid(once);
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(QString::fromLatin1(l.first().split(' ').value(1)), yol);
+        QCOMPARE(CannedServer::soapAction(l.first()), kNs + islem);
+        QVERIFY(govde(l.first()).contains(tarih.toUtf8()));
+        QCOMPARE(alinan.size(), 1);
+        QCOMPARE(alinan.first().Tur, QStringLiteral("baslik"));
+    }
+
     // A transport failure says so, naming its cause, in every kind of member
     // (where the answer check said "nothing found" before); answers that say
     // something keep the member's own message.
@@ -595,11 +701,11 @@ private Q_SLOTS:
     {
         CannedServer &s = http->server();
         s.setSoapAnswer(QStringLiteral("/efatura/serviceParameters.asmx"), kNs + QStringLiteral("GetWorkingWarehouses"),
-                        {200, dosya(QStringLiteral("hedef_depolar_cevap.xml"))});
+                        cevap(200, dosya(QStringLiteral("hedef_depolar_cevap.xml"))));
         s.setSoapAnswer(QStringLiteral("/efatura/ServiceInvoice.asmx"), kNs + QStringLiteral("getInvoiceListITS"),
-                        {200, parcaCevabi(QStringLiteral("getInvoiceListITS"), dosya(QStringLiteral("liste_ic.xml")))});
+                        cevap(200, parcaCevabi(QStringLiteral("getInvoiceListITS"), dosya(QStringLiteral("liste_ic.xml")))));
         s.setSoapAnswer(QStringLiteral("/efatura/ServiceInvoice.asmx"), kNs + QStringLiteral("getInvoicesByInvoiceNumberITS"),
-                        {200, parcaCevabi(QStringLiteral("getInvoicesByInvoiceNumberITS"), "<e-fatura><fatura/></e-fatura>")});
+                        cevap(200, parcaCevabi(QStringLiteral("getInvoicesByInvoiceNumberITS"), "<e-fatura><fatura/></e-fatura>")));
         auto d = indirici(cedAllianceHealthcare);
         QCOMPARE(d->DownloadEFaturaHeadersXml(), QString());
         QCOMPARE(istekler(s, kNs + QStringLiteral("GetWorkingWarehouses")).size() >= 1, true);
@@ -629,10 +735,10 @@ private Q_SLOTS:
     {
         CannedServer &s = http->server();
         s.setSoapAnswer(QStringLiteral("/EInvoiceService.asmx"), kNs + QStringLiteral("getWarehouses"),
-                        {200, parcaCevabi(QStringLiteral("getWarehouses"),
-                                          "<Depolar><Depo><DepoKodu>D2</DepoKodu><DepoAdı>İzmir</DepoAdı></Depo></Depolar>")});
+                        cevap(200, parcaCevabi(QStringLiteral("getWarehouses"),
+                                          "<Depolar><Depo><DepoKodu>D2</DepoKodu><DepoAdı>İzmir</DepoAdı></Depo></Depolar>")));
         s.setSoapAnswer(QStringLiteral("/EInvoiceService.asmx"), kNs + QStringLiteral("getInvoicesList"),
-                        {200, parcaCevabi(QStringLiteral("getInvoicesList"), dosya(QStringLiteral("liste_ic.xml")))});
+                        cevap(200, parcaCevabi(QStringLiteral("getInvoicesList"), dosya(QStringLiteral("liste_ic.xml")))));
         auto d = indirici(cedAllianceHealthcare);
         d->HedefV2 = true;
         d->DownloadEFaturaHeadersXml();
@@ -643,8 +749,8 @@ private Q_SLOTS:
                  kanonik(*TXmlBelge::Oku(dosya(QStringLiteral("hedef_v2_liste.xml")))->Kok()));
         // an error answer of the warehouse call is shown and no list follows
         s.setSoapAnswer(QStringLiteral("/EInvoiceService.asmx"), kNs + QStringLiteral("getWarehouses"),
-                        {200, parcaCevabi(QStringLiteral("getWarehouses"),
-                                          "<errorResult><Error><ErrorDescription>Bayi kodu yok</ErrorDescription></Error></errorResult>")});
+                        cevap(200, parcaCevabi(QStringLiteral("getWarehouses"),
+                                          "<errorResult><Error><ErrorDescription>Bayi kodu yok</ErrorDescription></Error></errorResult>")));
         kalmora::test::TRecordedInteraction ia;
         auto d2 = indirici(cedAllianceHealthcare);
         d2->HedefV2 = true;
@@ -684,7 +790,7 @@ private Q_SLOTS:
         const QString op = avantaj ? QStringLiteral("GetServisInvoiceList") : QStringLiteral("getInvoicesITS");
         const QString yol = avantaj ? QStringLiteral("/efatura/ServiceInvoice.asmx")
                             : depo == cedBirlikEcza || depo == cedVelicEcza ? QStringLiteral("/") : QStringLiteral("/EInvoiceService.asmx");
-        http->server().setSoapAnswer(yol, kNs + op, {200, parcaCevabi(op, oge.toUtf8())});
+        http->server().setSoapAnswer(yol, kNs + op, cevap(200, parcaCevabi(op, oge.toUtf8())));
         kalmora::test::TRecordedInteraction ia;
         auto d = indirici(depo);
         d->DownloadEFaturaHeadersXml();
@@ -692,7 +798,7 @@ private Q_SLOTS:
         if (!mesaj.isEmpty())
             QCOMPARE(ia.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
         // a result holding two elements is no answer
-        http->server().setSoapAnswer(yol, kNs + op, {200, parcaCevabi(op, "<a/><b/>")});
+        http->server().setSoapAnswer(yol, kNs + op, cevap(200, parcaCevabi(op, "<a/><b/>")));
         const QString m = this->mesaj([&] { indirici(depo)->DownloadEFaturaHeadersXml(); });
         QCOMPARE(m, QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu!\r\nKullanıcı Adı ve Şifresini Kontrol Ediniz!"));
     }
@@ -720,9 +826,9 @@ private Q_SLOTS:
         const QByteArray iyi = rpc ? dosya(QStringLiteral("wsconfig_detay_cevap.xml"))
                              : islem == QLatin1String("GetServisInvoice") ? parcaCevabi(islem, dosya(QStringLiteral("liste_ic.xml")))
                                                                           : metinCevabi(islem, QString(300, QLatin1Char('x')));
-        s.enqueueSoap(yol, eylem, {200, iyi});
-        s.enqueueSoap(yol, eylem, {500, hataCevabi(QStringLiteral("Fatura kilitli"))});
-        s.enqueueSoap(yol, eylem, {200, iyi});
+        s.enqueueSoap(yol, eylem, cevap(200, iyi));
+        s.enqueueSoap(yol, eylem, cevap(500, hataCevabi(QStringLiteral("Fatura kilitli"))));
+        s.enqueueSoap(yol, eylem, cevap(200, iyi));
         auto d = indirici(depo);
         faturalar(*d, {QStringLiteral("F-1"), QStringLiteral("F-2"), QStringLiteral("F-3")});
         d->DownloadEFaturaXml();
@@ -738,9 +844,9 @@ private Q_SLOTS:
         const QString yol = QStringLiteral("/WebFaturaTransferGenel/FaturaTransfer.asmx");
         const QString eylem = kNs + QStringLiteral("GetFaturaXmlWithTakipNo");
         const QByteArray iyi = metinCevabi(QStringLiteral("GetFaturaXmlWithTakipNo"), QString(300, QLatin1Char('x')));
-        s.enqueueSoap(yol, eylem, {200, iyi});
-        s.enqueueSoap(yol, eylem, {200, iyi});
-        s.enqueueSoap(yol, eylem, {500, hataCevabi(QStringLiteral("Kilitli"))});
+        s.enqueueSoap(yol, eylem, cevap(200, iyi));
+        s.enqueueSoap(yol, eylem, cevap(200, iyi));
+        s.enqueueSoap(yol, eylem, cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
         auto d = indirici(cedImajEcza);
         faturalar(*d, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
         const QString m = mesaj([&] { d->DownloadEFaturaXml(); });
@@ -756,9 +862,9 @@ private Q_SLOTS:
         CannedServer &s = http->server();
         const QString yol = QStringLiteral("/webdepo/WebFaturaTransferGenel/FaturaTransfer.asmx");
         s.setSoapAnswer(yol, kNs + QStringLiteral("GetFaturaXmlWithTakipNo"),
-                        {200, metinCevabi(QStringLiteral("GetFaturaXmlWithTakipNo"), QStringLiteral("yok"))});
+                        cevap(200, metinCevabi(QStringLiteral("GetFaturaXmlWithTakipNo"), QStringLiteral("yok"))));
         s.setSoapAnswer(yol, kNs + QStringLiteral("GetFaturaXmlWithDate"),
-                        {200, metinCevabi(QStringLiteral("GetFaturaXmlWithDate"), QStringLiteral("<aralik/>"))});
+                        cevap(200, metinCevabi(QStringLiteral("GetFaturaXmlWithDate"), QStringLiteral("<aralik/>"))));
         auto d = indirici(cedNevzatEcza);
         d->DepoNevzat = nedSamsun;
         faturalar(*d, {QStringLiteral("000123")});
@@ -784,11 +890,11 @@ private Q_SLOTS:
         const QString yol = QStringLiteral("/CaniasWS-v2/services/CaniasWebService");
         s.setSoapResponder(yol, QString(), [](const QByteArray &b) -> CannedServer::Answer {
             if (b.contains("login>") || b.contains(":login"))
-                return {200, dosya(QStringLiteral("optik_login_cevap.xml"))};
+                return cevap(200, dosya(QStringLiteral("optik_login_cevap.xml")));
             if (b.contains("callService"))
-                return {200, dosya(QStringLiteral("optik_cagri_cevap.xml"))};
-            return {200, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                         "<soap:Body><logoutResponse><logoutReturn>true</logoutReturn></logoutResponse></soap:Body></soap:Envelope>"};
+                return cevap(200, dosya(QStringLiteral("optik_cagri_cevap.xml")));
+            return cevap(200, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                         "<soap:Body><logoutResponse><logoutReturn>true</logoutReturn></logoutResponse></soap:Body></soap:Envelope>");
         });
         const int once = s.rawRequests().size();
         auto d = indirici(cedOptikSaglik);
@@ -812,7 +918,7 @@ private Q_SLOTS:
         CannedServer &s = http->server();
         const QString sorgu = QStringLiteral("/scripts/efatura.dll?musterino=kullan%C4%B1c%C4%B1&sifre=a%26b%3Cc%22%27%C4%B1"
                                              "&takipno=12345&alias=&goster=1");
-        s.setAnswer(sorgu, {200, dosya(QStringLiteral("liste_ic.xml"))});
+        s.setAnswer(sorgu, cevap(200, dosya(QStringLiteral("liste_ic.xml"))));
         auto d = indirici(cedGalenosEcza);
         faturalar(*d, {QStringLiteral("12345"), QString()});
         d->DownloadEFaturaXml();
@@ -833,7 +939,7 @@ private Q_SLOTS:
     void temelKimlik()
     {
         CannedServer &s = https->server();
-        s.setSoapAnswer(QStringLiteral("/efatura/wsConfig?style=document"), QString(), {200, dosya(QStringLiteral("wsconfig_liste_cevap.xml"))});
+        s.setSoapAnswer(QStringLiteral("/efatura/wsConfig?style=document"), QString(), cevap(200, dosya(QStringLiteral("wsconfig_liste_cevap.xml"))));
         auto d = indirici(cedBursaEczaKoop);
         d->DownloadEFaturaHeadersXml();
         const QByteArray r = s.lastRequest();
@@ -856,7 +962,7 @@ private Q_SLOTS:
     void wsConfigDonusturucu()
     {
         https->server().setSoapAnswer(QStringLiteral("/efatura/wsConfig?style=document"), QString(),
-                                      {200, dosya(QStringLiteral("wsconfig_detay_cevap.xml"))});
+                                      cevap(200, dosya(QStringLiteral("wsconfig_detay_cevap.xml"))));
         auto d = indirici(cedIstanbulEczaKoop);
         faturalar(*d, {QStringLiteral("TK-7")});
         d->DownloadEFaturaXml();
@@ -895,7 +1001,7 @@ private Q_SLOTS:
     void eczanemDonusturucu()
     {
         http->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
-                                     {200, dosya(QStringLiteral("eczanem_cevap.xml"))});
+                                     cevap(200, dosya(QStringLiteral("eczanem_cevap.xml"))));
         auto d = indirici(cedDirilisEcza);
         d->DownloadEFaturaHeadersXml();
         QCOMPARE(alinan.size(), 1);
@@ -921,7 +1027,7 @@ private Q_SLOTS:
         QCOMPARE(ilac->Cocuk(QStringLiteral("its"))->Cocuk(QStringLiteral("SN"))->Metin, QStringLiteral("S9"));
         // Yenidoğan tells the service's error text
         http->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
-                                     {200, parcaCevabi(QStringLiteral("GetByDate"), "<hataMesaji>Eczane tanımsız</hataMesaji>")});
+                                     cevap(200, parcaCevabi(QStringLiteral("GetByDate"), "<hataMesaji>Eczane tanımsız</hataMesaji>")));
         QCOMPARE(mesaj([&] { indirici(cedYeniDogan)->DownloadEFaturaHeadersXml(); }), QStringLiteral("Eczane tanımsız"));
         alinan.clear();
         indirici(cedDirilisEcza)->DownloadEFaturaHeadersXml();
