@@ -1035,6 +1035,148 @@ private Q_SLOTS:
         QCOMPARE(alinan.first().Xml, QString());
     }
 
+    // The Parts' own messages where an answer says something.
+    void mesajlar()
+    {
+        CannedServer &s = http->server();
+        const QString fault = QStringLiteral("Depo servisi hata bildirdi: Kilitli");
+        // Alliance: a warehouse "00" names the error; a failing fetch asks for fewer invoices.
+        s.setSoapAnswer(QStringLiteral("/efatura/serviceParameters.asmx"), kNs + QStringLiteral("GetWorkingWarehouses"),
+                        cevap(200, parcaCevabi(QStringLiteral("GetWorkingWarehouses"),
+                                               "<x><Warehouse><Code>00</Code><Name>Bayi kapalı</Name></Warehouse></x>")
+                                       .replace("<x>", "").replace("</x>", "")));
+        {
+            kalmora::test::TRecordedInteraction ia;
+            QCOMPARE(indirici(cedAllianceHealthcare)->DownloadEFaturaHeadersXml(), QStringLiteral("error"));
+            QCOMPARE(ia.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Hata|Bayi kapalı")});
+        }
+        s.setSoapAnswer(QStringLiteral("/efatura/serviceParameters.asmx"), kNs + QStringLiteral("GetWorkingWarehouses"),
+                        cevap(200, dosya(QStringLiteral("hedef_depolar_cevap.xml"))));
+        s.setSoapAnswer(QStringLiteral("/efatura/ServiceInvoice.asmx"), kNs + QStringLiteral("getInvoiceListITS"),
+                        cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
+        s.setSoapAnswer(QStringLiteral("/efatura/ServiceInvoice.asmx"), kNs + QStringLiteral("getInvoicesByInvoiceNumberITS"),
+                        cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
+        {
+            kalmora::test::TRecordedInteraction ia;
+            auto d = indirici(cedAllianceHealthcare);
+            QCOMPARE(d->DownloadEFaturaHeadersXml(), QString()); // a failing warehouse list is passed over
+            QVERIFY(alinan.isEmpty());
+            faturalar(*d, {QStringLiteral("TK-7|1|D1"), QStringLiteral("TK-8|1|D2")});
+            QCOMPARE(d->DownloadEFaturaXml(), QStringLiteral("error"));
+            QCOMPARE(ia.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Hata|Lütfen Daha Az Fatura Seçerek Tekrar Deneyiniz!")});
+        }
+        // EFaturaWs: the service's own error text is shown; a failing request asks for fewer invoices.
+        const QString ws = QStringLiteral("/giixfatws/services/EFaturaWs");
+        s.setSoapAnswer(ws, QString(), cevap(200, dosya(QStringLiteral("efaturaws_fatura_cevap.xml"))
+                                                     .replace("<errorString>Ok</errorString>", "<errorString>Oturum yok</errorString>")));
+        {
+            kalmora::test::TRecordedInteraction ia;
+            auto d = indirici(cedGekSepeti);
+            faturalar(*d, {QStringLiteral("TK-7")});
+            d->DownloadEFaturaXml();
+            QVERIFY(alinan.isEmpty());
+            s.setSoapAnswer(ws, QString(), cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
+            d->DownloadEFaturaXml();
+            QCOMPARE(ia.Record->Texts(QStringLiteral("message")),
+                     (QStringList{QStringLiteral("E-fatura|Oturum yok"),
+                                  QStringLiteral("E-fatura|Lütfen Daha Az Fatura Seçerek Tekrar Deneyiniz!")}));
+            QCOMPARE(mesaj([&] { indirici(cedGekSepeti)->DownloadEFaturaHeadersXml(); }),
+                     QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu! Kullanıcı Adı ve Şifresini Kontrol Ediniz!"));
+        }
+        // Haseki: the wholesaler's words for no invoice make an empty list.
+        s.setSoapAnswer(QStringLiteral("/EInvoiceService.asmx?wsdl"), kNs + QStringLiteral("getInvoicesITS"),
+                        cevap(200, metinCevabi(QStringLiteral("getInvoicesITS"),
+                                               QStringLiteral("Belirtilen Tarih aralığında Fatura Bulunamadı."))));
+        indirici(cedHasekiEcza)->DownloadEFaturaHeadersXml();
+        QCOMPARE(alinan.size(), 1);
+        QCOMPARE(alinan.takeFirst().Xml, QString());
+        // Nazlı: "0 - Fatura bulunamadi." exactly is an empty answer.
+        const QString genel = QStringLiteral("/WebFaturaTransferGenel/FaturaTransfer.asmx");
+        for (const QString &t : {QStringLiteral("0 - Fatura bulunamadi."), QStringLiteral("0 - fatura bulunamadi.")}) {
+            s.setSoapAnswer(genel, kNs + QStringLiteral("GetFaturaXmlWithDate"),
+                            cevap(200, metinCevabi(QStringLiteral("GetFaturaXmlWithDate"), t)));
+            indirici(cedNazliEcza)->DownloadEFaturaHeadersXml();
+            QCOMPARE(alinan.takeFirst().Xml, t.contains(QStringLiteral("Fatura")) ? QString() : t);
+        }
+        // Simge: the credential text stops before the callback.
+        s.setSoapAnswer(genel, kNs + QStringLiteral("GetFaturaXmlWithDate"),
+                        cevap(200, metinCevabi(QStringLiteral("GetFaturaXmlWithDate"), QStringLiteral("Kullanıcı adı ya da Parola hatalı"))));
+        QCOMPARE(mesaj([&] { indirici(cedSimgeEcza)->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Lütfen Kullanıcı Adı ve Şifre Bilgilerinizi Kontrol ediniz!"));
+        QVERIFY(alinan.isEmpty());
+        // The hand-built services: Pharmedica's invoice error carries its cause; Dilek's list the fixed text.
+        s.setSoapAnswer(QStringLiteral("/"), kNs + QStringLiteral("getInvoiceITSByID"), cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
+        {
+            auto d = indirici(cedPharmedicaEcza);
+            faturalar(*d, {QStringLiteral("TK-7")});
+            QCOMPARE(mesaj([&] { d->DownloadEFaturaXml(); }),
+                     QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu! Kullanıcı Adı ve Şifresini Kontrol Ediniz! ") + fault);
+        }
+        s.setSoapAnswer(QStringLiteral("/efaturaded/dedinvoice3.asmx?WSDL"), kNs + QStringLiteral("faturalist"),
+                        cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
+        QCOMPARE(mesaj([&] { indirici(cedDilekEcza)->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu! Kullanıcı Adı ve Şifresini Kontrol Ediniz!"));
+        // wsConfig: any failure of the list is the fixed text.
+        s.setSoapAnswer(QStringLiteral("/efatura/wsConfig?style=document"), QString(), cevap(500, hataCevabi(QStringLiteral("Kilitli"))));
+        QCOMPARE(mesaj([&] { indirici(cedGuneyEczaYeni)->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu! Kullanıcı Adı ve Şifresini Kontrol Ediniz!"));
+        // A wholesaler without returns refuses them.
+        QCOMPARE(mesaj([&] { indirici(cedFatihEcza)->DownloadEFaturaIadeUblHeaders(); }),
+                 QStringLiteral("Bu depodan onaylanmış iade faturaları alınamıyor."));
+        QCOMPARE(mesaj([&] { indirici(cedSelcukEcza)->DownloadEFaturaIadeUbl(); }), QStringLiteral("Alinacak Fatura Listesi Boş!"));
+    }
+
+    // The ERP service's two messages with the server's detail.
+    void optikSaglikHatalari()
+    {
+        CannedServer &s = http->server();
+        const QString yol = QStringLiteral("/CaniasWS-v2/services/CaniasWebService");
+        const QByteArray girisYok = QByteArray(dosya(QStringLiteral("optik_login_cevap.xml")))
+                                        .replace("<SessionId>OT-1</SessionId>", "<SessionId></SessionId>")
+                                        .replace("<Success>true</Success>", "<Success>false</Success>")
+                                        .replace("<ErrorMessage/>", "<ErrorMessage>Şifre yanlış</ErrorMessage>");
+        s.setSoapResponder(yol, QString(), [girisYok](const QByteArray &b) -> CannedServer::Answer {
+            return cevap(200, b.contains(":login") ? girisYok : QByteArray("yok"));
+        });
+        const int once = s.rawRequests().size();
+        QCOMPARE(mesaj([&] { indirici(cedOptikSaglik)->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Kullanıcı Adı ve Şifresini Kontrol Ediniz!\r\n Hata Detayı : Şifre yanlış"));
+        QCOMPARE(s.rawRequests().size(), once + 1); // no logout without a session
+        s.setSoapResponder(yol, QString(), [](const QByteArray &b) -> CannedServer::Answer {
+            if (b.contains(":login"))
+                return cevap(200, dosya(QStringLiteral("optik_login_cevap.xml")));
+            if (b.contains("callService"))
+                return cevap(200, QByteArray(dosya(QStringLiteral("optik_cagri_cevap.xml")))
+                                      .replace("<SYSStatus>0</SYSStatus><SYSStatusError/>",
+                                               "<SYSStatus>3</SYSStatus><SYSStatusError>Tarih aralığı büyük</SYSStatusError>"));
+            return cevap(200, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<soap:Body><logoutResponse><logoutReturn>true</logoutReturn></logoutResponse></soap:Body></soap:Envelope>");
+        });
+        const int ikinci = s.rawRequests().size();
+        QCOMPARE(mesaj([&] { indirici(cedOptikSaglik)->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Belirtilen tarih arası faturalar alınamadı.\r\n Hata Detayı : Tarih aralığı büyük"));
+        const auto l = s.rawRequests().mid(ikinci);
+        QCOMPARE(l.size(), 3);
+        QVERIFY(govde(l.last()).contains("logout"));
+        QVERIFY(alinan.isEmpty());
+    }
+
+    // Eczanem: a fault's credential text, and a callback that cannot read the document.
+    void eczanemHatalari()
+    {
+        CannedServer &s = http->server();
+        s.setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
+                        cevap(500, hataCevabi(QStringLiteral("Kullanıcı adı ya da Parola hatalı"))));
+        QCOMPARE(mesaj([&] { indirici(cedDirilisEcza)->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Lütfen Kullanıcı Adı ve Şifre Bilgilerinizi Kontrol ediniz!"));
+        s.setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"), cevap(200, dosya(QStringLiteral("eczanem_cevap.xml"))));
+        auto d = indirici(cedYeniDogan);
+        d->FaturaHeaderXmlDownloaded = [](const QString &, const QString &, const QString &) { throw Exception(QStringLiteral("okunamadı")); };
+        QCOMPARE(mesaj([&] { d->DownloadEFaturaHeadersXml(); }),
+                 QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu!\r\nKullanıcı Adı ve Şifresini Kontrol Ediniz!"));
+    }
+
     void sayilar()
     {
         QCOMPARE(TEFaturaWsDownloader::KurusYaz(12345), QStringLiteral("123.45"));
