@@ -5,6 +5,7 @@
 // silent server), the stop, and the converters of the typed answers.
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsSettings.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/TestCertificate.h"
@@ -208,14 +209,9 @@ class TestDepoIndiricileri : public QObject {
         return QStringLiteral("(hata yok)");
     }
 
-private Q_SLOTS:
-    void initTestCase()
+    // The stand-ins' addresses in place of every service's host and port.
+    void ayarKur()
     {
-        kayitlar = TDepoIndiricileri::Register();
-        sertifika = kalmora::test::TestCertificate::make(dir.path());
-        QVERIFY(!sertifika.certificate.isNull());
-        http = std::make_unique<ServerThread>();
-        https = std::make_unique<ServerThread>(sertifika.serverTls);
         ayar = TDepoServisAyari::Degistirici.Install([this](const QString &k, TDepoServisAyari &s) {
             anahtarlar << k;
             varsayilanlar.insert(k, s);
@@ -228,6 +224,17 @@ private Q_SLOTS:
             if (k == QLatin1String("OptikSaglik"))
                 s.UygulamaSunucusu = QStringLiteral("erp.yerel:27499");
         });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        kayitlar = TDepoIndiricileri::Register();
+        sertifika = kalmora::test::TestCertificate::make(dir.path());
+        QVERIFY(!sertifika.certificate.isNull());
+        http = std::make_unique<ServerThread>();
+        https = std::make_unique<ServerThread>(sertifika.serverTls);
+        ayarKur();
     }
     void init()
     {
@@ -1175,6 +1182,33 @@ private Q_SLOTS:
         d->FaturaHeaderXmlDownloaded = [](const QString &, const QString &, const QString &) { throw Exception(QStringLiteral("okunamadı")); };
         QCOMPARE(mesaj([&] { d->DownloadEFaturaHeadersXml(); }),
                  QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu!\r\nKullanıcı Adı ve Şifresini Kontrol Ediniz!"));
+    }
+
+    // The settings file: a member's section, the family's namespace, and a
+    // missing host told with the file and section.
+    void ayarDosyasi()
+    {
+        const QString yol = Tools::GetProgramConfigPath() + QStringLiteral("DepoServisleri.ini");
+        Tools::WriteIni(yol, QStringLiteral("FaturaTransfer"), QStringLiteral("AdAlani"), QStringLiteral("urn:depo"));
+        Tools::WriteIni(yol, QStringLiteral("FaturaTransfer.Selcuk"), QStringLiteral("Sema"), QStringLiteral("HTTPS"));
+        Tools::WriteIni(yol, QStringLiteral("FaturaTransfer.Selcuk"), QStringLiteral("Sunucu"), QStringLiteral("fatura.depo.yerel"));
+        Tools::WriteIni(yol, QStringLiteral("FaturaTransfer.Selcuk"), QStringLiteral("Port"), QStringLiteral("8443"));
+        Tools::WriteIni(yol, QStringLiteral("FaturaTransfer.Selcuk"), QStringLiteral("ZamanAsimiMs"), QStringLiteral("20000"));
+        ayar.Reset();
+        TDepoServisAyari v;
+        v.Yol = QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx");
+        const TDepoServisAyari a = TDepoServisAyari::Oku(QStringLiteral("FaturaTransfer.Selcuk"), v);
+        const TDepoServisAyari b = TDepoServisAyari::Oku(QStringLiteral("FaturaTransfer.Afyon"), v);
+        QFile::remove(yol);
+        ayarKur();
+        QCOMPARE(a.Adres().toString(), QStringLiteral("https://fatura.depo.yerel:8443/WebFaturaTransfer/FaturaTransfer.asmx"));
+        QCOMPARE(a.AdAlani, QStringLiteral("urn:depo"));
+        QCOMPARE(a.ZamanAsimiMs, 20000);
+        QCOMPARE(b.AdAlani, QStringLiteral("urn:depo"));
+        QCOMPARE(b.ZamanAsimiMs, 500000);
+        const QString m = mesaj([&] { b.Adres(); });
+        QVERIFY2(m.startsWith(QStringLiteral("Depo servisinin sunucusu tanımlı değil: \"")) && m.contains(QStringLiteral("[FaturaTransfer.Afyon]")),
+                 qPrintable(m));
     }
 
     void sayilar()
