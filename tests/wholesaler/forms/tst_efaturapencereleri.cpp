@@ -27,6 +27,7 @@
 #include "wholesaler/forms/FIadeXmlAktar.h"
 
 #include "common/TextCodec.h"
+#include "common/widgets/ProgressForms.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "tests/harness/CannedServer.h"
 #include "wholesaler/DepoIndiricileri.h"
@@ -37,6 +38,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QApplication>
@@ -241,6 +243,73 @@ private Q_SLOTS:
         QVERIFY(bos);
         QVERIFY(ia.Record->Texts(QStringLiteral("message"))
                     .contains(QStringLiteral("E-Fatura|Belirtiğiniz Tarih Aralığında Aktarılacak Faturalarınız Yok!")));
+    }
+
+    // An invoice the downloader could not take is told at the end with its
+    // cause; the others are stored.
+    void alinamayanlarGosterilir()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString belge = QStringLiteral(
+            "<e-fatura><sirket>VETİŞ DEPO</sirket><glnno>8680000000777</glnno>"
+            "<fatura><sayfano>AL-1</sayfano><tarih>%2</tarih><vadeseldagilim><odemetarih>%2</odemetarih>"
+            "<vadeseltoplam>82,5</vadeseltoplam><ilac><isim>A</isim><barkodu>%1</barkodu><etiketfiyati>100</etiketfiyati>"
+            "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv></ilac></vadeseldagilim></fatura>"
+            "<fatura><sayfano>AL-2</sayfano><tarih>%2</tarih><vadeseldagilim><odemetarih>%2</odemetarih>"
+            "<vadeseltoplam>82,5</vadeseltoplam><ilac><isim>B</isim><barkodu>%1</barkodu><etiketfiyati>100</etiketfiyati>"
+            "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv></ilac></vadeseldagilim></fatura></e-fatura>")
+                                  .arg(barkod(), bugun);
+        struct TYarim : TEFaturaDownloader {
+            QString Belge;
+            QString DownloadEFaturaHeadersXml() override
+            {
+                FaturaHeaderXmlDownloaded(Belge, {}, {});
+                return {};
+            }
+            QString DownloadEFaturaXml() override
+            {
+                FaturaAlimKontrol();
+                for (const TAlinacakFatura &f : std::as_const(AlinacakFaturaListesi)) {
+                    if (f.FaturaNo == QLatin1String("AL-2"))
+                        AlinamayanFaturalar << f.FaturaNo + QStringLiteral(": Depo servisi hata bildirdi: Kilitli");
+                    else
+                        FaturaXmlDownloaded(Belge, f.FaturaNo);
+                }
+                return {};
+            }
+        };
+        THookRegistration kayit = EFaturaXmlDownloaderFactory::Register(cedSelcukEcza, [belge] {
+            auto d = std::make_unique<TYarim>();
+            d->Belge = belge;
+            return std::unique_ptr<TEFaturaDownloader>(std::move(d));
+        });
+        TFEFaturaAktar w;
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cbxDepo->setCurrentIndex(w.cbxDepo->findData(int(cedSelcukEcza)));
+        const qsizetype once = w.Satirlar.size();
+        QString not_;
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        modalda<TFEFaturaSecim>([](TFEFaturaSecim &s) {
+            s.HepsiniIsaretle(true);
+            s.Aktar();
+        });
+        auto *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [t, &not_] {
+            auto *v = qobject_cast<TFNotView *>(QApplication::activeModalWidget());
+            if (!v)
+                return;
+            t->stop();
+            t->deleteLater();
+            not_ = v->windowTitle() + u'|' + v->Notlar->toPlainText();
+            v->reject();
+        });
+        t->start(20);
+        w.btnFaturalariAl->trigger();
+        QCOMPARE(not_, QStringLiteral("Alınamayan Faturalar|AL-2: Depo servisi hata bildirdi: Kilitli"));
+        QCOMPARE(w.Satirlar.size(), once + 1);
     }
 
     // A service that does not answer: the progress window shows, the window
