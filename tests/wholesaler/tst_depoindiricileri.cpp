@@ -381,7 +381,6 @@ private Q_SLOTS:
         QFETCH(QString, geriCagri);
         QFETCH(QString, icerir);
         CannedServer &s = sunucu(sema == QLatin1String("https"));
-        const QString yolSadece = yol.section(QLatin1Char('?'), 0, 0);
         CannedServer::Answer a;
         if (cevap.startsWith(QLatin1String("metin")))
             a.body = metinCevabi(cevap.section(QLatin1Char(':'), 1), QString::fromUtf8(dosya(QStringLiteral("liste_ic.xml"))),
@@ -430,7 +429,6 @@ private Q_SLOTS:
                                                                     : QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
         const auto beklenen = TXmlBelge::Oku(dosya(altin));
         QCOMPARE(govdeIcerigi(govde(r)), kanonik(*beklenen->Kok()));
-        Q_UNUSED(yolSadece);
 
         if (geriCagri.isEmpty()) {
             QVERIFY(alinan.isEmpty());
