@@ -18,6 +18,7 @@
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
+#include "wholesaler/DepoIndiricileri.h"
 #include "wholesaler/forms/EFaturaPencereleri.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
@@ -264,6 +265,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // questions, of the L'Oréal product list; the list's sell-out posting
     // starts on the main data module's timer.
     m_registrations << TImsGonderim::Register();
+    // The clients of the wholesalers' e-invoice services in the downloader factory.
+    m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)
         m_registrations << TLorealUrunListesi::Register(
             [] {
