@@ -258,8 +258,13 @@ TFReceteSec::TFReceteSec(QWidget *aOwner) : TFRepoSecim(aOwner)
     connect(cbxTarihTipi, &QComboBox::activated, this, [this] { RunAction([this] { Yenile(cbxTarihTipi); }); });
 
     // --- lines, packs and the bottom panel -----------------------------------------------------
-    auto *alt = new QVBoxLayout(pnlClientBottom());
+    auto *alt = qobject_cast<QVBoxLayout *>(pnlClientBottom()->layout());
+    if (!alt) {
+        delete pnlClientBottom()->layout();
+        alt = new QVBoxLayout(pnlClientBottom());
+    }
     alt->setContentsMargins(0, 0, 0, 0);
+    pcAdditionalInfoBottom()->hide();
     auto *split = new QSplitter(Qt::Horizontal, pnlClientBottom());
     DetailGridView = new kalmora::ui::TNorvik_cxGrid(split);
     DetailGridView->setObjectName(QStringLiteral("DetailGridView"));
@@ -559,8 +564,11 @@ void TFReceteSec::showEvent(QShowEvent *aEvent)
     btnNew()->setVisible(false);
     btnEdit()->setVisible(false);
     btnSelect()->setEnabled(SelectionMode());
+    pnlClientBottom()->setVisible(true);
     if (FisHesapliReceteDokumu)
         setWindowTitle(QStringLiteral("Hesaplı Reçete Dökümü"));
+    const TProgramParametreleri *program = TAppManager::GetInstance().ProgramParametreleri();
+    FOkcGorunur = program && program->UseOKCRecete;
     RunAction([this] { FiltreleriHazirla(); });
     if (FInitialKurumId > 0)
         if (TKurum *k = receteService->GetKurumByID(FInitialKurumId)) {
@@ -581,7 +589,6 @@ void TFReceteSec::showEvent(QShowEvent *aEvent)
     TWindowRegistry::Instance().BindAction(btnResmiFaturaAta, QStringLiteral("TFResmiFaturaSec"));
     const bool okc = pp && pp->UseOKCRecete;
     chkGeciciSatislar->setVisible(okc);
-    BrowseGridModel()->Column(cOkcStateStr).Visible = okc;
     bool burada = false;
     try {
         burada = okc && OkcTools::OkcConnectedThisPc();
@@ -594,7 +601,6 @@ void TFReceteSec::showEvent(QShowEvent *aEvent)
     for (QAction *a : {btnRecBazKarekodDok, btnKKRecIlacListesi})
         a->setEnabled(onizleme);
     btnReceteArkasiYazdir->setEnabled(onizleme);
-    BrowseGrid()->ApplyColumnProperties();
 }
 
 void TFReceteSec::FiltreleriHazirla()
@@ -636,7 +642,7 @@ void TFReceteSec::FiltreleriHazirla()
     cbxReceteTuru->CheckItem(EnumCaption(rturBeyaz));
     skipLoadBrowseList = false;
     const bool cetas = ep && ep->CetasActive;
-    BrowseGridModel()->Column(cCetasGonderildi).Visible = cetas;
+    FCetasGorunur = cetas;
     chkCetasGonderilmeyen->setVisible(cetas);
 }
 
@@ -827,8 +833,6 @@ void TFReceteSec::LoadBrowseList(bool aforceLoadBrowseList)
                                  r.Value(QStringLiteral("ReceteAltTuru")).toInt()};
     }
     TGridModel *m = BrowseGridModel();
-    const bool okcGorunur = m->columnCount() > cOkcStateStr ? m->Column(cOkcStateStr).Visible : false;
-    const bool cetasGorunur = m->columnCount() > cCetasGonderildi ? m->Column(cCetasGonderildi).Visible : false;
     m->Columns().clear();
     QStringList adlar;
     int i = 0;
@@ -842,8 +846,9 @@ void TFReceteSec::LoadBrowseList(bool aforceLoadBrowseList)
         adlar << c.FieldName;
         ++i;
     }
-    m->Column(cOkcStateStr).Visible = okcGorunur;
-    m->Column(cCetasGonderildi).Visible = cetasGorunur;
+    // The cash-register state shows with its check box, the Cetas state with Cetas.
+    m->Column(cOkcStateStr).Visible = FOkcGorunur;
+    m->Column(cCetasGonderildi).Visible = FCetasGorunur;
     m->Open(std::make_unique<kalmora::ui::TFixedRowSource>(adlar, satirlar));
     m->LoadAll();
     if (BrowseGrid()->DataSource() != m)

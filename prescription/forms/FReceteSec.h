@@ -175,6 +175,7 @@ private:
     bool skipLoadBrowseList = false;
     bool FiltreEkraniIlkGiris = false;
     bool FGrupOlayiKapali = false;
+    bool FOkcGorunur = false, FCetasGorunur = false;
     std::unique_ptr<TReceteService> receteService;
     std::unique_ptr<TKullaniciService> kullaniciService;
     QList<QAction *> FUrunEylemleri, FHastaEylemleri, FSatirUrunEylemleri;

@@ -237,13 +237,16 @@ class TestReceteSec : public QObject {
     int m_grup = 0, m_n = 0;
     int m_k1 = 0, m_k2 = 0, m_k3 = 0, m_h1 = 0, m_h2 = 0, m_dr = 0;
     QMap<QString, int> m_recete; // by receipt number
+    QMap<int, QString> m_kurumAdlari;
 
     int kurum(const QString &aAdi, const QString &aGln)
     {
         auto k = std::make_unique<TKurum>(QStringLiteral("K%1").arg(++m_n), aAdi);
         k->SetGLNNo(aGln);
         k->SetRecKayitDefteri(true);
-        return m_setup->Save(std::move(k)).Id();
+        const int id = m_setup->Save(std::move(k)).Id();
+        m_kurumAdlari.insert(id, aAdi);
+        return id;
     }
     int hasta(const QString &aAdi, const QString &aSoyadi, const QString &aTc)
     {
@@ -313,13 +316,9 @@ class TestReceteSec : public QObject {
     {
         aListe.cbxSecimTipi->setCurrentIndex(3);
         aListe.cleKurum->UnCheckAll();
-        for (int i = 0; i < aListe.cleKurum->count(); ++i)
-            if (aIdler.contains(aListe.cleKurum->GetSelectedItemId(i)) || false)
-                aListe.cleKurum->SetChecked(i, true);
         for (int id : aIdler)
-            for (int i = 0; i < aListe.cleKurum->count(); ++i)
-                if (aListe.cleKurum->itemData(i).toInt() == id)
-                    aListe.cleKurum->SetChecked(i, true);
+            aListe.cleKurum->CheckItem(m_kurumAdlari.value(id));
+        QCOMPARE(aListe.cleKurum->GetSelectedCount(), int(aIdler.size()));
         aListe.LoadBrowseList(false);
     }
     void kurumSec(TFReceteSec &aListe, int aKurum)
@@ -380,6 +379,9 @@ private slots:
     }
     void init()
     {
+        // Each list starts from the defaults, not from the dates the last one kept.
+        TEczaneParametreleriService(*m_setup).UpdateParametre([](TEczaneParametreleri &p) { p.ReceteSecBasTarih = QDateTime(); });
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
         gBaskilar.clear();
         m_etkilesim = new TNotluEtkilesim;
         m_kapsam = std::make_unique<Tools::TInteractionScope>(std::unique_ptr<IInteraction>(m_etkilesim));
@@ -497,7 +499,7 @@ private slots:
             beklenen << QStringLiteral("RS-001");
             beklenen.sort();
         }
-        QCOMPARE(numaralar(*l), beklenen);
+        QCOMPARE(numaralar(*l).join(u','), beklenen.join(u','));
     }
 
     // A change after the filter panel lists again without its pick lists.
@@ -507,7 +509,7 @@ private slots:
         kurumlar(*l, {m_k1, m_k2});
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Filtrele"), {}, [](QWidget *aDialog) {
-            aDialog->findChild<QComboBox *>(QStringLiteral("cbxHKPHastadan"))->setCurrentIndex(1); // Evet
+            aDialog->findChild<QComboBox *>(QStringLiteral("cbxHKPHastadan"))->setCurrentIndex(2); // Hayır
             QVERIFY(pressDialogButton(aDialog, QStringLiteral("Tamam")));
         });
         l->btnFiltre->trigger();
@@ -556,10 +558,14 @@ private slots:
         QCOMPARE(l->BrowseGridModel()->rowCount(), 3);
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Sorgula ve İşaretle"), {}, [grup](QWidget *aDialog) {
-            QTest::mouseClick(aDialog->findChild<QCheckBox *>(grup), Qt::LeftButton);
+            auto *kutu = aDialog->findChild<QCheckBox *>(grup);
+            QVERIFY(kutu);
+            kutu->setFocus();
+            QTest::keyClick(kutu, Qt::Key_Space);
+            QVERIFY(kutu->isChecked());
             QVERIFY(pressDialogButton(aDialog, QStringLiteral("Tamam")));
         });
-        QTest::keyClick(l->BrowseGrid(), Qt::Key_F4);
+        QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F4));
         QVERIFY(dialogs.waitAllAnswered());
         QStringList found;
         for (int r : l->BrowseGridModel()->MarkedRows())
@@ -599,7 +605,7 @@ private slots:
         isaretle(*l, {QStringLiteral("RS-001"), QStringLiteral("RS-002")});
         odakla(*l, QStringLiteral("RS-002"));
         QVERIFY(l->btnSelect()->isEnabled());
-        QTest::keyClick(l->BrowseGrid(), Qt::Key_Return);
+        QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Return));
         QCOMPARE(l->SelectionResult()->Result(), int(FormResultCode::Ok));
         QCOMPARE(l->SelectionResult()->SelectedItems(), QList<int>{m_recete["RS-002"]});
     }
@@ -613,7 +619,7 @@ private slots:
         odakla(*l, QStringLiteral("RS-005"));
         TDialogAnswers dialogs;
         dialogs.expect({}, QStringLiteral("Faturalanmış reçete kaydını silemezsiniz."));
-        QTest::keyClick(l->BrowseGrid(), Qt::Key_Delete);
+        QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Delete));
         QVERIFY(dialogs.waitAllAnswered());
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {m_recete["RS-005"]}).toInt(), 1);
     }
@@ -630,7 +636,7 @@ private slots:
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Silmek istediğiniz reçete Fiş kesilmiş reçetedir"), "Yes");
             dialogs.expect(QStringLiteral("Onay"), soru, "No");
-            QTest::keyClick(l->BrowseGrid(), Qt::Key_Delete);
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Delete));
             QVERIFY(dialogs.waitAllAnswered());
         }
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}).toInt(), 1);
@@ -639,7 +645,7 @@ private slots:
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Silmek istediğiniz reçete Fiş kesilmiş reçetedir"), "Yes");
             dialogs.expect(QStringLiteral("Onay"), soru, "Yes");
-            QTest::keyClick(l->BrowseGrid(), Qt::Key_Delete);
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Delete));
             QVERIFY(dialogs.waitAllAnswered());
         }
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = $1"), {id}).toInt(), 0);
@@ -659,7 +665,7 @@ private slots:
         {
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("CETAS bağlantısı olmadan silinemez."));
-            QTest::keyClick(l->BrowseGrid(), Qt::Key_Delete);
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Delete));
             QVERIFY(dialogs.waitAllAnswered());
         }
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}).toInt(), 1);
@@ -669,7 +675,7 @@ private slots:
         {
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("CETAS Onay"), QStringLiteral("Reçete CETAS sisteminden silinecektir!"), "Yes");
-            QTest::keyClick(l->BrowseGrid(), Qt::Key_Delete);
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Delete));
             QVERIFY(dialogs.waitAllAnswered());
         }
         QCOMPARE(m_etkilesim->Bildirimler, QStringList{QStringLiteral("CETAS Hata|Reçete bulunamadı")});
@@ -807,12 +813,12 @@ private slots:
         {
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Reçete Seçmelisiniz."));
-            QTest::keyClick(l->BrowseGrid(), Qt::Key_F10);
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F10));
             QVERIFY(dialogs.waitAllAnswered());
         }
         QVERIFY(gBaskilar.isEmpty());
         isaretle(*l, {QStringLiteral("RS-001")});
-        QTest::keyClick(l->BrowseGrid(), Qt::Key_F10);
+        QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F10));
         QCOMPARE(gBaskilar.size(), 1);
         QCOMPARE(gBaskilar[0].Bolum, QStringLiteral("TRecete.ReceteArkasiDokum"));
         QCOMPARE(gBaskilar[0].Tasarim, QStringLiteral("ReceteArkasiDokum"));
@@ -825,13 +831,16 @@ private slots:
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"),
                            QStringLiteral("Seçili reçeteler sırasıyla yazdırılacaktır. Devam etmek istiyor musunuz?"), "Yes");
-            QTest::keyClick(l->BrowseGrid(), Qt::Key_F10);
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F10));
             QVERIFY(dialogs.waitAllAnswered());
         }
         QCOMPARE(gBaskilar.size(), 3);
         for (const TBaski &b : std::as_const(gBaskilar))
             QVERIFY(b.Dogrudan);
-        QVERIFY(gBaskilar[2].Metinler.join(u'|').contains(QStringLiteral("İLAÇ RS-003")));
+        QStringList sirasi;
+        for (const TBaski &b : std::as_const(gBaskilar))
+            sirasi << b.Metinler.join(u'|');
+        QVERIFY2(sirasi.value(2).contains(QStringLiteral("İLAÇ RS-003")), qPrintable(sirasi.join(u'\n')));
     }
 
     void backPrintOfCetasPrescription()
@@ -842,7 +851,7 @@ private slots:
         isaretle(*l, {QStringLiteral("RS-002")});
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Cetas sistemine dahil olan reçetelerin hesap bilgileri"));
-        QTest::keyClick(l->BrowseGrid(), Qt::Key_F10);
+        QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F10));
         QVERIFY(dialogs.waitAllAnswered());
         QVERIFY(gBaskilar.isEmpty());
         // Billing refuses the marked Cetas prescription.
