@@ -29,6 +29,7 @@
 #include "report/ReportJob.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/TakipIstemcileri.h"
+#include "ui/FRepoKart.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -128,6 +129,53 @@ protected:
 
 private:
     int FKurumTipi = 0;
+};
+
+// The institution invoice card, stood in for: notes its parameters and
+// saves an issued invoice (or is cancelled).
+kalmora::orm::ObjectManager *gFaturaYoneticisi = nullptr;
+bool gFaturaKaydet = true;
+QVariantMap gFaturaParametreleri;
+class TFTestKurumFaturasi : public TFRepoKart {
+    Q_OBJECT
+    Q_PROPERTY(int KurumId MEMBER FKurumId)
+    Q_PROPERTY(int ReceteSayisi MEMBER FReceteSayisi)
+    Q_PROPERTY(double FaturaTutar MEMBER FFaturaTutar)
+    Q_PROPERTY(double KdvTutar MEMBER FKdv8)
+    Q_PROPERTY(double KdvTutar10 MEMBER FKdv10)
+    Q_PROPERTY(double KdvTutar18 MEMBER FKdv18)
+    Q_PROPERTY(double KdvTutar20 MEMBER FKdv20)
+    Q_PROPERTY(double HKPTutar MEMBER FHkp)
+    Q_PROPERTY(double HastadanAlinan MEMBER FHastadan)
+    Q_PROPERTY(double MuayeneUcreti MEMBER FMuayene)
+    Q_PROPERTY(double FiyatFarki MEMBER FFiyatFarki)
+public:
+    explicit TFTestKurumFaturasi(QWidget *aOwner) : TFRepoKart(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoKart::showEvent(aEvent);
+        gFaturaParametreleri = {{"KurumId", FKurumId},       {"ReceteSayisi", FReceteSayisi}, {"FaturaTutar", FFaturaTutar},
+                                {"KdvTutar10", FKdv10},      {"HKPTutar", FHkp},              {"HastadanAlinan", FHastadan},
+                                {"MuayeneUcreti", FMuayene}, {"FiyatFarki", FFiyatFarki}};
+        QTimer::singleShot(0, this, [this] {
+            if (!gFaturaKaydet) {
+                SetModalResult(FormResultCode::Closed);
+                return;
+            }
+            auto f = std::make_unique<TResmiFatura>();
+            f->SetTarih(QDateTime::currentDateTime());
+            FinishSave(gFaturaYoneticisi->Save(std::move(f)).Id());
+        });
+    }
+
+private:
+    int FKurumId = 0, FReceteSayisi = 0;
+    double FFaturaTutar = 0, FKdv8 = 0, FKdv10 = 0, FKdv18 = 0, FKdv20 = 0, FHkp = 0, FHastadan = 0, FMuayene = 0,
+           FFiyatFarki = 0;
 };
 
 // The drug-tracking client, stood in for: every pack is answered; the
@@ -376,6 +424,7 @@ private slots:
 
         m_kayitlar << TKartPencereleri::Register();
         m_kayitlar << PencereKaydet<TFKayitliOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        gFaturaYoneticisi = m_setup.get();
     }
     void init()
     {
@@ -928,6 +977,121 @@ private slots:
         // Billed now: the unbilled list no longer has them.
         QVERIFY(!numaralar(*l).contains(QStringLiteral("RL-1")));
         sql(QStringLiteral("UPDATE RECETE SET RESMI_FATURA_ID = NULL WHERE RESMI_FATURA_ID = $1"), {faturaId});
+    }
+
+
+    // The marked prescriptions billed on a new institution invoice, then its preview.
+    void billing()
+    {
+        const THookRegistration kart = PencereKaydet<TFTestKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
+        sql(QStringLiteral("UPDATE RECETE SET ODENECEK_TUTAR = 12.34, ILAC_KAT_PAYI_TOPLAM = 1.5, HKP_HASTADAN = 'T', "
+                           "MUAYENE_KATILIM_ELDEN = 3, FIYAT_FARKI_TOPLAM = 0.25 WHERE STOK_FIS_ID IN ($1, $2)"),
+            {m_recete["RS-001"], m_recete["RS-002"]});
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        QVERIFY(l->btnFaturalastir->isEnabled());
+        isaretle(*l, {QStringLiteral("RS-001"), QStringLiteral("RS-002")});
+        gFaturaKaydet = false; // the card cancelled: nothing linked, nothing printed
+        l->btnFaturalastirClick();
+        QCOMPARE(gFaturaParametreleri.value("ReceteSayisi").toInt(), 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE RESMI_FATURA_ID > 0 AND STOK_FIS_ID IN ($1, $2)"),
+                         {m_recete["RS-001"], m_recete["RS-002"]})
+                     .toInt(),
+                 0);
+        QVERIFY(gBaskilar.isEmpty());
+        gFaturaKaydet = true;
+        isaretle(*l, {QStringLiteral("RS-001"), QStringLiteral("RS-002")});
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Fatura basım için önizleme yapmak ister misiniz?"), "Yes");
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F9));
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(gFaturaParametreleri.value("KurumId").toInt(), m_k1);
+        QCOMPARE(gFaturaParametreleri.value("ReceteSayisi").toInt(), 2);
+        QCOMPARE(gFaturaParametreleri.value("FaturaTutar").toDouble(), 24.68);
+        QCOMPARE(gFaturaParametreleri.value("HKPTutar").toDouble(), 3.0);
+        QCOMPARE(gFaturaParametreleri.value("HastadanAlinan").toDouble(), 3.0);
+        QCOMPARE(gFaturaParametreleri.value("MuayeneUcreti").toDouble(), 6.0);
+        QCOMPARE(gFaturaParametreleri.value("FiyatFarki").toDouble(), 0.5);
+        QCOMPARE(gFaturaParametreleri.value("KdvTutar10").toDouble() > 0, true);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT RESMI_FATURA_ID) FROM RECETE WHERE RESMI_FATURA_ID > 0 AND "
+                                        "STOK_FIS_ID IN ($1, $2)"),
+                         {m_recete["RS-001"], m_recete["RS-002"]})
+                     .toInt(),
+                 1);
+        QCOMPARE(gBaskilar.size(), 1);
+        QCOMPARE(gBaskilar.first().Tasarim, QStringLiteral("KurumFaturasi"));
+        QVERIFY(gBaskilar.first().Metinler.join(u'|').contains(QStringLiteral("Kurum Faturası Reçete Dökümü")));
+        // Billed now, the unbilled list has them no more.
+        QCOMPARE(numaralar(*l), QStringList());
+        sql(QStringLiteral("UPDATE RECETE SET RESMI_FATURA_ID = NULL, HKP_HASTADAN = 'F' WHERE STOK_FIS_ID IN ($1, $2)"),
+            {m_recete["RS-001"], m_recete["RS-002"]});
+    }
+
+    void informationReceipt()
+    {
+        TOkcBilgiFisiDto baslik;
+        std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        p->UseOKCRecete = true;
+        struct TGeri {
+            TProgramParametreleri *P;
+            ~TGeri() { P->UseOKCRecete = false; }
+        } geri{p};
+        auto l = liste();
+        QVERIFY(l->btnOkcBilgiFisiYazdir->isVisible());
+        QVERIFY(!l->btnOkcBilgiFisiYazdir->isEnabled()); // no receipt printer installed
+        l.reset();
+        const THookRegistration yazici = TFReceteSec::BilgiFisiYazici.Install(
+            [&](const TOkcBilgiFisiDto &aBaslik, const std::vector<TOkcBilgiFisiStokHareketDto> &aSatirlar) {
+                baslik = aBaslik;
+                satirlar = aSatirlar;
+            });
+        sql(QStringLiteral("UPDATE RECETE SET FIYAT_FARKI_TOPLAM = 1.25, ILAC_KAT_PAYI_TOPLAM = 2 WHERE STOK_FIS_ID = $1"),
+            {m_recete["RS-003"]});
+        l = liste();
+        QVERIFY(l->btnOkcBilgiFisiYazdir->isEnabled());
+        kurumSec(*l, m_k2);
+        odakla(*l, QStringLiteral("RS-003"));
+        l->btnOkcBilgiFisiYazdirClick();
+        QCOMPARE(baslik.StokFisId, m_recete["RS-003"]);
+        QCOMPARE(int(baslik.FisTipi), int(sftReceteliSatis));
+        QCOMPARE(baslik.FisNo, QStringLiteral("RS-003"));
+        QCOMPARE(baslik.HesapUnvani, QStringLiteral("ALİ ŞAHİN"));
+        QCOMPARE(baslik.OdenecekTutar, 3.25);
+        QCOMPARE(int(satirlar.size()), 1);
+        QCOMPARE(satirlar.front().UrunAdi, QStringLiteral("İLAÇ RS-003"));
+    }
+
+    // Receipts are not sent for prescriptions that need none or were printed; the loop goes on.
+    void cashRegisterReceiptsSkipped()
+    {
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {m_recete["RS-001"]});
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 3 WHERE ID = $1"), {m_recete["RS-002"]});
+        sql(QStringLiteral("UPDATE RECETE SET ECZ_ODENECEK_TUTAR = 5 WHERE STOK_FIS_ID = $1"), {m_recete["RS-002"]});
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Reçete Seçmediniz."));
+            l->btnOKCFisYazdirClick();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        isaretle(*l, {QStringLiteral("RS-001"), QStringLiteral("RS-002")});
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Seçili reçeteler tahsilat türlerine göre sırasıyla OKC Cihazına"),
+                           "Yes");
+            l->btnOKCFisYazdirClick();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(m_etkilesim->Bildirimler,
+                 (QStringList{QStringLiteral("Yazdırma başarısız|RS-001 için yazdırma gerekmiyor."),
+                              QStringLiteral("Yazdırma başarısız|RS-002 daha önce yazdırılmış.")}));
+        QCOMPARE(m_etkilesim->Adimlar, (QStringList{QStringLiteral("OKC Gönderme"), QStringLiteral("ISLRS-001"),
+                                                    QStringLiteral("ISLRS-002")}));
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {m_recete["RS-002"]});
     }
 
     void billingNeedsInstitution()
