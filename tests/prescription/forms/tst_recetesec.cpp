@@ -7,6 +7,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "tests/harness/OkcStandin.h"
 
 #include "common/ToolsGS1.h"
 #include "common/ToolsDates.h"
@@ -20,7 +21,10 @@
 #include "data/ProgramParametreleri.h"
 #include "data/Recete.h"
 #include "data/ResmiFatura.h"
+#include "data/StokDepartman.h"
 #include "data/YetkiManager.h"
+#include "retail/OkcTools.h"
+#include "common/ToolsSettings.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/DoktorService.h"
 #include "prescription/ReceteService.h"
@@ -1092,6 +1096,47 @@ private slots:
         QCOMPARE(m_etkilesim->Adimlar, (QStringList{QStringLiteral("OKC Gönderme"), QStringLiteral("ISLRS-001"),
                                                     QStringLiteral("ISLRS-002")}));
         sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {m_recete["RS-002"]});
+    }
+
+
+    // A prescription waiting for its receipt: sent through the cash register's
+    // service program, the register's state stored on it.
+    void cashRegisterReceipt()
+    {
+        auto dep = std::make_unique<TStokDepartman>();
+        dep->SetAdi(QStringLiteral("REÇETE"));
+        dep->SetKdvOrani(10);
+        dep->SetNo(1);
+        const int departman = m_setup->Save(std::move(dep)).Id();
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        p->OkcFiyatFarkiDepartmanId = p->OkcHKPDepartmanId = p->OkcMuayeneUcretiDepartmanId = departman;
+        QDir(OkcTools::GetOkcXmlPath()).removeRecursively();
+        QDir().mkpath(Tools::GetProgramConfigPath());
+        Tools::WriteIni(Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"), QStringLiteral("Settings"),
+                        QStringLiteral("IsConnectedThisComputer"), QStringLiteral("True"));
+        TOkcStandin standin(QStringLiteral("okc-standin-recete"), OkcTools::GetOkcPath(), OkcTools::GetOkcXmlPath());
+        standin.Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;REÇETE;10"));
+        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("done"));
+        const int id = recete(QStringLiteral("RS-OKC"), m_k2, m_h1, gun(0));
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 1 WHERE ID = $1"), {id});
+        sql(QStringLiteral("UPDATE RECETE SET ECZ_ODENECEK_TUTAR = 7.5, ILAC_KAT_PAYI_TOPLAM = 5, FIYAT_FARKI_TOPLAM = 2.5 "
+                           "WHERE STOK_FIS_ID = $1"),
+            {id});
+        auto l = liste();
+        kurumSec(*l, m_k2);
+        isaretle(*l, {QStringLiteral("RS-OKC")});
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Seçili reçeteler tahsilat türlerine göre sırasıyla OKC Cihazına"),
+                           "Yes");
+            l->btnOKCFisYazdirClick();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(standin.Okunanlar().size(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = $1"), {id}).toInt(), int(okcYazdirildi));
+        QCOMPARE(m_etkilesim->Bildirimler.value(0).section(u'|', 0, 0), QStringLiteral("Fiş yazdırma başarılı."));
+        QVERIFY(standin.Kapat());
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {id});
     }
 
     void billingNeedsInstitution()
