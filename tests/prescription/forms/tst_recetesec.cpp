@@ -23,6 +23,8 @@
 #include "data/ResmiFatura.h"
 #include "data/StokDepartman.h"
 #include "data/YetkiManager.h"
+#include "common/BStringList.h"
+#include "report/RaporTasarimService.h"
 #include "retail/OkcTools.h"
 #include "common/ToolsSettings.h"
 #include "db/SeriBilgileriRaporu.h"
@@ -1137,6 +1139,133 @@ private slots:
         QCOMPARE(m_etkilesim->Bildirimler.value(0).section(u'|', 0, 0), QStringLiteral("Fiş yazdırma başarılı."));
         QVERIFY(standin.Kapat());
         sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {id});
+    }
+
+
+    // A marked Cetas prescription: the summary asks through the Cetas panel.
+    void summaryWithCetasPrescription_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<int>("baski");
+        QTest::newRow("cancelled") << "Vazgeç" << 0;
+        QTest::newRow("printed anyway") << "Yinede Döküm Al" << 1;
+    }
+    void summaryWithCetasPrescription()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(int, baski);
+        sql(QStringLiteral("UPDATE RECETE SET CETAS_RECETESI = 'T' WHERE STOK_FIS_ID = $1"), {m_recete["RS-002"]});
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        isaretle(*l, {QStringLiteral("RS-001"), QStringLiteral("RS-002")});
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Cetas Reçete Kontrolü"), QStringLiteral("Bu Döküm Kuruma Göndermeye Uygun Değildir."), dugme);
+        l->HesapliReceteDokumuYazdir(QStringLiteral("HesapliReceteDokumu"));
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(gBaskilar.size(), baski);
+        sql(QStringLiteral("UPDATE RECETE SET CETAS_RECETESI = 'F' WHERE STOK_FIS_ID = $1"), {m_recete["RS-002"]});
+    }
+
+    // The summary's menu lists the stored designs of its section; an entry prints with its design.
+    void summaryDesignMenu()
+    {
+        QFile f(QStringLiteral(":/db/stored/mxsDokumler/TRecete.HesapliReceteDokumu.HesapliReceteDokumu"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        TRaporTasarimService(*m_setup).SetRaporTasarim(QStringLiteral("TRecete.HesapliReceteDokumu"),
+                                                      QStringLiteral("HesapliReceteDokumu"), f.readAll());
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        Q_EMIT l->popOzel()->aboutToShow();
+        QVERIFY(!l->btnHesapliReceteDokumuYazdir->isEnabled()); // nothing marked
+        isaretle(*l, {QStringLiteral("RS-001")});
+        Q_EMIT l->popOzel()->aboutToShow();
+        QVERIFY(l->btnHesapliReceteDokumuYazdir->isEnabled());
+        const QList<QAction *> girisler = l->btnHesapliReceteDokumuYazdir->actions();
+        QCOMPARE(girisler.size(), 1);
+        QCOMPARE(girisler.first()->text(), QStringLiteral("HesapliReceteDokumu"));
+        girisler.first()->trigger();
+        QCOMPARE(gBaskilar.size(), 1);
+        QCOMPARE(gBaskilar.first().Tasarim, QStringLiteral("HesapliReceteDokumu"));
+        sql(QStringLiteral("DELETE FROM RAPOR_TASARIM WHERE BOLUMU = 'TRecete.HesapliReceteDokumu'"));
+    }
+
+    // The pop-up publishes the focused line's product and the prescription's patient.
+    void popupContext()
+    {
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        odakla(*l, QStringLiteral("RS-001"));
+        Q_EMIT l->popOzel()->aboutToShow();
+        TBStringList &c = GlobalContextList();
+        QCOMPARE(c.Values(QStringLiteral("ActiveHastaID")), QString::number(m_h1));
+        QCOMPARE(c.Values(QStringLiteral("HastaIsmi")), QStringLiteral("ALİ ŞAHİN"));
+        QCOMPARE(c.Values(QStringLiteral("StokAdi")), QStringLiteral("İLAÇ RS-001"));
+        // The social-security institution with e-invoicing links instead of billing.
+        QVERIFY(l->btnFaturalastir->isVisible());
+        QVERIFY(!l->btnResmiFaturaAta->isVisible());
+        const auto gln = [this](const QString &aGln) {
+            TKurum *k = m_setup->Find<TKurum>(m_k3);
+            k->SetGLNNo(aGln);
+            m_setup->Flush(k);
+        };
+        gln(QStringLiteral("8680001001002"));
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        const TEFaturaKullanimTipi eski = p->EFaturaKullanimTipi;
+        p->EFaturaKullanimTipi = TEFaturaKullanimTipi(1);
+        l.reset();
+        l = liste();
+        kurumSec(*l, m_k3);
+        Q_EMIT l->popOzel()->aboutToShow();
+        QVERIFY(!l->btnFaturalastir->isVisible());
+        QVERIFY(l->btnResmiFaturaAta->isVisible());
+        const THookRegistration kayit = PencereKaydet<TFTestResmiFaturaSec>(QStringLiteral("TFResmiFaturaSec"));
+        gSecilecekFatura = 0;
+        isaretle(*l, {QStringLiteral("RG-MOR")});
+        // F9 opens the issued-invoice list (cancelled here): no billing message, nothing linked.
+        QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_F9));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE RESMI_FATURA_ID > 0 AND STOK_FIS_ID = $1"),
+                         {m_recete["RG-MOR"]})
+                     .toInt(),
+                 0);
+        p->EFaturaKullanimTipi = eski;
+        gln(QStringLiteral("8680000000103"));
+    }
+
+    // Removed at Cetas first: kept without its registration on No, deleted on Yes.
+    void deleteAtCetas()
+    {
+        TEczaneParametreleriService(*m_setup).UpdateParametre([](TEczaneParametreleri &p) { p.CetasActive = true; });
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
+        QList<int> silinen;
+        const THookRegistration cetas = TFReceteSec::CetasReceteSil.Install([&](int aId) {
+            silinen << aId;
+            return TFReceteSec::TCetasSilmeCevabi{1, QStringLiteral("Reçete silindi")};
+        });
+        const QString soru = QStringLiteral("Reçete Norviktan Silinecektir! Silme işlemine devam etmek istiyor musunuz?");
+        for (const char *cevap : {"No", "Yes"}) {
+            const int id = recete(QStringLiteral("RS-CS-") + QLatin1String(cevap), m_k2, m_h2, gun(2));
+            sql(QStringLiteral("UPDATE RECETE SET CETAS_GONDERILDI = 'T', CETAS_RECETE_ID = 88 WHERE STOK_FIS_ID = $1"), {id});
+            auto l = liste();
+            kurumSec(*l, m_k2);
+            odakla(*l, QStringLiteral("RS-CS-") + QLatin1String(cevap));
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("CETAS Onay"), QStringLiteral("Reçete CETAS sisteminden silinecektir!"), "Yes");
+            dialogs.expect(QStringLiteral("Onay"), soru, QString::fromLatin1(cevap));
+            QVERIFY(keyClickActive(l->BrowseGrid(), Qt::Key_Delete));
+            QVERIFY(dialogs.waitAllAnswered());
+            QCOMPARE(m_etkilesim->Bildirimler.last(), QStringLiteral("CETAS Başarılı|Reçete silindi"));
+            if (QLatin1String(cevap) == QLatin1String("No")) {
+                QCOMPARE(d.Value(QStringLiteral("SELECT CETAS_RECETE_ID FROM RECETE WHERE STOK_FIS_ID = $1"), {id}).toInt(), 0);
+                QCOMPARE(d.Value(QStringLiteral("SELECT CETAS_GONDERILDI FROM RECETE WHERE STOK_FIS_ID = $1"), {id}).toString(),
+                         QStringLiteral("F"));
+                sql(QStringLiteral("DELETE FROM RECETE WHERE STOK_FIS_ID = $1"), {id});
+            } else {
+                QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = $1"), {id}).toInt(), 0);
+            }
+        }
+        QCOMPARE(silinen, (QList<int>{88, 88}));
+        TEczaneParametreleriService(*m_setup).UpdateParametre([](TEczaneParametreleri &p) { p.CetasActive = false; });
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
     }
 
     void billingNeedsInstitution()
