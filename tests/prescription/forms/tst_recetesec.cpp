@@ -42,6 +42,7 @@
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/ToolsControls.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
@@ -1266,6 +1267,49 @@ private slots:
         QCOMPARE(silinen, (QList<int>{88, 88}));
         TEczaneParametreleriService(*m_setup).UpdateParametre([](TEczaneParametreleri &p) { p.CetasActive = false; });
         TAppManager::GetInstance().EczaneParametreleriniYukle();
+    }
+
+
+    // The group boxes exclude each other and set the colours and patient types.
+    void markingGroups()
+    {
+        auto l = liste();
+        QTest::mouseClick(l->chckAGrubu, Qt::LeftButton);
+        QCOMPARE(Tools::GetSelectedItemText(l->cbxReceteTuru), QStringLiteral("B,Y,K"));
+        QCOMPARE(Tools::GetSelectedItemText(l->cbxHastaTipi), QStringLiteral("R,Y"));
+        QTest::mouseClick(l->chckBGrubu, Qt::LeftButton);
+        QVERIFY(!l->chckAGrubu->isChecked());
+        QVERIFY(l->chckBGrubu->isChecked());
+        QCOMPARE(Tools::GetSelectedItemText(l->cbxHastaTipi), QStringLiteral("Ç,E,D"));
+        QTest::mouseClick(l->chckBGrubu, Qt::LeftButton); // the checked box stays checked
+        QVERIFY(l->chckBGrubu->isChecked());
+        QTest::mouseClick(l->chckCGrubu, Qt::LeftButton);
+        QCOMPARE(Tools::GetSelectedItemText(l->cbxReceteTuru), QStringLiteral("M,T"));
+        QCOMPARE(Tools::GetSelectedItemText(l->cbxHastaTipi), QStringLiteral("Ç,E,R,Y,D"));
+    }
+
+    // With cash-register prescriptions a row shows its receipt state in colour.
+    void cashRegisterStateColours()
+    {
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        p->UseOKCRecete = true;
+        struct TGeri {
+            TProgramParametreleri *P;
+            ~TGeri() { P->UseOKCRecete = false; }
+        } geri{p};
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 2 WHERE ID = $1"), {m_recete["RS-002"]});
+        auto l = liste();
+        kurumSec(*l, m_k1);
+        TGridModel *m = l->BrowseGridModel();
+        QVERIFY(!l->BrowseGrid()->isColumnHidden(m->FindColumn(QStringLiteral("OkcStateStr"))));
+        QColor arka, yazi;
+        QVERIFY(l->BrowseGrid()->OnCustomDrawCell(satirNo(*l, QStringLiteral("RS-002")), arka, yazi));
+        QCOMPARE(arka, QColor(143, 3, 3));
+        QCOMPARE(yazi, QColor(Qt::white));
+        QCOMPARE(m->FieldValue(satirNo(*l, QStringLiteral("RS-002")), QStringLiteral("OkcStateStr")).toString(),
+                 QStringLiteral("Yazdırma Hatası"));
+        QVERIFY(!l->BrowseGrid()->OnCustomDrawCell(satirNo(*l, QStringLiteral("RS-001")), arka, yazi));
+        sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {m_recete["RS-002"]});
     }
 
     void billingNeedsInstitution()
