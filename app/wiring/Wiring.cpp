@@ -43,7 +43,9 @@
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
+#include "retail/forms/OkcBilgiFisi.h"
 #include "retail/forms/PerakendePencereleri.h"
+#include "prescription/forms/FReceteSec.h"
 #include "common/MedulaPipe.h"
 #include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
@@ -170,6 +172,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << TStokPencereleri::Register();
     // The retail sale and the cash-register windows, and the exchange folder of the stock documents.
     r << PerakendePencereleri::Register();
+    // The prescription list prints a prescription's information receipt through the retail one.
+    r << TFReceteSec::BilgiFisiYazici.Install(&OkcBilgiFisi::OkcBilgiFisiYazdir);
     // The Medula copy's suggested products open a retail sale for the patient.
     r << TMedulaServer::SetHandler(ApplicationConsts::midLoadPerakende, [](const TMessagePacket &aPaket) {
         TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), TFMain::FMain(), -1, false, false,

@@ -4,6 +4,7 @@
 #include "prescription/forms/FHasta.h"
 #include "prescription/forms/FHastaAileFertleri.h"
 #include "prescription/forms/FKurum.h"
+#include "prescription/forms/FReceteSec.h"
 #include "prescription/forms/KartAlanlari.h"
 #include "ui/WindowRegistry.h"
 
@@ -15,5 +16,6 @@ THookRegistrations TKartPencereleri::Register()
     r << PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
     r << PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
                                                           QStringLiteral("tanımlar.hastatanımları"));
+    r << PencereKaydet<TFReceteSec>(QStringLiteral("TFReceteSec"), QStringLiteral("satışlar.reçetelisatışlar"));
     return r;
 }
