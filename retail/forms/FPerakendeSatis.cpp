@@ -45,6 +45,32 @@
 #include "ui/WindowRegistry.h"
 #include "ui/providers/SearchButtonProviders.h"
 
+#include "data/Doktor.h"
+#include "data/Doviz.h"
+#include "data/DovizService.h"
+#include "data/Kurum.h"
+#include "data/GrupBase.h"
+#include "db/DM.h"
+#include "invoice/FaturaIslemleri.h"
+#include "prescription/KurumService.h"
+#include "stock/StokService.h"
+#include "stock/StokFiyatService.h"
+#include "stock/forms/PencereAraclari.h"
+#include "common/widgets/ToolsWindows.h"
+#include "common/BStringList.h"
+#include "ui/FRepoHareket.h"
+#include "ui/RecordActionLinks.h"
+#include "ui/ToolsControls.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScrollArea>
+#include <QUrl>
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,10 +196,14 @@ TFPerakendeSatis::~TFPerakendeSatis()
 
 void TFPerakendeSatis::BuildHeader()
 {
-    auto *form = new QFormLayout(tsFisBilgileri());
+    auto *ust = new QHBoxLayout(tsFisBilgileri());
+    auto *sol = new QWidget;
+    auto *form = new QFormLayout(sol);
+    ust->addWidget(sol, 1);
     dedTarih = new TNorvik_cxDateEdit;
     dedTarih->setObjectName(QStringLiteral("dedTarih"));
     form->addRow(QStringLiteral("Tarih"), dedTarih);
+    connect(dedTarih, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { TarihDegisti(); }); });
     sbeCari = new TNorvik_cxSearchButtonEdit;
     sbeCari->setObjectName(QStringLiteral("sbeCari"));
     sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
@@ -224,19 +254,64 @@ void TFPerakendeSatis::BuildHeader()
         RunUserAction([this, metin] { KodOkundu(metin); });
     });
 
-    auto *panel = new QGroupBox(QStringLiteral("Ürün Bilgileri"));
-    panel->setObjectName(QStringLiteral("StokInfoPanel"));
-    auto *bilgi = new QFormLayout(panel);
+    // The product panel of the focused line.
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("pnlUrunBilgileri"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setMinimumWidth(320);
+    auto *urun = new QWidget;
+    auto *dikey = new QVBoxLayout(urun);
     PnlUrunAdi = new QLabel;
     PnlUrunAdi->setObjectName(QStringLiteral("PnlUrunAdi"));
-    bilgi->addRow(PnlUrunAdi);
-    for (const auto &[ad, baslik] : {std::pair{"StokMevcudu", "Stok Mevcudu"}, std::pair{"Fiyat", "Fiyat"},
-                                     std::pair{"KurumFiyati", "Kurum Fiyatı"}, std::pair{"Firmasi", "Firması"}}) {
-        auto *l = new QLabel;
-        l->setObjectName(QString::fromLatin1(ad));
-        bilgi->addRow(QString::fromUtf8(baslik), l);
-    }
-    form->addRow(panel);
+    PnlUrunAdi->setWordWrap(true);
+    QFont kalin = PnlUrunAdi->font();
+    kalin.setBold(true);
+    PnlUrunAdi->setFont(kalin);
+    dikey->addWidget(PnlUrunAdi);
+    using TSatir = std::pair<const char *, const char *>;
+    const auto panel = [&](const char *aAd, std::initializer_list<TSatir> aSatirlar) {
+        auto *g = new QGroupBox;
+        g->setObjectName(QString::fromLatin1(aAd));
+        auto *f = new QFormLayout(g);
+        for (const auto &[ad, baslik] : aSatirlar) {
+            auto *l = new QLabel;
+            l->setObjectName(QString::fromLatin1(ad));
+            l->setWordWrap(true);
+            f->addRow(QString::fromUtf8(baslik), l);
+        }
+        dikey->addWidget(g);
+        return g;
+    };
+    panel("StokInfoPanel", {{"StokMevcudu", "Stok Mevcudu"}, {"BorcIlacMevcudu", "Borç İlaç Mevcudu"},
+                            {"ReceteTipi", "Reçete Tipi"}, {"HesapTipi", "Hesap Tipi"}, {"EsdegerGrup", "Eşdeğer Grup"},
+                            {"Firmasi", "Firması"}, {"Yeri", "Yeri"}});
+    panel("StokInfoPanel1", {{"Fiyat", "Fiyat"}, {"FiyatDegisimTarihi", "Fiyat Değişim Tarihi"},
+                             {"SonAlisFiyati", "Son Alış Fiyatı"}, {"DepoFiyati", "Depo Fiyatı"},
+                             {"KurumFiyati", "Kurum Fiyatı"}, {"KamuIndirim", "Kamu İndirimi"}});
+    ileriFiyatPanel = panel("ileriFiyatPanel", {{"ileriFiyat", "İleri Fiyat"}, {"ileriFiyatTarih", "İleri Fiyat Tarihi"}});
+    ileriFiyatPanel->hide();
+    panel("StokInfoPanel2", {{"YakinMiadliStok", "Yakın Miadlı Stok"}, {"EnKarliEsdeger", "En Kârlı Eşdeğer"},
+                             {"EnFazlaStokluEsdeger", "En Fazla Stoklu Eşdeğer"}});
+    panel("StokInfoPanel3", {{"EtkenMadde", "Etken Madde"}, {"Endikasyon", "Endikasyon"}, {"ECTutar", "Reç.Karşılanan E/Ç %"}});
+    imgFotograf = new QLabel;
+    imgFotograf->setObjectName(QStringLiteral("imgFotograf"));
+    imgFotograf->setFixedSize(160, 120);
+    imgFotograf->setScaledContents(true);
+    dikey->addWidget(imgFotograf);
+    dikey->addStretch();
+    kaydirma->setWidget(urun);
+    ust->addWidget(kaydirma);
+    // The forward price blinks between its own colour and amber.
+    tmrileriFiyat = new QTimer(this);
+    tmrileriFiyat->setObjectName(QStringLiteral("tmrileriFiyat"));
+    tmrileriFiyat->setInterval(500);
+    connect(tmrileriFiyat, &QTimer::timeout, this, [this] {
+        static bool amber = false;
+        amber = !amber;
+        const QString renk = amber ? QStringLiteral("color: rgb(212, 160, 23);") : QStringLiteral("color: rgb(92, 107, 192);");
+        for (QLabel *l : ileriFiyatPanel->findChildren<QLabel *>())
+            l->setStyleSheet(renk);
+    });
 }
 
 void TFPerakendeSatis::BuildPayment()
@@ -279,9 +354,11 @@ void TFPerakendeSatis::BuildPayment()
         });
     dis->addWidget(gbxOdeme);
 
-    auto *kart = new QGroupBox(QStringLiteral("Kredi Kartı"));
-    kart->setObjectName(QStringLiteral("gbxKrediKarti"));
-    auto *kartForm = new QFormLayout(kart);
+    // The card terminal and the currency view open in small windows.
+    gbxKrediKarti = new QGroupBox(QStringLiteral("Kredi Kartı"), this);
+    gbxKrediKarti->setObjectName(QStringLiteral("gbxKrediKarti"));
+    gbxKrediKarti->hide();
+    auto *kartForm = new QFormLayout(gbxKrediKarti);
     cbxKrediKartiPos = new QComboBox;
     cbxKrediKartiPos->setObjectName(QStringLiteral("cbxKrediKartiPos"));
     kartForm->addRow(QStringLiteral("Banka"), cbxKrediKartiPos);
@@ -289,7 +366,58 @@ void TFPerakendeSatis::BuildPayment()
     sedKrediKartiTaksit->setObjectName(QStringLiteral("sedKrediKartiTaksit"));
     sedKrediKartiTaksit->setRange(1, 36);
     kartForm->addRow(QStringLiteral("Taksit Sayısı"), sedKrediKartiTaksit);
-    dis->addWidget(kart);
+    cedKrediKartiKomisyon = new TNorvik_cxCurrencyEdit;
+    cedKrediKartiKomisyon->setObjectName(QStringLiteral("cedKrediKartiKomisyon"));
+    cedKrediKartiKomisyon->SetDecimalPlaces(2);
+    cedKrediKartiKomisyon->setReadOnly(true);
+    kartForm->addRow(QStringLiteral("Komisyon"), cedKrediKartiKomisyon);
+    connect(cbxKrediKartiPos, &QComboBox::currentIndexChanged, this, [this](int aIndex) { PosSecildi(aIndex); });
+
+    gbxDoviz = new QGroupBox(QStringLiteral("Döviz"), this);
+    gbxDoviz->setObjectName(QStringLiteral("gbxDoviz"));
+    gbxDoviz->hide();
+    auto *dovizForm = new QFormLayout(gbxDoviz);
+    lblInfo = new QLabel;
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    dovizForm->addRow(lblInfo);
+    cbxDovizCinsi = new QComboBox;
+    cbxDovizCinsi->setObjectName(QStringLiteral("cbxDovizCinsi"));
+    dovizForm->addRow(QStringLiteral("Döviz Cinsi"), cbxDovizCinsi);
+    auto *kurSatiri = new QHBoxLayout;
+    bedKurDeger = new QLineEdit;
+    bedKurDeger->setObjectName(QStringLiteral("bedKurDeger"));
+    kurSatiri->addWidget(bedKurDeger);
+    auto *sakla = new QPushButton(QStringLiteral("..."));
+    sakla->setObjectName(QStringLiteral("btnKurDegeriSakla"));
+    sakla->setToolTip(QStringLiteral("Kur Değerini Sakla"));
+    sakla->setShortcut(Qt::Key_F4);
+    kurSatiri->addWidget(sakla);
+    dovizForm->addRow(QStringLiteral("Kur Değeri"), kurSatiri);
+    cedDovizTutar = new QLabel;
+    cedDovizTutar->setObjectName(QStringLiteral("cedDovizTutar"));
+    dovizForm->addRow(QStringLiteral("Tutar"), cedDovizTutar);
+    connect(cbxDovizCinsi, &QComboBox::activated, this, [this](int aIndex) { RunUserAction([this, aIndex] { DovizSecildi(aIndex); }); });
+    connect(bedKurDeger, &QLineEdit::textEdited, this, [this] { DovizSecildi(-1); });
+    connect(sakla, &QPushButton::clicked, this, [this] { RunUserAction([this] { KurDegeriSakla(); }); });
+
+    auto *araclar = new QVBoxLayout;
+    const auto arac = [&](const char *aAd, const QString &aIpucu, std::function<void()> aIs) {
+        auto *b = new QPushButton(aIpucu);
+        b->setObjectName(QString::fromLatin1(aAd));
+        b->setToolTip(aIpucu);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+        araclar->addWidget(b);
+        return b;
+    };
+    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"), [this] { KucukPencere(gbxKrediKarti, QStringLiteral("Taksit")); });
+    arac("btnDoviz", QStringLiteral("Döviz"), [this] {
+        DovizListesiniDoldur();
+        KucukPencere(gbxDoviz, QStringLiteral("Döviz"));
+    });
+    arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
+    araclar->addStretch();
+    dis->addLayout(araclar);
 
     auto *toplam = new QVBoxLayout;
     lblFisToplam = new QLabel;
@@ -341,13 +469,98 @@ void TFPerakendeSatis::BuildButtons()
         if (!dosya.isEmpty())
             UrunleriDosyadanAl(dosya);
     });
+    buton("btnUtsLotGiris", QStringLiteral("Üts Lot Giriş"), [this] {
+        const QString tid = FocusedLineTransientId();
+        if (tid.isEmpty() || !TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTopluUtsCikis")))
+            return;
+        TFRepoHareket::Execute(QStringLiteral("TFTopluUtsCikis"), this, 0, false, false,
+                               TFormParameters{{QStringLiteral("StokHarTransID"), tid},
+                                               {QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
+                                               {QStringLiteral("StokFisServicePointer"),
+                                                quintptr(static_cast<TStokFisServiceCore *>(faturaService.get()))}},
+                               fskModal);
+        HareketleriYukle(tid);
+    });
+    buton("btnUrunFiyatGuncelle", QStringLiteral("Ürün Fiyatlarını Güncelle"), [this] { UrunFiyatlariniGuncelle(); });
+    buton("btnSeriIlaclarinSeriBilgileriRaporu", QStringLiteral("Seçili İlaçların Seri Bilgileri Raporu"),
+          [this] { SeriBilgileriRaporu(); });
+    buton("btnSeriIlaclarinSeriBilgileriniDosyayaKaydet", QStringLiteral("Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet"),
+          [this] { SeriBilgileriniDosyayaKaydet(); });
     // The windows of later libraries: enabled once they are registered.
-    const std::pair<const char *, const char *> sonrakiler[] = {
-        {"btnVademecumEtkilesim", "Vademecum Etkileşim"}, {"btnOzelReceteyeGonder", "Özel Reçeteye Gönder"},
-        {"btnTarifEtiketi", "Tarif Etiketi"}, {"btnSahFat", "Şahıs Faturası"}};
-    for (const auto &[ad, baslik] : sonrakiler)
-        AddButton(QString::fromLatin1(ad), QString::fromUtf8(baslik))->setEnabled(false);
+    buton("btnVademecumEtkilesim", QStringLiteral("Vademecum Etkileşim"), [this] {
+        const int r = MasterGrid()->currentIndex().row();
+        if (r < 0 || !FSatirlar->Active() || FSatirlar->Value(r, fStokId).toInt() < 1) {
+            Tools::MessageDialog(QStringLiteral("Seçili Ürün Bulunamadı. "),
+                                 QStringLiteral("Etkileşim Listesini Görüntüleyebilmek İçin Ürün Seçiniz."));
+            return;
+        }
+        QList<int> stoklar;
+        for (const auto &h : faturaService->GetStokHareketleri())
+            stoklar << h->StokId;
+        PencereAc(QStringLiteral("TFVademecumEtkilesim"), {{QStringLiteral("SelectedStokIdListPointer"), quintptr(&stoklar)}});
+    })->setEnabled(false);
+    buton("btnOzelReceteyeGonder", QStringLiteral("Özel Reçeteye Gönder"), [this] { OzelReceteyeGonder(); })->setEnabled(false);
+    // The dosage label comes with the label window.
+    AddButton(QStringLiteral("btnTarifEtiketi"), QStringLiteral("Tarif Etiketi"))->setEnabled(false);
+    QAction *sahis = buton("btnSahFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
+    sahis->setEnabled(false);
     buton("btnBilgiFisi", QStringLiteral("Bilgi Fişi Yazdır"), [this] { BilgiFisiYazdir(); })->setEnabled(false);
+
+    // The special pop-up: the sale's commands, the account's actions and the product's.
+    QMenu *pop = popOzel();
+    const QList<QAction *> urunler = pop->actions();
+    QAction *ilk = urunler.value(0);
+    for (const char *ad : {"btnSahFat", "btnBilgiFisi", "btnUrunleriDosyadanAl", "btnSeriIlaclarinSeriBilgileriRaporu",
+                           "btnSeriIlaclarinSeriBilgileriniDosyayaKaydet", "btnUrunFiyatGuncelle"})
+        pop->insertAction(ilk, Button(QString::fromLatin1(ad)));
+    QList<QAction *> cariEylemleri;
+    for (QAction *a : RecordActionLinks::Link(new QMenu(this), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")})) {
+        pop->insertAction(ilk, a);
+        cariEylemleri << a;
+    }
+    pop->insertSeparator(ilk);
+    pop->addSeparator();
+    pop->addAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
+    connect(pop, &QMenu::aboutToShow, this, [this, cariEylemleri] {
+        const int cari = CariContextYaz();
+        for (QAction *a : cariEylemleri)
+            a->setEnabled(cari > 0);
+        const bool yazdirildi = faturaService->Entity() && faturaService->Entity()->OkcState() == okcYazdirildi;
+        Button(QStringLiteral("btnUrunleriDosyadanAl"))->setEnabled(!yazdirildi);
+        Button(QStringLiteral("btnUrunFiyatGuncelle"))->setEnabled(!yazdirildi);
+    });
+
+    // The serial bar: outgoing packs are picked from stock, or typed as a
+    // temporary entry.
+    for (const char *ad : {"btnSeriNew", "btnSeriGecici"})
+        disconnect(Button(QString::fromLatin1(ad)), &QAction::triggered, this, nullptr);
+    connect(Button(QStringLiteral("btnSeriNew")), &QAction::triggered, this, [this] { RunUserAction([this] { SeriYeni(); }); });
+    connect(Button(QStringLiteral("btnSeriGecici")), &QAction::triggered, this,
+            [this] { RunUserAction([this] { GeciciSeriGirisi(); }); });
+    // A posted or deleted serial row saves the sale.
+    auto onceki = std::make_shared<kalmora::ui::TDataSetState>(kalmora::ui::TDataSetState::dsBrowse);
+    connect(SeriHareketleri(), &TGridModel::StateChanged, this, [this, onceki](kalmora::ui::TDataSetState aState) {
+        using kalmora::ui::TDataSetState;
+        const bool kaydet = aState == TDataSetState::dsBrowse
+            && (*onceki == TDataSetState::dsInsert || *onceki == TDataSetState::dsEdit);
+        *onceki = aState;
+        if (kaydet)
+            QTimer::singleShot(0, this, [this] { RunUserAction([this] { SatisiKaydet(false); }); });
+    });
+    connect(SeriHareketleri(), &TGridModel::RowAboutToBeDeleted, this, [this](int) {
+        QTimer::singleShot(0, this, [this] { RunUserAction([this] { SatisiKaydet(false); }); });
+    });
+    // A drug line without its packs stands out while they are asked for.
+    MasterGrid()->OnCustomDrawCell = [this](int aRow, QColor &, QColor &aText) {
+        const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        if (!ep || !ep->PerakendeKarekodsuzIlacUyar || !FSatirlar->Active() || FSatirlar->IsEditing())
+            return false;
+        TStokHareket *h = faturaService->FindStokHareketByTransientId(FSatirlar->Value(aRow, fTransientId).toString());
+        if (!h || !h->Stok() || h->Stok()->StokTipi() == stIlacDisi || !h->SeriMiadHareketleri().Items().isEmpty())
+            return false;
+        aText = QColor(220, 20, 60);
+        return true;
+    };
 }
 
 void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
@@ -361,6 +574,26 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnSahFat"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFResmiFatura")));
+    Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFTopluUtsCikis")));
+    Button(QStringLiteral("btnSeriIlaclarinSeriBilgileriRaporu"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
+    const bool uts = TDM::IsUtsReadyToUse();
+    for (const char *ad : {"btnUtsBildir", "btnUtsVermeIptalBildir", "btnUtsLotGiris"})
+        Button(QString::fromLatin1(ad))->setVisible(uts);
+    // The pharmacy's discount to the public payer, for the patient's share.
+    EczIndOran = 0;
+    if (const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri()) {
+        if (ep->MedulaBirKurumaAktar && ep->DefGSSKurumKart) {
+            EczIndOran = ep->DefGSSKurumKart->IlacKurumaIndirim();
+        } else {
+            TKurumService kurumlar(faturaService->ObjectManager());
+            if (const TKurum *k = kurumlar.GetKurumBySaymanlik(QStringLiteral("1")))
+                EczIndOran = k->IlacKurumaIndirim();
+        }
+        if (auto *yeri = findChild<QLabel *>(QStringLiteral("Yeri")))
+            if (auto *f = qobject_cast<QFormLayout *>(yeri->parentWidget()->layout())) {
+                f->setRowVisible(yeri, ep->RafTakip);
+            }
+    }
     Button(QStringLiteral("btnBilgiFisi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     Button(QStringLiteral("btnPrint"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
@@ -590,8 +823,35 @@ void TFPerakendeSatis::PosListesiniDoldur()
     for (int i = 0; i < 5; ++i)
         if (!adlar[i].trimmed().isEmpty())
             cbxKrediKartiPos->addItem(adlar[i], i + 1);
+    btnKrediTaksit->setVisible(cbxKrediKartiPos->count() > 0);
     if (cbxKrediKartiPos->count() > 0)
         cbxKrediKartiPos->setCurrentIndex(0);
+    PosSecildi(cbxKrediKartiPos->currentIndex());
+}
+
+void TFPerakendeSatis::PosSecildi(int aIndex)
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    double komisyon = 0;
+    bool taksit = false;
+    if (p && aIndex >= 0) {
+        // The first terminal of that name gives the rate and the instalment switch.
+        const QString adlar[5] = {p->BankaPosAdi1, p->BankaPosAdi2, p->BankaPosAdi3, p->BankaPosAdi4, p->BankaPosAdi5};
+        const double oranlar[5] = {p->BankaKomisyonOrani1, p->BankaKomisyonOrani2, p->BankaKomisyonOrani3,
+                                   p->BankaKomisyonOrani4, p->BankaKomisyonOrani5};
+        const bool taksitler[5] = {p->BankaTaksit1, p->BankaTaksit2, p->BankaTaksit3, p->BankaTaksit4, p->BankaTaksit5};
+        const QString secilen = cbxKrediKartiPos->itemText(aIndex);
+        for (int i = 0; i < 5; ++i)
+            if (adlar[i] == secilen) {
+                komisyon = oranlar[i];
+                taksit = taksitler[i];
+                break;
+            }
+    }
+    cedKrediKartiKomisyon->SetValue(komisyon);
+    sedKrediKartiTaksit->setEnabled(taksit);
+    if (!taksit)
+        sedKrediKartiTaksit->setValue(1);
 }
 
 void TFPerakendeSatis::KodOkundu(const QString &aKod)
@@ -623,6 +883,9 @@ void TFPerakendeSatis::KodOkundu(const QString &aKod)
             throw EAbort();
         kod = {};
     }
+    // Other goods scanned without their pack leave with the nearest one on hand.
+    if (stok->StokTipi() == stIlacDisi && kod.SeriNo.isEmpty())
+        faturaService->EnYakinPaketiAl(stok, kod);
     UrunEkle(stok, kod, 1, 0);
 }
 
@@ -644,14 +907,9 @@ void TFPerakendeSatis::UrunSec()
                                                          "etmek istiyor musunuz?"),
                                           mbYes))
             throw EAbort();
-    } else if (!stok->Uts()) {
+    } else {
         // Other goods leave with their nearest-expiry pack in stock.
-        if (TSeriMiad *seri = faturaService->SeriMiadService().GetEnYakinMiad(stok->Id(), true)) {
-            kod.Barkod = stok->Barkod1();
-            kod.SeriNo = seri->SeriNo();
-            kod.PartiNo = seri->PartiNo();
-            kod.MiadTarihi = seri->MiadTarihi().date();
-        }
+        faturaService->EnYakinPaketiAl(stok, kod);
     }
     UrunEkle(stok, kod, 1, 0);
 }
@@ -716,13 +974,21 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
     if (miktar == 0)
         throw Exception(QStringLiteral("Miktar Sıfır Olamaz!"));
     if (degisti(fBrutFiyat)) {
-        if (stok && stok->StokTipi() != stIlacDisi)
+        if (stok && stok->StokTipi() != stIlacDisi) {
             brut = aEski.value(fBrutFiyat).toDouble(); // a drug's price is the card's
+        } else if (const QString soru = faturaService->BrutFiyatSorusu(stok, brut); !soru.isEmpty()
+                   && Tools::ConfirmationDialog(QStringLiteral("Fiyat Uyarısı"), soru, mbNo)) {
+            faturaService->KartFiyatiniGuncelle(stok, brut);
+        }
         indirimli = brut;
         iskonto = 0;
     } else if (degisti(fIndirimliFiyat)) {
-        if (indirimli > brut)
+        if (indirimli > brut) {
+            if (const QString soru = TPerakendeSatisService::IndirimliFiyatSorusu(stok, indirimli, brut);
+                !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
+                faturaService->KartFiyatiniGuncelle(stok, indirimli);
             brut = indirimli;
+        }
         iskonto = (brut - indirimli) * miktar;
     } else if (degisti(fIskontoTutar1)) {
         indirimli = miktar > 0 ? (brut * miktar - iskonto) / miktar : brut;
@@ -744,6 +1010,9 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
         throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
                                        "Gelip Silin"));
     faturaService->AddUpdateStokHareketi(*dto, {}, {}, {}, {}, false, 0, true);
+    // Other goods kept by pack take their nearest-expiry packs for the new quantity.
+    if (degisti(fMiktar) && stok && stok->StokTipi() == stIlacDisi && !stok->Uts())
+        faturaService->SeriMiktariniTamamla(id, int(std::trunc(miktar)));
     // The grid shows the line as the service computed it once the post is over.
     QTimer::singleShot(0, this, [this, id] {
         RunUserAction([this, id] {
@@ -777,30 +1046,94 @@ void TFPerakendeSatis::SatirSil(const QString &aTransientId)
     });
 }
 
+void TFPerakendeSatis::PanelYaz(const QString &aAd, const QString &aMetin)
+{
+    if (auto *l = findChild<QLabel *>(aAd))
+        l->setText(aMetin);
+}
+
 void TFPerakendeSatis::StokBilgileriniGoster()
 {
     const int r = MasterGrid()->currentIndex().row();
-    const int stokId = r >= 0 && FSatirlar->Active() ? FSatirlar->Value(r, fStokId).toInt() : 0;
+    const int stokId = r >= 0 && FSatirlar->Active() && r < FSatirlar->rowCount() ? FSatirlar->Value(r, fStokId).toInt() : 0;
     TStok *stok = stokId > 0 ? faturaService->FindStokById(stokId) : nullptr;
-    const auto yaz = [this](const char *aAd, const QString &aMetin) {
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(aAd)))
-            l->setText(aMetin);
-    };
     if (!stok) {
         PnlUrunAdi->clear();
-        for (const char *ad : {"StokMevcudu", "Fiyat", "KurumFiyati", "Firmasi"})
-            yaz(ad, {});
+        for (QLabel *l : PnlUrunAdi->parentWidget()->findChildren<QLabel *>())
+            if (l != imgFotograf && l->buddy() == nullptr && !l->objectName().isEmpty())
+                l->clear();
+        ileriFiyatPanel->hide();
+        tmrileriFiyat->stop();
+        Tools::SetNullImage(imgFotograf, ikStok);
         FSonGosterilenStok = 0;
         return;
     }
-    yaz("StokMevcudu", QLocale().toString(faturaService->GetStokBakiye(stok), 'f', 0));
+    TStokService &stoklar = faturaService->StokService();
+    PanelYaz(QStringLiteral("StokMevcudu"), QLocale().toString(faturaService->GetStokBakiye(stok), 'f', 0));
+    PanelYaz(QStringLiteral("BorcIlacMevcudu"), QLocale().toString(stoklar.GetBorcIlacBakiye(stok), 'f', 0));
     if (FSonGosterilenStok == stokId)
         return;
     FSonGosterilenStok = stokId;
+    const QDateTime simdi = QDateTime::currentDateTime();
+    const TStokFiyat *satis = stoklar.FiyatGetir(stok, sfytSatis, simdi);
+    const TStokFiyat *alis = stoklar.FiyatGetir(stok, sfytAlis, simdi);
     PnlUrunAdi->setText(stok->UrunAdi());
-    yaz("Fiyat", TutarMetni(FSatirlar->Value(r, fBrutFiyat).toDouble()));
-    TStokFiyat *f = faturaService->FindStokFiyat(stok, sfytSatis, QDateTime::currentDateTime());
-    yaz("KurumFiyati", stok->IEGM() && f ? TutarMetni(f->KurumFiyat()) : QStringLiteral("ÖDENMEZ"));
+    PanelYaz(QStringLiteral("Fiyat"), Tools::CurrToStrF(satis ? satis->Fiyat() : 0));
+    PanelYaz(QStringLiteral("FiyatDegisimTarihi"),
+             satis ? satis->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    PanelYaz(QStringLiteral("SonAlisFiyati"), Tools::CurrToStrF(alis ? alis->Fiyat() : 0));
+    PanelYaz(QStringLiteral("DepoFiyati"), Tools::CurrToStrF(satis ? Tools::DecreasePercent(satis->Fiyat(), stok->KarOrani()) : 0));
+    PanelYaz(QStringLiteral("KurumFiyati"),
+             stok->IEGM() ? Tools::CurrToStrF(satis ? satis->KurumFiyat() : 0) : QStringLiteral("ÖDENMEZ"));
+    PanelYaz(QStringLiteral("KamuIndirim"), QLocale().toString(stok->KamuIndirimi(), 'f', 0));
+    PanelYaz(QStringLiteral("ReceteTipi"), EnumCaption(stok->ReceteTipi()));
+    PanelYaz(QStringLiteral("HesapTipi"), EnumCaption(stok->ReceteHesapTipi()));
+    PanelYaz(QStringLiteral("EsdegerGrup"), stok->MuadilKodu());
+    PanelYaz(QStringLiteral("Firmasi"), stok->Firma() ? stok->Firma()->Kod() : QString());
+    PanelYaz(QStringLiteral("Yeri"), stok->Rafi() ? stok->Rafi()->Aciklama() : QString());
+
+    // The equivalents and the three that stand out among them.
+    for (const char *ad : {"YakinMiadliStok", "EnKarliEsdeger", "EnFazlaStokluEsdeger"})
+        PanelYaz(QString::fromLatin1(ad), {});
+    TStokService::TMuadilOzeti ozet;
+    const auto muadiller = stoklar.GetStokMuadilList(stok->Id(), nullptr, mevtHepsi, 0, ozet);
+    if (!muadiller.empty()) {
+        QList<int> idler;
+        for (const auto &m : muadiller)
+            idler << m->StokId;
+        if (const TSeriMiad *miad = stoklar.GetMuadilEnYakinMiad(idler); miad && miad->Stok())
+            PanelYaz(QStringLiteral("YakinMiadliStok"), miad->Stok()->UrunAdi());
+        if (const TStok *m = stoklar.GetMuadilEnKarliStok(idler))
+            PanelYaz(QStringLiteral("EnKarliEsdeger"), m->UrunAdi());
+        if (const TStok *m = stoklar.GetMuadilEnFazlaBakiyeliStok(idler))
+            PanelYaz(QStringLiteral("EnFazlaStokluEsdeger"), m->UrunAdi());
+    }
+    QString etken, endikasyon;
+    for (const auto &e : stoklar.GetStokEtkenList(stok))
+        etken += e->Aciklama + QLatin1Char(',');
+    for (const auto &e : stoklar.GetStokEndikasyonList(stok))
+        endikasyon += e->Aciklama + QLatin1Char(',');
+    PanelYaz(QStringLiteral("EtkenMadde"), etken);
+    PanelYaz(QStringLiteral("Endikasyon"), endikasyon);
+    // The patient's share (10 and 20 %) of what the institution pays after the pharmacy's discount.
+    const double kurum = satis ? satis->KurumFiyat() : 0;
+    QString ec;
+    if (kurum > 0) {
+        const double q = kurum - kurum * EczIndOran / 100;
+        ec = Tools::CurrToStrF(q * 0.1) + QStringLiteral(" - ") + Tools::CurrToStrF(q * 0.2);
+    }
+    PanelYaz(QStringLiteral("ECTutar"), ec);
+
+    const TStokFiyat *ileri = stoklar.StokFiyatService().IleriFiyatGetir(stok, sfytSatis, simdi);
+    ileriFiyatPanel->setVisible(ileri);
+    if (ileri) {
+        PanelYaz(QStringLiteral("ileriFiyat"), Tools::CurrToStrF(ileri->Fiyat()));
+        PanelYaz(QStringLiteral("ileriFiyatTarih"), ileri->IslemTarihi().date().toString(QStringLiteral("dd.MM.yyyy")));
+        tmrileriFiyat->start();
+    } else {
+        tmrileriFiyat->stop();
+    }
+    Tools::SetUrunResmi(imgFotograf, stok->Barkod1());
 }
 
 void TFPerakendeSatis::BarkodListesiniIsle()
@@ -1058,6 +1391,11 @@ void TFPerakendeSatis::HandleFormKey(int &aKey)
     case Qt::Key_F5: aKey = 0; RunUserAction([this] { OdemeButonu(0); }); break;
     case Qt::Key_F6: aKey = 0; btnSelectClick(); break;
     case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(2); }); break;
+    case Qt::Key_F9:
+        aKey = 0;
+        if (QAction *a = Button(QStringLiteral("btnSahFat")); a && a->isEnabled())
+            a->trigger();
+        break;
     default: break;
     }
 }
@@ -1086,6 +1424,8 @@ void TFPerakendeSatis::HandleGridPlusMinus(int &aKey, bool &aHandled)
                 throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin "
                                                "Üzerine Gelip Silin"));
             faturaService->AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
+            if (stok && stok->StokTipi() == stIlacDisi && !stok->Uts())
+                faturaService->SeriMiktariniTamamla(id, int(std::trunc(dto.Miktar)));
             if (!SatisiKaydet(false, id))
                 HareketleriYukle(id);
             return;
@@ -1228,4 +1568,311 @@ void TFPerakendeSatis::PencereAc(const QString &aSinif, const TFormParameters &a
         pencere.release();
         TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
     }
+}
+
+// --- side features ------------------------------------------------------------------
+
+QStringList TFPerakendeSatis::SeciliSatirlar() const
+{
+    QStringList idler;
+    for (int r : FSatirlar->MarkedRows())
+        idler << FSatirlar->Value(r, fTransientId).toString();
+    if (idler.isEmpty())
+        idler << FocusedLineTransientId();
+    idler.removeAll(QString());
+    return idler;
+}
+
+void TFPerakendeSatis::KucukPencere(QGroupBox *aGrup, const QString &aBaslik)
+{
+    QDialog pencere(this);
+    pencere.setWindowTitle(aBaslik);
+    auto *dikey = new QVBoxLayout(&pencere);
+    aGrup->setParent(&pencere);
+    dikey->addWidget(aGrup);
+    aGrup->show();
+    auto *kapat = new QPushButton(QStringLiteral("&Kapat"));
+    kapat->setObjectName(QStringLiteral("btnKapat"));
+    connect(kapat, &QPushButton::clicked, &pencere, &QDialog::accept);
+    dikey->addWidget(kapat, 0, Qt::AlignRight);
+    pencere.exec();
+    // The group stays the window's for the next time.
+    aGrup->hide();
+    aGrup->setParent(this);
+}
+
+void TFPerakendeSatis::TarihDegisti()
+{
+    const TFatura *fis = faturaService->Entity();
+    if (!fis || fis->Id() <= 0 || !dedTarih->Date().isValid() || dedTarih->Date() == fis->Tarih().date())
+        return;
+    // A stored sale moves to another day only with the edit right for the day it is on.
+    TFatura *kayitli = faturaService->GetById(fis->Id());
+    const QDateTime tarih = kayitli ? kayitli->Tarih() : fis->Tarih();
+    try {
+        TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, kBolum, tarih);
+    } catch (const Exception &e) {
+        dedTarih->SetDate(tarih.date());
+        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+    }
+}
+
+void TFPerakendeSatis::DovizListesiniDoldur()
+{
+    TDovizService dovizler(faturaService->ObjectManager());
+    cbxDovizCinsi->clear();
+    QDateTime son;
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (const Tools::TKurBilgisiDto &k : dovizler.GetDistinctKurBilgisiDto()) {
+        const TDoviz *d = dovizler.GetAktifDoviz(k.CurrencyCode, simdi);
+        if (!d)
+            continue;
+        cbxDovizCinsi->addItem(d->Adi(), QVariantList{d->Kodu(), d->Deger()});
+        son = d->Tarih();
+    }
+    lblInfo->setText(son.isValid() ? son.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                         + QStringLiteral(" 15:30 tarihinde belirlenen\r\nMerkez Bankası kurları")
+                                   : QString());
+    TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+    const int sira = k ? k->GetAyarAsInteger(QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), 0) : 0;
+    if (cbxDovizCinsi->count() > 0) {
+        cbxDovizCinsi->setCurrentIndex(std::clamp(sira, 0, cbxDovizCinsi->count() - 1));
+        const QVariantList d = cbxDovizCinsi->currentData().toList();
+        bedKurDeger->setText(QLocale().toString(d.value(1).toDouble(), 'f', 4));
+        DovizSecildi(-1);
+    }
+}
+
+void TFPerakendeSatis::DovizSecildi(int aIndex)
+{
+    if (cbxDovizCinsi->count() == 0)
+        return;
+    if (aIndex >= 0) {
+        // The choice is kept as the user's setting.
+        if (TKullanici *k = TAppManager::GetInstance().AktifKullanici()) {
+            k->SetAyarAsInteger(QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), aIndex);
+            TAppManager::GetInstance().KullaniciAyarlariniSakla(k);
+        }
+        bedKurDeger->setText(QLocale().toString(cbxDovizCinsi->itemData(aIndex).toList().value(1).toDouble(), 'f', 4));
+    }
+    const QString kod = cbxDovizCinsi->currentData().toList().value(0).toString();
+    bool tamam = false;
+    const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
+    if (bedKurDeger->text().trimmed().isEmpty() || !tamam || kur <= 0) {
+        cedDovizTutar->clear();
+        return;
+    }
+    cedDovizTutar->setText(QLocale().toString(Deger(cedHastaninOdeyecegiTutar) / kur, 'f', 2) + QLatin1Char(' ') + kod);
+}
+
+void TFPerakendeSatis::KurDegeriSakla()
+{
+    if (cbxDovizCinsi->count() == 0)
+        return;
+    const QString kod = cbxDovizCinsi->currentData().toList().value(0).toString();
+    bool tamam = false;
+    const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
+    if (!tamam || kur <= 0)
+        throw Exception(QStringLiteral("Kur değeri sıfırdan büyük bir sayı olmalıdır."));
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QLatin1Char('[') + kod
+                                       + QStringLiteral("] Kur Değeri Güncellenecektir. \r\nDevam etmek istiyor musunuz?"),
+                                   mbYes))
+        return;
+    TDovizService dovizler(faturaService->ObjectManager());
+    dovizler.AddUpdateKurDegeri(kod, cbxDovizCinsi->currentText(), QDateTime(QDate::currentDate(), QTime(0, 0)), kur);
+    cbxDovizCinsi->setItemData(cbxDovizCinsi->currentIndex(), QVariantList{kod, kur});
+}
+
+void TFPerakendeSatis::SeriYeni()
+{
+    faturaService->DegisiklikDenetle();
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, kBolum, faturaService->Entity()->Tarih());
+    const QString tid = FocusedLineTransientId();
+    TStokHareket *satir = tid.isEmpty() ? nullptr : faturaService->FindStokHareketByTransientId(tid);
+    if (!satir || !satir->Stok())
+        return;
+    const QList<TSeriMiadHareket *> mevcut = satir->SeriMiadHareketleri().Items();
+    StokSeriMiktarKontrol(satir->Miktar() + satir->MalFazlasi(), double(mevcut.size() + 1));
+    if (satir->Stok()->Uts() && TDM::IsUtsReadyToUse()) {
+        if (QAction *lot = Button(QStringLiteral("btnUtsLotGiris")); lot && lot->isEnabled())
+            lot->trigger();
+        return;
+    }
+    QList<int> secilmis;
+    for (const TSeriMiadHareket *h : mevcut)
+        if (h->SeriMiad())
+            secilmis << h->SeriMiad()->Id();
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
+        QStringLiteral("TFStokSeriSec"), this,
+        {{QStringLiteral("StokID"), satir->Stok()->Id()},
+         {QStringLiteral("MaxSelectedCount"), int(std::trunc(satir->Miktar()))},
+         {QStringLiteral("SadecePerakendedenCikanlar"), false},
+         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
+        return;
+    const QStringList hatalar = SecilenSerileriEkle(*faturaService, tid, secim->SelectedItems());
+    for (const QString &hata : hatalar)
+        Tools::MessageDialog(QStringLiteral("Hata"), hata);
+    if (!SatisiKaydet(false, tid))
+        HareketleriYukle(tid);
+}
+
+void TFPerakendeSatis::GeciciSeriGirisi()
+{
+    faturaService->DegisiklikDenetle();
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, kBolum, faturaService->Entity()->Tarih());
+    const QString tid = FocusedLineTransientId();
+    TStokHareket *satir = tid.isEmpty() ? nullptr : faturaService->FindStokHareketByTransientId(tid);
+    if (!satir || !satir->Stok())
+        return;
+    StokSeriMiktarKontrol(satir->Miktar() + satir->MalFazlasi(), double(satir->SeriMiadHareketleri().Items().size() + 1));
+    TGridModel *seriler = SeriHareketleri();
+    if (seriler->IsEditing())
+        return;
+    // A typed pack: the line's barcode, today as its expiry, the serial to type.
+    if (seriler->Append() < 0)
+        return;
+    seriler->SetValue(seriler->FindColumn(QStringLiteral("Barkod")), satir->Stok()->Barkod1());
+    seriler->SetValue(seriler->FindColumn(QStringLiteral("MiadTarihi")), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    SeriGrid()->setFocus();
+    SeriGrid()->setCurrentIndex(seriler->index(seriler->rowCount() - 1, seriler->FindColumn(QStringLiteral("SeriNo"))));
+    SeriGrid()->OpenEditor();
+}
+
+void TFPerakendeSatis::SahisFaturasi()
+{
+    if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFResmiFatura")))
+        return;
+    TCariBase *cari = faturaService->Entity()->Cari();
+    QVariantList satirlar;
+    for (const auto &h : faturaService->GetStokHareketleri())
+        satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
+                                {QStringLiteral("Aciklama"), h->UrunAdi},
+                                {QStringLiteral("Miktar"), h->Miktar},
+                                {QStringLiteral("KdvOrani"), h->KdvOrani},
+                                {QStringLiteral("Fiyat"), h->Fiyat}};
+    TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
+                           {{QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
+                            {QStringLiteral("SelectedCariID"), cari && !CariPerakendeMi() ? cari->Id() : -1},
+                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                           fskNone);
+}
+
+void TFPerakendeSatis::OzelReceteyeGonder()
+{
+    TFatura *fis = faturaService->Entity();
+    if (fis->OkcState() == okcYazdirildi)
+        throw Exception(QStringLiteral("OKC'den yazdırılmış fiş Özel reçeteye gönderilemez."));
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(
+        yatYeni, QStringLiteral("satışlar.reçetelisatışlar"),
+        QDateTime(dedTarih->Date().isValid() ? dedTarih->Date() : QDate::currentDate(), QTime(0, 0)));
+    QStringList secili;
+    for (int r : FSatirlar->MarkedRows())
+        secili << FSatirlar->Value(r, fTransientId).toString();
+    if (secili.isEmpty() && !FocusedLineTransientId().isEmpty())
+        secili << FocusedLineTransientId();
+    if (secili.isEmpty())
+        return;
+    if (!Tools::ConfirmationDialog(
+            QStringLiteral("Onay"),
+            QStringLiteral("Seçili ürünler ve özel reçeteye aktarılacaktır.\r\nDevam etmek istiyor musunuz?"), mbYes))
+        return;
+    // The lines must be stored to be handed over.
+    SatisiKaydet(false);
+    QList<int> satirIdleri;
+    for (const QString &tid : secili)
+        if (const TStokHareket *h = faturaService->FindStokHareketByTransientId(tid); h && h->Id() > 0)
+            satirIdleri << h->Id();
+    auto *hasta = dynamic_cast<THasta *>(fis->Cari());
+    const int fisId = fis->Id();
+    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute(
+        QStringLiteral("TFOzelRecete"), this, true,
+        {{QStringLiteral("faturaServicePointer"), quintptr(faturaService.get())},
+         {QStringLiteral("FaturaId"), fisId},
+         {QStringLiteral("StokHareketIdListPointer"), quintptr(&satirIdleri)},
+         {QStringLiteral("HastaId"), hasta ? hasta->Id() : -1},
+         {QStringLiteral("RenkliReceteGonderim"), false}});
+    if (!sonuc || sonuc->Result() != 1)
+        return;
+    // What the prescription took leaves the sale; a sale left empty goes.
+    if (faturaService->GetByIdRefreshed(fisId)) {
+        faturaService->Load(fisId);
+        if (!faturaService->Entity()->StokHareketleri().Items().isEmpty()) {
+            HareketleriYukle();
+            AltToplamHesapla();
+        } else {
+            faturaService->Delete(faturaService->Entity());
+            NewEntity();
+        }
+    } else {
+        NewEntity();
+    }
+    if (sonuc->GetValue(QStringLiteral("ReceteAcilsin"), false).toBool())
+        TFRepoHareket::Execute(QStringLiteral("TFRecete"), this, sonuc->GetValue(QStringLiteral("ReceteId"), 0).toInt(),
+                               false, false);
+}
+
+void TFPerakendeSatis::UrunFiyatlariniGuncelle()
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QLatin1Char('[') + sbeCari->CurrentItemText()
+                                       + QStringLiteral("] kartına ait\r\nsatışın fiyatlarını güncelleştirmek istiyor musunuz?"),
+                                   mbNo))
+        return;
+    faturaService->FiyatlariGuncelle();
+    LoadEntity(faturaService->Entity()->Id());
+    AltToplamHesapla();
+}
+
+void TFPerakendeSatis::SeriBilgileriRaporu()
+{
+    const QStringList secili = SeciliSatirlar();
+    if (secili.isEmpty())
+        return;
+    TRaporHastaDto hasta;
+    TRaporKurumDto kurum;
+    kurum.HesapUnvani = sbeCari->CurrentItemText();
+    PencereAraclari::RaporOnizle(this,
+                                 TSeriBilgileriRaporu::VeriSetleri(FaturaSeriBilgileri(*faturaService, secili), &hasta, &kurum),
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+QString TFPerakendeSatis::KareBarkodDosyasi()
+{
+    // The same file the invoice window reads its serials from.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Set/KareBarkod.txt");
+}
+
+void TFPerakendeSatis::SeriBilgileriniDosyayaKaydet()
+{
+    const QStringList secili = SeciliSatirlar();
+    if (secili.isEmpty())
+        return;
+    const QString dosya = KareBarkodDosyasi();
+    QDir().mkpath(QFileInfo(dosya).absolutePath());
+    KareBarkodDosyasiYaz(dosya, FaturaSeriSatirlari(*faturaService, secili));
+    Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + QDir::toNativeSeparators(dosya)
+                                                      + QStringLiteral(" dosyaya kaydedildi!"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dosya));
+}
+
+int TFPerakendeSatis::CariContextYaz()
+{
+    const TCariBase *cari = faturaService->Entity() ? faturaService->Entity()->Cari() : nullptr;
+    int grup = 0;
+    if (dynamic_cast<const THasta *>(cari))
+        grup = 1;
+    else if (dynamic_cast<const TDoktor *>(cari))
+        grup = 3;
+    else if (dynamic_cast<const TKurum *>(cari))
+        grup = 4;
+    else if (cari)
+        grup = 2;
+    const int id = cari ? cari->Id() : -1;
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveCariID"), QString::number(id > 0 ? id : -1));
+    context.SetValue(QStringLiteral("ActiveCariGrup"), QString::number(grup));
+    return id;
 }
