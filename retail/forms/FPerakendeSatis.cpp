@@ -54,6 +54,9 @@
 #include "invoice/FaturaIslemleri.h"
 #include "prescription/KurumService.h"
 #include "stock/StokService.h"
+#include "stock/IlacBilgisi.h"
+#include "report/RaporDto.h"
+#include "common/ToolsText.h"
 #include "stock/StokFiyatService.h"
 #include "stock/forms/PencereAraclari.h"
 #include "common/widgets/ToolsWindows.h"
@@ -65,6 +68,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QGridLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -184,7 +188,10 @@ TFPerakendeSatis::TFPerakendeSatis(QWidget *aOwner)
     FSatirlar = new TGridModel(this);
     MasterGrid()->SetDataSource(FSatirlar);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, true, true, false, false, false, true);
-    connect(MasterGrid(), &TNorvik_cxGrid::FocusedRowChanged, this, [this](int) { StokBilgileriniGoster(); });
+    connect(MasterGrid(), &TNorvik_cxGrid::FocusedRowChanged, this, [this](int) {
+        StokBilgileriniGoster();
+        SatirKurallari();
+    });
 }
 
 TFPerakendeSatis::~TFPerakendeSatis()
@@ -293,6 +300,33 @@ void TFPerakendeSatis::BuildHeader()
     panel("StokInfoPanel2", {{"YakinMiadliStok", "Yakın Miadlı Stok"}, {"EnKarliEsdeger", "En Kârlı Eşdeğer"},
                              {"EnFazlaStokluEsdeger", "En Fazla Stoklu Eşdeğer"}});
     panel("StokInfoPanel3", {{"EtkenMadde", "Etken Madde"}, {"Endikasyon", "Endikasyon"}, {"ECTutar", "Reç.Karşılanan E/Ç %"}});
+    // The drug-information pages of the product, once that service is there.
+    auto *vd = new QGridLayout;
+    const std::pair<const char *, const char *> sekmeler[] = {{"btnVdSut", "SUT"},     {"btnVdEnd", "END."},
+                                                              {"btnVdUyari", "UYARI"}, {"btnVdDoz", "DOZ"},
+                                                              {"btnVdEsdeger", "EŞDEG."}};
+    const char *kelimeler[] = {"Sut", "Endikasyon", "Dikkat", "Doz", "Eşdeğer"};
+    int sira = 0;
+    for (const auto &[ad, baslik] : sekmeler) {
+        auto *b = new QPushButton(QString::fromUtf8(baslik));
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        const QString kelime = QString::fromUtf8(kelimeler[sira]);
+        connect(b, &QPushButton::clicked, this, [this, kelime] { RunUserAction([this, kelime] { IlacBilgisiGoster(kelime); }); });
+        vd->addWidget(b, sira / 3, sira % 3);
+        ++sira;
+    }
+    auto *etkilesim = new QPushButton(QStringLiteral("ETKIL."));
+    etkilesim->setObjectName(QStringLiteral("btnVdEtkilesim"));
+    etkilesim->setFocusPolicy(Qt::NoFocus);
+    etkilesim->setEnabled(false);
+    connect(etkilesim, &QPushButton::clicked, this, [this] {
+        if (QAction *a = Button(QStringLiteral("btnVademecumEtkilesim")); a && a->isEnabled())
+            a->trigger();
+    });
+    vd->addWidget(etkilesim, 1, 2);
+    dikey->addLayout(vd);
     imgFotograf = new QLabel;
     imgFotograf->setObjectName(QStringLiteral("imgFotograf"));
     imgFotograf->setFixedSize(160, 120);
@@ -500,8 +534,13 @@ void TFPerakendeSatis::BuildButtons()
         PencereAc(QStringLiteral("TFVademecumEtkilesim"), {{QStringLiteral("SelectedStokIdListPointer"), quintptr(&stoklar)}});
     })->setEnabled(false);
     buton("btnOzelReceteyeGonder", QStringLiteral("Özel Reçeteye Gönder"), [this] { OzelReceteyeGonder(); })->setEnabled(false);
-    // The dosage label comes with the label window.
-    AddButton(QStringLiteral("btnTarifEtiketi"), QStringLiteral("Tarif Etiketi"))->setEnabled(false);
+    // The dosage label, in the language of the box beside it.
+    cbxTarifEtiketDili = new QComboBox(this);
+    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(cbxTarifEtiketDili);
+    buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); })->setEnabled(false);
     QAction *sahis = buton("btnSahFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
     sahis->setEnabled(false);
     buton("btnBilgiFisi", QStringLiteral("Bilgi Fişi Yazdır"), [this] { BilgiFisiYazdir(); })->setEnabled(false);
@@ -573,8 +612,13 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnVademecumEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
+    cbxTarifEtiketDili->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnSahFat"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFResmiFatura")));
     Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFTopluUtsCikis")));
+    const bool ilacBilgisi = IlacBilgisi::SorguVar() && kayit.IsRegistered(QStringLiteral("TFVademecumIlacBilgi"));
+    for (const char *ad : {"btnVdSut", "btnVdEnd", "btnVdUyari", "btnVdDoz", "btnVdEsdeger"})
+        findChild<QPushButton *>(QString::fromLatin1(ad))->setEnabled(ilacBilgisi);
+    findChild<QPushButton *>(QStringLiteral("btnVdEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnSeriIlaclarinSeriBilgileriRaporu"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     const bool uts = TDM::IsUtsReadyToUse();
     for (const char *ad : {"btnUtsBildir", "btnUtsVermeIptalBildir", "btnUtsLotGiris"})
@@ -703,6 +747,13 @@ void TFPerakendeSatis::CariAta(TCariBase *aCari)
     chkGuncelBorcOdensin->setChecked(false);
     cedOdenecekGecmisBorc->SetValue(0.0);
     SkipAltToplamHesaplama = eski;
+    // "Bitiş Tarihi" is typed only for an account other than the retail customer's.
+    if (FSatirlar && FSatirlar->Active()) {
+        const bool perakende = !aCari || faturaService->PerakendeCarisiMi(aCari);
+        FSatirlar->Column(fIlacBitimTarihi).ReadOnly = perakende;
+        FSatirlar->Column(fIlacBitimTarihi).Focusable = !perakende;
+        MasterGrid()->ApplyColumnProperties();
+    }
 }
 
 void TFPerakendeSatis::HareketleriYukle(const QString &aTransientId)
@@ -718,8 +769,13 @@ void TFPerakendeSatis::HareketleriYukle(const QString &aTransientId)
         {fIlacBitimTarihi, "Bitiş Tarihi"}, {fStokBakiye, "Mevcut"}};
     for (const auto &[alan, baslik] : basliklar)
         FSatirlar->Column(alan).Caption = QString::fromUtf8(baslik);
-    for (int alan : {int(fTransientId), int(fId), int(fStokId), int(fIlacBitimTarihi)})
+    for (int alan : {int(fTransientId), int(fId), int(fStokId)})
         FSatirlar->Column(alan).Visible = false;
+    // The end of use is given for the sales on a patient's or other account.
+    const bool perakende = !faturaService->Entity() || CariPerakendeMi();
+    FSatirlar->Column(fIlacBitimTarihi).ReadOnly = perakende;
+    FSatirlar->Column(fIlacBitimTarihi).Focusable = !perakende;
+    FSatirlar->Column(fIlacBitimTarihi).Properties = QStringLiteral("DateEditEx");
     for (int alan : {int(fBarkod), int(fUrunAdi), int(fKdvOrani), int(fTutar), int(fStokBakiye)}) {
         FSatirlar->Column(alan).ReadOnly = true;
         FSatirlar->Column(alan).Focusable = false;
@@ -949,6 +1005,10 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int a
         HareketleriYukle();
         throw;
     }
+    // A product's retail warning when it comes onto the sale.
+    if (const TStokHareket *h = faturaService->FindStokHareketByTransientId(transientId);
+        h && h->Id() <= 0 && aStok->PerakendeUyari() && !aStok->PerakendeUyari()->Aciklama().trimmed().isEmpty())
+        Tools::MessageDialog(QStringLiteral("Perakende Uyarısı"), aStok->PerakendeUyari()->Aciklama());
     if (!SatisiKaydet(false, transientId)) {
         HareketleriYukle(transientId);
         AltToplamHesapla();
@@ -1004,6 +1064,8 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
     dto->IndirimliFiyat = indirimli;
     dto->IskontoTutar1 = Tools::RoundDecimal(iskonto, 2);
     dto->Iskonto1 = 0;
+    if (degisti(fIlacBitimTarihi))
+        dto->IlacBitimTarihi = aYeni.value(fIlacBitimTarihi).toDateTime();
     TPerakendeSatisService::SatirDenetle(*dto, stok && (stok->StokTipi() != stIlacDisi || stok->Uts()));
     if (TStokHareket *h = faturaService->FindStokHareketByTransientId(id);
         h && miktar < h->SeriMiadHareketleri().Items().size())
@@ -1044,6 +1106,50 @@ void TFPerakendeSatis::SatirSil(const QString &aTransientId)
             HareketleriYukle();
         });
     });
+}
+
+void TFPerakendeSatis::SatirKurallari()
+{
+    const int r = MasterGrid()->currentIndex().row();
+    const int stokId = r >= 0 && FSatirlar->Active() && r < FSatirlar->rowCount() ? FSatirlar->Value(r, fStokId).toInt() : 0;
+    const TStok *stok = stokId > 0 ? faturaService->FindStokById(stokId) : nullptr;
+    // A drug's price is the card's; a device-tracked product's packs come by lot.
+    const bool fiyatAcik = !stok || stok->StokTipi() == stIlacDisi;
+    if (FSatirlar->Active() && FSatirlar->Column(fBrutFiyat).ReadOnly == fiyatAcik) {
+        FSatirlar->Column(fBrutFiyat).ReadOnly = !fiyatAcik;
+        FSatirlar->Column(fBrutFiyat).Focusable = fiyatAcik;
+        MasterGrid()->ApplyColumnProperties();
+    }
+    const bool uts = stok && stok->Uts();
+    for (const char *ad : {"btnSeriMiad", "btnSeriGecici"})
+        if (QAction *a = Button(QString::fromLatin1(ad)))
+            a->setEnabled(!uts);
+    if (QAction *lot = Button(QStringLiteral("btnUtsLotGiris")))
+        lot->setEnabled(uts && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTopluUtsCikis")));
+}
+
+void TFPerakendeSatis::IlacBilgisiGoster(const QString &aSekme)
+{
+    const int r = MasterGrid()->currentIndex().row();
+    const int stokId = r >= 0 && FSatirlar->Active() && r < FSatirlar->rowCount() ? FSatirlar->Value(r, fStokId).toInt() : 0;
+    if (stokId < 1) {
+        Tools::MessageDialog(QStringLiteral("Vademecum "),
+                             QStringLiteral("Seçili Ürün Bulunamadı.\r\nGörüntülemek İstediğiniz Ürünü Seçiniz."));
+        return;
+    }
+    try {
+        const IlacBilgisi::TCevap cevap = IlacBilgisi::GetIlacBilgisiUrl(stokId);
+        if (!cevap.Basarili) {
+            Tools::MessageDialog(QStringLiteral("Vademecum"), QStringLiteral("Error : ") + cevap.Hata);
+            return;
+        }
+        PencereAc(QStringLiteral("TFVademecumIlacBilgi"),
+                  {{QStringLiteral("Url"), cevap.Url}, {QStringLiteral("ClickedButtonText"), aSekme}});
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Tools::MessageDialog(QStringLiteral("Vademecum "), e.Message());
+    }
 }
 
 void TFPerakendeSatis::PanelYaz(const QString &aAd, const QString &aMetin)
@@ -1811,6 +1917,41 @@ void TFPerakendeSatis::OzelReceteyeGonder()
     if (sonuc->GetValue(QStringLiteral("ReceteAcilsin"), false).toBool())
         TFRepoHareket::Execute(QStringLiteral("TFRecete"), this, sonuc->GetValue(QStringLiteral("ReceteId"), 0).toInt(),
                                false, false);
+}
+
+void TFPerakendeSatis::TarifEtiketi()
+{
+    if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFUrunTarif")))
+        return;
+    const TFatura *fis = faturaService->Entity();
+    const TCariBase *cari = fis->Cari();
+    TTarifEtiketiDto etiket;
+    etiket.HastaAdSoyad = TPerakendeSatisService::CariAdi(cari);
+    for (const auto &h : faturaService->GetStokHareketleri()) {
+        TStok *stok = faturaService->FindStokByIdRefreshed(h->StokId);
+        if (!stok)
+            continue;
+        TTarifEtiketiIlacDto ilac;
+        ilac.Selected = true;
+        ilac.Aciklama = stok->TarifAciklama();
+        ilac.Tekrar = 1;
+        ilac.Doz = 1;
+        ilac.Periyot = QStringLiteral("Günde");
+        ilac.PeriyotTekrar = 1;
+        ilac.BitisTarih = h->IlacBitimTarihi;
+        ilac.AlisTarih = fis->Tarih();
+        ilac.UrunAdi = stok->UrunAdi();
+        ilac.VademecumStokId = stok->VademecumId();
+        ilac.StokId = stok->Id();
+        etiket.IlacList.push_back(ilac);
+    }
+    const auto *hasta = dynamic_cast<const THasta *>(cari);
+    const QString telefon = hasta ? Tools::GetValidatedPhoneNumber(hasta->Gsm(), hasta->Gsm2()) : QString();
+    TFRepoHareket::Execute(QStringLiteral("TFUrunTarif"), nullptr, -1, false, false,
+                           {{QStringLiteral("TarifEtiketiPointer"), quintptr(&etiket)},
+                            {QStringLiteral("Language"), cbxTarifEtiketDili->currentIndex()},
+                            {QStringLiteral("PhoneNumber"), telefon}},
+                           fskModal);
 }
 
 void TFPerakendeSatis::UrunFiyatlariniGuncelle()

@@ -88,6 +88,8 @@ public:
     void SahisFaturasi();
     void OzelReceteyeGonder();
     void UrunFiyatlariniGuncelle();
+    // "Tarif Etiketi": the lines' usage texts on the dosage label.
+    void TarifEtiketi();
     void SeriBilgileriRaporu();
     void SeriBilgileriniDosyayaKaydet();
     // The file the data-matrix texts of the selected lines are written to.
@@ -126,6 +128,10 @@ private:
     void PencereAc(const QString &aSinif, const TFormParameters &aParametreler);
     bool CariPerakendeMi() const;
     void PanelYaz(const QString &aAd, const QString &aMetin);
+    // The focused line's column and serial-bar rules by its product.
+    void SatirKurallari();
+    // The drug-information page of the focused product on tab aSekme.
+    void IlacBilgisiGoster(const QString &aSekme);
     // The lines marked in the grid, else the focused one.
     QStringList SeciliSatirlar() const;
     void KucukPencere(QGroupBox *aGrup, const QString &aBaslik);
@@ -173,4 +179,5 @@ private:
     QTimer *tmrileriFiyat = nullptr;
     QLabel *imgFotograf = nullptr;
     double EczIndOran = 0;
+    QComboBox *cbxTarifEtiketDili = nullptr;
 };

@@ -712,7 +712,9 @@ private slots:
         QVERIFY(form->findChild<QWidget *>(QStringLiteral("ileriFiyatPanel"))->isVisible());
         QCOMPARE(panel("ileriFiyat"), Tools::CurrToStrF(17));
         QVERIFY(form->findChild<QTimer *>(QStringLiteral("tmrileriFiyat"))->isActive());
+        QVERIFY(!form->Satirlar()->Column(fBrutFiyat).ReadOnly); // other goods: the price is typed
         scan(Barkod(*form), kParol);
+        QTRY_VERIFY(form->Satirlar()->Column(fBrutFiyat).ReadOnly); // a drug's is the card's
         QTRY_COMPARE(form->findChild<QLabel *>(QStringLiteral("PnlUrunAdi"))->text(), QStringLiteral("PAROL"));
         QVERIFY(!form->findChild<QWidget *>(QStringLiteral("ileriFiyatPanel"))->isVisible());
         QVERIFY(!form->findChild<QTimer *>(QStringLiteral("tmrileriFiyat"))->isActive());
