@@ -576,6 +576,12 @@ void TFPerakendeSatis::BuildButtons()
     connect(Button(QStringLiteral("btnSeriNew")), &QAction::triggered, this, [this] { RunUserAction([this] { SeriYeni(); }); });
     connect(Button(QStringLiteral("btnSeriGecici")), &QAction::triggered, this,
             [this] { RunUserAction([this] { GeciciSeriGirisi(); }); });
+    // Ins on the serial grid is "Yeni".
+    if (auto *seriOzellik = kalmora::ui::TDevExpressGridProperties::GetGridProperties(SeriGrid()))
+        seriOzellik->OnKeyDown = [this](QKeyEvent *aEvent) {
+            if (aEvent->key() == Qt::Key_Insert && aEvent->modifiers() == Qt::NoModifier)
+                QTimer::singleShot(0, this, [this] { RunUserAction([this] { SeriYeni(); }); });
+        };
     // A posted or deleted serial row saves the sale.
     auto onceki = std::make_shared<kalmora::ui::TDataSetState>(kalmora::ui::TDataSetState::dsBrowse);
     connect(SeriHareketleri(), &TGridModel::StateChanged, this, [this, onceki](kalmora::ui::TDataSetState aState) {
@@ -1201,8 +1207,11 @@ void TFPerakendeSatis::StokBilgileriniGoster()
     // The equivalents and the three that stand out among them.
     for (const char *ad : {"YakinMiadliStok", "EnKarliEsdeger", "EnFazlaStokluEsdeger"})
         PanelYaz(QString::fromLatin1(ad), {});
+    // A product without an equivalence code has no equivalents to ask for.
     TStokService::TMuadilOzeti ozet;
-    const auto muadiller = stoklar.GetStokMuadilList(stok->Id(), nullptr, mevtHepsi, 0, ozet);
+    const auto muadiller = stok->MuadilKodu().trimmed().isEmpty()
+        ? TOwningList<TStokMuadilDto>()
+        : stoklar.GetStokMuadilList(stok->Id(), nullptr, mevtHepsi, 0, ozet);
     if (!muadiller.empty()) {
         QList<int> idler;
         for (const auto &m : muadiller)

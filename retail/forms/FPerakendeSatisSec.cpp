@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +62,7 @@ using kalmora::ui::TMemoryRowSource;
 namespace {
 const QString kBolum = QStringLiteral("satışlar.perakendesatışlar");
 enum { cId, cNo, cTarih, cHesapUnvani, cToplam, cTahsilat, cIskonto, cOdemeTip, cKullanici, cItsDurum, cOkcState,
-       cCariId, cCariGrup };
+       cCariId, cCariGrup, cSira };
 // The line grid's fields; the last two are hidden.
 enum { dBarkod, dUrunAdi, dKdvOrani, dMiktar, dBrutFiyat, dIndirimliFiyat, dTutar, dIskonto1, dIskontoTutar1, dStokBakiye,
        dStokId, dTransientId };
@@ -305,7 +306,8 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
     for (const TFaturaListeSatiri &s : faturaService->GetBrowseList(f))
         satirlar << QVariantList{s.Id,         s.No,       s.Tarih,     s.HesapUnvani, s.Toplam,
                                  s.TahsilatToplam, s.IskontoToplam, s.OdemeTip, s.Kullanici, s.ItsDurum,
-                                 durumlar.value(int(s.OkcState)), s.HiddenCariId, s.HiddenCariGrubuId};
+                                 durumlar.value(int(s.OkcState)), s.HiddenCariId, s.HiddenCariGrubuId,
+                                 int(satirlar.size()) + 1};
     TGridModel *m = BrowseGridModel();
     m->Open(std::make_unique<TMemoryRowSource>(
         TMemoryRowSource::FieldsNamed({QStringLiteral("ID"), QStringLiteral("No"), QStringLiteral("Tarih"),
@@ -313,11 +315,12 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
                                        QStringLiteral("TahsilatToplam"), QStringLiteral("IskontoToplam"),
                                        QStringLiteral("OdemeTip"), QStringLiteral("Kullanici"),
                                        QStringLiteral("ItsDurum"), QStringLiteral("OkcState"),
-                                       QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId")},
+                                       QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId"),
+                                       QStringLiteral("Sira")},
                                       true),
         satirlar));
     const char *basliklar[] = {"#",           "No",         "Tarih",      "Hesap Ünvanı", "Toplam Tutar", "Alınan Tutar",
-                               "İskonto",     "Ödeme Tipi", "Kullanıcı",  "Its Durum",    "OKC Durumu",   "",  ""};
+                               "İskonto",     "Ödeme Tipi", "Kullanıcı",  "Its Durum",    "OKC Durumu",   "",  "", "#"};
     for (int c = 0; c < m->columnCount(); ++c)
         m->Column(c).Caption = QString::fromUtf8(basliklar[c]);
     for (int c : {int(cId), int(cCariId), int(cCariGrup)})
@@ -328,9 +331,13 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
         m->Column(c).Summary = k && !k->ShowPerakendeSubTotals() ? kalmora::ui::TSummaryKind::skNone
                                                                  : kalmora::ui::TSummaryKind::skSum;
     }
-    m->Column(cNo).Summary = kalmora::ui::TSummaryKind::skCount;
+    // "#": the row's place in the list, first on the left, with the row count below.
+    m->Column(cSira).Summary = kalmora::ui::TSummaryKind::skCount;
     m->Column(cOkcState).Visible = chkGeciciSatis->isVisible();
     BrowseGrid()->ApplyColumnProperties();
+    QHeaderView *baslik = BrowseGrid()->horizontalHeader();
+    if (baslik->visualIndex(cSira) != 0)
+        baslik->moveSection(baslik->visualIndex(cSira), 0);
     if (m->rowCount() > 0)
         BrowseGrid()->setCurrentIndex(m->index(m->rowCount() - 1, cNo));
     SatisDegisti();

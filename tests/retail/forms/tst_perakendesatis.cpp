@@ -857,7 +857,8 @@ private slots:
         const QString tid = form->Satirlar()->Value(0, fTransientId).toString();
         QCOMPARE(form->Service().GetSeriMiadHareketleri(tid).size(), 0u);
         gSeriler = {paket};
-        form->Button(QStringLiteral("btnSeriNew"))->trigger();
+        form->SeriGrid()->setFocus();
+        QTest::keyClick(form->SeriGrid(), Qt::Key_Insert); // Ins is the serial bar's "Yeni"
         QTRY_COMPARE(form->Service().GetSeriMiadHareketleri(tid).size(), 1u);
         QCOMPARE(gSeriMax, 1);
         QCOMPARE(form->Service().GetSeriMiadHareketleri(tid).front()->SeriNo, QStringLiteral("SER3"));
