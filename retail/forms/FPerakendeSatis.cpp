@@ -1001,8 +1001,9 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int a
     try {
         transientId = faturaService->UrunEkle(aStok, aKod, aMiktar, aFiyat);
     } catch (const ESeriAlreadyOutOfStock &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        // The pack left the stock before: its document can be opened.
         HareketleriYukle();
+        Tools::HareketinYeriniGoster(e);
         throw EAbort();
     } catch (const EAbort &) {
         throw;
@@ -1101,6 +1102,10 @@ void TFPerakendeSatis::SatirSil(const QString &aTransientId)
     try {
         faturaService->RefreshStokFisHareket();
         faturaService->DeleteStokHareketiByTransientId(aTransientId);
+    } catch (const ESeriAlreadyOutOfStock &e) {
+        QTimer::singleShot(0, this, [this, aTransientId] { HareketleriYukle(aTransientId); });
+        Tools::HareketinYeriniGoster(e);
+        throw EAbort();
     } catch (...) {
         // The document keeps the line: so does the grid.
         QTimer::singleShot(0, this, [this, aTransientId] { HareketleriYukle(aTransientId); });

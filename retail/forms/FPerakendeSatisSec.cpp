@@ -459,6 +459,7 @@ void TFPerakendeSatisSec::OkcYazdir()
         n.Title = QStringLiteral("Fiş yazdırma başarılı.");
         n.Text = cevap.ResponseMessage;
         n.Rgb = TNotification::SuccessRgb;
+        n.Height = 80;
         Tools::Interaction().Notify(n);
     } else {
         n.Title = QStringLiteral("Fiş yazdırma başarısız.");

@@ -37,6 +37,8 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 #include "ui/FRepoHareket.h"
+#include "ui/FRepoInput.h"
+#include "invoice/FaturaService.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "common/BStringList.h"
@@ -186,6 +188,44 @@ protected:
 private:
     int FFisTipi = 0, FCari = 0;
     QVariantList FSatirlar;
+};
+
+// The private-prescription dialog, stood in for: takes every line it is given
+// off the sale (as a prescription would) and answers 1.
+struct TOzelRecete {
+    int Acilma = 0;
+    int FaturaId = 0;
+    QList<int> Satirlar;
+};
+TOzelRecete gOzel;
+class TFTestOzelRecete : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(quintptr faturaServicePointer MEMBER FServis)
+    Q_PROPERTY(int FaturaId MEMBER FFaturaId)
+    Q_PROPERTY(quintptr StokHareketIdListPointer MEMBER FSatirlar)
+    Q_PROPERTY(int HastaId MEMBER FHasta)
+    Q_PROPERTY(bool RenkliReceteGonderim MEMBER FRenkli)
+public:
+    explicit TFTestOzelRecete(QWidget *aOwner) : TFRepoInput(aOwner) {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        const QList<int> satirlar = *reinterpret_cast<const QList<int> *>(FSatirlar);
+        gOzel = {gOzel.Acilma + 1, FFaturaId, satirlar};
+        auto *servis = reinterpret_cast<TFaturaService *>(FServis);
+        for (int id : satirlar)
+            servis->DeleteStokHareketiById(id);
+        servis->Save();
+        FormResult()->SetResult(1);
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
+    }
+
+private:
+    quintptr FServis = 0, FSatirlar = 0;
+    int FFaturaId = 0, FHasta = 0;
+    bool FRenkli = true;
 };
 
 // The serial list of the selection library, stood in for: picks the packs it is told.
@@ -934,6 +974,37 @@ private slots:
         QCOMPARE(gSahis.Satirlar.size(), 2);
         QCOMPARE(gSahis.Satirlar.value(0).toMap().value(QStringLiteral("Aciklama")).toString(), QStringLiteral("PAROL"));
         QCOMPARE(gSahis.Satirlar.value(0).toMap().value(QStringLiteral("Miktar")).toDouble(), 2.0);
+    }
+
+    // "Özel Reçeteye Gönder" hands the marked lines to the private
+    // prescription; a sale it takes every line of goes, and a new one starts.
+    void privatePrescriptionTakesTheLines()
+    {
+        const THookRegistration pencere = PencereKaydet<TFTestOzelRecete>(QStringLiteral("TFOzelRecete"));
+        fixture::SetRights(fixture::SectionRights({QStringLiteral("satışlar.perakendesatışlar"),
+                                                   QStringLiteral("satışlar.perakendesatışlar.günceltarih"),
+                                                   QStringLiteral("satışlar.reçetelisatışlar"),
+                                                   QStringLiteral("satışlar.reçetelisatışlar.günceltarih")}));
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=1,%2=1").arg(kParol, kKrem)});
+        QVERIFY(form);
+        QVERIFY(form->Button(QStringLiteral("btnOzelReceteyeGonder"))->isEnabled());
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(fisId > 0);
+        form->Satirlar()->SetMarked(0, true);
+        form->Satirlar()->SetMarked(1, true);
+        gOzel = {};
+        form->Button(QStringLiteral("btnOzelReceteyeGonder"))->trigger();
+        QTRY_COMPARE(gOzel.Acilma, 1);
+        QVERIFY(m_record->Texts(QStringLiteral("question"))
+                    .contains(QStringLiteral("Onay|Seçili ürünler ve özel reçeteye aktarılacaktır.\r\nDevam etmek istiyor "
+                                             "musunuz?")));
+        QCOMPARE(gOzel.FaturaId, fisId);
+        QCOMPARE(gOzel.Satirlar.size(), 2);
+        QTRY_COMPARE(form->Service().Entity()->Id(), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), 0);
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")}));
     }
 
     // The data-matrix texts of the marked lines go to the program's file.
