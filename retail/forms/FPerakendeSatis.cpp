@@ -553,10 +553,11 @@ void TFPerakendeSatis::BuildButtons()
                            "btnSeriIlaclarinSeriBilgileriniDosyayaKaydet", "btnUrunFiyatGuncelle"})
         pop->insertAction(ilk, Button(QString::fromLatin1(ad)));
     QList<QAction *> cariEylemleri;
-    for (QAction *a : RecordActionLinks::Link(new QMenu(this), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")})) {
-        pop->insertAction(ilk, a);
-        cariEylemleri << a;
-    }
+    for (const QString &ad : {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")})
+        if (QAction *a = RecordActionLinks::Action(ad)) {
+            pop->insertAction(ilk, a);
+            cariEylemleri << a;
+        }
     pop->insertSeparator(ilk);
     pop->addSeparator();
     pop->addAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
