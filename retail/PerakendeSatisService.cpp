@@ -475,6 +475,16 @@ void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani a
     aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
 }
 
+void TPerakendeSatisService::OdenecegeIndir(TPerakendeOdeme &aOdeme, double aOdenecek)
+{
+    const double sinir = Tools::RoundDecimal(aOdeme.Tutar + aOdeme.OncekiBorc, 2);
+    const double hedef = Tools::RoundDecimal(aOdenecek, 2);
+    if (hedef < 0 || hedef >= sinir)
+        return;
+    aOdeme.Iskonto = Tools::RoundDecimal(sinir - hedef, 2);
+    OdemeHesapla(aOdeme, TOdemeAlani::Iskonto);
+}
+
 TCariBase *TPerakendeSatisService::CariYenidenOku(TCariBase *aCari)
 {
     if (!aCari || aCari->Id() <= 0)

@@ -128,6 +128,10 @@ public:
     // --- payment and save ------------------------------------------------------------
     // Recomputes the document with the discount and fills the payment fields.
     void OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani aDegisen);
+    // The amount due brought down to aOdenecek (a foreign-currency amount
+    // taken at the counter): the difference becomes the document discount.
+    // An amount at or above the due one changes nothing.
+    void OdenecegeIndir(TPerakendeOdeme &aOdeme, double aOdenecek);
     // The account checks and questions, the collections and the save. In the
     // name of aKullaniciId when above 0: the active user comes back on every
     // path. False when a check or a question stopped it (nothing saved).

@@ -427,9 +427,21 @@ void TFPerakendeSatis::BuildPayment()
     sakla->setShortcut(Qt::Key_F4);
     kurSatiri->addWidget(sakla);
     dovizForm->addRow(QStringLiteral("Kur Değeri"), kurSatiri);
-    cedDovizTutar = new QLabel;
+    auto *dovizTutari = new QHBoxLayout;
+    cedDovizTutar = new TNorvik_cxCurrencyEdit;
     cedDovizTutar->setObjectName(QStringLiteral("cedDovizTutar"));
-    dovizForm->addRow(QStringLiteral("Tutar"), cedDovizTutar);
+    cedDovizTutar->SetDecimalPlaces(2);
+    cedDovizTutar->SetRange(0, 999999999);
+    dovizTutari->addWidget(cedDovizTutar);
+    lblDovizKodu = new QLabel;
+    lblDovizKodu->setObjectName(QStringLiteral("lblDovizKodu"));
+    dovizTutari->addWidget(lblDovizKodu);
+    dovizForm->addRow(QStringLiteral("Tutar"), dovizTutari);
+    connect(cedDovizTutar, &QLineEdit::editingFinished, this, [this] {
+        // Only an amount the user changed, not the one shown for the amount due.
+        if (Tools::RoundDecimal(Deger(cedDovizTutar), 2) != FGosterilenDovizTutari)
+            RunUserAction([this] { DovizTutariDegisti(); });
+    });
     connect(cbxDovizCinsi, &QComboBox::activated, this, [this](int aIndex) { RunUserAction([this, aIndex] { DovizSecildi(aIndex); }); });
     connect(bedKurDeger, &QLineEdit::textEdited, this, [this] { DovizSecildi(-1); });
     connect(sakla, &QPushButton::clicked, this, [this] { RunUserAction([this] { KurDegeriSakla(); }); });
@@ -1779,11 +1791,26 @@ void TFPerakendeSatis::DovizSecildi(int aIndex)
     const QString kod = cbxDovizCinsi->currentData().toList().value(0).toString();
     bool tamam = false;
     const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
+    lblDovizKodu->setText(kod);
     if (bedKurDeger->text().trimmed().isEmpty() || !tamam || kur <= 0) {
-        cedDovizTutar->clear();
+        FGosterilenDovizTutari = 0;
+        cedDovizTutar->SetValue(0.0);
         return;
     }
-    cedDovizTutar->setText(QLocale().toString(Deger(cedHastaninOdeyecegiTutar) / kur, 'f', 2) + QLatin1Char(' ') + kod);
+    FGosterilenDovizTutari = Tools::RoundDecimal(Deger(cedHastaninOdeyecegiTutar) / kur, 2);
+    cedDovizTutar->SetValue(FGosterilenDovizTutari);
+}
+
+void TFPerakendeSatis::DovizTutariDegisti()
+{
+    FGosterilenDovizTutari = Tools::RoundDecimal(Deger(cedDovizTutar), 2);
+    bool tamam = false;
+    const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
+    if (!tamam || kur <= 0 || SkipAltToplamHesaplama)
+        return;
+    OdemeyiOku();
+    faturaService->OdenecegeIndir(FOdeme, Deger(cedDovizTutar) * kur);
+    OdemeyiGoster();
 }
 
 void TFPerakendeSatis::KurDegeriSakla()

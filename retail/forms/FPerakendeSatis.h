@@ -82,6 +82,9 @@ public:
     void DovizListesiniDoldur();
     void DovizSecildi(int aIndex);
     void KurDegeriSakla();
+    // The amount typed in the currency: the amount due follows it down, the
+    // difference becoming the discount.
+    void DovizTutariDegisti();
     QGroupBox *DovizGrubu() const { return gbxDoviz; }
     // The date box left: a stored sale's date changes only with the edit right.
     void TarihDegisti();
@@ -174,7 +177,9 @@ private:
     QLabel *lblInfo = nullptr;
     QComboBox *cbxDovizCinsi = nullptr;
     QLineEdit *bedKurDeger = nullptr;
-    QLabel *cedDovizTutar = nullptr;
+    TNorvik_cxCurrencyEdit *cedDovizTutar = nullptr;
+    QLabel *lblDovizKodu = nullptr;
+    double FGosterilenDovizTutari = 0;
     QWidget *ileriFiyatPanel = nullptr;
     QTimer *tmrileriFiyat = nullptr;
     QLabel *imgFotograf = nullptr;

@@ -870,14 +870,24 @@ private slots:
         const int usd = cins->findText(QStringLiteral("ABD DOLARI"));
         cins->setCurrentIndex(usd);
         form->DovizSecildi(usd);
-        QCOMPARE(g->findChild<QLabel *>(QStringLiteral("cedDovizTutar"))->text(), QLocale().toString(2.0, 'f', 2) + " USD");
+        auto *dovizTutari = g->findChild<TNorvik_cxCurrencyEdit *>(QStringLiteral("cedDovizTutar"));
+        QCOMPARE(dovizTutari->Value().toDouble(), 2.0);
+        QCOMPARE(g->findChild<QLabel *>(QStringLiteral("lblDovizKodu"))->text(), QStringLiteral("USD"));
         QCOMPARE(TAppManager::GetInstance().AktifKullanici()->GetAyarAsInteger(
                      QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), -1),
                  usd);
         auto *kur = g->findChild<QLineEdit *>(QStringLiteral("bedKurDeger"));
         kur->setText(QLocale().toString(32.0, 'f', 2));
         form->DovizSecildi(-1);
-        QCOMPARE(g->findChild<QLabel *>(QStringLiteral("cedDovizTutar"))->text(), QLocale().toString(2.5, 'f', 2) + " USD");
+        QCOMPARE(dovizTutari->Value().toDouble(), 2.5);
+        // 2 dollars taken at 32 for the 80 due: the 16 short become the discount.
+        form->DovizGrubu()->show();
+        dovizTutari->setFocus();
+        retypeText(dovizTutari, QStringLiteral("2"));
+        g->findChild<QLineEdit *>(QStringLiteral("bedKurDeger"))->setFocus(); // leaving the amount
+        QTRY_COMPARE(Alan(*form, "cedFaturaIskontoTutari")->Value().toDouble(), 16.0);
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 64.0);
+        form->DovizGrubu()->hide();
         form->KurDegeriSakla();
         QVERIFY(m_record->Texts(QStringLiteral("question")).contains(QStringLiteral("Onay|[USD] Kur Değeri Güncellenecektir. \r\nDevam etmek istiyor musunuz?")));
         QCOMPARE(Sayi(QStringLiteral("SELECT DEGER FROM DOVIZ WHERE KODU = 'USD' AND TARIH = ?"),
