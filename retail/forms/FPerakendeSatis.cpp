@@ -91,6 +91,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -242,6 +243,11 @@ void TFPerakendeSatis::BuildHeader()
     edtBorcDekontAciklama = new QLineEdit;
     edtBorcDekontAciklama->setObjectName(QStringLiteral("edtBorcDekontAciklama"));
     form->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    // The private prescription, also on the bar and in the pop-up.
+    btnHeaderOzelRecete = new QToolButton;
+    btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
+    btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
+    form->addRow(QString(), btnHeaderOzelRecete);
     edtBarkod = new QLineEdit;
     edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
@@ -546,6 +552,7 @@ void TFPerakendeSatis::BuildButtons()
         PencereAc(QStringLiteral("TFVademecumEtkilesim"), {{QStringLiteral("SelectedStokIdListPointer"), quintptr(&stoklar)}});
     })->setEnabled(false);
     buton("btnOzelReceteyeGonder", QStringLiteral("Özel Reçeteye Gönder"), [this] { OzelReceteyeGonder(); })->setEnabled(false);
+    btnHeaderOzelRecete->setDefaultAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
     // The dosage label, in the language of the box beside it.
     cbxTarifEtiketDili = new QComboBox(this);
     cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QSpinBox;
 class QGroupBox;
 class QTimer;
@@ -185,4 +186,5 @@ private:
     QLabel *imgFotograf = nullptr;
     double EczIndOran = 0;
     QComboBox *cbxTarifEtiketDili = nullptr;
+    QToolButton *btnHeaderOzelRecete = nullptr;
 };
