@@ -51,6 +51,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -1089,6 +1090,14 @@ private slots:
         QVERIFY(showActive(liste.get()));
         m = liste->BrowseGridModel();
         QTRY_VERIFY(m->rowCount() >= 3);
+        // "#" is the first column seen: the row's place, counted below.
+        QCOMPARE(m->Column(13).Caption, QStringLiteral("#"));
+        QCOMPARE(liste->BrowseGrid()->horizontalHeader()->visualIndex(13), 0);
+        QCOMPARE(m->Value(0, 13).toInt(), 1);
+        liste->findChild<QAction *>(QStringLiteral("btnSelectAll"))->trigger();
+        QCOMPARE(m->MarkCount(), m->rowCount());
+        liste->findChild<QAction *>(QStringLiteral("btnClearAll"))->trigger();
+        QCOMPARE(m->MarkCount(), 0);
         QAction *sahis = liste->findChild<QAction *>(QStringLiteral("btnSahisFaturasi"));
         QVERIFY(sahis->isEnabled());
         m_record->Entries.clear();
