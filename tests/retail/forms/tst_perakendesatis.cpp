@@ -823,6 +823,17 @@ private slots:
         QCOMPARE(komisyon->Value().toDouble(), 2.25);
         QVERIFY(taksit->isEnabled());
         QVERIFY(form->findChild<QPushButton *>(QStringLiteral("btnKrediTaksit"))->isVisible());
+        // "Taksit" shows the group in a small window closed by "&Kapat"; the group stays the window's.
+        bool grupGorundu = false;
+        TDialogAnswers pencere;
+        pencere.expect(QStringLiteral("Taksit"), QString(), [&](QWidget *aPencere) {
+            grupGorundu = aPencere->findChild<QComboBox *>(QStringLiteral("cbxKrediKartiPos")) != nullptr;
+            QVERIFY(pressDialogButton(aPencere, QStringLiteral("Kapat")));
+        });
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnKrediTaksit")), Qt::LeftButton);
+        QVERIFY(pencere.waitAllAnswered());
+        QVERIFY(grupGorundu);
+        QCOMPARE(form->KrediKartiGrubu()->parentWidget(), form.get());
         ep->BankaPosAdi3 = QString();
     }
 
