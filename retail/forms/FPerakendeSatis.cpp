@@ -68,6 +68,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QGridLayout>
 #include <QDir>
 #include <QFileInfo>
@@ -1510,8 +1511,33 @@ void TFPerakendeSatis::btnPrintClick()
                                  {{fis->No(), tarih, iskonto, toplam, TPerakendeSatisService::CariAdi(fis->Cari()), 0}}};
         QString ust, alt;
         if (Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Başlık yazdırmak ister misiniz?"), mbNo)) {
-            Tools::InputDialog(QStringLiteral("Başlık"), QStringLiteral("Üst Başlık"), ust);
-            Tools::InputDialog(QStringLiteral("Başlık"), QStringLiteral("Alt Başlık"), alt);
+            // The heading group in a small window; only "&Tamam" keeps its texts.
+            QDialog pencere(this);
+            pencere.setWindowTitle(QStringLiteral("Başlık"));
+            auto *dikey = new QVBoxLayout(&pencere);
+            auto *grup = new QGroupBox;
+            grup->setObjectName(QStringLiteral("gbxYazdirAciklama"));
+            auto *f = new QFormLayout(grup);
+            auto *memUstBaslik = new QPlainTextEdit;
+            memUstBaslik->setObjectName(QStringLiteral("memUstBaslik"));
+            auto *memAltBaslik = new QPlainTextEdit;
+            memAltBaslik->setObjectName(QStringLiteral("memAltBaslik"));
+            f->addRow(QStringLiteral("Üst Başlık"), memUstBaslik);
+            f->addRow(QStringLiteral("Alt Başlık"), memAltBaslik);
+            dikey->addWidget(grup);
+            auto *dugmeler = new QHBoxLayout;
+            dugmeler->addStretch();
+            auto *tamam = new QPushButton(QStringLiteral("&Tamam"));
+            auto *vazgec = new QPushButton(QStringLiteral("Vazgeç"));
+            connect(tamam, &QPushButton::clicked, &pencere, &QDialog::accept);
+            connect(vazgec, &QPushButton::clicked, &pencere, &QDialog::reject);
+            dugmeler->addWidget(tamam);
+            dugmeler->addWidget(vazgec);
+            dikey->addLayout(dugmeler);
+            if (pencere.exec() == QDialog::Accepted) {
+                ust = memUstBaslik->toPlainText();
+                alt = memAltBaslik->toPlainText();
+            }
         }
         TRaporVeriSeti basliklar{QStringLiteral("Basliklar"),
                                  {alan("UstBaslik", QMetaType::QString), alan("AltBaslik", QMetaType::QString)},

@@ -51,6 +51,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -628,8 +629,19 @@ private slots:
         gOnizleme = {};
         QAction *liste = form->findChild<QAction *>(QStringLiteral("btnPrint"));
         QVERIFY(liste && liste->isEnabled());
+        // Yes to the heading question: the headings typed in their window.
+        TDialogAnswers baslik;
+        baslik.expect(QStringLiteral("Başlık"), QString(), [](QWidget *aPencere) {
+            aPencere->findChild<QPlainTextEdit *>(QStringLiteral("memUstBaslik"))->setPlainText(QStringLiteral("ECZANE"));
+            aPencere->findChild<QPlainTextEdit *>(QStringLiteral("memAltBaslik"))->setPlainText(QStringLiteral("Geçmiş olsun"));
+            QVERIFY(pressDialogButton(aPencere, QStringLiteral("Tamam")));
+        });
         liste->trigger();
+        QVERIFY(baslik.waitAllAnswered());
         QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Basliklar"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Satirlar.value(0),
+                 (QVariantList{QStringLiteral("ECZANE"), QStringLiteral("Geçmiş olsun")}));
         QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatis"));
         QCOMPARE(gOnizleme.VeriSetleri.value(0).Adi, QStringLiteral("Fis Toplami"));
         QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(3).toDouble(), 40.0); // 2 x 20
