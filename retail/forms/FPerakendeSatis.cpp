@@ -187,6 +187,11 @@ TFPerakendeSatis::TFPerakendeSatis(QWidget *aOwner)
         StokBilgileriniGoster();
         SatirKurallari();
     });
+    // The serial rows are worked on only while no line is being edited.
+    connect(FSatirlar, &TGridModel::StateChanged, this, [this](kalmora::ui::TDataSetState aState) {
+        if (QWidget *seri = findChild<QWidget *>(QStringLiteral("pnlSeri")))
+            seri->setEnabled(aState == kalmora::ui::TDataSetState::dsBrowse);
+    });
 }
 
 TFPerakendeSatis::~TFPerakendeSatis()
