@@ -1,0 +1,438 @@
+// The owed-drug window on a real database, driven by keys: a scanned pack
+// of a priced product is a line at once, a plain barcode fills the row and
+// Enter posts it, the rules of the service (quantity, rights, a second
+// document of a patient), a delete that fails is shown and the line stays,
+// the price update, the serial file, the lists and the family code list.
+
+#include "tests/stock/forms/GunlukBelgeFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "data/Hasta.h"
+#include "prescription/BorcIlacService.h"
+#include "prescription/HastaService.h"
+#include "prescription/forms/FBorcIlac.h"
+#include "prescription/forms/FBorcIlacListeleri.h"
+#include "prescription/forms/ReceteAraclari.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "ui/GridModel.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace kalmora::test;
+
+namespace {
+
+void yetkiler(bool aYeni, bool aDuzelt, bool aSil)
+{
+    QList<QPair<QString, bool>> haklar;
+    const QString bolum = TBorcIlacService::Bolum();
+    for (const QString &gun : {QStringLiteral("günceltarih"), QStringLiteral("eskitarih")}) {
+        haklar.append({bolum + u'.' + gun + QStringLiteral(".yeni"), aYeni});
+        haklar.append({bolum + u'.' + gun + QStringLiteral(".düzelt"), aDuzelt});
+        haklar.append({bolum + u'.' + gun + QStringLiteral(".sil"), aSil});
+        haklar.append({bolum + u'.' + gun + QStringLiteral(".görüntüle"), true});
+    }
+    for (const QString &a : {QStringLiteral("yeni"), QStringLiteral("düzelt"), QStringLiteral("sil"),
+                             QStringLiteral("görüntüle")}) {
+        haklar.append({bolum + u'.' + a, a == QLatin1String("yeni") ? aYeni : a == QLatin1String("sil") ? aSil : aDuzelt});
+        haklar.append({TStokPencereleri::UrunTanimlari() + u'.' + a, true});
+    }
+    fixture::SetRights(haklar);
+}
+
+} // namespace
+
+class TestBorcIlac : public QObject {
+    Q_OBJECT
+    urunfx::UrunDb u;
+    THookRegistrations m_kancalar;
+    int grup = 0;
+    int n = 0;
+
+    int urun(double aFiyat)
+    {
+        const QString barkod = QStringLiteral("86911%1").arg(++n, 8, 10, QLatin1Char('0'));
+        const int id = u.d.Urun(barkod, QStringLiteral("BORÇ ÜRÜN %1").arg(n), grup);
+        if (aFiyat > 0)
+            u.d.Fiyat(id, sfytSatis, at(2020, 1, 1), aFiyat);
+        return id;
+    }
+    QString barkod(int aStok)
+    {
+        return u.d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {aStok}).toString();
+    }
+    int hasta(const QString &aAdi)
+    {
+        THastaService s;
+        s.New();
+        s.Entity()->SetAdi(aAdi);
+        s.Entity()->SetSoyadi(QStringLiteral("Borçlu%1").arg(++n));
+        s.Entity()->SetTcKimlikNo(QStringLiteral("1%1").arg(n, 10, 10, QLatin1Char('0')));
+        s.Entity()->SetVeresiye(true);
+        s.Save();
+        return s.Entity()->Id();
+    }
+    // A pack in stock, received long ago.
+    void stoktaSeri(int aStok, const QString &aSeriNo)
+    {
+        const QDateTime t = at(2024, 1, 1);
+        const int h = u.d.Hareket(u.d.Fis(11, t), aStok, 11, 1, 1, t);
+        const int seri = u.d.Seri(aStok, aSeriNo, 1, 11, at(2030, 12, 31), QStringLiteral("LOT1"),
+                                  {{"BARKOD", barkod(aStok)}});
+        u.d.SeriHareket(seri, h, 11, 1);
+    }
+    int borcSatiri(int aHasta, int aStok)
+    {
+        return u.d
+            .Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET sh JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID WHERE "
+                                  "f.FIS_TIPI = 9 AND f.CARI_ID = $1 AND sh.STOK_ID = $2"),
+                   {aHasta, aStok})
+            .toInt();
+    }
+    double borcMiktari(int aHasta, int aStok)
+    {
+        return u.d
+            .Value(QStringLiteral("SELECT coalesce(sum(sh.MIKTAR), 0) FROM STOK_HAREKET sh JOIN STOK_FIS f ON "
+                                  "f.ID = sh.STOK_FIS_ID WHERE f.FIS_TIPI = 9 AND f.CARI_ID = $1 AND sh.STOK_ID = $2"),
+                   {aHasta, aStok})
+            .toDouble();
+    }
+    TFBorcIlac *ac(int aHasta)
+    {
+        TFRepoHareket::Execute<TFBorcIlac>(nullptr, 0, false, false, {QStringLiteral("HastaID"), aHasta}, fskNormal);
+        TFBorcIlac *w = acikPencere<TFBorcIlac>();
+        if (!w || !showActive(w))
+            return nullptr;
+        if (!QTest::qWaitFor([w, aHasta] { return w->HastaID() == aHasta; }, 5000))
+            return nullptr;
+        return w;
+    }
+    // The serial file written next to the program, removed between tests.
+    static void dosyaSil() { QFile::remove(TFBorcIlac::KareBarkodDosyasi()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        u.Open();
+        grup = u.d.Grup(QStringLiteral("İLAÇ"));
+        u.d.BelgeNumarasi(QStringLiteral("TBorcIlac.sftBorcIlac"), QStringLiteral("BI"));
+        u.d.BelgeNumarasi(QStringLiteral("THasta"), QStringLiteral("H"));
+        m_kancalar << ReceteAraclari::Register();
+    }
+    void init() { yetkiler(true, true, true); }
+    void cleanup()
+    {
+        closeShownWindows();
+        dosyaSil();
+    }
+    void cleanupTestCase()
+    {
+        m_kancalar.Reset();
+        u.Close();
+    }
+
+    void scannedPackIsALineAtOnce()
+    {
+        const int stok = urun(12.5);
+        stoktaSeri(stok, QStringLiteral("BS-1"));
+        const int h = hasta(QStringLiteral("Tarama"));
+        TRecordedInteraction recorded;
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), QStringLiteral("]d2") + gunlukfx::Karekod(barkod(stok), QStringLiteral("BS-1"))));
+        QTRY_COMPARE(borcSatiri(h, stok), 1);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'BS-1'")).toInt(), 2);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE FIS_TIPI = 9 AND CARI_ID = $1"), {h}).toDouble(),
+                 12.5);
+        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0);
+        QTRY_COMPARE(w->lblToplamBorcIlac->text(), QStringLiteral("12,50"));
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList());
+    }
+
+    void plainBarcodeRowPostedByEnter_data()
+    {
+        QTest::addColumn<QString>("miktar");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<double>("borc");
+        QTest::newRow("three") << "3" << QString() << 3.0;
+        QTest::newRow("zero refused") << "0" << QStringLiteral("Hata|Miktar Sıfır Olamaz!") << 0.0;
+    }
+    void plainBarcodeRowPostedByEnter()
+    {
+        QFETCH(QString, miktar);
+        QFETCH(QString, mesaj);
+        QFETCH(double, borc);
+        const int stok = urun(4);
+        u.Stokla(stok, 10);
+        const int h = hasta(QStringLiteral("Düz"));
+        TRecordedInteraction recorded;
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), barkod(stok)));
+        QTRY_COMPARE(w->Satirlar()->FieldValue(w->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt(), stok);
+        QCOMPARE(w->Satirlar()->FieldValue(w->Satirlar()->EditRow(), QStringLiteral("BrutFiyat")).toDouble(), 4.0);
+        QVERIFY(gunlukfx::HucreyeYaz(w->MasterGrid(), miktar));
+        if (mesaj.isEmpty()) {
+            QTRY_COMPARE(borcMiktari(h, stok), borc);
+            QCOMPARE(u.d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE FIS_TIPI = 9 AND CARI_ID = $1"), {h})
+                         .toDouble(),
+                     12.0);
+            QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        } else {
+            QTRY_VERIFY(recorded.Record->Texts(QStringLiteral("message")).contains(mesaj));
+            QVERIFY(w->Satirlar()->IsEditing());
+            QCOMPARE(borcMiktari(h, stok), 0.0);
+            w->btnCancelClick();
+        }
+    }
+
+    void noRightNoLine()
+    {
+        const int stok = urun(4);
+        const int h = hasta(QStringLiteral("Yetkisiz"));
+        yetkiler(false, true, true);
+        TRecordedInteraction recorded;
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), barkod(stok)));
+        QTRY_VERIFY(!recorded.Record->Texts(QStringLiteral("message")).isEmpty());
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        QCOMPARE(borcSatiri(h, stok), 0);
+    }
+
+    // A delete that the service refuses for another reason than a pack
+    // moved on is shown, and the line stays on the document and in the grid.
+    void failedDeleteIsShownAndTheLineStays()
+    {
+        const int stok = urun(9);
+        stoktaSeri(stok, QStringLiteral("DEL-1"));
+        const int h = hasta(QStringLiteral("Silme"));
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod(stok), QStringLiteral("DEL-1"))));
+        QTRY_COMPARE(borcSatiri(h, stok), 1);
+        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0);
+        u.d.Exec(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION test_borc_sil() RETURNS trigger AS $$ BEGIN "
+            "RAISE EXCEPTION 'İTS İptal Bildirimi Yapılamadı!'; END $$ LANGUAGE plpgsql"));
+        u.d.Exec(QStringLiteral("CREATE TRIGGER test_borc_sil BEFORE DELETE ON STOK_HAREKET FOR EACH ROW "
+                                "WHEN (OLD.FIS_TIPI = 9) EXECUTE FUNCTION test_borc_sil()"));
+        const auto kaldir = qScopeGuard([this] {
+            u.d.Exec(QStringLiteral("DROP TRIGGER IF EXISTS test_borc_sil ON STOK_HAREKET"));
+        });
+        TRecordedInteraction recorded;
+        const int satir = gunlukfx::SatirBul(w->Satirlar(), stok);
+        w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(satir, w->Alan(QStringLiteral("Miktar"))));
+        QVERIFY(w->Satirlar()->DeleteShown(satir) == false);
+        const QStringList mesajlar = recorded.Record->Texts(QStringLiteral("message"));
+        QVERIFY2(mesajlar.join(u'\n').contains(QStringLiteral("İTS İptal Bildirimi Yapılamadı!")), qPrintable(mesajlar.join(u'\n')));
+        QCOMPARE(borcSatiri(h, stok), 1);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'DEL-1'")).toInt(), 2);
+        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0);
+        // Without the failure the same delete goes through and the pack is back in stock.
+        u.d.Exec(QStringLiteral("DROP TRIGGER IF EXISTS test_borc_sil ON STOK_HAREKET"));
+        QVERIFY(w->Satirlar()->DeleteShown(gunlukfx::SatirBul(w->Satirlar(), stok)));
+        QTRY_COMPARE(borcSatiri(h, stok), 0);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'DEL-1'")).toInt(), 1);
+    }
+
+    // Another workstation started the patient's document meanwhile: the
+    // later change is not stored and the user is told who opened it.
+    void secondDocumentOfAPatientRefused()
+    {
+        const int stok = urun(5);
+        u.Stokla(stok, 5);
+        const int h = hasta(QStringLiteral("İkinci"));
+        TBorcIlacService ilk;
+        ilk.LoadByHasta(h);
+        TBorcIlacService ikinci;
+        ikinci.LoadByHasta(h);
+        TBorcIlacSatiri s;
+        s.StokId = stok;
+        s.Miktar = 1;
+        s.BrutFiyat = 5;
+        QVERIFY(!ilk.SatirKaydet(s).isEmpty());
+        try {
+            ikinci.SatirKaydet(s);
+            QFAIL("second document stored");
+        } catch (const Exception &e) {
+            QVERIFY2(e.Message().startsWith(QStringLiteral("Bu belge  daha önce ")), qPrintable(e.Message()));
+            QVERIFY(e.Message().endsWith(QStringLiteral(" tarafından açıldığı için en son yapılan işlem kayıt "
+                                                        "edilmeyecektir.\r\nLütfen işlemi tekrarlayınız..")));
+        }
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE FIS_TIPI = 9 AND CARI_ID = $1"), {h}).toInt(),
+                 1);
+        QCOMPARE(borcMiktari(h, stok), 1.0);
+        // The later one now holds the stored document.
+        QVERIFY(ikinci.Entity()->Id() > 0);
+    }
+
+    void priceUpdateAndMarkedTotal()
+    {
+        const int fiyatli = urun(10);
+        const int fiyatsiz = urun(0);
+        u.Stokla(fiyatli, 5);
+        u.Stokla(fiyatsiz, 5);
+        const int h = hasta(QStringLiteral("Fiyat"));
+        {
+            TBorcIlacService s;
+            s.LoadByHasta(h);
+            for (const auto &[stok, fiyat] : QList<QPair<int, double>>{{fiyatli, 7.0}, {fiyatsiz, 3.0}}) {
+                TBorcIlacSatiri satir;
+                satir.StokId = stok;
+                satir.Miktar = 3;
+                satir.BrutFiyat = fiyat;
+                QVERIFY(!s.SatirKaydet(satir).isEmpty());
+            }
+        }
+        u.d.Fiyat(fiyatli, sfytSatis, QDateTime::currentDateTime().addSecs(-60), 11.335);
+        auto *w = ac(h);
+        QVERIFY(w);
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 2);
+        // Marking both rows with Space sums their amounts.
+        w->MasterGrid()->setFocus();
+        w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(0, w->Alan(QStringLiteral("Miktar"))));
+        QTest::keyClick(w->MasterGrid(), Qt::Key_Space);
+        QTest::keyClick(w->MasterGrid(), Qt::Key_Space);
+        QTRY_COMPARE(w->lblIsaretliToplam->text(), QStringLiteral("30,00"));
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(mrYes);
+        w->btnUrunFiyatGuncelleClick();
+        QVERIFY(recorded.Record->Texts(QStringLiteral("question")).value(0).startsWith(QStringLiteral("Onay|[")));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT TUTAR FROM STOK_HAREKET WHERE FIS_TIPI = 9 AND STOK_ID = $1"), {fiyatli})
+                     .toDouble(),
+                 34.01);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT BRUT_FIYAT FROM STOK_HAREKET WHERE FIS_TIPI = 9 AND STOK_ID = $1"),
+                           {fiyatsiz})
+                     .toDouble(),
+                 3.0);
+    }
+
+    void serialFileWrittenAndReadBack()
+    {
+        const int stok = urun(6);
+        stoktaSeri(stok, QStringLiteral("SF-1"));
+        stoktaSeri(stok, QStringLiteral("SF-2"));
+        const int satilmis = urun(6);
+        const int h = hasta(QStringLiteral("Dosya"));
+        auto *w = ac(h);
+        QVERIFY(w);
+        // One pack taken in by a scan and written out again.
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod(stok), QStringLiteral("SF-1"))));
+        QTRY_COMPARE(borcSatiri(h, stok), 1);
+        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0);
+        {
+            TRecordedInteraction recorded;
+            w->btnSeriKaydetClick();
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Seçili ürün bulunamadı!")});
+        }
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), stok), true);
+        {
+            TRecordedInteraction recorded;
+            w->btnSeriKaydetClick();
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).value(0),
+                     QStringLiteral("Bilgi|Serileriniz başarıyla ") + TFBorcIlac::KareBarkodDosyasi()
+                         + QStringLiteral(" dosyaya kaydedildi!"));
+        }
+        QFile f(TFBorcIlac::KareBarkodDosyasi());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString yazilan = QString::fromUtf8(f.readAll()).trimmed();
+        QVERIFY2(yazilan.startsWith(QStringLiteral("010") + barkod(stok) + QStringLiteral("21SF-1")), qPrintable(yazilan));
+        f.close();
+
+        // A file with a pack in stock, one sold elsewhere and an unknown product.
+        const int satilan = u.d.Seri(satilmis, QStringLiteral("SOLD-1"), 2, 2, at(2030, 12, 31), QStringLiteral("LOT1"),
+                                     {{"BARKOD", barkod(satilmis)}});
+        Q_UNUSED(satilan);
+        QTemporaryDir klasor;
+        const QString dosya = klasor.filePath(QStringLiteral("seriler.txt"));
+        QFile g(dosya);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write((gunlukfx::Karekod(barkod(stok), QStringLiteral("SF-2")) + u'\n'
+                 + gunlukfx::Karekod(barkod(satilmis), QStringLiteral("SOLD-1")) + u'\n'
+                 + gunlukfx::Karekod(QStringLiteral("8699999999999"), QStringLiteral("X-1")) + u'\n')
+                    .toUtf8());
+        g.close();
+        TRecordedInteraction recorded;
+        w->btnSeriDosyadanAlClick(dosya);
+        QCOMPARE(borcMiktari(h, stok), 2.0);
+        QCOMPARE(borcSatiri(h, satilmis), 0);
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Bilgi|Aktarılamayan Seriler!\r\n\r\n") + barkod(satilmis)
+                             + QStringLiteral("-SOLD-1\r\n8699999999999-X-1")});
+    }
+
+    void listsAndFamilyCodes()
+    {
+        const int stok = urun(8);
+        stoktaSeri(stok, QStringLiteral("FC-1"));
+        u.Stokla(stok, 5);
+        const int reis = hasta(QStringLiteral("Reis"));
+        const int uye = hasta(QStringLiteral("Üye"));
+        u.d.Exec(QStringLiteral("UPDATE HASTA SET AILE_REISI_CARI_ID = $1 WHERE CARI_ID = $2"), {reis, uye});
+        {
+            // The member owes 3 of the product, one of them with its pack.
+            TBorcIlacService s;
+            s.LoadByHasta(uye);
+            TBorcIlacSatiri satir;
+            satir.StokId = stok;
+            satir.Miktar = 3;
+            satir.BrutFiyat = 8;
+            satir.SeriBarkod = barkod(stok);
+            satir.SeriNo = QStringLiteral("FC-1");
+            satir.PartiNo = QStringLiteral("LOT1");
+            satir.MiadTarihi = at(2030, 12, 31);
+            QVERIFY(!s.SatirKaydet(satir).isEmpty());
+        }
+        TFRepoHareket::Execute(QStringLiteral("TFSGKBorcIlac"), nullptr, 0, false, false,
+                               {{QStringLiteral("HastaID"), reis}, {QStringLiteral("HastaAdiSAdi"), QStringLiteral("Reis X")}},
+                               fskNormal);
+        auto *kodlar = acikPencere<TFSGKBorcIlac>();
+        QVERIFY(kodlar && showActive(kodlar));
+        QTRY_COMPARE(kodlar->Rows()->rowCount(), 2);
+        QCOMPARE(kodlar->windowTitle(), QStringLiteral("Borç İlaç Bilgisi"));
+        QStringList kodMetinleri;
+        for (int r = 0; r < 2; ++r)
+            kodMetinleri << kodlar->Rows()->FieldValue(r, QStringLiteral("Karekod")).toString() + u'/'
+                    + kodlar->Rows()->FieldValue(r, QStringLiteral("Miktar")).toString();
+        QCOMPARE(kodMetinleri.value(1), QStringLiteral("/2"));
+        QVERIFY(kodMetinleri.value(0).startsWith(QStringLiteral("010") + barkod(stok)));
+        QGuiApplication::clipboard()->clear();
+        kodlar->MasterGrid()->setCurrentIndex(kodlar->Rows()->index(1, 1));
+        kodlar->btnKarekodKopyalaClick(false);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        kodlar->MasterGrid()->setCurrentIndex(kodlar->Rows()->index(0, 1));
+        kodlar->btnKarekodKopyalaClick(false);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kodlar->Rows()->FieldValue(0, QStringLiteral("Karekod")).toString());
+        closeShownWindows();
+
+        // The owed products of the member, the patients with owed drugs.
+        TFRepoHareket::Execute(QStringLiteral("TFBorcluUrunler"), nullptr, 0, false, false,
+                               {{QStringLiteral("InitialHastaID"), uye}, {QStringLiteral("InitialHastaAdi"), QStringLiteral("Üye Y")}},
+                               fskNormal);
+        auto *urunler = acikPencere<TFBorcluUrunler>();
+        QVERIFY(urunler && showActive(urunler));
+        QTRY_COMPARE(urunler->Rows()->rowCount(), 1);
+        QCOMPARE(urunler->windowTitle(), QStringLiteral("Üye Y, Hastasına Ait Borçlu Ürünler Durumu"));
+        QCOMPARE(urunler->Rows()->FieldValue(0, QStringLiteral("Tutar")).toDouble(), 24.0);
+        closeShownWindows();
+        TFRepoHareket::Execute(QStringLiteral("TFBorcluHastalar"), nullptr, 0, false, false, {}, fskNormal);
+        auto *hastalar = acikPencere<TFBorcluHastalar>();
+        QVERIFY(hastalar && showActive(hastalar));
+        bool bulundu = false;
+        for (int r = 0; r < hastalar->Rows()->rowCount(); ++r)
+            bulundu = bulundu || hastalar->Rows()->FieldValue(r, QStringLiteral("HastaId")).toInt() == uye;
+        QVERIFY(bulundu);
+    }
+};
+
+QTEST_MAIN(TestBorcIlac)
+#include "tst_borcilac.moc"
