@@ -70,11 +70,11 @@ void TBorcIlacService::BelgeyiKaydet()
 
 namespace {
 
-// After a failure the document is as stored: loaded again, or started anew.
+// After a failure the document is as stored: read again, or started anew.
 void geriAl(TBorcIlacService &s, int aHastaId)
 {
     try {
-        s.LoadByHasta(aHastaId);
+        s.KayitliHalineDon(aHastaId);
     } catch (...) {
         // The first error is the one the user must see.
     }
@@ -86,6 +86,18 @@ int hastaIdOf(const TBorcIlac *aFis)
 }
 
 } // namespace
+
+void TBorcIlacService::KayitliHalineDon(int aHastaId)
+{
+    // The manager still holds what the failed save changed in memory.
+    if (TBorcIlac *fis = FEntity; fis && fis->Id() > 0 && ObjectManager().IsAttached(fis)) {
+        FRepository->Evict(fis);
+        std::unique_ptr<TBorcIlac> birakilan(ObjectManager().OwnsObjects() ? fis : nullptr);
+        FEntity = nullptr;
+        FreeYeniSeriler();
+    }
+    LoadByHasta(aHastaId);
+}
 
 QString TBorcIlacService::SatirKaydet(const TBorcIlacSatiri &aSatir)
 {

@@ -133,6 +133,8 @@ public:
     // The patient's document into the buffer, or a new one (not stored until
     // its first line) for the patient; -1: an empty one of nobody.
     void LoadByHasta(int aHastaId);
+    // After a failed change: the patient's document as stored.
+    void KayitliHalineDon(int aHastaId);
     // The row into the document, which is saved: no product, nothing
     // (empty result); the quantity may not be 0, the packs not more than the
     // quantity. A failure leaves the document as stored and raises.

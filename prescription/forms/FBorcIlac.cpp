@@ -344,8 +344,16 @@ void TFBorcIlac::SatirSil(const QString &aTransientId)
     try {
         FService->SatirSil(aTransientId);
     } catch (const ESeriAlreadyOutOfStock &e) {
+        Sonra([this] { Doldur(); });
         Tools::HareketinYeriniGoster(e);
         throw EAbort();
+    } catch (...) {
+        // The refusal is shown by the grid; the lines are the stored ones again.
+        Sonra([this] {
+            Doldur();
+            AltBilgileriYenile();
+        });
+        throw;
     }
     Sonra([this] { AltBilgileriYenile(); });
 }

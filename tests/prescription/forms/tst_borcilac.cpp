@@ -125,6 +125,9 @@ private Q_SLOTS:
         u.d.BelgeNumarasi(QStringLiteral("TBorcIlac.sftBorcIlac"), QStringLiteral("BI"));
         u.d.BelgeNumarasi(QStringLiteral("THasta"), QStringLiteral("H"));
         m_kancalar << ReceteAraclari::Register();
+        // The program's ids above the fixture's rows: a pack's movements keep their order.
+        u.d.Exec(QStringLiteral("DO $$ DECLARE s record; BEGIN FOR s IN SELECT sequencename FROM pg_sequences "
+                                "WHERE schemaname = 'public' LOOP PERFORM setval(quote_ident(s.sequencename)::regclass, 5000000); END LOOP; END $$"));
     }
     void init() { yetkiler(true, true, true); }
     void cleanup()
@@ -235,7 +238,10 @@ private Q_SLOTS:
         QVERIFY2(mesajlar.join(u'\n').contains(QStringLiteral("İTS İptal Bildirimi Yapılamadı!")), qPrintable(mesajlar.join(u'\n')));
         QCOMPARE(borcSatiri(h, stok), 1);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'DEL-1'")).toInt(), 2);
-        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0);
+        // The grid shows the stored line again.
+        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0
+                    && w->Service().FindStokHareketByTransientId(
+                        w->Satirlar()->FieldValue(gunlukfx::SatirBul(w->Satirlar(), stok), QStringLiteral("TransientId")).toString()));
         // Without the failure the same delete goes through and the pack is back in stock.
         u.d.Exec(QStringLiteral("DROP TRIGGER IF EXISTS test_borc_sil ON STOK_HAREKET"));
         QVERIFY(w->Satirlar()->DeleteShown(gunlukfx::SatirBul(w->Satirlar(), stok)));
@@ -292,7 +298,7 @@ private Q_SLOTS:
                 QVERIFY(!s.SatirKaydet(satir).isEmpty());
             }
         }
-        u.d.Fiyat(fiyatli, sfytSatis, QDateTime::currentDateTime().addSecs(-60), 11.335);
+        u.d.Fiyat(fiyatli, sfytSatis, QDateTime::currentDateTime().addSecs(-60), 11.35);
         auto *w = ac(h);
         QVERIFY(w);
         QTRY_COMPARE(w->Satirlar()->rowCount(), 2);
@@ -308,7 +314,10 @@ private Q_SLOTS:
         QVERIFY(recorded.Record->Texts(QStringLiteral("question")).value(0).startsWith(QStringLiteral("Onay|[")));
         QCOMPARE(u.d.Value(QStringLiteral("SELECT TUTAR FROM STOK_HAREKET WHERE FIS_TIPI = 9 AND STOK_ID = $1"), {fiyatli})
                      .toDouble(),
-                 34.01);
+                 34.05);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT FIYAT FROM STOK_HAREKET WHERE FIS_TIPI = 9 AND STOK_ID = $1"), {fiyatli})
+                     .toDouble(),
+                 11.35);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT BRUT_FIYAT FROM STOK_HAREKET WHERE FIS_TIPI = 9 AND STOK_ID = $1"),
                            {fiyatsiz})
                      .toDouble(),
