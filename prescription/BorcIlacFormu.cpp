@@ -39,9 +39,15 @@ void TBorcIlacService::LoadByHasta(int aHastaId)
         Load(b->Id());
         return;
     }
-    New();
+    THasta *h = aHastaId > 0 ? FindHastaByID(aHastaId) : nullptr;
+    // Nobody's empty document draws no number: it is never stored.
+    if (h)
+        New();
+    else
+        Base::New(sftBorcIlac, false);
+    FEntity->SetOkcState(okcYazdirmaGerekmiyor);
     FEntity->SetTarih(QDateTime::currentDateTime());
-    if (THasta *h = aHastaId > 0 ? FindHastaByID(aHastaId) : nullptr)
+    if (h)
         FEntity->SetCari(h);
 }
 

@@ -184,6 +184,7 @@ TFBorcIlac::TFBorcIlac(QWidget *aOwner)
 
 TFBorcIlac::~TFBorcIlac()
 {
+    disconnect(sbeHastaID, nullptr, this, nullptr);
     MasterGrid()->SetDataSource(nullptr);
     SetStokFisService(nullptr);
 }
@@ -230,7 +231,7 @@ void TFBorcIlac::HastaSec(int aHastaId)
     THasta *h = SeciliHasta();
     FHastaSeciliyor = true;
     if (h && sbeHastaID->CurrentItemId() != h->Id())
-        sbeHastaID->SelectItemId(h->Id());
+        sbeHastaID->ShowItemId(h->Id());
     FHastaSeciliyor = false;
     if (h) {
         FFormResult->SetValue(QStringLiteral("HastaID"), h->Id());
@@ -303,7 +304,7 @@ QDateTime TFBorcIlac::BelgeyiAc(int aStokFisId)
     FHastaId = fis->Cari() ? fis->Cari()->Id() : -1;
     if (FHastaId > 0) {
         FHastaSeciliyor = true;
-        sbeHastaID->SelectItemId(FHastaId);
+        sbeHastaID->ShowItemId(FHastaId);
         FHastaSeciliyor = false;
         for (QAction *a : FHastaEylemleri)
             a->setEnabled(true);

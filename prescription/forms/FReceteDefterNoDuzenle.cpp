@@ -65,7 +65,11 @@ TFReceteDefterNoDuzenle::TFReceteDefterNoDuzenle(QWidget *aOwner)
     connect(btnUygula, &QPushButton::clicked, this, [this] { RunUserAction([this] { btnUygulaClick(); }); });
 }
 
-TFReceteDefterNoDuzenle::~TFReceteDefterNoDuzenle() = default;
+TFReceteDefterNoDuzenle::~TFReceteDefterNoDuzenle()
+{
+    // The date field loses the focus as the children go, after the service.
+    disconnect(dtBaslangicTarihi, nullptr, this, nullptr);
+}
 
 void TFReceteDefterNoDuzenle::showEvent(QShowEvent *aEvent)
 {
@@ -79,8 +83,9 @@ void TFReceteDefterNoDuzenle::showEvent(QShowEvent *aEvent)
 void TFReceteDefterNoDuzenle::dtBaslangicTarihiPropertiesEditValueChanged()
 {
     const QDate tarih = dtBaslangicTarihi->Date();
-    if (tarih.isValid())
-        sedDefterNo->setValue(FReceteService->GetDefterNo(QDateTime(tarih, QTime(0, 0))));
+    // Leaving the field without a change keeps a typed number.
+    if (tarih.isValid() && tarih != FGosterilenTarih)
+        FGosterilenTarih = tarih, sedDefterNo->setValue(FReceteService->GetDefterNo(QDateTime(tarih, QTime(0, 0))));
 }
 
 void TFReceteDefterNoDuzenle::btnUygulaClick()

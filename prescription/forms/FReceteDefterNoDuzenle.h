@@ -2,6 +2,7 @@
 
 #include "ui/FRepoInput.h"
 
+#include <QDate>
 #include <memory>
 
 class QCheckBox;
@@ -37,4 +38,5 @@ protected:
 private:
     std::unique_ptr<TReceteService> FReceteService;
     bool FAcildi = false;
+    QDate FGosterilenTarih;
 };
