@@ -15,7 +15,11 @@
 #include "prescription/HastaService.h"
 #include "prescription/ReceteService.h"
 #include "prescription/ReceteTahsilat.h"
+#include "invoice/FaturaService.h"
 #include "prescription/forms/FManuelHastaBirlestir.h"
+#include "prescription/forms/OzelReceteAktarimi.h"
+#include "data/StokHareket.h"
+#include "data/Stok.h"
 #include "prescription/forms/FReceteDefterNoDuzenle.h"
 #include "prescription/forms/FReceteSatisTahsilat.h"
 #include "tests/harness/RecordingInteraction.h"
@@ -78,6 +82,7 @@ private Q_SLOTS:
                             {QStringLiteral("satışlar.reçetelisatışlar.günceltarih.düzelt"), true},
                             {QStringLiteral("satışlar.reçetelisatışlar.yeni"), true},
                             {QStringLiteral("satışlar.reçetelisatışlar.düzelt"), true}});
+        objeler.BelgeNumarasi(QStringLiteral("TRecete.sftReceteliSatis"), QStringLiteral("RC"));
     }
     void cleanup() { closeShownWindows(); }
     void cleanupTestCase()
@@ -310,6 +315,139 @@ private Q_SLOTS:
         QCOMPARE(f->Degerler().Nakit, 100.0);
         QCOMPARE(f->cedHastaninOdeyecegiTutar->Value().toDouble(), 100.0);
         f->close();
+    }
+
+    // --- special prescription transfer ---------------------------------------------
+
+    int urun(const QString &aBarkod, double aFiyat, double aKdv, int aReceteTipi = 1)
+    {
+        const int id = objeler.Urun(aBarkod, QStringLiteral("ÖZEL %1").arg(aBarkod.right(3)), 0,
+                                    {{"KDV_ORANI", aKdv}, {"RECETE_TIPI", aReceteTipi}});
+        objeler.Fiyat(id, sfytSatis, at(2020, 1, 1), aFiyat);
+        return id;
+    }
+    // A pack in stock of the product.
+    int paket(int aStok, const QString &aBarkod, const QString &aSeri)
+    {
+        const QDateTime t = at(2024, 1, 1);
+        const int h = objeler.Hareket(objeler.Fis(11, t), aStok, 11, 1, 1, t);
+        const int seri = objeler.Seri(aStok, aSeri, 1, 11, at(2030, 12, 31), QStringLiteral("L1"), {{"BARKOD", aBarkod}});
+        objeler.SeriHareket(seri, h, 11, 1);
+        return seri;
+    }
+    static QString kod(const QString &aBarkod, const QString &aSeri)
+    {
+        return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + QChar(0x1D) + QStringLiteral("17301231")
+            + QStringLiteral("10L1");
+    }
+
+    void colourCaseUnitsKeepTheirVat()
+    {
+        const QString a = QStringLiteral("8690000700011"), b = QStringLiteral("8690000700028");
+        const int kirmizi = urun(a, 40, 8, rtKirmiziReceteKapsaminda);
+        const int diger = urun(b, 10, 18);
+        paket(kirmizi, a, QStringLiteral("K-1"));
+        paket(diger, b, QStringLiteral("D-1"));
+        paket(diger, b, QStringLiteral("D-2"));
+        const int h = hasta(QStringLiteral("Renkli"), QStringLiteral("81000000001"));
+        kalmora::orm::ObjectManager m(*shared.connection);
+        TFaturaService fatura(m);
+        TOzelReceteAktarimi aktarim(fatura);
+        TStok *stok = aktarim.ReceteService().FindStokByBarkod(a);
+        QCOMPARE(TOzelReceteAktarimi::RenkliReceteTuru(stok), rturKirmizi);
+        QCOMPARE(TOzelReceteAktarimi::RenkUyarisi(rturYesil, stok),
+                 stok->UrunAdi() + QStringLiteral(" Kırmızı Reçete kapsamındadır. Kırmızı Reçete ile verilmesi gerekir!"));
+        QCOMPARE(TOzelReceteAktarimi::RenkUyarisi(rturOzel, stok), QString());
+        QString mesaj;
+        QCOMPARE(TOzelReceteAktarimi::KodTemizle(QStringLiteral("xx") + kod(b, QStringLiteral("D-1")), {}, mesaj),
+                 kod(b, QStringLiteral("D-1")));
+        TOzelReceteAktarimi::KodTemizle(kod(b, QStringLiteral("D-1")), {kod(b, QStringLiteral("D-1"))}, mesaj);
+        QCOMPARE(mesaj, QStringLiteral("İlaç daha önceden girilmiş!"));
+
+        TOzelReceteBilgisi bilgi;
+        bilgi.Hasta = aktarim.ReceteService().GetHastaByID(h);
+        bilgi.ReceteTuru = rturKirmizi;
+        bilgi.ReceteTarihi = bilgi.AlisTarihi = QDateTime::currentDateTime();
+        bilgi.RecStok = stok;
+        bilgi.RRKarekod = kod(a, QStringLiteral("K-1"));
+        bilgi.Karekodlar = {kod(b, QStringLiteral("D-1")), kod(b, QStringLiteral("D-2")), kod(a, QStringLiteral("K-1"))};
+        QStringList barkodlar;
+        const int id = aktarim.Aktar(bilgi, &barkodlar);
+        QVERIFY(id > 0);
+        QCOMPARE(barkodlar.size(), 3);
+        QCOMPARE(deger(QStringLiteral("SELECT RECETE_TURU FROM RECETE WHERE STOK_FIS_ID = $1"), {id}).toInt(), int(rturKirmizi));
+        QCOMPARE(deger(QStringLiteral("SELECT KDV_ORANI FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND STOK_ID = $2"),
+                       {id, kirmizi}).toDouble(), 8.0);
+        // The list's units gather on one line at their own VAT rate.
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND STOK_ID = $2"),
+                       {id, diger}).toInt(), 1);
+        QCOMPARE(deger(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND STOK_ID = $2"),
+                       {id, diger}).toDouble(), 2.0);
+        QCOMPARE(deger(QStringLiteral("SELECT KDV_ORANI FROM STOK_HAREKET WHERE STOK_FIS_ID = $1 AND STOK_ID = $2"),
+                       {id, diger}).toDouble(), 18.0);
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO IN ('K-1', 'D-1', 'D-2') AND "
+                                      "SON_DURUMU = 2")).toInt(), 3);
+    }
+
+    void retailLinesMoveInOneTransaction()
+    {
+        const QString a = QStringLiteral("8690000700035"), b = QStringLiteral("8690000700042");
+        const int u1 = urun(a, 20, 10);
+        const int u2 = urun(b, 30, 10);
+        const int h = hasta(QStringLiteral("Perakende"), QStringLiteral("81000000002"));
+        const QDateTime simdi = QDateTime::currentDateTime();
+        const int satis = objeler.Fis(2, simdi);
+        w->insert(QStringLiteral("FATURA"), {{"STOK_FIS_ID", satis}});
+        const int satir1 = objeler.Hareket(satis, u1, 2, 2, 1, simdi, false, 0, 20);
+        const int satir2 = objeler.Hareket(satis, u2, 2, 2, 1, simdi, false, 0, 30);
+        yaz(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = FIYAT, KDV_ORANI = 10 WHERE STOK_FIS_ID = $1"), {satis});
+        const int seri = objeler.Seri(u1, QStringLiteral("P-1"), 2, 2, at(2030, 12, 31), QStringLiteral("L1"), {{"BARKOD", a}});
+        objeler.SeriHareket(seri, satir1, 2, 2);
+        const auto satirlar = [&] {
+            return deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {satis}).toInt();
+        };
+        const auto receteler = [&] { return deger(QStringLiteral("SELECT count(*) FROM RECETE")).toInt(); };
+        const auto bilgi = [&](TOzelReceteAktarimi &aAktarim) {
+            TOzelReceteBilgisi b;
+            b.Hasta = aAktarim.ReceteService().GetHastaByID(h);
+            b.ReceteTarihi = b.AlisTarihi = QDateTime::currentDateTime();
+            b.FaturaId = satis;
+            b.StokHareketIdleri = {satir1};
+            return b;
+        };
+        // A failure while the pack moves keeps the sale and stores nothing.
+        {
+            const int once = receteler();
+            yaz(QStringLiteral("CREATE OR REPLACE FUNCTION test_ozel_hata() RETURNS trigger AS $$ BEGIN "
+                               "RAISE EXCEPTION 'test: taşınamadı'; END $$ LANGUAGE plpgsql"));
+            yaz(QStringLiteral("CREATE TRIGGER test_ozel_hata BEFORE UPDATE ON SERI_MIAD_HAREKET FOR EACH ROW "
+                               "WHEN (NEW.HAREKET_FIS_TIPI = 3) EXECUTE FUNCTION test_ozel_hata()"));
+            const auto kaldir = qScopeGuard([this] { yaz(QStringLiteral("DROP TRIGGER IF EXISTS test_ozel_hata ON SERI_MIAD_HAREKET")); });
+            kalmora::orm::ObjectManager m(*shared.connection);
+            TFaturaService fatura(m);
+            TOzelReceteAktarimi aktarim(fatura);
+            try {
+                const int r = aktarim.Aktar(bilgi(aktarim));
+                QFAIL(qPrintable(QStringLiteral("stored %1").arg(r)));
+            } catch (const std::exception &) {
+            }
+            QCOMPARE(receteler(), once);
+            QCOMPARE(satirlar(), 2);
+            QCOMPARE(deger(QStringLiteral("SELECT STOK_HAREKET_ID FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = $1"), {seri})
+                         .toInt(), satir1);
+        }
+        kalmora::orm::ObjectManager m(*shared.connection);
+        TFaturaService fatura(m);
+        TOzelReceteAktarimi aktarim(fatura);
+        const int id = aktarim.Aktar(bilgi(aktarim));
+        QVERIFY(id > 0);
+        QCOMPARE(satirlar(), 1);
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE ID = $1"), {satir2}).toInt(), 1);
+        const int yeniSatir = deger(QStringLiteral("SELECT ID FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {id}).toInt();
+        QCOMPARE(deger(QStringLiteral("SELECT STOK_HAREKET_ID FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = $1"), {seri})
+                     .toInt(), yeniSatir);
+        QCOMPARE(deger(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seri}).toInt(), 3);
+        QCOMPARE(deger(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {id}).toDouble(), 20.0);
     }
 };
 
