@@ -4,6 +4,7 @@
 #include "prescription/forms/FBorcIlac.h"
 #include "prescription/forms/FBorcIlacListeleri.h"
 #include "prescription/forms/FManuelHastaBirlestir.h"
+#include "prescription/forms/FOzelRecete.h"
 #include "prescription/forms/FReceteDefterNoDuzenle.h"
 #include "prescription/forms/FReceteSatisTahsilat.h"
 #include "ui/WindowRegistry.h"
@@ -23,6 +24,7 @@ THookRegistrations ReceteAraclari::Register()
     r << PencereKaydet<TFSGKBorcIlac>(QStringLiteral("TFSGKBorcIlac"), borc);
     r << PencereKaydet<TFManuelHastaBirlestir>(QStringLiteral("TFManuelHastaBirlestir"), kHasta);
     r << PencereKaydet<TFAyniKimlikNumaraliHastalar>(QStringLiteral("TFAyniKimlikNumaraliHastalar"), kHasta);
+    r << PencereKaydet<TFOzelRecete>(QStringLiteral("TFOzelRecete"), kRecete);
     r << PencereKaydet<TFReceteSatisTahsilat>(QStringLiteral("TFReceteSatisTahsilat"), kRecete);
     r << PencereKaydet<TFReceteDefterNoDuzenle>(QStringLiteral("TFReceteDefterNoDuzenle"), kRecete);
     return r;

@@ -18,6 +18,13 @@
 #include "invoice/FaturaService.h"
 #include "prescription/forms/FManuelHastaBirlestir.h"
 #include "prescription/forms/OzelReceteAktarimi.h"
+#include "prescription/forms/FOzelRecete.h"
+#include "data/TaniService.h"
+#include "ui/WindowRegistry.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "data/StokHareket.h"
 #include "data/Stok.h"
 #include "prescription/forms/FReceteDefterNoDuzenle.h"
@@ -448,6 +455,88 @@ private Q_SLOTS:
                      .toInt(), yeniSatir);
         QCOMPARE(deger(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seri}).toInt(), 3);
         QCOMPARE(deger(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {id}).toDouble(), 20.0);
+    }
+
+    // The coloured system's screen opens only for a prescription that was
+    // stored; a failed transfer shows its error and opens nothing.
+    void colouredTransferOpensTheScreenOnlyAfterASave()
+    {
+        const QString a = QStringLiteral("8690000700059");
+        const int kirmizi = urun(a, 40, 8, rtKirmiziReceteKapsaminda);
+        paket(kirmizi, a, QStringLiteral("R-1"));
+        const int h = hasta(QStringLiteral("Sistem"), QStringLiteral("82000000001"));
+        {
+            TTaniService tanilar;
+            tanilar.New();
+            tanilar.Entity()->SetKod(QStringLiteral("I10"));
+            tanilar.Entity()->SetAciklama(QStringLiteral("Esansiyel hipertansiyon"));
+            tanilar.Save();
+        }
+        int acilis = 0;
+        TFormParameters parametreler;
+        THookRegistration kayit = TWindowRegistry::Instance().Install(
+            QStringLiteral("TFReceteAktarim"),
+            [&](QWidget *, const TFormParameters &aParametreler) {
+                ++acilis;
+                parametreler = aParametreler;
+                auto w = std::make_unique<QWidget>();
+                QTimer::singleShot(0, w.get(), &QWidget::close);
+                return w;
+            },
+            {});
+        kalmora::orm::ObjectManager m(*shared.connection);
+        TFaturaService fatura(m);
+        const auto ac = [&] {
+            auto *f = new TFOzelRecete;
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            TFRepoForm::SetFormParameters(f, {QStringLiteral("faturaServicePointer"), QVariant::fromValue(quintptr(&fatura)),
+                                              QStringLiteral("HastaId"), h, QStringLiteral("RecStokId"), kirmizi,
+                                              QStringLiteral("RRKarekod"), kod(a, QStringLiteral("R-1")),
+                                              QStringLiteral("RenkliReceteGonderim"), true});
+            f->show();
+            return f;
+        };
+        auto *f = ac();
+        QVERIFY(showActive(f));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Kırmızı Reçeteye Aktar"));
+        QCOMPARE(f->edtTCNo->text(), QStringLiteral("82000000001"));
+        f->gbxRRAktarim->setChecked(true);
+        QVERIFY(!f->btnAktar->isEnabled());
+        QCOMPARE(f->lcbTani->count(), 1);
+        f->lcbTani->setCurrentIndex(0);
+        {
+            TRecordedInteraction recorded;
+            QTest::mouseClick(f->btnKaydetRenkliReceteSistemineAktar, Qt::LeftButton);
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("|Protokol No boş geçilemez")});
+        }
+        f->edtProtokolNo->setText(QStringLiteral("P-77"));
+        // The save fails: nothing is opened.
+        yaz(QStringLiteral("CREATE OR REPLACE FUNCTION test_recete_hata() RETURNS trigger AS $$ BEGIN "
+                           "RAISE EXCEPTION 'test: reçete saklanamadı'; END $$ LANGUAGE plpgsql"));
+        yaz(QStringLiteral("CREATE TRIGGER test_recete_hata BEFORE INSERT ON RECETE FOR EACH ROW "
+                           "EXECUTE FUNCTION test_recete_hata()"));
+        {
+            const auto kaldir = qScopeGuard([this] { yaz(QStringLiteral("DROP TRIGGER IF EXISTS test_recete_hata ON RECETE")); });
+            TRecordedInteraction recorded;
+            QTest::mouseClick(f->btnKaydetRenkliReceteSistemineAktar, Qt::LeftButton);
+            QVERIFY2(recorded.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("reçete saklanamadı")),
+                     qPrintable(recorded.Record->Texts(QStringLiteral("message")).join(u'\n')));
+            QCOMPARE(acilis, 0);
+            QVERIFY(f->isVisible());
+        }
+        QCOMPARE(deger(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'R-1'")).toInt(), 1);
+        // Stored: the screen opens once with the prescription's data.
+        QPointer<TFOzelRecete> kapanan(f);
+        QTest::mouseClick(f->btnKaydetRenkliReceteSistemineAktar, Qt::LeftButton);
+        QCOMPARE(acilis, 1);
+        QTRY_VERIFY(!kapanan || !kapanan->isVisible());
+        QVariantMap p;
+        for (const auto &[ad, deger] : parametreler)
+            p.insert(ad, deger);
+        QCOMPARE(p.value(QStringLiteral("ReceteAktarimTipi")).toInt(), 6);
+        QCOMPARE(p.value(QStringLiteral("ProtokolNo")).toString(), QStringLiteral("P-77"));
+        QCOMPARE(p.value(QStringLiteral("TaniKodu")).toString(), QStringLiteral("I10"));
+        QCOMPARE(deger(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'R-1'")).toInt(), 2);
     }
 };
 
