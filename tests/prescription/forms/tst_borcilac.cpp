@@ -13,6 +13,10 @@
 #include "prescription/forms/FBorcIlac.h"
 #include "prescription/forms/FBorcIlacListeleri.h"
 #include "prescription/forms/ReceteAraclari.h"
+#include "select/FHastaSec.h"
+#include "ui/Norvik_Edits.h"
+#include <QTabWidget>
+#include <QTableWidget>
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
 #include "ui/WindowRegistry.h"
@@ -440,6 +444,41 @@ private Q_SLOTS:
         for (int r = 0; r < hastalar->Rows()->rowCount(); ++r)
             bulundu = bulundu || hastalar->Rows()->FieldValue(r, QStringLiteral("HastaId")).toInt() == uye;
         QVERIFY(bulundu);
+    }
+
+    // The patient list's page "Borç İlaç" shows the focused patient's owed
+    // lines; its button opens the owed-drug window, now registered.
+    void patientListOwedDrugPage()
+    {
+        const int stok = urun(7);
+        u.Stokla(stok, 5);
+        const int h = hasta(QStringLiteral("Listeli"));
+        {
+            TBorcIlacService s;
+            s.LoadByHasta(h);
+            TBorcIlacSatiri satir;
+            satir.StokId = stok;
+            satir.Miktar = 2;
+            satir.BrutFiyat = 7;
+            satir.Aciklama = QStringLiteral("acil");
+            QVERIFY(!s.SatirKaydet(satir).isEmpty());
+        }
+        fixture::SetRights(fixture::SectionRights({TFHastaSec::BolumKodu()}));
+        TFHastaSec list;
+        QVERIFY(showActive(&list));
+        list.edtSearchText()->setText(QStringLiteral("Listeli"));
+        list.LoadTimerTimer();
+        QTRY_VERIFY(list.BrowseGridModel()->rowCount() > 0);
+        list.pcAdditionalInfoBottom()->setCurrentWidget(list.gvBorcIlac());
+        QCOMPARE(list.pcAdditionalInfoBottom()->tabText(1), QStringLiteral("Borç İlaç"));
+        if (!list.btnDetailsMonitor()->isChecked())
+            list.btnDetailsMonitor()->trigger();
+        QTRY_COMPARE(list.gvBorcIlac()->rowCount(), 1);
+        QCOMPARE(list.gvBorcIlac()->item(0, 2)->text(), QStringLiteral("BORÇ ÜRÜN %1").arg(n - 1));
+        QCOMPARE(list.gvBorcIlac()->item(0, 3)->text(), QStringLiteral("2"));
+        QCOMPARE(list.gvBorcIlac()->item(0, 5)->text(), QStringLiteral("14,00"));
+        QCOMPARE(list.gvBorcIlac()->item(0, 6)->text(), QStringLiteral("acil"));
+        QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFBorcIlac")));
     }
 };
 
