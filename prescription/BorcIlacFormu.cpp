@@ -16,6 +16,10 @@
 #include "data/YetkiManager.h"
 #include "stock/BelgeSatiri.h"
 #include "stock/StokSorgu.h"
+#include "data/Kurum.h"
+#include "data/Recete.h"
+#include "platform/orm/Connection.h"
+#include "prescription/ReceteService.h"
 
 #include <cmath>
 
@@ -274,4 +278,76 @@ QList<TAktarilamayanSeri> TBorcIlacService::SerileriAl(const QStringList &aKarek
         SatirKaydet(s);
     }
     return alinamayan;
+}
+
+int TBorcIlacService::ReceteOlustur(const QStringList &aTransientIds)
+{
+    if (!FEntity || !FEntity->Cari() || FEntity->Id() < 1)
+        return 0;
+    QList<TStokHareket *> satirlar;
+    for (const QString &t : aTransientIds)
+        if (TStokHareket *h = FindStokHareketByTransientId(t); h && h->Id() > 0 && h->Stok())
+            satirlar << h;
+    if (satirlar.isEmpty())
+        return 0;
+    const int hastaId = FEntity->Cari()->Id();
+    const int fisId = FEntity->Id();
+    TReceteService r(ObjectManager());
+    std::unique_ptr<kalmora::orm::Transaction> t = ObjectManager().GetConnection().BeginTransaction();
+    try {
+        r.New(sftReceteliSatis, true);
+        TRecete *recete = r.Entity();
+        THasta *hasta = r.GetHastaByID(hastaId);
+        recete->SetHasta(hasta);
+        recete->SetKurum(hasta ? hasta->Kurum() : nullptr);
+        recete->SetHastaTCNo(hasta ? hasta->TcKimlikNo() : QString());
+        recete->SetTarih(QDateTime::currentDateTime());
+        QList<QPair<int, TStokHareket *>> tasinacak;
+        for (TStokHareket *h : satirlar) {
+            TStokHareketiDto dto;
+            dto.FisTipi = sftReceteliSatis;
+            dto.HareketTipi = shrtCikis;
+            dto.StokId = h->Stok()->Id();
+            dto.StokTipi = h->Stok()->StokTipi();
+            dto.Miktar = h->Miktar();
+            dto.MalFazlasi = h->MalFazlasi();
+            dto.Fiyat = h->Fiyat();
+            dto.BrutFiyat = h->BrutFiyat();
+            dto.KdvOrani = h->KdvOrani();
+            dto.IslemTarihi = recete->Tarih();
+            dto.RecYazilanStokID = -1;
+            dto.RecYazilanMiktar = 1;
+            tasinacak.append({h->Id(), r.AddUpdateStokHareketi(dto, QString(), QString(), QString(), QDateTime(), false,
+                                                               0, false)});
+        }
+        r.FisiHesapla(false);
+        r.AddUpdateNakitTahsilat(recete->Toplam(), false);
+        r.Save();
+        // The owed units themselves go over: the same pack movements, now of
+        // the prescription's lines; the owed lines leave the document.
+        for (const auto &[eski, yeni] : tasinacak) {
+            StokSorgu::Yaz(ObjectManager(),
+                           QStringLiteral("UPDATE SERI_MIAD SET SON_HAREKET_BOLUMU = 3, ROW_VERSION = ROW_VERSION + 1 "
+                                          "WHERE ID IN (SELECT SERI_MIAD_ID FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = ?)"),
+                           {eski});
+            StokSorgu::Yaz(ObjectManager(),
+                           QStringLiteral("UPDATE SERI_MIAD_HAREKET SET STOK_HAREKET_ID = ?, HAREKET_FIS_TIPI = 3, "
+                                          "ROW_VERSION = ROW_VERSION + 1 WHERE STOK_HAREKET_ID = ?"),
+                           {yeni->Id(), eski});
+            StokSorgu::Yaz(ObjectManager(), QStringLiteral("DELETE FROM STOK_HAREKET WHERE ID = ?"), {eski});
+        }
+        StokSorgu::Yaz(ObjectManager(),
+                       QStringLiteral("UPDATE STOK_FIS SET TOPLAM = coalesce((SELECT sum(TUTAR) FROM STOK_HAREKET WHERE "
+                                      "STOK_FIS_ID = ?), 0), ROW_VERSION = ROW_VERSION + 1 WHERE ID = ?"),
+                       {fisId, fisId});
+        const int id = recete->Id();
+        t->Commit();
+        KayitliHalineDon(hastaId);
+        return id;
+    } catch (...) {
+        if (t->IsActive())
+            t->Rollback();
+        geriAl(*this, hastaId);
+        throw;
+    }
 }

@@ -162,6 +162,11 @@ public:
     // pack is a line of its own. Packs of unknown products or out of stock
     // come back.
     QList<TAktarilamayanSeri> SerileriAl(const QStringList &aKarekodlar);
+    // The lines (by transient id) onto a new prescription of the patient,
+    // with their packs, quantities and prices; its total as a cash
+    // collection not closed. One transaction with the owed-drug document:
+    // both or neither. The prescription's id; 0 when nothing was moved.
+    int ReceteOlustur(const QStringList &aTransientIds);
     std::vector<TBorcluHastalarDto> GetBorcluHastalarList();
 
 private:

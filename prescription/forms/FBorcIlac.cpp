@@ -161,6 +161,7 @@ TFBorcIlac::TFBorcIlac(QWidget *aOwner)
     menuEylemi("btnBorcluUrunler", "Borçlu Ürünler Durumu", [this] { btnBorcluUrunlerClick(); });
     menuEylemi("btnBorcluHastalar", "Borçlu Hastalar Durumu", [this] { btnBorcluHastalarClick(); });
     menuEylemi("btnUrunFiyatGuncelle", "Ürün Fiyatlarını Güncelle", [this] { btnUrunFiyatGuncelleClick(); });
+    menuEylemi("btnReceteOlustur", "Seçili İlaçlarla Yeni Reçete Oluştur", [this] { btnReceteOlusturClick(); });
     menuEylemi("btnSeriKaydet", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { btnSeriKaydetClick(); });
     menuEylemi("btnSeriDosyadanAl", "Seri Bilgilerini Dosyadan Al", [this] { btnSeriDosyadanAlClick(); });
     TWindowRegistry::Instance().BindAction(menu->findChild<QAction *>(QStringLiteral("btnBorcluUrunler")),
@@ -713,4 +714,34 @@ void TFBorcIlac::btnSeriDosyadanAlClick(const QString &aDosya)
             metin += QStringLiteral("\r\n") + s.Barkod + QLatin1Char('-') + s.SeriNo;
         Tools::MessageDialog(QStringLiteral("Bilgi"), metin);
     }
+}
+
+void TFBorcIlac::btnReceteOlusturClick()
+{
+    const QStringList satirlar = SeciliSatirlar();
+    if (satirlar.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("Seçili ürünler ve serileri reçeteye aktarılacaktır.\r\nDevam etmek "
+                                                  "istiyor musunuz?"),
+                                   mbNo))
+        return;
+    EditoruKapat();
+    if (Satirlar()->IsEditing())
+        Satirlar()->Cancel();
+    int id = 0;
+    try {
+        id = FService->ReceteOlustur(satirlar);
+    } catch (...) {
+        Doldur();
+        AltBilgileriYenile();
+        throw;
+    }
+    Doldur();
+    AltBilgileriYenile();
+    // The prescription form comes with its own library: opened by name when there.
+    if (id > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRecete")))
+        TFRepoHareket::Execute(QStringLiteral("TFRecete"), nullptr, id, false, false, {}, fskNormal);
 }

@@ -52,6 +52,7 @@ public:
     void btnBorcluUrunlerClick();
     void btnBorcluHastalarClick();
     void btnUrunFiyatGuncelleClick();
+    void btnReceteOlusturClick();
     void btnSeriKaydetClick();
     void btnSeriDosyadanAlClick(const QString &aDosya = {});
     // The file the serials are written to: Set/KareBarkod.txt beside the program.

@@ -480,6 +480,80 @@ private Q_SLOTS:
         QCOMPARE(list.gvBorcIlac()->item(0, 6)->text(), QStringLiteral("acil"));
         QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFBorcIlac")));
     }
+
+    // Two of three owed lines go onto a new prescription with their pack;
+    // the third stays; a failure on the way keeps everything as it was.
+    void selectedLinesToANewPrescription()
+    {
+        u.d.BelgeNumarasi(QStringLiteral("TRecete.sftReceteliSatis"), QStringLiteral("RC"));
+        QList<QPair<QString, bool>> haklar;
+        for (const QString &a : {QStringLiteral("yeni"), QStringLiteral("düzelt")})
+            haklar.append({QStringLiteral("satışlar.reçetelisatışlar.günceltarih.") + a, true});
+        const int a = urun(5), b = urun(6), c = urun(7);
+        stoktaSeri(a, QStringLiteral("RX-1"));
+        u.Stokla(b, 5);
+        u.Stokla(c, 5);
+        const int h = hasta(QStringLiteral("Reçeteye"));
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod(a), QStringLiteral("RX-1"))));
+        QTRY_COMPARE(borcSatiri(h, a), 1);
+        for (int stok : {b, c}) {
+            TBorcIlacSatiri satir;
+            satir.StokId = stok;
+            satir.Miktar = 2;
+            satir.BrutFiyat = 10;
+            QTRY_VERIFY(!w->Satirlar()->IsEditing());
+            QVERIFY(!w->Service().SatirKaydet(satir).isEmpty());
+        }
+        w->Doldur();
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 3);
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), a), true);
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), b), true);
+        const auto stoklar = [&] {
+            return u.d.Value(QStringLiteral("SELECT string_agg(STOK_ID || ':' || CIKAN, ',' ORDER BY STOK_ID) FROM "
+                                            "STOK_HAREKET WHERE STOK_ID IN ($1, $2, $3)"), {a, b, c}).toString();
+        };
+        {
+            // The prescription cannot be stored: nothing moves.
+            u.d.Exec(QStringLiteral("CREATE OR REPLACE FUNCTION test_recete_yok() RETURNS trigger AS $$ BEGIN "
+                                    "RAISE EXCEPTION 'test: reçete yok'; END $$ LANGUAGE plpgsql"));
+            u.d.Exec(QStringLiteral("CREATE TRIGGER test_recete_yok BEFORE INSERT ON RECETE FOR EACH ROW "
+                                    "EXECUTE FUNCTION test_recete_yok()"));
+            const auto kaldir = qScopeGuard([this] { u.d.Exec(QStringLiteral("DROP TRIGGER IF EXISTS test_recete_yok ON RECETE")); });
+            fixture::SetRights(haklar);
+            TRecordedInteraction recorded;
+            recorded.Record->Answers.push_back(mrYes);
+            try {
+                w->btnReceteOlusturClick();
+                QFAIL("stored");
+            } catch (const Exception &e) {
+                // The save's own failure: shown by the stock-document service, then given up.
+                const QString gorulen = e.Message() + recorded.Record->Texts(QStringLiteral("message")).join(u'\n');
+                QVERIFY2(gorulen.contains(QStringLiteral("reçete yok")), qPrintable(gorulen));
+            }
+            QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM RECETE")).toInt(), 0);
+            QCOMPARE(borcSatiri(h, a) + borcSatiri(h, b) + borcSatiri(h, c), 3);
+        }
+        fixture::SetRights(haklar);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(mrYes);
+        const QString once = stoklar();
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 3);
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), a), true);
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), b), true);
+        w->btnReceteOlusturClick();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).value(0),
+                 QStringLiteral("Onay|Seçili ürünler ve serileri reçeteye aktarılacaktır.\r\nDevam etmek istiyor musunuz?"));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM RECETE")).toInt(), 1);
+        QCOMPARE(borcSatiri(h, a) + borcSatiri(h, b), 0);
+        QCOMPARE(borcSatiri(h, c), 1);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE SERI_NO = 'RX-1'")).toInt(), 3);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE FIS_TIPI = 9 AND CARI_ID = $1"), {h}).toDouble(),
+                 20.0);
+        QCOMPARE(stoklar(), once);
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
+    }
 };
 
 QTEST_MAIN(TestBorcIlac)
