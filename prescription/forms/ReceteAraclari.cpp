@@ -3,6 +3,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/forms/FBorcIlac.h"
 #include "prescription/forms/FBorcIlacListeleri.h"
+#include "prescription/forms/FCalintiRecete.h"
 #include "prescription/forms/FManuelHastaBirlestir.h"
 #include "prescription/forms/FOzelRecete.h"
 #include "prescription/forms/FReceteDefterNoDuzenle.h"
@@ -24,6 +25,7 @@ THookRegistrations ReceteAraclari::Register()
     r << PencereKaydet<TFSGKBorcIlac>(QStringLiteral("TFSGKBorcIlac"), borc);
     r << PencereKaydet<TFManuelHastaBirlestir>(QStringLiteral("TFManuelHastaBirlestir"), kHasta);
     r << PencereKaydet<TFAyniKimlikNumaraliHastalar>(QStringLiteral("TFAyniKimlikNumaraliHastalar"), kHasta);
+    r << PencereKaydet<TFCalintiRecete>(QStringLiteral("TFCalintiRecete"), QStringLiteral("tanımlar.çalıntıreçeteler"));
     r << PencereKaydet<TFOzelRecete>(QStringLiteral("TFOzelRecete"), kRecete);
     r << PencereKaydet<TFReceteSatisTahsilat>(QStringLiteral("TFReceteSatisTahsilat"), kRecete);
     r << PencereKaydet<TFReceteDefterNoDuzenle>(QStringLiteral("TFReceteDefterNoDuzenle"), kRecete);

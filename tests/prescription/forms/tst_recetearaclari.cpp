@@ -19,6 +19,9 @@
 #include "prescription/forms/FManuelHastaBirlestir.h"
 #include "prescription/forms/OzelReceteAktarimi.h"
 #include "prescription/forms/FOzelRecete.h"
+#include "prescription/forms/FCalintiRecete.h"
+#include "ui/Norvik_cxGrid.h"
+#include <QHeaderView>
 #include "data/TaniService.h"
 #include "ui/WindowRegistry.h"
 #include <QComboBox>
@@ -537,6 +540,38 @@ private Q_SLOTS:
         QCOMPARE(p.value(QStringLiteral("ProtokolNo")).toString(), QStringLiteral("P-77"));
         QCOMPARE(p.value(QStringLiteral("TaniKodu")).toString(), QStringLiteral("I10"));
         QCOMPARE(deger(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE SERI_NO = 'R-1'")).toInt(), 2);
+    }
+
+    // Stolen prescription serials: a row needs its serial and no code, a
+    // serial is there once, rows are never deleted.
+    void stolenPrescriptionRegister()
+    {
+        QList<QPair<QString, bool>> haklar;
+        for (const char *a : {"yeni", "düzelt", "sil", "görüntüle"})
+            haklar.append({QStringLiteral("tanımlar.çalıntıreçeteler.") + QString::fromUtf8(a), true});
+        fixture::SetRights(haklar);
+        TFCalintiRecete list;
+        QVERIFY(showActive(&list));
+        QCOMPARE(list.windowTitle(), QStringLiteral("Çalıntı Reçete Tanımları"));
+        QVERIFY(!list.btnDelete()->isVisible());
+        kalmora::ui::TGridModel *m = list.BrowseGridModel();
+        const int c = m->FindColumn(QStringLiteral("Aciklama"));
+        QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Reçete Seri Numarası"));
+        const auto ekle = [&](const QString &aSeri) {
+            list.PressNew();
+            m->SetValue(m->FindColumn(QStringLiteral("Aciklama")), aSeri);
+            return list.PostRow();
+        };
+        QVERIFY(ekle(QStringLiteral("2A-123456")));
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM GRUP WHERE ACIKLAMA = '2A-123456'")).toInt(), 1);
+        for (const QString &seri : {QStringLiteral("2A-123456"), QString()}) {
+            TRecordedInteraction recorded;
+            QVERIFY(!ekle(seri));
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).size(), 1);
+            QVERIFY(recorded.Record->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Hata|")));
+            list.CancelRow();
+        }
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM GRUP WHERE ACIKLAMA = '2A-123456'")).toInt(), 1);
     }
 };
 
