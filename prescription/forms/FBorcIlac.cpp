@@ -13,6 +13,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
+#include "prescription/forms/BorcIlacPerakende.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
@@ -162,6 +163,7 @@ TFBorcIlac::TFBorcIlac(QWidget *aOwner)
     menuEylemi("btnBorcluHastalar", "Borçlu Hastalar Durumu", [this] { btnBorcluHastalarClick(); });
     menuEylemi("btnUrunFiyatGuncelle", "Ürün Fiyatlarını Güncelle", [this] { btnUrunFiyatGuncelleClick(); });
     menuEylemi("btnReceteOlustur", "Seçili İlaçlarla Yeni Reçete Oluştur", [this] { btnReceteOlusturClick(); });
+    menuEylemi("btnPerakendeOlustur", "Seçili İlaçları Perakendeye Aktar", [this] { btnPerakendeOlusturClick(); });
     menuEylemi("btnSeriKaydet", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { btnSeriKaydetClick(); });
     menuEylemi("btnSeriDosyadanAl", "Seri Bilgilerini Dosyadan Al", [this] { btnSeriDosyadanAlClick(); });
     TWindowRegistry::Instance().BindAction(menu->findChild<QAction *>(QStringLiteral("btnBorcluUrunler")),
@@ -744,4 +746,33 @@ void TFBorcIlac::btnReceteOlusturClick()
     // The prescription form comes with its own library: opened by name when there.
     if (id > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRecete")))
         TFRepoHareket::Execute(QStringLiteral("TFRecete"), nullptr, id, false, false, {}, fskNormal);
+}
+
+void TFBorcIlac::btnPerakendeOlusturClick()
+{
+    const QStringList satirlar = SeciliSatirlar();
+    if (satirlar.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam etmek "
+                                                  "istiyor musunuz?"),
+                                   mbNo))
+        return;
+    EditoruKapat();
+    if (Satirlar()->IsEditing())
+        Satirlar()->Cancel();
+    int id = 0;
+    try {
+        id = BorcIlacPerakende::PerakendeyeAktar(*FService, satirlar);
+    } catch (...) {
+        Doldur();
+        AltBilgileriYenile();
+        throw;
+    }
+    Doldur();
+    AltBilgileriYenile();
+    if (id > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFPerakendeSatis")))
+        TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), nullptr, id, false, false, {}, fskNormal);
 }

@@ -53,6 +53,7 @@ public:
     void btnBorcluHastalarClick();
     void btnUrunFiyatGuncelleClick();
     void btnReceteOlusturClick();
+    void btnPerakendeOlusturClick();
     void btnSeriKaydetClick();
     void btnSeriDosyadanAlClick(const QString &aDosya = {});
     // The file the serials are written to: Set/KareBarkod.txt beside the program.

@@ -554,6 +554,38 @@ private Q_SLOTS:
         QCOMPARE(stoklar(), once);
         QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
     }
+
+    void selectedLinesToARetailSale()
+    {
+        u.d.BelgeNumarasi(QStringLiteral("TFatura.sftPerakendeSatis"), QStringLiteral("PS"));
+        const int a = urun(5), b = urun(6);
+        stoktaSeri(a, QStringLiteral("PR-1"));
+        u.Stokla(b, 5);
+        const int h = hasta(QStringLiteral("Perakendeye"));
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod(a), QStringLiteral("PR-1"))));
+        QTRY_COMPARE(borcSatiri(h, a), 1);
+        TBorcIlacSatiri satir;
+        satir.StokId = b;
+        satir.Miktar = 1;
+        satir.BrutFiyat = 6;
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        QVERIFY(!w->Service().SatirKaydet(satir).isEmpty());
+        w->Doldur();
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 2);
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), a), true);
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(mrYes);
+        w->btnPerakendeOlusturClick();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("question")).value(0),
+                 QStringLiteral("Onay|Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam etmek istiyor musunuz?"));
+        QCOMPARE(borcSatiri(h, a), 0);
+        QCOMPARE(borcSatiri(h, b), 1);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 2 AND STOK_ID = $1"), {a}).toInt(), 1);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE SERI_NO = 'PR-1'")).toInt(), 2);
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
+    }
 };
 
 QTEST_MAIN(TestBorcIlac)
