@@ -10,6 +10,8 @@
 #include "data/Hasta.h"
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
+#include "data/Kurum.h"
+#include "data/StokHareket.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
@@ -164,6 +166,7 @@ TFBorcIlac::TFBorcIlac(QWidget *aOwner)
     menuEylemi("btnUrunFiyatGuncelle", "Ürün Fiyatlarını Güncelle", [this] { btnUrunFiyatGuncelleClick(); });
     menuEylemi("btnReceteOlustur", "Seçili İlaçlarla Yeni Reçete Oluştur", [this] { btnReceteOlusturClick(); });
     menuEylemi("btnPerakendeOlustur", "Seçili İlaçları Perakendeye Aktar", [this] { btnPerakendeOlusturClick(); });
+    menuEylemi("btnSeriBilgileri", "Seçili İlaçların Seri Bilgileri", [this] { btnSeriBilgileriClick(); });
     menuEylemi("btnSeriKaydet", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { btnSeriKaydetClick(); });
     menuEylemi("btnSeriDosyadanAl", "Seri Bilgilerini Dosyadan Al", [this] { btnSeriDosyadanAlClick(); });
     TWindowRegistry::Instance().BindAction(menu->findChild<QAction *>(QStringLiteral("btnBorcluUrunler")),
@@ -775,4 +778,37 @@ void TFBorcIlac::btnPerakendeOlusturClick()
     AltBilgileriYenile();
     if (id > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFPerakendeSatis")))
         TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), nullptr, id, false, false, {}, fskNormal);
+}
+
+void TFBorcIlac::btnSeriBilgileriClick()
+{
+    QList<TRaporSeriMiadDto> seriler;
+    for (const QString &t : SeciliSatirlar()) {
+        TStokHareket *h = FService->FindStokHareketByTransientId(t);
+        const QString urun = h && h->Stok() ? h->Stok()->UrunAdi() : QString();
+        for (const auto &s : FService->GetSeriMiadHareketleri(t)) {
+            TRaporSeriMiadDto d;
+            d.Id = s->Id;
+            d.Barkod = s->Barkod;
+            d.SeriNo = s->SeriNo;
+            d.PartiNo = s->PartiNo;
+            d.UrunAdi = urun;
+            d.KareKod = Tools::KarekodOlustur(s->Barkod, s->SeriNo, s->PartiNo,
+                                              s->MiadTarihi.isValid() ? s->MiadTarihi.toString(QStringLiteral("yyMMdd"))
+                                                                      : QString(),
+                                              QString());
+            d.MiadTarihi = s->MiadTarihi;
+            d.ITSBildirim = s->ITSBildirim;
+            seriler << d;
+        }
+    }
+    std::sort(seriler.begin(), seriler.end(),
+              [](const TRaporSeriMiadDto &a, const TRaporSeriMiadDto &b) { return a.UrunAdi < b.UrunAdi; });
+    TRaporHastaDto hasta;
+    TRaporKurumDto kurum;
+    if (const THasta *h = SeciliHasta()) {
+        hasta = {h->Adi(), h->Soyadi(), h->TcKimlikNo()};
+        kurum.HesapUnvani = h->Kurum() ? h->Kurum()->Adi() : QString();
+    }
+    TSeriBilgileriRaporu::SeriBilgileriYazdir(seriler, &hasta, &kurum);
 }

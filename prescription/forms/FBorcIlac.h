@@ -54,6 +54,7 @@ public:
     void btnUrunFiyatGuncelleClick();
     void btnReceteOlusturClick();
     void btnPerakendeOlusturClick();
+    void btnSeriBilgileriClick();
     void btnSeriKaydetClick();
     void btnSeriDosyadanAlClick(const QString &aDosya = {});
     // The file the serials are written to: Set/KareBarkod.txt beside the program.

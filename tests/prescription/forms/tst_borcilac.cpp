@@ -9,6 +9,8 @@
 #include "common/ApplicationExceptions.h"
 #include "data/Hasta.h"
 #include "prescription/BorcIlacService.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "stock/TakipIstemcileri.h"
 #include "prescription/HastaService.h"
 #include "prescription/forms/FBorcIlac.h"
 #include "prescription/forms/FBorcIlacListeleri.h"
@@ -585,6 +587,41 @@ private Q_SLOTS:
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE FIS_TIPI = 2 AND STOK_ID = $1"), {a}).toInt(), 1);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE SERI_NO = 'PR-1'")).toInt(), 2);
         QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
+    }
+
+    // "Kontrol" verifies the focused line's packs with drug tracking;
+    // "Seçili İlaçların Seri Bilgileri" prints the marked lines' packs.
+    void verifyAndPrintThePacks()
+    {
+        gunlukfx::FakeIts *its = nullptr;
+        THookRegistrations kancalar;
+        kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<gunlukfx::FakeIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        QList<TRaporVeriSeti> basilan;
+        kancalar << TSeriBilgileriRaporu::RaporOnizleme.Install(
+            [&basilan](const QString &, const QString &, const QList<TRaporVeriSeti> &aVeri) { basilan = aVeri; });
+        const int stok = urun(9);
+        stoktaSeri(stok, QStringLiteral("KT-1"));
+        const int h = hasta(QStringLiteral("Kontrol"));
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(gunlukfx::HucreyeTara(w->MasterGrid(), gunlukfx::Karekod(barkod(stok), QStringLiteral("KT-1"))));
+        QTRY_COMPARE(borcSatiri(h, stok), 1);
+        QTRY_VERIFY(gunlukfx::SatirBul(w->Satirlar(), stok) >= 0);
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        const int satir = gunlukfx::SatirBul(w->Satirlar(), stok);
+        w->MasterGrid()->setCurrentIndex(w->Satirlar()->index(satir, w->Alan(QStringLiteral("Miktar"))));
+        QVERIFY(its);
+        w->btnItsOnayClick();
+        QCOMPARE(its->Cagrilar, QStringList{QStringLiteral("Dogrulama")});
+        w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), stok), true);
+        w->btnSeriBilgileriClick();
+        QVERIFY(!basilan.isEmpty());
+        QCOMPARE(basilan.first().Adi, QStringLiteral("Seri Bilgileri"));
+        QCOMPARE(basilan.first().Satirlar.size(), 1);
     }
 };
 
