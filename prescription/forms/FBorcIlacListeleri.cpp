@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -315,4 +316,50 @@ void TFSGKBorcIlac::btnKarekodKopyalaClick(bool aSecililer)
     const QString metin = kodlar.join(QStringLiteral("\r\n"));
     if (!metin.trimmed().isEmpty())
         Tools::CopyToMemory(metin);
+}
+
+// --- drug end dates ------------------------------------------------------------------------------
+
+TFRecIlacBitimListesi::TFRecIlacBitimListesi(QWidget *aOwner) : TFRepoHareket(aOwner), FRows(new TGridModel(this))
+{
+    setObjectName(QStringLiteral("FRecIlacBitimListesi"));
+    setWindowTitle(QStringLiteral("İlaç Bitim Listesi"));
+    listeyiHazirla(this, FRows);
+    for (const char *b : {"btnSelectAll", "btnSelectNone"})
+        if (QAction *a = Button(QString::fromLatin1(b)))
+            a->setVisible(false);
+    edtTCNo = new QLineEdit(tsFisBilgileri());
+    edtTCNo->setObjectName(QStringLiteral("edtTCNo"));
+    edtTCNo->setReadOnly(true);
+    edtHastaAdi = new QLineEdit(tsFisBilgileri());
+    edtHastaAdi->setObjectName(QStringLiteral("edtHastaAdi"));
+    edtHastaAdi->setReadOnly(true);
+    auto *ust = new QHBoxLayout(tsFisBilgileri());
+    for (const auto &[etiket, alan] : {std::pair{QStringLiteral("TC Kimlik No"), edtTCNo},
+                                       std::pair{QStringLiteral("Hasta Adı"), edtHastaAdi}}) {
+        auto *l = new QLabel(etiket, tsFisBilgileri());
+        l->setBuddy(alan);
+        ust->addWidget(l);
+        ust->addWidget(alan, 1);
+    }
+    resize(860, 480);
+}
+
+TFRecIlacBitimListesi::~TFRecIlacBitimListesi()
+{
+    MasterGrid()->SetDataSource(nullptr);
+}
+
+void TFRecIlacBitimListesi::showEvent(QShowEvent *aEvent)
+{
+    TFRepoHareket::showEvent(aEvent);
+    QList<QVariantList> satirlar;
+    for (const TIlacBitimListesiDto &d : IlacAktarimList)
+        satirlar.append({d.StokAdi, d.VerilecegiTarih, d.RecGirisTarihi, d.Miktar, d.KullanimDozu, d.RaporTeshis});
+    doldur(FRows,
+           {sutun("StokAdi", "İlaç Adı"), sutun("VerilecegiTarih", "Verilebileceği Tarih", QStringLiteral("dd.MM.yyyy")),
+            sutun("RecGirisTarihi", "Rec. Giriş Tarihi", QStringLiteral("dd.MM.yyyy")),
+            sutun("Miktar", "Miktar", QStringLiteral(",0")), sutun("KullanimDozu", "Kullanım Dozu"),
+            sutun("RaporTeshis", "Rapor Teşhisi")},
+           satirlar);
 }

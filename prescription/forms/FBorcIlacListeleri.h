@@ -2,9 +2,12 @@
 
 #include "ui/FRepoHareket.h"
 
+#include <QDateTime>
 #include <memory>
+#include <vector>
 
 class QLabel;
+class QLineEdit;
 namespace kalmora::ui {
 class TGridModel;
 }
@@ -82,4 +85,36 @@ private:
     int FHastaID = 0;
     QString FHastaAdiSAdi;
     bool FAcildi = false;
+};
+
+// One drug of a patient's end-date list from the social-security pharmacy pages.
+struct TIlacBitimListesiDto {
+    QString StokAdi;
+    QDateTime VerilecegiTarih;
+    QDateTime RecGirisTarihi;
+    double Miktar = 0;
+    QString KullanimDozu;
+    QString RaporTeshis;
+};
+
+// "İlaç Bitim Listesi": the drug end dates the Medula screen read for a
+// patient; the opener sets the two header fields and the rows, then shows it.
+class TFRecIlacBitimListesi : public TFRepoHareket {
+    Q_OBJECT
+public:
+    explicit TFRecIlacBitimListesi(QWidget *aOwner = nullptr);
+    ~TFRecIlacBitimListesi() override;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+    kalmora::ui::TGridModel *Rows() const { return FRows; }
+
+    QLineEdit *edtTCNo = nullptr;
+    QLineEdit *edtHastaAdi = nullptr;
+    std::vector<TIlacBitimListesiDto> IlacAktarimList;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    kalmora::ui::TGridModel *FRows;
 };

@@ -22,6 +22,7 @@ THookRegistrations ReceteAraclari::Register()
     r << PencereKaydet<TFBorcIlac>(QStringLiteral("TFBorcIlac"), borc);
     r << PencereKaydet<TFBorcluUrunler>(QStringLiteral("TFBorcluUrunler"), borc);
     r << PencereKaydet<TFBorcluHastalar>(QStringLiteral("TFBorcluHastalar"), borc);
+    r << PencereKaydet<TFRecIlacBitimListesi>(QStringLiteral("TFRecIlacBitimListesi"), {});
     r << PencereKaydet<TFSGKBorcIlac>(QStringLiteral("TFSGKBorcIlac"), borc);
     r << PencereKaydet<TFManuelHastaBirlestir>(QStringLiteral("TFManuelHastaBirlestir"), kHasta);
     r << PencereKaydet<TFAyniKimlikNumaraliHastalar>(QStringLiteral("TFAyniKimlikNumaraliHastalar"), kHasta);

@@ -623,6 +623,23 @@ private Q_SLOTS:
         QCOMPARE(basilan.first().Adi, QStringLiteral("Seri Bilgileri"));
         QCOMPARE(basilan.first().Satirlar.size(), 1);
     }
+
+    void drugEndDateList()
+    {
+        auto *w = new TFRecIlacBitimListesi;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->edtTCNo->setText(QStringLiteral("12345678901"));
+        w->edtHastaAdi->setText(QStringLiteral("Ali Veli"));
+        w->IlacAktarimList.push_back({QStringLiteral("İLAÇ A"), at(2026, 2, 1), at(2026, 1, 1), 2, QStringLiteral("2x1"),
+                                      QStringLiteral("Hipertansiyon")});
+        w->show();
+        QVERIFY(showActive(w));
+        QCOMPARE(w->windowTitle(), QStringLiteral("İlaç Bitim Listesi"));
+        QCOMPARE(w->Rows()->rowCount(), 1);
+        QCOMPARE(w->Rows()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Verilebileceği Tarih"));
+        QVERIFY(!w->Button(QStringLiteral("btnNew"))->isVisible());
+        w->close();
+    }
 };
 
 QTEST_MAIN(TestBorcIlac)
