@@ -23,6 +23,7 @@
 #include "stock/forms/PencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoHareket.h"
+#include "ui/KartSayfasi.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -595,7 +596,7 @@ void TFBorcIlac::btnAileFertleriBakiyeClick()
     const THasta *h = SeciliHasta();
     if (!h)
         return;
-    TFRepoHareket::Execute(QStringLiteral("TFHastaAileFertleri"), this, 0, false, false,
+    KartSayfasi::PencereAc(QStringLiteral("TFHastaAileFertleri"), this,
                            {{QStringLiteral("InitialHastaID"), h->Id()},
                             {QStringLiteral("InitialHastaIsmi"), h->Adi() + h->Soyadi()}},
                            fskModal);
@@ -613,7 +614,7 @@ void TFBorcIlac::btnAileFertleriBorcIlacClick()
 
 void TFBorcIlac::btnSahisFatClick()
 {
-    TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
+    KartSayfasi::PencereAc(QStringLiteral("TFResmiFatura"), this,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftBorcIlac)},
                             {QStringLiteral("SelectedCariID"), FHastaId > 0 ? FHastaId : -1}},
                            fskModal);

@@ -22,6 +22,8 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
 #include "ui/WindowRegistry.h"
+#include "ui/FRepoInput.h"
+#include <QTimer>
 
 #include <QAction>
 #include <QClipboard>
@@ -639,6 +641,33 @@ private Q_SLOTS:
         QCOMPARE(w->Rows()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Verilebileceği Tarih"));
         QVERIFY(!w->Button(QStringLiteral("btnNew"))->isVisible());
         w->close();
+    }
+
+    // The family buttons open their windows with the patient.
+    void familyWindows()
+    {
+        const int h = hasta(QStringLiteral("Aile"));
+        QStringList acilan;
+        THookRegistrations kayitlar;
+        for (const QString &ad : {QStringLiteral("TFHastaAileFertleri")})
+            kayitlar << TWindowRegistry::Instance().Install(
+                ad,
+                [&acilan, ad](QWidget *, const TFormParameters &aParametreler) -> std::unique_ptr<QWidget> {
+                    QString p;
+                    for (const auto &[k, v] : aParametreler)
+                        p += k + u'=' + v.toString() + u';';
+                    acilan << ad + u':' + p;
+                    auto w = std::make_unique<TFRepoInput>();
+                    QTimer::singleShot(0, w.get(), [f = w.get()] { f->SetModalResult(FormResultCode::Cancel); });
+                    return w;
+                },
+                {});
+        auto *w = ac(h);
+        QVERIFY(w);
+        QVERIFY(w->findChild<QAction *>(QStringLiteral("btnAileFertleriBakiye"))->isEnabled());
+        w->btnAileFertleriBakiyeClick();
+        QCOMPARE(acilan.size(), 1);
+        QVERIFY2(acilan.first().contains(QStringLiteral("InitialHastaID=%1;").arg(h)), qPrintable(acilan.first()));
     }
 };
 
