@@ -33,6 +33,8 @@
 #include "prescription/forms/FReceteDefterNoDuzenle.h"
 #include "prescription/forms/FReceteSatisTahsilat.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/harness/DialogGuard.h"
+#include "ui/GridModel.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
@@ -572,6 +574,50 @@ private Q_SLOTS:
             list.CancelRow();
         }
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM GRUP WHERE ACIKLAMA = '2A-123456'")).toInt(), 1);
+    }
+
+    // The automatic merge waits until no two patients share a number: the
+    // list is shown, and while it still has rows the run counts as cancelled.
+    void automaticMergeCommand()
+    {
+        const int a = hasta(QStringLiteral("Otomatik"), QStringLiteral("83000000001"));
+        const int b = hasta(QStringLiteral("Otomatik2"), QStringLiteral("83000000002"));
+        yaz(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '83000000001' WHERE CARI_ID = $1"), {b});
+        QString gosterilen;
+        int satir = -1;
+        whenDialogShows([&](QWidget *aPencere) {
+            gosterilen = aPencere->windowTitle();
+            auto *liste = qobject_cast<TFAyniKimlikNumaraliHastalar *>(aPencere);
+            if (!liste)
+                liste = aPencere->findChild<TFAyniKimlikNumaraliHastalar *>();
+            if (liste) {
+                liste->btnGuncelleClick();
+                satir = liste->Rows()->rowCount();
+            }
+            aPencere->close();
+        });
+        {
+            TRecordedInteraction recorded;
+            recorded.Record->Answers.push_back(mrYes);
+            HastaBirlestirme::OtomatikHastaBirlestir(nullptr);
+            QCOMPARE(gosterilen, QStringLiteral("Aynı TC Kimlik Numarasına Sahip Hastalar"));
+            QCOMPARE(satir, 2);
+            QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Bilgi|İşlem İptal Edildi!")});
+        }
+        // Put right: the run goes, nothing of that name to merge.
+        yaz(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '83000000002' WHERE CARI_ID = $1"), {b});
+        yaz(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '' WHERE TC_KIMLIK_NO = '50000000001'"));
+        TRecordedInteraction recorded;
+        recorded.Record->Answers.push_back(mrYes);
+        const int once = deger(QStringLiteral("SELECT count(*) FROM HASTA")).toInt();
+        HastaBirlestirme::OtomatikHastaBirlestir(nullptr);
+        const QStringList mesajlar = recorded.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(mesajlar.size(), 1);
+        QVERIFY2(mesajlar.first().startsWith(QStringLiteral("Bilgi|Hasta Birleştirme Tamamlandı!\r\nBirleştirilen Hasta Sayısı : ")),
+                 qPrintable(mesajlar.first()));
+        QVERIFY(deger(QStringLiteral("SELECT count(*) FROM HASTA")).toInt() <= once);
+        Q_UNUSED(a);
     }
 };
 
