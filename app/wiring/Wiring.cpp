@@ -41,6 +41,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "prescription/forms/ReceteAraclari.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
 #include "retail/forms/OkcBilgiFisi.h"
@@ -144,6 +145,8 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The patient, doctor, institution and account cards, opened by class name.
     r << TKartPencereleri::Register();
+    // The owed-drug windows and the small prescription tools.
+    r << ReceteAraclari::Register();
     r << TCariPencereleri::Register();
     r << TEFaturaPencereleri::Register();
     // The selection dialogs, by class name.
@@ -244,6 +247,10 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The service menu's tools over the engines.
     r << ServisAraclari::Register();
+    r << TFMain::SetCommand(QStringLiteral("btnHastaBirlestirme"),
+                            [](TFMain &aMain) { ReceteAraclari::OtomatikHastaBirlestirme(&aMain); });
+    r << TFMain::SetCommand(QStringLiteral("btnManuelHastaBirlestirme"),
+                            [](TFMain &aMain) { ReceteAraclari::ManuelHastaBirlestirme(&aMain); });
     // The SMS template card, account dialog and bulk-message window.
     r << SmsPencereleri::Register();
     return r;
