@@ -1,0 +1,315 @@
+// The sale-return window on a real database, driven by scans into the
+// barcode cell and keys, dialogs answered by title and text: a pack sold
+// over the counter comes back at 100 without a question and books the
+// return's account movement and the cash paid back; a pack still in stock
+// is refused with the warning; a pack that left by another document is
+// asked about; two windows of one account and day make one return (the
+// second shows the refusal and works on the first's return); the list.
+
+#include "tests/ui/UiTestSupport.h"
+#include "tests/stock/StockFixture.h"
+
+#include "data/AppManager.h"
+#include "data/Cari.h"
+#include "data/CKBHareket.h"
+#include "data/KullaniciService.h"
+#include "data/SatisIade.h"
+#include "data/StokFis.h"
+#include "retail/SatisIadeService.h"
+#include "retail/forms/FSatisIade.h"
+#include "retail/forms/FSatisIadeSec.h"
+#include "retail/forms/PerakendePencereleri.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/DialogGuard.h"
+#include "ui/FRepoSecim.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/WindowRegistry.h"
+
+#include <QLineEdit>
+
+using namespace kalmora::test;
+using kalmora::ui::TGridModel;
+
+namespace {
+
+const QString GS(QChar(0x1D));
+const QString kIlac = QStringLiteral("8690000000103");
+
+QString karekod(const QString &aSeri)
+{
+    return QStringLiteral("010") + kIlac + QStringLiteral("21") + aSeri + GS + QStringLiteral("17300630")
+        + QStringLiteral("10LOT1");
+}
+
+enum { fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fTutar };
+
+} // namespace
+
+class tst_SatisIade : public QObject {
+    Q_OBJECT
+    THookRegistrations m_kancalar;
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb d;
+    std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
+    int m_ilac = 0, m_perakende = 0;
+
+    std::unique_ptr<TFSatisIade> ac()
+    {
+        auto form = TFRepoForm::CreateAndSetupForm<TFSatisIade>(nullptr);
+        form->NewEntity();
+        if (!showActive(form.get()))
+            return nullptr;
+        return form;
+    }
+    // A pack of the product that left by a document of aFisTipi, or is still in stock.
+    int paket(const QString &aSeri, int aFisTipi, bool aCikti)
+    {
+        const QDateTime once = QDateTime::currentDateTime().addDays(-3);
+        const int alis = d.Fis(sftAlisFaturasi, once);
+        const int giris = d.Hareket(alis, m_ilac, sftAlisFaturasi, shrtGiris, 1, once);
+        const int seri = d.Seri(m_ilac, aSeri, aCikti ? smdtCikmis : smdtStokta, aCikti ? aFisTipi : sftAlisFaturasi,
+                                stockfx::at(2030, 6, 30), QStringLiteral("LOT1"), {{"BARKOD", kIlac}});
+        d.SeriHareket(seri, giris, sftAlisFaturasi, shrtGiris);
+        if (aCikti) {
+            const int cikis = d.Fis(aFisTipi, once.addDays(1));
+            d.SeriHareket(seri, d.Hareket(cikis, m_ilac, aFisTipi, shrtCikis, 1, once.addDays(1)), aFisTipi, shrtCikis);
+        }
+        return seri;
+    }
+    // The scanner's keys into the barcode cell of a new line.
+    static void barkodHucresine(TFSatisIade &w, const QString &aMetin)
+    {
+        TGridModel *s = w.Satirlar();
+        if (s->IsEditing())
+            s->Cancel();
+        const int satir = s->Append();
+        w.MasterGrid()->setFocus();
+        w.MasterGrid()->setCurrentIndex(s->index(satir, fBarkod));
+        QVERIFY(w.MasterGrid()->OpenEditor());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        scan(editor, aMetin);
+    }
+    // The warning the window shows for a pack that did not leave by a retail sale.
+    QString uyari(int aSeriId, const QString &aSeri)
+    {
+        TSatisIadeService s;
+        return QStringLiteral("ÖNEMLİ UYARI!\r\n")
+            + s.GetSonHareketBilgisi(aSeriId, QLatin1Char('[') + aSeri
+                                                  + QStringLiteral("] Nolu Seri Perakende Satıştan satılmadığı için "
+                                                                   "iadesi gerçekleştirilememektedir!"));
+    }
+    int iadeSayisi(const QDate &aGun)
+    {
+        return d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE FIS_TIPI = 4 AND CARI_ID = ? AND TARIH >= ? AND "
+                                      "TARIH < ?"),
+                       {m_perakende, QDateTime(aGun, QTime(0, 0)), QDateTime(aGun.addDays(1), QTime(0, 0))})
+            .toInt();
+    }
+    int paketSatirlari(int aFisId, int aSeriId)
+    {
+        return d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = "
+                                      "m.STOK_HAREKET_ID WHERE h.STOK_FIS_ID = ? AND m.SERI_MIAD_ID = ?"),
+                       {aFisId, aSeriId})
+            .toInt();
+    }
+    static void tarihYaz(TFSatisIade &w, const QDate &aGun)
+    {
+        retypeText(w.TarihAlani(), aGun.toString(QStringLiteral("dd.MM.yyyy")));
+        QTest::keyClick(w.TarihAlani(), Qt::Key_Tab);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
+        TRol *rol = fixture::NewRol(*m_setup, QStringLiteral("Kalfa"), QStringLiteral("00001"), 0);
+        TKullanici *k = fixture::NewKullanici(*m_setup, QStringLiteral("kalfa"), QStringLiteral("x"), rol);
+        TKullaniciService service;
+        TAppManager::GetInstance().SetAktifKullanici(service.GetById(k->Id()));
+        const QString bolum = TFSatisIade::Bolum();
+        fixture::SetRights(fixture::SectionRights(
+            {bolum, bolum + QStringLiteral(".günceltarih"), bolum + QStringLiteral(".eskitarih")}));
+        auto c = std::make_unique<TCari>();
+        c->SetHesapUnvani(QStringLiteral("PERAKENDE MÜŞTERİ"));
+        c->SetKod(QStringLiteral("Perakende"));
+        m_perakende = m_setup->Save(std::move(c)).Id();
+        d.BelgeNumarasi(QStringLiteral("TSatisIade.sftSatisIade"), QStringLiteral("SI"));
+        m_ilac = d.Urun(kIlac, QStringLiteral("İADE İLACI"), 0, {{"KDV_ORANI", 0}});
+        d.Fiyat(m_ilac, sfytSatis, QDateTime(QDate::currentDate().addDays(-10), QTime(9, 0)), 100);
+        QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
+        QVERIFY(TAppManager::GetInstance().ProgramParametreleriniYukle());
+        m_kancalar << PerakendePencereleri::Register();
+    }
+    void cleanup() { closeShownWindows(); }
+    void cleanupTestCase()
+    {
+        m_kancalar.Reset();
+        m_setup.reset();
+        d.Close();
+        m_db.Close();
+    }
+
+    void registered()
+    {
+        const TWindowRegistry &r = TWindowRegistry::Instance();
+        QCOMPARE(r.SectionCode(QStringLiteral("TFSatisIade")), QStringLiteral("satışlar.satışiadelerigirişi"));
+        QVERIFY(r.IsRegistered(QStringLiteral("TFSatisIadeSec")));
+    }
+
+    // A pack sold over the counter: a line at the sale price of 100 without a
+    // question, saved at once with the return's account movement and the
+    // cash paid back; the account stays balanced.
+    void soldPackComesBackAndBooksAccountAndCash()
+    {
+        const int seri = paket(QStringLiteral("PS1"), sftPerakendeSatis, true);
+        auto form = ac();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Satış İade"));
+        QCOMPARE(form->CariAlani()->currentText(), QStringLiteral("PERAKENDE MÜŞTERİ"));
+        QCOMPARE(form->TarihAlani()->Date(), QDate::currentDate());
+        QVERIFY(form->Service().Entity()->No().startsWith(QStringLiteral("SI")));
+        barkodHucresine(*form, karekod(QStringLiteral("PS1")));
+        QTRY_VERIFY(form->Service().Entity()->Id() > 0);
+        const int fisId = form->Service().Entity()->Id();
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        QCOMPARE(form->Satirlar()->Value(0, fUrunAdi).toString(), QStringLiteral("İADE İLACI"));
+        QCOMPARE(form->Satirlar()->Value(0, fMiktar).toDouble(), 1.0);
+        QCOMPARE(form->Satirlar()->Value(0, fTutar).toDouble(), 100.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {fisId}).toDouble(), 100.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND TUTAR = 100"), {fisId})
+                     .toInt(),
+                 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                         {fisId, int(ckbNakitOdeme)})
+                     .toInt(),
+                 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT sum(BORC) - sum(ALACAK) FROM CKBHAREKET WHERE STOK_FIS_ID = ?"), {fisId})
+                     .toDouble(),
+                 0.0);
+        QCOMPARE(paketSatirlari(fisId, seri), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(), int(smdtStokta));
+        QCOMPARE(form->SeriHareketleri()->rowCount(), 1);
+
+        // The same account and day opens this return again.
+        auto ikinci = ac();
+        QVERIFY(ikinci);
+        QCOMPARE(ikinci->Service().Entity()->Id(), fisId);
+        QCOMPARE(ikinci->Satirlar()->rowCount(), 1);
+    }
+
+    // A pack still in stock: the warning, and nothing is added.
+    void packInStockIsRefused()
+    {
+        const int seri = paket(QStringLiteral("ST1"), sftAlisFaturasi, false);
+        auto form = ac();
+        QVERIFY(form);
+        const int satirlar = form->Satirlar()->rowCount();
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), uyari(seri, QStringLiteral("ST1")));
+        barkodHucresine(*form, karekod(QStringLiteral("ST1")));
+        QVERIFY(dialogs.waitAllAnswered());
+        QTRY_COMPARE(form->Satirlar()->rowCount(), satirlar);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = ?"), {seri}).toInt(), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(), int(smdtStokta));
+    }
+
+    // A pack that left by a prescription: asked; Yes takes it back, No adds nothing.
+    void packSoldOtherwiseIsAsked_data()
+    {
+        QTest::addColumn<QString>("seriNo");
+        QTest::addColumn<QString>("cevap");
+        QTest::newRow("yes") << QStringLiteral("RC1") << QStringLiteral("Yes");
+        QTest::newRow("no") << QStringLiteral("RC2") << QStringLiteral("No");
+    }
+    void packSoldOtherwiseIsAsked()
+    {
+        QFETCH(QString, seriNo);
+        QFETCH(QString, cevap);
+        const int seri = paket(seriNo, sftReceteliSatis, true);
+        auto form = ac();
+        QVERIFY(form);
+        const int satirlar = form->Satirlar()->rowCount();
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"),
+                       uyari(seri, seriNo) + QStringLiteral("\r\n") + TSatisIadeService::IadeSorusu(), cevap);
+        barkodHucresine(*form, karekod(seriNo));
+        QVERIFY(dialogs.waitAllAnswered());
+        const bool evet = cevap == QLatin1String("Yes");
+        QTRY_COMPARE(form->Satirlar()->rowCount(), satirlar + (evet ? 1 : 0));
+        const int fisId = form->Service().Entity()->Id();
+        QCOMPARE(paketSatirlari(fisId, seri), evet ? 1 : 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(),
+                 int(evet ? smdtStokta : smdtCikmis));
+    }
+
+    // Two windows on one account and an empty day: the first saves the day's
+    // return; the second is refused, says so and shows the first's return.
+    void twoWindowsMakeOneReturnPerAccountAndDay()
+    {
+        const QDate gun = QDate::currentDate().addDays(-2);
+        const int s1 = paket(QStringLiteral("IK1"), sftPerakendeSatis, true);
+        const int s2 = paket(QStringLiteral("IK2"), sftPerakendeSatis, true);
+        auto a = ac();
+        auto b = ac();
+        QVERIFY(a && b);
+        QVERIFY(showActive(a.get()));
+        tarihYaz(*a, gun);
+        QTRY_COMPARE(a->Service().Entity()->Tarih().date(), gun);
+        QVERIFY(a->Service().Entity()->Id() <= 0);
+        QCOMPARE(a->Satirlar()->rowCount(), 0);
+        QVERIFY(showActive(b.get()));
+        tarihYaz(*b, gun);
+        QTRY_COMPARE(b->Service().Entity()->Tarih().date(), gun);
+        QVERIFY(b->Service().Entity()->Id() <= 0);
+
+        QVERIFY(showActive(a.get()));
+        barkodHucresine(*a, karekod(QStringLiteral("IK1")));
+        QTRY_VERIFY(a->Service().Entity()->Id() > 0);
+        const int ilk = a->Service().Entity()->Id();
+        const QString no = a->Service().Entity()->No();
+
+        QVERIFY(showActive(b.get()));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Bu hesabın %1 tarihli satış iadesi (%2) başka bir iş "
+                                                               "istasyonunda kaydedildi.")
+                                                    .arg(gun.toString(QStringLiteral("dd.MM.yyyy")), no));
+        barkodHucresine(*b, karekod(QStringLiteral("IK2")));
+        QVERIFY(dialogs.waitAllAnswered());
+        QTRY_COMPARE(b->Service().Entity()->Id(), ilk);
+        QTRY_COMPARE(b->Satirlar()->rowCount(), 1);
+        QCOMPARE(iadeSayisi(gun), 1);
+        QCOMPARE(paketSatirlari(ilk, s1), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {s2}).toInt(), int(smdtCikmis));
+
+        // Now the second window adds to the day's one return.
+        barkodHucresine(*b, karekod(QStringLiteral("IK2")));
+        QTRY_COMPARE(paketSatirlari(ilk, s2), 1);
+        QCOMPARE(iadeSayisi(gun), 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {ilk}).toDouble(), 200.0);
+    }
+
+    // The list: the current year's returns, one account's at once when
+    // chosen; Select hands the focused one back.
+    void listOfReturns()
+    {
+        auto liste = TFRepoForm::CreateAndSetupForm<TFSatisIadeSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        QVERIFY(showActive(liste.get()));
+        QCOMPARE(liste->windowTitle(), QStringLiteral("Satış İade Seçim"));
+        QCOMPARE(liste->BaslangicTarihi()->Date(), QDate(QDate::currentDate().year(), 1, 1));
+        QCOMPARE(liste->BitisTarihi()->Date(), QDate(QDate::currentDate().year(), 12, 31));
+        const int toplam = d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE FIS_TIPI = 4 AND "
+                                                  "EXTRACT(YEAR FROM TARIH) = EXTRACT(YEAR FROM now())"))
+                               .toInt();
+        QVERIFY(toplam >= 2);
+        QCOMPARE(liste->BrowseGridModel()->rowCount(), toplam);
+        QCOMPARE(liste->BrowseGridModel()->Column(3).Caption, QStringLiteral("Hesap Ünvanı"));
+    }
+};
+
+QTEST_MAIN(tst_SatisIade)
+#include "tst_satisiade.moc"
