@@ -33,32 +33,38 @@ void TSatisIadeService::Save(TSatisIade *aEntity)
 {
     if (!aEntity)
         throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
-    FisiHesapla(false);
+    const bool yeni = aEntity->Id() <= 0;
     TCariBase *cari = aEntity->Cari();
+    const int cariId = cari ? cari->Id() : 0;
+    const QDateTime tarih = aEntity->Tarih();
+    // The return that holds the account's day, named in the refusal.
+    const auto gununIadesi = [&] {
+        QSqlQuery q = ObjectManager().GetConnection().Select(
+            QStringLiteral("SELECT NO, ID FROM STOK_FIS WHERE FIS_TIPI = $1 AND CARI_ID = $2 AND TARIH >= $3 AND TARIH < $4 "
+                           "ORDER BY ID LIMIT 1"),
+            {int(sftSatisIade), cariId, QDateTime(tarih.date(), QTime(0, 0)),
+             QDateTime(tarih.date().addDays(1), QTime(0, 0))});
+        if (q.next())
+            throw ESatisIadeGunuDolu(QStringLiteral("Bu hesabın %1 tarihli satış iadesi (%2) başka bir iş istasyonunda "
+                                                    "kaydedildi. Satış iadesini yeniden açınız.")
+                                         .arg(tarih.date().toString(QStringLiteral("dd.MM.yyyy")), q.value(0).toString()),
+                                     q.value(1).toInt());
+    };
+    // Told before anything is written; the unique index below still keeps
+    // two workstations that save at the same moment to one return.
+    if (yeni && cariId > 0)
+        gununIadesi();
+    FisiHesapla(false);
     if (cari) {
         aEntity->SetCariHareketi(cari, aEntity->Tarih(), aEntity->Toplam(), QDateTime::currentDateTime());
         aEntity->SetNakitOdemeHareketi(cari, aEntity->Tarih(), aEntity->Toplam());
     }
-    const bool yeni = aEntity->Id() <= 0;
-    const int cariId = cari ? cari->Id() : 0;
-    const QDateTime tarih = aEntity->Tarih();
     try {
         Base::Save(aEntity);
     } catch (const Exception &) {
-        // The unique index refused a second return of the account's day:
-        // say which one holds the day.
-        if (yeni && cariId > 0) {
-            QSqlQuery q = ObjectManager().GetConnection().Select(
-                QStringLiteral("SELECT NO, ID FROM STOK_FIS WHERE FIS_TIPI = $1 AND CARI_ID = $2 AND TARIH >= $3 AND TARIH < $4 "
-                               "ORDER BY ID LIMIT 1"),
-                {int(sftSatisIade), cariId, QDateTime(tarih.date(), QTime(0, 0)),
-                 QDateTime(tarih.date().addDays(1), QTime(0, 0))});
-            if (q.next())
-                throw ESatisIadeGunuDolu(QStringLiteral("Bu hesabın %1 tarihli satış iadesi (%2) başka bir iş istasyonunda "
-                                                        "kaydedildi. Satış iadesini yeniden açınız.")
-                                             .arg(tarih.date().toString(QStringLiteral("dd.MM.yyyy")), q.value(0).toString()),
-                                         q.value(1).toInt());
-        }
+        // The unique index refused a second return of the account's day.
+        if (yeni && cariId > 0)
+            gununIadesi();
         throw;
     }
 }

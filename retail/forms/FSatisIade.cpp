@@ -109,6 +109,19 @@ void Bildir(const QString &aBaslik, const QString &aMetin, unsigned aRenk)
     Tools::Interaction().Notify(n);
 }
 
+// Sets a flag for a scope, and puts the old value back however it ends.
+class TBayrak {
+public:
+    explicit TBayrak(bool &aBayrak) : FBayrak(aBayrak), FEski(aBayrak) { FBayrak = true; }
+    ~TBayrak() { FBayrak = FEski; }
+    TBayrak(const TBayrak &) = delete;
+    TBayrak &operator=(const TBayrak &) = delete;
+
+private:
+    bool &FBayrak;
+    bool FEski;
+};
+
 } // namespace
 
 TFSatisIade::TFSatisIade(QWidget *aOwner)
@@ -140,12 +153,11 @@ TFSatisIade::TFSatisIade(QWidget *aOwner)
     connect(FSatirlar, &TGridModel::StateChanged, this, [this](TDataSetState aState) {
         if (aState != TDataSetState::dsInsert || FIcYazim)
             return;
-        FIcYazim = true;
+        const TBayrak icYazim(FIcYazim);
         FSatirlar->SetValue(fIslemTarihi, QDateTime::currentDateTime());
         FSatirlar->SetValue(fMiktar, 1);
         for (int alan : {int(fBrutFiyat), int(fFiyat), int(fMalFazlasi), int(fKdvOrani), int(fEczaciKari), int(fTutar)})
             FSatirlar->SetValue(alan, 0);
-        FIcYazim = false;
     });
     // Typed serial rows are saved into the return at once.
     connect(SeriHareketleri(), &TGridModel::StateChanged, this, [this](TDataSetState aState) {
@@ -179,8 +191,9 @@ void TFSatisIade::BuildHeader()
         sbeCari->Button(0)->setVisible(false);
     form->addRow(QStringLiteral("Cari Kart"), sbeCari);
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
-        if (FIcYazim || !sbeCari->CurrentItemObject())
+        if (FIcYazim || sbeCari->CurrentItemId() <= 0)
             return;
+        FCariId = sbeCari->CurrentItemId();
         RunUserAction([this] { BelgeSec(true); });
     });
     deTarih = new TNorvik_cxDateEdit;
@@ -264,11 +277,12 @@ void TFSatisIade::showEvent(QShowEvent *aEvent)
         p->InsertOnEnter = false;
     if (!satisIadeService->Entity() || satisIadeService->Entity()->Id() <= 0) {
         RunUserAction([this] {
-            FIcYazim = true;
-            deTarih->SetDate(QDate::currentDate());
-            if (TCari *perakende = FCKBHareketService->CariService().GetPerakendeCari())
-                CariGoster(perakende);
-            FIcYazim = false;
+            {
+                const TBayrak icYazim(FIcYazim);
+                deTarih->SetDate(QDate::currentDate());
+                if (TCari *perakende = FCKBHareketService->CariService().GetPerakendeCari())
+                    CariGoster(perakende);
+            }
             if (SeciliCari())
                 BelgeSec(true);
             else
@@ -289,25 +303,18 @@ bool TFSatisIade::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 TCariBase *TFSatisIade::SeciliCari() const
 {
-    const int id = sbeCari->CurrentItemId();
-    if (id <= 0)
-        return nullptr;
-    if (TCariBase *c = satisIadeService->ObjectManager().Find<TCariBase>(id))
-        return c;
-    return dynamic_cast<TCariBase *>(sbeCari->CurrentItemObject());
+    return FCariId > 0 ? satisIadeService->ObjectManager().Find<TCariBase>(FCariId) : nullptr;
 }
 
 void TFSatisIade::CariGoster(TCariBase *aCari)
 {
-    const bool eski = FIcYazim;
-    FIcYazim = true;
+    const TBayrak icYazim(FIcYazim);
     if (aCari) {
         sbeCari->ShowItemId(aCari->Id());
         if (sbeCari->CurrentItemText().isEmpty())
             sbeCari->setEditText(TPerakendeSatisService::CariAdi(aCari));
     }
     FCariId = aCari ? aCari->Id() : 0;
-    FIcYazim = eski;
 }
 
 QDateTime TFSatisIade::BelgeTarihi() const
@@ -349,10 +356,9 @@ void TFSatisIade::LoadEntity(int aId)
     TSatisIade *fis = satisIadeService->Entity();
     if (!fis || fis->Id() <= 0)
         throw Exception(QStringLiteral("Satış iadesi bulunamadı"));
-    FIcYazim = true;
+    const TBayrak icYazim(FIcYazim);
     deTarih->SetDate(fis->Tarih().date());
     CariGoster(fis->Cari());
-    FIcYazim = false;
     FTarih = fis->Tarih().date();
     transientId.clear();
     HareketleriYukle();
@@ -361,7 +367,7 @@ void TFSatisIade::LoadEntity(int aId)
 
 void TFSatisIade::HareketleriYukle()
 {
-    FIcYazim = true;
+    const TBayrak icYazim(FIcYazim);
     if (!FSatirlar->Active())
         FSatirlar->Open(std::make_unique<TIadeSatirlari>(*this));
     else
@@ -383,6 +389,7 @@ void TFSatisIade::HareketleriYukle()
     FSatirlar->Column(fTutar).DisplayFormat = QStringLiteral(",0.00");
     FSatirlar->Column(fTutar).Summary = kalmora::ui::TSummaryKind::skSum;
     MasterGrid()->ApplyColumnProperties();
+    BarkodOkuyucusu();
     int satir = FSatirlar->rowCount() > 0 ? 0 : -1;
     if (!transientId.isEmpty())
         for (int r = 0; r < FSatirlar->rowCount(); ++r)
@@ -391,7 +398,6 @@ void TFSatisIade::HareketleriYukle()
     if (satir >= 0)
         MasterGrid()->setCurrentIndex(FSatirlar->index(satir, fMiktar));
     transientId.clear();
-    FIcYazim = false;
     SeriHareketleriniYenile();
 }
 
@@ -418,6 +424,7 @@ void TFSatisIade::BelgeyiKaydet()
         LoadEntity(e.SatisIadeId);
         throw EAbort();
     }
+    InputControlManager()->SetModified(false);
 }
 
 void TFSatisIade::KaydetVeYukle()
@@ -464,9 +471,8 @@ void TFSatisIade::KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod)
     kalmora::ui::TOkunanKod kod = aKod;
     if (!stok) {
         if (FSatirlar->IsEditing()) {
-            FIcYazim = true;
+            const TBayrak icYazim(FIcYazim);
             FSatirlar->SetValue(fBarkod, aKod.Barkod);
-            FIcYazim = false;
         }
         bool yeni = false;
         const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod.Barkod}, yeni);
@@ -513,7 +519,7 @@ void TFSatisIade::UruneAl(int aRow, TStok *aStok, const kalmora::ui::TOkunanKod 
             Yetki(yatYeni);
             aRow = FSatirlar->Append();
         }
-        FIcYazim = true;
+        const TBayrak icYazim(FIcYazim);
         FSatirlar->SetValue(fStokId, aStok->Id());
         FSatirlar->SetValue(fBarkod, aStok->Barkod1());
         FSatirlar->SetValue(fUrunAdi, aStok->UrunAdi());
@@ -530,7 +536,6 @@ void TFSatisIade::UruneAl(int aRow, TStok *aStok, const kalmora::ui::TOkunanKod 
             ? fiyat
             : Tools::BrutFiyattanSatisFiyatHesapla(aStok->StokTipi(), fiyat, aStok->KdvOrani(), kar);
         FSatirlar->SetValue(fDepocuFiyat, Tools::DecreasePercent(satis, kar));
-        FIcYazim = false;
         SatiriHesapla(aRow);
         MasterGrid()->setCurrentIndex(FSatirlar->index(aRow, fMiktar));
         return;
@@ -587,12 +592,13 @@ void TFSatisIade::SatiriHesapla(int aRow)
     const bool duzenleniyor = FSatirlar->IsEditing() && FSatirlar->EditRow() == aRow;
     if (!duzenleniyor && FSatirlar->IsEditing())
         return;
-    FIcYazim = true;
-    if (!duzenleniyor)
-        FSatirlar->Edit(aRow);
-    FSatirlar->SetValue(fTutar, dto.Tutar);
-    FSatirlar->SetValue(fDepocuFiyat, dto.DepocuFiyat);
-    FIcYazim = false;
+    {
+        const TBayrak icYazim(FIcYazim);
+        if (!duzenleniyor)
+            FSatirlar->Edit(aRow);
+        FSatirlar->SetValue(fTutar, dto.Tutar);
+        FSatirlar->SetValue(fDepocuFiyat, dto.DepocuFiyat);
+    }
     if (!duzenleniyor)
         FSatirlar->Post();
 }
@@ -726,7 +732,7 @@ void TFSatisIade::SeriEkle()
             SeriHareketleri()->Cancel();
         return;
     }
-    FIcYazim = true;
+    const TBayrak icYazim(FIcYazim);
     for (const int seriId : secim->SelectedItems()) {
         try {
             TSeriMiad *seri = satisIadeService->GetSeriById(seriId);
@@ -742,7 +748,6 @@ void TFSatisIade::SeriEkle()
             Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
         }
     }
-    FIcYazim = false;
     BelgeyiKaydet();
     transientId = tid;
     HareketleriYukle();
@@ -758,17 +763,12 @@ void TFSatisIade::SeriSil()
     Yetki(yatSil);
     const QString satir = FocusedLineTransientId();
     try {
-        FIcYazim = true;
+        const TBayrak icYazim(FIcYazim);
         SeriHareketleri()->Delete(row);
-        FIcYazim = false;
     } catch (const ESeriAlreadyOutOfStock &e) {
-        FIcYazim = false;
         SeriHareketleriniYenile();
         Tools::HareketinYeriniGoster(e);
         return;
-    } catch (...) {
-        FIcYazim = false;
-        throw;
     }
     BelgeyiKaydet();
     transientId = satir;

@@ -9,6 +9,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "tests/stock/StockFixture.h"
 
+#include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
 #include "data/Cari.h"
 #include "data/CKBHareket.h"
@@ -20,11 +21,15 @@
 #include "retail/forms/FSatisIadeSec.h"
 #include "retail/forms/PerakendePencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/TakipIstemcileri.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -45,6 +50,38 @@ QString karekod(const QString &aSeri)
 
 enum { fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fTutar };
 
+// What the stand-in of the drug-tracking client was asked, across its instances.
+QStringList gCagrilar;
+QStringList gSeriler;
+
+// The drug-tracking client, stood in for: notes the packs sent and accepts them.
+class TKayitliIts : public IItsIslemleriService {
+public:
+    bool ITSKontrol() override { return true; }
+    void Alis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Alis"), d); }
+    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("AlisIade"), d); }
+    void Satis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("Satis"), d); }
+    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("SatisIptal"), d); }
+    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirSatis"), d); }
+    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { kaydet(QStringLiteral("DevirIptal"), d); }
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { kaydet(QStringLiteral("Deak"), d); }
+    void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
+
+private:
+    void kaydet(const QString &ad, TITSIslemleriDto &d)
+    {
+        gCagrilar << ad;
+        d.ITSBildirimID = QStringLiteral("B1");
+        for (auto &i : d.SeriItems) {
+            gSeriler << i->SeriNo;
+            i->ItsBildirim = true;
+            i->Cevaplandi = true;
+        }
+    }
+};
+
 } // namespace
 
 class tst_SatisIade : public QObject {
@@ -54,6 +91,7 @@ class tst_SatisIade : public QObject {
     stockfx::StockDb d;
     std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
     int m_ilac = 0, m_perakende = 0;
+    std::unique_ptr<Tools::TInteractionScope> m_pencereler;
 
     std::unique_ptr<TFSatisIade> ac()
     {
@@ -118,7 +156,7 @@ class tst_SatisIade : public QObject {
     static void tarihYaz(TFSatisIade &w, const QDate &aGun)
     {
         retypeText(w.TarihAlani(), aGun.toString(QStringLiteral("dd.MM.yyyy")));
-        QTest::keyClick(w.TarihAlani(), Qt::Key_Tab);
+        QTest::keyClick(w.TarihAlani(), Qt::Key_Return);
     }
 
 private slots:
@@ -145,7 +183,12 @@ private slots:
         QVERIFY(TAppManager::GetInstance().ProgramParametreleriniYukle());
         m_kancalar << PerakendePencereleri::Register();
     }
-    void cleanup() { closeShownWindows(); }
+    void init() { m_pencereler = std::make_unique<Tools::TInteractionScope>(std::make_unique<TWidgetInteraction>()); }
+    void cleanup()
+    {
+        closeShownWindows();
+        m_pencereler.reset();
+    }
     void cleanupTestCase()
     {
         m_kancalar.Reset();
@@ -261,7 +304,7 @@ private slots:
         tarihYaz(*a, gun);
         QTRY_COMPARE(a->Service().Entity()->Tarih().date(), gun);
         QVERIFY(a->Service().Entity()->Id() <= 0);
-        QCOMPARE(a->Satirlar()->rowCount(), 0);
+        QVERIFY(a->Service().GetStokHareketleri().empty());
         QVERIFY(showActive(b.get()));
         tarihYaz(*b, gun);
         QTRY_COMPARE(b->Service().Entity()->Tarih().date(), gun);
@@ -287,10 +330,46 @@ private slots:
         QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {s2}).toInt(), int(smdtCikmis));
 
         // Now the second window adds to the day's one return.
+        QVERIFY(showActive(b.get()));
         barkodHucresine(*b, karekod(QStringLiteral("IK2")));
         QTRY_COMPARE(paketSatirlari(ilk, s2), 1);
         QCOMPARE(iadeSayisi(gun), 1);
         QCOMPARE(d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {ilk}).toDouble(), 200.0);
+    }
+
+    // "Onay": the question naming the account, the return notice of the
+    // packs not yet notified, the success notice; the packs stay notified.
+    void itsApprovalSendsTheReturnNotice()
+    {
+        gCagrilar.clear();
+        gSeriler.clear();
+        const THookRegistration kayit = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+            [] { return std::unique_ptr<IItsIslemleriService>(std::make_unique<TKayitliIts>()); });
+        auto form = ac();
+        QVERIFY(form);
+        QVERIFY(form->Service().Entity()->Id() > 0); // the day's return of the first case
+        TRecordedInteraction kayit2;
+        kayit2.Record->Answers = {mrYes};
+        form->findChild<QAction *>(QStringLiteral("btnItsOnay"))->trigger();
+        QTRY_VERIFY(!gCagrilar.isEmpty());
+        QCOMPARE(gCagrilar, QStringList{QStringLiteral("SatisIptal")});
+        QVERIFY(gSeriler.contains(QStringLiteral("PS1")));
+        QCOMPARE(kayit2.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|PERAKENDE MÜŞTERİ,\r\ncarisine ait perakende satisIadenın İTS Onay "
+                                            "işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?")});
+        QCOMPARE(kayit2.Record->Texts(QStringLiteral("notification")),
+                 QStringList{QStringLiteral("İTS Bildirimi|İTS Onay Başarılı!")});
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = "
+                                        "m.STOK_HAREKET_ID WHERE h.STOK_FIS_ID = ? AND m.ITSBILDIRIM = 'T'"),
+                         {form->Service().Entity()->Id()})
+                     .toInt(),
+                 gSeriler.size());
+        // Nothing left to notify: nothing is sent again.
+        gCagrilar.clear();
+        kayit2.Record->Answers = {mrYes};
+        form->findChild<QAction *>(QStringLiteral("btnItsOnay"))->trigger();
+        QTRY_COMPARE(kayit2.Record->Texts(QStringLiteral("question")).size(), 2);
+        QVERIFY(gCagrilar.isEmpty());
     }
 
     // The list: the current year's returns, one account's at once when
