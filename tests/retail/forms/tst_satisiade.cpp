@@ -41,6 +41,7 @@ namespace {
 
 const QString GS(QChar(0x1D));
 const QString kIlac = QStringLiteral("8690000000103");
+const QString kFiyatsiz = QStringLiteral("8690000000110");
 
 QString karekod(const QString &aSeri)
 {
@@ -90,7 +91,7 @@ class tst_SatisIade : public QObject {
     fixture::SharedDatabase m_db;
     stockfx::StockDb d;
     std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
-    int m_ilac = 0, m_perakende = 0;
+    int m_ilac = 0, m_fiyatsiz = 0, m_perakende = 0;
     std::unique_ptr<Tools::TInteractionScope> m_pencereler;
 
     std::unique_ptr<TFSatisIade> ac()
@@ -179,6 +180,7 @@ private slots:
         d.BelgeNumarasi(QStringLiteral("TSatisIade.sftSatisIade"), QStringLiteral("SI"));
         m_ilac = d.Urun(kIlac, QStringLiteral("İADE İLACI"), 0, {{"KDV_ORANI", 0}});
         d.Fiyat(m_ilac, sfytSatis, QDateTime(QDate::currentDate().addDays(-10), QTime(9, 0)), 100);
+        m_fiyatsiz = d.Urun(kFiyatsiz, QStringLiteral("FİYATSIZ KREM"), 0, {{"KDV_ORANI", 0}, {"STOK_TIPI", 2}});
         QVERIFY(TAppManager::GetInstance().EczaneParametreleriniYukle());
         QVERIFY(TAppManager::GetInstance().ProgramParametreleriniYukle());
         m_kancalar << PerakendePencereleri::Register();
@@ -237,6 +239,10 @@ private slots:
         QCOMPARE(paketSatirlari(fisId, seri), 1);
         QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(), int(smdtStokta));
         QCOMPARE(form->SeriHareketleri()->rowCount(), 1);
+        // A line of one unit takes no second pack.
+        form->findChild<QAction *>(QStringLiteral("btnSeriNew"))->trigger();
+        QCOMPARE(form->SeriHareketleri()->rowCount(), 1);
+        QVERIFY(!form->SeriHareketleri()->IsEditing());
 
         // The same account and day opens this return again.
         auto ikinci = ac();
@@ -288,6 +294,40 @@ private slots:
         QCOMPARE(paketSatirlari(fisId, seri), evet ? 1 : 0);
         QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(),
                  int(evet ? smdtStokta : smdtCikmis));
+    }
+
+    // A product without a sale price goes into the typed line; the price
+    // typed and the line left, it is stored and the return saved.
+    void productWithoutPriceIsTyped()
+    {
+        auto form = ac();
+        QVERIFY(form);
+        const int fisId = form->Service().Entity()->Id();
+        barkodHucresine(*form, kFiyatsiz);
+        TGridModel *s = form->Satirlar();
+        QTRY_VERIFY(s->IsEditing() && s->Value(s->EditRow(), fUrunAdi).toString() == QStringLiteral("FİYATSIZ KREM"));
+        const int satir = s->EditRow();
+        QCOMPARE(s->Value(satir, fMiktar).toDouble(), 1.0);
+        QCOMPARE(s->Value(satir, fBrutFiyat).toDouble(), 0.0);
+        form->MasterGrid()->setCurrentIndex(s->index(satir, fBrutFiyat));
+        QVERIFY(form->MasterGrid()->OpenEditor());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        typeText(editor, QStringLiteral("40"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(s->Value(satir, fTutar).toDouble(), 40.0);
+        QVERIFY(s->PostShown());
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ? AND "
+                                            "TUTAR = 40"),
+                             {fisId, m_fiyatsiz})
+                         .toInt(),
+                     1);
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND TUTAR = "
+                                            "(SELECT TOPLAM FROM STOK_FIS WHERE ID = ?)"),
+                             {fisId, fisId})
+                         .toInt(),
+                     2);
     }
 
     // Two windows on one account and an empty day: the first saves the day's
