@@ -10,6 +10,7 @@
 #include "tests/stock/StockFixture.h"
 
 #include "common/widgets/WidgetInteraction.h"
+#include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
 #include "data/Cari.h"
 #include "data/CKBHareket.h"
@@ -328,6 +329,34 @@ private slots:
                              {fisId, fisId})
                          .toInt(),
                      2);
+    }
+
+    // Without the add right of the section a pack is not taken back.
+    void addRightIsNeeded()
+    {
+        const int seri = paket(QStringLiteral("YT1"), sftPerakendeSatis, true);
+        auto form = ac();
+        QVERIFY(form);
+        const int satirlar = form->Service().GetStokHareketleri().size();
+        const QString bolum = TFSatisIade::Bolum();
+        QList<QPair<QString, bool>> haklar;
+        for (const QString &b : {bolum, bolum + QStringLiteral(".günceltarih"), bolum + QStringLiteral(".eskitarih")}) {
+            haklar.push_back({b + QStringLiteral(".yeni"), false});
+            haklar.push_back({b + QStringLiteral(".düzelt"), true});
+            haklar.push_back({b + QStringLiteral(".sil"), true});
+        }
+        fixture::SetRights(haklar);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Hata"), ExceptionMessages::YeniYetkisiYok);
+            barkodHucresine(*form, karekod(QStringLiteral("YT1")));
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        fixture::SetRights(fixture::SectionRights(
+            {bolum, bolum + QStringLiteral(".günceltarih"), bolum + QStringLiteral(".eskitarih")}));
+        QCOMPARE(int(form->Service().GetStokHareketleri().size()), satirlar);
+        QCOMPARE(paketSatirlari(form->Service().Entity()->Id(), seri), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(), int(smdtCikmis));
     }
 
     // Two windows on one account and an empty day: the first saves the day's
