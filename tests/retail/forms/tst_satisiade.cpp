@@ -27,6 +27,7 @@
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -34,6 +35,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace kalmora::test;
 using kalmora::ui::TGridModel;
@@ -51,6 +53,38 @@ QString karekod(const QString &aSeri)
 }
 
 enum { fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fTutar };
+
+// The serial picker of the selection library, stood in for: notes what it
+// was opened with and picks gSecilecek.
+int gSecilecek = 0;
+QString gSeciciAcilisi;
+class TFTestStokSeriSec : public TFRepoSecim {
+    Q_OBJECT
+    Q_PROPERTY(int StokID MEMBER FStokID)
+    Q_PROPERTY(int MaxSelectedCount MEMBER FMax)
+    Q_PROPERTY(bool SadecePerakendedenCikanlar MEMBER FPerakende)
+    Q_PROPERTY(quintptr SecilmisSerilerPointer MEMBER FSecilmis)
+public:
+    explicit TFTestStokSeriSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        gSeciciAcilisi = QStringLiteral("%1 %2 %3").arg(FStokID).arg(FMax).arg(FPerakende ? QStringLiteral("evet") : QStringLiteral("hayır"));
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << gSecilecek;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+
+private:
+    int FStokID = 0, FMax = 0;
+    bool FPerakende = false;
+    quintptr FSecilmis = 0;
+};
 
 // What the stand-in of the drug-tracking client was asked, across its instances.
 QStringList gCagrilar;
@@ -104,17 +138,18 @@ class tst_SatisIade : public QObject {
         return form;
     }
     // A pack of the product that left by a document of aFisTipi, or is still in stock.
-    int paket(const QString &aSeri, int aFisTipi, bool aCikti)
+    int paket(const QString &aSeri, int aFisTipi, bool aCikti) { return paket(aSeri, aFisTipi, aCikti, m_ilac, kIlac); }
+    int paket(const QString &aSeri, int aFisTipi, bool aCikti, int aStok, const QString &aBarkod)
     {
         const QDateTime once = QDateTime::currentDateTime().addDays(-3);
         const int alis = d.Fis(sftAlisFaturasi, once);
-        const int giris = d.Hareket(alis, m_ilac, sftAlisFaturasi, shrtGiris, 1, once);
-        const int seri = d.Seri(m_ilac, aSeri, aCikti ? smdtCikmis : smdtStokta, aCikti ? aFisTipi : sftAlisFaturasi,
-                                stockfx::at(2030, 6, 30), QStringLiteral("LOT1"), {{"BARKOD", kIlac}});
+        const int giris = d.Hareket(alis, aStok, sftAlisFaturasi, shrtGiris, 1, once);
+        const int seri = d.Seri(aStok, aSeri, aCikti ? smdtCikmis : smdtStokta, aCikti ? aFisTipi : sftAlisFaturasi,
+                                stockfx::at(2030, 6, 30), QStringLiteral("LOT1"), {{"BARKOD", aBarkod}});
         d.SeriHareket(seri, giris, sftAlisFaturasi, shrtGiris);
         if (aCikti) {
             const int cikis = d.Fis(aFisTipi, once.addDays(1));
-            d.SeriHareket(seri, d.Hareket(cikis, m_ilac, aFisTipi, shrtCikis, 1, once.addDays(1)), aFisTipi, shrtCikis);
+            d.SeriHareket(seri, d.Hareket(cikis, aStok, aFisTipi, shrtCikis, 1, once.addDays(1)), aFisTipi, shrtCikis);
         }
         return seri;
     }
@@ -329,6 +364,38 @@ private slots:
                              {fisId, fisId})
                          .toInt(),
                      2);
+    }
+
+    // "Yeni" of the serial rows: the picker of the line's product (packs
+    // sold over the counter, no more than the line's quantity); the chosen
+    // pack comes back with the device notice of its retail-sale exit.
+    void serialPickerTakesAPackSoldOverTheCounter()
+    {
+        const int seri = paket(QStringLiteral("SC1"), sftPerakendeSatis, true, m_fiyatsiz, kFiyatsiz);
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET UTSBILDIRIM_ID = 'U77' WHERE SERI_MIAD_ID = ? AND HAREKET_TIPI = 2"),
+               {seri});
+        const THookRegistration secici = PencereKaydet<TFTestStokSeriSec>(QStringLiteral("TFStokSeriSec"));
+        gSecilecek = seri;
+        gSeciciAcilisi.clear();
+        auto form = ac();
+        QVERIFY(form);
+        const int fisId = form->Service().Entity()->Id();
+        TGridModel *s = form->Satirlar();
+        int satir = -1;
+        for (int r = 0; r < s->rowCount(); ++r)
+            if (s->Value(r, fUrunAdi).toString() == QStringLiteral("FİYATSIZ KREM"))
+                satir = r;
+        QVERIFY(satir >= 0);
+        form->MasterGrid()->setCurrentIndex(s->index(satir, fMiktar));
+        form->findChild<QAction *>(QStringLiteral("btnSeriNew"))->trigger();
+        QTRY_COMPARE(paketSatirlari(fisId, seri), 1);
+        QCOMPARE(gSeciciAcilisi, QStringLiteral("%1 1 evet").arg(m_fiyatsiz));
+        QCOMPARE(d.Value(QStringLiteral("SELECT UTSBILDIRIM_ID FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = ? AND "
+                                        "HAREKET_TIPI = 1 AND HAREKET_FIS_TIPI = 4"),
+                         {seri})
+                     .toString(),
+                 QStringLiteral("U77"));
+        QCOMPARE(form->SeriHareketleri()->rowCount(), 1);
     }
 
     // Without the add right of the section a pack is not taken back.
