@@ -3,8 +3,11 @@
 // over the counter comes back at 100 without a question and books the
 // return's account movement and the cash paid back; a pack still in stock
 // is refused with the warning; a pack that left by another document is
-// asked about; two windows of one account and day make one return (the
-// second shows the refusal and works on the first's return); the list.
+// asked about; a product without a price is typed into its line; a
+// deleted line leaves the return; the serial picker's pack keeps its device
+// notice; no add right, no line; two windows of one account and day make one
+// return (the second shows the refusal and works on the first's return); the
+// drug-tracking "Onay"; the list.
 
 #include "tests/ui/UiTestSupport.h"
 #include "tests/stock/StockFixture.h"
@@ -196,6 +199,29 @@ class tst_SatisIade : public QObject {
         QTest::keyClick(w.TarihAlani(), Qt::Key_Return);
     }
 
+    // The priceless product scanned, 40 typed as its price, the line left.
+    void fiyatsizSatir(TFSatisIade &w)
+    {
+        TFSatisIade *form = &w;
+        barkodHucresine(*form, kFiyatsiz);
+        TGridModel *s = form->Satirlar();
+        QTRY_VERIFY(s->IsEditing() && s->Value(s->EditRow(), fUrunAdi).toString() == QStringLiteral("FİYATSIZ KREM"));
+        const int satir = s->EditRow();
+        QCOMPARE(s->Value(satir, fMiktar).toDouble(), 1.0);
+        QCOMPARE(s->Value(satir, fBrutFiyat).toDouble(), 0.0);
+        form->MasterGrid()->setCurrentIndex(s->index(satir, fBrutFiyat));
+        QVERIFY(form->MasterGrid()->OpenEditor());
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        typeText(editor, QStringLiteral("40"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(s->Value(satir, fTutar).toDouble(), 40.0);
+        QVERIFY(s->PostShown());
+        QTRY_VERIFY(!s->IsEditing() && form->Service().Entity()->Id() > 0
+                    && form->Service().FindStokHareketByStok(m_fiyatsiz));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -339,21 +365,7 @@ private slots:
         auto form = ac();
         QVERIFY(form);
         const int fisId = form->Service().Entity()->Id();
-        barkodHucresine(*form, kFiyatsiz);
-        TGridModel *s = form->Satirlar();
-        QTRY_VERIFY(s->IsEditing() && s->Value(s->EditRow(), fUrunAdi).toString() == QStringLiteral("FİYATSIZ KREM"));
-        const int satir = s->EditRow();
-        QCOMPARE(s->Value(satir, fMiktar).toDouble(), 1.0);
-        QCOMPARE(s->Value(satir, fBrutFiyat).toDouble(), 0.0);
-        form->MasterGrid()->setCurrentIndex(s->index(satir, fBrutFiyat));
-        QVERIFY(form->MasterGrid()->OpenEditor());
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor);
-        editor->selectAll();
-        typeText(editor, QStringLiteral("40"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(s->Value(satir, fTutar).toDouble(), 40.0);
-        QVERIFY(s->PostShown());
+        fiyatsizSatir(*form);
         QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ? AND "
                                             "TUTAR = 40"),
                              {fisId, m_fiyatsiz})
@@ -364,6 +376,32 @@ private slots:
                              {fisId, fisId})
                          .toInt(),
                      2);
+    }
+    // A deleted line leaves the stored return, and the account and cash
+    // movements follow the new total.
+    void deletedLineLeavesTheReturn()
+    {
+        auto form = ac();
+        QVERIFY(form);
+        const int fisId = form->Service().Entity()->Id();
+        TGridModel *s = form->Satirlar();
+        int satir = -1;
+        for (int r = 0; r < s->rowCount(); ++r)
+            if (s->Value(r, fUrunAdi).toString() == QStringLiteral("FİYATSIZ KREM"))
+                satir = r;
+        QVERIFY(satir >= 0);
+        const double toplam = d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {fisId}).toDouble();
+        QVERIFY(s->DeleteShown(satir));
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ?"),
+                             {fisId, m_fiyatsiz})
+                         .toInt(),
+                     0);
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = ?"), {fisId}).toDouble(), toplam - 40);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND TUTAR = ?"),
+                         {fisId, toplam - 40})
+                     .toInt(),
+                 2);
+        QTRY_COMPARE(s->rowCount(), int(form->Service().GetStokHareketleri().size()));
     }
 
     // "Yeni" of the serial rows: the picker of the line's product (packs
@@ -379,6 +417,7 @@ private slots:
         gSeciciAcilisi.clear();
         auto form = ac();
         QVERIFY(form);
+        fiyatsizSatir(*form);
         const int fisId = form->Service().Entity()->Id();
         TGridModel *s = form->Satirlar();
         int satir = -1;
