@@ -1,6 +1,7 @@
 // Sale returns on a real database: a return of 100 books the return's
 // account movement and the cash paid back; two workstations get one return
-// per account and day (the database refuses the second, named); a pack sold
+// per account and day (the second refused before anything is written, named;
+// the unique index itself holds the day against a race); a pack sold
 // over the counter comes back and one still in stock is refused; the return
 // notice to the drug-tracking stand-in sends only what is due (not twice,
 // cancels only notified packs, devices never); the list by account and dates.
