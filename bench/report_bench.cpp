@@ -2,15 +2,26 @@
 // A4 pages) to its first page, to every page and to PDF, with the memory it
 // took; 2,000 shelf tags with EAN-13 bar codes and 1,000 data-matrix labels
 // of the shipped designs to PDF. Goals: first page < 1 s, all pages < 5 s,
-// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s. Printed, never
-// asserted: run build-*/bench/report_bench.
+// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s.
+//
+// Then the stock reports' queries on the generated pharmacy (50,000
+// products, 2,000,000 movements), each the median of three runs next to
+// its goal. Printed, never asserted: run build-*/bench/report_bench
+// [--scale f] [--no-engine].
 
+#include "bench/PharmacyDataGenerator.h"
+#include "bench/ReportBench.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
 #include "report/ReportExport.h"
 #include "report/ReportJob.h"
+#include "report/data/StokRaporService.h"
+#include "tests/db/ObjectsDatabase.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -187,12 +198,79 @@ void BM_DataMatrixLabels(benchmark::State &state)
     pdf(state, "1,000 data-matrix labels", shipped(QStringLiteral("TFKareKodYazdirma.Varsayılan")), {karekodlar(1000)});
 }
 
+// The stock reports' figures of this half.
+void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
+{
+    (void)aOrtam;
+}
+
+int StokRaporlari(int argc, char **argv)
+{
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    try {
+        RegisterEntityModel();
+        QSqlDatabase db = kalmora::test::objectsDatabase();
+        QElapsedTimer timer;
+        timer.start();
+        const kalmora::bench::PharmacyVolume volume = kalmora::bench::PharmacyVolume().scaled(scale);
+        std::printf("\nGenerating %d products and %d movements …\n", volume.products, volume.movements);
+        kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
+        std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
+        QSqlQuery son = kalmora::bench::RunQuery(db, QStringLiteral("SELECT max(ISLEM_TARIHI) FROM STOK_HAREKET"));
+        son.next();
+        kalmora::orm::Connection connection(db);
+        kalmora::orm::ObjectManager manager(connection);
+        TStokRaporService servis(manager);
+        kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate()};
+        std::printf("\nStock reports (median of %d runs), last movement day %s:\n", ortam.Tekrar,
+                    qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
+        StokRaporFigurleri(ortam);
+        kalmora::bench::SeriRaporFigurleri(ortam);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "stock reports: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
+
+namespace kalmora::bench {
+
+std::vector<double> Olc(int aKez, const std::function<void()> &aIs)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < aKez; ++i) {
+        QElapsedTimer t;
+        t.start();
+        aIs();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs, const std::function<int()> &aIs,
+           const QString &aNot)
+{
+    int satir = 0;
+    const std::vector<double> ms = Olc(aOrtam.Tekrar, [&] { satir = aIs(); });
+    const double median = MedianOf(ms);
+    ReportFigure(aAd, median, QStringLiteral("< %1 ms").arg(aHedefMs), median < aHedefMs,
+                 QStringLiteral("%1 rows%2").arg(satir).arg(aNot.isEmpty() ? QString() : QStringLiteral("; ") + aNot));
+}
+
+} // namespace kalmora::bench
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    bool motor = true;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--no-engine") == 0)
+            motor = false;
+    if (!motor)
+        return StokRaporlari(argc, argv);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     for (const auto &[name, fn] : {std::pair{"first_page_10000_rows", &BM_FirstPage}, {"all_pages_10000_rows", &BM_AllPages},
@@ -216,5 +294,5 @@ int main(int argc, char **argv)
     }
     std::printf("  %-28s %7ld MB  < 300 MB %s (peak resident size of the whole run)\n", "memory", g_peakMb,
                 g_peakMb < 300 ? "met" : "NOT MET");
-    return 0;
+    return StokRaporlari(argc, argv);
 }

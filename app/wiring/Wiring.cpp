@@ -48,6 +48,7 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
+#include "report/stock/StokRaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
@@ -169,6 +170,8 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The preview of every printout, the serial list's print-out through it.
     r << RaporPencereleri::Register();
+    // The stock report screens.
+    r << StokRaporPencereleri::Register();
     // The windows behind the engine's backup and restore calls.
     r << TDatabaseBackup::Windows.Install({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.

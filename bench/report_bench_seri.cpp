@@ -1,0 +1,9 @@
+#include "bench/ReportBench.h"
+
+namespace kalmora::bench {
+
+void SeriRaporFigurleri(TRaporBenchOrtami &)
+{
+}
+
+} // namespace kalmora::bench

@@ -1,0 +1,13 @@
+#include "report/stock/StokRaporPencereleri.h"
+
+#include "ui/FRepoForm.h"
+
+namespace StokRaporPencereleri {
+
+THookRegistrations Register()
+{
+    THookRegistrations r;
+    return r;
+}
+
+} // namespace StokRaporPencereleri
