@@ -1,0 +1,63 @@
+#pragma once
+
+#include "report/forms/FRepoRaporFiltre.h"
+
+#include <QDateTime>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class TNorvik_cxDateEdit;
+class TNorvik_cxEntityCheckComboBox;
+class TNorvik_cxEntityComboBox;
+class TStokService;
+
+// "Miadı Dolacak Ürünler Listesi": the packs whose expiry falls in a
+// period, in stock or held for patients as owed drugs; their data-matrix
+// texts to a file, and selected owed-drug packs into the day's wastage
+// document.
+class TFStokRapor_MiadiDolacakUrunlerListesi : public TFRepoRaporFiltre {
+    Q_OBJECT
+    Q_PROPERTY(QDateTime InitialBasTar MEMBER InitialBasTar)
+    Q_PROPERTY(QDateTime InitialBitTar MEMBER InitialBitTar)
+    Q_PROPERTY(bool InitialisBorcIlac MEMBER InitialisBorcIlac)
+
+public:
+    explicit TFStokRapor_MiadiDolacakUrunlerListesi(QWidget *aOwner = nullptr);
+    ~TFStokRapor_MiadiDolacakUrunlerListesi() override;
+
+    void btnShowReportClick() override;
+    // "Karekodları Dosyaya Kaydet"
+    void btnKarekodSaklaClick();
+    // "Seçili İlaçları Miadı Dolanlardan Çık"
+    void btnMiadiDolanClick();
+    // The data-matrix lines of the listed rows with a serial and a batch, in grid order.
+    QStringList KarekodSatirlari() const;
+    // The chosen file name with ".txt" when it does not hold it (exact case).
+    static QString TxtUzantili(const QString &aDosya);
+
+    QDateTime InitialBasTar;
+    QDateTime InitialBitTar;
+    bool InitialisBorcIlac = false;
+
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
+    QSpinBox *edtMinMevcut = nullptr;
+    QSpinBox *edtMaxMevcut = nullptr;
+    TNorvik_cxEntityComboBox *lcbDurum = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QCheckBox *chkBorcIlac = nullptr;
+    QCheckBox *chkSeriGoster = nullptr;
+    QAction *actMiadiDolanCik = nullptr;
+    QAction *actKarekodSakla = nullptr;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void Korumali(const std::function<void()> &aIs);
+    std::unique_ptr<TStokService> FStokService;
+    bool FIlkGosterim = true;
+};
