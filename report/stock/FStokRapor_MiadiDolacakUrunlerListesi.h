@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/forms/FRepoRaporFiltre.h"
+#include "report/stock/StokRaporEkrani.h"
 
 #include <QDateTime>
 
@@ -8,6 +8,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
+class QShowEvent;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityCheckComboBox;
 class TNorvik_cxEntityComboBox;
@@ -17,7 +18,7 @@ class TStokService;
 // period, in stock or held for patients as owed drugs; their data-matrix
 // texts to a file, and selected owed-drug packs into the day's wastage
 // document.
-class TFStokRapor_MiadiDolacakUrunlerListesi : public TFRepoRaporFiltre {
+class TFStokRapor_MiadiDolacakUrunlerListesi : public TFStokRaporEkrani {
     Q_OBJECT
     Q_PROPERTY(QDateTime InitialBasTar MEMBER InitialBasTar)
     Q_PROPERTY(QDateTime InitialBitTar MEMBER InitialBitTar)
@@ -34,8 +35,6 @@ public:
     void btnMiadiDolanClick();
     // The data-matrix lines of the listed rows with a serial and a batch, in grid order.
     QStringList KarekodSatirlari() const;
-    // The chosen file name with ".txt" when it does not hold it (exact case).
-    static QString TxtUzantili(const QString &aDosya);
 
     QDateTime InitialBasTar;
     QDateTime InitialBitTar;
@@ -46,7 +45,7 @@ public:
     TNorvik_cxEntityCheckComboBox *cbxUrunGrubu = nullptr;
     QSpinBox *edtMinMevcut = nullptr;
     QSpinBox *edtMaxMevcut = nullptr;
-    TNorvik_cxEntityComboBox *lcbDurum = nullptr;
+    QComboBox *lcbDurumListe = nullptr;
     QComboBox *lcbSiralamaTipi = nullptr;
     QCheckBox *chkBorcIlac = nullptr;
     QCheckBox *chkSeriGoster = nullptr;
@@ -56,8 +55,10 @@ public:
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
-private:
+public:
     void Korumali(const std::function<void()> &aIs);
+
+private:
     std::unique_ptr<TStokService> FStokService;
     bool FIlkGosterim = true;
 };
