@@ -1,4 +1,4 @@
-#include "report/stock/StokRaporEkrani.h"
+#include "report/stock/forms/StokRaporEkrani.h"
 
 #include "ui/GridRowSource.h"
 

@@ -1,4 +1,4 @@
-#include "report/stock/StokRaporPencereleri.h"
+#include "report/stock/forms/StokRaporPencereleri.h"
 
 #include "ui/FRepoForm.h"
 

@@ -1,10 +1,10 @@
-#include "report/stock/FStokRapor_AlisFaturaListesi.h"
+#include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
-#include "report/stock/StokRaporKontrolleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"

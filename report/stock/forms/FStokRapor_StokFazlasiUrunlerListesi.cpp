@@ -1,6 +1,6 @@
-#include "report/stock/FStokRapor_StokFazlasiUrunlerListesi.h"
+#include "report/stock/forms/FStokRapor_StokFazlasiUrunlerListesi.h"
 
-#include "report/stock/StokRaporKontrolleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 #include "stock/StokService.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"

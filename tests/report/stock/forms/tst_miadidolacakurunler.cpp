@@ -4,8 +4,8 @@
 // failure of the wastage save leaves every owed-drug line as it was); the
 // printout through the default design.
 
-#include "report/stock/FStokRapor_MiadiDolacakUrunlerListesi.h"
-#include "tests/report/stock/StokRaporEkranFixture.h"
+#include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
+#include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxPopupMenu.h"
@@ -200,7 +200,7 @@ private:
     static QString StokRaporKontrolleriTxt(const QString &s);
 };
 
-#include "report/stock/StokRaporKontrolleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 QString TestMiadiDolacakUrunler::StokRaporKontrolleriTxt(const QString &s)
 {
     return StokRaporKontrolleri::TxtUzantili(s);

@@ -1,4 +1,4 @@
-#include "report/stock/StokRaporKontrolleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 
 #include "report/forms/FRepoRaporFiltre.h"
 #include "stock/StokService.h"

@@ -1,4 +1,4 @@
-#include "report/stock/FStokRapor_MiadiDolacakUrunlerListesi.h"
+#include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
@@ -7,7 +7,7 @@
 #include "db/connection/DBConnection.h"
 #include "platform/orm/ObjectManager.h"
 #include "report/data/BorcIlacZayiatAktarimi.h"
-#include "report/stock/StokRaporKontrolleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 #include "stock/StokService.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"

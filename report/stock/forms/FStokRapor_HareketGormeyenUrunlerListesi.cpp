@@ -1,9 +1,9 @@
-#include "report/stock/FStokRapor_HareketGormeyenUrunlerListesi.h"
+#include "report/stock/forms/FStokRapor_HareketGormeyenUrunlerListesi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "data/Stok.h"
-#include "report/stock/StokRaporKontrolleri.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 #include "stock/StokService.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
