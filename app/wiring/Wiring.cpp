@@ -48,7 +48,7 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
-#include "report/stock/StokRaporPencereleri.h"
+#include "report/stock/forms/StokRaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"

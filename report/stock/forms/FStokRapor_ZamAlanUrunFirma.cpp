@@ -1,4 +1,4 @@
-#include "report/stock/FStokRapor_ZamAlanUrunFirma.h"
+#include "report/stock/forms/FStokRapor_ZamAlanUrunFirma.h"
 
 #include "ui/Norvik_cxDateEdit.h"
 

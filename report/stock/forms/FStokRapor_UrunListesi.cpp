@@ -1,4 +1,4 @@
-#include "report/stock/FStokRapor_UrunListesi.h"
+#include "report/stock/forms/FStokRapor_UrunListesi.h"
 
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"

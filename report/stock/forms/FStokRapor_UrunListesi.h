@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/data/ListeServisleri.h"
-#include "report/stock/StokRaporEkrani.h"
+#include "report/stock/forms/StokRaporEkrani.h"
 
 class QCheckBox;
 class QComboBox;

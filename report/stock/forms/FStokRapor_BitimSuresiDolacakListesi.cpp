@@ -1,4 +1,4 @@
-#include "report/stock/FStokRapor_BitimSuresiDolacakListesi.h"
+#include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 
 #include "platform/orm/Connection.h"
 #include "report/data/ListeServisleri.h"

@@ -1,4 +1,4 @@
-#include "report/stock/FStokRapor_SatisKarlilik.h"
+#include "report/stock/forms/FStokRapor_SatisKarlilik.h"
 
 #include "stock/StokService.h"
 #include "data/StokUrunGrubu.h"

@@ -1,4 +1,4 @@
-#include "report/stock/StokRaporEkrani.h"
+#include "report/stock/forms/StokRaporEkrani.h"
 
 #include "common/ApplicationConsts.h"
 #include "stock/StokService.h"

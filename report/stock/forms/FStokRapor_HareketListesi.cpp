@@ -1,4 +1,4 @@
-#include "report/stock/FStokRapor_HareketListesi.h"
+#include "report/stock/forms/FStokRapor_HareketListesi.h"
 
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"

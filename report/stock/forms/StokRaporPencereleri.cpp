@@ -1,13 +1,13 @@
-#include "report/stock/StokRaporPencereleri.h"
+#include "report/stock/forms/StokRaporPencereleri.h"
 
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
-#include "report/stock/FStokRapor_BitimSuresiDolacakListesi.h"
-#include "report/stock/FStokRapor_HareketListesi.h"
-#include "report/stock/FStokRapor_SatisKarlilik.h"
-#include "report/stock/FStokRapor_UrunListesi.h"
-#include "report/stock/FStokRapor_ZamAlanUrunFirma.h"
+#include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
+#include "report/stock/forms/FStokRapor_HareketListesi.h"
+#include "report/stock/forms/FStokRapor_SatisKarlilik.h"
+#include "report/stock/forms/FStokRapor_UrunListesi.h"
+#include "report/stock/forms/FStokRapor_ZamAlanUrunFirma.h"
 #include "ui/FRepoForm.h"
 
 namespace StokRaporPencereleri {

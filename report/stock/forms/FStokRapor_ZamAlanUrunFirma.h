@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/stock/StokRaporEkrani.h"
+#include "report/stock/forms/StokRaporEkrani.h"
 
 #include <optional>
 
