@@ -5,6 +5,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "tests/db/ListsFixture.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 using namespace ApplicationConsts;
@@ -20,7 +21,7 @@ enum : int { Ayse = 200, Ismail = 201, Kurum = 210, Depo = 220 };
 enum : int { Alis = 10, SatisSabah = 11, SatisGece = 12, SatisNisan = 13, Recete = 14, SatisNegatif = 15,
              AlisSifir = 16, SatisSifir = 17, AlisMart = 18 };
 
-QDateTime at(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+QDateTime an(int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, mi, s, ms));
 }
@@ -44,8 +45,8 @@ void fixture(QSqlDatabase &db)
     urun(Negatif, QStringLiteral("NEGATİF"), Grup2);
     urun(Sifir, QStringLiteral("SIFIR"), Grup2);
     urun(Hareketsiz, QStringLiteral("HAREKETSİZ"), Grup2);
-    w.insert("STOK_FIYAT", {{"ID", 1}, {"STOK_ID", Aspirin}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", at(2024, 1, 1)}, {"FIYAT", 10.0}});
-    w.insert("STOK_FIYAT", {{"ID", 2}, {"STOK_ID", Aspirin}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", at(2024, 3, 15)}, {"FIYAT", 12.5}});
+    w.insert("STOK_FIYAT", {{"ID", 1}, {"STOK_ID", Aspirin}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", an(2024, 1, 1)}, {"FIYAT", 10.0}});
+    w.insert("STOK_FIYAT", {{"ID", 2}, {"STOK_ID", Aspirin}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", an(2024, 3, 15)}, {"FIYAT", 12.5}});
 
     for (int id : {Ayse, Ismail, Kurum, Depo})
         w.insert("CARIBASE", {{"ID", id}, {"KOD", QString::number(id)}, {"DURUM", "T"}});
@@ -58,15 +59,15 @@ void fixture(QSqlDatabase &db)
         w.insert("STOK_FIS", {{"ID", id}, {"FIS_TIPI", tip}, {"TARIH", t}, {"CARI_ID", cari}, {"NO", QString::number(id)},
                               {"TOPLAM", toplam}, {"ISKONTO_TOPLAM", iskonto}, {"CREATOR_USER_ID", 1}});
     };
-    fis(Alis, 1, at(2024, 1, 2, 8), Depo);
-    fis(SatisSabah, 2, at(2024, 3, 1, 8), Ayse);
-    fis(SatisGece, 2, at(2024, 3, 31, 23, 59), Ismail);
-    fis(SatisNisan, 2, at(2024, 4, 1), Ayse);
-    fis(Recete, 3, at(2024, 3, 10, 12), QVariant(), 40, 3);
-    fis(SatisNegatif, 2, at(2024, 3, 5), Ayse);
-    fis(AlisSifir, 1, at(2024, 2, 1), Depo);
-    fis(SatisSifir, 2, at(2024, 3, 6), Ayse);
-    fis(AlisMart, 1, at(2024, 3, 15), Depo);
+    fis(Alis, 1, an(2024, 1, 2, 8), Depo);
+    fis(SatisSabah, 2, an(2024, 3, 1, 8), Ayse);
+    fis(SatisGece, 2, an(2024, 3, 31, 23, 59), Ismail);
+    fis(SatisNisan, 2, an(2024, 4, 1), Ayse);
+    fis(Recete, 3, an(2024, 3, 10, 12), QVariant(), 40, 3);
+    fis(SatisNegatif, 2, an(2024, 3, 5), Ayse);
+    fis(AlisSifir, 1, an(2024, 2, 1), Depo);
+    fis(SatisSifir, 2, an(2024, 3, 6), Ayse);
+    fis(AlisMart, 1, an(2024, 3, 15), Depo);
     w.insert("RECETE", {{"STOK_FIS_ID", Recete}, {"HASTA_CARI_ID", Ayse}, {"KURUM_CARI_ID", Kurum}, {"ISLEM_NO", "IS1"},
                         {"RAPORLU", "F"}, {"SGK_RECETESI", "T"}, {"RECETE_TURU", 1}});
 
@@ -79,22 +80,22 @@ void fixture(QSqlDatabase &db)
                         {"BRUT_FIYAT", fiyat}, {"TUTAR", miktar * fiyat}, {"GIREN", giren}, {"CIKAN", cikan},
                         {"FARK", giren - cikan}, {"GECICI", "F"}, {"RAPORLU_ILAC", "F"}, {"KDV_ORANI", 0.0},
                         {"MAL_FAZLASI", 0.0}, {"KURUM_FIYAT", 0.0}, {"CREATOR_USER_ID", 1},
-                        {"ILAC_BITIM_TARIHI", at(1900, 1, 1)}};
+                        {"ILAC_BITIM_TARIHI", an(1900, 1, 1)}};
         for (auto it = ek.cbegin(); it != ek.cend(); ++it)
             row.insert(it.key(), it.value());
         w.insert("STOK_HAREKET", row);
     };
-    satir(Alis, 1, 1, Aspirin, at(2024, 1, 2, 8), 20, 10);                // 1
-    satir(SatisSabah, 2, 2, Aspirin, at(2024, 3, 1, 8), 3, 12.5);         // 2: 08:00:00.000
-    satir(SatisGece, 2, 2, Aspirin, at(2024, 3, 31, 23, 59), 1, 12.5);    // 3: 23:59 of the end day
-    satir(SatisNisan, 2, 2, Aspirin, at(2024, 4, 1), 1, 12.5);            // 4: the next day
-    satir(Recete, 3, 2, Dvit, at(2024, 3, 10, 12), 2, 20, {{"KURUM_FIYAT", 20.0}}); // 5
-    satir(SatisNegatif, 2, 2, Negatif, at(2024, 3, 5), 2, 5);             // 6
-    satir(AlisSifir, 1, 1, Sifir, at(2024, 2, 1), 1, 5);                  // 7
-    satir(SatisSifir, 2, 2, Sifir, at(2024, 3, 6), 1, 6);                 // 8
-    satir(AlisMart, 1, 1, Isik, at(2024, 3, 15), 5, 3);                   // 9
-    satir(AlisMart, 1, 1, Inci, at(2024, 3, 15), 5, 3);                   // 10
-    satir(AlisMart, 1, 1, Dvit, at(2024, 3, 15), 5, 8);                   // 11
+    satir(Alis, 1, 1, Aspirin, an(2024, 1, 2, 8), 20, 10);                // 1
+    satir(SatisSabah, 2, 2, Aspirin, an(2024, 3, 1, 8), 3, 12.5);         // 2: 08:00:00.000
+    satir(SatisGece, 2, 2, Aspirin, an(2024, 3, 31, 23, 59), 1, 12.5);    // 3: 23:59 of the end day
+    satir(SatisNisan, 2, 2, Aspirin, an(2024, 4, 1), 1, 12.5);            // 4: the next day
+    satir(Recete, 3, 2, Dvit, an(2024, 3, 10, 12), 2, 20, {{"KURUM_FIYAT", 20.0}}); // 5
+    satir(SatisNegatif, 2, 2, Negatif, an(2024, 3, 5), 2, 5);             // 6
+    satir(AlisSifir, 1, 1, Sifir, an(2024, 2, 1), 1, 5);                  // 7
+    satir(SatisSifir, 2, 2, Sifir, an(2024, 3, 6), 1, 6);                 // 8
+    satir(AlisMart, 1, 1, Isik, an(2024, 3, 15), 5, 3);                   // 9
+    satir(AlisMart, 1, 1, Inci, an(2024, 3, 15), 5, 3);                   // 10
+    satir(AlisMart, 1, 1, Dvit, an(2024, 3, 15), 5, 8);                   // 11
 }
 
 int kolon(const TRaporVeriSeti &v, const char *aAd)
@@ -342,15 +343,21 @@ void TestStokRaporService::tarihAraligiIndeksle()
     f.BaslangicTarih = QDate(2024, 3, 1);
     f.BitisTarih = QDate(2024, 3, 31);
     const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
+    // EXPLAIN cannot be prepared: the values go in as literals here.
+    const auto plani = [&](const TRaporSorgu &aSorgu) {
+        QSqlQuery p(m_db);
+        if (!p.exec(QStringLiteral("EXPLAIN ") + m_connection->Inline(aSorgu.Sql, aSorgu.Params)))
+            return p.lastError().text();
+        QString metin;
+        while (p.next())
+            metin += p.value(0).toString() + QLatin1Char('\n');
+        return metin;
+    };
     exec(m_db, QStringLiteral("SET enable_seqscan = off"));
-    QString plan;
-    for (const QVariantList &r : rows(m_db, QStringLiteral("EXPLAIN ") + q.Sql, q.Params))
-        plan += r.value(0).toString() + QLatin1Char('\n');
+    const QString plan = plani(q);
     const TRaporSorgu s = TStokRaporService::GetSatisKarlilikListesiSorgusu(
         f.BaslangicTarih, f.BitisTarih, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama);
-    QString plan2;
-    for (const QVariantList &r : rows(m_db, QStringLiteral("EXPLAIN ") + s.Sql, s.Params))
-        plan2 += r.value(0).toString() + QLatin1Char('\n');
+    const QString plan2 = plani(s);
     exec(m_db, QStringLiteral("RESET enable_seqscan"));
     QVERIFY2(plan.contains(QLatin1String("idx_stok_hareket_tarih")), qPrintable(plan));
     QVERIFY2(plan2.contains(QLatin1String("idx_stok_hareket_tarih")), qPrintable(plan2));
@@ -438,7 +445,9 @@ void TestStokRaporService::stokFazlasi()
     const TRaporVeriSeti v = m_servis->GetStokFazlasiUrunlerListesi(QDate(2024, 3, 1), QDate(2024, 3, 31), {}, {},
                                                                     dtipHepsi, {}, {Grup1}, QStringLiteral("30"),
                                                                     QStringLiteral("15"));
-    QCOMPARE(tamsayilar(v, "StokId"), QList<int>{Aspirin});
+    // The prescription sale of the group's other product counts as well: 2 / 30 × 15 = 1.
+    QCOMPARE(sirali(tamsayilar(v, "StokId")), (QList<int>{Aspirin, Dvit}));
+    QCOMPARE(deger(v, "StokId", Dvit, "Hesaplanan").toDouble(), 1.0);
     QCOMPARE(deger(v, "StokId", Aspirin, "Hesaplanan").toDouble(), 2.0);
     QCOMPARE(deger(v, "StokId", Aspirin, "Mevcut").toDouble(), 15.0);
     QCOMPARE(deger(v, "StokId", Aspirin, "Fazlalik").toDouble(), 13.0);
@@ -502,7 +511,7 @@ void TestStokRaporService::fiyatBandrol()
         QCOMPARE(d.BasimAdedi, 1);
         if (d.StokId == Aspirin) {
             QCOMPARE(d.Fiyat, 12.5);
-            QCOMPARE(d.ZamTarihi, at(2024, 3, 15));
+            QCOMPARE(d.ZamTarihi, an(2024, 3, 15));
         }
     }
     QCOMPARE(sirali(ids), urunler);
@@ -531,15 +540,15 @@ void TestStokRaporService::zamAlanlar()
 void TestStokRaporService::envanter()
 {
     // The last moment of March: the April sale is after it.
-    const QDateTime an = at(2024, 3, 31, 23, 59, 59, 999);
-    const TRaporVeriSeti v = m_servis->GetEnvanterListesi(an, {}, {}, {Grup1}, {}, -1, dtipHepsi,
+    const QDateTime ayBitis = an(2024, 3, 31, 23, 59, 59, 999);
+    const TRaporVeriSeti v = m_servis->GetEnvanterListesi(ayBitis, {}, {}, {Grup1}, {}, -1, dtipHepsi,
                                                           ermtSatisFiyatiMaliyetHaric, erftAktifSatisFiyat, true, false,
                                                           erstUrunAdi);
     QCOMPARE(tamsayilar(v, "StokId"), (QList<int>{Aspirin, Dvit}));
     QCOMPARE(deger(v, "StokId", Aspirin, "Mevcut").toInt(), 16);
     QCOMPARE(deger(v, "StokId", Aspirin, "Maliyet").toDouble(), 12.5);
     QCOMPARE(deger(v, "StokId", Aspirin, "MaliyetTutar").toDouble(), 200.0);
-    const TRaporVeriSeti t = m_servis->GetEnvanterAltToplamListesi(an, {}, {}, {Grup1}, {}, -1, dtipHepsi,
+    const TRaporVeriSeti t = m_servis->GetEnvanterAltToplamListesi(ayBitis, {}, {}, {Grup1}, {}, -1, dtipHepsi,
                                                                    ermtSatisFiyatiMaliyetHaric, erftAktifSatisFiyat, true,
                                                                    false);
     QCOMPARE(t.Satirlar.size(), 1);
@@ -550,9 +559,9 @@ void TestStokRaporService::envanter()
     // Dvit has no sale price: 16 × 12.50 only.
     QCOMPARE(t.Satirlar.first().value(kolon(t, "SatisFiyatToplamKdvli")).toDouble(), 200.0);
     // VAT rate 0 only / every rate.
-    QCOMPARE(m_servis->GetEnvanterListesi(an, {}, {}, {}, {}, 18, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false,
+    QCOMPARE(m_servis->GetEnvanterListesi(ayBitis, {}, {}, {}, {}, 18, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false,
                                           false, erstUrunAdi).Satirlar.size(), 0);
-    QCOMPARE(m_servis->GetEnvanterListesi(an, {}, {}, {}, {}, 0, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false,
+    QCOMPARE(m_servis->GetEnvanterListesi(ayBitis, {}, {}, {}, {}, 0, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false,
                                           false, erstUrunAdi).Satirlar.size(), 7);
 }
 
