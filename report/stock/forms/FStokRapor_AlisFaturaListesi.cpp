@@ -21,11 +21,11 @@ namespace K = StokRaporKontrolleri;
 TFStokRapor_AlisFaturaListesi::TFStokRapor_AlisFaturaListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
 {
     setWindowTitle(QStringLiteral("Alış Fatura Listesi"));
-    auto *form = new QFormLayout(tsGenel);
-    lcbBaslangicDepo = AralikKutusu(arDepo, tsGenel);
-    lcbBaslangicDepo->setObjectName(QStringLiteral("lcbBaslangicDepo"));
-    lcbBitisDepo = AralikKutusu(arDepo, tsGenel);
-    lcbBitisDepo->setObjectName(QStringLiteral("lcbBitisDepo"));
+    auto *kutu = new QWidget(tsGenel);
+    auto *form = new QFormLayout(kutu);
+    SatirEkle(QString(), kutu);
+    lcbBaslangicDepo = AralikKutusu(arDepo, QStringLiteral("lcbBaslangicDepo"));
+    lcbBitisDepo = AralikKutusu(arDepo, QStringLiteral("lcbBitisDepo"));
     auto *depolar = new QHBoxLayout;
     depolar->addWidget(lcbBaslangicDepo);
     depolar->addWidget(lcbBitisDepo);

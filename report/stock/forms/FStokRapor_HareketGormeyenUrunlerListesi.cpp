@@ -21,7 +21,9 @@ TFStokRapor_HareketGormeyenUrunlerListesi::TFStokRapor_HareketGormeyenUrunlerLis
     : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
 {
     setWindowTitle(QStringLiteral("Hareket Görmeyen Ürünler Listesi"));
-    auto *form = new QFormLayout(tsGenel);
+    auto *kutu = new QWidget(tsGenel);
+    auto *form = new QFormLayout(kutu);
+    SatirEkle(QString(), kutu);
     dtBasTar = new TNorvik_cxDateEdit(tsGenel);
     dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
     dtBitTar = new TNorvik_cxDateEdit(tsGenel);

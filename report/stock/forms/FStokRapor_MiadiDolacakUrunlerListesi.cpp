@@ -29,7 +29,9 @@ TFStokRapor_MiadiDolacakUrunlerListesi::TFStokRapor_MiadiDolacakUrunlerListesi(Q
     : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
 {
     setWindowTitle(QStringLiteral("Miadı Dolacak Ürünler Listesi"));
-    auto *form = new QFormLayout(tsGenel);
+    auto *kutu = new QWidget(tsGenel);
+    auto *form = new QFormLayout(kutu);
+    SatirEkle(QString(), kutu);
     dtBasTar = new TNorvik_cxDateEdit(tsGenel);
     dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
     dtBitTar = new TNorvik_cxDateEdit(tsGenel);

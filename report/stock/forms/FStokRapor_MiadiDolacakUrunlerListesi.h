@@ -20,8 +20,6 @@ class TStokService;
 // document.
 class TFStokRapor_MiadiDolacakUrunlerListesi : public TFStokRaporEkrani {
     Q_OBJECT
-    Q_PROPERTY(QDateTime InitialBasTar MEMBER InitialBasTar)
-    Q_PROPERTY(QDateTime InitialBitTar MEMBER InitialBitTar)
     Q_PROPERTY(bool InitialisBorcIlac MEMBER InitialisBorcIlac)
 
 public:
@@ -36,8 +34,6 @@ public:
     // The data-matrix lines of the listed rows with a serial and a batch, in grid order.
     QStringList KarekodSatirlari() const;
 
-    QDateTime InitialBasTar;
-    QDateTime InitialBitTar;
     bool InitialisBorcIlac = false;
 
     TNorvik_cxDateEdit *dtBasTar = nullptr;

@@ -14,11 +14,11 @@ TFStokRapor_StokFazlasiUrunlerListesi::TFStokRapor_StokFazlasiUrunlerListesi(QWi
     : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
 {
     setWindowTitle(QStringLiteral("Stok Fazlası Ürünler Listesi"));
-    auto *form = new QFormLayout(tsGenel);
-    lcbBaslangicStok = AralikKutusu(arUrun, tsGenel);
-    lcbBaslangicStok->setObjectName(QStringLiteral("lcbBaslangicStok"));
-    lcbBitisStok = AralikKutusu(arUrun, tsGenel);
-    lcbBitisStok->setObjectName(QStringLiteral("lcbBitisStok"));
+    auto *kutu = new QWidget(tsGenel);
+    auto *form = new QFormLayout(kutu);
+    SatirEkle(QString(), kutu);
+    lcbBaslangicStok = AralikKutusu(arUrun, QStringLiteral("lcbBaslangicStok"));
+    lcbBitisStok = AralikKutusu(arUrun, QStringLiteral("lcbBitisStok"));
     auto *urunler = new QHBoxLayout;
     urunler->addWidget(lcbBaslangicStok);
     urunler->addWidget(lcbBitisStok);

@@ -15,7 +15,9 @@ TFStokRapor_TakaslarListesi::TFStokRapor_TakaslarListesi(QWidget *aOwner)
     : TFStokRaporEkrani(aOwner), FStokService(std::make_unique<TStokService>())
 {
     setWindowTitle(QStringLiteral("Takaslar Listesi"));
-    auto *form = new QFormLayout(tsGenel);
+    auto *kutu = new QWidget(tsGenel);
+    auto *form = new QFormLayout(kutu);
+    SatirEkle(QString(), kutu);
     dtBasTar = new TNorvik_cxDateEdit(tsGenel);
     dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
     dtBitTar = new TNorvik_cxDateEdit(tsGenel);
@@ -30,10 +32,8 @@ TFStokRapor_TakaslarListesi::TFStokRapor_TakaslarListesi(QWidget *aOwner)
     form->addRow(QStringLiteral("İşlem Tipi"), lcbIslemTipi);
     cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);
     form->addRow(QStringLiteral("Ürün Grubu"), cbxUrunGrubu);
-    lcbBaslangicEczane = AralikKutusu(arEczane, tsGenel);
-    lcbBaslangicEczane->setObjectName(QStringLiteral("lcbBaslangicEczane"));
-    lcbBitisEczane = AralikKutusu(arEczane, tsGenel);
-    lcbBitisEczane->setObjectName(QStringLiteral("lcbBitisEczane"));
+    lcbBaslangicEczane = AralikKutusu(arEczane, QStringLiteral("lcbBaslangicEczane"));
+    lcbBitisEczane = AralikKutusu(arEczane, QStringLiteral("lcbBitisEczane"));
     auto *eczaneler = new QHBoxLayout;
     eczaneler->addWidget(lcbBaslangicEczane);
     eczaneler->addWidget(lcbBitisEczane);

@@ -4,7 +4,13 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
+#include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
+#include "report/stock/forms/FStokRapor_HareketGormeyenUrunlerListesi.h"
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
+#include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
+#include "report/stock/forms/FStokRapor_StokFazlasiUrunlerListesi.h"
+#include "report/stock/forms/FStokRapor_TakaslarListesi.h"
+#include "stock/SeriMiadService.h"
 #include "report/stock/forms/FStokRapor_SatisKarlilik.h"
 #include "report/stock/forms/FStokRapor_UrunListesi.h"
 #include "report/stock/forms/FStokRapor_ZamAlanUrunFirma.h"
@@ -27,6 +33,19 @@ THookRegistrations Register()
     r << PencereKaydet<TFStokRapor_SatisAnalizListesi>(QStringLiteral("TFStokRapor_SatisAnalizListesi"));
     r << PencereKaydet<TFStokRapor_ZamAlanUrunFirma>(QStringLiteral("TFStokRapor_ZamAlanUrunFirma"),
                                                      QStringLiteral("raporlar.stokraporlari.zamalanürünfirmalarlistesi"));
+    r << PencereKaydet<TFStokRapor_MiadiDolacakUrunlerListesi>(
+        QStringLiteral("TFStokRapor_MiadiDolacakUrunlerListesi"),
+        QStringLiteral("raporlar.stokraporlari.miadıdolacakürünlerlistesi"));
+    r << PencereKaydet<TFStokRapor_HareketGormeyenUrunlerListesi>(
+        QStringLiteral("TFStokRapor_HareketGormeyenUrunlerListesi"),
+        QStringLiteral("raporlar.stokraporlari.hareketgörmeyenürünlerlistesi"));
+    r << PencereKaydet<TFStokRapor_StokFazlasiUrunlerListesi>(
+        QStringLiteral("TFStokRapor_StokFazlasiUrunlerListesi"),
+        QStringLiteral("raporlar.stokraporlari.stokfazlasıürünlerlistesi"));
+    r << PencereKaydet<TFStokRapor_AlisFaturaListesi>(QStringLiteral("TFStokRapor_AlisFaturaListesi"),
+                                                      QStringLiteral("raporlar.stokraporlari.alışfaturalistesi"));
+    r << PencereKaydet<TFStokRapor_TakaslarListesi>(QStringLiteral("TFStokRapor_TakaslarListesi"),
+                                                    QStringLiteral("raporlar.stokraporlari.takaslarlistesi"));
     return r;
 }
 
@@ -36,6 +55,19 @@ void HatirlatmaRaporlari(QWidget *aOwner)
     if (!kullanici)
         return;
     const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    // Expiring packs in stock, then among owed drugs, N months ahead.
+    TSeriMiadService seriler;
+    if (const int ay = kullanici->MiadHatirlat(); ay > 0 && seriler.IsMiadiDolacakUrunlerAy(ay, false)
+        && Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                     QStringLiteral("Miadı dolacak olan ürünler var.\r\nKontrol etmek ister misiniz?")))
+        TFRepoRaporFiltre::Execute<TFStokRapor_MiadiDolacakUrunlerListesi>(
+            aOwner, {QStringLiteral("InitialBasTar"), bugun, QStringLiteral("InitialBitTar"), bugun.addMonths(ay)});
+    if (const int ay = kullanici->BorcMiadHatirlat(); ay > 0 && seriler.IsMiadiDolacakUrunlerAy(ay, true)
+        && Tools::ConfirmationDialog(
+            QStringLiteral("Onay"), QStringLiteral("Borç İlaçta Miadı dolacak olan ürünler var.\r\nKontrol etmek ister misiniz?")))
+        TFRepoRaporFiltre::Execute<TFStokRapor_MiadiDolacakUrunlerListesi>(
+            aOwner, {QStringLiteral("InitialBasTar"), bugun, QStringLiteral("InitialBitTar"), bugun.addMonths(ay),
+                     QStringLiteral("InitialisBorcIlac"), true});
     if (const int gun = kullanici->RapIlacHatirlat(); gun > 0
         && Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                      QStringLiteral("Raporlu ilaçların bitim tarihini kontrol etmek istiyor musunuz?"), mbNo))
