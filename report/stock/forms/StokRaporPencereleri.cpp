@@ -8,6 +8,8 @@
 #include "report/stock/forms/FStokRapor_HareketGormeyenUrunlerListesi.h"
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
 #include "report/stock/forms/FStokRapor_MiadiDolacakUrunlerListesi.h"
+#include "report/stock/forms/FStokRapor_SeriHareketListesi.h"
+#include "report/stock/forms/FStokRapor_SeriSonDurumListesi.h"
 #include "report/stock/forms/FStokRapor_StokFazlasiUrunlerListesi.h"
 #include "report/stock/forms/FStokRapor_TakaslarListesi.h"
 #include "stock/SeriMiadService.h"
@@ -46,6 +48,10 @@ THookRegistrations Register()
                                                       QStringLiteral("raporlar.stokraporlari.alışfaturalistesi"));
     r << PencereKaydet<TFStokRapor_TakaslarListesi>(QStringLiteral("TFStokRapor_TakaslarListesi"),
                                                     QStringLiteral("raporlar.stokraporlari.takaslarlistesi"));
+    r << PencereKaydet<TFStokRapor_SeriSonDurumListesi>(QStringLiteral("TFStokRapor_SeriSonDurumListesi"),
+                                                        QStringLiteral("raporlar.stokraporlari.serisondurumlistesi"));
+    r << PencereKaydet<TFStokRapor_SeriHareketListesi>(QStringLiteral("TFStokRapor_SeriHareketListesi"),
+                                                       QStringLiteral("raporlar.stokraporlari.serihareketlerilistesi"));
     return r;
 }
 
