@@ -4,6 +4,8 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
+#include "report/stock/forms/FEnvanterHazirlama.h"
+#include "report/stock/forms/FSayimKarsilastirma.h"
 #include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
 #include "report/stock/forms/FStokRapor_HareketGormeyenUrunlerListesi.h"
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
@@ -52,6 +54,8 @@ THookRegistrations Register()
                                                         QStringLiteral("raporlar.stokraporlari.serisondurumlistesi"));
     r << PencereKaydet<TFStokRapor_SeriHareketListesi>(QStringLiteral("TFStokRapor_SeriHareketListesi"),
                                                        QStringLiteral("raporlar.stokraporlari.serihareketlerilistesi"));
+    r << PencereKaydet<TFEnvanterHazirlama>(QStringLiteral("TFEnvanterHazirlama"), QStringLiteral("raporlar.envanterhazırlama"));
+    r << PencereKaydet<TFSayimKarsilastirma>(QStringLiteral("TFSayimKarsilastirma"));
     return r;
 }
 
