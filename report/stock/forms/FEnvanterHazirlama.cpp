@@ -13,6 +13,7 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>

@@ -4,7 +4,10 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
+#include "report/stock/forms/FAdresEtiketBasimi.h"
 #include "report/stock/forms/FEnvanterHazirlama.h"
+#include "report/stock/forms/FFiyatBandrolBasimi.h"
+#include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
 #include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
 #include "report/stock/forms/FStokRapor_HareketGormeyenUrunlerListesi.h"
@@ -56,6 +59,9 @@ THookRegistrations Register()
                                                        QStringLiteral("raporlar.stokraporlari.serihareketlerilistesi"));
     r << PencereKaydet<TFEnvanterHazirlama>(QStringLiteral("TFEnvanterHazirlama"), QStringLiteral("raporlar.envanterhazırlama"));
     r << PencereKaydet<TFSayimKarsilastirma>(QStringLiteral("TFSayimKarsilastirma"));
+    r << PencereKaydet<TFKareKodYazdirma>(QStringLiteral("TFKareKodYazdirma"));
+    r << PencereKaydet<TFFiyatBandrolBasimi>(QStringLiteral("TFFiyatBandrolBasimi"));
+    r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
     return r;
 }
 
