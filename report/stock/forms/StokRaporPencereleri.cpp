@@ -7,6 +7,8 @@
 #include "report/stock/forms/FAdresEtiketBasimi.h"
 #include "report/stock/forms/FEnvanterHazirlama.h"
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
+#include "report/stock/forms/FItsHareketRapor.h"
+#include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
 #include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
@@ -60,6 +62,9 @@ THookRegistrations Register()
     r << PencereKaydet<TFEnvanterHazirlama>(QStringLiteral("TFEnvanterHazirlama"), QStringLiteral("raporlar.envanterhazırlama"));
     r << PencereKaydet<TFSayimKarsilastirma>(QStringLiteral("TFSayimKarsilastirma"));
     r << PencereKaydet<TFKareKodYazdirma>(QStringLiteral("TFKareKodYazdirma"));
+    r << PencereKaydet<TFItsHareketRapor>(QStringLiteral("TFItsHareketRapor"));
+    r << PencereKaydet<TFTakibiZorunluIlaclarListesi>(QStringLiteral("TFTakibiZorunluIlaclarListesi"),
+                                                      QStringLiteral("raporlar.takibizorunluilaçlistesi"));
     r << PencereKaydet<TFFiyatBandrolBasimi>(QStringLiteral("TFFiyatBandrolBasimi"));
     r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
     return r;
