@@ -81,8 +81,7 @@ void TFStokRapor_SatisKarlilik::btnShowReportClick()
         lcbMaliyetTuru->currentIndex() == 1 ? skmtOrtalama : skmtSonAlisFiyat);
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     TStokRaporService::SatisKarlilikAlanlariniEkle(v);
-    SetDataSourceList(std::move(v));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(std::move(v));
 }
 
 void TFStokRapor_SatisKarlilik::AltToplamlariDoldur(QTableWidget *aSayfa, TStokFisTipi aFisTipi)
@@ -161,6 +160,5 @@ void TFStokRapor_SatisAnalizListesi::btnShowReportClick()
         TDurumTipi(lcbDurum->currentIndex()), QString::number(lcbIslemYeri->currentIndex()));
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     IskontoluTutarEkle(v);
-    SetDataSourceList(std::move(v));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(std::move(v));
 }
