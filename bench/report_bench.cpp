@@ -237,14 +237,7 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
         return satir(s.GetSatisKarlilikListesi(yil, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
     });
     Rakam(aOrtam, QStringLiteral("group profit subtotals, one month, both pages"), 1000, [&] {
-        QSqlQuery g = c.Select(QStringLiteral("SELECT ID FROM STOK_URUN_GRUBU"));
-        int n = 0;
-        while (g.next()) {
-            s.GetSatisKarToplam(ay, son, sftPerakendeSatis, g.value(0).toInt());
-            s.GetSatisKarToplam(ay, son, sftReceteliSatis, g.value(0).toInt());
-            ++n;
-        }
-        return n;
+        return int(s.GetSatisKarToplamlari(ay, son, sftPerakendeSatis).size() + s.GetSatisKarToplamlari(ay, son, sftReceteliSatis).size());
     });
     Rakam(aOrtam, QStringLiteral("inventory at a date with totals (average cost)"), 5000, [&] {
         const QDateTime an(son.addMonths(-6), QTime(23, 59, 59, 999));

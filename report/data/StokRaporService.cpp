@@ -109,6 +109,38 @@ QVariant DonemSonu(const QDate &aGun)
 
 TRaporSorgu Sabit(const char *aSql) { return {QString::fromUtf8(aSql), {}}; }
 
+// The accounts of the ids in aKaynak (a statement with one column ID) with
+// their title and mobile number, as dbo.GetCariHesapUnvani and
+// dbo.GetCariGsm give them, by joins instead of a call per account.
+QString CariBilgileri(const QString &aKaynak)
+{
+    return QStringLiteral(
+               "SELECT c.ID, COALESCE(ch.ADI || ' ' || ch.SOYADI, cc.HESAP_UNVANI, cd.ADI || ' ' || cd.SOYADI, ck.ADI, '') AS UNVAN, "
+               "COALESCE(CASE WHEN ch.CARI_ID IS NOT NULL THEN dbo.isEmptyString(ch.GSM, ch.GSM_2) END, cc.GSM, cd.GSM, ck.GSM) AS GSM "
+               "FROM (%1) c LEFT JOIN HASTA ch ON ch.CARI_ID = c.ID LEFT JOIN CARI cc ON cc.CARI_ID = c.ID "
+               "LEFT JOIN DOKTOR cd ON cd.CARI_ID = c.ID LEFT JOIN KURUM ck ON ck.CARI_ID = c.ID")
+        .arg(aKaynak);
+}
+
+// The products of aKaynak (a statement with one column STOK_ID) with their
+// cost by the last purchase now, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
+// (id, now): the last purchase-invoice line read from its index; the
+// function only for the products whose last purchase gives no cost.
+// With aGun (a column of aKaynak) the cost at that day, as the function
+// gives it for (id, day).
+QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
+{
+    const QString gun = aGun.isEmpty() ? QStringLiteral("localtimestamp") : QStringLiteral("u.") + aGun;
+    return QStringLiteral(
+               "SELECT x.*, CASE WHEN coalesce(x.M, 0) <> 0 THEN round(x.M::numeric, 2)::double precision "
+               "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(x.STOK_ID, %2) END AS SON_ALIS "
+               "FROM (SELECT u.*, (SELECT a.FIYAT / (1 + a.KDV_ORANI / 100) FROM STOK_HAREKET a "
+               "WHERE a.STOK_ID = u.STOK_ID AND a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
+               "AND a.ISLEM_TARIHI < date_trunc('day', %3) + interval '1 day' "
+               "ORDER BY a.ISLEM_TARIHI DESC, a.ID DESC LIMIT 1) AS M FROM (%1) u) x")
+        .arg(aKaynak, aGun.isEmpty() ? gun : QStringLiteral("x.") + aGun, gun);
+}
+
 } // namespace
 
 // --- pick lists ----------------------------------------------------------------------
@@ -260,15 +292,15 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                              "AND (? = '' OR position(',' || x.FIS_TIPI || ',' in ?) > 0) GROUP BY x.STOK_ID), "
                              "m AS (SELECT u.STOK_ID, ")
             + Bakiye(QStringLiteral("u.STOK_ID"))
-            + QStringLiteral(" AS MEVCUT FROM u) "
-                             "SELECT s.URUN_ADI AS \"UrunAdi\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", m.MEVCUT AS \"Mevcut\", "
+            + QStringLiteral(" AS MEVCUT FROM u), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT STOK_ID FROM u"))
+            + QStringLiteral(") SELECT s.URUN_ADI AS \"UrunAdi\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", m.MEVCUT AS \"Mevcut\", "
                              "coalesce(t.CIKAN, 0) - coalesce(t.GIREN, 0) + m.MEVCUT AS \"BasMevcut\", ")
             + SatisFiyati(QStringLiteral("s.ID"))
             + QStringLiteral(" AS \"Fiyat\", coalesce(t.GIREN, 0)::double precision AS \"Giren\", "
                              "coalesce(t.CIKAN, 0)::double precision AS \"Cikan\", coalesce(t.GTUTAR, 0) AS \"GirenlerToplami\", "
                              "coalesce(t.CTUTAR, 0) AS \"CikanlarToplami\", "
-                             "dbo.GetStokSonAlisFiyatinaGoreMaliyet(s.ID, localtimestamp) AS \"SonAlisFiyati\" "
-                             "FROM u JOIN m ON m.STOK_ID = u.STOK_ID JOIN STOK s ON s.ID = u.STOK_ID LEFT JOIN t ON t.STOK_ID = u.STOK_ID");
+                             "uf.SON_ALIS AS \"SonAlisFiyati\" FROM u JOIN m ON m.STOK_ID = u.STOK_ID JOIN STOK s ON s.ID = u.STOK_ID "
+                             "JOIN uf ON uf.STOK_ID = u.STOK_ID LEFT JOIN t ON t.STOK_ID = u.STOK_ID");
         q.Params = k.Degerler();
         q.Params << DonemBasi(f.BaslangicTarih) << DonemSonu(f.BitisTarih) << f.IslemYeriIdList << f.IslemYeriIdList;
         if (f.SeriveStokAdediFarkliOlanGoster)
@@ -296,22 +328,23 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                 "h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT, sfi.OKC_STATE, "
                 "CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END AS IZAH_CARI_ID ")
         + kaynak + k.Where()
-        + QStringLiteral("), uf AS (SELECT u.STOK_ID, dbo.GetStokSonAlisFiyatinaGoreMaliyet(u.STOK_ID, localtimestamp) AS SON_ALIS "
-                         "FROM (SELECT DISTINCT STOK_ID FROM h) u), "
-                         "cf AS (SELECT c.ID, dbo.GetCariHesapUnvani(c.ID) AS UNVAN, dbo.GetCariGsm(c.ID) AS GSM "
-                         "FROM (SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL) c) "
+        + QStringLiteral("), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID FROM h"))
+        + QStringLiteral("), cf AS (")
+        + CariBilgileri(QStringLiteral("SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL"))
+        + QStringLiteral("), sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
+                         "JOIN h ON h.ID = smh.STOK_HAREKET_ID GROUP BY smh.STOK_HAREKET_ID) "
                          "SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
                          "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
                          "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
                          "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
                          "h.MAL_FAZLASI AS \"MalFazlasi\", "
-                         "(SELECT count(*) FROM SERI_MIAD_HAREKET smh WHERE smh.STOK_HAREKET_ID = h.ID)::integer AS \"SeriMevcut\", "
+                         "coalesce(sm.N, 0) AS \"SeriMevcut\", "
                          "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", "
                          "CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END AS \"Tutar\", "
                          "uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(h.OKC_STATE) AS \"OkcState\" "
                          "FROM h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
                          "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN uf ON uf.STOK_ID = h.STOK_ID "
-                         "LEFT JOIN cf ON cf.ID = h.IZAH_CARI_ID")
+                         "LEFT JOIN cf ON cf.ID = h.IZAH_CARI_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
         + siralama;
     q.Params = k.Degerler();
     return q;
@@ -372,11 +405,10 @@ TRaporSorgu TStokRaporService::GetSatisAnalizListesiSorgusu(const QDate &aBaslan
                 "FROM STOK_HAREKET sh JOIN STOK_FIS sfi ON sfi.ID = sh.STOK_FIS_ID JOIN STOK s ON s.ID = sh.STOK_ID "
                 "LEFT JOIN RECETE r ON r.STOK_FIS_ID = sfi.ID WHERE ")
         + k.Ve()
-        + QStringLiteral("), uf AS (SELECT u.STOK_ID, dbo.GetStokSonAlisFiyatinaGoreMaliyet(u.STOK_ID, localtimestamp) AS SON_ALIS, ")
-        + Bakiye(QStringLiteral("u.STOK_ID"))
-        + QStringLiteral(" AS BAKIYE FROM (SELECT DISTINCT STOK_ID FROM h) u), "
-                         "cf AS (SELECT c.ID, dbo.GetCariHesapUnvani(c.ID) AS UNVAN, dbo.GetCariGsm(c.ID) AS GSM "
-                         "FROM (SELECT DISTINCT TARAF AS ID FROM h WHERE TARAF IS NOT NULL) c) "
+        + QStringLiteral("), uf AS (SELECT y.STOK_ID, y.SON_ALIS, ") + Bakiye(QStringLiteral("y.STOK_ID"))
+        + QStringLiteral(" AS BAKIYE FROM (") + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID FROM h"))
+        + QStringLiteral(") y), cf AS (") + CariBilgileri(QStringLiteral("SELECT DISTINCT TARAF AS ID FROM h WHERE TARAF IS NOT NULL"))
+        + QStringLiteral(") "
                          "SELECT h.FIS_ID AS \"Id\", h.ID AS \"StokHareketId\", s.ID AS \"StokId\", s.URUN_ADI AS \"UrunAdi\", "
                          "s.BARKOD_1 AS \"Barkod\", (dense_rank() OVER (ORDER BY h.FIS_ID))::integer AS \"IslemNumarasi\", "
                          "ku.KOD AS \"Kullanici\", h.ISLEM_TARIHI AS \"IslemTarihi\", uf.BAKIYE AS \"StokBakiye\", "
@@ -425,7 +457,7 @@ const char *const kSatisTutari =
     "+ h.MIKTAR * round((h.KURUM_FIYAT - h.KURUM_FIYAT * h.KURUM_INDIRIM / 100)::numeric, 2) END::double precision";
 // The sold lines of a period with the institution discount of their prescription.
 const char *const kSatisSatirlari =
-    "SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, h.KDV_ORANI, "
+    "SELECT h.ID, h.STOK_ID, s.URUN_GRUBU_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, h.KDV_ORANI, "
     "coalesce(ku.ILAC_KURUMA_INDIRIM, 0) AS KURUM_INDIRIM "
     "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID "
     "LEFT JOIN KURUM ku ON ku.CARI_ID = r.KURUM_CARI_ID ";
@@ -447,8 +479,6 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
         k.Ekle(QStringLiteral("h.FIS_TIPI IN (2, 3)"));
     k.GunAraligi(QStringLiteral("h.ISLEM_TARIHI"), aBaslangicTarih, aBitisTarih);
     k.Durum(QStringLiteral("s.DURUM"), aDurum);
-    const QString maliyet = aMaliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
-                                                         : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
     QString siralama;
     switch (aSiralamaTipi) {
     case skstIslemTarihi: siralama = QStringLiteral(" ORDER BY h.ISLEM_TARIHI DESC"); break;
@@ -459,8 +489,15 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve()
-        + QStringLiteral("), mk AS (SELECT d.STOK_ID, d.GUN, ") + maliyet
-        + QStringLiteral("(d.STOK_ID, d.GUN) AS MALIYET FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d) "
+        + QStringLiteral("), mk AS (")
+        + (aMaliyetTuru == skmtOrtalama
+               ? QStringLiteral("SELECT d.STOK_ID, d.GUN, dbo.GetStokOrtalamaMaliyet(d.STOK_ID, d.GUN) AS MALIYET "
+                                "FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d")
+               : QStringLiteral("SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
+                     + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
+                                          QStringLiteral("GUN"))
+                     + QStringLiteral(") z"))
+        + QStringLiteral(") "
                          "SELECT h.ISLEM_TARIHI AS \"IslemTarihi\", h.ID AS \"Id\", s.ID AS \"StokId\", s.URUN_ADI AS \"UrunAdi\", "
                          "s.BARKOD_1 AS \"HiddenBarkod\", "
                          "CASE h.FIS_TIPI WHEN 2 THEN 'Perakende Satışlar' WHEN 3 THEN 'Reçeteli Satışlar' ELSE 'Bilinmiyor' END AS \"IslemYeri\", "
@@ -515,19 +552,26 @@ void TStokRaporService::SatisKarlilikAlanlariniEkle(TRaporVeriSeti &aListe)
 TRaporSorgu TStokRaporService::GetSatisKarToplamSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                                                         TStokFisTipi aFisTipi, int aUrunGrubuId)
 {
+    // A group id below 0: one row per group (URUN_GRUBU_ID, the total).
+    const bool gruplu = aUrunGrubuId < 0;
     TSorguKosullari k;
     k.Ekle(QStringLiteral("h.FIS_TIPI = ?"), {int(aFisTipi)});
-    k.Ekle(QStringLiteral("s.URUN_GRUBU_ID = ?"), {aUrunGrubuId});
+    if (gruplu)
+        k.Ekle(QStringLiteral("s.URUN_GRUBU_ID IS NOT NULL"));
+    else
+        k.Ekle(QStringLiteral("s.URUN_GRUBU_ID = ?"), {aUrunGrubuId});
     k.GunAraligi(QStringLiteral("h.ISLEM_TARIHI"), aBaslangicTarih, aBitisTarih);
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve()
-        + QStringLiteral("), mk AS (SELECT d.STOK_ID, d.GUN, dbo.GetStokSonAlisFiyatinaGoreMaliyet(d.STOK_ID, d.GUN) AS MALIYET "
-                         "FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d) "
-                         "SELECT coalesce(sum(")
-        + QString::fromLatin1(kSatisTutari)
+        + QStringLiteral("), mk AS (SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
+        + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
+                             QStringLiteral("GUN"))
+        + QStringLiteral(") z) SELECT ") + (gruplu ? QStringLiteral("h.URUN_GRUBU_ID, ") : QString())
+        + QStringLiteral("coalesce(sum(") + QString::fromLatin1(kSatisTutari)
         + QStringLiteral(" - coalesce(mk.MALIYET, 0) * (1 + coalesce(h.KDV_ORANI, 0) / 100) * h.MIKTAR), 0)::double precision "
-                         "FROM h LEFT JOIN mk ON mk.STOK_ID = h.STOK_ID AND mk.GUN = date_trunc('day', h.ISLEM_TARIHI)");
+                         "FROM h LEFT JOIN mk ON mk.STOK_ID = h.STOK_ID AND mk.GUN = date_trunc('day', h.ISLEM_TARIHI)")
+        + (gruplu ? QStringLiteral(" GROUP BY h.URUN_GRUBU_ID") : QString());
     q.Params = k.Degerler();
     return q;
 }
@@ -535,9 +579,20 @@ TRaporSorgu TStokRaporService::GetSatisKarToplamSorgusu(const QDate &aBaslangicT
 double TStokRaporService::GetSatisKarToplam(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                                             TStokFisTipi aFisTipi, int aUrunGrubuId)
 {
-    const TRaporSorgu s = GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, aUrunGrubuId);
+    const TRaporSorgu s = GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, std::max(aUrunGrubuId, 0));
     QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
     return q.next() ? q.value(0).toDouble() : 0.0;
+}
+
+QHash<int, double> TStokRaporService::GetSatisKarToplamlari(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                            TStokFisTipi aFisTipi)
+{
+    const TRaporSorgu s = GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, -1);
+    QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
+    QHash<int, double> toplamlar;
+    while (q.next())
+        toplamlar.insert(q.value(0).toInt(), q.value(1).toDouble());
+    return toplamlar;
 }
 
 // --- products, inventory and prices ---------------------------------------------------

@@ -99,8 +99,10 @@ void TFStokRapor_SatisKarlilik::AltToplamlariDoldur(QTableWidget *aSayfa, TStokF
         aSayfa->setItem(r, 0, ad);
         aSayfa->setItem(r, 1, new QTableWidgetItem(b));
     };
+    // Every group's total in one pass over the period.
+    const QHash<int, double> toplamlar = FStokRaporService->GetSatisKarToplamlari(edtBasTar->Date(), edtBitTar->Date(), aFisTipi);
     for (TStokUrunGrubu *g : FStokRaporService->StokService()->GetUrunGrubuAll()) {
-        const double kar = FStokRaporService->GetSatisKarToplam(edtBasTar->Date(), edtBitTar->Date(), aFisTipi, g->Id());
+        const double kar = toplamlar.value(g->Id());
         satir(g->Adi(), QString(), true);
         satir(QStringLiteral("KDV'li Kar Toplam"), Sayi(kar), false);
         satir(QStringLiteral("KDV'siz Kar Toplam"), Sayi(kar / (g->KdvOrani() / 100 + 1)), false);

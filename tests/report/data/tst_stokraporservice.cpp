@@ -354,6 +354,10 @@ void TestStokRaporService::satisKarToplam()
     // March retail of the first group: 4 × 12.50 sold at a cost of 4 × 10.
     QCOMPARE(m_servis->GetSatisKarToplam(QDate(2024, 3, 1), QDate(2024, 3, 31), sftPerakendeSatis, Grup1), 10.0);
     QCOMPARE(m_servis->GetSatisKarToplam(QDate(2024, 1, 1), QDate(2024, 1, 31), sftPerakendeSatis, Grup1), 0.0);
+    // All groups at once give the same; a group without sales is absent.
+    const QHash<int, double> hepsi = m_servis->GetSatisKarToplamlari(QDate(2024, 3, 1), QDate(2024, 3, 31), sftPerakendeSatis);
+    QCOMPARE(hepsi.value(Grup1), 10.0);
+    QCOMPARE(hepsi.value(Grup2), m_servis->GetSatisKarToplam(QDate(2024, 3, 1), QDate(2024, 3, 31), sftPerakendeSatis, Grup2));
 }
 
 void TestStokRaporService::stokFazlasi()
