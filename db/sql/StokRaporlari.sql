@@ -12,3 +12,6 @@ GO
 -- Prices by type and date: the price raises of a period.
 CREATE INDEX IF NOT EXISTS IDX_STOK_FIYAT_TIP_TARIH ON STOK_FIYAT (FIYAT_TIPI, ISLEM_TARIHI)
 GO
+-- Price rows of a product latest first, of every type: the price-raise date.
+CREATE INDEX IF NOT EXISTS IDX_STOK_FIYAT_STOK_SON ON STOK_FIYAT (STOK_ID, ISLEM_TARIHI DESC, ID DESC)
+GO

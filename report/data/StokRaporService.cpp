@@ -109,6 +109,15 @@ QVariant DonemSonu(const QDate &aGun)
 
 TRaporSorgu Sabit(const char *aSql) { return {QString::fromUtf8(aSql), {}}; }
 
+// A product's price-raise date (as dbo.GetStokZamTarihi): the date of its
+// latest price row when today's sale price is above the one just before it.
+QString ZamTarihi(const QString &aStokId)
+{
+    return QStringLiteral("(SELECT CASE WHEN %2 > %3 THEN z.ISLEM_TARIHI END FROM (SELECT f.ISLEM_TARIHI FROM STOK_FIYAT f "
+                          "WHERE f.STOK_ID = %1 ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) z)")
+        .arg(aStokId, SatisFiyati(aStokId), SatisFiyati(aStokId, QStringLiteral("z.ISLEM_TARIHI - interval '1 second'")));
+}
+
 // The accounts of the ids in aKaynak (a statement with one column ID) with
 // their title and mobile number, as dbo.GetCariHesapUnvani and
 // dbo.GetCariGsm give them, by joins instead of a call per account.
@@ -620,16 +629,25 @@ TSorguKosullari EnvanterKosullari(const QString &aBaslangicUrunAdi, const QStrin
 TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosullar, TEnvanterRaporMaliyetTuru aMaliyet,
                              TEnvanterRaporFiyatTuru aFiyat, bool aEldekiler, bool aBorcIlac)
 {
-    QString maliyet, kar = QStringLiteral("coalesce(s.KAR_ORANI, 0)");
+    // The unit cost (MALIYET) and the profit percentage on the sale price
+    // without VAT (KAR) of each product, in "?" the moment.
+    QString maliyet;
+    bool ortalamaKar = false, sonAlisKar = false;
     switch (aMaliyet) {
     case ermtOrtalama:
-        maliyet = QStringLiteral("dbo.GetStokOrtalamaMaliyet(s.ID, ?)");
-        kar = QStringLiteral("coalesce(dbo.GetStokOrtalamaKar(s.ID, ?), 0)");
+        // The weighted average of the purchase invoices up to the day from
+        // one pass over them; the function where the earlier program's data
+        // or the other kinds of entry decide.
+        maliyet = QStringLiteral(
+            "CASE WHEN coalesce(s.FB_ID, 0) = 0 AND al.N > 0 THEN CASE WHEN coalesce(al.M, 0) = 0 THEN 0 "
+            "ELSE round(((al.T / (1 + coalesce(s.KDV_ORANI, 0) / 100)) / al.M)::numeric, 2)::double precision END "
+            "ELSE dbo.GetStokOrtalamaMaliyet(s.ID, ?) END");
+        ortalamaKar = true;
         break;
     case ermtSatisFiyati: maliyet = QStringLiteral("dbo.GetStokSatisFiyatinaGoreMaliyet(s.ID, ?)"); break;
     case ermtSonAlisFiyati:
         maliyet = QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet(s.ID, ?)");
-        kar = QStringLiteral("coalesce(dbo.GetStokSonAlisFiyatinaGoreKar(s.ID, ?), 0)");
+        sonAlisKar = true;
         break;
     case ermtSatisFiyatiMaliyetHaric:
         maliyet = aFiyat == erftEnvanterTarihindekiSatisFiyat ? SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("?"))
@@ -644,10 +662,26 @@ TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosul
         + (aBorcIlac ? QStringLiteral("coalesce(q.Q_BORCSUZ, 0)") : QStringLiteral("coalesce(q.Q_HEPSI, 0)"))
         + QStringLiteral("::double precision AS Q FROM STOK s LEFT JOIN q ON q.STOK_ID = s.ID WHERE ") + aKosullar.Ve()
         + (aEldekiler ? QStringLiteral(" AND coalesce(q.Q_HEPSI, 0) > 0") : QString())
-        + QStringLiteral("), m AS (SELECT e.ID, ") + maliyet + QStringLiteral(" AS MALIYET, ") + kar
-        + QStringLiteral(" AS KAR FROM e JOIN STOK s ON s.ID = e.ID)");
-    q.Params << aAn << aKosullar.Degerler();
-    for (int i = maliyet.count(QLatin1Char('?')) + kar.count(QLatin1Char('?')); i > 0; --i)
+        + QStringLiteral("), al AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS T "
+                         "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
+                         "AND a.ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day' GROUP BY a.STOK_ID), "
+                         "m0 AS (SELECT e.ID, (")
+        + maliyet
+        + QStringLiteral(")::double precision AS MALIYET FROM e JOIN STOK s ON s.ID = e.ID LEFT JOIN al ON al.STOK_ID = e.ID), "
+                         "m AS (SELECT m0.ID, m0.MALIYET, ");
+    if (ortalamaKar)
+        q.Sql += QStringLiteral("coalesce(round(((n.N - m0.MALIYET) * 100 / nullif(n.N, 0))::numeric, 2)::double precision, 0) AS KAR "
+                                "FROM m0 JOIN STOK s ON s.ID = m0.ID CROSS JOIN LATERAL (SELECT ")
+            + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("?"))
+            + QStringLiteral(" / (1 + coalesce(s.KDV_ORANI, 0) / 100) AS N) n)");
+    else if (sonAlisKar)
+        q.Sql += QStringLiteral("coalesce(dbo.GetStokSonAlisFiyatinaGoreKar(m0.ID, ?), 0) AS KAR FROM m0)");
+    else
+        q.Sql += QStringLiteral("coalesce(s.KAR_ORANI, 0) AS KAR FROM m0 JOIN STOK s ON s.ID = m0.ID)");
+    q.Params << aAn << aKosullar.Degerler() << aAn;
+    for (int i = maliyet.count(QLatin1Char('?')); i > 0; --i)
+        q.Params << aAn;
+    if (ortalamaKar || sonAlisKar)
         q.Params << aAn;
     return q;
 }
@@ -907,7 +941,8 @@ TRaporSorgu TStokRaporService::GetFiyatBandrolBasimListesiSorgusu(const QDate &a
     q.Sql = QStringLiteral("SELECT x.* FROM (SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", "
                            "f.ACIKLAMA AS \"Firma\", ug.ADI AS \"UrunGrubu\", ")
         + bakiye + QStringLiteral("::double precision AS \"Mevcut\", ") + SatisFiyati(QStringLiteral("s.ID"))
-        + QStringLiteral(" AS \"Fiyat\", dbo.GetStokZamTarihi(s.ID) AS ZAM_TARIHI, 1 AS \"BasimAdedi\", "
+        + QStringLiteral(" AS \"Fiyat\", ") + ZamTarihi(QStringLiteral("s.ID"))
+        + QStringLiteral(" AS ZAM_TARIHI, 1 AS \"BasimAdedi\", "
                          "coalesce(s.YERLI_URETIM, 'F') = 'T' AS \"YerliUretim\" FROM STOK s "
                          "LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID LEFT JOIN GRUP f ON f.ID = s.FIRMA_ID "
                          "LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID")

@@ -479,6 +479,15 @@ void TestStokRaporService::envanter()
     QCOMPARE(t.Satirlar.first().value(kolon(t, "MaliyetToplami")).toDouble(), toplam);
     // Dvit has no sale price: 16 × 12.50 only.
     QCOMPARE(t.Satirlar.first().value(kolon(t, "SatisFiyatToplamKdvli")).toDouble(), 200.0);
+    // The average cost of the one purchase (20 × 10) and its profit on 12.50.
+    const TRaporVeriSeti o = m_servis->GetEnvanterListesi(ayBitis, {}, {}, {Grup1}, {}, -1, dtipHepsi, ermtOrtalama,
+                                                          erftAktifSatisFiyat, true, false, erstUrunAdi);
+    QCOMPARE(deger(o, "StokId", Aspirin, "Maliyet").toDouble(), 10.0);
+    QCOMPARE(deger(o, "StokId", Aspirin, "Kar").toDouble(), 20.0);
+    QCOMPARE(deger(o, "StokId", Aspirin, "MaliyetTutar").toDouble(), 160.0);
+    // The same as the database's own function.
+    QCOMPARE(deger(o, "StokId", Dvit, "Maliyet").toDouble(),
+             scalar(m_db, QStringLiteral("SELECT dbo.GetStokOrtalamaMaliyet(?, ?)"), {Dvit, ayBitis}).toDouble());
     // VAT rate 0 only / every rate.
     QCOMPARE(m_servis->GetEnvanterListesi(ayBitis, {}, {}, {}, {}, 18, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, false,
                                           false, erstUrunAdi).Satirlar.size(), 0);
