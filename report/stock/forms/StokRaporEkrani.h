@@ -12,6 +12,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;

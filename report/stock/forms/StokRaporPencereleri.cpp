@@ -3,6 +3,7 @@
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
+#include "report/stock/forms/FStokAylik.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
 #include "report/stock/forms/FStokRapor_SatisKarlilik.h"
@@ -27,6 +28,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFStokRapor_SatisAnalizListesi>(QStringLiteral("TFStokRapor_SatisAnalizListesi"));
     r << PencereKaydet<TFStokRapor_ZamAlanUrunFirma>(QStringLiteral("TFStokRapor_ZamAlanUrunFirma"),
                                                      QStringLiteral("raporlar.stokraporlari.zamalanürünfirmalarlistesi"));
+    r << PencereKaydet<TFStokAylik>(QStringLiteral("TFStokAylik"));
+    r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
     return r;
 }
 

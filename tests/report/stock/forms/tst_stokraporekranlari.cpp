@@ -8,6 +8,7 @@
 #include "db/connection/ScriptRunner.h"
 #include "report/RaporTasarimService.h"
 #include "report/forms/FRaporOnizleme.h"
+#include "report/stock/forms/FStokAylik.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
 #include "report/stock/forms/FStokRapor_SatisKarlilik.h"
@@ -135,6 +136,8 @@ private slots:
     void satisKarlilik();
     void satisAnalizi();
     void zamAlanlar();
+    void stokAylik();
+    void stokHastalar();
     void pencerelerKayitli();
 };
 
@@ -160,7 +163,9 @@ void TestStokRaporEkranlari::initTestCase()
              {"TFStokRapor_BitimSuresiDolacakListesi", "Varsayılan"},
              {"TFStokRapor_SatisKarlilik", "Varsayılan"},
              {"TFStokRapor_SatisAnalizListesi", "Varsayılan"},
-             {"TFStokRapor_ZamAlanUrunFirma", "Varsayılan"}})
+             {"TFStokRapor_ZamAlanUrunFirma", "Varsayılan"},
+             {"TFStokAylik", "Varsayılan"},
+             {"TFStokHastalar", "Varsayılan"}})
         tasarim(QString::fromUtf8(bolum), QString::fromUtf8(ad));
     m_kayitlar << StokRaporPencereleri::Register();
 }
@@ -345,10 +350,51 @@ void TestStokRaporEkranlari::zamAlanlar()
     QVERIFY2(metin.contains(QStringLiteral("Zam Alan")) && metin.contains(QStringLiteral("37,50")), qPrintable(metin.join(u'|')));
 }
 
+void TestStokRaporEkranlari::stokAylik()
+{
+    TRecordedInteraction interaction;
+    auto form = ekran<TFStokAylik>({QStringLiteral("InitialStokID"), int(Aspirin)});
+    QTRY_COMPARE(form->RaporSayisi(), 1);
+    form->sedYil->setValue(2024);
+    QTRY_COMPARE(form->RaporSayisi(), 2);
+    QCOMPARE(form->dsMain->rowCount(), 12);
+    QCOMPARE(sutun(*form, QStringLiteral("AyName")).value(2), QStringLiteral("Mart"));
+    QCOMPARE(baslik(*form, QStringLiteral("Cikan")), QStringLiteral("Satılanlar"));
+    QCOMPARE(form->lblGirenler->text(), QStringLiteral("20"));
+    // Every outgoing movement without the box: the column reads "Çıkanlar".
+    form->chkSatislar->setChecked(false);
+    QTRY_COMPARE(form->RaporSayisi(), 3);
+    QCOMPARE(baslik(*form, QStringLiteral("Cikan")), QStringLiteral("Çıkanlar"));
+    QVERIFY(form->lblRecete->isHidden());
+    const QStringList metin = yazdir(*form);
+    QVERIFY2(metin.contains(QStringLiteral("Stok Aylık Rapor")) && metin.contains(QStringLiteral("Ocak")), qPrintable(metin.join(u'|')));
+}
+
+void TestStokRaporEkranlari::stokHastalar()
+{
+    TRecordedInteraction interaction;
+    auto form = ekran<TFStokHastalar>({QStringLiteral("InitialStokID"), int(Dvit), QStringLiteral("InitialStokAdi"),
+                                       QStringLiteral("D'VİT %5_A")});
+    QCOMPARE(form->windowTitle(), QStringLiteral("D'VİT %5_A - Kullanan Hastalar Listesi"));
+    QTRY_COMPARE(form->RaporSayisi(), 1);
+    form->edtBasTar->SetDate(QDate(2024, 3, 1));
+    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    raporAl(*form);
+    QCOMPARE(sutun(*form, QStringLiteral("HastaAdi")).size(), 1);
+    // "Borç İlaç" narrows the shown rows without a query: none.
+    form->lcbIslemYeri->setCurrentIndex(3);
+    QCOMPARE(form->dsMain->rowCount(), 0);
+    form->lcbIslemYeri->setCurrentIndex(2);
+    QCOMPARE(form->dsMain->rowCount(), 1);
+    const QStringList metin = yazdir(*form);
+    QVERIFY2(metin.contains(QStringLiteral("Ürünü Kullanan Hastalar Listesi")), qPrintable(metin.join(u'|')));
+}
+
 void TestStokRaporEkranlari::pencerelerKayitli()
 {
     for (const char *ad : {"TFStokRapor_UrunListesi", "TFStokRapor_HareketListesi", "TFStokRapor_BitimSuresiDolacakListesi",
-                           "TFStokRapor_SatisKarlilik", "TFStokRapor_SatisAnalizListesi", "TFStokRapor_ZamAlanUrunFirma"})
+                           "TFStokRapor_SatisKarlilik", "TFStokRapor_SatisAnalizListesi", "TFStokRapor_ZamAlanUrunFirma",
+                           "TFStokAylik", "TFStokHastalar"})
         QVERIFY2(TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(ad)), ad);
 }
 
