@@ -224,6 +224,17 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
         return satir(s.GetStokHareketListesi(f));
     };
     Rakam(aOrtam, QStringLiteral("movement list, one month"), 1500, [&] { return hareket(ay, shltDetay); });
+    // Where the month's time goes (--plan).
+    if (aOrtam.Plan) {
+        TStokHareketListesiFiltresi f;
+        f.BaslangicTarih = ay;
+        f.BitisTarih = son;
+        const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
+        QSqlQuery p(aOrtam.Db);
+        p.exec(QStringLiteral("EXPLAIN ANALYZE ") + c.Inline(q.Sql, q.Params));
+        while (p.next())
+            std::printf("    %s\n", qPrintable(p.value(0).toString()));
+    }
     Rakam(aOrtam, QStringLiteral("movement list, one year"), 8000, [&] { return hareket(yil, shltDetay); },
           QStringLiteral("the screen runs it in its stoppable worker"));
     Rakam(aOrtam, QStringLiteral("movement list per product, one year"), 3000, [&] { return hareket(yil, shltTekKalem); });
@@ -280,6 +291,8 @@ int StokRaporlari(int argc, char **argv)
         kalmora::orm::ObjectManager manager(connection);
         TStokRaporService servis(manager);
         kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate()};
+        for (int i = 1; i < argc; ++i)
+            ortam.Plan = ortam.Plan || qstrcmp(argv[i], "--plan") == 0;
         std::printf("\nStock reports (median of %d runs), last movement day %s:\n", ortam.Tekrar,
                     qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
         StokRaporFigurleri(ortam);
