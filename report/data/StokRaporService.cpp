@@ -60,8 +60,22 @@ kalmora::orm::Connection &TStokRaporService::GetConnection() const { return FMan
 
 TRaporVeriSeti TStokRaporService::Calistir(const TRaporSorgu &aSorgu) const
 {
-    QSqlQuery q = GetConnection().Select(aSorgu.Sql, aSorgu.Params);
+    QSqlQuery q = Sec(aSorgu);
     return RaporSorgusu::Oku(q);
+}
+
+QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
+{
+    // A report statement runs once: compiling it (JIT) costs more than it
+    // saves; switched off for this transaction only (or the caller's).
+    kalmora::orm::Connection &c = GetConnection();
+    std::unique_ptr<kalmora::orm::Transaction> tx = c.BeginTransaction();
+    c.Select(QStringLiteral("SELECT set_config('jit', 'off', true)"));
+    QSqlQuery q = c.Select(aSorgu.Sql, aSorgu.Params);
+    // The rows came whole with the result; they outlive the transaction.
+    if (tx->IsOpener())
+        tx->Commit();
+    return q;
 }
 
 namespace {
@@ -588,16 +602,14 @@ TRaporSorgu TStokRaporService::GetSatisKarToplamSorgusu(const QDate &aBaslangicT
 double TStokRaporService::GetSatisKarToplam(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                                             TStokFisTipi aFisTipi, int aUrunGrubuId)
 {
-    const TRaporSorgu s = GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, std::max(aUrunGrubuId, 0));
-    QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
+    QSqlQuery q = Sec(GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, std::max(aUrunGrubuId, 0)));
     return q.next() ? q.value(0).toDouble() : 0.0;
 }
 
 QHash<int, double> TStokRaporService::GetSatisKarToplamlari(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                                                             TStokFisTipi aFisTipi)
 {
-    const TRaporSorgu s = GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, -1);
-    QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
+    QSqlQuery q = Sec(GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, -1));
     QHash<int, double> toplamlar;
     while (q.next())
         toplamlar.insert(q.value(0).toInt(), q.value(1).toDouble());
@@ -959,9 +971,8 @@ QList<TRaporFiyatBandrolDto> TStokRaporService::GetFiyatBandrolBasimListesi(cons
                                                                             const QList<int> &aFirma, TDurumTipi aDurum,
                                                                             TKullaniciRaporStokMevcudu aStokMevcudu)
 {
-    const TRaporSorgu s =
-        GetFiyatBandrolBasimListesiSorgusu(aBaslangicTarih, aBitisTarih, aYeri, aUrunGrubu, aFirma, aDurum, aStokMevcudu);
-    QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
+    QSqlQuery q = Sec(
+        GetFiyatBandrolBasimListesiSorgusu(aBaslangicTarih, aBitisTarih, aYeri, aUrunGrubu, aFirma, aDurum, aStokMevcudu));
     QList<TRaporFiyatBandrolDto> liste;
     while (q.next()) {
         TRaporFiyatBandrolDto d;

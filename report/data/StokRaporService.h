@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 
 #include <functional>
@@ -295,6 +296,7 @@ public:
 
 private:
     void Init(bool aOwnsObjects, bool aSetOwnsObjects);
+    QSqlQuery Sec(const TRaporSorgu &aSorgu) const;
 
     kalmora::orm::ObjectManager *FManager = nullptr;
     std::unique_ptr<kalmora::orm::ObjectManager> FOwnManager;
