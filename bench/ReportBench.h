@@ -20,6 +20,7 @@ struct TRaporBenchOrtami {
     TStokRaporService &Servis;
     QDate Bugun;      // the generator's last day
     int Tekrar = 3;   // runs per figure, the median printed
+    bool Plan = false; // --plan: the month's movement list's plan
 };
 
 // Runs aIs aKez times and returns the times in ms.

@@ -15,6 +15,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "report/ReportExport.h"
 #include "report/ReportJob.h"
+#include "report/data/ListeServisleri.h"
 #include "report/data/StokRaporService.h"
 #include "tests/db/ObjectsDatabase.h"
 
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -198,10 +200,77 @@ void BM_DataMatrixLabels(benchmark::State &state)
     pdf(state, "1,000 data-matrix labels", shipped(QStringLiteral("TFKareKodYazdirma.Varsayılan")), {karekodlar(1000)});
 }
 
-// The stock reports' figures of this half.
+// The stock reports' figures of this half: each query as the screen runs it.
 void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
 {
-    (void)aOrtam;
+    using namespace ApplicationConsts;
+    using kalmora::bench::Rakam;
+    TStokRaporService &s = aOrtam.Servis;
+    kalmora::orm::Connection &c = s.GetConnection();
+    const QDate son = aOrtam.Bugun, ay = son.addMonths(-1).addDays(1), yil = son.addYears(-1).addDays(1);
+    const auto satir = [](const TRaporVeriSeti &v) { return int(v.Satirlar.size()); };
+
+    Rakam(aOrtam, QStringLiteral("product list, every product"), 1000, [&] {
+        TGetStokListesiService l(c);
+        return satir(l.GetStokListesi(TGetStokListesiService::GetStokListesiSorgusu(
+            QStringLiteral("F"), false, false, false, false, true, -1, -1, -9999999, 999999, QStringLiteral("D"),
+            QStringLiteral("-1"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("1"), QStringLiteral("0"), false)));
+    });
+    const auto hareket = [&](const QDate &aBas, TStokHareketRaporListeTipi aTip) {
+        TStokHareketListesiFiltresi f;
+        f.BaslangicTarih = aBas;
+        f.BitisTarih = son;
+        f.ListeTipi = aTip;
+        return satir(s.GetStokHareketListesi(f));
+    };
+    Rakam(aOrtam, QStringLiteral("movement list, one month"), 1500, [&] { return hareket(ay, shltDetay); });
+    // Where the month's time goes (--plan).
+    if (aOrtam.Plan) {
+        TStokHareketListesiFiltresi f;
+        f.BaslangicTarih = ay;
+        f.BitisTarih = son;
+        const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
+        QSqlQuery p(aOrtam.Db);
+        p.exec(QStringLiteral("EXPLAIN ANALYZE ") + c.Inline(q.Sql, q.Params));
+        while (p.next())
+            std::printf("    %s\n", qPrintable(p.value(0).toString()));
+    }
+    Rakam(aOrtam, QStringLiteral("movement list, one year"), 8000, [&] { return hareket(yil, shltDetay); },
+          QStringLiteral("the screen runs it in its stoppable worker"));
+    Rakam(aOrtam, QStringLiteral("movement list per product, one year"), 3000, [&] { return hareket(yil, shltTekKalem); });
+    Rakam(aOrtam, QStringLiteral("sales analysis, one month"), 1500, [&] {
+        return satir(s.GetSatisAnalizListesi(ay, son, {}, {}, {}, {}, -1, dtipHepsi, QStringLiteral("0")));
+    });
+    Rakam(aOrtam, QStringLiteral("profitability (average cost), one month"), 3000, [&] {
+        return satir(s.GetSatisKarlilikListesi(ay, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
+    });
+    Rakam(aOrtam, QStringLiteral("profitability (average cost), one year"), 15000, [&] {
+        return satir(s.GetSatisKarlilikListesi(yil, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
+    });
+    Rakam(aOrtam, QStringLiteral("group profit subtotals, one month, both pages"), 1000, [&] {
+        return int(s.GetSatisKarToplamlari(ay, son, sftPerakendeSatis).size() + s.GetSatisKarToplamlari(ay, son, sftReceteliSatis).size());
+    });
+    Rakam(aOrtam, QStringLiteral("inventory at a date with totals (average cost)"), 5000, [&] {
+        const QDateTime an(son.addMonths(-6), QTime(23, 59, 59, 999));
+        const int n = satir(s.GetEnvanterListesi(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat,
+                                                 true, false, erstUrunAdi));
+        s.GetEnvanterAltToplamListesi(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, true, false);
+        return n;
+    });
+    Rakam(aOrtam, QStringLiteral("idle products, one month"), 2000, [&] {
+        return satir(s.GetHareketGormeyenUrunlerListesi(ay, son, dtipHepsi, HgustUrunAdinaGore, {}, {}, {}, {}, {}, {},
+                                                        false, false));
+    });
+    Rakam(aOrtam, QStringLiteral("surplus stock, one month"), 2000, [&] {
+        return satir(s.GetStokFazlasiUrunlerListesi(ay, son, {}, {}, dtipHepsi, {}, {}, QStringLiteral("30"),
+                                                    QStringLiteral("15")));
+    });
+    Rakam(aOrtam, QStringLiteral("price raises, one month"), 2000, [&] {
+        return satir(s.GetZamAlanUrunListesi(ay, son, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0")));
+    });
+    Rakam(aOrtam, QStringLiteral("price tags, every product"), 2000, [&] {
+        return int(s.GetFiyatBandrolBasimListesi({}, {}, {}, {}, {}, dtipHepsi, krsmHepsi).size());
+    });
 }
 
 int StokRaporlari(int argc, char **argv)
@@ -222,6 +291,8 @@ int StokRaporlari(int argc, char **argv)
         kalmora::orm::ObjectManager manager(connection);
         TStokRaporService servis(manager);
         kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate()};
+        for (int i = 1; i < argc; ++i)
+            ortam.Plan = ortam.Plan || qstrcmp(argv[i], "--plan") == 0;
         std::printf("\nStock reports (median of %d runs), last movement day %s:\n", ortam.Tekrar,
                     qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
         StokRaporFigurleri(ortam);

@@ -78,3 +78,117 @@ public:
 private:
     kalmora::orm::Connection &FConnection;
 };
+
+// The remaining members, each one function call: the dates as day, month,
+// year of the start and of the end where the function takes them.
+class TListeServisi {
+public:
+    explicit TListeServisi(kalmora::orm::Connection &aConnection) : FConnection(aConnection) {}
+
+protected:
+    TRaporVeriSeti Cagir(const char *aFonksiyon, const char *aOzellikler, const QVariantList &aArgumanlar,
+                         const QStringList &aMantiksal = {QStringLiteral("OldData")});
+    kalmora::orm::Connection &FConnection;
+};
+
+class TGetHastaIlaclariService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetHastaIlaclari(const QDate &aBas, const QDate &aBit, int BaslangicUrunId, int BitisUrunId,
+                                    int BaslangicHastaId, const QString &Durum, const QString &FirmaIdList,
+                                    const QString &ozelGrup1IdList, const QString &ozelGrup2IdList,
+                                    const QString &ozelGrup3IdList);
+};
+
+class TGetTakibiZorunluIlacListesiService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetTakibiZorunluIlacListesi(const QDate &aBas, const QDate &aBit, const QString &receteTipiIdList,
+                                               const QString &fbReceteTipiIdList, const QString &fisTipiIdList,
+                                               const QString &fbFisTipiIdList, const QString &GirisUyari,
+                                               const QString &RRUyariTipId, bool aHareketOlmayanlariGetir,
+                                               bool aEskiDatadanVeriGetir);
+};
+
+class TItsHareketRaporService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetList(const QDate &aBas, const QDate &aBit, int RaporTipi, int StokId);
+};
+
+class TGetReceteKayitDefteriService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetReceteKayitDefteri(int aDokumYili, int aBasDefterNo, int aBitDefterNo, int aBasAy, int aBitAy,
+                                         const QString &aDurum);
+};
+
+class TGetKymtReceteListesiService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetKymtReceteListesi(const QDate &aBas, const QDate &aBit, int receteTipi, int kurumId,
+                                        const QString &renkliReceteUyari);
+};
+
+class TGetCariSonDurumListesiService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetCariSonDurumListesi(int aBaslangicCariId, int aBitisCariId, int aCariSecimGrubu,
+                                          const QString &aMinLimit, const QString &aMaxLimit,
+                                          const QString &aMinKrediLimit, const QString &aMaxKrediLimit,
+                                          const QString &aDurum, const QString &aVeresiye, const QString &aIskonto,
+                                          const QString &aBakiyeTipi, bool aBakiyeSifirOlanlariGosterme);
+};
+
+// A failing query gives an empty list: the reminder screen shows nothing.
+class TGetIlaciBitecekHastalaraHatirlatmaListesiService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetIlaciBitecekHastalaraHatirlatmaListesi(const QDate &aBas, const QDate &aBit, int BaslangicUrunId,
+                                                             int BitisUrunId, int BaslangicCariId, int BitisCariId,
+                                                             const QString &FirmaIdList, const QString &FisTipi,
+                                                             const QString &UrunGrubuIdList);
+};
+
+class TGetHastaDoktorlariService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetHastaDoktorlari(const QDate &aBas, const QDate &aBit, int BaslangicHastaId);
+};
+
+class TGetDoktorHastalariService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetDoktorHastalari(const QDate &aBas, const QDate &aBit, int DoktorId);
+};
+
+class TGetDoktorIlaclariService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetDoktorIlaclari(const QDate &aBas, const QDate &aBit, int DoktorId);
+};
+
+class TKurumHastaIlacService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetList(const QDate &aBas, const QDate &aBit, int KurumId);
+};
+
+class TGetFbStokSonAlisHareketService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetFbStokSonAlisHareket(int aFbStokId, const QDate &aBas, const QDate &aBit, int aFisTipId,
+                                           int aFbCariId);
+};
+
+// The earlier program's unsettled swaps with another pharmacy.
+class TGetFBTakasEkstresiService : public TListeServisi {
+public:
+    using TListeServisi::TListeServisi;
+    TRaporVeriSeti GetFBTakasEkstresi(int aFbCariId);
+    // Out (GirisCikis 2) into borc, in (1) into alacak, the rest ignored;
+    // bakiye and bakiyeTipi of borc − alacak ("Borç", "Alacak", "Kapalı").
+    void GetFBTakasDetay(int aFbCariId, double &borc, double &alacak, double &bakiye, QString &bakiyeTipi);
+    static void TakasDetayi(const TRaporVeriSeti &aSatirlar, double &borc, double &alacak, double &bakiye,
+                            QString &bakiyeTipi);
+};

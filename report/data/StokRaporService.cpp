@@ -60,8 +60,22 @@ kalmora::orm::Connection &TStokRaporService::GetConnection() const { return FMan
 
 TRaporVeriSeti TStokRaporService::Calistir(const TRaporSorgu &aSorgu) const
 {
-    QSqlQuery q = GetConnection().Select(aSorgu.Sql, aSorgu.Params);
+    QSqlQuery q = Sec(aSorgu);
     return RaporSorgusu::Oku(q);
+}
+
+QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
+{
+    // A report statement runs once: compiling it (JIT) costs more than it
+    // saves; switched off for this transaction only (or the caller's).
+    kalmora::orm::Connection &c = GetConnection();
+    std::unique_ptr<kalmora::orm::Transaction> tx = c.BeginTransaction();
+    c.Select(QStringLiteral("SELECT set_config('jit', 'off', true)"));
+    QSqlQuery q = c.Select(aSorgu.Sql, aSorgu.Params);
+    // The rows came whole with the result; they outlive the transaction.
+    if (tx->IsOpener())
+        tx->Commit();
+    return q;
 }
 
 namespace {
@@ -108,6 +122,47 @@ QVariant DonemSonu(const QDate &aGun)
 }
 
 TRaporSorgu Sabit(const char *aSql) { return {QString::fromUtf8(aSql), {}}; }
+
+// A product's price-raise date (as dbo.GetStokZamTarihi): the date of its
+// latest price row when today's sale price is above the one just before it.
+QString ZamTarihi(const QString &aStokId)
+{
+    return QStringLiteral("(SELECT CASE WHEN %2 > %3 THEN z.ISLEM_TARIHI END FROM (SELECT f.ISLEM_TARIHI FROM STOK_FIYAT f "
+                          "WHERE f.STOK_ID = %1 ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) z)")
+        .arg(aStokId, SatisFiyati(aStokId), SatisFiyati(aStokId, QStringLiteral("z.ISLEM_TARIHI - interval '1 second'")));
+}
+
+// The accounts of the ids in aKaynak (a statement with one column ID) with
+// their title and mobile number, as dbo.GetCariHesapUnvani and
+// dbo.GetCariGsm give them, by joins instead of a call per account.
+QString CariBilgileri(const QString &aKaynak)
+{
+    return QStringLiteral(
+               "SELECT c.ID, COALESCE(ch.ADI || ' ' || ch.SOYADI, cc.HESAP_UNVANI, cd.ADI || ' ' || cd.SOYADI, ck.ADI, '') AS UNVAN, "
+               "COALESCE(CASE WHEN ch.CARI_ID IS NOT NULL THEN dbo.isEmptyString(ch.GSM, ch.GSM_2) END, cc.GSM, cd.GSM, ck.GSM) AS GSM "
+               "FROM (%1) c LEFT JOIN HASTA ch ON ch.CARI_ID = c.ID LEFT JOIN CARI cc ON cc.CARI_ID = c.ID "
+               "LEFT JOIN DOKTOR cd ON cd.CARI_ID = c.ID LEFT JOIN KURUM ck ON ck.CARI_ID = c.ID")
+        .arg(aKaynak);
+}
+
+// The products of aKaynak (a statement with one column STOK_ID) with their
+// cost by the last purchase now, as dbo.GetStokSonAlisFiyatinaGoreMaliyet
+// (id, now): the last purchase-invoice line read from its index; the
+// function only for the products whose last purchase gives no cost.
+// With aGun (a column of aKaynak) the cost at that day, as the function
+// gives it for (id, day).
+QString SonAlisMaliyetleri(const QString &aKaynak, const QString &aGun = {})
+{
+    const QString gun = aGun.isEmpty() ? QStringLiteral("localtimestamp") : QStringLiteral("u.") + aGun;
+    return QStringLiteral(
+               "SELECT x.*, CASE WHEN coalesce(x.M, 0) <> 0 THEN round(x.M::numeric, 2)::double precision "
+               "ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(x.STOK_ID, %2) END AS SON_ALIS "
+               "FROM (SELECT u.*, (SELECT a.FIYAT / (1 + a.KDV_ORANI / 100) FROM STOK_HAREKET a "
+               "WHERE a.STOK_ID = u.STOK_ID AND a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
+               "AND a.ISLEM_TARIHI < date_trunc('day', %3) + interval '1 day' "
+               "ORDER BY a.ISLEM_TARIHI DESC, a.ID DESC LIMIT 1) AS M FROM (%1) u) x")
+        .arg(aKaynak, aGun.isEmpty() ? gun : QStringLiteral("x.") + aGun, gun);
+}
 
 } // namespace
 
@@ -260,15 +315,15 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                              "AND (? = '' OR position(',' || x.FIS_TIPI || ',' in ?) > 0) GROUP BY x.STOK_ID), "
                              "m AS (SELECT u.STOK_ID, ")
             + Bakiye(QStringLiteral("u.STOK_ID"))
-            + QStringLiteral(" AS MEVCUT FROM u) "
-                             "SELECT s.URUN_ADI AS \"UrunAdi\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", m.MEVCUT AS \"Mevcut\", "
+            + QStringLiteral(" AS MEVCUT FROM u), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT STOK_ID FROM u"))
+            + QStringLiteral(") SELECT s.URUN_ADI AS \"UrunAdi\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", m.MEVCUT AS \"Mevcut\", "
                              "coalesce(t.CIKAN, 0) - coalesce(t.GIREN, 0) + m.MEVCUT AS \"BasMevcut\", ")
             + SatisFiyati(QStringLiteral("s.ID"))
             + QStringLiteral(" AS \"Fiyat\", coalesce(t.GIREN, 0)::double precision AS \"Giren\", "
                              "coalesce(t.CIKAN, 0)::double precision AS \"Cikan\", coalesce(t.GTUTAR, 0) AS \"GirenlerToplami\", "
                              "coalesce(t.CTUTAR, 0) AS \"CikanlarToplami\", "
-                             "dbo.GetStokSonAlisFiyatinaGoreMaliyet(s.ID, localtimestamp) AS \"SonAlisFiyati\" "
-                             "FROM u JOIN m ON m.STOK_ID = u.STOK_ID JOIN STOK s ON s.ID = u.STOK_ID LEFT JOIN t ON t.STOK_ID = u.STOK_ID");
+                             "uf.SON_ALIS AS \"SonAlisFiyati\" FROM u JOIN m ON m.STOK_ID = u.STOK_ID JOIN STOK s ON s.ID = u.STOK_ID "
+                             "JOIN uf ON uf.STOK_ID = u.STOK_ID LEFT JOIN t ON t.STOK_ID = u.STOK_ID");
         q.Params = k.Degerler();
         q.Params << DonemBasi(f.BaslangicTarih) << DonemSonu(f.BitisTarih) << f.IslemYeriIdList << f.IslemYeriIdList;
         if (f.SeriveStokAdediFarkliOlanGoster)
@@ -296,22 +351,23 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
                 "h.FIS_TIPI, h.MIKTAR, h.MAL_FAZLASI, h.FIYAT, h.KDV_ORANI, h.KURUM_FIYAT, sfi.OKC_STATE, "
                 "CASE WHEN h.FIS_TIPI = 3 THEN r.HASTA_CARI_ID ELSE sfi.CARI_ID END AS IZAH_CARI_ID ")
         + kaynak + k.Where()
-        + QStringLiteral("), uf AS (SELECT u.STOK_ID, dbo.GetStokSonAlisFiyatinaGoreMaliyet(u.STOK_ID, localtimestamp) AS SON_ALIS "
-                         "FROM (SELECT DISTINCT STOK_ID FROM h) u), "
-                         "cf AS (SELECT c.ID, dbo.GetCariHesapUnvani(c.ID) AS UNVAN, dbo.GetCariGsm(c.ID) AS GSM "
-                         "FROM (SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL) c) "
+        + QStringLiteral("), uf AS (") + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID FROM h"))
+        + QStringLiteral("), cf AS (")
+        + CariBilgileri(QStringLiteral("SELECT DISTINCT IZAH_CARI_ID AS ID FROM h WHERE IZAH_CARI_ID IS NOT NULL"))
+        + QStringLiteral("), sm AS (SELECT smh.STOK_HAREKET_ID, count(*)::integer AS N FROM SERI_MIAD_HAREKET smh "
+                         "JOIN h ON h.ID = smh.STOK_HAREKET_ID GROUP BY smh.STOK_HAREKET_ID) "
                          "SELECT h.ID AS \"Id\", s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", ku.KOD AS \"Kullanici\", "
                          "h.ISLEM_TARIHI AS \"IslemTarihi\", dbo.GetStokHareketTipiName(h.HAREKET_TIPI) AS \"IslemTipi\", "
                          "dbo.GetStokFisTipiName(h.FIS_TIPI) AS \"IslemYeri\", ug.ADI AS \"UrunGrubu\", s.URUN_ADI AS \"UrunAdi\", "
                          "coalesce(cf.GSM, '') AS \"Gsm\", coalesce(cf.UNVAN, '') AS \"IslemIzahi\", h.MIKTAR AS \"Miktar\", "
                          "h.MAL_FAZLASI AS \"MalFazlasi\", "
-                         "(SELECT count(*) FROM SERI_MIAD_HAREKET smh WHERE smh.STOK_HAREKET_ID = h.ID)::integer AS \"SeriMevcut\", "
+                         "coalesce(sm.N, 0) AS \"SeriMevcut\", "
                          "h.FIYAT AS \"Fiyat\", h.KDV_ORANI AS \"KdvOrani\", h.KURUM_FIYAT AS \"KurumFiyat\", "
                          "CASE WHEN h.FIYAT = 0 THEN h.MIKTAR * h.KURUM_FIYAT ELSE h.MIKTAR * h.FIYAT END AS \"Tutar\", "
                          "uf.SON_ALIS AS \"SonAlisFiyati\", dbo.GetOkcStateName(h.OKC_STATE) AS \"OkcState\" "
                          "FROM h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
                          "LEFT JOIN KULLANICI ku ON ku.ID = h.CREATOR_USER_ID LEFT JOIN uf ON uf.STOK_ID = h.STOK_ID "
-                         "LEFT JOIN cf ON cf.ID = h.IZAH_CARI_ID")
+                         "LEFT JOIN cf ON cf.ID = h.IZAH_CARI_ID LEFT JOIN sm ON sm.STOK_HAREKET_ID = h.ID")
         + siralama;
     q.Params = k.Degerler();
     return q;
@@ -372,11 +428,10 @@ TRaporSorgu TStokRaporService::GetSatisAnalizListesiSorgusu(const QDate &aBaslan
                 "FROM STOK_HAREKET sh JOIN STOK_FIS sfi ON sfi.ID = sh.STOK_FIS_ID JOIN STOK s ON s.ID = sh.STOK_ID "
                 "LEFT JOIN RECETE r ON r.STOK_FIS_ID = sfi.ID WHERE ")
         + k.Ve()
-        + QStringLiteral("), uf AS (SELECT u.STOK_ID, dbo.GetStokSonAlisFiyatinaGoreMaliyet(u.STOK_ID, localtimestamp) AS SON_ALIS, ")
-        + Bakiye(QStringLiteral("u.STOK_ID"))
-        + QStringLiteral(" AS BAKIYE FROM (SELECT DISTINCT STOK_ID FROM h) u), "
-                         "cf AS (SELECT c.ID, dbo.GetCariHesapUnvani(c.ID) AS UNVAN, dbo.GetCariGsm(c.ID) AS GSM "
-                         "FROM (SELECT DISTINCT TARAF AS ID FROM h WHERE TARAF IS NOT NULL) c) "
+        + QStringLiteral("), uf AS (SELECT y.STOK_ID, y.SON_ALIS, ") + Bakiye(QStringLiteral("y.STOK_ID"))
+        + QStringLiteral(" AS BAKIYE FROM (") + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID FROM h"))
+        + QStringLiteral(") y), cf AS (") + CariBilgileri(QStringLiteral("SELECT DISTINCT TARAF AS ID FROM h WHERE TARAF IS NOT NULL"))
+        + QStringLiteral(") "
                          "SELECT h.FIS_ID AS \"Id\", h.ID AS \"StokHareketId\", s.ID AS \"StokId\", s.URUN_ADI AS \"UrunAdi\", "
                          "s.BARKOD_1 AS \"Barkod\", (dense_rank() OVER (ORDER BY h.FIS_ID))::integer AS \"IslemNumarasi\", "
                          "ku.KOD AS \"Kullanici\", h.ISLEM_TARIHI AS \"IslemTarihi\", uf.BAKIYE AS \"StokBakiye\", "
@@ -425,7 +480,7 @@ const char *const kSatisTutari =
     "+ h.MIKTAR * round((h.KURUM_FIYAT - h.KURUM_FIYAT * h.KURUM_INDIRIM / 100)::numeric, 2) END::double precision";
 // The sold lines of a period with the institution discount of their prescription.
 const char *const kSatisSatirlari =
-    "SELECT h.ID, h.STOK_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, h.KDV_ORANI, "
+    "SELECT h.ID, h.STOK_ID, s.URUN_GRUBU_ID, h.ISLEM_TARIHI, h.FIS_TIPI, h.MIKTAR, h.FIYAT, h.KURUM_FIYAT, h.FIYAT_FARKI, h.KDV_ORANI, "
     "coalesce(ku.ILAC_KURUMA_INDIRIM, 0) AS KURUM_INDIRIM "
     "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID "
     "LEFT JOIN KURUM ku ON ku.CARI_ID = r.KURUM_CARI_ID ";
@@ -447,8 +502,6 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
         k.Ekle(QStringLiteral("h.FIS_TIPI IN (2, 3)"));
     k.GunAraligi(QStringLiteral("h.ISLEM_TARIHI"), aBaslangicTarih, aBitisTarih);
     k.Durum(QStringLiteral("s.DURUM"), aDurum);
-    const QString maliyet = aMaliyetTuru == skmtOrtalama ? QStringLiteral("dbo.GetStokOrtalamaMaliyet")
-                                                         : QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet");
     QString siralama;
     switch (aSiralamaTipi) {
     case skstIslemTarihi: siralama = QStringLiteral(" ORDER BY h.ISLEM_TARIHI DESC"); break;
@@ -459,8 +512,15 @@ TRaporSorgu TStokRaporService::GetSatisKarlilikListesiSorgusu(const QDate &aBasl
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve()
-        + QStringLiteral("), mk AS (SELECT d.STOK_ID, d.GUN, ") + maliyet
-        + QStringLiteral("(d.STOK_ID, d.GUN) AS MALIYET FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d) "
+        + QStringLiteral("), mk AS (")
+        + (aMaliyetTuru == skmtOrtalama
+               ? QStringLiteral("SELECT d.STOK_ID, d.GUN, dbo.GetStokOrtalamaMaliyet(d.STOK_ID, d.GUN) AS MALIYET "
+                                "FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d")
+               : QStringLiteral("SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
+                     + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
+                                          QStringLiteral("GUN"))
+                     + QStringLiteral(") z"))
+        + QStringLiteral(") "
                          "SELECT h.ISLEM_TARIHI AS \"IslemTarihi\", h.ID AS \"Id\", s.ID AS \"StokId\", s.URUN_ADI AS \"UrunAdi\", "
                          "s.BARKOD_1 AS \"HiddenBarkod\", "
                          "CASE h.FIS_TIPI WHEN 2 THEN 'Perakende Satışlar' WHEN 3 THEN 'Reçeteli Satışlar' ELSE 'Bilinmiyor' END AS \"IslemYeri\", "
@@ -515,19 +575,26 @@ void TStokRaporService::SatisKarlilikAlanlariniEkle(TRaporVeriSeti &aListe)
 TRaporSorgu TStokRaporService::GetSatisKarToplamSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                                                         TStokFisTipi aFisTipi, int aUrunGrubuId)
 {
+    // A group id below 0: one row per group (URUN_GRUBU_ID, the total).
+    const bool gruplu = aUrunGrubuId < 0;
     TSorguKosullari k;
     k.Ekle(QStringLiteral("h.FIS_TIPI = ?"), {int(aFisTipi)});
-    k.Ekle(QStringLiteral("s.URUN_GRUBU_ID = ?"), {aUrunGrubuId});
+    if (gruplu)
+        k.Ekle(QStringLiteral("s.URUN_GRUBU_ID IS NOT NULL"));
+    else
+        k.Ekle(QStringLiteral("s.URUN_GRUBU_ID = ?"), {aUrunGrubuId});
     k.GunAraligi(QStringLiteral("h.ISLEM_TARIHI"), aBaslangicTarih, aBitisTarih);
     TRaporSorgu q;
     q.Sql = QStringLiteral("WITH h AS MATERIALIZED (") + QString::fromLatin1(kSatisSatirlari) + QStringLiteral("WHERE ")
         + k.Ve()
-        + QStringLiteral("), mk AS (SELECT d.STOK_ID, d.GUN, dbo.GetStokSonAlisFiyatinaGoreMaliyet(d.STOK_ID, d.GUN) AS MALIYET "
-                         "FROM (SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h) d) "
-                         "SELECT coalesce(sum(")
-        + QString::fromLatin1(kSatisTutari)
+        + QStringLiteral("), mk AS (SELECT STOK_ID, GUN, SON_ALIS AS MALIYET FROM (")
+        + SonAlisMaliyetleri(QStringLiteral("SELECT DISTINCT STOK_ID, date_trunc('day', ISLEM_TARIHI) AS GUN FROM h"),
+                             QStringLiteral("GUN"))
+        + QStringLiteral(") z) SELECT ") + (gruplu ? QStringLiteral("h.URUN_GRUBU_ID, ") : QString())
+        + QStringLiteral("coalesce(sum(") + QString::fromLatin1(kSatisTutari)
         + QStringLiteral(" - coalesce(mk.MALIYET, 0) * (1 + coalesce(h.KDV_ORANI, 0) / 100) * h.MIKTAR), 0)::double precision "
-                         "FROM h LEFT JOIN mk ON mk.STOK_ID = h.STOK_ID AND mk.GUN = date_trunc('day', h.ISLEM_TARIHI)");
+                         "FROM h LEFT JOIN mk ON mk.STOK_ID = h.STOK_ID AND mk.GUN = date_trunc('day', h.ISLEM_TARIHI)")
+        + (gruplu ? QStringLiteral(" GROUP BY h.URUN_GRUBU_ID") : QString());
     q.Params = k.Degerler();
     return q;
 }
@@ -535,9 +602,18 @@ TRaporSorgu TStokRaporService::GetSatisKarToplamSorgusu(const QDate &aBaslangicT
 double TStokRaporService::GetSatisKarToplam(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                                             TStokFisTipi aFisTipi, int aUrunGrubuId)
 {
-    const TRaporSorgu s = GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, aUrunGrubuId);
-    QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
+    QSqlQuery q = Sec(GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, std::max(aUrunGrubuId, 0)));
     return q.next() ? q.value(0).toDouble() : 0.0;
+}
+
+QHash<int, double> TStokRaporService::GetSatisKarToplamlari(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                            TStokFisTipi aFisTipi)
+{
+    QSqlQuery q = Sec(GetSatisKarToplamSorgusu(aBaslangicTarih, aBitisTarih, aFisTipi, -1));
+    QHash<int, double> toplamlar;
+    while (q.next())
+        toplamlar.insert(q.value(0).toInt(), q.value(1).toDouble());
+    return toplamlar;
 }
 
 // --- products, inventory and prices ---------------------------------------------------
@@ -565,16 +641,25 @@ TSorguKosullari EnvanterKosullari(const QString &aBaslangicUrunAdi, const QStrin
 TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosullar, TEnvanterRaporMaliyetTuru aMaliyet,
                              TEnvanterRaporFiyatTuru aFiyat, bool aEldekiler, bool aBorcIlac)
 {
-    QString maliyet, kar = QStringLiteral("coalesce(s.KAR_ORANI, 0)");
+    // The unit cost (MALIYET) and the profit percentage on the sale price
+    // without VAT (KAR) of each product, in "?" the moment.
+    QString maliyet;
+    bool ortalamaKar = false, sonAlisKar = false;
     switch (aMaliyet) {
     case ermtOrtalama:
-        maliyet = QStringLiteral("dbo.GetStokOrtalamaMaliyet(s.ID, ?)");
-        kar = QStringLiteral("coalesce(dbo.GetStokOrtalamaKar(s.ID, ?), 0)");
+        // The weighted average of the purchase invoices up to the day from
+        // one pass over them; the function where the earlier program's data
+        // or the other kinds of entry decide.
+        maliyet = QStringLiteral(
+            "CASE WHEN coalesce(s.FB_ID, 0) = 0 AND al.N > 0 THEN CASE WHEN coalesce(al.M, 0) = 0 THEN 0 "
+            "ELSE round(((al.T / (1 + coalesce(s.KDV_ORANI, 0) / 100)) / al.M)::numeric, 2)::double precision END "
+            "ELSE dbo.GetStokOrtalamaMaliyet(s.ID, ?) END");
+        ortalamaKar = true;
         break;
     case ermtSatisFiyati: maliyet = QStringLiteral("dbo.GetStokSatisFiyatinaGoreMaliyet(s.ID, ?)"); break;
     case ermtSonAlisFiyati:
         maliyet = QStringLiteral("dbo.GetStokSonAlisFiyatinaGoreMaliyet(s.ID, ?)");
-        kar = QStringLiteral("coalesce(dbo.GetStokSonAlisFiyatinaGoreKar(s.ID, ?), 0)");
+        sonAlisKar = true;
         break;
     case ermtSatisFiyatiMaliyetHaric:
         maliyet = aFiyat == erftEnvanterTarihindekiSatisFiyat ? SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("?"))
@@ -589,10 +674,26 @@ TRaporSorgu EnvanterUrunleri(const QDateTime &aAn, const TSorguKosullari &aKosul
         + (aBorcIlac ? QStringLiteral("coalesce(q.Q_BORCSUZ, 0)") : QStringLiteral("coalesce(q.Q_HEPSI, 0)"))
         + QStringLiteral("::double precision AS Q FROM STOK s LEFT JOIN q ON q.STOK_ID = s.ID WHERE ") + aKosullar.Ve()
         + (aEldekiler ? QStringLiteral(" AND coalesce(q.Q_HEPSI, 0) > 0") : QString())
-        + QStringLiteral("), m AS (SELECT e.ID, ") + maliyet + QStringLiteral(" AS MALIYET, ") + kar
-        + QStringLiteral(" AS KAR FROM e JOIN STOK s ON s.ID = e.ID)");
-    q.Params << aAn << aKosullar.Degerler();
-    for (int i = maliyet.count(QLatin1Char('?')) + kar.count(QLatin1Char('?')); i > 0; --i)
+        + QStringLiteral("), al AS (SELECT a.STOK_ID, count(*) AS N, sum(a.MIKTAR + a.MAL_FAZLASI) AS M, sum(a.MIKTAR * a.FIYAT) AS T "
+                         "FROM STOK_HAREKET a WHERE a.HAREKET_TIPI = 1 AND a.FIS_TIPI = 1 "
+                         "AND a.ISLEM_TARIHI < date_trunc('day', ?::timestamp) + interval '1 day' GROUP BY a.STOK_ID), "
+                         "m0 AS (SELECT e.ID, (")
+        + maliyet
+        + QStringLiteral(")::double precision AS MALIYET FROM e JOIN STOK s ON s.ID = e.ID LEFT JOIN al ON al.STOK_ID = e.ID), "
+                         "m AS (SELECT m0.ID, m0.MALIYET, ");
+    if (ortalamaKar)
+        q.Sql += QStringLiteral("coalesce(round(((n.N - m0.MALIYET) * 100 / nullif(n.N, 0))::numeric, 2)::double precision, 0) AS KAR "
+                                "FROM m0 JOIN STOK s ON s.ID = m0.ID CROSS JOIN LATERAL (SELECT ")
+            + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("?"))
+            + QStringLiteral(" / (1 + coalesce(s.KDV_ORANI, 0) / 100) AS N) n)");
+    else if (sonAlisKar)
+        q.Sql += QStringLiteral("coalesce(dbo.GetStokSonAlisFiyatinaGoreKar(m0.ID, ?), 0) AS KAR FROM m0)");
+    else
+        q.Sql += QStringLiteral("coalesce(s.KAR_ORANI, 0) AS KAR FROM m0 JOIN STOK s ON s.ID = m0.ID)");
+    q.Params << aAn << aKosullar.Degerler() << aAn;
+    for (int i = maliyet.count(QLatin1Char('?')); i > 0; --i)
+        q.Params << aAn;
+    if (ortalamaKar || sonAlisKar)
         q.Params << aAn;
     return q;
 }
@@ -852,7 +953,8 @@ TRaporSorgu TStokRaporService::GetFiyatBandrolBasimListesiSorgusu(const QDate &a
     q.Sql = QStringLiteral("SELECT x.* FROM (SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", "
                            "f.ACIKLAMA AS \"Firma\", ug.ADI AS \"UrunGrubu\", ")
         + bakiye + QStringLiteral("::double precision AS \"Mevcut\", ") + SatisFiyati(QStringLiteral("s.ID"))
-        + QStringLiteral(" AS \"Fiyat\", dbo.GetStokZamTarihi(s.ID) AS ZAM_TARIHI, 1 AS \"BasimAdedi\", "
+        + QStringLiteral(" AS \"Fiyat\", ") + ZamTarihi(QStringLiteral("s.ID"))
+        + QStringLiteral(" AS ZAM_TARIHI, 1 AS \"BasimAdedi\", "
                          "coalesce(s.YERLI_URETIM, 'F') = 'T' AS \"YerliUretim\" FROM STOK s "
                          "LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID LEFT JOIN GRUP f ON f.ID = s.FIRMA_ID "
                          "LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID")
@@ -869,9 +971,8 @@ QList<TRaporFiyatBandrolDto> TStokRaporService::GetFiyatBandrolBasimListesi(cons
                                                                             const QList<int> &aFirma, TDurumTipi aDurum,
                                                                             TKullaniciRaporStokMevcudu aStokMevcudu)
 {
-    const TRaporSorgu s =
-        GetFiyatBandrolBasimListesiSorgusu(aBaslangicTarih, aBitisTarih, aYeri, aUrunGrubu, aFirma, aDurum, aStokMevcudu);
-    QSqlQuery q = GetConnection().Select(s.Sql, s.Params);
+    QSqlQuery q = Sec(
+        GetFiyatBandrolBasimListesiSorgusu(aBaslangicTarih, aBitisTarih, aYeri, aUrunGrubu, aFirma, aDurum, aStokMevcudu));
     QList<TRaporFiyatBandrolDto> liste;
     while (q.next()) {
         TRaporFiyatBandrolDto d;

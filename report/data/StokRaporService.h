@@ -19,7 +19,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 
 #include <functional>
@@ -141,6 +143,10 @@ public:
                                                 ApplicationConsts::TStokFisTipi aFisTipi, int aUrunGrubuId);
     double GetSatisKarToplam(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
                              ApplicationConsts::TStokFisTipi aFisTipi, int aUrunGrubuId);
+    // GetSatisKarToplam of every product group in one pass, by group id
+    // (a group without sales is absent: 0).
+    QHash<int, double> GetSatisKarToplamlari(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                             ApplicationConsts::TStokFisTipi aFisTipi);
     // The profitability rows' worked-out fields: SatisToplam, MaliyetToplami,
     // KarTutariKdvli and KarOrani (on the sale amount; 0 without a sale amount).
     static void SatisKarlilikAlanlariniEkle(TRaporVeriSeti &aListe);
@@ -290,6 +296,7 @@ public:
 
 private:
     void Init(bool aOwnsObjects, bool aSetOwnsObjects);
+    QSqlQuery Sec(const TRaporSorgu &aSorgu) const;
 
     kalmora::orm::ObjectManager *FManager = nullptr;
     std::unique_ptr<kalmora::orm::ObjectManager> FOwnManager;

@@ -189,6 +189,64 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Mevcut"), QMetaType::Double}, {QStringLiteral("Giren"), QMetaType::Double}, {QStringLiteral("Cikan"), QMetaType::Double}, {QStringLiteral("GirenlerToplami"), QMetaType::Double}, {QStringLiteral("CikanlarToplami"), QMetaType::Double}, {QStringLiteral("SonAlisFiyati"), QMetaType::Double}},
                      {{QStringLiteral("ŞUrunAdİ"), 1234.5, 12.0, 12.0, 12.0, 1234.5, 1234.5, 1234.5}})},
               {QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50")}});
+    // The stock report screens' lists: one row each, every field of the design.
+    const auto liste = [&o](const char *aTasarim, const QList<std::pair<QString, QVariant>> &aSatir, const QString &aBaslik) {
+        QList<std::pair<QString, QMetaType::Type>> alanlar;
+        QVariantList satir;
+        QStringList metinler{aBaslik};
+        for (const auto &[ad, deger] : aSatir) {
+            alanlar << std::pair{ad, QMetaType::Type(deger.metaType().id())};
+            satir << deger;
+            if (deger.metaType().id() == QMetaType::QString)
+                metinler << deger.toString();
+        }
+        o.insert(QString::fromUtf8(aTasarim),
+                 {{tipli(QStringLiteral("Rapor Hareketleri"), alanlar, {satir}), eczane()}, metinler});
+    };
+    const QDateTime t(QDate(2026, 3, 31), QTime(23, 59));
+    liste("TFStokRapor_UrunListesi.Varsayılan",
+          {{"Barkod", QStringLiteral("8690000000005")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Miktar", 3.0},
+           {"Fiyat", 12.5}, {"Tutar", 37.5}},
+          QStringLiteral("Ürünler Listesi"));
+    liste("TFStokRapor_HareketListesi.Detay Liste",
+          {{"IslemTarihi", t}, {"IslemYeri", QStringLiteral("Perakende Satış")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")},
+           {"IslemIzahi", QStringLiteral("AYŞE YILMAZ")}, {"Kullanici", QStringLiteral("KALFA")}, {"Miktar", 3.0},
+           {"Fiyat", 12.5}, {"Tutar", 37.5}},
+          QStringLiteral("Stok Hareketleri Listesi"));
+    liste("TFStokRapor_HareketListesi.Normal Liste",
+          {{"IslemTarihi", t}, {"IslemYeri", QStringLiteral("Perakende Satış")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")},
+           {"Miktar", 3.0}, {"Tutar", 37.5}},
+          QStringLiteral("Stok Hareketleri Listesi"));
+    liste("TFStokRapor_HareketListesi.Tek Kalem Liste",
+          {{"Barkod", QStringLiteral("8690000000005")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"BasMevcut", 1.0},
+           {"Giren", 20.0}, {"Cikan", 5.0}, {"Mevcut", 16.0}},
+          QStringLiteral("Stok Hareketleri (Tek Kalem)"));
+    liste("TFStokRapor_BitimSuresiDolacakListesi.Varsayılan",
+          {{"IlacBitimTarihi", QDate(2026, 4, 1)}, {"AdiSoyadi", QStringLiteral("İSMAİL ÖZ")}, {"Gsm", QStringLiteral("5321112233")},
+           {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Adet", 2}},
+          QStringLiteral("Bitim Süresi Dolacak İlaçlar"));
+    liste("TFStokRapor_SatisKarlilik.Varsayılan",
+          {{"IslemTarihi", t}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"IslemYeri", QStringLiteral("Perakende Satışlar")},
+           {"Miktar", 3.0}, {"BirimSatisFiyat", 12.5}, {"SatisToplam", 37.5}, {"MaliyetToplami", 30.0},
+           {"KarTutariKdvli", 7.5}, {"KarOrani", 20.0}},
+          QStringLiteral("Satış Karlılık"));
+    liste("TFStokRapor_SatisAnalizListesi.Varsayılan",
+          {{"IslemNumarasi", 1}, {"IslemTarihi", t}, {"CariUnvani", QStringLiteral("AYŞE YILMAZ")},
+           {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Miktar", 2.0}, {"Fiyat", 20.0}, {"Tutar", 40.0}, {"Iskonto", 3.0},
+           {"IskontoluTutar", 37.0}},
+          QStringLiteral("Satış Analiz Listesi"));
+    liste("TFStokRapor_ZamAlanUrunFirma.Varsayılan",
+          {{"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Firma", QStringLiteral("Öz İlaç")}, {"Durum", QStringLiteral("Zam Alan")},
+           {"FiyatTarihi", t}, {"EskiFiyat", 10.0}, {"YeniFiyat", 12.5}, {"ArtisMiktari", 2.5}, {"Mevcut", 15.0},
+           {"Tutar", 37.5}},
+          QStringLiteral("Zam Alan Ürün ve Firmalar"));
+    liste("TFStokAylik.Varsayılan",
+          {{"AyName", QStringLiteral("Şubat")}, {"Giren", 20.0}, {"Cikan", 4.0}, {"Mevcut", 16.0}},
+          QStringLiteral("Stok Aylık Rapor"));
+    liste("TFStokHastalar.Varsayılan",
+          {{"IslemTarihi", t}, {"HastaAdi", QStringLiteral("AYŞE YILMAZ")}, {"TcKimlik", QStringLiteral("11111111110")},
+           {"KurumAdi", QStringLiteral("SGK")}, {"Miktar", 2.0}, {"Fiyat", 20.0}, {"IslemYeri", QStringLiteral("Reçeteli Satış")}},
+          QStringLiteral("Ürünü Kullanan Hastalar Listesi"));
     return o;
 }
 

@@ -1,7 +1,7 @@
 #include "report/stock/forms/FItsHareketRapor.h"
 
 #include "common/ToolsDialogs.h"
-#include "report/data/ItsHareketRaporService.h"
+#include "report/data/ListeServisleri.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -80,8 +80,7 @@ void TFItsHareketRapor::btnShowReportClick()
     TFStokRaporEkrani::btnShowReportClick();
     const int tip = lcbSorguTipi->currentIndex() == IhrstStok ? 1 : 0;
     const int stok = qMax(0, Anahtar(edtUrunAdi));
-    const TRaporSorgu s = TItsHareketRaporService::GetListSorgusu(dtBasTar->Date(), dtBitTar->Date(), tip, stok);
-    SetDataSourceList(SorguCalistir(s.Sql, s.Params));
+    SetDataSourceList(TItsHareketRaporService(FStokRaporService->GetConnection()).GetList(dtBasTar->Date(), dtBitTar->Date(), tip, stok));
     LoadDataSourceListToGrid(true, &HiddenFieldsList);
 }
 

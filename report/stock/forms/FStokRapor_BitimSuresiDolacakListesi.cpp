@@ -76,6 +76,5 @@ void TFStokRapor_BitimSuresiDolacakListesi::btnShowReportClick()
         std::stable_sort(v.Satirlar.begin(), v.Satirlar.end(), [k](const QVariantList &a, const QVariantList &b) {
             return QVariant::compare(a.value(k), b.value(k)) == QPartialOrdering::Less;
         });
-    SetDataSourceList(std::move(v));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(std::move(v));
 }

@@ -118,6 +118,7 @@ void TFStokRapor_HareketListesi::showEvent(QShowEvent *aEvent)
     if (OnAyarliAcilis()) {
         edtBitTar->SetDate(InitialBitTar.date());
         edtBasTar->SetDate(InitialBasTar.date());
+        lcbListeTipi->setCurrentIndex(shltDetay);
         cbxIslemYeri->CheckItem(EnumCaptions<TStokFisTipi>().value(sftBorcIlac));
         lcbSiralamaTipi->setCurrentIndex(shrstIslemIzahi);
         OnAyarliRaporAl();
@@ -186,6 +187,5 @@ void TFStokRapor_HareketListesi::btnShowReportClick()
         break;
     }
     const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
-    SetDataSourceList(SorguCalistir(q.Sql, q.Params));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(SorguCalistir(q.Sql, q.Params));
 }

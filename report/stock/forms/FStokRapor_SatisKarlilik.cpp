@@ -81,8 +81,7 @@ void TFStokRapor_SatisKarlilik::btnShowReportClick()
         lcbMaliyetTuru->currentIndex() == 1 ? skmtOrtalama : skmtSonAlisFiyat);
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     TStokRaporService::SatisKarlilikAlanlariniEkle(v);
-    SetDataSourceList(std::move(v));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(std::move(v));
 }
 
 void TFStokRapor_SatisKarlilik::AltToplamlariDoldur(QTableWidget *aSayfa, TStokFisTipi aFisTipi)
@@ -100,8 +99,10 @@ void TFStokRapor_SatisKarlilik::AltToplamlariDoldur(QTableWidget *aSayfa, TStokF
         aSayfa->setItem(r, 0, ad);
         aSayfa->setItem(r, 1, new QTableWidgetItem(b));
     };
+    // Every group's total in one pass over the period.
+    const QHash<int, double> toplamlar = FStokRaporService->GetSatisKarToplamlari(edtBasTar->Date(), edtBitTar->Date(), aFisTipi);
     for (TStokUrunGrubu *g : FStokRaporService->StokService()->GetUrunGrubuAll()) {
-        const double kar = FStokRaporService->GetSatisKarToplam(edtBasTar->Date(), edtBitTar->Date(), aFisTipi, g->Id());
+        const double kar = toplamlar.value(g->Id());
         satir(g->Adi(), QString(), true);
         satir(QStringLiteral("KDV'li Kar Toplam"), Sayi(kar), false);
         satir(QStringLiteral("KDV'siz Kar Toplam"), Sayi(kar / (g->KdvOrani() / 100 + 1)), false);
@@ -161,6 +162,5 @@ void TFStokRapor_SatisAnalizListesi::btnShowReportClick()
         TDurumTipi(lcbDurum->currentIndex()), QString::number(lcbIslemYeri->currentIndex()));
     TRaporVeriSeti v = SorguCalistir(q.Sql, q.Params);
     IskontoluTutarEkle(v);
-    SetDataSourceList(std::move(v));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(std::move(v));
 }

@@ -113,6 +113,5 @@ void TFStokRapor_UrunListesi::btnShowReportClick()
                                                 {12, "Yeri"}};
     for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
         (it.key() == siralama ? VisibleFieldsList : HiddenFieldsList) << it.value();
-    SetDataSourceList(SorguCalistir(sorgu.Sql, sorgu.Params));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(SorguCalistir(sorgu.Sql, sorgu.Params));
 }

@@ -54,8 +54,7 @@ void TFStokRapor_ZamAlanUrunFirma::SayfaGoster()
     TRaporVeriSeti v = sayfa ? *sayfa : TRaporVeriSeti{};
     if (!sayfa && DataSourceList())
         v.Alanlar = DataSourceList()->Alanlar;
-    SetDataSourceList(std::move(v));
-    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    Goster(std::move(v));
 }
 
 void TFStokRapor_ZamAlanUrunFirma::btnShowReportClick()

@@ -1,7 +1,7 @@
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 
 #include "data/Stok.h"
-#include "report/data/ItsHareketRaporService.h"
+#include "report/data/ListeServisleri.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/RaporSorgusu.h"
 #include "report/stock/forms/StokRaporKontrolleri.h"
@@ -75,7 +75,7 @@ TFTakibiZorunluIlaclarListesi::TFTakibiZorunluIlaclarListesi(QWidget *aOwner) : 
 
 TFTakibiZorunluIlaclarListesi::~TFTakibiZorunluIlaclarListesi() = default;
 
-TRaporSorgu TFTakibiZorunluIlaclarListesi::Sorgu() const
+TFTakibiZorunluIlaclarListesi::TKodlar TFTakibiZorunluIlaclarListesi::Kodlar() const
 {
     const int k = lcbReceteTipi->currentIndex();
     const QString rt = k >= 1 && k <= 5 ? QString::number(k + 1) : QString();
@@ -84,10 +84,7 @@ TRaporSorgu TFTakibiZorunluIlaclarListesi::Sorgu() const
     QVariantList ids;
     for (int t : tipler)
         ids << t;
-    return TGetTakibiZorunluIlacListesiService::GetListSorgusu(
-        dtBasTar->Date(), dtBitTar->Date(), rt, fbRt, JoinIdsWithOuterCommas(ids), JoinOldFisTipiCodes(tipler),
-        chkGirisUyari->isChecked() ? QStringLiteral("T") : QStringLiteral("F"), qMax(0, lcbRRUyariTip->currentIndex()),
-        chkHareketOlmayanlariGetir->isChecked(), chkEskiDatadan->isChecked());
+    return {rt, fbRt, JoinIdsWithOuterCommas(ids), JoinOldFisTipiCodes(tipler)};
 }
 
 void TFTakibiZorunluIlaclarListesi::btnShowReportClick()
@@ -95,8 +92,13 @@ void TFTakibiZorunluIlaclarListesi::btnShowReportClick()
     TFStokRaporEkrani::btnShowReportClick();
     HiddenFieldsList = {QStringLiteral("Self"), QStringLiteral("OldData"), QStringLiteral("Id"), QStringLiteral("StokId"),
                         QStringLiteral("Barkod")};
-    const TRaporSorgu s = Sorgu();
-    SetDataSourceList(SorguCalistir(s.Sql, s.Params));
+    const TKodlar k = Kodlar();
+    SetDataSourceList(TGetTakibiZorunluIlacListesiService(FStokRaporService->GetConnection())
+                          .GetTakibiZorunluIlacListesi(dtBasTar->Date(), dtBitTar->Date(), k.ReceteTipi, k.FbReceteTipi,
+                                                       k.FisTipi, k.FbFisTipi,
+                                                       chkGirisUyari->isChecked() ? QStringLiteral("T") : QStringLiteral("F"),
+                                                       QString::number(qMax(0, lcbRRUyariTip->currentIndex())),
+                                                       chkHareketOlmayanlariGetir->isChecked(), chkEskiDatadan->isChecked()));
     LoadDataSourceListToGrid(true, &HiddenFieldsList);
 }
 

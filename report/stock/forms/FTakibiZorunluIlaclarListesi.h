@@ -15,7 +15,11 @@ public:
     explicit TFTakibiZorunluIlaclarListesi(QWidget *aOwner = nullptr);
     ~TFTakibiZorunluIlaclarListesi() override;
     void btnShowReportClick() override;
-    TRaporSorgu Sorgu() const;
+    // The prescription-class and document-type codes of the current and the earlier program's data.
+    struct TKodlar {
+        QString ReceteTipi, FbReceteTipi, FisTipi, FbFisTipi;
+    };
+    TKodlar Kodlar() const;
     void ListeYazdir();
 
     TNorvik_cxDateEdit *dtBasTar = nullptr;

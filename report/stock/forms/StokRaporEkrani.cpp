@@ -141,3 +141,10 @@ void TFStokRaporEkrani::OnAyarliRaporAl()
     PageControl->hide();
     QTimer::singleShot(0, this, [this] { Calistir([this] { btnShowReportClick(); }); });
 }
+
+void TFStokRaporEkrani::Goster(TRaporVeriSeti aListe)
+{
+    SetDataSourceList(std::move(aListe));
+    LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
+    ++FRaporSayisi;
+}

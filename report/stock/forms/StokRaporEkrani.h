@@ -12,6 +12,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -38,6 +39,8 @@ public:
 
     // Zero when not given; both set: the screen opens on that period.
     QDateTime InitialBasTar, InitialBitTar;
+    // Queries shown so far.
+    int RaporSayisi() const { return FRaporSayisi; }
 
 protected:
     // A labelled control on the "Genel" page, in two columns.
@@ -63,10 +66,13 @@ protected:
     bool OnAyarliAcilis() const { return InitialBasTar.isValid() && InitialBitTar.isValid() && !InitialBasTar.date().isNull(); }
     // Runs "Rapor Al" once the screen is shown, the filter page hidden.
     void OnAyarliRaporAl();
+    // The rows into the grid, clearing its columns, with the field lists.
+    void Goster(TRaporVeriSeti aListe);
 
     std::unique_ptr<TStokRaporService> FStokRaporService;
 
 private:
     QGridLayout *FGenel = nullptr;
     int FSatir = 0;
+    int FRaporSayisi = 0;
 };

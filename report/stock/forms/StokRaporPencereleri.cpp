@@ -3,6 +3,7 @@
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
+#include "report/stock/forms/FStokAylik.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "report/stock/forms/FAdresEtiketBasimi.h"
 #include "report/stock/forms/FEnvanterHazirlama.h"
@@ -67,6 +68,8 @@ THookRegistrations Register()
                                                       QStringLiteral("raporlar.takibizorunluilaçlistesi"));
     r << PencereKaydet<TFFiyatBandrolBasimi>(QStringLiteral("TFFiyatBandrolBasimi"));
     r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
+    r << PencereKaydet<TFStokAylik>(QStringLiteral("TFStokAylik"));
+    r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
     return r;
 }
 

@@ -4,7 +4,7 @@
 // held packs, the portal history printed, the prescription-class and
 // document-type codes of both databases, the list printed.
 
-#include "report/data/ItsHareketRaporService.h"
+#include "report/data/ItsPortalHareketleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
@@ -160,9 +160,9 @@ private slots:
         e.lcbReceteTipi->setCurrentIndex(3); // "Kırmızı Reçete Kapsamında"
         e.cbxIslemYeri->CheckItem(QStringLiteral("Perakende Satış"));
         e.cbxIslemYeri->CheckItem(QStringLiteral("Reçeteli Satış"));
-        const TRaporSorgu s = e.Sorgu();
-        QCOMPARE(s.Params.mid(6, 4), (QVariantList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral(",2,3,"),
-                                                   QStringLiteral(",21,22,")}));
+        const auto k = e.Kodlar();
+        QCOMPARE((QStringList{k.ReceteTipi, k.FbReceteTipi, k.FisTipi, k.FbFisTipi}),
+                 (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral(",2,3,"), QStringLiteral(",21,22,")}));
         e.btnShowReportClick();
         QCOMPARE(e.dsMain->rowCount(), 1);
         QCOMPARE(e.dsMain->FieldValue(0, QStringLiteral("Cikan")).toDouble(), 1.0);
