@@ -135,8 +135,8 @@ void TFEnvanterHazirlama::btnShowReportClick()
 
 void TFEnvanterHazirlama::AltToplamlariHesapla()
 {
-    const TRaporSorgu s = Sorgu(true);
-    FAltToplam = SorguCalistir(s.Sql, s.Params);
+    // One row: on the screen's own connection, without the worker's window.
+    FAltToplam = FStokRaporService->Calistir(Sorgu(true));
     FAltToplam->Adi = QStringLiteral("Alt Toplamlar");
     LoadResultListToGrid(*FAltToplam,
                          {{QStringLiteral("SatisFiyatToplamKdvli"), QStringLiteral("Satış Fiyat Toplamı (KDVLİ)")},
