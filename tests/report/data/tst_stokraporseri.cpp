@@ -12,6 +12,8 @@
 #include "report/RaporSorgusu.h"
 #include "report/data/StokRaporSeriSorgulari.h"
 #include "report/data/StokRaporService.h"
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "tests/stock/StockFixture.h"
 
 #include <QTemporaryDir>
@@ -396,6 +398,44 @@ private slots:
         for (int tip : {0, 1, 2, 9})
             calistir(S::EtiketBasimListesi(tip));
         QCOMPARE(calistir(S::EtiketBasimListesi(0)).Satirlar.size(), 3);
+    }
+
+    // The expiry and purchase periods are ranges the indexes serve; the
+    // indexes reach an existing database again without harm.
+    void donemlerIndekstenOkunur()
+    {
+        TScriptRunner::Execute(d.db, DatabaseObjectsScript());
+        QVERIFY(!d.Value(QStringLiteral("SELECT to_regclass('idx_seri_miad_durum_miad')::text")).isNull());
+        d.Exec(QStringLiteral("SET enable_seqscan = off"));
+        // The statement as the server plans it for these values.
+        int n = 0;
+        auto plan = [&](const TRaporSorgu &q) {
+            QString sql = q.Sql;
+            QStringList degerler;
+            int i = 0;
+            for (qsizetype p = sql.indexOf(u'?'); p >= 0; p = sql.indexOf(u'?', p)) {
+                sql.replace(p, 1, QStringLiteral("$%1").arg(++i));
+            }
+            for (const QVariant &v : q.Params)
+                degerler << (v.typeId() == QMetaType::QDateTime
+                                 ? QStringLiteral("'%1'::timestamp").arg(v.toDateTime().toString(Qt::ISODate))
+                             : v.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(v.toString())
+                                                                 : v.toString());
+            const QString ad = QStringLiteral("plan%1").arg(++n);
+            QSqlQuery x(d.db);
+            x.exec(QStringLiteral("PREPARE %1 AS ").arg(ad) + sql);
+            x.exec(QStringLiteral("EXPLAIN EXECUTE %1(%2)").arg(ad, degerler.join(u',')));
+            QStringList lines;
+            while (x.next())
+                lines << x.value(0).toString();
+            return lines.join(u'\n');
+        };
+        const QString miad = plan(S::MiadiDolanUrunlerListesi(gun(6, 1), gun(6, 30), 0, {}, {}, {}, 0, false, true, 0));
+        QVERIFY2(miad.contains(QStringLiteral("idx_seri_miad_durum_miad")) && miad.contains(QStringLiteral("miad_tarihi >=")),
+                 qPrintable(miad));
+        const QString fatura = plan(S::AlisFaturaListesi(gun(3, 1), gun(3, 31), {}, {}, 0, 0, {10, 20, 0, 0}));
+        QVERIFY2(fatura.contains(QStringLiteral("Index")) && fatura.contains(QStringLiteral("tarih >=")), qPrintable(fatura));
+        d.Exec(QStringLiteral("SET enable_seqscan = on"));
     }
 
     // The inventory list file through the count comparison: a ";" or a quote
