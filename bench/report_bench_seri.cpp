@@ -26,13 +26,14 @@ void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam)
     std::printf("\nSerial, expiry, purchase-invoice and swap lists (%s):\n", qPrintable(seriler));
 
     // The expiring-products screen's defaults: a month ahead, per serial, its balance bounds.
-    Rakam(aOrtam, QStringLiteral("expiring packs in stock, next month, per serial"), 500, [&] {
-        return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addMonths(1), dtipHepsi, {}, QStringLiteral("999999"),
+    // The generated packs in stock expire 20 to 24 months after their purchase: two years ahead holds them all.
+    Rakam(aOrtam, QStringLiteral("expiring packs in stock, two years ahead, per serial"), 500, [&] {
+        return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addYears(2), dtipHepsi, {}, QStringLiteral("999999"),
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, true, 0)
                        .Satirlar.size());
     });
-    Rakam(aOrtam, QStringLiteral("expiring packs in stock, next month, per product and expiry"), 500, [&] {
-        return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addMonths(1), dtipHepsi, {}, QStringLiteral("999999"),
+    Rakam(aOrtam, QStringLiteral("expiring packs in stock, two years ahead, per product and expiry"), 500, [&] {
+        return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addYears(2), dtipHepsi, {}, QStringLiteral("999999"),
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, false, 0)
                        .Satirlar.size());
     });

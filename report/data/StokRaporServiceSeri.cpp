@@ -22,6 +22,23 @@ QDate gun(const QDate &aTarih)
     return aTarih.isValid() && aTarih > Tools::EmptyDate() ? aTarih : QDate();
 }
 
+// The quantity on hand from the summary the triggers keep (final rows only,
+// as dbo.GetStokBakiye) and the sale price now (as dbo.GetStokFiyat (id, 2,
+// now)) from the price index: per product, without a function call.
+QString stokBakiyesi(const QString &aStokId)
+{
+    return QStringLiteral("coalesce((SELECT b.GIREN - b.CIKAN FROM STOK_BAKIYE b WHERE b.STOK_ID = %1), 0)::double precision")
+        .arg(aStokId);
+}
+
+QString satisFiyati(const QString &aStokId)
+{
+    return QStringLiteral("coalesce((SELECT round(f.FIYAT::numeric, 2)::double precision FROM STOK_FIYAT f "
+                          "WHERE f.STOK_ID = %1 AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI <= localtimestamp "
+                          "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0)")
+        .arg(aStokId);
+}
+
 // " AND a AND b", or nothing.
 QString ve(const TSorguKosullari &k)
 {
@@ -123,20 +140,19 @@ TRaporSorgu SeriSonDurum(const QString &aBaslangicStok, const QString &aBitisSto
         " SELECT sm.ID, s.ID AS STOK_ID, s.BARKOD_1, s.URUN_ADI, sm.SERI_NO, sm.MIAD_TARIHI, sm.PARTI_NO,"
         " sm.SON_HAREKET_BOLUMU, sm.SON_DURUMU"
         " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID%1),"
-        // the account of the document of the serial's latest serial movement
-        " son AS (SELECT DISTINCT ON (smh.SERI_MIAD_ID) smh.SERI_MIAD_ID, f.CARI_ID"
+        // every serial movement of the listed serials with its document, read once
+        " m AS (SELECT smh.SERI_MIAD_ID, smh.HAREKET_TIPI, smh.CREATION_TIME, smh.ID, f.CARI_ID, f.TARIH, f.ID AS FIS_ID"
         " FROM sr JOIN SERI_MIAD_HAREKET smh ON smh.SERI_MIAD_ID = sr.ID"
-        " LEFT JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID"
-        " ORDER BY smh.SERI_MIAD_ID, smh.CREATION_TIME DESC NULLS LAST, smh.ID DESC),"
+        " LEFT JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID),"
+        // the account of the document of the serial's latest serial movement
+        " son AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID FROM m"
+        " ORDER BY m.SERI_MIAD_ID, m.CREATION_TIME DESC NULLS LAST, m.ID DESC),"
         // the account of the latest-dated document that brought it in
-        " giris AS (SELECT DISTINCT ON (smh.SERI_MIAD_ID) smh.SERI_MIAD_ID, f.CARI_ID"
-        " FROM sr JOIN SERI_MIAD_HAREKET smh ON smh.SERI_MIAD_ID = sr.ID AND smh.HAREKET_TIPI = 1"
-        " JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID"
-        " JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID AND f.CARI_ID IS NOT NULL"
-        " ORDER BY smh.SERI_MIAD_ID, f.TARIH DESC, f.ID DESC),"
+        " giris AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID FROM m"
+        " WHERE m.HAREKET_TIPI = 1 AND m.CARI_ID IS NOT NULL ORDER BY m.SERI_MIAD_ID, m.TARIH DESC, m.FIS_ID DESC),"
         " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
         " FROM (SELECT CARI_ID FROM son WHERE CARI_ID IS NOT NULL UNION SELECT CARI_ID FROM giris) x),"
-        " p AS (SELECT x.STOK_ID, dbo.GetStokFiyat(x.STOK_ID, 2, localtimestamp) AS FIYAT"
+        " p AS (SELECT x.STOK_ID, %2 AS FIYAT"
         " FROM (SELECT DISTINCT STOK_ID FROM sr WHERE STOK_ID IS NOT NULL) x)"
         " SELECT sr.STOK_ID AS \"StokId\", sr.BARKOD_1 AS \"Barkod\", sr.URUN_ADI AS \"UrunAdi\","
         " sr.SERI_NO AS \"SeriNo\", sr.MIAD_TARIHI AS \"MiadTarihi\", sr.PARTI_NO AS \"PartiNo\","
@@ -147,7 +163,7 @@ TRaporSorgu SeriSonDurum(const QString &aBaslangicStok, const QString &aBitisSto
         " FROM sr LEFT JOIN son ON son.SERI_MIAD_ID = sr.ID LEFT JOIN c cs ON cs.CARI_ID = son.CARI_ID"
         " LEFT JOIN giris ON giris.SERI_MIAD_ID = sr.ID LEFT JOIN c cg ON cg.CARI_ID = giris.CARI_ID"
         " LEFT JOIN p ON p.STOK_ID = sr.STOK_ID")
-                            .arg(k.Where());
+                            .arg(k.Where(), satisFiyati(QStringLiteral("x.STOK_ID")));
     return {sql, k.Degerler()};
 }
 
@@ -227,12 +243,14 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
                                                 : QStringLiteral("\"UrunAdi\", \"MiadTarihi\"");
     QString sql = QStringLiteral(
                       "WITH sr AS (%1),"
-                      " p AS (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, dbo.GetStokFiyat(s.ID, 2, localtimestamp) AS FIYAT%2"
+                      " p AS (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, %4 AS FIYAT%2"
                       " FROM STOK s WHERE s.ID IN (SELECT STOK_ID FROM sr)%3),"
                       " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
                       " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x) ")
-                      .arg(paketler, bakiyeli ? QStringLiteral(", dbo.GetStokBakiye(s.ID) AS MEVCUT") : QString(),
-                           ve(urun));
+                      .arg(paketler,
+                           bakiyeli ? QStringLiteral(", ") + stokBakiyesi(QStringLiteral("s.ID")) + QStringLiteral(" AS MEVCUT")
+                                    : QString(),
+                           ve(urun), satisFiyati(QStringLiteral("s.ID")));
     const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID LEFT JOIN c ON c.CARI_ID = sr.CARI_ID")
                            + bakiye.Where();
     if (aBorcIlac) {
@@ -305,7 +323,7 @@ TRaporSorgu AlisFaturaListesi(const QDate &aBaslangicTarih, const QDate &aBitisT
         fisler
         + QStringLiteral(", h AS (SELECT sh.STOK_FIS_ID, sh.STOK_ID, sh.MIKTAR, sh.KDV_ORANI, sh.KDV_MATRAHI, sh.KDV_TUTARI"
                          " FROM f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID),"
-                         " p AS (SELECT x.STOK_ID, dbo.GetStokFiyat(x.STOK_ID, 2, localtimestamp) AS FIYAT"
+                         " p AS (SELECT x.STOK_ID, %3 AS FIYAT"
                          " FROM (SELECT DISTINCT STOK_ID FROM h WHERE STOK_ID IS NOT NULL) x),"
                          " t AS (SELECT h.STOK_FIS_ID, sum(h.MIKTAR * p.FIYAT) AS SATIS%1"
                          " FROM h LEFT JOIN p ON p.STOK_ID = h.STOK_ID GROUP BY h.STOK_FIS_ID)"
@@ -313,7 +331,7 @@ TRaporSorgu AlisFaturaListesi(const QDate &aBaslangicTarih, const QDate &aBitisT
                          " f.TARIH AS \"FaturaTarih\", f.NO AS \"FaturaNo\", f.ISKONTO_TOPLAM AS \"IskontoToplam\","
                          " f.KDV_TOPLAM AS \"KdvToplam\", f.TOPLAM AS \"AlisTutari\", t.SATIS AS \"SatisTutari\"%2"
                          " FROM f LEFT JOIN c ON c.CARI_ID = f.CARI_ID LEFT JOIN t ON t.STOK_FIS_ID = f.ID")
-              .arg(kdvToplam, kdvSutun)
+              .arg(kdvToplam, kdvSutun, satisFiyati(QStringLiteral("x.STOK_ID")))
         + cari.Where();
     params << cari.Degerler();
     return {sql, params};
