@@ -26,7 +26,20 @@ void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam)
     std::printf("\nSerial, expiry, purchase-invoice and swap lists (%s):\n", qPrintable(seriler));
 
     // The expiring-products screen's defaults: a month ahead, per serial, its balance bounds.
-    // The generated packs in stock expire 20 to 24 months after their purchase: two years ahead holds them all.
+    // The screen's period is one month; the generated packs in stock expire
+    // 20 to 24 months after their purchase, so the month 22 months ahead is
+    // one with packs. Two years ahead holds every pack in stock.
+    const QDate ay = bugun.addMonths(22);
+    Rakam(aOrtam, QStringLiteral("expiring packs in stock, one month, per serial"), 500, [&] {
+        return int(s.GetMiadiDolanUrunlerListesi(ay, ay.addMonths(1), dtipHepsi, {}, QStringLiteral("999999"),
+                                                 QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, true, 0)
+                       .Satirlar.size());
+    });
+    Rakam(aOrtam, QStringLiteral("expiring packs in stock, one month, per product and expiry"), 500, [&] {
+        return int(s.GetMiadiDolanUrunlerListesi(ay, ay.addMonths(1), dtipHepsi, {}, QStringLiteral("999999"),
+                                                 QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, false, 0)
+                       .Satirlar.size());
+    });
     Rakam(aOrtam, QStringLiteral("expiring packs in stock, two years ahead, per serial"), 500, [&] {
         return int(s.GetMiadiDolanUrunlerListesi(bugun, bugun.addYears(2), dtipHepsi, {}, QStringLiteral("999999"),
                                                  QStringLiteral("-999999"), srmstUrunAdiVeMiadaGore, false, true, 0)
@@ -39,6 +52,15 @@ void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam)
     });
     Rakam(aOrtam, QStringLiteral("serial last state, every serial, with account columns"), 3000, [&] {
         return int(s.GetSeriSonDurum({}, {}, ssdtHepsi, false, {}, {}).Satirlar.size());
+    });
+    // The same statement counted on the server: what reading the rows adds.
+    Rakam(aOrtam, QStringLiteral("serial last state, the statement alone (rows counted on the server)"), 3000, [&] {
+        const TRaporSorgu q = TStokRaporService::GetSeriSonDurumSorgusu({}, {}, ssdtHepsi, false, {}, {});
+        const TRaporVeriSeti v = s.Calistir({QStringLiteral("SELECT count(*) FROM (") + q.Sql + QStringLiteral(") x"), q.Params});
+        return v.Satirlar.value(0).value(0).toInt();
+    });
+    Rakam(aOrtam, QStringLiteral("serial last state, packs in stock, with account columns"), 3000, [&] {
+        return int(s.GetSeriSonDurum({}, {}, ssdtEldekiler, false, {}, {}).Satirlar.size());
     });
     // Four VAT rates, as a pharmacy's parameters give them.
     const QList<double> oranlar{1, 10, 20, 8};
