@@ -265,8 +265,8 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
         return satir(s.GetStokFazlasiUrunlerListesi(ay, son, {}, {}, dtipHepsi, {}, {}, QStringLiteral("30"),
                                                     QStringLiteral("15")));
     });
-    Rakam(aOrtam, QStringLiteral("price raises, one month"), 2000, [&] {
-        return satir(s.GetZamAlanUrunListesi(ay, son, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0")));
+    Rakam(aOrtam, QStringLiteral("price raises, one year"), 2000, [&] {
+        return satir(s.GetZamAlanUrunListesi(yil, son, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0")));
     });
     Rakam(aOrtam, QStringLiteral("price tags, every product"), 2000, [&] {
         return int(s.GetFiyatBandrolBasimListesi({}, {}, {}, {}, {}, dtipHepsi, krsmHepsi).size());
