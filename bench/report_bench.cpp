@@ -265,8 +265,10 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
         return satir(s.GetStokFazlasiUrunlerListesi(ay, son, {}, {}, dtipHepsi, {}, {}, QStringLiteral("30"),
                                                     QStringLiteral("15")));
     });
-    Rakam(aOrtam, QStringLiteral("price raises, one month"), 2000, [&] {
-        return satir(s.GetZamAlanUrunListesi(ay, son, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0")));
+    // The generator dates its few price changes per product years apart:
+    // every price row of the ten years, the heaviest period there is.
+    Rakam(aOrtam, QStringLiteral("price raises, every price row"), 2000, [&] {
+        return satir(s.GetZamAlanUrunListesi({}, son, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0")));
     });
     Rakam(aOrtam, QStringLiteral("price tags, every product"), 2000, [&] {
         return int(s.GetFiyatBandrolBasimListesi({}, {}, {}, {}, {}, dtipHepsi, krsmHepsi).size());

@@ -893,22 +893,27 @@ TRaporSorgu TStokRaporService::GetZamAlanUrunListesiSorgusu(const QDate &aBaslan
     k.SayiAraligi(Bakiye(QStringLiteral("s.ID")), aMinMevcut, aMaxMevcut);
     TSorguKosullari durum;
     if (aFiyatDurumTipi >= zfdtZamAlanlar && aFiyatDurumTipi <= zfdtFiyatDegisecekler)
-        durum.Ekle(QStringLiteral("z.DURUM = ?"), {int(aFiyatDurumTipi)});
+        durum.Ekle(QStringLiteral("d.DURUM = ?"), {int(aFiyatDurumTipi)});
     const bool kamu = aDokumTipi == QLatin1String("0");
-    const QString eski = kamu ? SatisFiyati(QStringLiteral("z.STOK_ID"), QStringLiteral("z.T - interval '1 second'"))
-                              : QStringLiteral("dbo.GetKurumFiyat(z.STOK_ID, z.T - interval '1 second')");
-    const QString yeni = kamu ? SatisFiyati(QStringLiteral("z.STOK_ID"), QStringLiteral("z.T"))
-                              : QStringLiteral("dbo.GetKurumFiyat(z.STOK_ID, z.T)");
     TRaporSorgu q;
-    // The period's sale price rows through the type-and-date index; each
-    // row's state worked out once.
+    // The period's sale price rows through the type-and-date index; the
+    // sale prices at each row's moment and one second before it read once,
+    // the state (as dbo.isStokZamAlan) worked out from them: 1 raised, 2
+    // lowered, 3 unchanged, 4 a future row while some price differs from today's.
     q.Sql = QStringLiteral("WITH z AS MATERIALIZED (SELECT p.ID, p.STOK_ID, p.ISLEM_TARIHI AS T, p.FIYAT, ")
-        + Bakiye(QStringLiteral("s.ID"))
-        + QStringLiteral(" AS MEVCUT, dbo.isStokZamAlan(s.ID, p.ISLEM_TARIHI) AS DURUM "
-                         "FROM STOK_FIYAT p JOIN STOK s ON s.ID = p.STOK_ID")
+        + Bakiye(QStringLiteral("s.ID")) + QStringLiteral(" AS MEVCUT, ")
+        + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("p.ISLEM_TARIHI - interval '1 second'"))
+        + QStringLiteral(" AS PSF_ESKI, ") + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("p.ISLEM_TARIHI"))
+        + QStringLiteral(" AS PSF_YENI FROM STOK_FIYAT p JOIN STOK s ON s.ID = p.STOK_ID")
         + k.Where()
-        + QStringLiteral("), y AS (SELECT z.*, ") + eski + QStringLiteral(" AS ESKI, ") + yeni
-        + QStringLiteral(" AS YENI FROM z") + durum.Where()
+        + QStringLiteral("), d AS (SELECT z.*, CASE WHEN z.T > localtimestamp AND EXISTS (SELECT 1 FROM STOK_FIYAT o "
+                         "WHERE o.STOK_ID = z.STOK_ID AND o.FIYAT <> ")
+        + SatisFiyati(QStringLiteral("z.STOK_ID"))
+        + QStringLiteral(") THEN 4 WHEN z.PSF_YENI - z.PSF_ESKI > 0 THEN 1 WHEN z.PSF_YENI - z.PSF_ESKI < 0 THEN 2 ELSE 3 END AS DURUM "
+                         "FROM z), y AS (SELECT d.*, ")
+        + (kamu ? QStringLiteral("d.PSF_ESKI AS ESKI, d.PSF_YENI AS YENI")
+                : QStringLiteral("dbo.GetKurumFiyat(d.STOK_ID, d.T - interval '1 second') AS ESKI, dbo.GetKurumFiyat(d.STOK_ID, d.T) AS YENI"))
+        + QStringLiteral(" FROM d") + durum.Where()
         + QStringLiteral(") SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", "
                          "dbo.GetZamAlanFiyatDurumTipiName(y.DURUM) AS \"Durum\", f.ACIKLAMA AS \"Firma\", ug.ADI AS \"UrunGrubu\", "
                          "y.T AS \"FiyatTarihi\", y.ESKI AS \"EskiFiyat\", ")

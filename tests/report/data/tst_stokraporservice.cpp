@@ -452,6 +452,16 @@ void TestStokRaporService::zamAlanlar()
     QCOMPARE(deger(v, "StokId", Aspirin, "Durum").toString(), QStringLiteral("Zam Alan"));
     QVERIFY(m_servis->GetZamAlanUrunListesi(QDate(2024, 3, 1), QDate(2024, 3, 31), zfdtZararEdenler, {}, {}, {}, {},
                                             QStringLiteral("0")).Satirlar.isEmpty());
+    // The state is the database function's, for every price row.
+    const TRaporVeriSeti h = m_servis->GetZamAlanUrunListesi({}, {}, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0"));
+    QCOMPARE(h.Satirlar.size(), 2);
+    for (const QVariantList &r : h.Satirlar)
+        QCOMPARE(r.value(kolon(h, "Durum")).toString(),
+                 scalar(m_db, QStringLiteral("SELECT dbo.GetZamAlanFiyatDurumTipiName(dbo.isStokZamAlan(?, ?))"),
+                        {r.value(kolon(h, "StokId")), r.value(kolon(h, "FiyatTarihi"))}).toString());
+    // The institution price: the product's type-1 price less its discount (none here).
+    QCOMPARE(m_servis->GetZamAlanUrunListesi(QDate(2024, 3, 1), QDate(2024, 3, 31), zfdtHepsi, {}, {}, {}, {},
+                                             QStringLiteral("1")).Satirlar.size(), 1);
     // January's first price row has nothing before it: 10 up from 0.
     const TRaporVeriSeti o = m_servis->GetZamAlanUrunListesi(QDate(2024, 1, 1), QDate(2024, 1, 1), zfdtHepsi, {}, {}, {},
                                                              {}, QStringLiteral("0"));

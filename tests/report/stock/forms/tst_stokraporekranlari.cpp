@@ -50,6 +50,8 @@ class TestStokRaporEkranlari : public QObject {
     static void tasarim(const QString &aBolum, const QString &aAd)
     {
         QFile f(QStringLiteral(":/db/stored/mxsRaporlar/") + aBolum + QLatin1Char('.') + aAd);
+        if (!f.exists())
+            f.setFileName(QStringLiteral(":/db/stored/mxsDokumler/") + aBolum + QLatin1Char('.') + aAd);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         TRaporTasarimService().SetRaporTasarim(aBolum, aAd, f.readAll());
     }
