@@ -53,6 +53,7 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
+#include "report/stock/forms/StokRaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
@@ -184,6 +185,11 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The preview of every printout, the serial list's print-out through it.
     r << RaporPencereleri::Register();
+    // The stock report screens, and the login reminders that open them.
+    r << StokRaporPencereleri::Register();
+    r << TGirisIsleri::Register(QStringLiteral("HatirlatmaRaporlari"), [](const TGirisOrtami &) {
+        StokRaporPencereleri::HatirlatmaRaporlari(TFMain::FMain());
+    });
     // The windows behind the engine's backup and restore calls.
     r << TDatabaseBackup::Windows.Install({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
