@@ -324,6 +324,7 @@ void TStokFisServiceCore::NewFis(TStokFis &aFis, TStokFisTipi aFisTipi, bool aGe
 
 void TStokFisServiceCore::AfterLoad(int aEntityId)
 {
+    SatirlariOnYukle(Fis());
     if (TurboBoostModeOnLoad)
         LoadStokHareketCache(aEntityId);
     FDeletedSeriMiadIdList.clear();
@@ -335,17 +336,40 @@ void TStokFisServiceCore::RefreshFis(TStokFis *aEntity)
 {
     if (!IsAttached(aEntity))
         return;
-    Manager().Refresh(aEntity);
-    const QList<TStokHareket *> satirlar = aEntity->StokHareketleri().Items();
+    kalmora::orm::ObjectManager &m = Manager();
+    // The document with its lines and their serial movements, and then every
+    // line and serial movement it holds now, each class in one statement.
+    m.Refresh(aEntity);
+    const QList<TStokHareket *> satirlar = SatirlariOnYukle(aEntity);
+    QList<kalmora::orm::Entity *> nesneler;
     for (TStokHareket *h : satirlar) {
         if (ProcOfLoadRecords)
             ProcOfLoadRecords(h->Stok(), satirlar.size());
-        if (Manager().IsAttached(h))
-            Manager().Refresh(h);
+        if (m.IsAttached(h))
+            nesneler << h;
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
-            if (Manager().IsAttached(s))
-                Manager().Refresh(s);
+            if (m.IsAttached(s))
+                nesneler << s;
     }
+    m.Refresh(nesneler);
+    SatirlariOnYukle(aEntity);
+}
+
+QList<TStokHareket *> TStokFisServiceCore::SatirlariOnYukle(TStokFis *aFis)
+{
+    if (!aFis || !IsAttached(aFis))
+        return {};
+    // The lines' products, serial movements and serial rows a few
+    // statements at a time, not one per line.
+    kalmora::orm::ObjectManager &m = Manager();
+    const QList<TStokHareket *> satirlar = aFis->StokHareketleri().Items();
+    m.LoadReferences(satirlar, QStringLiteral("Stok"));
+    m.LoadLists(satirlar, QStringLiteral("SeriMiadHareketleri"));
+    QList<TSeriMiadHareket *> seriler;
+    for (TStokHareket *h : satirlar)
+        seriler += h->SeriMiadHareketleri().Items();
+    m.LoadReferences(seriler, QStringLiteral("SeriMiad"));
+    return satirlar;
 }
 
 void TStokFisServiceCore::RefreshOnlyEntity(TStokFis *aEntity)
@@ -360,21 +384,27 @@ void TStokFisServiceCore::RefreshStokFisHareket(TStokFis *aStokFis)
     if (!fis || fis->Id() <= 0)
         return;
     kalmora::orm::ObjectManager &m = Manager();
-    for (TStokHareket *h : fis->StokHareketleri().Items()) {
+    // Serial movements, their serial rows and the lines, each kind read in
+    // one statement.
+    QList<kalmora::orm::Entity *> nesneler;
+    for (TStokHareket *h : SatirlariOnYukle(fis)) {
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
             if (s->Id() > 0 && m.IsAttached(s))
-                m.Refresh(s);
+                nesneler << s;
             TSeriMiad *seri = s->SeriMiad();
             if (seri && seri->Id() > 0 && m.IsAttached(seri))
-                m.Refresh(seri);
+                nesneler << seri;
         }
         if (h->Id() > 0 && m.IsAttached(h))
-            m.Refresh(h);
+            nesneler << h;
     }
+    m.Refresh(nesneler);
     RefreshFisVirtual(fis);
+    QList<kalmora::orm::Entity *> hareketler;
     for (TCKBHareket *k : fis->CKBHareketleri().Items())
         if (k->Id() > 0 && m.IsAttached(k))
-            m.Refresh(k);
+            hareketler << k;
+    m.Refresh(hareketler);
 }
 
 void TStokFisServiceCore::RefreshStokHareketById(int aStokHareketId)

@@ -655,6 +655,50 @@ void TTakasService::UrunFiyatlariniGuncelle(TOwningList<TStokHareketiDto> &aStok
     RefreshStokFisHareket(fis);
 }
 
+int TTakasService::FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                                     TOwningList<TStokHareketiDto> &aStokHareketleriCikis,
+                                     TTakasFiyatTipi aTakasFiyatTipi, const std::function<void(const QString &)> &aIlerleme)
+{
+    TTakas *fis = Entity();
+    if (!fis)
+        return 0;
+    if (fis->Id() > 0)
+        RefreshOnlyEntity(fis);
+    int degisen = 0;
+    for (auto *liste : {&aStokHareketleriGiris, &aStokHareketleriCikis})
+        for (auto &kayit : *liste) {
+            TStokHareket *h = SatiriBul(*kayit);
+            TStok *stok = h ? h->Stok() : nullptr;
+            if (aIlerleme)
+                aIlerleme(stok ? stok->UrunAdi() : kayit->UrunAdi);
+            if (!stok)
+                continue;
+            const double fiyat = TakasFiyatiHesapla(stok, h->IslemTarihi(), aTakasFiyatTipi);
+            // No price by this basis: the line keeps the one it has.
+            if (fiyat <= 0)
+                continue;
+            TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, YetkiBolumu(), h->IslemTarihi());
+            TStokHareketiDto dto = TStokFisHesaplama::ToDto(*h, stok->StokTipi());
+            dto.BrutFiyat = fiyat;
+            TStokFisHesaplama::SatirHesapla(dto, TStokFisHesaplama::MalFazlasiKdvAlinsin(*fis), false);
+            h->SetBrutFiyat(fiyat);
+            h->SetTutar(dto.Tutar);
+            kayit->BrutFiyat = fiyat;
+            kayit->Tutar = dto.Tutar;
+            ++degisen;
+        }
+    fis->SetTakasFiyatTipi(aTakasFiyatTipi);
+    if (fis->Id() > 0 || degisen > 0) {
+        try {
+            Save();
+        } catch (...) {
+            GeriYukle(fis);
+            throw;
+        }
+    }
+    return degisen;
+}
+
 double TTakasService::TakasFiyatiHesapla(TStok *aStok, const QDateTime &aTarih, TTakasFiyatTipi aTakasFiyatTipi)
 {
     if (!aStok)

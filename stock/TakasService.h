@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TCari;
@@ -148,6 +149,14 @@ public:
     // line's date; a line of a product without a price stays as it is.
     void UrunFiyatlariniGuncelle(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
                                  TOwningList<TStokHareketiDto> &aStokHareketleriCikis);
+    // A new price basis for the swap: every record's line whose product has
+    // a price above 0 by that basis on the line's date takes it (the others
+    // stay), the basis is stored with the swap, and the swap is saved.
+    // aIlerleme (may be empty) hears each line's product name. Needs the
+    // right to change on each repriced line's date. Returns the lines repriced.
+    int FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                          TOwningList<TStokHareketiDto> &aStokHareketleriCikis, TTakasFiyatTipi aTakasFiyatTipi,
+                          const std::function<void(const QString &)> &aIlerleme = {});
     // The price of a swap line of the product on the date by the basis,
     // rounded to 2 decimals; 0 or less: the product has no price.
     double TakasFiyatiHesapla(TStok *aStok, const QDateTime &aTarih, TTakasFiyatTipi aTakasFiyatTipi);

@@ -8,8 +8,12 @@
 #include "data/Stok.h"
 #include "data/Takas.h"
 #include "data/YetkiManager.h"
+#include "db/DM.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/CariService.h"
+#include "invoice/FaturaIslemleri.h"
+#include "report/RaporTasarimService.h"
+#include "stock/TakipIstemcileri.h"
 #include "stock/StokService.h"
 #include "stock/TakasService.h"
 #include "stock/forms/PencereAraclari.h"
@@ -26,6 +30,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolBar>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +52,9 @@ QDateTime GunOlarak(const QDate &aTarih)
 }
 
 const QString kSahisFaturasi = QStringLiteral("TFResmiFatura");
+const QString kAlinanTasarim = QStringLiteral("Alınan İlaçlar(Varsayılan)");
+const QString kVerilenTasarim = QStringLiteral("Verilen İlaçlar(Varsayılan)");
+const QString kRaporBolumu = QStringLiteral("TFTakas");
 
 } // namespace
 
@@ -93,6 +104,25 @@ TFTakas::TFTakas(QWidget *aOwner)
     ust->addWidget(FbtnUzlas, 1, 4);
     ust->addWidget(FbtnBirebirEsle, 1, 5);
     ust->addWidget(FbtnDosyadanAl, 1, 6);
+    // The account's totals, and its swaps left from the earlier program.
+    auto etiket = [this](const char *aAd) {
+        auto *l = new QLabel(tsFisBilgileri());
+        l->setObjectName(QString::fromLatin1(aAd));
+        return l;
+    };
+    FlblToplamBorc = etiket("lblToplamBorc");
+    FlblToplamAlacak = etiket("lblToplamAlacak");
+    FlblBakiye = etiket("lblBakiye");
+    ust->addWidget(new QLabel(QStringLiteral("Toplam Borç"), tsFisBilgileri()), 2, 0);
+    ust->addWidget(FlblToplamBorc, 2, 1);
+    ust->addWidget(new QLabel(QStringLiteral("Toplam Alacak"), tsFisBilgileri()), 2, 2);
+    ust->addWidget(FlblToplamAlacak, 2, 3);
+    ust->addWidget(new QLabel(QStringLiteral("Bakiye"), tsFisBilgileri()), 2, 4);
+    ust->addWidget(FlblBakiye, 2, 5);
+    FbtnEskiTakasBakiye = dugme("btnEskiTakasBakiye", "Önceden Kalan Uzlaşılmamış Takaslar ");
+    FbtnEskiTakasBakiye->hide();
+    ust->addWidget(FbtnEskiTakasBakiye, 0, 6, 1, 1);
+    connect(FbtnEskiTakasBakiye, &QPushButton::clicked, this, UserAction([this] { btnEskiTakasBakiyeClick(); }));
     ust->setColumnStretch(7, 1);
     connect(FbtnGetir, &QPushButton::clicked, this, UserAction([this] { Getir(); }));
     connect(FbtnUzlas, &QPushButton::clicked, this, UserAction([this] { btnUzlasClick(); }));
@@ -107,14 +137,7 @@ TFTakas::TFTakas(QWidget *aOwner)
                 Getir();
             }));
     FbtnDosyadanAl->setEnabled(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTakasSeriAktar")));
-    connect(FcbxTakasFiyatTipi, &QComboBox::activated, this, UserAction([this] {
-                // The basis prices the next lines; it is stored with the swap.
-                if (TTakas *takas = FService->Entity(); takas && CariId() > 0) {
-                    takas->SetTakasFiyatTipi(TTakasFiyatTipi(FcbxTakasFiyatTipi->currentData().toInt()));
-                    if (takas->Id() > 0)
-                        FService->Save();
-                }
-            }));
+    connect(FcbxTakasFiyatTipi, &QComboBox::activated, this, UserAction([this] { FiyatTipiDegisti(); }));
 
     // The two sides in place of the base's line grid and serial panel.
     if (QWidget *hareket = findChild<QWidget *>(QStringLiteral("pnlHareket")))
@@ -186,6 +209,48 @@ TFTakas::TFTakas(QWidget *aOwner)
                     }));
         }
     }
+    // The lines' pop-up: their serials printed or into a file, their sale prices.
+    auto popup = [this](const char *aAd, const char *aBaslik, std::function<void()> aIs) {
+        QAction *a = AddButton(QString::fromLatin1(aAd), QString::fromUtf8(aBaslik), false);
+        popMain()->addAction(a);
+        connect(a, &QAction::triggered, this, UserAction(std::move(aIs)));
+        return a;
+    };
+    popup("btnSeriBilgileri", "Seçili İlaçların Seri Bilgileri", [this] { SeriBilgileri(false); })
+        ->setEnabled(PencereAraclari::RaporOnizlemeVar());
+    popup("btnSeriBilgileriDosya", "Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet", [this] { SeriBilgileri(true); });
+    popup("btnUrunFiyatlariniGuncelle", "Ürün Fiyatlarını Güncelle", [this] { UrunFiyatlariniGuncelle(); });
+
+    // Each side's serial bar.
+    const bool uts = TDM::IsUtsReadyToUse();
+    for (TTakasTarafi *t : {FAlinan, FVerilen}) {
+        const bool giris = t == FAlinan;
+        QAction *miad = AddButton(giris ? QStringLiteral("btnGirisMiad") : QStringLiteral("btnCikisMiad"),
+                                  QStringLiteral("Miad Girişi"), false);
+        t->SeriBar()->addAction(miad);
+        connect(miad, &QAction::triggered, this, UserAction([this, t] { MiadGirisi(t); }));
+        const QString lotPenceresi = giris ? QStringLiteral("TFTopluUtsGiris") : QStringLiteral("TFTopluUtsCikis");
+        QAction *lot = AddButton(giris ? QStringLiteral("btnUtsLotGiris") : QStringLiteral("btnUtsLotCikis"),
+                                 giris ? QStringLiteral("Üts Lot Giriş") : QStringLiteral("Üts Lot Çıkış"), false);
+        t->SeriBar()->addAction(lot);
+        lot->setVisible(uts);
+        lot->setEnabled(TWindowRegistry::Instance().IsRegistered(lotPenceresi));
+        connect(lot, &QAction::triggered, this, UserAction([this, t] { UtsLot(t); }));
+    }
+
+    // Drug-tracking check; the designs of the print-out.
+    QAction *kontrol = AddButton(QStringLiteral("btnItsKontrol"), QStringLiteral("Kontrol"));
+    connect(kontrol, &QAction::triggered, this, UserAction([this] { btnItsKontrolClick(); }));
+    FTasarimService = std::make_unique<TRaporTasarimService>(FService->ObjectManager());
+    FcbxRaporTasarim = new QComboBox(this);
+    FcbxRaporTasarim->setObjectName(QStringLiteral("cbxRaporTasarim"));
+    FcbxRaporTasarim->setToolTip(QStringLiteral("Rapor Tasarım"));
+    FcbxRaporTasarim->setMinimumContentsLength(20);
+    BarManager()->addWidget(new QLabel(QStringLiteral("Rapor Tasarım"), this));
+    BarManager()->addWidget(FcbxRaporTasarim);
+    QAction *tasarimSil = AddButton(QStringLiteral("btnTasarimSil"), QStringLiteral("Tasarımı Sil"));
+    connect(tasarimSil, &QAction::triggered, this, UserAction([this] { btnTasarimSilClick(); }));
+
     if (QAction *yazdir = Button(QStringLiteral("btnPrint"))) {
         yazdir->setText(QStringLiteral("Yazdır"));
         yazdir->setVisible(true);
@@ -207,6 +272,8 @@ void TFTakas::showEvent(QShowEvent *aEvent)
     if (FGosterildi)
         return;
     FGosterildi = true;
+    TasarimlariDoldur();
+    HesapToplamlari();
     connect(FsbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, UserAction([this] { CariDegisti(); }));
     connect(FsbeCari, &QComboBox::editTextChanged, this, [this](const QString &aText) {
         if (aText.isEmpty())
@@ -258,8 +325,74 @@ void TFTakas::CariDegisti()
         TarafYukle(FAlinan);
         TarafYukle(FVerilen);
     }
+    FiyatBasliklari();
+    HesapToplamlari();
+    EskiTakasDugmesiniGuncelle();
     AltToplamlar();
     InputControlManager()->SetModified(false);
+}
+
+void TFTakas::FiyatBasliklari()
+{
+    const QString baslik = FcbxTakasFiyatTipi->currentText();
+    FAlinan->SetFiyatBasligi(baslik);
+    FVerilen->SetFiyatBasligi(baslik);
+}
+
+void TFTakas::HesapToplamlari()
+{
+    double borc = 0, alacak = 0;
+    TCari *cari = CariId() > 0 ? FService->FindCariById(CariId()) : nullptr;
+    if (cari)
+        FCariService->GetBorcAlacak(cari, borc, alacak);
+    FlblToplamBorc->setText(Tools::CurrToStrF(borc));
+    FlblToplamAlacak->setText(Tools::CurrToStrF(alacak));
+    if (!cari) {
+        FlblBakiye->setText(Tools::CurrToStrF(0));
+        return;
+    }
+    double bakiye = 0;
+    QString tip;
+    Tools::SetBalanceAndBalanceType(borc - alacak, bakiye, tip);
+    FlblBakiye->setText(Tools::CurrToStrF(std::abs(bakiye)) + u' ' + tip);
+}
+
+void TFTakas::EskiTakasDugmesiniGuncelle()
+{
+    // Shown while the account has unsettled swaps with a balance left in
+    // the earlier program's data.
+    TCari *cari = CariId() > 0 ? FService->FindCariById(CariId()) : nullptr;
+    bool goster = false;
+    if (cari && cari->FbId() >= 1 && !cari->EskiTakaslarUzlasildi()) {
+        const TFBTakasToplamlari t = TTakasService::FBTakasToplamlari(FService->GetFBTakasEkstresi(cari->FbId()));
+        if (std::abs(t.Bakiye()) >= 0.005) {
+            double bakiye = 0;
+            QString tip;
+            Tools::SetBalanceAndBalanceType(t.Bakiye(), bakiye, tip);
+            FbtnEskiTakasBakiye->setText(QStringLiteral("Önceden Kalan Uzlaşılmamış Takaslar\n(") +
+                                         Tools::CurrToStrF(std::abs(bakiye)) + u' ' + tip + u')');
+            goster = true;
+        }
+    }
+    FbtnEskiTakasBakiye->setVisible(goster);
+}
+
+void TFTakas::btnEskiTakasBakiyeClick()
+{
+    TCari *cari = CariId() > 0 ? FService->FindCariById(CariId()) : nullptr;
+    if (!cari || cari->FbId() < 1)
+        return;
+    const QString pencere = QStringLiteral("TFFBTakasEkstresi");
+    if (!TWindowRegistry::Instance().IsRegistered(pencere))
+        return;
+    const std::shared_ptr<TFormResult> sonuc =
+        TFRepoHareket::Execute(pencere, this, cari->FbId(), false, true, {}, fskModal);
+    // "Sil Uzlaş": the old swaps count as settled from now on.
+    if (sonuc && sonuc->Result() == 1) {
+        cari->SetEskiTakaslarUzlasildi(true);
+        FService->CariService().Save(cari);
+    }
+    EskiTakasDugmesiniGuncelle();
 }
 
 void TFTakas::Getir()
@@ -408,7 +541,9 @@ void TFTakas::btnSahisFaturasiClick()
 
 void TFTakas::btnPrintClick()
 {
-    // The given lines ("Verilen İlaçlar(Varsayılan)") as "Rapor Hareketleri".
+    // The received lines for "Alınan İlaçlar(Varsayılan)", else the given
+    // ones, as "Rapor Hareketleri".
+    const QString tasarim = FcbxRaporTasarim->currentText();
     TRaporVeriSeti veri{QStringLiteral("Rapor Hareketleri"),
                         {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime, 0},
                          {QStringLiteral("Barkod"), QMetaType::QString, 0},
@@ -418,22 +553,190 @@ void TFTakas::btnPrintClick()
                          {QStringLiteral("Fiyat"), QMetaType::Double, 0},
                          {QStringLiteral("Tutar"), QMetaType::Double, 0}},
                         {}};
-    const kalmora::ui::TGridModel *m = FVerilen->SatirModeli();
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QVariantList satir;
-        for (const char *alan : {"IslemTarihi", "Barkod", "UrunAdi", "Miktar", "MalFazlasi", "Fiyat", "Tutar"})
-            satir << m->FieldValue(r, QString::fromLatin1(alan));
-        veri.Satirlar << satir;
-    }
+    for (const auto &k : (tasarim == kAlinanTasarim ? FAlinan : FVerilen)->GosterilenKayitlar())
+        veri.Satirlar << QVariantList{k->IslemTarihi, k->Barkod, k->UrunAdi, k->Miktar,
+                                      k->MalFazlasi,  k->Fiyat,  k->Tutar};
     QString unvan;
     if (TCari *cari = FService->FindCariById(CariId()))
         unvan = cari->HesapUnvani();
     QList<TRaporVeriSeti> veriSetleri{veri};
     PencereAraclari::RaporOnizle(this, veriSetleri,
-                                 {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFTakas")},
-                                  {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Verilen İlaçlar(Varsayılan)")},
+                                 {{QStringLiteral("RaporBolumAdi"), kRaporBolumu},
+                                  {QStringLiteral("RaporTasarimAdi"), tasarim.isEmpty() ? kVerilenTasarim : tasarim},
                                   {QStringLiteral("RaporBaslik"), unvan},
                                   {QStringLiteral("AskForTasarimAdi"), true}});
+    TasarimlariDoldur();
+}
+
+void TFTakas::TasarimlariDoldur()
+{
+    const QString onceki = FcbxRaporTasarim->currentText();
+    FcbxRaporTasarim->clear();
+    for (const TRaporTasarim *t : FTasarimService->GetAllByAdi(kRaporBolumu))
+        FcbxRaporTasarim->addItem(t->Adi());
+    const int i = FcbxRaporTasarim->findText(onceki);
+    FcbxRaporTasarim->setCurrentIndex(i >= 0 ? i : (FcbxRaporTasarim->count() > 0 ? 0 : -1));
+}
+
+void TFTakas::btnTasarimSilClick()
+{
+    const QString ad = FcbxRaporTasarim->currentText();
+    if (ad.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Bir tasarım seçiniz!"));
+        return;
+    }
+    if (ad == kAlinanTasarim || ad == kVerilenTasarim) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Varsayılan Tasarımı Silemezsiniz!"));
+        return;
+    }
+    if (!Tools::YNSor(u'[' + ad + QStringLiteral("] Adlı Tasarım Silinecektir! Onaylıyormusunuz?"),
+                      QStringLiteral("Onay")))
+        throw EAbort();
+    if (TRaporTasarim *t = FTasarimService->GetByAdi(kRaporBolumu, ad))
+        FTasarimService->Delete(t);
+    TasarimlariDoldur();
+}
+
+void TFTakas::btnItsOnayClick()
+{
+    TFRepoStokHareket::btnItsOnayClick();
+    TakasPencereleri::ItsBildir(*this, *FService, *FAlinan, *FVerilen, false);
+    AltToplamlar();
+}
+
+void TFTakas::btnItsKontrolClick()
+{
+    if (!FService->ITSKontrol())
+        return;
+    const TOwningList<TStokHareketiDto> giris = FAlinan->GosterilenKayitlar();
+    const TOwningList<TStokHareketiDto> cikis = FVerilen->GosterilenKayitlar();
+    std::unique_ptr<TITSIslemleriDto> istek = FService->TakasITslemleriDto(&giris, &cikis, false);
+    FService->UrunDogrulama(*istek);
+    ItsSonucunuGoster(*istek);
+}
+
+TTakasTarafi *TFTakas::OdakliTaraf() const
+{
+    return FVerilen->isAncestorOf(QApplication::focusWidget()) ? FVerilen : FAlinan;
+}
+
+void TFTakas::FiyatTipiDegisti()
+{
+    const auto tip = TTakasFiyatTipi(FcbxTakasFiyatTipi->currentData().toInt());
+    TTakas *takas = FService->Entity();
+    if (!takas || CariId() <= 0) {
+        FiyatBasliklari();
+        return;
+    }
+    TOwningList<TStokHareketiDto> giris = FAlinan->GosterilenKayitlar();
+    TOwningList<TStokHareketiDto> cikis = FVerilen->GosterilenKayitlar();
+    if (giris.empty() && cikis.empty()) {
+        // Nothing to reprice: the basis prices the next lines.
+        takas->SetTakasFiyatTipi(tip);
+        if (takas->Id() > 0)
+            FService->Save();
+        FiyatBasliklari();
+        return;
+    }
+    {
+        std::unique_ptr<IProgress> ilerleme = Tools::Interaction().BeginProgress(
+            QStringLiteral("Takas"), QStringLiteral("Fiyatlar Güncelleniyor..."), int(giris.size() + cikis.size()), false);
+        int adim = 0;
+        bool alinan = true;
+        const int alinanSayisi = int(giris.size());
+        ilerleme->SetCaption(QStringLiteral("Takas"), QStringLiteral("Alınan İlaç Fiyatları Güncelleniyor..."));
+        FService->FiyatTipiniUygula(giris, cikis, tip, [&](const QString &aUrunAdi) {
+            if (alinan && adim >= alinanSayisi) {
+                alinan = false;
+                ilerleme->SetCaption(QStringLiteral("Takas"), QStringLiteral("Verilen İlaç Fiyatları Güncelleniyor..."));
+            }
+            ilerleme->Update(++adim, aUrunAdi);
+        });
+    }
+    TarafYukle(FAlinan);
+    TarafYukle(FVerilen);
+    FiyatBasliklari();
+    AltToplamlar();
+    InputControlManager()->SetModified(false);
+}
+
+void TFTakas::UrunFiyatlariniGuncelle()
+{
+    TOwningList<TStokHareketiDto> giris = FAlinan->GosterilenKayitlar();
+    TOwningList<TStokHareketiDto> cikis = FVerilen->GosterilenKayitlar();
+    if (giris.empty() && cikis.empty())
+        return;
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, TTakasService::YetkiBolumu());
+    FService->UrunFiyatlariniGuncelle(giris, cikis);
+    TarafYukle(FAlinan);
+    TarafYukle(FVerilen);
+    AltToplamlar();
+}
+
+QString TFTakas::KareBarkodDosyasi()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Set/KareBarkod.txt");
+}
+
+void TFTakas::SeriBilgileri(bool aDosya)
+{
+    const QStringList secili = OdakliTaraf()->SeciliTransientIdler();
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+        return;
+    }
+    FService->RefreshStokFisHareket();
+    if (aDosya) {
+        const QString dosya = KareBarkodDosyasi();
+        QDir().mkpath(QFileInfo(dosya).absolutePath());
+        KareBarkodDosyasiYaz(dosya, FaturaSeriSatirlari(*FService, secili));
+        Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") +
+                                                          QDir::toNativeSeparators(dosya) +
+                                                          QStringLiteral(" dosyaya kaydedildi!"));
+        return;
+    }
+    const QList<TRaporSeriMiadDto> seriler = FaturaSeriBilgileri(*FService, secili);
+    const TRaporHastaDto hasta;
+    TRaporKurumDto kurum;
+    kurum.HesapUnvani = FsbeCari->currentText();
+    const QList<TRaporVeriSeti> veriSetleri = TSeriBilgileriRaporu::VeriSetleri(seriler, &hasta, &kurum);
+    PencereAraclari::RaporOnizle(this, veriSetleri,
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFTakas::MiadGirisi(TTakasTarafi *aTaraf)
+{
+    const QString id = aTaraf->OdakliTransientId();
+    if (id.isEmpty())
+        return;
+    TFRepoHareket::Execute(QStringLiteral("TFTopluMiadGirisi"), this, 0, false, false,
+                           TFormParameters{{QStringLiteral("StokHarTransID"), id},
+                                           {QStringLiteral("OwnerStokFisTipi"), int(sftTakas)},
+                                           {QStringLiteral("StokFisServicePointer"),
+                                            quintptr(static_cast<TStokFisServiceCore *>(FService.get()))}},
+                           fskModal);
+    TarafYukle(aTaraf, id);
+    AltToplamlar();
+}
+
+void TFTakas::UtsLot(TTakasTarafi *aTaraf)
+{
+    const bool giris = aTaraf == FAlinan;
+    const QString pencere = giris ? QStringLiteral("TFTopluUtsGiris") : QStringLiteral("TFTopluUtsCikis");
+    const QString id = aTaraf->OdakliTransientId();
+    if (id.isEmpty() || !TWindowRegistry::Instance().IsRegistered(pencere))
+        return;
+    // The lot exit works on a document kind whose packs go out.
+    TFRepoHareket::Execute(pencere, this, 0, false, false,
+                           TFormParameters{{QStringLiteral("StokHarTransID"), id},
+                                           {QStringLiteral("OwnerStokFisTipi"),
+                                            giris ? int(sftTakas) : int(sftPerakendeSatis)},
+                                           {QStringLiteral("StokFisServicePointer"),
+                                            quintptr(static_cast<TStokFisServiceCore *>(FService.get()))}},
+                           fskModal);
+    TarafYukle(aTaraf, id);
+    AltToplamlar();
 }
 
 void TFTakas::Ac(const QString &aSinif, const TFormParameters &aParametreler, bool aModal)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QComboBox;
+class TRaporTasarimService;
 class QLabel;
 class QPushButton;
 class TCariService;
@@ -37,6 +38,11 @@ public:
     QPushButton *btnBirebirEsle() const { return FbtnBirebirEsle; }
     QPushButton *btnDosyadanAl() const { return FbtnDosyadanAl; }
     QComboBox *cbxTakasFiyatTipi() const { return FcbxTakasFiyatTipi; }
+    QComboBox *cbxRaporTasarim() const { return FcbxRaporTasarim; }
+    QLabel *lblToplamBorc() const { return FlblToplamBorc; }
+    QLabel *lblToplamAlacak() const { return FlblToplamAlacak; }
+    QLabel *lblBakiye() const { return FlblBakiye; }
+    QPushButton *btnEskiTakasBakiye() const { return FbtnEskiTakasBakiye; }
     TTakasTarafi *Alinan() const { return FAlinan; }
     TTakasTarafi *Verilen() const { return FVerilen; }
     QLabel *lblFark() const { return FToplamlar->Fark; }
@@ -56,6 +62,25 @@ public:
     // "Şahıs Faturası" (F9): the chosen lines into the personal invoice.
     void btnSahisFaturasiClick();
     void btnPrintClick() override;
+    void btnItsOnayClick() override;
+    // "Kontrol": product verification of the marked lines' packs.
+    void btnItsKontrolClick();
+    // A new price basis reprices the lines shown.
+    void FiyatTipiDegisti();
+    // "Ürün Fiyatlarını Güncelle": the lines shown at their sale price.
+    void UrunFiyatlariniGuncelle();
+    // "Seçili İlaçların Seri Bilgileri" (aDosya false) and "… Dosyaya Kaydet".
+    void SeriBilgileri(bool aDosya);
+    // "Miad Girişi" of a side's focused line.
+    void MiadGirisi(TTakasTarafi *aTaraf);
+    // "Üts Lot Giriş" (received side) and "Üts Lot Çıkış" (given side).
+    void UtsLot(TTakasTarafi *aTaraf);
+    void TasarimlariDoldur();
+    void btnTasarimSilClick();
+    // The earlier program's unsettled swaps of the account.
+    void btnEskiTakasBakiyeClick();
+    // The file of the serial texts ("Set/KareBarkod.txt" under the program).
+    static QString KareBarkodDosyasi();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -67,6 +92,10 @@ private:
     void SatirSil(TTakasTarafi *aTaraf);
     void TarafYukle(TTakasTarafi *aTaraf, const QString &aOdak = {}, bool aSonSatir = false);
     void AltToplamlar();
+    void HesapToplamlari();
+    void EskiTakasDugmesiniGuncelle();
+    void FiyatBasliklari();
+    TTakasTarafi *OdakliTaraf() const;
     void Ac(const QString &aSinif, const TFormParameters &aParametreler, bool aModal);
 
     std::unique_ptr<TTakasService> FService;
@@ -76,6 +105,10 @@ private:
     TNorvik_cxDateEdit *FdeBaslangic, *FdeBitis;
     QPushButton *FbtnGetir, *FbtnUzlas, *FbtnBirebirEsle, *FbtnDosyadanAl;
     QComboBox *FcbxTakasFiyatTipi;
+    QComboBox *FcbxRaporTasarim = nullptr;
+    std::unique_ptr<TRaporTasarimService> FTasarimService;
+    QLabel *FlblToplamBorc, *FlblToplamAlacak, *FlblBakiye;
+    QPushButton *FbtnEskiTakasBakiye;
     TTakasTarafi *FAlinan, *FVerilen;
     std::unique_ptr<TTakasAltToplamlari> FToplamlar;
     QLabel *FlblMevcut;

@@ -1,7 +1,14 @@
 #include "stock/forms/TakasTarafi.h"
 
 #include "common/ToolsNumbers.h"
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/widgets/ToolsWindows.h"
+#include "data/Cari.h"
+#include "data/Takas.h"
 #include "stock/StokFisService.h"
+#include "stock/TakasService.h"
 #include "stock/forms/FRepoStokHareket.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -9,8 +16,10 @@
 #include "ui/KarekodOkuyucu.h"
 #include "ui/Norvik_cxGrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolBar>
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
@@ -104,11 +113,20 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
     kalmora::ui::TDevExpressGridProperties::Prepare(FSeriler);
     FSeriler->SetDataOptions(false, false, false, false);
 
+    auto *seriPanel = new QWidget(this);
+    FSeriBar = new QToolBar(seriPanel);
+    FSeriBar->setObjectName(giris ? QStringLiteral("barGirisSeri") : QStringLiteral("barCikisSeri"));
+    FSeriBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *seriLayout = new QVBoxLayout(seriPanel);
+    seriLayout->setContentsMargins(0, 0, 0, 0);
+    seriLayout->addWidget(FSeriBar);
+    seriLayout->addWidget(FSeriler, 1);
+
     auto *ayirac = new QSplitter(Qt::Vertical, this);
     ayirac->setObjectName(giris ? QStringLiteral("splGiris") : QStringLiteral("splCikis"));
     ayirac->setChildrenCollapsible(false);
     ayirac->addWidget(FSatirlar);
-    ayirac->addWidget(FSeriler);
+    ayirac->addWidget(seriPanel);
     ayirac->setStretchFactor(0, 3);
     ayirac->setStretchFactor(1, 1);
     auto *layout = new QVBoxLayout(this);
@@ -173,8 +191,29 @@ TGridModel *TTakasTarafi::SeriModeli() const
     return FSeriModeli;
 }
 
+void TTakasTarafi::SetFiyatBasligi(const QString &aBaslik)
+{
+    FSatirModeli->Columns()[sFiyat].Caption = aBaslik;
+    FSatirModeli->headerDataChanged(Qt::Horizontal, sFiyat, sFiyat);
+}
+
+TOwningList<TStokHareketiDto> TTakasTarafi::GosterilenKayitlar() const
+{
+    const QStringList secili = SeciliTransientIdler();
+    TOwningList<TStokHareketiDto> l;
+    for (const auto &k : FKayitlar) {
+        auto kopya = std::make_unique<TStokHareketiDto>(*k);
+        kopya->IsSelected = secili.contains(k->TransientId);
+        l.push_back(std::move(kopya));
+    }
+    return l;
+}
+
 void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const QString &aOdak)
 {
+    FKayitlar.clear();
+    for (const auto &k : aKayitlar)
+        FKayitlar.push_back(std::make_unique<TStokHareketiDto>(*k));
     QList<QVariantList> rows;
     rows.reserve(qsizetype(aKayitlar.size()));
     for (const auto &k : aKayitlar)
@@ -320,3 +359,70 @@ void TTakasAltToplamlari::Goster(const TTakasTarafi &aAlinan, const TTakasTarafi
                                     tip);
     Fark->setText(Tools::CurrToStrF(std::abs(bakiye)) + u' ' + tip);
 }
+
+namespace TakasPencereleri {
+
+TSecilenSatirlar SecilenSatirlar(const TTakasTarafi &aAlinan, const TTakasTarafi &aVerilen)
+{
+    TSecilenSatirlar s;
+    s.Alinan = aAlinan.SeciliTransientIdler();
+    if (s.Alinan.isEmpty())
+        s.Verilen = aVerilen.SeciliTransientIdler();
+    if (s.Bos()) {
+        if (aVerilen.isAncestorOf(QApplication::focusWidget()))
+            s.Verilen << aVerilen.OdakliTransientId();
+        else
+            s.Alinan << aAlinan.OdakliTransientId();
+        s.Alinan.removeAll(QString());
+        s.Verilen.removeAll(QString());
+    }
+    return s;
+}
+
+void ItsBildir(TFRepoStokHareket &aForm, TTakasService &aService, TTakasTarafi &aAlinan, TTakasTarafi &aVerilen,
+               bool aIptal)
+{
+    TTakas *takas = aService.Entity();
+    if (!takas || takas->Id() <= 0) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Kaydedilmemiş Takas için ITS İşlemi Yapılamaz!"));
+        return;
+    }
+    TCari *cari = aService.FindCariById(takas->CariId());
+    if (cari) {
+        const TSecilenSatirlar secim = SecilenSatirlar(aAlinan, aVerilen);
+        if (!Tools::YNSor(cari->HesapUnvani() + QStringLiteral(",\r\ncarisine ait Takas İşlemlerinin İTS ") +
+                              (aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay")) +
+                              QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
+                          QStringLiteral("Onay")))
+            throw EAbort();
+        auto secili = [](TOwningList<TStokHareketiDto> aKayitlar, const QStringList &aIdler) {
+            for (auto &k : aKayitlar)
+                k->IsSelected = aIdler.contains(k->TransientId);
+            return aKayitlar;
+        };
+        const TOwningList<TStokHareketiDto> giris = secili(aService.GetStokHareketleriGiris(), secim.Alinan);
+        const TOwningList<TStokHareketiDto> cikis = secili(aService.GetStokHareketleriCikis(), secim.Verilen);
+        // Only the packs whose state fits the action are sent (a cancel the
+        // notified ones); an account without a GLN number is refused.
+        std::unique_ptr<TITSIslemleriDto> istek = aService.TakasITSBildirimIstegi(&giris, &cikis, aIptal);
+        aService.TakasITSBildir(*istek, aIptal);
+        TNotification n;
+        n.TimeOut = 3;
+        if (istek->OperationFailed) {
+            n.Title = QStringLiteral("İTS İletişim Hatası");
+            n.Text = istek->ExceptionMsg;
+            n.Rgb = TNotification::ErrorRgb;
+            Tools::Interaction().Notify(n);
+        } else if (istek->ErrorCount == 0) {
+            n.Title = aIptal ? QStringLiteral("İTS İptal Bildirimi Başarılı!") : QStringLiteral("İTS Onay Bildirimi Başarılı!");
+            n.Rgb = TNotification::SuccessRgb;
+            Tools::Interaction().Notify(n);
+        } else {
+            aForm.ItsSonucunuGoster(*istek);
+        }
+    }
+    aAlinan.SerileriYenile();
+    aVerilen.SerileriYenile();
+}
+
+} // namespace TakasPencereleri

@@ -9,6 +9,8 @@
 
 class QGridLayout;
 class QLabel;
+class QToolBar;
+class TTakasService;
 class QSplitter;
 class QLineEdit;
 class TSeriGrid;
@@ -60,6 +62,13 @@ public:
     kalmora::ui::TGridModel *SatirModeli() const { return FSatirModeli; }
     TSeriGrid *Seriler() const { return FSeriler; }
     kalmora::ui::TGridModel *SeriModeli() const;
+    // The bar between the lines and their serials (the windows put the
+    // side's serial commands on it).
+    QToolBar *SeriBar() const { return FSeriBar; }
+    // The caption of the price column (the entry window shows its basis).
+    void SetFiyatBasligi(const QString &aBaslik);
+    // The line records shown (in grid order), each with its mark.
+    TOwningList<TStokHareketiDto> GosterilenKayitlar() const;
 
 signals:
     void OdakDegisti();
@@ -77,6 +86,8 @@ private:
     TSeriGrid *FSeriler;
     TSeriGridModel *FSeriModeli;
     QLineEdit *FedtBarkod = nullptr;
+    QToolBar *FSeriBar;
+    TOwningList<TStokHareketiDto> FKayitlar; // what the grid shows
     bool FBrutFiyat = false;
 
 protected:
@@ -103,3 +114,25 @@ public:
 
     QLabel *Fark, *AlinanAdet, *AlinanTutar, *VerilenAdet, *VerilenTutar;
 };
+
+// The actions both two-sided swap windows share.
+namespace TakasPencereleri {
+
+// The lines an action works on: the selected received lines; when none, the
+// selected given ones; when neither side has a selection, the focused line
+// of the side that has the focus.
+struct TSecilenSatirlar {
+    QStringList Alinan, Verilen;
+    bool Bos() const { return Alinan.isEmpty() && Verilen.isEmpty(); }
+};
+TSecilenSatirlar SecilenSatirlar(const TTakasTarafi &aAlinan, const TTakasTarafi &aVerilen);
+
+// The drug-tracking approval (aIptal false) or cancel of the chosen lines of
+// the service's stored swap, after the question naming the account: only
+// packs whose state fits are sent, an account without a GLN number is
+// refused; then the outcome (a pop-up, or the result window of the refused
+// packs) and both sides' serials read again.
+void ItsBildir(TFRepoStokHareket &aForm, TTakasService &aService, TTakasTarafi &aAlinan, TTakasTarafi &aVerilen,
+               bool aIptal);
+
+} // namespace TakasPencereleri

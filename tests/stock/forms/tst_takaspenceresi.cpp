@@ -24,9 +24,15 @@
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
+#include "report/RaporTasarimService.h"
+#include "stock/forms/FFBTakasEkstresi.h"
+
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace kalmora::test;
 
@@ -59,10 +65,25 @@ private:
             l << aTaraf->SeriModeli()->FieldValue(r, QStringLiteral("SeriNo")).toString();
         return l.join(u',');
     }
-    static void isaretle(TTakasTarafi *aTaraf)
+    static void isaretle(TTakasTarafi *aTaraf, int aSatir = -1)
     {
         aTaraf->Satirlar()->setFocus();
+        if (aSatir >= 0)
+            aTaraf->Satirlar()->setCurrentIndex(aTaraf->SatirModeli()->index(aSatir, 2));
         QTest::keyClick(aTaraf->Satirlar(), Qt::Key_Space);
+    }
+    static double fiyat(TTakasTarafi *aTaraf, int aStok)
+    {
+        for (int r = 0; r < aTaraf->SatirModeli()->rowCount(); ++r)
+            if (aTaraf->SatirModeli()->FieldValue(r, QStringLiteral("StokId")).toInt() == aStok)
+                return aTaraf->SatirModeli()->FieldValue(r, QStringLiteral("Fiyat")).toDouble();
+        return -1;
+    }
+    static QAction *eylem(TFTakas *w, const char *aAd)
+    {
+        auto *a = w->findChild<QAction *>(QString::fromLatin1(aAd));
+        Q_ASSERT(a);
+        return a;
     }
 
 private Q_SLOTS:
@@ -214,6 +235,252 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(w->Verilen()->SatirModeli()->rowCount(), 1);
         QCOMPARE(acikSatirlar(cari), QStringLiteral("%1:1:1,%2:2:1").arg(a).arg(b));
+    }
+
+    // A new price basis reprices the lines shown whose product has a price
+    // by it; lines without one and lines outside the date range stay; the
+    // price columns name the basis and the swap keeps it. "Ürün Fiyatlarını
+    // Güncelle" brings the shown lines back to their sale price.
+    void priceBasisRepricesShownLines()
+    {
+        const int a = urun(100), b = urun(0), c = urun(50);
+        u.d.Exec(QStringLiteral("UPDATE STOK SET KAMU_INDIRIMI = 10 WHERE ID IN ($1, $2)"), {a, c});
+        const int cari = eczane(QStringLiteral("Fiyat Eczanesi"));
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("FA1")), kod(b, QStringLiteral("FB1")),
+                                       kod(c, QStringLiteral("FC1"))},
+                                shrtGiris)
+                        .isEmpty());
+        }
+        // The line of c is of last year: outside the range below.
+        u.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ISLEM_TARIHI = ISLEM_TARIHI - interval '1 year' "
+                                "WHERE STOK_ID = $1"),
+                 {c});
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->deBaslangicTarihi()->SetDate(QDate::currentDate());
+        hesapSec(w.get(), QStringLiteral("Fiyat Eczanesi"), cari);
+        QCOMPARE(w->Alinan()->SatirModeli()->rowCount(), 2);
+        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Perakende Fiyatı"));
+
+        w->cbxTakasFiyatTipi()->setFocus();
+        QTest::keyClick(w->cbxTakasFiyatTipi(), Qt::Key_Down);
+        QCOMPARE(w->cbxTakasFiyatTipi()->currentText(), QStringLiteral("Kurum Fiyatı"));
+        QCOMPARE(fiyat(w->Alinan(), a), 90.0);
+        QCOMPARE(fiyat(w->Alinan(), b), 0.0);
+        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Kurum Fiyatı"));
+        auto satir = [&](int aStok) {
+            return u.d
+                .Value(QStringLiteral("SELECT BRUT_FIYAT || ':' || TUTAR FROM STOK_HAREKET WHERE STOK_ID = $1"), {aStok})
+                .toString();
+        };
+        QCOMPARE(satir(a), QStringLiteral("90:90"));
+        QCOMPARE(satir(c), QStringLiteral("50:50"));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT t.TAKAS_FIYAT_TIPI FROM TAKAS t JOIN STOK_FIS f ON f.ID = t.STOK_FIS_ID "
+                                          "WHERE f.CARI_ID = $1"),
+                           {cari})
+                     .toInt(),
+                 int(tftKamu));
+
+        eylem(w.get(), "btnUrunFiyatlariniGuncelle")->trigger();
+        QCOMPARE(fiyat(w->Alinan(), a), 100.0);
+        QCOMPARE(satir(a), QStringLiteral("100:100"));
+        QCOMPARE(satir(c), QStringLiteral("50:50"));
+    }
+
+    // The account's totals; the button of the earlier program's unsettled
+    // swaps only while the account has them with a balance, and "Sil Uzlaş"
+    // in their statement marks them settled.
+    void accountTotalsAndOldSwapsButton_data()
+    {
+        QTest::addColumn<int>("fbId");
+        QTest::addColumn<bool>("uzlasildi");
+        QTest::addColumn<QString>("dugme");
+        QTest::newRow("no earlier id") << 0 << false << QString();
+        QTest::newRow("settled") << 8911 << true << QString();
+        QTest::newRow("zero balance") << 8912 << false << QString();
+        QTest::newRow("balance") << 8913 << false << Tools::CurrToStrF(30) + QStringLiteral(" Borç)");
+    }
+    void accountTotalsAndOldSwapsButton()
+    {
+        QFETCH(int, fbId);
+        QFETCH(bool, uzlasildi);
+        QFETCH(QString, dugme);
+        u.d.Exec(QStringLiteral("INSERT INTO kalmora_fb.STOK (ID, BARKOD1, URUNADI) VALUES (89101, '8690000891011', "
+                                "'ESKİ TAKAS İLACI') ON CONFLICT DO NOTHING"));
+        // Given 50 and received 20 (8911, 8913), given and received 20 (8912).
+        u.d.Exec(QStringLiteral("INSERT INTO kalmora_fb.STOKHAR (ID, URUNKARTID, CARIKARTID, ISLEMYERI, ISLEMTIPI, "
+                                "ISLEMTARIHI, RAFAGIRENCIKAN, FIYAT) VALUES "
+                                "(891101, 89101, 8911, 52, 'C', '2020-03-01', 2, 25), "
+                                "(891102, 89101, 8911, 52, 'G', '2020-04-01', 1, 20), "
+                                "(891201, 89101, 8912, 52, 'C', '2020-03-01', 1, 20), "
+                                "(891202, 89101, 8912, 52, 'G', '2020-04-01', 1, 20), "
+                                "(891301, 89101, 8913, 52, 'C', '2020-03-01', 2, 25), "
+                                "(891302, 89101, 8913, 52, 'G', '2020-04-01', 1, 20) ON CONFLICT DO NOTHING"));
+        const QString unvan = QStringLiteral("Eski Takas Eczanesi %1").arg(QTest::currentDataTag());
+        const int cari = eczane(unvan);
+        {
+            TCari *c = u.d.manager->Find<TCari>(cari);
+            c->SetFbId(fbId);
+            c->SetEskiTakaslarUzlasildi(uzlasildi);
+            u.d.manager->Flush();
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        QCOMPARE(w->lblToplamBorc()->text(), Tools::CurrToStrF(0));
+        QCOMPARE(w->lblToplamAlacak()->text(), Tools::CurrToStrF(0));
+        QCOMPARE(w->lblBakiye()->text(), Tools::CurrToStrF(0) + QStringLiteral(" Kapalı"));
+        QCOMPARE(w->btnEskiTakasBakiye()->isVisible(), !dugme.isEmpty());
+        if (dugme.isEmpty())
+            return;
+        QVERIFY2(w->btnEskiTakasBakiye()->text().endsWith(dugme), qPrintable(w->btnEskiTakasBakiye()->text()));
+        QVERIFY(w->btnEskiTakasBakiye()->text().startsWith(QStringLiteral("Önceden Kalan Uzlaşılmamış Takaslar")));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"),
+                       QStringLiteral("Daha önceden gelen uzlaşılmamış takaslarınız silinerek uzlaşma sağlanacaktır. "
+                                      "Bu işlemi Takas Eczanesi ile mutabakat sağlandı ise yapmanız gerekmektedir. "
+                                      "Yapılan işlemin geriye dönüşü yoktur. Devam etmek istiyor musunuz?"),
+                       QStringLiteral("Yes"));
+        // The statement opens modally: its "Sil Uzlaş" is pressed once it shows.
+        QTimer basici;
+        basici.setInterval(20);
+        connect(&basici, &QTimer::timeout, this, [&basici] {
+            if (auto *e = qobject_cast<TFFBTakasEkstresi *>(QApplication::activeModalWidget())) {
+                basici.stop();
+                QTest::mouseClick(e->btnSilUzlas(), Qt::LeftButton);
+            }
+        });
+        basici.start();
+        QTest::mouseClick(w->btnEskiTakasBakiye(), Qt::LeftButton);
+        QVERIFY(dialogs.waitAllAnswered());
+        QTRY_VERIFY(!w->btnEskiTakasBakiye()->isVisible());
+        TCari *c = u.d.manager->Find<TCari>(cari);
+        u.d.manager->Refresh(c);
+        QVERIFY(c->EskiTakaslarUzlasildi());
+    }
+
+    // "Tasarımı Sil": nothing chosen and the two default designs are
+    // refused; another design is deleted after the question.
+    void designDelete_data()
+    {
+        QTest::addColumn<QString>("tasarim");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("none") << QString() << QStringLiteral("Hata") << QStringLiteral("Bir tasarım seçiniz!");
+        QTest::newRow("received default") << QStringLiteral("Alınan İlaçlar(Varsayılan)") << QStringLiteral("Hata")
+                                          << QStringLiteral("Varsayılan Tasarımı Silemezsiniz!");
+        QTest::newRow("given default") << QStringLiteral("Verilen İlaçlar(Varsayılan)") << QStringLiteral("Hata")
+                                       << QStringLiteral("Varsayılan Tasarımı Silemezsiniz!");
+        QTest::newRow("own design") << QStringLiteral("Benim Takas Listem") << QStringLiteral("Onay")
+                                    << QStringLiteral("[Benim Takas Listem] Adlı Tasarım Silinecektir! Onaylıyormusunuz?");
+    }
+    void designDelete()
+    {
+        QFETCH(QString, tasarim);
+        QFETCH(QString, baslik);
+        QFETCH(QString, mesaj);
+        {
+            TRaporTasarimService t;
+            for (const char *ad : {"Alınan İlaçlar(Varsayılan)", "Verilen İlaçlar(Varsayılan)", "Benim Takas Listem"})
+                t.SetRaporTasarim(QStringLiteral("TFTakas"), QString::fromUtf8(ad), QByteArrayLiteral("<rapor/>"));
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->cbxRaporTasarim()->findText(QStringLiteral("Benim Takas Listem")) >= 0);
+        w->cbxRaporTasarim()->setCurrentIndex(w->cbxRaporTasarim()->findText(tasarim));
+        TDialogAnswers dialogs;
+        dialogs.expect(baslik, mesaj, baslik == QLatin1String("Onay") ? QStringLiteral("Yes") : QStringLiteral("OK"));
+        eylem(w.get(), "btnTasarimSil")->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        const bool silindi = baslik == QLatin1String("Onay");
+        QCOMPARE(w->cbxRaporTasarim()->findText(QStringLiteral("Benim Takas Listem")) < 0, silindi);
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM RAPOR_TASARIM WHERE BOLUMU = 'TFTakas'")).toInt(),
+                 silindi ? 2 : 3);
+    }
+
+    // The marked lines' serial texts into "Set/KareBarkod.txt"; nothing
+    // marked is told.
+    void serialsOfMarkedLinesToFile()
+    {
+        const int a = urun(30), b = urun(40);
+        const int cari = eczane(QStringLiteral("Dosya Eczanesi"));
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("DS1")), kod(a, QStringLiteral("DS2")),
+                                       kod(b, QStringLiteral("DS3"))},
+                                shrtGiris)
+                        .isEmpty());
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), QStringLiteral("Dosya Eczanesi"), cari);
+        w->Alinan()->Satirlar()->setFocus();
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
+            eylem(w.get(), "btnSeriBilgileriDosya")->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        isaretle(w->Alinan(), 0);
+        const QString dosya = TFTakas::KareBarkodDosyasi();
+        QFile::remove(dosya);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + QDir::toNativeSeparators(dosya) +
+                                                        QStringLiteral(" dosyaya kaydedildi!"));
+            eylem(w.get(), "btnSeriBilgileriDosya")->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromUtf8(f.readAll());
+        QVERIFY2(metin.contains(QStringLiteral("21DS1-")) && metin.contains(QStringLiteral("21DS2-")), qPrintable(metin));
+        QVERIFY(!metin.contains(QStringLiteral("DS3")));
+    }
+
+    // The drug-tracking approval sends the chosen lines' packs: with received
+    // lines marked only theirs, though a given line is marked too.
+    void itsApprovalSendsChosenLinesOnly()
+    {
+        const int a = urun(10), b = urun(10), c = urun(10);
+        {
+            TTakasService stokla;
+            QVERIFY(stokla.SeriAktar(eczane(QStringLiteral("Stok Eczanesi 3")), {kod(c, QStringLiteral("IC1"))}, shrtGiris)
+                        .isEmpty());
+        }
+        const QString unvan = QStringLiteral("İts Takas Eczanesi");
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("IA1")), kod(b, QStringLiteral("IB1"))}, shrtGiris).isEmpty());
+            QVERIFY(s.SeriAktar(cari, {kod(c, QStringLiteral("IC1"))}, shrtCikis).isEmpty());
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        isaretle(w->Alinan(), 0);
+        isaretle(w->Alinan(), 1);
+        isaretle(w->Verilen(), 0);
+        its->Cagrilar.clear();
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"),
+                       unvan + QStringLiteral(",\r\ncarisine ait Takas İşlemlerinin İTS Onay işlemi yapılacaktır.\r\n\r\n"
+                                              "ONAYLIYOR MUSUNUZ ?"),
+                       QStringLiteral("Yes"));
+        eylem(w.get(), "btnItsOnay")->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        const QString cagrilar = its->Cagrilar.join(u' ');
+        QVERIFY2(cagrilar.contains(QStringLiteral("IA1")) && cagrilar.contains(QStringLiteral("IB1")), qPrintable(cagrilar));
+        QVERIFY2(!cagrilar.contains(QStringLiteral("IC1")), qPrintable(cagrilar));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT string_agg(sm.SERI_NO || ':' || m.ITSBILDIRIM, ',' ORDER BY sm.SERI_NO) "
+                                          "FROM SERI_MIAD_HAREKET m JOIN SERI_MIAD sm ON sm.ID = m.SERI_MIAD_ID "
+                                          "JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID JOIN STOK_FIS f ON "
+                                          "f.ID = sh.STOK_FIS_ID WHERE f.CARI_ID = $1"),
+                           {cari})
+                     .toString(),
+                 QStringLiteral("IA1:T,IB1:T,IC1:F"));
     }
 };
 
