@@ -662,6 +662,7 @@ int TTakasService::FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareket
     TTakas *fis = Entity();
     if (!fis)
         return 0;
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, YetkiBolumu());
     if (fis->Id() > 0)
         RefreshOnlyEntity(fis);
     int degisen = 0;
@@ -677,7 +678,6 @@ int TTakasService::FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareket
             // No price by this basis: the line keeps the one it has.
             if (fiyat <= 0)
                 continue;
-            TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, YetkiBolumu(), h->IslemTarihi());
             TStokHareketiDto dto = TStokFisHesaplama::ToDto(*h, stok->StokTipi());
             dto.BrutFiyat = fiyat;
             TStokFisHesaplama::SatirHesapla(dto, TStokFisHesaplama::MalFazlasiKdvAlinsin(*fis), false);
@@ -794,4 +794,82 @@ void TTakasService::TakasUtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsI
 {
     // The side is the request's own (TakasTipi), as the window built it.
     UtsBildir(aUTSIslemleriDto, aIsIptal);
+}
+
+std::unique_ptr<TUTSIslemleriDto> TTakasService::TakasUtsIstegi(const QStringList &aSatirlar, TUtsTakasTipi aTaraf,
+                                                                bool aIsIptal)
+{
+    auto dto = std::make_unique<TUTSIslemleriDto>();
+    dto->TakasTipi = aTaraf;
+    TTakas *fis = Entity();
+    if (!fis)
+        return dto;
+    if (auto *cari = dynamic_cast<TCari *>(fis->Cari()))
+        dto->FisBilgiDto->KurumNumarasi = cari->UtsKurumKodu();
+    dto->FisBilgiDto->BelgeNumarasi = fis->No();
+    dto->FisBilgiDto->GercekIslemTarihi = fis->Tarih().date();
+    const TStokHareketTipi yon = aTaraf == ttVerilen ? shrtCikis : shrtGiris;
+    for (const QString &id : aSatirlar) {
+        TStokHareket *h = FindStokHareketByTransientId(id);
+        if (!h || h->HareketTipi() != yon)
+            continue;
+        QString oncekiLot;
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
+            if (s->UTSBildirim() != aIsIptal)
+                continue;
+            const TSeriMiad *seri = s->SeriMiad();
+            if (!seri)
+                continue;
+            auto item = std::make_unique<TSeriItemsDto>();
+            const bool lotSerisi = !seri->PartiNo().isEmpty() && seri->SeriNo().startsWith(seri->PartiNo() + u'.');
+            if (lotSerisi) {
+                // One item for the lot's packs on the line.
+                if (seri->PartiNo() == oncekiLot)
+                    continue;
+                oncekiLot = seri->PartiNo();
+                item->Adet = TakipKoprusu().GetOlusturulanLotSayisi(h->Stok() ? h->Stok()->Id() : 0, seri->PartiNo(),
+                                                                    h->Id(), yon, aIsIptal);
+            } else {
+                item->SeriNo = seri->SeriNo();
+                item->Adet = 1;
+            }
+            item->SeriMiadHareketId = s->Id();
+            item->StokHareketId = h->Id();
+            item->BildirimId = s->UTSBildirimId();
+            item->Barkod = seri->Barkod();
+            item->PartiNo = seri->PartiNo();
+            item->IsBildirildi = s->UTSBildirim();
+            item->Tarih = h->IslemTarihi().date();
+            dto->Add(std::move(item));
+        }
+    }
+    return dto;
+}
+
+IUTSService::TResult TTakasService::TakasUtsAlmaBildirByVermeBildirimId(TSeriItemsDto &aItem,
+                                                                       const QString &aVermeBildirimId,
+                                                                       const QString &aKurumNumarasi)
+{
+    TTakas *fis = Entity();
+    if (!fis)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    IUTSService *uts = TakipKoprusu().UtsService();
+    if (!uts)
+        throw Exception(QStringLiteral("ÜTS bağlantısı tanımlı değil!"));
+    IUTSService::TResult sonuc = uts->AlmaBildirByVermeBildirimId(aVermeBildirimId, aItem.Adet, aKurumNumarasi);
+    if (!sonuc || sonuc->MSJList.empty() || sonuc->MSJList.front()->TIP != mtUtsBilgi)
+        return sonuc;
+    const QString bildirimId = !sonuc->SNC.isEmpty() ? sonuc->SNC : sonuc->MSJList.front()->MPAList.value(0);
+    const QList<int> ids = TakipKoprusu().GetSeriMiadHareketIdList(aItem.PartiNo, shrtGiris, aItem.StokHareketId);
+    for (TStokHareket *h : fis->StokHareketleri().Items())
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (ids.contains(s->Id())) {
+                s->SetUTSBildirim(true);
+                s->SetUTSBildirimId(bildirimId);
+            }
+    aItem.BildirimId = bildirimId;
+    aItem.IsBildirildi = true;
+    if (fis->Id() > 0)
+        Save();
+    return sonuc;
 }

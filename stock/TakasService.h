@@ -14,6 +14,7 @@
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokDtos.h"
 #include "stock/StokFisService.h"
+#include "stock/TakipIstemcileri.h"
 #include "stock/UTSIslemleriDto.h"
 
 #include <QDateTime>
@@ -153,7 +154,7 @@ public:
     // a price above 0 by that basis on the line's date takes it (the others
     // stay), the basis is stored with the swap, and the swap is saved.
     // aIlerleme (may be empty) hears each line's product name. Needs the
-    // right to change on each repriced line's date. Returns the lines repriced.
+    // right to change swaps. Returns the lines repriced.
     int FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
                           TOwningList<TStokHareketiDto> &aStokHareketleriCikis, TTakasFiyatTipi aTakasFiyatTipi,
                           const std::function<void(const QString &)> &aIlerleme = {});
@@ -194,6 +195,18 @@ public:
     // results are stored on the movements as each answer arrives, and the
     // stored swap is saved at the end.
     void TakasUtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal, TUtsTakasTipi aUtsTakastipi);
+
+    // The device-tracking request of the lines aSatirlar (TransientIds) of
+    // one side: the packs not notified yet (a cancel: the notified ones); a
+    // generated lot serial stands for its lot with the number of its packs
+    // on the line, any other pack for itself.
+    std::unique_ptr<TUTSIslemleriDto> TakasUtsIstegi(const QStringList &aSatirlar, TUtsTakasTipi aTaraf,
+                                                     bool aIsIptal);
+    // A receipt the device tracking could not match, made against the giving
+    // notification the user chose; on success the item's packs are marked
+    // notified and the swap saved.
+    IUTSService::TResult TakasUtsAlmaBildirByVermeBildirimId(TSeriItemsDto &aItem, const QString &aVermeBildirimId,
+                                                            const QString &aKurumNumarasi);
 
 protected:
     void AfterNew(TTakas *aEntity) override;

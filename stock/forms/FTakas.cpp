@@ -8,12 +8,14 @@
 #include "data/Stok.h"
 #include "data/Takas.h"
 #include "data/YetkiManager.h"
+#include "data/VeritabaniHatasi.h"
 #include "db/DM.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/CariService.h"
 #include "invoice/FaturaIslemleri.h"
 #include "report/RaporTasarimService.h"
 #include "stock/TakipIstemcileri.h"
+#include "stock/UTSIslemleriDto.h"
 #include "stock/StokService.h"
 #include "stock/TakasService.h"
 #include "stock/forms/PencereAraclari.h"
@@ -236,6 +238,14 @@ TFTakas::TFTakas(QWidget *aOwner)
         lot->setVisible(uts);
         lot->setEnabled(TWindowRegistry::Instance().IsRegistered(lotPenceresi));
         connect(lot, &QAction::triggered, this, UserAction([this, t] { UtsLot(t); }));
+    }
+
+    // Device tracking, shown while its client is ready.
+    for (const bool iptal : {false, true}) {
+        QAction *a = AddButton(iptal ? QStringLiteral("btnUtsIptalBildir") : QStringLiteral("btnUtsBildir"),
+                               iptal ? QStringLiteral("Üts İptal Bildir") : QStringLiteral("Üts Bildir"));
+        a->setVisible(uts);
+        connect(a, &QAction::triggered, this, UserAction([this, iptal] { UtsBildir(iptal); }));
     }
 
     // Drug-tracking check; the designs of the print-out.
@@ -613,6 +623,69 @@ void TFTakas::btnItsKontrolClick()
     std::unique_ptr<TITSIslemleriDto> istek = FService->TakasITslemleriDto(&giris, &cikis, false);
     FService->UrunDogrulama(*istek);
     ItsSonucunuGoster(*istek);
+}
+
+namespace {
+
+void UtsBildirimi(const QString &aBaslik, const QString &aMetin, unsigned aRgb)
+{
+    TNotification n;
+    n.Title = aBaslik;
+    n.Text = aMetin;
+    n.Rgb = aRgb;
+    n.TimeOut = 3;
+    Tools::Interaction().Notify(n);
+}
+
+// "UTS BILGI", "UTS UYARI", "UTS HATA" by the message's type.
+void UtsMesaji(const TMSJ &aMesaj, const QString &aOnEk)
+{
+    if (aMesaj.TIP == mtUtsHata)
+        UtsBildirimi(aOnEk + QStringLiteral("HATA"), aMesaj.MET, TNotification::ErrorRgb);
+    else if (aMesaj.TIP == mtUtsUyari)
+        UtsBildirimi(aOnEk + QStringLiteral("UYARI"), aMesaj.MET, TNotification::WarningRgb);
+    else
+        UtsBildirimi(aOnEk + QStringLiteral("BILGI"), aMesaj.MET, TNotification::InfoRgb);
+}
+
+} // namespace
+
+void TFTakas::UtsBildir(bool aIptal)
+{
+    try {
+        const TakasPencereleri::TSecilenSatirlar secim = TakasPencereleri::SecilenSatirlar(*FAlinan, *FVerilen);
+        const bool verilen = secim.Alinan.isEmpty() && !secim.Verilen.isEmpty();
+        const TUtsTakasTipi taraf = verilen ? ttVerilen : ttAlinan;
+        std::unique_ptr<TUTSIslemleriDto> istek =
+            FService->TakasUtsIstegi(verilen ? secim.Verilen : secim.Alinan, taraf, aIptal);
+        FService->TakasUtsBildir(*istek, aIptal, taraf);
+        for (const auto &item : istek->SeriItemsDtoList) {
+            if (!item->ResultDto || item->ResultDto->MSJList.empty())
+                continue;
+            const TMSJ &mesaj = *item->ResultDto->MSJList.front();
+            if (mesaj.TIP != mtUtsHata || mesaj.KOD != QLatin1String("UTS-H171")) {
+                UtsMesaji(mesaj, QStringLiteral("UTS "));
+                continue;
+            }
+            // No giving notification matched the receipt: the user may pick one.
+            const QString verme = TakipSonuclari::UtsAlmaBildirimiSec(this, *item->ResultDto);
+            if (verme.isEmpty())
+                continue;
+            const IUTSService::TResult sonuc = FService->TakasUtsAlmaBildirByVermeBildirimId(
+                *item, verme, istek->FisBilgiDto->KurumNumarasi);
+            if (sonuc && !sonuc->MSJList.empty())
+                UtsMesaji(*sonuc->MSJList.front(),
+                          sonuc->MSJList.front()->TIP == mtUtsBilgi ? QStringLiteral("UTS  ") : QStringLiteral("UTS "));
+        }
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        UtsBildirimi(QStringLiteral("UTS Hata"), HataMesaji(e), TNotification::ErrorRgb);
+        return;
+    }
+    TarafYukle(FAlinan);
+    TarafYukle(FVerilen);
+    AltToplamlar();
 }
 
 TTakasTarafi *TFTakas::OdakliTaraf() const

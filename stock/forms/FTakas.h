@@ -75,6 +75,8 @@ public:
     void MiadGirisi(TTakasTarafi *aTaraf);
     // "Üts Lot Giriş" (received side) and "Üts Lot Çıkış" (given side).
     void UtsLot(TTakasTarafi *aTaraf);
+    // "Üts Bildir" (aIptal false) and "Üts İptal Bildir" of the chosen lines.
+    void UtsBildir(bool aIptal);
     void TasarimlariDoldur();
     void btnTasarimSilClick();
     // The earlier program's unsettled swaps of the account.

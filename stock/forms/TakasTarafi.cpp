@@ -135,11 +135,10 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
     layout->addWidget(ayirac, 1);
 
     connect(FSatirlar, &TNorvik_cxGrid::FocusedRowChanged, this, [this] {
+        IsaretleriUygula();
         SerileriYenile();
         emit OdakDegisti();
     });
-    if (QItemSelectionModel *secim = FSatirlar->selectionModel())
-        connect(secim, &QItemSelectionModel::selectionChanged, this, [this] { emit SecimDegisti(); });
     FSatirlar->installEventFilter(this);
     Bosalt();
 }
@@ -175,7 +174,11 @@ bool TTakasTarafi::eventFilter(QObject *aObject, QEvent *aEvent)
         const auto *key = static_cast<QKeyEvent *>(aEvent);
         const QModelIndex current = FSatirlar->currentIndex();
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && current.isValid()) {
-            FSatirlar->selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            const QString id = FSatirModeli->Value(current.row(), sTransientId).toString();
+            if (!FIsaretler.remove(id))
+                FIsaretler.insert(id);
+            IsaretleriUygula();
+            emit SecimDegisti();
             return true;
         }
         if (key->key() == Qt::Key_Delete && current.isValid() && FedtBarkod) {
@@ -224,17 +227,17 @@ void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const 
     for (int r = 0; r < FSatirModeli->rowCount() && !aOdak.isEmpty(); ++r)
         if (FSatirModeli->Value(r, sTransientId).toString() == aOdak)
             odak = r;
+    // The marks are the records' own, whatever the grid did on reset.
+    FIsaretler.clear();
+    for (const auto &k : aKayitlar)
+        if (k->IsSelected)
+            FIsaretler.insert(k->TransientId);
     if (QItemSelectionModel *secim = FSatirlar->selectionModel()) {
         const QSignalBlocker engel(secim);
         if (odak >= 0)
             secim->setCurrentIndex(FSatirModeli->index(odak, sBarkod), QItemSelectionModel::NoUpdate);
-        // The marks are the records' own, whatever the grid did on reset.
-        secim->clearSelection();
-        for (int r = 0; r < int(aKayitlar.size()); ++r)
-            if (aKayitlar[size_t(r)]->IsSelected)
-                secim->select(FSatirModeli->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    FSatirlar->viewport()->update();
+    IsaretleriUygula();
     emit SecimDegisti();
     SerileriYenile();
     emit OdakDegisti();
@@ -243,6 +246,21 @@ void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const 
 void TTakasTarafi::Bosalt()
 {
     Goster(TOwningList<TStokHareketiDto>{});
+}
+
+void TTakasTarafi::IsaretleriUygula()
+{
+    QItemSelectionModel *secim = FSatirlar->selectionModel();
+    if (!secim)
+        return;
+    {
+        const QSignalBlocker engel(secim);
+        secim->clearSelection();
+        for (int r = 0; r < FSatirModeli->rowCount(); ++r)
+            if (FIsaretler.contains(FSatirModeli->Value(r, sTransientId).toString()))
+                secim->select(FSatirModeli->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    FSatirlar->viewport()->update();
 }
 
 QString TTakasTarafi::OdakliTransientId() const
@@ -256,27 +274,20 @@ QString TTakasTarafi::OdakliTransientId() const
 QStringList TTakasTarafi::SeciliTransientIdler() const
 {
     QStringList ids;
-    if (!FSatirlar->selectionModel())
-        return ids;
-    QList<int> rows;
-    for (const QModelIndex &i : FSatirlar->selectionModel()->selectedRows())
-        rows << i.row();
-    std::sort(rows.begin(), rows.end());
-    for (const int r : rows)
-        ids << FSatirModeli->Value(r, sTransientId).toString();
+    for (int r = 0; r < FSatirModeli->rowCount(); ++r) {
+        const QString id = FSatirModeli->Value(r, sTransientId).toString();
+        if (FIsaretler.contains(id))
+            ids << id;
+    }
     return ids;
 }
 
 double TTakasTarafi::Topla(int aSutun, bool aSadeceSecili) const
 {
     double toplam = 0;
-    if (aSadeceSecili && FSatirlar->selectionModel()) {
-        for (const QModelIndex &i : FSatirlar->selectionModel()->selectedRows())
-            toplam += FSatirModeli->Value(i.row(), aSutun).toDouble();
-        return toplam;
-    }
     for (int r = 0; r < FSatirModeli->rowCount(); ++r)
-        toplam += FSatirModeli->Value(r, aSutun).toDouble();
+        if (!aSadeceSecili || FIsaretler.contains(FSatirModeli->Value(r, sTransientId).toString()))
+            toplam += FSatirModeli->Value(r, aSutun).toDouble();
     return toplam;
 }
 

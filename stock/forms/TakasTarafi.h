@@ -4,6 +4,7 @@
 #include "stock/StokDtos.h"
 #include "stock/StokHareketiDto.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -78,6 +79,9 @@ signals:
 
 private:
     double Topla(int aSutun, bool aSadeceSecili) const;
+    // The grid's selection drawn from the marks (the grid selects the focused
+    // row whenever the focus moves; the marks stay).
+    void IsaretleriUygula();
 
     TStokHareketTipi FYon;
     TStokFisServiceCore *FService = nullptr;
@@ -88,6 +92,7 @@ private:
     QLineEdit *FedtBarkod = nullptr;
     QToolBar *FSeriBar;
     TOwningList<TStokHareketiDto> FKayitlar; // what the grid shows
+    QSet<QString> FIsaretler;                // TransientIds of the marked lines
     bool FBrutFiyat = false;
 
 protected:

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QTimer>
 
 using namespace kalmora::test;
@@ -69,7 +70,8 @@ private:
     {
         aTaraf->Satirlar()->setFocus();
         if (aSatir >= 0)
-            aTaraf->Satirlar()->setCurrentIndex(aTaraf->SatirModeli()->index(aSatir, 2));
+            aTaraf->Satirlar()->selectionModel()->setCurrentIndex(aTaraf->SatirModeli()->index(aSatir, 2),
+                                                                  QItemSelectionModel::NoUpdate);
         QTest::keyClick(aTaraf->Satirlar(), Qt::Key_Space);
     }
     static double fiyat(TTakasTarafi *aTaraf, int aStok)
@@ -262,14 +264,14 @@ private Q_SLOTS:
         w->deBaslangicTarihi()->SetDate(QDate::currentDate());
         hesapSec(w.get(), QStringLiteral("Fiyat Eczanesi"), cari);
         QCOMPARE(w->Alinan()->SatirModeli()->rowCount(), 2);
-        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Perakende Fiyatı"));
+        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Perakende Fiyatı"));
 
         w->cbxTakasFiyatTipi()->setFocus();
         QTest::keyClick(w->cbxTakasFiyatTipi(), Qt::Key_Down);
         QCOMPARE(w->cbxTakasFiyatTipi()->currentText(), QStringLiteral("Kurum Fiyatı"));
         QCOMPARE(fiyat(w->Alinan(), a), 90.0);
         QCOMPARE(fiyat(w->Alinan(), b), 0.0);
-        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Kurum Fiyatı"));
+        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Kurum Fiyatı"));
         auto satir = [&](int aStok) {
             return u.d
                 .Value(QStringLiteral("SELECT BRUT_FIYAT || ':' || TUTAR FROM STOK_HAREKET WHERE STOK_ID = $1"), {aStok})
@@ -337,22 +339,23 @@ private Q_SLOTS:
             return;
         QVERIFY2(w->btnEskiTakasBakiye()->text().endsWith(dugme), qPrintable(w->btnEskiTakasBakiye()->text()));
         QVERIFY(w->btnEskiTakasBakiye()->text().startsWith(QStringLiteral("Önceden Kalan Uzlaşılmamış Takaslar")));
+        // The statement opens modally; its "Sil Uzlaş" is answered Yes.
         TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Önceden Kalan Uzlaşılmamış Takaslar"),
+                       Tools::CurrToStrF(50) + u'\n' + Tools::CurrToStrF(20) + u'\n' + Tools::CurrToStrF(30) +
+                           QStringLiteral(" Borç\nToplam Borç\nToplam Alacak\nBakiye"),
+                       [](QWidget *aPencere) {
+                           auto *e = qobject_cast<TFFBTakasEkstresi *>(aPencere);
+                           if (!e)
+                               e = aPencere->findChild<TFFBTakasEkstresi *>();
+                           QVERIFY(e);
+                           QTimer::singleShot(0, e, [e] { QTest::mouseClick(e->btnSilUzlas(), Qt::LeftButton); });
+                       });
         dialogs.expect(QStringLiteral("Onay"),
                        QStringLiteral("Daha önceden gelen uzlaşılmamış takaslarınız silinerek uzlaşma sağlanacaktır. "
                                       "Bu işlemi Takas Eczanesi ile mutabakat sağlandı ise yapmanız gerekmektedir. "
                                       "Yapılan işlemin geriye dönüşü yoktur. Devam etmek istiyor musunuz?"),
                        QStringLiteral("Yes"));
-        // The statement opens modally: its "Sil Uzlaş" is pressed once it shows.
-        QTimer basici;
-        basici.setInterval(20);
-        connect(&basici, &QTimer::timeout, this, [&basici] {
-            if (auto *e = qobject_cast<TFFBTakasEkstresi *>(QApplication::activeModalWidget())) {
-                basici.stop();
-                QTest::mouseClick(e->btnSilUzlas(), Qt::LeftButton);
-            }
-        });
-        basici.start();
         QTest::mouseClick(w->btnEskiTakasBakiye(), Qt::LeftButton);
         QVERIFY(dialogs.waitAllAnswered());
         QTRY_VERIFY(!w->btnEskiTakasBakiye()->isVisible());
@@ -460,9 +463,17 @@ private Q_SLOTS:
         auto w = ac();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         hesapSec(w.get(), unvan, cari);
-        isaretle(w->Alinan(), 0);
-        isaretle(w->Alinan(), 1);
-        isaretle(w->Verilen(), 0);
+        QCOMPARE(w->Alinan()->SatirModeli()->rowCount(), 2);
+        isaretle(w->Alinan());
+        QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 1);
+        QTest::keyClick(w->Alinan()->Satirlar(), Qt::Key_Down);
+        isaretle(w->Alinan());
+        // Moving through the lines keeps the marks.
+        QTest::keyClick(w->Alinan()->Satirlar(), Qt::Key_Up);
+        QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 2);
+        isaretle(w->Verilen());
+        QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 2);
+        QCOMPARE(w->Verilen()->SeciliTransientIdler().size(), 1);
         its->Cagrilar.clear();
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Onay"),
