@@ -337,22 +337,33 @@ void TStokFisServiceCore::RefreshFis(TStokFis *aEntity)
     if (!IsAttached(aEntity))
         return;
     kalmora::orm::ObjectManager &m = Manager();
-    // The document with its lines and their serial movements, and then every
-    // line and serial movement it holds now, each class in one statement.
+    // The document with the lines and serial movements it has loaded, each
+    // class in one statement; then lines and movements it holds now that
+    // were not among them.
+    QSet<const kalmora::orm::Entity *> okunan;
+    if (aEntity->StokHareketleri().IsLoaded())
+        for (TStokHareket *h : aEntity->StokHareketleri().Items()) {
+            okunan.insert(h);
+            if (h->SeriMiadHareketleri().IsLoaded())
+                for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+                    okunan.insert(s);
+        }
     m.Refresh(aEntity);
     const QList<TStokHareket *> satirlar = SatirlariOnYukle(aEntity);
     QList<kalmora::orm::Entity *> nesneler;
     for (TStokHareket *h : satirlar) {
         if (ProcOfLoadRecords)
             ProcOfLoadRecords(h->Stok(), satirlar.size());
-        if (m.IsAttached(h))
+        if (m.IsAttached(h) && !okunan.contains(h))
             nesneler << h;
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
-            if (m.IsAttached(s))
+            if (m.IsAttached(s) && !okunan.contains(s))
                 nesneler << s;
     }
-    m.Refresh(nesneler);
-    SatirlariOnYukle(aEntity);
+    if (!nesneler.isEmpty()) {
+        m.Refresh(nesneler);
+        SatirlariOnYukle(aEntity);
+    }
 }
 
 QList<TStokHareket *> TStokFisServiceCore::SatirlariOnYukle(TStokFis *aFis)
@@ -374,8 +385,9 @@ QList<TStokHareket *> TStokFisServiceCore::SatirlariOnYukle(TStokFis *aFis)
 
 void TStokFisServiceCore::RefreshOnlyEntity(TStokFis *aEntity)
 {
+    // The document's own row; its lines stay as they are.
     if (aEntity && aEntity->Id() > 0 && IsAttached(aEntity))
-        Manager().Refresh(aEntity);
+        Manager().RefreshRow(aEntity);
 }
 
 void TStokFisServiceCore::RefreshStokFisHareket(TStokFis *aStokFis)
@@ -384,21 +396,16 @@ void TStokFisServiceCore::RefreshStokFisHareket(TStokFis *aStokFis)
     if (!fis || fis->Id() <= 0)
         return;
     kalmora::orm::ObjectManager &m = Manager();
-    // Serial movements, their serial rows and the lines, each kind read in
-    // one statement.
-    QList<kalmora::orm::Entity *> nesneler;
-    for (TStokHareket *h : SatirlariOnYukle(fis)) {
+    // The serial rows of the movements in one statement; the document, its
+    // lines and their movements with it (RefreshFis).
+    QList<kalmora::orm::Entity *> seriler;
+    for (TStokHareket *h : SatirlariOnYukle(fis))
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
-            if (s->Id() > 0 && m.IsAttached(s))
-                nesneler << s;
             TSeriMiad *seri = s->SeriMiad();
             if (seri && seri->Id() > 0 && m.IsAttached(seri))
-                nesneler << seri;
+                seriler << seri;
         }
-        if (h->Id() > 0 && m.IsAttached(h))
-            nesneler << h;
-    }
-    m.Refresh(nesneler);
+    m.Refresh(seriler);
     RefreshFisVirtual(fis);
     QList<kalmora::orm::Entity *> hareketler;
     for (TCKBHareket *k : fis->CKBHareketleri().Items())

@@ -357,6 +357,76 @@ void TTakasService::TarihAraligindakiler(TOwningList<TStokHareketiDto> &aKayitla
     });
 }
 
+bool TTakasService::SatirKaydet(TStokHareketiDto &aSatir)
+{
+    TTakas *fis = Entity();
+    if (!fis || !fis->Cari())
+        throw Exception(kHesapBos);
+    TStokHareket *mevcut = aSatir.TransientId.isEmpty() ? nullptr : FindStokHareketByTransientId(aSatir.TransientId);
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(mevcut ? yatDuzelt : yatYeni, YetkiBolumu());
+    if (aSatir.StokId <= 0)
+        return false;
+    if (aSatir.Miktar == 0)
+        throw Exception(QStringLiteral("Miktar Sıfır Olamaz!"));
+    if (aSatir.BrutFiyat <= 0)
+        throw Exception(QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!"));
+    if (!aSatir.TransientId.isEmpty() && !mevcut)
+        return false; // the line left the swap meanwhile
+    // Its serials must still fit the units the line had.
+    if (mevcut && mevcut->SeriMiadHareketleri().Count() > mevcut->Miktar() + mevcut->MalFazlasi() + 1e-9)
+        throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
+                                       "Gelip Silin"));
+    if (mevcut && mevcut->SeriMiadHareketleri().Count() > aSatir.Miktar + aSatir.MalFazlasi + 1e-9)
+        throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
+                                       "Gelip Silin"));
+    if (!mevcut && !aSatir.IslemTarihi.isValid())
+        aSatir.IslemTarihi = QDateTime::currentDateTime();
+    aSatir.FisTipi = sftTakas;
+    if (TStok *stok = FindStokById(aSatir.StokId)) {
+        aSatir.StokTipi = stok->StokTipi();
+        if (!mevcut && aSatir.KdvOrani == 0)
+            aSatir.KdvOrani = stok->KdvOrani();
+    }
+    if (fis->Id() > 0)
+        RefreshOnlyEntity(fis);
+    try {
+        AddUpdateStokHareketi(aSatir, aSatir.SeriBarkod, aSatir.SeriNo, aSatir.PartiNo, aSatir.MiadTarihi, false, 0,
+                              true);
+        Save();
+    } catch (...) {
+        FreeUnAttachedObjects();
+        GeriYukle(fis);
+        throw;
+    }
+    return true;
+}
+
+bool TTakasService::TakasCikisiGorunuyor(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi)
+{
+    if (aStokId <= 0 || aSeriNo.trimmed().isEmpty())
+        return false;
+    TSeriMiad *seri = FindSeriMiad(aStokId, aSeriNo, aMiadTarihi, shrtGiris);
+    if (!seri || seri->Id() <= 0)
+        return false;
+    const int hareketler =
+        StokSorgu::Deger(Manager(), QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = $1"),
+                         {seri->Id()})
+            .toInt();
+    if (hareketler != 1)
+        return false;
+    const TSeriMiadHareket *son = GetSonHareket(seri->Id());
+    const TStokHareket *h = son ? son->StokHareketi() : nullptr;
+    return h && h->HareketTipi() == shrtCikis && h->FisTipi() == sftTakas;
+}
+
+QString TTakasService::TakasCikisiSorusu(const QString &aSeriNo)
+{
+    return u'"' + aSeriNo + u'"' + QStringLiteral(" nolu serinin durumu takas çıkış görünüyor.\r\n") +
+           QStringLiteral("Giriş yaptığınızda serinin durumu Çıkış olarak görünmeye devam edecektir.\r\n\r\n") +
+           QStringLiteral("Giriş olmasını istiyorsanız takas çıkış hareketini silmelisiniz.\r\n\r\n") +
+           QStringLiteral("Serinin durumunu değiştirmeden devam etmek istiyor musunuz?");
+}
+
 void TTakasService::UtsBildirilmisSeriKontrolu(TStokHareket *aSatir, const QString &aSeriMiadHareketiTransientId)
 {
     if (!aSatir)

@@ -166,6 +166,22 @@ public:
     static void TarihAraligindakiler(TOwningList<TStokHareketiDto> &aKayitlar, const QDateTime &aBaslangic,
                                      const QDateTime &aBitis);
 
+    // A typed line of a side (aSatir.HareketTipi) written into the swap and
+    // saved: the right to add (a new line) or to change; a line without a
+    // product is skipped (false); "Miktar Sıfır Olamaz!" for no quantity,
+    // "Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!" for a price of 0 or
+    // less; a stored line keeps at least as many units as it has serials.
+    // The record's pack fields (SeriBarkod, SeriNo, PartiNo, MiadTarihi)
+    // add that pack. A refusal leaves the swap as stored.
+    bool SatirKaydet(TStokHareketiDto &aSatir);
+
+    // Whether a pack received (product, serial number, expiry) shows as given
+    // away by a swap: its serial row has one movement only, a swap's exit.
+    // Receiving it leaves its state an exit; the window asks first.
+    bool TakasCikisiGorunuyor(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi);
+    // The question of that case.
+    static QString TakasCikisiSorusu(const QString &aSeriNo);
+
     // A pack notified to device tracking stays on the swap, on either side
     // ("UTS bildirilmiş tekil ürünleri silemezsiniz."), and so does its line.
     void DeleteSeriMiadHareketiByTransientId(const QString &aStokHareketiTransientId,

@@ -260,7 +260,10 @@ struct ManagerImpl {
             QStringList parts;
             for (int i = from; i < std::min<int>(aIds.size(), from + kChunk); ++i)
                 parts << QString::number(aIds.at(i));
-            QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] + QStringLiteral(" = ANY($1::int[])");
+            // A semi-join on the ids: the planner reads them by the key, where
+            // "= ANY" of a generic plan may compare every row with every id.
+            QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] +
+                          QStringLiteral(" IN (SELECT unnest($1::int[]))");
             if (!c.discriminatorFilter.isEmpty())
                 sql += QStringLiteral(" AND ") + c.discriminatorFilter;
             QSqlQuery qr = conn.Select(sql, {QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}')});
@@ -294,11 +297,13 @@ struct ManagerImpl {
             throw MappingError(QStringLiteral("Listenin ters ilişkisinin sütunu yok: %1").arg(aList.Inverse));
         constexpr int kChunk = 1000;
         for (int from = 0; from < owners.size(); from += kChunk) {
-            QVariantList ids;
+            QStringList ids;
             for (int i = from; i < std::min<int>(owners.size(), from + kChunk); ++i)
-                ids << Model::Instance().ClassOf(*owners.at(i)).IdOf(*owners.at(i));
+                ids << QString::number(Model::Instance().ClassOf(*owners.at(i)).IdOf(*owners.at(i)));
             CriteriaBase crit(q, cls);
-            crit.Where(Prop(inv.Name).In(ids)).OrderBy(QStringLiteral("Id"));
+            crit.Where(Condition::Sql(QStringLiteral("{%1} IN (SELECT unnest(?::int[]))").arg(inv.Name),
+                                      {QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}')}))
+                .OrderBy(QStringLiteral("Id"));
             for (Entity *child : crit.ListEntities()) {
                 // The owner the row has in the database, as a single load sees it.
                 Attached *ca = attached(child);
@@ -911,7 +916,9 @@ struct ManagerImpl {
 
     // Reloads the objects (and, by cascade, the held children of their
     // loaded lists, a level at a time): one statement per class and chunk.
-    void reloadMany(const QList<Attached *> &aObjects, QSet<const Entity *> &visited)
+    // Without aCascade only the objects' own rows are read and their lists
+    // stay as they are.
+    void reloadMany(const QList<Attached *> &aObjects, QSet<const Entity *> &visited, bool aCascade = true)
     {
         QList<Attached *> level;
         for (Attached *a : aObjects)
@@ -928,7 +935,7 @@ struct ManagerImpl {
         for (Attached *a : level) {
             for (const Member *lm : a->cls->cache().lists) {
                 ListRef &l = *lm->ListOf(*a->obj);
-                if (Access::listLoaded(l))
+                if (aCascade && Access::listLoaded(l))
                     children += Access::items(l);
             }
             if (!byClass.contains(a->cls))
@@ -951,7 +958,7 @@ struct ManagerImpl {
                 for (int i = from; i < to; ++i)
                     parts << QString::number(group.at(i)->id);
                 const QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] +
-                                    (to - from == 1 ? QStringLiteral(" = $1") : QStringLiteral(" = ANY($1::int[])"));
+                                    (to - from == 1 ? QStringLiteral(" = $1") : QStringLiteral(" IN (SELECT unnest($1::int[]))"));
                 QSqlQuery qr = conn.Select(sql, {to - from == 1 ? QVariant(group.at(from)->id)
                                                                 : QVariant(QLatin1Char('{') + parts.join(QLatin1Char(',')) +
                                                                            QLatin1Char('}'))});
@@ -973,7 +980,10 @@ struct ManagerImpl {
                         a->old[j] = std::move(v);
                         a->known[j] = true;
                     }
-                    linkLoaded(*a->obj, c);
+                    if (aCascade)
+                        linkLoaded(*a->obj, c);
+                    else
+                        linkKept(*a->obj, c);
                 }
                 for (int i = from; i < to; ++i)
                     if (pending.contains(group.at(i)->id))
@@ -1170,6 +1180,15 @@ void ObjectManager::Refresh(const QList<Entity *> &objects)
             held.append(a);
     QSet<const Entity *> visited;
     d->reloadMany(held, visited);
+}
+
+void ObjectManager::RefreshRow(Entity *object)
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return;
+    QSet<const Entity *> visited;
+    d->reloadMany({a}, visited, false);
 }
 
 void ObjectManager::LoadLists(const QList<Entity *> &owners, const QString &listName)

@@ -85,6 +85,9 @@ public:
     void Remove(Entity *object);
     // Reloads a held object from the database, discarding unsaved changes.
     void Refresh(Entity *object);
+    // Reloads only the object's own row: its lists and what they hold stay
+    // as they are (unsaved changes of those too).
+    void RefreshRow(Entity *object);
     // The same for many held objects at once: one statement per class and
     // level (and thousand rows) instead of one per object.
     void Refresh(const QList<Entity *> &objects);

@@ -67,6 +67,9 @@ TFTakas::TFTakas(QWidget *aOwner)
     setObjectName(QStringLiteral("FTakas"));
     setWindowTitle(QStringLiteral("Takas İşlemleri"));
     SetFisTipi(sftTakas);
+    // A swap already held is not read again on every pick of its account;
+    // "Getir" reads it again.
+    FService->SkipRefreshMechanism = true;
     SetStokFisService(FService.get());
     FService->New(ttAcik);
     // Lines are saved as they are posted: no document buttons.
@@ -227,6 +230,35 @@ TFTakas::TFTakas(QWidget *aOwner)
     const bool uts = TDM::IsUtsReadyToUse();
     for (TTakasTarafi *t : {FAlinan, FVerilen}) {
         const bool giris = t == FAlinan;
+        const QString onEk = giris ? QStringLiteral("btnGiris") : QStringLiteral("btnCikis");
+        t->SeriDuzenlemeyiAc([this, t](const TTakasTarafi::TSeriSatiri &aSeri) { SeriKaydet(t, aSeri); },
+                             [this, t](const TTakasTarafi::TSeriSatiri &aSeri) { SeriSil(t, aSeri); });
+        connect(t, &TTakasTarafi::YeniSeriIstendi, this, [this, t] { RunUserAction([&] { SeriYeni(t); }); });
+        auto seriDugmesi = [&](const char *aAd, const char *aBaslik, std::function<void()> aIs) {
+            QAction *a = AddButton(onEk + QString::fromLatin1(aAd), QString::fromUtf8(aBaslik), false);
+            t->SeriBar()->addAction(a);
+            connect(a, &QAction::triggered, this, UserAction(std::move(aIs)));
+        };
+        seriDugmesi("SeriYeni", "Yeni", [this, t] { SeriYeni(t); });
+        seriDugmesi("SeriSil", "Sil", [this, t] {
+            TTakasTarafi::TSeriSatiri seri;
+            if (t->OdakliSeri(seri) && !seri.TransientId.isEmpty())
+                t->SeriModeli()->DeleteShown(t->Seriler()->currentIndex().row());
+        });
+        seriDugmesi("SeriKaydet", "Kaydet", [t] {
+            t->Seriler()->PostEditor();
+            if (t->SeriModeli()->IsEditing() && t->SeriModeli()->PostShown())
+                t->SerileriYenile();
+        });
+        seriDugmesi("SeriVazgec", "Vezgeç", [t] {
+            if (t->SeriModeli()->IsEditing())
+                t->SeriModeli()->Cancel();
+        });
+        // A typed serial for the received side, whichever side's button.
+        seriDugmesi("GeciciSeri", "Geçici Seri Girişi", [this, giris] {
+            if (!giris)
+                FAlinan->YeniSeri();
+        });
         QAction *miad = AddButton(giris ? QStringLiteral("btnGirisMiad") : QStringLiteral("btnCikisMiad"),
                                   QStringLiteral("Miad Girişi"), false);
         t->SeriBar()->addAction(miad);
@@ -464,7 +496,7 @@ void TFTakas::SatirSil(TTakasTarafi *aTaraf)
         FService->DeleteStokHareketiByTransientId(id);
         FService->Save();
     } catch (...) {
-        FService->Load(FService->Entity()->Id());
+        KayitliHalineDon();
         TarafYukle(aTaraf);
         AltToplamlar();
         throw;
@@ -776,6 +808,78 @@ void TFTakas::SeriBilgileri(bool aDosya)
     PencereAraclari::RaporOnizle(this, veriSetleri,
                                  {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
                                   {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFTakas::KayitliHalineDon()
+{
+    FService->FreeUnAttachedObjects();
+    if (FService->Entity() && FService->Entity()->Id() > 0)
+        FService->RefreshStokFisHareket();
+}
+
+void TFTakas::SeriYeni(TTakasTarafi *aTaraf)
+{
+    const QString id = aTaraf->OdakliTransientId();
+    if (id.isEmpty())
+        return;
+    aTaraf->YeniSeri();
+}
+
+void TFTakas::SeriKaydet(TTakasTarafi *aTaraf, const TTakasTarafi::TSeriSatiri &aSeri)
+{
+    TStokHareket *h = FService->FindStokHareketByTransientId(aSeri.SatirTransientId);
+    if (!h)
+        throw Exception(QStringLiteral("Seri girmek için önce ürün satırını giriniz."));
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(aSeri.TransientId.isEmpty() ? yatYeni : yatDuzelt,
+                                                            TTakasService::YetkiBolumu());
+    const bool giris = aTaraf == FAlinan;
+    // A pack that shows as given by a swap stays an exit when received.
+    if (giris && FService->TakasCikisiGorunuyor(h->Stok() ? h->Stok()->Id() : 0, aSeri.SeriNo, aSeri.MiadTarihi) &&
+        !Tools::YNSor(TTakasService::TakasCikisiSorusu(aSeri.SeriNo), QStringLiteral("Onay"))) {
+        // Declined: the typed row goes.
+        QMetaObject::invokeMethod(
+            aTaraf,
+            [aTaraf] {
+                if (aTaraf->SeriModeli()->IsEditing())
+                    aTaraf->SeriModeli()->Cancel();
+            },
+            Qt::QueuedConnection);
+        throw EAbort();
+    }
+    try {
+        FService->AddUpdateSeriMiadHareketi(aSeri.SatirTransientId, aSeri.TransientId, giris ? shrtGiris : shrtCikis,
+                                            aSeri.Barkod.isEmpty() && h->Stok() ? h->Stok()->Barkod1() : aSeri.Barkod, aSeri.SeriNo,
+                                            aSeri.PartiNo, aSeri.MiadTarihi, false, QString(), -1, 0, false, QString(),
+                                            false);
+        FService->Save();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        // Nothing of the refused row stays in memory.
+        KayitliHalineDon();
+        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
+        throw EAbort();
+    }
+    InputControlManager()->SetModified(false);
+}
+
+void TFTakas::SeriSil(TTakasTarafi *aTaraf, const TTakasTarafi::TSeriSatiri &aSeri)
+{
+    Q_UNUSED(aTaraf);
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, TTakasService::YetkiBolumu());
+    if (!Tools::YNSor(QStringLiteral("Silmek İstediğinize Eminmisiniz?"), QStringLiteral("Onay")))
+        throw EAbort();
+    // A refusal (a pack notified to device tracking) is shown and the row stays.
+    try {
+        FService->DeleteSeriMiadHareketiByTransientId(aSeri.SatirTransientId, aSeri.TransientId);
+        FService->Save();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        KayitliHalineDon();
+        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
+        throw EAbort();
+    }
 }
 
 void TFTakas::MiadGirisi(TTakasTarafi *aTaraf)

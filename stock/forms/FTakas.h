@@ -71,6 +71,12 @@ public:
     void UrunFiyatlariniGuncelle();
     // "Seçili İlaçların Seri Bilgileri" (aDosya false) and "… Dosyaya Kaydet".
     void SeriBilgileri(bool aDosya);
+    // A typed serial row of a side's line written (received side: the
+    // swap-exit question first), or removed; the swap is saved.
+    void SeriKaydet(TTakasTarafi *aTaraf, const TTakasTarafi::TSeriSatiri &aSeri);
+    void SeriSil(TTakasTarafi *aTaraf, const TTakasTarafi::TSeriSatiri &aSeri);
+    // "Yeni" of a side's serial bar (and Insert in its serial grid).
+    void SeriYeni(TTakasTarafi *aTaraf);
     // "Miad Girişi" of a side's focused line.
     void MiadGirisi(TTakasTarafi *aTaraf);
     // "Üts Lot Giriş" (received side) and "Üts Lot Çıkış" (given side).
@@ -94,6 +100,8 @@ private:
     void SatirSil(TTakasTarafi *aTaraf);
     void TarafYukle(TTakasTarafi *aTaraf, const QString &aOdak = {}, bool aSonSatir = false);
     void AltToplamlar();
+    // The swap as stored: what a refused change left in memory goes.
+    void KayitliHalineDon();
     void HesapToplamlari();
     void EskiTakasDugmesiniGuncelle();
     void FiyatBasliklari();

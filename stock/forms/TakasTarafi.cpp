@@ -59,6 +59,50 @@ const QStringList &SeriAlanlari()
     return alanlar;
 }
 
+// The serial rows of one line, written through the window's callbacks.
+class TSeriKaynagi : public kalmora::ui::TMemoryRowSource {
+public:
+    TSeriKaynagi(QList<QVariantList> aRows, QString aSatir, TTakasTarafi::TSeriIslemi aKaydet,
+                 TTakasTarafi::TSeriIslemi aSil)
+        : TMemoryRowSource(Alanlar(), std::move(aRows)), FSatir(std::move(aSatir)), FKaydet(std::move(aKaydet)),
+          FSil(std::move(aSil))
+    {
+    }
+    static QList<kalmora::ui::TGridField> Alanlar()
+    {
+        QList<kalmora::ui::TGridField> f = TMemoryRowSource::FieldsNamed(SeriAlanlari(), true);
+        for (const int i : {mBarkod, mSeriNo, mMiadTarihi, mPartiNo})
+            f[i].ReadOnly = false;
+        return f;
+    }
+    static TTakasTarafi::TSeriSatiri Satir(const QString &aSatir, const QVariantList &aValues)
+    {
+        TTakasTarafi::TSeriSatiri s;
+        s.SatirTransientId = aSatir;
+        s.TransientId = aValues.value(mTransientId).toString();
+        s.Id = aValues.value(mId).toInt();
+        s.Barkod = aValues.value(mBarkod).toString().trimmed();
+        s.SeriNo = aValues.value(mSeriNo).toString().trimmed();
+        s.PartiNo = aValues.value(mPartiNo).toString().trimmed();
+        s.MiadTarihi = aValues.value(mMiadTarihi).toDateTime();
+        return s;
+    }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        FKaydet(Satir(FSatir, aValues));
+        return TMemoryRowSource::Post(aRow, aValues);
+    }
+    void Delete(int aRow) override
+    {
+        FSil(Satir(FSatir, FRows.value(aRow)));
+        TMemoryRowSource::Delete(aRow);
+    }
+
+private:
+    QString FSatir;
+    TTakasTarafi::TSeriIslemi FKaydet, FSil;
+};
+
 } // namespace
 
 TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidget *aParent)
@@ -170,6 +214,13 @@ void TTakasTarafi::DuzenlemeyiAc()
 
 bool TTakasTarafi::eventFilter(QObject *aObject, QEvent *aEvent)
 {
+    if (aObject == FSeriler && aEvent->type() == QEvent::KeyPress && FSeriKaydet) {
+        const auto *key = static_cast<QKeyEvent *>(aEvent);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+            emit YeniSeriIstendi();
+            return true;
+        }
+    }
     if (aObject == FSatirlar && aEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(aEvent);
         const QModelIndex current = FSatirlar->currentIndex();
@@ -309,7 +360,59 @@ void TTakasTarafi::SerileriYenile()
         for (const auto &d : FService->GetSeriMiadHareketleri(satir))
             rows << QVariantList{d->TransientId, d->Id,      d->Barkod,      d->SeriNo,
                                  d->MiadTarihi,  d->PartiNo, d->ITSBildirim, d->UTSBildirim};
-    FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), std::move(rows)));
+    if (FSeriKaydet && !satir.isEmpty())
+        FSeriModeli->Open(std::make_unique<TSeriKaynagi>(std::move(rows), satir, FSeriKaydet, FSeriSil));
+    else
+        FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), std::move(rows)));
+}
+
+void TTakasTarafi::SeriDuzenlemeyiAc(TSeriIslemi aKaydet, TSeriIslemi aSil)
+{
+    FSeriKaydet = std::move(aKaydet);
+    FSeriSil = std::move(aSil);
+    for (const int i : {mBarkod, mSeriNo, mMiadTarihi, mPartiNo})
+        FSeriModeli->Columns()[i].ReadOnly = false;
+    FSeriler->SetDataOptions(false, true, false, false);
+    FSeriler->installEventFilter(this);
+    SerileriYenile();
+}
+
+void TTakasTarafi::YeniSeri()
+{
+    const QString satir = OdakliTransientId();
+    if (satir.isEmpty() || !FSeriKaydet)
+        return;
+    double miktar = 0;
+    QString barkod;
+    for (const auto &k : FKayitlar)
+        if (k->TransientId == satir) {
+            miktar = k->Miktar + k->MalFazlasi;
+            barkod = k->Barkod;
+        }
+    if (FSeriModeli->IsEditing())
+        return;
+    TFRepoStokHareket::StokSeriMiktarKontrol(miktar, FSeriModeli->rowCount() + 1);
+    FSeriler->setFocus();
+    if (FSeriModeli->Append() < 0)
+        return;
+    FSeriModeli->SetValue(mBarkod, barkod);
+    FSeriModeli->SetValue(mMiadTarihi, QDateTime(QDate::currentDate(), QTime(0, 0)));
+}
+
+bool TTakasTarafi::OdakliSeri(TSeriSatiri &aSeri) const
+{
+    const int row = FSeriler->currentIndex().row();
+    if (row < 0 || row >= FSeriModeli->rowCount())
+        return false;
+    aSeri = TSeriSatiri{};
+    aSeri.SatirTransientId = OdakliTransientId();
+    aSeri.TransientId = FSeriModeli->Value(row, mTransientId).toString();
+    aSeri.Id = FSeriModeli->Value(row, mId).toInt();
+    aSeri.Barkod = FSeriModeli->Value(row, mBarkod).toString();
+    aSeri.SeriNo = FSeriModeli->Value(row, mSeriNo).toString();
+    aSeri.PartiNo = FSeriModeli->Value(row, mPartiNo).toString();
+    aSeri.MiadTarihi = FSeriModeli->Value(row, mMiadTarihi).toDateTime();
+    return true;
 }
 
 TTakasTaraflari TTakasTaraflari::Kur(TFRepoStokHareket *aForm, TStokFisServiceCore *aService)

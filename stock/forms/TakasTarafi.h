@@ -4,7 +4,9 @@
 #include "stock/StokDtos.h"
 #include "stock/StokHareketiDto.h"
 
+#include <QDateTime>
 #include <QSet>
+#include <functional>
 #include <QStringList>
 #include <QWidget>
 
@@ -68,6 +70,22 @@ public:
     QToolBar *SeriBar() const { return FSeriBar; }
     // The caption of the price column (the entry window shows its basis).
     void SetFiyatBasligi(const QString &aBaslik);
+    // Serial rows typed under the focused line. aKaydet writes one row and
+    // aSil removes one; both raise to refuse (the row stays as it was).
+    struct TSeriSatiri {
+        QString SatirTransientId, TransientId;
+        int Id = 0;
+        QString Barkod, SeriNo, PartiNo;
+        QDateTime MiadTarihi;
+    };
+    using TSeriIslemi = std::function<void(const TSeriSatiri &)>;
+    void SeriDuzenlemeyiAc(TSeriIslemi aKaydet, TSeriIslemi aSil);
+    // A new serial row of the focused line, with the line's barcode and
+    // today as expiry, in the serial grid: refused without a line and when
+    // the line's quantity and free goods have as many serials already.
+    void YeniSeri();
+    // The focused serial row as the callbacks see it; false when none.
+    bool OdakliSeri(TSeriSatiri &aSeri) const;
     // The line records shown (in grid order), each with its mark.
     TOwningList<TStokHareketiDto> GosterilenKayitlar() const;
 
@@ -76,6 +94,8 @@ signals:
     void SecimDegisti();
     void KodOkundu(const QString &aKod);
     void SilIstendi();
+    // Insert in the serial grid: the window decides how a serial is added.
+    void YeniSeriIstendi();
 
 private:
     double Topla(int aSutun, bool aSadeceSecili) const;
@@ -89,6 +109,7 @@ private:
     kalmora::ui::TGridModel *FSatirModeli;
     TSeriGrid *FSeriler;
     TSeriGridModel *FSeriModeli;
+    TSeriIslemi FSeriKaydet, FSeriSil;
     QLineEdit *FedtBarkod = nullptr;
     QToolBar *FSeriBar;
     TOwningList<TStokHareketiDto> FKayitlar; // what the grid shows

@@ -21,6 +21,7 @@
 #include "db/DatabaseObjects.h"
 #include "db/connection/ScriptRunner.h"
 #include "stock/StokSorgu.h"
+#include "stock/StokFisHesaplama.h"
 #include "stock/TakasService.h"
 #include "stock/TakipIstemcileri.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -1147,6 +1148,108 @@ private Q_SLOTS:
         for (const auto &k : l)
             gunler << QString::number(k->SiraNo);
         QCOMPARE(gunler.join(u','), kalan);
+    }
+
+    // A typed line: refused without quantity or price, skipped without a
+    // product; a stored line keeps room for its serials; a valid one is
+    // written and the new open swap stored with it.
+    void typedLine_data()
+    {
+        QTest::addColumn<int>("stok");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<int>("satirlar");
+        QTest::newRow("written") << 1 << 2.0 << 12.5 << QString() << 1;
+        QTest::newRow("no product") << 0 << 1.0 << 10.0 << QString() << 0;
+        QTest::newRow("no quantity") << 1 << 0.0 << 10.0 << QStringLiteral("Miktar Sıfır Olamaz!") << 0;
+        QTest::newRow("no price") << 1 << 1.0 << 0.0 << QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!") << 0;
+        QTest::newRow("negative price") << 1 << 1.0 << -3.0 << QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!")
+                                        << 0;
+    }
+    void typedLine()
+    {
+        QFETCH(int, stok);
+        QFETCH(double, miktar);
+        QFETCH(double, fiyat);
+        QFETCH(QString, hata);
+        QFETCH(int, satirlar);
+        fixture::SetRights({{TTakasService::YetkiBolumu() + QStringLiteral(".yeni"), true},
+                            {TTakasService::YetkiBolumu() + QStringLiteral(".düzelt"), true}});
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        s.AcikTakasiAc(cari->Id());
+        TStokHareketiDto dto;
+        dto.HareketTipi = shrtGiris;
+        dto.StokId = stok ? urun() : 0;
+        dto.Miktar = miktar;
+        dto.BrutFiyat = fiyat;
+        if (hata.isEmpty()) {
+            QCOMPARE(s.SatirKaydet(dto), satirlar > 0);
+        } else {
+            try {
+                s.SatirKaydet(dto);
+                QFAIL("the line was written");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), hata);
+            }
+        }
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET sh JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID "
+                                     "WHERE f.CARI_ID = $1"),
+                      {cari->Id()}),
+                 satirlar);
+        QCOMPARE(acikTakasSayisi(cari->Id()), satirlar);
+        if (satirlar > 0)
+            QCOMPARE(d.Value(QStringLiteral("SELECT sh.MIKTAR || '/' || sh.BRUT_FIYAT || '/' || sh.TUTAR FROM "
+                                            "STOK_HAREKET sh JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID WHERE f.CARI_ID = $1"),
+                             {cari->Id()})
+                         .toString(),
+                     QStringLiteral("2/12.5/25"));
+    }
+
+    // A stored line of two packs takes no quantity below two.
+    void typedLineKeepsRoomForItsSerials()
+    {
+        fixture::SetRights({{TTakasService::YetkiBolumu() + QStringLiteral(".yeni"), true},
+                            {TTakasService::YetkiBolumu() + QStringLiteral(".düzelt"), true}});
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        s.AcikTakasiAc(cari->Id());
+        const int a = urun();
+        TStokHareket *h = satir(s, a, shrtGiris, 2, 10, {QStringLiteral("YS1"), QStringLiteral("YS2")});
+        TStokHareketiDto dto = TStokFisHesaplama::ToDto(*h, stIlac);
+        dto.TransientId = h->TransientId();
+        dto.Miktar = 1;
+        try {
+            s.SatirKaydet(dto);
+            QFAIL("the line was written");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(),
+                     QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin"));
+        }
+        QCOMPARE(sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {h->Id()}), 2);
+        dto.Miktar = 3;
+        QVERIFY(s.SatirKaydet(dto));
+        QCOMPARE(sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {h->Id()}), 3);
+    }
+
+    // A pack shows as a swap's exit only while that exit is its one movement.
+    void swapExitShows()
+    {
+        TTakasService s(*d.manager);
+        TCari *veren = hesap(*d.manager);
+        const int a = urun();
+        s.AcikTakasiAc(veren->Id());
+        satir(s, a, shrtGiris, 1, 10, {QStringLiteral("SX1")});
+        QVERIFY(!s.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
+        TTakasService t(*d.manager);
+        t.AcikTakasiAc(hesap(*d.manager)->Id());
+        satir(t, a, shrtCikis, 1, 10, {QStringLiteral("SX1")});
+        QVERIFY(!t.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
+        d.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID IN (SELECT ID FROM SERI_MIAD WHERE "
+                              "SERI_NO = 'SX1') AND STOK_HAREKET_ID IN (SELECT ID FROM STOK_HAREKET WHERE HAREKET_TIPI = 1)"));
+        QVERIFY(t.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
+        QVERIFY(!t.TakasCikisiGorunuyor(a, QStringLiteral("SX9"), kMiad));
     }
 };
 

@@ -493,6 +493,113 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("IA1:T,IB1:T,IC1:F"));
     }
+
+    // A serial typed on a received line: a pack whose only movement is a
+    // swap's exit asks first (No leaves nothing, Yes writes it); the line's
+    // quantity bounds its serials.
+    void typedSerialOnReceivedLine()
+    {
+        const int a = urun(20);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(eczane(QStringLiteral("Giriş Eczanesi")), {kod(a, QStringLiteral("TX1"))}, shrtGiris)
+                        .isEmpty());
+            QVERIFY(s.SeriAktar(eczane(QStringLiteral("Çıkış Eczanesi")), {kod(a, QStringLiteral("TX1"))}, shrtCikis)
+                        .isEmpty());
+        }
+        // Its entry gone, the pack shows only as given by a swap.
+        u.d.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID IN (SELECT ID FROM SERI_MIAD WHERE "
+                                "SERI_NO = 'TX1') AND STOK_HAREKET_ID IN (SELECT ID FROM STOK_HAREKET WHERE "
+                                "HAREKET_TIPI = 1 AND STOK_ID = $1)"),
+                 {a});
+        const QString unvan = QStringLiteral("Seri Yazan Eczane");
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("TY1"))}, shrtGiris).isEmpty());
+        }
+        u.d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET MIKTAR = 2 WHERE STOK_ID = $1 AND HAREKET_TIPI = 1 AND "
+                                "STOK_FIS_ID IN (SELECT ID FROM STOK_FIS WHERE CARI_ID = $2)"),
+                 {a, cari});
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = w->Alinan();
+        QCOMPARE(seriler(t), QStringLiteral("TY1"));
+        auto yaz = [&](const QString &aSeri, const QString &aCevap) {
+            eylem(w.get(), "btnGirisSeriYeni")->trigger();
+            QCOMPARE(t->SeriModeli()->State(), kalmora::ui::TDataSetState::dsInsert);
+            kalmora::ui::TGridModel *m = t->SeriModeli();
+            m->SetValue(m->FindColumn(QStringLiteral("SeriNo")), aSeri);
+            m->SetValue(m->FindColumn(QStringLiteral("PartiNo")), QStringLiteral("LT7"));
+            m->SetValue(m->FindColumn(QStringLiteral("MiadTarihi")), QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), TTakasService::TakasCikisiSorusu(aSeri), aCevap);
+            eylem(w.get(), "btnGirisSeriKaydet")->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        };
+        yaz(QStringLiteral("TX1"), QStringLiteral("No"));
+        QTRY_COMPARE(t->SeriModeli()->State(), kalmora::ui::TDataSetState::dsBrowse);
+        QCOMPARE(seriler(t), QStringLiteral("TY1"));
+        QCOMPARE(acikSatirlar(cari), QStringLiteral("%1:1:1").arg(a));
+        yaz(QStringLiteral("TX1"), QStringLiteral("Yes"));
+        QTRY_COMPARE(seriler(t), QStringLiteral("TY1,TX1"));
+        QCOMPARE(acikSatirlar(cari), QStringLiteral("%1:1:2").arg(a));
+        // Two packs on a line of two: no third.
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"),
+                       QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
+                                      "Gelip Silin"));
+        eylem(w.get(), "btnGirisSeriYeni")->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(t->SeriModeli()->State(), kalmora::ui::TDataSetState::dsBrowse);
+    }
+
+    // A serial notified to device tracking cannot be taken off a line on
+    // either side: the refusal is shown and the serial stays.
+    void utsNotifiedSerialKept_data()
+    {
+        QTest::addColumn<bool>("verilen");
+        QTest::newRow("received") << false;
+        QTest::newRow("given") << true;
+    }
+    void utsNotifiedSerialKept()
+    {
+        QFETCH(bool, verilen);
+        const QString ek = verilen ? QStringLiteral("V") : QStringLiteral("A");
+        const int a = urun(10);
+        const QString unvan = QStringLiteral("Üts Seri Eczanesi ") + ek;
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            if (verilen) {
+                QVERIFY(s.SeriAktar(eczane(QStringLiteral("Üts Stok ") + ek), {kod(a, QStringLiteral("US1") + ek)},
+                                    shrtGiris)
+                            .isEmpty());
+                QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("US1") + ek)}, shrtCikis).isEmpty());
+            } else {
+                QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("US2") + ek)}, shrtGiris).isEmpty());
+            }
+        }
+        u.d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET m SET UTSBILDIRIM = 'T' FROM STOK_HAREKET sh JOIN STOK_FIS f "
+                                "ON f.ID = sh.STOK_FIS_ID WHERE m.STOK_HAREKET_ID = sh.ID AND f.CARI_ID = $1"),
+                 {cari});
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = verilen ? w->Verilen() : w->Alinan();
+        QCOMPARE(t->SeriModeli()->rowCount(), 1);
+        const QString once = seriler(t);
+        t->Seriler()->setCurrentIndex(t->SeriModeli()->index(0, 3));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Silmek İstediğinize Eminmisiniz?"), QStringLiteral("Yes"));
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("UTS bildirilmiş tekil ürünleri silemezsiniz."));
+        eylem(w.get(), verilen ? "btnCikisSeriSil" : "btnGirisSeriSil")->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        t->SerileriYenile();
+        QCOMPARE(seriler(t), once);
+        QCOMPARE(acikSatirlar(cari), QStringLiteral("%1:%2:1").arg(a).arg(verilen ? 2 : 1));
+    }
 };
 
 QTEST_MAIN(TestTakasPenceresi)
