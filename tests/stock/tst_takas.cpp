@@ -1251,6 +1251,45 @@ private Q_SLOTS:
         QVERIFY(t.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
         QVERIFY(!t.TakasCikisiGorunuyor(a, QStringLiteral("SX9"), kMiad));
     }
+
+    // The device-tracking request of a line: generated serials of one lot
+    // go as that lot with their count, another pack as itself; a cancel
+    // takes only the notified packs.
+    void deviceTrackingRequestOfLines()
+    {
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        s.New(ttAcik);
+        s.Entity()->SetCari(cari);
+        const int stok = urun({{"UTS", "T"}});
+        TStokHareket *h = satir(s, stok, shrtGiris, 4, 5,
+                                {QStringLiteral("LTA.1"), QStringLiteral("LTA.2"), QStringLiteral("LTA.3")},
+                                QDateTime::currentDateTime(), QStringLiteral("LTA"));
+        s.AddUpdateSeriMiadHareketi(h->TransientId(), QString(), shrtGiris, barkod(stok), QStringLiteral("TEK1"),
+                                    QStringLiteral("LTB"), kMiad, false, QString(), -1, 0, true, QString(), false);
+        s.Save();
+        h = s.FindStokHareketByTransientId(h->TransientId());
+        std::unique_ptr<TUTSIslemleriDto> istek = s.TakasUtsIstegi({h->TransientId()}, ttAlinan, false);
+        QCOMPARE(istek->TakasTipi, ttAlinan);
+        QCOMPARE(istek->FisBilgiDto->KurumNumarasi, cari->UtsKurumKodu());
+        QCOMPARE(istek->FisBilgiDto->BelgeNumarasi, s.Entity()->No());
+        QStringList ogeler;
+        for (const auto &i : istek->SeriItemsDtoList)
+            ogeler << i->PartiNo + u':' + i->SeriNo + u':' + QString::number(i->Adet);
+        QCOMPARE(ogeler.join(u','), QStringLiteral("LTA::3,LTB:TEK1:1"));
+        // The given side holds none of them; a cancel takes the notified ones only.
+        QVERIFY(s.TakasUtsIstegi({h->TransientId()}, ttVerilen, false)->SeriItemsDtoList.empty());
+        QVERIFY(s.TakasUtsIstegi({h->TransientId()}, ttAlinan, true)->SeriItemsDtoList.empty());
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET UTSBILDIRIM = 'T', UTSBILDIRIM_ID = 'B9' WHERE "
+                              "STOK_HAREKET_ID = $1 AND SERI_MIAD_ID IN (SELECT ID FROM SERI_MIAD WHERE SERI_NO = 'TEK1')"),
+               {h->Id()});
+        s.RefreshStokFisHareket();
+        std::unique_ptr<TUTSIslemleriDto> iptal = s.TakasUtsIstegi({h->TransientId()}, ttAlinan, true);
+        QCOMPARE(int(iptal->SeriItemsDtoList.size()), 1);
+        QCOMPARE(iptal->SeriItemsDtoList.front()->SeriNo, QStringLiteral("TEK1"));
+        QCOMPARE(iptal->SeriItemsDtoList.front()->BildirimId, QStringLiteral("B9"));
+        QVERIFY(iptal->SeriItemsDtoList.front()->IsBildirildi);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTakas)
