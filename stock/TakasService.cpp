@@ -393,6 +393,8 @@ bool TTakasService::SatirKaydet(TStokHareketiDto &aSatir)
         AddUpdateStokHareketi(aSatir, aSatir.SeriBarkod, aSatir.SeriNo, aSatir.PartiNo, aSatir.MiadTarihi, false, 0,
                               true);
         Save();
+        if (const TStokHareket *h = FindStokHareketByTransientId(aSatir.TransientId))
+            aSatir.Tutar = h->Tutar();
     } catch (...) {
         FreeUnAttachedObjects();
         GeriYukle(fis);

@@ -16,7 +16,10 @@
 #include "report/RaporTasarimService.h"
 #include "stock/TakipIstemcileri.h"
 #include "stock/UTSIslemleriDto.h"
+#include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
 #include "stock/StokService.h"
+#include "stock/StokTanimla.h"
 #include "stock/TakasService.h"
 #include "stock/forms/PencereAraclari.h"
 #include "stock/forms/TakasTarafi.h"
@@ -231,6 +234,19 @@ TFTakas::TFTakas(QWidget *aOwner)
     for (TTakasTarafi *t : {FAlinan, FVerilen}) {
         const bool giris = t == FAlinan;
         const QString onEk = giris ? QStringLiteral("btnGiris") : QStringLiteral("btnCikis");
+        t->SatirDuzenlemeyiAc([this, t](TStokHareketiDto &aSatir) { SatirKaydet(t, aSatir); },
+                              [this, t](const QString &aKod, TStokHareketiDto &aSatir) {
+                                  int sonuc = 0;
+                                  RunUserAction([&] { sonuc = SatirBarkodu(t, aKod, aSatir); });
+                                  return sonuc;
+                              });
+        connect(t, &TTakasTarafi::YeniSatirIstendi, this, [this, t] {
+            RunUserAction([&] {
+                if (CariId() <= 0)
+                    throw Exception(QStringLiteral("Hesap Ünvanı Boş Geçilemez"));
+                t->YeniSatir();
+            });
+        });
         t->SeriDuzenlemeyiAc([this, t](const TTakasTarafi::TSeriSatiri &aSeri) { SeriKaydet(t, aSeri); },
                              [this, t](const TTakasTarafi::TSeriSatiri &aSeri) { SeriSil(t, aSeri); });
         connect(t, &TTakasTarafi::YeniSeriIstendi, this, [this, t] { RunUserAction([&] { SeriYeni(t); }); });
@@ -808,6 +824,65 @@ void TFTakas::SeriBilgileri(bool aDosya)
     PencereAraclari::RaporOnizle(this, veriSetleri,
                                  {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
                                   {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+int TFTakas::SatirBarkodu(TTakasTarafi *aTaraf, const QString &aKod, TStokHareketiDto &aSatir)
+{
+    QString barkod, seriNo, partiNo;
+    QDate miad;
+    Tools::FetchBarcode(aKod, 0, barkod, seriNo, partiNo, miad);
+    TStok *stok = barkod.isEmpty() ? nullptr : FService->FindStokByBarkod(barkod);
+    if (!stok) {
+        // Defined now (its pack data kept) or picked (without them).
+        bool yeni = false;
+        const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod}, yeni);
+        stok = id > 0 ? FService->FindStokById(id) : nullptr;
+        if (!stok)
+            return 0;
+        if (!yeni)
+            seriNo.clear();
+    }
+    const QDateTime miadTarihi =
+        miad.isValid() && miad != Tools::EmptyDate() ? QDateTime(miad, QTime(0, 0)) : QDateTime();
+    const bool seri = !seriNo.isEmpty();
+    if (seri && aTaraf == FAlinan && FService->TakasCikisiGorunuyor(stok->Id(), seriNo, miadTarihi) &&
+        !Tools::YNSor(TTakasService::TakasCikisiSorusu(seriNo), QStringLiteral("Onay")))
+        return 0;
+    const double fiyat = FService->TakasFiyatiHesapla(
+        stok, QDateTime::currentDateTime(), TTakasFiyatTipi(FcbxTakasFiyatTipi->currentData().toInt()));
+    if (seri && fiyat != 0) {
+        // A scanned pack: written at once (a negative price writes nothing).
+        if (fiyat > 0)
+            QMetaObject::invokeMethod(
+                this, [this, aTaraf, aKod] { RunUserAction([&] { KodOku(aTaraf, aKod); }); }, Qt::QueuedConnection);
+        return 2;
+    }
+    aSatir.StokId = stok->Id();
+    aSatir.Barkod = stok->Barkod1();
+    aSatir.UrunAdi = stok->UrunAdi();
+    aSatir.Miktar = 1;
+    aSatir.KdvOrani = stok->KdvOrani();
+    aSatir.BrutFiyat = fiyat;
+    aSatir.SeriBarkod = seri ? barkod : QString();
+    aSatir.SeriNo = seriNo;
+    aSatir.PartiNo = seri ? partiNo : QString();
+    aSatir.MiadTarihi = seri ? miadTarihi : QDateTime();
+    return 1;
+}
+
+void TFTakas::SatirKaydet(TTakasTarafi *aTaraf, TStokHareketiDto &aSatir)
+{
+    FService->SatirKaydet(aSatir);
+    const QString id = aSatir.TransientId;
+    // Read again once the grid has finished its post.
+    QMetaObject::invokeMethod(
+        this,
+        [this, aTaraf, id] {
+            TarafYukle(aTaraf, id);
+            AltToplamlar();
+            InputControlManager()->SetModified(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void TFTakas::KayitliHalineDon()

@@ -71,6 +71,12 @@ public:
     void UrunFiyatlariniGuncelle();
     // "Seçili İlaçların Seri Bilgileri" (aDosya false) and "… Dosyaya Kaydet".
     void SeriBilgileri(bool aDosya);
+    // A typed line's barcode: the product (or the product definition), the
+    // swap-exit question of a received pack, the price by the basis; a
+    // scanned pack with a price is written at once (TTakasTarafi's answer).
+    int SatirBarkodu(TTakasTarafi *aTaraf, const QString &aKod, TStokHareketiDto &aSatir);
+    // A posted typed line through the service's rules, then the side read again.
+    void SatirKaydet(TTakasTarafi *aTaraf, TStokHareketiDto &aSatir);
     // A typed serial row of a side's line written (received side: the
     // swap-exit question first), or removed; the swap is saved.
     void SeriKaydet(TTakasTarafi *aTaraf, const TTakasTarafi::TSeriSatiri &aSeri);

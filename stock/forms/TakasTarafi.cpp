@@ -37,7 +37,10 @@ using kalmora::ui::TNorvik_cxGrid;
 
 namespace {
 
-enum { sTransientId, sIslemTarihi, sBarkod, sUrunAdi, sMiktar, sMalFazlasi, sFiyat, sTutar, sStokId };
+enum {
+    sTransientId, sIslemTarihi, sBarkod, sUrunAdi, sMiktar, sMalFazlasi, sFiyat, sTutar, sStokId,
+    sSeriBarkod, sSeriNo, sPartiNo, sMiadTarihi, sKdvOrani
+};
 enum { mTransientId, mId, mBarkod, mSeriNo, mMiadTarihi, mPartiNo, mIts, mUts };
 
 const QStringList &SatirAlanlari()
@@ -46,7 +49,9 @@ const QStringList &SatirAlanlari()
                                      QStringLiteral("Barkod"),      QStringLiteral("UrunAdi"),
                                      QStringLiteral("Miktar"),      QStringLiteral("MalFazlasi"),
                                      QStringLiteral("Fiyat"),       QStringLiteral("Tutar"),
-                                     QStringLiteral("StokId")};
+                                     QStringLiteral("StokId"),      QStringLiteral("SeriBarkod"),
+                                     QStringLiteral("SeriNo"),      QStringLiteral("PartiNo"),
+                                     QStringLiteral("MiadTarihi"),  QStringLiteral("KdvOrani")};
     return alanlar;
 }
 
@@ -103,6 +108,68 @@ private:
     TTakasTarafi::TSeriIslemi FKaydet, FSil;
 };
 
+// The lines of a side typed in the entry window: a posted line without a
+// product has its barcode resolved (the line is filled, or written as a
+// scanned pack, or dropped); one with a product is written.
+class TSatirKaynagi : public kalmora::ui::TMemoryRowSource {
+public:
+    TSatirKaynagi(QList<QVariantList> aRows, TStokHareketTipi aYon, TTakasTarafi::TSatirIslemi aKaydet,
+                  TTakasTarafi::TBarkodIslemi aBarkod, QObject *aSahip)
+        : TMemoryRowSource(Alanlar(), std::move(aRows)), FYon(aYon), FKaydet(std::move(aKaydet)),
+          FBarkod(std::move(aBarkod)), FSahip(aSahip)
+    {
+    }
+    static QList<kalmora::ui::TGridField> Alanlar()
+    {
+        QList<kalmora::ui::TGridField> f = TMemoryRowSource::FieldsNamed(SatirAlanlari(), true);
+        for (const int i : {sBarkod, sMiktar, sMalFazlasi, sFiyat})
+            f[i].ReadOnly = false;
+        return f;
+    }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        TStokHareketiDto d;
+        d.TransientId = aValues.value(sTransientId).toString();
+        d.IslemTarihi = aValues.value(sIslemTarihi).toDateTime();
+        d.Barkod = aValues.value(sBarkod).toString().trimmed();
+        d.Miktar = aValues.value(sMiktar).toDouble();
+        d.MalFazlasi = aValues.value(sMalFazlasi).toDouble();
+        d.BrutFiyat = aValues.value(sFiyat).toDouble();
+        d.StokId = aValues.value(sStokId).toInt();
+        d.SeriBarkod = aValues.value(sSeriBarkod).toString();
+        d.SeriNo = aValues.value(sSeriNo).toString();
+        d.PartiNo = aValues.value(sPartiNo).toString();
+        d.MiadTarihi = aValues.value(sMiadTarihi).toDateTime();
+        d.KdvOrani = aValues.value(sKdvOrani).toDouble();
+        d.HareketTipi = FYon;
+        if (d.StokId <= 0 && d.TransientId.isEmpty()) {
+            const int sonuc = d.Barkod.isEmpty() ? 0 : FBarkod(d.Barkod, d);
+            // The row stays for the user (filled) or goes; either way nothing is posted now.
+            QMetaObject::invokeMethod(
+                FSahip,
+                [sahip = FSahip, sonuc, d] {
+                    if (auto *t = qobject_cast<TTakasTarafi *>(sahip))
+                        t->SatiriDoldur(sonuc, d);
+                },
+                Qt::QueuedConnection);
+            throw EAbort();
+        }
+        FKaydet(d);
+        QVariantList r = aValues;
+        r[sTransientId] = d.TransientId;
+        r[sUrunAdi] = d.UrunAdi.isEmpty() ? aValues.value(sUrunAdi) : QVariant(d.UrunAdi);
+        r[sTutar] = d.Tutar;
+        FRows[aRow] = r;
+        return r;
+    }
+
+private:
+    TStokHareketTipi FYon;
+    TTakasTarafi::TSatirIslemi FKaydet;
+    TTakasTarafi::TBarkodIslemi FBarkod;
+    QObject *FSahip;
+};
+
 } // namespace
 
 TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidget *aParent)
@@ -121,7 +188,9 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
     FSatirModeli = new TGridModel(this);
     const QStringList basliklar{QString(),           QStringLiteral("İşlem Tarihi"), QStringLiteral("Barkod"),
                                 QStringLiteral("Ürün Adı"), QStringLiteral("Miktar"), QStringLiteral("M.Faz."),
-                                QStringLiteral("Fiyat"),    QStringLiteral("Tutar"),  QString()};
+                                QStringLiteral("Fiyat"),    QStringLiteral("Tutar"),  QString(),
+                                QString(),                  QString(),                QString(),
+                                QString(),                  QString()};
     for (int i = 0; i < SatirAlanlari().size(); ++i) {
         TGridColumn c = TGridColumn::Of(SatirAlanlari().at(i), basliklar.at(i));
         c.ReadOnly = true;
@@ -224,6 +293,12 @@ bool TTakasTarafi::eventFilter(QObject *aObject, QEvent *aEvent)
     if (aObject == FSatirlar && aEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(aEvent);
         const QModelIndex current = FSatirlar->currentIndex();
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier && FSatirKaydet) {
+            emit YeniSatirIstendi();
+            return true;
+        }
+        if (FSatirModeli->IsEditing())
+            return QWidget::eventFilter(aObject, aEvent);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && current.isValid()) {
             const QString id = FSatirModeli->Value(current.row(), sTransientId).toString();
             if (!FIsaretler.remove(id))
@@ -272,8 +347,12 @@ void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const 
     rows.reserve(qsizetype(aKayitlar.size()));
     for (const auto &k : aKayitlar)
         rows << QVariantList{k->TransientId, k->IslemTarihi, k->Barkod,  k->UrunAdi, k->Miktar,
-                             k->MalFazlasi,  FBrutFiyat ? k->BrutFiyat : k->Fiyat,       k->Tutar,   k->StokId};
-    FSatirModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SatirAlanlari(), std::move(rows)));
+                             k->MalFazlasi,  FBrutFiyat ? k->BrutFiyat : k->Fiyat,       k->Tutar,   k->StokId,
+                             QString(),      QString(),  QString(), QDateTime(), k->KdvOrani};
+    if (FSatirKaydet)
+        FSatirModeli->Open(std::make_unique<TSatirKaynagi>(std::move(rows), FYon, FSatirKaydet, FBarkodCozumle, this));
+    else
+        FSatirModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SatirAlanlari(), std::move(rows)));
     int odak = FSatirModeli->rowCount() > 0 ? 0 : -1;
     for (int r = 0; r < FSatirModeli->rowCount() && !aOdak.isEmpty(); ++r)
         if (FSatirModeli->Value(r, sTransientId).toString() == aOdak)
@@ -364,6 +443,54 @@ void TTakasTarafi::SerileriYenile()
         FSeriModeli->Open(std::make_unique<TSeriKaynagi>(std::move(rows), satir, FSeriKaydet, FSeriSil));
     else
         FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), std::move(rows)));
+}
+
+void TTakasTarafi::SatirDuzenlemeyiAc(TSatirIslemi aKaydet, TBarkodIslemi aBarkod)
+{
+    FSatirKaydet = std::move(aKaydet);
+    FBarkodCozumle = std::move(aBarkod);
+    for (const int i : {sBarkod, sMiktar, sMalFazlasi, sFiyat})
+        FSatirModeli->Columns()[i].ReadOnly = false;
+    FSatirlar->SetDataOptions(false, true, false, false);
+}
+
+void TTakasTarafi::YeniSatir()
+{
+    if (!FSatirKaydet || FSatirModeli->IsEditing())
+        return;
+    FSatirlar->setFocus();
+    const int row = FSatirModeli->Append();
+    if (row < 0)
+        return;
+    FSatirlar->selectionModel()->setCurrentIndex(FSatirModeli->index(row, sBarkod), QItemSelectionModel::NoUpdate);
+    FSatirModeli->SetValue(sIslemTarihi, QDateTime::currentDateTime());
+    FSatirModeli->SetValue(sMiktar, 1);
+    FSatirModeli->SetValue(sMalFazlasi, 0);
+    FSatirModeli->SetValue(sFiyat, 0);
+    FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), QList<QVariantList>{}));
+}
+
+void TTakasTarafi::SatiriDoldur(int aSonuc, const TStokHareketiDto &aSatir)
+{
+    if (!FSatirModeli->IsEditing())
+        return;
+    if (aSonuc != 1) {
+        FSatirModeli->Cancel();
+        if (aSonuc == 0)
+            FSatirlar->setCurrentIndex(FSatirModeli->index(std::max(0, FSatirlar->currentIndex().row()), sBarkod));
+        return;
+    }
+    FSatirModeli->SetValue(sStokId, aSatir.StokId);
+    FSatirModeli->SetValue(sBarkod, aSatir.Barkod);
+    FSatirModeli->SetValue(sUrunAdi, aSatir.UrunAdi);
+    FSatirModeli->SetValue(sMiktar, aSatir.Miktar);
+    FSatirModeli->SetValue(sFiyat, aSatir.BrutFiyat);
+    FSatirModeli->SetValue(sTutar, aSatir.BrutFiyat * aSatir.Miktar);
+    FSatirModeli->SetValue(sKdvOrani, aSatir.KdvOrani);
+    FSatirModeli->SetValue(sSeriBarkod, aSatir.SeriBarkod);
+    FSatirModeli->SetValue(sSeriNo, aSatir.SeriNo);
+    FSatirModeli->SetValue(sPartiNo, aSatir.PartiNo);
+    FSatirModeli->SetValue(sMiadTarihi, aSatir.MiadTarihi);
 }
 
 void TTakasTarafi::SeriDuzenlemeyiAc(TSeriIslemi aKaydet, TSeriIslemi aSil)

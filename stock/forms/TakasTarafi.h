@@ -70,6 +70,19 @@ public:
     QToolBar *SeriBar() const { return FSeriBar; }
     // The caption of the price column (the entry window shows its basis).
     void SetFiyatBasligi(const QString &aBaslik);
+    // Typed lines (the entry window): Insert asks for a new line
+    // (YeniSatirIstendi; YeniSatir opens it, dated now, quantity 1). A
+    // posted line with a product goes to aKaydet (the record with its
+    // TransientId, quantities, gross price and pack; raises to refuse); one
+    // without hands its barcode to aBarkod, which fills the record and
+    // answers 1 (the line waits for the user), 2 (written otherwise: the
+    // line goes) or 0 (the line goes).
+    using TSatirIslemi = std::function<void(TStokHareketiDto &)>;
+    using TBarkodIslemi = std::function<int(const QString &aKod, TStokHareketiDto &aSatir)>;
+    void SatirDuzenlemeyiAc(TSatirIslemi aKaydet, TBarkodIslemi aBarkod);
+    void YeniSatir();
+    // The answer of aBarkod applied to the line being typed.
+    void SatiriDoldur(int aSonuc, const TStokHareketiDto &aSatir);
     // Serial rows typed under the focused line. aKaydet writes one row and
     // aSil removes one; both raise to refuse (the row stays as it was).
     struct TSeriSatiri {
@@ -96,6 +109,7 @@ signals:
     void SilIstendi();
     // Insert in the serial grid: the window decides how a serial is added.
     void YeniSeriIstendi();
+    void YeniSatirIstendi();
 
 private:
     double Topla(int aSutun, bool aSadeceSecili) const;
@@ -110,6 +124,8 @@ private:
     TSeriGrid *FSeriler;
     TSeriGridModel *FSeriModeli;
     TSeriIslemi FSeriKaydet, FSeriSil;
+    TSatirIslemi FSatirKaydet;
+    TBarkodIslemi FBarkodCozumle;
     QLineEdit *FedtBarkod = nullptr;
     QToolBar *FSeriBar;
     TOwningList<TStokHareketiDto> FKayitlar; // what the grid shows

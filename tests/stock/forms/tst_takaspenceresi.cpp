@@ -600,6 +600,50 @@ private Q_SLOTS:
         QCOMPARE(seriler(t), once);
         QCOMPARE(acikSatirlar(cari), QStringLiteral("%1:%2:1").arg(a).arg(verilen ? 2 : 1));
     }
+
+    // A typed line: Insert opens it, the barcode fills it with the product
+    // and its price by the basis, the quantity is checked on posting, and
+    // the posted line is stored in the account's new open swap.
+    void typedLineEntered()
+    {
+        const int a = urun(25);
+        const QString unvan = QStringLiteral("Elle Giren Eczane");
+        const int cari = eczane(unvan);
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = w->Alinan();
+        kalmora::ui::TGridModel *m = t->SatirModeli();
+        t->Satirlar()->setFocus();
+        QTest::keyClick(t->Satirlar(), Qt::Key_Insert);
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+        m->SetValue(m->FindColumn(QStringLiteral("Barkod")),
+                    u.d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {a}).toString());
+        QTest::keyClick(t->Satirlar(), Qt::Key_Down);
+        QTRY_COMPARE(m->FieldValue(m->EditRow(), QStringLiteral("StokId")).toInt(), a);
+        QCOMPARE(m->FieldValue(m->EditRow(), QStringLiteral("Fiyat")).toDouble(), 25.0);
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+        QCOMPARE(acikSatirlar(cari), QString());
+        m->SetValue(m->FindColumn(QStringLiteral("Miktar")), 0);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Miktar Sıfır Olamaz!"));
+            QTest::keyClick(t->Satirlar(), Qt::Key_Down);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+        m->SetValue(m->FindColumn(QStringLiteral("Miktar")), 2);
+        QTest::keyClick(t->Satirlar(), Qt::Key_Down);
+        QTRY_COMPARE(m->State(), kalmora::ui::TDataSetState::dsBrowse);
+        QTRY_COMPARE(m->rowCount(), 1);
+        QCOMPARE(acikSatirlar(cari), QStringLiteral("%1:1:0").arg(a));
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT sh.MIKTAR || '/' || sh.TUTAR FROM STOK_HAREKET sh JOIN STOK_FIS f "
+                                          "ON f.ID = sh.STOK_FIS_ID WHERE f.CARI_ID = $1"),
+                           {cari})
+                     .toString(),
+                 QStringLiteral("2/50"));
+        QTRY_COMPARE(m->FieldValue(0, QStringLiteral("Tutar")).toDouble(), 50.0);
+    }
 };
 
 QTEST_MAIN(TestTakasPenceresi)
