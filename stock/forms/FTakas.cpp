@@ -4,7 +4,9 @@
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "common/widgets/ToolsWindows.h"
+#include "data/AppManager.h"
 #include "data/Cari.h"
+#include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
 #include "data/Takas.h"
 #include "data/YetkiManager.h"
@@ -29,6 +31,7 @@
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/FRepoSecim.h"
 #include "ui/WindowRegistry.h"
 #include "ui/providers/SearchButtonProviders.h"
 
@@ -133,6 +136,11 @@ TFTakas::TFTakas(QWidget *aOwner)
     connect(FbtnEskiTakasBakiye, &QPushButton::clicked, this, UserAction([this] { btnEskiTakasBakiyeClick(); }));
     ust->setColumnStretch(7, 1);
     connect(FbtnGetir, &QPushButton::clicked, this, UserAction([this] { Getir(); }));
+    // A start without an end: the end is the next day.
+    connect(FdeBaslangic, &QLineEdit::editingFinished, this, [this] {
+        if (FdeBaslangic->Date().isValid() && !FdeBitis->Date().isValid())
+            FdeBitis->SetDate(FdeBaslangic->Date().addDays(1));
+    });
     connect(FbtnUzlas, &QPushButton::clicked, this, UserAction([this] { btnUzlasClick(); }));
     connect(FbtnBirebirEsle, &QPushButton::clicked, this, UserAction([this] { btnBirebirEsleClick(); }));
     connect(FbtnDosyadanAl, &QPushButton::clicked, this, UserAction([this] {
@@ -332,6 +340,14 @@ void TFTakas::showEvent(QShowEvent *aEvent)
     FGosterildi = true;
     TasarimlariDoldur();
     HesapToplamlari();
+    // The pharmacy's default swap account, unless a swap was asked for.
+    if (!FTakasIleAcildi) {
+        const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        if (p && p->DefTakasEczID > 0 && FService->FindCariById(p->DefTakasEczID)) {
+            FsbeCari->ShowItemId(p->DefTakasEczID);
+            RunUserAction([this] { CariDegisti(); });
+        }
+    }
     connect(FsbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, UserAction([this] { CariDegisti(); }));
     connect(FsbeCari, &QComboBox::editTextChanged, this, [this](const QString &aText) {
         if (aText.isEmpty())
@@ -359,6 +375,7 @@ int TFTakas::CariId() const
 
 void TFTakas::LoadEntity(int aId)
 {
+    FTakasIleAcildi = aId > 0;
     TTakas *takas = aId > 0 ? FService->GetById(aId) : nullptr;
     if (!takas || takas->CariId() <= 0)
         return;
@@ -895,9 +912,51 @@ void TFTakas::KayitliHalineDon()
 void TFTakas::SeriYeni(TTakasTarafi *aTaraf)
 {
     const QString id = aTaraf->OdakliTransientId();
-    if (id.isEmpty())
+    TStokHareket *h = id.isEmpty() ? nullptr : FService->FindStokHareketByTransientId(id);
+    if (!h)
         return;
-    aTaraf->YeniSeri();
+    const QString secici = QStringLiteral("TFStokSeriSec");
+    if (aTaraf == FAlinan || !h->Stok() || !TWindowRegistry::Instance().IsRegistered(secici)) {
+        aTaraf->YeniSeri();
+        return;
+    }
+    // Given goods come from the stock: the packs are picked there.
+    TFRepoStokHareket::StokSeriMiktarKontrol(h->Miktar() + h->MalFazlasi(), h->SeriMiadHareketleri().Count() + 1);
+    QList<int> secilmis;
+    for (const TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+        if (s->SeriMiad())
+            secilmis << s->SeriMiad()->Id();
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
+        secici, this,
+        {{QStringLiteral("StokID"), h->Stok()->Id()},
+         {QStringLiteral("MaxSelectedCount"), int(std::trunc(h->Miktar()))},
+         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    if (!secim || secim->Result() != 1) {
+        // Nothing picked: a row to type the serial into.
+        aTaraf->YeniSeri();
+        return;
+    }
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatYeni, TTakasService::YetkiBolumu());
+    QStringList hatalar;
+    for (const int seriId : secim->SelectedItems()) {
+        const TSeriMiad *seri = FService->GetSeriById(seriId);
+        if (!seri)
+            continue;
+        try {
+            FService->AddUpdateSeriMiadHareketi(id, QString(), shrtCikis, seri->Barkod(), seri->SeriNo(),
+                                                seri->PartiNo(), seri->MiadTarihi(), false, QString(), -1, seri->Id(),
+                                                false, QString(), false);
+        } catch (const EAbort &) {
+            throw;
+        } catch (const std::exception &e) {
+            hatalar << HataMesaji(e);
+        }
+    }
+    FService->Save();
+    for (const QString &hata : std::as_const(hatalar))
+        Tools::MessageDialog(QStringLiteral("Hata"), hata);
+    TarafYukle(aTaraf, id);
+    AltToplamlar();
 }
 
 void TFTakas::SeriKaydet(TTakasTarafi *aTaraf, const TTakasTarafi::TSeriSatiri &aSeri)

@@ -130,4 +130,5 @@ private:
     QLabel *FlblMevcut;
     QAction *FSahisFaturasi = nullptr;
     bool FGosterildi = false;
+    bool FTakasIleAcildi = false;
 };

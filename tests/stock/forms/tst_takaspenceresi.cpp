@@ -262,6 +262,10 @@ private Q_SLOTS:
         auto w = ac();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->deBaslangicTarihi()->SetDate(QDate::currentDate());
+        // A start without an end: the end becomes the next day.
+        w->deBaslangicTarihi()->setFocus();
+        QTest::keyClick(w->deBaslangicTarihi(), Qt::Key_Return);
+        QCOMPARE(w->deBitisTarihi()->Date(), QDate::currentDate().addDays(1));
         hesapSec(w.get(), QStringLiteral("Fiyat Eczanesi"), cari);
         QCOMPARE(w->Alinan()->SatirModeli()->rowCount(), 2);
         QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Perakende Fiyatı"));
