@@ -80,6 +80,13 @@ TFTakas::TFTakas(QWidget *aOwner)
     FService->New(ttAcik);
     // Lines are saved as they are posted: no document buttons.
     TarihCariFiltresi::DuzenlemeDugmeleriniGizle(this);
+    // Select all / none mark the lines of the side that has the focus.
+    for (const bool hepsi : {true, false})
+        if (QAction *a = Button(hepsi ? QStringLiteral("btnSelectAll") : QStringLiteral("btnSelectNone"))) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            a->setVisible(true);
+            connect(a, &QAction::triggered, this, UserAction([this, hepsi] { OdakliTaraf()->TumunuIsaretle(hepsi); }));
+        }
     for (const char *name : {"btnPrior", "btnNext", "btnItsIptal"})
         if (QAction *a = Button(QString::fromLatin1(name)))
             a->setVisible(false);
@@ -169,15 +176,33 @@ TFTakas::TFTakas(QWidget *aOwner)
         connect(t, &TTakasTarafi::SilIstendi, this, [this, t] { RunUserAction([&] { SatirSil(t); }); });
         connect(t, &TTakasTarafi::SecimDegisti, this, [this] { AltToplamlar(); });
         connect(t, &TTakasTarafi::OdakDegisti, this, [this, t] {
-            // "Mevcut : " is the focused product's quantity on hand.
+            // "Mevcut : " is the focused product's quantity on hand; a device
+            // under device tracking takes its serials by lot.
             FlblMevcut->clear();
+            const bool giris = t == FAlinan;
+            auto dugme = [this, giris](const char *aAd) {
+                return findChild<QAction *>((giris ? QStringLiteral("btnGiris") : QStringLiteral("btnCikis")) +
+                                            QString::fromLatin1(aAd));
+            };
+            QAction *lot = findChild<QAction *>(giris ? QStringLiteral("btnUtsLotGiris") : QStringLiteral("btnUtsLotCikis"));
+            auto utsDugmeleri = [&](bool aUts) {
+                for (const char *ad : {"Miad", "GeciciSeri"})
+                    if (QAction *a = dugme(ad))
+                        a->setEnabled(!aUts);
+                if (lot)
+                    lot->setEnabled(aUts && TWindowRegistry::Instance().IsRegistered(
+                                                giris ? QStringLiteral("TFTopluUtsGiris") : QStringLiteral("TFTopluUtsCikis")));
+            };
             const int row = t->Satirlar()->currentIndex().row();
-            if (row < 0 || row >= t->SatirModeli()->rowCount())
+            if (row < 0 || row >= t->SatirModeli()->rowCount()) {
+                utsDugmeleri(false);
                 return;
+            }
             if (!FStokService)
                 FStokService = std::make_unique<TStokService>(FService->ObjectManager());
-            if (TStok *stok =
-                    FStokService->GetStokById(t->SatirModeli()->FieldValue(row, QStringLiteral("StokId")).toInt()))
+            TStok *stok = FStokService->GetStokById(t->SatirModeli()->FieldValue(row, QStringLiteral("StokId")).toInt());
+            utsDugmeleri(stok && stok->Uts() && TDM::IsUtsReadyToUse());
+            if (stok)
                 FlblMevcut->setText(QLocale(QLocale::Turkish).toString(FStokService->GetBakiye(stok), 'f', 0));
         });
     }
@@ -915,6 +940,11 @@ void TFTakas::SeriYeni(TTakasTarafi *aTaraf)
     TStokHareket *h = id.isEmpty() ? nullptr : FService->FindStokHareketByTransientId(id);
     if (!h)
         return;
+    // Devices under device tracking come by their lots.
+    if (h->Stok() && h->Stok()->Uts() && TDM::IsUtsReadyToUse()) {
+        UtsLot(aTaraf);
+        return;
+    }
     const QString secici = QStringLiteral("TFStokSeriSec");
     if (aTaraf == FAlinan || !h->Stok() || !TWindowRegistry::Instance().IsRegistered(secici)) {
         aTaraf->YeniSeri();

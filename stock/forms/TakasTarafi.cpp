@@ -393,6 +393,17 @@ void TTakasTarafi::IsaretleriUygula()
     FSatirlar->viewport()->update();
 }
 
+void TTakasTarafi::TumunuIsaretle(bool aIsaretli)
+{
+    FIsaretler.clear();
+    if (aIsaretli)
+        for (int r = 0; r < FSatirModeli->rowCount(); ++r)
+            FIsaretler.insert(FSatirModeli->Value(r, sTransientId).toString());
+    FIsaretler.remove(QString());
+    IsaretleriUygula();
+    emit SecimDegisti();
+}
+
 QString TTakasTarafi::OdakliTransientId() const
 {
     const int row = FSatirlar->currentIndex().row();

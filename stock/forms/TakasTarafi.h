@@ -54,6 +54,8 @@ public:
     // Reads the focused line's serial movements again.
     void SerileriYenile();
 
+    // Marks every line shown (true) or none.
+    void TumunuIsaretle(bool aIsaretli);
     QString OdakliTransientId() const;
     // The selected lines, in the order of the grid.
     QStringList SeciliTransientIdler() const;

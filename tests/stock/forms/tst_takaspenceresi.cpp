@@ -478,6 +478,12 @@ private Q_SLOTS:
         isaretle(w->Verilen());
         QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 2);
         QCOMPARE(w->Verilen()->SeciliTransientIdler().size(), 1);
+        // Select none and all work on the side that has the focus.
+        eylem(w.get(), "btnSelectNone")->trigger();
+        QCOMPARE(w->Verilen()->SeciliTransientIdler().size(), 0);
+        QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 2);
+        eylem(w.get(), "btnSelectAll")->trigger();
+        QCOMPARE(w->Verilen()->SeciliTransientIdler().size(), 1);
         its->Cagrilar.clear();
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Onay"),
