@@ -102,7 +102,8 @@ public:
     // The focused line's product into the program's context list
     // ("ActiveStokID", "StokBarkod", "StokAdi"); nothing for a line without
     // one. The main window's record actions ask for it. True when published.
-    Q_INVOKABLE bool PublishContext();
+    // A window with lines of its own (the swap sides) publishes their product.
+    Q_INVOKABLE virtual bool PublishContext();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

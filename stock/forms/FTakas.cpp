@@ -1,6 +1,7 @@
 #include "stock/forms/FTakas.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsNumbers.h"
 #include "common/widgets/ToolsWindows.h"
@@ -175,6 +176,12 @@ TFTakas::TFTakas(QWidget *aOwner)
                 [this, t](const QString &aKod) { RunUserAction([&] { KodOku(t, aKod); }); });
         connect(t, &TTakasTarafi::SilIstendi, this, [this, t] { RunUserAction([&] { SatirSil(t); }); });
         connect(t, &TTakasTarafi::SecimDegisti, this, [this] { AltToplamlar(); });
+        // The lines' pop-up is the window's (its product items follow the side).
+        t->Satirlar()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t->Satirlar(), &QWidget::customContextMenuRequested, this, [this, t](const QPoint &aAt) {
+            t->Satirlar()->setFocus();
+            popMain()->popup(t->Satirlar()->viewport()->mapToGlobal(aAt));
+        });
         connect(t, &TTakasTarafi::OdakDegisti, this, [this, t] {
             // "Mevcut : " is the focused product's quantity on hand; a device
             // under device tracking takes its serials by lot.
@@ -776,6 +783,24 @@ void TFTakas::UtsBildir(bool aIptal)
     TarafYukle(FAlinan);
     TarafYukle(FVerilen);
     AltToplamlar();
+}
+
+bool TFTakas::PublishContext()
+{
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveCariID"), QString::number(CariId() > 0 ? CariId() : -1));
+    TTakasTarafi *t = OdakliTaraf();
+    const kalmora::ui::TGridModel *m = t->SatirModeli();
+    const int row = t->Satirlar()->currentIndex().row();
+    if (row < 0 || row >= m->rowCount())
+        return false;
+    const int stokId = m->FieldValue(row, QStringLiteral("StokId")).toInt();
+    if (stokId < 1)
+        return false;
+    context.SetValue(QStringLiteral("ActiveStokID"), QString::number(stokId));
+    context.SetValue(QStringLiteral("StokBarkod"), m->FieldValue(row, QStringLiteral("Barkod")).toString());
+    context.SetValue(QStringLiteral("StokAdi"), m->FieldValue(row, QStringLiteral("UrunAdi")).toString());
+    return true;
 }
 
 TTakasTarafi *TFTakas::OdakliTaraf() const

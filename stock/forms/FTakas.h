@@ -62,6 +62,9 @@ public:
     // "Şahıs Faturası" (F9): the chosen lines into the personal invoice.
     void btnSahisFaturasiClick();
     void btnPrintClick() override;
+    // The focused side's product and the account ("ActiveCariID", -1 for
+    // none) for the main window's product and account actions.
+    bool PublishContext() override;
     void btnItsOnayClick() override;
     // "Kontrol": product verification of the marked lines' packs.
     void btnItsKontrolClick();

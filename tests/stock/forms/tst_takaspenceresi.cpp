@@ -7,6 +7,7 @@
 #include "tests/stock/forms/TakasPencereFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "common/widgets/WidgetInteraction.h"
@@ -484,6 +485,10 @@ private Q_SLOTS:
         QCOMPARE(w->Alinan()->SeciliTransientIdler().size(), 2);
         eylem(w.get(), "btnSelectAll")->trigger();
         QCOMPARE(w->Verilen()->SeciliTransientIdler().size(), 1);
+        // The focused side's product and the account for the main window's actions.
+        QVERIFY(w->PublishContext());
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(c));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveCariID")), QString::number(cari));
         its->Cagrilar.clear();
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("Onay"),
