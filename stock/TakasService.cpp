@@ -5,6 +5,10 @@
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "data/Cari.h"
+#include "data/Doktor.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -142,9 +146,32 @@ QList<TTakas *> TTakasService::GetTakasByCari(int aCariId)
     return c.List();
 }
 
+TCariBase *TTakasService::FindTakasCarisiById(int aId)
+{
+    if (TCari *cari = FindCariById(aId))
+        return cari;
+    // Patients, doctors and institutions swap only where the pharmacy said so.
+    if (aId <= 0 || !EczaneParametreleri().TakastaTumHesapTurleriGelsin)
+        return nullptr;
+    return FCariBaseService->GetById(aId);
+}
+
+QString TTakasService::TakasCarisiAdi(const TCariBase *aCari)
+{
+    if (const auto *c = dynamic_cast<const TCari *>(aCari))
+        return c->HesapUnvani();
+    if (const auto *h = dynamic_cast<const THasta *>(aCari))
+        return (h->Adi() + u' ' + h->Soyadi()).trimmed();
+    if (const auto *d = dynamic_cast<const TDoktor *>(aCari))
+        return (d->Adi() + u' ' + d->Soyadi()).trimmed();
+    if (const auto *k = dynamic_cast<const TKurum *>(aCari))
+        return k->Adi();
+    return aCari ? aCari->Kod() : QString();
+}
+
 void TTakasService::AcikTakasiAc(int aCariId)
 {
-    TCari *cari = FindCariById(aCariId);
+    TCariBase *cari = FindTakasCarisiById(aCariId);
     if (!cari)
         throw Exception(kHesapBos);
     if (TTakas *acik = GetAcikTakasByCari(aCariId)) {

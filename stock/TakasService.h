@@ -107,8 +107,15 @@ public:
     TTakas *GetKapaliTakasByCari(int aCariId);
     // Every swap of the account, by id; they stay the object manager's.
     QList<TTakas *> GetTakasByCari(int aCariId);
-    // The account's open swap loaded into the buffer, or a new open swap of
-    // the account (not stored yet, dated now) when it has none.
+    // The swap's party: an account, or with the pharmacy parameter
+    // TakastaTumHesapTurleriGelsin also a patient, doctor or institution;
+    // nullptr otherwise.
+    TCariBase *FindTakasCarisiById(int aId);
+    // The party as the swap screens name it: an account's title, a
+    // patient's or doctor's name, an institution's name.
+    static QString TakasCarisiAdi(const TCariBase *aCari);
+    // The party's open swap loaded into the buffer, or a new open swap of
+    // the party (not stored yet, dated now) when it has none.
     void AcikTakasiAc(int aCariId);
     // The unsettled swaps carried over from the earlier program with the
     // account, as line records (HareketTipi 1 received, 2 given); empty for

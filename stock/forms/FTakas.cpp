@@ -14,6 +14,7 @@
 #include "data/VeritabaniHatasi.h"
 #include "db/DM.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "invoice/CariBaseService.h"
 #include "invoice/CariService.h"
 #include "invoice/FaturaIslemleri.h"
 #include "report/RaporTasarimService.h"
@@ -33,6 +34,7 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/FRepoSecim.h"
+#include "ui/RecordActionLinks.h"
 #include "ui/WindowRegistry.h"
 #include "ui/providers/SearchButtonProviders.h"
 
@@ -69,7 +71,8 @@ const QString kRaporBolumu = QStringLiteral("TFTakas");
 
 TFTakas::TFTakas(QWidget *aOwner)
     : TFRepoStokHareket(aOwner), FService(std::make_unique<TTakasService>()),
-      FCariService(std::make_unique<TCariService>(FService->ObjectManager()))
+      FCariService(std::make_unique<TCariService>(FService->ObjectManager())),
+      FCariBaseService(std::make_unique<TCariBaseService>(FService->ObjectManager()))
 {
     setObjectName(QStringLiteral("FTakas"));
     setWindowTitle(QStringLiteral("Takas İşlemleri"));
@@ -95,7 +98,14 @@ TFTakas::TFTakas(QWidget *aOwner)
     auto *ust = new QGridLayout(tsFisBilgileri());
     FsbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
     FsbeCari->setObjectName(QStringLiteral("sbeCari"));
-    FsbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtEczaneler));
+    // Pharmacy accounts, or where the pharmacy swaps with anyone patients,
+    // accounts, doctors and institutions (patients first).
+    if (FService->EczaneParametreleri().TakastaTumHesapTurleriGelsin)
+        FsbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
+            csgHasta, *FCariBaseService, &FCariBaseService->HastaService(), &FCariBaseService->CariService(),
+            &FCariBaseService->DoktorService(), &FCariBaseService->KurumService()));
+    else
+        FsbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtEczaneler));
     FdeBaslangic = new TNorvik_cxDateEdit(tsFisBilgileri());
     FdeBaslangic->setObjectName(QStringLiteral("deBaslangicTarihi"));
     FdeBitis = new TNorvik_cxDateEdit(tsFisBilgileri());
@@ -175,6 +185,7 @@ TFTakas::TFTakas(QWidget *aOwner)
         connect(t, &TTakasTarafi::KodOkundu, this,
                 [this, t](const QString &aKod) { RunUserAction([&] { KodOku(t, aKod); }); });
         connect(t, &TTakasTarafi::SilIstendi, this, [this, t] { RunUserAction([&] { SatirSil(t); }); });
+        connect(t, &TTakasTarafi::UrunListesiIstendi, this, [this, t] { RunUserAction([&] { UrunSec(t); }); });
         connect(t, &TTakasTarafi::SecimDegisti, this, [this] { AltToplamlar(); });
         // The lines' pop-up is the window's (its product items follow the side).
         t->Satirlar()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -193,6 +204,7 @@ TFTakas::TFTakas(QWidget *aOwner)
             };
             QAction *lot = findChild<QAction *>(giris ? QStringLiteral("btnUtsLotGiris") : QStringLiteral("btnUtsLotCikis"));
             auto utsDugmeleri = [&](bool aUts) {
+                t->SetSeriLotSaltOkunur(aUts);
                 for (const char *ad : {"Miad", "GeciciSeri"})
                     if (QAction *a = dugme(ad))
                         a->setEnabled(!aUts);
@@ -257,6 +269,18 @@ TFTakas::TFTakas(QWidget *aOwner)
                     }));
         }
     }
+    // The account's card and payments from the main window's record actions;
+    // these and the side windows want a chosen account.
+    FCariEylemleri = RecordActionLinks::Link(popMain(), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")});
+    connect(popMain(), &QMenu::aboutToShow, this, [this] {
+        const bool cari = CariId() > 0;
+        for (QAction *a : std::as_const(FCariEylemleri))
+            a->setEnabled(cari);
+        for (const auto &[ad, sinif] : {std::pair{"btnUzlasilmisTakas", "TFUzlasilmisTakas"},
+                                        std::pair{"btnTakasStokDurum", "TFTakasStokDurum"}})
+            if (QAction *a = findChild<QAction *>(QString::fromLatin1(ad)))
+                a->setEnabled(cari && TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(sinif)));
+    });
     // The lines' pop-up: their serials printed or into a file, their sale prices.
     auto popup = [this](const char *aAd, const char *aBaslik, std::function<void()> aIs) {
         QAction *a = AddButton(QString::fromLatin1(aAd), QString::fromUtf8(aBaslik), false);
@@ -375,7 +399,7 @@ void TFTakas::showEvent(QShowEvent *aEvent)
     // The pharmacy's default swap account, unless a swap was asked for.
     if (!FTakasIleAcildi) {
         const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        if (p && p->DefTakasEczID > 0 && FService->FindCariById(p->DefTakasEczID)) {
+        if (p && p->DefTakasEczID > 0 && FService->FindTakasCarisiById(p->DefTakasEczID)) {
             FsbeCari->ShowItemId(p->DefTakasEczID);
             RunUserAction([this] { CariDegisti(); });
         }
@@ -449,9 +473,9 @@ void TFTakas::FiyatBasliklari()
 void TFTakas::HesapToplamlari()
 {
     double borc = 0, alacak = 0;
-    TCari *cari = CariId() > 0 ? FService->FindCariById(CariId()) : nullptr;
+    TCariBase *cari = FService->FindTakasCarisiById(CariId());
     if (cari)
-        FCariService->GetBorcAlacak(cari, borc, alacak);
+        FCariBaseService->GetBorcAlacak(cari, borc, alacak);
     FlblToplamBorc->setText(Tools::CurrToStrF(borc));
     FlblToplamAlacak->setText(Tools::CurrToStrF(alacak));
     if (!cari) {
@@ -663,9 +687,7 @@ void TFTakas::btnPrintClick()
     for (const auto &k : (tasarim == kAlinanTasarim ? FAlinan : FVerilen)->GosterilenKayitlar())
         veri.Satirlar << QVariantList{k->IslemTarihi, k->Barkod, k->UrunAdi, k->Miktar,
                                       k->MalFazlasi,  k->Fiyat,  k->Tutar};
-    QString unvan;
-    if (TCari *cari = FService->FindCariById(CariId()))
-        unvan = cari->HesapUnvani();
+    const QString unvan = TTakasService::TakasCarisiAdi(FService->FindTakasCarisiById(CariId()));
     QList<TRaporVeriSeti> veriSetleri{veri};
     PencereAraclari::RaporOnizle(this, veriSetleri,
                                  {{QStringLiteral("RaporBolumAdi"), kRaporBolumu},
@@ -924,17 +946,45 @@ int TFTakas::SatirBarkodu(TTakasTarafi *aTaraf, const QString &aKod, TStokHareke
                 this, [this, aTaraf, aKod] { RunUserAction([&] { KodOku(aTaraf, aKod); }); }, Qt::QueuedConnection);
         return 2;
     }
-    aSatir.StokId = stok->Id();
-    aSatir.Barkod = stok->Barkod1();
-    aSatir.UrunAdi = stok->UrunAdi();
-    aSatir.Miktar = 1;
-    aSatir.KdvOrani = stok->KdvOrani();
-    aSatir.BrutFiyat = fiyat;
+    UrunSatiri(stok, fiyat, aSatir);
     aSatir.SeriBarkod = seri ? barkod : QString();
     aSatir.SeriNo = seriNo;
     aSatir.PartiNo = seri ? partiNo : QString();
     aSatir.MiadTarihi = seri ? miadTarihi : QDateTime();
     return 1;
+}
+
+void TFTakas::UrunSatiri(const TStok *aStok, double aFiyat, TStokHareketiDto &aSatir)
+{
+    aSatir.StokId = aStok->Id();
+    aSatir.Barkod = aStok->Barkod1();
+    aSatir.UrunAdi = aStok->UrunAdi();
+    aSatir.Miktar = 1;
+    aSatir.KdvOrani = aStok->KdvOrani();
+    aSatir.BrutFiyat = aFiyat;
+}
+
+void TFTakas::UrunSec(TTakasTarafi *aTaraf)
+{
+    kalmora::ui::TGridModel *m = aTaraf->SatirModeli();
+    const int satir = m->EditRow();
+    if (!m->IsEditing() || satir < 0)
+        return;
+    const auto secim = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this);
+    if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
+        return;
+    // The line may have gone while the list was open.
+    if (!m->IsEditing() || m->EditRow() != satir)
+        return;
+    TStok *stok = FService->FindStokById(secim->SelectedItems().first());
+    if (!stok)
+        return;
+    TStokHareketiDto d;
+    UrunSatiri(stok,
+               FService->TakasFiyatiHesapla(stok, QDateTime::currentDateTime(),
+                                            TTakasFiyatTipi(FcbxTakasFiyatTipi->currentData().toInt())),
+               d);
+    aTaraf->SatiriDoldur(1, d);
 }
 
 void TFTakas::SatirKaydet(TTakasTarafi *aTaraf, TStokHareketiDto &aSatir)

@@ -3,15 +3,19 @@
 #include "stock/forms/FRepoStokHareket.h"
 #include "stock/forms/TakasTarafi.h"
 
+#include <QList>
+
 #include <memory>
 
 class QComboBox;
 class TRaporTasarimService;
 class QLabel;
 class QPushButton;
+class TCariBaseService;
 class TCariService;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
+class TStok;
 class TStokService;
 class TTakasService;
 
@@ -78,6 +82,9 @@ public:
     // swap-exit question of a received pack, the price by the basis; a
     // scanned pack with a price is written at once (TTakasTarafi's answer).
     int SatirBarkodu(TTakasTarafi *aTaraf, const QString &aKod, TStokHareketiDto &aSatir);
+    // F4 in a typed line's barcode cell: the product chosen from the
+    // product list fills the line, priced by the basis.
+    void UrunSec(TTakasTarafi *aTaraf);
     // A posted typed line through the service's rules, then the side read again.
     void SatirKaydet(TTakasTarafi *aTaraf, TStokHareketiDto &aSatir);
     // A typed serial row of a side's line written (received side: the
@@ -106,6 +113,7 @@ protected:
 private:
     int CariId() const;
     void KodOku(TTakasTarafi *aTaraf, const QString &aKod);
+    void UrunSatiri(const TStok *aStok, double aFiyat, TStokHareketiDto &aSatir);
     void SatirSil(TTakasTarafi *aTaraf);
     void TarafYukle(TTakasTarafi *aTaraf, const QString &aOdak = {}, bool aSonSatir = false);
     void AltToplamlar();
@@ -119,6 +127,7 @@ private:
 
     std::unique_ptr<TTakasService> FService;
     std::unique_ptr<TCariService> FCariService;
+    std::unique_ptr<TCariBaseService> FCariBaseService;
     std::unique_ptr<TStokService> FStokService;
     TNorvik_cxSearchButtonEdit *FsbeCari;
     TNorvik_cxDateEdit *FdeBaslangic, *FdeBitis;
@@ -132,6 +141,7 @@ private:
     std::unique_ptr<TTakasAltToplamlari> FToplamlar;
     QLabel *FlblMevcut;
     QAction *FSahisFaturasi = nullptr;
+    QList<QAction *> FCariEylemleri;
     bool FGosterildi = false;
     bool FTakasIleAcildi = false;
 };

@@ -22,6 +22,8 @@
 #include <QToolBar>
 
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QLabel>
@@ -38,14 +40,15 @@ using kalmora::ui::TNorvik_cxGrid;
 namespace {
 
 enum {
-    sTransientId, sIslemTarihi, sBarkod, sUrunAdi, sMiktar, sMalFazlasi, sFiyat, sTutar, sStokId,
+    sTransientId, sIsSelected, sIslemTarihi, sBarkod, sUrunAdi, sMiktar, sMalFazlasi, sFiyat, sTutar, sStokId,
     sSeriBarkod, sSeriNo, sPartiNo, sMiadTarihi, sKdvOrani
 };
 enum { mTransientId, mId, mBarkod, mSeriNo, mMiadTarihi, mPartiNo, mIts, mUts };
 
 const QStringList &SatirAlanlari()
 {
-    static const QStringList alanlar{QStringLiteral("TransientId"), QStringLiteral("IslemTarihi"),
+    static const QStringList alanlar{QStringLiteral("TransientId"), QStringLiteral("IsSelected"),
+                                     QStringLiteral("IslemTarihi"),
                                      QStringLiteral("Barkod"),      QStringLiteral("UrunAdi"),
                                      QStringLiteral("Miktar"),      QStringLiteral("MalFazlasi"),
                                      QStringLiteral("Fiyat"),       QStringLiteral("Tutar"),
@@ -186,7 +189,8 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
     FSatirlar = new TNorvik_cxGrid(this);
     FSatirlar->setObjectName(giris ? QStringLiteral("GirisGridView") : QStringLiteral("CikisGridView"));
     FSatirModeli = new TGridModel(this);
-    const QStringList basliklar{QString(),           QStringLiteral("İşlem Tarihi"), QStringLiteral("Barkod"),
+    // "*": a click on its header marks every line, or none.
+    const QStringList basliklar{QString(),           QStringLiteral("*"), QStringLiteral("İşlem Tarihi"), QStringLiteral("Barkod"),
                                 QStringLiteral("Ürün Adı"), QStringLiteral("Miktar"), QStringLiteral("M.Faz."),
                                 QStringLiteral("Fiyat"),    QStringLiteral("Tutar"),  QString(),
                                 QString(),                  QString(),                QString(),
@@ -253,7 +257,36 @@ TTakasTarafi::TTakasTarafi(const QString &aBaslik, TStokHareketTipi aYon, QWidge
         emit OdakDegisti();
     });
     FSatirlar->installEventFilter(this);
+    connect(FSatirlar->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int aSutun) {
+        if (aSutun == sIsSelected)
+            BasliktanIsaretle();
+    });
     Bosalt();
+}
+
+void TTakasTarafi::BasliktanIsaretle()
+{
+    if (FSatirModeli->rowCount() == 0 || FSatirModeli->IsEditing())
+        return;
+    // Every line takes the opposite of the first line's mark.
+    TumunuIsaretle(!FIsaretler.contains(FSatirModeli->Value(0, sTransientId).toString()));
+}
+
+void TTakasTarafi::SetSeriLotSaltOkunur(bool aValue)
+{
+    FSeriLotSaltOkunur = aValue;
+    SeriLotSutunlari();
+}
+
+void TTakasTarafi::SeriLotSutunlari()
+{
+    // A device under device tracking takes its serials and lots from the
+    // lot windows, not typed.
+    for (const int i : {mSeriNo, mPartiNo}) {
+        kalmora::ui::TGridColumn &c = FSeriModeli->Columns()[i];
+        c.ReadOnly = FSeriLotSaltOkunur || !FSeriDuzenlenebilir;
+        c.Focusable = !FSeriLotSaltOkunur;
+    }
 }
 
 TTakasTarafi::~TTakasTarafi()
@@ -346,7 +379,7 @@ void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const 
     QList<QVariantList> rows;
     rows.reserve(qsizetype(aKayitlar.size()));
     for (const auto &k : aKayitlar)
-        rows << QVariantList{k->TransientId, k->IslemTarihi, k->Barkod,  k->UrunAdi, k->Miktar,
+        rows << QVariantList{k->TransientId, QVariant(), k->IslemTarihi, k->Barkod,  k->UrunAdi, k->Miktar,
                              k->MalFazlasi,  FBrutFiyat ? k->BrutFiyat : k->Fiyat,       k->Tutar,   k->StokId,
                              QString(),      QString(),  QString(), QDateTime(), k->KdvOrani};
     if (FSatirKaydet)
@@ -450,10 +483,12 @@ void TTakasTarafi::SerileriYenile()
         for (const auto &d : FService->GetSeriMiadHareketleri(satir))
             rows << QVariantList{d->TransientId, d->Id,      d->Barkod,      d->SeriNo,
                                  d->MiadTarihi,  d->PartiNo, d->ITSBildirim, d->UTSBildirim};
-    if (FSeriKaydet && !satir.isEmpty())
+    FSeriDuzenlenebilir = FSeriKaydet && !satir.isEmpty();
+    if (FSeriDuzenlenebilir)
         FSeriModeli->Open(std::make_unique<TSeriKaynagi>(std::move(rows), satir, FSeriKaydet, FSeriSil));
     else
         FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), std::move(rows)));
+    SeriLotSutunlari();
 }
 
 void TTakasTarafi::SatirDuzenlemeyiAc(TSatirIslemi aKaydet, TBarkodIslemi aBarkod)
@@ -463,6 +498,23 @@ void TTakasTarafi::SatirDuzenlemeyiAc(TSatirIslemi aKaydet, TBarkodIslemi aBarko
     for (const int i : {sBarkod, sMiktar, sMalFazlasi, sFiyat})
         FSatirModeli->Columns()[i].ReadOnly = false;
     FSatirlar->SetDataOptions(false, true, false, false);
+    // F4 in the barcode cell of a line being typed: the product list.
+    if (auto *p = kalmora::ui::TDevExpressGridProperties::GetGridProperties(FSatirlar))
+        p->OnEditKeyDown = [this](QKeyEvent *aEvent) {
+            if (aEvent->key() != Qt::Key_F4 || FSatirlar->currentIndex().column() != sBarkod ||
+                FSatirModeli->State() != kalmora::ui::TDataSetState::dsInsert)
+                return;
+            // The grid hands the cell its F4 once more: one list.
+            if (std::exchange(FUrunListesi, true))
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const auto sifirla = qScopeGuard([this] { FUrunListesi = false; });
+                    emit UrunListesiIstendi();
+                },
+                Qt::QueuedConnection);
+        };
 }
 
 void TTakasTarafi::YeniSatir()
@@ -479,6 +531,8 @@ void TTakasTarafi::YeniSatir()
     FSatirModeli->SetValue(sMalFazlasi, 0);
     FSatirModeli->SetValue(sFiyat, 0);
     FSeriModeli->Open(std::make_unique<kalmora::ui::TFixedRowSource>(SeriAlanlari(), QList<QVariantList>{}));
+    FSeriDuzenlenebilir = false;
+    SeriLotSutunlari();
 }
 
 void TTakasTarafi::SatiriDoldur(int aSonuc, const TStokHareketiDto &aSatir)
@@ -639,10 +693,10 @@ void ItsBildir(TFRepoStokHareket &aForm, TTakasService &aService, TTakasTarafi &
         Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Kaydedilmemiş Takas için ITS İşlemi Yapılamaz!"));
         return;
     }
-    TCari *cari = aService.FindCariById(takas->CariId());
+    TCariBase *cari = aService.FindTakasCarisiById(takas->CariId());
     if (cari) {
         const TSecilenSatirlar secim = SecilenSatirlar(aAlinan, aVerilen);
-        if (!Tools::YNSor(cari->HesapUnvani() + QStringLiteral(",\r\ncarisine ait Takas İşlemlerinin İTS ") +
+        if (!Tools::YNSor(TTakasService::TakasCarisiAdi(cari) + QStringLiteral(",\r\ncarisine ait Takas İşlemlerinin İTS ") +
                               (aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay")) +
                               QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
                           QStringLiteral("Onay")))

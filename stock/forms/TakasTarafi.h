@@ -99,6 +99,12 @@ public:
     // today as expiry, in the serial grid: refused without a line and when
     // the line's quantity and free goods have as many serials already.
     void YeniSeri();
+    // Serial and lot columns read-only and out of the tab order (a device
+    // under device tracking), or typed again.
+    void SetSeriLotSaltOkunur(bool aValue);
+    bool SeriLotSaltOkunur() const { return FSeriLotSaltOkunur; }
+    // A click on the "*" header: every line the opposite of the first one's mark.
+    void BasliktanIsaretle();
     // The focused serial row as the callbacks see it; false when none.
     bool OdakliSeri(TSeriSatiri &aSeri) const;
     // The line records shown (in grid order), each with its mark.
@@ -112,12 +118,15 @@ signals:
     // Insert in the serial grid: the window decides how a serial is added.
     void YeniSeriIstendi();
     void YeniSatirIstendi();
+    // F4 in the barcode cell of a line being typed.
+    void UrunListesiIstendi();
 
 private:
     double Topla(int aSutun, bool aSadeceSecili) const;
     // The grid's selection drawn from the marks (the grid selects the focused
     // row whenever the focus moves; the marks stay).
     void IsaretleriUygula();
+    void SeriLotSutunlari();
 
     TStokHareketTipi FYon;
     TStokFisServiceCore *FService = nullptr;
@@ -133,6 +142,9 @@ private:
     TOwningList<TStokHareketiDto> FKayitlar; // what the grid shows
     QSet<QString> FIsaretler;                // TransientIds of the marked lines
     bool FBrutFiyat = false;
+    bool FSeriLotSaltOkunur = false;
+    bool FSeriDuzenlenebilir = false;
+    bool FUrunListesi = false;
 
 protected:
     bool eventFilter(QObject *aObject, QEvent *aEvent) override;

@@ -12,6 +12,7 @@
 #include "common/ToolsGS1.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
 #include "data/ProgramParametreleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -282,6 +283,60 @@ private Q_SLOTS:
         QCOMPARE(s.FindCariById(cari->Id()), cari);
         QCOMPARE(s.FindCariByKod(cari->Kod()), cari);
         QCOMPARE(s.GetTakasByCari(cari->Id()).size(), 1);
+    }
+
+    // A patient swaps only where the pharmacy parameter lets every party
+    // kind swap; an account always does. The party's open swap is found
+    // again by a second service, and the party is named as the screens do.
+    void partyKinds_data()
+    {
+        QTest::addColumn<bool>("hasta");
+        QTest::addColumn<bool>("tumu");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("account") << false << false << true;
+        QTest::newRow("account, every kind") << false << true << true;
+        QTest::newRow("patient refused") << true << false << false;
+        QTest::newRow("patient, every kind") << true << true << true;
+    }
+    void partyKinds()
+    {
+        QFETCH(bool, hasta);
+        QFETCH(bool, tumu);
+        QFETCH(bool, acilir);
+        auto p = std::make_shared<TEczaneParametreleri>();
+        p->TakastaTumHesapTurleriGelsin = tumu;
+        TTakasService s(*d.manager);
+        s.SetEczaneParametreleri(p);
+        int id = 0;
+        QString ad;
+        if (hasta) {
+            id = d.manager->Save(std::make_unique<THasta>(QStringLiteral("TH%1").arg(++n), "Ayşe", "Takasçı")).Id();
+            ad = QStringLiteral("Ayşe Takasçı");
+        } else {
+            TCari *c = hesap(*d.manager);
+            id = c->Id();
+            ad = c->HesapUnvani();
+        }
+        if (!acilir) {
+            QVERIFY(!s.FindTakasCarisiById(id));
+            try {
+                s.AcikTakasiAc(id);
+                QFAIL("a patient's swap was opened");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), QStringLiteral("Hesap Ünvanı Boş Geçilemez"));
+            }
+            QCOMPARE(acikTakasSayisi(id), 0);
+            return;
+        }
+        QCOMPARE(TTakasService::TakasCarisiAdi(s.FindTakasCarisiById(id)), ad);
+        s.AcikTakasiAc(id);
+        satir(s, urun(), shrtGiris, 1, 10);
+        QCOMPARE(acikTakasSayisi(id), 1);
+        TTakasService s2(*d.manager);
+        s2.SetEczaneParametreleri(p);
+        s2.AcikTakasiAc(id);
+        QCOMPARE(s2.Entity()->Id(), s.Entity()->Id());
+        QCOMPARE(s2.GetStokHareketleriGiris().size(), size_t(1));
     }
 
     // Two workstations that both found no open swap of the account save at
