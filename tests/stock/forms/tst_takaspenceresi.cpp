@@ -25,7 +25,13 @@
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
 #include "report/RaporTasarimService.h"
+#include "ui/FRepoSecim.h"
+#include "ui/RecordActionLinks.h"
+#include "ui/providers/SearchButtonProviders.h"
 #include "stock/forms/FFBTakasEkstresi.h"
 
 #include <QAction>
@@ -33,10 +39,63 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QTimer>
 
 using namespace kalmora::test;
+
+// The product list as a selector: hands back the product it was told (or
+// nothing) and counts its openings.
+class TFSahteStokSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    using TFRepoSecim::TFRepoSecim;
+    static inline int Secilen = -1;
+    static inline int Acilis = 0;
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        ++Acilis;
+        QTimer::singleShot(0, this, [this] {
+            if (Secilen > 0) {
+                SelectionResult()->SelectedItems() << Secilen;
+                SelectionResult()->SetResult(FormResultCode::Ok);
+                SetModalResult(FormResultCode::Ok);
+            } else {
+                SelectionResult()->SetResult(FormResultCode::Cancel);
+                SetModalResult(FormResultCode::Cancel);
+            }
+        });
+    }
+};
+
+// The pharmacy parameters these tests change, changed for one test and put back.
+class TParametreKapsami {
+public:
+    explicit TParametreKapsami(const std::function<void(TEczaneParametreleri &)> &aDegistir)
+    {
+        p = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        Q_ASSERT(p);
+        tumu = p->TakastaTumHesapTurleriGelsin;
+        token = p->UTSToken;
+        aDegistir(*p);
+    }
+    ~TParametreKapsami()
+    {
+        p->TakastaTumHesapTurleriGelsin = tumu;
+        p->UTSToken = token;
+    }
+
+private:
+    TEczaneParametreleri *p = nullptr;
+    bool tumu = false;
+    QString token;
+};
 
 class TestTakasPenceresi : public QObject, public takasfx::TakasPencereFixture {
     Q_OBJECT
@@ -81,6 +140,11 @@ private:
             if (aTaraf->SatirModeli()->FieldValue(r, QStringLiteral("StokId")).toInt() == aStok)
                 return aTaraf->SatirModeli()->FieldValue(r, QStringLiteral("Fiyat")).toDouble();
         return -1;
+    }
+    static QString fiyatBasligi(TTakasTarafi *aTaraf)
+    {
+        const kalmora::ui::TGridModel *m = aTaraf->SatirModeli();
+        return m->headerData(m->FindColumn(QStringLiteral("Fiyat")), Qt::Horizontal, Qt::DisplayRole).toString();
     }
     static QAction *eylem(TFTakas *w, const char *aAd)
     {
@@ -269,14 +333,14 @@ private Q_SLOTS:
         QCOMPARE(w->deBitisTarihi()->Date(), QDate::currentDate().addDays(1));
         hesapSec(w.get(), QStringLiteral("Fiyat Eczanesi"), cari);
         QCOMPARE(w->Alinan()->SatirModeli()->rowCount(), 2);
-        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Perakende Fiyatı"));
+        QCOMPARE(fiyatBasligi(w->Alinan()), QStringLiteral("Perakende Fiyatı"));
 
         w->cbxTakasFiyatTipi()->setFocus();
         QTest::keyClick(w->cbxTakasFiyatTipi(), Qt::Key_Down);
         QCOMPARE(w->cbxTakasFiyatTipi()->currentText(), QStringLiteral("Kurum Fiyatı"));
         QCOMPARE(fiyat(w->Alinan(), a), 90.0);
         QCOMPARE(fiyat(w->Alinan(), b), 0.0);
-        QCOMPARE(w->Alinan()->SatirModeli()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Kurum Fiyatı"));
+        QCOMPARE(fiyatBasligi(w->Alinan()), QStringLiteral("Kurum Fiyatı"));
         auto satir = [&](int aStok) {
             return u.d
                 .Value(QStringLiteral("SELECT BRUT_FIYAT || ':' || TUTAR FROM STOK_HAREKET WHERE STOK_ID = $1"), {aStok})
@@ -658,6 +722,192 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("2/50"));
         QTRY_COMPARE(m->FieldValue(0, QStringLiteral("Tutar")).toDouble(), 50.0);
+    }
+
+    // F4 in the barcode cell of a typed line opens the product list: the
+    // chosen product fills the line with its price by the basis, and the
+    // line is stored once posted; a cancelled list leaves the line empty.
+    void productListInTypedLine_data()
+    {
+        QTest::addColumn<bool>("sec");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void productListInTypedLine()
+    {
+        QFETCH(bool, sec);
+        const THookRegistration kayit = PencereKaydet<TFSahteStokSec>(QStringLiteral("TFStokSec"));
+        const int a = urun(40);
+        TFSahteStokSec::Secilen = sec ? a : -1;
+        TFSahteStokSec::Acilis = 0;
+        const QString unvan = sec ? QStringLiteral("Listeden Seçen Eczane") : QStringLiteral("Listeyi Kapatan Eczane");
+        const int cari = eczane(unvan);
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = w->Verilen();
+        kalmora::ui::TGridModel *m = t->SatirModeli();
+        t->Satirlar()->setFocus();
+        QTest::keyClick(t->Satirlar(), Qt::Key_Insert);
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+        t->Satirlar()->setCurrentIndex(m->index(m->EditRow(), m->FindColumn(QStringLiteral("Barkod"))));
+        QTest::keyClick(t->Satirlar(), Qt::Key_F4);
+        QTRY_COMPARE(TFSahteStokSec::Acilis, 1);
+        if (!sec) {
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+            QCOMPARE(m->FieldValue(m->EditRow(), QStringLiteral("StokId")).toInt(), 0);
+            QCOMPARE(acikSatirlar(cari), QString());
+            return;
+        }
+        QTRY_COMPARE(m->FieldValue(m->EditRow(), QStringLiteral("StokId")).toInt(), a);
+        QCOMPARE(m->FieldValue(m->EditRow(), QStringLiteral("Fiyat")).toDouble(), 40.0);
+        QCOMPARE(m->FieldValue(m->EditRow(), QStringLiteral("Barkod")).toString(),
+                 u.d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {a}).toString());
+        QCOMPARE(TFSahteStokSec::Acilis, 1);
+        t->Satirlar()->setFocus();
+        QTest::keyClick(t->Satirlar(), Qt::Key_Down);
+        QTRY_COMPARE(m->State(), kalmora::ui::TDataSetState::dsBrowse);
+        QTRY_COMPARE(acikSatirlar(cari), QStringLiteral("%1:2:0").arg(a));
+    }
+
+    // With the pharmacy parameter on, the account field also finds patients
+    // and a pack scanned for one goes into that patient's open swap; off,
+    // it searches pharmacy accounts only.
+    void everyPartyKindWhenAllowed_data()
+    {
+        QTest::addColumn<bool>("tumu");
+        QTest::newRow("every kind") << true;
+        QTest::newRow("pharmacies only") << false;
+    }
+    void everyPartyKindWhenAllowed()
+    {
+        QFETCH(bool, tumu);
+        TParametreKapsami kapsam([tumu](TEczaneParametreleri &p) { p.TakastaTumHesapTurleriGelsin = tumu; });
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const auto saglayici = w->sbeCari()->Provider();
+        QCOMPARE(bool(std::dynamic_pointer_cast<THastaCariDoktorKurumSearchButtonProvider>(saglayici)), tumu);
+        QCOMPARE(bool(std::dynamic_pointer_cast<TCariSearchButtonProvider>(saglayici)), !tumu);
+        if (!tumu)
+            return;
+        const int b = urun(30);
+        const int hasta = u.d.manager->Save(std::make_unique<THasta>(QStringLiteral("TKH%1").arg(++n), "Seher",
+                                                                     "Takaslıoğlu")).Id();
+        hesapSec(w.get(), QStringLiteral("Seher Takaslı"), hasta);
+        scan(w->Verilen()->edtBarkod(), kod(b, QStringLiteral("HS1")));
+        QTRY_COMPARE(w->Verilen()->SatirModeli()->rowCount(), 1);
+        QCOMPARE(acikSatirlar(hasta), QStringLiteral("%1:2:1").arg(b));
+    }
+
+    // A click on the "*" header gives every line of that side the opposite
+    // of the first line's mark; the footer follows.
+    void starHeaderMarksSide()
+    {
+        const int a = urun(10), b = urun(15);
+        const QString unvan = QStringLiteral("Yıldız Eczanesi");
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("YA1")), kod(b, QStringLiteral("YB1"))}, shrtGiris)
+                        .isEmpty());
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = w->Alinan();
+        QCOMPARE(t->SatirModeli()->rowCount(), 2);
+        const int yildiz = t->SatirModeli()->FindColumn(QStringLiteral("IsSelected"));
+        QVERIFY(yildiz >= 0);
+        QCOMPARE(t->SatirModeli()->headerData(yildiz, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("*"));
+        QHeaderView *h = t->Satirlar()->horizontalHeader();
+        QVERIFY(!h->isSectionHidden(yildiz));
+        auto tikla = [&] {
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(yildiz) + h->sectionSize(yildiz) / 2, h->height() / 2));
+        };
+        tikla();
+        QTRY_COMPARE(t->SeciliTransientIdler().size(), 2);
+        QCOMPARE(w->lblAlinanTutar()->text(), Tools::CurrToStrF(25));
+        QCOMPARE(w->lblFark()->text(), Tools::CurrToStrF(25) + QStringLiteral(" Borç"));
+        tikla();
+        QTRY_COMPARE(t->SeciliTransientIdler().size(), 0);
+        // The second line marked alone: the first is not, so all are marked.
+        isaretle(t, 1);
+        QCOMPARE(t->SeciliTransientIdler().size(), 1);
+        tikla();
+        QTRY_COMPARE(t->SeciliTransientIdler().size(), 2);
+        // The first marked, the second not: none are.
+        isaretle(t, 1);
+        QCOMPARE(t->SeciliTransientIdler().size(), 1);
+        tikla();
+        QTRY_COMPARE(t->SeciliTransientIdler().size(), 0);
+        QCOMPARE(w->Verilen()->SeciliTransientIdler().size(), 0);
+    }
+
+    // The main window's account card and payment actions are in the lines'
+    // pop-up, enabled once an account is chosen, which they find published.
+    void accountActionsInPopup()
+    {
+        QAction kart(QStringLiteral("Cari Kart Bilgisi")), odeme(QStringLiteral("Cari Ödeme / Tahsilatları"));
+        kart.setObjectName(QStringLiteral("actCariKart"));
+        odeme.setObjectName(QStringLiteral("actCariOdeme"));
+        const THookRegistration saglayici = RecordActionLinks::Provider.Install([&](const QString &aAd) -> QAction * {
+            return aAd == kart.objectName() ? &kart : aAd == odeme.objectName() ? &odeme : nullptr;
+        });
+        const QString unvan = QStringLiteral("Kartı Açılan Eczane");
+        const int cari = eczane(unvan);
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->popMain()->actions().contains(&kart));
+        QVERIFY(w->popMain()->actions().contains(&odeme));
+        emit w->popMain()->aboutToShow();
+        QVERIFY(!kart.isEnabled());
+        QVERIFY(!odeme.isEnabled());
+        hesapSec(w.get(), unvan, cari);
+        emit w->popMain()->aboutToShow();
+        QVERIFY(kart.isEnabled());
+        QVERIFY(odeme.isEnabled());
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveCariID")), QString::number(cari));
+    }
+
+    // A device under device tracking takes its serials and lots from the lot
+    // windows: its line's serial and lot columns are read-only and out of
+    // reach; another product's are typed.
+    void deviceSerialColumnsReadOnly_data()
+    {
+        QTest::addColumn<bool>("cihaz");
+        QTest::newRow("device") << true;
+        QTest::newRow("drug") << false;
+    }
+    void deviceSerialColumnsReadOnly()
+    {
+        QFETCH(bool, cihaz);
+        TParametreKapsami kapsam([](TEczaneParametreleri &p) { p.UTSToken = QStringLiteral("uts-anahtari"); });
+        const int a = urun(12);
+        if (cihaz)
+            u.d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'T' WHERE ID = $1"), {a});
+        const QString unvan = cihaz ? QStringLiteral("Cihaz Eczanesi") : QStringLiteral("İlaç Eczanesi");
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("CZ1"))}, shrtGiris).isEmpty());
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = w->Alinan();
+        QCOMPARE(t->SatirModeli()->rowCount(), 1);
+        QCOMPARE(t->SeriLotSaltOkunur(), cihaz);
+        kalmora::ui::TGridModel *sm = t->SeriModeli();
+        QCOMPARE(sm->rowCount(), 1);
+        for (const char *alan : {"SeriNo", "PartiNo"}) {
+            const Qt::ItemFlags f = sm->flags(sm->index(0, sm->FindColumn(QString::fromLatin1(alan))));
+            QCOMPARE(bool(f & Qt::ItemIsEditable), !cihaz);
+            QCOMPARE(bool(f & Qt::ItemIsSelectable), !cihaz);
+        }
+        QCOMPARE(eylem(w.get(), "btnGirisMiad")->isEnabled(), !cihaz);
+        QCOMPARE(eylem(w.get(), "btnGirisGeciciSeri")->isEnabled(), !cihaz);
     }
 };
 
