@@ -18,7 +18,9 @@
 #include "stock/forms/FTakas.h"
 #include "stock/forms/FUzlasilmisTakas.h"
 #include "stock/forms/TakasTarafi.h"
+#include "stock/UTSIslemleriDto.h"
 #include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -71,6 +73,75 @@ protected:
                 SetModalResult(FormResultCode::Cancel);
             }
         });
+    }
+};
+
+// Device tracking that answers each receipt as told: information, a
+// refusal, or a failure of the client itself; records each call's serial.
+class TSahteUts : public IUTSService {
+public:
+    enum TCevap { Bilgi, Hata, Istisna };
+    static inline TCevap Cevap = Bilgi;
+    static inline QStringList Cagrilar;
+    TResult AlmaBildirByUrunNumarasi(const QString &, const QString &, const QString &aSeri, int,
+                                     const QString &) override
+    {
+        return cevap(aSeri);
+    }
+    TResult AlmaBildirByEssizKimlik(const QString &aKimlik, int, const QString &) override { return cevap(aKimlik); }
+    TResult AlmaBildirByVermeBildirimId(const QString &aId, int, const QString &) override { return cevap(aId); }
+    TResult TuketiciyeVermeBildirByUrunNumarasi(const QString &, const QDate &, const QString &, const QString &aSeri,
+                                                int, const QString &, const TTuketiciBilgiDto &) override
+    {
+        return cevap(aSeri);
+    }
+    TResult TuketiciyeVermeBildirByEssizKimlik(const QString &aKimlik, const QDate &, int, const QString &,
+                                               const TTuketiciBilgiDto &) override
+    {
+        return cevap(aKimlik);
+    }
+    TResult VermeBildirByUrunNumarasi(const QString &, const QString &, const QString &, const QString &,
+                                      const QString &aSeri, int, const QString &, const QDate &) override
+    {
+        return cevap(aSeri);
+    }
+    TResult VermeBildirByEssizKimlik(const QString &aKimlik, const QString &, const QString &, int) override
+    {
+        return cevap(aKimlik);
+    }
+    TResult TuketicidenIadeAlmaBildirByUrunNumarasi(const QString &, const QString &aLot, int) override
+    {
+        return cevap(aLot);
+    }
+    TResult TuketicidenIadeAlmaBildirByEssizKimlik(const QString &aKimlik, int) override { return cevap(aKimlik); }
+    TResult TuketicidenIadeAlmaBildirByBildirimId(const QString &aId, int) override { return cevap(aId); }
+    TResult IptalBildirByUrl(const QString &aId, const QString &) override { return cevap(aId); }
+    TResult AlmakIstemiyorum(const QString &) override { return nullptr; }
+    std::unique_ptr<TAlimBekleyenRaporDto> AlmaBekleyenUrunler(const QString &, int) override { return nullptr; }
+    std::unique_ptr<TAskidakiUrunlerRaporDto> AskidakiUrunler(const QString &, const QString &, const QString &,
+                                                              const QString &, int) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<TTekilUrunResultDto> TekilUrunSorgula(const QString &, const QString &, const QString &) override
+    {
+        return nullptr;
+    }
+
+private:
+    static TResult cevap(const QString &aAnahtar)
+    {
+        Cagrilar << aAnahtar;
+        if (Cevap == Istisna)
+            throw Exception(QStringLiteral("ÜTS sunucusuna ulaşılamadı"));
+        auto r = std::make_unique<THareketBildirimResultDto>();
+        if (Cevap == Bilgi)
+            r->SNC = QStringLiteral("U-1");
+        r->MSJList.push_back(std::make_unique<TMSJ>(Cevap == Bilgi ? QStringLiteral("Bildirim alındı")
+                                                                   : QStringLiteral("Ürün bulunamadı"),
+                                                    QStringLiteral("UTS-X"), Cevap == Bilgi ? mtUtsBilgi : mtUtsHata,
+                                                    QStringList{}));
+        return r;
     }
 };
 
@@ -908,6 +979,64 @@ private Q_SLOTS:
         }
         QCOMPARE(eylem(w.get(), "btnGirisMiad")->isEnabled(), !cihaz);
         QCOMPARE(eylem(w.get(), "btnGirisGeciciSeri")->isEnabled(), !cihaz);
+    }
+
+    // "Üts Bildir" sends the marked received device's pack as a receipt:
+    // the answer is a pop-up by its kind, a notified pack is stored as such,
+    // and a failing client says "UTS Hata" and stores nothing.
+    void utsNotifyMarkedLine_data()
+    {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("bildirildi");
+        QTest::newRow("information") << int(TSahteUts::Bilgi) << QStringLiteral("UTS BILGI")
+                                     << QStringLiteral("Bildirim alındı") << true;
+        QTest::newRow("refused") << int(TSahteUts::Hata) << QStringLiteral("UTS HATA")
+                                 << QStringLiteral("Ürün bulunamadı") << false;
+        QTest::newRow("client failure") << int(TSahteUts::Istisna) << QStringLiteral("UTS Hata")
+                                        << QStringLiteral("ÜTS sunucusuna ulaşılamadı") << false;
+    }
+    void utsNotifyMarkedLine()
+    {
+        QFETCH(int, cevap);
+        QFETCH(QString, baslik);
+        QFETCH(QString, metin);
+        QFETCH(bool, bildirildi);
+        TParametreKapsami kapsam([](TEczaneParametreleri &p) { p.UTSToken = QStringLiteral("uts-anahtari"); });
+        const THookRegistration istemci = TakipIstemcileri::UTSServiceFactory.Install(
+            [] { return std::unique_ptr<IUTSService>(std::make_unique<TSahteUts>()); });
+        TSahteUts::Cevap = TSahteUts::TCevap(cevap);
+        TSahteUts::Cagrilar.clear();
+        const int a = urun(55);
+        u.d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'T' WHERE ID = $1"), {a});
+        const QString unvan = QStringLiteral("Ütsye Bildiren Eczane %1").arg(cevap);
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("UB%1").arg(cevap))}, shrtGiris).isEmpty());
+        }
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        QAction *bildir = eylem(w.get(), "btnUtsBildir");
+        QVERIFY(bildir->isVisible());
+        isaretle(w->Alinan(), 0);
+        TRecordedInteraction kayit;
+        bildir->trigger();
+        QCOMPARE(TSahteUts::Cagrilar.size(), 1);
+        QVERIFY(TSahteUts::Cagrilar.first().contains(QStringLiteral("UB%1").arg(cevap)));
+        const QStringList bildirimler = kayit.Record->Texts(QStringLiteral("notification"));
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY2(bildirimler.first().startsWith(baslik + u'|') && bildirimler.first().contains(metin),
+                 qPrintable(bildirimler.first()));
+        TTakasService okuyan;
+        okuyan.AcikTakasiAc(cari);
+        const TOwningList<TStokHareketiDto> satirlar = okuyan.GetStokHareketleriGiris();
+        QCOMPARE(satirlar.size(), size_t(1));
+        const auto seriler = okuyan.GetSeriMiadHareketleri(satirlar.front()->TransientId);
+        QCOMPARE(seriler.size(), size_t(1));
+        QCOMPARE(seriler.front()->UTSBildirim, bildirildi);
     }
 };
 
