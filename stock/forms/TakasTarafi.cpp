@@ -272,6 +272,11 @@ void TTakasTarafi::BasliktanIsaretle()
     TumunuIsaretle(!FIsaretler.contains(FSatirModeli->Value(0, sTransientId).toString()));
 }
 
+void TTakasTarafi::BarkodSutunu(bool aYeniSatir)
+{
+    FSatirModeli->Columns()[sBarkod].ReadOnly = !aYeniSatir;
+}
+
 void TTakasTarafi::SetSeriLotSaltOkunur(bool aValue)
 {
     FSeriLotSaltOkunur = aValue;
@@ -498,6 +503,10 @@ void TTakasTarafi::SatirDuzenlemeyiAc(TSatirIslemi aKaydet, TBarkodIslemi aBarko
     for (const int i : {sBarkod, sMiktar, sMalFazlasi, sFiyat})
         FSatirModeli->Columns()[i].ReadOnly = false;
     FSatirlar->SetDataOptions(false, true, false, false);
+    // The barcode is typed only into a new line; a stored line keeps its product.
+    BarkodSutunu(false);
+    connect(FSatirModeli, &TGridModel::StateChanged, this,
+            [this](kalmora::ui::TDataSetState aState) { BarkodSutunu(aState == kalmora::ui::TDataSetState::dsInsert); });
     // F4 in the barcode cell of a line being typed: the product list.
     if (auto *p = kalmora::ui::TDevExpressGridProperties::GetGridProperties(FSatirlar))
         p->OnEditKeyDown = [this](QKeyEvent *aEvent) {

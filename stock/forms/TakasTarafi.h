@@ -127,6 +127,7 @@ private:
     // row whenever the focus moves; the marks stay).
     void IsaretleriUygula();
     void SeriLotSutunlari();
+    void BarkodSutunu(bool aYeniSatir);
 
     TStokHareketTipi FYon;
     TStokFisServiceCore *FService = nullptr;

@@ -767,6 +767,8 @@ private Q_SLOTS:
         t->Satirlar()->setFocus();
         QTest::keyClick(t->Satirlar(), Qt::Key_Insert);
         QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+        const int barkodSutunu = m->FindColumn(QStringLiteral("Barkod"));
+        QVERIFY(m->flags(m->index(m->EditRow(), barkodSutunu)) & Qt::ItemIsEditable);
         m->SetValue(m->FindColumn(QStringLiteral("Barkod")),
                     u.d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {a}).toString());
         QTest::keyClick(t->Satirlar(), Qt::Key_Down);
@@ -793,6 +795,9 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("2/50"));
         QTRY_COMPARE(m->FieldValue(0, QStringLiteral("Tutar")).toDouble(), 50.0);
+        // A stored line keeps its product: its barcode is not typed again.
+        QVERIFY(!(m->flags(m->index(0, barkodSutunu)) & Qt::ItemIsEditable));
+        QVERIFY(m->flags(m->index(0, m->FindColumn(QStringLiteral("Miktar")))) & Qt::ItemIsEditable);
     }
 
     // F4 in the barcode cell of a typed line opens the product list: the
