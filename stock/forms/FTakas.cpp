@@ -193,6 +193,12 @@ TFTakas::TFTakas(QWidget *aOwner)
             t->Satirlar()->setFocus();
             popMain()->popup(t->Satirlar()->viewport()->mapToGlobal(aAt));
         });
+        // The serials' pop-up is the base's (data-matrix copy, local drug-tracking state).
+        t->Seriler()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t->Seriler(), &QWidget::customContextMenuRequested, this, [this, t](const QPoint &aAt) {
+            t->Seriler()->setFocus();
+            popSeri()->popup(t->Seriler()->viewport()->mapToGlobal(aAt));
+        });
         connect(t, &TTakasTarafi::OdakDegisti, this, [this, t] {
             // "Mevcut : " is the focused product's quantity on hand; a device
             // under device tracking takes its serials by lot.
@@ -731,6 +737,18 @@ void TFTakas::btnItsOnayClick()
     TFRepoStokHareket::btnItsOnayClick();
     TakasPencereleri::ItsBildir(*this, *FService, *FAlinan, *FVerilen, false);
     AltToplamlar();
+}
+
+void TFTakas::btnItsHayirClick(QAction *aSender)
+{
+    TTakasTarafi *t = OdakliTaraf();
+    ITSDurumDegistir(aSender, t->Seriler());
+    TTakasTarafi::TSeriSatiri seri;
+    const bool var = t->OdakliSeri(seri);
+    // The focused serial or its line's serials; the whole swap for both sides.
+    FService->UpdateItsBildirim(ITSDurum(), aSender->data().toInt(), var ? seri.TransientId : QString(), shrtHepsi);
+    FAlinan->SerileriYenile();
+    FVerilen->SerileriYenile();
 }
 
 void TFTakas::btnItsKontrolClick()

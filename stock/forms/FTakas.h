@@ -70,6 +70,8 @@ public:
     // none) for the main window's product and account actions.
     bool PublishContext() override;
     void btnItsOnayClick() override;
+    // The serial pop-up's local drug-tracking state on the focused side's serials.
+    void btnItsHayirClick(QAction *aSender) override;
     // "Kontrol": product verification of the marked lines' packs.
     void btnItsKontrolClick();
     // A new price basis reprices the lines shown.

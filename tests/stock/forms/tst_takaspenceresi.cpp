@@ -1043,6 +1043,63 @@ private Q_SLOTS:
         QCOMPARE(seriler.size(), size_t(1));
         QCOMPARE(seriler.front()->UTSBildirim, bildirildi);
     }
+
+    // The serial pop-up's local drug-tracking state works on the focused
+    // side's serials: the focused pack alone, or every pack of the swap on
+    // both sides; each asked first and stored in the pharmacy's records.
+    void localItsStateOnFocusedSide()
+    {
+        const int a = urun(20), b = urun(30);
+        const QString unvan = QStringLiteral("Yerel Durum Eczanesi");
+        const int cari = eczane(unvan);
+        {
+            TTakasService s;
+            QVERIFY(s.SeriAktar(cari, {kod(a, QStringLiteral("LA1")), kod(a, QStringLiteral("LA2"))}, shrtGiris)
+                        .isEmpty());
+            QVERIFY(s.SeriAktar(cari, {kod(b, QStringLiteral("LB1"))}, shrtCikis).isEmpty());
+        }
+        auto durum = [&] {
+            return u.d
+                .Value(QStringLiteral("SELECT string_agg(s.SERI_NO || '=' || m.ITSBILDIRIM, ',' ORDER BY s.SERI_NO) "
+                                      "FROM SERI_MIAD_HAREKET m JOIN SERI_MIAD s ON s.ID = m.SERI_MIAD_ID "
+                                      "JOIN STOK_HAREKET sh ON sh.ID = m.STOK_HAREKET_ID "
+                                      "JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID WHERE f.CARI_ID = $1"),
+                       {cari})
+                .toString();
+        };
+        QCOMPARE(durum(), QStringLiteral("LA1=F,LA2=F,LB1=F"));
+        auto w = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        hesapSec(w.get(), unvan, cari);
+        TTakasTarafi *t = w->Alinan();
+        QCOMPARE(t->SeriModeli()->rowCount(), 2);
+        const int satir = t->SeriModeli()->FieldValue(0, QStringLiteral("SeriNo")).toString() == QLatin1String("LA2") ? 0 : 1;
+        t->Seriler()->setFocus();
+        t->Seriler()->setCurrentIndex(t->SeriModeli()->index(satir, t->SeriModeli()->FindColumn(QStringLiteral("Barkod"))));
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Üzerinde bulunduğunuz karekod bilgisinin ITS durumu sadece Eczane programında "
+                                          "EVET yapılacaktır!\r\n\r\nDevam etmek istiyor musunuz?"),
+                           QStringLiteral("Yes"));
+            eylem(w.get(), "btnItsEvet")->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(durum(), QStringLiteral("LA1=F,LA2=T,LB1=F"));
+        QCOMPARE(t->SeriModeli()->FieldValue(satir, QStringLiteral("ItsBildirim")).toBool(), true);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Bütün karekod bilgilerinin ITS durumu sadece Eczane programında "
+                                          "EVET yapılacaktır!\r\n\r\nDevam etmek istiyor musunuz?"),
+                           QStringLiteral("Yes"));
+            w->Verilen()->Seriler()->setFocus();
+            eylem(w.get(), "btnItsEvetFisTum")->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(durum(), QStringLiteral("LA1=T,LA2=T,LB1=T"));
+        QCOMPARE(w->Verilen()->SeriModeli()->FieldValue(0, QStringLiteral("ItsBildirim")).toBool(), true);
+    }
 };
 
 QTEST_MAIN(TestTakasPenceresi)
