@@ -280,8 +280,11 @@ TFTakas::TFTakas(QWidget *aOwner)
     FCariEylemleri = RecordActionLinks::Link(popMain(), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")});
     connect(popMain(), &QMenu::aboutToShow, this, [this] {
         const bool cari = CariId() > 0;
+        // The account card is an account's; a patient's or doctor's party
+        // has a card of its own kind.
+        const bool hesap = cari && FService->FindCariById(CariId());
         for (QAction *a : std::as_const(FCariEylemleri))
-            a->setEnabled(cari);
+            a->setEnabled(a->objectName() == QLatin1String("actCariKart") ? hesap : cari);
         for (const auto &[ad, sinif] : {std::pair{"btnUzlasilmisTakas", "TFUzlasilmisTakas"},
                                         std::pair{"btnTakasStokDurum", "TFTakasStokDurum"}})
             if (QAction *a = findChild<QAction *>(QString::fromLatin1(ad)))

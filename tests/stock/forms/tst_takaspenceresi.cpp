@@ -870,10 +870,25 @@ private Q_SLOTS:
         const int b = urun(30);
         const int hasta = u.d.manager->Save(std::make_unique<THasta>(QStringLiteral("TKH%1").arg(++n), "Seher",
                                                                      "Takaslıoğlu")).Id();
+        QAction kart, odeme;
+        kart.setObjectName(QStringLiteral("actCariKart"));
+        odeme.setObjectName(QStringLiteral("actCariOdeme"));
+        const THookRegistration eylemler = RecordActionLinks::Provider.Install([&](const QString &aAd) -> QAction * {
+            return aAd == kart.objectName() ? &kart : aAd == odeme.objectName() ? &odeme : nullptr;
+        });
         hesapSec(w.get(), QStringLiteral("Seher Takaslı"), hasta);
         scan(w->Verilen()->edtBarkod(), kod(b, QStringLiteral("HS1")));
         QTRY_COMPARE(w->Verilen()->SatirModeli()->rowCount(), 1);
         QCOMPARE(acikSatirlar(hasta), QStringLiteral("%1:2:1").arg(b));
+        QCOMPARE(w->lblBakiye()->text(), Tools::CurrToStrF(0) + QStringLiteral(" Kapalı"));
+        // A window made now links the actions: the patient's payments, not an account card.
+        auto w2 = ac();
+        QVERIFY(QTest::qWaitForWindowExposed(w2.get()));
+        hesapSec(w2.get(), QStringLiteral("Seher Takaslı"), hasta);
+        QCOMPARE(w2->Verilen()->SatirModeli()->rowCount(), 1);
+        emit w2->popMain()->aboutToShow();
+        QVERIFY(!kart.isEnabled());
+        QVERIFY(odeme.isEnabled());
     }
 
     // A click on the "*" header gives every line of that side the opposite
