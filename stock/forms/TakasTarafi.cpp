@@ -402,8 +402,10 @@ void TTakasTarafi::Goster(const TOwningList<TStokHareketiDto> &aKayitlar, const 
             FIsaretler.insert(k->TransientId);
     if (QItemSelectionModel *secim = FSatirlar->selectionModel()) {
         const QSignalBlocker engel(secim);
+        // A stored line of the entry window is edited from its quantity.
         if (odak >= 0)
-            secim->setCurrentIndex(FSatirModeli->index(odak, sBarkod), QItemSelectionModel::NoUpdate);
+            secim->setCurrentIndex(FSatirModeli->index(odak, FSatirKaydet ? sMiktar : sBarkod),
+                                   QItemSelectionModel::NoUpdate);
     }
     IsaretleriUygula();
     emit SecimDegisti();

@@ -798,6 +798,7 @@ private Q_SLOTS:
         // A stored line keeps its product: its barcode is not typed again.
         QVERIFY(!(m->flags(m->index(0, barkodSutunu)) & Qt::ItemIsEditable));
         QVERIFY(m->flags(m->index(0, m->FindColumn(QStringLiteral("Miktar")))) & Qt::ItemIsEditable);
+        QTRY_COMPARE(t->Satirlar()->currentIndex().column(), m->FindColumn(QStringLiteral("Miktar")));
     }
 
     // F4 in the barcode cell of a typed line opens the product list: the
