@@ -11,6 +11,7 @@
 #include "data/TempBorcIlac.h"
 #include "data/TempBorcIlacService.h"
 #include "prescription/HastaService.h"
+#include "stock/StokHareketiDto.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -172,9 +173,9 @@ bool TBorcIlacService::BirimiDus(TStokHareket &aSatir)
     return false;
 }
 
-int TBorcIlacService::SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri)
+QList<int> TBorcIlacService::SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri)
 {
-    int cikan = 0;
+    QList<int> cikanlar;
     for (int seriId : aSeriIdleri) {
         const TSeriMiad *seri = GetSeriById(seriId);
         if (!seri || seri->SonHareketBolumu() != sftBorcIlac)
@@ -187,14 +188,23 @@ int TBorcIlacService::SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri)
         const int satirId = satir->Id();
         const int hareketId = son->Id();
         Load(belge->Id());
-        if (BirimiDus(*satir))
-            TStokFisServiceCore::DeleteStokHareketiById(satirId);
-        else
+        std::unique_ptr<TStokHareketiDto> dto = GetStokHareketiById(satirId);
+        if (!dto)
+            continue;
+        // A unit less (a negative line one nearer 0); the line goes at 0.
+        const double yeni = dto->Miktar > 0 ? dto->Miktar - 1 : dto->Miktar + 1;
+        if (yeni != 0) {
             DeleteSeriMiadHareketiById(satirId, hareketId);
+            dto = GetStokHareketiById(satirId);
+            dto->Miktar = yeni;
+            AddUpdateStokHareketi(*dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
+        } else {
+            TStokFisServiceCore::DeleteStokHareketiById(satirId);
+        }
         Save();
-        ++cikan;
+        cikanlar << seriId;
     }
-    return cikan;
+    return cikanlar;
 }
 
 TStokHareket *TBorcIlacService::RecetedenBorcIlacaGeriDon(TTempBorcIlac *aTempBorcIlac)

@@ -123,12 +123,12 @@ public:
     // movement of it is gone).
     TSeriMiadHareket *SeriyiSatiraEkle(TStokHareket *aSatir, TSeriMiad *aSeri, bool aITSBildirim);
 
-    // The serial screen's wastage exit, first pass: each pack among the ids
-    // whose last movement lies on an owed-drug line leaves that line (a unit
-    // less, the line gone at its last unit) and its document is saved, so the
-    // pack is in stock again. Runs inside the caller's transaction when one
-    // is open. Returns the packs taken off.
-    int SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri);
+    // Packs sent to wastage, first step: each pack among the ids whose last
+    // movement lies on an owed-drug line leaves that line (a unit less, the
+    // line gone at 0) and its document is saved, so the pack is in stock
+    // again. Runs inside the caller's transaction when one is open. Returns
+    // the ids of the packs taken off.
+    QList<int> SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri);
 
     std::vector<TBorcluUrunlerDto> GetBorcluUrunlerList(int aHastaId);
 

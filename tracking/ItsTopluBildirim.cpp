@@ -212,13 +212,39 @@ QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &
     }
     TSeriMiadHareketService seriHareketleri(aManager);
     QString etiket = QStringLiteral("ITS Kontrolleri Yapılıyor");
+    // Accepted packs are marked in few statements: per GLN, at the end of a
+    // section or every thousand packs.
+    QHash<QString, QList<int>> isaretlenecek;
+    int bekleyen = 0;
+    const auto isaretle = [&] {
+        for (auto it = isaretlenecek.cbegin(); it != isaretlenecek.cend(); ++it)
+            seriHareketleri.UpdateItsBildirimByIDsWithSql(it.value(), true, it.key());
+        isaretlenecek.clear();
+        bekleyen = 0;
+    };
+    bool durduruldu = false;
     for (const auto &[b, istekler] : belgeler) {
+        if (durduruldu)
+            break;
         const TBolumIslemi &bolum = bolumler[size_t(b)];
         if (!bolum.Bolum.Etiket.isEmpty())
             etiket = bolum.Bolum.Etiket;
         if (aBolumBasladi)
             aBolumBasladi(etiket);
+        int bolumPaketleri = 0;
+        for (const TAnahtar &a : istekler)
+            bolumPaketleri += int(paketler[a].size());
+        // One progress window for the section's packs; its stop ends the run
+        // after the request under way (its answered packs are still marked).
+        auto ilerleme = Tools::Interaction().BeginProgress(etiket.section(QStringLiteral("ITS"), 0, 0).trimmed(),
+                                                           QStringLiteral("ITS Durumları Güncelleniyor."), bolumPaketleri,
+                                                           true);
+        int adim = 0;
         for (const TAnahtar &a : istekler) {
+            if (ilerleme && ilerleme->Aborted()) {
+                durduruldu = true;
+                break;
+            }
             const std::vector<const TStokSeriBilgileriDto *> &belgeninPaketleri = paketler[a];
             const TStokSeriBilgileriDto &ilk = *belgeninPaketleri.front();
             TITSIslemleriDto dto(bolum.Bolum.FisTipi, ilk.GlnNo,
@@ -232,15 +258,8 @@ QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &
             // Marked only where ITS answered the pack itself with success; a
             // pack of a request that failed, or that ITS left unanswered, is
             // reported and stays to be sent again.
-            QList<int> basarili;
             QStringList satirlar;
-            auto ilerleme = Tools::Interaction().BeginProgress(etiket.section(QStringLiteral("ITS"), 0, 0).trimmed(),
-                                                               QStringLiteral("ITS Durumları Güncelleniyor."),
-                                                               int(dto.SeriItems.size()), true);
-            int adim = 0;
             for (const auto &p : dto.SeriItems) {
-                if (ilerleme && ilerleme->Aborted())
-                    break;
                 QString metin;
                 if (p->Cevaplandi)
                     metin = p->Aciklama;
@@ -248,15 +267,19 @@ QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &
                     metin = !dto.ExceptionMsg.isEmpty() ? dto.ExceptionMsg
                             : !dto.ErrorMsg.isEmpty()   ? dto.ErrorMsg
                                                         : QStringLiteral("İTS bu ürün için cevap vermedi.");
-                if (metin.isEmpty())
-                    basarili << p->SeriHarID;
-                else
+                if (metin.isEmpty()) {
+                    isaretlenecek[dto.GlnNo] << p->SeriHarID;
+                    ++bekleyen;
+                } else {
                     satirlar << p->Barkod + QStringLiteral(" - ") + p->Urunadi + QStringLiteral(" - ") + p->SeriNo
                                     + QStringLiteral(" - ") + metin;
-                if (ilerleme)
-                    ilerleme->Update(++adim, p->SeriNo);
+                }
+                ++adim;
             }
-            seriHareketleri.UpdateItsBildirimByIDsWithSql(basarili, true, dto.GlnNo);
+            if (ilerleme)
+                ilerleme->Update(adim, dto.SeriItems.back()->SeriNo);
+            if (bekleyen >= 1000)
+                isaretle();
             if (satirlar.isEmpty())
                 continue;
             if (!rapor.contains(bolum.Bolum.Baslik)) {
@@ -266,6 +289,7 @@ QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &
             }
             rapor << satirlar;
         }
+        isaretle();
     }
     return rapor;
 }

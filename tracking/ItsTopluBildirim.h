@@ -42,10 +42,11 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
 
 // Sends the packs: one request per document and direction, section by
 // section (aBolumBasladi hears each section's wait text before its first
-// request); packs of no section are neither sent nor reported. Every pack
-// ITS answered with success is marked notified with the request's GLN;
-// every other pack gets a report line under its section's heading. Nothing
-// is sent when the ITS settings are missing. Returns the report lines.
+// request; a progress window per section, whose stop ends the run); packs
+// of no section are neither sent nor reported. Every pack ITS answered with
+// success is marked notified with the request's GLN; every other pack gets
+// a report line under its section's heading. Nothing is sent when the ITS
+// settings are missing. Returns the report lines.
 QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &aIts,
                    const std::vector<TStokSeriBilgileriDto> &aPaketler,
                    const std::function<void(const QString &aEtiket)> &aBolumBasladi = {});

@@ -168,7 +168,7 @@ THookRegistrations TWiring::InstallWindowStack()
     // The serial screen's wastage exit takes owed packs off their documents first.
     r << TZayiatService::BorcIlacCozucu.Install([](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
         TBorcIlacService servis(aManager);
-        return servis.SerileriBorcIlactanCikar(aSeriIdleri);
+        return int(servis.SerileriBorcIlactanCikar(aSeriIdleri).size());
     });
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();

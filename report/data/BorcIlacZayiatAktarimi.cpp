@@ -20,40 +20,17 @@ int Aktar(kalmora::orm::ObjectManager &aManager, const QList<TMiadiDolanPaket> &
     TBorcIlacService borc(aManager);
     TZayiatService zayiat(aManager);
 
-    // 1. Release each pack from its owed-drug line.
+    // 1. Release each pack from its owed-drug line, only when its wastage
+    // line can be written.
+    QList<int> seriler;
+    for (const TMiadiDolanPaket &p : aPaketler)
+        if (zayiat.FindStokById(p.StokId))
+            seriler << p.SeriMiadId;
+    const QList<int> cikanlar = borc.SerileriBorcIlactanCikar(seriler);
     QList<const TMiadiDolanPaket *> cikacaklar;
-    for (const TMiadiDolanPaket &p : aPaketler) {
-        TSeriMiad *seri = borc.GetSeriById(p.SeriMiadId);
-        if (!seri || seri->SonHareketBolumu() != sftBorcIlac)
-            continue;
-        TSeriMiadHareket *son = borc.GetSonHareket(p.SeriMiadId);
-        TStokHareket *satir = son ? son->StokHareketi() : nullptr;
-        if (!satir || satir->FisTipi() != sftBorcIlac || !satir->StokFisi())
-            continue;
-        // Released only when its wastage line can be written.
-        if (!zayiat.FindStokById(p.StokId))
-            continue;
-        const int fisId = satir->StokFisi()->Id();
-        const int satirId = satir->Id();
-        const int seriHareketId = son->Id();
-        borc.Load(fisId);
-        if (!borc.Entity())
-            continue;
-        std::unique_ptr<TStokHareketiDto> dto = borc.GetStokHareketiById(satirId);
-        if (!dto)
-            continue;
-        const double yeni = dto->Miktar > 0 ? dto->Miktar - 1 : dto->Miktar + 1;
-        if (yeni != 0) {
-            borc.DeleteSeriMiadHareketiById(satirId, seriHareketId);
-            dto = borc.GetStokHareketiById(satirId);
-            dto->Miktar = yeni;
-            borc.AddUpdateStokHareketi(*dto, QString(), QString(), QString(), QDateTime(), false, 0, false);
-        } else {
-            borc.DeleteStokHareketiById(satirId);
-        }
-        borc.Save();
-        cikacaklar << &p;
-    }
+    for (const TMiadiDolanPaket &p : aPaketler)
+        if (cikanlar.contains(p.SeriMiadId))
+            cikacaklar << &p;
     if (cikacaklar.isEmpty())
         return 0;
 

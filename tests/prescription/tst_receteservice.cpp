@@ -1459,7 +1459,7 @@ private slots:
         THookRegistration kanca = TZayiatService::BorcIlacCozucu.Install(
             [](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
                 TBorcIlacService servis(aManager);
-                return servis.SerileriBorcIlactanCikar(aSeriIdleri);
+                return int(servis.SerileriBorcIlactanCikar(aSeriIdleri).size());
             });
         THasta *h = d.Hasta(QStringLiteral("BORÇLU ZAYİAT"));
         const int stokId = d.Ilac();
