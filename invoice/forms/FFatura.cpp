@@ -1587,15 +1587,7 @@ void TFFatura::SeriEkle()
         btnSeriNewClick(QStringLiteral("btnSeriNew"));
         return;
     }
-    QList<int> secilmis;
-    for (const TSeriMiadHareket *h : mevcut)
-        if (h->SeriMiad())
-            secilmis << h->SeriMiad()->Id();
-    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
-        secici, this,
-        {{QStringLiteral("StokID"), satir->Stok()->Id()},
-         {QStringLiteral("MaxSelectedCount"), int(std::trunc(satir->Miktar()))},
-         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    const std::shared_ptr<TSelectionResult<int>> secim = SatirSerisiSec(this, *satir);
     if (!secim || secim->Result() != 1) {
         // Nothing picked: a row to type the serial into.
         SeriGrid()->setFocus();

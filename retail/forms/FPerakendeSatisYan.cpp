@@ -389,16 +389,7 @@ void TFPerakendeSatis::SeriYeni()
             lot->trigger();
         return;
     }
-    QList<int> secilmis;
-    for (const TSeriMiadHareket *h : mevcut)
-        if (h->SeriMiad())
-            secilmis << h->SeriMiad()->Id();
-    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
-        QStringLiteral("TFStokSeriSec"), this,
-        {{QStringLiteral("StokID"), satir->Stok()->Id()},
-         {QStringLiteral("MaxSelectedCount"), int(std::trunc(satir->Miktar()))},
-         {QStringLiteral("SadecePerakendedenCikanlar"), false},
-         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    const std::shared_ptr<TSelectionResult<int>> secim = SatirSerisiSec(this, *satir);
     if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
         return;
     const QStringList hatalar = SecilenSerileriEkle(*faturaService, tid, secim->SelectedItems());

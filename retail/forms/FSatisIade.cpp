@@ -717,16 +717,7 @@ void TFSatisIade::SeriEkle()
         btnSeriNewClick(QStringLiteral("btnSeriNew"));
         return;
     }
-    QList<int> secilmis;
-    for (const TSeriMiadHareket *h : mevcut)
-        if (h->SeriMiad())
-            secilmis << h->SeriMiad()->Id();
-    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
-        secici, this,
-        {{QStringLiteral("StokID"), satir->Stok()->Id()},
-         {QStringLiteral("MaxSelectedCount"), int(std::trunc(satir->Miktar()))},
-         {QStringLiteral("SadecePerakendedenCikanlar"), true},
-         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    const std::shared_ptr<TSelectionResult<int>> secim = SatirSerisiSec(this, *satir, true);
     if (!secim || secim->Result() != FormResultCode::Ok) {
         if (SeriHareketleri()->IsEditing())
             SeriHareketleri()->Cancel();

@@ -8,11 +8,14 @@
 #include "common/widgets/ToolsWindows.h"
 #include "common/BStringList.h"
 #include "data/SeriMiadHareket.h"
+#include "data/SeriMiad.h"
 #include "data/Stok.h"
+#include "data/StokHareket.h"
 #include "stock/StokFisService.h"
 #include "stock/TakipIstemcileri.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoKart.h"
+#include "ui/FRepoSecim.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/WindowRegistry.h"
 
@@ -694,4 +697,22 @@ void TFRepoStokHareket::RunProductItem(const QString &aName)
         TFRepoKart::Execute(className, nullptr, id, true, true, pairs, fskModal);
     else
         TFRepoHareket::Execute(className, nullptr, id, false, false, pairs, fskModal);
+}
+
+std::shared_ptr<TSelectionResult<int>> TFRepoStokHareket::SatirSerisiSec(QWidget *aOwner, TStokHareket &aSatir,
+                                                                         bool aSadecePerakendedenCikanlar)
+{
+    const QString secici = QStringLiteral("TFStokSeriSec");
+    if (!aSatir.Stok() || !TWindowRegistry::Instance().IsRegistered(secici))
+        return nullptr;
+    QList<int> secilmis;
+    for (const TSeriMiadHareket *h : aSatir.SeriMiadHareketleri().Items())
+        if (h->SeriMiad())
+            secilmis << h->SeriMiad()->Id();
+    TFormParameters ozellikler{{QStringLiteral("StokID"), aSatir.Stok()->Id()},
+                                              {QStringLiteral("MaxSelectedCount"), int(std::trunc(aSatir.Miktar()))},
+                                              {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}};
+    if (aSadecePerakendedenCikanlar)
+        ozellikler.append({QStringLiteral("SadecePerakendedenCikanlar"), true});
+    return TFRepoSecim::ExecuteAsSelector(secici, aOwner, ozellikler);
 }

@@ -6,10 +6,12 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QColor>
+#include <memory>
 
 class QSplitter;
 struct TITSIslemleriDto;
 class TStok;
+class TStokHareket;
 class TStokFisServiceCore;
 
 // The grid of serial/lot/expiry rows: a row notified to neither drug nor
@@ -71,6 +73,12 @@ public:
     // True when the line quantity is at least the number of serial rows;
     // raises otherwise (NaN included).
     static bool StokSeriMiktarKontrol(double StokMiktar, double SeriMiktar);
+    // The serial picker of a line ("TFStokSeriSec", by class name): the
+    // line product's packs, at most the line's whole quantity, those already
+    // on the line marked; aSadecePerakendedenCikanlar: only packs a retail
+    // sale took out. nullptr while the picker is not registered.
+    static std::shared_ptr<TSelectionResult<int>> SatirSerisiSec(QWidget *aOwner, TStokHareket &aSatir,
+                                                                 bool aSadecePerakendedenCikanlar = false);
     // Warns about a stock level (nothing for ssutHepsi); never stops the
     // operation: IslemeDevamEt is set to true.
     static void StokSeviyeKontrol(TStok *aStok, TStokSeviyeUyariTipi aStokSeviyeUyariTipi, double aMevcut,

@@ -1048,15 +1048,7 @@ void TFTakas::SeriYeni(TTakasTarafi *aTaraf)
     }
     // Given goods come from the stock: the packs are picked there.
     TFRepoStokHareket::StokSeriMiktarKontrol(h->Miktar() + h->MalFazlasi(), h->SeriMiadHareketleri().Count() + 1);
-    QList<int> secilmis;
-    for (const TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
-        if (s->SeriMiad())
-            secilmis << s->SeriMiad()->Id();
-    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoSecim::ExecuteAsSelector(
-        secici, this,
-        {{QStringLiteral("StokID"), h->Stok()->Id()},
-         {QStringLiteral("MaxSelectedCount"), int(std::trunc(h->Miktar()))},
-         {QStringLiteral("SecilmisSerilerPointer"), quintptr(&secilmis)}});
+    const std::shared_ptr<TSelectionResult<int>> secim = TFRepoStokHareket::SatirSerisiSec(this, *h);
     if (!secim || secim->Result() != 1) {
         // Nothing picked: a row to type the serial into.
         aTaraf->YeniSeri();
