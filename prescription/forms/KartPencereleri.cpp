@@ -5,6 +5,8 @@
 #include "prescription/forms/FHastaAileFertleri.h"
 #include "prescription/forms/FKurum.h"
 #include "prescription/forms/KartAlanlari.h"
+#include "prescription/forms/FRecete.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
 #include "ui/WindowRegistry.h"
 
 THookRegistrations TKartPencereleri::Register()
@@ -15,5 +17,8 @@ THookRegistrations TKartPencereleri::Register()
     r << PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
     r << PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
                                                           QStringLiteral("tanımlar.hastatanımları"));
+    r << PencereKaydet<TFRecete>(QStringLiteral("TFRecete"), TReceteSatisi::YetkiBolumKodu());
+    r << PencereKaydet<TFReceteMuadil>(QStringLiteral("TFReceteMuadil"), TReceteSatisi::YetkiBolumKodu());
+    r << PencereKaydet<TFTaniListesi>(QStringLiteral("TFTaniListesi"), TReceteSatisi::YetkiBolumKodu());
     return r;
 }
