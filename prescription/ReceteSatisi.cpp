@@ -115,31 +115,33 @@ QString TReceteSatisi::UrunEkle(TStok *aStok, const QString &aBarkodMetni, const
         SatirKontrol(aStok, {}, true);
 
     TStokHareketiDto dto;
-    if (mevcut && (paket || aBirlestir)) {
+    if (mevcut && !paket && aBirlestir) {
         for (const auto &h : FService.GetStokHareketleri())
             if (h->TransientId == mevcut->TransientId())
                 dto = *h;
-        if (!paket) {
-            dto.Miktar += 1;
-            FService.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
-            return dto.TransientId;
-        }
-    } else {
-        dto.FisTipi = sftReceteliSatis;
-        dto.HareketTipi = shrtCikis;
-        dto.StokId = aStok->Id();
-        dto.StokTipi = aStok->StokTipi();
-        dto.Miktar = 1;
-        dto.KullanimMiktar = 1;
-        dto.KullanimDozu = 1;
-        dto.PeriyotSayisi = 1;
-        dto.Periyot = pryGunde;
-        dto.KendisiMuadil = rkmKendisi;
-        dto.KdvOrani = aStok->KdvOrani();
-        dto.BrutFiyat = SatisFiyati(aStok);
-        dto.Iskonto1 = FService.KurumIndirimOranGetir(aStok, r->Kurum());
-        dto.Iskonto2 = aStok->KamuIndirimi();
+        dto.Miktar += 1;
+        FService.AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
+        return dto.TransientId;
     }
+    // A new record: a pack of a product on the prescription merges into its
+    // line (one unit more only when every unit has its pack already) and
+    // keeps the line's price difference.
+    dto.FisTipi = sftReceteliSatis;
+    dto.HareketTipi = shrtCikis;
+    dto.StokId = aStok->Id();
+    dto.StokTipi = aStok->StokTipi();
+    dto.Miktar = 1;
+    dto.KullanimMiktar = 1;
+    dto.KullanimDozu = 1;
+    dto.PeriyotSayisi = 1;
+    dto.Periyot = pryGunde;
+    dto.KendisiMuadil = rkmKendisi;
+    dto.KdvOrani = aStok->KdvOrani();
+    dto.BrutFiyat = SatisFiyati(aStok);
+    dto.Iskonto1 = FService.KurumIndirimOranGetir(aStok, r->Kurum());
+    dto.Iskonto2 = aStok->KamuIndirimi();
+    if (mevcut)
+        dto.FiyatFarki = mevcut->FiyatFarki();
     const QDateTime miad = aMiadTarihi.isValid() ? QDateTime(aMiadTarihi, QTime(0, 0)) : QDateTime();
     // A pack merges into its product's line (one more unit when all units
     // already have their packs).

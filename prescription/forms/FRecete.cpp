@@ -1072,7 +1072,8 @@ TReceteHastaBilgisi TFRecete::HastaBilgisi() const
 {
     TReceteHastaBilgisi b;
     b.Secili = SeciliHasta();
-    b.AdSoyad = sbeHastaID->currentText();
+    // The list shows a card with its identity number: the card's own name counts.
+    b.AdSoyad = b.Secili ? b.Secili->Adi() + QLatin1Char(' ') + b.Secili->Soyadi() : sbeHastaID->currentText();
     b.TCNo = edtTCNo->text().trimmed();
     b.Telefon = edtHastaTelefon->text();
     b.Kurum = SeciliKurum();
@@ -1292,10 +1293,10 @@ void TFRecete::UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeri
         SatirlariYukle();
         throw EAbort();
     }
-    if (yeniSatir) {
+    if (yeniSatir && !aOkundu)
         FiyatKontrolEt(satir, false);
+    if (yeniSatir)
         OneriIste(aStok);
-    }
     if (!Kaydet(false))
         SatirlariYukle(satir);
     else

@@ -1,0 +1,493 @@
+// The prescription window on a real database, driven by keys and scans and
+// every dialog answered by its exact text: a prescription of three lines and
+// five packs (one typed barcode that raises the cheapest-equivalent
+// question, packs scanned with noise and the group separator), priced with
+// the patient's share, collected with F4/F5/F7 and the family-head
+// question, an owed pack of the family taken over, notified to the stand-in
+// drug tracking (approval, cancel), printed to the recording preview and
+// deleted leaving nothing, the owed pack back. Then the refusals the window
+// must show and the side dialogs.
+
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/stock/StockFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
+#include "common/ToolsSettings.h"
+#include "common/widgets/WidgetInteraction.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciService.h"
+#include "data/Kurum.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Recete.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "prescription/ReceteService.h"
+#include "prescription/UrunOneri.h"
+#include "prescription/forms/FRecete.h"
+#include "prescription/forms/KartPencereleri.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokTanimla.h"
+#include "stock/TakipIstemcileri.h"
+#include "stock/forms/StokPencereleri.h"
+#include "tests/harness/DialogGuard.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace kalmora::test;
+using kalmora::ui::TGridModel;
+
+namespace {
+
+const QChar GS(0x1D);
+// Line grid fields.
+enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fKurumFiyat, fFiyatFarki };
+
+// Drug tracking stood in for: every pack answered; a cancel refused while
+// gItsReddet. A client is made for each request: the calls are kept here.
+QStringList gItsCagrilar;
+bool gItsReddet = false;
+class TSahteIts : public IItsIslemleriService {
+public:
+    QStringList &Cagrilar = gItsCagrilar;
+    bool ITSKontrol() override { return true; }
+    void Alis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Alis"), d, true); }
+    void AlisIade_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("AlisIade"), d, false); }
+    void Satis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("Satis"), d, true); }
+    void SatisIptal_ITSOnay(TITSIslemleriDto &d) override
+    {
+        if (gItsReddet) {
+            Cagrilar << QStringLiteral("SatisIptal:red");
+            d.OperationFailed = true;
+            d.ExceptionMsg = QStringLiteral("bağlantı yok");
+            return;
+        }
+        cevapla(QStringLiteral("SatisIptal"), d, false);
+    }
+    void DevirSatis_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirSatis"), d, true); }
+    void DevirIptal_ITSOnay(TITSIslemleriDto &d) override { cevapla(QStringLiteral("DevirIptal"), d, false); }
+    void Deaktivasyon_ITSOnay(TITSIslemleriDto &d, const QString &) override { cevapla(QStringLiteral("Deak"), d, true); }
+    void UrunDogrulama(TITSIslemleriDto &) override {}
+    void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &, const QString &) override {}
+    void Login(TITSIslemleriDto &) override {}
+
+private:
+    void cevapla(const QString &ad, TITSIslemleriDto &d, bool bildirildi)
+    {
+        QStringList seriler;
+        for (auto &i : d.SeriItems) {
+            seriler << i->SeriNo;
+            i->ItsBildirim = bildirildi;
+            i->Cevaplandi = true;
+        }
+        seriler.sort();
+        d.ITSBildirimID = QStringLiteral("B%1").arg(Cagrilar.size() + 1);
+        Cagrilar << ad + u':' + seriler.join(u'+');
+    }
+};
+
+// The report preview stood in for: notes what it was given.
+struct TOnizleme {
+    int Acilma = 0;
+    QString Bolum;
+    QString Tasarim;
+    QList<TRaporVeriSeti> VeriSetleri;
+};
+TOnizleme gOnizleme;
+
+class TFTestRaporOnizleme : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(QString RaporBolumAdi MEMBER FBolum)
+    Q_PROPERTY(QString RaporTasarimAdi MEMBER FTasarim)
+    Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
+public:
+    explicit TFTestRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner) {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoForm::showEvent(aEvent);
+        gOnizleme = {gOnizleme.Acilma + 1, FBolum, FTasarim, *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri)};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+
+private:
+    QString FBolum, FTasarim;
+    quintptr FVeri = 0;
+};
+
+// The patient list stood in for: picks gSecilenHasta.
+int gSecilenHasta = 0;
+class TFTestHastaSec : public TFRepoSecim {
+    Q_OBJECT
+public:
+    explicit TFTestHastaSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << gSecilenHasta;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+};
+
+QString paket(const QString &aBarkod, const QString &aSeri)
+{
+    // Noise of the scanner before the code, the group separator after the serial.
+    return QStringLiteral("]d2") + Tools::KarekodOlustur(aBarkod, aSeri, QStringLiteral("LT1"), QStringLiteral("300630"), GS);
+}
+
+} // namespace
+
+class tst_Recete : public QObject {
+    Q_OBJECT
+    THookRegistrations m_kancalar;
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb d;
+    std::unique_ptr<Tools::TInteractionScope> m_pencereler;
+    int m_kurum = 0, m_hasta = 0, m_reis = 0, m_a = 0, m_muadil = 0, m_b = 0, m_c = 0, m_borcFis = 0, m_borcSatir = 0;
+    int m_n = 0;
+    const QString kA = QStringLiteral("8690000000011");
+    const QString kMuadil = QStringLiteral("8690000000028");
+    const QString kB = QStringLiteral("8690000000035");
+    const QString kC = QStringLiteral("8690000000042");
+
+    std::unique_ptr<TFRecete> Ac()
+    {
+        auto form = TFRepoForm::CreateAndSetupForm<TFRecete>(nullptr, {});
+        form->NewEntity();
+        if (!showActive(form.get()))
+            return nullptr;
+        return form;
+    }
+    static QLineEdit *Barkod(TFRecete &f) { return f.findChild<QLineEdit *>(QStringLiteral("edtBarkod")); }
+    static TNorvik_cxCurrencyEdit *Alan(TFRecete &f, const char *aAd)
+    {
+        return f.findChild<TNorvik_cxCurrencyEdit *>(QString::fromLatin1(aAd));
+    }
+    static double Tutar(TFRecete &f, const char *aAd) { return Alan(f, aAd)->Value().toDouble(); }
+    double Sayi(const QString &sql, const QVariantList &p = {}) { return d.Value(sql, p).toDouble(); }
+    static void Sec(TNorvik_cxSearchButtonEdit *aEdit, const QString &aMetin, int aId)
+    {
+        aEdit->setFocus();
+        typeText(aEdit, aMetin);
+        QTRY_VERIFY(aEdit->IsListDroppedDown());
+        QTest::keyClick(aEdit->ListView(), Qt::Key_Down);
+        QTest::keyClick(aEdit->ListView(), Qt::Key_Return);
+        QCOMPARE(aEdit->CurrentItemId(), aId);
+    }
+    // The patient and the institution of the scenario chosen by typing.
+    void Baslik(TFRecete &f, int aHasta, const QString &aHastaAdi)
+    {
+        Sec(f.findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID")), QStringLiteral("TEST KURUM"), m_kurum);
+        Sec(f.findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeHastaID")), aHastaAdi, aHasta);
+    }
+    int Hasta(const QString &aAdi, const QString &aSoyadi, bool aVeresiye)
+    {
+        auto h = std::make_unique<THasta>(QStringLiteral("H%1").arg(++m_n), aAdi, aSoyadi);
+        h->SetTcKimlikNo(QStringLiteral("2%1").arg(m_n, 10, 10, QLatin1Char('0')));
+        h->SetVeresiye(aVeresiye);
+        h->SetDurum(true);
+        h->SetHastaTipi(htipCalisan);
+        return d.manager->Save(std::move(h)).Id();
+    }
+    // A pack of the product in stock, bought yesterday.
+    int Stokla(int aStok, const QString &aSeri)
+    {
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(9, 0));
+        const int fis = d.Fis(sftAlisFaturasi, dun);
+        const int satir = d.Hareket(fis, aStok, sftAlisFaturasi, shrtGiris, 1, dun);
+        const int seri = d.Seri(aStok, aSeri, smdtStokta, sftAlisFaturasi, stockfx::at(2030, 6, 30), QStringLiteral("LT1"));
+        d.SeriHareket(seri, satir, sftAlisFaturasi, shrtGiris);
+        return seri;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        auto setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
+        TRol *rol = fixture::NewRol(*setup, QStringLiteral("Eczacı"), QStringLiteral("00001"), 0);
+        TKullanici *k = fixture::NewKullanici(*setup, QStringLiteral("eczaci"), QStringLiteral("x"), rol);
+        TKullaniciService kullanicilar;
+        TAppManager::GetInstance().SetAktifKullanici(kullanicilar.GetById(k->Id()));
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.reçetelisatışlar"), QStringLiteral("satışlar.reçetelisatışlar.günceltarih")}));
+        int id = 0;
+        for (const char *key : {"THasta", "TDoktor", "TKurum", "TRecete.sftReceteliSatis", "TBorcIlac.sftBorcIlac"})
+            d.w->insert(QStringLiteral("KAYIT_NUMARASI"),
+                        {{"ID", 500 + ++id}, {"ANAHTAR", QString::fromLatin1(key)}, {"ON_EK", QStringLiteral("R%1").arg(id)},
+                         {"TOPLAM_UZUNLUK", 8}, {"SON_NUMARA", 0}, {"SIFIRLA_DOLDUR", "T"}, {"ROW_VERSION", 1}});
+        TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleriniYukle();
+        QVERIFY(ep);
+        ep->VeresiyeUyar = true;
+        ep->MuadilOrani = 0;
+        QVERIFY(TAppManager::GetInstance().ProgramParametreleriniYukle());
+
+        // The institution covers the cheapest equivalent and prints institution prices.
+        auto kurum = std::make_unique<TKurum>(QStringLiteral("K1"), QStringLiteral("TEST KURUMU"));
+        kurum->SetGLNNo(QStringLiteral("8680000000001"));
+        kurum->SetIlacKurumaIndirim(11);
+        kurum->SetIlacCalisanHKP(20);
+        kurum->SetIlacEmekliHKP(10);
+        kurum->SetHKPHesTipi(hkphKurumIndSonra);
+        kurum->SetKrmFiyYuvTipi(ytNormal);
+        kurum->SetRecKayitDefteri(true);
+        kurum->SetUcuzMuadil(true);
+        kurum->SetDokKurumFiyat(true);
+        m_kurum = d.manager->Save(std::move(kurum)).Id();
+        m_hasta = Hasta(QStringLiteral("ALİ"), QStringLiteral("YILMAZ"), true);
+        m_reis = Hasta(QStringLiteral("AYŞE"), QStringLiteral("YILMAZ"), true);
+
+        const int grup = d.Grup(QStringLiteral("İlaç"), 10, 1);
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(8, 0));
+        m_a = d.Urun(kA, QStringLiteral("ASPİRİN FORT"), grup, {{"MUADIL_KODU", "MA1"}, {"ICADEDI", 1}, {"KDV_ORANI", 10}});
+        m_muadil = d.Urun(kMuadil, QStringLiteral("ASPİRİN MUADİL"), grup, {{"MUADIL_KODU", "MA1"}, {"ICADEDI", 1}, {"KDV_ORANI", 10}});
+        m_b = d.Urun(kB, QStringLiteral("PAROL"), grup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}});
+        m_c = d.Urun(kC, QStringLiteral("MAJEZİK"), grup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}});
+        d.Fiyat(m_a, sfytSatis, dun, 100);
+        d.Fiyat(m_muadil, sfytSatis, dun, 80);
+        d.Fiyat(m_b, sfytSatis, dun, 50);
+        d.Fiyat(m_c, sfytSatis, dun, 30);
+        for (const auto &[stok, seri] : {std::pair{m_a, "SA1"}, std::pair{m_b, "SB1"}, std::pair{m_b, "SB2"},
+                                         std::pair{m_c, "SC1"}, std::pair{m_c, "SC2"}, std::pair{m_a, "SA2"}})
+            Stokla(stok, QString::fromLatin1(seri));
+        // One pack of MAJEZİK went to the family head on credit.
+        const int alis = d.Fis(sftAlisFaturasi, dun);
+        const int alisSatir = d.Hareket(alis, m_c, sftAlisFaturasi, shrtGiris, 1, dun);
+        m_borcFis = d.Fis(sftBorcIlac, dun, m_reis);
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {m_borcFis});
+        m_borcSatir = d.Hareket(m_borcFis, m_c, sftBorcIlac, shrtCikis, 1, dun);
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET BRUT_FIYAT = 30, KDV_ORANI = 10 WHERE ID = $1"), {m_borcSatir});
+        const int borcSeri = d.Seri(m_c, QStringLiteral("SCBORC"), smdtCikmis, sftBorcIlac, stockfx::at(2030, 6, 30), QStringLiteral("LT1"));
+        d.SeriHareket(borcSeri, alisSatir, sftAlisFaturasi, shrtGiris);
+        d.SeriHareket(borcSeri, m_borcSatir, sftBorcIlac, shrtCikis);
+
+        m_pencereler = std::make_unique<Tools::TInteractionScope>(std::make_unique<TWidgetInteraction>());
+        m_kancalar << TKartPencereleri::Register();
+        m_kancalar << TStokPencereleri::Register();
+        m_kancalar << PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        m_kancalar << PencereKaydet<TFTestHastaSec>(QStringLiteral("TFHastaSec"));
+        m_kancalar << TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+            [] { return std::unique_ptr<IItsIslemleriService>(std::make_unique<TSahteIts>()); });
+    }
+    void cleanup() { closeShownWindows(); }
+    void cleanupTestCase()
+    {
+        m_kancalar.Reset();
+        m_pencereler.reset();
+        d.Close();
+        m_db.Close();
+    }
+
+    void registered()
+    {
+        const TWindowRegistry &r = TWindowRegistry::Instance();
+        QCOMPARE(r.SectionCode(QStringLiteral("TFRecete")), QStringLiteral("satışlar.reçetelisatışlar"));
+        QVERIFY(r.IsRegistered(QStringLiteral("TFReceteMuadil")));
+        QVERIFY(r.IsRegistered(QStringLiteral("TFTaniListesi")));
+    }
+
+    // The whole counter's day of one prescription.
+    void scenario()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Reçeteli Satışlar "));
+        Baslik(*form, m_hasta, QStringLiteral("ALİ"));
+
+        // A typed barcode: the institution covers the cheapest equivalent only.
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Kurum [ASPİRİN FORT] ilacının,\r\nfiyatını 71.2 olarak kabul eder!\r\nAradaki 17.8 "
+                                          "fark hastadan tahsil edilmelidir!\r\nBu ilacın yerine muadilini vermek ister misiniz?"),
+                           QStringLiteral("No"));
+            Barkod(*form)->setFocus();
+            typeText(Barkod(*form), kA);
+            QTest::keyClick(Barkod(*form), Qt::Key_Return);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        TGridModel *s = form->Satirlar();
+        QTRY_COMPARE(s->rowCount(), 1);
+        const int receteId = form->Service().Entity()->Id();
+        QVERIFY(receteId > 0); // every line saves the prescription
+        // The gross price leads back to the accepted price through the institution's discount.
+        QCOMPARE(s->Value(0, fBrutFiyat).toDouble(), 79.03);
+        QCOMPARE(s->Value(0, fKurumFiyat).toDouble(), 79.03);
+        QCOMPARE(s->Value(0, fFiyatFarki).toDouble(), 17.8);
+
+        // Five packs scanned: one joins the typed line, two lines of two packs each.
+        for (const auto &[barkod, seri] : {std::pair{kA, "SA1"}, std::pair{kB, "SB1"}, std::pair{kB, "SB2"},
+                                           std::pair{kC, "SC1"}, std::pair{kC, "SC2"}})
+            scan(Barkod(*form), paket(barkod, QString::fromLatin1(seri)));
+        QTRY_COMPARE(s->rowCount(), 3);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID "
+                                     "WHERE h.STOK_FIS_ID = ?"),
+                      {receteId}),
+                 5.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ?"), {receteId, m_a}), 1.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ?"), {receteId, m_b}), 2.0);
+
+        // One more unit of MAJEZİK by the keypad; "−" never goes below one.
+        QVERIFY(showActive(form.get()));
+        MasterGridOdak(*form, m_c);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Plus, Qt::KeypadModifier);
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ?"), {receteId, m_c}),
+                     3.0);
+
+        // Priced with the patient's share: gross 79.03 + 100 + 90, 11 % off for
+        // the institution, 20 % of it from the working patient, the price difference on top.
+        const TRecete *r = form->Service().Entity();
+        QCOMPARE(r->RecBrutToplam(), 269.03);
+        QCOMPARE(r->FiyatFarkiToplam(), 17.8);
+        QCOMPARE(Tutar(*form, "cedToplamTutar"), 286.83);
+        QCOMPARE(Tutar(*form, "cedIlacKatPayi"), r->IlacKatPayiToplam());
+        const double hastaPayi = Tools::RoundDecimal(r->IlacKatPayiToplam() + r->FiyatFarkiToplam(), 2);
+        QCOMPARE(Tutar(*form, "cedReceteOdenecekTutar"), hastaPayi);
+        QCOMPARE(Tutar(*form, "cedHastaninOdeyecegiTutar"), hastaPayi);
+        QCOMPARE(Tutar(*form, "cedNakitTahsilatTutari"), hastaPayi);
+
+        // F4, F5, F7: the whole amount on the card, in cash, on account.
+        QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F4));
+        QCOMPARE(Tutar(*form, "cedKrediKartiylaTahsilatTutari"), hastaPayi);
+        QCOMPARE(Tutar(*form, "cedNakitTahsilatTutari"), 0.0);
+        QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F5));
+        QCOMPARE(Tutar(*form, "cedNakitTahsilatTutari"), hastaPayi);
+        QCOMPARE(Tutar(*form, "cedKrediKartiylaTahsilatTutari"), 0.0);
+        QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F7));
+        QCOMPARE(Tutar(*form, "cedVeresiyeTutari"), hastaPayi);
+        QCOMPARE(Tutar(*form, "cedNakitTahsilatTutari"), 0.0);
+        {
+            TDialogAnswers dialogs;
+            gSecilenHasta = m_reis;
+            dialogs.expect(QStringLiteral("Uyarı"),
+                           QStringLiteral("ALİ YILMAZ Carisinin Aile Reisi Tanımlanmamış. \r\nVeresiye işlemini yap"),
+                           QStringLiteral("Aile Reisi Seç"));
+            QVERIFY(pressF2(form.get()));
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT AILE_REISI_CARI_ID FROM HASTA WHERE CARI_ID = ?"), {m_hasta}), double(m_reis));
+        // The amount is on the family head's card; nothing was collected.
+        QCOMPARE(Sayi(QStringLiteral("SELECT coalesce(sum(BORC), 0) FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND CARI_ID = ?"),
+                      {receteId, m_reis}),
+                 hastaPayi);
+        QCOMPARE(Sayi(QStringLiteral("SELECT coalesce(sum(ALACAK), 0) FROM CKBHAREKET WHERE STOK_FIS_ID = ?"), {receteId}), 0.0);
+        // The family owes a drug of the prescription and the head has a balance: both buttons blink.
+        QCOMPARE(form->BorcIlacYanipSonme(), 3);
+
+        // The family's owed pack of MAJEZİK fills the open unit.
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QString(),
+                           QStringLiteral("Hastaya ait Borç İlaç Takibinde, reçetede girilen ürünler bulunmaktadır.\r\nÜrünler "
+                                          "Borç İlaç Takibinden otomatik silinsin mi"),
+                           QStringLiteral("Yes"));
+            form->findChild<QPushButton *>(QStringLiteral("btnBorcIlac"))->click();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT coalesce(sum(MIKTAR), 0) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {m_borcFis}),
+                     0.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID "
+                                     "WHERE h.STOK_FIS_ID = ?"),
+                      {receteId}),
+                 6.0);
+
+        // Drug tracking: approval, then its cancel.
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("ALİ YILMAZ,\r\nhastasına ait reçetenin İTS Onay işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
+                           QStringLiteral("Yes"));
+            form->Button(QStringLiteral("btnItsOnay"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTRY_COMPARE(form->findChild<QLabel *>(QStringLiteral("lblIts"))->text(), QStringLiteral("E"));
+        QCOMPARE(gItsCagrilar.last(), QStringLiteral("Satis:SA1+SB1+SB2+SC1+SC2+SCBORC"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT ITS_BILDIRIM FROM RECETE WHERE STOK_FIS_ID = ?"), {receteId}).toString(),
+                 QStringLiteral("B1"));
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("ALİ YILMAZ,\r\nhastasına ait reçetenin İTS İptal işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
+                           QStringLiteral("Yes"));
+            form->Button(QStringLiteral("btnItsIptal"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTRY_COMPARE(form->findChild<QLabel *>(QStringLiteral("lblIts"))->text(), QStringLiteral("H"));
+        QVERIFY(gItsCagrilar.last().startsWith(QStringLiteral("SatisIptal:")));
+        QCOMPARE(d.Value(QStringLiteral("SELECT coalesce(ITS_BILDIRIM, '') FROM RECETE WHERE STOK_FIS_ID = ?"), {receteId}).toString(),
+                 QString());
+
+        // F10: the back of the prescription to the preview.
+        gOnizleme = {};
+        QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F10));
+        QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TRecete.ReceteArkasiDokum"));
+        QCOMPARE(gOnizleme.Tasarim, QStringLiteral("ReceteArkasiDokum"));
+        QCOMPARE(gOnizleme.VeriSetleri.size(), 3);
+        QCOMPARE(gOnizleme.VeriSetleri.at(1).Adi, QStringLiteral("Reçete Listesi"));
+        QCOMPARE(gOnizleme.VeriSetleri.at(1).Satirlar.size(), 3);
+        QCOMPARE(gOnizleme.VeriSetleri.at(2).Satirlar.size(), 6);
+
+        // Deleted: nothing stays, the owed pack is the head's again.
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Reçete Norviktan Silinecektir! Silme işlemine devam etmek istiyor musunuz?"),
+                           QStringLiteral("Yes"));
+            form->Button(QStringLiteral("btnDelete"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {receteId}), 0.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = ?"), {receteId}), 0.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {receteId}), 0.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM CKBHAREKET WHERE STOK_FIS_ID = ?"), {receteId}), 0.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM TEMP_BORC_ILAC WHERE ISLEM_NO = ?"), {QString::number(receteId)}), 0.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT sum(MIKTAR) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {m_borcFis}), 1.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = m.STOK_HAREKET_ID "
+                                     "JOIN SERI_MIAD s ON s.ID = m.SERI_MIAD_ID WHERE h.STOK_FIS_ID = ? AND s.SERI_NO = 'SCBORC'"),
+                      {m_borcFis}),
+                 1.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE SERI_NO IN ('SA1','SB1','SB2','SC1','SC2') "
+                                     "AND SON_DURUMU = ?"),
+                      {int(smdtStokta)}),
+                 5.0);
+        QCOMPARE(form->Service().Entity()->Id(), 0);
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+    }
+
+private:
+    void MasterGridOdak(TFRecete &f, int aStok)
+    {
+        TGridModel *s = f.Satirlar();
+        for (int r = 0; r < s->rowCount(); ++r)
+            if (s->Value(r, fStokId).toInt() == aStok)
+                f.MasterGrid()->setCurrentIndex(s->index(r, fMiktar));
+        f.MasterGrid()->setFocus();
+    }
+};
+
+QTEST_MAIN(tst_Recete)
+#include "tst_recete.moc"
