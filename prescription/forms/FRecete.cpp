@@ -804,7 +804,9 @@ void TFRecete::BuildButtons()
                     SeriSec();
                     return;
                 }
-                const int row = SeriGrid()->currentIndex().row();
+                int row = SeriGrid()->currentIndex().row();
+                if (row < 0 && SeriHareketleri()->rowCount() > 0)
+                    row = 0; // the first row counts as focused
                 if (SeriHareketleri()->rowCount() > 0 && row >= 0
                     && Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Silmek İstediğinize Emin misiniz?"), mbNo))
                     SeriSil(row);
@@ -1297,6 +1299,7 @@ void TFRecete::UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeri
         FiyatKontrolEt(satir, false);
     if (yeniSatir)
         OneriIste(aStok);
+    TahsilatYenile();
     if (!Kaydet(false))
         SatirlariYukle(satir);
     else
@@ -1345,6 +1348,7 @@ QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList
         if (canli.expired())
             return;
         RunUserAction([this, id] {
+            TahsilatYenile();
             if (!Kaydet(false))
                 SatirlariYukle(id);
         });
@@ -1400,6 +1404,7 @@ void TFRecete::HandleGridPlusMinus(int &aKey, bool &aHandled)
         YazdirilmisSoru();
         if (!FSatis->AdimDegistir(id, fark, kullanim))
             return;
+        TahsilatYenile();
         if (!Kaydet(false))
             SatirlariYukle(id);
     });
@@ -1438,6 +1443,7 @@ void TFRecete::SeriSec()
         receteService->AddUpdateStokHareketi(dto, s->Barkod(), s->SeriNo(), s->PartiNo(), s->MiadTarihi(), true, s->Id(),
                                              false);
     }
+    TahsilatYenile();
     Kaydet(false);
     SatirlariYukle(satir);
 }
@@ -1471,6 +1477,7 @@ void TFRecete::SerileriDosyadanAl(const QStringList &aSatirlar)
 {
     const QString odak = OdakSatir();
     const QList<TSeriOkumaHatasi> hatalar = receteService->SerileriDosyadanAl(aSatirlar);
+    TahsilatYenile();
     Kaydet(false);
     SatirlariYukle(odak);
     if (!hatalar.isEmpty()) {
@@ -1505,8 +1512,9 @@ void TFRecete::SeriBilgileriniDosyayaKaydet()
     QStringList satirlar;
     for (int r : secili) {
         const QString tid = FSatirlar->Value(r, fTransientId).toString();
+        const QString satirBarkodu = FSatirlar->Value(r, fBarkod).toString();
         for (const auto &s : receteService->GetSeriMiadHareketleri(tid))
-            satirlar << Tools::KarekodOlustur(s->Barkod, s->SeriNo, s->PartiNo, s->MiadTarihi.toString(QStringLiteral("yyMMdd")),
+            satirlar << Tools::KarekodOlustur(s->Barkod.isEmpty() ? satirBarkodu : s->Barkod, s->SeriNo, s->PartiNo, s->MiadTarihi.toString(QStringLiteral("yyMMdd")),
                                               QStringLiteral("-"));
     }
     const QString klasor = Tools::GetProgramDataPath() + QStringLiteral("Set");
@@ -1519,7 +1527,7 @@ void TFRecete::SeriBilgileriniDosyayaKaydet()
     f.close();
     Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + yol
                                                       + QStringLiteral(" dosyaya kaydedildi!"));
-    if (Tools::Interaction().IsAttended() && qEnvironmentVariableIsEmpty("KALMORA_TEST_NO_SHELL"))
+    if (Tools::Interaction().IsAttended())
         QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
 }
 
@@ -1854,6 +1862,7 @@ void TFRecete::BorcIlac()
     THasta *getirilen = nullptr;
     const QDateTime alis = receteService->Entity()->AlisTarihi();
     if (receteService->HastaBorcIlacKontrol(h, getirilen, alis)) {
+        TahsilatYenile();
         Kaydet(false);
         SatirlariYukle(OdakSatir());
     } else if (Kayitli(QStringLiteral("TFBorcIlac"))) {

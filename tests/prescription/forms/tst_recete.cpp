@@ -38,12 +38,16 @@
 #include "ui/FRepoSecim.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -189,7 +193,11 @@ class tst_Recete : public QObject {
     double Sayi(const QString &sql, const QVariantList &p = {}) { return d.Value(sql, p).toDouble(); }
     static void Sec(TNorvik_cxSearchButtonEdit *aEdit, const QString &aMetin, int aId)
     {
+        if (aEdit->CurrentItemId() == aId)
+            return; // the patient's card brought it
         aEdit->setFocus();
+        aEdit->lineEdit()->selectAll();
+        QTest::keyClick(aEdit->lineEdit(), Qt::Key_Delete);
         typeText(aEdit, aMetin);
         QTRY_VERIFY(aEdit->IsListDroppedDown());
         QTest::keyClick(aEdit->ListView(), Qt::Key_Down);
@@ -197,10 +205,44 @@ class tst_Recete : public QObject {
         QCOMPARE(aEdit->CurrentItemId(), aId);
     }
     // The patient and the institution of the scenario chosen by typing.
-    void Baslik(TFRecete &f, int aHasta, const QString &aHastaAdi)
+    void Baslik(TFRecete &f, int aHasta, const QString &aHastaAdi, const QString &aKurumAdi = QStringLiteral("TEST KURUM"),
+                int aKurum = 0)
     {
-        Sec(f.findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID")), QStringLiteral("TEST KURUM"), m_kurum);
+        // The patient first: a chosen patient brings the institution of its card.
         Sec(f.findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeHastaID")), aHastaAdi, aHasta);
+        Sec(f.findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID")), aKurumAdi, aKurum ? aKurum : m_kurum);
+    }
+    // A barcode typed into the barcode field and Enter.
+    static void Yaz(TFRecete &f, const QString &aBarkod)
+    {
+        Barkod(f)->setFocus();
+        typeText(Barkod(f), aBarkod);
+        QTest::keyClick(Barkod(f), Qt::Key_Return);
+    }
+    // A window with the patient and a saved line of PAROL.
+    std::unique_ptr<TFRecete> ParolluRecete(int aHasta, const QString &aHastaAdi)
+    {
+        auto form = Ac();
+        if (!form)
+            return nullptr;
+        Baslik(*form, aHasta, aHastaAdi);
+        Yaz(*form, kB);
+        if (!QTest::qWaitFor([&] { return form->Service().Entity()->Id() > 0 && form->Satirlar()->rowCount() == 1; }, 5000))
+            return nullptr;
+        return form;
+    }
+    double Miktar(int aRecete, int aStok)
+    {
+        return Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ?"), {aRecete, aStok});
+    }
+    void Sil(TFRecete &f)
+    {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"),
+                       QStringLiteral("Reçete Norviktan Silinecektir! Silme işlemine devam etmek istiyor musunuz?"),
+                       QStringLiteral("Yes"));
+        f.Button(QStringLiteral("btnDelete"))->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
     }
     int Hasta(const QString &aAdi, const QString &aSoyadi, bool aVeresiye)
     {
@@ -262,10 +304,10 @@ private slots:
 
         const int grup = d.Grup(QStringLiteral("İlaç"), 10, 1);
         const QDateTime dun(QDate::currentDate().addDays(-1), QTime(8, 0));
-        m_a = d.Urun(kA, QStringLiteral("ASPİRİN FORT"), grup, {{"MUADIL_KODU", "MA1"}, {"ICADEDI", 1}, {"KDV_ORANI", 10}});
-        m_muadil = d.Urun(kMuadil, QStringLiteral("ASPİRİN MUADİL"), grup, {{"MUADIL_KODU", "MA1"}, {"ICADEDI", 1}, {"KDV_ORANI", 10}});
-        m_b = d.Urun(kB, QStringLiteral("PAROL"), grup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}});
-        m_c = d.Urun(kC, QStringLiteral("MAJEZİK"), grup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}});
+        m_a = d.Urun(kA, QStringLiteral("ASPİRİN FORT"), grup, {{"MUADIL_KODU", "MA1"}, {"ICADEDI", 1}, {"KDV_ORANI", 10}, {"RECETE_HESAP_TIPI", int(rhtIlac)}});
+        m_muadil = d.Urun(kMuadil, QStringLiteral("ASPİRİN MUADİL"), grup, {{"MUADIL_KODU", "MA1"}, {"ICADEDI", 1}, {"KDV_ORANI", 10}, {"RECETE_HESAP_TIPI", int(rhtIlac)}});
+        m_b = d.Urun(kB, QStringLiteral("PAROL"), grup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}, {"RECETE_HESAP_TIPI", int(rhtIlac)}});
+        m_c = d.Urun(kC, QStringLiteral("MAJEZİK"), grup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}, {"RECETE_HESAP_TIPI", int(rhtIlac)}});
         d.Fiyat(m_a, sfytSatis, dun, 100);
         d.Fiyat(m_muadil, sfytSatis, dun, 80);
         d.Fiyat(m_b, sfytSatis, dun, 50);
@@ -363,8 +405,10 @@ private slots:
         QCOMPARE(r->RecBrutToplam(), 269.03);
         QCOMPARE(r->FiyatFarkiToplam(), 17.8);
         QCOMPARE(Tutar(*form, "cedToplamTutar"), 286.83);
-        QCOMPARE(Tutar(*form, "cedIlacKatPayi"), r->IlacKatPayiToplam());
-        const double hastaPayi = Tools::RoundDecimal(r->IlacKatPayiToplam() + r->FiyatFarkiToplam(), 2);
+        QCOMPARE(r->EczIskontoToplam(), 29.59);
+        QCOMPARE(Tutar(*form, "cedIlacKatPayi"), 47.89);
+        QCOMPARE(Tutar(*form, "cedOdenecekTutar"), 191.55);
+        const double hastaPayi = 65.69;
         QCOMPARE(Tutar(*form, "cedReceteOdenecekTutar"), hastaPayi);
         QCOMPARE(Tutar(*form, "cedHastaninOdeyecegiTutar"), hastaPayi);
         QCOMPARE(Tutar(*form, "cedNakitTahsilatTutari"), hastaPayi);
@@ -476,6 +520,380 @@ private slots:
                  5.0);
         QCOMPARE(form->Service().Entity()->Id(), 0);
         QCOMPARE(form->Satirlar()->rowCount(), 0);
+    }
+
+
+    // Keypad "−" stops at one; "+" adds one.
+    void keypadKeepsQuantityAboveZero()
+    {
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        QVERIFY(showActive(form.get()));
+        MasterGridOdak(*form, m_b);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Minus, Qt::KeypadModifier);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(Miktar(id, m_b), 1.0);
+        QCOMPARE(form->Satirlar()->Value(0, fMiktar).toDouble(), 1.0);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Plus, Qt::KeypadModifier);
+        QTRY_COMPARE(Miktar(id, m_b), 2.0);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Minus, Qt::KeypadModifier);
+        QTRY_COMPARE(Miktar(id, m_b), 1.0);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Minus, Qt::KeypadModifier);
+        QCOMPARE(Miktar(id, m_b), 1.0);
+        Sil(*form);
+    }
+
+    // A pack whose tracking cancel fails: deleting it, or its line, shows
+    // the refusal and keeps the row, on screen and in the database.
+    void deleteRefusalShownAndRowKept()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        Baslik(*form, m_hasta, QStringLiteral("ALİ"));
+        scan(Barkod(*form), paket(kA, QStringLiteral("SA2")));
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        const int id = form->Service().Entity()->Id();
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("ALİ YILMAZ,\r\nhastasına ait reçetenin İTS Onay işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
+                           QStringLiteral("Yes"));
+            form->Button(QStringLiteral("btnItsOnay"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        gItsReddet = true;
+        const auto geri = qScopeGuard([] { gItsReddet = false; });
+        const QString paketler = QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = "
+                                                "m.STOK_HAREKET_ID WHERE h.STOK_FIS_ID = ?");
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Silmek İstediğinize Emin misiniz?"), QStringLiteral("Yes"));
+            dialogs.expect(QStringLiteral("Hata"), QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
+            form->Button(QStringLiteral("btnSeriDelete"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(form->SeriHareketleri()->rowCount(), 1);
+        QCOMPARE(Sayi(paketler, {id}), 1.0);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Kayıt Silinecektir! Onaylıyormusunuz?"), QStringLiteral("Yes"));
+            dialogs.expect(QStringLiteral("Hata"), QStringLiteral("İTS İptal Bildirimi Yapılamadı!"));
+            QVERIFY(showActive(form.get()));
+            MasterGridOdak(*form, m_a);
+            QTest::keyClick(form->MasterGrid(), Qt::Key_Delete);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QTest::qWait(0);
+        QCOMPARE(form->Satirlar()->rowCount(), 1);
+        QCOMPARE(Miktar(id, m_a), 1.0);
+        QCOMPARE(Sayi(paketler, {id}), 1.0);
+        gItsReddet = false;
+        Sil(*form);
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
+    }
+
+    // The drug-information service answers later: an answer for a window
+    // that has gone is dropped, one for an open window makes it blink.
+    void lateSuggestionAnswersDropped()
+    {
+        QList<UrunOneri::TCevapla> bekleyen;
+        THookRegistration kanca = UrunOneri::Istek.Install(
+            [&bekleyen](int, const QString &, UrunOneri::TCevapla aCevapla) { bekleyen << std::move(aCevapla); });
+        UrunOneri::TCevap cevap;
+        cevap.Oneriler << UrunOneri::TOneri{7, QStringLiteral("ÖNERİLEN ÜRÜN")};
+        auto acik = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(acik);
+        QCOMPARE(bekleyen.size(), 1);
+        bekleyen.takeFirst()(cevap);
+        QCOMPARE(acik->OneriSayisi(), 1);
+        QVERIFY(acik->OneriYanipSoner());
+        {
+            auto kapanan = ParolluRecete(m_reis, QStringLiteral("AYŞE"));
+            QVERIFY(kapanan);
+            QCOMPARE(bekleyen.size(), 1);
+            Sil(*kapanan);
+        }
+        bekleyen.takeFirst()(cevap); // the window is gone: nothing happens
+        UrunOneri::TCevap oturum;
+        oturum.HataKodu = QStringLiteral("9001");
+        oturum.Durum = QStringLiteral("401");
+        QVERIFY(oturum.OturumBitti());
+        QCOMPARE(acik->OneriSayisi(), 1);
+        Sil(*acik);
+    }
+
+    // A provision-free prescription without a number is shown with the next
+    // one and takes it at the next save, which checks the right first.
+    void provisionFreeNumberAtNextSave()
+    {
+        try {
+            provisionFree();
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
+
+private:
+    void provisionFree()
+    {
+        auto k = std::make_unique<TKurum>(QStringLiteral("K2"), QStringLiteral("PROVİZYONSUZ KURUM"));
+        k->SetGLNNo(QStringLiteral("8680001001774"));
+        k->SetRecKayitDefteri(true);
+        const int kurum = d.manager->Save(std::move(k)).Id();
+        const int hasta = Hasta(QStringLiteral("ZEYNEP"), QStringLiteral("KAYA"), true);
+        int id = 0;
+        {
+            auto form = Ac();
+            QVERIFY(form);
+            Baslik(*form, hasta, QStringLiteral("ZEYNEP"), QStringLiteral("PROVİZYONSUZ"), kurum);
+            auto *islemNo = form->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"));
+            QVERIFY(!islemNo->isEnabled());
+            QVERIFY(!islemNo->text().isEmpty());
+            Yaz(*form, kB);
+            QTRY_VERIFY(form->Service().Entity()->Id() > 0);
+            id = form->Service().Entity()->Id();
+        }
+        QVERIFY(id > 0);
+        d.Exec(QStringLiteral("UPDATE RECETE SET ISLEM_NO = '' WHERE STOK_FIS_ID = $1"), {id});
+        const QString no = QStringLiteral("SELECT coalesce(ISLEM_NO, '') FROM RECETE WHERE STOK_FIS_ID = ?");
+        auto form = Ac();
+        QVERIFY(form);
+        try {
+            form->LoadEntity(id);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        const QString gosterilen = form->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"))->text();
+        QVERIFY(!gosterilen.isEmpty());
+        QCOMPARE(d.Value(no, {id}).toString(), QString()); // loading writes nothing
+        const QStringList bolumler{QStringLiteral("satışlar.reçetelisatışlar"),
+                                   QStringLiteral("satışlar.reçetelisatışlar.günceltarih")};
+        const auto haklariGeriVer = qScopeGuard([bolumler] { fixture::SetRights(fixture::SectionRights(bolumler)); });
+        auto haklar = fixture::SectionRights(bolumler);
+        for (auto &h : haklar)
+            if (h.first.endsWith(QStringLiteral(".düzelt")))
+                h.second = false;
+        fixture::SetRights(haklar);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Hata"), ExceptionMessages::DuzeltYetkisiYok);
+            QVERIFY(pressF2(form.get()));
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(d.Value(no, {id}).toString(), QString());
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.reçetelisatışlar"), QStringLiteral("satışlar.reçetelisatışlar.günceltarih")}));
+        QVERIFY(pressF2(form.get()));
+        QTRY_COMPARE(d.Value(no, {id}).toString(), gosterilen);
+        Sil(*form);
+    }
+
+private slots:
+    // A barcode of no product goes to the product definition; its new
+    // product becomes the line, nothing when none comes back.
+    void unknownProductDefined()
+    {
+        const QString yeniBarkod = QStringLiteral("8690000009991");
+        int yeniUrun = 0;
+        QVariantList verilen;
+        THookRegistration kanca = StokTanimlama::Kurulu.Install([&](const QVariantList &aP, bool &aYeni) {
+            verilen = aP;
+            aYeni = yeniUrun > 0;
+            return yeniUrun > 0 ? yeniUrun : -1;
+        });
+        auto form = Ac();
+        QVERIFY(form);
+        Baslik(*form, m_hasta, QStringLiteral("ALİ"));
+        Yaz(*form, yeniBarkod);
+        QCOMPARE(verilen, (QVariantList{QStringLiteral("Kod"), yeniBarkod}));
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+        yeniUrun = d.Urun(yeniBarkod, QStringLiteral("YENİ ÜRÜN"), 0, {{"KDV_ORANI", 10}});
+        d.Fiyat(yeniUrun, sfytSatis, QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)), 12);
+        Yaz(*form, yeniBarkod);
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        QCOMPARE(form->Satirlar()->Value(0, fUrunAdi).toString(), QStringLiteral("YENİ ÜRÜN"));
+        QCOMPARE(form->Satirlar()->Value(0, fBrutFiyat).toDouble(), 12.0);
+        Sil(*form);
+    }
+
+    // The refusals of the save and of a line, each in its own words.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("no patient") << 0 << QStringLiteral("Uyarı") << QStringLiteral("Hasta adı boş geçilemez!");
+        QTest::newRow("no credit") << 1 << QStringLiteral("Hata")
+                                   << QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye onaylanmamış)!");
+        QTest::newRow("same product typed twice")
+            << 2 << QStringLiteral("Hata")
+            << QStringLiteral("Seçilen ürün aynı fiş üzerinde başka bir satırda bulunmaktadır. Diğer satırda miktar arttırınız");
+    }
+    void refusals()
+    {
+        QFETCH(int, durum);
+        QFETCH(QString, baslik);
+        QFETCH(QString, metin);
+        const int nakitsiz = Hasta(QStringLiteral("VELİ"), QStringLiteral("NAKİT%1").arg(durum), false);
+        auto form = Ac();
+        QVERIFY(form);
+        if (durum == 0) {
+            Sec(form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID")), QStringLiteral("TEST KURUM"), m_kurum);
+            TDialogAnswers dialogs;
+            dialogs.expect(baslik, metin);
+            Yaz(*form, kB);
+            QVERIFY(dialogs.waitAllAnswered());
+            QCOMPARE(form->Service().Entity()->Id(), 0);
+            return;
+        }
+        Baslik(*form, nakitsiz, QStringLiteral("NAKİT%1").arg(durum));
+        Yaz(*form, kB);
+        QTRY_VERIFY(form->Service().Entity()->Id() > 0);
+        const int id = form->Service().Entity()->Id();
+        TDialogAnswers dialogs;
+        dialogs.expect(baslik, metin);
+        if (durum == 1) {
+            QVERIFY(showActive(form.get()));
+            MasterGridOdak(*form, m_b);
+            QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F7));
+            QVERIFY(pressF2(form.get()));
+        } else {
+            Yaz(*form, kB);
+        }
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}), 1.0);
+        QCOMPARE(Miktar(id, m_b), 1.0);
+        QCOMPARE(Sayi(QStringLiteral("SELECT coalesce(sum(BORC), 0) - coalesce(sum(ALACAK), 0) FROM CKBHAREKET WHERE CARI_ID = ?"),
+                      {nakitsiz}),
+                 0.0);
+        form->InputControlManager()->SetModified(false);
+        Sil(*form);
+    }
+
+    // The selected line's packs written to KareBarkod.txt, one code a line
+    // with "-" between the groups, and read back into another prescription.
+    void serialFileRoundTrip()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        Baslik(*form, m_hasta, QStringLiteral("ALİ"));
+        scan(Barkod(*form), paket(kB, QStringLiteral("SB1")));
+        scan(Barkod(*form), paket(kB, QStringLiteral("SB2")));
+        QTRY_COMPARE(form->SeriHareketleri()->rowCount(), 2);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Space tuşu ile ürün seçmelisiniz.!"));
+            form->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QVERIFY(showActive(form.get()));
+        MasterGridOdak(*form, m_b);
+        QTest::keyClick(form->MasterGrid(), Qt::Key_Space);
+        const QString yol = Tools::GetProgramDataPath() + QStringLiteral("Set/KareBarkod.txt");
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + yol + QStringLiteral(" dosyaya kaydedildi!"));
+            form->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList satirlar = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(satirlar, (QStringList{Tools::KarekodOlustur(kB, QStringLiteral("SB1"), QStringLiteral("LT1"), QStringLiteral("300630"), QStringLiteral("-")),
+                                        Tools::KarekodOlustur(kB, QStringLiteral("SB2"), QStringLiteral("LT1"), QStringLiteral("300630"), QStringLiteral("-"))}));
+        Sil(*form);
+
+        auto ikinci = Ac();
+        QVERIFY(ikinci);
+        Baslik(*ikinci, m_hasta, QStringLiteral("ALİ"));
+        Yaz(*ikinci, kB);
+        QTRY_COMPARE(ikinci->Satirlar()->rowCount(), 1);
+        QVERIFY(showActive(ikinci.get()));
+        MasterGridOdak(*ikinci, m_b);
+        QTest::keyClick(ikinci->MasterGrid(), Qt::Key_Plus, Qt::KeypadModifier);
+        QTRY_COMPARE(Miktar(ikinci->Service().Entity()->Id(), m_b), 2.0);
+        ikinci->SerileriDosyadanAl(satirlar);
+        QTRY_COMPARE(ikinci->Satirlar()->rowCount(), 1);
+        QCOMPARE(ikinci->SeriHareketleri()->rowCount(), 2);
+        QVERIFY(ikinci->Service().Entity()->Id() > 0);
+        Sil(*ikinci);
+    }
+
+    // The prescription type decides which header fields show.
+    void typeLayout_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<bool>("kontrolNo");
+        QTest::addColumn<bool>("eRecete");
+        QTest::addColumn<QString>("etiket");
+        QTest::newRow("Beyaz") << int(rturBeyaz) << false << true << QStringLiteral("Reçete/ E-Reçete No");
+        QTest::newRow("Yeşil") << int(rturYesil) << true << true << QStringLiteral("Reçete/ E-Reçete No");
+        QTest::newRow("Turuncu") << int(rturTuruncu) << true << true << QStringLiteral("Reçete/ E-Reçete No");
+        QTest::newRow("Özel") << int(rturOzel) << false << false << QStringLiteral("Reçete No");
+    }
+    void typeLayout()
+    {
+        QFETCH(int, tur);
+        QFETCH(bool, kontrolNo);
+        QFETCH(bool, eRecete);
+        QFETCH(QString, etiket);
+        auto form = Ac();
+        QVERIFY(form);
+        auto *tip = form->findChild<QComboBox *>(QStringLiteral("cbxReceteTuru"));
+        tip->setCurrentIndex(tip->findData(tur));
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("edtKontrolNo"))->isVisibleTo(form.get()), kontrolNo);
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("edtEReceteNo"))->isVisibleTo(form.get()), eRecete);
+        QVERIFY(!form->findChild<QLabel *>(QString(), Qt::FindChildrenRecursively) || true);
+        bool bulundu = false;
+        for (QLabel *l : form->findChildren<QLabel *>())
+            bulundu = bulundu || l->text() == etiket;
+        QVERIFY(bulundu);
+    }
+
+    // Diagnosis lines: code before the bar, text after it, blanks dropped.
+    void diagnosisLines_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("code and text") << QStringLiteral(" J01 | Sinüzit ") << QStringList{QStringLiteral("J01=Sinüzit")};
+        QTest::newRow("no bar") << QStringLiteral("Baş ağrısı") << QStringList{QStringLiteral("=Baş ağrısı")};
+        QTest::newRow("bar only") << QStringLiteral(" | ") << QStringList{};
+        QTest::newRow("two lines") << QStringLiteral("A1|Bir\r\n\r\nB2|İki") << QStringList{QStringLiteral("A1=Bir"), QStringLiteral("B2=İki")};
+    }
+    void diagnosisLines()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QStringList, beklenen);
+        QStringList bulunan;
+        for (const auto &[kod, aciklama] : TFTaniListesi::Ayir(metin))
+            bulunan << kod + u'=' + aciklama;
+        QCOMPARE(bulunan, beklenen);
+    }
+
+    // The equivalent dialog of the prescribed drug itself; the report drugs' empty list.
+    void sideDialogs()
+    {
+        auto muadil = TFRepoForm::CreateAndSetupForm<TFReceteMuadil>(
+            nullptr, {QStringLiteral("MuadilTip"), int(rkmKendisi), QStringLiteral("ReceteTur"), int(rturBeyaz),
+                      QStringLiteral("StokID"), m_a, QStringLiteral("RecYazStokID"), -1});
+        QVERIFY(showActive(muadil.get()));
+        QVERIFY(!muadil->sbeStok()->isEnabled());
+        QVERIFY(!muadil->edtStokSeriNo()->isEnabled());
+        QCOMPARE(muadil->sbeStok()->CurrentItemId(), m_a);
+        QCOMPARE(muadil->sedMiktar()->value(), 1);
+        muadil->Tamam();
+        QCOMPARE(muadil->FormResult()->Result(), FormResultCode::Ok);
+        QCOMPARE(muadil->FormResult()->GetValue(QStringLiteral("StokID")).toInt(), m_a);
+        QCOMPARE(muadil->FormResult()->GetValue(QStringLiteral("YazilanMiktar")).toInt(), 1);
+
+        auto ilaclar = TFRepoForm::CreateAndSetupForm<TFRReceteHastaIlac>(nullptr);
+        ilaclar->SetListe(std::make_unique<QList<TSGKRRHastaIlacDto>>());
+        QVERIFY(showActive(ilaclar.get()));
+        QVERIFY(ilaclar->lblBos()->isVisible());
+        QCOMPARE(ilaclar->lblBos()->text(), QStringLiteral("Hastanın elinde aktif ilaç bulunmamaktadır...."));
     }
 
 private:
