@@ -237,6 +237,30 @@ void TReceteSatisi::SatirDegistir(const QString &aTransientId, double aMiktar, d
     FService.AddUpdateStokHareketi(*dto, {}, {}, {}, {}, false, 0, true);
 }
 
+bool TReceteSatisi::YazilanIlacSorulur(TStok *aStok, TRecKendisiMuadil aKendisiMuadil) const
+{
+    if (aKendisiMuadil == rkmMuadil)
+        return true;
+    const TRecete *r = FService.Entity();
+    const TReceteTuru tur = r ? r->ReceteTuru() : rturBeyaz;
+    return aStok && tur >= rturYesil && tur <= rturTuruncu && aStok->ReceteTipi() >= rtYesilReceteKapsaminda
+        && aStok->ReceteTipi() <= rtTuruncuReceteKapsaminda;
+}
+
+void TReceteSatisi::YazilanIlaciKaydet(const QString &aTransientId, int aStokId, double aMiktar,
+                                       const QString &aStokSeriNo, const QString &aRecSeriNo2)
+{
+    TStokHareket *h = FService.FindStokHareketByTransientId(aTransientId);
+    if (!h)
+        return;
+    YetkiKontrol(h->Id() > 0 ? yatDuzelt : yatYeni);
+    h->SetRecYazilanStok(aStokId > 0 ? FService.FindStokById(aStokId) : nullptr);
+    h->SetRecYazilanMiktar(aStokId > 0 ? (aMiktar > 0 ? aMiktar : 1) : 0);
+    h->SetStokSeriNo(aStokSeriNo);
+    if (TRecete *r = FService.Entity())
+        r->SetSeriNo2(aRecSeriNo2);
+}
+
 // --- price check ----------------------------------------------------------------------
 
 TFiyatKontrolu TReceteSatisi::FiyatKontroluHesapla(TStok *aStok, double aMiktar, double aBrutFiyat) const

@@ -116,6 +116,16 @@ public:
     // the number of its packs).
     void SatirDegistir(const QString &aTransientId, double aMiktar, double aBrutFiyat);
 
+    // Whether the drug written on the prescription is asked for the line:
+    // an equivalent is given, or a coloured prescription gives a coloured
+    // prescription's drug.
+    bool YazilanIlacSorulur(TStok *aStok, TRecKendisiMuadil aKendisiMuadil) const;
+    // The drug and quantity written on the prescription for the line (an
+    // id below 1 clears it), the product serial number and the
+    // prescription's second serial number.
+    void YazilanIlaciKaydet(const QString &aTransientId, int aStokId, double aMiktar, const QString &aStokSeriNo,
+                            const QString &aRecSeriNo2);
+
     // --- price check -----------------------------------------------------------------
     // The institution's cheapest-equivalent rule for the product at the
     // line's quantity and gross price.

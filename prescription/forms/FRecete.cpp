@@ -38,6 +38,7 @@
 #include "stock/StokTanimla.h"
 #include "stock/UTSIslemleriDto.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
@@ -1198,14 +1199,15 @@ void TFRecete::SatirlariYukle(const QString &aTransientId)
     for (int alan : {int(fTransientId), int(fId), int(fStokId), int(fTutar)})
         FSatirlar->Column(alan).Visible = false;
     for (int alan : {int(fBarkod), int(fUrunAdi), int(fKurumFiyat), int(fFiyatFarki), int(fPeriyot),
-                     int(fMajKullanimDozu), int(fKendisiMuadil), int(fRaporluIlac), int(fTutar)}) {
+                     int(fMajKullanimDozu), int(fRaporluIlac), int(fTutar)}) {
         FSatirlar->Column(alan).ReadOnly = true;
         FSatirlar->Column(alan).Focusable = false;
     }
     const TRecete *r = receteService->Entity();
+    // A social-security prescription changes only "K/M"; one sent to Cetas nothing.
     if (r && (r->SgkRecetesi() || r->CetasGonderildi()))
         for (int alan = 0; alan < fAlanSayisi; ++alan)
-            FSatirlar->Column(alan).ReadOnly = true;
+            FSatirlar->Column(alan).ReadOnly = alan != fKendisiMuadil || r->CetasGonderildi();
     for (int alan : {int(fBrutFiyat), int(fKurumFiyat), int(fFiyatFarki), int(fTutar)})
         FSatirlar->Column(alan).DisplayFormat = QStringLiteral(",0.00");
     FSatirlar->Column(fMiktar).DisplayFormat = QStringLiteral(",0");
@@ -1341,7 +1343,31 @@ QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList
         throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
     YazdirilmisSoru();
     const auto degisti = [&](int aAlan) { return aEski.value(aAlan) != aYeni.value(aAlan); };
-    FSatis->SatirDegistir(id, aYeni.value(fMiktar).toDouble(), aYeni.value(fBrutFiyat).toDouble());
+    if (!receteService->Entity()->SgkRecetesi())
+        FSatis->SatirDegistir(id, aYeni.value(fMiktar).toDouble(), aYeni.value(fBrutFiyat).toDouble());
+    // "K/M": the drug written on the prescription.
+    const TRecKendisiMuadil km =
+        aYeni.value(fKendisiMuadil).toString().trimmed().toUpper() == QLatin1String("M") ? rkmMuadil : rkmKendisi;
+    TStokHareket *satir = receteService->FindStokHareketByTransientId(id);
+    if (satir && degisti(fKendisiMuadil) && FSatis->YazilanIlacSorulur(satir->Stok(), km) && Kayitli(QStringLiteral("TFReceteMuadil"))) {
+        const TRecete *r = receteService->Entity();
+        const auto sonuc = TFRepoInput::Execute(
+            QStringLiteral("TFReceteMuadil"), this, true,
+            {{QStringLiteral("MuadilTip"), int(km)},
+             {QStringLiteral("ReceteTur"), int(r->ReceteTuru())},
+             {QStringLiteral("StokID"), satir->Stok() ? satir->Stok()->Id() : 0},
+             {QStringLiteral("RecYazStokID"), satir->RecYazilanStok() ? satir->RecYazilanStok()->Id() : -1},
+             {QStringLiteral("RecYazMiktar"), satir->RecYazilanMiktar()},
+             {QStringLiteral("RecSeriNo2"), r->SeriNo2()},
+             {QStringLiteral("StokSeriNo"), satir->StokSeriNo()}});
+        if (sonuc && sonuc->Result() == FormResultCode::Ok)
+            FSatis->YazilanIlaciKaydet(id, sonuc->GetValue(QStringLiteral("StokID"), -1).toInt(),
+                                       sonuc->GetValue(QStringLiteral("YazilanMiktar"), 1).toDouble(),
+                                       sonuc->GetValue(QStringLiteral("StokSeriNo")).toString(),
+                                       sonuc->GetValue(QStringLiteral("RecSeriNo2")).toString());
+    } else if (satir && degisti(fKendisiMuadil) && km == rkmKendisi) {
+        FSatis->YazilanIlaciKaydet(id, -1, 0, satir->StokSeriNo(), receteService->Entity()->SeriNo2());
+    }
     if (degisti(fBrutFiyat) && !receteService->Entity()->CetasRecetesi())
         FiyatKontrolEt(id, true);
     QTimer::singleShot(0, this, [this, id, canli = std::weak_ptr<bool>(FCanli)] {

@@ -60,7 +60,8 @@ namespace {
 
 const QChar GS(0x1D);
 // Line grid fields.
-enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fKurumFiyat, fFiyatFarki };
+enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fKurumFiyat, fFiyatFarki, fPeriyotSayisi,
+       fPeriyot, fKullanimMiktar, fKullanimDozu, fMajKullanimDozu, fKendisiMuadil };
 
 // Drug tracking stood in for: every pack answered; a cancel refused while
 // gItsReddet. A client is made for each request: the calls are kept here.
@@ -820,6 +821,28 @@ private slots:
         QCOMPARE(ikinci->SeriHareketleri()->rowCount(), 2);
         QVERIFY(ikinci->Service().Entity()->Id() > 0);
         Sil(*ikinci);
+    }
+
+    // "K/M" set to an equivalent asks which drug the prescription names.
+    void writtenDrugOfAnEquivalent()
+    {
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->Value(0, fKendisiMuadil).toString(), QStringLiteral("K"));
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Recete Muadil"), QString(), QStringLiteral("Tamam"));
+            s->Edit(0);
+            s->SetValue(fKendisiMuadil, QStringLiteral("M"));
+            QVERIFY(s->Post());
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        const int id = form->Service().Entity()->Id();
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT coalesce(REC_YAZILAN_STOK_ID, 0) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {id}),
+                     double(m_b));
+        QTRY_COMPARE(form->Satirlar()->Value(0, fKendisiMuadil).toString(), QStringLiteral("M"));
+        Sil(*form);
     }
 
     // The prescription type decides which header fields show.
