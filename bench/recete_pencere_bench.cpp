@@ -213,6 +213,9 @@ int main(int argc, char **argv)
         kalmora::bench::ReportMedian(QStringLiteral("one GS1 scan until the grid shows the pack"), tarama, 150);
         kalmora::bench::ReportMedian(QStringLiteral("re-save after a posted line or pack (10 lines)"), kayit, 50);
         kalmora::bench::ReportMedian(QStringLiteral("patient chosen, head's balance and owed-drug blink"), hasta, 30);
+        kancalar.Reset();
+        TDBConnection::FreeInstance();
+        TAppManager::FreeInstance();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "recete_pencere_bench: %s\n", e.what());
         return 1;

@@ -11,6 +11,7 @@
 #include "data/AppManager.h"
 #include "data/CKBHareket.h"
 #include "data/Doktor.h"
+#include "data/GrupBase.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "data/Kullanici.h"
@@ -234,12 +235,35 @@ TFRecete::TFRecete(QWidget *aOwner)
         if (auto *b = findChild<QPushButton *>(QStringLiteral("btnBakiye")))
             b->setStyleSheet(FBorcIlacTag == 2 || FBorcIlacTag == 3 ? kirmizi : QString());
     });
+    // The line pop-up: the suggestion blink pauses while it is open.
+    connect(popOzel(), &QMenu::aboutToShow, this, [this] {
+        PublishContext();
+        tmrUrunOneri->stop();
+    });
+    connect(popOzel(), &QMenu::aboutToHide, this, [this] {
+        if (FOneriSayisi > 0)
+            tmrUrunOneri->start();
+    });
     tmrUrunOneri = new QTimer(this);
     tmrUrunOneri->setInterval(500);
     connect(tmrUrunOneri, &QTimer::timeout, this, [this] {
         if (QAction *a = Button(QStringLiteral("btnVademecumOneri")))
             a->setIconText(a->iconText().endsWith(u'!') ? QStringLiteral("Ürün Öneri") : QStringLiteral("Ürün Öneri !"));
     });
+}
+
+bool TFRecete::PublishContext()
+{
+    const bool urun = TFRepoStokHareket::PublishContext();
+    TBStringList &context = GlobalContextList();
+    if (TKurum *k = SeciliKurum())
+        context.SetValue(QStringLiteral("ActiveKurumID"), QString::number(k->Id()));
+    if (THasta *h = SeciliHasta()) {
+        context.SetValue(QStringLiteral("HastaTCNo"), h->TcKimlikNo());
+        context.SetValue(QStringLiteral("HastaIsmi"), h->Adi() + QLatin1Char(' ') + h->Soyadi());
+        context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(h->Id()));
+    }
+    return urun;
 }
 
 TFRecete::~TFRecete()
@@ -1300,6 +1324,9 @@ void TFRecete::UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeri
     if (yeniSatir && !aOkundu)
         FiyatKontrolEt(satir, false);
     if (yeniSatir)
+        if (const TStokReceteUyari *uyari = aStok->ReceteUyari(); uyari && !uyari->Aciklama().trimmed().isEmpty())
+            Tools::MessageDialog(QStringLiteral("Reçete Uyarısı"), uyari->Aciklama());
+    if (yeniSatir)
         OneriIste(aStok);
     TahsilatYenile();
     if (!Kaydet(false))
@@ -1683,8 +1710,13 @@ bool TFRecete::Kaydet(bool aFisYazdir)
                     notify(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış İptal Ediliyor."),
                            TNotification::ErrorRgb);
                     Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), cevap.ResponseMessage);
-                    if (!OkcTools::CihazDepartmanlari().empty())
-                        PencereAc(QStringLiteral("TFOkcDepartmanListesi"), {});
+                    OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+                    if (!liste.empty() && Kayitli(QStringLiteral("TFOkcDepartmanListesi"))) {
+                        // The window takes the list over.
+                        auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
+                        PencereAc(QStringLiteral("TFOkcDepartmanListesi"),
+                                  {{QStringLiteral("DepartmanListPointer"), QVariant::fromValue(quintptr(kopya))}});
+                    }
                 }
             }
         } else {

@@ -87,6 +87,11 @@ public:
     int OneriSayisi() const { return FOneriSayisi; }
     bool OneriYanipSoner() const;
 
+    // The focused line's product and the prescription's institution and
+    // patient into the program's context list (the main window's record
+    // actions read them). True when a product was published.
+    Q_INVOKABLE bool PublishContext();
+
     // The blink of the owed-drug and balance buttons: 0 none, 1 owed drug,
     // 2 balance, 3 both.
     int BorcIlacYanipSonme() const;

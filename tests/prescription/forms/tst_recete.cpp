@@ -12,6 +12,7 @@
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "common/BStringList.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
@@ -380,6 +381,14 @@ private slots:
         QCOMPARE(s->Value(0, fBrutFiyat).toDouble(), 79.03);
         QCOMPARE(s->Value(0, fKurumFiyat).toDouble(), 79.03);
         QCOMPARE(s->Value(0, fFiyatFarki).toDouble(), 17.8);
+        // The record actions of the main window find the line's product, the institution and the patient.
+        bool yayinlandi = false;
+        QVERIFY(QMetaObject::invokeMethod(form.get(), "PublishContext", Q_RETURN_ARG(bool, yayinlandi)));
+        QVERIFY(yayinlandi);
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(m_a));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveKurumID")), QString::number(m_kurum));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveHastaID")), QString::number(m_hasta));
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("HastaIsmi")), QStringLiteral("ALİ YILMAZ"));
 
         // Five packs scanned: one joins the typed line, two lines of two packs each.
         for (const auto &[barkod, seri] : {std::pair{kA, "SA1"}, std::pair{kB, "SB1"}, std::pair{kB, "SB2"},
