@@ -738,6 +738,13 @@ private slots:
         QTest::newRow("no patient") << 0 << QStringLiteral("Uyarı") << QStringLiteral("Hasta adı boş geçilemez!");
         QTest::newRow("no credit") << 1 << QStringLiteral("Hata")
                                    << QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye onaylanmamış)!");
+        QTest::newRow("credit limit")
+            << 3 << QStringLiteral("Onay")
+            << QStringLiteral("[ VELİ NAKİT3 ] adlı carinin \r\nBorcu 0 TL ,\r\nKredi limiti 5 TL olup;\r\n\r\nBorcu kredi limitini "
+                              "3.9 TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
+        QTest::newRow("more collected than owed")
+            << 4 << QStringLiteral("Onay")
+            << QStringLiteral("Tahsil Edilmek İstenen Tutar Toplam Borçdan Fazladır! Devam Etmek İstiyormusunuz?");
         QTest::newRow("same product typed twice")
             << 2 << QStringLiteral("Hata")
             << QStringLiteral("Seçilen ürün aynı fiş üzerinde başka bir satırda bulunmaktadır. Diğer satırda miktar arttırınız");
@@ -747,7 +754,9 @@ private slots:
         QFETCH(int, durum);
         QFETCH(QString, baslik);
         QFETCH(QString, metin);
-        const int nakitsiz = Hasta(QStringLiteral("VELİ"), QStringLiteral("NAKİT%1").arg(durum), false);
+        const int nakitsiz = Hasta(QStringLiteral("VELİ"), QStringLiteral("NAKİT%1").arg(durum), durum == 3);
+        if (durum == 3)
+            d.Exec(QStringLiteral("UPDATE HASTA SET KREDI_LIMITI = 5 WHERE CARI_ID = $1"), {nakitsiz});
         auto form = Ac();
         QVERIFY(form);
         if (durum == 0) {
@@ -764,11 +773,18 @@ private slots:
         QTRY_VERIFY(form->Service().Entity()->Id() > 0);
         const int id = form->Service().Entity()->Id();
         TDialogAnswers dialogs;
-        dialogs.expect(baslik, metin);
-        if (durum == 1) {
+        dialogs.expect(baslik, metin, baslik == QLatin1String("Onay") ? QStringLiteral("No") : QStringLiteral("OK"));
+        if (durum == 1 || durum == 3) {
             QVERIFY(showActive(form.get()));
             MasterGridOdak(*form, m_b);
             QVERIFY(keyClickActive(form->MasterGrid(), Qt::Key_F7));
+            QVERIFY(pressF2(form.get()));
+        } else if (durum == 4) {
+            auto *nakit = Alan(*form, "cedNakitTahsilatTutari");
+            nakit->setFocus();
+            retypeText(nakit, QStringLiteral("20"));
+            QTest::keyClick(nakit, Qt::Key_Tab);
+            QCOMPARE(Tutar(*form, "cedVeresiyeTutari"), -11.1);
             QVERIFY(pressF2(form.get()));
         } else {
             Yaz(*form, kB);
@@ -852,6 +868,40 @@ private slots:
                      double(m_b));
         QTRY_COMPARE(form->Satirlar()->Value(0, fKendisiMuadil).toString(), QStringLiteral("M"));
         Sil(*form);
+    }
+
+    // A prescription printed on the cash register asks before a change and before its delete.
+    void printedPrescriptionAsks()
+    {
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        d.Exec(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = $1 WHERE ID = $2"), {int(okcYazdirildi), id});
+        form->LoadEntity(id);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Düzenlemek istediğiniz reçete Fiş kesilmiş reçetedir, Yazarkasa üzerinden fiş iptal "
+                                          "yapmalısınız. Yinede devam etmek istiyor musunuz?"),
+                           QStringLiteral("No"));
+            scan(Barkod(*form), paket(kC, QStringLiteral("SC1")));
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(form->Satirlar()->rowCount(), 1);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"),
+                           QStringLiteral("Silmek istediğiniz reçete Fiş kesilmiş reçetedir, Yazarkasa üzerinden fiş iptal "
+                                          "yapmalısınız. Yinede devam etmek istiyor musunuz?"),
+                           QStringLiteral("No"));
+            form->Button(QStringLiteral("btnDelete"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 1.0);
+        d.Exec(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {id});
+        form->LoadEntity(id);
+        Sil(*form);
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
     }
 
     // The prescription type decides which header fields show.
