@@ -241,7 +241,7 @@ TFRecete::TFRecete(QWidget *aOwner)
         tmrUrunOneri->stop();
     });
     connect(popOzel(), &QMenu::aboutToHide, this, [this] {
-        if (FOneriSayisi > 0)
+        if (!FOneriList.isEmpty())
             tmrUrunOneri->start();
     });
     tmrUrunOneri = new QTimer(this);
@@ -768,7 +768,20 @@ void TFRecete::BuildButtons()
     });
     buton("btnVademecumOneri", QStringLiteral("Ürün Öneri"), [this] {
         tmrUrunOneri->stop();
-        PencereAc(QStringLiteral("TFVademecumStokOneri"), {{QStringLiteral("SGKAktarimi"), true}});
+        const auto sonuc = TFRepoHareket::Execute(
+            QStringLiteral("TFVademecumStokOneri"), this, -1, false, true,
+            {{QStringLiteral("OneriListPointer"), QVariant::fromValue(quintptr(&FOneriList))}, {QStringLiteral("SGKAktarimi"), true}},
+            fskModal);
+        // A suggested product of the pharmacy goes to a retail sale of the patient.
+        const int stokId = sonuc ? sonuc->GetValue(QStringLiteral("StokId"), 0).toInt() : 0;
+        TStok *stok = stokId > 0 ? receteService->FindStokById(stokId) : nullptr;
+        if (stok && Kayitli(QStringLiteral("TFPerakendeSatis"))) {
+            THasta *h = SeciliHasta();
+            TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), this, -1, false, false,
+                                   {{QStringLiteral("BarkodList"), stok->Barkod1() + QStringLiteral("=1")},
+                                    {QStringLiteral("InitialCariId"), h ? h->Id() : 0}},
+                                   fskNormal);
+        }
     });
     buton("btnIlacBilgisi", QStringLiteral("İlaç Bilgisi"), [this] {
         const int r = MasterGrid()->currentIndex().row();
@@ -930,7 +943,7 @@ void TFRecete::NewEntity()
     tmrBorcIlac->stop();
     FBorcIlacTag = 0;
     tmrUrunOneri->stop();
-    FOneriSayisi = 0;
+    FOneriList.clear();
     EntitydenBasligaAktar();
     edtBorcDekontAciklama->clear();
     chkGuncelBorcOdensin->setChecked(false);
@@ -2003,7 +2016,7 @@ void TFRecete::OneriIste(TStok *aStok)
             return;
         if (aCevap.Hatali() || aCevap.Oneriler.isEmpty())
             return;
-        pencere->FOneriSayisi += int(aCevap.Oneriler.size());
+        pencere->FOneriList << aCevap.Oneriler;
         pencere->tmrUrunOneri->start();
         if (!pencere->receteService->EczaneParametreleri().VademecumOneriManuel)
             if (QAction *a = pencere->Button(QStringLiteral("btnVademecumOneri")); a && a->isEnabled())

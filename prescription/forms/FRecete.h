@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prescription/ReceteSatisi.h"
+#include "prescription/UrunOneri.h"
 #include "stock/forms/FRepoStokHareket.h"
 
 #include <QPointer>
@@ -84,7 +85,7 @@ public:
 
     // Product suggestions of the drug-information service: the answer comes
     // later and is dropped when the window has gone.
-    int OneriSayisi() const { return FOneriSayisi; }
+    int OneriSayisi() const { return int(FOneriList.size()); }
     bool OneriYanipSoner() const;
 
     // The focused line's product and the prescription's institution and
@@ -137,7 +138,8 @@ private:
     bool skipAltToplamHesaplama = false;
     bool ProvizyonsuzKurum = false;
     bool FGosterildi = false;
-    int FOneriSayisi = 0;
+    // The suggestions received for this prescription.
+    QList<UrunOneri::TOneri> FOneriList;
     // Cleared when the window goes: late answers of outside services are dropped.
     std::shared_ptr<bool> FCanli = std::make_shared<bool>(true);
 
