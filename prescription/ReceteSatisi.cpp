@@ -23,6 +23,7 @@
 #include "prescription/ReceteService.h"
 
 #include <QScopeGuard>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -377,6 +378,27 @@ double TReceteSatisi::GuncelBorc(THasta *aHasta)
         return 0;
     const double bakiye = FService.HastaService().GetBakiye(aHasta->AileReisi() ? aHasta->AileReisi() : aHasta);
     return bakiye > 0 ? bakiye : 0;
+}
+
+bool TReceteSatisi::AileBorcIlaciVar(THasta *aHasta, const QList<int> &aStokIdler)
+{
+    if (!aHasta)
+        return false;
+    const int reis = aHasta->AileReisi() ? aHasta->AileReisi()->Id() : aHasta->Id();
+    QString sql = QStringLiteral(
+        "SELECT EXISTS (SELECT 1 FROM STOK_FIS f JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = f.ID "
+        "JOIN SERI_MIAD_HAREKET smh ON smh.STOK_HAREKET_ID = sh.ID "
+        "WHERE f.FIS_TIPI = $1 AND f.CARI_ID IN (SELECT CARI_ID FROM HASTA WHERE AILE_REISI_CARI_ID = $2 OR CARI_ID = $2)");
+    QVariantList degerler{int(sftBorcIlac), reis};
+    if (!aStokIdler.isEmpty()) {
+        QStringList idler;
+        for (int id : aStokIdler)
+            idler << QString::number(id);
+        degerler << QLatin1Char('{') + idler.join(u',') + QLatin1Char('}');
+        sql += QStringLiteral(" AND sh.STOK_ID = ANY($3::int[])");
+    }
+    QSqlQuery q = FService.ObjectManager().GetConnection().Select(sql + QLatin1Char(')'), degerler);
+    return q.next() && q.value(0).toBool();
 }
 
 // --- provision-free numbers ------------------------------------------------------------------

@@ -146,6 +146,9 @@ public:
     TReceteTahsilat KayitliTahsilat(bool aOncekiBorcTahsil);
     // The balance shown for a patient: its family head's when it has one.
     double GuncelBorc(THasta *aHasta);
+    // Whether the patient's family owes one of the products (any product
+    // for an empty list) on an owed-drug document, in one statement.
+    bool AileBorcIlaciVar(THasta *aHasta, const QList<int> &aStokIdler);
 
     // --- provision-free numbers --------------------------------------------------------
     // The transaction number a provision-free institution's prescription

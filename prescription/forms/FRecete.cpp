@@ -1943,7 +1943,7 @@ void TFRecete::BorcIlac()
         if (sonuc)
             receteService->RefreshBorcIlac(sonuc->GetValue(QStringLiteral("HastaID"), hastaId).toInt());
     }
-    HastaButonlariniYenile();
+    HastaGoster(SeciliHasta());
 }
 
 void TFRecete::Bakiye()
@@ -1953,7 +1953,7 @@ void TFRecete::Bakiye()
         return;
     THasta *kart = h->AileReisi() ? h->AileReisi() : h;
     PencereAc(QStringLiteral("TFCariHareketIslemleri"), {{QStringLiteral("InitialCariId"), kart->Id()}});
-    HastaButonlariniYenile();
+    HastaGoster(h);
 }
 
 void TFRecete::HastaButonlariniYenile()
@@ -1969,18 +1969,16 @@ void TFRecete::HastaButonlariniYenile()
     const bool hastaVar = h || !sbeHastaID->currentText().trimmed().isEmpty();
     MasterGrid()->setEnabled(hastaVar || FSatirlar->rowCount() > 0);
     if (h) {
-        TBorcIlacService &borcIlac = receteService->BorcIlacService();
-        if (receteService->EczaneParametreleri().ReceteDisiBorcIlacUyar) {
-            if (borcIlac.AileFertleriBorcIlacVarMi(h, 0, {}))
-                FBorcIlacTag = 1;
-        } else {
+        QList<int> urunler;
+        if (!receteService->EczaneParametreleri().ReceteDisiBorcIlacUyar) {
             for (const auto &s : receteService->GetStokHareketleri())
-                if (borcIlac.AileFertleriBorcIlacVarMi(h, s->StokId, {})) {
-                    FBorcIlacTag = 1;
-                    break;
-                }
+                urunler << s->StokId;
         }
-        if (FSatis->GuncelBorc(h) > 0)
+        if ((receteService->EczaneParametreleri().ReceteDisiBorcIlacUyar || !urunler.isEmpty())
+            && FSatis->AileBorcIlaciVar(h, urunler))
+            FBorcIlacTag = 1;
+        // The balance shown for the patient (its family head's).
+        if (deger(cedGuncelBorc) > 0)
             FBorcIlacTag = FBorcIlacTag == 1 ? 3 : 2;
     }
     if (borc && FBorcIlacTag != 1 && FBorcIlacTag != 3)
