@@ -441,7 +441,12 @@ THasta *TReceteSatisi::HastaKartinaAktar(const TReceteHastaBilgisi &b)
     // A card found by the header is the one updated when none was chosen.
     THasta *bulunan = FService.HastaKartiBul(-1, adi, soyadi, b.TCNo);
     THasta *verilen = bulunan ? (b.Secili ? b.Secili : bulunan) : nullptr;
-    THasta *hasta = FService.AddUpdateHasta(verilen, b.TCNo, adi, soyadi, gsm, sabit, b.Kurum);
+    // A card that already holds what the header says is not written again
+    // (every posted line saves the prescription).
+    const bool ayni = verilen && bulunan && verilen->Id() == bulunan->Id() && verilen->TcKimlikNo() == b.TCNo
+        && verilen->Adi() == adi && verilen->Soyadi() == soyadi && verilen->Gsm() == gsm && verilen->Telefon2() == sabit
+        && verilen->Kurum() == b.Kurum;
+    THasta *hasta = ayni ? verilen : FService.AddUpdateHasta(verilen, b.TCNo, adi, soyadi, gsm, sabit, b.Kurum);
     if (!hasta && b.Secili)
         hasta = b.Secili;
     if (!hasta)
