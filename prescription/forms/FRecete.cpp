@@ -313,7 +313,7 @@ void TFRecete::BuildHeader()
     sbeHastaID->SetAskForNewEntity(false);
     ekle(QStringLiteral("Hasta Adı/Soyadı"), sbeHastaID);
     edtHastaTelefon = metinAlani("edtHastaTelefon");
-    edtHastaTelefon->setInputMask(QStringLiteral("(0-999)999-9999;_"));
+    edtHastaTelefon->setInputMask(QStringLiteral("(\\0-999)999-9999;_"));
     ekle(QStringLiteral("Hasta Telefon"), edtHastaTelefon);
     sbeKurumKartID = new TNorvik_cxSearchButtonEdit;
     sbeKurumKartID->setObjectName(QStringLiteral("sbeKurumKartID"));

@@ -904,6 +904,36 @@ private slots:
         QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
     }
 
+    // A name that matches no card: the save makes the patient's card from
+    // the header (name split at the last blank, a mobile number as GSM).
+    void newPatientFromHeader()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        Sec(form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID")), QStringLiteral("TEST KURUM"), m_kurum);
+        auto *tc = form->findChild<QLineEdit *>(QStringLiteral("edtTCNo"));
+        tc->setFocus();
+        typeText(tc, QStringLiteral("12345678901"));
+        auto *telefon = form->findChild<QLineEdit *>(QStringLiteral("edtHastaTelefon"));
+        telefon->setFocus();
+        telefon->setCursorPosition(0);
+        typeText(telefon, QStringLiteral("5321112233"));
+        QCOMPARE(telefon->text(), QStringLiteral("(0-532)111-2233"));
+        auto *hasta = form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeHastaID"));
+        hasta->setFocus();
+        typeText(hasta, QStringLiteral("MEHMET ALİ DEMİR"));
+        Yaz(*form, kB);
+        QTRY_VERIFY(form->Service().Entity()->Id() > 0);
+        const int id = form->Service().Entity()->Id();
+        const int kart = int(Sayi(QStringLiteral("SELECT HASTA_CARI_ID FROM RECETE WHERE STOK_FIS_ID = ?"), {id}));
+        QVERIFY(kart > 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT ADI || '|' || SOYADI || '|' || TC_KIMLIK_NO || '|' || GSM FROM HASTA WHERE CARI_ID = ?"),
+                         {kart})
+                     .toString(),
+                 QStringLiteral("MEHMET ALİ|DEMİR|12345678901|05321112233"));
+        Sil(*form);
+    }
+
     // The prescription type decides which header fields show.
     void typeLayout_data()
     {
