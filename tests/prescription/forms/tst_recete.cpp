@@ -934,6 +934,38 @@ private slots:
         Sil(*form);
     }
 
+    // Enter on a transaction number of another saved prescription: told
+    // while a saved one is open, loaded into a new one.
+    void transactionNumberLookUp()
+    {
+        auto birinci = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(birinci);
+        const int ilk = birinci->Service().Entity()->Id();
+        d.Exec(QStringLiteral("UPDATE RECETE SET ISLEM_NO = 'SGK123' WHERE STOK_FIS_ID = $1"), {ilk});
+        auto ikinci = ParolluRecete(m_reis, QStringLiteral("AYŞE"));
+        QVERIFY(ikinci);
+        const int ikinciId = ikinci->Service().Entity()->Id();
+        const QString tc = d.Value(QStringLiteral("SELECT TC_KIMLIK_NO FROM HASTA WHERE CARI_ID = ?"), {m_hasta}).toString();
+        auto *islemNo = ikinci->findChild<QLineEdit *>(QStringLiteral("edtIslemNo"));
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Girilen SGK İşlemNo [SGK123] \r\n[ALİ YILMAZ ") + tc
+                                                        + QStringLiteral("] adlı kartta tanımlı!"));
+            QVERIFY(showActive(ikinci.get()));
+            retypeText(islemNo, QStringLiteral("SGK123"));
+            QTest::keyClick(islemNo, Qt::Key_Return);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(ikinci->Service().Entity()->Id(), ikinciId);
+        Sil(*ikinci);
+        QVERIFY(showActive(ikinci.get()));
+        retypeText(islemNo, QStringLiteral("SGK123"));
+        QTest::keyClick(islemNo, Qt::Key_Return);
+        QTRY_COMPARE(ikinci->Service().Entity()->Id(), ilk);
+        ikinci.reset();
+        Sil(*birinci);
+    }
+
     // The prescription type decides which header fields show.
     void typeLayout_data()
     {
