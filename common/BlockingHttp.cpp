@@ -15,6 +15,14 @@ namespace Tools {
 THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
                          int aTimeoutMs)
 {
+    THttpOptions options;
+    options.TimeoutMs = aTimeoutMs;
+    return BlockingHttp(aRequest, aVerb, aBody, options);
+}
+
+THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
+                         const THttpOptions &aOptions)
+{
     THttpAnswer answer;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         QNetworkAccessManager manager;
@@ -24,18 +32,52 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
         QTimer deadline;
         deadline.setSingleShot(true);
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        deadline.start(std::max(1, aTimeoutMs));
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+            answer.TimedOut = true;
+            loop.quit();
+        });
+        QTimer poll;
+        if (aOptions.Cancelled) {
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (aOptions.Cancelled()) {
+                    answer.Cancelled = true;
+                    loop.quit();
+                }
+            });
+            poll.start(50);
+        }
+        // The body is taken as it arrives, so a bound holds on what is kept.
+        const auto take = [&] {
+            if (answer.TooLarge)
+                return;
+            const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (aOptions.MaxBytes >= 0
+                && ((announced.isValid() && announced.toLongLong() > aOptions.MaxBytes)
+                    || answer.Body.size() + reply->bytesAvailable() > aOptions.MaxBytes)) {
+                answer.TooLarge = true;
+                loop.quit();
+                return;
+            }
+            answer.Body += reply->readAll();
+        };
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
+        deadline.start(std::max(1, aOptions.TimeoutMs));
         if (!reply->isFinished())
             loop.exec();
-        if (!reply->isFinished()) {
+        if (answer.TimedOut || answer.Cancelled || answer.TooLarge) {
+            reply->abort();
+        } else if (!reply->isFinished()) {
             reply->abort();
             answer.TimedOut = true;
+        } else {
+            take();
         }
         answer.Error = reply->error();
         answer.ErrorText = reply->errorString();
         answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.Body = reply->readAll();
+        if (answer.TooLarge)
+            answer.Body.clear();
     }));
     worker->start();
     worker->wait();

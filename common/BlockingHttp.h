@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QString>
 
+#include <functional>
+
 namespace Tools {
 
 // The outcome of one blocking request.
@@ -14,6 +16,8 @@ struct THttpAnswer {
     int Status = 0; // HTTP status; 0 when no answer came
     QByteArray Body;
     bool TimedOut = false;
+    bool Cancelled = false; // THttpOptions::Cancelled said so
+    bool TooLarge = false;  // the answer grew past THttpOptions::MaxBytes
 
     bool Ok() const { return Error == QNetworkReply::NoError && !TimedOut && Status > 0 && Status < 400; }
 };
@@ -25,6 +29,17 @@ struct THttpAnswer {
 // bounds the whole request.
 THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
                          int aTimeoutMs);
+
+struct THttpOptions {
+    int TimeoutMs = 30000;
+    // Asked every 50 ms while the request runs; true ends it (Cancelled).
+    std::function<bool()> Cancelled;
+    // Larger answers (announced or arriving) are broken off (TooLarge), so
+    // memory holds at most this much; negative: no bound.
+    qint64 MaxBytes = -1;
+};
+THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
+                         const THttpOptions &aOptions);
 
 // Raises when called on the GUI thread (the application object's). Work that
 // waits in an event loop of its own calls it first: on the GUI thread that

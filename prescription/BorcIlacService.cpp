@@ -172,6 +172,31 @@ bool TBorcIlacService::BirimiDus(TStokHareket &aSatir)
     return false;
 }
 
+int TBorcIlacService::SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri)
+{
+    int cikan = 0;
+    for (int seriId : aSeriIdleri) {
+        const TSeriMiad *seri = GetSeriById(seriId);
+        if (!seri || seri->SonHareketBolumu() != sftBorcIlac)
+            continue;
+        TSeriMiadHareket *son = GetSonHareket(seriId);
+        TStokHareket *satir = son && son->HareketFisTipi() == sftBorcIlac ? son->StokHareketi() : nullptr;
+        const TStokFis *belge = satir ? satir->StokFisi() : nullptr;
+        if (!belge || belge->FisTipi() != sftBorcIlac)
+            continue;
+        const int satirId = satir->Id();
+        const int hareketId = son->Id();
+        Load(belge->Id());
+        if (BirimiDus(*satir))
+            TStokFisServiceCore::DeleteStokHareketiById(satirId);
+        else
+            DeleteSeriMiadHareketiById(satirId, hareketId);
+        Save();
+        ++cikan;
+    }
+    return cikan;
+}
+
 TStokHareket *TBorcIlacService::RecetedenBorcIlacaGeriDon(TTempBorcIlac *aTempBorcIlac)
 {
     if (!aTempBorcIlac || !aTempBorcIlac->Hasta() || !aTempBorcIlac->Stok())

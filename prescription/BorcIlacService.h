@@ -97,6 +97,13 @@ public:
     // movement of it is gone).
     TSeriMiadHareket *SeriyiSatiraEkle(TStokHareket *aSatir, TSeriMiad *aSeri, bool aITSBildirim);
 
+    // The serial screen's wastage exit, first pass: each pack among the ids
+    // whose last movement lies on an owed-drug line leaves that line (a unit
+    // less, the line gone at its last unit) and its document is saved, so the
+    // pack is in stock again. Runs inside the caller's transaction when one
+    // is open. Returns the packs taken off.
+    int SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri);
+
     std::vector<TBorcluUrunlerDto> GetBorcluUrunlerList(int aHastaId);
     std::vector<TBorcluHastalarDto> GetBorcluHastalarList();
 

@@ -176,17 +176,10 @@ TOwningList<TStokSeriBilgileriDto> TSeriMiadHareketService::GetStokSeriBilgileri
     return list;
 }
 
-QList<kalmora::orm::ResultRow> TSeriMiadHareketService::GetListByIslemYeri(int aSeriSonDurumTipi,
-                                                                         const QDateTime &aBasTarih,
-                                                                         const QDateTime &aBitTarih)
+QString TSeriMiadHareketService::BildirilmeyenlerKosulu(int aSeriSonDurumTipi, const QDateTime &aBasTarih,
+                                                       const QDateTime &aBitTarih, QVariantList &aParams)
 {
-    QString sql = QStringLiteral(
-        "SELECT h.ID AS ID, h.HAREKET_FIS_TIPI AS HAREKETFISTIPI, h.HAREKET_TIPI AS HAREKETTIPI, "
-        "sh.STOK_FIS_ID AS STOKFISID "
-        "FROM SERI_MIAD_HAREKET h JOIN SERI_MIAD sm ON sm.ID = h.SERI_MIAD_ID "
-        "JOIN STOK_HAREKET sh ON sh.ID = h.STOK_HAREKET_ID "
-        "WHERE h.ITSBILDIRIM = 'F' AND sm.IS_MIAD = 'F' AND h.HAREKET_FIS_TIPI <> 9");
-    QVariantList params;
+    QString sql = QStringLiteral("h.ITSBILDIRIM = 'F' AND sm.IS_MIAD = 'F' AND h.HAREKET_FIS_TIPI <> 9");
     struct Kosul {
         int fis;
         int yon;
@@ -195,18 +188,32 @@ QList<kalmora::orm::ResultRow> TSeriMiadHareketService::GetListByIslemYeri(int a
     if (aSeriSonDurumTipi > 0 && aSeriSonDurumTipi < 10) {
         const Kosul k = kosullar[aSeriSonDurumTipi];
         sql += QStringLiteral(" AND h.HAREKET_FIS_TIPI = ?");
-        params << k.fis;
+        aParams << k.fis;
         if (k.yon) {
             sql += QStringLiteral(" AND h.HAREKET_TIPI = ?");
-            params << k.yon;
+            aParams << k.yon;
         }
     }
     // The end date applies only together with a start date.
     if (aBasTarih.isValid() && aBasTarih.date() > QDate(1900, 1, 1)) {
         sql += QStringLiteral(" AND sh.ISLEM_TARIHI >= ? AND sh.ISLEM_TARIHI < ?");
-        params << StokSorgu::GunBasi(aBasTarih) << StokSorgu::SonrakiGun(aBitTarih);
+        aParams << StokSorgu::GunBasi(aBasTarih) << StokSorgu::SonrakiGun(aBitTarih);
     }
-    sql += QStringLiteral(" ORDER BY h.HAREKET_FIS_TIPI, h.HAREKET_TIPI, sh.STOK_FIS_ID");
+    return sql;
+}
+
+QList<kalmora::orm::ResultRow> TSeriMiadHareketService::GetListByIslemYeri(int aSeriSonDurumTipi,
+                                                                         const QDateTime &aBasTarih,
+                                                                         const QDateTime &aBitTarih)
+{
+    QVariantList params;
+    const QString sql = QStringLiteral(
+                            "SELECT h.ID AS ID, h.HAREKET_FIS_TIPI AS HAREKETFISTIPI, h.HAREKET_TIPI AS HAREKETTIPI, "
+                            "sh.STOK_FIS_ID AS STOKFISID "
+                            "FROM SERI_MIAD_HAREKET h JOIN SERI_MIAD sm ON sm.ID = h.SERI_MIAD_ID "
+                            "JOIN STOK_HAREKET sh ON sh.ID = h.STOK_HAREKET_ID WHERE ")
+                        + BildirilmeyenlerKosulu(aSeriSonDurumTipi, aBasTarih, aBitTarih, params)
+                        + QStringLiteral(" ORDER BY h.HAREKET_FIS_TIPI, h.HAREKET_TIPI, sh.STOK_FIS_ID");
     return StokSorgu::Satirlar(*FManager, sql, params);
 }
 
@@ -275,6 +282,23 @@ void TSeriMiadHareketService::UpdateItsBildirimByIDWithSql(int aID, bool aItsBil
                             .arg(r.GetTableName(), r.GetColumnName(QStringLiteral("ITSBildirim")),
                                  r.GetColumnName(QStringLiteral("GLNNo")), r.GetColumnName(QStringLiteral("Id")));
     r.ExecuteSqlStatement(sql, {aItsBildirim ? QStringLiteral("T") : QStringLiteral("F"), aGLNNo, aID});
+}
+
+void TSeriMiadHareketService::UpdateItsBildirimByIDsWithSql(const QList<int> &aIDs, bool aItsBildirim,
+                                                            const QString &aGLNNo)
+{
+    if (aIDs.isEmpty())
+        return;
+    auto &r = Repository();
+    QStringList ids;
+    for (int id : aIDs)
+        ids << QString::number(id);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, ROW_VERSION = ROW_VERSION + 1 "
+                       "WHERE %4 = ANY(string_to_array(?, ',')::int[])")
+            .arg(r.GetTableName(), r.GetColumnName(QStringLiteral("ITSBildirim")),
+                 r.GetColumnName(QStringLiteral("GLNNo")), r.GetColumnName(QStringLiteral("Id")));
+    r.ExecuteSqlStatement(sql, {aItsBildirim ? QStringLiteral("T") : QStringLiteral("F"), aGLNNo, ids.join(u',')});
 }
 
 TSeriMiadHareketService::TSeriMiadHareketService() = default;

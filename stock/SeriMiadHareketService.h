@@ -52,6 +52,12 @@ public:
     QList<TSeriMiadHareket *> GetTumEldekilerListByHareketBolum(TStokFisTipi aSonHareketBolumu);
     TOwningList<TStokSeriBilgileriDto> GetStokSeriBilgileriDtoList(int aStokId, TStokFisTipi aStokFisTipi,
                                                                    TSeriMiadDurumTipi aSeriSonDurumu);
+    // The not yet notified movements of one kind of operation (0 all,
+    // 1..9) and, with a start date, of the days between the two dates, as a
+    // condition on the serial movements "h", the serials "sm" and the stock
+    // lines "sh"; its values are appended to aParams.
+    static QString BildirilmeyenlerKosulu(int aSeriSonDurumTipi, const QDateTime &aBasTarih, const QDateTime &aBitTarih,
+                                          QVariantList &aParams);
     // Not yet notified movements of one kind of operation (0 all, 1..9).
     QList<kalmora::orm::ResultRow> GetListByIslemYeri(int aSeriSonDurumTipi, const QDateTime &aBasTarih,
                                                       const QDateTime &aBitTarih);
@@ -63,6 +69,8 @@ public:
     QStringList PerakendeCikislariBildir();
     void UpdateItsBildirimByID(int aID, bool aItsBildirim, const QString &aGLNNo);
     void UpdateItsBildirimByIDWithSql(int aID, bool aItsBildirim, const QString &aGLNNo);
+    // The same for many movements in one statement.
+    void UpdateItsBildirimByIDsWithSql(const QList<int> &aIDs, bool aItsBildirim, const QString &aGLNNo);
 
     // The registration point of the drug-tracking client.
     static inline THook<TITSSatisBildirici> ITSSatisBildirici;

@@ -283,10 +283,16 @@ int TZayiatService::SerileriZayiataAktar(const QList<int> &aSeriIdleri)
     YetkiKontrol(yatYeni, simdi);
     if (aSeriIdleri.isEmpty())
         return 0;
-    GunlukFisiAc(simdi);
-    const int id = Entity()->Id();
+    // The owed-drug documents' saves nest in this transaction, so a pack is
+    // never off its owed-drug line without being on the wastage document.
+    auto islem = ObjectManager().GetConnection().BeginTransaction();
+    int id = 0;
     int aktarilan = 0;
     try {
+        if (*BorcIlacCozucu)
+            (*BorcIlacCozucu)(ObjectManager(), aSeriIdleri);
+        GunlukFisiAc(simdi);
+        id = Entity()->Id();
         for (int seriId : aSeriIdleri) {
             const TSeriMiad *seri = GetSeriById(seriId);
             TStok *stok = seri ? seri->Stok() : nullptr;
@@ -308,7 +314,14 @@ int TZayiatService::SerileriZayiataAktar(const QList<int> &aSeriIdleri)
             Save();
         else
             Geri(id, simdi);
+        islem->Commit();
     } catch (...) {
+        RollbackQuietly(islem.get());
+        // What the owed-drug pass changed in memory is undone with the rows.
+        try {
+            RefreshAllEntitiesInObjectManager();
+        } catch (...) {
+        }
         Geri(id, simdi);
         throw;
     }

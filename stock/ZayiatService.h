@@ -4,6 +4,7 @@
 // day; its serialised medicines are deactivated in drug tracking through
 // the document's tracking bridge.
 
+#include "common/Hook.h"
 #include "data/ZayiatRepository.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisService.h"
@@ -103,11 +104,20 @@ public:
     // added, changed or removed in memory is gone).
     void KayitliHalineDon();
 
-    // The product serial screen's "Zaiyat ve Miadı Dolanlardan Çık": each
-    // pack in stock among aSeriIdleri becomes a line of 1 of today's wastage
-    // document, saved once. Returns the packs booked; with none nothing is
-    // written; a failure leaves the document as stored.
+    // The product serial screen's "Zaiyat ve Miadı Dolanlardan Çık": packs
+    // waiting on an owed-drug document leave it first (BorcIlacCozucu), then
+    // each pack in stock among aSeriIdleri becomes a line of 1 of today's
+    // wastage document. All in one transaction: a failure leaves the
+    // owed-drug documents and the wastage document as stored. Returns the
+    // packs booked; with none nothing is written.
     int SerileriZayiataAktar(const QList<int> &aSeriIdleri);
+
+    // Takes the packs among the ids whose last movement lies on an owed-drug
+    // line off their documents, on the given object manager, and returns how
+    // many it took. The owed-drug service lies above this layer; the wiring
+    // installs it. Unset, owed packs stay where they are.
+    using TBorcIlacCozucu = std::function<int(kalmora::orm::ObjectManager &, const QList<int> &aSeriIdleri)>;
+    static inline THook<TBorcIlacCozucu> BorcIlacCozucu;
 
 private:
     // After a failure: the current document as stored (a new one empty, of aTarih).

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,6 +58,12 @@ public:
     TFuncOfFaturaIadeUblHeaderDownloaded FaturaIadeUblHeaderDownloaded;
     QList<TAlinacakFatura> AlinacakFaturaListesi;
     QList<TFaturaHeaderList> FaturaHeaderList;
+    // Asked while a request waits; true stops it (the progress window's
+    // "İşlemi Durdur").
+    std::function<bool()> Durduruldu;
+    // The invoices a fetch could not take, each "<number>: <cause>"; the
+    // caller shows them.
+    QStringList AlinamayanFaturalar;
 
     // The list of the range to FaturaHeaderXmlDownloaded; "error" when the
     // downloader told the user of an error already.

@@ -1,5 +1,7 @@
 #include "wholesaler/XmlAgaci.h"
 
+#include <QSet>
+
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
 
@@ -62,9 +64,12 @@ QString beyanKodlamasi(const QByteArray &b)
 }
 
 void yazDugum(QXmlStreamWriter &w, const TXmlDugum &d, const TXmlDugum *aHedef,
-              const std::function<bool(const TXmlDugum &)> *aAyni)
+              const std::function<bool(const TXmlDugum &)> *aAyni, const QXmlStreamNamespaceDeclarations &aEk = {})
 {
     w.writeStartElement(d.Ad);
+    for (const auto &ns : aEk)
+        w.writeAttribute(ns.prefix().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + ns.prefix().toString(),
+                         ns.namespaceUri().toString());
     for (const auto &ns : d.AdAlanlari)
         w.writeAttribute(ns.prefix().isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + ns.prefix().toString(),
                          ns.namespaceUri().toString());
@@ -333,6 +338,28 @@ QByteArray TXmlBelge::Parca(const TXmlDugum &aKok, const TXmlDugum &aHedef,
 QByteArray TXmlBelge::Yaz(const TXmlDugum &aKok)
 {
     return yaz(aKok, nullptr, nullptr);
+}
+
+QByteArray TXmlBelge::YazKapsamli(const TXmlDugum &aDugum)
+{
+    // The declarations of the elements above, nearest first, unless the
+    // element or a nearer one declares the prefix itself.
+    QXmlStreamNamespaceDeclarations ek;
+    QSet<QString> onekler;
+    for (const auto &ns : aDugum.AdAlanlari)
+        onekler.insert(ns.prefix().toString());
+    for (const TXmlDugum *u = aDugum.Ust; u; u = u->Ust)
+        for (const auto &ns : u->AdAlanlari)
+            if (!onekler.contains(ns.prefix().toString())) {
+                onekler.insert(ns.prefix().toString());
+                ek.append(ns);
+            }
+    QByteArray sonuc;
+    QXmlStreamWriter w(&sonuc);
+    w.writeStartDocument();
+    yazDugum(w, aDugum, nullptr, nullptr, ek);
+    w.writeEndDocument();
+    return sonuc;
 }
 
 } // namespace kalmora::wholesaler

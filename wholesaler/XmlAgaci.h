@@ -61,6 +61,9 @@ public:
     static QByteArray Parca(const TXmlDugum &aKok, const TXmlDugum &aHedef,
                             const std::function<bool(const TXmlDugum &)> &aAyni);
     static QByteArray Yaz(const TXmlDugum &aKok);
+    // An element of a larger document on its own, with the namespace
+    // declarations of the elements around it that it may use.
+    static QByteArray YazKapsamli(const TXmlDugum &aDugum);
 
 private:
     std::unique_ptr<TXmlDugum> FKok;

@@ -18,6 +18,7 @@
 #include "db/forms/FVeritabaniSemaFarklari.h"
 #include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
+#include "wholesaler/DepoIndiricileri.h"
 #include "wholesaler/forms/EFaturaPencereleri.h"
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
@@ -37,11 +38,14 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/RecordActionList.h"
 #include "main/forms/ServisAraclari.h"
+#include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
+#include "retail/forms/OkcBilgiFisi.h"
 #include "retail/forms/PerakendePencereleri.h"
+#include "prescription/forms/FReceteSec.h"
 #include "common/MedulaPipe.h"
 #include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
@@ -52,6 +56,7 @@
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
 #include "main/forms/SmsPencereleri.h"
+#include "stock/ZayiatService.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/FRepoKart.h"
 #include "ui/FRepoSecim.h"
@@ -156,12 +161,19 @@ THookRegistrations TWiring::InstallWindowStack()
         []() -> std::unique_ptr<IItsIslemleriService> {
             return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
         }));
+    // The serial screen's wastage exit takes owed packs off their documents first.
+    r << TZayiatService::BorcIlacCozucu.Install([](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
+        TBorcIlacService servis(aManager);
+        return servis.SerileriBorcIlactanCikar(aSeriIdleri);
+    });
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The retail sale and the cash-register windows, and the exchange folder of the stock documents.
     r << PerakendePencereleri::Register();
+    // The prescription list prints a prescription's information receipt through the retail one.
+    r << TFReceteSec::BilgiFisiYazici.Install(&OkcBilgiFisi::OkcBilgiFisiYazdir);
     // The Medula copy's suggested products open a retail sale for the patient.
     r << TMedulaServer::SetHandler(ApplicationConsts::midLoadPerakende, [](const TMessagePacket &aPaket) {
         TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), TFMain::FMain(), -1, false, false,
@@ -257,6 +269,8 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // questions, of the L'Oréal product list; the list's sell-out posting
     // starts on the main data module's timer.
     m_registrations << TImsGonderim::Register();
+    // The clients of the wholesalers' e-invoice services in the downloader factory.
+    m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)
         m_registrations << TLorealUrunListesi::Register(
             [] {

@@ -13,6 +13,7 @@
 #include "data/ResmiFatura.h"
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "report/CariRaporService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
@@ -823,20 +824,40 @@ void TFCariHareketIslemleri::btnPrintClick()
                                                   QMetaType::QString};
     for (int c = 0; c < cHareketTipi; ++c)
         hareketler.Alanlar << TRaporVeriAlani{QString::fromLatin1(kAlanlar[c]), tipler[c], 0};
+    // The document links a row to its products in the default design.
+    hareketler.Alanlar << TRaporVeriAlani{QString::fromLatin1(kAlanlar[cStokFisId]), QMetaType::Int, 0};
     for (int r = 0; r < FHareketler->rowCount(); ++r) {
         QVariantList v;
         for (int c = 0; c < cHareketTipi; ++c)
             v << (c == cFisTipi ? QVariant(EnumCaption(TCKBTipi(FHareketler->Value(r, c).toInt()))) : FHareketler->Value(r, c));
+        v << FHareketler->Value(r, cStokFisId);
         hareketler.Satirlar << v;
     }
-    QList<TRaporVeriSeti> veriler{hareketler};
+    // The default design prints the products behind the debit notes when asked to.
+    TRaporVeriSeti ilaclar{QStringLiteral("Hareket İlaçları"),
+                           {{QStringLiteral("StokFisId"), QMetaType::Int, 0},
+                            {QStringLiteral("StokAdi"), QMetaType::QString, 0},
+                            {QStringLiteral("Miktar"), QMetaType::Double, 0},
+                            {QStringLiteral("Fiyat"), QMetaType::Double, 0},
+                            {QStringLiteral("Tutar"), QMetaType::Double, 0}},
+                           {}};
+    const bool ilacDetayi = Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                                      QStringLiteral("Listede ilaç detayı görünsün mü?"), mbYes);
+    if (ilacDetayi) {
+        const TCariRaporService rapor(FCKBHareketService->ObjectManager());
+        for (const TCariHareketIslemleriStokListesiDto &u :
+             rapor.GetStokListesiByCariId(FCari->Id(), QDateTime(deBaslangicTarihi->Date(), QTime(0, 0)),
+                                          QDateTime(deBitisTarihi->Date(), QTime(23, 59, 59, 999))))
+            ilaclar.Satirlar << QVariantList{u.StokFisId, u.StokAdi, u.Miktar, u.Fiyat, u.Tutar};
+    }
+    QList<TRaporVeriSeti> veriler{hareketler, ilaclar};
     std::unique_ptr<QWidget> onizleme = TWindowRegistry::Instance().Create(
         sinif, this,
         {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFCariHareketIslemleri")},
          {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
          {QStringLiteral("RaporBaslik"), KartMetni() + QStringLiteral(" Carisine Ait Hareket Listesi ")},
          {QStringLiteral("AskForTasarimAdi"), true},
-         {QStringLiteral("SetNilToDetailData"), true},
+         {QStringLiteral("SetNilToDetailData"), !ilacDetayi},
          {QStringLiteral("DatasetsPointer"), quintptr(&veriler)}});
     if (auto *form = qobject_cast<TFRepoForm *>(onizleme.get())) {
         onizleme.release();

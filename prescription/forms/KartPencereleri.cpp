@@ -4,6 +4,7 @@
 #include "prescription/forms/FHasta.h"
 #include "prescription/forms/FHastaAileFertleri.h"
 #include "prescription/forms/FKurum.h"
+#include "prescription/forms/FReceteSec.h"
 #include "prescription/forms/KartAlanlari.h"
 #include "prescription/forms/FRecete.h"
 #include "prescription/forms/ReceteDiyaloglari.h"
@@ -20,5 +21,6 @@ THookRegistrations TKartPencereleri::Register()
     r << PencereKaydet<TFRecete>(QStringLiteral("TFRecete"), TReceteSatisi::YetkiBolumKodu());
     r << PencereKaydet<TFReceteMuadil>(QStringLiteral("TFReceteMuadil"), TReceteSatisi::YetkiBolumKodu());
     r << PencereKaydet<TFTaniListesi>(QStringLiteral("TFTaniListesi"), TReceteSatisi::YetkiBolumKodu());
+    r << PencereKaydet<TFReceteSec>(QStringLiteral("TFReceteSec"), QStringLiteral("satışlar.reçetelisatışlar"));
     return r;
 }

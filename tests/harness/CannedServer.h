@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <deque>
+#include <memory>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@ public:
         qint64 announcedLength = -1; // more than the body: the connection breaks off early
         bool silent = false;         // never answers: the client's time-out must end the wait
         QByteArray headers;          // more header lines, each ending in CRLF (a Location, say)
+        qint64 streamBytes = -1;     // the body repeated to this many bytes, sent in pieces, no length announced
     };
     // Answers a request from its body (rules per item of the request, say).
     using Responder = std::function<Answer(const QByteArray &body)>;
@@ -70,6 +72,42 @@ public:
         const QMutexLocker lock(&mutex);
         responders.insert(path, std::move(responder));
     }
+    // The same for the requests of one SOAP action on the path (SOAPAction
+    // header, or the action parameter of a SOAP 1.2 content type, without
+    // quotes); they go before the path's own answers.
+    static QString soapKey(const QString &path, const QString &action) { return path + QStringLiteral("\n#") + action; }
+    void setSoapAnswer(const QString &path, const QString &action, const Answer &answer)
+    {
+        setAnswer(soapKey(path, action), answer);
+    }
+    void enqueueSoap(const QString &path, const QString &action, const Answer &answer)
+    {
+        enqueue(soapKey(path, action), answer);
+    }
+    void setSoapResponder(const QString &path, const QString &action, Responder responder)
+    {
+        setResponder(soapKey(path, action), std::move(responder));
+    }
+    // The SOAP action of a request as soapKey reads it.
+    static QString soapAction(const QByteArray &request)
+    {
+        static const QRegularExpression header(QStringLiteral(R"re(\r\nsoapaction:\s*"?([^"\r\n]*)"?)re"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression type(QStringLiteral(R"re(\r\ncontent-type:[^\r\n]*action="([^"]*)")re"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        const QString head = QString::fromUtf8(request.left(request.indexOf("\r\n\r\n")));
+        if (const auto m = header.match(head); m.hasMatch())
+            return m.captured(1);
+        if (const auto m = type.match(head); m.hasMatch())
+            return m.captured(1);
+        return {};
+    }
+    // The header lines of the last request (without its request line).
+    QByteArray lastHeaders() const
+    {
+        const QByteArray r = lastRequest();
+        return r.left(r.indexOf("\r\n\r\n"));
+    }
     // The bodies of all requests, with their paths, in the order they came.
     QList<QPair<QString, QByteArray>> requestLog() const
     {
@@ -98,6 +136,12 @@ public:
         for (const QByteArray &r : requests)
             paths << QString::fromLatin1(r.split(' ').value(1));
         return paths;
+    }
+    // Every request as it came (request line, header, body).
+    QList<QByteArray> rawRequests() const
+    {
+        const QMutexLocker lock(&mutex);
+        return requests;
     }
     QByteArray lastRequest() const
     {
@@ -141,31 +185,64 @@ private:
         const auto match = lengthHeader.match(QString::fromLatin1(buffer.left(headerEnd)));
         if (match.hasMatch() && buffer.size() < headerEnd + 4 + match.captured(1).toLongLong())
             return;
-        const QString path = QString::fromLatin1(buffer.split(' ').value(1));
+        QString path = QString::fromLatin1(buffer.split(' ').value(1));
         Answer a;
         Responder responder;
         {
             const QMutexLocker lock(&mutex);
             requests.append(buffer);
+            const QString soap = soapKey(path, soapAction(buffer));
+            if ((queued.contains(soap) && !queued[soap].empty()) || responders.contains(soap) || answers.contains(soap))
+                path = soap;
             if (auto q = queued.find(path); q != queued.end() && !q->empty()) {
                 a = q->front();
                 q->pop_front();
             } else if (responders.contains(path))
                 responder = responders.value(path);
-            else
-                a = answers.value(path, Answer{404, "yok", -1});
+            else {
+                Answer notFound;
+                notFound.status = 404;
+                notFound.body = "yok";
+                a = answers.value(path, notFound);
+            }
         }
         if (responder)
             a = responder(buffer.mid(headerEnd + 4));
         pending.remove(s);
         if (a.silent)
             return;
+        if (a.streamBytes >= 0) {
+            stream(s, a);
+            return;
+        }
         const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
         s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
                  "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n" + a.headers + "\r\n" + a.body);
         s->flush();
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         s->disconnectFromHost();
+    }
+    // A long body in pieces, each written once the one before has gone.
+    void stream(QTcpSocket *s, const Answer &a)
+    {
+        s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: text/xml\r\nConnection: close\r\n"
+                 + a.headers + "\r\n");
+        auto left = std::make_shared<qint64>(a.streamBytes);
+        const QByteArray piece = a.body.isEmpty() ? QByteArray(64 * 1024, 'x') : a.body.repeated(qMax<qsizetype>(1, 65536 / a.body.size()));
+        auto more = [s, left, piece] {
+            if (s->bytesToWrite() > 256 * 1024)
+                return;
+            if (*left <= 0) {
+                s->disconnectFromHost();
+                return;
+            }
+            const qint64 n = qMin<qint64>(*left, piece.size());
+            *left -= n;
+            s->write(piece.constData(), n);
+        };
+        connect(s, &QTcpSocket::bytesWritten, s, more);
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        more();
     }
     mutable QMutex mutex;
     QHash<QString, Answer> answers;

@@ -24,6 +24,7 @@
 #include "stock/ITSIslemleriDto.h"
 #include "data/GrupBase.h"
 #include "prescription/BorcIlacService.h"
+#include "stock/ZayiatService.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteDokum.h"
 #include "prescription/ReceteOranHesaplama.h"
@@ -1434,6 +1435,86 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EAbort, s.DeleteRecete(s.Entity()));
         QVERIFY(kayit.Record->Texts(QStringLiteral("message")).join(QLatin1Char('\n')).contains(mesaj));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}), 1.0);
+    }
+    // The serial screen's wastage exit: a pack on an owed-drug line leaves
+    // that line first (a unit less, the line gone at its last unit) and goes
+    // onto the day's wastage document; when the wastage save fails the owed
+    // line is as it was.
+    void wastageExitTakesOwedPack_data()
+    {
+        QTest::addColumn<int>("borcMiktari");
+        QTest::addColumn<bool>("hata");
+        QTest::newRow("line of 3 keeps 2") << 3 << false;
+        QTest::newRow("line of 1 goes") << 1 << false;
+        QTest::newRow("failed wastage save changes nothing") << 3 << true;
+    }
+    void wastageExitTakesOwedPack()
+    {
+        QFETCH(int, borcMiktari);
+        QFETCH(bool, hata);
+        static bool seri = false;
+        if (!std::exchange(seri, true))
+            d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
+        fixture::SetSectionRights(TZayiatService::Bolum() + QStringLiteral(".günceltarih"), true, true, true);
+        THookRegistration kanca = TZayiatService::BorcIlacCozucu.Install(
+            [](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
+                TBorcIlacService servis(aManager);
+                return servis.SerileriBorcIlactanCikar(aSeriIdleri);
+            });
+        THasta *h = d.Hasta(QStringLiteral("BORÇLU ZAYİAT"));
+        const int stokId = d.Ilac();
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stokId, sftAlisFaturasi, shrtGiris, borcMiktari, at(2026, 3, 1));
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), h->Id());
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stokId, sftBorcIlac, shrtCikis, borcMiktari, at(2026, 4, 1));
+        QList<int> seriler;
+        for (int i = 0; i < borcMiktari; ++i) {
+            const int id = d.Seri(stokId, QStringLiteral("SNZY%1").arg(i), smdtCikmis, sftBorcIlac, at(2028, 1, 1),
+                                  QStringLiteral("P1"));
+            d.SeriHareket(id, alisSatir, sftAlisFaturasi, shrtGiris);
+            d.SeriHareket(id, borcSatir, sftBorcIlac, shrtCikis);
+            seriler << id;
+        }
+        const auto zayiatSatirlari = [&] {
+            return d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_ID = $1 AND FIS_TIPI = 8"), {stokId});
+        };
+        if (hata)
+            d.Exec(QStringLiteral(
+                "CREATE FUNCTION zayiat_reddi() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.FIS_TIPI = 8 THEN "
+                "RAISE EXCEPTION 'zayiat kaydı reddedildi'; END IF; RETURN NEW; END $$; "
+                "CREATE TRIGGER zayiat_reddi BEFORE INSERT ON STOK_HAREKET FOR EACH ROW EXECUTE FUNCTION zayiat_reddi()"));
+        TZayiatService zayiat;
+        if (hata) {
+            QVERIFY_THROWS_EXCEPTION(std::exception, zayiat.SerileriZayiataAktar({seriler.first()}));
+            d.Exec(QStringLiteral("DROP TRIGGER zayiat_reddi ON STOK_HAREKET; DROP FUNCTION zayiat_reddi()"));
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 3.0);
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1"), {borcSatir}),
+                     3.0);
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seriler.first()}),
+                     double(sftBorcIlac));
+            QCOMPARE(zayiatSatirlari(), 0.0);
+            return;
+        }
+        QCOMPARE(zayiat.SerileriZayiataAktar({seriler.first()}), 1);
+        if (borcMiktari == 1) {
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 0.0);
+        } else {
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}), 2.0);
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1 AND "
+                                           "SERI_MIAD_ID = $2"),
+                            {borcSatir, seriler.first()}),
+                     0.0);
+            QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1"), {borcSatir}),
+                     2.0);
+        }
+        QCOMPARE(zayiatSatirlari(), 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT sh.MIKTAR FROM SERI_MIAD_HAREKET smh JOIN STOK_HAREKET sh ON sh.ID = "
+                                       "smh.STOK_HAREKET_ID WHERE smh.SERI_MIAD_ID = $1 AND sh.FIS_TIPI = 8"),
+                        {seriler.first()}),
+                 1.0);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seriler.first()}),
+                 double(sftZayiat));
     }
 };
 

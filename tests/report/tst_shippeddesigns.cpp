@@ -78,6 +78,24 @@ QHash<QString, TOrnek> ornekler()
                         {{QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"), QStringLiteral("11111111110")}})},
               {QStringLiteral("ÇÖĞÜŞ İLAÇ"), QStringLiteral("SGK Şubesi"), QStringLiteral("Ayşe Yılmaz"),
                QStringLiteral("İTS bildirimi yapıldı"), QStringLiteral("01.03.2017")}});
+    // The ledger with the products behind its debit note, linked by the document.
+    o.insert(QStringLiteral("TFCariHareketIslemleri.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString},
+                      {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double},
+                      {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double},
+                      {QStringLiteral("BakiyeTipi"), QMetaType::QString}, {QStringLiteral("StokFisId"), QMetaType::Int}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("Perakende satış"), QStringLiteral("Borç Dekontu"),
+                       25.0, 0.0, 25.0, QStringLiteral("B"), 7},
+                      {QDateTime(QDate(2027, 3, 2), QTime(11, 0)), QStringLiteral("Nakit ödeme"), QStringLiteral("Nakit Tahsilat"),
+                       0.0, 10.0, 15.0, QStringLiteral("B"), 0}}),
+               tipli(QStringLiteral("Hareket İlaçları"),
+                     {{QStringLiteral("StokFisId"), QMetaType::Int}, {QStringLiteral("StokAdi"), QMetaType::QString},
+                      {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{7, QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 12.5, 25.0}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("Borç Dekontu"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("12,50"), QStringLiteral("Nakit Tahsilat"), QStringLiteral("15,00 B")}});
     o.insert(QStringLiteral("TFHasta.TansiyonTakip"),
              {{tipli(QStringLiteral("Satır Bilgileri"),
                      {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("BuyukTansiyon"), QMetaType::Double},
@@ -118,6 +136,57 @@ QHash<QString, TOrnek> ornekler()
                       {QStringLiteral("İkinci Kişi"), QString(), QString(), QString(), QString(), QString(), QString()}})},
               {QStringLiteral("Doğan Şahin"), QStringLiteral("Atatürk Cad. No: 5"), QStringLiteral("06100 Ankara / Çankaya"),
                QStringLiteral("İkinci Kişi")}});
+    // The prescription list's print-outs.
+    const TRaporVeriSeti receteUst = tipli(QStringLiteral("Üst Bilgiler"),
+                                           {{QStringLiteral("EczaneAdi"), QMetaType::QString},
+                                            {QStringLiteral("EczaciAdiSoyadi"), QMetaType::QString},
+                                            {QStringLiteral("Kurumu"), QMetaType::QString},
+                                            {QStringLiteral("Donem"), QMetaType::QString},
+                                            {QStringLiteral("ReceteSayisi"), QMetaType::Double},
+                                            {QStringLiteral("OrtalamaReceteTutari"), QMetaType::Double},
+                                            {QStringLiteral("SicilNo"), QMetaType::QString}},
+                                           {{QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ayşe Yılmaz"),
+                                             QStringLiteral("Çalışanlar Kurumu"), QStringLiteral("01.03.2027 - 03.03.2027"),
+                                             2.0, 12.5, QStringLiteral("SİCİL-7")}});
+    const TRaporVeriSeti receteListesi =
+        tipli(QStringLiteral("Reçete Listesi"),
+              {{QStringLiteral("No"), QMetaType::QString}, {QStringLiteral("IslemNo"), QMetaType::QString},
+               {QStringLiteral("HastaAdi"), QMetaType::QString}, {QStringLiteral("HastaSoyadi"), QMetaType::QString},
+               {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("ReceteTutari"), QMetaType::Double},
+               {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("OdenecekTutar"), QMetaType::Double}},
+              {{QStringLiteral("1H"), QStringLiteral("2A3B"), QStringLiteral("Ömer"), QStringLiteral("Çağlar"),
+                QDateTime(QDate(2027, 3, 1), QTime(9, 0)), 1234.5, 10.0, 1224.5}});
+    for (const char *tasarim : {"TRecete.HesapliReceteDokumu.HesapliReceteDokumu", "TRecete.HesapliReceteDokumu.KurumFaturasi"})
+        o.insert(QString::fromLatin1(tasarim),
+                 {{receteUst, receteListesi}, {QStringLiteral("Güneş Eczanesi"), QStringLiteral("Ömer Çağlar"),
+                                               QStringLiteral("2A3B"), QStringLiteral("1.224,50")}});
+    o.insert(QStringLiteral("TRecete.ReceteArkasiDokum.ReceteArkasiDokum"),
+             {{receteUst,
+               tipli(QStringLiteral("Reçete Listesi"),
+                     {{QStringLiteral("IslemNo"), QMetaType::QString}, {QStringLiteral("ReceteTarihi"), QMetaType::QDateTime},
+                      {QStringLiteral("HastaAdi"), QMetaType::QString}, {QStringLiteral("HastaSAdi"), QMetaType::QString},
+                      {QStringLiteral("TCKimlikNo"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString},
+                      {QStringLiteral("Har_UrunAdi"), QMetaType::QString}, {QStringLiteral("Har_Miktar"), QMetaType::Double},
+                      {QStringLiteral("Har_Fiyat"), QMetaType::Double}, {QStringLiteral("Har_Tutar"), QMetaType::Double},
+                      {QStringLiteral("OdenecekTutar"), QMetaType::Double},
+                      {QStringLiteral("IlacKatPayiToplam"), QMetaType::Double}},
+                     {{QStringLiteral("2A3B"), QDateTime(QDate(2027, 3, 1), QTime(9, 0)), QStringLiteral("Ömer"),
+                       QStringLiteral("Çağlar"), QStringLiteral("10000000146"), QStringLiteral("Çalışanlar Kurumu"),
+                       QStringLiteral("ŞURUP ÇİLEK"), 2.0, 12.5, 25.0, 22.25, 2.75}}),
+               veriSeti(QStringLiteral("Seri Listesi"), {QStringLiteral("UrunAdi")}, {})},
+              {QStringLiteral("ŞURUP ÇİLEK"), QStringLiteral("Ömer Çağlar"), QStringLiteral("22,25")}});
+    const TRaporVeriSeti karekodlar =
+        tipli(QStringLiteral("KarekodBilgileri"),
+              {{QStringLiteral("ReceteNo"), QMetaType::QString}, {QStringLiteral("HastaAdi"), QMetaType::QString},
+               {QStringLiteral("HastaSoyadi"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString},
+               {QStringLiteral("KareKod"), QMetaType::QString}},
+              {{QStringLiteral("2A3B"), QStringLiteral("Ömer"), QStringLiteral("Çağlar"), QStringLiteral("ŞURUP ÇİLEK"),
+                QStringLiteral("01086900000000052112-17270301101")}});
+    o.insert(QStringLiteral("TRecete.RecBazKarekodDok"),
+             {{receteUst, karekodlar}, {QStringLiteral("Reçete Bazlı Karekod Dökümü"), QStringLiteral("SİCİL-7"),
+                                        QStringLiteral("Karekod Adeti : 1")}});
+    o.insert(QStringLiteral("TRecete.KKRecIlacListesi"),
+             {{receteUst, karekodlar}, {QStringLiteral("Karekodlu İlaç İçeren Reçete Listesi"), QStringLiteral("ŞURUP ÇİLEK")}});
     return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include "stock/TakipIstemcileri.h"
 #include "tracking/forms/FITSSonuc2.h"
+#include "tracking/forms/FITSTopluBildirim.h"
 #include "tracking/forms/FItsSonuc.h"
 #include "tracking/forms/FTopluUtsCikis.h"
 #include "tracking/forms/FTopluUtsGiris.h"
@@ -19,6 +20,8 @@ THookRegistrations TTakipPencereleri::Register()
     r << PencereKaydet<TFUtsAlmaBildirimSonuc>(QStringLiteral("TFUtsAlmaBildirimSonuc"));
     r << PencereKaydet<TFTopluUtsGiris>(QStringLiteral("TFTopluUtsGiris"));
     r << PencereKaydet<TFTopluUtsCikis>(QStringLiteral("TFTopluUtsCikis"));
+    // The bulk notification opens from its menu item.
+    r << PencereKaydet<TFITSTopluBildirim>(QStringLiteral("TFITSTopluBildirim"));
     r << TakipSonuclari::ItsSonucPenceresi.Install([](QObject *aOwner, TITSIslemleriDto &aDto) {
         TFItsSonuc::Execute(qobject_cast<QWidget *>(aOwner), aDto);
     });

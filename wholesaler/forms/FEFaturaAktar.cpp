@@ -280,7 +280,13 @@ void TFEFaturaAktar::FaturaXmlDownloaded(const QString &aXml, const QString &aFa
         parser->LoadAndParseIadeUblXml(dosya.Yol(), CalisEczDepo, aFaturaNo);
     else
         parser->LoadAndParseEFaturaXml(dosya.Yol(), CalisEczDepo, aFaturaNo);
-    for (const TEFaturaDto &r : parser->GetEFaturaAll()) {
+    alinanFaturalar << parser->GetEFaturaAll();
+}
+
+void TFEFaturaAktar::alinanlariSakla()
+{
+    const QList<TEFaturaDto> l = std::exchange(alinanFaturalar, {});
+    for (const TEFaturaDto &r : l) {
         try {
             efaturaService->AddUpdateEFatura(CalisEczDepo, r);
         } catch (const Exception &e) {
@@ -390,15 +396,34 @@ void TFEFaturaAktar::getir(TEFaturaDownloader &aIndirici, int aMod)
         // A byte-order mark or the declaration names the encoding; else
         // UTF-8, and text that is not UTF-8 is the Windows code page.
         FaturaXmlDownloaded(kalmora::wholesaler::TXmlBelge::MetneCevir(f.readAll()), QString(), false);
+        alinanlariSakla();
         return;
     }
+    // The requests run in a job: the progress window stays responsive and
+    // its "İşlemi Durdur" stops the request waiting.
+    const QString baglanti = EnumCaption(CalisEczDepo) + QStringLiteral(" Ecza Deposu Bağlantısı Yapılıyor!");
+    const auto isle = [&](int aMax, const std::function<void(IProgress &)> &aIs) {
+        try {
+            Tools::Interaction().RunJob(windowTitle(), baglanti, aMax, true, [&](IProgress &p) {
+                aIndirici.Durduruldu = [&p] { return p.Aborted(); };
+                aIs(p);
+            });
+        } catch (...) {
+            aIndirici.Durduruldu = nullptr;
+            alinanlariSakla();
+            AlimHatalari << std::exchange(aIndirici.AlinamayanFaturalar, {});
+            throw;
+        }
+        aIndirici.Durduruldu = nullptr;
+        alinanlariSakla();
+        AlimHatalari << std::exchange(aIndirici.AlinamayanFaturalar, {});
+    };
     QList<TEFaturaListDto> secilenler;
     if (aMod == 1) {
         QString sonuc;
-        {
-            auto bekle = ShowWaitForm(EnumCaption(CalisEczDepo) + QStringLiteral(" Ecza Deposu Bağlantısı Yapılıyor!"));
+        isle(0, [&](IProgress &) {
             sonuc = aIndirici.IadeUbl ? aIndirici.DownloadEFaturaIadeUblHeaders() : aIndirici.DownloadEFaturaHeadersXml();
-        }
+        });
         if (sonuc == QLatin1String("error"))
             return;
         for (qsizetype i = faturaListesi.size() - 1; i >= 0; --i) {
@@ -426,7 +451,7 @@ void TFEFaturaAktar::getir(TEFaturaDownloader &aIndirici, int aMod)
     if (secilenler.isEmpty())
         return;
     if (aMod == 1 && tekTek(CalisEczDepo)) {
-        auto ilerleme = Tools::Interaction().BeginProgress(windowTitle(), QString(), int(secilenler.size()), true);
+        isle(int(secilenler.size()), [&](IProgress &ilerleme) {
         for (qsizetype i = 0; i < secilenler.size(); ++i) {
             const TEFaturaListDto &r = secilenler.at(i);
             const bool idIle = CalisEczDepo == cedDilekEcza || CalisEczDepo == cedLokmanEcza || CalisEczDepo == cedPharmedicaEcza;
@@ -438,27 +463,32 @@ void TFEFaturaAktar::getir(TEFaturaDownloader &aIndirici, int aMod)
                     aIndirici.DownloadEFaturaIadeUbl();
                 else
                     aIndirici.DownloadEFaturaXml();
+            } catch (const EAbort &) {
+                aIndirici.AlinacakFaturaListesi.clear();
+                break;
             } catch (const Exception &e) {
                 AlimHatalari << r.FaturaNo + QStringLiteral(": ") + e.Message();
             }
             aIndirici.AlinacakFaturaListesi.clear();
-            ilerleme->Update(int(i + 1), QStringLiteral("Fatura No -> ") + r.FaturaNo);
-            if (ilerleme->Aborted())
+            ilerleme.Update(int(i + 1), QStringLiteral("Fatura No -> ") + r.FaturaNo);
+            if (ilerleme.Aborted())
                 break;
         }
+        });
         return;
     }
-    auto bekle = ShowWaitForm(EnumCaption(CalisEczDepo) + QStringLiteral(" Ecza Deposu Bağlantısı Yapılıyor!"));
     for (const TEFaturaListDto &r : std::as_const(secilenler))
         aIndirici.AlinacakFaturaListesi << TAlinacakFatura{
             r.FaturaNo, r.FaturaID,
             CalisEczDepo == cedGuneyEcza || CalisEczDepo == cedGekSepeti ? r.FaturaTipi : QString::number(r.Tipi),
             r.FaturaTarihi.date().toString(Tools::ShortDateFormat()), r.DepoKodu, r.GLN, r.Yuvarlama,
             QString::fromUtf8(r.FatXml)};
-    if (Tools::isXmlStringUbl(QString::fromUtf8(secilenler.last().FatXml)))
-        aIndirici.DownloadEFaturaIadeUbl();
-    else
-        aIndirici.DownloadEFaturaXml();
+    isle(0, [&](IProgress &) {
+        if (Tools::isXmlStringUbl(QString::fromUtf8(secilenler.last().FatXml)))
+            aIndirici.DownloadEFaturaIadeUbl();
+        else
+            aIndirici.DownloadEFaturaXml();
+    });
 }
 
 void TFEFaturaAktar::FaturalariAktar()

@@ -51,6 +51,10 @@ public:
     QString EFaturaXmlPath;
     // Failures of the last fetch, shown at its end.
     QStringList AlimHatalari;
+    // Invoices parsed during a fetch (in its worker), stored afterwards on
+    // the window's thread and connection.
+    QList<TEFaturaDto> alinanFaturalar;
+    void alinanlariSakla();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

@@ -49,6 +49,7 @@ namespace {
 // The report preview: what it was handed.
 QString g_onizlemeBolumu, g_onizlemeTasarimi, g_onizlemeBasligi;
 QList<TRaporVeriSeti> g_onizlemeVerisi;
+bool g_onizlemeDetaysiz = false;
 
 class TFSahteOnizleme : public TFRepoForm {
     Q_OBJECT
@@ -57,6 +58,7 @@ class TFSahteOnizleme : public TFRepoForm {
     Q_PROPERTY(QString RaporBaslik MEMBER FBaslik)
     Q_PROPERTY(quintptr DatasetsPointer MEMBER FVeri)
     Q_PROPERTY(bool AskForTasarimAdi MEMBER FTasarimSor)
+    Q_PROPERTY(bool SetNilToDetailData MEMBER FDetaysiz)
 public:
     using TFRepoForm::TFRepoForm;
 
@@ -68,6 +70,7 @@ protected:
         g_onizlemeTasarimi = FTasarim;
         g_onizlemeBasligi = FBaslik;
         g_onizlemeVerisi = *reinterpret_cast<const QList<TRaporVeriSeti> *>(FVeri);
+        g_onizlemeDetaysiz = FDetaysiz;
         QMetaObject::invokeMethod(this, [this] { SetModalResult(1); }, Qt::QueuedConnection);
     }
 
@@ -75,6 +78,7 @@ private:
     QString FBolum, FTasarim, FBaslik;
     quintptr FVeri = 0;
     bool FTasarimSor = false;
+    bool FDetaysiz = false;
 };
 
 } // namespace
@@ -513,6 +517,58 @@ private slots:
         QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(stokId));
         QCOMPARE(GlobalContextList().Values(QStringLiteral("StokAdi")), urunAdi);
         QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveCariID")), QString::number(cari->Id()));
+    }
+
+
+    // The ledger's print: the default design prints the products behind the
+    // card's debit notes of the period when the user wants them, and none
+    // otherwise (a credit note's products and those outside the dates never).
+    void ledgerPrintProductLines_data()
+    {
+        QTest::addColumn<bool>("detay");
+        QTest::newRow("with the products") << true;
+        QTest::newRow("without") << false;
+    }
+    void ledgerPrintProductLines()
+    {
+        QFETCH(bool, detay);
+        const THookRegistration onizleme = PencereKaydet<TFSahteOnizleme>(QStringLiteral("TFRaporOnizleme"));
+        TCari *cari = d.Depo(QStringLiteral("BASKI CARİSİ %1").arg(detay));
+        const QDateTime bugun = QDateTime::currentDateTime();
+        const auto belge = [&](int aCkbTipi, const QDateTime &aTarih, const QString &aUrun, double aMiktar) {
+            const int fis = d.Fis(sftPerakendeSatis, aTarih, cari->Id());
+            d.Hareket(fis, d.UrunEkle(aUrun), sftPerakendeSatis, 2, aMiktar, aTarih, false, 0, 12.5);
+            d.w->insert(QStringLiteral("CKBHAREKET"),
+                        {{"ID", ++d.nextId}, {"CARI_ID", cari->Id()}, {"STOK_FIS_ID", fis}, {"BORC", aCkbTipi == 1 ? 25.0 : 0.0},
+                         {"ALACAK", aCkbTipi == 1 ? 0.0 : 25.0}, {"FARK", aCkbTipi == 1 ? 25.0 : -25.0}, {"TUTAR", 25.0},
+                         {"ISLEM_TARIHI", aTarih}, {"FIS_TIPI", aCkbTipi}, {"HAREKET_TIPI", aCkbTipi}, {"ROW_VERSION", 1}});
+        };
+        belge(1, bugun, QStringLiteral("BORÇ İLACI 'A'"), 2);
+        belge(2, bugun, QStringLiteral("ALACAK İLACI"), 1);
+        belge(1, bugun.addYears(-2), QStringLiteral("ESKİ İLAÇ"), 1);
+
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
+        QVERIFY(f);
+        TRecordedInteraction kayit;
+        kayit.Record->Answers.push_back(int(detay ? mrYes : mrNo));
+        g_onizlemeVerisi.clear();
+        f->btnPrintClick();
+        QTRY_COMPARE(g_onizlemeVerisi.size(), 2);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|Listede ilaç detayı görünsün mü?")});
+        QCOMPARE(g_onizlemeBasligi.endsWith(QStringLiteral(" Carisine Ait Hareket Listesi ")), true);
+        QCOMPARE(g_onizlemeVerisi.at(1).Adi, QStringLiteral("Hareket İlaçları"));
+        QCOMPARE(g_onizlemeDetaysiz, !detay);
+        if (!detay) {
+            QVERIFY(g_onizlemeVerisi.at(1).Satirlar.isEmpty());
+            return;
+        }
+        QCOMPARE(g_onizlemeVerisi.at(1).Satirlar.size(), 1);
+        const QVariantList satir = g_onizlemeVerisi.at(1).Satirlar.at(0);
+        QCOMPARE(satir.at(1).toString(), QStringLiteral("BORÇ İLACI 'A'"));
+        QCOMPARE(satir.at(2).toDouble(), 2.0);
+        QCOMPARE(satir.at(3).toDouble(), 12.5);
+        QCOMPARE(satir.at(4).toDouble(), 25.0);
     }
 
     // An existing row of the plan's upper list is edited by keys: the new

@@ -27,6 +27,10 @@
 #include "wholesaler/forms/FIadeXmlAktar.h"
 
 #include "common/TextCodec.h"
+#include "common/widgets/ProgressForms.h"
+#include "common/widgets/WidgetInteraction.h"
+#include "tests/harness/CannedServer.h"
+#include "wholesaler/DepoIndiricileri.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -34,10 +38,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QTest>
 
@@ -237,6 +243,141 @@ private Q_SLOTS:
         QVERIFY(bos);
         QVERIFY(ia.Record->Texts(QStringLiteral("message"))
                     .contains(QStringLiteral("E-Fatura|Belirtiğiniz Tarih Aralığında Aktarılacak Faturalarınız Yok!")));
+    }
+
+    // An invoice the downloader could not take is told at the end with its
+    // cause; the others are stored.
+    void alinamayanlarGosterilir()
+    {
+        kalmora::test::TRecordedInteraction ia;
+        const QString bugun = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString belge = QStringLiteral(
+            "<e-fatura><sirket>VETİŞ DEPO</sirket><glnno>8680000000777</glnno>"
+            "<fatura><sayfano>AL-1</sayfano><tarih>%2</tarih><vadeseldagilim><odemetarih>%2</odemetarih>"
+            "<vadeseltoplam>82,5</vadeseltoplam><ilac><isim>A</isim><barkodu>%1</barkodu><etiketfiyati>100</etiketfiyati>"
+            "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv></ilac></vadeseldagilim></fatura>"
+            "<fatura><sayfano>AL-2</sayfano><tarih>%2</tarih><vadeseldagilim><odemetarih>%2</odemetarih>"
+            "<vadeseltoplam>82,5</vadeseltoplam><ilac><isim>B</isim><barkodu>%1</barkodu><etiketfiyati>100</etiketfiyati>"
+            "<eczacifiyati>75</eczacifiyati><miktar>1</miktar><kdv>10</kdv></ilac></vadeseldagilim></fatura></e-fatura>")
+                                  .arg(barkod(), bugun);
+        struct TYarim : TEFaturaDownloader {
+            QString Belge;
+            QString DownloadEFaturaHeadersXml() override
+            {
+                FaturaHeaderXmlDownloaded(Belge, {}, {});
+                return {};
+            }
+            QString DownloadEFaturaXml() override
+            {
+                FaturaAlimKontrol();
+                for (const TAlinacakFatura &f : std::as_const(AlinacakFaturaListesi)) {
+                    if (f.FaturaNo == QLatin1String("AL-2"))
+                        AlinamayanFaturalar << f.FaturaNo + QStringLiteral(": Depo servisi hata bildirdi: Kilitli");
+                    else
+                        FaturaXmlDownloaded(Belge, f.FaturaNo);
+                }
+                return {};
+            }
+        };
+        THookRegistration kayit = EFaturaXmlDownloaderFactory::Register(cedSelcukEcza, [belge] {
+            auto d = std::make_unique<TYarim>();
+            d->Belge = belge;
+            return std::unique_ptr<TEFaturaDownloader>(std::move(d));
+        });
+        TFEFaturaAktar w;
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cbxDepo->setCurrentIndex(w.cbxDepo->findData(int(cedSelcukEcza)));
+        const qsizetype once = w.Satirlar.size();
+        QString not_;
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        modalda<TFEFaturaSecim>([](TFEFaturaSecim &s) {
+            s.HepsiniIsaretle(true);
+            s.Aktar();
+        });
+        auto *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [t, &not_] {
+            auto *v = qobject_cast<TFNotView *>(QApplication::activeModalWidget());
+            if (!v)
+                return;
+            t->stop();
+            t->deleteLater();
+            not_ = v->windowTitle() + u'|' + v->Notlar->toPlainText();
+            v->reject();
+        });
+        t->start(20);
+        w.btnFaturalariAl->trigger();
+        QCOMPARE(not_, QStringLiteral("Alınamayan Faturalar|AL-2: Depo servisi hata bildirdi: Kilitli"));
+        QCOMPARE(w.Satirlar.size(), once + 1);
+    }
+
+    // A service that does not answer: the progress window shows, the window
+    // keeps repainting, and "İşlemi Durdur" ends the wait within a second.
+    void durdurPencereCizilirken()
+    {
+        kalmora::test::ServerThread sunucu;
+        kalmora::test::CannedServer::Answer sessiz;
+        sessiz.silent = true;
+        sunucu.server().setAnswer(QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx"), sessiz);
+        THookRegistrations indiriciler = kalmora::wholesaler::TDepoIndiricileri::Register();
+        THookRegistration ayar = kalmora::wholesaler::TDepoServisAyari::Degistirici.Install(
+            [&](const QString &, kalmora::wholesaler::TDepoServisAyari &s) {
+                s.Sunucu = QStringLiteral("127.0.0.1");
+                s.Port = sunucu.server().port;
+                s.ZamanAsimiMs = 60000;
+            });
+        Tools::TInteractionScope pencereler(std::make_unique<TWidgetInteraction>());
+        TFEFaturaAktar w;
+        w.resize(1024, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cbxDepo->setCurrentIndex(w.cbxDepo->findData(int(cedSelcukEcza)));
+        int boyama = 0;
+        struct TSayac : QObject {
+            int *n;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*n;
+                return false;
+            }
+        } sayac;
+        sayac.n = &boyama;
+        w.installEventFilter(&sayac);
+        QTimer cizdir;
+        connect(&cizdir, &QTimer::timeout, &w, [&w] { w.update(); });
+        cizdir.start(20);
+        modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { f.btnAl->click(); });
+        QElapsedTimer sure;
+        int bekleyenBoyama = -1;
+        auto *t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [&, t] {
+            QWidget *m = QApplication::activeModalWidget();
+            QPushButton *dur = nullptr;
+            if (m)
+                for (QPushButton *b : m->findChildren<QPushButton *>())
+                    if (b->text() == QStringLiteral("İşlemi Durdur"))
+                        dur = b;
+            if (!dur || sunucu.server().requestCount(QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx")) < 1)
+                return;
+            if (bekleyenBoyama < 0) {
+                bekleyenBoyama = boyama;
+                return;
+            }
+            if (boyama < bekleyenBoyama + 3)
+                return; // painted again while the request waits
+            t->stop();
+            t->deleteLater();
+            sure.start();
+            dur->click();
+        });
+        t->start(20);
+        w.btnFaturalariAl->trigger();
+        QVERIFY(sure.isValid());
+        QVERIFY2(sure.elapsed() < 1000, qPrintable(QString::number(sure.elapsed())));
+        QVERIFY(boyama >= bekleyenBoyama + 3);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void filtreKimlikBilgileriniSaklar()

@@ -1,0 +1,131 @@
+// The bulk notification window on a real database against the local
+// drug-tracking stand-in: today's unnotified packs listed with their
+// captions, the private-prescription box only for prescription exits, "ITS
+// Bildir" on the marked packs showing the refused one in the result window
+// and listing again without the sent ones.
+
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/stock/StockFixture.h"
+#include "tests/tracking/ItsStandin.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "app/wiring/Wiring.h"
+#include "data/YetkiManager.h"
+#include "stock/TakipIstemcileri.h"
+#include "tracking/forms/FITSSonuc2.h"
+#include "tracking/forms/FITSTopluBildirim.h"
+#include "ui/GridModel.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace kalmora::test;
+
+class tst_ItsTopluBildirimPenceresi : public QObject {
+    Q_OBJECT
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb d;
+    TItsStandin m_its;
+    std::unique_ptr<kalmora::app::TWiring> m_wiring;
+    THookRegistration m_istemci;
+    int n = 0;
+
+    void paket(int aTip, int aYon, const QString &aSeriNo, const QDate &aGun)
+    {
+        const QDateTime t(aGun, QTime(9, 0));
+        const QString barkod = QStringLiteral("8692%1").arg(++n, 9, 10, QLatin1Char('0'));
+        const int stok = d.Urun(barkod, QStringLiteral("PENCERE İLACI %1").arg(n));
+        const int fis = d.Fis(aTip, t);
+        const int satir = d.Hareket(fis, stok, aTip, aYon, 1, t);
+        const int seri = d.Seri(stok, aSeriNo, aYon == 1 ? smdtStokta : smdtCikmis, aTip, QDateTime(QDate(2029, 1, 31), QTime()),
+                                QStringLiteral("L1"), {{"BARKOD", barkod}});
+        d.SeriHareket(seri, satir, aTip, aYon);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_its.Hazir(), "openssl could not make the test certificate");
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        m_its.Baslat();
+        m_istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
+    }
+    void cleanupTestCase()
+    {
+        m_istemci.Reset();
+        m_its.Durdur();
+        m_wiring.reset();
+        d.Close();
+        m_db.Close();
+    }
+    void cleanup() { closeShownWindows(); }
+
+    void listAndSend()
+    {
+        const QDate bugun = QDate::currentDate();
+        paket(sftAlisFaturasi, 1, QStringLiteral("WA1"), bugun);
+        paket(sftAlisFaturasi, 1, QStringLiteral("HW2"), bugun);
+        paket(sftPerakendeSatis, 2, QStringLiteral("WP0"), bugun.addDays(-1));
+        QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFITSTopluBildirim")));
+        TFITSTopluBildirim w;
+        QVERIFY(showActive(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("ITS Toplu Bildirim"));
+        QTRY_COMPARE(w.Liste()->rowCount(), 2);
+        QStringList basliklar;
+        for (const auto &c : w.Liste()->Columns())
+            if (c.Visible)
+                basliklar << c.Caption;
+        QCOMPARE(basliklar, (QStringList{"Ürün Adı", "Seri No", "Parti No", "Miad Tarihi", "İşlem Tarihi", "İşlem Yeri",
+                                         "Açıklama"}));
+
+        // The private-prescription box belongs to prescription exits only.
+        QVERIFY(!w.chkOzelReceteleriGoster()->isVisibleTo(&w));
+        w.cbxBolumler()->setCurrentIndex(int(ssdtITSReceteCikis));
+        QVERIFY(w.chkOzelReceteleriGoster()->isVisibleTo(&w));
+        w.chkOzelReceteleriGoster()->setChecked(true);
+        QCOMPARE(w.Liste()->rowCount(), 0);
+        w.cbxBolumler()->setCurrentIndex(int(ssdtITSIrsaliyeGiris));
+        QVERIFY(!w.chkOzelReceteleriGoster()->isVisibleTo(&w));
+        QVERIFY(!w.chkOzelReceteleriGoster()->isChecked());
+        QCOMPARE(w.Liste()->rowCount(), 2);
+
+        // Nothing marked: nothing goes out.
+        w.Button(QStringLiteral("btnITS"))->trigger();
+        QVERIFY(m_its.Yollar().isEmpty());
+
+        w.Button(QStringLiteral("btnSelectAll"))->trigger();
+        QString rapor;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("ITS Sonuç"), QString(), [&rapor](QWidget *aDialog) {
+            auto *form = qobject_cast<TFITSSonuc2 *>(aDialog);
+            if (!form)
+                form = aDialog->findChild<TFITSSonuc2 *>();
+            QVERIFY(form);
+            rapor = form->redtSonuc()->toPlainText();
+            form->findChild<QPushButton *>(QStringLiteral("btnCikis"))->click();
+        });
+        w.Button(QStringLiteral("btnITS"))->trigger();
+        QVERIFY(dialogs.allAnswered());
+        // Each pack lies on a document of its own: a request each.
+        QCOMPARE(m_its.Yollar(), (QStringList{QStringLiteral("/alis"), QStringLiteral("/alis")}));
+        QCOMPARE(w.BeklemeMetinleri(), (QStringList{QStringLiteral("ITS Kontrolleri Yapılıyor"),
+                                                     QStringLiteral("Alış Faturaları ITS'ye Bildiriliyor")}));
+        QVERIFY2(rapor.startsWith(QStringLiteral("İRSALİYE BİLGİLERİ")), qPrintable(rapor));
+        QVERIFY(rapor.contains(QStringLiteral(" - HW2 - ")));
+        // Listed again: the refused pack stays.
+        QCOMPARE(w.Liste()->rowCount(), 1);
+        QCOMPARE(w.Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("HW2"));
+    }
+};
+
+QTEST_MAIN(tst_ItsTopluBildirimPenceresi)
+#include "tst_itstoplubildirimpenceresi.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+// The bulk drug-tracking notification: the serial movements never notified,
+// listed by kind and dates in one query, sent one request per document and
+// direction in nine fixed sections, and marked notified only where ITS
+// answered the pack itself with success.
+
+#include "common/ApplicationConsts.h"
+#include "stock/StokDtos.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class IInteraction;
+class IItsIslemleriService;
+namespace kalmora::orm {
+class ObjectManager;
+}
+
+namespace ItsTopluBildirim {
+
+// One section of a run: the documents of a type and direction, the ITS
+// operation that notifies them, the wait text and the report heading.
+struct TBolum {
+    TStokFisTipi FisTipi;
+    TStokHareketTipi Yon;
+    QString Etiket;  // empty: the previous section's text stays
+    QString Baslik;
+};
+const std::vector<TBolum> &Bolumler();
+
+// The packs not yet notified of the kind (TStokSeriSonDurumTipiITS) on the
+// days from aBas to aBit (an invalid aBas: every day), ordered by document
+// type, direction and document; each with its document's description,
+// counterparty GLN and operation number. aOzelRecete keeps only the packs of
+// private prescriptions.
+std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, int aTur, const QDate &aBas,
+                                         const QDate &aBit, bool aOzelRecete);
+
+// Sends the packs: one request per document and direction, section by
+// section (aBolumBasladi hears each section's wait text before its first
+// request); packs of no section are neither sent nor reported. Every pack
+// ITS answered with success is marked notified with the request's GLN;
+// every other pack gets a report line under its section's heading. Nothing
+// is sent when the ITS settings are missing. Returns the report lines.
+QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &aIts,
+                   const std::vector<TStokSeriBilgileriDto> &aPaketler,
+                   const std::function<void(const QString &aEtiket)> &aBolumBasladi = {});
+
+} // namespace ItsTopluBildirim

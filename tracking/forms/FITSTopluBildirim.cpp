@@ -1,0 +1,214 @@
+#include "tracking/forms/FITSTopluBildirim.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
+#include "data/ServiceBase.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/TakipIstemcileri.h"
+#include "tracking/ItsTopluBildirim.h"
+#include "tracking/forms/FITSSonuc2.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/FormMenuHelper.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using kalmora::ui::TGridColumn;
+
+namespace {
+
+const QStringList kAlanlar = {QStringLiteral("UrunAdi"),    QStringLiteral("SeriNo"),     QStringLiteral("PartiNo"),
+                              QStringLiteral("MiadTarihi"), QStringLiteral("IslemTarihi"), QStringLiteral("Islemyeri"),
+                              QStringLiteral("Aciklama"),   QStringLiteral("ID"),          QStringLiteral("StokFisId"),
+                              QStringLiteral("SonIslemyeri"), QStringLiteral("SonDurum")};
+enum { fUrunAdi, fSeriNo, fPartiNo, fMiad, fIslemTarihi, fIslemyeri, fAciklama, fId, fStokFisId, fSonIslemyeri, fSonDurum };
+
+} // namespace
+
+TFITSTopluBildirim::TFITSTopluBildirim(QWidget *aOwner)
+    : TFRepoHareket(aOwner), FListe(new kalmora::ui::TGridModel(this)), FcbxBolumler(new QComboBox(tsFisBilgileri())),
+      FdedBasTarih(new TNorvik_cxDateEdit(tsFisBilgileri())),
+      FdedBitTarih(new TNorvik_cxDateEdit(tsFisBilgileri())),
+      FchkOzelReceteleriGoster(new QCheckBox(QStringLiteral("Özel Reçeteleri Göster"), tsFisBilgileri())),
+      FPnlBekle(new QWidget(this)), FlblBekle(new QLabel(FPnlBekle))
+{
+    setObjectName(QStringLiteral("FITSTopluBildirim"));
+    setWindowTitle(QStringLiteral("ITS Toplu Bildirim"));
+    for (const char *b : {"btnNew", "btnDelete", "btnSave", "btnCancel", "btnSelect", "btnDetail"})
+        Button(QString::fromLatin1(b))->setVisible(false);
+    findChild<QWidget *>(QStringLiteral("pcAlt"))->hide();
+
+    FcbxBolumler->setObjectName(QStringLiteral("cbxBolumler"));
+    FcbxBolumler->addItems(EnumCaptions<TStokSeriSonDurumTipiITS>());
+    FdedBasTarih->setObjectName(QStringLiteral("dedBasTarih"));
+    FdedBitTarih->setObjectName(QStringLiteral("dedBitTarih"));
+    FchkOzelReceteleriGoster->setObjectName(QStringLiteral("chkOzelReceteleriGoster"));
+    FchkOzelReceteleriGoster->setVisible(false);
+    auto *ust = new QHBoxLayout(tsFisBilgileri());
+    auto etiket = [this, ust](const QString &aMetin, QWidget *aKontrol) {
+        auto *l = new QLabel(aMetin, tsFisBilgileri());
+        l->setBuddy(aKontrol);
+        ust->addWidget(l);
+        ust->addWidget(aKontrol);
+    };
+    etiket(QStringLiteral("Durum"), FcbxBolumler);
+    etiket(QStringLiteral("Tarih"), FdedBasTarih);
+    ust->addWidget(FdedBitTarih);
+    ust->addWidget(FchkOzelReceteleriGoster);
+    ust->addStretch(1);
+
+    const auto yeniden = [this] {
+        RunUserAction([this] { Yukle(); }, this);
+    };
+    connect(FcbxBolumler, &QComboBox::currentIndexChanged, this, [this, yeniden] {
+        // The private-prescription filter belongs to prescription exits only.
+        const bool recete = FcbxBolumler->currentIndex() == int(ssdtITSReceteCikis);
+        if (!recete)
+            FchkOzelReceteleriGoster->setChecked(false);
+        FchkOzelReceteleriGoster->setVisible(recete);
+        yeniden();
+    });
+    connect(FchkOzelReceteleriGoster, &QCheckBox::toggled, this, yeniden);
+    for (TNorvik_cxDateEdit *e : {FdedBasTarih, FdedBitTarih})
+        connect(e, &QLineEdit::editingFinished, this, yeniden);
+
+    QAction *its = AddButton(QStringLiteral("btnITS"), QStringLiteral("ITS Bildir"), false);
+    BarManager()->insertAction(Button(QStringLiteral("btnSelectAll")), its);
+    connect(its, &QAction::triggered, this, [this] { RunUserAction([this] { btnITSClick(); }, this); });
+
+    FHareketinYeri = new QAction(QStringLiteral("Hareketin Yerini Göster"), this);
+    FHareketinYeri->setObjectName(QStringLiteral("actHareketinYeriniGoster"));
+    popMain()->addAction(FHareketinYeri);
+    connect(FHareketinYeri, &QAction::triggered, this, [this] { RunUserAction([this] { HareketinYeriniGoster(); }, this); });
+    connect(popMain(), &QMenu::aboutToShow, this, [this] { FHareketinYeri->setEnabled(FListe->rowCount() > 0); });
+    MasterGrid()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MasterGrid(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &aAt) { popMain()->popup(MasterGrid()->viewport()->mapToGlobal(aAt)); });
+
+    // The wait panel over the grid while a run goes.
+    FPnlBekle->setObjectName(QStringLiteral("PnlBekle"));
+    FlblBekle->setObjectName(QStringLiteral("lblBekle"));
+    auto *bekle = new QVBoxLayout(FPnlBekle);
+    auto *baslik = new QLabel(QStringLiteral("ITS Bildirim"), FPnlBekle);
+    QFont kalin = baslik->font();
+    kalin.setBold(true);
+    baslik->setFont(kalin);
+    bekle->addWidget(baslik);
+    bekle->addWidget(FlblBekle);
+    bekle->addWidget(new QLabel(QStringLiteral("Lütfen bekleyiniz ..."), FPnlBekle));
+    FPnlBekle->setAutoFillBackground(true);
+    FPnlBekle->hide();
+
+    MasterGrid()->SetDataSource(FListe);
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, true, false, false, false, false, false, true);
+    MasterGrid()->SetDataOptions(false, false, false, false);
+}
+
+TFITSTopluBildirim::~TFITSTopluBildirim()
+{
+    MasterGrid()->SetDataSource(nullptr);
+}
+
+void TFITSTopluBildirim::showEvent(QShowEvent *aEvent)
+{
+    TFRepoHareket::showEvent(aEvent);
+    if (FAcildi)
+        return;
+    FAcildi = true;
+    const QSignalBlocker b1(FcbxBolumler), b2(FdedBasTarih), b3(FdedBitTarih);
+    FdedBasTarih->SetDate(QDate::currentDate());
+    FdedBitTarih->SetDate(QDate::currentDate());
+    FcbxBolumler->setCurrentIndex(0);
+    RunUserAction([this] { Yukle(); }, this);
+}
+
+void TFITSTopluBildirim::Yukle()
+{
+    const auto manager = CreateServiceObjectManager(true);
+    FSatirlar = ItsTopluBildirim::Liste(*manager, FcbxBolumler->currentIndex(), FdedBasTarih->Date(), FdedBitTarih->Date(),
+                                        FchkOzelReceteleriGoster->isChecked());
+    QList<QVariantList> rows;
+    rows.reserve(qsizetype(FSatirlar.size()));
+    for (const TStokSeriBilgileriDto &d : FSatirlar)
+        rows << QVariantList{d.UrunAdi,         d.SeriNo, d.PartiNo,    d.MiadTarihi, d.IslemTarihi.date(),
+                             d.SonIslemyeriStr, d.Aciklama, d.Id,       d.StokFisId,  int(d.SonIslemyeri),
+                             d.SonDurum};
+    if (FListe->Columns().isEmpty()) {
+        const QStringList basliklar = {QStringLiteral("Ürün Adı"),     QStringLiteral("Seri No"),    QStringLiteral("Parti No"),
+                                       QStringLiteral("Miad Tarihi"),  QStringLiteral("İşlem Tarihi"), QStringLiteral("İşlem Yeri"),
+                                       QStringLiteral("Açıklama"),     QStringLiteral("ID"),         QStringLiteral("Fiş"),
+                                       QStringLiteral("Son İşlem Yeri"), QStringLiteral("Son Durum")};
+        for (int i = 0; i < kAlanlar.size(); ++i) {
+            TGridColumn c = TGridColumn::Of(kAlanlar[i], basliklar[i]);
+            c.ReadOnly = true;
+            c.Visible = i < fId;
+            FListe->Columns() << c;
+        }
+    }
+    FListe->Open(std::make_unique<kalmora::ui::TFixedRowSource>(kAlanlar, rows));
+    FListe->LoadAll();
+    InputControlManager()->SetModified(false);
+}
+
+void TFITSTopluBildirim::Bekle(const QString &aMetin)
+{
+    FBeklemeMetinleri << aMetin;
+    FlblBekle->setText(aMetin);
+    if (!FPnlBekle->isVisible()) {
+        FPnlBekle->setGeometry(MasterGrid()->geometry().translated(MasterGrid()->parentWidget()->mapTo(this, QPoint())));
+        FPnlBekle->show();
+        FPnlBekle->raise();
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFITSTopluBildirim::btnITSClick()
+{
+    const QList<int> secili = FListe->MarkedRows();
+    if (secili.isEmpty())
+        return;
+    FBeklemeMetinleri.clear();
+    Bekle(QStringLiteral("ITS Kontrolleri Yapılıyor"));
+    QStringList rapor;
+    try {
+        std::vector<TStokSeriBilgileriDto> paketler;
+        for (int row : secili)
+            if (row >= 0 && row < int(FSatirlar.size()))
+                paketler.push_back(FSatirlar[size_t(row)]);
+        std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
+        if (!its)
+            throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        const auto manager = CreateServiceObjectManager(true);
+        rapor = ItsTopluBildirim::Bildir(*manager, *its, paketler, [this](const QString &aEtiket) { Bekle(aEtiket); });
+    } catch (...) {
+        FPnlBekle->hide();
+        Yukle();
+        throw;
+    }
+    FPnlBekle->hide();
+    if (!rapor.isEmpty())
+        TFITSSonuc2::Goster(this, rapor);
+    Yukle();
+}
+
+void TFITSTopluBildirim::HareketinYeriniGoster()
+{
+    const int row = MasterGrid()->currentIndex().row();
+    if (row < 0 || row >= FListe->rowCount())
+        return;
+    TBStringList list;
+    list.Add(QStringLiteral("ID=") + QString::number(FListe->Value(row, fStokFisId).toInt()));
+    FormMenuHelper::HareketinYeriniGoster(this, TStokFisTipi(FListe->Value(row, fSonIslemyeri).toInt()), list);
+}
