@@ -558,14 +558,14 @@ bool TReceteSatisi::Kaydet(TReceteTahsilat &t, const TReceteHastaBilgisi &aHasta
 
 // --- deleting --------------------------------------------------------------------------------------
 
-bool TReceteSatisi::Sil()
+ReceteKomutlari::TSilmeSonucu TReceteSatisi::Sil()
 {
     TRecete *r = FService.Entity();
     if (!r || r->Id() <= 0)
-        return false;
+        return ReceteKomutlari::TSilmeSonucu::Vazgecildi;
     TRecete *kayitli = FService.GetById(r->Id());
     if (!kayitli)
-        return false;
+        return ReceteKomutlari::TSilmeSonucu::Vazgecildi;
     TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatSil, YetkiBolumKodu(), kayitli->Tarih());
     IInteraction &ui = Tools::Interaction();
     if (kayitli->OkcState() == okcYazdirildi
@@ -574,13 +574,8 @@ bool TReceteSatisi::Sil()
                                  "yapmalısınız. Yinede devam etmek istiyor musunuz?"),
                   {mbYes, mbNo}, {}, mbNo)
             != mrYes)
-        return false;
+        return ReceteKomutlari::TSilmeSonucu::Vazgecildi;
     if (kayitli->ResmiFatura())
         throw Exception(QStringLiteral("Faturalanmış reçete kaydını silemezsiniz."));
-    if (ui.Ask(QStringLiteral("Onay"),
-               QStringLiteral("Reçete Norviktan Silinecektir! Silme işlemine devam etmek istiyor musunuz?"), {mbYes, mbNo},
-               {}, mbNo)
-        != mrYes)
-        return false;
-    return FService.DeleteRecete(kayitli);
+    return ReceteKomutlari::Sil(FService, kayitli);
 }

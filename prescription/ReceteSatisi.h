@@ -8,6 +8,7 @@
 // shows, reads its controls and opens the windows these ask for.
 
 #include "common/ApplicationConsts.h"
+#include "prescription/ReceteKomutlari.h"
 
 #include <QDateTime>
 #include <QString>
@@ -168,9 +169,10 @@ public:
                 const std::function<THasta *()> &aAileReisiSec = {});
 
     // --- deleting -------------------------------------------------------------------------------
-    // The delete of the current prescription after its checks and question.
-    // True when it was deleted.
-    bool Sil();
+    // The delete of the current prescription after its right, cash-register
+    // and billed checks, through the one delete of the prescription commands
+    // (ReceteKomutlari::Sil: the question, a Cetas registration removed first).
+    ReceteKomutlari::TSilmeSonucu Sil();
 
 private:
     TStokHareketiDto *Satir(const QString &aTransientId, std::unique_ptr<TStokHareketiDto> &aTutucu);

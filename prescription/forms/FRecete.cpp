@@ -1736,6 +1736,7 @@ bool TFRecete::Kaydet(bool aFisYazdir)
             r->SetOkcState(okcBeklemede);
             r->UpdateGeciciStokHareketleri(true);
             receteService->Save();
+            ReceteKomutlari::BilgiFisiYazdir(*r, sbeHastaID->lineEdit()->text());
         }
     }
     edtIslemNo->setText(r->IslemNo());
@@ -1763,8 +1764,12 @@ bool TFRecete::Kaydet(bool aFisYazdir)
 void TFRecete::btnDeleteClick()
 {
     RunUserAction([this] {
-        if (FSatis->Sil())
-            NewEntity();
+        const int id = receteService->Entity() ? receteService->Entity()->Id() : 0;
+        switch (FSatis->Sil()) {
+        case ReceteKomutlari::TSilmeSonucu::Silindi: NewEntity(); break;
+        case ReceteKomutlari::TSilmeSonucu::CetasKaydiKaldirildi: LoadEntity(id); break;
+        case ReceteKomutlari::TSilmeSonucu::Vazgecildi: break;
+        }
     });
 }
 

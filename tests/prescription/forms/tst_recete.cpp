@@ -26,6 +26,7 @@
 #include "data/ProgramParametreleri.h"
 #include "data/Recete.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "prescription/ReceteKomutlari.h"
 #include "prescription/ReceteService.h"
 #include "prescription/UrunOneri.h"
 #include "prescription/forms/FRecete.h"
@@ -137,6 +138,13 @@ private:
     quintptr FVeri = 0;
 };
 
+// The window interaction with its dialogs, the notifications noted.
+class TNotluEtkilesim : public TWidgetInteraction {
+public:
+    QStringList Bildirimler;
+    void Notify(const TNotification &n) override { Bildirimler << n.Title + u'|' + n.Text; }
+};
+
 // The patient list stood in for: picks gSecilenHasta.
 int gSecilenHasta = 0;
 class TFTestHastaSec : public TFRepoSecim {
@@ -171,6 +179,7 @@ class tst_Recete : public QObject {
     fixture::SharedDatabase m_db;
     stockfx::StockDb d;
     std::unique_ptr<Tools::TInteractionScope> m_pencereler;
+    TNotluEtkilesim *m_etkilesim = nullptr;
     int m_kurum = 0, m_hasta = 0, m_reis = 0, m_a = 0, m_muadil = 0, m_b = 0, m_c = 0, m_borcFis = 0, m_borcSatir = 0;
     int m_n = 0;
     const QString kA = QStringLiteral("8690000000011");
@@ -328,7 +337,9 @@ private slots:
         d.SeriHareket(borcSeri, alisSatir, sftAlisFaturasi, shrtGiris);
         d.SeriHareket(borcSeri, m_borcSatir, sftBorcIlac, shrtCikis);
 
-        m_pencereler = std::make_unique<Tools::TInteractionScope>(std::make_unique<TWidgetInteraction>());
+        auto etkilesim = std::make_unique<TNotluEtkilesim>();
+        m_etkilesim = etkilesim.get();
+        m_pencereler = std::make_unique<Tools::TInteractionScope>(std::move(etkilesim));
         m_kancalar << TKartPencereleri::Register();
         m_kancalar << TStokPencereleri::Register();
         m_kancalar << PencereKaydet<TFTestRaporOnizleme>(QStringLiteral("TFRaporOnizleme"));
@@ -902,6 +913,118 @@ private slots:
         form->LoadEntity(id);
         Sil(*form);
         QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
+    }
+
+    // A prescription registered at Cetas is deleted by the rule of the
+    // prescription list: refused without a Cetas client, removed there
+    // first, and kept without its Cetas link when only that was wanted.
+    void deleteAtCetas_data()
+    {
+        QTest::addColumn<int>("istemci"); // 0 none, 1 refuses, 2 removes
+        QTest::addColumn<QString>("silinsin"); // the answer to deleting it here too
+        QTest::addColumn<int>("kalan");
+        QTest::addColumn<int>("cetasId");
+        QTest::newRow("no client") << 0 << QString() << 1 << 77;
+        QTest::newRow("Cetas refuses") << 1 << QString() << 1 << 77;
+        QTest::newRow("removed, kept here") << 2 << QStringLiteral("No") << 1 << 0;
+        QTest::newRow("removed and deleted") << 2 << QStringLiteral("Yes") << 0 << 0;
+    }
+    void deleteAtCetas()
+    {
+        QFETCH(int, istemci);
+        QFETCH(QString, silinsin);
+        QFETCH(int, kalan);
+        QFETCH(int, cetasId);
+        TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        ep->CetasActive = true;
+        const auto geri = qScopeGuard([ep] { ep->CetasActive = false; });
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        d.Exec(QStringLiteral("UPDATE RECETE SET CETAS_GONDERILDI = 'T', CETAS_RECETE_ID = 77 WHERE STOK_FIS_ID = $1"), {id});
+        form->LoadEntity(id);
+        QList<int> istenen;
+        THookRegistration kanca;
+        if (istemci > 0)
+            kanca = ReceteKomutlari::CetasReceteSil.Install([&](int aId) {
+                istenen << aId;
+                return istemci == 2 ? ReceteKomutlari::TCetasSilmeCevabi{1, QStringLiteral("Reçete silindi")}
+                                    : ReceteKomutlari::TCetasSilmeCevabi{3, QStringLiteral("Reçete bulunamadı")};
+            });
+        m_etkilesim->Bildirimler.clear();
+        {
+            TDialogAnswers dialogs;
+            if (istemci == 0) {
+                dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Reçete CETAS sistemine kaydedilmiştir. CETAS bağlantısı "
+                                                                       "olmadan silinemez."));
+            } else {
+                dialogs.expect(QStringLiteral("CETAS Onay"),
+                               QStringLiteral("Silinmek istenen Reçete CETAS sistemine kaydedilmiştir. Reçete CETAS sisteminden "
+                                              "silinecektir! Silme işlemine devam etmek istiyor musunuz?"),
+                               QStringLiteral("Yes"));
+                if (!silinsin.isEmpty())
+                    dialogs.expect(QStringLiteral("Onay"),
+                                   QStringLiteral("Reçete Norviktan Silinecektir! Silme işlemine devam etmek istiyor musunuz?"),
+                                   silinsin);
+            }
+            form->Button(QStringLiteral("btnDelete"))->trigger();
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(istenen, istemci > 0 ? QList<int>{77} : QList<int>{});
+        if (istemci > 0)
+            QCOMPARE(m_etkilesim->Bildirimler, QStringList{istemci == 2 ? QStringLiteral("CETAS Başarılı|Reçete silindi")
+                                                                         : QStringLiteral("CETAS Hata|Reçete bulunamadı")});
+        QCOMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), double(kalan));
+        if (kalan == 0) {
+            QCOMPARE(form->Service().Entity()->Id(), 0); // a new prescription
+            return;
+        }
+        QCOMPARE(Sayi(QStringLiteral("SELECT CETAS_RECETE_ID FROM RECETE WHERE STOK_FIS_ID = ?"), {id}), double(cetasId));
+        QCOMPARE(form->Service().Entity()->Id(), id);
+        QCOMPARE(form->Service().Entity()->CetasGonderildi(), cetasId != 0);
+        ep->CetasActive = false;
+        kanca = {};
+        Sil(*form);
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
+    }
+
+    // With the cash register in use but none on this computer, the collection
+    // button puts the prescription on hold and prints its information receipt.
+    void informationReceiptOnHold()
+    {
+        TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+        p->UseOKCRecete = true;
+        const auto geri = qScopeGuard([p] { p->UseOKCRecete = false; });
+        TOkcBilgiFisiDto baslik;
+        std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
+        int basim = 0;
+        const THookRegistration yazici = ReceteKomutlari::BilgiFisiYazici.Install(
+            [&](const TOkcBilgiFisiDto &aBaslik, const std::vector<TOkcBilgiFisiStokHareketDto> &aSatirlar) {
+                ++basim;
+                baslik = aBaslik;
+                satirlar = aSatirlar;
+            });
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        QCOMPARE(basim, 0); // the saves after each line print nothing
+        auto *tahsilat = form->findChild<QPushButton *>(QStringLiteral("btnTahsilat"));
+        QCOMPARE(tahsilat->text(), QStringLiteral("(F2) Beklemeye At"));
+        tahsilat->click();
+        QTRY_COMPARE(basim, 1);
+        QCOMPARE(Sayi(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {id}), double(okcBeklemede));
+        TRecete *r = form->Service().Entity();
+        QCOMPARE(baslik.Id, id);
+        QCOMPARE(baslik.StokFisId, id);
+        QCOMPARE(int(baslik.FisTipi), int(sftReceteliSatis));
+        QCOMPARE(baslik.FisNo, r->No());
+        QCOMPARE(baslik.HesapUnvani, form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeHastaID"))->lineEdit()->text());
+        QVERIFY(baslik.HesapUnvani.startsWith(QStringLiteral("ALİ")));
+        QCOMPARE(baslik.OdenecekTutar, r->FiyatFarkiToplam() + r->IlacKatPayiToplam());
+        QCOMPARE(int(satirlar.size()), 1);
+        QCOMPARE(satirlar[0].UrunAdi, QStringLiteral("PAROL"));
+        QCOMPARE(satirlar[0].Adet, 1.0);
+        Sil(*form);
     }
 
     // A name that matches no card: the save makes the patient's card from
