@@ -25,6 +25,8 @@
 #include "data/Stok.h"
 #include "data/StokHareket.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "stock/StokFisSeriBilgileri.h"
+#include "stock/forms/PencereAraclari.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/DoktorService.h"
 #include "prescription/HastaService.h"
@@ -873,6 +875,7 @@ void TFRecete::BuildButtons()
     popKomut("btnSilinenSeri", QStringLiteral("Silinen Reçete Karekodları"), [this] { SilinenSeriler(); });
     popKomut("btnSeriDosyayaKaydet", QStringLiteral("Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet"),
              [this] { SeriBilgileriniDosyayaKaydet(); });
+    popKomut("btnReceteSeriBilgileri", QStringLiteral("Reçete Seri Bilgileri"), [this] { ReceteSeriBilgileri(); });
 }
 
 void TFRecete::showEvent(QShowEvent *aEvent)
@@ -888,7 +891,7 @@ void TFRecete::showEvent(QShowEvent *aEvent)
         {"btnVademecumOneri", "TFVademecumStokOneri"}, {"btnIlacBilgisi", "TFVademecumIlacBilgi"},
         {"btnKurumFaturasi", "TFKurumFaturasi"},   {"btnQRCodeReader", "TFOkcQrCodeReader"},
         {"btnReceteArkasi", "TFRaporOnizleme"},    {"btnSilinenSeri", "TFSilinenSeriler"},
-        {"btnUtsLotGiris", "TFTopluUtsCikis"}};
+        {"btnUtsLotGiris", "TFTopluUtsCikis"},     {"btnReceteSeriBilgileri", "TFRaporOnizleme"}};
     for (const auto &[buton, sinif] : pencereler)
         if (QAction *a = Button(QString::fromLatin1(buton)))
             a->setEnabled(kayit.IsRegistered(QString::fromLatin1(sinif)));
@@ -1595,6 +1598,21 @@ void TFRecete::SeriBilgileriniDosyayaKaydet()
                                                       + QStringLiteral(" dosyaya kaydedildi!"));
     if (Tools::Interaction().IsAttended())
         QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+}
+
+void TFRecete::ReceteSeriBilgileri()
+{
+    QStringList satirlar;
+    for (const auto &h : receteService->GetStokHareketleri())
+        satirlar << h->TransientId;
+    const THasta *h = SeciliHasta();
+    const TRaporHastaDto hasta = h ? TRaporHastaDto{h->Adi(), h->Soyadi(), h->TcKimlikNo()} : TRaporHastaDto{};
+    const TRaporKurumDto kurum{sbeKurumKartID->lineEdit()->text()};
+    const QList<TRaporVeriSeti> veri =
+        TSeriBilgileriRaporu::VeriSetleri(StokFisSeriBilgileri(*receteService, satirlar), h ? &hasta : nullptr, &kurum);
+    PencereAraclari::RaporOnizle(this, veri,
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
 }
 
 // --- collection ------------------------------------------------------------------------------------

@@ -73,6 +73,8 @@ public:
     void ReceteArkasiYazdir(const QString &aTasarim);
     void SerileriDosyadanAl(const QStringList &aSatirlar);
     void SeriBilgileriniDosyayaKaydet();
+    // "Reçete Seri Bilgileri": every pack of the prescription through the report preview.
+    void ReceteSeriBilgileri();
     void SilinenSeriler();
     void SeriSec();
     void BorcIlac();

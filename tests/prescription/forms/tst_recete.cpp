@@ -988,6 +988,44 @@ private slots:
         QTRY_COMPARE(Sayi(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {id}), 0.0);
     }
 
+    // "Reçete Seri Bilgileri": the prescription's packs, its patient and the
+    // institution's text, through the preview with the serial list's design.
+    void serialInformationPrint()
+    {
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD SET BARKOD = $1 WHERE SERI_NO = 'SB2'"), {kB});
+        auto form = Ac();
+        QVERIFY(form);
+        Baslik(*form, m_hasta, QStringLiteral("ALİ"));
+        scan(Barkod(*form), paket(kB, QStringLiteral("SB2")));
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 1);
+        QTRY_VERIFY(form->Service().Entity()->Id() > 0);
+        QAction *komut = form->Button(QStringLiteral("btnReceteSeriBilgileri"));
+        QVERIFY(komut && komut->isEnabled());
+        QCOMPARE(komut->text(), QStringLiteral("Reçete Seri Bilgileri"));
+        const int acilma = gOnizleme.Acilma;
+        komut->trigger();
+        QTRY_COMPARE(gOnizleme.Acilma, acilma + 1);
+        QCOMPARE(gOnizleme.Bolum, QStringLiteral("TSeri"));
+        QCOMPARE(gOnizleme.Tasarim, QStringLiteral("SeriBilgileri"));
+        QCOMPARE(gOnizleme.VeriSetleri.size(), 3);
+        const TRaporVeriSeti &seriler = gOnizleme.VeriSetleri[0];
+        QCOMPARE(seriler.Adi, QStringLiteral("Seri Bilgileri"));
+        QCOMPARE(seriler.Satirlar.size(), 1);
+        QCOMPARE(seriler.Satirlar[0][1].toString(), kB);                               // Barkod
+        QCOMPARE(seriler.Satirlar[0][2].toString(),                                     // KareKod, no separator
+                 QStringLiteral("010") + kB.leftJustified(13, u' ', true) + QStringLiteral("21SB217300630") + QStringLiteral("10LT1"));
+        QCOMPARE(seriler.Satirlar[0][3].toString(), QStringLiteral("SB2"));
+        QCOMPARE(seriler.Satirlar[0][7].toString(), QStringLiteral("PAROL"));
+        const QString kurum = form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeKurumKartID"))->lineEdit()->text();
+        QVERIFY(kurum.contains(QStringLiteral("TEST KURUM")));
+        QCOMPARE(gOnizleme.VeriSetleri[1].Satirlar, (QList<QVariantList>{{kurum}}));
+        const QList<QVariantList> hasta = gOnizleme.VeriSetleri[2].Satirlar;
+        QCOMPARE(hasta.size(), 1);
+        QCOMPARE(hasta[0][0].toString(), QStringLiteral("ALİ"));
+        QCOMPARE(hasta[0][1].toString(), QStringLiteral("YILMAZ"));
+        Sil(*form);
+    }
+
     // With the cash register in use but none on this computer, the collection
     // button puts the prescription on hold and prints its information receipt.
     void informationReceiptOnHold()
