@@ -18,6 +18,7 @@
 #include "data/StokFiyat.h"
 #include "data/SeriMiadHareket.h"
 #include "data/StokHareket.h"
+#include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
 #include "prescription/HastaService.h"
 #include "prescription/ReceteService.h"
@@ -219,7 +220,18 @@ bool TReceteSatisi::AdimDegistir(const QString &aTransientId, int aFark, bool aK
     return true;
 }
 
-void TReceteSatisi::SatirDegistir(const QString &aTransientId, double aMiktar, double aBrutFiyat)
+bool TReceteSatisi::MajistralDozYazilir(const QString &aTransientId) const
+{
+    const TRecete *r = FService.Entity();
+    if (!r || r->ReceteTuru() == rturMor || r->ReceteTuru() == rturTuruncu)
+        return false;
+    const TStokHareket *h = FService.FindStokHareketByTransientId(aTransientId);
+    const TStokUrunGrubu *g = h && h->Stok() ? h->Stok()->UrunGrubu() : nullptr;
+    return g && g->MajistralIlac();
+}
+
+void TReceteSatisi::SatirDegistir(const QString &aTransientId, double aMiktar, double aBrutFiyat,
+                                  const TReceteSatirKullanimi *aKullanim)
 {
     std::unique_ptr<TStokHareketiDto> tutucu;
     TStokHareketiDto *dto = Satir(aTransientId, tutucu);
@@ -233,6 +245,15 @@ void TReceteSatisi::SatirDegistir(const QString &aTransientId, double aMiktar, d
         throw Exception(kSeriSayisi);
     dto->Miktar = aMiktar;
     dto->BrutFiyat = aBrutFiyat;
+    if (aKullanim) {
+        dto->PeriyotSayisi = std::max(1.0, aKullanim->PeriyotSayisi);
+        dto->KullanimMiktar = std::max(1.0, aKullanim->KullanimMiktar);
+        dto->KullanimDozu = aKullanim->KullanimDozu <= 0 ? 1 : aKullanim->KullanimDozu;
+        if (MajistralDozYazilir(aTransientId))
+            dto->MajKullanimDozu = aKullanim->MajKullanimDozu.trimmed();
+        if (aKullanim->IlacBitimTarihi.isValid())
+            dto->IlacBitimTarihi = aKullanim->IlacBitimTarihi;
+    }
     dto->IskontoTutar1 = Tools::Percent(dto->BrutFiyat, dto->Iskonto1);
     dto->IskontoTutar2 = Tools::Percent(dto->BrutFiyat, dto->Iskonto2);
     FService.AddUpdateStokHareketi(*dto, {}, {}, {}, {}, false, 0, true);

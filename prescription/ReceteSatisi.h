@@ -22,6 +22,17 @@ class TStok;
 class TReceteService;
 struct TStokHareketiDto;
 
+// The usage columns typed into a line: the period count, "G.Ad." and "K.Ad."
+// (each at least 1), the magistral dose text (kept only where it is
+// written) and a reported drug's end date (kept when invalid).
+struct TReceteSatirKullanimi {
+    double PeriyotSayisi = 1;
+    double KullanimMiktar = 1;
+    double KullanimDozu = 1;
+    QString MajKullanimDozu;
+    QDateTime IlacBitimTarihi;
+};
+
 // The collection panel's amounts.
 struct TReceteTahsilat {
     double RecKatilimElden = 0;
@@ -115,7 +126,12 @@ public:
     bool AdimDegistir(const QString &aTransientId, int aFark, bool aKullanim);
     // A typed quantity or price for the line (quantity at least 1, at least
     // the number of its packs).
-    void SatirDegistir(const QString &aTransientId, double aMiktar, double aBrutFiyat);
+    void SatirDegistir(const QString &aTransientId, double aMiktar, double aBrutFiyat,
+                       const struct TReceteSatirKullanimi *aKullanim = nullptr);
+    // Whether the line takes the magistral dose ("Kullanım Dozu"): its
+    // product is of a magistral-drug group and the prescription is neither
+    // purple nor orange.
+    bool MajistralDozYazilir(const QString &aTransientId) const;
 
     // Whether the drug written on the prescription is asked for the line:
     // an equivalent is given, or a coloured prescription gives a coloured

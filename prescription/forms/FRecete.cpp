@@ -1,4 +1,5 @@
 #include "prescription/forms/FRecete.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
@@ -20,6 +21,7 @@
 #include "data/ProgramParametreleri.h"
 #include "data/RaporTasarim.h"
 #include "data/Recete.h"
+#include "data/UlkeSehirIlceSemtMahalleService.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -58,6 +60,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -420,6 +423,13 @@ void TFRecete::BuildHeader()
     chkDevamRecetesi = new QCheckBox(QStringLiteral("Devam Reçetesi"));
     chkDevamRecetesi->setObjectName(QStringLiteral("chkDevamRecetesi"));
     ih->addWidget(chkYDisiSigortali);
+    lblUlke = new QLabel(QStringLiteral("Ülke"));
+    lcbUlke = new QComboBox;
+    lcbUlke->setObjectName(QStringLiteral("lcbUlke"));
+    lcbUlke->setEnabled(false);
+    lblUlke->setBuddy(lcbUlke);
+    ih->addWidget(lblUlke);
+    ih->addWidget(lcbUlke);
     ih->addWidget(chkSiraliDagitim);
     ih->addWidget(chkCetasRecetesi);
     ih->addWidget(chkDevamRecetesi);
@@ -518,7 +528,7 @@ void TFRecete::BuildHeader()
                 dedAlisTarihi->setFocus();
         });
     });
-    connect(chkYDisiSigortali, &QCheckBox::toggled, this, [](bool) {});
+    connect(chkYDisiSigortali, &QCheckBox::toggled, lcbUlke, &QWidget::setEnabled);
     connect(chkDevamRecetesi, &QCheckBox::toggled, this, [this](bool aIsaretli) {
         if (skipAltToplamHesaplama)
             return;
@@ -1038,6 +1048,9 @@ void TFRecete::EntitydenBasligaAktar()
     secimYap(cbxHastaTipi, r->RecHastaTipi());
     secimYap(cbxKapsamTuru, r->ReceteKapsamTuru());
     chkYDisiSigortali->setChecked(r->YurtDisiSigortali());
+    UlkeleriDoldur();
+    lcbUlke->setCurrentIndex(std::max(0, lcbUlke->findData(r->Ulke() ? r->Ulke()->Id() : 0)));
+    lcbUlke->setEnabled(chkYDisiSigortali->isChecked());
     edtTesisKodu->setText(r->TesisKodu());
     chkSiraliDagitim->setChecked(r->SiraliDagitim());
     edtTeshis->setText(r->Teshis());
@@ -1082,6 +1095,8 @@ void TFRecete::BasliktanAktar()
     r->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
     r->SetReceteKapsamTuru(TReceteKapsamTuru(secim(cbxKapsamTuru)));
     r->SetYurtDisiSigortali(chkYDisiSigortali->isChecked());
+    const int ulke = lcbUlke->currentData().toInt();
+    r->SetUlke(ulke > 0 ? TUlkeService(receteService->ObjectManager()).GetById(ulke) : nullptr);
     r->SetTesisKodu(edtTesisKodu->text().trimmed());
     r->SetSiraliDagitim(chkSiraliDagitim->isChecked());
     r->SetTeshis(edtTeshis->text().trimmed());
@@ -1197,7 +1212,7 @@ void TFRecete::TurDuzeni()
     const bool ozel = tur == rturOzel;
     for (QWidget *w : std::initializer_list<QWidget *>{dedRapBasTarih, dedRapBitTarih, cbxTeslimAlan, edtTeslimNo,
                                                         edtTeslimAdSoyad, edtTesisKodu, chkSiraliDagitim,
-                                                        chkYDisiSigortali, edtEReceteNo})
+                                                        chkYDisiSigortali, lblUlke, lcbUlke, edtEReceteNo})
         w->setVisible(!ozel);
     lblIslemNo->setText(ozel ? QStringLiteral("Reçete No") : QStringLiteral("Reçete/ E-Reçete No"));
 }
@@ -1252,6 +1267,11 @@ void TFRecete::SatirlariYukle(const QString &aTransientId)
         FSatirlar->Column(alan).DisplayFormat = QStringLiteral(",0.00");
     FSatirlar->Column(fMiktar).DisplayFormat = QStringLiteral(",0");
     MasterGrid()->ApplyColumnProperties();
+    if (!FMajistralBagli && MasterGrid()->selectionModel()) {
+        FMajistralBagli = true;
+        connect(MasterGrid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &aSatir) { MajistralDozAyarla(aSatir.row()); });
+    }
     const TKurum *k = r ? r->Kurum() : nullptr;
     MasterGrid()->setColumnHidden(fKurumFiyat, k && !k->DokKurumFiyat());
     int satir = FSatirlar->rowCount() > 0 ? 0 : -1;
@@ -1261,6 +1281,7 @@ void TFRecete::SatirlariYukle(const QString &aTransientId)
                 satir = i;
     if (satir >= 0)
         MasterGrid()->setCurrentIndex(FSatirlar->index(satir, fMiktar));
+    MajistralDozAyarla(satir);
     SeriHareketleriniYenile();
     if (r)
         receteService->FisiHesapla(false);
@@ -1386,8 +1407,16 @@ QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList
         throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
     YazdirilmisSoru();
     const auto degisti = [&](int aAlan) { return aEski.value(aAlan) != aYeni.value(aAlan); };
-    if (!receteService->Entity()->SgkRecetesi())
-        FSatis->SatirDegistir(id, aYeni.value(fMiktar).toDouble(), aYeni.value(fBrutFiyat).toDouble());
+    TReceteSatirKullanimi kullanim{aYeni.value(fPeriyotSayisi).toDouble(), aYeni.value(fKullanimMiktar).toDouble(),
+                                   aYeni.value(fKullanimDozu).toDouble(), aYeni.value(fMajKullanimDozu).toString(), {}};
+    // A reported drug: its end date is asked at every store of the line.
+    if (const TStokHareket *h = receteService->FindStokHareketByTransientId(id); h && h->RaporluIlac()) {
+        QDate bitim = h->IlacBitimTarihi().date();
+        if (IlacBitimTarihiSor(this, bitim))
+            kullanim.IlacBitimTarihi = QDateTime(bitim, QTime(0, 0));
+    }
+    if (!receteService->Entity()->SgkRecetesi() || kullanim.IlacBitimTarihi.isValid())
+        FSatis->SatirDegistir(id, aYeni.value(fMiktar).toDouble(), aYeni.value(fBrutFiyat).toDouble(), &kullanim);
     // "K/M": the drug written on the prescription.
     const TRecKendisiMuadil km =
         aYeni.value(fKendisiMuadil).toString().trimmed().toUpper() == QLatin1String("M") ? rkmMuadil : rkmKendisi;
@@ -1613,6 +1642,26 @@ void TFRecete::ReceteSeriBilgileri()
     PencereAraclari::RaporOnizle(this, veri,
                                  {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
                                   {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFRecete::MajistralDozAyarla(int aSatir)
+{
+    // "Kullanım Dozu" is typed only for a magistral product.
+    const TRecete *r = receteService->Entity();
+    const bool yazilir = aSatir >= 0 && aSatir < FSatirlar->rowCount() && r && !r->SgkRecetesi() && !r->CetasGonderildi()
+                         && FSatis->MajistralDozYazilir(FSatirlar->Value(aSatir, fTransientId).toString());
+    FSatirlar->Column(fMajKullanimDozu).ReadOnly = !yazilir;
+    FSatirlar->Column(fMajKullanimDozu).Focusable = yazilir;
+}
+
+void TFRecete::UlkeleriDoldur()
+{
+    if (lcbUlke->count() > 0)
+        return;
+    lcbUlke->addItem(QString(), 0);
+    TUlkeService ulkeler(receteService->ObjectManager());
+    for (TUlke *u : ulkeler.GetAll().OrderBy(QStringLiteral("Aciklama")).List())
+        lcbUlke->addItem(u->Aciklama(), u->Id());
 }
 
 // --- collection ------------------------------------------------------------------------------------

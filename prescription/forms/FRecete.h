@@ -168,6 +168,12 @@ private:
     QComboBox *cbxHastaTipi = nullptr;
     QComboBox *cbxKapsamTuru = nullptr;
     QCheckBox *chkYDisiSigortali = nullptr;
+    // The countries, by their text; enabled only while "Yurtdışı Sigortalı" is ticked.
+    QComboBox *lcbUlke = nullptr;
+    QLabel *lblUlke = nullptr;
+    void UlkeleriDoldur();
+    void MajistralDozAyarla(int aSatir);
+    bool FMajistralBagli = false;
     QLineEdit *edtTesisKodu = nullptr;
     QCheckBox *chkSiraliDagitim = nullptr;
     QLineEdit *edtTeshis = nullptr;

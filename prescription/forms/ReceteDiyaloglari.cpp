@@ -6,10 +6,13 @@
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
+#include "common/ToolsDialogs.h"
+#include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/providers/SearchButtonProviders.h"
 
+#include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,4 +215,39 @@ void TFRReceteHastaIlac::showEvent(QShowEvent *aEvent)
         FIlaclar->Column(i).Caption = QString::fromUtf8(basliklar[i]);
     if (auto *g = findChild<kalmora::ui::TNorvik_cxGrid *>(QStringLiteral("MasterGrid")))
         g->ApplyColumnProperties();
+}
+
+bool IlacBitimTarihiSor(QWidget *aOwner, QDate &aTarih)
+{
+    QDialog panel(aOwner);
+    panel.setObjectName(QStringLiteral("pnlIlacBitimTarihi"));
+    panel.setWindowTitle(QStringLiteral("İlaç Bitim Tarihi"));
+    auto *dis = new QVBoxLayout(&panel);
+    auto *form = new QFormLayout;
+    auto *tarih = new TNorvik_cxDateEdit(&panel);
+    tarih->setObjectName(QStringLiteral("dedIlacBitimTarihi"));
+    tarih->SetDate(TNorvik_cxDateEdit::IsNullDate(aTarih) ? QDate::currentDate() : aTarih);
+    form->addRow(QStringLiteral("İlaç Bitim Tarihi"), tarih);
+    dis->addLayout(form);
+    auto *butonlar = new QHBoxLayout;
+    auto *tamam = new QPushButton(QStringLiteral("&Tamam"), &panel);
+    tamam->setObjectName(QStringLiteral("btnTamam"));
+    auto *vazgec = new QPushButton(QStringLiteral("&Vazgeç"), &panel);
+    vazgec->setObjectName(QStringLiteral("btnVazgec"));
+    butonlar->addStretch();
+    butonlar->addWidget(tamam);
+    butonlar->addWidget(vazgec);
+    dis->addLayout(butonlar);
+    QObject::connect(tamam, &QPushButton::clicked, &panel, [&] {
+        if (TNorvik_cxDateEdit::IsNullDate(tarih->Date())) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hatalı Tarih"));
+            return;
+        }
+        panel.accept();
+    });
+    QObject::connect(vazgec, &QPushButton::clicked, &panel, &QDialog::reject);
+    if (panel.exec() != QDialog::Accepted)
+        return false;
+    aTarih = tarih->Date();
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoInput.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 
@@ -115,3 +116,9 @@ private:
     kalmora::ui::TGridModel *FIlaclar = nullptr;
     QLabel *FBos = nullptr;
 };
+
+// The end-date panel of a reported drug ("İlaç Bitim Tarihi", the date edit
+// "dedIlacBitimTarihi"): opens on aTarih (today when it is empty); "&Tamam"
+// with a date puts it into aTarih and answers true, an empty date is refused
+// with "Hatalı Tarih"; "&Vazgeç" answers false.
+bool IlacBitimTarihiSor(QWidget *aOwner, QDate &aTarih);
