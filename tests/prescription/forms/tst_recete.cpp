@@ -20,6 +20,8 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "data/GrupBase.h"
 #include "data/Kullanici.h"
 #include "data/KullaniciService.h"
 #include "data/Kurum.h"
@@ -46,6 +48,8 @@
 #include "ui/Norvik_cxSearchButtonEdit.h"
 #include "ui/WindowRegistry.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -1023,6 +1027,105 @@ private slots:
         QCOMPARE(hasta.size(), 1);
         QCOMPARE(hasta[0][0].toString(), QStringLiteral("ALİ"));
         QCOMPARE(hasta[0][1].toString(), QStringLiteral("YILMAZ"));
+        Sil(*form);
+    }
+
+    // The usage columns are stored with the line; "Kullanım Dozu" is typed
+    // only on a magistral product; a reported drug asks its end date.
+    void lineUsageMagistralAndEndDate()
+    {
+        const int majGrup = d.Grup(QStringLiteral("Majistral"), 10, 1);
+        d.Exec(QStringLiteral("UPDATE STOK_URUN_GRUBU SET MAJISTRAL_ILAC = 'T' WHERE ID = $1"), {majGrup});
+        const QString kMaj = QStringLiteral("8690000000097");
+        const int maj = d.Urun(kMaj, QStringLiteral("MAJİSTRAL KREM"), majGrup, {{"ICADEDI", 1}, {"KDV_ORANI", 10}, {"RECETE_HESAP_TIPI", int(rhtIlac)}});
+        d.Fiyat(maj, sfytSatis, QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)), 40);
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        Yaz(*form, kMaj);
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 2);
+        TGridModel *s = form->Satirlar();
+        int satirMaj = -1, satirParol = -1;
+        for (int i = 0; i < s->rowCount(); ++i)
+            (s->Value(i, fStokId).toInt() == maj ? satirMaj : satirParol) = i;
+        QVERIFY(satirMaj >= 0 && satirParol >= 0);
+        const auto yazilir = [&](int aSatir) {
+            form->MasterGrid()->setCurrentIndex(s->index(aSatir, fMiktar));
+            return bool(s->flags(s->index(aSatir, fMajKullanimDozu)) & Qt::ItemIsEditable);
+        };
+        QVERIFY(!yazilir(satirParol));
+        QVERIFY(yazilir(satirMaj));
+
+        s->Edit(satirMaj);
+        s->SetValue(fMajKullanimDozu, QStringLiteral("Günde 2 kez sürülür"));
+        s->SetValue(fPeriyotSayisi, 3);
+        s->SetValue(fKullanimDozu, 0); // 0 or less is 1
+        QVERIFY(s->Post());
+        const QString satirSorgu = QStringLiteral("SELECT %1 FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND STOK_ID = ?");
+        QTRY_COMPARE(d.Value(satirSorgu.arg(QStringLiteral("MAJ_KULLANIM_DOZU")), {id, maj}).toString(),
+                     QStringLiteral("Günde 2 kez sürülür"));
+        QCOMPARE(Sayi(satirSorgu.arg(QStringLiteral("PERIYOT_SAYISI")), {id, maj}), 3.0);
+        QCOMPARE(Sayi(satirSorgu.arg(QStringLiteral("KULLANIM_DOZU")), {id, maj}), 1.0);
+
+        // A reported drug: an empty date is refused, "&Tamam" stores the chosen one.
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET RAPORLU_ILAC = 'T' WHERE STOK_FIS_ID = $1 AND STOK_ID = $2"), {id, m_b});
+        form->LoadEntity(id);
+        QTRY_COMPARE(s->rowCount(), 2);
+        for (int i = 0; i < s->rowCount(); ++i)
+            if (s->Value(i, fStokId).toInt() == m_b)
+                satirParol = i;
+        const QDate bitim = QDate::currentDate().addDays(30);
+        QStringList adimlar;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget()
+                        && QApplication::activeModalWidget()->objectName() == QLatin1String("pnlIlacBitimTarihi"));
+            QWidget *panel = QApplication::activeModalWidget();
+            auto *tarih = panel->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dedIlacBitimTarihi"));
+            adimlar << tarih->Date().toString(Qt::ISODate);
+            {
+                TDialogAnswers dialogs;
+                dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Hatalı Tarih"));
+                tarih->SetDate({});
+                panel->findChild<QPushButton *>(QStringLiteral("btnTamam"))->click();
+                QVERIFY(dialogs.waitAllAnswered());
+            }
+            QVERIFY(QApplication::activeModalWidget() == panel);
+            tarih->SetDate(bitim);
+            panel->findChild<QPushButton *>(QStringLiteral("btnTamam"))->click();
+            adimlar << QStringLiteral("tamam");
+        });
+        s->Edit(satirParol);
+        s->SetValue(fKullanimMiktar, 2);
+        QVERIFY(s->Post());
+        QCOMPARE(adimlar, (QStringList{QDate::currentDate().toString(Qt::ISODate), QStringLiteral("tamam")}));
+        QTRY_COMPARE(d.Value(satirSorgu.arg(QStringLiteral("ILAC_BITIM_TARIHI")), {id, m_b}).toDate(), bitim);
+        QCOMPARE(Sayi(satirSorgu.arg(QStringLiteral("KULLANIM_MIKTAR")), {id, m_b}), 2.0);
+        Sil(*form);
+    }
+
+    // The country list follows "Yurtdışı Sigortalı" and is saved with the prescription.
+    void countryList()
+    {
+        auto ulke = std::make_unique<TUlke>(QStringLiteral("DE"), QStringLiteral("ALMANYA"));
+        const int ulkeId = d.manager->Save(std::move(ulke)).Id();
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        const int id = form->Service().Entity()->Id();
+        auto *yurtdisi = form->findChild<QCheckBox *>(QStringLiteral("chkYDisiSigortali"));
+        auto *ulkeler = form->findChild<QComboBox *>(QStringLiteral("lcbUlke"));
+        QVERIFY(ulkeler && yurtdisi);
+        QVERIFY(!ulkeler->isEnabled());
+        QVERIFY(ulkeler->findText(QStringLiteral("ALMANYA")) > 0);
+        yurtdisi->setChecked(true);
+        QVERIFY(ulkeler->isEnabled());
+        ulkeler->setCurrentIndex(ulkeler->findText(QStringLiteral("ALMANYA")));
+        QVERIFY(pressF2(form.get()));
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT coalesce(ULKE_ID, 0) FROM RECETE WHERE STOK_FIS_ID = ?"), {id}), double(ulkeId));
+        form->LoadEntity(id);
+        QCOMPARE(ulkeler->currentText(), QStringLiteral("ALMANYA"));
+        QVERIFY(ulkeler->isEnabled());
+        yurtdisi->setChecked(false);
+        QVERIFY(!ulkeler->isEnabled());
         Sil(*form);
     }
 
