@@ -78,7 +78,7 @@ void uret(stockfx::StockDb &d)
                                "SELECT 6000000 + g, 1, 3000000 + g, sh.ID, sh.FIS_TIPI, sh.HAREKET_TIPI, "
                                "CASE WHEN g % 100 = 0 THEN 'F' ELSE 'T' END "
                                "FROM generate_series(0, 1999999) g JOIN STOK_HAREKET sh ON sh.ID = 1000000 + g / 10"));
-    calistir(d, QStringLiteral("ANALYZE"));
+    d.db.exec(QStringLiteral("ANALYZE")); // not a statement that can be prepared
 }
 
 } // namespace

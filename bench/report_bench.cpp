@@ -2,15 +2,28 @@
 // A4 pages) to its first page, to every page and to PDF, with the memory it
 // took; 2,000 shelf tags with EAN-13 bar codes and 1,000 data-matrix labels
 // of the shipped designs to PDF. Goals: first page < 1 s, all pages < 5 s,
-// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s. Printed, never
-// asserted: run build-*/bench/report_bench.
+// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s.
+//
+// Then the stock reports' queries on the generated pharmacy (50,000
+// products, 2,000,000 movements), each the median of three runs next to
+// its goal. Printed, never asserted: run build-*/bench/report_bench
+// [--scale f] [--no-engine].
 
+#include "bench/PharmacyDataGenerator.h"
+#include "bench/ReportBench.h"
+#include "platform/orm/Connection.h"
+#include "platform/orm/ObjectManager.h"
 #include "report/ReportExport.h"
 #include "report/ReportJob.h"
+#include "report/data/ListeServisleri.h"
+#include "report/data/StokRaporService.h"
+#include "tests/db/ObjectsDatabase.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -187,12 +200,150 @@ void BM_DataMatrixLabels(benchmark::State &state)
     pdf(state, "1,000 data-matrix labels", shipped(QStringLiteral("TFKareKodYazdirma.Varsayılan")), {karekodlar(1000)});
 }
 
+// The stock reports' figures of this half: each query as the screen runs it.
+void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
+{
+    using namespace ApplicationConsts;
+    using kalmora::bench::Rakam;
+    TStokRaporService &s = aOrtam.Servis;
+    kalmora::orm::Connection &c = s.GetConnection();
+    const QDate son = aOrtam.Bugun, ay = son.addMonths(-1).addDays(1), yil = son.addYears(-1).addDays(1);
+    const auto satir = [](const TRaporVeriSeti &v) { return int(v.Satirlar.size()); };
+
+    Rakam(aOrtam, QStringLiteral("product list, every product"), 1000, [&] {
+        TGetStokListesiService l(c);
+        return satir(l.GetStokListesi(TGetStokListesiService::GetStokListesiSorgusu(
+            QStringLiteral("F"), false, false, false, false, true, -1, -1, -9999999, 999999, QStringLiteral("D"),
+            QStringLiteral("-1"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("1"), QStringLiteral("0"), false)));
+    });
+    const auto hareket = [&](const QDate &aBas, TStokHareketRaporListeTipi aTip) {
+        TStokHareketListesiFiltresi f;
+        f.BaslangicTarih = aBas;
+        f.BitisTarih = son;
+        f.ListeTipi = aTip;
+        return satir(s.GetStokHareketListesi(f));
+    };
+    Rakam(aOrtam, QStringLiteral("movement list, one month"), 1500, [&] { return hareket(ay, shltDetay); });
+    // Where the month's time goes (--plan).
+    if (aOrtam.Plan) {
+        TStokHareketListesiFiltresi f;
+        f.BaslangicTarih = ay;
+        f.BitisTarih = son;
+        const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
+        QSqlQuery p(aOrtam.Db);
+        p.exec(QStringLiteral("EXPLAIN ANALYZE ") + c.Inline(q.Sql, q.Params));
+        while (p.next())
+            std::printf("    %s\n", qPrintable(p.value(0).toString()));
+    }
+    Rakam(aOrtam, QStringLiteral("movement list, one year"), 8000, [&] { return hareket(yil, shltDetay); },
+          QStringLiteral("the screen runs it in its stoppable worker"));
+    Rakam(aOrtam, QStringLiteral("movement list per product, one year"), 3000, [&] { return hareket(yil, shltTekKalem); });
+    Rakam(aOrtam, QStringLiteral("sales analysis, one month"), 1500, [&] {
+        return satir(s.GetSatisAnalizListesi(ay, son, {}, {}, {}, {}, -1, dtipHepsi, QStringLiteral("0")));
+    });
+    Rakam(aOrtam, QStringLiteral("profitability (average cost), one month"), 3000, [&] {
+        return satir(s.GetSatisKarlilikListesi(ay, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
+    });
+    Rakam(aOrtam, QStringLiteral("profitability (average cost), one year"), 15000, [&] {
+        return satir(s.GetSatisKarlilikListesi(yil, son, dtipHepsi, skiyHepsi, skstIslemTarihi, skmtOrtalama));
+    });
+    Rakam(aOrtam, QStringLiteral("group profit subtotals, one month, both pages"), 1000, [&] {
+        return int(s.GetSatisKarToplamlari(ay, son, sftPerakendeSatis).size() + s.GetSatisKarToplamlari(ay, son, sftReceteliSatis).size());
+    });
+    Rakam(aOrtam, QStringLiteral("inventory at a date with totals (average cost)"), 5000, [&] {
+        const QDateTime an(son.addMonths(-6), QTime(23, 59, 59, 999));
+        const int n = satir(s.GetEnvanterListesi(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat,
+                                                 true, false, erstUrunAdi));
+        s.GetEnvanterAltToplamListesi(an, {}, {}, {}, {}, -1, dtipHepsi, ermtOrtalama, erftAktifSatisFiyat, true, false);
+        return n;
+    });
+    Rakam(aOrtam, QStringLiteral("idle products, one month"), 2000, [&] {
+        return satir(s.GetHareketGormeyenUrunlerListesi(ay, son, dtipHepsi, HgustUrunAdinaGore, {}, {}, {}, {}, {}, {},
+                                                        false, false));
+    });
+    Rakam(aOrtam, QStringLiteral("surplus stock, one month"), 2000, [&] {
+        return satir(s.GetStokFazlasiUrunlerListesi(ay, son, {}, {}, dtipHepsi, {}, {}, QStringLiteral("30"),
+                                                    QStringLiteral("15")));
+    });
+    // The generator dates its few price changes per product years apart:
+    // every price row of the ten years, the heaviest period there is.
+    Rakam(aOrtam, QStringLiteral("price raises, every price row"), 2000, [&] {
+        return satir(s.GetZamAlanUrunListesi({}, son, zfdtHepsi, {}, {}, {}, {}, QStringLiteral("0")));
+    });
+    Rakam(aOrtam, QStringLiteral("price tags, every product"), 2000, [&] {
+        return int(s.GetFiyatBandrolBasimListesi({}, {}, {}, {}, {}, dtipHepsi, krsmHepsi).size());
+    });
+}
+
+int StokRaporlari(int argc, char **argv)
+{
+    const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
+    try {
+        RegisterEntityModel();
+        QSqlDatabase db = kalmora::test::objectsDatabase();
+        QElapsedTimer timer;
+        timer.start();
+        const kalmora::bench::PharmacyVolume volume = kalmora::bench::PharmacyVolume().scaled(scale);
+        std::printf("\nGenerating %d products and %d movements …\n", volume.products, volume.movements);
+        kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
+        std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
+        QSqlQuery son = kalmora::bench::RunQuery(db, QStringLiteral("SELECT max(ISLEM_TARIHI) FROM STOK_HAREKET"));
+        son.next();
+        kalmora::orm::Connection connection(db);
+        kalmora::orm::ObjectManager manager(connection);
+        TStokRaporService servis(manager);
+        kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate()};
+        for (int i = 1; i < argc; ++i)
+            ortam.Plan = ortam.Plan || qstrcmp(argv[i], "--plan") == 0;
+        std::printf("\nStock reports (median of %d runs), last movement day %s:\n", ortam.Tekrar,
+                    qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
+        StokRaporFigurleri(ortam);
+        kalmora::bench::SeriRaporFigurleri(ortam);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "stock reports: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
+
+namespace kalmora::bench {
+
+std::vector<double> Olc(int aKez, const std::function<void()> &aIs)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < aKez; ++i) {
+        QElapsedTimer t;
+        t.start();
+        aIs();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return ms;
+}
+
+void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs, const std::function<int()> &aIs,
+           const QString &aNot)
+{
+    int satir = 0;
+    const std::vector<double> ms = Olc(aOrtam.Tekrar, [&] { satir = aIs(); });
+    const double median = MedianOf(ms);
+    ReportFigure(aAd, median, QStringLiteral("< %1 ms").arg(aHedefMs), median < aHedefMs,
+                 QStringLiteral("%1 rows%2").arg(satir).arg(aNot.isEmpty() ? QString() : QStringLiteral("; ") + aNot));
+}
+
+} // namespace kalmora::bench
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    bool motor = true;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--no-engine") == 0)
+            motor = false;
+    if (!motor)
+        return StokRaporlari(argc, argv);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     for (const auto &[name, fn] : {std::pair{"first_page_10000_rows", &BM_FirstPage}, {"all_pages_10000_rows", &BM_AllPages},
@@ -216,5 +367,5 @@ int main(int argc, char **argv)
     }
     std::printf("  %-28s %7ld MB  < 300 MB %s (peak resident size of the whole run)\n", "memory", g_peakMb,
                 g_peakMb < 300 ? "met" : "NOT MET");
-    return 0;
+    return StokRaporlari(argc, argv);
 }

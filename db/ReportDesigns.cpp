@@ -126,6 +126,7 @@ const QStringList &RaporTasarimlari()
         QStringLiteral("TFFaturaSec.Varsayılan"),
         QStringLiteral("TFFBTakasEkstresi.Varsayılan"),
         QStringLiteral("TFItsHareketRapor.Varsayılan"),
+        QStringLiteral("TFStokAylik.Varsayılan"),
     };
     return list;
 }

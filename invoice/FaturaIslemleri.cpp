@@ -106,7 +106,7 @@ QString KareBarkodSatiri(const QString &aBarkod, const QString &aSeriNo, const Q
            QStringLiteral("-") + QStringLiteral("17") + miad + QStringLiteral("10") + aPartiNo;
 }
 
-QStringList FaturaSeriSatirlari(TFaturaService &aService, const QStringList &aTransientIds)
+QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList &aTransientIds)
 {
     QStringList satirlar;
     for (const auto &satir : aService.GetStokHareketleri()) {
@@ -120,7 +120,7 @@ QStringList FaturaSeriSatirlari(TFaturaService &aService, const QStringList &aTr
     return satirlar;
 }
 
-QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TFaturaService &aService, const QStringList &aTransientIds)
+QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TStokFisServiceCore &aService, const QStringList &aTransientIds)
 {
     return StokFisSeriBilgileri(aService, aTransientIds);
 }

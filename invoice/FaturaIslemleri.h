@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class TFaturaService;
+class TStokFisServiceCore;
 class TStok;
 struct TStokHareketiDto;
 struct TRaporSeriMiadDto;
@@ -43,8 +44,9 @@ void FaturaSatiriniYenidenHesapla(TFaturaService &aService, TStok &aStok, TStokF
 // + "-" + "17" + yymmdd + "10" + batch.
 QString KareBarkodSatiri(const QString &aBarkod, const QString &aSeriNo, const QDateTime &aMiadTarihi,
                          const QString &aPartiNo);
-// The pack texts of the lines aTransientIds of the open invoice, in line order.
-QStringList FaturaSeriSatirlari(TFaturaService &aService, const QStringList &aTransientIds);
+// The pack texts of the lines aTransientIds of the open document (an
+// invoice, a swap), in line order.
+QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList &aTransientIds);
 // The file is replaced; lines end with CR LF, the text is UTF-8.
 void KareBarkodDosyasiYaz(const QString &aDosya, const QStringList &aSatirlar);
 QStringList KareBarkodDosyasiOku(const QString &aDosya);
@@ -57,7 +59,7 @@ QString SerileriFaturayaAl(TFaturaService &aService, const QStringList &aSatirla
 // The serial list print-out of the lines aTransientIds: each of their packs
 // whose serial record exists (by product and serial number), with the
 // data-matrix text without the separator, sorted by product name.
-QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TFaturaService &aService, const QStringList &aTransientIds);
+QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TStokFisServiceCore &aService, const QStringList &aTransientIds);
 // The serial rows aSeriIds picked from stock onto the line aTransientId, in
 // the invoice's direction, then the invoice saved. The message of each
 // serial refused (the others are added).

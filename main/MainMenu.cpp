@@ -133,7 +133,7 @@ QList<TMainMenuItem> buildItems()
         B("miKurumTanimlari", "Kurum Tanımları", T).browse("TFKurumSec"),
         B("miDoktorTanimlari", "Doktor Tanımları", T).browse("TFDoktorSec"),
         B("miKurGirisi", "Kur Girişi", T).never(),
-        B("miCalintiReceteleri", "Çalıntı Reçeteler", T).doc("TFCalintiRecete"),
+        B("miCalintiReceteleri", "Çalıntı Reçeteler", T).browse("TFCalintiRecete"),
         B("btnRolTanimlari", "Rol Tanımları", T).card("TFRol").code("tanımlar.roltanımları"),
         B("miKullaniciTanimlari", "Kullanıcı Tanımları", T).browse("TFKullaniciSec").code("tanımlar.kullanıcıtanımları"),
         B("miProgramAyarlari", "Program Ayarları", T).card("TFProgramAyar").code("tanımlar.programayarları"),

@@ -10,7 +10,9 @@
 #include "prescription/CariSecimDto.h"
 #include "stock/StokFisService.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -43,6 +45,30 @@ struct TBorcluHastalarDto {
     QString Gsm2;
     double Miktar = 0;
     double Tutar = 0;
+};
+
+// A row of the owed-drug window as the user typed it.
+struct TBorcIlacSatiri {
+    QString TransientId; // empty for a new line
+    int Id = 0;
+    int StokId = 0;
+    double Miktar = 0;
+    double MalFazlasi = 0;
+    double BrutFiyat = 0;
+    double EczaciKari = 0;
+    QDateTime IslemTarihi;
+    QString Aciklama;
+    // The pack read into the row (none for a plain barcode).
+    QString SeriBarkod;
+    QString SeriNo;
+    QString PartiNo;
+    QDateTime MiadTarihi;
+};
+
+// A pack of a serial file that was not taken over.
+struct TAktarilamayanSeri {
+    QString Barkod;
+    QString SeriNo;
 };
 
 extern template class TStokFisService<TBorcIlac, TBorcIlacRepository>;
@@ -105,6 +131,49 @@ public:
     int SerileriBorcIlactanCikar(const QList<int> &aSeriIdleri);
 
     std::vector<TBorcluUrunlerDto> GetBorcluUrunlerList(int aHastaId);
+
+    // --- the owed-drug window's rules (BorcIlacFormu.cpp) -----------------------------------
+    static QString Bolum(); // "satışlar.borçilaçtakibi"
+    // The right on the section for a row of that date; with the program
+    // parameter YetkiIleriTarih a row after today is refused too.
+    static void YetkiKontrol(TYetkiAksiyonTipi aAksiyon, const QDateTime &aTarih);
+    // The patient's document into the buffer, or a new one (not stored until
+    // its first line) for the patient; -1: an empty one of nobody.
+    void LoadByHasta(int aHastaId);
+    // After a failed change: the patient's document as stored.
+    void KayitliHalineDon(int aHastaId);
+    // The row into the document, which is saved: no product, nothing
+    // (empty result); the quantity may not be 0, the packs not more than the
+    // quantity. A failure leaves the document as stored and raises.
+    QString SatirKaydet(const TBorcIlacSatiri &aSatir);
+    // A scanned pack of a product with a retail price: a line of 1 with the
+    // pack, saved at once. Empty (nothing written) without a serial or a
+    // price: the row waits in the window.
+    QString KarekodSatiri(TStok *aStok, const QString &aBarkod, const QString &aSeriNo, const QString &aPartiNo,
+                          const QDateTime &aMiadTarihi);
+    // Removes a line and saves. Every refusal reaches the caller with the
+    // document as stored (a pack moved on: ESeriAlreadyOutOfStock).
+    void SatirSil(const QString &aTransientId);
+    // Stores the document of the patient. A new document of a patient who
+    // got one meanwhile (another workstation) is not stored: the message
+    // naming that document's creator is raised and the patient's document
+    // is loaded instead.
+    void BelgeyiKaydet();
+    // The owed lines at today's retail price (lines without one keep
+    // theirs); the document is saved. The count of lines changed.
+    int FiyatlariGuncelle();
+    // The data-matrix texts ("-" between the parts) of the packs of the lines.
+    QStringList SeriKarekodlari(const QStringList &aTransientIds);
+    // The packs of data-matrix texts into the document as the window enters
+    // a scanned code: an existing line of the barcode grows by one, a priced
+    // pack is a line of its own. Packs of unknown products or out of stock
+    // come back.
+    QList<TAktarilamayanSeri> SerileriAl(const QStringList &aKarekodlar);
+    // The lines (by transient id) onto a new prescription of the patient,
+    // with their packs, quantities and prices; its total as a cash
+    // collection not closed. One transaction with the owed-drug document:
+    // both or neither. The prescription's id; 0 when nothing was moved.
+    int ReceteOlustur(const QStringList &aTransientIds);
     std::vector<TBorcluHastalarDto> GetBorcluHastalarList();
 
 private:

@@ -10,6 +10,7 @@
 #include "prescription/CariSecimDto.h"
 #include "prescription/KurumService.h"
 
+#include <functional>
 #include <memory>
 
 // The patient card: record code, duplicate checks, the two short history
@@ -105,6 +106,26 @@ public:
     TKurumService &KurumService() const { return *FKurumService; }
 
     void SetAllActive();
+
+    // --- merging duplicate cards -------------------------------------------------------
+    // Moves everything that refers to aBirlestirilecekHasta (invoices, owed
+    // drugs and their links, documents, prescriptions, account movements,
+    // family members, SMS rows, the two history lists) onto aAnaHasta and
+    // deletes it, in one transaction: a failure leaves both as they were.
+    // 1 when merged, 0 without two different patients.
+    int HastalariBirlestir(THasta *aAnaHasta, THasta *aBirlestirilecekHasta);
+    // Each patient with an identity number that alone carries its name
+    // absorbs one same-name patient without a number. The whole run is one
+    // transaction: an error or the user's abort (the progress window's)
+    // keeps nothing. The count merged, 0 for none, -1 when aborted.
+    int AyniIsimliHastalariBirlestir();
+    // Id, Adi, Soyadi, TcKimlikNo of the patients whose identity number
+    // another patient holds too, by the number.
+    QList<kalmora::orm::ResultRow> AyniTcKimlikNumaraliHastalariGetir();
+    // For tests: called at each step of a merge; raising there must leave
+    // everything as it was.
+    std::function<void(const QString &aAdim)> BirlestirmeKancasi;
+
     void DeleteBorcIlacById(int aFisId);
     void DeleteStokFisById(int aFisId);
 

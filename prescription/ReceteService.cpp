@@ -801,13 +801,15 @@ void TReceteService::GetDefterYilNo(const QDateTime &aTarih, bool aRecKayitDefte
 int TReceteService::GetDefterNo(const QDateTime &aTarih)
 {
     const QDateTime gun(aTarih.date(), QTime(0, 0));
-    QSqlQuery q = Connection().Select(
-        QStringLiteral("SELECT min(DEFTER_NO) FROM RECETE WHERE RECETE_TARIHI >= $1 AND RECETE_TARIHI < $2"),
-        {gun, gun.addDays(1)});
+    const QString yili = QString::number(aTarih.date().year()).rightJustified(4, QLatin1Char('0'));
+    QSqlQuery q = Connection().Select(QStringLiteral("SELECT min(DEFTER_NO) FROM RECETE WHERE DEFTER_YILI = $1 "
+                                                     "AND RECETE_TARIHI >= $2 AND RECETE_TARIHI < $3"),
+                                      {yili, gun, gun.addDays(1)});
     if (q.next() && !q.value(0).isNull())
         return q.value(0).toInt();
-    q = Connection().Select(QStringLiteral("SELECT coalesce(max(DEFTER_NO), 0) FROM RECETE WHERE RECETE_TARIHI < $1"),
-                            {aTarih});
+    q = Connection().Select(
+        QStringLiteral("SELECT coalesce(max(DEFTER_NO), 0) FROM RECETE WHERE DEFTER_YILI = $1 AND RECETE_TARIHI < $2"),
+        {yili, gun});
     return (q.next() ? q.value(0).toInt() : 0) + 1;
 }
 

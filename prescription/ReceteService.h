@@ -188,8 +188,17 @@ public:
     // book) and the next number of its series (read only; the save draws
     // the stored one under a lock).
     void GetDefterYilNo(const QDateTime &aTarih, bool aRecKayitDefteri, QString &DefterYili, int &DefterNo);
+    // The register number due for the first prescription of the day in the
+    // register-book series of its year: the smallest of the day, else the
+    // last before it + 1.
     int GetDefterNo(const QDateTime &aTarih);
     void UpdateReceteDefterNo(int aReceteId, int aDefterNo);
+    // Renumbers the register book from aTarih on (by prescription date)
+    // from aDefterNo up, inside the register-book series of aTarih's year
+    // only, leaving the kinds of aHaric with their numbers. One transaction
+    // under the series' lock: a failure keeps every old number. Refuses a
+    // number below GetDefterNo. The count renumbered.
+    int ReceteDefterNolariniDuzenle(const QDateTime &aTarih, int aDefterNo, const QList<TReceteTuru> &aHaric);
     // A made-up transaction number from the database's sequence; empty
     // when aIslemNo (other than "0") is already a prescription's.
     QString ReceteIslemNoOlustur(const QString &aIslemNo);

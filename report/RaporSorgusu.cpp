@@ -137,6 +137,9 @@ TRaporVeriSeti Calistir(TDataConnection &aConnection, IProgress *aProgress, cons
                         const QVariantList &aParams, const QString &aAdi)
 {
     QSqlDatabase &db = aConnection.Database();
+    // A report statement runs once: compiling it (JIT) costs more than it
+    // saves. The worker's connection is its own.
+    QSqlQuery(db).exec(QStringLiteral("SET jit = off"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(aSql))

@@ -24,7 +24,12 @@
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
 
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "stock/SeriMiadService.h"
+
 #include <QLocale>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -338,6 +343,115 @@ void TPerakendeSatisService::SatirDenetle(const TStokHareketiDto &aDto, bool aSe
         throw Exception(QStringLiteral("İskonto tutarı satırın tutarından (%1) büyük olamaz.").arg(Sayi(tutar)));
 }
 
+bool TPerakendeSatisService::SeriMiktariniTamamla(const QString &aTransientId, int aMiktar)
+{
+    TStokHareket *satir = FindStokHareketByTransientId(aTransientId);
+    if (!satir || !satir->Stok())
+        return false;
+    const int mevcut = int(satir->SeriMiadHareketleri().Items().size());
+    if (aMiktar < mevcut)
+        throw Exception(QStringLiteral(
+            "Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin"));
+    int eksik = aMiktar - mevcut;
+    if (eksik < 1)
+        return false;
+    const QList<TSeriMiad *> eldekiler = SatilabilirPaketler(satir->Stok()->Id());
+    const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(sftPerakendeSatis);
+    bool eklendi = false;
+    for (TSeriMiad *seri : eldekiler) {
+        if (eksik-- < 1)
+            break;
+        AddUpdateSeriMiadHareketi(aTransientId, {}, yon, seri->Barkod(), seri->SeriNo(), seri->PartiNo(),
+                                  seri->MiadTarihi(), false, {}, 0, seri->Id(), true, {}, false);
+        eklendi = true;
+    }
+    return eklendi;
+}
+
+QList<TSeriMiad *> TPerakendeSatisService::SatilabilirPaketler(int aStokId)
+{
+    // The packs already on the sale stay in stock until it is saved: they
+    // are passed over here, so that no pack is taken twice.
+    QSet<int> kullanilan;
+    for (TStokHareket *h : Entity()->StokHareketleri().Items())
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (s->SeriMiad())
+                kullanilan << s->SeriMiad()->Id();
+    QList<TSeriMiad *> eldekiler = SeriMiadService().GetEldekilerListByStokId(aStokId);
+    const QDate bugun = QDate::currentDate();
+    eldekiler.removeIf([&](const TSeriMiad *s) {
+        return kullanilan.contains(s->Id()) || (s->MiadTarihi().isValid() && s->MiadTarihi().date() <= bugun);
+    });
+    std::stable_sort(eldekiler.begin(), eldekiler.end(),
+                     [](const TSeriMiad *a, const TSeriMiad *b) { return a->MiadTarihi() < b->MiadTarihi(); });
+    return eldekiler;
+}
+
+bool TPerakendeSatisService::EnYakinPaketiAl(TStok *aStok, TOkunanUrunKodu &aKod)
+{
+    if (!aStok || aStok->StokTipi() != stIlacDisi || aStok->Uts())
+        return false;
+    const QList<TSeriMiad *> paketler = SatilabilirPaketler(aStok->Id());
+    if (paketler.isEmpty())
+        return false;
+    const TSeriMiad *seri = paketler.first();
+    aKod.Barkod = aStok->Barkod1();
+    aKod.SeriNo = seri->SeriNo();
+    aKod.PartiNo = seri->PartiNo();
+    aKod.MiadTarihi = seri->MiadTarihi().date();
+    return true;
+}
+
+QString TPerakendeSatisService::IndirimliFiyatSorusu(const TStok *aStok, double aIndirimliFiyat, double aBrutFiyat)
+{
+    if (!aStok || aStok->IEGM() || Tools::RoundDecimal(aIndirimliFiyat, 2) <= Tools::RoundDecimal(aBrutFiyat, 2))
+        return {};
+    return QLatin1Char('[') + aStok->UrunAdi() + QStringLiteral("] adlı ürünün satış fiyatı [")
+        + Tools::CurrToStrF(aIndirimliFiyat) + QStringLiteral("]\r\rkartındaki [") + Tools::CurrToStrF(aBrutFiyat)
+        + QStringLiteral("] satış fiyatından büyük,\ryeni fiyat karta işlensin mi?");
+}
+
+QString TPerakendeSatisService::BrutFiyatSorusu(TStok *aStok, double aFiyat)
+{
+    if (!aStok || aStok->StokTipi() != stIlacDisi)
+        return {};
+    const TStokFiyat *kart = FindStokFiyat(aStok, sfytSatis, QDateTime::currentDateTime());
+    const double kartFiyati = kart ? kart->Fiyat() : 0;
+    if (Tools::RoundDecimal(aFiyat, 2) == Tools::RoundDecimal(kartFiyati, 2))
+        return {};
+    return aStok->UrunAdi() + QStringLiteral(" ürününe ait aktarılmak istenen fiyat [") + Tools::CurrToStrF(aFiyat)
+        + QStringLiteral("],\r\nkartındaki [") + Tools::CurrToStrF(kartFiyati)
+        + QStringLiteral("]\r\nBu şartlarda fiyatın değişmesini istiyor musunuz ?");
+}
+
+void TPerakendeSatisService::KartFiyatiniGuncelle(TStok *aStok, double aFiyat)
+{
+    if (!aStok)
+        return;
+    StokService().AddUpdateFiyat(aStok, sfytSatis, QDateTime(QDate::currentDate(), QTime(0, 0)),
+                                 Tools::RoundDecimal(aFiyat, 2));
+}
+
+void TPerakendeSatisService::FiyatlariGuncelle()
+{
+    DegisiklikDenetle();
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (TStokHareket *h : Entity()->StokHareketleri().Items()) {
+        if (!h->Stok())
+            continue;
+        const TStokFiyat *f = FindStokFiyat(h->Stok(), sfytSatis, simdi);
+        if (!f || f->Fiyat() <= 0)
+            continue;
+        h->SetFiyat(f->Fiyat());
+        h->SetBrutFiyat(f->Fiyat());
+        h->SetIndirimliFiyat(f->Fiyat());
+        h->SetIskontoTutar1(0);
+        h->SetIskonto1(0);
+    }
+    FisiHesapla(false);
+    Save();
+}
+
 void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani aDegisen)
 {
     TFatura *fis = Entity();
@@ -359,6 +473,16 @@ void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani a
             c = aOdeme.Odenecek;
     }
     aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
+}
+
+void TPerakendeSatisService::OdenecegeIndir(TPerakendeOdeme &aOdeme, double aOdenecek)
+{
+    const double sinir = Tools::RoundDecimal(aOdeme.Tutar + aOdeme.OncekiBorc, 2);
+    const double hedef = Tools::RoundDecimal(aOdenecek, 2);
+    if (hedef < 0 || hedef >= sinir)
+        return;
+    aOdeme.Iskonto = Tools::RoundDecimal(sinir - hedef, 2);
+    OdemeHesapla(aOdeme, TOdemeAlani::Iskonto);
 }
 
 TCariBase *TPerakendeSatisService::CariYenidenOku(TCariBase *aCari)

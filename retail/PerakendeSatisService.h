@@ -19,6 +19,7 @@
 
 class TCariBase;
 class TStok;
+class TSeriMiad;
 
 // One item of a barcode list: "<code>=<quantity>[|<unit price>]".
 struct TBarkodListesiOgesi {
@@ -102,10 +103,35 @@ public:
     // Refuses a quantity below 1 (or not whole for a product tracked by
     // serial) and a discount below 0 or above the line's amount.
     static void SatirDenetle(const TStokHareketiDto &aDto, bool aSeriliUrun);
+    // Fills the line aTransientId up to aMiktar serial rows with the packs of
+    // the product on hand, nearest expiry first, that no line of the sale
+    // holds yet. The packs leave the stock only when the sale is saved. True
+    // when a row was added.
+    bool SeriMiktariniTamamla(const QString &aTransientId, int aMiktar);
+    // Other goods scanned or picked without their pack leave with the pack
+    // on hand of the nearest expiry that the sale does not hold yet; false
+    // (aKod untouched) for a device-tracked product or one without such a pack.
+    bool EnYakinPaketiAl(TStok *aStok, TOkunanUrunKodu &aKod);
+    // The question whether a discounted price above the card's gross price
+    // goes onto the card; empty when none is asked (not above it, or a
+    // product of the official price list).
+    static QString IndirimliFiyatSorusu(const TStok *aStok, double aIndirimliFiyat, double aBrutFiyat);
+    // The question whether a typed gross price of other goods goes onto the
+    // card; empty when it is today's card price.
+    QString BrutFiyatSorusu(TStok *aStok, double aFiyat);
+    // The product's sale price from today.
+    void KartFiyatiniGuncelle(TStok *aStok, double aFiyat);
+    // "Ürün Fiyatlarını Güncelle": every line whose product has a sale price
+    // today above 0 takes it; the sale is computed and saved.
+    void FiyatlariGuncelle();
 
     // --- payment and save ------------------------------------------------------------
     // Recomputes the document with the discount and fills the payment fields.
     void OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani aDegisen);
+    // The amount due brought down to aOdenecek (a foreign-currency amount
+    // taken at the counter): the difference becomes the document discount.
+    // An amount at or above the due one changes nothing.
+    void OdenecegeIndir(TPerakendeOdeme &aOdeme, double aOdenecek);
     // The account checks and questions, the collections and the save. In the
     // name of aKullaniciId when above 0: the active user comes back on every
     // path. False when a check or a question stopped it (nothing saved).
@@ -118,4 +144,7 @@ public:
 
 private:
     TCariBase *CariYenidenOku(TCariBase *aCari);
+    // The packs of a product on hand and not expired, nearest expiry first,
+    // without those on a line of the sale.
+    QList<TSeriMiad *> SatilabilirPaketler(int aStokId);
 };

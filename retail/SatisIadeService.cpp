@@ -33,31 +33,38 @@ void TSatisIadeService::Save(TSatisIade *aEntity)
 {
     if (!aEntity)
         throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
-    FisiHesapla(false);
+    const bool yeni = aEntity->Id() <= 0;
     TCariBase *cari = aEntity->Cari();
+    const int cariId = cari ? cari->Id() : 0;
+    const QDateTime tarih = aEntity->Tarih();
+    // The return that holds the account's day, named in the refusal.
+    const auto gununIadesi = [&] {
+        QSqlQuery q = ObjectManager().GetConnection().Select(
+            QStringLiteral("SELECT NO, ID FROM STOK_FIS WHERE FIS_TIPI = $1 AND CARI_ID = $2 AND TARIH >= $3 AND TARIH < $4 "
+                           "ORDER BY ID LIMIT 1"),
+            {int(sftSatisIade), cariId, QDateTime(tarih.date(), QTime(0, 0)),
+             QDateTime(tarih.date().addDays(1), QTime(0, 0))});
+        if (q.next())
+            throw ESatisIadeGunuDolu(QStringLiteral("Bu hesabın %1 tarihli satış iadesi (%2) başka bir iş istasyonunda "
+                                                    "kaydedildi. Satış iadesini yeniden açınız.")
+                                         .arg(tarih.date().toString(QStringLiteral("dd.MM.yyyy")), q.value(0).toString()),
+                                     q.value(1).toInt());
+    };
+    // Told before anything is written; the unique index below still keeps
+    // two workstations that save at the same moment to one return.
+    if (yeni && cariId > 0)
+        gununIadesi();
+    FisiHesapla(false);
     if (cari) {
         aEntity->SetCariHareketi(cari, aEntity->Tarih(), aEntity->Toplam(), QDateTime::currentDateTime());
         aEntity->SetNakitOdemeHareketi(cari, aEntity->Tarih(), aEntity->Toplam());
     }
-    const bool yeni = aEntity->Id() <= 0;
-    const int cariId = cari ? cari->Id() : 0;
-    const QDateTime tarih = aEntity->Tarih();
     try {
         Base::Save(aEntity);
     } catch (const Exception &) {
-        // The unique index refused a second return of the account's day:
-        // say which one holds the day.
-        if (yeni && cariId > 0) {
-            QSqlQuery q = ObjectManager().GetConnection().Select(
-                QStringLiteral("SELECT NO FROM STOK_FIS WHERE FIS_TIPI = $1 AND CARI_ID = $2 AND TARIH >= $3 AND TARIH < $4 "
-                               "ORDER BY ID LIMIT 1"),
-                {int(sftSatisIade), cariId, QDateTime(tarih.date(), QTime(0, 0)),
-                 QDateTime(tarih.date().addDays(1), QTime(0, 0))});
-            if (q.next())
-                throw Exception(QStringLiteral("Bu hesabın %1 tarihli satış iadesi (%2) başka bir iş istasyonunda "
-                                               "kaydedildi. Satış iadesini yeniden açınız.")
-                                    .arg(tarih.date().toString(QStringLiteral("dd.MM.yyyy")), q.value(0).toString()));
-        }
+        // The unique index refused a second return of the account's day.
+        if (yeni && cariId > 0)
+            gununIadesi();
         throw;
     }
 }
@@ -115,6 +122,23 @@ std::vector<TSatisIadeListeSatiri> TSatisIadeService::GetBrowseList(int aCariId,
         satirlar.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDateTime(), q.value(3).toDouble(),
                             q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
     return satirlar;
+}
+
+TIadeSeriDenetimi TSatisIadeService::IadeSerisiniDenetle(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi)
+{
+    TSeriMiad *seri = FindSeriMiad(aStokId, aSeriNo, aMiadTarihi, shrtGiris);
+    if (seri && seri->Id() > 0 && ObjectManager().IsAttached(seri))
+        ObjectManager().Refresh(seri); // another workstation may have moved it
+    if (seri && seri->SonHareketBolumu() == sftPerakendeSatis && seri->SonDurumu() == smdtCikmis)
+        return {};
+    TIadeSeriDenetimi d;
+    d.Mesaj = QStringLiteral("ÖNEMLİ UYARI!\r\n")
+        + GetSonHareketBilgisi(seri ? seri->Id() : -1,
+                               QLatin1Char('[') + aSeriNo
+                                   + QStringLiteral("] Nolu Seri Perakende Satıştan satılmadığı için iadesi "
+                                                    "gerçekleştirilememektedir!"));
+    d.Karar = seri && seri->SonDurumu() == smdtStokta ? TIadeSeriKarari::Red : TIadeSeriKarari::Sor;
+    return d;
 }
 
 TSatisIade *TSatisIadeService::GetSatisIadeByCariAndTarih(int aCariId, const QDateTime &aTarih)

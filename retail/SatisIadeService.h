@@ -4,6 +4,7 @@
 // amount is paid back in cash. One return per account and calendar day,
 // kept by the database (two workstations cannot open a second).
 
+#include "common/ApplicationExceptions.h"
 #include "data/SatisIadeRepository.h"
 #include "stock/StokFisService.h"
 
@@ -23,6 +24,23 @@ struct TSatisIadeListeSatiri {
     QString GlnNo;
     QString HesapUnvani;
     QString Yetkili;
+};
+
+// The account's day already holds a return saved by another workstation:
+// the message names it, SatisIadeId is its id.
+class ESatisIadeGunuDolu : public Exception {
+public:
+    ESatisIadeGunuDolu(const QString &aMessage, int aSatisIadeId) : Exception(aMessage), SatisIadeId(aSatisIadeId) {}
+    int SatisIadeId;
+};
+
+// What a scanned pack may do on a return: come back at once (sold over the
+// counter and out of stock), never (still in stock), or only after the user
+// agrees (left by another document, or unknown). Mesaj is the warning.
+enum class TIadeSeriKarari { Kabul, Red, Sor };
+struct TIadeSeriDenetimi {
+    TIadeSeriKarari Karar = TIadeSeriKarari::Kabul;
+    QString Mesaj;
 };
 
 extern template class TStokFisService<TSatisIade, TSatisIadeRepository>;
@@ -51,6 +69,10 @@ public:
     // The returns by date; aCariId 0: every account; invalid dates leave
     // that end open.
     std::vector<TSatisIadeListeSatiri> GetBrowseList(int aCariId, const QDateTime &aBasTarih, const QDateTime &aBitTarih);
+    // The pack of the product with that serial and expiry, as a return sees it.
+    TIadeSeriDenetimi IadeSerisiniDenetle(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi);
+    static QString IadeSorusu() { return QStringLiteral("Buna Rağmen İade İşlemine Devam Etmek İstiyormusunuz?"); }
+
     // The account's return of that calendar day; nullptr for none.
     TSatisIade *GetSatisIadeByCariAndTarih(int aCariId, const QDateTime &aTarih);
 };

@@ -1,5 +1,7 @@
 #include "select/FHastaSec.h"
 
+#include "prescription/BorcIlacService.h"
+
 #include "common/BStringList.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
@@ -105,10 +107,19 @@ TFHastaSec::TFHastaSec(QWidget *aOwner)
     AddSearchRow(filters);
 
     // The bottom pages beside the statement.
+    FgvBorcIlac = new QTableWidget(0, 7, pcAdditionalInfoBottom());
+    FgvBorcIlac->setObjectName(QStringLiteral("gvBorcIlac"));
+    FgvBorcIlac->setHorizontalHeaderLabels({QStringLiteral("İşlem Tarihi"), QStringLiteral("Barkod"),
+                                            QStringLiteral("Ürün Adı"), QStringLiteral("Miktar"), QStringLiteral("Fiyat"),
+                                            QStringLiteral("Tutar"), QStringLiteral("Açıklama")});
+    FgvBorcIlac->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FgvBorcIlac->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FgvBorcIlac->horizontalHeader()->setStretchLastSection(true);
+    pcAdditionalInfoBottom()->insertTab(1, FgvBorcIlac, QStringLiteral("Borç İlaç"));
     FgvEReceteler = NoGrid(pcAdditionalInfoBottom(), QStringLiteral("gvEReceteler"), QStringLiteral("e-Reçeteler"),
-                           QStringLiteral("E-Reçete Numarası"), 1);
+                           QStringLiteral("E-Reçete Numarası"), 2);
     FgvTeslimTC = NoGrid(pcAdditionalInfoBottom(), QStringLiteral("gvTeslimTC"), QStringLiteral("Teslim TC"),
-                         QStringLiteral("Teslim TC No"), 2);
+                         QStringLiteral("Teslim TC No"), 3);
     for (QTableWidget *grid : {FgvEReceteler, FgvTeslimTC}) {
         auto *copy = new QAction(QStringLiteral("No Kopyala"), grid);
         copy->setObjectName(QStringLiteral("btnNoKopyala"));
@@ -338,10 +349,36 @@ void TFHastaSec::AltSayfayiDoldur()
         return;
     }
     auto *hasta = static_cast<THasta *>(AktifKart());
-    if (page == 1)
+    QWidget *sayfa = pcAdditionalInfoBottom()->currentWidget();
+    if (sayfa == FgvBorcIlac)
+        BorcIlaclariDoldur(hasta);
+    else if (sayfa == FgvEReceteler)
         NoGridDoldur(FgvEReceteler, hasta ? NoListesi(hasta->EReceteNo()) : QList<QPair<QString, QString>>());
-    else if (page == 2)
+    else if (sayfa == FgvTeslimTC)
         NoGridDoldur(FgvTeslimTC, hasta ? NoListesi(hasta->TeslimTc()) : QList<QPair<QString, QString>>());
+}
+
+void TFHastaSec::BorcIlaclariDoldur(THasta *aHasta)
+{
+    FgvBorcIlac->setRowCount(0);
+    if (!aHasta)
+        return;
+    // The owed-drug document read on a manager of its own each time.
+    TBorcIlacService borclar;
+    const TBorcIlac *fis = borclar.GetBorcIlacByHasta(aHasta->Id());
+    if (!fis)
+        return;
+    borclar.Load(fis->Id());
+    const QLocale tr(QLocale::Turkish);
+    for (const auto &dto : borclar.GetStokHareketleri()) {
+        const int r = FgvBorcIlac->rowCount();
+        FgvBorcIlac->insertRow(r);
+        const QStringList degerler{dto->IslemTarihi.toString(QStringLiteral("dd.MM.yyyy")), dto->Barkod, dto->UrunAdi,
+                                   tr.toString(dto->Miktar, 'f', 0), tr.toString(dto->BrutFiyat, 'f', 2),
+                                   tr.toString(dto->Tutar, 'f', 2), dto->Aciklama};
+        for (int c = 0; c < degerler.size(); ++c)
+            FgvBorcIlac->setItem(r, c, new QTableWidgetItem(degerler.at(c)));
+    }
 }
 
 bool TFHastaSec::FormCloseQuery()

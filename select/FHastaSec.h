@@ -33,6 +33,8 @@ public:
     QCheckBox *chkBakiyesiOlanlar() const { return FchkBakiyesiOlanlar; }
     QTableWidget *gvEReceteler() const { return FgvEReceteler; }
     QTableWidget *gvTeslimTC() const { return FgvTeslimTC; }
+    // The bottom page "Borç İlaç": the focused patient's owed lines.
+    QTableWidget *gvBorcIlac() const { return FgvBorcIlac; }
     // The pharmacy's "show notes": a "Notlar" column with each patient's notes.
     bool NotlarShow() const { return FNotlarShow; }
     void SetNotlarShow(bool aValue) { FNotlarShow = aValue; }
@@ -79,6 +81,7 @@ private:
     void KimlikKopyala();
     void CariDurum();
     void BorcIlacDurum();
+    void BorcIlaclariDoldur(THasta *aHasta);
 
     std::unique_ptr<THastaService> hastaService;
     TNorvik_cxSearchButtonEdit *FsbeKurum;
@@ -86,6 +89,7 @@ private:
     QCheckBox *FchkBakiyesiOlanlar;
     QTableWidget *FgvEReceteler;
     QTableWidget *FgvTeslimTC;
+    QTableWidget *FgvBorcIlac;
     QPushButton *FbtnTcKopyala;
     QPushButton *FbtnCariDurum;
     QPushButton *FbtnBorcIlacDurum;

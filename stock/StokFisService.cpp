@@ -324,6 +324,7 @@ void TStokFisServiceCore::NewFis(TStokFis &aFis, TStokFisTipi aFisTipi, bool aGe
 
 void TStokFisServiceCore::AfterLoad(int aEntityId)
 {
+    SatirlariOnYukle(Fis());
     if (TurboBoostModeOnLoad)
         LoadStokHareketCache(aEntityId);
     FDeletedSeriMiadIdList.clear();
@@ -335,23 +336,58 @@ void TStokFisServiceCore::RefreshFis(TStokFis *aEntity)
 {
     if (!IsAttached(aEntity))
         return;
-    Manager().Refresh(aEntity);
-    const QList<TStokHareket *> satirlar = aEntity->StokHareketleri().Items();
+    kalmora::orm::ObjectManager &m = Manager();
+    // The document with the lines and serial movements it has loaded, each
+    // class in one statement; then lines and movements it holds now that
+    // were not among them.
+    QSet<const kalmora::orm::Entity *> okunan;
+    if (aEntity->StokHareketleri().IsLoaded())
+        for (TStokHareket *h : aEntity->StokHareketleri().Items()) {
+            okunan.insert(h);
+            if (h->SeriMiadHareketleri().IsLoaded())
+                for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+                    okunan.insert(s);
+        }
+    m.Refresh(aEntity);
+    const QList<TStokHareket *> satirlar = SatirlariOnYukle(aEntity);
+    QList<kalmora::orm::Entity *> nesneler;
     for (TStokHareket *h : satirlar) {
         if (ProcOfLoadRecords)
             ProcOfLoadRecords(h->Stok(), satirlar.size());
-        if (Manager().IsAttached(h))
-            Manager().Refresh(h);
+        if (m.IsAttached(h) && !okunan.contains(h))
+            nesneler << h;
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
-            if (Manager().IsAttached(s))
-                Manager().Refresh(s);
+            if (m.IsAttached(s) && !okunan.contains(s))
+                nesneler << s;
     }
+    if (!nesneler.isEmpty()) {
+        m.Refresh(nesneler);
+        SatirlariOnYukle(aEntity);
+    }
+}
+
+QList<TStokHareket *> TStokFisServiceCore::SatirlariOnYukle(TStokFis *aFis)
+{
+    if (!aFis || !IsAttached(aFis))
+        return {};
+    // The lines' products, serial movements and serial rows a few
+    // statements at a time, not one per line.
+    kalmora::orm::ObjectManager &m = Manager();
+    const QList<TStokHareket *> satirlar = aFis->StokHareketleri().Items();
+    m.LoadReferences(satirlar, QStringLiteral("Stok"));
+    m.LoadLists(satirlar, QStringLiteral("SeriMiadHareketleri"));
+    QList<TSeriMiadHareket *> seriler;
+    for (TStokHareket *h : satirlar)
+        seriler += h->SeriMiadHareketleri().Items();
+    m.LoadReferences(seriler, QStringLiteral("SeriMiad"));
+    return satirlar;
 }
 
 void TStokFisServiceCore::RefreshOnlyEntity(TStokFis *aEntity)
 {
+    // The document's own row; its lines stay as they are.
     if (aEntity && aEntity->Id() > 0 && IsAttached(aEntity))
-        Manager().Refresh(aEntity);
+        Manager().RefreshRow(aEntity);
 }
 
 void TStokFisServiceCore::RefreshStokFisHareket(TStokFis *aStokFis)
@@ -360,21 +396,22 @@ void TStokFisServiceCore::RefreshStokFisHareket(TStokFis *aStokFis)
     if (!fis || fis->Id() <= 0)
         return;
     kalmora::orm::ObjectManager &m = Manager();
-    for (TStokHareket *h : fis->StokHareketleri().Items()) {
+    // The serial rows of the movements in one statement; the document, its
+    // lines and their movements with it (RefreshFis).
+    QList<kalmora::orm::Entity *> seriler;
+    for (TStokHareket *h : SatirlariOnYukle(fis))
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
-            if (s->Id() > 0 && m.IsAttached(s))
-                m.Refresh(s);
             TSeriMiad *seri = s->SeriMiad();
             if (seri && seri->Id() > 0 && m.IsAttached(seri))
-                m.Refresh(seri);
+                seriler << seri;
         }
-        if (h->Id() > 0 && m.IsAttached(h))
-            m.Refresh(h);
-    }
+    m.Refresh(seriler);
     RefreshFisVirtual(fis);
+    QList<kalmora::orm::Entity *> hareketler;
     for (TCKBHareket *k : fis->CKBHareketleri().Items())
         if (k->Id() > 0 && m.IsAttached(k))
-            m.Refresh(k);
+            hareketler << k;
+    m.Refresh(hareketler);
 }
 
 void TStokFisServiceCore::RefreshStokHareketById(int aStokHareketId)

@@ -312,6 +312,9 @@ protected:
     void SaveFis(TStokFis *aEntity);
     void DeleteFis(TStokFis *aEntity);
     void AfterLoad(int aEntityId);
+    // Reads the lines of the document with their products, serial movements
+    // and serial rows in a few statements; returns the lines.
+    QList<TStokHareket *> SatirlariOnYukle(TStokFis *aFis);
     void RefreshFis(TStokFis *aEntity);
     void DeleteStokFisIfEmpty(TStokFis *aEntity);
     bool IsAttached(const TStokFis *aEntity) const;

@@ -5,6 +5,10 @@
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "data/Cari.h"
+#include "data/Doktor.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kurum.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -142,9 +146,32 @@ QList<TTakas *> TTakasService::GetTakasByCari(int aCariId)
     return c.List();
 }
 
+TCariBase *TTakasService::FindTakasCarisiById(int aId)
+{
+    if (TCari *cari = FindCariById(aId))
+        return cari;
+    // Patients, doctors and institutions swap only where the pharmacy said so.
+    if (aId <= 0 || !EczaneParametreleri().TakastaTumHesapTurleriGelsin)
+        return nullptr;
+    return FCariBaseService->GetById(aId);
+}
+
+QString TTakasService::TakasCarisiAdi(const TCariBase *aCari)
+{
+    if (const auto *c = dynamic_cast<const TCari *>(aCari))
+        return c->HesapUnvani();
+    if (const auto *h = dynamic_cast<const THasta *>(aCari))
+        return (h->Adi() + u' ' + h->Soyadi()).trimmed();
+    if (const auto *d = dynamic_cast<const TDoktor *>(aCari))
+        return (d->Adi() + u' ' + d->Soyadi()).trimmed();
+    if (const auto *k = dynamic_cast<const TKurum *>(aCari))
+        return k->Adi();
+    return aCari ? aCari->Kod() : QString();
+}
+
 void TTakasService::AcikTakasiAc(int aCariId)
 {
-    TCari *cari = FindCariById(aCariId);
+    TCariBase *cari = FindTakasCarisiById(aCariId);
     if (!cari)
         throw Exception(kHesapBos);
     if (TTakas *acik = GetAcikTakasByCari(aCariId)) {
@@ -355,6 +382,78 @@ void TTakasService::TarihAraligindakiler(TOwningList<TStokHareketiDto> &aKayitla
         const QDate gun = k->IslemTarihi.date();
         return (bas && gun < aBaslangic.date()) || (bit && gun > aBitis.date());
     });
+}
+
+bool TTakasService::SatirKaydet(TStokHareketiDto &aSatir)
+{
+    TTakas *fis = Entity();
+    if (!fis || !fis->Cari())
+        throw Exception(kHesapBos);
+    TStokHareket *mevcut = aSatir.TransientId.isEmpty() ? nullptr : FindStokHareketByTransientId(aSatir.TransientId);
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(mevcut ? yatDuzelt : yatYeni, YetkiBolumu());
+    if (aSatir.StokId <= 0)
+        return false;
+    if (aSatir.Miktar == 0)
+        throw Exception(QStringLiteral("Miktar Sıfır Olamaz!"));
+    if (aSatir.BrutFiyat <= 0)
+        throw Exception(QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!"));
+    if (!aSatir.TransientId.isEmpty() && !mevcut)
+        return false; // the line left the swap meanwhile
+    // Its serials must still fit the units the line had.
+    if (mevcut && mevcut->SeriMiadHareketleri().Count() > mevcut->Miktar() + mevcut->MalFazlasi() + 1e-9)
+        throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
+                                       "Gelip Silin"));
+    if (mevcut && mevcut->SeriMiadHareketleri().Count() > aSatir.Miktar + aSatir.MalFazlasi + 1e-9)
+        throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
+                                       "Gelip Silin"));
+    if (!mevcut && !aSatir.IslemTarihi.isValid())
+        aSatir.IslemTarihi = QDateTime::currentDateTime();
+    aSatir.FisTipi = sftTakas;
+    if (TStok *stok = FindStokById(aSatir.StokId)) {
+        aSatir.StokTipi = stok->StokTipi();
+        if (!mevcut && aSatir.KdvOrani == 0)
+            aSatir.KdvOrani = stok->KdvOrani();
+    }
+    if (fis->Id() > 0)
+        RefreshOnlyEntity(fis);
+    try {
+        AddUpdateStokHareketi(aSatir, aSatir.SeriBarkod, aSatir.SeriNo, aSatir.PartiNo, aSatir.MiadTarihi, false, 0,
+                              true);
+        Save();
+        if (const TStokHareket *h = FindStokHareketByTransientId(aSatir.TransientId))
+            aSatir.Tutar = h->Tutar();
+    } catch (...) {
+        FreeUnAttachedObjects();
+        GeriYukle(fis);
+        throw;
+    }
+    return true;
+}
+
+bool TTakasService::TakasCikisiGorunuyor(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi)
+{
+    if (aStokId <= 0 || aSeriNo.trimmed().isEmpty())
+        return false;
+    TSeriMiad *seri = FindSeriMiad(aStokId, aSeriNo, aMiadTarihi, shrtGiris);
+    if (!seri || seri->Id() <= 0)
+        return false;
+    const int hareketler =
+        StokSorgu::Deger(Manager(), QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = $1"),
+                         {seri->Id()})
+            .toInt();
+    if (hareketler != 1)
+        return false;
+    const TSeriMiadHareket *son = GetSonHareket(seri->Id());
+    const TStokHareket *h = son ? son->StokHareketi() : nullptr;
+    return h && h->HareketTipi() == shrtCikis && h->FisTipi() == sftTakas;
+}
+
+QString TTakasService::TakasCikisiSorusu(const QString &aSeriNo)
+{
+    return u'"' + aSeriNo + u'"' + QStringLiteral(" nolu serinin durumu takas çıkış görünüyor.\r\n") +
+           QStringLiteral("Giriş yaptığınızda serinin durumu Çıkış olarak görünmeye devam edecektir.\r\n\r\n") +
+           QStringLiteral("Giriş olmasını istiyorsanız takas çıkış hareketini silmelisiniz.\r\n\r\n") +
+           QStringLiteral("Serinin durumunu değiştirmeden devam etmek istiyor musunuz?");
 }
 
 void TTakasService::UtsBildirilmisSeriKontrolu(TStokHareket *aSatir, const QString &aSeriMiadHareketiTransientId)
@@ -655,6 +754,50 @@ void TTakasService::UrunFiyatlariniGuncelle(TOwningList<TStokHareketiDto> &aStok
     RefreshStokFisHareket(fis);
 }
 
+int TTakasService::FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                                     TOwningList<TStokHareketiDto> &aStokHareketleriCikis,
+                                     TTakasFiyatTipi aTakasFiyatTipi, const std::function<void(const QString &)> &aIlerleme)
+{
+    TTakas *fis = Entity();
+    if (!fis)
+        return 0;
+    TYetkiManager::GetInstance().CheckAktifKullaniciYetkisi(yatDuzelt, YetkiBolumu());
+    if (fis->Id() > 0)
+        RefreshOnlyEntity(fis);
+    int degisen = 0;
+    for (auto *liste : {&aStokHareketleriGiris, &aStokHareketleriCikis})
+        for (auto &kayit : *liste) {
+            TStokHareket *h = SatiriBul(*kayit);
+            TStok *stok = h ? h->Stok() : nullptr;
+            if (aIlerleme)
+                aIlerleme(stok ? stok->UrunAdi() : kayit->UrunAdi);
+            if (!stok)
+                continue;
+            const double fiyat = TakasFiyatiHesapla(stok, h->IslemTarihi(), aTakasFiyatTipi);
+            // No price by this basis: the line keeps the one it has.
+            if (fiyat <= 0)
+                continue;
+            TStokHareketiDto dto = TStokFisHesaplama::ToDto(*h, stok->StokTipi());
+            dto.BrutFiyat = fiyat;
+            TStokFisHesaplama::SatirHesapla(dto, TStokFisHesaplama::MalFazlasiKdvAlinsin(*fis), false);
+            h->SetBrutFiyat(fiyat);
+            h->SetTutar(dto.Tutar);
+            kayit->BrutFiyat = fiyat;
+            kayit->Tutar = dto.Tutar;
+            ++degisen;
+        }
+    fis->SetTakasFiyatTipi(aTakasFiyatTipi);
+    if (fis->Id() > 0 || degisen > 0) {
+        try {
+            Save();
+        } catch (...) {
+            GeriYukle(fis);
+            throw;
+        }
+    }
+    return degisen;
+}
+
 double TTakasService::TakasFiyatiHesapla(TStok *aStok, const QDateTime &aTarih, TTakasFiyatTipi aTakasFiyatTipi)
 {
     if (!aStok)
@@ -750,4 +893,82 @@ void TTakasService::TakasUtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsI
 {
     // The side is the request's own (TakasTipi), as the window built it.
     UtsBildir(aUTSIslemleriDto, aIsIptal);
+}
+
+std::unique_ptr<TUTSIslemleriDto> TTakasService::TakasUtsIstegi(const QStringList &aSatirlar, TUtsTakasTipi aTaraf,
+                                                                bool aIsIptal)
+{
+    auto dto = std::make_unique<TUTSIslemleriDto>();
+    dto->TakasTipi = aTaraf;
+    TTakas *fis = Entity();
+    if (!fis)
+        return dto;
+    if (auto *cari = dynamic_cast<TCari *>(fis->Cari()))
+        dto->FisBilgiDto->KurumNumarasi = cari->UtsKurumKodu();
+    dto->FisBilgiDto->BelgeNumarasi = fis->No();
+    dto->FisBilgiDto->GercekIslemTarihi = fis->Tarih().date();
+    const TStokHareketTipi yon = aTaraf == ttVerilen ? shrtCikis : shrtGiris;
+    for (const QString &id : aSatirlar) {
+        TStokHareket *h = FindStokHareketByTransientId(id);
+        if (!h || h->HareketTipi() != yon)
+            continue;
+        QString oncekiLot;
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
+            if (s->UTSBildirim() != aIsIptal)
+                continue;
+            const TSeriMiad *seri = s->SeriMiad();
+            if (!seri)
+                continue;
+            auto item = std::make_unique<TSeriItemsDto>();
+            const bool lotSerisi = !seri->PartiNo().isEmpty() && seri->SeriNo().startsWith(seri->PartiNo() + u'.');
+            if (lotSerisi) {
+                // One item for the lot's packs on the line.
+                if (seri->PartiNo() == oncekiLot)
+                    continue;
+                oncekiLot = seri->PartiNo();
+                item->Adet = TakipKoprusu().GetOlusturulanLotSayisi(h->Stok() ? h->Stok()->Id() : 0, seri->PartiNo(),
+                                                                    h->Id(), yon, aIsIptal);
+            } else {
+                item->SeriNo = seri->SeriNo();
+                item->Adet = 1;
+            }
+            item->SeriMiadHareketId = s->Id();
+            item->StokHareketId = h->Id();
+            item->BildirimId = s->UTSBildirimId();
+            item->Barkod = seri->Barkod();
+            item->PartiNo = seri->PartiNo();
+            item->IsBildirildi = s->UTSBildirim();
+            item->Tarih = h->IslemTarihi().date();
+            dto->Add(std::move(item));
+        }
+    }
+    return dto;
+}
+
+IUTSService::TResult TTakasService::TakasUtsAlmaBildirByVermeBildirimId(TSeriItemsDto &aItem,
+                                                                       const QString &aVermeBildirimId,
+                                                                       const QString &aKurumNumarasi)
+{
+    TTakas *fis = Entity();
+    if (!fis)
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    IUTSService *uts = TakipKoprusu().UtsService();
+    if (!uts)
+        throw Exception(QStringLiteral("ÜTS bağlantısı tanımlı değil!"));
+    IUTSService::TResult sonuc = uts->AlmaBildirByVermeBildirimId(aVermeBildirimId, aItem.Adet, aKurumNumarasi);
+    if (!sonuc || sonuc->MSJList.empty() || sonuc->MSJList.front()->TIP != mtUtsBilgi)
+        return sonuc;
+    const QString bildirimId = !sonuc->SNC.isEmpty() ? sonuc->SNC : sonuc->MSJList.front()->MPAList.value(0);
+    const QList<int> ids = TakipKoprusu().GetSeriMiadHareketIdList(aItem.PartiNo, shrtGiris, aItem.StokHareketId);
+    for (TStokHareket *h : fis->StokHareketleri().Items())
+        for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items())
+            if (ids.contains(s->Id())) {
+                s->SetUTSBildirim(true);
+                s->SetUTSBildirimId(bildirimId);
+            }
+    aItem.BildirimId = bildirimId;
+    aItem.IsBildirildi = true;
+    if (fis->Id() > 0)
+        Save();
+    return sonuc;
 }

@@ -14,11 +14,13 @@
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokDtos.h"
 #include "stock/StokFisService.h"
+#include "stock/TakipIstemcileri.h"
 #include "stock/UTSIslemleriDto.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TCari;
@@ -105,8 +107,15 @@ public:
     TTakas *GetKapaliTakasByCari(int aCariId);
     // Every swap of the account, by id; they stay the object manager's.
     QList<TTakas *> GetTakasByCari(int aCariId);
-    // The account's open swap loaded into the buffer, or a new open swap of
-    // the account (not stored yet, dated now) when it has none.
+    // The swap's party: an account, or with the pharmacy parameter
+    // TakastaTumHesapTurleriGelsin also a patient, doctor or institution;
+    // nullptr otherwise.
+    TCariBase *FindTakasCarisiById(int aId);
+    // The party as the swap screens name it: an account's title, a
+    // patient's or doctor's name, an institution's name.
+    static QString TakasCarisiAdi(const TCariBase *aCari);
+    // The party's open swap loaded into the buffer, or a new open swap of
+    // the party (not stored yet, dated now) when it has none.
     void AcikTakasiAc(int aCariId);
     // The unsettled swaps carried over from the earlier program with the
     // account, as line records (HareketTipi 1 received, 2 given); empty for
@@ -148,6 +157,14 @@ public:
     // line's date; a line of a product without a price stays as it is.
     void UrunFiyatlariniGuncelle(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
                                  TOwningList<TStokHareketiDto> &aStokHareketleriCikis);
+    // A new price basis for the swap: every record's line whose product has
+    // a price above 0 by that basis on the line's date takes it (the others
+    // stay), the basis is stored with the swap, and the swap is saved.
+    // aIlerleme (may be empty) hears each line's product name. Needs the
+    // right to change swaps. Returns the lines repriced.
+    int FiyatTipiniUygula(TOwningList<TStokHareketiDto> &aStokHareketleriGiris,
+                          TOwningList<TStokHareketiDto> &aStokHareketleriCikis, TTakasFiyatTipi aTakasFiyatTipi,
+                          const std::function<void(const QString &)> &aIlerleme = {});
     // The price of a swap line of the product on the date by the basis,
     // rounded to 2 decimals; 0 or less: the product has no price.
     double TakasFiyatiHesapla(TStok *aStok, const QDateTime &aTarih, TTakasFiyatTipi aTakasFiyatTipi);
@@ -155,6 +172,22 @@ public:
     // so no dates keep all.
     static void TarihAraligindakiler(TOwningList<TStokHareketiDto> &aKayitlar, const QDateTime &aBaslangic,
                                      const QDateTime &aBitis);
+
+    // A typed line of a side (aSatir.HareketTipi) written into the swap and
+    // saved: the right to add (a new line) or to change; a line without a
+    // product is skipped (false); "Miktar Sıfır Olamaz!" for no quantity,
+    // "Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!" for a price of 0 or
+    // less; a stored line keeps at least as many units as it has serials.
+    // The record's pack fields (SeriBarkod, SeriNo, PartiNo, MiadTarihi)
+    // add that pack. A refusal leaves the swap as stored.
+    bool SatirKaydet(TStokHareketiDto &aSatir);
+
+    // Whether a pack received (product, serial number, expiry) shows as given
+    // away by a swap: its serial row has one movement only, a swap's exit.
+    // Receiving it leaves its state an exit; the window asks first.
+    bool TakasCikisiGorunuyor(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi);
+    // The question of that case.
+    static QString TakasCikisiSorusu(const QString &aSeriNo);
 
     // A pack notified to device tracking stays on the swap, on either side
     // ("UTS bildirilmiş tekil ürünleri silemezsiniz."), and so does its line.
@@ -185,6 +218,18 @@ public:
     // results are stored on the movements as each answer arrives, and the
     // stored swap is saved at the end.
     void TakasUtsBildir(TUTSIslemleriDto &aUTSIslemleriDto, bool aIsIptal, TUtsTakasTipi aUtsTakastipi);
+
+    // The device-tracking request of the lines aSatirlar (TransientIds) of
+    // one side: the packs not notified yet (a cancel: the notified ones); a
+    // generated lot serial stands for its lot with the number of its packs
+    // on the line, any other pack for itself.
+    std::unique_ptr<TUTSIslemleriDto> TakasUtsIstegi(const QStringList &aSatirlar, TUtsTakasTipi aTaraf,
+                                                     bool aIsIptal);
+    // A receipt the device tracking could not match, made against the giving
+    // notification the user chose; on success the item's packs are marked
+    // notified and the swap saved.
+    IUTSService::TResult TakasUtsAlmaBildirByVermeBildirimId(TSeriItemsDto &aItem, const QString &aVermeBildirimId,
+                                                            const QString &aKurumNumarasi);
 
 protected:
     void AfterNew(TTakas *aEntity) override;

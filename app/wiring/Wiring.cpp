@@ -41,6 +41,7 @@
 #include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
+#include "prescription/forms/ReceteAraclari.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
 #include "retail/forms/OkcBilgiFisi.h"
@@ -52,6 +53,7 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
+#include "report/stock/forms/StokRaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
@@ -144,6 +146,8 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The patient, doctor, institution and account cards, opened by class name.
     r << TKartPencereleri::Register();
+    // The owed-drug windows and the small prescription tools.
+    r << ReceteAraclari::Register();
     r << TCariPencereleri::Register();
     r << TEFaturaPencereleri::Register();
     // The selection dialogs, by class name.
@@ -181,6 +185,11 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The preview of every printout, the serial list's print-out through it.
     r << RaporPencereleri::Register();
+    // The stock report screens, and the login reminders that open them.
+    r << StokRaporPencereleri::Register();
+    r << TGirisIsleri::Register(QStringLiteral("HatirlatmaRaporlari"), [](const TGirisOrtami &) {
+        StokRaporPencereleri::HatirlatmaRaporlari(TFMain::FMain());
+    });
     // The windows behind the engine's backup and restore calls.
     r << TDatabaseBackup::Windows.Install({&TFBackupDatabase::Execute, &TFRestoreDatabase::Execute});
     // The start-up chain's log and schema-difference windows.
@@ -244,6 +253,10 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The service menu's tools over the engines.
     r << ServisAraclari::Register();
+    r << TFMain::SetCommand(QStringLiteral("btnHastaBirlestirme"),
+                            [](TFMain &aMain) { ReceteAraclari::OtomatikHastaBirlestirme(&aMain); });
+    r << TFMain::SetCommand(QStringLiteral("btnManuelHastaBirlestirme"),
+                            [](TFMain &aMain) { ReceteAraclari::ManuelHastaBirlestirme(&aMain); });
     // The SMS template card, account dialog and bulk-message window.
     r << SmsPencereleri::Register();
     return r;

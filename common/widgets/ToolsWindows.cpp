@@ -4,6 +4,7 @@
 #include "common/BStringList.h"
 #include "common/widgets/CustomToolForm.h"
 #include "common/OCallWithDelay.h"
+#include "common/ToolsSettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -258,6 +260,19 @@ int ShowMsgDlg(const QString &caption, const QString &message, QWidget *focusCon
     const TShowMsgDlg &installed = *ShowMsgDlgHook;
     return (installed ? installed : TShowMsgDlg(defaultShowMsgDlg))(caption, message, focusControl, dialogType,
                                                                    defaultButton, captions);
+}
+
+} // namespace Tools
+
+namespace Tools {
+
+void RunCalculator()
+{
+    QString program = ReadProgramAyarIni(QStringLiteral("HesapMakinesi")).trimmed();
+    if (program.isEmpty())
+        program = QStringLiteral("gnome-calculator");
+    if (!QProcess::startDetached(program, {}))
+        MessageDialog(QStringLiteral("Hata"), QStringLiteral("Hesap makinesi çalıştırılamadı: ") + program);
 }
 
 } // namespace Tools

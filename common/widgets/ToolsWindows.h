@@ -40,6 +40,11 @@ void PresentSharedWindow(QObject *aWindow, bool aShowWhenNotShown, bool aBringTo
 
 bool YNSor(const QString &AMsg, const QString &aCaption, QWidget *NoFocusControl = nullptr);
 
+// Starts the workstation's calculator: the program of the ProgramAyar.ini
+// setting "HesapMakinesi" (by default "gnome-calculator"), without arguments.
+// A program that does not start is reported, never raised.
+void RunCalculator();
+
 void HareketinYeriniGoster(const ESeriAlreadyOutOfStock &aE);
 
 // --- hooks filled in by the user-interface layer -------------------------

@@ -2223,20 +2223,18 @@ BEGIN
         IF bitAdi IS NULL THEN RETURN; END IF;
     END IF;
 
-    -- Set-based: one aggregate pass over the movements, the prices and the
-    -- serials, joined to the chosen products (the quantity, today's sale
-    -- price and serial count are what GetStokDetay(product, 1, 1,
-    -- GetEldekiSeri, 2) gives for each row).
+    -- Set-based: the quantity on hand from the summary of the final
+    -- movements (STOK_BAKIYE, kept by its triggers), one pass over the
+    -- prices and the serials, joined to the chosen products (the quantity,
+    -- today's sale price and serial count are what GetStokDetay(product, 1,
+    -- 1, GetEldekiSeri, 2) gives for each row).
     RETURN QUERY
     WITH d AS (
         SELECT s.*, coalesce(h.BAKIYE, 0)::double precision AS D_MIKTAR,
                coalesce(f.FIYAT, 0)::double precision AS D_FIYAT,
                coalesce(sr.SAYI, 0) AS D_SERI
         FROM STOK s
-        LEFT JOIN (SELECT sh.STOK_ID, sum(sh.GIREN) - sum(sh.CIKAN) AS BAKIYE
-                   FROM STOK_HAREKET sh
-                   WHERE sh.GECICI = 'F'
-                   GROUP BY sh.STOK_ID) h ON h.STOK_ID = s.ID
+        LEFT JOIN (SELECT b.STOK_ID, b.GIREN - b.CIKAN AS BAKIYE FROM STOK_BAKIYE b) h ON h.STOK_ID = s.ID
         LEFT JOIN (SELECT DISTINCT ON (sf.STOK_ID) sf.STOK_ID, round(sf.FIYAT::numeric, 2)::double precision AS FIYAT
                    FROM STOK_FIYAT sf
                    WHERE sf.FIYAT_TIPI = 2 AND sf.ISLEM_TARIHI <= localtimestamp

@@ -202,11 +202,14 @@ struct ManagerImpl {
         return result;
     }
 
-    // Eager references: at most three levels below the first load.
+    // Eager references: at most three levels below the first load. The
+    // targets missing from the identity map are read a class at a time,
+    // many ids to a statement.
     void loadEager(const QList<Entity *> &fresh, int depth)
     {
-        if (depth >= 3)
+        if (depth >= 3 || fresh.isEmpty())
             return;
+        QList<std::pair<LazyRef *, const Member *>> refs;
         for (Entity *e : fresh) {
             Attached *a = attached(e);
             if (!a)
@@ -215,10 +218,108 @@ struct ManagerImpl {
                 if (!m->Eager)
                     continue;
                 LazyRef &r = *m->RefOf(*e);
-                if (Access::isLoaded(r))
-                    continue;
-                Access::setLoadedValue(r, find(m->Target(), Access::rawId(r), depth + 1));
+                if (!Access::isLoaded(r))
+                    refs.append({&r, m});
             }
+        }
+        loadRefs(refs, depth + 1);
+    }
+
+    // Loads the given references, one statement per target class and
+    // chunk of ids for the targets that are not held yet.
+    void loadRefs(const QList<std::pair<LazyRef *, const Member *>> &aRefs, int depth)
+    {
+        QHash<const ClassMapping *, QList<int>> missing;
+        for (const auto &[r, m] : aRefs) {
+            const ClassMapping *t = m->Target();
+            const int id = Access::rawId(*r);
+            if (id <= 0 || !t || t->IsAbstract() || byRoot.value(t->Root()).contains(id))
+                continue;
+            QList<int> &ids = missing[t];
+            if (!ids.contains(id))
+                ids.append(id);
+        }
+        for (auto it = missing.cbegin(); it != missing.cend(); ++it)
+            findMany(it.key(), it.value(), depth);
+        for (const auto &[r, m] : aRefs) {
+            if (Access::isLoaded(*r))
+                continue;
+            const int id = Access::rawId(*r);
+            const ClassMapping *t = m->Target();
+            Access::setLoadedValue(*r, id > 0 && t && !t->IsAbstract() ? findAttached(t, id) : nullptr);
+        }
+    }
+
+    // Reads the rows of the ids into the identity map (ids already held are
+    // left as they are).
+    void findMany(const ClassMapping *cls, const QList<int> &aIds, int depth)
+    {
+        const ClassMapping::Cache &c = cls->cache();
+        constexpr int kChunk = 1000;
+        for (int from = 0; from < aIds.size(); from += kChunk) {
+            QStringList parts;
+            for (int i = from; i < std::min<int>(aIds.size(), from + kChunk); ++i)
+                parts << QString::number(aIds.at(i));
+            // A semi-join on the ids: the planner reads them by the key, where
+            // "= ANY" of a generic plan may compare every row with every id.
+            QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] +
+                          QStringLiteral(" IN (SELECT unnest($1::int[]))");
+            if (!c.discriminatorFilter.isEmpty())
+                sql += QStringLiteral(" AND ") + c.discriminatorFilter;
+            QSqlQuery qr = conn.Select(sql, {QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}')});
+            materializeAll(cls, qr, depth);
+        }
+    }
+
+    // Loads the list aList of every owner whose list is not loaded yet: one
+    // statement per chunk of owners, each owner's children in id order.
+    void loadLists(const QList<Entity *> &aOwners, const Member &aList)
+    {
+        const Member &inv = inverseOf(aList);
+        QList<Entity *> owners;
+        QHash<int, QList<Entity *>> children;
+        for (Entity *o : aOwners) {
+            if (!o)
+                continue;
+            ListRef &l = *aList.ListOf(*o);
+            const int id = Model::Instance().ClassOf(*o).IdOf(*o);
+            if (Access::listLoaded(l) || id <= 0 || !attached(o) || children.contains(id))
+                continue;
+            owners.append(o);
+            children.insert(id, {});
+        }
+        if (owners.isEmpty())
+            return;
+        const ClassMapping *cls = aList.Target();
+        const ClassMapping::Cache &c = cls->cache();
+        const int fk = c.columnIndex.value(inv.Column, -1);
+        if (fk < 0)
+            throw MappingError(QStringLiteral("Listenin ters ilişkisinin sütunu yok: %1").arg(aList.Inverse));
+        constexpr int kChunk = 1000;
+        for (int from = 0; from < owners.size(); from += kChunk) {
+            QStringList ids;
+            for (int i = from; i < std::min<int>(owners.size(), from + kChunk); ++i)
+                ids << QString::number(Model::Instance().ClassOf(*owners.at(i)).IdOf(*owners.at(i)));
+            CriteriaBase crit(q, cls);
+            crit.Where(Condition::Sql(QStringLiteral("{%1} IN (SELECT unnest(?::int[]))").arg(inv.Name),
+                                      {QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}')}))
+                .OrderBy(QStringLiteral("Id"));
+            for (Entity *child : crit.ListEntities()) {
+                // The owner the row has in the database, as a single load sees it.
+                Attached *ca = attached(child);
+                if (!ca)
+                    continue;
+                const int j = ca->cls->cache().columnIndex.value(inv.Column, -1);
+                const int owner = j >= 0 ? ca->old.value(j).toInt() : 0;
+                auto it = children.find(owner);
+                if (it != children.end())
+                    it->append(child);
+            }
+        }
+        for (Entity *o : owners) {
+            ListRef &l = *aList.ListOf(*o);
+            Access::items(l) = children.value(Model::Instance().ClassOf(*o).IdOf(*o));
+            Access::setListLoaded(l);
         }
     }
 
@@ -811,45 +912,91 @@ struct ManagerImpl {
     }
 
     // --- refresh -------------------------------------------------------
-    void reload(Attached *a, QSet<const Entity *> &visited)
+    void reload(Attached *a, QSet<const Entity *> &visited) { reloadMany({a}, visited); }
+
+    // Reloads the objects (and, by cascade, the held children of their
+    // loaded lists, a level at a time): one statement per class and chunk.
+    // Without aCascade only the objects' own rows are read and their lists
+    // stay as they are.
+    void reloadMany(const QList<Attached *> &aObjects, QSet<const Entity *> &visited, bool aCascade = true)
     {
-        if (visited.contains(a->obj.get()))
+        QList<Attached *> level;
+        for (Attached *a : aObjects)
+            if (a && !visited.contains(a->obj.get())) {
+                visited.insert(a->obj.get());
+                level.append(a);
+            }
+        if (level.isEmpty())
             return;
-        visited.insert(a->obj.get());
-        const ClassMapping *cls = a->cls;
-        const ClassMapping::Cache &c = cls->cache();
         // Held children of loaded lists are refreshed too (cascade).
         QList<Entity *> children;
-        for (const Member *lm : c.lists) {
-            ListRef &l = *lm->ListOf(*a->obj);
-            if (Access::listLoaded(l))
-                children += Access::items(l);
-        }
-        QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] + QStringLiteral(" = $1");
-        QSqlQuery qr = conn.Select(sql, {a->id});
-        if (!qr.next())
-            throw StateError(QStringLiteral("Kayıt veritabanında artık yok: %1 (%2)").arg(cls->ClassName()).arg(a->id));
-        const ClassMapping::Cache::Candidate *cand = nullptr;
-        for (const auto &k : c.candidates)
-            if (k.cls == cls)
-                cand = &k;
-        if (!cand)
-            throw MappingError(QStringLiteral("Sınıfın yükleme planı yok: %1").arg(cls->ClassName()));
-        for (int j = 0; j < c.columns.size(); ++j) {
-            const int s = cand->sel.at(j);
-            if (s < 0) {
-                a->known[j] = false;
-                continue;
+        QHash<const ClassMapping *, QList<Attached *>> byClass;
+        QList<const ClassMapping *> order;
+        for (Attached *a : level) {
+            for (const Member *lm : a->cls->cache().lists) {
+                ListRef &l = *lm->ListOf(*a->obj);
+                if (aCascade && Access::listLoaded(l))
+                    children += Access::items(l);
             }
-            QVariant v = qr.value(s);
-            c.columns[j].member->LoadColumn(*a->obj, v);
-            a->old[j] = std::move(v);
-            a->known[j] = true;
+            if (!byClass.contains(a->cls))
+                order.append(a->cls);
+            byClass[a->cls].append(a);
         }
-        linkLoaded(*a->obj, c);
+        constexpr int kChunk = 1000;
+        for (const ClassMapping *cls : order) {
+            const ClassMapping::Cache &c = cls->cache();
+            const ClassMapping::Cache::Candidate *cand = nullptr;
+            for (const auto &k : c.candidates)
+                if (k.cls == cls)
+                    cand = &k;
+            if (!cand)
+                throw MappingError(QStringLiteral("Sınıfın yükleme planı yok: %1").arg(cls->ClassName()));
+            const QList<Attached *> &group = byClass.value(cls);
+            for (int from = 0; from < group.size(); from += kChunk) {
+                const int to = std::min<int>(group.size(), from + kChunk);
+                QStringList parts;
+                for (int i = from; i < to; ++i)
+                    parts << QString::number(group.at(i)->id);
+                const QString sql = selectSql(c) + QStringLiteral(" WHERE t0.") + c.keys[0] +
+                                    (to - from == 1 ? QStringLiteral(" = $1") : QStringLiteral(" IN (SELECT unnest($1::int[]))"));
+                QSqlQuery qr = conn.Select(sql, {to - from == 1 ? QVariant(group.at(from)->id)
+                                                                : QVariant(QLatin1Char('{') + parts.join(QLatin1Char(',')) +
+                                                                           QLatin1Char('}'))});
+                QHash<int, Attached *> pending;
+                for (int i = from; i < to; ++i)
+                    pending.insert(group.at(i)->id, group.at(i));
+                while (qr.next()) {
+                    Attached *a = pending.take(qr.value(c.idSel).toInt());
+                    if (!a)
+                        continue;
+                    for (int j = 0; j < c.columns.size(); ++j) {
+                        const int sel = cand->sel.at(j);
+                        if (sel < 0) {
+                            a->known[j] = false;
+                            continue;
+                        }
+                        QVariant v = qr.value(sel);
+                        c.columns[j].member->LoadColumn(*a->obj, v);
+                        a->old[j] = std::move(v);
+                        a->known[j] = true;
+                    }
+                    if (aCascade)
+                        linkLoaded(*a->obj, c);
+                    else
+                        linkKept(*a->obj, c);
+                }
+                for (int i = from; i < to; ++i)
+                    if (pending.contains(group.at(i)->id))
+                        throw StateError(QStringLiteral("Kayıt veritabanında artık yok: %1 (%2)")
+                                             .arg(cls->ClassName())
+                                             .arg(group.at(i)->id));
+            }
+        }
+        QList<Attached *> next;
         for (Entity *child : children)
             if (Attached *ca = attached(child))
-                reload(ca, visited);
+                next.append(ca);
+        reloadMany(next, visited);
     }
 };
 
@@ -1023,6 +1170,54 @@ void ObjectManager::Refresh(Entity *object)
         return;
     QSet<const Entity *> visited;
     d->reload(a, visited);
+}
+
+void ObjectManager::Refresh(const QList<Entity *> &objects)
+{
+    QList<Attached *> held;
+    for (Entity *o : objects)
+        if (Attached *a = d->attached(o))
+            held.append(a);
+    QSet<const Entity *> visited;
+    d->reloadMany(held, visited);
+}
+
+void ObjectManager::RefreshRow(Entity *object)
+{
+    Attached *a = d->attached(object);
+    if (!a)
+        return;
+    QSet<const Entity *> visited;
+    d->reloadMany({a}, visited, false);
+}
+
+void ObjectManager::LoadLists(const QList<Entity *> &owners, const QString &listName)
+{
+    for (Entity *o : owners) {
+        if (!o)
+            continue;
+        const Member &m = Model::Instance().ClassOf(*o).GetMember(listName);
+        if (m.Kind != MemberKind::List)
+            throw MappingError(QStringLiteral("Bir liste değil: %1").arg(listName));
+        d->loadLists(owners, m);
+        return;
+    }
+}
+
+void ObjectManager::LoadReferences(const QList<Entity *> &objects, const QString &referenceName)
+{
+    QList<std::pair<LazyRef *, const Member *>> refs;
+    for (Entity *o : objects) {
+        if (!o || !d->attached(o))
+            continue;
+        const Member &m = Model::Instance().ClassOf(*o).GetMember(referenceName);
+        if (m.Kind != MemberKind::Reference)
+            throw MappingError(QStringLiteral("Bir referans değil: %1").arg(referenceName));
+        LazyRef &r = *m.RefOf(*o);
+        if (!Access::isLoaded(r))
+            refs.append({&r, &m});
+    }
+    d->loadRefs(refs, 0);
 }
 
 void ObjectManager::Evict(Entity *object)

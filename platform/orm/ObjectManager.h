@@ -85,6 +85,29 @@ public:
     void Remove(Entity *object);
     // Reloads a held object from the database, discarding unsaved changes.
     void Refresh(Entity *object);
+    // Reloads only the object's own row: its lists and what they hold stay
+    // as they are (unsaved changes of those too).
+    void RefreshRow(Entity *object);
+    // The same for many held objects at once: one statement per class and
+    // level (and thousand rows) instead of one per object.
+    void Refresh(const QList<Entity *> &objects);
+    // Loads the list listName of every held owner whose list is not loaded
+    // yet, in one statement per thousand owners (as if each list had been
+    // read by itself).
+    void LoadLists(const QList<Entity *> &owners, const QString &listName);
+    template <class T>
+    void LoadLists(const QList<T *> &owners, const QString &listName)
+    {
+        LoadLists(QList<Entity *>(owners.cbegin(), owners.cend()), listName);
+    }
+    // Loads the reference referenceName of every held object where it is
+    // not loaded yet, the missing targets in one statement per class.
+    void LoadReferences(const QList<Entity *> &objects, const QString &referenceName);
+    template <class T>
+    void LoadReferences(const QList<T *> &objects, const QString &referenceName)
+    {
+        LoadReferences(QList<Entity *>(objects.cbegin(), objects.cend()), referenceName);
+    }
     // Detaches a held object (and, by cascade, its loaded references and
     // lists); the caller owns it from then on.
     void Evict(Entity *object);

@@ -107,6 +107,7 @@ public:
         linkList(l, owner, m, link);
     }
     static bool listLoaded(const ListRef &l) { return l.m_loaded; }
+    static void setListLoaded(ListRef &l) { l.m_loaded = true; }
     static QList<Entity *> &items(ListRef &l) { return l.m_items; }
     static QList<Entity *> &orphans(ListRef &l) { return l.m_orphans; }
     static std::vector<std::unique_ptr<Entity>> &owned(ListRef &l) { return l.m_owned; }

@@ -178,12 +178,12 @@ protected:
     bool FormCloseQuery() override;
     // The section of the screen: its class name.
     QString BolumAdi() const;
+    // What a command raises is shown; the grid keeps its rows.
+    void Calistir(const std::function<void()> &aAction);
 
 private:
     void FormShow();
     void TasarimSeciminiSakla();
-    // What a command raises is shown; the grid keeps its rows.
-    void Calistir(const std::function<void()> &aAction);
 
     int FFormStyle = 0;
     bool FShown = false;

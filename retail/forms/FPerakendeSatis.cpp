@@ -1,4 +1,5 @@
 #include "retail/forms/FPerakendeSatis.h"
+#include "retail/forms/PerakendeSatisOrtak.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
@@ -45,6 +46,37 @@
 #include "ui/WindowRegistry.h"
 #include "ui/providers/SearchButtonProviders.h"
 
+#include "data/Doktor.h"
+#include "data/Doviz.h"
+#include "data/DovizService.h"
+#include "data/Kurum.h"
+#include "data/GrupBase.h"
+#include "db/DM.h"
+#include "invoice/FaturaIslemleri.h"
+#include "prescription/KurumService.h"
+#include "stock/StokService.h"
+#include "stock/IlacBilgisi.h"
+#include "report/RaporDto.h"
+#include "common/ToolsText.h"
+#include "stock/StokFiyatService.h"
+#include "stock/forms/PencereAraclari.h"
+#include "common/widgets/ToolsWindows.h"
+#include "common/BStringList.h"
+#include "ui/FRepoHareket.h"
+#include "ui/RecordActionLinks.h"
+#include "ui/ToolsControls.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QGridLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScrollArea>
+#include <QUrl>
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +93,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -70,16 +103,10 @@ using kalmora::ui::TGridField;
 using kalmora::ui::TGridModel;
 using kalmora::ui::TMemoryRowSource;
 using kalmora::ui::TNorvik_cxGrid;
+using namespace PerakendeSatisOrtak;
 
 namespace {
 
-const QString kBolum = QStringLiteral("satışlar.perakendesatışlar");
-
-// The line grid's fields, in order.
-enum TSatirAlani {
-    fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar, fIskonto1,
-    fIskontoTutar1, fIlacBitimTarihi, fStokBakiye, fAlanSayisi
-};
 
 QVariantList SatirDegerleri(const TStokHareketiDto &h)
 {
@@ -136,8 +163,6 @@ TNorvik_cxCurrencyEdit *Tutar(QFormLayout *aLayout, const char *aName, const QSt
     return e;
 }
 
-double Deger(const TNorvik_cxCurrencyEdit *e) { return e->Value().toDouble(); }
-
 QString TutarMetni(double v) { return QLocale().toString(Tools::RoundDecimal(v, 2), 'f', 2); }
 
 } // namespace
@@ -158,7 +183,15 @@ TFPerakendeSatis::TFPerakendeSatis(QWidget *aOwner)
     FSatirlar = new TGridModel(this);
     MasterGrid()->SetDataSource(FSatirlar);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, true, true, false, false, false, true);
-    connect(MasterGrid(), &TNorvik_cxGrid::FocusedRowChanged, this, [this](int) { StokBilgileriniGoster(); });
+    connect(MasterGrid(), &TNorvik_cxGrid::FocusedRowChanged, this, [this](int) {
+        StokBilgileriniGoster();
+        SatirKurallari();
+    });
+    // The serial rows are worked on only while no line is being edited.
+    connect(FSatirlar, &TGridModel::StateChanged, this, [this](kalmora::ui::TDataSetState aState) {
+        if (QWidget *seri = findChild<QWidget *>(QStringLiteral("pnlSeri")))
+            seri->setEnabled(aState == kalmora::ui::TDataSetState::dsBrowse);
+    });
 }
 
 TFPerakendeSatis::~TFPerakendeSatis()
@@ -170,10 +203,14 @@ TFPerakendeSatis::~TFPerakendeSatis()
 
 void TFPerakendeSatis::BuildHeader()
 {
-    auto *form = new QFormLayout(tsFisBilgileri());
+    auto *ust = new QHBoxLayout(tsFisBilgileri());
+    auto *sol = new QWidget;
+    auto *form = new QFormLayout(sol);
+    ust->addWidget(sol, 1);
     dedTarih = new TNorvik_cxDateEdit;
     dedTarih->setObjectName(QStringLiteral("dedTarih"));
     form->addRow(QStringLiteral("Tarih"), dedTarih);
+    connect(dedTarih, &QLineEdit::editingFinished, this, [this] { RunUserAction([this] { TarihDegisti(); }); });
     sbeCari = new TNorvik_cxSearchButtonEdit;
     sbeCari->setObjectName(QStringLiteral("sbeCari"));
     sbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
@@ -205,6 +242,11 @@ void TFPerakendeSatis::BuildHeader()
     edtBorcDekontAciklama = new QLineEdit;
     edtBorcDekontAciklama->setObjectName(QStringLiteral("edtBorcDekontAciklama"));
     form->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    // The private prescription, also on the bar and in the pop-up.
+    btnHeaderOzelRecete = new QToolButton;
+    btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
+    btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
+    form->addRow(QString(), btnHeaderOzelRecete);
     edtBarkod = new QLineEdit;
     edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
@@ -224,19 +266,91 @@ void TFPerakendeSatis::BuildHeader()
         RunUserAction([this, metin] { KodOkundu(metin); });
     });
 
-    auto *panel = new QGroupBox(QStringLiteral("Ürün Bilgileri"));
-    panel->setObjectName(QStringLiteral("StokInfoPanel"));
-    auto *bilgi = new QFormLayout(panel);
+    // The product panel of the focused line.
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("pnlUrunBilgileri"));
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setMinimumWidth(320);
+    auto *urun = new QWidget;
+    auto *dikey = new QVBoxLayout(urun);
     PnlUrunAdi = new QLabel;
     PnlUrunAdi->setObjectName(QStringLiteral("PnlUrunAdi"));
-    bilgi->addRow(PnlUrunAdi);
-    for (const auto &[ad, baslik] : {std::pair{"StokMevcudu", "Stok Mevcudu"}, std::pair{"Fiyat", "Fiyat"},
-                                     std::pair{"KurumFiyati", "Kurum Fiyatı"}, std::pair{"Firmasi", "Firması"}}) {
-        auto *l = new QLabel;
-        l->setObjectName(QString::fromLatin1(ad));
-        bilgi->addRow(QString::fromUtf8(baslik), l);
+    PnlUrunAdi->setWordWrap(true);
+    QFont kalin = PnlUrunAdi->font();
+    kalin.setBold(true);
+    PnlUrunAdi->setFont(kalin);
+    dikey->addWidget(PnlUrunAdi);
+    using TSatir = std::pair<const char *, const char *>;
+    const auto panel = [&](const char *aAd, std::initializer_list<TSatir> aSatirlar) {
+        auto *g = new QGroupBox;
+        g->setObjectName(QString::fromLatin1(aAd));
+        auto *f = new QFormLayout(g);
+        for (const auto &[ad, baslik] : aSatirlar) {
+            auto *l = new QLabel;
+            l->setObjectName(QString::fromLatin1(ad));
+            l->setWordWrap(true);
+            f->addRow(QString::fromUtf8(baslik), l);
+        }
+        dikey->addWidget(g);
+        return g;
+    };
+    panel("StokInfoPanel", {{"StokMevcudu", "Stok Mevcudu"}, {"BorcIlacMevcudu", "Borç İlaç Mevcudu"},
+                            {"ReceteTipi", "Reçete Tipi"}, {"HesapTipi", "Hesap Tipi"}, {"EsdegerGrup", "Eşdeğer Grup"},
+                            {"Firmasi", "Firması"}, {"Yeri", "Yeri"}});
+    panel("StokInfoPanel1", {{"Fiyat", "Fiyat"}, {"FiyatDegisimTarihi", "Fiyat Değişim Tarihi"},
+                             {"SonAlisFiyati", "Son Alış Fiyatı"}, {"DepoFiyati", "Depo Fiyatı"},
+                             {"KurumFiyati", "Kurum Fiyatı"}, {"KamuIndirim", "Kamu İndirimi"}});
+    ileriFiyatPanel = panel("ileriFiyatPanel", {{"ileriFiyat", "İleri Fiyat"}, {"ileriFiyatTarih", "İleri Fiyat Tarihi"}});
+    ileriFiyatPanel->hide();
+    panel("StokInfoPanel2", {{"YakinMiadliStok", "Yakın Miadlı Stok"}, {"EnKarliEsdeger", "En Kârlı Eşdeğer"},
+                             {"EnFazlaStokluEsdeger", "En Fazla Stoklu Eşdeğer"}});
+    panel("StokInfoPanel3", {{"EtkenMadde", "Etken Madde"}, {"Endikasyon", "Endikasyon"}, {"ECTutar", "Reç.Karşılanan E/Ç %"}});
+    // The drug-information pages of the product, once that service is there.
+    auto *vd = new QGridLayout;
+    const std::pair<const char *, const char *> sekmeler[] = {{"btnVdSut", "SUT"},     {"btnVdEnd", "END."},
+                                                              {"btnVdUyari", "UYARI"}, {"btnVdDoz", "DOZ"},
+                                                              {"btnVdEsdeger", "EŞDEG."}};
+    const char *kelimeler[] = {"Sut", "Endikasyon", "Dikkat", "Doz", "Eşdeğer"};
+    int sira = 0;
+    for (const auto &[ad, baslik] : sekmeler) {
+        auto *b = new QPushButton(QString::fromUtf8(baslik));
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        const QString kelime = QString::fromUtf8(kelimeler[sira]);
+        connect(b, &QPushButton::clicked, this, [this, kelime] { RunUserAction([this, kelime] { IlacBilgisiGoster(kelime); }); });
+        vd->addWidget(b, sira / 3, sira % 3);
+        ++sira;
     }
-    form->addRow(panel);
+    auto *etkilesim = new QPushButton(QStringLiteral("ETKIL."));
+    etkilesim->setObjectName(QStringLiteral("btnVdEtkilesim"));
+    etkilesim->setFocusPolicy(Qt::NoFocus);
+    etkilesim->setEnabled(false);
+    connect(etkilesim, &QPushButton::clicked, this, [this] {
+        if (QAction *a = Button(QStringLiteral("btnVademecumEtkilesim")); a && a->isEnabled())
+            a->trigger();
+    });
+    vd->addWidget(etkilesim, 1, 2);
+    dikey->addLayout(vd);
+    imgFotograf = new QLabel;
+    imgFotograf->setObjectName(QStringLiteral("imgFotograf"));
+    imgFotograf->setFixedSize(160, 120);
+    imgFotograf->setScaledContents(true);
+    dikey->addWidget(imgFotograf);
+    dikey->addStretch();
+    kaydirma->setWidget(urun);
+    ust->addWidget(kaydirma);
+    // The forward price blinks between its own colour and amber.
+    tmrileriFiyat = new QTimer(this);
+    tmrileriFiyat->setObjectName(QStringLiteral("tmrileriFiyat"));
+    tmrileriFiyat->setInterval(500);
+    connect(tmrileriFiyat, &QTimer::timeout, this, [this] {
+        static bool amber = false;
+        amber = !amber;
+        const QString renk = amber ? QStringLiteral("color: rgb(212, 160, 23);") : QStringLiteral("color: rgb(92, 107, 192);");
+        for (QLabel *l : ileriFiyatPanel->findChildren<QLabel *>())
+            l->setStyleSheet(renk);
+    });
 }
 
 void TFPerakendeSatis::BuildPayment()
@@ -279,9 +393,11 @@ void TFPerakendeSatis::BuildPayment()
         });
     dis->addWidget(gbxOdeme);
 
-    auto *kart = new QGroupBox(QStringLiteral("Kredi Kartı"));
-    kart->setObjectName(QStringLiteral("gbxKrediKarti"));
-    auto *kartForm = new QFormLayout(kart);
+    // The card terminal and the currency view open in small windows.
+    gbxKrediKarti = new QGroupBox(QStringLiteral("Kredi Kartı"), this);
+    gbxKrediKarti->setObjectName(QStringLiteral("gbxKrediKarti"));
+    gbxKrediKarti->hide();
+    auto *kartForm = new QFormLayout(gbxKrediKarti);
     cbxKrediKartiPos = new QComboBox;
     cbxKrediKartiPos->setObjectName(QStringLiteral("cbxKrediKartiPos"));
     kartForm->addRow(QStringLiteral("Banka"), cbxKrediKartiPos);
@@ -289,7 +405,70 @@ void TFPerakendeSatis::BuildPayment()
     sedKrediKartiTaksit->setObjectName(QStringLiteral("sedKrediKartiTaksit"));
     sedKrediKartiTaksit->setRange(1, 36);
     kartForm->addRow(QStringLiteral("Taksit Sayısı"), sedKrediKartiTaksit);
-    dis->addWidget(kart);
+    cedKrediKartiKomisyon = new TNorvik_cxCurrencyEdit;
+    cedKrediKartiKomisyon->setObjectName(QStringLiteral("cedKrediKartiKomisyon"));
+    cedKrediKartiKomisyon->SetDecimalPlaces(2);
+    cedKrediKartiKomisyon->setReadOnly(true);
+    kartForm->addRow(QStringLiteral("Komisyon"), cedKrediKartiKomisyon);
+    connect(cbxKrediKartiPos, &QComboBox::currentIndexChanged, this, [this](int aIndex) { PosSecildi(aIndex); });
+
+    gbxDoviz = new QGroupBox(QStringLiteral("Döviz"), this);
+    gbxDoviz->setObjectName(QStringLiteral("gbxDoviz"));
+    gbxDoviz->hide();
+    auto *dovizForm = new QFormLayout(gbxDoviz);
+    lblInfo = new QLabel;
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    dovizForm->addRow(lblInfo);
+    cbxDovizCinsi = new QComboBox;
+    cbxDovizCinsi->setObjectName(QStringLiteral("cbxDovizCinsi"));
+    dovizForm->addRow(QStringLiteral("Döviz Cinsi"), cbxDovizCinsi);
+    auto *kurSatiri = new QHBoxLayout;
+    bedKurDeger = new QLineEdit;
+    bedKurDeger->setObjectName(QStringLiteral("bedKurDeger"));
+    kurSatiri->addWidget(bedKurDeger);
+    auto *sakla = new QPushButton(QStringLiteral("..."));
+    sakla->setObjectName(QStringLiteral("btnKurDegeriSakla"));
+    sakla->setToolTip(QStringLiteral("Kur Değerini Sakla"));
+    sakla->setShortcut(Qt::Key_F4);
+    kurSatiri->addWidget(sakla);
+    dovizForm->addRow(QStringLiteral("Kur Değeri"), kurSatiri);
+    auto *dovizTutari = new QHBoxLayout;
+    cedDovizTutar = new TNorvik_cxCurrencyEdit;
+    cedDovizTutar->setObjectName(QStringLiteral("cedDovizTutar"));
+    cedDovizTutar->SetDecimalPlaces(2);
+    cedDovizTutar->SetRange(0, 999999999);
+    dovizTutari->addWidget(cedDovizTutar);
+    lblDovizKodu = new QLabel;
+    lblDovizKodu->setObjectName(QStringLiteral("lblDovizKodu"));
+    dovizTutari->addWidget(lblDovizKodu);
+    dovizForm->addRow(QStringLiteral("Tutar"), dovizTutari);
+    connect(cedDovizTutar, &QLineEdit::editingFinished, this, [this] {
+        // Only an amount the user changed, not the one shown for the amount due.
+        if (Tools::RoundDecimal(Deger(cedDovizTutar), 2) != FGosterilenDovizTutari)
+            RunUserAction([this] { DovizTutariDegisti(); });
+    });
+    connect(cbxDovizCinsi, &QComboBox::activated, this, [this](int aIndex) { RunUserAction([this, aIndex] { DovizSecildi(aIndex); }); });
+    connect(bedKurDeger, &QLineEdit::textEdited, this, [this] { DovizSecildi(-1); });
+    connect(sakla, &QPushButton::clicked, this, [this] { RunUserAction([this] { KurDegeriSakla(); }); });
+
+    auto *araclar = new QVBoxLayout;
+    const auto arac = [&](const char *aAd, const QString &aIpucu, std::function<void()> aIs) {
+        auto *b = new QPushButton(aIpucu);
+        b->setObjectName(QString::fromLatin1(aAd));
+        b->setToolTip(aIpucu);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+        araclar->addWidget(b);
+        return b;
+    };
+    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"), [this] { KucukPencere(gbxKrediKarti, QStringLiteral("Taksit")); });
+    arac("btnDoviz", QStringLiteral("Döviz"), [this] {
+        DovizListesiniDoldur();
+        KucukPencere(gbxDoviz, QStringLiteral("Döviz"));
+    });
+    arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
+    araclar->addStretch();
+    dis->addLayout(araclar);
 
     auto *toplam = new QVBoxLayout;
     lblFisToplam = new QLabel;
@@ -341,13 +520,111 @@ void TFPerakendeSatis::BuildButtons()
         if (!dosya.isEmpty())
             UrunleriDosyadanAl(dosya);
     });
+    buton("btnUtsLotGiris", QStringLiteral("Üts Lot Giriş"), [this] {
+        const QString tid = FocusedLineTransientId();
+        if (tid.isEmpty() || !TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFTopluUtsCikis")))
+            return;
+        TFRepoHareket::Execute(QStringLiteral("TFTopluUtsCikis"), this, 0, false, false,
+                               TFormParameters{{QStringLiteral("StokHarTransID"), tid},
+                                               {QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
+                                               {QStringLiteral("StokFisServicePointer"),
+                                                quintptr(static_cast<TStokFisServiceCore *>(faturaService.get()))}},
+                               fskModal);
+        HareketleriYukle(tid);
+    });
+    buton("btnUrunFiyatGuncelle", QStringLiteral("Ürün Fiyatlarını Güncelle"), [this] { UrunFiyatlariniGuncelle(); });
+    buton("btnSeriIlaclarinSeriBilgileriRaporu", QStringLiteral("Seçili İlaçların Seri Bilgileri Raporu"),
+          [this] { SeriBilgileriRaporu(); });
+    buton("btnSeriIlaclarinSeriBilgileriniDosyayaKaydet", QStringLiteral("Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet"),
+          [this] { SeriBilgileriniDosyayaKaydet(); });
     // The windows of later libraries: enabled once they are registered.
-    const std::pair<const char *, const char *> sonrakiler[] = {
-        {"btnVademecumEtkilesim", "Vademecum Etkileşim"}, {"btnOzelReceteyeGonder", "Özel Reçeteye Gönder"},
-        {"btnTarifEtiketi", "Tarif Etiketi"}, {"btnSahFat", "Şahıs Faturası"}};
-    for (const auto &[ad, baslik] : sonrakiler)
-        AddButton(QString::fromLatin1(ad), QString::fromUtf8(baslik))->setEnabled(false);
+    buton("btnVademecumEtkilesim", QStringLiteral("Vademecum Etkileşim"), [this] {
+        const int r = MasterGrid()->currentIndex().row();
+        if (r < 0 || !FSatirlar->Active() || FSatirlar->Value(r, fStokId).toInt() < 1) {
+            Tools::MessageDialog(QStringLiteral("Seçili Ürün Bulunamadı. "),
+                                 QStringLiteral("Etkileşim Listesini Görüntüleyebilmek İçin Ürün Seçiniz."));
+            return;
+        }
+        QList<int> stoklar;
+        for (const auto &h : faturaService->GetStokHareketleri())
+            stoklar << h->StokId;
+        PencereAc(QStringLiteral("TFVademecumEtkilesim"), {{QStringLiteral("SelectedStokIdListPointer"), quintptr(&stoklar)}});
+    })->setEnabled(false);
+    buton("btnOzelReceteyeGonder", QStringLiteral("Özel Reçeteye Gönder"), [this] { OzelReceteyeGonder(); })->setEnabled(false);
+    btnHeaderOzelRecete->setDefaultAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
+    // The dosage label, in the language of the box beside it.
+    cbxTarifEtiketDili = new QComboBox(this);
+    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(cbxTarifEtiketDili);
+    buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); })->setEnabled(false);
+    QAction *sahis = buton("btnSahFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
+    sahis->setEnabled(false);
     buton("btnBilgiFisi", QStringLiteral("Bilgi Fişi Yazdır"), [this] { BilgiFisiYazdir(); })->setEnabled(false);
+
+    // The special pop-up: the sale's commands, the account's actions and the product's.
+    QMenu *pop = popOzel();
+    const QList<QAction *> urunler = pop->actions();
+    QAction *ilk = urunler.value(0);
+    for (const char *ad : {"btnSahFat", "btnBilgiFisi", "btnUrunleriDosyadanAl", "btnSeriIlaclarinSeriBilgileriRaporu",
+                           "btnSeriIlaclarinSeriBilgileriniDosyayaKaydet", "btnUrunFiyatGuncelle"})
+        pop->insertAction(ilk, Button(QString::fromLatin1(ad)));
+    QList<QAction *> cariEylemleri;
+    for (const QString &ad : {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")})
+        if (QAction *a = RecordActionLinks::Action(ad)) {
+            pop->insertAction(ilk, a);
+            cariEylemleri << a;
+        }
+    pop->insertSeparator(ilk);
+    pop->addSeparator();
+    pop->addAction(Button(QStringLiteral("btnOzelReceteyeGonder")));
+    connect(pop, &QMenu::aboutToShow, this, [this, cariEylemleri] {
+        const int cari = CariContextYaz();
+        for (QAction *a : cariEylemleri)
+            a->setEnabled(cari > 0);
+        const bool yazdirildi = faturaService->Entity() && faturaService->Entity()->OkcState() == okcYazdirildi;
+        Button(QStringLiteral("btnUrunleriDosyadanAl"))->setEnabled(!yazdirildi);
+        Button(QStringLiteral("btnUrunFiyatGuncelle"))->setEnabled(!yazdirildi);
+    });
+
+    // The serial bar: outgoing packs are picked from stock, or typed as a
+    // temporary entry.
+    for (const char *ad : {"btnSeriNew", "btnSeriGecici"})
+        disconnect(Button(QString::fromLatin1(ad)), &QAction::triggered, this, nullptr);
+    connect(Button(QStringLiteral("btnSeriNew")), &QAction::triggered, this, [this] { RunUserAction([this] { SeriYeni(); }); });
+    connect(Button(QStringLiteral("btnSeriGecici")), &QAction::triggered, this,
+            [this] { RunUserAction([this] { GeciciSeriGirisi(); }); });
+    // Ins on the serial grid is "Yeni".
+    if (auto *seriOzellik = kalmora::ui::TDevExpressGridProperties::GetGridProperties(SeriGrid()))
+        seriOzellik->OnKeyDown = [this](QKeyEvent *aEvent) {
+            if (aEvent->key() == Qt::Key_Insert && aEvent->modifiers() == Qt::NoModifier)
+                QTimer::singleShot(0, this, [this] { RunUserAction([this] { SeriYeni(); }); });
+        };
+    // A posted or deleted serial row saves the sale.
+    auto onceki = std::make_shared<kalmora::ui::TDataSetState>(kalmora::ui::TDataSetState::dsBrowse);
+    connect(SeriHareketleri(), &TGridModel::StateChanged, this, [this, onceki](kalmora::ui::TDataSetState aState) {
+        using kalmora::ui::TDataSetState;
+        const bool kaydet = aState == TDataSetState::dsBrowse
+            && (*onceki == TDataSetState::dsInsert || *onceki == TDataSetState::dsEdit);
+        *onceki = aState;
+        if (kaydet)
+            QTimer::singleShot(0, this, [this] { RunUserAction([this] { SatisiKaydet(false); }); });
+    });
+    connect(SeriHareketleri(), &TGridModel::RowAboutToBeDeleted, this, [this](int) {
+        QTimer::singleShot(0, this, [this] { RunUserAction([this] { SatisiKaydet(false); }); });
+    });
+    // A drug line without its packs stands out while they are asked for.
+    MasterGrid()->OnCustomDrawCell = [this](int aRow, QColor &, QColor &aText) {
+        const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        if (!ep || !ep->PerakendeKarekodsuzIlacUyar || !FSatirlar->Active() || FSatirlar->IsEditing())
+            return false;
+        TStokHareket *h = faturaService->FindStokHareketByTransientId(FSatirlar->Value(aRow, fTransientId).toString());
+        if (!h || !h->Stok() || h->Stok()->StokTipi() == stIlacDisi || !h->SeriMiadHareketleri().Items().isEmpty())
+            return false;
+        aText = QColor(220, 20, 60);
+        return true;
+    };
 }
 
 void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
@@ -360,7 +637,32 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnVademecumEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
+    cbxTarifEtiketDili->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnSahFat"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFResmiFatura")));
+    Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFTopluUtsCikis")));
+    const bool ilacBilgisi = IlacBilgisi::SorguVar() && kayit.IsRegistered(QStringLiteral("TFVademecumIlacBilgi"));
+    for (const char *ad : {"btnVdSut", "btnVdEnd", "btnVdUyari", "btnVdDoz", "btnVdEsdeger"})
+        findChild<QPushButton *>(QString::fromLatin1(ad))->setEnabled(ilacBilgisi);
+    findChild<QPushButton *>(QStringLiteral("btnVdEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
+    Button(QStringLiteral("btnSeriIlaclarinSeriBilgileriRaporu"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
+    const bool uts = TDM::IsUtsReadyToUse();
+    for (const char *ad : {"btnUtsBildir", "btnUtsVermeIptalBildir", "btnUtsLotGiris"})
+        Button(QString::fromLatin1(ad))->setVisible(uts);
+    // The pharmacy's discount to the public payer, for the patient's share.
+    EczIndOran = 0;
+    if (const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri()) {
+        if (ep->MedulaBirKurumaAktar && ep->DefGSSKurumKart) {
+            EczIndOran = ep->DefGSSKurumKart->IlacKurumaIndirim();
+        } else {
+            TKurumService kurumlar(faturaService->ObjectManager());
+            if (const TKurum *k = kurumlar.GetKurumBySaymanlik(QStringLiteral("1")))
+                EczIndOran = k->IlacKurumaIndirim();
+        }
+        if (auto *yeri = findChild<QLabel *>(QStringLiteral("Yeri")))
+            if (auto *f = qobject_cast<QFormLayout *>(yeri->parentWidget()->layout())) {
+                f->setRowVisible(yeri, ep->RafTakip);
+            }
+    }
     Button(QStringLiteral("btnBilgiFisi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     Button(QStringLiteral("btnPrint"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFRaporOnizleme")));
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
@@ -470,6 +772,13 @@ void TFPerakendeSatis::CariAta(TCariBase *aCari)
     chkGuncelBorcOdensin->setChecked(false);
     cedOdenecekGecmisBorc->SetValue(0.0);
     SkipAltToplamHesaplama = eski;
+    // "Bitiş Tarihi" is typed only for an account other than the retail customer's.
+    if (FSatirlar && FSatirlar->Active()) {
+        const bool perakende = !aCari || faturaService->PerakendeCarisiMi(aCari);
+        FSatirlar->Column(fIlacBitimTarihi).ReadOnly = perakende;
+        FSatirlar->Column(fIlacBitimTarihi).Focusable = !perakende;
+        MasterGrid()->ApplyColumnProperties();
+    }
 }
 
 void TFPerakendeSatis::HareketleriYukle(const QString &aTransientId)
@@ -485,8 +794,13 @@ void TFPerakendeSatis::HareketleriYukle(const QString &aTransientId)
         {fIlacBitimTarihi, "Bitiş Tarihi"}, {fStokBakiye, "Mevcut"}};
     for (const auto &[alan, baslik] : basliklar)
         FSatirlar->Column(alan).Caption = QString::fromUtf8(baslik);
-    for (int alan : {int(fTransientId), int(fId), int(fStokId), int(fIlacBitimTarihi)})
+    for (int alan : {int(fTransientId), int(fId), int(fStokId)})
         FSatirlar->Column(alan).Visible = false;
+    // The end of use is given for the sales on a patient's or other account.
+    const bool perakende = !faturaService->Entity() || CariPerakendeMi();
+    FSatirlar->Column(fIlacBitimTarihi).ReadOnly = perakende;
+    FSatirlar->Column(fIlacBitimTarihi).Focusable = !perakende;
+    FSatirlar->Column(fIlacBitimTarihi).Properties = QStringLiteral("DateEditEx");
     for (int alan : {int(fBarkod), int(fUrunAdi), int(fKdvOrani), int(fTutar), int(fStokBakiye)}) {
         FSatirlar->Column(alan).ReadOnly = true;
         FSatirlar->Column(alan).Focusable = false;
@@ -590,8 +904,35 @@ void TFPerakendeSatis::PosListesiniDoldur()
     for (int i = 0; i < 5; ++i)
         if (!adlar[i].trimmed().isEmpty())
             cbxKrediKartiPos->addItem(adlar[i], i + 1);
+    btnKrediTaksit->setVisible(cbxKrediKartiPos->count() > 0);
     if (cbxKrediKartiPos->count() > 0)
         cbxKrediKartiPos->setCurrentIndex(0);
+    PosSecildi(cbxKrediKartiPos->currentIndex());
+}
+
+void TFPerakendeSatis::PosSecildi(int aIndex)
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    double komisyon = 0;
+    bool taksit = false;
+    if (p && aIndex >= 0) {
+        // The first terminal of that name gives the rate and the instalment switch.
+        const QString adlar[5] = {p->BankaPosAdi1, p->BankaPosAdi2, p->BankaPosAdi3, p->BankaPosAdi4, p->BankaPosAdi5};
+        const double oranlar[5] = {p->BankaKomisyonOrani1, p->BankaKomisyonOrani2, p->BankaKomisyonOrani3,
+                                   p->BankaKomisyonOrani4, p->BankaKomisyonOrani5};
+        const bool taksitler[5] = {p->BankaTaksit1, p->BankaTaksit2, p->BankaTaksit3, p->BankaTaksit4, p->BankaTaksit5};
+        const QString secilen = cbxKrediKartiPos->itemText(aIndex);
+        for (int i = 0; i < 5; ++i)
+            if (adlar[i] == secilen) {
+                komisyon = oranlar[i];
+                taksit = taksitler[i];
+                break;
+            }
+    }
+    cedKrediKartiKomisyon->SetValue(komisyon);
+    sedKrediKartiTaksit->setEnabled(taksit);
+    if (!taksit)
+        sedKrediKartiTaksit->setValue(1);
 }
 
 void TFPerakendeSatis::KodOkundu(const QString &aKod)
@@ -623,6 +964,9 @@ void TFPerakendeSatis::KodOkundu(const QString &aKod)
             throw EAbort();
         kod = {};
     }
+    // Other goods scanned without their pack leave with the nearest one on hand.
+    if (stok->StokTipi() == stIlacDisi && kod.SeriNo.isEmpty())
+        faturaService->EnYakinPaketiAl(stok, kod);
     UrunEkle(stok, kod, 1, 0);
 }
 
@@ -644,14 +988,9 @@ void TFPerakendeSatis::UrunSec()
                                                          "etmek istiyor musunuz?"),
                                           mbYes))
             throw EAbort();
-    } else if (!stok->Uts()) {
+    } else {
         // Other goods leave with their nearest-expiry pack in stock.
-        if (TSeriMiad *seri = faturaService->SeriMiadService().GetEnYakinMiad(stok->Id(), true)) {
-            kod.Barkod = stok->Barkod1();
-            kod.SeriNo = seri->SeriNo();
-            kod.PartiNo = seri->PartiNo();
-            kod.MiadTarihi = seri->MiadTarihi().date();
-        }
+        faturaService->EnYakinPaketiAl(stok, kod);
     }
     UrunEkle(stok, kod, 1, 0);
 }
@@ -681,8 +1020,9 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int a
     try {
         transientId = faturaService->UrunEkle(aStok, aKod, aMiktar, aFiyat);
     } catch (const ESeriAlreadyOutOfStock &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        // The pack left the stock before: its document can be opened.
         HareketleriYukle();
+        Tools::HareketinYeriniGoster(e);
         throw EAbort();
     } catch (const EAbort &) {
         throw;
@@ -691,6 +1031,10 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int a
         HareketleriYukle();
         throw;
     }
+    // A product's retail warning when it comes onto the sale.
+    if (const TStokHareket *h = faturaService->FindStokHareketByTransientId(transientId);
+        h && h->Id() <= 0 && aStok->PerakendeUyari() && !aStok->PerakendeUyari()->Aciklama().trimmed().isEmpty())
+        Tools::MessageDialog(QStringLiteral("Perakende Uyarısı"), aStok->PerakendeUyari()->Aciklama());
     if (!SatisiKaydet(false, transientId)) {
         HareketleriYukle(transientId);
         AltToplamHesapla();
@@ -716,13 +1060,21 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
     if (miktar == 0)
         throw Exception(QStringLiteral("Miktar Sıfır Olamaz!"));
     if (degisti(fBrutFiyat)) {
-        if (stok && stok->StokTipi() != stIlacDisi)
+        if (stok && stok->StokTipi() != stIlacDisi) {
             brut = aEski.value(fBrutFiyat).toDouble(); // a drug's price is the card's
+        } else if (const QString soru = faturaService->BrutFiyatSorusu(stok, brut); !soru.isEmpty()
+                   && Tools::ConfirmationDialog(QStringLiteral("Fiyat Uyarısı"), soru, mbNo)) {
+            faturaService->KartFiyatiniGuncelle(stok, brut);
+        }
         indirimli = brut;
         iskonto = 0;
     } else if (degisti(fIndirimliFiyat)) {
-        if (indirimli > brut)
+        if (indirimli > brut) {
+            if (const QString soru = TPerakendeSatisService::IndirimliFiyatSorusu(stok, indirimli, brut);
+                !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
+                faturaService->KartFiyatiniGuncelle(stok, indirimli);
             brut = indirimli;
+        }
         iskonto = (brut - indirimli) * miktar;
     } else if (degisti(fIskontoTutar1)) {
         indirimli = miktar > 0 ? (brut * miktar - iskonto) / miktar : brut;
@@ -738,12 +1090,17 @@ QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const
     dto->IndirimliFiyat = indirimli;
     dto->IskontoTutar1 = Tools::RoundDecimal(iskonto, 2);
     dto->Iskonto1 = 0;
+    if (degisti(fIlacBitimTarihi))
+        dto->IlacBitimTarihi = aYeni.value(fIlacBitimTarihi).toDateTime();
     TPerakendeSatisService::SatirDenetle(*dto, stok && (stok->StokTipi() != stIlacDisi || stok->Uts()));
     if (TStokHareket *h = faturaService->FindStokHareketByTransientId(id);
         h && miktar < h->SeriMiadHareketleri().Items().size())
         throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
                                        "Gelip Silin"));
     faturaService->AddUpdateStokHareketi(*dto, {}, {}, {}, {}, false, 0, true);
+    // Other goods kept by pack take their nearest-expiry packs for the new quantity.
+    if (degisti(fMiktar) && stok && stok->StokTipi() == stIlacDisi && !stok->Uts())
+        faturaService->SeriMiktariniTamamla(id, int(std::trunc(miktar)));
     // The grid shows the line as the service computed it once the post is over.
     QTimer::singleShot(0, this, [this, id] {
         RunUserAction([this, id] {
@@ -764,6 +1121,10 @@ void TFPerakendeSatis::SatirSil(const QString &aTransientId)
     try {
         faturaService->RefreshStokFisHareket();
         faturaService->DeleteStokHareketiByTransientId(aTransientId);
+    } catch (const ESeriAlreadyOutOfStock &e) {
+        QTimer::singleShot(0, this, [this, aTransientId] { HareketleriYukle(aTransientId); });
+        Tools::HareketinYeriniGoster(e);
+        throw EAbort();
     } catch (...) {
         // The document keeps the line: so does the grid.
         QTimer::singleShot(0, this, [this, aTransientId] { HareketleriYukle(aTransientId); });
@@ -775,32 +1136,6 @@ void TFPerakendeSatis::SatirSil(const QString &aTransientId)
             HareketleriYukle();
         });
     });
-}
-
-void TFPerakendeSatis::StokBilgileriniGoster()
-{
-    const int r = MasterGrid()->currentIndex().row();
-    const int stokId = r >= 0 && FSatirlar->Active() ? FSatirlar->Value(r, fStokId).toInt() : 0;
-    TStok *stok = stokId > 0 ? faturaService->FindStokById(stokId) : nullptr;
-    const auto yaz = [this](const char *aAd, const QString &aMetin) {
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(aAd)))
-            l->setText(aMetin);
-    };
-    if (!stok) {
-        PnlUrunAdi->clear();
-        for (const char *ad : {"StokMevcudu", "Fiyat", "KurumFiyati", "Firmasi"})
-            yaz(ad, {});
-        FSonGosterilenStok = 0;
-        return;
-    }
-    yaz("StokMevcudu", QLocale().toString(faturaService->GetStokBakiye(stok), 'f', 0));
-    if (FSonGosterilenStok == stokId)
-        return;
-    FSonGosterilenStok = stokId;
-    PnlUrunAdi->setText(stok->UrunAdi());
-    yaz("Fiyat", TutarMetni(FSatirlar->Value(r, fBrutFiyat).toDouble()));
-    TStokFiyat *f = faturaService->FindStokFiyat(stok, sfytSatis, QDateTime::currentDateTime());
-    yaz("KurumFiyati", stok->IEGM() && f ? TutarMetni(f->KurumFiyat()) : QStringLiteral("ÖDENMEZ"));
 }
 
 void TFPerakendeSatis::BarkodListesiniIsle()
@@ -901,154 +1236,6 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir, const QString &aOdak)
     return true;
 }
 
-void TFPerakendeSatis::OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdirResponseDto &aCevap)
-{
-    IInteraction &ui = Tools::Interaction();
-    switch (aSonuc) {
-    case TOkcGonderim::SahisFaturasi:
-        Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("Satış tutarı ") + QString::number(faturaService->ProgramParametreleri().OkcMaxFisTutari)
-                                 + QStringLiteral(" değerini aştığı için Şahış faturasına aktarılacaktır."));
-        if (QAction *a = Button(QStringLiteral("btnSahFat")); a && a->isEnabled())
-            a->trigger();
-        break;
-    case TOkcGonderim::Beklemede:
-        BekleyenSatisBilgiFisiYazdir();
-        break;
-    case TOkcGonderim::ZatenYazdirilmis:
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Bu satış daha önce yazdırılmış. Tekrar yazdırılamaz"));
-        break;
-    case TOkcGonderim::Yazdirildi: {
-        TNotification n;
-        n.Title = QStringLiteral("Fiş yazdırma başarılı.");
-        n.Text = aCevap.ResponseMessage;
-        n.Rgb = TNotification::SuccessRgb;
-        n.TimeOut = 3;
-        n.Height = 80;
-        ui.Notify(n);
-        break;
-    }
-    case TOkcGonderim::Basarisiz: {
-        TNotification n;
-        n.Title = QStringLiteral("Fiş yazdırma başarısız.");
-        n.Text = QStringLiteral("Satış İptal Ediliyor.");
-        n.Rgb = TNotification::ErrorRgb;
-        n.TimeOut = 3;
-        ui.Notify(n);
-        Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), aCevap.ResponseMessage);
-        OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
-        if (!liste.empty()) {
-            // The window takes the list over.
-            auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
-            TFRepoForm::Execute(TFRepoForm::CreateAndSetupForm<TFOkcDepartmanListesi>(
-                                    nullptr, {QStringLiteral("DepartmanListPointer"), QVariant::fromValue(quintptr(kopya))}),
-                                fskNormal);
-        }
-        break;
-    }
-    }
-}
-
-void TFPerakendeSatis::BekleyenSatisBilgiFisiYazdir()
-{
-    const TFatura *fis = faturaService->Entity();
-    TOkcBilgiFisiDto b;
-    b.Id = b.StokFisId = fis->Id();
-    b.HesapUnvani = TPerakendeSatisService::CariAdi(fis->Cari());
-    b.Tarih = fis->Tarih();
-    b.FisTipi = sftPerakendeSatis;
-    b.FisNo = fis->No();
-    b.OdenecekTutar = FOdeme.Odenecek;
-    b.IskontoToplam = fis->IskontoToplam();
-    std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
-    for (const auto &h : faturaService->GetStokHareketleri())
-        satirlar.push_back({h->UrunAdi, h->Miktar, h->IndirimliFiyat, h->Tutar, h->KdvOrani});
-    OkcBilgiFisi::OkcBilgiFisiYazdir(b, satirlar);
-}
-
-void TFPerakendeSatis::BilgiFisiYazdir()
-{
-    SatisiKaydet(false);
-    const TFatura *fis = faturaService->Entity();
-    const double nakit = faturaService->GetNakitTahsilatTutari();
-    const double kart = faturaService->GetKrediKartiylaTahsilatTutari();
-    const QString tur = nakit > 0 && kart > 0 ? QStringLiteral("Nakit + Kredi Kartı")
-        : nakit > 0                           ? QStringLiteral("Nakit")
-        : kart > 0                            ? QStringLiteral("Kredi Kartı")
-                                              : QString();
-    const TEczaneParametreleri &ep = faturaService->EczaneParametreleri();
-    const auto alan = [](const char *aAd, QMetaType::Type aTip) { return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0}; };
-    TRaporVeriSeti hareketler{QStringLiteral("Fiş Hareketleri"),
-                              {alan("Barkod", QMetaType::QString), alan("UrunAdi", QMetaType::QString),
-                               alan("Miktar", QMetaType::Double), alan("BrutFiyat", QMetaType::Double),
-                               alan("IndirimliFiyat", QMetaType::Double), alan("KdvOrani", QMetaType::Double),
-                               alan("Tutar", QMetaType::Double)},
-                              {}};
-    double kdv8 = 0, kdv18 = 0;
-    for (const auto &h : faturaService->GetStokHareketleri()) {
-        hareketler.Satirlar << QVariantList{h->Barkod, h->UrunAdi, h->Miktar, h->BrutFiyat, h->IndirimliFiyat, h->KdvOrani, h->Tutar};
-        if (h->KdvOrani == 8)
-            kdv8 += h->KdvTutari;
-        else if (h->KdvOrani == 18)
-            kdv18 += h->KdvTutari;
-    }
-    const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
-    TRaporVeriSeti bilgi{QStringLiteral("Fiş Bilgileri"),
-                         {alan("EczaneAdi", QMetaType::QString), alan("EczaciAdiSoyadi", QMetaType::QString),
-                          alan("EczaneTelefon", QMetaType::QString), alan("IslemNo", QMetaType::QString),
-                          alan("Kullanici", QMetaType::QString), alan("IslemTipi", QMetaType::QString),
-                          alan("IslemTarih", QMetaType::QDateTime), alan("GenelToplam", QMetaType::Double),
-                          alan("IskontoTutar", QMetaType::Double), alan("TahsilEdilecekTutar", QMetaType::Double),
-                          alan("Kdv8", QMetaType::Double), alan("Kdv18", QMetaType::Double)},
-                         {{ep.EczaneAdi, ep.EczaciAdi + QLatin1Char(' ') + ep.EczaciSoyadi,
-                           ep.Telefon1.trimmed().isEmpty() ? ep.Telefon2 : ep.Telefon1, fis->No(),
-                           kullanici ? kullanici->Kod() : QString(), tur, fis->Tarih(), fis->Toplam() + fis->IskontoToplam(),
-                           fis->IskontoToplam(), fis->TahsilatToplam(), kdv8, kdv18}}};
-    OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatisBilgiFisi"), QStringLiteral("Varsayılan"), {hareketler, bilgi});
-}
-
-void TFPerakendeSatis::btnPrintClick()
-{
-    RunUserAction([this] {
-        const TFatura *fis = faturaService->Entity();
-        const TOwningList<TStokHareketiDto> satirlar = faturaService->GetStokHareketleri();
-        const auto alan = [](const char *aAd, QMetaType::Type aTip) {
-            return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0};
-        };
-        TRaporVeriSeti hareketler{QStringLiteral("Satis Hareketleri"),
-                                  {alan("FisNo", QMetaType::QString), alan("Barkod", QMetaType::QString),
-                                   alan("UrunAdi", QMetaType::QString), alan("Miktar", QMetaType::Int),
-                                   alan("Fiyat", QMetaType::Double), alan("Iskonto", QMetaType::Double),
-                                   alan("StokFisId", QMetaType::Int)},
-                                  {}};
-        double toplam = 0;
-        double iskonto = Deger(cedFaturaIskontoTutari);
-        QDateTime tarih = fis->Tarih();
-        for (const auto &h : satirlar) {
-            hareketler.Satirlar << QVariantList{fis->No(), h->Barkod, h->UrunAdi, int(h->Miktar), h->BrutFiyat,
-                                                h->IskontoTutar1, 0};
-            toplam += h->Miktar * h->BrutFiyat;
-            iskonto += h->IskontoTutar1;
-        }
-        TRaporVeriSeti toplamlar{QStringLiteral("Fis Toplami"),
-                                 {alan("FisNo", QMetaType::QString), alan("Tarih", QMetaType::QDateTime),
-                                  alan("Iskonto", QMetaType::Double), alan("Toplam", QMetaType::Double),
-                                  alan("HesapUnvani", QMetaType::QString), alan("StokFisId", QMetaType::Int)},
-                                 {{fis->No(), tarih, iskonto, toplam, TPerakendeSatisService::CariAdi(fis->Cari()), 0}}};
-        QString ust, alt;
-        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Başlık yazdırmak ister misiniz?"), mbNo)) {
-            Tools::InputDialog(QStringLiteral("Başlık"), QStringLiteral("Üst Başlık"), ust);
-            Tools::InputDialog(QStringLiteral("Başlık"), QStringLiteral("Alt Başlık"), alt);
-        }
-        TRaporVeriSeti basliklar{QStringLiteral("Basliklar"),
-                                 {alan("UstBaslik", QMetaType::QString), alan("AltBaslik", QMetaType::QString)},
-                                 {{ust.left(500), alt.left(500)}}};
-        if (!satirlar.empty())
-            OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Varsayılan"),
-                                     {toplamlar, basliklar, hareketler});
-    });
-}
-
 void TFPerakendeSatis::HandleFormKey(int &aKey)
 {
     TFRepoStokHareket::HandleFormKey(aKey);
@@ -1058,6 +1245,11 @@ void TFPerakendeSatis::HandleFormKey(int &aKey)
     case Qt::Key_F5: aKey = 0; RunUserAction([this] { OdemeButonu(0); }); break;
     case Qt::Key_F6: aKey = 0; btnSelectClick(); break;
     case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(2); }); break;
+    case Qt::Key_F9:
+        aKey = 0;
+        if (QAction *a = Button(QStringLiteral("btnSahFat")); a && a->isEnabled())
+            a->trigger();
+        break;
     default: break;
     }
 }
@@ -1086,6 +1278,8 @@ void TFPerakendeSatis::HandleGridPlusMinus(int &aKey, bool &aHandled)
                 throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin "
                                                "Üzerine Gelip Silin"));
             faturaService->AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
+            if (stok && stok->StokTipi() == stIlacDisi && !stok->Uts())
+                faturaService->SeriMiktariniTamamla(id, int(std::trunc(dto.Miktar)));
             if (!SatisiKaydet(false, id))
                 HareketleriYukle(id);
             return;
@@ -1155,70 +1349,6 @@ void TFPerakendeSatis::btnItsOnayClick()
 void TFPerakendeSatis::btnItsIptalClick()
 {
     RunUserAction([this] { ItsBildir(true, true); });
-}
-
-void TFPerakendeSatis::ItsBildir(bool aIptal, bool aSor)
-{
-    TFatura *fis = faturaService->Entity();
-    if (!fis || !fis->Cari() || fis->Id() <= 0)
-        return;
-    const QString tur = aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay");
-    if (aSor
-        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                      TPerakendeSatisService::CariAdi(fis->Cari())
-                                          + QStringLiteral(",\r\ncarisine ait perakende faturanın İTS ") + tur
-                                          + QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
-                                      mbYes))
-        return;
-    std::unique_ptr<TITSIslemleriDto> sonuc = faturaService->FaturaITSBildir(aIptal);
-    if (sonuc && sonuc->ErrorCount > 0) {
-        if (TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFItsSonuc")))
-            PencereAc(QStringLiteral("TFItsSonuc"),
-                      {{QStringLiteral("ITSIslemleriDtoPointer"), QVariant::fromValue(quintptr(sonuc.get()))}});
-        else
-            Tools::MessageDialog(QStringLiteral("Hata"), sonuc->ErrorMsg.isEmpty() ? sonuc->ExceptionMsg : sonuc->ErrorMsg);
-    } else if (sonuc && !sonuc->ITSBildirimID.isEmpty()) {
-        TNotification n;
-        n.Title = QStringLiteral("İTS Bildirimi");
-        n.Text = aIptal ? QStringLiteral("İTS İptal Başarılı!") : QStringLiteral("İTS Bildirim Başarılı!");
-        n.Rgb = TNotification::SuccessRgb;
-        n.TimeOut = 3;
-        Tools::Interaction().Notify(n);
-    }
-    SeriHareketleriniYenile();
-}
-
-void TFPerakendeSatis::UtsBildir(bool aIptal)
-{
-    try {
-        std::unique_ptr<TUTSIslemleriDto> dto = faturaService->TakipKoprusu().GetUtsIslemleriDto(aIptal);
-        faturaService->UtsBildir(*dto, aIptal);
-        for (const auto &item : dto->SeriItemsDtoList) {
-            if (!item->ResultDto || item->ResultDto->MSJList.empty())
-                continue;
-            const TMSJ &m = *item->ResultDto->MSJList.front();
-            TNotification n;
-            n.Title = QStringLiteral("UTS ")
-                + (m.TIP == mtUtsHata ? QStringLiteral("HATA") : m.TIP == mtUtsUyari ? QStringLiteral("UYARI")
-                                                                                     : QStringLiteral("BILGI"));
-            n.Text = m.MET;
-            n.Rgb = m.TIP == mtUtsHata ? TNotification::ErrorRgb
-                : m.TIP == mtUtsUyari  ? TNotification::WarningRgb
-                                       : TNotification::InfoRgb;
-            n.TimeOut = 3;
-            Tools::Interaction().Notify(n);
-        }
-    } catch (const EAbort &) {
-        throw;
-    } catch (const Exception &e) {
-        TNotification n;
-        n.Title = QStringLiteral("UTS Hata");
-        n.Text = e.Message();
-        n.Rgb = TNotification::ErrorRgb;
-        n.TimeOut = 3;
-        Tools::Interaction().Notify(n);
-    }
-    SeriHareketleriniYenile();
 }
 
 void TFPerakendeSatis::PencereAc(const QString &aSinif, const TFormParameters &aParametreler)

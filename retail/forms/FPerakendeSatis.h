@@ -11,7 +11,11 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QToolButton;
 class QSpinBox;
+class QGroupBox;
+class QTimer;
 class TCariBase;
 class TNorvik_cxCurrencyEdit;
 class TNorvik_cxDateEdit;
@@ -67,6 +71,36 @@ public:
     void BilgiFisiYazdir();
     void UtsBildir(bool aIptal);
 
+    // Serial rows of the focused line: "Yeni" picks packs from stock (a
+    // device-tracked product goes to the lot window), "Geçici Seri Girişi"
+    // starts a typed row.
+    void SeriYeni();
+    void GeciciSeriGirisi();
+    // A terminal chosen: its commission and whether it takes instalments.
+    void PosSecildi(int aIndex);
+    QGroupBox *KrediKartiGrubu() const { return gbxKrediKarti; }
+    // The currency view: the rates listed, a currency chosen, a rate kept.
+    void DovizListesiniDoldur();
+    void DovizSecildi(int aIndex);
+    void KurDegeriSakla();
+    // The amount typed in the currency: the amount due follows it down, the
+    // difference becoming the discount.
+    void DovizTutariDegisti();
+    QGroupBox *DovizGrubu() const { return gbxDoviz; }
+    // The date box left: a stored sale's date changes only with the edit right.
+    void TarihDegisti();
+    void SahisFaturasi();
+    void OzelReceteyeGonder();
+    void UrunFiyatlariniGuncelle();
+    // "Tarif Etiketi": the lines' usage texts on the dosage label.
+    void TarifEtiketi();
+    void SeriBilgileriRaporu();
+    void SeriBilgileriniDosyayaKaydet();
+    // The file the data-matrix texts of the selected lines are written to.
+    static QString KareBarkodDosyasi();
+    // The account of the sale into the program's context list; its id (-1 none).
+    int CariContextYaz();
+
     // The row source calls them with a posted or deleted line.
     QVariantList SatirKaydet(int aRow, const QVariantList &aEski, const QVariantList &aYeni);
     void SatirSil(const QString &aTransientId);
@@ -97,6 +131,14 @@ private:
     void OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdirResponseDto &aCevap);
     void PencereAc(const QString &aSinif, const TFormParameters &aParametreler);
     bool CariPerakendeMi() const;
+    void PanelYaz(const QString &aAd, const QString &aMetin);
+    // The focused line's column and serial-bar rules by its product.
+    void SatirKurallari();
+    // The drug-information page of the focused product on tab aSekme.
+    void IlacBilgisiGoster(const QString &aSekme);
+    // The lines marked in the grid, else the focused one.
+    QStringList SeciliSatirlar() const;
+    void KucukPencere(QGroupBox *aGrup, const QString &aBaslik);
 
     std::unique_ptr<TPerakendeSatisService> faturaService;
     std::unique_ptr<TCariBaseService> FCariBaseService;
@@ -129,4 +171,20 @@ private:
     QSpinBox *sedKrediKartiTaksit = nullptr;
     QWidget *gbxOdeme = nullptr;
     QAction *btnSaveFatura = nullptr;
+    QGroupBox *gbxKrediKarti = nullptr;
+    TNorvik_cxCurrencyEdit *cedKrediKartiKomisyon = nullptr;
+    QPushButton *btnKrediTaksit = nullptr;
+    QGroupBox *gbxDoviz = nullptr;
+    QLabel *lblInfo = nullptr;
+    QComboBox *cbxDovizCinsi = nullptr;
+    QLineEdit *bedKurDeger = nullptr;
+    TNorvik_cxCurrencyEdit *cedDovizTutar = nullptr;
+    QLabel *lblDovizKodu = nullptr;
+    double FGosterilenDovizTutari = 0;
+    QWidget *ileriFiyatPanel = nullptr;
+    QTimer *tmrileriFiyat = nullptr;
+    QLabel *imgFotograf = nullptr;
+    double EczIndOran = 0;
+    QComboBox *cbxTarifEtiketDili = nullptr;
+    QToolButton *btnHeaderOzelRecete = nullptr;
 };

@@ -31,11 +31,20 @@
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/FRepoHareket.h"
+#include "ui/RecordActionLinks.h"
+#include "ui/providers/SearchButtonProviders.h"
+#include "common/widgets/ToolsWindows.h"
+#include "common/BStringList.h"
+#include "stock/StokService.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,12 +61,27 @@ using kalmora::ui::TMemoryRowSource;
 
 namespace {
 const QString kBolum = QStringLiteral("satışlar.perakendesatışlar");
-enum { cId, cNo, cTarih, cHesapUnvani, cToplam, cTahsilat, cIskonto, cOdemeTip, cKullanici, cItsDurum, cOkcState };
+enum { cId, cNo, cTarih, cHesapUnvani, cToplam, cTahsilat, cIskonto, cOdemeTip, cKullanici, cItsDurum, cOkcState,
+       cCariId, cCariGrup, cSira };
+// The line grid's fields; the last two are hidden.
+enum { dBarkod, dUrunAdi, dKdvOrani, dMiktar, dBrutFiyat, dIndirimliFiyat, dTutar, dIskonto1, dIskontoTutar1, dStokBakiye,
+       dStokId, dTransientId };
+// The serial grid's fields.
+enum { sBarkod, sSeriNo, sMiadTarihi, sPartiNo, sId, sTransientId, sSeriId };
+const QString kSahisFaturasi = QStringLiteral("TFResmiFatura");
+// The product actions of the line grid's pop-up, in this order.
+const QStringList kUrunEylemleri{
+    QStringLiteral("actStokBarkodCopy"), QStringLiteral("actStokKart"),         QStringLiteral("actStokAlisFiyat"),
+    QStringLiteral("actStokAylik"),      QStringLiteral("actStokBekleyenSiparis"), QStringLiteral("actStokDoktor"),
+    QStringLiteral("actStokEkstre"),     QStringLiteral("actStokEndikasyon"),   QStringLiteral("actStokEtken"),
+    QStringLiteral("actStokHasta"),      QStringLiteral("actStokIlacEtkilesim"), QStringLiteral("actStokMuadil"),
+    QStringLiteral("actStokSatisFiyat"), QStringLiteral("actStokSeriBilgi"),    QStringLiteral("actStokSiparisVer"),
+    QStringLiteral("actVdUrunBilgi")};
 } // namespace
 
 TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     : TFRepoSecim(aOwner), faturaService(std::make_unique<TFaturaService>()),
-      kullaniciService(std::make_unique<TKullaniciService>())
+      kullaniciService(std::make_unique<TKullaniciService>()), stokService(std::make_unique<TStokService>())
 {
     setObjectName(QStringLiteral("FPerakendeSatisSec"));
     setWindowTitle(QStringLiteral("Perakende Satış Seçim"));
@@ -78,8 +102,13 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     bar->addWidget(cbxKullanici);
     cbxSearch = new QComboBox;
     cbxSearch->setObjectName(QStringLiteral("cbxSearch"));
-    cbxSearch->addItems({QStringLiteral("Karekoduna Göre"), QStringLiteral("No'ya Göre")});
+    cbxSearch->addItems({QStringLiteral("Ürün Adına Göre"), QStringLiteral("Karekoduna Göre"), QStringLiteral("No'ya Göre")});
     bar->addWidget(cbxSearch);
+    sbeStok = new TNorvik_cxSearchButtonEdit;
+    sbeStok->setObjectName(QStringLiteral("sbeStok"));
+    sbeStok->SetAskForNewEntity(true);
+    sbeStok->SetProvider(std::make_shared<TStokSearchButtonProvider>(*stokService));
+    bar->addWidget(sbeStok);
     edtKarekod = new QLineEdit;
     edtKarekod->setObjectName(QStringLiteral("edtKarekod"));
     bar->addWidget(edtKarekod);
@@ -93,21 +122,47 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
     connect(ara, &QPushButton::clicked, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
     connect(chkGeciciSatis, &QCheckBox::toggled, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
     connect(edtKarekod, &QLineEdit::returnPressed, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
+    connect(cbxSearch, &QComboBox::currentIndexChanged, this, [this] { AramaTuruDegisti(); });
+    AramaTuruDegisti();
 
-    QAction *bilgi = new QAction(QStringLiteral("OKC Bilgi Fişi"), this);
-    bilgi->setObjectName(QStringLiteral("btnOkcBilgiFisiYazdir"));
-    BarManager()->insertAction(btnClose(), bilgi);
-    connect(bilgi, &QAction::triggered, this, [this] { RunAction([this] { OkcBilgiFisiYazdir(); }); });
-    for (const auto &[ad, baslik, kupur] : {std::tuple{"btnListe", "Liste", false}, std::tuple{"btnKupurYazdir", "Küpür Yazdır", true}}) {
-        QAction *a = new QAction(QString::fromUtf8(baslik), this);
-        a->setObjectName(QString::fromLatin1(ad));
-        BarManager()->insertAction(btnClose(), a);
-        connect(a, &QAction::triggered, this, [this, kupur = kupur] { RunAction([this, kupur] { Yazdir(kupur); }); });
-    }
-    QAction *okc = new QAction(QStringLiteral("OKC Yazdir"), this);
-    okc->setObjectName(QStringLiteral("btnOkcYazdir"));
-    BarManager()->insertAction(btnClose(), okc);
-    connect(okc, &QAction::triggered, this, [this] { RunAction([this] { OkcYazdir(); }); });
+    // The commands, in their groups, before "Konforlu Mod".
+    QAction *once = BarManager()->actions().contains(btnGridMode()) ? btnGridMode() : btnClose();
+    const auto komut = [this, once](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        QAction *a = new QAction(aBaslik, this);
+        a->setObjectName(QString::fromLatin1(aAd));
+        BarManager()->insertAction(once, a);
+        connect(a, &QAction::triggered, this, [this, aIs = std::move(aIs)] { RunAction(aIs); });
+        return a;
+    };
+    const auto ayirac = [this, once] { BarManager()->insertSeparator(once); };
+    ayirac();
+    komut("btnSelectAll", QStringLiteral("Hepsi"), [this] {
+        for (int r = 0; r < BrowseGridModel()->rowCount(); ++r)
+            BrowseGridModel()->SetMarked(r, true);
+    });
+    komut("btnClearAll", QStringLiteral("Kaldır"), [this] {
+        for (int r : BrowseGridModel()->MarkedRows())
+            BrowseGridModel()->SetMarked(r, false);
+    });
+    ayirac();
+    QAction *sahis = komut("btnSahisFaturasi", QStringLiteral("Şahıs Faturası (F9)"), [this] { SahisFaturasi(); });
+    sahis->setShortcut(Qt::Key_F9);
+    sahis->setShortcutContext(Qt::WindowShortcut);
+    ayirac();
+    komut("btnOkcBilgiFisiYazdir", QStringLiteral("OKC Bilgi Fişi"), [this] { OkcBilgiFisiYazdir(); });
+    komut("btnOkcYazdir", QStringLiteral("OKC Yazdir"), [this] { OkcYazdir(); });
+    ayirac();
+    komut("btnListe", QStringLiteral("Liste"), [this] { Yazdir(false); });
+    komut("btnKupurYazdir", QStringLiteral("Küpür Yazdır"), [this] { Yazdir(true); });
+    ayirac();
+
+    // The account actions of the sale grid's pop-up.
+    FCariEylemleri = RecordActionLinks::Link(popOzel(), {QStringLiteral("actCariKart"), QStringLiteral("actCariOdeme")});
+    connect(popOzel(), &QMenu::aboutToShow, this, [this] {
+        const int cari = CariContextYaz();
+        for (QAction *a : std::as_const(FCariEylemleri))
+            a->setEnabled(cari > 0);
+    });
 
     DetailGridView = new kalmora::ui::TNorvik_cxGrid(pnlClientBottom());
     DetailGridView->setObjectName(QStringLiteral("DetailGridView"));
@@ -117,6 +172,41 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
         (new QVBoxLayout(pnlClientBottom()))->addWidget(DetailGridView);
     dsDetail = new TGridModel(this);
     DetailGridView->SetDataSource(dsDetail);
+    kalmora::ui::TDevExpressGridProperties::Prepare(DetailGridView, false, false, true, true, false, false, false, false);
+    // The product actions of the line grid's pop-up.
+    auto *popSatir = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    popSatir->setObjectName(QStringLiteral("popMainDetail"));
+    popSatir->SetDataActions({});
+    const QList<QAction *> urunEylemleri = RecordActionLinks::Link(popSatir, kUrunEylemleri);
+    popSatir->BeforePopup = [this, urunEylemleri](QObject *) {
+        const bool urunVar = PublishContext();
+        for (QAction *a : urunEylemleri)
+            a->setEnabled(urunVar);
+        return true;
+    };
+    DetailGridView->PopupMenu = popSatir;
+    connect(DetailGridView, &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this,
+            [this](int) { RunAction([this] { SatirDegisti(); }); });
+
+    // The serial rows of the focused line, with the data-matrix copy.
+    SeriGridView = new kalmora::ui::TNorvik_cxGrid(pnlClientBottom());
+    SeriGridView->setObjectName(QStringLiteral("SeriGridView"));
+    pnlClientBottom()->layout()->addWidget(SeriGridView);
+    dsSeriMiadHareket = new TGridModel(this);
+    SeriGridView->SetDataSource(dsSeriMiadHareket);
+    kalmora::ui::TDevExpressGridProperties::Prepare(SeriGridView, false, false, true, true, false, false, false, false);
+    auto *seriMenu = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    seriMenu->setObjectName(QStringLiteral("popSeri"));
+    seriMenu->SetDataActions({});
+    popSeri = seriMenu;
+    QAction *kopya = seriMenu->addAction(QStringLiteral("Karekod Kopyala"));
+    kopya->setObjectName(QStringLiteral("btnKarekodKopyala"));
+    connect(kopya, &QAction::triggered, this, [this] { RunAction([this] { KarekodKopyala(); }); });
+    seriMenu->BeforePopup = [this, kopya](QObject *) {
+        kopya->setEnabled(dsSeriMiadHareket->Active() && dsSeriMiadHareket->rowCount() > 0);
+        return true;
+    };
+    SeriGridView->PopupMenu = seriMenu;
 
     TimerGuncelleme = new QTimer(this);
     connect(TimerGuncelleme, &QTimer::timeout, this, [this] { RunAction([this] { LoadBrowseList(true); }); });
@@ -140,6 +230,9 @@ TFPerakendeSatisSec::TFPerakendeSatisSec(QWidget *aOwner)
 
 TFPerakendeSatisSec::~TFPerakendeSatisSec()
 {
+    sbeStok->SetProvider(nullptr);
+    SeriGridView->SetDataSource(nullptr);
+    dsSeriMiadHareket->Close();
     DetailGridView->SetDataSource(nullptr);
     dsDetail->Close();
     BrowseGridModel()->Close();
@@ -151,6 +244,11 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     if (FGosterildi)
         return;
     FGosterildi = true;
+    // The lines and serials of the focused sale are always shown below it.
+    btnDetailsMonitor()->setVisible(false);
+    pnlClientBottom()->show();
+    if (QWidget *ek = pnlClientBottom()->findChild<QWidget *>(QStringLiteral("pcAdditionalInfoBottom")))
+        ek->hide();
     ApplyBolumYetkisi(kBolum);
     btnNew()->setVisible(false);
     btnEdit()->setVisible(false);
@@ -178,6 +276,8 @@ void TFPerakendeSatisSec::showEvent(QShowEvent *aEvent)
     const bool onizleme = TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRaporOnizleme"));
     for (const char *ad : {"btnListe", "btnKupurYazdir"})
         findChild<QAction *>(QString::fromLatin1(ad))->setEnabled(onizleme);
+    findChild<QAction *>(QStringLiteral("btnSahisFaturasi"))
+        ->setEnabled(TWindowRegistry::Instance().IsRegistered(kSahisFaturasi));
     RunAction([this] { LoadBrowseList(true); });
 }
 
@@ -190,6 +290,8 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
     f.BitisTarihi = QDateTime(deBitisTarihi->Date().isValid() ? deBitisTarihi->Date() : QDate::currentDate(),
                               QTime(23, 59, 59, 999));
     if (cbxSearch->currentIndex() == 0)
+        f.StokId = std::max(0, sbeStok->CurrentItemId());
+    else if (cbxSearch->currentIndex() == 1)
         f.Seri = edtKarekod->text().trimmed();
     else
         f.FisNo = edtKarekod->text().trimmed();
@@ -204,30 +306,38 @@ void TFPerakendeSatisSec::LoadBrowseList(bool)
     for (const TFaturaListeSatiri &s : faturaService->GetBrowseList(f))
         satirlar << QVariantList{s.Id,         s.No,       s.Tarih,     s.HesapUnvani, s.Toplam,
                                  s.TahsilatToplam, s.IskontoToplam, s.OdemeTip, s.Kullanici, s.ItsDurum,
-                                 durumlar.value(int(s.OkcState))};
+                                 durumlar.value(int(s.OkcState)), s.HiddenCariId, s.HiddenCariGrubuId,
+                                 int(satirlar.size()) + 1};
     TGridModel *m = BrowseGridModel();
     m->Open(std::make_unique<TMemoryRowSource>(
         TMemoryRowSource::FieldsNamed({QStringLiteral("ID"), QStringLiteral("No"), QStringLiteral("Tarih"),
                                        QStringLiteral("HesapUnvani"), QStringLiteral("Toplam"),
                                        QStringLiteral("TahsilatToplam"), QStringLiteral("IskontoToplam"),
                                        QStringLiteral("OdemeTip"), QStringLiteral("Kullanici"),
-                                       QStringLiteral("ItsDurum"), QStringLiteral("OkcState")},
+                                       QStringLiteral("ItsDurum"), QStringLiteral("OkcState"),
+                                       QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId"),
+                                       QStringLiteral("Sira")},
                                       true),
         satirlar));
     const char *basliklar[] = {"#",           "No",         "Tarih",      "Hesap Ünvanı", "Toplam Tutar", "Alınan Tutar",
-                               "İskonto",     "Ödeme Tipi", "Kullanıcı",  "Its Durum",    "OKC Durumu"};
+                               "İskonto",     "Ödeme Tipi", "Kullanıcı",  "Its Durum",    "OKC Durumu",   "",  "", "#"};
     for (int c = 0; c < m->columnCount(); ++c)
         m->Column(c).Caption = QString::fromUtf8(basliklar[c]);
-    m->Column(cId).Visible = false;
+    for (int c : {int(cId), int(cCariId), int(cCariGrup)})
+        m->Column(c).Visible = false;
     for (int c : {int(cToplam), int(cTahsilat), int(cIskonto)}) {
         m->Column(c).DisplayFormat = QStringLiteral(",0.00");
         const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
         m->Column(c).Summary = k && !k->ShowPerakendeSubTotals() ? kalmora::ui::TSummaryKind::skNone
                                                                  : kalmora::ui::TSummaryKind::skSum;
     }
-    m->Column(cNo).Summary = kalmora::ui::TSummaryKind::skCount;
+    // "#": the row's place in the list, first on the left, with the row count below.
+    m->Column(cSira).Summary = kalmora::ui::TSummaryKind::skCount;
     m->Column(cOkcState).Visible = chkGeciciSatis->isVisible();
     BrowseGrid()->ApplyColumnProperties();
+    QHeaderView *baslik = BrowseGrid()->horizontalHeader();
+    if (baslik->visualIndex(cSira) != 0)
+        baslik->moveSection(baslik->visualIndex(cSira), 0);
     if (m->rowCount() > 0)
         BrowseGrid()->setCurrentIndex(m->index(m->rowCount() - 1, cNo));
     SatisDegisti();
@@ -250,25 +360,32 @@ void TFPerakendeSatisSec::SatisDegisti()
                 satirlar << QVariantList{h->Barkod,          h->UrunAdi,        h->KdvOrani,
                                          h->Miktar,          h->BrutFiyat,      h->IndirimliFiyat,
                                          h->Tutar,           h->Iskonto1,       h->IskontoTutar1,
-                                         h->StokBakiye};
+                                         h->StokBakiye,      h->StokId,         h->TransientId};
     }
     dsDetail->Open(std::make_unique<TMemoryRowSource>(
         TMemoryRowSource::FieldsNamed({QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("KdvOrani"),
                                        QStringLiteral("Miktar"), QStringLiteral("BrutFiyat"),
                                        QStringLiteral("IndirimliFiyat"), QStringLiteral("Tutar"),
                                        QStringLiteral("Iskonto1"), QStringLiteral("IskontoTutar1"),
-                                       QStringLiteral("StokBakiye")},
+                                       QStringLiteral("StokBakiye"), QStringLiteral("StokId"),
+                                       QStringLiteral("TransientId")},
                                       true),
         satirlar));
     const char *basliklar[] = {"Barkodu", "Ürün Adı", "Kdv", "Miktar", "Fiyat", "İndirimli Fiyat",
-                               "Tutar",   "(%) İskonto Oranı", "İskonto Tutar", "Mevcut"};
+                               "Tutar",   "(%) İskonto Oranı", "İskonto Tutar", "Mevcut", "", ""};
     for (int c = 0; c < dsDetail->columnCount(); ++c) {
         dsDetail->Column(c).Caption = QString::fromUtf8(basliklar[c]);
-        if (c >= 3 && c <= 8)
+        if (c >= dMiktar && c <= dIskontoTutar1)
             dsDetail->Column(c).DisplayFormat = QStringLiteral(",0.00");
     }
+    dsDetail->Column(dStokId).Visible = false;
+    dsDetail->Column(dTransientId).Visible = false;
     DetailGridView->ApplyColumnProperties();
+    if (dsDetail->rowCount() > 0)
+        DetailGridView->setCurrentIndex(dsDetail->index(0, dBarkod));
+    SatirDegisti();
 }
+
 
 void TFPerakendeSatisSec::btnSelectClick()
 {
@@ -342,6 +459,7 @@ void TFPerakendeSatisSec::OkcYazdir()
         n.Title = QStringLiteral("Fiş yazdırma başarılı.");
         n.Text = cevap.ResponseMessage;
         n.Rgb = TNotification::SuccessRgb;
+        n.Height = 80;
         Tools::Interaction().Notify(n);
     } else {
         n.Title = QStringLiteral("Fiş yazdırma başarısız.");
@@ -442,4 +560,115 @@ void TFPerakendeSatisSec::Yazdir(bool aKupur)
     if (m->rowCount() > 0)
         OkcBilgiFisi::OnizlemeAc(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Varsayılan"),
                                  {toplamlar, basliklar, satislar});
+}
+
+void TFPerakendeSatisSec::SatirDegisti()
+{
+    QList<QVariantList> satirlar;
+    const int r = DetailGridView->currentIndex().row();
+    if (r >= 0 && r < dsDetail->rowCount() && faturaService->Entity())
+        for (const auto &s : faturaService->GetSeriMiadHareketleri(dsDetail->Value(r, dTransientId).toString()))
+            satirlar << QVariantList{s->Barkod, s->SeriNo, s->MiadTarihi.date(), s->PartiNo, s->Id, s->TransientId, s->SeriID};
+    dsSeriMiadHareket->Open(std::make_unique<TMemoryRowSource>(
+        TMemoryRowSource::FieldsNamed({QStringLiteral("Barkod"), QStringLiteral("SeriNo"), QStringLiteral("MiadTarihi"),
+                                       QStringLiteral("PartiNo"), QStringLiteral("ID"), QStringLiteral("TransientId"),
+                                       QStringLiteral("SeriID")},
+                                      true),
+        satirlar));
+    const char *basliklar[] = {"Barkod", "Seri No", "Miad Tarihi", "Parti No"};
+    for (int c = sBarkod; c <= sPartiNo; ++c)
+        dsSeriMiadHareket->Column(c).Caption = QString::fromUtf8(basliklar[c]);
+    for (int c : {int(sId), int(sTransientId), int(sSeriId)})
+        dsSeriMiadHareket->Column(c).Visible = false;
+    SeriGridView->ApplyColumnProperties();
+    if (dsSeriMiadHareket->rowCount() > 0)
+        SeriGridView->setCurrentIndex(dsSeriMiadHareket->index(0, sSeriNo));
+}
+
+void TFPerakendeSatisSec::AramaTuruDegisti()
+{
+    // Changing the kind does not reload.
+    const bool urun = cbxSearch->currentIndex() == 0;
+    sbeStok->setVisible(urun);
+    edtKarekod->setVisible(!urun);
+    if (isVisible())
+        (urun ? static_cast<QWidget *>(sbeStok) : edtKarekod)->setFocus();
+}
+
+int TFPerakendeSatisSec::CariContextYaz()
+{
+    TBStringList &context = GlobalContextList();
+    const int r = BrowseGrid()->currentIndex().row();
+    TGridModel *m = BrowseGridModel();
+    int cari = -1;
+    int grup = 0;
+    if (m->Active() && r >= 0 && r < m->rowCount() && !m->Value(r, cCariId).isNull() && m->Value(r, cCariId).toInt() > 0) {
+        cari = m->Value(r, cCariId).toInt();
+        grup = m->Value(r, cCariGrup).toInt();
+    }
+    context.SetValue(QStringLiteral("ActiveCariID"), QString::number(cari));
+    context.SetValue(QStringLiteral("ActiveCariGrup"), QString::number(grup));
+    return cari;
+}
+
+bool TFPerakendeSatisSec::PublishContext()
+{
+    const int r = DetailGridView->currentIndex().row();
+    if (!dsDetail->Active() || r < 0 || r >= dsDetail->rowCount() || dsDetail->Value(r, dStokId).toInt() < 1)
+        return false;
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveStokID"), QString::number(dsDetail->Value(r, dStokId).toInt()));
+    context.SetValue(QStringLiteral("StokBarkod"), dsDetail->Value(r, dBarkod).toString());
+    context.SetValue(QStringLiteral("StokAdi"), dsDetail->Value(r, dUrunAdi).toString());
+    return true;
+}
+
+void TFPerakendeSatisSec::KarekodKopyala()
+{
+    const int r = SeriGridView->currentIndex().row();
+    if (!dsSeriMiadHareket->Active() || r < 0 || r >= dsSeriMiadHareket->rowCount())
+        return;
+    // A pack row without its own barcode has its line's.
+    QString barkod = dsSeriMiadHareket->Value(r, sBarkod).toString().trimmed();
+    const int satir = DetailGridView->currentIndex().row();
+    if (barkod.isEmpty() && satir >= 0 && satir < dsDetail->rowCount())
+        barkod = dsDetail->Value(satir, dBarkod).toString();
+    const QString metin = Tools::KarekodOlustur(
+        barkod, dsSeriMiadHareket->Value(r, sSeriNo).toString(),
+        dsSeriMiadHareket->Value(r, sPartiNo).toString(),
+        Tools::DateToStrKarekodFormat(dsSeriMiadHareket->Value(r, sMiadTarihi).toDate()), QStringLiteral("-"));
+    if (!metin.trimmed().isEmpty())
+        Tools::CopyToMemory(metin);
+}
+
+void TFPerakendeSatisSec::SahisFaturasi()
+{
+    TGridModel *m = BrowseGridModel();
+    const QList<int> isaretli = m->MarkedRows();
+    if (isaretli.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Space tuşu ile satır seçmelisiniz.!"));
+        return;
+    }
+    if (!TWindowRegistry::Instance().IsRegistered(kSahisFaturasi))
+        return;
+    // The lines of every marked sale, in marking order, as one invoice's lines.
+    QVariantList satirlar;
+    TStokFisService<TFatura, TFaturaRepository> fisler;
+    for (int r : isaretli) {
+        BrowseGrid()->setCurrentIndex(m->index(r, cNo));
+        fisler.Load(m->Value(r, cId).toInt());
+        if (!fisler.Entity())
+            continue;
+        for (const auto &h : fisler.GetStokHareketleri())
+            satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
+                                    {QStringLiteral("Aciklama"), h->UrunAdi},
+                                    {QStringLiteral("Miktar"), h->Miktar},
+                                    {QStringLiteral("KdvOrani"), h->KdvOrani},
+                                    {QStringLiteral("Fiyat"), h->Fiyat}};
+    }
+    TFRepoHareket::Execute(kSahisFaturasi, this, 0, false, false,
+                           {{QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
+                            {QStringLiteral("SelectedCariID"), -1},
+                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                           fskNone);
 }

@@ -5,6 +5,8 @@
 #include "retail/forms/FOkcQrCodeReader.h"
 #include "retail/forms/FPerakendeSatis.h"
 #include "retail/forms/FPerakendeSatisSec.h"
+#include "retail/forms/FSatisIade.h"
+#include "retail/forms/FSatisIadeSec.h"
 
 THookRegistrations PerakendePencereleri::Register()
 {
@@ -14,5 +16,7 @@ THookRegistrations PerakendePencereleri::Register()
     r << PencereKaydet<TFPerakendeSatisSec>(QStringLiteral("TFPerakendeSatisSec"), PerakendeSatislar());
     r << PencereKaydet<TFOkcDepartmanListesi>(QStringLiteral("TFOkcDepartmanListesi"));
     r << PencereKaydet<TFOkcQrCodeReader>(QStringLiteral("TFOkcQrCodeReader"));
+    r << PencereKaydet<TFSatisIade>(QStringLiteral("TFSatisIade"), TFSatisIade::Bolum());
+    r << PencereKaydet<TFSatisIadeSec>(QStringLiteral("TFSatisIadeSec"), TFSatisIade::Bolum());
     return r;
 }

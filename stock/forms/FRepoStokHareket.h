@@ -83,7 +83,9 @@ public:
     // actions); raises EAbort when nothing is to be done or the user says No.
     void ITSDurumDegistir(QAction *aSender, kalmora::ui::TNorvik_cxGrid *GridDBTableView);
     // The six status commands: ask, then mark the rows of the command's scope.
-    void btnItsHayirClick(QAction *aSender);
+    // The local drug-tracking state commands of the serial pop-up (a window
+    // with serial grids of its own points them at its focused one).
+    virtual void btnItsHayirClick(QAction *aSender);
     // The first step of "Onay": refuses (EAbort after a message) while the
     // document holds unsaved changes. Descendants notify after it.
     virtual void btnItsOnayClick();
@@ -102,7 +104,8 @@ public:
     // The focused line's product into the program's context list
     // ("ActiveStokID", "StokBarkod", "StokAdi"); nothing for a line without
     // one. The main window's record actions ask for it. True when published.
-    Q_INVOKABLE bool PublishContext();
+    // A window with lines of its own (the swap sides) publishes their product.
+    Q_INVOKABLE virtual bool PublishContext();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

@@ -261,50 +261,6 @@ void TFUzlasilmisTakas::btnItsIptalClick()
 
 void TFUzlasilmisTakas::ItsBildir(bool aIptal)
 {
-    TTakas *takas = FService->Entity();
-    if (!takas || takas->Id() <= 0) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Kaydedilmemiş Takas için ITS İşlemi Yapılamaz!"));
-        return;
-    }
-    TCari *cari = FService->FindCariById(takas->CariId());
-    if (!cari)
-        return;
-    // The chosen lines: the selected received ones, else the selected given
-    // ones, else the focused line of the side that has the focus.
-    QStringList alinan = FAlinan->SeciliTransientIdler();
-    QStringList verilen = alinan.isEmpty() ? FVerilen->SeciliTransientIdler() : QStringList();
-    if (alinan.isEmpty() && verilen.isEmpty()) {
-        if (FVerilen->isAncestorOf(QApplication::focusWidget()))
-            verilen << FVerilen->OdakliTransientId();
-        else
-            alinan << FAlinan->OdakliTransientId();
-    }
-    if (!Tools::YNSor(cari->HesapUnvani() + QStringLiteral(",\r\ncarisine ait Takas İşlemlerinin İTS ") +
-                          (aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay")) +
-                          QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
-                      QStringLiteral("Onay")))
-        throw EAbort();
-    auto secili = [](TOwningList<TStokHareketiDto> aKayitlar, const QStringList &aIdler) {
-        for (auto &k : aKayitlar)
-            k->IsSelected = aIdler.contains(k->TransientId);
-        return aKayitlar;
-    };
-    const TOwningList<TStokHareketiDto> giris = secili(FService->GetStokHareketleriGiris(), alinan);
-    const TOwningList<TStokHareketiDto> cikis = secili(FService->GetStokHareketleriCikis(), verilen);
-    // Only the packs whose state fits the action are sent (a cancel the
-    // notified ones); an account without a GLN number is refused.
-    std::unique_ptr<TITSIslemleriDto> istek = FService->TakasITSBildirimIstegi(&giris, &cikis, aIptal);
-    FService->TakasITSBildir(*istek, aIptal);
-    if (!istek->OperationFailed && istek->ErrorCount == 0) {
-        TNotification n;
-        n.Title = aIptal ? QStringLiteral("İTS İptal Bildirimi Başarılı!") : QStringLiteral("İTS Onay Bildirimi Başarılı!");
-        n.Rgb = TNotification::SuccessRgb;
-        n.TimeOut = 3;
-        Tools::Interaction().Notify(n);
-    } else {
-        ItsSonucunuGoster(*istek);
-    }
-    FAlinan->SerileriYenile();
-    FVerilen->SerileriYenile();
+    TakasPencereleri::ItsBildir(*this, *FService, *FAlinan, *FVerilen, aIptal);
     ToplamlariHesapla();
 }

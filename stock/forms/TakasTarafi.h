@@ -4,11 +4,16 @@
 #include "stock/StokDtos.h"
 #include "stock/StokHareketiDto.h"
 
+#include <QDateTime>
+#include <QSet>
+#include <functional>
 #include <QStringList>
 #include <QWidget>
 
 class QGridLayout;
 class QLabel;
+class QToolBar;
+class TTakasService;
 class QSplitter;
 class QLineEdit;
 class TSeriGrid;
@@ -49,6 +54,8 @@ public:
     // Reads the focused line's serial movements again.
     void SerileriYenile();
 
+    // Marks every line shown (true) or none.
+    void TumunuIsaretle(bool aIsaretli);
     QString OdakliTransientId() const;
     // The selected lines, in the order of the grid.
     QStringList SeciliTransientIdler() const;
@@ -60,15 +67,67 @@ public:
     kalmora::ui::TGridModel *SatirModeli() const { return FSatirModeli; }
     TSeriGrid *Seriler() const { return FSeriler; }
     kalmora::ui::TGridModel *SeriModeli() const;
+    // The bar between the lines and their serials (the windows put the
+    // side's serial commands on it).
+    QToolBar *SeriBar() const { return FSeriBar; }
+    // The caption of the price column (the entry window shows its basis).
+    void SetFiyatBasligi(const QString &aBaslik);
+    // Typed lines (the entry window): Insert asks for a new line
+    // (YeniSatirIstendi; YeniSatir opens it, dated now, quantity 1). A
+    // posted line with a product goes to aKaydet (the record with its
+    // TransientId, quantities, gross price and pack; raises to refuse); one
+    // without hands its barcode to aBarkod, which fills the record and
+    // answers 1 (the line waits for the user), 2 (written otherwise: the
+    // line goes) or 0 (the line goes).
+    using TSatirIslemi = std::function<void(TStokHareketiDto &)>;
+    using TBarkodIslemi = std::function<int(const QString &aKod, TStokHareketiDto &aSatir)>;
+    void SatirDuzenlemeyiAc(TSatirIslemi aKaydet, TBarkodIslemi aBarkod);
+    void YeniSatir();
+    // The answer of aBarkod applied to the line being typed.
+    void SatiriDoldur(int aSonuc, const TStokHareketiDto &aSatir);
+    // Serial rows typed under the focused line. aKaydet writes one row and
+    // aSil removes one; both raise to refuse (the row stays as it was).
+    struct TSeriSatiri {
+        QString SatirTransientId, TransientId;
+        int Id = 0;
+        QString Barkod, SeriNo, PartiNo;
+        QDateTime MiadTarihi;
+    };
+    using TSeriIslemi = std::function<void(const TSeriSatiri &)>;
+    void SeriDuzenlemeyiAc(TSeriIslemi aKaydet, TSeriIslemi aSil);
+    // A new serial row of the focused line, with the line's barcode and
+    // today as expiry, in the serial grid: refused without a line and when
+    // the line's quantity and free goods have as many serials already.
+    void YeniSeri();
+    // Serial and lot columns read-only and out of the tab order (a device
+    // under device tracking), or typed again.
+    void SetSeriLotSaltOkunur(bool aValue);
+    bool SeriLotSaltOkunur() const { return FSeriLotSaltOkunur; }
+    // A click on the "*" header: every line the opposite of the first one's mark.
+    void BasliktanIsaretle();
+    // The focused serial row as the callbacks see it; false when none.
+    bool OdakliSeri(TSeriSatiri &aSeri) const;
+    // The line records shown (in grid order), each with its mark.
+    TOwningList<TStokHareketiDto> GosterilenKayitlar() const;
 
 signals:
     void OdakDegisti();
     void SecimDegisti();
     void KodOkundu(const QString &aKod);
     void SilIstendi();
+    // Insert in the serial grid: the window decides how a serial is added.
+    void YeniSeriIstendi();
+    void YeniSatirIstendi();
+    // F4 in the barcode cell of a line being typed.
+    void UrunListesiIstendi();
 
 private:
     double Topla(int aSutun, bool aSadeceSecili) const;
+    // The grid's selection drawn from the marks (the grid selects the focused
+    // row whenever the focus moves; the marks stay).
+    void IsaretleriUygula();
+    void SeriLotSutunlari();
+    void BarkodSutunu(bool aYeniSatir);
 
     TStokHareketTipi FYon;
     TStokFisServiceCore *FService = nullptr;
@@ -76,8 +135,17 @@ private:
     kalmora::ui::TGridModel *FSatirModeli;
     TSeriGrid *FSeriler;
     TSeriGridModel *FSeriModeli;
+    TSeriIslemi FSeriKaydet, FSeriSil;
+    TSatirIslemi FSatirKaydet;
+    TBarkodIslemi FBarkodCozumle;
     QLineEdit *FedtBarkod = nullptr;
+    QToolBar *FSeriBar;
+    TOwningList<TStokHareketiDto> FKayitlar; // what the grid shows
+    QSet<QString> FIsaretler;                // TransientIds of the marked lines
     bool FBrutFiyat = false;
+    bool FSeriLotSaltOkunur = false;
+    bool FSeriDuzenlenebilir = false;
+    bool FUrunListesi = false;
 
 protected:
     bool eventFilter(QObject *aObject, QEvent *aEvent) override;
@@ -103,3 +171,25 @@ public:
 
     QLabel *Fark, *AlinanAdet, *AlinanTutar, *VerilenAdet, *VerilenTutar;
 };
+
+// The actions both two-sided swap windows share.
+namespace TakasPencereleri {
+
+// The lines an action works on: the selected received lines; when none, the
+// selected given ones; when neither side has a selection, the focused line
+// of the side that has the focus.
+struct TSecilenSatirlar {
+    QStringList Alinan, Verilen;
+    bool Bos() const { return Alinan.isEmpty() && Verilen.isEmpty(); }
+};
+TSecilenSatirlar SecilenSatirlar(const TTakasTarafi &aAlinan, const TTakasTarafi &aVerilen);
+
+// The drug-tracking approval (aIptal false) or cancel of the chosen lines of
+// the service's stored swap, after the question naming the account: only
+// packs whose state fits are sent, an account without a GLN number is
+// refused; then the outcome (a pop-up, or the result window of the refused
+// packs) and both sides' serials read again.
+void ItsBildir(TFRepoStokHareket &aForm, TTakasService &aService, TTakasTarafi &aAlinan, TTakasTarafi &aVerilen,
+               bool aIptal);
+
+} // namespace TakasPencereleri

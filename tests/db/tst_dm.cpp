@@ -218,7 +218,7 @@ private slots:
     void designKeys()
     {
         QCOMPARE(ReportDesigns::DokumTasarimlari().size(), 49);
-        QCOMPARE(ReportDesigns::RaporTasarimlari().size(), 65);
+        QCOMPARE(ReportDesigns::RaporTasarimlari().size(), 66);
         for (QStringList keys : {ReportDesigns::DokumTasarimlari(), ReportDesigns::RaporTasarimlari()})
             QCOMPARE(keys.removeDuplicates(), 0);
         QCOMPARE(ReportDesigns::BolumVeAd(QStringLiteral("TRecete.HesapliReceteDokumu.KurumFaturasi")),

@@ -187,6 +187,135 @@ QHash<QString, TOrnek> ornekler()
                                         QStringLiteral("Karekod Adeti : 1")}});
     o.insert(QStringLiteral("TRecete.KKRecIlacListesi"),
              {{receteUst, karekodlar}, {QStringLiteral("Karekodlu İlaç İçeren Reçete Listesi"), QStringLiteral("ŞURUP ÇİLEK")}});
+    // The stock report lists: one sample row each, as their screens hand it over.
+    o.insert(QStringLiteral("TFStokRapor_MiadiDolacakUrunlerListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞUrunAdİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞSeriNoİ"), QStringLiteral("ŞPartiNİ"), 12.0, 1234.5, 1234.5, QStringLiteral("ŞHastaAİ")}})},
+              {QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFStokRapor_HareketGormeyenUrunlerListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("Firma"), QMetaType::QString}, {QStringLiteral("UrunGrubu"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞBarkodİ"), QStringLiteral("ŞFirmaİ"), QStringLiteral("ŞUrunGrİ"), 12.0, 1234.5, 1234.5}})},
+              {QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFStokRapor_StokFazlasiUrunlerListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("Hesaplanan"), QMetaType::Double}, {QStringLiteral("Mevcut"), QMetaType::Double}, {QStringLiteral("Fazlalik"), QMetaType::Double}},
+                     {{QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞBarkodİ"), 12.0, 12.0, 12.0}})},
+              {QStringLiteral("ŞUrunAdİ")}});
+    o.insert(QStringLiteral("TFStokRapor_AlisFaturaListesi.Detay Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("DepoUnvani"), QMetaType::QString}, {QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("IskontoToplam"), QMetaType::Double}, {QStringLiteral("KdvToplam"), QMetaType::Double}, {QStringLiteral("AlisTutari"), QMetaType::Double}, {QStringLiteral("SatisTutari"), QMetaType::Double}},
+                     {{QStringLiteral("ŞDepoUnİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFaturaİ"), 1234.5, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("ŞDepoUnİ"), QStringLiteral("1.234,50"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFStokRapor_AlisFaturaListesi.Tek Kalem Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("DepoUnvani"), QMetaType::QString}, {QStringLiteral("AlisTutari"), QMetaType::Double}},
+                     {{QStringLiteral("ŞDepoUnİ"), 1234.5}})},
+              {QStringLiteral("ŞDepoUnİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFStokRapor_TakaslarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("IslemTipi"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarih"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞIslemTİ"), 12.0, 1234.5, 1234.5, QStringLiteral("ŞSeriNoİ"), QStringLiteral("ŞPartiNİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ")}})},
+              {QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFStokRapor_SeriSonDurumListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime}, {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("SonHareketBolum"), QMetaType::QString}, {QStringLiteral("SonGirisHareketCari"), QMetaType::QString}, {QStringLiteral("SonDurumu"), QMetaType::QString}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("BorcIlacCari"), QMetaType::QString}},
+                     {{QStringLiteral("ŞBarkodİ"), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞSeriNoİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞPartiNİ"), QStringLiteral("ŞSonHarİ"), QStringLiteral("ŞSonGirİ"), QStringLiteral("ŞSonDurİ"), 1234.5, QStringLiteral("ŞBorcIlİ")}})},
+              {QStringLiteral("ŞBarkodİ"), QStringLiteral("1.234,50"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFStokRapor_SeriHareketListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("IslemYeri"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime}, {QStringLiteral("Karekod"), QMetaType::QString}, {QStringLiteral("Islem"), QMetaType::QString}, {QStringLiteral("IslemIzahi"), QMetaType::QString}, {QStringLiteral("Kdv"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞIslemYİ"), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞSeriNoİ"), QStringLiteral("ŞPartiNİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞKarekoİ"), QStringLiteral("ŞIslemİ"), QStringLiteral("ŞIslemIİ"), 12.0, 1234.5, 12.0, 1234.5}})},
+              {QStringLiteral("ŞIslemYİ"), QStringLiteral("1.234,50"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFStokRapor_SeriHareketListesi.İmha Bildirim Çizelgesi(Varsayılan)"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime}, {QStringLiteral("Karekod"), QMetaType::QString}, {QStringLiteral("IslemIzahi"), QMetaType::QString}, {QStringLiteral("Kdv"), QMetaType::Double}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Adet"), QMetaType::Double}, {QStringLiteral("Tutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞSeriNoİ"), QStringLiteral("ŞPartiNİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞKarekoİ"), QStringLiteral("ŞIslemIİ"), 12.0, 1234.5, 12.0, 1234.5}})},
+              {QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFStokRapor_SeriHareketListesi.Küpürlü Imha Bildirimi(Varsayılan)"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime}, {QStringLiteral("Karekod"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞSeriNoİ"), QStringLiteral("ŞPartiNİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞKarekoİ"), 12.0}})},
+              {QStringLiteral("ŞUrunAdİ"), QStringLiteral("01.03.2027")}});
+    o.insert(QStringLiteral("TFEnvanterHazirlama.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Mevcut"), QMetaType::Double}, {QStringLiteral("KdvOrani"), QMetaType::Double}, {QStringLiteral("Kar"), QMetaType::Double}, {QStringLiteral("Maliyet"), QMetaType::Double}, {QStringLiteral("MaliyetTutar"), QMetaType::Double}, {QStringLiteral("UrunGrubu"), QMetaType::QString}, {QStringLiteral("Firma"), QMetaType::QString}},
+                     {{QStringLiteral("ŞBarkodİ"), QStringLiteral("ŞUrunAdİ"), 12.0, 12.0, 1234.5, 1234.5, 1234.5, QStringLiteral("ŞUrunGrİ"), QStringLiteral("ŞFirmaİ")}})},
+              {QStringLiteral("ŞBarkodİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFEnvanterHazirlama.Alt Toplam"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("SatisFiyatToplamKdvli"), QMetaType::Double}, {QStringLiteral("SatisFiyatToplamKdvsiz"), QMetaType::Double}, {QStringLiteral("MaliyetToplami"), QMetaType::Double}},
+                     {{1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFItsHareketRapor.Varsayılan"),
+             {{tipli(QStringLiteral("Karekod Bilgisi"),
+                     {{QStringLiteral("BildirimTarihi"), QMetaType::QString}, {QStringLiteral("Islem"), QMetaType::QString}, {QStringLiteral("IslemYapan"), QMetaType::QString}, {QStringLiteral("KarsiPaydas"), QMetaType::QString}, {QStringLiteral("Sonuc"), QMetaType::QString}, {QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString}, {QStringLiteral("PartiNo"), QMetaType::QString}},
+                     {{QStringLiteral("ŞBildirİ"), QStringLiteral("ŞIslemİ"), QStringLiteral("ŞIslemYİ"), QStringLiteral("ŞKarsiPİ"), QStringLiteral("ŞSonucİ"), QStringLiteral("ŞBarkodİ"), QStringLiteral("ŞSeriNoİ"), QStringLiteral("ŞPartiNİ")}})},
+              {QStringLiteral("ŞBildirİ")}});
+    o.insert(QStringLiteral("TFTakibiZorunluIlaclarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Fiyat"), QMetaType::Double}, {QStringLiteral("Mevcut"), QMetaType::Double}, {QStringLiteral("Giren"), QMetaType::Double}, {QStringLiteral("Cikan"), QMetaType::Double}, {QStringLiteral("GirenlerToplami"), QMetaType::Double}, {QStringLiteral("CikanlarToplami"), QMetaType::Double}, {QStringLiteral("SonAlisFiyati"), QMetaType::Double}},
+                     {{QStringLiteral("ŞUrunAdİ"), 1234.5, 12.0, 12.0, 12.0, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50")}});
+    // The stock report screens' lists: one row each, every field of the design.
+    const auto liste = [&o](const char *aTasarim, const QList<std::pair<QString, QVariant>> &aSatir, const QString &aBaslik) {
+        QList<std::pair<QString, QMetaType::Type>> alanlar;
+        QVariantList satir;
+        QStringList metinler{aBaslik};
+        for (const auto &[ad, deger] : aSatir) {
+            alanlar << std::pair{ad, QMetaType::Type(deger.metaType().id())};
+            satir << deger;
+            if (deger.metaType().id() == QMetaType::QString)
+                metinler << deger.toString();
+        }
+        o.insert(QString::fromUtf8(aTasarim),
+                 {{tipli(QStringLiteral("Rapor Hareketleri"), alanlar, {satir}), eczane()}, metinler});
+    };
+    const QDateTime t(QDate(2026, 3, 31), QTime(23, 59));
+    liste("TFStokRapor_UrunListesi.Varsayılan",
+          {{"Barkod", QStringLiteral("8690000000005")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Miktar", 3.0},
+           {"Fiyat", 12.5}, {"Tutar", 37.5}},
+          QStringLiteral("Ürünler Listesi"));
+    liste("TFStokRapor_HareketListesi.Detay Liste",
+          {{"IslemTarihi", t}, {"IslemYeri", QStringLiteral("Perakende Satış")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")},
+           {"IslemIzahi", QStringLiteral("AYŞE YILMAZ")}, {"Kullanici", QStringLiteral("KALFA")}, {"Miktar", 3.0},
+           {"Fiyat", 12.5}, {"Tutar", 37.5}},
+          QStringLiteral("Stok Hareketleri Listesi"));
+    liste("TFStokRapor_HareketListesi.Normal Liste",
+          {{"IslemTarihi", t}, {"IslemYeri", QStringLiteral("Perakende Satış")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")},
+           {"Miktar", 3.0}, {"Tutar", 37.5}},
+          QStringLiteral("Stok Hareketleri Listesi"));
+    liste("TFStokRapor_HareketListesi.Tek Kalem Liste",
+          {{"Barkod", QStringLiteral("8690000000005")}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"BasMevcut", 1.0},
+           {"Giren", 20.0}, {"Cikan", 5.0}, {"Mevcut", 16.0}},
+          QStringLiteral("Stok Hareketleri (Tek Kalem)"));
+    liste("TFStokRapor_BitimSuresiDolacakListesi.Varsayılan",
+          {{"IlacBitimTarihi", QDate(2026, 4, 1)}, {"AdiSoyadi", QStringLiteral("İSMAİL ÖZ")}, {"Gsm", QStringLiteral("5321112233")},
+           {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Adet", 2}},
+          QStringLiteral("Bitim Süresi Dolacak İlaçlar"));
+    liste("TFStokRapor_SatisKarlilik.Varsayılan",
+          {{"IslemTarihi", t}, {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"IslemYeri", QStringLiteral("Perakende Satışlar")},
+           {"Miktar", 3.0}, {"BirimSatisFiyat", 12.5}, {"SatisToplam", 37.5}, {"MaliyetToplami", 30.0},
+           {"KarTutariKdvli", 7.5}, {"KarOrani", 20.0}},
+          QStringLiteral("Satış Karlılık"));
+    liste("TFStokRapor_SatisAnalizListesi.Varsayılan",
+          {{"IslemNumarasi", 1}, {"IslemTarihi", t}, {"CariUnvani", QStringLiteral("AYŞE YILMAZ")},
+           {"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Miktar", 2.0}, {"Fiyat", 20.0}, {"Tutar", 40.0}, {"Iskonto", 3.0},
+           {"IskontoluTutar", 37.0}},
+          QStringLiteral("Satış Analiz Listesi"));
+    liste("TFStokRapor_ZamAlanUrunFirma.Varsayılan",
+          {{"UrunAdi", QStringLiteral("ŞURUP ÇİLEK")}, {"Firma", QStringLiteral("Öz İlaç")}, {"Durum", QStringLiteral("Zam Alan")},
+           {"FiyatTarihi", t}, {"EskiFiyat", 10.0}, {"YeniFiyat", 12.5}, {"ArtisMiktari", 2.5}, {"Mevcut", 15.0},
+           {"Tutar", 37.5}},
+          QStringLiteral("Zam Alan Ürün ve Firmalar"));
+    liste("TFStokAylik.Varsayılan",
+          {{"AyName", QStringLiteral("Şubat")}, {"Giren", 20.0}, {"Cikan", 4.0}, {"Mevcut", 16.0}},
+          QStringLiteral("Stok Aylık Rapor"));
+    liste("TFStokHastalar.Varsayılan",
+          {{"IslemTarihi", t}, {"HastaAdi", QStringLiteral("AYŞE YILMAZ")}, {"TcKimlik", QStringLiteral("11111111110")},
+           {"KurumAdi", QStringLiteral("SGK")}, {"Miktar", 2.0}, {"Fiyat", 20.0}, {"IslemYeri", QStringLiteral("Reçeteli Satış")}},
+          QStringLiteral("Ürünü Kullanan Hastalar Listesi"));
     return o;
 }
 

@@ -14,6 +14,7 @@
 #include "data/StokHareket.h"
 #include "retail/OkcTools.h"
 #include "retail/PerakendeSatisService.h"
+#include "common/ToolsNumbers.h"
 #include "tests/harness/OkcStandin.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/invoice/InvoiceFixture.h"
@@ -416,6 +417,125 @@ private slots:
         program->OkcMaxFisTutari = 4400;
         QCOMPARE(standin.Okunanlar().size(), 2);
         QVERIFY(standin.Kapat());
+    }
+
+    // Other goods kept by pack: a larger quantity takes the packs on hand,
+    // nearest expiry first, never an expired one or one the sale holds;
+    // nothing leaves the stock before the sale is saved.
+    void packsFillTheQuantity()
+    {
+        const int stok = urun(QStringLiteral("8691234000017"), 10, int(stIlacDisi));
+        const int fis = d.Fis(11, at(2024, 1, 1));
+        const int giris = d.Hareket(fis, stok, 11, 1, 4, at(2024, 1, 1));
+        const QDate bugun = QDate::currentDate();
+        const auto paket = [&](const char *seri, const QDate &miad) {
+            const int id = d.Seri(stok, QString::fromLatin1(seri), 1, 11, QDateTime(miad, QTime(0, 0)), QStringLiteral("L1"),
+                                  {{"BARKOD", QStringLiteral("8691234000017")}});
+            d.SeriHareket(id, giris, 11, 1);
+            return id;
+        };
+        const int gec = paket("GEC", bugun.addYears(2));
+        const int yakin = paket("YAKIN", bugun.addMonths(2));
+        paket("DOLMUS", bugun.addDays(-3));
+        const int orta = paket("ORTA", bugun.addYears(1));
+
+        auto s = servis();
+        const QString tid = s->UrunEkle(s->FindStokById(stok), {}, 1, 0);
+        const auto seriler = [&] {
+            QStringList l;
+            for (const auto &h : s->GetSeriMiadHareketleri(tid))
+                l << h->SeriNo;
+            return l;
+        };
+        QVERIFY(!s->SeriMiktariniTamamla(tid, 0 + 0)); // nothing to add
+        QVERIFY(s->SeriMiktariniTamamla(tid, 1));
+        QCOMPARE(seriler(), QStringList{QStringLiteral("YAKIN")});
+        QVERIFY(s->SeriMiktariniTamamla(tid, 3));
+        QCOMPARE(seriler(), (QStringList{QStringLiteral("YAKIN"), QStringLiteral("ORTA"), QStringLiteral("GEC")}));
+        // The expired pack is never taken: a fourth unit finds none.
+        QVERIFY(!s->SeriMiktariniTamamla(tid, 4));
+        QCOMPARE(seriler().size(), 3);
+        QVERIFY_THROWS_EXCEPTION(Exception, s->SeriMiktariniTamamla(tid, 2));
+        // Not saved yet: the packs are still on hand.
+        for (int seri : {gec, yakin, orta})
+            QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(), 1);
+    }
+
+    void cardPriceQuestions_data()
+    {
+        QTest::addColumn<int>("stokTipi");
+        QTest::addColumn<bool>("iegm");
+        QTest::addColumn<double>("yeni");
+        QTest::addColumn<QString>("indirimliSorusu");
+        QTest::addColumn<QString>("brutSorusu");
+        const QString ad = QStringLiteral("ÜRÜN 8691234000024");
+        QTest::newRow("other goods above the card")
+            << int(stIlacDisi) << false << 25.5
+            << QStringLiteral("[%1] adlı ürünün satış fiyatı [%2]\r\rkartındaki [%3] satış fiyatından büyük,\ryeni fiyat "
+                              "karta işlensin mi?")
+                   .arg(ad, Tools::CurrToStrF(25.5), Tools::CurrToStrF(20))
+            << QStringLiteral("%1 ürününe ait aktarılmak istenen fiyat [%2],\r\nkartındaki [%3]\r\nBu şartlarda fiyatın "
+                              "değişmesini istiyor musunuz ?")
+                   .arg(ad, Tools::CurrToStrF(25.5), Tools::CurrToStrF(20));
+        QTest::newRow("official price list") << int(stIlacDisi) << true << 25.5 << QString()
+                                             << QStringLiteral("%1 ürününe ait aktarılmak istenen fiyat [%2],\r\nkartındaki "
+                                                               "[%3]\r\nBu şartlarda fiyatın değişmesini istiyor musunuz ?")
+                                                    .arg(ad, Tools::CurrToStrF(25.5), Tools::CurrToStrF(20));
+        QTest::newRow("the card's price") << int(stIlacDisi) << false << 20.004 << QString() << QString();
+        QTest::newRow("below the card") << int(stIlacDisi) << false << 18.0 << QString()
+                                        << QStringLiteral("%1 ürününe ait aktarılmak istenen fiyat [%2],\r\nkartındaki "
+                                                          "[%3]\r\nBu şartlarda fiyatın değişmesini istiyor musunuz ?")
+                                               .arg(ad, Tools::CurrToStrF(18), Tools::CurrToStrF(20));
+        QTest::newRow("a drug's price is the card's")
+            << int(stIlac) << false << 25.5
+            << QStringLiteral("[%1] adlı ürünün satış fiyatı [%2]\r\rkartındaki [%3] satış fiyatından büyük,\ryeni fiyat "
+                              "karta işlensin mi?")
+                   .arg(ad, Tools::CurrToStrF(25.5), Tools::CurrToStrF(20))
+            << QString();
+    }
+    // The questions whether a typed price goes onto the card, and the price
+    // stored from today once the user says yes.
+    void cardPriceQuestions()
+    {
+        QFETCH(int, stokTipi);
+        QFETCH(bool, iegm);
+        QFETCH(double, yeni);
+        const QString barkod = QStringLiteral("8691234000024");
+        int id = d.Value(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = ?"), {barkod}).toInt();
+        if (id <= 0)
+            id = urun(barkod, 20);
+        d.Value(QStringLiteral("UPDATE STOK SET STOK_TIPI = ?, IEGM = ? WHERE ID = ? RETURNING ID"),
+                {stokTipi, iegm ? QStringLiteral("T") : QStringLiteral("F"), id});
+        d.Value(QStringLiteral("DELETE FROM STOK_FIYAT WHERE STOK_ID = ? AND ISLEM_TARIHI > ? RETURNING ID"),
+                {id, at(2020, 1, 1)});
+        auto s = servis();
+        TStok *stok = s->FindStokByIdRefreshed(id);
+        QTEST(TPerakendeSatisService::IndirimliFiyatSorusu(stok, yeni, 20), "indirimliSorusu");
+        QTEST(s->BrutFiyatSorusu(stok, yeni), "brutSorusu");
+        s->KartFiyatiniGuncelle(stok, yeni);
+        QCOMPARE(d.Value(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = ? ORDER BY "
+                                        "ISLEM_TARIHI DESC LIMIT 1"),
+                         {id, int(sfytSatis)})
+                     .toDouble(),
+                 Tools::RoundDecimal(yeni, 2));
+    }
+
+    // "Ürün Fiyatlarını Güncelle": a line sold below the card returns to it.
+    void repricingTakesTheCardPrice()
+    {
+        auto s = servis();
+        const int stok = urun(QStringLiteral("8691234000031"), 30);
+        s->UrunEkle(s->FindStokById(stok), {}, 2, 24);
+        QCOMPARE(s->GetStokHareketleri().front()->IndirimliFiyat, 24.0);
+        d.Fiyat(stok, int(sfytSatis), at(2021, 1, 1), 32);
+        s->FiyatlariGuncelle();
+        const int fis = s->Entity()->Id();
+        QVERIFY(fis > 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT INDIRIMLI_FIYAT FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fis}).toDouble(),
+                 32.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT TUTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fis}).toDouble(), 64.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT ISKONTO_TUTAR_1 FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {fis}).toDouble(),
+                 0.0);
     }
 };
 

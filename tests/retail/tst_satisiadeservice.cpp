@@ -1,6 +1,7 @@
 // Sale returns on a real database: a return of 100 books the return's
 // account movement and the cash paid back; two workstations get one return
-// per account and day (the database refuses the second, named); a pack sold
+// per account and day (the second refused before anything is written, named;
+// the unique index itself holds the day against a race); a pack sold
 // over the counter comes back and one still in stock is refused; the return
 // notice to the drug-tracking stand-in sends only what is due (not twice,
 // cancels only notified packs, devices never); the list by account and dates.
@@ -19,6 +20,8 @@
 #include "tests/invoice/InvoiceFixture.h"
 #include "tests/tracking/ItsStandin.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using invoicefx::InvoiceDb;
@@ -152,11 +155,19 @@ private slots:
         satir(b, stok);
         a.Save();
         QString hata;
-        try {
-            b.Save();
-        } catch (const Exception &e) {
-            hata = e.Message();
+        int tutan = 0;
+        {
+            // Refused before anything is written: no number drawn, no message.
+            kalmora::test::TRecordedInteraction kayit;
+            try {
+                b.Save();
+            } catch (const ESatisIadeGunuDolu &e) {
+                hata = e.Message();
+                tutan = e.SatisIadeId;
+            }
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList());
         }
+        QCOMPARE(tutan, a.Entity()->Id());
         QVERIFY2(hata.contains(QStringLiteral("(%1) başka bir iş istasyonunda kaydedildi").arg(a.Entity()->No())),
                  qPrintable(hata));
         QCOMPARE(iadeSayisi(c->Id()), 1);
@@ -172,6 +183,28 @@ private slots:
         yarin.Save();
         QCOMPARE(iadeSayisi(c->Id()), 2);
         QVERIFY(!a.GetSatisIadeByCariAndTarih(c->Id(), simdi.addDays(2)));
+    }
+
+    // The database itself keeps the day to one return, whatever a caller
+    // looked up before: a second row of the account's day is refused.
+    void uniqueIndexHoldsTheDay()
+    {
+        TCari *c = hesap(QStringLiteral("DİZİN"));
+        const QDateTime gun(QDate(2025, 5, 5), QTime(10, 0));
+        d.Fis(sftSatisIade, gun, c->Id());
+        const auto ekle = [&](const QDateTime &aTarih) {
+            QSqlQuery q(d.db);
+            q.prepare(QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, NO, CARI_ID) "
+                                     "VALUES (?, 1, 4, ?, ?, ?)"));
+            q.addBindValue(++d.nextId);
+            q.addBindValue(aTarih);
+            q.addBindValue(QStringLiteral("DZ%1").arg(d.nextId));
+            q.addBindValue(c->Id());
+            return q.exec() ? QString() : q.lastError().text();
+        };
+        QVERIFY(ekle(gun.addSecs(3600)).contains(QStringLiteral("uq_stok_fis_satis_iade_gun"), Qt::CaseInsensitive));
+        QCOMPARE(ekle(gun.addDays(1)), QString());
+        d.Exec(QStringLiteral("DELETE FROM STOK_FIS WHERE CARI_ID = ?"), {c->Id()}); // bare rows, no return of their own
     }
 
     // A pack sold over the counter comes back; one still in stock does not.

@@ -12,6 +12,7 @@
 #include "common/ToolsGS1.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
 #include "data/ProgramParametreleri.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
@@ -21,6 +22,7 @@
 #include "db/DatabaseObjects.h"
 #include "db/connection/ScriptRunner.h"
 #include "stock/StokSorgu.h"
+#include "stock/StokFisHesaplama.h"
 #include "stock/TakasService.h"
 #include "stock/TakipIstemcileri.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -281,6 +283,60 @@ private Q_SLOTS:
         QCOMPARE(s.FindCariById(cari->Id()), cari);
         QCOMPARE(s.FindCariByKod(cari->Kod()), cari);
         QCOMPARE(s.GetTakasByCari(cari->Id()).size(), 1);
+    }
+
+    // A patient swaps only where the pharmacy parameter lets every party
+    // kind swap; an account always does. The party's open swap is found
+    // again by a second service, and the party is named as the screens do.
+    void partyKinds_data()
+    {
+        QTest::addColumn<bool>("hasta");
+        QTest::addColumn<bool>("tumu");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("account") << false << false << true;
+        QTest::newRow("account, every kind") << false << true << true;
+        QTest::newRow("patient refused") << true << false << false;
+        QTest::newRow("patient, every kind") << true << true << true;
+    }
+    void partyKinds()
+    {
+        QFETCH(bool, hasta);
+        QFETCH(bool, tumu);
+        QFETCH(bool, acilir);
+        auto p = std::make_shared<TEczaneParametreleri>();
+        p->TakastaTumHesapTurleriGelsin = tumu;
+        TTakasService s(*d.manager);
+        s.SetEczaneParametreleri(p);
+        int id = 0;
+        QString ad;
+        if (hasta) {
+            id = d.manager->Save(std::make_unique<THasta>(QStringLiteral("TH%1").arg(++n), "Ayşe", "Takasçı")).Id();
+            ad = QStringLiteral("Ayşe Takasçı");
+        } else {
+            TCari *c = hesap(*d.manager);
+            id = c->Id();
+            ad = c->HesapUnvani();
+        }
+        if (!acilir) {
+            QVERIFY(!s.FindTakasCarisiById(id));
+            try {
+                s.AcikTakasiAc(id);
+                QFAIL("a patient's swap was opened");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), QStringLiteral("Hesap Ünvanı Boş Geçilemez"));
+            }
+            QCOMPARE(acikTakasSayisi(id), 0);
+            return;
+        }
+        QCOMPARE(TTakasService::TakasCarisiAdi(s.FindTakasCarisiById(id)), ad);
+        s.AcikTakasiAc(id);
+        satir(s, urun(), shrtGiris, 1, 10);
+        QCOMPARE(acikTakasSayisi(id), 1);
+        TTakasService s2(*d.manager);
+        s2.SetEczaneParametreleri(p);
+        s2.AcikTakasiAc(id);
+        QCOMPARE(s2.Entity()->Id(), s.Entity()->Id());
+        QCOMPARE(s2.GetStokHareketleriGiris().size(), size_t(1));
     }
 
     // Two workstations that both found no open swap of the account save at
@@ -1147,6 +1203,147 @@ private Q_SLOTS:
         for (const auto &k : l)
             gunler << QString::number(k->SiraNo);
         QCOMPARE(gunler.join(u','), kalan);
+    }
+
+    // A typed line: refused without quantity or price, skipped without a
+    // product; a stored line keeps room for its serials; a valid one is
+    // written and the new open swap stored with it.
+    void typedLine_data()
+    {
+        QTest::addColumn<int>("stok");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<double>("fiyat");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<int>("satirlar");
+        QTest::newRow("written") << 1 << 2.0 << 12.5 << QString() << 1;
+        QTest::newRow("no product") << 0 << 1.0 << 10.0 << QString() << 0;
+        QTest::newRow("no quantity") << 1 << 0.0 << 10.0 << QStringLiteral("Miktar Sıfır Olamaz!") << 0;
+        QTest::newRow("no price") << 1 << 1.0 << 0.0 << QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!") << 0;
+        QTest::newRow("negative price") << 1 << 1.0 << -3.0 << QStringLiteral("Girilen Ürünün Fiyat Sıfırdan Küçük Olamaz!")
+                                        << 0;
+    }
+    void typedLine()
+    {
+        QFETCH(int, stok);
+        QFETCH(double, miktar);
+        QFETCH(double, fiyat);
+        QFETCH(QString, hata);
+        QFETCH(int, satirlar);
+        fixture::SetRights({{TTakasService::YetkiBolumu() + QStringLiteral(".yeni"), true},
+                            {TTakasService::YetkiBolumu() + QStringLiteral(".düzelt"), true}});
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        s.AcikTakasiAc(cari->Id());
+        TStokHareketiDto dto;
+        dto.HareketTipi = shrtGiris;
+        dto.StokId = stok ? urun() : 0;
+        dto.Miktar = miktar;
+        dto.BrutFiyat = fiyat;
+        if (hata.isEmpty()) {
+            QCOMPARE(s.SatirKaydet(dto), satirlar > 0);
+        } else {
+            try {
+                s.SatirKaydet(dto);
+                QFAIL("the line was written");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), hata);
+            }
+        }
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK_HAREKET sh JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID "
+                                     "WHERE f.CARI_ID = $1"),
+                      {cari->Id()}),
+                 satirlar);
+        QCOMPARE(acikTakasSayisi(cari->Id()), satirlar);
+        if (satirlar > 0)
+            QCOMPARE(d.Value(QStringLiteral("SELECT sh.MIKTAR || '/' || sh.BRUT_FIYAT || '/' || sh.TUTAR FROM "
+                                            "STOK_HAREKET sh JOIN STOK_FIS f ON f.ID = sh.STOK_FIS_ID WHERE f.CARI_ID = $1"),
+                             {cari->Id()})
+                         .toString(),
+                     QStringLiteral("2/12.5/25"));
+    }
+
+    // A stored line of two packs takes no quantity below two.
+    void typedLineKeepsRoomForItsSerials()
+    {
+        fixture::SetRights({{TTakasService::YetkiBolumu() + QStringLiteral(".yeni"), true},
+                            {TTakasService::YetkiBolumu() + QStringLiteral(".düzelt"), true}});
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        s.AcikTakasiAc(cari->Id());
+        const int a = urun();
+        TStokHareket *h = satir(s, a, shrtGiris, 2, 10, {QStringLiteral("YS1"), QStringLiteral("YS2")});
+        TStokHareketiDto dto = TStokFisHesaplama::ToDto(*h, stIlac);
+        dto.TransientId = h->TransientId();
+        dto.Miktar = 1;
+        try {
+            s.SatirKaydet(dto);
+            QFAIL("the line was written");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(),
+                     QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin"));
+        }
+        QCOMPARE(sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {h->Id()}), 2);
+        dto.Miktar = 3;
+        QVERIFY(s.SatirKaydet(dto));
+        QCOMPARE(sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {h->Id()}), 3);
+    }
+
+    // A pack shows as a swap's exit only while that exit is its one movement.
+    void swapExitShows()
+    {
+        TTakasService s(*d.manager);
+        TCari *veren = hesap(*d.manager);
+        const int a = urun();
+        s.AcikTakasiAc(veren->Id());
+        satir(s, a, shrtGiris, 1, 10, {QStringLiteral("SX1")});
+        QVERIFY(!s.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
+        TTakasService t(*d.manager);
+        t.AcikTakasiAc(hesap(*d.manager)->Id());
+        satir(t, a, shrtCikis, 1, 10, {QStringLiteral("SX1")});
+        QVERIFY(!t.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
+        d.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID IN (SELECT ID FROM SERI_MIAD WHERE "
+                              "SERI_NO = 'SX1') AND STOK_HAREKET_ID IN (SELECT ID FROM STOK_HAREKET WHERE HAREKET_TIPI = 1)"));
+        QVERIFY(t.TakasCikisiGorunuyor(a, QStringLiteral("SX1"), kMiad));
+        QVERIFY(!t.TakasCikisiGorunuyor(a, QStringLiteral("SX9"), kMiad));
+    }
+
+    // The device-tracking request of a line: generated serials of one lot
+    // go as that lot with their count, another pack as itself; a cancel
+    // takes only the notified packs.
+    void deviceTrackingRequestOfLines()
+    {
+        TTakasService s(*d.manager);
+        TCari *cari = hesap(*d.manager);
+        s.New(ttAcik);
+        s.Entity()->SetCari(cari);
+        const int stok = urun({{"UTS", "T"}});
+        TStokHareket *h = satir(s, stok, shrtGiris, 4, 5,
+                                {QStringLiteral("LTA.1"), QStringLiteral("LTA.2"), QStringLiteral("LTA.3")},
+                                QDateTime::currentDateTime(), QStringLiteral("LTA"));
+        s.AddUpdateSeriMiadHareketi(h->TransientId(), QString(), shrtGiris, barkod(stok), QStringLiteral("TEK1"),
+                                    QStringLiteral("LTB"), kMiad, false, QString(), -1, 0, true, QString(), false);
+        s.Save();
+        h = s.FindStokHareketByTransientId(h->TransientId());
+        std::unique_ptr<TUTSIslemleriDto> istek = s.TakasUtsIstegi({h->TransientId()}, ttAlinan, false);
+        QCOMPARE(istek->TakasTipi, ttAlinan);
+        QCOMPARE(istek->FisBilgiDto->KurumNumarasi, cari->UtsKurumKodu());
+        QCOMPARE(istek->FisBilgiDto->BelgeNumarasi, s.Entity()->No());
+        QStringList ogeler;
+        for (const auto &i : istek->SeriItemsDtoList)
+            ogeler << i->PartiNo + u':' + i->SeriNo + u':' + QString::number(i->Adet);
+        QCOMPARE(ogeler.join(u','), QStringLiteral("LTA::3,LTB:TEK1:1"));
+        // The given side holds none of them; a cancel takes the notified ones only.
+        QVERIFY(s.TakasUtsIstegi({h->TransientId()}, ttVerilen, false)->SeriItemsDtoList.empty());
+        QVERIFY(s.TakasUtsIstegi({h->TransientId()}, ttAlinan, true)->SeriItemsDtoList.empty());
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET UTSBILDIRIM = 'T', UTSBILDIRIM_ID = 'B9' WHERE "
+                              "STOK_HAREKET_ID = $1 AND SERI_MIAD_ID IN (SELECT ID FROM SERI_MIAD WHERE SERI_NO = 'TEK1')"),
+               {h->Id()});
+        s.RefreshStokFisHareket();
+        std::unique_ptr<TUTSIslemleriDto> iptal = s.TakasUtsIstegi({h->TransientId()}, ttAlinan, true);
+        QCOMPARE(int(iptal->SeriItemsDtoList.size()), 1);
+        QCOMPARE(iptal->SeriItemsDtoList.front()->SeriNo, QStringLiteral("TEK1"));
+        QCOMPARE(iptal->SeriItemsDtoList.front()->BildirimId, QStringLiteral("B9"));
+        QVERIFY(iptal->SeriItemsDtoList.front()->IsBildirildi);
     }
 };
 

@@ -21,6 +21,7 @@ private slots:
     void removingOwnerDeletesChildren();
     void manyChildrenWrittenAndRemovedTogether();
     void selfReferencingListOfSingleTable();
+    void listsReferencesAndRefreshesOfManyAtOnce();
 
 private:
     std::unique_ptr<OrmFixture> fx;
@@ -400,6 +401,82 @@ void TestAssociations::selfReferencingListOfSingleTable()
     TGrupTemel *alt = ust->FAltGruplar.At(0);
     QVERIFY(dynamic_cast<TSehir *>(alt));
     QCOMPARE(alt->FUstGrup.Get(), ust);
+}
+
+// The lists of many owners in one statement, as each would have read its
+// own; many objects refreshed a class at a time; a row refreshed alone
+// keeps its lists and their unsaved changes.
+void TestAssociations::listsReferencesAndRefreshesOfManyAtOnce()
+{
+    Connection &c = *fx->conn;
+    QList<int> urunIds;
+    {
+        ObjectManager om(c);
+        for (int n = 1; n <= 3; ++n) {
+            auto u = std::make_unique<TUrun>();
+            u->FAdi = QStringLiteral("Toplu Okuma %1").arg(n);
+            for (int i = 0; i < n + 1; ++i) {
+                auto h = std::make_unique<THareket>();
+                h->FMiktar = n * 10 + i;
+                u->FHareketler.Add(std::move(h));
+            }
+            urunIds << om.Save(std::move(u)).FId;
+        }
+    }
+    ObjectManager om(c);
+    QList<TUrun *> urunler;
+    for (int id : urunIds)
+        urunler << om.Find<TUrun>(id);
+    int komut = 0;
+    const int hook = c.AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+    om.LoadLists(urunler, QStringLiteral("Hareketler"));
+    QCOMPARE(komut, 1);
+    QList<THareket *> hareketler;
+    for (int n = 0; n < urunler.size(); ++n) {
+        TUrun *u = urunler[n];
+        QVERIFY(u->FHareketler.IsLoaded());
+        QCOMPARE(u->FHareketler.Count(), n + 2);
+        int onceki = 0, sira = 0;
+        for (THareket *h : u->FHareketler.Items()) {
+            QVERIFY(h->FId > onceki);
+            onceki = h->FId;
+            QCOMPARE(h->FMiktar, double((n + 1) * 10 + sira++));
+            QCOMPARE(h->FUrun.Get(), u);
+            hareketler << h;
+        }
+    }
+    // Their owners are held: nothing is read for the references.
+    om.LoadReferences(hareketler, QStringLiteral("Urun"));
+    QCOMPARE(komut, 1);
+    QCOMPARE(hareketler.first()->FUrun.Get(), urunler.first());
+
+    auto c2 = fx->second(QStringLiteral("ws2_batch"));
+    c2->Execute(QStringLiteral("UPDATE HAREKET SET MIKTAR = MIKTAR + 100, ROW_VERSION = ROW_VERSION + 1 WHERE URUN_ID = $1"),
+                {urunIds.last()});
+    c2->Execute(QStringLiteral("UPDATE URUN SET ADI = 'Değişti', ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"),
+                {urunIds.first()});
+    komut = 0;
+    om.Refresh(QList<Entity *>(urunler.cbegin(), urunler.cend()));
+    // The products, then their movements.
+    QCOMPARE(komut, 2);
+    QCOMPARE(urunler.first()->FAdi, QStringLiteral("Değişti"));
+    om.LoadLists(urunler, QStringLiteral("Hareketler"));
+    for (THareket *h : urunler.last()->FHareketler.Items())
+        QVERIFY(h->FMiktar > 100);
+
+    // Only the row: the unsaved change of a movement stays.
+    c2->Execute(QStringLiteral("UPDATE URUN SET ADI = 'Yine', ROW_VERSION = ROW_VERSION + 1 WHERE ID = $1"),
+                {urunIds.first()});
+    THareket *degisen = urunler.first()->FHareketler.At(0);
+    degisen->FMiktar = -5;
+    komut = 0;
+    om.RefreshRow(urunler.first());
+    QCOMPARE(komut, 1);
+    c.RemoveStatementHook(hook);
+    QCOMPARE(urunler.first()->FAdi, QStringLiteral("Yine"));
+    QVERIFY(urunler.first()->FHareketler.IsLoaded());
+    QCOMPARE(urunler.first()->FHareketler.At(0), degisen);
+    QCOMPARE(degisen->FMiktar, -5.0);
 }
 
 QTEST_GUILESS_MAIN(TestAssociations)

@@ -15,6 +15,7 @@
 #include "data/KullaniciService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/StokDepartman.h"
+#include "data/DovizService.h"
 #include "retail/OkcTools.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "ui/FormResult.h"
@@ -35,8 +36,27 @@
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
+#include "ui/FRepoHareket.h"
+#include "ui/FRepoInput.h"
+#include "invoice/FaturaService.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "common/BStringList.h"
+#include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <tuple>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -141,7 +161,108 @@ protected:
     }
 };
 
-enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar };
+// The personal-invoice window, stood in for: notes what it was opened with.
+struct TSahisFaturasi {
+    int Acilma = 0;
+    int FisTipi = 0;
+    int CariId = 0;
+    QVariantList Satirlar;
+};
+TSahisFaturasi gSahis;
+class TFTestResmiFatura : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
+    Q_PROPERTY(int SelectedCariID MEMBER FCari)
+    Q_PROPERTY(QVariantList ResmiFaturaHareketleri MEMBER FSatirlar)
+public:
+    explicit TFTestResmiFatura(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        gSahis = {gSahis.Acilma + 1, FFisTipi, FCari, FSatirlar};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
+    }
+
+private:
+    int FFisTipi = 0, FCari = 0;
+    QVariantList FSatirlar;
+};
+
+// The private-prescription dialog, stood in for: takes every line it is given
+// off the sale (as a prescription would) and answers 1.
+struct TOzelRecete {
+    int Acilma = 0;
+    int FaturaId = 0;
+    QList<int> Satirlar;
+};
+TOzelRecete gOzel;
+class TFTestOzelRecete : public TFRepoInput {
+    Q_OBJECT
+    Q_PROPERTY(quintptr faturaServicePointer MEMBER FServis)
+    Q_PROPERTY(int FaturaId MEMBER FFaturaId)
+    Q_PROPERTY(quintptr StokHareketIdListPointer MEMBER FSatirlar)
+    Q_PROPERTY(int HastaId MEMBER FHasta)
+    Q_PROPERTY(bool RenkliReceteGonderim MEMBER FRenkli)
+public:
+    explicit TFTestOzelRecete(QWidget *aOwner) : TFRepoInput(aOwner) {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoInput::showEvent(aEvent);
+        const QList<int> satirlar = *reinterpret_cast<const QList<int> *>(FSatirlar);
+        gOzel = {gOzel.Acilma + 1, FFaturaId, satirlar};
+        auto *servis = reinterpret_cast<TFaturaService *>(FServis);
+        for (int id : satirlar)
+            servis->DeleteStokHareketiById(id);
+        servis->Save();
+        FormResult()->SetResult(1);
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
+    }
+
+private:
+    quintptr FServis = 0, FSatirlar = 0;
+    int FFaturaId = 0, FHasta = 0;
+    bool FRenkli = true;
+};
+
+// The serial list of the selection library, stood in for: picks the packs it is told.
+QList<int> gSeriler;
+int gSeriMax = 0;
+class TFTestStokSeriSec : public TFRepoSecim {
+    Q_OBJECT
+    Q_PROPERTY(int StokID MEMBER FStok)
+    Q_PROPERTY(int MaxSelectedCount MEMBER FMax)
+    Q_PROPERTY(bool SadecePerakendedenCikanlar MEMBER FPerakende)
+    Q_PROPERTY(quintptr SecilmisSerilerPointer MEMBER FSecilmis)
+public:
+    explicit TFTestStokSeriSec(QWidget *aOwner) : TFRepoSecim(aOwner) {}
+    void LoadBrowseList(bool) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoSecim::showEvent(aEvent);
+        gSeriMax = FMax;
+        QTimer::singleShot(0, this, [this] {
+            SelectionResult()->SelectedItems() << gSeriler;
+            SelectionResult()->SetResult(FormResultCode::Ok);
+            SetModalResult(FormResultCode::Ok);
+        });
+    }
+
+private:
+    int FStok = 0, FMax = 0;
+    bool FPerakende = false;
+    quintptr FSecilmis = 0;
+};
+
+enum { fTransientId, fId, fStokId, fBarkod, fUrunAdi, fKdvOrani, fMiktar, fBrutFiyat, fIndirimliFiyat, fTutar, fIskonto1,
+       fIskontoTutar1 };
 
 } // namespace
 
@@ -170,6 +291,17 @@ class tst_PerakendeSatis : public QObject {
         return f.findChild<TNorvik_cxCurrencyEdit *>(QString::fromLatin1(aAd));
     }
     double Sayi(const QString &sql, const QVariantList &p = {}) { return d.Value(sql, p).toDouble(); }
+    // One more ASPİRİN pack on hand.
+    int YeniPaket(const QString &aSeri)
+    {
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(9, 0));
+        const int fis = d.Fis(11, dun);
+        const int giris = d.Hareket(fis, m_aspirin, 11, 1, 1, dun);
+        const int seri = d.Seri(m_aspirin, aSeri, 1, 11, stockfx::at(2030, 6, 30), QStringLiteral("LOT1"),
+                                {{"BARKOD", kAspirin}});
+        d.SeriHareket(seri, giris, 11, 1);
+        return seri;
+    }
     static void Yaz(TNorvik_cxCurrencyEdit *aAlan, const QString &aMetin)
     {
         aAlan->setFocus();
@@ -497,8 +629,19 @@ private slots:
         gOnizleme = {};
         QAction *liste = form->findChild<QAction *>(QStringLiteral("btnPrint"));
         QVERIFY(liste && liste->isEnabled());
+        // Yes to the heading question: the headings typed in their window.
+        TDialogAnswers baslik;
+        baslik.expect(QStringLiteral("Başlık"), QString(), [](QWidget *aPencere) {
+            aPencere->findChild<QPlainTextEdit *>(QStringLiteral("memUstBaslik"))->setPlainText(QStringLiteral("ECZANE"));
+            aPencere->findChild<QPlainTextEdit *>(QStringLiteral("memAltBaslik"))->setPlainText(QStringLiteral("Geçmiş olsun"));
+            QVERIFY(pressDialogButton(aPencere, QStringLiteral("Tamam")));
+        });
         liste->trigger();
+        QVERIFY(baslik.waitAllAnswered());
         QTRY_COMPARE(gOnizleme.Acilma, 1);
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Adi, QStringLiteral("Basliklar"));
+        QCOMPARE(gOnizleme.VeriSetleri.value(1).Satirlar.value(0),
+                 (QVariantList{QStringLiteral("ECZANE"), QStringLiteral("Geçmiş olsun")}));
         QCOMPARE(gOnizleme.Bolum, QStringLiteral("TFPerakendeSatis"));
         QCOMPARE(gOnizleme.VeriSetleri.value(0).Adi, QStringLiteral("Fis Toplami"));
         QCOMPARE(gOnizleme.VeriSetleri.value(0).Satirlar.value(0).value(3).toDouble(), 40.0); // 2 x 20
@@ -604,6 +747,399 @@ private slots:
         liste->PressDelete();
         QVERIFY(m_record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("Yazdırılmış fiş silinemez")));
         QCOMPARE(m->rowCount(), sayi);
+    }
+
+    // The product panel of the focused line: prices, stock, the payer's
+    // price and the forward price while there is one.
+    void productPanel()
+    {
+        d.Fiyat(m_krem, sfytSatis, QDateTime(QDate::currentDate().addDays(10), QTime(0, 0)), 17);
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kKrem);
+        QTRY_COMPARE(form->findChild<QLabel *>(QStringLiteral("PnlUrunAdi"))->text(), QStringLiteral("KREM"));
+        const auto panel = [&](const char *ad) { return form->findChild<QLabel *>(QString::fromLatin1(ad))->text(); };
+        QCOMPARE(panel("Fiyat"), Tools::CurrToStrF(15));
+        QCOMPARE(panel("KurumFiyati"), QStringLiteral("ÖDENMEZ"));
+        QVERIFY(!panel("StokMevcudu").isEmpty());
+        QVERIFY(form->findChild<QWidget *>(QStringLiteral("ileriFiyatPanel"))->isVisible());
+        QCOMPARE(panel("ileriFiyat"), Tools::CurrToStrF(17));
+        QVERIFY(form->findChild<QTimer *>(QStringLiteral("tmrileriFiyat"))->isActive());
+        QVERIFY(!form->Satirlar()->Column(fBrutFiyat).ReadOnly); // other goods: the price is typed
+        scan(Barkod(*form), kParol);
+        QTRY_VERIFY(form->Satirlar()->Column(fBrutFiyat).ReadOnly); // a drug's is the card's
+        QTRY_COMPARE(form->findChild<QLabel *>(QStringLiteral("PnlUrunAdi"))->text(), QStringLiteral("PAROL"));
+        QVERIFY(!form->findChild<QWidget *>(QStringLiteral("ileriFiyatPanel"))->isVisible());
+        QVERIFY(!form->findChild<QTimer *>(QStringLiteral("tmrileriFiyat"))->isActive());
+        d.Value(QStringLiteral("DELETE FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT = 17 RETURNING ID"), {m_krem});
+    }
+
+    // A discounted price typed above the card's price of other goods asks
+    // whether the card takes it; yes stores it from today.
+    void discountedPriceAboveTheCard()
+    {
+        d.Exec(QStringLiteral("UPDATE STOK SET URUN_GRUBU_ID = ? WHERE ID = ?"), {d.Grup(QStringLiteral("GENEL"), 10, 2), m_krem});
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kKrem);
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->rowCount(), 1);
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(s->index(0, fIndirimliFiyat));
+        QVERIFY(grid->OpenEditor());
+        QWidget *editor = grid->ActiveEditor();
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line && editor)
+            line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("18"));
+        QTest::keyClick(line, Qt::Key_Return);
+        if (s->IsEditing())
+            s->PostShown();
+
+        QTRY_COMPARE(s->Value(0, fBrutFiyat).toDouble(), 18.0);
+        QVERIFY(m_record->Texts(QStringLiteral("question"))
+                    .contains(QStringLiteral("Onay|[KREM] adlı ürünün satış fiyatı [%1]\r\rkartındaki [%2] satış fiyatından "
+                                             "büyük,\ryeni fiyat karta işlensin mi?")
+                                  .arg(Tools::CurrToStrF(18), Tools::CurrToStrF(15))));
+        QTRY_COMPARE(Sayi(QStringLiteral("SELECT FIYAT FROM STOK_FIYAT WHERE STOK_ID = ? ORDER BY ISLEM_TARIHI DESC, ID DESC "
+                                         "LIMIT 1"),
+                          {m_krem}),
+                     18.0);
+        d.Value(QStringLiteral("DELETE FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT = 18 RETURNING ID"), {m_krem});
+    }
+
+    // The card terminals: the chosen one's commission, instalments only where allowed.
+    void cardTerminals()
+    {
+        TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        ep->BankaPosAdi1 = QStringLiteral("Ziraat");
+        ep->BankaPosAdi2 = QString();
+        ep->BankaPosAdi3 = QStringLiteral("Garanti");
+        ep->BankaKomisyonOrani1 = 1.5;
+        ep->BankaKomisyonOrani3 = 2.25;
+        ep->BankaTaksit1 = false;
+        ep->BankaTaksit3 = true;
+        auto form = Ac();
+        QVERIFY(form);
+        auto *pos = form->KrediKartiGrubu()->findChild<QComboBox *>(QStringLiteral("cbxKrediKartiPos"));
+        auto *komisyon = form->KrediKartiGrubu()->findChild<TNorvik_cxCurrencyEdit *>(QStringLiteral("cedKrediKartiKomisyon"));
+        auto *taksit = form->KrediKartiGrubu()->findChild<QSpinBox *>(QStringLiteral("sedKrediKartiTaksit"));
+        QCOMPARE(pos->count(), 2);
+        QCOMPARE(pos->currentText(), QStringLiteral("Ziraat"));
+        QCOMPARE(komisyon->Value().toDouble(), 1.5);
+        QVERIFY(!taksit->isEnabled());
+        pos->setCurrentIndex(1);
+        QCOMPARE(komisyon->Value().toDouble(), 2.25);
+        QVERIFY(taksit->isEnabled());
+        QVERIFY(form->findChild<QPushButton *>(QStringLiteral("btnKrediTaksit"))->isVisible());
+        // "Taksit" shows the group in a small window closed by "&Kapat"; the group stays the window's.
+        bool grupGorundu = false;
+        TDialogAnswers pencere;
+        pencere.expect(QStringLiteral("Taksit"), QString(), [&](QWidget *aPencere) {
+            grupGorundu = aPencere->findChild<QComboBox *>(QStringLiteral("cbxKrediKartiPos")) != nullptr;
+            QVERIFY(pressDialogButton(aPencere, QStringLiteral("Kapat")));
+        });
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnKrediTaksit")), Qt::LeftButton);
+        QVERIFY(pencere.waitAllAnswered());
+        QVERIFY(grupGorundu);
+        QCOMPARE(form->KrediKartiGrubu()->parentWidget(), form.get());
+        ep->BankaPosAdi3 = QString();
+    }
+
+    // A stored sale's date changes only with the edit right for its day.
+    void dateNeedsTheEditRight()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kParol);
+        QVERIFY(form->Service().Entity()->Id() > 0);
+        auto *tarih = form->findChild<TNorvik_cxDateEdit *>(QStringLiteral("dedTarih"));
+        fixture::SetRights(fixture::SectionRights({QStringLiteral("satışlar.perakendesatışlar"),
+                                                   QStringLiteral("satışlar.perakendesatışlar.günceltarih")},
+                                                  {QStringLiteral("yeni"), QStringLiteral("sil")}));
+        tarih->setFocus();
+        retypeText(tarih, QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+        Barkod(*form)->setFocus(); // leaving the box
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")}));
+        QTRY_COMPARE(tarih->Date(), QDate::currentDate());
+        QCOMPARE(m_record->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(m_record->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Hata|")));
+        // With the right the date moves.
+        tarih->setFocus();
+        retypeText(tarih, QDate::currentDate().addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
+        Barkod(*form)->setFocus(); // leaving the box
+        QCOMPARE(tarih->Date(), QDate::currentDate().addDays(-1));
+        QCOMPARE(m_record->Texts(QStringLiteral("message")).join(u'#'), QStringLiteral("Hata|Kullanıcının Kayıt Düzeltme Yetkisi Yok!"));
+    }
+
+    // The currency view: the latest rate of each currency, the amount due in
+    // it, a typed rate kept for today.
+    void currencyView()
+    {
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(15, 30));
+        TDovizService kurlar(*m_setup);
+        kurlar.AddUpdateKurDegeri(QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), dun, 40);
+        kurlar.AddUpdateKurDegeri(QStringLiteral("EUR"), QStringLiteral("EURO"), dun, 50);
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=4").arg(kParol)}); // 80 due
+        QVERIFY(form);
+        form->DovizListesiniDoldur();
+        QGroupBox *g = form->DovizGrubu();
+        auto *cins = g->findChild<QComboBox *>(QStringLiteral("cbxDovizCinsi"));
+        QCOMPARE(cins->count(), 2);
+        QVERIFY(g->findChild<QLabel *>(QStringLiteral("lblInfo"))->text().contains(QStringLiteral("15:30 tarihinde belirlenen")));
+        const int usd = cins->findText(QStringLiteral("ABD DOLARI"));
+        cins->setCurrentIndex(usd);
+        form->DovizSecildi(usd);
+        auto *dovizTutari = g->findChild<TNorvik_cxCurrencyEdit *>(QStringLiteral("cedDovizTutar"));
+        QCOMPARE(dovizTutari->Value().toDouble(), 2.0);
+        QCOMPARE(g->findChild<QLabel *>(QStringLiteral("lblDovizKodu"))->text(), QStringLiteral("USD"));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->GetAyarAsInteger(
+                     QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), -1),
+                 usd);
+        auto *kur = g->findChild<QLineEdit *>(QStringLiteral("bedKurDeger"));
+        kur->setText(QLocale().toString(32.0, 'f', 2));
+        form->DovizSecildi(-1);
+        QCOMPARE(dovizTutari->Value().toDouble(), 2.5);
+        // 2 dollars taken at 32 for the 80 due: the 16 short become the discount.
+        form->DovizGrubu()->show();
+        dovizTutari->setFocus();
+        retypeText(dovizTutari, QStringLiteral("2"));
+        g->findChild<QLineEdit *>(QStringLiteral("bedKurDeger"))->setFocus(); // leaving the amount
+        QTRY_COMPARE(Alan(*form, "cedFaturaIskontoTutari")->Value().toDouble(), 16.0);
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 64.0);
+        form->DovizGrubu()->hide();
+        form->KurDegeriSakla();
+        QVERIFY(m_record->Texts(QStringLiteral("question")).contains(QStringLiteral("Onay|[USD] Kur Değeri Güncellenecektir. \r\nDevam etmek istiyor musunuz?")));
+        QCOMPARE(Sayi(QStringLiteral("SELECT DEGER FROM DOVIZ WHERE KODU = 'USD' AND TARIH = ?"),
+                      {QDateTime(QDate::currentDate(), QTime(0, 0))}),
+                 32.0);
+    }
+
+    // "Yeni" on the serial bar picks packs from stock onto the focused line.
+    void serialsPickedFromStock()
+    {
+        const THookRegistration secici = PencereKaydet<TFTestStokSeriSec>(QStringLiteral("TFStokSeriSec"));
+        auto form = Ac();
+        QVERIFY(form);
+        const int paket = YeniPaket(QStringLiteral("SER3"));
+        scan(Barkod(*form), kAspirin); // no pack: asks nothing while the warning is off
+        QCOMPARE(form->Satirlar()->rowCount(), 1);
+        const QString tid = form->Satirlar()->Value(0, fTransientId).toString();
+        QCOMPARE(form->Service().GetSeriMiadHareketleri(tid).size(), 0u);
+        gSeriler = {paket};
+        form->SeriGrid()->setFocus();
+        QTest::keyClick(form->SeriGrid(), Qt::Key_Insert); // Ins is the serial bar's "Yeni"
+        QTRY_COMPARE(form->Service().GetSeriMiadHareketleri(tid).size(), 1u);
+        QCOMPARE(gSeriMax, 1);
+        QCOMPARE(form->Service().GetSeriMiadHareketleri(tid).front()->SeriNo, QStringLiteral("SER3"));
+        QTRY_COMPARE(form->SeriHareketleri()->rowCount(), 1);
+        // A second pack does not fit a quantity of 1.
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!"));
+        form->Button(QStringLiteral("btnSeriNew"))->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        const int fisId = form->Service().Entity()->Id();
+        QTRY_COMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET h ON h.ID = "
+                                            "m.STOK_HAREKET_ID WHERE h.STOK_FIS_ID = ?"),
+                             {fisId})
+                         .toInt(),
+                     1);
+
+    }
+
+    // Other goods kept by pack: a quantity raised with the plus key takes
+    // the nearest-expiry packs on hand.
+    void plusKeyTakesPacks()
+    {
+        const QString barkod = QStringLiteral("8690000000059");
+        const int bandaj = d.Urun(barkod, QStringLiteral("BANDAJ"), 0, {{"STOK_TIPI", 2}});
+        d.Fiyat(bandaj, sfytSatis, QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)), 5);
+        const int fis = d.Fis(11, QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)));
+        const int giris = d.Hareket(fis, bandaj, 11, 1, 3, QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)));
+        for (const auto &[seri, ay] : {std::pair{"B2", 8}, std::pair{"B1", 4}, std::pair{"B3", 12}}) {
+            const int id = d.Seri(bandaj, QString::fromLatin1(seri), 1, 11,
+                                  QDateTime(QDate::currentDate().addMonths(ay), QTime(0, 0)), QStringLiteral("L"),
+                                  {{"BARKOD", barkod}});
+            d.SeriHareket(id, giris, 11, 1);
+        }
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), barkod); // other goods leave with their nearest pack
+        TGridModel *s = form->Satirlar();
+        QCOMPARE(s->rowCount(), 1);
+        const QString tid = s->Value(0, fTransientId).toString();
+        const auto seriler = [&] {
+            QStringList l;
+            for (const auto &h : form->Service().GetSeriMiadHareketleri(tid))
+                l << h->SeriNo;
+            return l;
+        };
+        QCOMPARE(seriler(), QStringList{QStringLiteral("B1")});
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        grid->setFocus();
+        grid->setCurrentIndex(s->index(0, fMiktar));
+        QTest::keyClick(grid, Qt::Key_Plus, Qt::KeypadModifier);
+        QTRY_COMPARE(s->Value(0, fMiktar).toDouble(), 2.0);
+        QCOMPARE(seriler(), (QStringList{QStringLiteral("B1"), QStringLiteral("B2")}));
+    }
+
+    // "Şahıs Faturası" hands the sale's lines to the personal invoice by
+    // class name, and stays off while that window is not there.
+    void personalInvoiceFromTheSale()
+    {
+        {
+            auto form = Ac();
+            QVERIFY(form);
+            QVERIFY(!form->Button(QStringLiteral("btnSahFat"))->isEnabled());
+        }
+        const THookRegistration pencere = PencereKaydet<TFTestResmiFatura>(QStringLiteral("TFResmiFatura"));
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=2,%2=1").arg(kParol, kKrem)});
+        QVERIFY(form);
+        QVERIFY(form->Button(QStringLiteral("btnSahFat"))->isEnabled());
+        gSahis = {};
+        form->Button(QStringLiteral("btnSahFat"))->trigger();
+        QTRY_COMPARE(gSahis.Acilma, 1);
+        QCOMPARE(gSahis.FisTipi, int(sftPerakendeSatis));
+        QCOMPARE(gSahis.CariId, -1);
+        QCOMPARE(gSahis.Satirlar.size(), 2);
+        QCOMPARE(gSahis.Satirlar.value(0).toMap().value(QStringLiteral("Aciklama")).toString(), QStringLiteral("PAROL"));
+        QCOMPARE(gSahis.Satirlar.value(0).toMap().value(QStringLiteral("Miktar")).toDouble(), 2.0);
+    }
+
+    // "Özel Reçeteye Gönder" hands the marked lines to the private
+    // prescription; a sale it takes every line of goes, and a new one starts.
+    void privatePrescriptionTakesTheLines()
+    {
+        const THookRegistration pencere = PencereKaydet<TFTestOzelRecete>(QStringLiteral("TFOzelRecete"));
+        fixture::SetRights(fixture::SectionRights({QStringLiteral("satışlar.perakendesatışlar"),
+                                                   QStringLiteral("satışlar.perakendesatışlar.günceltarih"),
+                                                   QStringLiteral("satışlar.reçetelisatışlar"),
+                                                   QStringLiteral("satışlar.reçetelisatışlar.günceltarih")}));
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=1,%2=1").arg(kParol, kKrem)});
+        QVERIFY(form);
+        QVERIFY(form->Button(QStringLiteral("btnOzelReceteyeGonder"))->isEnabled());
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(fisId > 0);
+        form->Satirlar()->SetMarked(0, true);
+        form->Satirlar()->SetMarked(1, true);
+        gOzel = {};
+        form->Button(QStringLiteral("btnOzelReceteyeGonder"))->trigger();
+        QTRY_COMPARE(gOzel.Acilma, 1);
+        QVERIFY(m_record->Texts(QStringLiteral("question"))
+                    .contains(QStringLiteral("Onay|Seçili ürünler ve özel reçeteye aktarılacaktır.\r\nDevam etmek istiyor "
+                                             "musunuz?")));
+        QCOMPARE(gOzel.FaturaId, fisId);
+        QCOMPARE(gOzel.Satirlar.size(), 2);
+        QTRY_COMPARE(form->Service().Entity()->Id(), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(), 0);
+        QCOMPARE(form->Satirlar()->rowCount(), 0);
+        fixture::SetRights(fixture::SectionRights(
+            {QStringLiteral("satışlar.perakendesatışlar"), QStringLiteral("satışlar.perakendesatışlar.günceltarih")}));
+    }
+
+    // The data-matrix texts of the marked lines go to the program's file.
+    void dataMatrixFile()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        YeniPaket(QStringLiteral("SER4"));
+        scan(Barkod(*form), paket(kAspirin, QStringLiteral("SER4")));
+        QFile::remove(TFPerakendeSatis::KareBarkodDosyasi());
+        form->Satirlar()->SetMarked(0, true);
+        form->SeriBilgileriniDosyayaKaydet();
+        QFile f(TFPerakendeSatis::KareBarkodDosyasi());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString metin = QString::fromUtf8(f.readAll());
+        QVERIFY2(metin.contains(QStringLiteral("SER4")), qPrintable(metin));
+        QVERIFY(m_record->Texts(QStringLiteral("message")).value(0).startsWith(QStringLiteral("Bilgi|Serileriniz başarıyla ")));
+
+    }
+
+    // The list's personal invoice of the marked sales, the serial rows of
+    // the focused line with their data-matrix copy, the context values of
+    // the pop-ups and the product search.
+    void saleListCommands()
+    {
+        auto liste = TFRepoForm::CreateAndSetupForm<TFPerakendeSatisSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        QVERIFY(showActive(liste.get()));
+        TGridModel *m = liste->BrowseGridModel();
+        QTRY_VERIFY(m->rowCount() >= 3);
+        QVERIFY(!liste->findChild<QAction *>(QStringLiteral("btnSahisFaturasi"))->isEnabled());
+        int basili = -1;
+        for (int r = 0; r < m->rowCount() && basili < 0; ++r)
+            if (m->Value(r, 10).toString() == QStringLiteral("Yazdırıldı") && m->Value(r, 4).toDouble() == 65.0)
+                basili = r; // the first test's sale: three lines, one pack
+        QVERIFY(basili >= 0);
+        liste->BrowseGrid()->setCurrentIndex(m->index(basili, 1));
+        QTRY_COMPARE(liste->Satirlar()->rowCount(), 3);
+        QCOMPARE(liste->CariContextYaz(), m_perakende);
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveCariGrup")), QStringLiteral("2"));
+        liste->DetailGrid()->setCurrentIndex(liste->Satirlar()->index(0, 0));
+        QVERIFY(liste->PublishContext());
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(m_aspirin));
+        QTRY_COMPARE(liste->SeriSatirlari()->rowCount(), 1);
+        liste->SeriGrid()->setCurrentIndex(liste->SeriSatirlari()->index(0, 1));
+        QGuiApplication::clipboard()->clear();
+        liste->KarekodKopyala();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 Tools::KarekodOlustur(kAspirin, QStringLiteral("SER1"), QStringLiteral("LOT1"),
+                                       Tools::DateToStrKarekodFormat(QDate(2030, 6, 30)), QStringLiteral("-")));
+
+        // By product: only the sales with KREM.
+        auto *cins = liste->findChild<QComboBox *>(QStringLiteral("cbxSearch"));
+        QCOMPARE(cins->itemText(0), QStringLiteral("Ürün Adına Göre"));
+        QVERIFY(liste->findChild<QWidget *>(QStringLiteral("sbeStok"))->isVisible());
+        liste->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeStok"))->ShowItemId(m_krem);
+        QTest::mouseClick(liste->findChild<QPushButton *>(QStringLiteral("btnSearch")), Qt::LeftButton);
+        QTRY_VERIFY(m->rowCount() >= 1);
+        const int kremli = d.Value(QStringLiteral("SELECT count(DISTINCT f.ID) FROM STOK_FIS f JOIN STOK_HAREKET h ON "
+                                                  "h.STOK_FIS_ID = f.ID WHERE f.FIS_TIPI = 2 AND h.STOK_ID = ? AND "
+                                                  "f.TARIH >= current_date"),
+                                   {m_krem})
+                               .toInt();
+        QCOMPARE(m->rowCount(), kremli);
+        cins->setCurrentIndex(1);
+        QVERIFY(liste->findChild<QLineEdit *>(QStringLiteral("edtKarekod"))->isVisible());
+        QCOMPARE(m->rowCount(), kremli); // changing the kind does not reload
+
+        // Personal invoice of two marked sales: all their lines, no account.
+        const THookRegistration pencere = PencereKaydet<TFTestResmiFatura>(QStringLiteral("TFResmiFatura"));
+        liste->close();
+        liste = TFRepoForm::CreateAndSetupForm<TFPerakendeSatisSec>(nullptr, {QStringLiteral("SelectionMode"), true});
+        QVERIFY(showActive(liste.get()));
+        m = liste->BrowseGridModel();
+        QTRY_VERIFY(m->rowCount() >= 3);
+        // "#" is the first column seen: the row's place, counted below.
+        QCOMPARE(m->Column(13).Caption, QStringLiteral("#"));
+        QCOMPARE(liste->BrowseGrid()->horizontalHeader()->visualIndex(13), 0);
+        QCOMPARE(m->Value(0, 13).toInt(), 1);
+        liste->findChild<QAction *>(QStringLiteral("btnSelectAll"))->trigger();
+        QCOMPARE(m->MarkCount(), m->rowCount());
+        liste->findChild<QAction *>(QStringLiteral("btnClearAll"))->trigger();
+        QCOMPARE(m->MarkCount(), 0);
+        QAction *sahis = liste->findChild<QAction *>(QStringLiteral("btnSahisFaturasi"));
+        QVERIFY(sahis->isEnabled());
+        m_record->Entries.clear();
+        sahis->trigger();
+        QCOMPARE(m_record->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|Space tuşu ile satır seçmelisiniz.!")});
+        int satirSayisi = 0;
+        for (int r : {0, 1}) {
+            m->SetMarked(r, true);
+            satirSayisi += d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"),
+                                   {m->Value(r, 0).toInt()})
+                               .toInt();
+        }
+        gSahis = {};
+        sahis->trigger();
+        QTRY_COMPARE(gSahis.Acilma, 1);
+        QCOMPARE(gSahis.Satirlar.size(), satirSayisi);
+        QCOMPARE(gSahis.CariId, -1);
+        QCOMPARE(gSahis.FisTipi, int(sftPerakendeSatis));
     }
 };
 

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "stock/forms/FGunlukStokBelgesi.h"
+
+#include <memory>
+
+class QLabel;
+class QTextEdit;
+class TBorcIlacService;
+class THasta;
+class TNorvik_cxSearchButtonEdit;
+class TStokService;
+
+// "Borç İlaç": the drugs a patient took before the prescription that covers
+// them, one document per patient. Every posted or deleted line and every
+// pack is saved at once; the rules are the owed-drug service's. The menu
+// moves selected lines on, brings prices up to date and reads or writes the
+// packs as data-matrix texts.
+class TFBorcIlac : public TFGunlukStokBelgesi {
+    Q_OBJECT
+    Q_PROPERTY(int HastaID READ HastaID WRITE SetHastaID)
+public:
+    explicit TFBorcIlac(QWidget *aOwner = nullptr);
+    ~TFBorcIlac() override;
+
+    TBorcIlacService &Service() const { return *FService; }
+    int HastaID() const { return FHastaId; }
+    void SetHastaID(int aId) { FHastaIdAcilis = aId; }
+    THasta *SeciliHasta() const;
+    // The patient chosen (-1: none): its document loaded and shown.
+    void HastaSec(int aHastaId);
+
+    TNorvik_cxSearchButtonEdit *sbeHastaID = nullptr;
+    QLabel *lblHastaBakiyesi = nullptr;
+    QLabel *lblToplamBorcIlac = nullptr;
+    QLabel *lblIsaretliToplam = nullptr;
+    QLabel *lblMevcut = nullptr;
+    QLabel *lblFiyat = nullptr;
+    QLabel *lblFiyatTarihi = nullptr;
+    QTextEdit *reNotlar = nullptr;
+
+    // The transient ids of the selected rows, in grid order.
+    QStringList SeciliSatirlar() const;
+    double IsaretliToplam() const;
+
+    void btnPrintClick() override;
+    void btnItsOnayClick() override;
+    void btnAileFertleriBakiyeClick();
+    void btnAileFertleriBorcIlacClick();
+    void btnSahisFatClick();
+    // The menu of the owed lines (by the item's name).
+    void btnBorcluUrunlerClick();
+    void btnBorcluHastalarClick();
+    void btnUrunFiyatGuncelleClick();
+    void btnReceteOlusturClick();
+    void btnPerakendeOlusturClick();
+    void btnSeriBilgileriClick();
+    void btnSeriKaydetClick();
+    void btnSeriDosyadanAlClick(const QString &aDosya = {});
+    // The file the serials are written to: Set/KareBarkod.txt beside the program.
+    static QString KareBarkodDosyasi();
+    Q_INVOKABLE bool PublishContext();
+
+protected:
+    TStokFisServiceCore &Servis() override;
+    QList<kalmora::ui::TGridColumn> Sutunlar() const override;
+    QVariantList Satir(const TStokHareketiDto &aDto) const override;
+    void GunuAc(const QDateTime &aTarih) override;
+    QDateTime BelgeyiAc(int aStokFisId) override;
+    QString SatirKaydet(const QVariantList &aValues) override;
+    void SatirSil(const QString &aTransientId) override;
+    void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) override;
+    void UrunSecildi(int aStokId) override;
+    void DuzenlemeKontrol(bool aYeni) override;
+    void SatirOdaklandi(int aRow) override;
+    void YeniSatir(int aRow) override;
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void UrunGir(int aStokId, const kalmora::ui::TOkunanKod &aKod);
+    void AltBilgileriYenile();
+    QAction *Eylem(const char *aAd, const char *aBaslik, std::function<void()> aIs, QMenu *aMenu);
+    QString HastaAdiSoyadi() const;
+
+    std::unique_ptr<TBorcIlacService> FService;
+    std::unique_ptr<TStokService> FStokService;
+    int FHastaId = -1;
+    int FHastaIdAcilis = 0;
+    bool FHastaSeciliyor = false;
+    QList<QAction *> FHastaEylemleri;
+};

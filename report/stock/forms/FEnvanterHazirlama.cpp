@@ -1,0 +1,224 @@
+#include "report/stock/forms/FEnvanterHazirlama.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "report/RaporSorgusu.h"
+#include "report/data/EnvanterDosyasi.h"
+#include "report/forms/FRaporOnizleme.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace ApplicationConsts;
+
+TFEnvanterHazirlama::TFEnvanterHazirlama(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+{
+    setWindowTitle(QStringLiteral("Envanter Hazırlama"));
+    dtEnvanterTarihi = TarihKutusu(QStringLiteral("Envanter Tarihi"), QStringLiteral("dtEnvanterTarihi"));
+    dtEnvanterTarihi->SetDate(QDate::currentDate());
+    lcbBaslangicStok = Satir(QStringLiteral("Başlangıç Stok"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicStok"));
+    lcbBitisStok = Satir(QStringLiteral("Bitiş Stok"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisStok"));
+    cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
+    cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    QStringList kdvler{QStringLiteral("Hepsi")};
+    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
+        for (double k : {p->Kdv1, p->Kdv2, p->Kdv3, p->Kdv4, p->Kdv5, p->Kdv6, p->Kdv7})
+            kdvler << QString::number(k, 'g', QLocale::FloatingPointShortest);
+    cbxKdv = Satir(QStringLiteral("KDV Oranı"), SabitListe(kdvler, QStringLiteral("cbxKdv")), QStringLiteral("cbxKdv"));
+    lcbDurum = DurumListesi();
+    chkBorcIlac = Secim(QStringLiteral("Borç İlaçları Getir"), QStringLiteral("chkBorcIlac"));
+    chkEldekiler = Secim(QStringLiteral("Sadece Eldeki Ürünleri Listele"), QStringLiteral("chkEldekiler"));
+    lcbMaliyetTuru = Satir(QStringLiteral("Maliyet Türü"),
+                           SabitListe(EnumCaptions<TEnvanterRaporMaliyetTuru>(), QStringLiteral("lcbMaliyetTuru")),
+                           QStringLiteral("lcbMaliyetTuru"));
+    lcbMaliyetTuru->setCurrentIndex(ermtSonAlisFiyati);
+    lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"),
+                            SabitListe(EnumCaptions<TEnvanterRaporSiralamaTipi>(), QStringLiteral("lcbSiralamaTipi")),
+                            QStringLiteral("lcbSiralamaTipi"));
+    lcbFiyatTuru = Satir(QStringLiteral("Fiyat Türü"),
+                         SabitListe(EnumCaptions<TEnvanterRaporFiyatTuru>(), QStringLiteral("lcbFiyatTuru")),
+                         QStringLiteral("lcbFiyatTuru"));
+    lcbFiyatTuru->setVisible(false);
+    connect(lcbMaliyetTuru, &QComboBox::currentIndexChanged, this,
+            [this](int aIndex) { lcbFiyatTuru->setVisible(aIndex == ermtSatisFiyatiMaliyetHaric); });
+
+    FDataSourceColumnsList = {{QStringLiteral("Barkod"), QStringLiteral("Barkod")},
+                              {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
+                              {QStringLiteral("Mevcut"), QStringLiteral("Mevcut")},
+                              {QStringLiteral("KdvOrani"), QStringLiteral("Kdv Oranı")},
+                              {QStringLiteral("Kar"), QStringLiteral("Kar %")},
+                              {QStringLiteral("Maliyet"), QStringLiteral("Maliyet")},
+                              {QStringLiteral("MaliyetTutar"), QStringLiteral("Maliyet Tutar")},
+                              {QStringLiteral("UrunGrubu"), QStringLiteral("Ürün Grubu")},
+                              {QStringLiteral("Firma"), QStringLiteral("Firma")}};
+    FDataSourceColumnsWidths = {{QStringLiteral("Barkod"), 40},  {QStringLiteral("UrunAdi"), 80},
+                                {QStringLiteral("Mevcut"), 20},  {QStringLiteral("KdvOrani"), 20},
+                                {QStringLiteral("Kar"), 20},     {QStringLiteral("Maliyet"), 20},
+                                {QStringLiteral("MaliyetTutar"), 20}, {QStringLiteral("UrunGrubu"), 20},
+                                {QStringLiteral("Firma"), 20}};
+    for (const char *b : {"UrunAdi", "MaliyetTutar", "Kar", "Mevcut"})
+        FDataSourceColumnsBolds.insert(QLatin1String(b), true);
+    StokIdEnAz = 1;
+
+    // The "Alt Toplamlar" page.
+    tsAltToplamlar = new QWidget(RaporPageControl);
+    tsAltToplamlar->setObjectName(QStringLiteral("tsAltToplamlar"));
+    RaporPageControl->addTab(tsAltToplamlar, QStringLiteral("Alt Toplamlar"));
+    dsAltToplam = new kalmora::ui::TGridModel(this);
+    dsAltToplam->setObjectName(QStringLiteral("dsAltToplam"));
+    grdAltToplam = new kalmora::ui::TNorvik_cxGrid(tsAltToplamlar);
+    grdAltToplam->setObjectName(QStringLiteral("grdAltToplam"));
+    grdAltToplam->SetDataSource(dsAltToplam);
+    grdAltToplam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *l = new QVBoxLayout(tsAltToplamlar);
+    l->addWidget(grdAltToplam);
+    connect(RaporPageControl, &QTabWidget::currentChanged, this, [this] {
+        const bool alt = RaporPageControl->currentWidget() == tsAltToplamlar;
+        TasarimiSec(alt ? QStringLiteral("Alt Toplam") : QStringLiteral("Varsayılan"));
+        if (alt)
+            Calistir([this] { AltToplamlariHesapla(); });
+    });
+
+    QAction *csv = BarManager->addAction(QStringLiteral("Csv Aktar"));
+    csv->setObjectName(QStringLiteral("btnCsvAktar"));
+    connect(csv, &QAction::triggered, this, [this] { Calistir([this] { CsvAktar(); }); });
+    if (QAction *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
+        QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
+        connect(yazdir, &QAction::triggered, this, [this] { Calistir([this] { EnvanterYazdir(); }); });
+    }
+}
+
+TFEnvanterHazirlama::~TFEnvanterHazirlama() = default;
+
+QDateTime TFEnvanterHazirlama::EnvanterTarihi() const
+{
+    return QDateTime(dtEnvanterTarihi->Date(), QTime(23, 59, 59, 0));
+}
+
+TRaporSorgu TFEnvanterHazirlama::Sorgu(bool aAltToplam) const
+{
+    bool ok = false;
+    const double kdv = cbxKdv->currentIndex() <= 0 ? -1 : cbxKdv->currentText().toDouble(&ok);
+    const int durum = lcbDurum->currentIndex() == 0 ? 0 : lcbDurum->currentIndex() == 1 ? 1 : 2;
+    const auto maliyet = TEnvanterRaporMaliyetTuru(qBound(0, lcbMaliyetTuru->currentIndex(), int(ermtSatisFiyatiMaliyetHaric)));
+    const auto fiyat = lcbFiyatTuru->currentIndex() == 1 ? erftEnvanterTarihindekiSatisFiyat : erftAktifSatisFiyat;
+    if (aAltToplam)
+        return TStokRaporService::GetEnvanterAltToplamListesiSorgusu(
+            EnvanterTarihi(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), Secililer(cbxUrunGrubu),
+            Secililer(cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, chkEldekiler->isChecked(), chkBorcIlac->isChecked());
+    return TStokRaporService::GetEnvanterListesiSorgusu(
+        EnvanterTarihi(), lcbBaslangicStok->currentText(), lcbBitisStok->currentText(), Secililer(cbxUrunGrubu),
+        Secililer(cbxFirma), kdv, TDurumTipi(durum), maliyet, fiyat, chkEldekiler->isChecked(), chkBorcIlac->isChecked(),
+        TEnvanterRaporSiralamaTipi(qMax(0, lcbSiralamaTipi->currentIndex())));
+}
+
+void TFEnvanterHazirlama::btnShowReportClick()
+{
+    TFStokRaporEkrani::btnShowReportClick();
+    const TRaporSorgu s = Sorgu(false);
+    SetDataSourceList(SorguCalistir(s.Sql, s.Params));
+    AltToplamlariHesapla();
+    LoadDataSourceListToGrid(true);
+}
+
+void TFEnvanterHazirlama::AltToplamlariHesapla()
+{
+    // One row: on the screen's own connection, without the worker's window.
+    FAltToplam = FStokRaporService->Calistir(Sorgu(true));
+    FAltToplam->Adi = QStringLiteral("Alt Toplamlar");
+    LoadResultListToGrid(*FAltToplam,
+                         {{QStringLiteral("SatisFiyatToplamKdvli"), QStringLiteral("Satış Fiyat Toplamı (KDVLİ)")},
+                          {QStringLiteral("SatisFiyatToplamKdvsiz"), QStringLiteral("Satış Fiyat Toplamı (KDVSİZ)")},
+                          {QStringLiteral("MaliyetToplami"), QStringLiteral("Maliyet Toplamı(KDVsiz)")}},
+                         dsAltToplam, grdAltToplam, true);
+}
+
+void TFEnvanterHazirlama::TasarimiSec(const QString &aAd)
+{
+    const int i = cbxRaporTasarim->findText(aAd, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        cbxRaporTasarim->setCurrentIndex(i);
+}
+
+void TFEnvanterHazirlama::EnvanterYazdir()
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    if (!FAltToplam)
+        AltToplamlariHesapla();
+    const bool alt = RaporPageControl->currentWidget() == tsAltToplamlar;
+    const QString beklenen = alt ? QStringLiteral("Alt Toplam") : QStringLiteral("Varsayılan");
+    const QString tasarim = SeciliTasarim();
+    if (tasarim != beklenen)
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Lütfen rapor ile uyumlu tasarım seçiniz!"));
+    QList<TRaporVeriSeti> sets = ParametreVeriSetleri();
+    QStringList names{QStringLiteral("Eczane Parametreleri"), QStringLiteral("Program Parametreleri")};
+    if (alt) {
+        TRaporVeriSeti v = *FAltToplam;
+        v.Adi = RaporSorgusu::KRaporHareketleri;
+        sets << v;
+        names << RaporSorgusu::KRaporHareketleri;
+    } else {
+        sets << *FAltToplam << ApplyGridFilterAndSort();
+        names << QStringLiteral("Alt Toplamlar") << RaporSorgusu::KRaporHareketleri;
+    }
+    TFRaporOnizleme::Execute(nullptr, BolumAdi(), tasarim, sets, names,
+                             {QStringLiteral("AskForTasarimAdi"), true, QStringLiteral("RaporBaslangicTarih"), EnvanterTarihi()},
+                             nullptr, nullptr, lcbMaliyetTuru->currentText());
+    RaporTasarimlariniYukle();
+    TasarimiSec(beklenen);
+}
+
+void TFEnvanterHazirlama::CsvAktar()
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    const TRaporVeriSeti rows = ApplyGridFilterAndSort();
+    auto alan = [&rows](const QString &aAd) {
+        for (int i = 0; i < rows.Alanlar.size(); ++i)
+            if (rows.Alanlar.at(i).Adi == aAd)
+                return i;
+        return -1;
+    };
+    const int barkod = alan(QStringLiteral("Barkod")), ad = alan(QStringLiteral("UrunAdi")),
+              mevcut = alan(QStringLiteral("Mevcut")), kar = alan(QStringLiteral("Kar")),
+              kdv = alan(QStringLiteral("KdvOrani")), maliyet = alan(QStringLiteral("Maliyet")),
+              tutar = alan(QStringLiteral("MaliyetTutar"));
+    std::unique_ptr<IProgress> progress =
+        Tools::Interaction().BeginProgress(QStringLiteral("Csv Aktar"), QStringLiteral("Dosya Olusturuluyor..."),
+                                           int(rows.Satirlar.size()), false);
+    QList<TEnvanterDosyaSatiri> satirlar;
+    for (int i = 0; i < rows.Satirlar.size(); ++i) {
+        const QVariantList &r = rows.Satirlar.at(i);
+        auto deger = [&r](int aKolon) { return aKolon >= 0 ? r.at(aKolon) : QVariant(); };
+        TEnvanterDosyaSatiri s;
+        s.Barkod = deger(barkod).toString();
+        s.UrunAdi = deger(ad).toString();
+        s.Mevcut = deger(mevcut).toDouble();
+        s.Kar = deger(kar).toDouble();
+        s.KdvOrani = deger(kdv).toDouble();
+        s.Maliyet = deger(maliyet).toDouble();
+        s.MaliyetTutar = deger(tutar).toDouble();
+        satirlar << s;
+        progress->Update(i + 1, s.Barkod);
+    }
+    progress.reset();
+    QString dosya = QStringLiteral("EnvanterListe1");
+    if (!Tools::SaveFileDialog(QStringLiteral("Kaydet"), QString(), QStringLiteral("CSV Dosyaları (*.csv)|*.CSV"),
+                               QStringLiteral(".csv"), dosya))
+        return;
+    EnvanterDosyasi::DosyaYaz(dosya, satirlar);
+    Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Liste başarıyla \"%1\" kaydedildi.").arg(dosya));
+}

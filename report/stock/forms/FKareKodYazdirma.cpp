@@ -1,0 +1,192 @@
+#include "report/stock/forms/FKareKodYazdirma.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDialogs.h"
+#include "data/Stok.h"
+#include "report/RaporSorgusu.h"
+#include "report/forms/FRaporOnizleme.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "stock/StokService.h"
+#include "stock/TabloOkuyucu.h"
+#include "ui/Norvik_cxDateEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFKareKodYazdirma::TFKareKodYazdirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner), FStokService(std::make_unique<TStokService>())
+{
+    setWindowTitle(QStringLiteral("Karekod Yazdırma"));
+    if (QAction *a = findChild<QAction *>(QStringLiteral("btnRaporAl")))
+        a->setVisible(false);
+    if (auto *d = findChild<QToolButton *>(QStringLiteral("btnDetay")))
+        d->hide();
+    if (QAction *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
+        QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
+        connect(yazdir, &QAction::triggered, this, [this] { Calistir([this] { KareKodYazdir(); }); });
+    }
+    auto *g = new QGridLayout(tsGenel);
+    auto satir = [&](int aSatir, const QString &aEtiket, QWidget *aKontrol, const QString &aAd) {
+        aKontrol->setObjectName(aAd);
+        g->addWidget(new QLabel(aEtiket, tsGenel), aSatir, 0);
+        g->addWidget(aKontrol, aSatir, 1);
+    };
+    satir(0, QStringLiteral("Barkod (010)"), edtBarkod = new QLineEdit(tsGenel), QStringLiteral("edtBarkod"));
+    satir(1, QStringLiteral("Seri No (21)"), edtSeriNo = new QLineEdit(tsGenel), QStringLiteral("edtSeriNo"));
+    satir(2, QStringLiteral("Miad Tarihi (17)"), dtMiadTarihi = new TNorvik_cxDateEdit(tsGenel), QStringLiteral("dtMiadTarihi"));
+    satir(3, QStringLiteral("Parti No (10)"), edtPartiNo = new QLineEdit(tsGenel), QStringLiteral("edtPartiNo"));
+    edtAdet = StokRaporKontrolleri::SayiKutusu(tsGenel, QStringLiteral("edtAdet"), 1, 0, 9999999);
+    satir(4, QStringLiteral("Çoğaltılacak Seri Adedi"), edtAdet, QStringLiteral("edtAdet"));
+    const QDate bugun = QDate::currentDate();
+    dtMiadTarihi->SetDate(QDate(bugun.year(), bugun.month(), 1));
+    auto *not_ = new QLabel(QStringLiteral("Bu bölüm karekod cihazları ile okunamayan ilaç serilerin(karekodlarının) "
+                                           "yazdırılması ve tekrar okutulması amacı ile hazırlanmıştır."),
+                            tsGenel);
+    not_->setWordWrap(true);
+    g->addWidget(not_, 0, 2, 3, 1);
+    btnSeriOlustur = new QPushButton(QStringLiteral("Seri Oluştur"), tsGenel);
+    btnSeriOlustur->setObjectName(QStringLiteral("btnSeriOlustur"));
+    btnDosyadanAl = new QPushButton(QStringLiteral("Dosyadan Al"), tsGenel);
+    btnDosyadanAl->setObjectName(QStringLiteral("btnDosyadanAl"));
+    g->addWidget(btnSeriOlustur, 3, 2);
+    g->addWidget(btnDosyadanAl, 4, 2);
+    btnTemizle = new QPushButton(QStringLiteral("Temizle"), tsRaporGenel);
+    btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
+    btnDosyayaKaydet = new QPushButton(QStringLiteral("Dosyaya Kaydet"), tsRaporGenel);
+    btnDosyayaKaydet->setObjectName(QStringLiteral("btnDosyayaKaydet"));
+    auto *alt = new QHBoxLayout;
+    alt->addWidget(btnTemizle);
+    alt->addWidget(btnDosyayaKaydet);
+    alt->addStretch();
+    if (auto *l = qobject_cast<QVBoxLayout *>(tsRaporGenel->layout()))
+        l->addLayout(alt);
+    connect(btnSeriOlustur, &QPushButton::clicked, this, [this] { Calistir([this] { btnSeriOlusturClick(); }); });
+    connect(btnDosyadanAl, &QPushButton::clicked, this, [this] { Calistir([this] { btnDosyadanAlClick(); }); });
+    connect(btnTemizle, &QPushButton::clicked, this, [this] { btnTemizleClick(); });
+    connect(btnDosyayaKaydet, &QPushButton::clicked, this, [this] { Calistir([this] { btnDosyayaKaydetClick(); }); });
+
+    FDataSourceColumnsList = {{QStringLiteral("Barkod"), QStringLiteral("Barkod")},
+                              {QStringLiteral("SeriNo"), QStringLiteral("Seri No")},
+                              {QStringLiteral("PartiNo"), QStringLiteral("Parti No")},
+                              {QStringLiteral("MiadTarihi"), QStringLiteral("Miad Tarihi")},
+                              {QStringLiteral("KareKod"), QStringLiteral("Karekod")},
+                              {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")}};
+    HiddenFieldsList = {QStringLiteral("KareKod"), QStringLiteral("UrunAdi")};
+    StokMevcuduGosterilsin = false;
+    lblStokMevcudu->hide();
+    Goster();
+}
+
+TFKareKodYazdirma::~TFKareKodYazdirma() = default;
+
+KarekodEtiketleri::TUrunAdiBul TFKareKodYazdirma::UrunAdi() const
+{
+    TStokService *service = FStokService.get();
+    return [service](const QString &aBarkod) -> std::optional<QString> {
+        if (TStok *s = service->GetByBarkodWithFirst(aBarkod))
+            return s->UrunAdi();
+        return std::nullopt;
+    };
+}
+
+void TFKareKodYazdirma::Goster()
+{
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("KareKod Bilgileri");
+    v.Alanlar = {{QStringLiteral("Barkod"), QMetaType::QString, 0},   {QStringLiteral("SeriNo"), QMetaType::QString, 0},
+                 {QStringLiteral("PartiNo"), QMetaType::QString, 20}, {QStringLiteral("MiadTarihi"), QMetaType::QDateTime, 0},
+                 {QStringLiteral("KareKod"), QMetaType::QString, 100}, {QStringLiteral("UrunAdi"), QMetaType::QString, 255}};
+    for (const TSeriBilgileri &s : FListe)
+        v.Satirlar << QVariantList{s.Barkod, s.SeriNo, s.PartiNo, s.MiadTarihi, s.KareKod, s.UrunAdi};
+    SetDataSourceList(v);
+    LoadDataSourceListToGrid(true, &HiddenFieldsList);
+}
+
+void TFKareKodYazdirma::btnSeriOlusturClick()
+{
+    FListe << KarekodEtiketleri::SeriOlustur(edtAdet->value(), edtBarkod->text().trimmed(), edtSeriNo->text().trimmed(),
+                                             dtMiadTarihi->Date(), edtPartiNo->text().trimmed(), UrunAdi());
+    Goster();
+}
+
+void TFKareKodYazdirma::btnDosyadanAlClick()
+{
+    const QStringList dosyalar =
+        DosyaSecici ? DosyaSecici(this)
+                    : QFileDialog::getOpenFileNames(
+                          this, QStringLiteral("Dosya Seçiniz (CTRL Tuşuna basılı tutarak birden fazla dosya seçebilirsiniz.)"),
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/Set"),
+                          QStringLiteral("Dosyalar (*.txt *.xls *.xlsx)"));
+    if (dosyalar.isEmpty())
+        return;
+    const QString uzanti = QFileInfo(dosyalar.first()).suffix().toUpper();
+    if (uzanti != QStringLiteral("XLSX") && uzanti != QStringLiteral("XLS")) {
+        FListe.clear();
+        for (const QString &d : dosyalar) {
+            QFile f(d);
+            if (!f.open(QIODevice::ReadOnly))
+                throw Exception(QStringLiteral("Dosya okunamadı: %1").arg(d));
+            for (const QString &satir : QString::fromUtf8(f.readAll()).split(u'\n')) {
+                const QString s = satir.trimmed();
+                if (!s.isEmpty())
+                    FListe << KarekodEtiketleri::SatirdanAl(s, UrunAdi());
+            }
+        }
+        Goster();
+        return;
+    }
+    QStringList atlananlar;
+    for (const QString &d : dosyalar) {
+        if (!QFileInfo::exists(d))
+            continue;
+        const QList<QStringList> satirlar = TabloOkuyucu::IlkSayfa(d);
+        std::unique_ptr<IProgress> progress = Tools::Interaction().BeginProgress(
+            QStringLiteral("Dosyadan Al"), QStringLiteral("[ ") + d + QStringLiteral(" ]"), int(satirlar.size()), false);
+        FListe << KarekodEtiketleri::TablodanAl(satirlar, UrunAdi(), &atlananlar);
+    }
+    Goster();
+    if (!atlananlar.isEmpty())
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Miad tarihi okunamayan satırlar aktarılmadı:\r\n") + atlananlar.join(QStringLiteral("\r\n")));
+}
+
+void TFKareKodYazdirma::btnTemizleClick()
+{
+    FListe.clear();
+    Goster();
+}
+
+void TFKareKodYazdirma::btnDosyayaKaydetClick()
+{
+    QString dosya = QStringLiteral("KareKod");
+    if (!Tools::SaveFileDialog(QStringLiteral("Kaydet"), QString(), QStringLiteral("Text Dosyalar (*.txt)|*.TXT"),
+                               QString(), dosya))
+        return;
+    QFile f(StokRaporKontrolleri::TxtUzantili(dosya));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Dosya yazılamadı: %1").arg(f.fileName()));
+    for (const TSeriBilgileri &s : FListe)
+        f.write(KarekodEtiketleri::KareKod(s.Barkod, s.SeriNo, s.MiadTarihi.date(), s.PartiNo).toUtf8() + "\r\n");
+}
+
+void TFKareKodYazdirma::KareKodYazdir()
+{
+    if (FListe.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Yazdırılacak KareKod Bulunamadı!"));
+        return;
+    }
+    TRaporVeriSeti v = *DataSourceList(); // the list's order, not the grid's
+    v.Adi = QStringLiteral("KareKod Bilgileri");
+    TFRaporOnizleme::Execute(nullptr, QStringLiteral("TFKareKodYazdirma"), QStringLiteral("Varsayılan"), {v},
+                             {QStringLiteral("KareKod Bilgileri")}, {QStringLiteral("AskForTasarimAdi"), true});
+}

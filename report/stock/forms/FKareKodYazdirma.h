@@ -1,0 +1,43 @@
+#pragma once
+
+#include "report/data/KarekodEtiketleri.h"
+#include "report/forms/FRepoRaporFiltre.h"
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TNorvik_cxDateEdit;
+
+// "Karekod Yazdırma": data-matrix labels of packs whose printed code cannot
+// be read, built from typed fields, scanned text files or Excel sheets.
+class TFKareKodYazdirma : public TFRepoRaporFiltre {
+    Q_OBJECT
+public:
+    explicit TFKareKodYazdirma(QWidget *aOwner = nullptr);
+    ~TFKareKodYazdirma() override;
+    // The files "Dosyadan Al" reads; the file dialog unless a test puts its own.
+    static inline std::function<QStringList(QWidget *)> DosyaSecici;
+
+    void btnSeriOlusturClick();
+    void btnDosyadanAlClick();
+    void btnTemizleClick();
+    void btnDosyayaKaydetClick();
+    void KareKodYazdir();
+    const QList<TSeriBilgileri> &SeriBilgileriList() const { return FListe; }
+
+    QLineEdit *edtBarkod = nullptr;
+    QLineEdit *edtSeriNo = nullptr;
+    TNorvik_cxDateEdit *dtMiadTarihi = nullptr;
+    QLineEdit *edtPartiNo = nullptr;
+    QSpinBox *edtAdet = nullptr;
+    QPushButton *btnSeriOlustur = nullptr;
+    QPushButton *btnDosyadanAl = nullptr;
+    QPushButton *btnTemizle = nullptr;
+    QPushButton *btnDosyayaKaydet = nullptr;
+
+private:
+    void Goster();
+    KarekodEtiketleri::TUrunAdiBul UrunAdi() const;
+    QList<TSeriBilgileri> FListe;
+    std::unique_ptr<TStokService> FStokService;
+};

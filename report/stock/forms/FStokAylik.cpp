@@ -1,0 +1,137 @@
+#include "report/stock/forms/FStokAylik.h"
+
+#include "report/data/ListeServisleri.h"
+#include "ui/Norvik_cxDateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace ApplicationConsts;
+
+TFStokAylik::TFStokAylik(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+{
+    setWindowTitle(QStringLiteral("Stok Aylık Rapor"));
+    sedYil = Satir(QStringLiteral("Rapor Yılı"), new QSpinBox(tsGenel), QStringLiteral("sedYil"));
+    sedYil->setRange(1900, 3000);
+    sedYil->setValue(QDate::currentDate().year());
+    chkSatislar = Secim(QStringLiteral("Aylık Satış Raporunu Göster"), QStringLiteral("chkSatislar"));
+    chkSatislar->setChecked(true);
+    lblGirenler = Satir(QStringLiteral("Girenler Toplamı"), new QLabel(tsGenel), QStringLiteral("lblGirenler"));
+    lblCikanlar = Satir(QStringLiteral("Çıkanlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblCikanlar"));
+    lblToplam = Satir(QStringLiteral("Toplam"), new QLabel(tsGenel), QStringLiteral("lblToplam"));
+    lblRecete = Satir(QStringLiteral("Tüm Reçeteli Satışlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblRecete"));
+    lblPerakende = Satir(QStringLiteral("Tüm Perakende Satışlar Toplamı"), new QLabel(tsGenel), QStringLiteral("lblPerakende"));
+    // Any change of the year or the box fills the window again.
+    const auto yenile = [this] { Calistir([this] { btnShowReportClick(); }); };
+    connect(sedYil, &QSpinBox::valueChanged, this, yenile);
+    connect(chkSatislar, &QCheckBox::toggled, this, yenile);
+    StokMevcuduGosterilsin = false;
+    HiddenFieldsList = {QStringLiteral("AyNo")};
+    FDataSourceColumnsList = {{"AyName", "Ay"}, {"Giren", "Girenler"}, {"Cikan", "Satılanlar"}, {"Mevcut", "Mevcut"}};
+}
+
+void TFStokAylik::showEvent(QShowEvent *aEvent)
+{
+    TFStokRaporEkrani::showEvent(aEvent);
+    if (FHazir)
+        return;
+    FHazir = true;
+    QTimer::singleShot(0, this, [this] { Calistir([this] { btnShowReportClick(); }); });
+}
+
+void TFStokAylik::btnShowReportClick()
+{
+    TFStokRaporEkrani::btnShowReportClick();
+    static const char *const aylar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
+                                        "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Rapor Hareketleri");
+    v.Alanlar = {{QStringLiteral("AyNo"), QMetaType::Int, 0}, {QStringLiteral("AyName"), QMetaType::QString, 50},
+                 {QStringLiteral("Giren"), QMetaType::Double, 0}, {QStringLiteral("Cikan"), QMetaType::Double, 0},
+                 {QStringLiteral("Mevcut"), QMetaType::Double, 0}};
+    double giren = 0, cikan = 0, recete = 0, perakende = 0;
+    if (InitialStokID > 0) {
+        TGetStokAylikService servis(FStokRaporService->GetConnection());
+        for (int ay = 1; ay <= 12; ++ay) {
+            const TRaporVeriSeti a = servis.GetStokAylik(InitialStokID, ay, sedYil->value(),
+                                                         chkSatislar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            for (const QVariantList &s : a.Satirlar) {
+                const double g = s.value(1).toDouble(), c = s.value(2).toDouble();
+                v.Satirlar << QVariantList{ay, QString::fromUtf8(aylar[ay - 1]), g, c, g - c};
+                giren += g;
+                cikan += c;
+                recete = s.value(3).toDouble();
+                perakende = s.value(4).toDouble();
+            }
+        }
+    }
+    const QLocale tr(QLocale::Turkish);
+    lblGirenler->setText(tr.toString(giren));
+    lblCikanlar->setText(tr.toString(cikan));
+    lblToplam->setText(tr.toString(giren - cikan));
+    lblRecete->setText(tr.toString(recete));
+    lblPerakende->setText(tr.toString(perakende));
+    for (QLabel *l : {lblRecete, lblPerakende})
+        l->setVisible(chkSatislar->isChecked());
+    FDataSourceColumnsList.insert(QStringLiteral("Cikan"), chkSatislar->isChecked() ? QStringLiteral("Satılanlar")
+                                                                                    : QStringLiteral("Çıkanlar"));
+    Goster(std::move(v));
+}
+
+TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+{
+    setWindowTitle(QStringLiteral("Ürünü Kullanan Hastalar Listesi"));
+    edtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarihi"), QStringLiteral("edtBasTar"));
+    edtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarihi"), QStringLiteral("edtBitTar"));
+    VarsayilanTarihAraligi(edtBasTar, edtBitTar);
+    lcbIslemYeri = Satir(QStringLiteral("İşlem Yeri"),
+                         SabitListe({QStringLiteral("Hepsi"), QStringLiteral("Perakende Satış"), QStringLiteral("Reçeteli Satış"),
+                                     QStringLiteral("Borç İlaç")}, {}),
+                         QStringLiteral("lcbIslemYeri"));
+    connect(lcbIslemYeri, &QComboBox::currentIndexChanged, this, [this] { Calistir([this] { Suz(); }); });
+    const auto yenile = [this] { Calistir([this] { btnShowReportClick(); }); };
+    connect(edtBasTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
+    connect(edtBitTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
+    StokMevcuduGosterilsin = false;
+    HiddenFieldsList = {QStringLiteral("OldData"), QStringLiteral("HastaId"), QStringLiteral("FisTipi"), QStringLiteral("Tutar")};
+    FDataSourceColumnsList = {{"IslemTarihi", "Tarih"}, {"HastaAdi", "Hasta Adı - Soyadı"}, {"TcKimlik", "Tc Kimlik"},
+                              {"KurumAdi", "Kurum Adı"}, {"Miktar", "Adet"}, {"Fiyat", "Fiyat"}, {"IslemYeri", "İşlem Yeri"}};
+}
+
+void TFStokHastalar::showEvent(QShowEvent *aEvent)
+{
+    TFStokRaporEkrani::showEvent(aEvent);
+    if (FHazir)
+        return;
+    FHazir = true;
+    setWindowTitle(InitialStokAdi + QStringLiteral(" - Kullanan Hastalar Listesi"));
+    QTimer::singleShot(0, this, [this] { Calistir([this] { btnShowReportClick(); }); });
+}
+
+void TFStokHastalar::btnShowReportClick()
+{
+    TFStokRaporEkrani::btnShowReportClick();
+    FTumu = TUrunuKullananHastalarService(FStokRaporService->GetConnection())
+                .GetUrunuKullananHastalarList(edtBasTar->Date(), edtBitTar->Date(), InitialStokID);
+    Suz();
+}
+
+void TFStokHastalar::Suz()
+{
+    if (!FTumu)
+        return;
+    static const int tipler[] = {0, sftPerakendeSatis, sftReceteliSatis, sftBorcIlac};
+    const int tip = tipler[std::clamp(lcbIslemYeri->currentIndex(), 0, 3)];
+    TRaporVeriSeti v = *FTumu;
+    int k = -1;
+    for (int i = 0; i < v.Alanlar.size(); ++i)
+        if (v.Alanlar.at(i).Adi == QLatin1String("FisTipi"))
+            k = i;
+    if (tip != 0 && k >= 0)
+        v.Satirlar.removeIf([k, tip](const QVariantList &s) { return s.value(k).toInt() != tip; });
+    Goster(std::move(v));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "report/stock/forms/StokRaporEkrani.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+// "Stok Aylık Rapor": a product's incoming and outgoing quantities month by
+// month of a year, with the year's prescription and retail sale totals.
+class TFStokAylik : public TFStokRaporEkrani {
+    Q_OBJECT
+    Q_PROPERTY(int InitialStokID MEMBER InitialStokID)
+public:
+    explicit TFStokAylik(QWidget *aOwner = nullptr);
+    void btnShowReportClick() override;
+
+    int InitialStokID = 0;
+    QSpinBox *sedYil;
+    QCheckBox *chkSatislar;
+    QLabel *lblGirenler, *lblCikanlar, *lblToplam, *lblRecete, *lblPerakende;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    bool FHazir = false;
+};
+
+// "Ürünü Kullanan Hastalar Listesi": the patients who took a product in a
+// period; "İşlem Yeri" narrows the shown rows without a new query.
+class TFStokHastalar : public TFStokRaporEkrani {
+    Q_OBJECT
+    Q_PROPERTY(int InitialStokID MEMBER InitialStokID)
+    Q_PROPERTY(QString InitialStokAdi MEMBER InitialStokAdi)
+public:
+    explicit TFStokHastalar(QWidget *aOwner = nullptr);
+    void btnShowReportClick() override;
+
+    int InitialStokID = 0;
+    QString InitialStokAdi;
+    TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
+    QComboBox *lcbIslemYeri;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void Suz();
+    std::optional<TRaporVeriSeti> FTumu;
+    bool FHazir = false;
+};

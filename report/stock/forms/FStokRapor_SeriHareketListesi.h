@@ -1,0 +1,46 @@
+#pragma once
+
+#include "report/RaporDto.h"
+#include "report/stock/forms/StokRaporEkrani.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class TNorvik_cxDateEdit;
+class TNorvik_cxEntityCheckComboBox;
+
+// "Seri Hareketleri": the serial movements of a period, one pack a row
+// (its share of the line's amount); printed as the destruction lists.
+class TFStokRapor_SeriHareketListesi : public TFStokRaporEkrani {
+    Q_OBJECT
+public:
+    explicit TFStokRapor_SeriHareketListesi(QWidget *aOwner = nullptr);
+    ~TFStokRapor_SeriHareketListesi() override;
+    void btnShowReportClick() override;
+    // The two shipped destruction designs are kept; others go to the base.
+    void TasarimSilKorumali();
+    // The records as the grid's rows, in the fixed column order.
+    static TRaporVeriSeti VeriSeti(const QList<TSeriHareketleriListesiDto> &aListe);
+    const QList<TSeriHareketleriListesiDto> &Liste() const { return FListe; }
+
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    TRaporAralikKutusu *lcbBaslangicUrunAdi = nullptr;
+    TRaporAralikKutusu *lcbBitisUrunAdi = nullptr;
+    QComboBox *lcbHareketTipi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxIslemYeri = nullptr;
+    TRaporAralikKutusu *lcbKullanici = nullptr;
+    QComboBox *lcbCariHesapTip = nullptr;
+    QComboBox *lcbCariUnvan = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxReceteTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QLineEdit *edtBarkod = nullptr;
+    TNorvik_cxDateEdit *dtMiadTarihi = nullptr;
+    QCheckBox *chkMiadAktif = nullptr;
+    QLineEdit *edtSeriNo = nullptr;
+    QLineEdit *edtPartiNo = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+
+private:
+    QList<TSeriHareketleriListesiDto> FListe;
+};

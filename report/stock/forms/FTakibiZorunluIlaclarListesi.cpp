@@ -1,0 +1,121 @@
+#include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
+
+#include "data/Stok.h"
+#include "report/data/ListeServisleri.h"
+#include "report/forms/FRaporOnizleme.h"
+#include "report/RaporSorgusu.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "stock/StokService.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+
+using namespace ApplicationConsts;
+
+TFTakibiZorunluIlaclarListesi::TFTakibiZorunluIlaclarListesi(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+{
+    setWindowTitle(QStringLiteral("Takibi Zorunlu İlaçlar Listesi"));
+    dtBasTar = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBasTar"));
+    dtBitTar = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitTar"));
+    VarsayilanTarihAraligi(dtBasTar, dtBitTar);
+    TarihAraligiBagla(dtBasTar, dtBitTar);
+    cbxIslemYeri = StokRaporKontrolleri::EnumCheckListesi(tsGenel, QStringLiteral("cbxIslemYeri"),
+                                                          EnumCaptions<TStokFisTipi>(), true);
+    SatirEkle(QStringLiteral("Işlem Yeri"), cbxIslemYeri);
+    lcbReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
+                          SabitListe(EnumCaptions<TTzilReceteTipi>(), QStringLiteral("lcbReceteTipi")),
+                          QStringLiteral("lcbReceteTipi"));
+    chkGirisUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkGirisUyari"));
+    lcbRRUyariTip = Satir(QStringLiteral("Uyarı Tipi"),
+                          SabitListe(EnumCaptions<TRenkliReceteUyariTip>(), QStringLiteral("lcbRRUyariTip")),
+                          QStringLiteral("lcbRRUyariTip"));
+    chkHareketOlmayanlariGetir = Secim(QStringLiteral("Hareketi Olmayanları Getir"), QStringLiteral("chkHareketOlmayanlariGetir"));
+    chkEskiDatadan = Secim(QStringLiteral("Eski Datadan Veri Getir"), QStringLiteral("chkEskiDatadan"));
+    FDataSourceColumnsList = {{QStringLiteral("Giren"), QStringLiteral("Giren")},
+                              {QStringLiteral("Cikan"), QStringLiteral("Cikan")},
+                              {QStringLiteral("GirenlerToplami"), QStringLiteral("Girenler Top.")},
+                              {QStringLiteral("CikanlarToplami"), QStringLiteral("Çıkanlar Top.")},
+                              {QStringLiteral("Mevcut"), QStringLiteral("Mevcut")},
+                              {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
+                              {QStringLiteral("Fiyat"), QStringLiteral("Fiyat")},
+                              {QStringLiteral("SonAlisFiyati"), QStringLiteral("Son Alış Fiyatı")}};
+    for (const char *b : {"Giren", "Cikan", "UrunAdi"})
+        FDataSourceColumnsBolds.insert(QLatin1String(b), true);
+    MasterGrid->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &aYazi) {
+        if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
+            return false;
+        aArka = QColor(159, 189, 223);
+        aYazi = Qt::white;
+        return true;
+    };
+    // A row of the earlier program's data finds its product by that program's id.
+    StokMevcuduGosterilsin = false;
+    connect(MasterGrid, &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this](int aRow) {
+        if (aRow < 0 || aRow >= dsMain->rowCount() || dsMain->FieldValue(aRow, QStringLiteral("StokId")).isNull())
+            return;
+        TStokService &s = *FStokRaporService->StokService();
+        const int id = dsMain->FieldValue(aRow, QStringLiteral("StokId")).toInt();
+        TStok *stok = dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool() ? s.GetStokByFBID(id) : s.GetStokById(id);
+        if (stok)
+            lblStokMevcudu->setText(QStringLiteral("Stok Mevcudu : ") + QLocale(QLocale::Turkish).toString(s.GetBakiye(stok->Id())));
+    });
+    if (QAction *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
+        QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
+        connect(yazdir, &QAction::triggered, this, [this] { Calistir([this] { ListeYazdir(); }); });
+    }
+}
+
+TFTakibiZorunluIlaclarListesi::~TFTakibiZorunluIlaclarListesi() = default;
+
+TFTakibiZorunluIlaclarListesi::TKodlar TFTakibiZorunluIlaclarListesi::Kodlar() const
+{
+    const int k = lcbReceteTipi->currentIndex();
+    const QString rt = k >= 1 && k <= 5 ? QString::number(k + 1) : QString();
+    const QString fbRt = k >= 1 && k <= 5 ? QString::number(k) : QString();
+    const QList<int> tipler = Secililer(cbxIslemYeri);
+    QVariantList ids;
+    for (int t : tipler)
+        ids << t;
+    return {rt, fbRt, JoinIdsWithOuterCommas(ids), JoinOldFisTipiCodes(tipler)};
+}
+
+void TFTakibiZorunluIlaclarListesi::btnShowReportClick()
+{
+    TFStokRaporEkrani::btnShowReportClick();
+    HiddenFieldsList = {QStringLiteral("Self"), QStringLiteral("OldData"), QStringLiteral("Id"), QStringLiteral("StokId"),
+                        QStringLiteral("Barkod")};
+    const TKodlar k = Kodlar();
+    SetDataSourceList(TGetTakibiZorunluIlacListesiService(FStokRaporService->GetConnection())
+                          .GetTakibiZorunluIlacListesi(dtBasTar->Date(), dtBitTar->Date(), k.ReceteTipi, k.FbReceteTipi,
+                                                       k.FisTipi, k.FbFisTipi,
+                                                       chkGirisUyari->isChecked() ? QStringLiteral("T") : QStringLiteral("F"),
+                                                       QString::number(qMax(0, lcbRRUyariTip->currentIndex())),
+                                                       chkHareketOlmayanlariGetir->isChecked(), chkEskiDatadan->isChecked()));
+    LoadDataSourceListToGrid(true, &HiddenFieldsList);
+}
+
+void TFTakibiZorunluIlaclarListesi::ListeYazdir()
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    QList<TRaporVeriSeti> sets = ParametreVeriSetleri();
+    sets << ApplyGridFilterAndSort();
+    const QString tasarim = SeciliTasarim();
+    TFRaporOnizleme::Execute(nullptr, BolumAdi(), tasarim, sets,
+                             {QStringLiteral("Eczane Parametreleri"), QStringLiteral("Program Parametreleri"),
+                              RaporSorgusu::KRaporHareketleri},
+                             {QStringLiteral("AskForTasarimAdi"), true, QStringLiteral("RaporBaslangicTarih"),
+                              QDateTime(dtBasTar->Date(), QTime(0, 0)), QStringLiteral("RaporBitisTarih"),
+                              QDateTime(dtBitTar->Date(), QTime(0, 0))});
+    RaporTasarimlariniYukle();
+    if (const int i = cbxRaporTasarim->findText(tasarim); i >= 0)
+        cbxRaporTasarim->setCurrentIndex(i);
+}

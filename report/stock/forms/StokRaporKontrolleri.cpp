@@ -1,0 +1,104 @@
+#include "report/stock/forms/StokRaporKontrolleri.h"
+
+#include "report/forms/FRepoRaporFiltre.h"
+#include "stock/StokService.h"
+#include "ui/EnumerationProviders.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/providers/EntityProviders.h"
+#include "ui/providers/StokUrunGrubuProvider.h"
+
+#include <QAction>
+
+namespace StokRaporKontrolleri {
+
+QSpinBox *SayiKutusu(QWidget *aParent, const QString &aAd, int aDeger, int aEnAz, int aEnCok)
+{
+    auto *k = new QSpinBox(aParent);
+    k->setObjectName(aAd);
+    k->setRange(aEnAz, aEnCok);
+    k->setValue(aDeger);
+    return k;
+}
+
+QComboBox *SecimListesi(QWidget *aParent, const QString &aAd, const QStringList &aBasliklar, int aSecili)
+{
+    auto *k = new QComboBox(aParent);
+    k->setObjectName(aAd);
+    k->addItems(aBasliklar);
+    k->setCurrentIndex(aSecili);
+    return k;
+}
+
+namespace {
+TNorvik_cxEntityCheckComboBox *checkListe(QWidget *aParent, const QString &aAd)
+{
+    auto *k = new TNorvik_cxEntityCheckComboBox(aParent);
+    k->setObjectName(aAd);
+    k->SetEmptySelectionText(QStringLiteral("Hepsi"));
+    return k;
+}
+} // namespace
+
+TNorvik_cxEntityCheckComboBox *UrunGrubuListesi(QWidget *aParent, const QString &aAd, TStokService &aStokService)
+{
+    auto *k = checkListe(aParent, aAd);
+    k->SetProvider(std::make_shared<TStokUrunGrubuProvider>(aStokService.UrunGrubuService()), false);
+    return k;
+}
+
+TNorvik_cxEntityCheckComboBox *FirmaListesi(QWidget *aParent, const QString &aAd, TStokService &aStokService)
+{
+    auto *k = checkListe(aParent, aAd);
+    k->SetProvider(std::make_shared<TStokFirmaProvider>(aStokService.FirmaService(), QStringLiteral("Aciklama")), false);
+    return k;
+}
+
+TNorvik_cxEntityCheckComboBox *RafListesi(QWidget *aParent, const QString &aAd, TStokService &aStokService)
+{
+    auto *k = checkListe(aParent, aAd);
+    k->SetProvider(std::make_shared<TStokRafProvider>(aStokService.RafService(), QStringLiteral("Aciklama")), false);
+    return k;
+}
+
+TNorvik_cxEntityCheckComboBox *EnumCheckListesi(QWidget *aParent, const QString &aAd, const QStringList &aBasliklar,
+                                                bool aHepsiYok)
+{
+    auto *k = checkListe(aParent, aAd);
+    k->SetProvider(std::make_shared<TStokFisTipiProvider>(aBasliklar, aHepsiYok), true);
+    return k;
+}
+
+QList<int> Idler(const QVariantList &aDegerler)
+{
+    QList<int> l;
+    for (const QVariant &v : aDegerler)
+        l << v.toInt();
+    return l;
+}
+
+QList<int> Secili(TNorvik_cxEntityCheckComboBox *aListe)
+{
+    return Idler(TFRepoRaporFiltre::GetSelectedItemValues(aListe));
+}
+
+void OneEkle(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QList<QAction *> &aEylemler, std::function<void()> aDurum)
+{
+    QAction *ilk = aMenu->actions().isEmpty() ? nullptr : aMenu->actions().first();
+    for (QAction *a : aEylemler)
+        aMenu->insertAction(ilk, a);
+    aMenu->insertSeparator(ilk);
+    auto onceki = aMenu->BeforePopup;
+    aMenu->BeforePopup = [onceki, aDurum](QObject *aSender) {
+        const bool r = onceki ? onceki(aSender) : true;
+        aDurum();
+        return r;
+    };
+}
+
+QString TxtUzantili(const QString &aDosya)
+{
+    return aDosya.contains(QStringLiteral(".txt")) ? aDosya : aDosya + QStringLiteral(".txt");
+}
+
+} // namespace StokRaporKontrolleri

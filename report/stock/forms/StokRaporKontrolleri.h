@@ -1,0 +1,47 @@
+#pragma once
+
+// Small builders of the filter controls the serial, expiry, invoice, swap
+// and label screens share: number boxes whose text is passed, single
+// choices of an enumeration's captions (item index = ordinal), the product
+// group and firm check lists, and the ticked ids as a list.
+
+#include "common/ApplicationConsts.h"
+
+#include <QComboBox>
+#include <QList>
+#include <QSpinBox>
+#include <QString>
+#include <QVariantList>
+
+class QAction;
+class TNorvik_cxEntityCheckComboBox;
+class TStokService;
+namespace kalmora::ui {
+class TNorvik_cxPopupMenu;
+}
+
+namespace StokRaporKontrolleri {
+
+QSpinBox *SayiKutusu(QWidget *aParent, const QString &aAd, int aDeger, int aEnAz = -9999999, int aEnCok = 9999999);
+QComboBox *SecimListesi(QWidget *aParent, const QString &aAd, const QStringList &aBasliklar, int aSecili = 0);
+template <class E>
+QComboBox *EnumListesi(QWidget *aParent, const QString &aAd, int aSecili = 0)
+{
+    return SecimListesi(aParent, aAd, ApplicationConsts::EnumCaptions<E>(), aSecili);
+}
+TNorvik_cxEntityCheckComboBox *UrunGrubuListesi(QWidget *aParent, const QString &aAd, TStokService &aStokService);
+TNorvik_cxEntityCheckComboBox *FirmaListesi(QWidget *aParent, const QString &aAd, TStokService &aStokService);
+TNorvik_cxEntityCheckComboBox *RafListesi(QWidget *aParent, const QString &aAd, TStokService &aStokService);
+// An enumeration's ordinals to tick (the first caption left out when aHepsiYok).
+TNorvik_cxEntityCheckComboBox *EnumCheckListesi(QWidget *aParent, const QString &aAd, const QStringList &aBasliklar,
+                                                bool aHepsiYok);
+QList<int> Idler(const QVariantList &aDegerler);
+QList<int> Secili(TNorvik_cxEntityCheckComboBox *aListe);
+// Items of the screen put before the product items of the pop-up; their
+// states are set by aDurum each time the menu opens (after the product items').
+void OneEkle(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QList<QAction *> &aEylemler,
+             std::function<void()> aDurum);
+// A file name with ".txt" appended unless it holds ".txt" (exact case).
+QString TxtUzantili(const QString &aDosya);
+
+} // namespace StokRaporKontrolleri
