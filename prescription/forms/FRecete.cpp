@@ -12,6 +12,9 @@
 #include "data/AppManager.h"
 #include "data/CKBHareket.h"
 #include "data/Doktor.h"
+#include "ui/FRepoHareket.h"
+#include "common/ToolsText.h"
+#include "report/RaporDto.h"
 #include "data/GrupBase.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
@@ -681,6 +684,11 @@ void TFRecete::BuildCollection()
     connect(btnTahsilat, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(btnTahsilat->text()); });
     connect(kaydet, &QPushButton::clicked, this, [this] { RunUserAction([this] { Kaydet(true); }); });
     pf->addRow(kaydet);
+    auto *hesapMakinesi = new QPushButton(QStringLiteral("Hesap Makinesi"));
+    hesapMakinesi->setObjectName(QStringLiteral("btnCalc"));
+    hesapMakinesi->setFocusPolicy(Qt::NoFocus);
+    connect(hesapMakinesi, &QPushButton::clicked, this, [] { Tools::RunCalculator(); });
+    pf->addRow(hesapMakinesi);
     dis->addWidget(hasta);
 
     for (TNorvik_cxCurrencyEdit *e : {cedRecKatElden, cedMuayneKatElden, cedReceteIskontoTutari, cedNakitTahsilatTutari,
@@ -757,16 +765,14 @@ void TFRecete::BuildButtons()
     arka->setMenu(mnuReceteArkasi);
     connect(arka, &QAction::triggered, this,
             [this] { RunUserAction([this] { ReceteArkasiYazdir(QStringLiteral("ReceteArkasiDokum")); }); });
-    buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] {
-        TRecete *r = receteService->Entity();
-        PencereAc(QStringLiteral("TFUrunTarif"), {{QStringLiteral("ReceteId"), r ? r->Id() : -1}});
-    });
-    buton("btnSahisFat", QStringLiteral("Şahıs Faturası"), [this] {
-        THasta *h = SeciliHasta();
-        PencereAc(QStringLiteral("TFResmiFatura"),
-                  {{QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
-                   {QStringLiteral("SelectedCariID"), h ? h->Id() : -1}});
-    });
+    // The usage label, in the language of the box beside it.
+    cbxTarifEtiketDili = new QComboBox(this);
+    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(cbxTarifEtiketDili);
+    buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); });
+    buton("btnSahisFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
     buton("btnTaniListesi", QStringLiteral("Tanı Listesi"), [this] {
         PencereAc(QStringLiteral("TFTaniListesi"),
                   {{QStringLiteral("RecetePointer"), QVariant::fromValue(quintptr(receteService->Entity()))}});
@@ -1642,6 +1648,63 @@ void TFRecete::ReceteSeriBilgileri()
     PencereAraclari::RaporOnizle(this, veri,
                                  {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
                                   {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFRecete::TarifEtiketi()
+{
+    const TRecete *r = receteService->Entity();
+    if (!r || !Kayitli(QStringLiteral("TFUrunTarif")))
+        return;
+    TTarifEtiketiDto etiket;
+    const THasta *hasta = r->Hasta();
+    if (hasta)
+        etiket.HastaAdSoyad = hasta->Adi() + QLatin1Char(' ') + hasta->Soyadi();
+    if (const TDoktor *d = r->Doktor())
+        etiket.DoktorAdSoyad = d->Adi() + QLatin1Char(' ') + d->Soyadi();
+    for (const auto &h : receteService->GetStokHareketleri()) {
+        TStok *stok = receteService->FindStokByIdRefreshed(h->StokId);
+        if (!stok)
+            continue;
+        TTarifEtiketiIlacDto ilac;
+        ilac.Selected = true;
+        ilac.StokId = stok->Id();
+        ilac.VademecumStokId = stok->VademecumId();
+        ilac.UrunAdi = stok->UrunAdi();
+        ilac.AlisTarih = r->AlisTarihi();
+        ilac.BitisTarih = h->IlacBitimTarihi;
+        ilac.Periyot = periyotAdi(h->Periyot);
+        ilac.PeriyotTekrar = h->PeriyotSayisi;
+        ilac.Doz = h->KullanimDozu;
+        ilac.Tekrar = h->KullanimMiktar;
+        ilac.Aciklama = stok->TarifAciklama();
+        etiket.IlacList.push_back(ilac);
+    }
+    TFRepoHareket::Execute(QStringLiteral("TFUrunTarif"), this, -1, false, false,
+                           {{QStringLiteral("TarifEtiketiPointer"), quintptr(&etiket)},
+                            {QStringLiteral("Language"), cbxTarifEtiketDili->currentIndex()},
+                            {QStringLiteral("PhoneNumber"),
+                             hasta ? Tools::GetValidatedPhoneNumber(hasta->Gsm(), hasta->Gsm2()) : QString()}},
+                           fskModal);
+}
+
+void TFRecete::SahisFaturasi()
+{
+    if (!Kayitli(QStringLiteral("TFResmiFatura")))
+        return;
+    // The lines as the retail sale hands them over.
+    QVariantList satirlar;
+    for (const auto &h : receteService->GetStokHareketleri())
+        satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
+                                {QStringLiteral("Aciklama"), h->UrunAdi},
+                                {QStringLiteral("Miktar"), h->Miktar},
+                                {QStringLiteral("KdvOrani"), h->KdvOrani},
+                                {QStringLiteral("Fiyat"), h->Fiyat}};
+    const THasta *h = SeciliHasta();
+    TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
+                           {{QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
+                            {QStringLiteral("SelectedCariID"), h ? h->Id() : -1},
+                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                           fskNone);
 }
 
 void TFRecete::MajistralDozAyarla(int aSatir)

@@ -172,6 +172,11 @@ private:
     QComboBox *lcbUlke = nullptr;
     QLabel *lblUlke = nullptr;
     void UlkeleriDoldur();
+    // The usage label (TFUrunTarif) and the person's invoice (TFResmiFatura)
+    // of the prescription's lines, by class name.
+    void TarifEtiketi();
+    void SahisFaturasi();
+    QComboBox *cbxTarifEtiketDili = nullptr;
     void MajistralDozAyarla(int aSatir);
     bool FMajistralBagli = false;
     QLineEdit *edtTesisKodu = nullptr;

@@ -32,6 +32,7 @@
 #include "prescription/ReceteService.h"
 #include "prescription/UrunOneri.h"
 #include "prescription/forms/FRecete.h"
+#include "report/RaporDto.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "prescription/forms/ReceteDiyaloglari.h"
 #include "stock/ITSIslemleriDto.h"
@@ -39,6 +40,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "stock/forms/StokPencereleri.h"
 #include "tests/harness/DialogGuard.h"
+#include "ui/FRepoHareket.h"
 #include "ui/FRepoSecim.h"
 #include "ui/FormResult.h"
 #include "ui/GridModel.h"
@@ -147,6 +149,67 @@ class TNotluEtkilesim : public TWidgetInteraction {
 public:
     QStringList Bildirimler;
     void Notify(const TNotification &n) override { Bildirimler << n.Title + u'|' + n.Text; }
+};
+
+// The person's invoice and the usage label, stood in for: note what they were given.
+struct TSahisFaturasi {
+    int Acilma = 0;
+    int FisTipi = 0;
+    int CariId = 0;
+    QVariantList Satirlar;
+};
+TSahisFaturasi gSahis;
+class TFTestResmiFatura : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
+    Q_PROPERTY(int SelectedCariID MEMBER FCari)
+    Q_PROPERTY(QVariantList ResmiFaturaHareketleri MEMBER FSatirlar)
+public:
+    explicit TFTestResmiFatura(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        gSahis = {gSahis.Acilma + 1, FFisTipi, FCari, FSatirlar};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
+    }
+
+private:
+    int FFisTipi = 0, FCari = 0;
+    QVariantList FSatirlar;
+};
+struct TTarif {
+    int Acilma = 0;
+    TTarifEtiketiDto Etiket;
+    int Dil = -2;
+    QString Telefon;
+};
+TTarif gTarif;
+class TFTestUrunTarif : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(quintptr TarifEtiketiPointer MEMBER FEtiket)
+    Q_PROPERTY(int Language MEMBER FDil)
+    Q_PROPERTY(QString PhoneNumber MEMBER FTelefon)
+public:
+    explicit TFTestUrunTarif(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        gTarif = {gTarif.Acilma + 1, *reinterpret_cast<const TTarifEtiketiDto *>(FEtiket), FDil, FTelefon};
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); });
+    }
+
+private:
+    quintptr FEtiket = 0;
+    int FDil = -2;
+    QString FTelefon;
 };
 
 // The patient list stood in for: picks gSecilenHasta.
@@ -1126,6 +1189,45 @@ private slots:
         QVERIFY(ulkeler->isEnabled());
         yurtdisi->setChecked(false);
         QVERIFY(!ulkeler->isEnabled());
+        Sil(*form);
+    }
+
+    // The usage label and the person's invoice get the prescription's lines.
+    void labelAndPersonInvoice()
+    {
+        const THookRegistration tarif = PencereKaydet<TFTestUrunTarif>(QStringLiteral("TFUrunTarif"));
+        const THookRegistration fatura = PencereKaydet<TFTestResmiFatura>(QStringLiteral("TFResmiFatura"));
+        d.Exec(QStringLiteral("UPDATE STOK SET TARIF_ACIKLAMA = 'Tok karna' WHERE ID = $1"), {m_b});
+        auto form = ParolluRecete(m_hasta, QStringLiteral("ALİ"));
+        QVERIFY(form);
+        form->findChild<QComboBox *>(QStringLiteral("cbxTarifEtiketDili"))->setCurrentIndex(2);
+        const int tarifAcilma = gTarif.Acilma;
+        QVERIFY(form->Button(QStringLiteral("btnTarifEtiketi"))->isEnabled());
+        form->Button(QStringLiteral("btnTarifEtiketi"))->trigger();
+        QTRY_COMPARE(gTarif.Acilma, tarifAcilma + 1);
+        QCOMPARE(gTarif.Dil, 2);
+        QCOMPARE(gTarif.Etiket.HastaAdSoyad, QStringLiteral("ALİ YILMAZ"));
+        QCOMPARE(int(gTarif.Etiket.IlacList.size()), 1);
+        const TTarifEtiketiIlacDto &ilac = gTarif.Etiket.IlacList.front();
+        QVERIFY(ilac.Selected);
+        QCOMPARE(ilac.StokId, m_b);
+        QCOMPARE(ilac.UrunAdi, QStringLiteral("PAROL"));
+        QCOMPARE(ilac.Aciklama, QStringLiteral("Tok karna"));
+        QCOMPARE(ilac.Periyot, QStringLiteral("Günde"));
+        QCOMPARE(ilac.Tekrar, 1.0);
+
+        const int sahisAcilma = gSahis.Acilma;
+        QVERIFY(form->Button(QStringLiteral("btnSahisFat"))->isEnabled());
+        form->Button(QStringLiteral("btnSahisFat"))->trigger();
+        QTRY_COMPARE(gSahis.Acilma, sahisAcilma + 1);
+        QCOMPARE(gSahis.FisTipi, int(sftReceteliSatis));
+        QCOMPARE(gSahis.CariId, m_hasta);
+        QCOMPARE(gSahis.Satirlar.size(), 1);
+        const QVariantMap satir = gSahis.Satirlar.first().toMap();
+        QCOMPARE(satir.value(QStringLiteral("StokId")).toInt(), m_b);
+        QCOMPARE(satir.value(QStringLiteral("Aciklama")).toString(), QStringLiteral("PAROL"));
+        QCOMPARE(satir.value(QStringLiteral("Miktar")).toDouble(), 1.0);
+        QCOMPARE(satir.value(QStringLiteral("KdvOrani")).toDouble(), 10.0);
         Sil(*form);
     }
 
