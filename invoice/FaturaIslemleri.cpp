@@ -18,6 +18,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/FaturaService.h"
 #include "stock/SeriMiadService.h"
+#include "stock/StokFisSeriBilgileri.h"
 #include "stock/StokFisHesaplama.h"
 #include "stock/StokService.h"
 #include "stock/TakasService.h"
@@ -121,30 +122,7 @@ QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList
 
 QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TStokFisServiceCore &aService, const QStringList &aTransientIds)
 {
-    QList<TRaporSeriMiadDto> kayitlar;
-    for (const auto &satir : aService.GetStokHareketleri()) {
-        if (!aTransientIds.contains(satir->TransientId))
-            continue;
-        for (const auto &seri : aService.GetSeriMiadHareketleri(satir->TransientId)) {
-            const TSeriMiad *kayit = aService.SeriMiadService().FindSeriByStokIdSeriNo(satir->StokId, seri->SeriNo);
-            if (!kayit)
-                continue;
-            TRaporSeriMiadDto r;
-            r.Id = kayit->Id();
-            r.Barkod = kayit->Barkod();
-            r.ITSBildirim = seri->ITSBildirim;
-            r.MiadTarihi = kayit->MiadTarihi();
-            r.KareKod = KareBarkodSatiri(kayit->Barkod(), kayit->SeriNo(), kayit->MiadTarihi(), kayit->PartiNo())
-                            .remove(u'-');
-            r.UrunAdi = satir->UrunAdi;
-            r.PartiNo = kayit->PartiNo();
-            r.SeriNo = kayit->SeriNo();
-            kayitlar << r;
-        }
-    }
-    std::stable_sort(kayitlar.begin(), kayitlar.end(),
-                     [](const TRaporSeriMiadDto &a, const TRaporSeriMiadDto &b) { return a.UrunAdi < b.UrunAdi; });
-    return kayitlar;
+    return StokFisSeriBilgileri(aService, aTransientIds);
 }
 
 QStringList SecilenSerileriEkle(TFaturaService &aService, const QString &aTransientId, const QList<int> &aSeriIds)

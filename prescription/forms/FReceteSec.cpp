@@ -1196,49 +1196,8 @@ void TFReceteSec::btnDeleteClick()
                                                      "iptal yapmalısınız. Yinede devam etmek istiyor musunuz?"),
                                       mbYes))
         return;
-    const QString soru = QStringLiteral("Reçete Norviktan Silinecektir! Silme işlemine devam etmek istiyor musunuz?");
-    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
-    if (!(ep && ep->CetasActive) || !recete->CetasGonderildi()) {
-        if (Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbNo))
-            receteService->DeleteRecete(recete);
+    if (ReceteKomutlari::Sil(*receteService, recete) != ReceteKomutlari::TSilmeSonucu::Vazgecildi)
         LoadBrowseList(false);
-        return;
-    }
-    // Registered at Cetas: removed there first, never only here.
-    if (!*CetasReceteSil) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("Reçete CETAS sistemine kaydedilmiştir. CETAS bağlantısı olmadan silinemez."));
-        return;
-    }
-    if (!Tools::ConfirmationDialog(QStringLiteral("CETAS Onay"),
-                                   QStringLiteral("Silinmek istenen Reçete CETAS sistemine kaydedilmiştir. Reçete CETAS "
-                                                  "sisteminden silinecektir! Silme işlemine devam etmek istiyor musunuz?"),
-                                   mbNo))
-        return;
-    const TCetasSilmeCevabi cevap = (*CetasReceteSil)(recete->CetasReceteId());
-    TNotification n;
-    n.TimeOut = 6;
-    n.Text = cevap.Aciklama;
-    if (cevap.Status != 1) {
-        n.Title = QStringLiteral("CETAS Hata");
-        n.Rgb = TNotification::ErrorRgb;
-        Tools::Interaction().Notify(n);
-        return;
-    }
-    n.Title = QStringLiteral("CETAS Başarılı");
-    n.Rgb = TNotification::SuccessRgb;
-    n.Height = 80;
-    Tools::Interaction().Notify(n);
-    if (Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbNo)) {
-        if (receteService->DeleteRecete(recete))
-            LoadBrowseList(false);
-        return;
-    }
-    recete->SetCetasReceteId(0);
-    recete->SetCetasGonderildi(false);
-    recete->SetCetasMajistralKod({});
-    receteService->Save(recete);
-    LoadBrowseList(false);
 }
 
 void TFReceteSec::AktarilmisYap(bool aAktarilmis)
@@ -1346,31 +1305,10 @@ void TFReceteSec::btnOKCFisYazdirClick()
 void TFReceteSec::btnOkcBilgiFisiYazdirClick()
 {
     TRecete *recete = receteService->Entity();
-    if (!recete || recete->Id() <= 0 || !*BilgiFisiYazici)
+    if (!recete || recete->Id() <= 0)
         return;
-    try {
-        TOkcBilgiFisiDto b;
-        b.Id = b.StokFisId = recete->Id();
-        if (THasta *h = recete->Hasta())
-            b.HesapUnvani = h->Adi() + QLatin1Char(' ') + h->Soyadi();
-        b.Tarih = recete->Tarih();
-        b.FisTipi = sftReceteliSatis;
-        b.FisNo = recete->No();
-        b.OdenecekTutar = recete->FiyatFarkiToplam() + recete->IlacKatPayiToplam();
-        b.IskontoToplam = recete->IskontoToplam();
-        b.FiyatFarkiToplam = recete->FiyatFarkiToplam();
-        b.IlacKatPayiToplam = recete->IlacKatPayiToplam();
-        b.RecKatilimElden = recete->RecKatilimElden();
-        b.RecKatilimMaastan = recete->RecKatilimMaastan();
-        b.MuayeneKatilimElden = recete->MuayeneKatilimElden();
-        b.MuayeneKatilimMaastan = recete->MuayeneKatilimMaastan();
-        std::vector<TOkcBilgiFisiStokHareketDto> satirlar;
-        for (TStokHareket *h : recete->StokHareketleri().Items())
-            satirlar.push_back({h->Stok() ? h->Stok()->UrunAdi() : QString(), h->Miktar(), h->Fiyat(), h->Tutar(), h->KdvOrani()});
-        (*BilgiFisiYazici)(b, satirlar);
-    } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Bilgi Fişi Hata"), QString::fromUtf8(e.what()));
-    }
+    const THasta *h = recete->Hasta();
+    ReceteKomutlari::BilgiFisiYazdir(*recete, h ? h->Adi() + QLatin1Char(' ') + h->Soyadi() : QString());
 }
 
 void TFReceteSec::ItsBildir(bool aIptal)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Hook.h"
-#include "stock/OkcXmlDto.h"
+#include "prescription/ReceteKomutlari.h"
 #include "ui/FRepoSecim.h"
 
 #include <QDateTime>
@@ -44,18 +44,14 @@ class TFReceteSec : public TFRepoSecim {
     Q_PROPERTY(int InitialKurumId MEMBER FInitialKurumId)
     Q_PROPERTY(int SelectedKurumId MEMBER FSelectedKurumId)
 public:
-    // The non-fiscal information receipt (the retail windows install it);
-    // "OKC Bilgi Fişi" is disabled while it is empty.
-    using TBilgiFisiYazici = std::function<void(const TOkcBilgiFisiDto &, const std::vector<TOkcBilgiFisiStokHareketDto> &)>;
-    static inline THook<TBilgiFisiYazici> BilgiFisiYazici;
-    // The removal of a prescription at Cetas (the Cetas client installs it):
-    // Status 1 is success; Aciklama is the service's text.
-    struct TCetasSilmeCevabi {
-        int Status = 0;
-        QString Aciklama;
-    };
-    using TCetasReceteSil = std::function<TCetasSilmeCevabi(int aCetasReceteId)>;
-    static inline THook<TCetasReceteSil> CetasReceteSil;
+    // The information receipt and the removal at Cetas are the prescription
+    // commands' hooks (prescription/ReceteKomutlari.h), shared with the
+    // prescription window; "OKC Bilgi Fişi" is disabled while the first is empty.
+    using TBilgiFisiYazici = ReceteKomutlari::TBilgiFisiYazici;
+    static inline THook<TBilgiFisiYazici> &BilgiFisiYazici = ReceteKomutlari::BilgiFisiYazici;
+    using TCetasSilmeCevabi = ReceteKomutlari::TCetasSilmeCevabi;
+    using TCetasReceteSil = ReceteKomutlari::TCetasReceteSil;
+    static inline THook<TCetasReceteSil> &CetasReceteSil = ReceteKomutlari::CetasReceteSil;
 
     explicit TFReceteSec(QWidget *aOwner = nullptr);
     ~TFReceteSec() override;

@@ -6,6 +6,8 @@
 #include "prescription/forms/FKurum.h"
 #include "prescription/forms/FReceteSec.h"
 #include "prescription/forms/KartAlanlari.h"
+#include "prescription/forms/FRecete.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
 #include "ui/WindowRegistry.h"
 
 THookRegistrations TKartPencereleri::Register()
@@ -16,6 +18,9 @@ THookRegistrations TKartPencereleri::Register()
     r << PencereKaydet<TFHasta>(QStringLiteral("TFHasta"), QStringLiteral("tanımlar.hastatanımları"));
     r << PencereKaydet<TFHastaAileFertleri>(QStringLiteral("TFHastaAileFertleri"),
                                                           QStringLiteral("tanımlar.hastatanımları"));
+    r << PencereKaydet<TFRecete>(QStringLiteral("TFRecete"), TReceteSatisi::YetkiBolumKodu());
+    r << PencereKaydet<TFReceteMuadil>(QStringLiteral("TFReceteMuadil"), TReceteSatisi::YetkiBolumKodu());
+    r << PencereKaydet<TFTaniListesi>(QStringLiteral("TFTaniListesi"), TReceteSatisi::YetkiBolumKodu());
     r << PencereKaydet<TFReceteSec>(QStringLiteral("TFReceteSec"), QStringLiteral("satışlar.reçetelisatışlar"));
     return r;
 }

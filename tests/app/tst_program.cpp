@@ -306,7 +306,8 @@ private slots:
         TWindowRegistry::Instance().Unregister(QStringLiteral("TFStokSec"));
         QAction *stokSec = main->MenuItem(QStringLiteral("miUrunTanimlari"));
         QVERIFY(!stokSec->isEnabled());
-        QVERIFY(!main->QuickItem(QStringLiteral("miReceteliSatislar2"))->isEnabled());
+        // The quick item of a registered window is enabled (the prescription window).
+        QVERIFY(main->QuickItem(QStringLiteral("miReceteliSatislar2"))->isEnabled());
         TWindowRegistry::Instance().Register(QStringLiteral("TFStokSec"),
                                              [](QWidget *aOwner, const TFormParameters &aParameters) {
                                                  auto w = std::make_unique<TFTestStokSec>(aOwner);

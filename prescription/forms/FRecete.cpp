@@ -1,0 +1,2176 @@
+#include "prescription/forms/FRecete.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
+#include "common/ToolsSettings.h"
+#include "common/widgets/ToolsWindows.h"
+#include "data/AppManager.h"
+#include "data/CKBHareket.h"
+#include "data/Doktor.h"
+#include "ui/FRepoHareket.h"
+#include "common/ToolsText.h"
+#include "report/RaporDto.h"
+#include "data/GrupBase.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciService.h"
+#include "data/Kurum.h"
+#include "data/ProgramParametreleri.h"
+#include "data/RaporTasarim.h"
+#include "data/Recete.h"
+#include "data/UlkeSehirIlceSemtMahalleService.h"
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "stock/StokFisSeriBilgileri.h"
+#include "stock/forms/PencereAraclari.h"
+#include "prescription/BorcIlacService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/HastaService.h"
+#include "prescription/KurumService.h"
+#include "prescription/ReceteDokum.h"
+#include "prescription/ReceteService.h"
+#include "prescription/UrunOneri.h"
+#include "report/RaporTasarimService.h"
+#include "retail/OkcTools.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisKoprusu.h"
+#include "stock/StokTanimla.h"
+#include "stock/UTSIslemleriDto.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/FRepoInput.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/KarekodOkuyucu.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/WindowRegistry.h"
+#include "ui/providers/SearchButtonProviders.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using kalmora::ui::TGridModel;
+using kalmora::ui::TMemoryRowSource;
+using kalmora::ui::TNorvik_cxGrid;
+
+namespace {
+
+enum TSatirAlani {
+    fTransientId, fId, fStokId, fBarkod, fUrunAdi, fMiktar, fBrutFiyat, fKurumFiyat, fFiyatFarki, fPeriyotSayisi,
+    fPeriyot, fKullanimMiktar, fKullanimDozu, fMajKullanimDozu, fKendisiMuadil, fRaporluIlac, fTutar, fAlanSayisi
+};
+
+QString periyotAdi(TPeriyot p)
+{
+    switch (p) {
+    case pryGunde: return QStringLiteral("Günde");
+    case pryHaftada: return QStringLiteral("Haftada");
+    case pryAyda: return QStringLiteral("Ayda");
+    case pryYilda: return QStringLiteral("Yılda");
+    default: return {};
+    }
+}
+
+QVariantList satirDegerleri(const TStokHareketiDto &h)
+{
+    return {h.TransientId,    h.Id,           h.StokId,         h.Barkod,         h.UrunAdi,
+            h.Miktar,         h.BrutFiyat,    h.KurumFiyat,     h.FiyatFarki,     h.PeriyotSayisi,
+            periyotAdi(h.Periyot), h.KullanimMiktar, h.KullanimDozu, h.MajKullanimDozu,
+            h.KendisiMuadil == rkmMuadil ? QStringLiteral("M") : QStringLiteral("K"),
+            h.RaporluIlac ? QStringLiteral("R") : QString(), h.Tutar};
+}
+
+// The prescription's lines, read from the document; a post or delete goes to the window.
+class TReceteSatirlari : public TMemoryRowSource {
+public:
+    explicit TReceteSatirlari(TFRecete &aForm)
+        : TMemoryRowSource(FieldsNamed({QStringLiteral("TransientId"), QStringLiteral("Id"), QStringLiteral("StokId"),
+                                        QStringLiteral("Barkod"), QStringLiteral("UrunAdi"), QStringLiteral("Miktar"),
+                                        QStringLiteral("BrutFiyat"), QStringLiteral("KurumFiyat"),
+                                        QStringLiteral("FiyatFarki"), QStringLiteral("PeriyotSayisi"),
+                                        QStringLiteral("Periyot"), QStringLiteral("KullanimMiktar"),
+                                        QStringLiteral("KullanimDozu"), QStringLiteral("MajKullanimDozu"),
+                                        QStringLiteral("KendisiMuadil"), QStringLiteral("RaporluIlac"),
+                                        QStringLiteral("Tutar")})),
+          FForm(aForm)
+    {
+    }
+    void Reopen(int aFirst) override
+    {
+        FRows.clear();
+        if (FForm.Service().Entity())
+            for (const auto &h : FForm.Service().GetStokHareketleriForRecete())
+                FRows << satirDegerleri(*h);
+        TMemoryRowSource::Reopen(aFirst);
+    }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        const QVariantList eski = aRow < FRows.size() ? FRows.at(aRow) : QVariantList();
+        return TMemoryRowSource::Post(aRow, FForm.SatirKaydet(eski, aValues));
+    }
+    void Delete(int aRow) override
+    {
+        FForm.SatirSil(FRows.value(aRow).value(fTransientId).toString());
+        TMemoryRowSource::Delete(aRow);
+    }
+
+private:
+    TFRecete &FForm;
+};
+
+TNorvik_cxCurrencyEdit *tutarAlani(const char *aName, bool aReadOnly)
+{
+    auto *e = new TNorvik_cxCurrencyEdit;
+    e->setObjectName(QString::fromLatin1(aName));
+    e->SetDecimalPlaces(2);
+    e->SetRange(aReadOnly ? -999999999 : 0, 999999999);
+    e->setReadOnly(aReadOnly);
+    return e;
+}
+
+double deger(const TNorvik_cxCurrencyEdit *e) { return e->Value().toDouble(); }
+
+QLineEdit *metinAlani(const char *aName, int aMax = 0)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(aName));
+    if (aMax > 0)
+        e->setMaxLength(aMax);
+    return e;
+}
+
+void notify(const QString &aTitle, const QString &aText, unsigned aRgb)
+{
+    TNotification n;
+    n.Title = aTitle;
+    n.Text = aText;
+    n.Rgb = aRgb;
+    n.TimeOut = 3;
+    Tools::Interaction().Notify(n);
+}
+
+QComboBox *secimListesi(const char *aName, const QStringList &aItems)
+{
+    auto *c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(aName));
+    for (int i = 0; i < aItems.size(); ++i)
+        c->addItem(aItems.at(i), i + 1);
+    return c;
+}
+
+void secimYap(QComboBox *c, int aDeger)
+{
+    const int i = c->findData(aDeger);
+    c->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+int secim(const QComboBox *c) { return c->currentData().toInt(); }
+
+} // namespace
+
+TFRecete::TFRecete(QWidget *aOwner)
+    : TFRepoStokHareket(aOwner), receteService(std::make_unique<TReceteService>()),
+      FSatis(std::make_unique<TReceteSatisi>(*receteService)), FKullaniciService(std::make_unique<TKullaniciService>())
+{
+    setObjectName(QStringLiteral("FRecete"));
+    setWindowTitle(QStringLiteral("Reçeteli Satışlar"));
+    SetFisTipi(sftReceteliSatis);
+    receteService->IncrementFisNoIfExist = true;
+    receteService->HareketiOlmayanFisiSil = true;
+    SetStokFisService(receteService.get());
+    BuildHeader();
+    BuildCollection();
+    BuildButtons();
+
+    FSatirlar = new TGridModel(this);
+    MasterGrid()->SetDataSource(FSatirlar);
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, false, true, true, false, false, false, true);
+    connect(MasterGrid(), &TNorvik_cxGrid::FocusedRowChanged, this, [this](int) {
+        RunUserAction([this] {
+            AltToplamlariGoster();
+            const int r = MasterGrid()->currentIndex().row();
+            const int stokId = r >= 0 && FSatirlar->Active() ? FSatirlar->Value(r, fStokId).toInt() : 0;
+            TStok *stok = stokId > 0 ? receteService->FindStokById(stokId) : nullptr;
+            lblStokMevcudu->setText(stok ? QLocale().toString(receteService->GetStokBakiye(stok), 'f', 0) : QString());
+            const bool uts = stok && stok->Uts();
+            Button(QStringLiteral("btnSeriGecici"))->setEnabled(!uts);
+            Button(QStringLiteral("btnSeriMiad"))->setEnabled(!uts);
+            Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(uts);
+        });
+    });
+    tmrBorcIlac = new QTimer(this);
+    tmrBorcIlac->setInterval(500);
+    connect(tmrBorcIlac, &QTimer::timeout, this, [this] {
+        FBorcIlacKirmizi = !FBorcIlacKirmizi;
+        const QString kirmizi = FBorcIlacKirmizi ? QStringLiteral("color: red;") : QString();
+        if (auto *b = findChild<QPushButton *>(QStringLiteral("btnBorcIlac")))
+            b->setStyleSheet(FBorcIlacTag == 1 || FBorcIlacTag == 3 ? kirmizi : QString());
+        if (auto *b = findChild<QPushButton *>(QStringLiteral("btnBakiye")))
+            b->setStyleSheet(FBorcIlacTag == 2 || FBorcIlacTag == 3 ? kirmizi : QString());
+    });
+    // The line pop-up: the suggestion blink pauses while it is open.
+    connect(popOzel(), &QMenu::aboutToShow, this, [this] {
+        PublishContext();
+        tmrUrunOneri->stop();
+    });
+    connect(popOzel(), &QMenu::aboutToHide, this, [this] {
+        if (!FOneriList.isEmpty())
+            tmrUrunOneri->start();
+    });
+    tmrUrunOneri = new QTimer(this);
+    tmrUrunOneri->setInterval(500);
+    connect(tmrUrunOneri, &QTimer::timeout, this, [this] {
+        if (QAction *a = Button(QStringLiteral("btnVademecumOneri")))
+            a->setIconText(a->iconText().endsWith(u'!') ? QStringLiteral("Ürün Öneri") : QStringLiteral("Ürün Öneri !"));
+    });
+}
+
+bool TFRecete::PublishContext()
+{
+    const bool urun = TFRepoStokHareket::PublishContext();
+    TBStringList &context = GlobalContextList();
+    if (TKurum *k = SeciliKurum())
+        context.SetValue(QStringLiteral("ActiveKurumID"), QString::number(k->Id()));
+    if (THasta *h = SeciliHasta()) {
+        context.SetValue(QStringLiteral("HastaTCNo"), h->TcKimlikNo());
+        context.SetValue(QStringLiteral("HastaIsmi"), h->Adi() + QLatin1Char(' ') + h->Soyadi());
+        context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(h->Id()));
+    }
+    return urun;
+}
+
+TFRecete::~TFRecete()
+{
+    // Late answers of outside services find the window gone.
+    *FCanli = false;
+    MasterGrid()->SetDataSource(nullptr);
+    if (FSatirlar)
+        FSatirlar->Close();
+    if (receteService)
+        receteService->FreeUnAttachedObjects();
+}
+
+// --- building ----------------------------------------------------------------------------
+
+void TFRecete::BuildHeader()
+{
+    auto *dis = new QVBoxLayout(tsFisBilgileri());
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("scrFisBilgileri"));
+    kaydirma->setWidgetResizable(true);
+    auto *icerik = new QWidget;
+    auto *g = new QGridLayout(icerik);
+    kaydirma->setWidget(icerik);
+    dis->addWidget(kaydirma);
+    int satir = 0;
+    int sutun = 0;
+    const auto ekle = [&](const QString &aBaslik, QWidget *aAlan, QLabel **aEtiket = nullptr) {
+        auto *l = new QLabel(aBaslik);
+        l->setBuddy(aAlan);
+        if (aEtiket)
+            *aEtiket = l;
+        g->addWidget(l, satir, sutun * 2);
+        g->addWidget(aAlan, satir, sutun * 2 + 1);
+        if (++sutun == 3) {
+            sutun = 0;
+            ++satir;
+        }
+    };
+
+    edtTCNo = metinAlani("edtTCNo", 11);
+    ekle(QStringLiteral("TC. Kimlik No"), edtTCNo);
+    sbeHastaID = new TNorvik_cxSearchButtonEdit;
+    sbeHastaID->setObjectName(QStringLiteral("sbeHastaID"));
+    sbeHastaID->SetProvider(std::make_shared<THastaSearchButtonProvider>(receteService->HastaService()));
+    sbeHastaID->SetAskForNewEntity(false);
+    ekle(QStringLiteral("Hasta Adı/Soyadı"), sbeHastaID);
+    edtHastaTelefon = metinAlani("edtHastaTelefon");
+    edtHastaTelefon->setInputMask(QStringLiteral("(\\0-999)999-9999;_"));
+    ekle(QStringLiteral("Hasta Telefon"), edtHastaTelefon);
+    sbeKurumKartID = new TNorvik_cxSearchButtonEdit;
+    sbeKurumKartID->setObjectName(QStringLiteral("sbeKurumKartID"));
+    sbeKurumKartID->SetProvider(std::make_shared<TKurumSearchButtonProvider>(receteService->KurumService()));
+    ekle(QStringLiteral("Kurumu"), sbeKurumKartID);
+    sbeDoktorID = new TNorvik_cxSearchButtonEdit;
+    sbeDoktorID->setObjectName(QStringLiteral("sbeDoktorID"));
+    sbeDoktorID->SetProvider(std::make_shared<TDoktorSearchButtonProvider>(receteService->DoktorService()));
+    ekle(QStringLiteral("Doktor Adı/Soyadı"), sbeDoktorID);
+    sbeKullanici = new TNorvik_cxSearchButtonEdit;
+    sbeKullanici->setObjectName(QStringLiteral("sbeKullanici"));
+    sbeKullanici->SetProvider(std::make_shared<TKullaniciSearchButtonProvider>(*FKullaniciService));
+    ekle(QStringLiteral("Kullanıcı"), sbeKullanici);
+
+    auto *tarihler = new QWidget;
+    auto *th = new QHBoxLayout(tarihler);
+    th->setContentsMargins(0, 0, 0, 0);
+    dedRecTarihi = new TNorvik_cxDateEdit;
+    dedRecTarihi->setObjectName(QStringLiteral("dedRecTarihi"));
+    dedAlisTarihi = new TNorvik_cxDateEdit;
+    dedAlisTarihi->setObjectName(QStringLiteral("dedAlisTarihi"));
+    th->addWidget(dedRecTarihi);
+    th->addWidget(dedAlisTarihi);
+    ekle(QStringLiteral("Reçete/Alış Tarihi"), tarihler);
+    auto *rapor = new QWidget;
+    auto *rh = new QHBoxLayout(rapor);
+    rh->setContentsMargins(0, 0, 0, 0);
+    dedRapBasTarih = new TNorvik_cxDateEdit;
+    dedRapBasTarih->setObjectName(QStringLiteral("dedRapBasTarih"));
+    dedRapBitTarih = new TNorvik_cxDateEdit;
+    dedRapBitTarih->setObjectName(QStringLiteral("dedRapBitTarih"));
+    rh->addWidget(dedRapBasTarih);
+    rh->addWidget(dedRapBitTarih);
+    ekle(QStringLiteral("Rap.Baş.Bit.Tarihi"), rapor);
+    auto *numaralar = new QWidget;
+    auto *nh = new QHBoxLayout(numaralar);
+    nh->setContentsMargins(0, 0, 0, 0);
+    edtIslemNo = metinAlani("edtIslemNo");
+    edtEReceteNo = metinAlani("edtEReceteNo");
+    nh->addWidget(edtIslemNo);
+    nh->addWidget(edtEReceteNo);
+    ekle(QStringLiteral("Reçete/ E-Reçete No"), numaralar, &lblIslemNo);
+    auto *protokol = new QWidget;
+    auto *ph = new QHBoxLayout(protokol);
+    ph->setContentsMargins(0, 0, 0, 0);
+    edtProtokolNo = metinAlani("edtProtokolNo");
+    edtKontrolNo = metinAlani("edtKontrolNo");
+    ph->addWidget(edtProtokolNo);
+    ph->addWidget(edtKontrolNo);
+    ekle(QStringLiteral("Protokol No"), protokol, &lblProtokol);
+    edtSeriNo = metinAlani("edtSeriNo");
+    ekle(QStringLiteral("Reçete Seri No"), edtSeriNo);
+    cbxTeslimAlan = secimListesi("cbxTeslimAlan", {QStringLiteral("Kendisi"), QStringLiteral("Yakını"), QStringLiteral("Diğer")});
+    ekle(QStringLiteral("Teslim Alan"), cbxTeslimAlan);
+    edtTeslimNo = metinAlani("edtTeslimNo", 11);
+    ekle(QStringLiteral("Teslim T.C No"), edtTeslimNo);
+    edtTeslimAdSoyad = metinAlani("edtTeslimAdSoyad");
+    ekle(QStringLiteral("Teslim Adı/Soyadı"), edtTeslimAdSoyad);
+    cbxReceteTuru = secimListesi("cbxReceteTuru", {QStringLiteral("Beyaz"), QStringLiteral("Yeşil"), QStringLiteral("Kırmızı"),
+                                                   QStringLiteral("Mor"), QStringLiteral("Turuncu"), QStringLiteral("Özel")});
+    ekle(QStringLiteral("Reçete Türü"), cbxReceteTuru);
+    cbxReceteAltTuru = secimListesi("cbxReceteAltTuru", {QStringLiteral("Normal"), QStringLiteral("Yatan")});
+    ekle(QStringLiteral("Reçete Alt Türü"), cbxReceteAltTuru);
+    cbxHastaTipi = secimListesi("cbxHastaTipi", {QStringLiteral("Çalışan"), QStringLiteral("Emekli"), QStringLiteral("Diğer")});
+    ekle(QStringLiteral("Hasta Tipi"), cbxHastaTipi);
+    cbxKapsamTuru = secimListesi(
+        "cbxKapsamTuru",
+        {QStringLiteral("4A Sigortalı (S.S.K.)"), QStringLiteral("4B Sigortalı (Bağ-Kur)"),
+         QStringLiteral("4C Sigortalı (Emekli Sandığı)"), QStringLiteral("Yeşil Kart"), QStringLiteral("2022 Sayılı Kanun"),
+         QStringLiteral("SGK Personeli"), QStringLiteral("Vatansız ve Sığınmacılar"), QStringLiteral("Şeref Aylığı"),
+         QStringLiteral("SHÇEK"), QStringLiteral("Yabancı Ülke Sigortalısı"), QStringLiteral("İşsizlik Ödeneği"),
+         QStringLiteral("60g Genel Sağlık Sigortası"), QStringLiteral("18 Yaş Altı"),
+         QStringLiteral("Üniversite Yabancı Öğrenci"), QStringLiteral("Stajyer Avukat"), QStringLiteral("Kapsam Dışı"),
+         QStringLiteral("AİHM"), QStringLiteral("60 F1-F2"),
+         QStringLiteral("Geçici Koruma Kanunu Kapsamında Olan Yabancılar")});
+    ekle(QStringLiteral("Kaspsam Türü"), cbxKapsamTuru);
+    chkYDisiSigortali = new QCheckBox(QStringLiteral("Yurtdışı Sigortalı"));
+    chkYDisiSigortali->setObjectName(QStringLiteral("chkYDisiSigortali"));
+    edtTesisKodu = metinAlani("edtTesisKodu");
+    ekle(QStringLiteral("Tesis Kodu"), edtTesisKodu);
+    chkSiraliDagitim = new QCheckBox(QStringLiteral("Sıralı Dağıtım Reçetesi"));
+    chkSiraliDagitim->setObjectName(QStringLiteral("chkSiraliDagitim"));
+    auto *teshis = new QWidget;
+    auto *tsh = new QHBoxLayout(teshis);
+    tsh->setContentsMargins(0, 0, 0, 0);
+    edtTeshis = metinAlani("edtTeshis");
+    edtKanamaYeri = metinAlani("edtKanamaYeri");
+    tsh->addWidget(edtTeshis);
+    tsh->addWidget(edtKanamaYeri);
+    ekle(QStringLiteral("Teşhis/ Kanama Yeri"), teshis);
+    edtSicilNo = metinAlani("edtSicilNo");
+    ekle(QStringLiteral("Sig/Emek Sic.No"), edtSicilNo);
+    for (int i = 0; i < 3; ++i) {
+        edtSutunIzah[i] = metinAlani(QStringLiteral("edtSutunIzah%1").arg(i + 1).toLatin1().constData());
+        ekle(QStringLiteral("Açıklama %1").arg(i + 1), edtSutunIzah[i], &lblSutunIzah[i]);
+    }
+    auto *isaretler = new QWidget;
+    auto *ih = new QHBoxLayout(isaretler);
+    ih->setContentsMargins(0, 0, 0, 0);
+    chkCetasRecetesi = new QCheckBox(QStringLiteral("CETAS Reçetesi"));
+    chkCetasRecetesi->setObjectName(QStringLiteral("chkCetasRecetesi"));
+    chkDevamRecetesi = new QCheckBox(QStringLiteral("Devam Reçetesi"));
+    chkDevamRecetesi->setObjectName(QStringLiteral("chkDevamRecetesi"));
+    ih->addWidget(chkYDisiSigortali);
+    lblUlke = new QLabel(QStringLiteral("Ülke"));
+    lcbUlke = new QComboBox;
+    lcbUlke->setObjectName(QStringLiteral("lcbUlke"));
+    lcbUlke->setEnabled(false);
+    lblUlke->setBuddy(lcbUlke);
+    ih->addWidget(lblUlke);
+    ih->addWidget(lcbUlke);
+    ih->addWidget(chkSiraliDagitim);
+    ih->addWidget(chkCetasRecetesi);
+    ih->addWidget(chkDevamRecetesi);
+    g->addWidget(isaretler, ++satir, 0, 1, 6);
+
+    edtBarkod = metinAlani("edtBarkod");
+    edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
+    auto *barkodSatiri = new QHBoxLayout;
+    auto *barkodEtiketi = new QLabel(QStringLiteral("Barkod"));
+    barkodEtiketi->setBuddy(edtBarkod);
+    barkodSatiri->addWidget(barkodEtiketi);
+    barkodSatiri->addWidget(edtBarkod, 1);
+    auto *urunSec = new QPushButton(QStringLiteral("..."));
+    urunSec->setObjectName(QStringLiteral("btnUrunSec"));
+    urunSec->setToolTip(QStringLiteral("Ürün Seç"));
+    urunSec->setFocusPolicy(Qt::NoFocus);
+    barkodSatiri->addWidget(urunSec);
+    barkodSatiri->addWidget(new QLabel(QStringLiteral("Stok Mevcudu")));
+    lblStokMevcudu = new QLabel;
+    lblStokMevcudu->setObjectName(QStringLiteral("lblStokMevcudu"));
+    barkodSatiri->addWidget(lblStokMevcudu);
+    dis->addLayout(barkodSatiri);
+
+    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
+        const QString metin = aKod.Metin;
+        edtBarkod->clear();
+        RunUserAction([this, metin] { KodOkundu(metin); });
+    });
+    connect(urunSec, &QPushButton::clicked, this, [this] {
+        RunUserAction([this] {
+            TRecete *r = receteService->Entity();
+            if (r && (r->SgkRecetesi() || r->CetasGonderildi()))
+                return;
+            const auto s = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this);
+            if (s && s->Result() == FormResultCode::Ok && !s->SelectedItems().isEmpty())
+                if (TStok *stok = receteService->FindStokByIdRefreshed(s->SelectedItems().first()))
+                    UrunKoy(stok, {}, {}, {}, {}, false);
+        });
+    });
+
+    // Header reactions.
+    connect(sbeHastaID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        RunUserAction([this] {
+            THasta *h = SeciliHasta();
+            HastaGoster(h);
+            if (h) {
+                edtTCNo->setText(h->TcKimlikNo());
+                edtHastaTelefon->setText(h->Gsm().isEmpty() ? h->Telefon1() : h->Gsm());
+                secimYap(cbxHastaTipi, h->HastaTipi() == htipHepsi ? int(htipCalisan) : int(h->HastaTipi()));
+                if (h->Kurum())
+                    KurumGoster(h->Kurum(), true);
+                edtSicilNo->setText(h->SicilNo());
+                if (receteService->Entity())
+                    receteService->Entity()->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+            }
+        });
+    });
+    connect(sbeKurumKartID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+        if (!skipAltToplamHesaplama)
+            RunUserAction([this] { KurumGoster(SeciliKurum(), true); });
+    });
+    connect(cbxReceteTuru, &QComboBox::currentIndexChanged, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        if (TRecete *r = receteService->Entity()) {
+            const int tur = secim(cbxReceteTuru);
+            if (tur >= rturYesil && tur <= rturTuruncu)
+                edtKontrolNo->setText(r->DefterYili() + QLatin1Char('-') + QString::number(r->DefterNo()));
+        }
+        TurDuzeni();
+    });
+    connect(cbxHastaTipi, &QComboBox::currentIndexChanged, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        chkHKPHastadan->setChecked(secim(cbxHastaTipi) == htipCalisan);
+        if (TRecete *r = receteService->Entity()) {
+            r->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+            r->SetHkpHastadan(chkHKPHastadan->isChecked());
+        }
+        RunUserAction([this] { TahsilatYenile(); });
+    });
+    connect(dedRapBitTarih, &QLineEdit::editingFinished, this, [this] {
+        if (dedRapBasTarih->Date().isValid() && dedRapBitTarih->Date().isValid()
+            && dedRapBasTarih->Date() > dedRapBitTarih->Date()) {
+            Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Raporlu başlangıç tarihi bitiş tarihinden büyük olamaz!"));
+            dedRapBitTarih->setFocus();
+        }
+    });
+    connect(dedAlisTarihi, &QLineEdit::editingFinished, this, [this] {
+        RunUserAction([this] {
+            if (!receteService->ReceteTarihKontrol(QDateTime(dedRecTarihi->Date(), QTime(0, 0)),
+                                                   QDateTime(dedAlisTarihi->Date(), QTime(0, 0)), SeciliKurum()))
+                dedAlisTarihi->setFocus();
+        });
+    });
+    connect(chkYDisiSigortali, &QCheckBox::toggled, lcbUlke, &QWidget::setEnabled);
+    connect(chkDevamRecetesi, &QCheckBox::toggled, this, [this](bool aIsaretli) {
+        if (skipAltToplamHesaplama)
+            return;
+        RunUserAction([this, aIsaretli] {
+            if (aIsaretli)
+                edtIslemNo->setText(receteService->GetLastDevamRecetesiIslemNo());
+            else if (edtIslemNo->text().isEmpty())
+                if (const QString no = receteService->ReceteIslemNoOlustur(edtIslemNo->text()); !no.isEmpty())
+                    edtIslemNo->setText(no);
+        });
+    });
+    // Enter in the number edits: a saved prescription of that number.
+    for (QLineEdit *e : {edtIslemNo, edtEReceteNo}) {
+        connect(e, &QLineEdit::returnPressed, this, [this, e] {
+            const QString metin = e->text().trimmed();
+            if (metin.isEmpty())
+                return;
+            RunUserAction([this, e, metin] {
+                TRecete *bulunan = e == edtIslemNo ? receteService->GetReceteIDByIslemNo(metin, -1)
+                                                   : receteService->GetReceteIDByEReceteNo(metin);
+                if (!bulunan || bulunan->Id() <= 0)
+                    return;
+                TRecete *r = receteService->Entity();
+                if (r && r->Id() > 0) {
+                    if (bulunan->Id() == r->Id())
+                        return;
+                    QString mesaj = QStringLiteral("Girilen ")
+                        + (e == edtIslemNo ? QStringLiteral("SGK İşlemNo [") : QStringLiteral("E-Reçete No [")) + metin
+                        + QStringLiteral("] \r\n");
+                    if (THasta *h = bulunan->Hasta())
+                        mesaj += QLatin1Char('[') + h->Adi() + QLatin1Char(' ') + h->Soyadi() + QLatin1Char(' ')
+                            + h->TcKimlikNo() + QLatin1Char(']');
+                    Tools::MessageDialog(QStringLiteral("Uyarı"), mesaj + QStringLiteral(" adlı kartta tanımlı!"));
+                    return;
+                }
+                LoadEntity(bulunan->Id());
+            });
+        });
+    }
+    connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (edtTCNo->text().trimmed().isEmpty())
+            return;
+        RunUserAction([this] {
+            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, edtTCNo->text().trimmed()))
+                sbeHastaID->SelectItemId(h->Id()), sbeHastaID->ShowItemId(h->Id()), HastaGoster(h);
+        });
+    });
+}
+
+void TFRecete::BuildCollection()
+{
+    auto *dis = new QHBoxLayout(tsAltToplamlar());
+    auto *toplamlar = new QGroupBox(QStringLiteral("Reçete Toplamları"));
+    toplamlar->setObjectName(QStringLiteral("gbxToplamlar"));
+    auto *tf = new QFormLayout(toplamlar);
+    cedRecKatElden = tutarAlani("cedRecKatElden", false);
+    tf->addRow(QStringLiteral("Reç.K.Pay (Elden)"), cedRecKatElden);
+    cedRecKatMaas = tutarAlani("cedRecKatMaas", true);
+    tf->addRow(QStringLiteral("Reç.K.Pay (Maaş)"), cedRecKatMaas);
+    cedMuayneKatElden = tutarAlani("cedMuayneKatElden", false);
+    tf->addRow(QStringLiteral("Mua.K.Pay (Elden)"), cedMuayneKatElden);
+    cedMuayneKatMaas = tutarAlani("cedMuayneKatMaas", true);
+    tf->addRow(QStringLiteral("Mua.K.Pay (Maaş)"), cedMuayneKatMaas);
+    dis->addWidget(toplamlar);
+
+    auto *hesap = new QGroupBox(QStringLiteral("Hesap"));
+    hesap->setObjectName(QStringLiteral("gbxHesap"));
+    auto *hf = new QFormLayout(hesap);
+    cedEczIndirimTutari = tutarAlani("cedEczIndirimTutari", true);
+    hf->addRow(QStringLiteral("Ecz.İndirim Tutarı"), cedEczIndirimTutari);
+    cedIlacKatPayi = tutarAlani("cedIlacKatPayi", true);
+    hf->addRow(QStringLiteral("HKP Tutarı"), cedIlacKatPayi);
+    cedFiyatFarki = tutarAlani("cedFiyatFarki", true);
+    hf->addRow(QStringLiteral("Fiyat Farkı"), cedFiyatFarki);
+    cedToplamTutar = tutarAlani("cedToplamTutar", true);
+    hf->addRow(QStringLiteral("Reç. Top. Tut."), cedToplamTutar);
+    cedOdenecekTutar = tutarAlani("cedOdenecekTutar", true);
+    hf->addRow(QStringLiteral("Krm. Ödn. Tut."), cedOdenecekTutar);
+    auto *durum = new QHBoxLayout;
+    lblIts = new QLabel(QStringLiteral("H"));
+    lblIts->setObjectName(QStringLiteral("lblIts"));
+    lblSgk = new QLabel(QStringLiteral("H"));
+    lblSgk->setObjectName(QStringLiteral("lblSgk"));
+    durum->addWidget(new QLabel(QStringLiteral("ITS :")));
+    durum->addWidget(lblIts);
+    durum->addWidget(new QLabel(QStringLiteral("SGK :")));
+    durum->addWidget(lblSgk);
+    hf->addRow(durum);
+    dis->addWidget(hesap);
+
+    gbxTahsilat = new QGroupBox(QStringLiteral("Tahsilat"));
+    gbxTahsilat->setObjectName(QStringLiteral("gbxTahsilat"));
+    auto *of = new QFormLayout(gbxTahsilat);
+    cedReceteIskontoTutari = tutarAlani("cedReceteIskontoTutari", false);
+    of->addRow(QStringLiteral("İskonto"), cedReceteIskontoTutari);
+    cedReceteOdenecekTutar = tutarAlani("cedReceteOdenecekTutar", true);
+    cedReceteOdenecekTutar->setEnabled(false);
+    of->addRow(QStringLiteral("Tutar"), cedReceteOdenecekTutar);
+    cedOdenecekGecmisBorc = tutarAlani("cedOdenecekGecmisBorc", true);
+    cedOdenecekGecmisBorc->setEnabled(false);
+    of->addRow(QStringLiteral("Önceki Borç"), cedOdenecekGecmisBorc);
+    const auto odeme = [&](const char *aButon, const QString &aBaslik, TNorvik_cxCurrencyEdit *aAlan, TOdemeTuru aTur) {
+        auto *b = new QPushButton(aBaslik);
+        b->setObjectName(QString::fromLatin1(aButon));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, aTur] { RunUserAction([this, aTur] { OdemeButonu(aTur); }); });
+        of->addRow(b, aAlan);
+    };
+    cedNakitTahsilatTutari = tutarAlani("cedNakitTahsilatTutari", false);
+    odeme("btnTahsilatNakit", QStringLiteral("F5-Nakit"), cedNakitTahsilatTutari, TOdemeTuru::Nakit);
+    cedKrediKartiylaTahsilatTutari = tutarAlani("cedKrediKartiylaTahsilatTutari", false);
+    odeme("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"), cedKrediKartiylaTahsilatTutari, TOdemeTuru::KrediKarti);
+    cedVeresiyeTutari = tutarAlani("cedVeresiyeTutari", true);
+    cedVeresiyeTutari->setEnabled(false);
+    odeme("btnVeresiye", QStringLiteral("F7-Veresiye"), cedVeresiyeTutari, TOdemeTuru::Veresiye);
+    cedHastaninOdeyecegiTutar = tutarAlani("cedHastaninOdeyecegiTutar", true);
+    cedHastaninOdeyecegiTutar->setEnabled(false);
+    of->addRow(QStringLiteral("Hastanın Ödeyeceği Tutar"), cedHastaninOdeyecegiTutar);
+    dis->addWidget(gbxTahsilat);
+
+    auto *hasta = new QGroupBox(QStringLiteral("Hasta"));
+    hasta->setObjectName(QStringLiteral("gbxHasta"));
+    auto *pf = new QFormLayout(hasta);
+    cedGuncelBorc = tutarAlani("cedGuncelBorc", true);
+    pf->addRow(QStringLiteral("Hasta Güncel Borcu"), cedGuncelBorc);
+    chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
+    chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
+    pf->addRow(chkGuncelBorcOdensin);
+    chkHKPHastadan = new QCheckBox(QStringLiteral("HKP Hastadan"));
+    chkHKPHastadan->setObjectName(QStringLiteral("chkHKPHastadan"));
+    pf->addRow(chkHKPHastadan);
+    edtBorcDekontAciklama = metinAlani("edtBorcDekontAciklama");
+    pf->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    cbxKrediKartiPos = new QComboBox;
+    cbxKrediKartiPos->setObjectName(QStringLiteral("cbxKrediKartiPos"));
+    pf->addRow(QStringLiteral("Banka"), cbxKrediKartiPos);
+    sedKrediKartiTaksit = new QSpinBox;
+    sedKrediKartiTaksit->setObjectName(QStringLiteral("sedKrediKartiTaksit"));
+    sedKrediKartiTaksit->setRange(1, 36);
+    sedKrediKartiTaksit->setEnabled(false);
+    pf->addRow(QStringLiteral("Taksit Sayısı"), sedKrediKartiTaksit);
+    cedKrediKartiKomisyon = tutarAlani("cedKrediKartiKomisyon", true);
+    cedKrediKartiKomisyon->setEnabled(false);
+    pf->addRow(QStringLiteral("Komisyon"), cedKrediKartiKomisyon);
+    auto *kaydet = new QPushButton(QStringLiteral("(F2) Kaydet"));
+    kaydet->setObjectName(QStringLiteral("btnTahsilat"));
+    kaydet->setFocusPolicy(Qt::NoFocus);
+    btnTahsilat = new QAction(this);
+    btnTahsilat->setText(QStringLiteral("(F2) Kaydet"));
+    connect(btnTahsilat, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(btnTahsilat->text()); });
+    connect(kaydet, &QPushButton::clicked, this, [this] { RunUserAction([this] { Kaydet(true); }); });
+    pf->addRow(kaydet);
+    auto *hesapMakinesi = new QPushButton(QStringLiteral("Hesap Makinesi"));
+    hesapMakinesi->setObjectName(QStringLiteral("btnCalc"));
+    hesapMakinesi->setFocusPolicy(Qt::NoFocus);
+    connect(hesapMakinesi, &QPushButton::clicked, this, [] { Tools::RunCalculator(); });
+    pf->addRow(hesapMakinesi);
+    dis->addWidget(hasta);
+
+    for (TNorvik_cxCurrencyEdit *e : {cedRecKatElden, cedMuayneKatElden, cedReceteIskontoTutari, cedNakitTahsilatTutari,
+                                      cedKrediKartiylaTahsilatTutari}) {
+        const TTahsilatAlani alan = e == cedNakitTahsilatTutari ? TTahsilatAlani::Nakit
+            : e == cedKrediKartiylaTahsilatTutari                ? TTahsilatAlani::KrediKarti
+                                                                 : TTahsilatAlani::Diger;
+        connect(e, &QLineEdit::editingFinished, this, [this, alan] {
+            if (!skipAltToplamHesaplama)
+                RunUserAction([this, alan] {
+                    TahsilatiOku();
+                    // A typed payment leaves the rest on account.
+                    if (alan != TTahsilatAlani::Diger)
+                        FTahsilat.Veresiye = 1;
+                    TahsilatYenile(alan);
+                });
+        });
+    }
+    connect(chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
+        if (skipAltToplamHesaplama)
+            return;
+        cedOdenecekGecmisBorc->SetValue(aTahsil ? deger(cedGuncelBorc) : 0.0);
+        RunUserAction([this] { TahsilatYenile(); });
+    });
+    connect(chkHKPHastadan, &QCheckBox::toggled, this, [this](bool aIsaretli) {
+        if (skipAltToplamHesaplama)
+            return;
+        TRecete *r = receteService->Entity();
+        if (!r || r->Id() <= 0)
+            return;
+        r->SetHkpHastadan(aIsaretli);
+        RunUserAction([this] { TahsilatYenile(); });
+    });
+    connect(cbxKrediKartiPos, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
+        const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+        if (!p || aIndex < 0)
+            return;
+        const QString adlar[5] = {p->BankaPosAdi1, p->BankaPosAdi2, p->BankaPosAdi3, p->BankaPosAdi4, p->BankaPosAdi5};
+        const double oranlar[5] = {p->BankaKomisyonOrani1, p->BankaKomisyonOrani2, p->BankaKomisyonOrani3,
+                                   p->BankaKomisyonOrani4, p->BankaKomisyonOrani5};
+        const bool taksitler[5] = {p->BankaTaksit1, p->BankaTaksit2, p->BankaTaksit3, p->BankaTaksit4, p->BankaTaksit5};
+        double oran = 0;
+        bool taksit = false;
+        for (int i = 0; i < 5; ++i)
+            if (adlar[i] == cbxKrediKartiPos->currentText()) {
+                oran = oranlar[i];
+                taksit = taksitler[i];
+            }
+        cedKrediKartiKomisyon->SetValue(oran);
+        sedKrediKartiTaksit->setEnabled(taksit);
+    });
+}
+
+void TFRecete::BuildButtons()
+{
+    Button(QStringLiteral("btnSelect"))->setText(QStringLiteral("Seçim"));
+    if (QAction *c = Button(QStringLiteral("btnCancel")))
+        c->setVisible(false);
+    if (QAction *d = Button(QStringLiteral("btnDetail")))
+        d->setVisible(false);
+    const auto buton = [this](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        QAction *a = AddButton(QString::fromLatin1(aAd), aBaslik);
+        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+        return a;
+    };
+    for (const char *ad : {"btnItsOnay", "btnItsIptal"})
+        if (QAction *a = Button(QString::fromLatin1(ad)))
+            BarManager()->addAction(a);
+    buton("btnUtsBildir", QStringLiteral("Üts Bildir"), [this] { UtsBildir(false); });
+    buton("btnUtsVermeIptalBildir", QStringLiteral("Üts Verme İptal"), [this] { UtsBildir(true); });
+    QAction *arka = AddButton(QStringLiteral("btnReceteArkasi"), QStringLiteral("Reçete Arkası Yazdır"));
+    mnuReceteArkasi = new QMenu(this);
+    mnuReceteArkasi->setObjectName(QStringLiteral("mnuReceteArkasi"));
+    arka->setMenu(mnuReceteArkasi);
+    connect(arka, &QAction::triggered, this,
+            [this] { RunUserAction([this] { ReceteArkasiYazdir(QStringLiteral("ReceteArkasiDokum")); }); });
+    // The usage label, in the language of the box beside it.
+    cbxTarifEtiketDili = new QComboBox(this);
+    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(cbxTarifEtiketDili);
+    buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); });
+    buton("btnSahisFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
+    buton("btnTaniListesi", QStringLiteral("Tanı Listesi"), [this] {
+        PencereAc(QStringLiteral("TFTaniListesi"),
+                  {{QStringLiteral("RecetePointer"), QVariant::fromValue(quintptr(receteService->Entity()))}});
+    });
+    buton("btnVademecumEtkilesim", QStringLiteral("Vademecum Etkileşim"), [this] {
+        QList<int> idler;
+        for (const auto &h : receteService->GetStokHareketleri())
+            idler << h->StokId;
+        PencereAc(QStringLiteral("TFVademecumEtkilesim"),
+                  {{QStringLiteral("SelectedStokIdListPointer"), QVariant::fromValue(quintptr(&idler))}});
+    });
+    buton("btnVademecumOneri", QStringLiteral("Ürün Öneri"), [this] {
+        tmrUrunOneri->stop();
+        const auto sonuc = TFRepoHareket::Execute(
+            QStringLiteral("TFVademecumStokOneri"), this, -1, false, true,
+            {{QStringLiteral("OneriListPointer"), QVariant::fromValue(quintptr(&FOneriList))}, {QStringLiteral("SGKAktarimi"), true}},
+            fskModal);
+        // A suggested product of the pharmacy goes to a retail sale of the patient.
+        const int stokId = sonuc ? sonuc->GetValue(QStringLiteral("StokId"), 0).toInt() : 0;
+        TStok *stok = stokId > 0 ? receteService->FindStokById(stokId) : nullptr;
+        if (stok && Kayitli(QStringLiteral("TFPerakendeSatis"))) {
+            THasta *h = SeciliHasta();
+            TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), this, -1, false, false,
+                                   {{QStringLiteral("BarkodList"), stok->Barkod1() + QStringLiteral("=1")},
+                                    {QStringLiteral("InitialCariId"), h ? h->Id() : 0}},
+                                   fskNormal);
+        }
+    });
+    buton("btnIlacBilgisi", QStringLiteral("İlaç Bilgisi"), [this] {
+        const int r = MasterGrid()->currentIndex().row();
+        PencereAc(QStringLiteral("TFVademecumIlacBilgi"),
+                  {{QStringLiteral("StokId"), r >= 0 ? FSatirlar->Value(r, fStokId).toInt() : 0}});
+    });
+    buton("btnKurumFaturasi", QStringLiteral("Kurum Faturası"), [this] {
+        TKurum *k = SeciliKurum();
+        PencereAc(QStringLiteral("TFKurumFaturasi"), {{QStringLiteral("KurumId"), k ? k->Id() : -1}});
+    });
+    buton("btnQRCodeReader", QStringLiteral("OKC QRCode"), [this] {
+        PencereAc(QStringLiteral("TFOkcQrCodeReader"), {{QStringLiteral("CloseAfterRead"), true}});
+    });
+    // The Cetas channel has no client here yet: its commands stay disabled.
+    for (const auto &[ad, baslik] : {std::pair{"btnCetasGonder", "CETAS Gönder"}, std::pair{"btnMajistralEkle", "Majistral Ekle"}})
+        AddButton(QString::fromLatin1(ad), QString::fromUtf8(baslik))->setEnabled(false);
+
+    // The patient's owed drugs and account.
+    auto *hastaButonlari = new QHBoxLayout;
+    for (const auto &[ad, baslik] : {std::pair{"btnBorcIlac", "Borç İlaç"}, std::pair{"btnBakiye", "Bakiye"}}) {
+        auto *b = new QPushButton(QString::fromUtf8(baslik));
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        hastaButonlari->addWidget(b);
+        const bool borc = QLatin1String(ad) == QLatin1String("btnBorcIlac");
+        connect(b, &QPushButton::clicked, this, [this, borc] { RunUserAction([this, borc] { borc ? BorcIlac() : Bakiye(); }); });
+    }
+    hastaButonlari->addStretch();
+    if (auto *l = qobject_cast<QVBoxLayout *>(tsFisBilgileri()->layout()))
+        l->addLayout(hastaButonlari);
+
+    // The serial bar: picked packs, the device lot entry; the pop-up's file and list commands.
+    QToolBar *seriBar = SeriBar();
+    QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Girişi"), false);
+    seriBar->addAction(lot);
+    connect(lot, &QAction::triggered, this, [this] {
+        RunUserAction([this] {
+            const QString satir = OdakSatir();
+            if (satir.isEmpty())
+                return;
+            PencereAc(QStringLiteral("TFTopluUtsCikis"),
+                      {{QStringLiteral("StokHarTransID"), satir},
+                       {QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
+                       {QStringLiteral("StokFisServicePointer"),
+                        QVariant::fromValue(quintptr(static_cast<TStokFisServiceCore *>(receteService.get())))}});
+            SatirlariYukle(satir);
+        });
+    });
+    // The base's serial "Yeni" and "Sil" are the prescription's own.
+    for (const char *ad : {"btnSeriNew", "btnSeriDelete"}) {
+        QAction *a = Button(QString::fromLatin1(ad));
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        const bool yeni = QLatin1String(ad) == QLatin1String("btnSeriNew");
+        connect(a, &QAction::triggered, this, [this, yeni] {
+            RunUserAction([this, yeni] {
+                if (yeni) {
+                    SeriSec();
+                    return;
+                }
+                int row = SeriGrid()->currentIndex().row();
+                if (row < 0 && SeriHareketleri()->rowCount() > 0)
+                    row = 0; // the first row counts as focused
+                if (SeriHareketleri()->rowCount() > 0 && row >= 0
+                    && Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Silmek İstediğinize Emin misiniz?"), mbNo))
+                    SeriSil(row);
+            });
+        });
+    }
+    QMenu *pop = popSeri();
+    pop->addSeparator();
+    const auto popKomut = [this, pop](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        QAction *a = AddButton(QString::fromLatin1(aAd), aBaslik, false);
+        pop->addAction(a);
+        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+    };
+    popKomut("btnDosyadanAl", QStringLiteral("Serileri Dosyadan Al"), [this] {
+        const QString dosya = QFileDialog::getOpenFileName(this, QStringLiteral("Dosya Seçiniz"),
+                                                           Tools::GetProgramDataPath() + QStringLiteral("Set"),
+                                                           QStringLiteral("Text Dosyalar (*.txt *.TXT)"));
+        QStringList satirlar;
+        if (!dosya.isEmpty()) {
+            QFile f(dosya);
+            if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+                satirlar = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+        SerileriDosyadanAl(satirlar);
+    });
+    popKomut("btnSilinenSeri", QStringLiteral("Silinen Reçete Karekodları"), [this] { SilinenSeriler(); });
+    popKomut("btnSeriDosyayaKaydet", QStringLiteral("Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet"),
+             [this] { SeriBilgileriniDosyayaKaydet(); });
+    popKomut("btnReceteSeriBilgileri", QStringLiteral("Reçete Seri Bilgileri"), [this] { ReceteSeriBilgileri(); });
+}
+
+void TFRecete::showEvent(QShowEvent *aEvent)
+{
+    TFRepoStokHareket::showEvent(aEvent);
+    if (FGosterildi)
+        return;
+    FGosterildi = true;
+    const TWindowRegistry &kayit = TWindowRegistry::Instance();
+    const std::pair<const char *, const char *> pencereler[] = {
+        {"btnTarifEtiketi", "TFUrunTarif"},        {"btnSahisFat", "TFResmiFatura"},
+        {"btnTaniListesi", "TFTaniListesi"},       {"btnVademecumEtkilesim", "TFVademecumEtkilesim"},
+        {"btnVademecumOneri", "TFVademecumStokOneri"}, {"btnIlacBilgisi", "TFVademecumIlacBilgi"},
+        {"btnKurumFaturasi", "TFKurumFaturasi"},   {"btnQRCodeReader", "TFOkcQrCodeReader"},
+        {"btnReceteArkasi", "TFRaporOnizleme"},    {"btnSilinenSeri", "TFSilinenSeriler"},
+        {"btnUtsLotGiris", "TFTopluUtsCikis"},     {"btnReceteSeriBilgileri", "TFRaporOnizleme"}};
+    for (const auto &[buton, sinif] : pencereler)
+        if (QAction *a = Button(QString::fromLatin1(buton)))
+            a->setEnabled(kayit.IsRegistered(QString::fromLatin1(sinif)));
+    const TProgramParametreleri &pp = receteService->ProgramParametreleri();
+    const TEczaneParametreleri &ep = receteService->EczaneParametreleri();
+    Button(QStringLiteral("btnQRCodeReader"))->setVisible(pp.UseOKCRecete);
+    for (const char *ad : {"btnCetasGonder", "btnMajistralEkle"})
+        Button(QString::fromLatin1(ad))->setVisible(ep.CetasActive);
+    chkCetasRecetesi->setVisible(ep.CetasActive);
+    chkDevamRecetesi->setVisible(ep.CetasActive);
+    chkGuncelBorcOdensin->setEnabled(!pp.UseOKCRecete);
+    cbxKrediKartiPos->clear();
+    const QString adlar[5] = {ep.BankaPosAdi1, ep.BankaPosAdi2, ep.BankaPosAdi3, ep.BankaPosAdi4, ep.BankaPosAdi5};
+    for (int i = 0; i < 5; ++i)
+        if (!adlar[i].trimmed().isEmpty())
+            cbxKrediKartiPos->addItem(adlar[i], i + 1);
+    if (cbxKrediKartiPos->count() > 0)
+        cbxKrediKartiPos->setCurrentIndex(0);
+    ArkaDokumMenusu();
+    BasligiAyarla();
+    edtTCNo->setFocus();
+}
+
+void TFRecete::ArkaDokumMenusu()
+{
+    mnuReceteArkasi->clear();
+    int sira = 0;
+    try {
+        TRaporTasarimService tasarimlar(receteService->ObjectManager());
+        for (const TRaporTasarim *t : tasarimlar.GetAllByAdi(QStringLiteral("TRecete.ReceteArkasiDokum"))) {
+            const QString ad = t->Adi();
+            QAction *a = mnuReceteArkasi->addAction(ad);
+            a->setObjectName(QStringLiteral("ReceteArkasiReport%1").arg(++sira));
+            a->setData(t->Id());
+            if (sira == 1)
+                a->setText(ad + QStringLiteral("\tF10")); // the window's own key prints with it
+            connect(a, &QAction::triggered, this, [this, ad] { RunUserAction([this, ad] { ReceteArkasiYazdir(ad); }); });
+        }
+    } catch (const Exception &) {
+        // No stored designs: F10 still prints with the default name.
+    }
+}
+
+// --- life cycle -------------------------------------------------------------------------------
+
+void TFRecete::NewEntity()
+{
+    receteService->New(sftReceteliSatis, true);
+    TRecete *r = receteService->Entity();
+    r->SetFisTipi(sftReceteliSatis);
+    r->SetTarih(QDateTime::currentDateTime());
+    tmrBorcIlac->stop();
+    FBorcIlacTag = 0;
+    tmrUrunOneri->stop();
+    FOneriList.clear();
+    EntitydenBasligaAktar();
+    edtBorcDekontAciklama->clear();
+    chkGuncelBorcOdensin->setChecked(false);
+    skipAltToplamHesaplama = true;
+    FTahsilat = {};
+    TahsilatiGoster();
+    lblSgk->setText(QStringLiteral("H"));
+    skipAltToplamHesaplama = false;
+    SatirlariYukle();
+    HastaButonlariniYenile();
+    BasligiAyarla();
+    InputControlManager()->SetModified(false);
+}
+
+void TFRecete::LoadEntity(int aId)
+{
+    receteService->Load(aId);
+    TRecete *r = receteService->Entity();
+    if (!r)
+        throw Exception(QStringLiteral("Reçete bulunamadı"));
+    receteService->RefreshStokFisHareket();
+    EntitydenBasligaAktar();
+    // A provision-free institution's prescription without a number shows
+    // the next one; it is written with the next save, under its right.
+    ProvizyonsuzKurum = TReceteService::ProvizyonsuzKurum(r->Kurum());
+    if (const QString no = FSatis->ProvizyonsuzNumara(r->Kurum(), r->IslemNo()); !no.isEmpty())
+        edtIslemNo->setText(no);
+    skipAltToplamHesaplama = true;
+    FTahsilat = FSatis->KayitliTahsilat(chkGuncelBorcOdensin->isChecked());
+    edtBorcDekontAciklama->setText(FTahsilat.Aciklama);
+    TahsilatiGoster();
+    skipAltToplamHesaplama = false;
+    SatirlariYukle();
+    TahsilatYenile();
+    MasterGrid()->SetDataOptions(false, true, !(r->SgkRecetesi() || r->CetasGonderildi()),
+                                 !(r->SgkRecetesi() || r->CetasGonderildi()));
+    HastaButonlariniYenile();
+    BasligiAyarla();
+    InputControlManager()->SetModified(false);
+}
+
+void TFRecete::ReceteyiAc(int aId)
+{
+    if (!ConfirmUnsavedChanges())
+        return;
+    NewEntity();
+    if (aId >= 1)
+        LoadEntity(aId);
+}
+
+void TFRecete::EntitydenBasligaAktar()
+{
+    TRecete *r = receteService->Entity();
+    skipAltToplamHesaplama = true;
+    const auto geri = qScopeGuard([this] { skipAltToplamHesaplama = false; });
+    edtTCNo->setText(r->HastaTCNo());
+    if (r->Hasta())
+        sbeHastaID->ShowItemId(r->Hasta()->Id());
+    else
+        sbeHastaID->SelectItemId(0), sbeHastaID->setEditText(QString());
+    edtHastaTelefon->setText(r->HastaTelefon());
+    if (r->Kurum())
+        sbeKurumKartID->ShowItemId(r->Kurum()->Id());
+    else
+        sbeKurumKartID->SelectItemId(0);
+    if (r->Doktor())
+        sbeDoktorID->ShowItemId(r->Doktor()->Id());
+    else
+        sbeDoktorID->SelectItemId(0);
+    const int kullanici = r->LastModifierUserId() > 0 ? r->LastModifierUserId() : r->CreatorUserId();
+    const TKullanici *aktif = TAppManager::GetInstance().AktifKullanici();
+    const int gosterilen = kullanici > 0 ? kullanici : (aktif ? aktif->Id() : 0);
+    if (gosterilen > 0)
+        sbeKullanici->ShowItemId(gosterilen);
+    dedRecTarihi->SetDate(r->ReceteTarihi().date());
+    dedAlisTarihi->SetDate(r->AlisTarihi().date());
+    dedRapBasTarih->SetDate(r->RaporBasTarihi().date());
+    dedRapBitTarih->SetDate(r->RaporBitTarihi().date());
+    edtIslemNo->setText(r->IslemNo());
+    edtEReceteNo->setText(r->EReceteNo());
+    edtProtokolNo->setText(r->ProtokolNo());
+    edtKontrolNo->setText(r->KontrolNo());
+    edtSeriNo->setText(r->SeriNo());
+    secimYap(cbxTeslimAlan, r->TeslimYakinlik());
+    edtTeslimNo->setText(r->TeslimTCNo());
+    edtTeslimAdSoyad->setText(r->TeslimAdiSoyadi());
+    secimYap(cbxReceteTuru, r->ReceteTuru());
+    secimYap(cbxReceteAltTuru, r->ReceteAltTuru());
+    secimYap(cbxHastaTipi, r->RecHastaTipi());
+    secimYap(cbxKapsamTuru, r->ReceteKapsamTuru());
+    chkYDisiSigortali->setChecked(r->YurtDisiSigortali());
+    UlkeleriDoldur();
+    lcbUlke->setCurrentIndex(std::max(0, lcbUlke->findData(r->Ulke() ? r->Ulke()->Id() : 0)));
+    lcbUlke->setEnabled(chkYDisiSigortali->isChecked());
+    edtTesisKodu->setText(r->TesisKodu());
+    chkSiraliDagitim->setChecked(r->SiraliDagitim());
+    edtTeshis->setText(r->Teshis());
+    edtKanamaYeri->setText(r->KanamaYeri());
+    edtSicilNo->setText(r->SicilNo());
+    edtSutunIzah[0]->setText(r->SutunIzah1());
+    edtSutunIzah[1]->setText(r->SutunIzah2());
+    edtSutunIzah[2]->setText(r->SutunIzah3());
+    chkHKPHastadan->setChecked(r->HkpHastadan());
+    chkCetasRecetesi->setChecked(r->CetasRecetesi());
+    chkDevamRecetesi->setChecked(r->DevamRecetesi());
+    const bool salt = r->SgkRecetesi() || r->CetasRecetesi();
+    cedRecKatElden->setReadOnly(salt);
+    cedMuayneKatElden->setReadOnly(salt);
+    HastaGoster(r->Hasta());
+    KurumGoster(r->Kurum(), false);
+}
+
+void TFRecete::BasliktanAktar()
+{
+    TRecete *r = receteService->Entity();
+    const auto tarih = [](const TNorvik_cxDateEdit *e) {
+        return e->Date().isValid() ? QDateTime(e->Date(), QTime(0, 0)) : QDateTime();
+    };
+    r->SetHastaTCNo(edtTCNo->text().trimmed());
+    r->SetHastaTelefon(edtHastaTelefon->text());
+    r->SetDoktor(dynamic_cast<TDoktor *>(sbeDoktorID->CurrentItemObject()));
+    r->SetReceteTarihi(tarih(dedRecTarihi));
+    r->SetAlisTarihi(tarih(dedAlisTarihi));
+    r->SetRaporBasTarihi(tarih(dedRapBasTarih));
+    r->SetRaporBitTarihi(tarih(dedRapBitTarih));
+    r->SetIslemNo(edtIslemNo->text().trimmed());
+    r->SetEReceteNo(edtEReceteNo->text().trimmed());
+    r->SetProtokolNo(edtProtokolNo->text().trimmed());
+    r->SetKontrolNo(edtKontrolNo->text().trimmed());
+    r->SetSeriNo(edtSeriNo->text().trimmed());
+    r->SetTeslimYakinlik(TYakinlik(secim(cbxTeslimAlan)));
+    r->SetTeslimTCNo(edtTeslimNo->text().trimmed());
+    r->SetTeslimAdiSoyadi(edtTeslimAdSoyad->text().trimmed());
+    r->SetReceteTuru(TReceteTuru(secim(cbxReceteTuru)));
+    r->SetReceteAltTuru(TReceteAltTuru(secim(cbxReceteAltTuru)));
+    r->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+    r->SetReceteKapsamTuru(TReceteKapsamTuru(secim(cbxKapsamTuru)));
+    r->SetYurtDisiSigortali(chkYDisiSigortali->isChecked());
+    const int ulke = lcbUlke->currentData().toInt();
+    r->SetUlke(ulke > 0 ? TUlkeService(receteService->ObjectManager()).GetById(ulke) : nullptr);
+    r->SetTesisKodu(edtTesisKodu->text().trimmed());
+    r->SetSiraliDagitim(chkSiraliDagitim->isChecked());
+    r->SetTeshis(edtTeshis->text().trimmed());
+    r->SetKanamaYeri(edtKanamaYeri->text().trimmed());
+    r->SetSicilNo(edtSicilNo->text().trimmed());
+    r->SetSutunIzah1(edtSutunIzah[0]->text());
+    r->SetSutunIzah2(edtSutunIzah[1]->text());
+    r->SetSutunIzah3(edtSutunIzah[2]->text());
+    r->SetHkpHastadan(chkHKPHastadan->isChecked());
+    r->SetCetasRecetesi(chkCetasRecetesi->isChecked());
+    r->SetDevamRecetesi(chkDevamRecetesi->isChecked());
+}
+
+THasta *TFRecete::SeciliHasta() const
+{
+    return dynamic_cast<THasta *>(sbeHastaID->CurrentItemObject());
+}
+
+TKurum *TFRecete::SeciliKurum() const
+{
+    return dynamic_cast<TKurum *>(sbeKurumKartID->CurrentItemObject());
+}
+
+QString TFRecete::OdakSatir() const
+{
+    const int r = MasterGrid()->currentIndex().row();
+    return r >= 0 && FSatirlar->Active() ? FSatirlar->Value(r, fTransientId).toString() : QString();
+}
+
+TReceteHastaBilgisi TFRecete::HastaBilgisi() const
+{
+    TReceteHastaBilgisi b;
+    b.Secili = SeciliHasta();
+    // The list shows a card with its identity number: the card's own name counts.
+    b.AdSoyad = b.Secili ? b.Secili->Adi() + QLatin1Char(' ') + b.Secili->Soyadi() : sbeHastaID->currentText();
+    b.TCNo = edtTCNo->text().trimmed();
+    b.Telefon = edtHastaTelefon->text();
+    b.Kurum = SeciliKurum();
+    b.HastaTipi = TRecHastaTipi(secim(cbxHastaTipi));
+    b.SicilNo = edtSicilNo->text().trimmed();
+    return b;
+}
+
+void TFRecete::HastaGoster(THasta *aHasta)
+{
+    if (TRecete *r = receteService->Entity())
+        if (aHasta)
+            r->SetHasta(aHasta);
+    const bool eski = skipAltToplamHesaplama;
+    skipAltToplamHesaplama = true;
+    cedGuncelBorc->SetValue(FSatis->GuncelBorc(aHasta));
+    skipAltToplamHesaplama = eski;
+    HastaButonlariniYenile();
+}
+
+void TFRecete::KurumGoster(TKurum *aKurum, bool aKullaniciSecti)
+{
+    TRecete *r = receteService->Entity();
+    if (!r)
+        return;
+    const bool eski = skipAltToplamHesaplama;
+    skipAltToplamHesaplama = true;
+    const auto geri = qScopeGuard([this, eski] { skipAltToplamHesaplama = eski; });
+    if (aKurum && sbeKurumKartID->CurrentItemId() != aKurum->Id())
+        sbeKurumKartID->ShowItemId(aKurum->Id());
+    r->SetKurum(aKurum);
+    if (aKullaniciSecti && r->Id() < 1) {
+        QString yili;
+        int no = 0;
+        receteService->GetDefterYilNo(r->AlisTarihi(), aKurum ? aKurum->RecKayitDefteri() : true, yili, no);
+        r->SetDefterYili(yili);
+        r->SetDefterNo(no);
+        const int tur = secim(cbxReceteTuru);
+        if (tur >= rturYesil && tur <= rturTuruncu)
+            edtKontrolNo->setText(yili + QLatin1Char('-') + QString::number(no));
+    }
+    ProvizyonsuzKurum = TReceteService::ProvizyonsuzKurum(aKurum);
+    if (ProvizyonsuzKurum && edtIslemNo->text().isEmpty())
+        edtIslemNo->setText(!r->IslemNo().isEmpty() ? r->IslemNo() : FSatis->ProvizyonsuzNumara(aKurum, {}));
+    else if (!ProvizyonsuzKurum && aKullaniciSecti)
+        edtIslemNo->setText(r->IslemNo());
+    edtIslemNo->setEnabled(!ProvizyonsuzKurum);
+    // The institution names the explanation columns.
+    const QString izahlar[3] = {aKurum ? aKurum->SutunIzah1() : QString(), aKurum ? aKurum->SutunIzah2() : QString(),
+                                aKurum ? aKurum->SutunIzah3() : QString()};
+    for (int i = 0; i < 3; ++i) {
+        lblSutunIzah[i]->setText(izahlar[i]);
+        lblSutunIzah[i]->setVisible(!izahlar[i].isEmpty());
+        edtSutunIzah[i]->setVisible(!izahlar[i].isEmpty());
+    }
+    if (aKullaniciSecti) {
+        THasta *h = SeciliHasta();
+        if (h && aKurum && h->Kurum() && h->Kurum()->Id() != aKurum->Id())
+            Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Girilen kurum, hastanın kartında tanımlı kurumdan farklı!"));
+    }
+    if (FSatirlar && FSatirlar->Active())
+        MasterGrid()->setColumnHidden(fKurumFiyat, aKurum && !aKurum->DokKurumFiyat());
+    TurDuzeni();
+    BasligiAyarla();
+}
+
+void TFRecete::TurDuzeni()
+{
+    const int tur = secim(cbxReceteTuru);
+    const bool renkli = tur >= rturYesil && tur <= rturTuruncu;
+    edtKontrolNo->setVisible(renkli);
+    lblProtokol->setText(renkli ? QStringLiteral("Protokol/Kontrol No") : QStringLiteral("Protokol No"));
+    const bool morTuruncu = tur == rturMor || tur == rturTuruncu;
+    edtTeshis->setVisible(morTuruncu);
+    edtKanamaYeri->setVisible(morTuruncu);
+    const TKurum *k = SeciliKurum();
+    edtSicilNo->setVisible(morTuruncu || (k && k->SicilNoGoster()));
+    const bool ozel = tur == rturOzel;
+    for (QWidget *w : std::initializer_list<QWidget *>{dedRapBasTarih, dedRapBitTarih, cbxTeslimAlan, edtTeslimNo,
+                                                        edtTeslimAdSoyad, edtTesisKodu, chkSiraliDagitim,
+                                                        chkYDisiSigortali, lblUlke, lcbUlke, edtEReceteNo})
+        w->setVisible(!ozel);
+    lblIslemNo->setText(ozel ? QStringLiteral("Reçete No") : QStringLiteral("Reçete/ E-Reçete No"));
+}
+
+void TFRecete::BasligiAyarla()
+{
+    const TProgramParametreleri &p = receteService->ProgramParametreleri();
+    bool burada = true;
+    if (p.UseOKCRecete) {
+        try {
+            burada = OkcTools::OkcConnectedThisPc();
+        } catch (const Exception &) {
+            burada = false;
+        }
+    }
+    QString baslik = burada ? QStringLiteral("Reçeteli Satışlar ") : QStringLiteral("Geçici Reçeteli Satışlar ");
+    if (const TRecete *r = receteService->Entity(); r && !r->DefterYili().isEmpty())
+        baslik += QStringLiteral("(Rec.Def.No ") + r->DefterYili() + QLatin1Char(' ') + QString::number(r->DefterNo())
+            + QLatin1Char(')');
+    setWindowTitle(baslik);
+}
+
+// --- lines ------------------------------------------------------------------------------------------
+
+void TFRecete::SatirlariYukle(const QString &aTransientId)
+{
+    if (!FSatirlar->Active())
+        FSatirlar->Open(std::make_unique<TReceteSatirlari>(*this));
+    else
+        FSatirlar->Refresh();
+    static const std::pair<int, const char *> basliklar[] = {
+        {fBarkod, "Barkod"},          {fUrunAdi, "Ürun Adı"},      {fMiktar, "Miktar"},
+        {fBrutFiyat, "Fiyat"},        {fKurumFiyat, "Kurum Fiyat"}, {fFiyatFarki, "Fiyat Farkı"},
+        {fPeriyotSayisi, "Periyot Sayisi"}, {fPeriyot, "Periyot"}, {fKullanimMiktar, "G.Ad."},
+        {fKullanimDozu, "K.Ad."},     {fMajKullanimDozu, "Kullanım Dozu"}, {fKendisiMuadil, "K/M"},
+        {fRaporluIlac, "R"},          {fTutar, "Tutar"}};
+    for (const auto &[alan, baslik] : basliklar)
+        FSatirlar->Column(alan).Caption = QString::fromUtf8(baslik);
+    for (int alan : {int(fTransientId), int(fId), int(fStokId), int(fTutar)})
+        FSatirlar->Column(alan).Visible = false;
+    for (int alan : {int(fBarkod), int(fUrunAdi), int(fKurumFiyat), int(fFiyatFarki), int(fPeriyot),
+                     int(fMajKullanimDozu), int(fRaporluIlac), int(fTutar)}) {
+        FSatirlar->Column(alan).ReadOnly = true;
+        FSatirlar->Column(alan).Focusable = false;
+    }
+    const TRecete *r = receteService->Entity();
+    // A social-security prescription changes only "K/M"; one sent to Cetas nothing.
+    if (r && (r->SgkRecetesi() || r->CetasGonderildi()))
+        for (int alan = 0; alan < fAlanSayisi; ++alan)
+            FSatirlar->Column(alan).ReadOnly = alan != fKendisiMuadil || r->CetasGonderildi();
+    for (int alan : {int(fBrutFiyat), int(fKurumFiyat), int(fFiyatFarki), int(fTutar)})
+        FSatirlar->Column(alan).DisplayFormat = QStringLiteral(",0.00");
+    FSatirlar->Column(fMiktar).DisplayFormat = QStringLiteral(",0");
+    MasterGrid()->ApplyColumnProperties();
+    if (!FMajistralBagli && MasterGrid()->selectionModel()) {
+        FMajistralBagli = true;
+        connect(MasterGrid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex &aSatir) { MajistralDozAyarla(aSatir.row()); });
+    }
+    const TKurum *k = r ? r->Kurum() : nullptr;
+    MasterGrid()->setColumnHidden(fKurumFiyat, k && !k->DokKurumFiyat());
+    int satir = FSatirlar->rowCount() > 0 ? 0 : -1;
+    if (!aTransientId.isEmpty())
+        for (int i = 0; i < FSatirlar->rowCount(); ++i)
+            if (FSatirlar->Value(i, fTransientId).toString() == aTransientId)
+                satir = i;
+    if (satir >= 0)
+        MasterGrid()->setCurrentIndex(FSatirlar->index(satir, fMiktar));
+    MajistralDozAyarla(satir);
+    SeriHareketleriniYenile();
+    if (r)
+        receteService->FisiHesapla(false);
+    AltToplamlariGoster();
+}
+
+void TFRecete::YazdirilmisSoru()
+{
+    const TRecete *r = receteService->Entity();
+    if (r && r->CetasGonderildi())
+        throw EAbort();
+    if (r && r->OkcState() == okcYazdirildi
+        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                      QStringLiteral("Düzenlemek istediğiniz reçete Fiş kesilmiş reçetedir, Yazarkasa "
+                                                     "üzerinden fiş iptal yapmalısınız. Yinede devam etmek istiyor musunuz?"),
+                                      mbNo))
+        throw EAbort();
+}
+
+void TFRecete::KodOkundu(const QString &aKod)
+{
+    if (aKod.trimmed().isEmpty())
+        return;
+    YazdirilmisSoru();
+    QString barkod, seri, parti;
+    QDate miad;
+    bool okundu = false;
+    TReceteSatisi::KoduCoz(aKod, barkod, seri, parti, miad, okundu);
+    TStok *stok = receteService->FindStokByBarkod(barkod);
+    TRecete *r = receteService->Entity();
+    if (r->SgkRecetesi() && (!stok || !receteService->FindStokHareketByStok(stok->Id())))
+        throw EAbort(); // a social-security prescription takes no other product
+    UrunKoy(stok, okundu ? aKod.trimmed() : barkod, seri, parti, miad, okundu);
+}
+
+void TFRecete::UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeriNo, const QString &aPartiNo,
+                       const QDate &aMiadTarihi, bool aOkundu)
+{
+    QString seri = aSeriNo;
+    QString parti = aPartiNo;
+    QDate miad = aMiadTarihi;
+    if (!aStok) {
+        QString barkod = aMetin;
+        if (aOkundu) {
+            QString s, p;
+            QDate m;
+            bool o = false;
+            TReceteSatisi::KoduCoz(aMetin, barkod, s, p, m, o);
+        }
+        bool yeni = false;
+        const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), barkod}, yeni);
+        aStok = id > 0 ? receteService->FindStokByIdRefreshed(id) : nullptr;
+        if (!aStok) {
+            edtBarkod->setFocus();
+            return;
+        }
+        if (!yeni) // a product picked from the list takes no pack
+            seri.clear(), parti.clear(), miad = {};
+    }
+    const bool yeniSatir = !receteService->FindStokHareketByStok(aStok->Id());
+    QString satir;
+    try {
+        satir = FSatis->UrunEkle(aStok, aMetin, seri, parti, miad, !seri.isEmpty());
+    } catch (const ESeriAlreadyOutOfStock &e) {
+        if (Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                      e.Message() + QStringLiteral("\r\n\r\nSeri Hareketlerini Görmek İstermisiniz?"), mbNo))
+            Tools::HareketinYeriniGoster(e);
+        SatirlariYukle();
+        throw EAbort();
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        SatirlariYukle();
+        throw EAbort();
+    }
+    if (yeniSatir && !aOkundu)
+        FiyatKontrolEt(satir, false);
+    if (yeniSatir)
+        if (const TStokReceteUyari *uyari = aStok->ReceteUyari(); uyari && !uyari->Aciklama().trimmed().isEmpty())
+            Tools::MessageDialog(QStringLiteral("Reçete Uyarısı"), uyari->Aciklama());
+    if (yeniSatir)
+        OneriIste(aStok);
+    TahsilatYenile();
+    if (!Kaydet(false))
+        SatirlariYukle(satir);
+    else
+        SatirlariYukle(receteService->FindStokHareketByStok(aStok->Id())
+                           ? receteService->FindStokHareketByStok(aStok->Id())->TransientId()
+                           : satir);
+    edtBarkod->setFocus();
+}
+
+void TFRecete::FiyatKontrolEt(const QString &aTransientId, bool aDegisti)
+{
+    TStokHareket *h = receteService->FindStokHareketByTransientId(aTransientId);
+    if (!h || !h->Stok())
+        return;
+    TStok *stok = h->Stok();
+    TFiyatKontrolu k = FSatis->FiyatKontroluHesapla(stok, h->Miktar(), h->BrutFiyat());
+    bool kabul = k.Soru.isEmpty();
+    if (!k.Soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Onay"), k.Soru, mbNo)) {
+        std::shared_ptr<TFormResult> sonuc;
+        if (Kayitli(QStringLiteral("TFStokMuadil"))) {
+            TFormParameters p{{QStringLiteral("KurumPointer"), QVariant::fromValue(quintptr(SeciliKurum()))}};
+            sonuc = TFRepoHareket::Execute(QStringLiteral("TFStokMuadil"), this, stok->Id(), false, true, p, fskModal);
+        }
+        const int muadil = sonuc ? sonuc->GetValue(QStringLiteral("StokID"), 0).toInt() : 0;
+        if (muadil > 0 && muadil != stok->Id())
+            if (TStok *yeni = receteService->FindStokByIdRefreshed(muadil)) {
+                // The equivalent takes the line's place and is checked in turn.
+                FiyatKontrolEt(FSatis->MuadilleDegistir(aTransientId, yeni), false);
+                return;
+            }
+    }
+    FSatis->FiyatKontroluUygula(aTransientId, k, kabul, aDegisti);
+}
+
+QVariantList TFRecete::SatirKaydet(const QVariantList &aEski, const QVariantList &aYeni)
+{
+    const QString id = aYeni.value(fTransientId).toString();
+    if (id.isEmpty())
+        throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
+    YazdirilmisSoru();
+    const auto degisti = [&](int aAlan) { return aEski.value(aAlan) != aYeni.value(aAlan); };
+    TReceteSatirKullanimi kullanim{aYeni.value(fPeriyotSayisi).toDouble(), aYeni.value(fKullanimMiktar).toDouble(),
+                                   aYeni.value(fKullanimDozu).toDouble(), aYeni.value(fMajKullanimDozu).toString(), {}};
+    // A reported drug: its end date is asked at every store of the line.
+    if (const TStokHareket *h = receteService->FindStokHareketByTransientId(id); h && h->RaporluIlac()) {
+        QDate bitim = h->IlacBitimTarihi().date();
+        if (IlacBitimTarihiSor(this, bitim))
+            kullanim.IlacBitimTarihi = QDateTime(bitim, QTime(0, 0));
+    }
+    if (!receteService->Entity()->SgkRecetesi() || kullanim.IlacBitimTarihi.isValid())
+        FSatis->SatirDegistir(id, aYeni.value(fMiktar).toDouble(), aYeni.value(fBrutFiyat).toDouble(), &kullanim);
+    // "K/M": the drug written on the prescription.
+    const TRecKendisiMuadil km =
+        aYeni.value(fKendisiMuadil).toString().trimmed().toUpper() == QLatin1String("M") ? rkmMuadil : rkmKendisi;
+    TStokHareket *satir = receteService->FindStokHareketByTransientId(id);
+    if (satir && degisti(fKendisiMuadil) && FSatis->YazilanIlacSorulur(satir->Stok(), km) && Kayitli(QStringLiteral("TFReceteMuadil"))) {
+        const TRecete *r = receteService->Entity();
+        const auto sonuc = TFRepoInput::Execute(
+            QStringLiteral("TFReceteMuadil"), this, true,
+            {{QStringLiteral("MuadilTip"), int(km)},
+             {QStringLiteral("ReceteTur"), int(r->ReceteTuru())},
+             {QStringLiteral("StokID"), satir->Stok() ? satir->Stok()->Id() : 0},
+             {QStringLiteral("RecYazStokID"), satir->RecYazilanStok() ? satir->RecYazilanStok()->Id() : -1},
+             {QStringLiteral("RecYazMiktar"), satir->RecYazilanMiktar()},
+             {QStringLiteral("RecSeriNo2"), r->SeriNo2()},
+             {QStringLiteral("StokSeriNo"), satir->StokSeriNo()}});
+        if (sonuc && sonuc->Result() == FormResultCode::Ok)
+            FSatis->YazilanIlaciKaydet(id, sonuc->GetValue(QStringLiteral("StokID"), -1).toInt(),
+                                       sonuc->GetValue(QStringLiteral("YazilanMiktar"), 1).toDouble(),
+                                       sonuc->GetValue(QStringLiteral("StokSeriNo")).toString(),
+                                       sonuc->GetValue(QStringLiteral("RecSeriNo2")).toString());
+    } else if (satir && degisti(fKendisiMuadil) && km == rkmKendisi) {
+        FSatis->YazilanIlaciKaydet(id, -1, 0, satir->StokSeriNo(), receteService->Entity()->SeriNo2());
+    }
+    if (degisti(fBrutFiyat) && !receteService->Entity()->CetasRecetesi())
+        FiyatKontrolEt(id, true);
+    QTimer::singleShot(0, this, [this, id, canli = std::weak_ptr<bool>(FCanli)] {
+        if (canli.expired())
+            return;
+        RunUserAction([this, id] {
+            TahsilatYenile();
+            if (!Kaydet(false))
+                SatirlariYukle(id);
+        });
+    });
+    for (const auto &h : receteService->GetStokHareketleriForRecete())
+        if (h->TransientId == id)
+            return satirDegerleri(*h);
+    return aYeni;
+}
+
+void TFRecete::SatirSil(const QString &aTransientId)
+{
+    const TRecete *r = receteService->Entity();
+    if (r->SgkRecetesi() || r->CetasGonderildi())
+        throw EAbort();
+    YazdirilmisSoru();
+    FSatis->YetkiKontrol(yatSil);
+    try {
+        receteService->RefreshStokFisHareket();
+        receteService->DeleteStokHareketiByTransientId(aTransientId);
+    } catch (const ESeriAlreadyOutOfStock &e) {
+        Tools::HareketinYeriniGoster(e);
+        QTimer::singleShot(0, this, [this, aTransientId] { RunUserAction([this, aTransientId] { SatirlariYukle(aTransientId); }); });
+        throw EAbort();
+    } catch (...) {
+        // Any other refusal is shown and the line stays.
+        QTimer::singleShot(0, this, [this, aTransientId] { RunUserAction([this, aTransientId] { SatirlariYukle(aTransientId); }); });
+        throw;
+    }
+    QTimer::singleShot(0, this, [this, canli = std::weak_ptr<bool>(FCanli)] {
+        if (canli.expired())
+            return;
+        RunUserAction([this] {
+            TahsilatYenile();
+            Kaydet(false);
+            SatirlariYukle();
+        });
+    });
+}
+
+void TFRecete::HandleGridPlusMinus(int &aKey, bool &aHandled)
+{
+    const int r = MasterGrid()->currentIndex().row();
+    if (!MasterGrid()->hasFocus() || r < 0)
+        return;
+    aHandled = true;
+    const QString id = FSatirlar->Value(r, fTransientId).toString();
+    const bool kullanim = MasterGrid()->currentIndex().column() == fKullanimMiktar;
+    const int fark = aKey == Qt::Key_Plus ? 1 : -1;
+    RunUserAction([this, id, kullanim, fark] {
+        if (FSatirlar->IsEditing())
+            FSatirlar->Cancel();
+        YazdirilmisSoru();
+        if (!FSatis->AdimDegistir(id, fark, kullanim))
+            return;
+        TahsilatYenile();
+        if (!Kaydet(false))
+            SatirlariYukle(id);
+    });
+}
+
+// --- serials ---------------------------------------------------------------------------------------
+
+void TFRecete::SeriSec()
+{
+    FSatis->YetkiKontrol(yatYeni);
+    const QString satir = OdakSatir();
+    TStokHareket *h = satir.isEmpty() ? nullptr : receteService->FindStokHareketByTransientId(satir);
+    if (!h || !h->Stok())
+        return;
+    const double sinir = std::trunc(h->Miktar() + h->MalFazlasi());
+    if (h->SeriMiadHareketleri().Items().size() + 1 > sinir)
+        throw Exception(QStringLiteral(
+            "Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin"));
+    if (h->Stok()->Uts() && Button(QStringLiteral("btnUtsLotGiris"))->isEnabled()) {
+        Button(QStringLiteral("btnUtsLotGiris"))->trigger();
+        return;
+    }
+    const auto secim = TFRepoSecim::ExecuteAsSelector(
+        QStringLiteral("TFStokSeriSec"), this,
+        {{QStringLiteral("StokId"), h->Stok()->Id()}, {QStringLiteral("MaxSelectCount"), int(sinir)}});
+    if (!secim || secim->Result() != FormResultCode::Ok)
+        return;
+    for (int seriId : secim->SelectedItems()) {
+        TSeriMiad *s = receteService->GetSeriById(seriId);
+        if (!s)
+            continue;
+        TStokHareketiDto dto;
+        for (const auto &d : receteService->GetStokHareketleri())
+            if (d->TransientId == satir)
+                dto = *d;
+        receteService->AddUpdateStokHareketi(dto, s->Barkod(), s->SeriNo(), s->PartiNo(), s->MiadTarihi(), true, s->Id(),
+                                             false);
+    }
+    TahsilatYenile();
+    Kaydet(false);
+    SatirlariYukle(satir);
+}
+
+void TFRecete::SeriSil(int aRow)
+{
+    const QString satir = OdakSatir();
+    const int tid = SeriHareketleri()->FindColumn(QStringLiteral("TransientId"));
+    const QString seri = SeriHareketleri()->Value(aRow, tid).toString();
+    if (satir.isEmpty() || seri.isEmpty())
+        return;
+    FSatis->YetkiKontrol(yatSil);
+    YazdirilmisSoru();
+    try {
+        receteService->RefreshStokFisHareket();
+        receteService->DeleteSeriMiadHareketiByTransientId(satir, seri);
+    } catch (const ESeriAlreadyOutOfStock &e) {
+        Tools::HareketinYeriniGoster(e);
+        SatirlariYukle(satir);
+        throw EAbort();
+    } catch (...) {
+        // Shown by the caller; the pack stays on the line.
+        SatirlariYukle(satir);
+        throw;
+    }
+    Kaydet(false);
+    SatirlariYukle(satir);
+}
+
+void TFRecete::SerileriDosyadanAl(const QStringList &aSatirlar)
+{
+    const QString odak = OdakSatir();
+    const QList<TSeriOkumaHatasi> hatalar = receteService->SerileriDosyadanAl(aSatirlar);
+    TahsilatYenile();
+    Kaydet(false);
+    SatirlariYukle(odak);
+    if (!hatalar.isEmpty()) {
+        QStringList metin;
+        for (const TSeriOkumaHatasi &h : hatalar)
+            metin << h.Satir + QStringLiteral(" : ") + h.Sebep;
+        Tools::MessageDialog(QStringLiteral("Uyarı"), metin.join(QStringLiteral("\r\n")));
+    }
+}
+
+void TFRecete::SilinenSeriler()
+{
+    THasta *h = SeciliHasta();
+    const auto sonuc = TFRepoHareket::Execute(
+        QStringLiteral("TFSilinenSeriler"), this, -1, false, true,
+        {{QStringLiteral("RecetePointer"), QVariant::fromValue(quintptr(receteService->Entity()))},
+         {QStringLiteral("HastaId"), h ? h->Id() : -1}},
+        fskModal);
+    const QString karekod = sonuc ? sonuc->GetValue(QStringLiteral("Karekod")).toString() : QString();
+    if (!karekod.isEmpty())
+        SerileriDosyadanAl(karekod.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts));
+}
+
+void TFRecete::SeriBilgileriniDosyayaKaydet()
+{
+    auto *ozellik = kalmora::ui::TDevExpressGridProperties::GetGridProperties(MasterGrid());
+    const QList<int> secili = ozellik ? ozellik->SelectedRecords() : QList<int>();
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Space tuşu ile ürün seçmelisiniz.!"));
+        return;
+    }
+    QStringList satirlar;
+    for (int r : secili) {
+        const QString tid = FSatirlar->Value(r, fTransientId).toString();
+        const QString satirBarkodu = FSatirlar->Value(r, fBarkod).toString();
+        for (const auto &s : receteService->GetSeriMiadHareketleri(tid))
+            satirlar << Tools::KarekodOlustur(s->Barkod.isEmpty() ? satirBarkodu : s->Barkod, s->SeriNo, s->PartiNo, s->MiadTarihi.toString(QStringLiteral("yyMMdd")),
+                                              QStringLiteral("-"));
+    }
+    const QString klasor = Tools::GetProgramDataPath() + QStringLiteral("Set");
+    QDir().mkpath(klasor);
+    const QString yol = klasor + QStringLiteral("/KareBarkod.txt");
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Exception(yol + QStringLiteral(" dosyası yazılamadı."));
+    f.write((satirlar.join(u'\n') + u'\n').toUtf8());
+    f.close();
+    Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + yol
+                                                      + QStringLiteral(" dosyaya kaydedildi!"));
+    if (Tools::Interaction().IsAttended())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
+}
+
+void TFRecete::ReceteSeriBilgileri()
+{
+    QStringList satirlar;
+    for (const auto &h : receteService->GetStokHareketleri())
+        satirlar << h->TransientId;
+    const THasta *h = SeciliHasta();
+    const TRaporHastaDto hasta = h ? TRaporHastaDto{h->Adi(), h->Soyadi(), h->TcKimlikNo()} : TRaporHastaDto{};
+    const TRaporKurumDto kurum{sbeKurumKartID->lineEdit()->text()};
+    const QList<TRaporVeriSeti> veri =
+        TSeriBilgileriRaporu::VeriSetleri(StokFisSeriBilgileri(*receteService, satirlar), h ? &hasta : nullptr, &kurum);
+    PencereAraclari::RaporOnizle(this, veri,
+                                 {{QStringLiteral("RaporBolumAdi"), TSeriBilgileriRaporu::Bolum()},
+                                  {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
+}
+
+void TFRecete::TarifEtiketi()
+{
+    const TRecete *r = receteService->Entity();
+    if (!r || !Kayitli(QStringLiteral("TFUrunTarif")))
+        return;
+    TTarifEtiketiDto etiket;
+    const THasta *hasta = r->Hasta();
+    if (hasta)
+        etiket.HastaAdSoyad = hasta->Adi() + QLatin1Char(' ') + hasta->Soyadi();
+    if (const TDoktor *d = r->Doktor())
+        etiket.DoktorAdSoyad = d->Adi() + QLatin1Char(' ') + d->Soyadi();
+    for (const auto &h : receteService->GetStokHareketleri()) {
+        TStok *stok = receteService->FindStokByIdRefreshed(h->StokId);
+        if (!stok)
+            continue;
+        TTarifEtiketiIlacDto ilac;
+        ilac.Selected = true;
+        ilac.StokId = stok->Id();
+        ilac.VademecumStokId = stok->VademecumId();
+        ilac.UrunAdi = stok->UrunAdi();
+        ilac.AlisTarih = r->AlisTarihi();
+        ilac.BitisTarih = h->IlacBitimTarihi;
+        ilac.Periyot = periyotAdi(h->Periyot);
+        ilac.PeriyotTekrar = h->PeriyotSayisi;
+        ilac.Doz = h->KullanimDozu;
+        ilac.Tekrar = h->KullanimMiktar;
+        ilac.Aciklama = stok->TarifAciklama();
+        etiket.IlacList.push_back(ilac);
+    }
+    TFRepoHareket::Execute(QStringLiteral("TFUrunTarif"), this, -1, false, false,
+                           {{QStringLiteral("TarifEtiketiPointer"), quintptr(&etiket)},
+                            {QStringLiteral("Language"), cbxTarifEtiketDili->currentIndex()},
+                            {QStringLiteral("PhoneNumber"),
+                             hasta ? Tools::GetValidatedPhoneNumber(hasta->Gsm(), hasta->Gsm2()) : QString()}},
+                           fskModal);
+}
+
+void TFRecete::SahisFaturasi()
+{
+    if (!Kayitli(QStringLiteral("TFResmiFatura")))
+        return;
+    // The lines as the retail sale hands them over.
+    QVariantList satirlar;
+    for (const auto &h : receteService->GetStokHareketleri())
+        satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
+                                {QStringLiteral("Aciklama"), h->UrunAdi},
+                                {QStringLiteral("Miktar"), h->Miktar},
+                                {QStringLiteral("KdvOrani"), h->KdvOrani},
+                                {QStringLiteral("Fiyat"), h->Fiyat}};
+    const THasta *h = SeciliHasta();
+    TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
+                           {{QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
+                            {QStringLiteral("SelectedCariID"), h ? h->Id() : -1},
+                            {QStringLiteral("ResmiFaturaHareketleri"), satirlar}},
+                           fskNone);
+}
+
+void TFRecete::MajistralDozAyarla(int aSatir)
+{
+    // "Kullanım Dozu" is typed only for a magistral product.
+    const TRecete *r = receteService->Entity();
+    const bool yazilir = aSatir >= 0 && aSatir < FSatirlar->rowCount() && r && !r->SgkRecetesi() && !r->CetasGonderildi()
+                         && FSatis->MajistralDozYazilir(FSatirlar->Value(aSatir, fTransientId).toString());
+    FSatirlar->Column(fMajKullanimDozu).ReadOnly = !yazilir;
+    FSatirlar->Column(fMajKullanimDozu).Focusable = yazilir;
+}
+
+void TFRecete::UlkeleriDoldur()
+{
+    if (lcbUlke->count() > 0)
+        return;
+    lcbUlke->addItem(QString(), 0);
+    TUlkeService ulkeler(receteService->ObjectManager());
+    for (TUlke *u : ulkeler.GetAll().OrderBy(QStringLiteral("Aciklama")).List())
+        lcbUlke->addItem(u->Aciklama(), u->Id());
+}
+
+// --- collection ------------------------------------------------------------------------------------
+
+void TFRecete::TahsilatiOku()
+{
+    FTahsilat.RecKatilimElden = deger(cedRecKatElden);
+    FTahsilat.MuayeneKatilimElden = deger(cedMuayneKatElden);
+    FTahsilat.Iskonto = deger(cedReceteIskontoTutari);
+    FTahsilat.OncekiBorc = deger(cedOdenecekGecmisBorc);
+    FTahsilat.Nakit = deger(cedNakitTahsilatTutari);
+    FTahsilat.KrediKarti = deger(cedKrediKartiylaTahsilatTutari);
+    FTahsilat.Veresiye = deger(cedVeresiyeTutari);
+    FTahsilat.PosIndex = cbxKrediKartiPos->count() > 0 ? cbxKrediKartiPos->currentIndex() : -1;
+    FTahsilat.Taksit = sedKrediKartiTaksit->value();
+    FTahsilat.Aciklama = edtBorcDekontAciklama->text();
+}
+
+void TFRecete::TahsilatiGoster()
+{
+    const bool eski = skipAltToplamHesaplama;
+    skipAltToplamHesaplama = true;
+    cedRecKatElden->SetValue(FTahsilat.RecKatilimElden);
+    cedMuayneKatElden->SetValue(FTahsilat.MuayeneKatilimElden);
+    cedReceteIskontoTutari->SetValue(FTahsilat.Iskonto);
+    cedOdenecekGecmisBorc->SetValue(FTahsilat.OncekiBorc);
+    cedReceteOdenecekTutar->SetValue(FTahsilat.Tutar);
+    cedHastaninOdeyecegiTutar->SetValue(FTahsilat.Odenecek);
+    cedNakitTahsilatTutari->SetValue(FTahsilat.Nakit);
+    cedKrediKartiylaTahsilatTutari->SetValue(FTahsilat.KrediKarti);
+    cedVeresiyeTutari->SetValue(FTahsilat.Veresiye);
+    if (FTahsilat.PosIndex >= 0 && FTahsilat.PosIndex < cbxKrediKartiPos->count())
+        cbxKrediKartiPos->setCurrentIndex(FTahsilat.PosIndex);
+    sedKrediKartiTaksit->setValue(FTahsilat.Taksit);
+    skipAltToplamHesaplama = eski;
+}
+
+void TFRecete::TahsilatYenile(TTahsilatAlani aDegisen)
+{
+    if (skipAltToplamHesaplama || !receteService->Entity())
+        return;
+    skipAltToplamHesaplama = true;
+    const auto geri = qScopeGuard([this] { skipAltToplamHesaplama = false; });
+    receteService->Entity()->SetKurum(SeciliKurum());
+    receteService->Entity()->SetReceteTuru(TReceteTuru(secim(cbxReceteTuru)));
+    if (aDegisen == TTahsilatAlani::Yok)
+        TahsilatiOku();
+    FSatis->TahsilatHesapla(FTahsilat, aDegisen);
+    skipAltToplamHesaplama = false;
+    TahsilatiGoster();
+    AltToplamlariGoster();
+}
+
+void TFRecete::AltToplamlariGoster()
+{
+    const TRecete *r = receteService->Entity();
+    if (!r || !FSatirlar->Active())
+        return;
+    const bool eski = skipAltToplamHesaplama;
+    skipAltToplamHesaplama = true;
+    cedEczIndirimTutari->SetValue(r->EczIskontoToplam());
+    cedIlacKatPayi->SetValue(r->IlacKatPayiToplam());
+    cedFiyatFarki->SetValue(r->FiyatFarkiToplam());
+    cedToplamTutar->SetValue(r->RecBrutToplam() + r->FiyatFarkiToplam());
+    cedOdenecekTutar->SetValue(r->OdenecekTutar());
+    cedRecKatMaas->SetValue(r->RecKatilimMaastan());
+    cedMuayneKatMaas->SetValue(r->MuayeneKatilimMaastan());
+    lblIts->setText(r->ItsBildirim().isEmpty() ? QStringLiteral("H") : QStringLiteral("E"));
+    lblSgk->setText(r->MedulaSonlandirma() ? QStringLiteral("E") : QStringLiteral("H"));
+    skipAltToplamHesaplama = eski;
+}
+
+void TFRecete::OdemeButonu(TOdemeTuru aTur)
+{
+    TahsilatiOku();
+    TReceteSatisi::OdemeButonu(FTahsilat, aTur);
+    TahsilatiGoster();
+}
+
+// --- save --------------------------------------------------------------------------------------------
+
+void TFRecete::SaveEntity()
+{
+    Kaydet(false);
+}
+
+bool TFRecete::Kaydet(bool aFisYazdir)
+{
+    InputControlManager()->SetModified(true);
+    if (FSatirlar->IsEditing()) {
+        FSatirlar->PostShown();
+        return false;
+    }
+    TRecete *r = receteService->Entity();
+    if (!r)
+        return false;
+    TahsilatiOku();
+    const QString odak = OdakSatir();
+    BasliktanAktar();
+    const TReceteHastaBilgisi hasta = HastaBilgisi();
+    const int kullanici = sbeKullanici->CurrentItemId();
+    if (!FSatis->Kaydet(FTahsilat, hasta, kullanici, [this]() -> THasta * {
+            const auto s = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFHastaSec"), this);
+            if (!s || s->Result() != FormResultCode::Ok || s->SelectedItems().isEmpty())
+                return nullptr;
+            return receteService->GetHastaByID(s->SelectedItems().first());
+        }))
+        return false;
+    r = receteService->Entity();
+    const TProgramParametreleri &pp = receteService->ProgramParametreleri();
+    if (aFisYazdir && pp.UseOKCRecete && r->OkcState() != okcYazdirmaGerekmiyor) {
+        if (OkcTools::OkcConnectedThisPc()) {
+            if (r->OkcState() != okcYazdirildi
+                || Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                             QStringLiteral("Bu satış daha önce yazdırılmış. Yazarkasa üzerinden fiş iptal "
+                                                            "yapmalısınız. Yinede yazdırma işlemine devam etmek istiyor musunuz?"),
+                                             mbNo)) {
+                std::unique_ptr<TOkcXmlDto> istek = receteService->TakipKoprusu().PrepareOkcXmlDto(r);
+                const TOkcFisYazdirResponseDto cevap = OkcTools::OkcYazdir(*istek);
+                r->SetOkcState(cevap.OkcState);
+                r->UpdateGeciciStokHareketleri(cevap.OkcState != okcYazdirildi);
+                receteService->Save();
+                if (cevap.OkcState == okcYazdirildi) {
+                    notify(QStringLiteral("Fiş yazdırma başarılı."), cevap.ResponseMessage, TNotification::SuccessRgb);
+                } else {
+                    notify(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış İptal Ediliyor."),
+                           TNotification::ErrorRgb);
+                    Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), cevap.ResponseMessage);
+                    OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+                    if (!liste.empty() && Kayitli(QStringLiteral("TFOkcDepartmanListesi"))) {
+                        // The window takes the list over.
+                        auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
+                        PencereAc(QStringLiteral("TFOkcDepartmanListesi"),
+                                  {{QStringLiteral("DepartmanListPointer"), QVariant::fromValue(quintptr(kopya))}});
+                    }
+                }
+            }
+        } else {
+            r->SetOkcState(okcBeklemede);
+            r->UpdateGeciciStokHareketleri(true);
+            receteService->Save();
+            ReceteKomutlari::BilgiFisiYazdir(*r, sbeHastaID->lineEdit()->text());
+        }
+    }
+    edtIslemNo->setText(r->IslemNo());
+    SatirlariYukle(odak);
+    HastaGoster(r->Hasta());
+    if (r->Hasta())
+        sbeHastaID->ShowItemId(r->Hasta()->Id());
+    TahsilatYenile();
+    InputControlManager()->SetModified(false);
+    FinishSave(r->Id());
+    BasligiAyarla();
+    const bool salt = r->SgkRecetesi() || r->CetasRecetesi();
+    cedRecKatElden->setReadOnly(salt);
+    cedMuayneKatElden->setReadOnly(salt);
+    if (pp.UseOKCRecete) {
+        const bool burada = OkcTools::OkcConnectedThisPc();
+        btnTahsilat->setText(r->OkcState() == okcYazdirmaGerekmiyor ? QStringLiteral("(F2) Kaydet")
+                             : burada                               ? QStringLiteral("(F2) Fiş Yazdır")
+                                                                    : QStringLiteral("(F2) Beklemeye At"));
+    }
+    gbxTahsilat->setEnabled(r->OkcState() != okcYazdirildi);
+    return true;
+}
+
+void TFRecete::btnDeleteClick()
+{
+    RunUserAction([this] {
+        const int id = receteService->Entity() ? receteService->Entity()->Id() : 0;
+        switch (FSatis->Sil()) {
+        case ReceteKomutlari::TSilmeSonucu::Silindi: NewEntity(); break;
+        case ReceteKomutlari::TSilmeSonucu::CetasKaydiKaldirildi: LoadEntity(id); break;
+        case ReceteKomutlari::TSilmeSonucu::Vazgecildi: break;
+        }
+    });
+}
+
+void TFRecete::btnSelectClick()
+{
+    RunUserAction([this] {
+        TKurum *k = SeciliKurum();
+        const auto s = TFRepoSecim::ExecuteAsSelector(
+            QStringLiteral("TFReceteSec"), this,
+            {{QStringLiteral("MultiSelect"), true}, {QStringLiteral("SelectedKurumId"), k ? k->Id() : -1}});
+        if (s && s->Result() == FormResultCode::Ok && !s->SelectedItems().isEmpty() && s->SelectedItems().first() > 0)
+            LoadEntity(s->SelectedItems().first());
+    });
+}
+
+void TFRecete::HandleFormKey(int &aKey)
+{
+    TFRepoStokHareket::HandleFormKey(aKey);
+    switch (aKey) {
+    case Qt::Key_F2: aKey = 0; RunUserAction([this] { Kaydet(false); }); break;
+    case Qt::Key_F4: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::KrediKarti); }); break;
+    case Qt::Key_F5: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::Nakit); }); break;
+    case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::Veresiye); }); break;
+    case Qt::Key_F9:
+        aKey = 0;
+        if (QAction *a = Button(QStringLiteral("btnSahisFat")); a && a->isEnabled())
+            a->trigger();
+        break;
+    case Qt::Key_F10:
+        aKey = 0;
+        RunUserAction([this] { ReceteArkasiYazdir(QStringLiteral("ReceteArkasiDokum")); });
+        break;
+    default: break;
+    }
+}
+
+// --- tracking ---------------------------------------------------------------------------------------
+
+void TFRecete::btnItsOnayClick()
+{
+    RunUserAction([this] { ItsBildir(false); });
+}
+
+void TFRecete::btnItsIptalClick()
+{
+    RunUserAction([this] { ItsBildir(true); });
+}
+
+void TFRecete::ItsBildir(bool aIptal)
+{
+    TRecete *r = receteService->Entity();
+    if (!r || r->Id() <= 0) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("ITS'ye göderilecek kayıt bulunamadı"));
+        return;
+    }
+    const auto yenile = qScopeGuard([this] {
+        SeriHareketleriniYenile();
+        AltToplamlariGoster();
+    });
+    ProvizyonsuzKurum = TReceteService::ProvizyonsuzKurum(r->Kurum());
+    const QString islem = aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay");
+    THasta *h = r->Hasta();
+    if (!h)
+        return;
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   h->Adi() + QLatin1Char(' ') + h->Soyadi() + QStringLiteral(",\r\nhastasına ait reçetenin İTS ")
+                                       + islem + QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?"),
+                                   mbYes))
+        return;
+    // A provision-free prescription is cancelled first, whatever its packs' state.
+    if (!aIptal && ProvizyonsuzKurum)
+        receteService->ReceteITSBildir(true, false);
+    std::unique_ptr<TITSIslemleriDto> sonuc = receteService->ReceteITSBildir(aIptal, true);
+    if (!sonuc)
+        return;
+    if (sonuc->OperationFailed) {
+        notify(QStringLiteral("İTS İletişim Hatası"), sonuc->ExceptionMsg, TNotification::ErrorRgb);
+    } else if (sonuc->ErrorCount > 0) {
+        ItsSonucunuGoster(*sonuc);
+    } else if (!sonuc->ITSBildirimID.isEmpty()) {
+        receteService->UpdateReceteItsOnay(aIptal ? QString() : sonuc->ITSBildirimID);
+        notify(QStringLiteral("İTS ") + islem + QStringLiteral(" Bildirimi Başarılı!"), QString(), TNotification::SuccessRgb);
+    }
+}
+
+void TFRecete::UtsBildir(bool aIptal)
+{
+    try {
+        std::unique_ptr<TUTSIslemleriDto> dto = receteService->TakipKoprusu().GetUtsIslemleriDto(aIptal);
+        receteService->UtsBildir(*dto, aIptal);
+        for (const auto &item : dto->SeriItemsDtoList) {
+            if (!item->ResultDto || item->ResultDto->MSJList.empty())
+                continue;
+            const TMSJ &m = *item->ResultDto->MSJList.front();
+            notify(QStringLiteral("UTS ") + (m.TIP == mtUtsHata ? QStringLiteral("HATA") : m.TIP == mtUtsUyari ? QStringLiteral("UYARI") : QStringLiteral("BILGI")),
+                   m.MET,
+                   m.TIP == mtUtsHata ? TNotification::ErrorRgb : m.TIP == mtUtsUyari ? TNotification::WarningRgb : TNotification::InfoRgb);
+        }
+    } catch (const EAbort &) {
+        throw;
+    } catch (const Exception &e) {
+        notify(QStringLiteral("UTS Hata"), e.Message(), TNotification::ErrorRgb);
+    }
+    SeriHareketleriniYenile();
+    AltToplamlariGoster();
+}
+
+// --- print-outs and side commands --------------------------------------------------------------
+
+void TFRecete::ReceteArkasiYazdir(const QString &aTasarim)
+{
+    TRecete *r = receteService->Entity();
+    if (!r || !Kayitli(QStringLiteral("TFRaporOnizleme")))
+        return;
+    const TRDOK_UstBilgilerDto ust = RecDokumTools::UstBilgiGetir(receteService->EczaneParametreleri(), r);
+    std::vector<TRArkasi_ReceteItemDto> receteler;
+    std::vector<TRArkasi_ReceteSeriItemDto> seriler;
+    RecDokumTools::ReceteArkasiDokum(*receteService, r, receteler, seriler);
+    const auto alan = [](const char *aAd, QMetaType::Type aTip) { return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0}; };
+    TRaporVeriSeti ustBilgi{QStringLiteral("Üst Bilgiler"),
+                            {alan("EczaciAdiSoyadi", QMetaType::QString), alan("EczaneAdi", QMetaType::QString),
+                             alan("EczaneVergiDairesiNo", QMetaType::QString), alan("GlnNo", QMetaType::QString),
+                             alan("Adres1", QMetaType::QString), alan("Adres2", QMetaType::QString),
+                             alan("Sehir", QMetaType::QString), alan("Ilce", QMetaType::QString),
+                             alan("Kurumu", QMetaType::QString), alan("SicilNo", QMetaType::QString)},
+                            {{ust.EczaciAdiSoyadi, ust.EczaneAdi, ust.EczaneVergiDairesiNo, ust.GlnNo, ust.Adres1,
+                              ust.Adres2, ust.Sehir, ust.Ilce, ust.Kurumu, ust.SicilNo}}};
+    TRaporVeriSeti liste{QStringLiteral("Reçete Listesi"),
+                         {alan("ReceteId", QMetaType::Int), alan("IslemNo", QMetaType::QString),
+                          alan("TCKimlikNo", QMetaType::QString), alan("HastaAdi", QMetaType::QString),
+                          alan("HastaSAdi", QMetaType::QString), alan("KurumAdi", QMetaType::QString),
+                          alan("DefterNo", QMetaType::Int), alan("ReceteTarihi", QMetaType::QDateTime),
+                          alan("ReceteBrutToplam", QMetaType::Double), alan("ReceteTutari", QMetaType::Double),
+                          alan("OdenecekTutar", QMetaType::Double), alan("FiyatFarki", QMetaType::Double),
+                          alan("IlacKatPayiToplam", QMetaType::Double), alan("Har_UrunAdi", QMetaType::QString),
+                          alan("Har_Miktar", QMetaType::Double), alan("Har_Fiyat", QMetaType::Double),
+                          alan("Har_KurumFiyati", QMetaType::Double), alan("Har_Tutar", QMetaType::Double),
+                          alan("Har_FiyatFarki", QMetaType::Double), alan("ITSBildirim", QMetaType::QString)},
+                         {}};
+    for (const TRArkasi_ReceteItemDto &d : receteler)
+        liste.Satirlar << QVariantList{d.ReceteId,      d.IslemNo,          d.TCKimlikNo,     d.HastaAdi,
+                                       d.HastaSAdi,     d.KurumAdi,         d.DefterNo,       d.ReceteTarihi,
+                                       d.ReceteBrutToplam, d.ReceteTutari,  d.OdenecekTutar,  d.FiyatFarki,
+                                       d.IlacKatPayiToplam, d.Har_UrunAdi,  d.Har_Miktar,     d.Har_Fiyat,
+                                       d.Har_KurumFiyati, d.Har_Tutar,      d.Har_FiyatFarki, d.ITSBildirim};
+    TRaporVeriSeti seriListesi{QStringLiteral("Seri Listesi"),
+                               {alan("UrunAdi", QMetaType::QString), alan("SeriKarekod", QMetaType::QString),
+                                alan("Sonlandirma", QMetaType::QString)},
+                               {}};
+    for (const TRArkasi_ReceteSeriItemDto &s : seriler)
+        seriListesi.Satirlar << QVariantList{s.UrunAdi, s.SeriKarekod, s.Sonlandirma};
+    const QList<TRaporVeriSeti> veri{ustBilgi, liste, seriListesi};
+    PencereAc(QStringLiteral("TFRaporOnizleme"),
+              {{QStringLiteral("RaporBolumAdi"), QStringLiteral("TRecete.ReceteArkasiDokum")},
+               {QStringLiteral("RaporTasarimAdi"), aTasarim},
+               {QStringLiteral("DatasetsPointer"), QVariant::fromValue(quintptr(&veri))}});
+}
+
+void TFRecete::BorcIlac()
+{
+    THasta *h = SeciliHasta();
+    if (!h) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili Hasta Bulunamadı"));
+        return;
+    }
+    THasta *getirilen = nullptr;
+    const QDateTime alis = receteService->Entity()->AlisTarihi();
+    if (receteService->HastaBorcIlacKontrol(h, getirilen, alis)) {
+        TahsilatYenile();
+        Kaydet(false);
+        SatirlariYukle(OdakSatir());
+    } else if (Kayitli(QStringLiteral("TFBorcIlac"))) {
+        const int hastaId = getirilen ? getirilen->Id() : h->Id();
+        const auto sonuc = TFRepoHareket::Execute(QStringLiteral("TFBorcIlac"), this, -1, false, true,
+                                                  {{QStringLiteral("HastaID"), hastaId}}, fskModal);
+        if (sonuc)
+            receteService->RefreshBorcIlac(sonuc->GetValue(QStringLiteral("HastaID"), hastaId).toInt());
+    }
+    HastaGoster(SeciliHasta());
+}
+
+void TFRecete::Bakiye()
+{
+    THasta *h = SeciliHasta();
+    if (!h)
+        return;
+    THasta *kart = h->AileReisi() ? h->AileReisi() : h;
+    PencereAc(QStringLiteral("TFCariHareketIslemleri"), {{QStringLiteral("InitialCariId"), kart->Id()}});
+    HastaGoster(h);
+}
+
+void TFRecete::HastaButonlariniYenile()
+{
+    FBorcIlacTag = 0;
+    THasta *h = SeciliHasta();
+    auto *borc = findChild<QPushButton *>(QStringLiteral("btnBorcIlac"));
+    auto *bakiye = findChild<QPushButton *>(QStringLiteral("btnBakiye"));
+    if (borc)
+        borc->setEnabled(h);
+    if (bakiye)
+        bakiye->setEnabled(h);
+    const bool hastaVar = h || !sbeHastaID->currentText().trimmed().isEmpty();
+    MasterGrid()->setEnabled(hastaVar || FSatirlar->rowCount() > 0);
+    if (h) {
+        QList<int> urunler;
+        if (!receteService->EczaneParametreleri().ReceteDisiBorcIlacUyar) {
+            for (const auto &s : receteService->GetStokHareketleri())
+                urunler << s->StokId;
+        }
+        if ((receteService->EczaneParametreleri().ReceteDisiBorcIlacUyar || !urunler.isEmpty())
+            && FSatis->AileBorcIlaciVar(h, urunler))
+            FBorcIlacTag = 1;
+        // The balance shown for the patient (its family head's).
+        if (deger(cedGuncelBorc) > 0)
+            FBorcIlacTag = FBorcIlacTag == 1 ? 3 : 2;
+    }
+    if (borc && FBorcIlacTag != 1 && FBorcIlacTag != 3)
+        borc->setStyleSheet(QString());
+    if (bakiye && FBorcIlacTag != 2 && FBorcIlacTag != 3)
+        bakiye->setStyleSheet(QString());
+    if (FBorcIlacTag != 0)
+        tmrBorcIlac->start();
+    else
+        tmrBorcIlac->stop();
+}
+
+int TFRecete::BorcIlacYanipSonme() const
+{
+    return tmrBorcIlac->isActive() ? FBorcIlacTag : 0;
+}
+
+bool TFRecete::OneriYanipSoner() const
+{
+    return tmrUrunOneri->isActive();
+}
+
+void TFRecete::OneriIste(TStok *aStok)
+{
+    const UrunOneri::TIstek &istek = *UrunOneri::Istek;
+    if (!istek || !aStok)
+        return;
+    // The answer reaches this window only while it lives.
+    std::weak_ptr<bool> canli = FCanli;
+    QPointer<TFRecete> pencere(this);
+    istek(aStok->VademecumId(), aStok->Barkod1(), [canli, pencere](const UrunOneri::TCevap &aCevap) {
+        if (canli.expired() || !pencere)
+            return;
+        if (aCevap.Hatali() || aCevap.Oneriler.isEmpty())
+            return;
+        pencere->FOneriList << aCevap.Oneriler;
+        pencere->tmrUrunOneri->start();
+        if (!pencere->receteService->EczaneParametreleri().VademecumOneriManuel)
+            if (QAction *a = pencere->Button(QStringLiteral("btnVademecumOneri")); a && a->isEnabled())
+                a->trigger();
+    });
+}
+
+bool TFRecete::Kayitli(const QString &aSinif) const
+{
+    return TWindowRegistry::Instance().IsRegistered(aSinif);
+}
+
+void TFRecete::PencereAc(const QString &aSinif, const TFormParameters &aParametreler, int aLoadId)
+{
+    if (!Kayitli(aSinif))
+        return;
+    std::unique_ptr<QWidget> pencere = TWindowRegistry::Instance().Create(aSinif, this, aParametreler);
+    if (auto *form = qobject_cast<TFRepoForm *>(pencere.get())) {
+        pencere.release();
+        if (auto *belge = qobject_cast<TFRepoEntityForm *>(form); belge && aLoadId > 0)
+            belge->setProperty("LoadEntityId", aLoadId);
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    }
+}
