@@ -30,14 +30,7 @@ TFStokRapor_AlisFaturaListesi::TFStokRapor_AlisFaturaListesi(QWidget *aOwner) : 
     depolar->addWidget(lcbBaslangicDepo);
     depolar->addWidget(lcbBitisDepo);
     form->addRow(QStringLiteral("Baş. / Bit. Depo Adı"), depolar);
-    dtBasTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
-    dtBitTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBitTar->setObjectName(QStringLiteral("dtBitTar"));
-    auto *tarihler = new QHBoxLayout;
-    tarihler->addWidget(dtBasTar);
-    tarihler->addWidget(dtBitTar);
-    form->addRow(QStringLiteral("Baş. / Bit. Tarih"), tarihler);
+    form->addRow(QStringLiteral("Baş. / Bit. Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
     TarihAraligiBagla(dtBasTar, dtBitTar);
     VarsayilanTarihAraligi(dtBasTar, dtBitTar);
     lcbDurum = K::EnumListesi<TDurumTipi>(tsGenel, QStringLiteral("lcbDurum"));

@@ -32,14 +32,7 @@ TFStokRapor_MiadiDolacakUrunlerListesi::TFStokRapor_MiadiDolacakUrunlerListesi(Q
     auto *kutu = new QWidget(tsGenel);
     auto *form = new QFormLayout(kutu);
     SatirEkle(QString(), kutu);
-    dtBasTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
-    dtBitTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBitTar->setObjectName(QStringLiteral("dtBitTar"));
-    auto *tarihler = new QHBoxLayout;
-    tarihler->addWidget(dtBasTar);
-    tarihler->addWidget(dtBitTar);
-    form->addRow(QStringLiteral("Başlangıç / Bitiş Miad Tarih"), tarihler);
+    form->addRow(QStringLiteral("Başlangıç / Bitiş Miad Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
     // The start date's warning of this screen reads "Başlangıc".
     connect(dtBasTar, &TNorvik_cxDateEdit::editingFinished, this, [this] {
         if (dtBasTar->Date().isValid() && dtBitTar->Date().isValid() && dtBitTar->Date() < dtBasTar->Date())

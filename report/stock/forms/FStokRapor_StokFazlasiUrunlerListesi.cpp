@@ -23,14 +23,7 @@ TFStokRapor_StokFazlasiUrunlerListesi::TFStokRapor_StokFazlasiUrunlerListesi(QWi
     urunler->addWidget(lcbBaslangicStok);
     urunler->addWidget(lcbBitisStok);
     form->addRow(QStringLiteral("Baş. / Bit. Stok"), urunler);
-    dtBasTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
-    dtBitTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBitTar->setObjectName(QStringLiteral("dtBitTar"));
-    auto *tarihler = new QHBoxLayout;
-    tarihler->addWidget(dtBasTar);
-    tarihler->addWidget(dtBitTar);
-    form->addRow(QStringLiteral("Başlangıç / Bitiş Tarih"), tarihler);
+    form->addRow(QStringLiteral("Başlangıç / Bitiş Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
     TarihAraligiBagla(dtBasTar, dtBitTar);
     VarsayilanTarihAraligi(dtBasTar, dtBitTar);
     cbxUrunGrubu = K::UrunGrubuListesi(tsGenel, QStringLiteral("cbxUrunGrubu"), *FStokService);

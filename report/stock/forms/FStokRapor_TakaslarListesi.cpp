@@ -18,14 +18,7 @@ TFStokRapor_TakaslarListesi::TFStokRapor_TakaslarListesi(QWidget *aOwner)
     auto *kutu = new QWidget(tsGenel);
     auto *form = new QFormLayout(kutu);
     SatirEkle(QString(), kutu);
-    dtBasTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBasTar->setObjectName(QStringLiteral("dtBasTar"));
-    dtBitTar = new TNorvik_cxDateEdit(tsGenel);
-    dtBitTar->setObjectName(QStringLiteral("dtBitTar"));
-    auto *tarihler = new QHBoxLayout;
-    tarihler->addWidget(dtBasTar);
-    tarihler->addWidget(dtBitTar);
-    form->addRow(QStringLiteral("Baş. / Bit. Tarih"), tarihler);
+    form->addRow(QStringLiteral("Baş. / Bit. Tarih"), K::TarihCifti(tsGenel, dtBasTar, dtBitTar));
     TarihAraligiBagla(dtBasTar, dtBitTar);
     VarsayilanTarihAraligi(dtBasTar, dtBitTar);
     lcbIslemTipi = K::EnumListesi<TStokHareketTipi>(tsGenel, QStringLiteral("lcbIslemTipi"));

@@ -1,5 +1,9 @@
 #include "report/stock/forms/StokRaporKontrolleri.h"
 
+#include "ui/Norvik_cxDateEdit.h"
+
+#include <QHBoxLayout>
+
 #include "report/forms/FRepoRaporFiltre.h"
 #include "stock/StokService.h"
 #include "ui/EnumerationProviders.h"
@@ -11,6 +15,18 @@
 #include <QAction>
 
 namespace StokRaporKontrolleri {
+
+QHBoxLayout *TarihCifti(QWidget *aParent, TNorvik_cxDateEdit *&aBas, TNorvik_cxDateEdit *&aBit)
+{
+    aBas = new TNorvik_cxDateEdit(aParent);
+    aBas->setObjectName(QStringLiteral("dtBasTar"));
+    aBit = new TNorvik_cxDateEdit(aParent);
+    aBit->setObjectName(QStringLiteral("dtBitTar"));
+    auto *tarihler = new QHBoxLayout;
+    tarihler->addWidget(aBas);
+    tarihler->addWidget(aBit);
+    return tarihler;
+}
 
 QSpinBox *SayiKutusu(QWidget *aParent, const QString &aAd, int aDeger, int aEnAz, int aEnCok)
 {

@@ -14,6 +14,8 @@
 #include <QVariantList>
 
 class QAction;
+class QHBoxLayout;
+class TNorvik_cxDateEdit;
 class TNorvik_cxEntityCheckComboBox;
 class TStokService;
 namespace kalmora::ui {
@@ -22,6 +24,8 @@ class TNorvik_cxPopupMenu;
 
 namespace StokRaporKontrolleri {
 
+// The two dates of a period side by side ("dtBasTar", "dtBitTar"), for a form row.
+QHBoxLayout *TarihCifti(QWidget *aParent, TNorvik_cxDateEdit *&aBas, TNorvik_cxDateEdit *&aBit);
 QSpinBox *SayiKutusu(QWidget *aParent, const QString &aAd, int aDeger, int aEnAz = -9999999, int aEnCok = 9999999);
 QComboBox *SecimListesi(QWidget *aParent, const QString &aAd, const QStringList &aBasliklar, int aSecili = 0);
 template <class E>
