@@ -8,7 +8,6 @@
 #include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Kullanici.h"
-#include "ui/FRepoEntityForm.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 
 #include <QComboBox>
@@ -26,7 +25,20 @@
 
 namespace {
 const QString kDovizAyari = QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex");
+
+// A command of the group: its refusal is shown, never lost in the event loop.
+void Calistir(const std::function<void()> &aIs)
+{
+    try {
+        aIs();
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+    } catch (const std::exception &e) {
+        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromLocal8Bit(e.what()));
+    }
 }
+} // namespace
 
 TKrediKartiGrubu::TKrediKartiGrubu(QWidget *aParent)
     : QGroupBox(QStringLiteral("Kredi Kartı"), aParent)
@@ -129,10 +141,10 @@ TDovizGrubu::TDovizGrubu(QWidget *aParent, std::function<double()> aTutar)
     tutarSatiri->addWidget(lblDovizKodu);
     form->addRow(QStringLiteral("Tutar"), tutarSatiri);
     connect(cbxDovizCinsi, &QComboBox::activated, this,
-            [this](int aIndex) { TFRepoEntityForm::RunUserAction([this, aIndex] { DovizSecildi(aIndex); }); });
+            [this](int aIndex) { Calistir([this, aIndex] { DovizSecildi(aIndex); }); });
     connect(bedKurDeger, &QLineEdit::textEdited, this, [this] { DovizSecildi(-1); });
     connect(btnKurDegeriSakla, &QPushButton::clicked, this,
-            [this] { TFRepoEntityForm::RunUserAction([this] { KurDegeriSakla(); }); });
+            [this] { Calistir([this] { KurDegeriSakla(); }); });
 }
 
 void TDovizGrubu::DovizListesiniDoldur(kalmora::orm::ObjectManager &aManager)

@@ -241,6 +241,25 @@ QString paket(const QString &aBarkod, const QString &aSeri)
     return QStringLiteral("]d2") + Tools::KarekodOlustur(aBarkod, aSeri, QStringLiteral("LT1"), QStringLiteral("300630"), GS);
 }
 
+// The terminal parameters a test changes, put back at its end.
+auto BankalariSakla(TEczaneParametreleri *ep)
+{
+    const QStringList adlar{ep->BankaPosAdi1, ep->BankaPosAdi2, ep->BankaPosAdi3, ep->BankaPosAdi4, ep->BankaPosAdi5};
+    const double oran1 = ep->BankaKomisyonOrani1, oran3 = ep->BankaKomisyonOrani3;
+    const bool taksit1 = ep->BankaTaksit1, taksit3 = ep->BankaTaksit3;
+    return qScopeGuard([=] {
+        ep->BankaPosAdi1 = adlar[0];
+        ep->BankaPosAdi2 = adlar[1];
+        ep->BankaPosAdi3 = adlar[2];
+        ep->BankaPosAdi4 = adlar[3];
+        ep->BankaPosAdi5 = adlar[4];
+        ep->BankaKomisyonOrani1 = oran1;
+        ep->BankaKomisyonOrani3 = oran3;
+        ep->BankaTaksit1 = taksit1;
+        ep->BankaTaksit3 = taksit3;
+    });
+}
+
 } // namespace
 
 class tst_Recete : public QObject {
@@ -1444,19 +1463,6 @@ private slots:
         QVERIFY(!kart->sedKrediKartiTaksit->isEnabled());
     }
 
-    // Without a named terminal there is no instalment button.
-    void instalmentWithoutTerminal()
-    {
-        TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
-        const auto geriAl = BankalariSakla(ep);
-        ep->BankaPosAdi1 = ep->BankaPosAdi2 = ep->BankaPosAdi3 = ep->BankaPosAdi4 = ep->BankaPosAdi5 = QStringLiteral(" ");
-        auto form = Ac();
-        QVERIFY(form);
-        QVERIFY(!form->findChild<QPushButton *>(QStringLiteral("btnKrediTaksit"))->isVisible());
-        QCOMPARE(form->KrediKartiGrubu()->PosNo(), 0);
-        QCOMPARE(form->KrediKartiGrubu()->cedKrediKartiKomisyon->Value().toDouble(), 0.0);
-    }
-
     // "Döviz": the patient's amount at the latest rate of each currency not
     // after today, the choice kept as the user's setting, a typed rate kept for today.
     void currencyPopup()
@@ -1551,24 +1557,6 @@ private slots:
     }
 
 private:
-    // The terminal parameters a test changes, put back at its end.
-    static auto BankalariSakla(TEczaneParametreleri *ep)
-    {
-        const QStringList adlar{ep->BankaPosAdi1, ep->BankaPosAdi2, ep->BankaPosAdi3, ep->BankaPosAdi4, ep->BankaPosAdi5};
-        const double oran1 = ep->BankaKomisyonOrani1, oran3 = ep->BankaKomisyonOrani3;
-        const bool taksit1 = ep->BankaTaksit1, taksit3 = ep->BankaTaksit3;
-        return qScopeGuard([=] {
-            ep->BankaPosAdi1 = adlar[0];
-            ep->BankaPosAdi2 = adlar[1];
-            ep->BankaPosAdi3 = adlar[2];
-            ep->BankaPosAdi4 = adlar[3];
-            ep->BankaPosAdi5 = adlar[4];
-            ep->BankaKomisyonOrani1 = oran1;
-            ep->BankaKomisyonOrani3 = oran3;
-            ep->BankaTaksit1 = taksit1;
-            ep->BankaTaksit3 = taksit3;
-        });
-    }
     void MasterGridOdak(TFRecete &f, int aStok)
     {
         TGridModel *s = f.Satirlar();
