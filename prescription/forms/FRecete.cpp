@@ -665,17 +665,6 @@ void TFRecete::BuildCollection()
     pf->addRow(chkHKPHastadan);
     edtBorcDekontAciklama = metinAlani("edtBorcDekontAciklama");
     pf->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
-    cbxKrediKartiPos = new QComboBox;
-    cbxKrediKartiPos->setObjectName(QStringLiteral("cbxKrediKartiPos"));
-    pf->addRow(QStringLiteral("Banka"), cbxKrediKartiPos);
-    sedKrediKartiTaksit = new QSpinBox;
-    sedKrediKartiTaksit->setObjectName(QStringLiteral("sedKrediKartiTaksit"));
-    sedKrediKartiTaksit->setRange(1, 36);
-    sedKrediKartiTaksit->setEnabled(false);
-    pf->addRow(QStringLiteral("Taksit Sayısı"), sedKrediKartiTaksit);
-    cedKrediKartiKomisyon = tutarAlani("cedKrediKartiKomisyon", true);
-    cedKrediKartiKomisyon->setEnabled(false);
-    pf->addRow(QStringLiteral("Komisyon"), cedKrediKartiKomisyon);
     auto *kaydet = new QPushButton(QStringLiteral("(F2) Kaydet"));
     kaydet->setObjectName(QStringLiteral("btnTahsilat"));
     kaydet->setFocusPolicy(Qt::NoFocus);
@@ -684,11 +673,31 @@ void TFRecete::BuildCollection()
     connect(btnTahsilat, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(btnTahsilat->text()); });
     connect(kaydet, &QPushButton::clicked, this, [this] { RunUserAction([this] { Kaydet(true); }); });
     pf->addRow(kaydet);
-    auto *hesapMakinesi = new QPushButton(QStringLiteral("Hesap Makinesi"));
-    hesapMakinesi->setObjectName(QStringLiteral("btnCalc"));
-    hesapMakinesi->setFocusPolicy(Qt::NoFocus);
-    connect(hesapMakinesi, &QPushButton::clicked, this, [] { Tools::RunCalculator(); });
-    pf->addRow(hesapMakinesi);
+    // The card terminal and the currency view of the patient's amount open in small windows.
+    gbxKrediKarti = new TKrediKartiGrubu(this);
+    cbxKrediKartiPos = gbxKrediKarti->cbxKrediKartiPos;
+    sedKrediKartiTaksit = gbxKrediKarti->sedKrediKartiTaksit;
+    cedKrediKartiKomisyon = gbxKrediKarti->cedKrediKartiKomisyon;
+    gbxDoviz = new TDovizGrubu(this, [this] { return deger(cedHastaninOdeyecegiTutar); });
+    auto *araclar = new QHBoxLayout;
+    const auto arac = [&](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        auto *b = new QPushButton(aBaslik);
+        b->setObjectName(QString::fromLatin1(aAd));
+        b->setToolTip(aBaslik);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+        araclar->addWidget(b);
+        return b;
+    };
+    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"),
+                          [this] { KucukPencere(this, gbxKrediKarti, QStringLiteral("Taksit")); });
+    btnKrediTaksit->setVisible(false);
+    arac("btnDoviz", QStringLiteral("Döviz"), [this] {
+        gbxDoviz->DovizListesiniDoldur(receteService->ObjectManager());
+        KucukPencere(this, gbxDoviz, QStringLiteral("Döviz"));
+    });
+    arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
+    pf->addRow(araclar);
     dis->addWidget(hasta);
 
     for (TNorvik_cxCurrencyEdit *e : {cedRecKatElden, cedMuayneKatElden, cedReceteIskontoTutari, cedNakitTahsilatTutari,
@@ -721,24 +730,6 @@ void TFRecete::BuildCollection()
             return;
         r->SetHkpHastadan(aIsaretli);
         RunUserAction([this] { TahsilatYenile(); });
-    });
-    connect(cbxKrediKartiPos, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
-        const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-        if (!p || aIndex < 0)
-            return;
-        const QString adlar[5] = {p->BankaPosAdi1, p->BankaPosAdi2, p->BankaPosAdi3, p->BankaPosAdi4, p->BankaPosAdi5};
-        const double oranlar[5] = {p->BankaKomisyonOrani1, p->BankaKomisyonOrani2, p->BankaKomisyonOrani3,
-                                   p->BankaKomisyonOrani4, p->BankaKomisyonOrani5};
-        const bool taksitler[5] = {p->BankaTaksit1, p->BankaTaksit2, p->BankaTaksit3, p->BankaTaksit4, p->BankaTaksit5};
-        double oran = 0;
-        bool taksit = false;
-        for (int i = 0; i < 5; ++i)
-            if (adlar[i] == cbxKrediKartiPos->currentText()) {
-                oran = oranlar[i];
-                taksit = taksitler[i];
-            }
-        cedKrediKartiKomisyon->SetValue(oran);
-        sedKrediKartiTaksit->setEnabled(taksit);
     });
 }
 
@@ -919,13 +910,7 @@ void TFRecete::showEvent(QShowEvent *aEvent)
     chkCetasRecetesi->setVisible(ep.CetasActive);
     chkDevamRecetesi->setVisible(ep.CetasActive);
     chkGuncelBorcOdensin->setEnabled(!pp.UseOKCRecete);
-    cbxKrediKartiPos->clear();
-    const QString adlar[5] = {ep.BankaPosAdi1, ep.BankaPosAdi2, ep.BankaPosAdi3, ep.BankaPosAdi4, ep.BankaPosAdi5};
-    for (int i = 0; i < 5; ++i)
-        if (!adlar[i].trimmed().isEmpty())
-            cbxKrediKartiPos->addItem(adlar[i], i + 1);
-    if (cbxKrediKartiPos->count() > 0)
-        cbxKrediKartiPos->setCurrentIndex(0);
+    btnKrediTaksit->setVisible(gbxKrediKarti->PosListesiniDoldur());
     ArkaDokumMenusu();
     BasligiAyarla();
     edtTCNo->setFocus();

@@ -3,6 +3,7 @@
 #include "prescription/ReceteSatisi.h"
 #include "prescription/UrunOneri.h"
 #include "stock/forms/FRepoStokHareket.h"
+#include "stock/forms/TahsilatGruplari.h"
 
 #include <QPointer>
 
@@ -13,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QSpinBox;
 class QTimer;
 class THasta;
@@ -44,6 +46,9 @@ public:
     TReceteSatisi &Satis() const { return *FSatis; }
     kalmora::ui::TGridModel *Satirlar() const { return FSatirlar; }
     const TReceteTahsilat &Tahsilat() const { return FTahsilat; }
+    // The card-terminal and currency groups of the collection panel.
+    TKrediKartiGrubu *KrediKartiGrubu() const { return gbxKrediKarti; }
+    TDovizGrubu *DovizGrubu() const { return gbxDoviz; }
 
     void NewEntity() override;
     void LoadEntity(int aId) override;
@@ -216,6 +221,9 @@ private:
     QLineEdit *edtBorcDekontAciklama = nullptr;
     QComboBox *cbxKrediKartiPos = nullptr;
     QSpinBox *sedKrediKartiTaksit = nullptr;
+    TKrediKartiGrubu *gbxKrediKarti = nullptr;
+    TDovizGrubu *gbxDoviz = nullptr;
+    QPushButton *btnKrediTaksit = nullptr;
     QLabel *lblIts = nullptr;
     QLabel *lblSgk = nullptr;
     QWidget *gbxTahsilat = nullptr;

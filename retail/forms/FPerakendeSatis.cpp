@@ -49,6 +49,7 @@
 #include "data/Doktor.h"
 #include "data/Doviz.h"
 #include "data/DovizService.h"
+#include "stock/forms/TahsilatGruplari.h"
 #include "data/Kurum.h"
 #include "data/GrupBase.h"
 #include "db/DM.h"
@@ -394,62 +395,17 @@ void TFPerakendeSatis::BuildPayment()
     dis->addWidget(gbxOdeme);
 
     // The card terminal and the currency view open in small windows.
-    gbxKrediKarti = new QGroupBox(QStringLiteral("Kredi Kartı"), this);
-    gbxKrediKarti->setObjectName(QStringLiteral("gbxKrediKarti"));
-    gbxKrediKarti->hide();
-    auto *kartForm = new QFormLayout(gbxKrediKarti);
-    cbxKrediKartiPos = new QComboBox;
-    cbxKrediKartiPos->setObjectName(QStringLiteral("cbxKrediKartiPos"));
-    kartForm->addRow(QStringLiteral("Banka"), cbxKrediKartiPos);
-    sedKrediKartiTaksit = new QSpinBox;
-    sedKrediKartiTaksit->setObjectName(QStringLiteral("sedKrediKartiTaksit"));
-    sedKrediKartiTaksit->setRange(1, 36);
-    kartForm->addRow(QStringLiteral("Taksit Sayısı"), sedKrediKartiTaksit);
-    cedKrediKartiKomisyon = new TNorvik_cxCurrencyEdit;
-    cedKrediKartiKomisyon->setObjectName(QStringLiteral("cedKrediKartiKomisyon"));
-    cedKrediKartiKomisyon->SetDecimalPlaces(2);
-    cedKrediKartiKomisyon->setReadOnly(true);
-    kartForm->addRow(QStringLiteral("Komisyon"), cedKrediKartiKomisyon);
-    connect(cbxKrediKartiPos, &QComboBox::currentIndexChanged, this, [this](int aIndex) { PosSecildi(aIndex); });
-
-    gbxDoviz = new QGroupBox(QStringLiteral("Döviz"), this);
-    gbxDoviz->setObjectName(QStringLiteral("gbxDoviz"));
-    gbxDoviz->hide();
-    auto *dovizForm = new QFormLayout(gbxDoviz);
-    lblInfo = new QLabel;
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    dovizForm->addRow(lblInfo);
-    cbxDovizCinsi = new QComboBox;
-    cbxDovizCinsi->setObjectName(QStringLiteral("cbxDovizCinsi"));
-    dovizForm->addRow(QStringLiteral("Döviz Cinsi"), cbxDovizCinsi);
-    auto *kurSatiri = new QHBoxLayout;
-    bedKurDeger = new QLineEdit;
-    bedKurDeger->setObjectName(QStringLiteral("bedKurDeger"));
-    kurSatiri->addWidget(bedKurDeger);
-    auto *sakla = new QPushButton(QStringLiteral("..."));
-    sakla->setObjectName(QStringLiteral("btnKurDegeriSakla"));
-    sakla->setToolTip(QStringLiteral("Kur Değerini Sakla"));
-    sakla->setShortcut(Qt::Key_F4);
-    kurSatiri->addWidget(sakla);
-    dovizForm->addRow(QStringLiteral("Kur Değeri"), kurSatiri);
-    auto *dovizTutari = new QHBoxLayout;
-    cedDovizTutar = new TNorvik_cxCurrencyEdit;
-    cedDovizTutar->setObjectName(QStringLiteral("cedDovizTutar"));
-    cedDovizTutar->SetDecimalPlaces(2);
-    cedDovizTutar->SetRange(0, 999999999);
-    dovizTutari->addWidget(cedDovizTutar);
-    lblDovizKodu = new QLabel;
-    lblDovizKodu->setObjectName(QStringLiteral("lblDovizKodu"));
-    dovizTutari->addWidget(lblDovizKodu);
-    dovizForm->addRow(QStringLiteral("Tutar"), dovizTutari);
+    gbxKrediKarti = new TKrediKartiGrubu(this);
+    cbxKrediKartiPos = gbxKrediKarti->cbxKrediKartiPos;
+    sedKrediKartiTaksit = gbxKrediKarti->sedKrediKartiTaksit;
+    cedKrediKartiKomisyon = gbxKrediKarti->cedKrediKartiKomisyon;
+    gbxDoviz = new TDovizGrubu(this, [this] { return Deger(cedHastaninOdeyecegiTutar); });
+    cedDovizTutar = gbxDoviz->cedDovizTutar;
     connect(cedDovizTutar, &QLineEdit::editingFinished, this, [this] {
         // Only an amount the user changed, not the one shown for the amount due.
-        if (Tools::RoundDecimal(Deger(cedDovizTutar), 2) != FGosterilenDovizTutari)
+        if (Tools::RoundDecimal(Deger(cedDovizTutar), 2) != gbxDoviz->GosterilenTutar())
             RunUserAction([this] { DovizTutariDegisti(); });
     });
-    connect(cbxDovizCinsi, &QComboBox::activated, this, [this](int aIndex) { RunUserAction([this, aIndex] { DovizSecildi(aIndex); }); });
-    connect(bedKurDeger, &QLineEdit::textEdited, this, [this] { DovizSecildi(-1); });
-    connect(sakla, &QPushButton::clicked, this, [this] { RunUserAction([this] { KurDegeriSakla(); }); });
 
     auto *araclar = new QVBoxLayout;
     const auto arac = [&](const char *aAd, const QString &aIpucu, std::function<void()> aIs) {
@@ -461,10 +417,10 @@ void TFPerakendeSatis::BuildPayment()
         araclar->addWidget(b);
         return b;
     };
-    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"), [this] { KucukPencere(gbxKrediKarti, QStringLiteral("Taksit")); });
+    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"), [this] { KucukPencere(this, gbxKrediKarti, QStringLiteral("Taksit")); });
     arac("btnDoviz", QStringLiteral("Döviz"), [this] {
         DovizListesiniDoldur();
-        KucukPencere(gbxDoviz, QStringLiteral("Döviz"));
+        KucukPencere(this, gbxDoviz, QStringLiteral("Döviz"));
     });
     arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
     araclar->addStretch();
@@ -896,44 +852,10 @@ void TFPerakendeSatis::OdemeButonu(int aTur)
 
 void TFPerakendeSatis::PosListesiniDoldur()
 {
-    cbxKrediKartiPos->clear();
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    if (!p)
-        return;
-    const QString adlar[5] = {p->BankaPosAdi1, p->BankaPosAdi2, p->BankaPosAdi3, p->BankaPosAdi4, p->BankaPosAdi5};
-    for (int i = 0; i < 5; ++i)
-        if (!adlar[i].trimmed().isEmpty())
-            cbxKrediKartiPos->addItem(adlar[i], i + 1);
-    btnKrediTaksit->setVisible(cbxKrediKartiPos->count() > 0);
-    if (cbxKrediKartiPos->count() > 0)
-        cbxKrediKartiPos->setCurrentIndex(0);
-    PosSecildi(cbxKrediKartiPos->currentIndex());
+    btnKrediTaksit->setVisible(gbxKrediKarti->PosListesiniDoldur());
 }
 
-void TFPerakendeSatis::PosSecildi(int aIndex)
-{
-    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
-    double komisyon = 0;
-    bool taksit = false;
-    if (p && aIndex >= 0) {
-        // The first terminal of that name gives the rate and the instalment switch.
-        const QString adlar[5] = {p->BankaPosAdi1, p->BankaPosAdi2, p->BankaPosAdi3, p->BankaPosAdi4, p->BankaPosAdi5};
-        const double oranlar[5] = {p->BankaKomisyonOrani1, p->BankaKomisyonOrani2, p->BankaKomisyonOrani3,
-                                   p->BankaKomisyonOrani4, p->BankaKomisyonOrani5};
-        const bool taksitler[5] = {p->BankaTaksit1, p->BankaTaksit2, p->BankaTaksit3, p->BankaTaksit4, p->BankaTaksit5};
-        const QString secilen = cbxKrediKartiPos->itemText(aIndex);
-        for (int i = 0; i < 5; ++i)
-            if (adlar[i] == secilen) {
-                komisyon = oranlar[i];
-                taksit = taksitler[i];
-                break;
-            }
-    }
-    cedKrediKartiKomisyon->SetValue(komisyon);
-    sedKrediKartiTaksit->setEnabled(taksit);
-    if (!taksit)
-        sedKrediKartiTaksit->setValue(1);
-}
+void TFPerakendeSatis::PosSecildi(int aIndex) { gbxKrediKarti->PosSecildi(aIndex); }
 
 void TFPerakendeSatis::KodOkundu(const QString &aKod)
 {

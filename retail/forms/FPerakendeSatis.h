@@ -2,6 +2,7 @@
 
 #include "retail/PerakendeSatisService.h"
 #include "stock/forms/FRepoStokHareket.h"
+#include "stock/forms/TahsilatGruplari.h"
 
 #include <QPointer>
 
@@ -138,7 +139,6 @@ private:
     void IlacBilgisiGoster(const QString &aSekme);
     // The lines marked in the grid, else the focused one.
     QStringList SeciliSatirlar() const;
-    void KucukPencere(QGroupBox *aGrup, const QString &aBaslik);
 
     std::unique_ptr<TPerakendeSatisService> faturaService;
     std::unique_ptr<TCariBaseService> FCariBaseService;
@@ -171,16 +171,11 @@ private:
     QSpinBox *sedKrediKartiTaksit = nullptr;
     QWidget *gbxOdeme = nullptr;
     QAction *btnSaveFatura = nullptr;
-    QGroupBox *gbxKrediKarti = nullptr;
+    TKrediKartiGrubu *gbxKrediKarti = nullptr;
     TNorvik_cxCurrencyEdit *cedKrediKartiKomisyon = nullptr;
     QPushButton *btnKrediTaksit = nullptr;
-    QGroupBox *gbxDoviz = nullptr;
-    QLabel *lblInfo = nullptr;
-    QComboBox *cbxDovizCinsi = nullptr;
-    QLineEdit *bedKurDeger = nullptr;
+    TDovizGrubu *gbxDoviz = nullptr;
     TNorvik_cxCurrencyEdit *cedDovizTutar = nullptr;
-    QLabel *lblDovizKodu = nullptr;
-    double FGosterilenDovizTutari = 0;
     QWidget *ileriFiyatPanel = nullptr;
     QTimer *tmrileriFiyat = nullptr;
     QLabel *imgFotograf = nullptr;

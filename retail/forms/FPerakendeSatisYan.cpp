@@ -55,6 +55,7 @@
 #include "data/Doktor.h"
 #include "data/Doviz.h"
 #include "data/DovizService.h"
+#include "stock/forms/TahsilatGruplari.h"
 #include "data/Kurum.h"
 #include "data/GrupBase.h"
 #include "db/DM.h"
@@ -258,24 +259,6 @@ QStringList TFPerakendeSatis::SeciliSatirlar() const
     return idler;
 }
 
-void TFPerakendeSatis::KucukPencere(QGroupBox *aGrup, const QString &aBaslik)
-{
-    QDialog pencere(this);
-    pencere.setWindowTitle(aBaslik);
-    auto *dikey = new QVBoxLayout(&pencere);
-    aGrup->setParent(&pencere);
-    dikey->addWidget(aGrup);
-    aGrup->show();
-    auto *kapat = new QPushButton(QStringLiteral("&Kapat"));
-    kapat->setObjectName(QStringLiteral("btnKapat"));
-    connect(kapat, &QPushButton::clicked, &pencere, &QDialog::accept);
-    dikey->addWidget(kapat, 0, Qt::AlignRight);
-    pencere.exec();
-    // The group stays the window's for the next time.
-    aGrup->hide();
-    aGrup->setParent(this);
-}
-
 void TFPerakendeSatis::TarihDegisti()
 {
     const TFatura *fis = faturaService->Entity();
@@ -292,87 +275,21 @@ void TFPerakendeSatis::TarihDegisti()
     }
 }
 
-void TFPerakendeSatis::DovizListesiniDoldur()
-{
-    TDovizService dovizler(faturaService->ObjectManager());
-    cbxDovizCinsi->clear();
-    QDateTime son;
-    const QDateTime simdi = QDateTime::currentDateTime();
-    for (const Tools::TKurBilgisiDto &k : dovizler.GetDistinctKurBilgisiDto()) {
-        const TDoviz *d = dovizler.GetAktifDoviz(k.CurrencyCode, simdi);
-        if (!d)
-            continue;
-        cbxDovizCinsi->addItem(d->Adi(), QVariantList{d->Kodu(), d->Deger()});
-        son = d->Tarih();
-    }
-    lblInfo->setText(son.isValid() ? son.date().toString(QStringLiteral("dd.MM.yyyy"))
-                                         + QStringLiteral(" 15:30 tarihinde belirlenen\r\nMerkez Bankası kurları")
-                                   : QString());
-    TKullanici *k = TAppManager::GetInstance().AktifKullanici();
-    const int sira = k ? k->GetAyarAsInteger(QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), 0) : 0;
-    if (cbxDovizCinsi->count() > 0) {
-        cbxDovizCinsi->setCurrentIndex(std::clamp(sira, 0, cbxDovizCinsi->count() - 1));
-        const QVariantList d = cbxDovizCinsi->currentData().toList();
-        bedKurDeger->setText(QLocale().toString(d.value(1).toDouble(), 'f', 4));
-        DovizSecildi(-1);
-    }
-}
+void TFPerakendeSatis::DovizListesiniDoldur() { gbxDoviz->DovizListesiniDoldur(faturaService->ObjectManager()); }
 
-void TFPerakendeSatis::DovizSecildi(int aIndex)
-{
-    if (cbxDovizCinsi->count() == 0)
-        return;
-    if (aIndex >= 0) {
-        // The choice is kept as the user's setting.
-        if (TKullanici *k = TAppManager::GetInstance().AktifKullanici()) {
-            k->SetAyarAsInteger(QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), aIndex);
-            TAppManager::GetInstance().KullaniciAyarlariniSakla(k);
-        }
-        bedKurDeger->setText(QLocale().toString(cbxDovizCinsi->itemData(aIndex).toList().value(1).toDouble(), 'f', 4));
-    }
-    const QString kod = cbxDovizCinsi->currentData().toList().value(0).toString();
-    bool tamam = false;
-    const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
-    lblDovizKodu->setText(kod);
-    if (bedKurDeger->text().trimmed().isEmpty() || !tamam || kur <= 0) {
-        FGosterilenDovizTutari = 0;
-        cedDovizTutar->SetValue(0.0);
-        return;
-    }
-    FGosterilenDovizTutari = Tools::RoundDecimal(Deger(cedHastaninOdeyecegiTutar) / kur, 2);
-    cedDovizTutar->SetValue(FGosterilenDovizTutari);
-}
+void TFPerakendeSatis::DovizSecildi(int aIndex) { gbxDoviz->DovizSecildi(aIndex); }
 
 void TFPerakendeSatis::DovizTutariDegisti()
 {
-    FGosterilenDovizTutari = Tools::RoundDecimal(Deger(cedDovizTutar), 2);
-    bool tamam = false;
-    const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
-    if (!tamam || kur <= 0 || SkipAltToplamHesaplama)
+    const double kur = gbxDoviz->Kur();
+    if (kur <= 0 || SkipAltToplamHesaplama)
         return;
     OdemeyiOku();
     faturaService->OdenecegeIndir(FOdeme, Deger(cedDovizTutar) * kur);
     OdemeyiGoster();
 }
 
-void TFPerakendeSatis::KurDegeriSakla()
-{
-    if (cbxDovizCinsi->count() == 0)
-        return;
-    const QString kod = cbxDovizCinsi->currentData().toList().value(0).toString();
-    bool tamam = false;
-    const double kur = QLocale().toDouble(bedKurDeger->text().trimmed(), &tamam);
-    if (!tamam || kur <= 0)
-        throw Exception(QStringLiteral("Kur değeri sıfırdan büyük bir sayı olmalıdır."));
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QLatin1Char('[') + kod
-                                       + QStringLiteral("] Kur Değeri Güncellenecektir. \r\nDevam etmek istiyor musunuz?"),
-                                   mbYes))
-        return;
-    TDovizService dovizler(faturaService->ObjectManager());
-    dovizler.AddUpdateKurDegeri(kod, cbxDovizCinsi->currentText(), QDateTime(QDate::currentDate(), QTime(0, 0)), kur);
-    cbxDovizCinsi->setItemData(cbxDovizCinsi->currentIndex(), QVariantList{kod, kur});
-}
+void TFPerakendeSatis::KurDegeriSakla() { gbxDoviz->KurDegeriSakla(); }
 
 void TFPerakendeSatis::SeriYeni()
 {

@@ -18,6 +18,7 @@
 #include "common/ToolsSettings.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
+#include "data/DovizService.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -39,6 +40,7 @@
 #include "stock/StokTanimla.h"
 #include "stock/TakipIstemcileri.h"
 #include "stock/forms/StokPencereleri.h"
+#include "stock/forms/TahsilatGruplari.h"
 #include "tests/harness/DialogGuard.h"
 #include "ui/FRepoHareket.h"
 #include "ui/FRepoSecim.h"
@@ -54,6 +56,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
@@ -236,6 +239,25 @@ QString paket(const QString &aBarkod, const QString &aSeri)
 {
     // Noise of the scanner before the code, the group separator after the serial.
     return QStringLiteral("]d2") + Tools::KarekodOlustur(aBarkod, aSeri, QStringLiteral("LT1"), QStringLiteral("300630"), GS);
+}
+
+// The terminal parameters a test changes, put back at its end.
+auto BankalariSakla(TEczaneParametreleri *ep)
+{
+    const QStringList adlar{ep->BankaPosAdi1, ep->BankaPosAdi2, ep->BankaPosAdi3, ep->BankaPosAdi4, ep->BankaPosAdi5};
+    const double oran1 = ep->BankaKomisyonOrani1, oran3 = ep->BankaKomisyonOrani3;
+    const bool taksit1 = ep->BankaTaksit1, taksit3 = ep->BankaTaksit3;
+    return qScopeGuard([=] {
+        ep->BankaPosAdi1 = adlar[0];
+        ep->BankaPosAdi2 = adlar[1];
+        ep->BankaPosAdi3 = adlar[2];
+        ep->BankaPosAdi4 = adlar[3];
+        ep->BankaPosAdi5 = adlar[4];
+        ep->BankaKomisyonOrani1 = oran1;
+        ep->BankaKomisyonOrani3 = oran3;
+        ep->BankaTaksit1 = taksit1;
+        ep->BankaTaksit3 = taksit3;
+    });
 }
 
 } // namespace
@@ -1384,6 +1406,134 @@ private slots:
     }
 
     // The equivalent dialog of the prescribed drug itself; the report drugs' empty list.
+    // "Taksit": the pharmacy's card terminals with their commission and
+    // instalment switch, in a small window of their own, not in the patient panel.
+    void instalmentPopup()
+    {
+        TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        const auto geriAl = BankalariSakla(ep);
+        ep->BankaPosAdi1 = QStringLiteral("Ziraat");
+        ep->BankaPosAdi2 = QString();
+        ep->BankaPosAdi3 = QStringLiteral("Garanti");
+        ep->BankaKomisyonOrani1 = 1.5;
+        ep->BankaKomisyonOrani3 = 2.25;
+        ep->BankaTaksit1 = false;
+        ep->BankaTaksit3 = true;
+        auto form = Ac();
+        QVERIFY(form);
+        QGroupBox *hasta = form->findChild<QGroupBox *>(QStringLiteral("gbxHasta"));
+        QVERIFY(hasta);
+        for (const char *ad : {"cbxKrediKartiPos", "sedKrediKartiTaksit", "cedKrediKartiKomisyon"})
+            QVERIFY2(!hasta->findChild<QWidget *>(QString::fromLatin1(ad)), ad);
+        TKrediKartiGrubu *kart = form->KrediKartiGrubu();
+        QVERIFY(!kart->isVisible());
+        QCOMPARE(kart->cbxKrediKartiPos->count(), 2);
+        QCOMPARE(kart->cbxKrediKartiPos->currentText(), QStringLiteral("Ziraat"));
+        QCOMPARE(kart->PosNo(), 1);
+        QCOMPARE(kart->cedKrediKartiKomisyon->Value().toDouble(), 1.5);
+        QVERIFY(!kart->sedKrediKartiTaksit->isEnabled());
+        auto *taksitButonu = form->findChild<QPushButton *>(QStringLiteral("btnKrediTaksit"));
+        QVERIFY(taksitButonu->isVisible());
+        // The pop-up: Garanti takes instalments at its own commission.
+        bool grupGorundu = false;
+        TDialogAnswers pencere;
+        pencere.expect(QStringLiteral("Taksit"), QString(), [&](QWidget *aPencere) {
+            auto *pos = aPencere->findChild<QComboBox *>(QStringLiteral("cbxKrediKartiPos"));
+            grupGorundu = pos && pos->isVisible();
+            if (pos)
+                pos->setCurrentIndex(1);
+            QVERIFY(pressDialogButton(aPencere, QStringLiteral("Kapat")));
+        });
+        QTest::mouseClick(taksitButonu, Qt::LeftButton);
+        QVERIFY(pencere.waitAllAnswered());
+        QVERIFY(grupGorundu);
+        QCOMPARE(kart->parentWidget(), form.get());
+        QVERIFY(!kart->isVisible());
+        QCOMPARE(kart->PosNo(), 3);
+        QCOMPARE(kart->cedKrediKartiKomisyon->Value().toDouble(), 2.25);
+        QVERIFY(kart->sedKrediKartiTaksit->isEnabled());
+        kart->sedKrediKartiTaksit->setValue(3);
+        // The collection reads the chosen terminal and instalments.
+        form->TahsilatYenile();
+        QCOMPARE(form->Tahsilat().Taksit, 3);
+        QCOMPARE(form->Tahsilat().PosIndex, 1);
+        // Back to a terminal without instalments: one payment again.
+        kart->cbxKrediKartiPos->setCurrentIndex(0);
+        QCOMPARE(kart->sedKrediKartiTaksit->value(), 1);
+        QVERIFY(!kart->sedKrediKartiTaksit->isEnabled());
+    }
+
+    // "Döviz": the patient's amount at the latest rate of each currency not
+    // after today, the choice kept as the user's setting, a typed rate kept for today.
+    void currencyPopup()
+    {
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(15, 30));
+        TDovizService kurlar(*d.manager);
+        kurlar.AddUpdateKurDegeri(QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), dun.addDays(-3), 30);
+        kurlar.AddUpdateKurDegeri(QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), dun, 40);
+        kurlar.AddUpdateKurDegeri(QStringLiteral("USD"), QStringLiteral("ABD DOLARI"), dun.addDays(5), 99); // not yet
+        kurlar.AddUpdateKurDegeri(QStringLiteral("EUR"), QStringLiteral("EURO"), dun, 50);
+        auto form = Ac();
+        QVERIFY(form);
+        Alan(*form, "cedHastaninOdeyecegiTutar")->SetValue(80.0);
+        TDovizGrubu *g = form->DovizGrubu();
+        QString bilgi;
+        int usd = -1;
+        double gosterilen = -1;
+        TDialogAnswers pencere;
+        pencere.expect(QStringLiteral("Döviz"), QString(), [&](QWidget *aPencere) {
+            auto *cins = aPencere->findChild<QComboBox *>(QStringLiteral("cbxDovizCinsi"));
+            QVERIFY(cins);
+            QCOMPARE(cins->count(), 2);
+            bilgi = aPencere->findChild<QLabel *>(QStringLiteral("lblInfo"))->text();
+            usd = cins->findText(QStringLiteral("ABD DOLARI"));
+            cins->setCurrentIndex(usd);
+            emit cins->activated(usd);
+            gosterilen = aPencere->findChild<TNorvik_cxCurrencyEdit *>(QStringLiteral("cedDovizTutar"))->Value().toDouble();
+            QVERIFY(pressDialogButton(aPencere, QStringLiteral("Kapat")));
+        });
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("btnDoviz")), Qt::LeftButton);
+        QVERIFY(pencere.waitAllAnswered());
+        QCOMPARE(bilgi, dun.date().toString(QStringLiteral("dd.MM.yyyy"))
+                            + QStringLiteral(" 15:30 tarihinde belirlenen\r\nMerkez Bankası kurları"));
+        QCOMPARE(gosterilen, 2.0);
+        QCOMPARE(g->lblDovizKodu->text(), QStringLiteral("USD"));
+        QCOMPARE(TAppManager::GetInstance().AktifKullanici()->GetAyarAsInteger(
+                     QStringLiteral("TCMBDoviz.cbxDovizCinsi.ItemIndex"), -1),
+                 usd);
+        QCOMPARE(g->parentWidget(), form.get());
+        // A typed rate shows the amount at it; a rate that is no number shows 0.
+        g->bedKurDeger->setText(QLocale().toString(32.0, 'f', 2));
+        emit g->bedKurDeger->textEdited(g->bedKurDeger->text());
+        QCOMPARE(g->cedDovizTutar->Value().toDouble(), 2.5);
+        g->bedKurDeger->setText(QStringLiteral("x"));
+        emit g->bedKurDeger->textEdited(g->bedKurDeger->text());
+        QCOMPARE(g->cedDovizTutar->Value().toDouble(), 0.0);
+        // The typed rate kept for today after "Evet"; "Hayır" keeps nothing.
+        g->bedKurDeger->setText(QLocale().toString(32.0, 'f', 2));
+        const QString soru = QStringLiteral("[USD] Kur Değeri Güncellenecektir. \r\nDevam etmek istiyor musunuz?");
+        const QString bugun = QStringLiteral("SELECT COUNT(*) FROM DOVIZ WHERE KODU = 'USD' AND TARIH = ?");
+        const QDateTime gunBasi(QDate::currentDate(), QTime(0, 0));
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("No"));
+            QTest::mouseClick(g->btnKurDegeriSakla, Qt::LeftButton);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(Sayi(bugun, {gunBasi}), 0.0);
+        {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Yes"));
+            QTest::mouseClick(g->btnKurDegeriSakla, Qt::LeftButton);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(Sayi(QStringLiteral("SELECT DEGER FROM DOVIZ WHERE KODU = 'USD' AND TARIH = ?"), {gunBasi}), 32.0);
+        // The rate of today now leads the list.
+        g->DovizListesiniDoldur(form->Service().ObjectManager());
+        QCOMPARE(g->cbxDovizCinsi->itemData(g->cbxDovizCinsi->findText(QStringLiteral("ABD DOLARI"))).toList().value(1).toDouble(),
+                 32.0);
+    }
+
     void sideDialogs()
     {
         auto muadil = TFRepoForm::CreateAndSetupForm<TFReceteMuadil>(
