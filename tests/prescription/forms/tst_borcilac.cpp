@@ -756,6 +756,21 @@ private Q_SLOTS:
         QVERIFY(metin.contains(QStringLiteral("04.03.2026")));
     }
 
+    void whatsappShareWithoutPatient()
+    {
+        u.d.Exec(QStringLiteral("INSERT INTO SHARING_HEARTBEAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                "LAST_MODIFICATION_TIME, ROW_VERSION, MACHINE_NAME, LAST_BEAT) "
+                                "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, 'PC1', LOCALTIMESTAMP)"));
+        const auto sonra = qScopeGuard([this] { u.d.Exec(QStringLiteral("DELETE FROM SHARING_HEARTBEAT")); });
+        TFRepoHareket::Execute<TFBorcIlac>(nullptr, 0, false, false, {}, fskNormal);
+        TFBorcIlac *w = acikPencere<TFBorcIlac>();
+        QVERIFY(w && showActive(w));
+        TRecordedInteraction recorded;
+        w->btnWhatsappPaylasClick();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|Hasta Seçmediniz.")});
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM SHARING_ITEMS")).toInt(), 0);
+    }
+
     void drugEndDateList()
     {
         auto *w = new TFRecIlacBitimListesi;
