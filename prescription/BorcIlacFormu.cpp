@@ -41,6 +41,12 @@ void TBorcIlacService::LoadByHasta(int aHastaId)
 {
     if (TBorcIlac *b = aHastaId > 0 ? GetBorcIlacByHasta(aHastaId) : nullptr) {
         Load(b->Id());
+        // Each line taken in, with the running count (the window's progress).
+        if (ProcOfLoadRecords && FEntity) {
+            int sayi = 0;
+            for (TStokHareket *h : FEntity->StokHareketleri().Items())
+                ProcOfLoadRecords(h->Stok(), ++sayi);
+        }
         return;
     }
     THasta *h = aHastaId > 0 ? FindHastaByID(aHastaId) : nullptr;

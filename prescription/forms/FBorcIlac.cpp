@@ -3,11 +3,18 @@
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
 #include "common/BStringList.h"
+#include "common/Interaction.h"
+#include "common/PaylasimMessageDto.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsMessages.h"
+#include "common/ToolsText.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "common/widgets/ToolsWindows.h"
 #include "data/Hasta.h"
+#include "data/SharingAppsService.h"
+#include "data/SharingItemsService.h"
+#include "main/PaylasimTools.h"
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "data/Kurum.h"
@@ -45,6 +52,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QToolBar>
@@ -79,6 +87,17 @@ TFBorcIlac::TFBorcIlac(QWidget *aOwner)
     SetFisTipi(sftBorcIlac);
     FService->SkipRefreshMechanism = true;
     FService->SkipFreeUnAttachedObjects = true;
+    // A long document shows its progress once more than 500 lines were read.
+    FService->ProcOfLoadRecords = [this](TStok *, int aSayi) {
+        if (aSayi <= 500)
+            return;
+        if (!FYukleniyor) {
+            TBorcIlac *fis = FService->Entity();
+            FYukleniyor = Tools::Interaction().BeginProgress(
+                QStringLiteral("Yükleniyor..."), QString(), fis ? int(fis->StokHareketleri().Items().size()) : 0, false);
+        }
+        FYukleniyor->Update(aSayi, QString::number(aSayi));
+    };
 
     // The document follows the patient, not a day.
     deTarih()->hide();
@@ -151,6 +170,9 @@ TFBorcIlac::TFBorcIlac(QWidget *aOwner)
                               [this] { btnAileFertleriBorcIlacClick(); }, nullptr);
     TWindowRegistry::Instance().BindAction(aileBorc, QStringLiteral("TFSGKBorcIlac"));
     FHastaEylemleri << sahis << aileBakiye << aileBorc;
+    // Offered only where WhatsApp sharing is set up (checked on showing).
+    QAction *whatsapp = Eylem("btnWhatsappPaylas", "Whatsapp ile Paylaş", [this] { btnWhatsappPaylasClick(); }, nullptr);
+    whatsapp->setVisible(false);
 
     // The menu of the owed lines, in its order.
     QMenu *menu = popOzel();
@@ -212,6 +234,11 @@ void TFBorcIlac::showEvent(QShowEvent *aEvent)
     if (!ilk)
         return;
     sbeHastaID->setProperty("acildi", true);
+    {
+        const auto manager = CreateServiceObjectManager(true);
+        TSharingAppsService apps(*manager);
+        Button(QStringLiteral("btnWhatsappPaylas"))->setVisible(apps.isWhatsappSharingUsable());
+    }
     if (FHastaIdAcilis > 0 && FHastaId != FHastaIdAcilis)
         RunUserAction([this] { HastaSec(FHastaIdAcilis); }, this);
     sbeHastaID->setFocus();
@@ -234,7 +261,11 @@ void TFBorcIlac::HastaSec(int aHastaId)
         Satirlar()->Cancel();
     FHastaId = aHastaId > 0 ? aHastaId : -1;
     reNotlar->hide();
-    Yukle();
+    {
+        // The progress window of a long load goes with the load.
+        const auto bitir = qScopeGuard([this] { FYukleniyor.reset(); });
+        Yukle();
+    }
     THasta *h = SeciliHasta();
     FHastaSeciliyor = true;
     if (h && sbeHastaID->CurrentItemId() != h->Id())
@@ -562,8 +593,42 @@ void TFBorcIlac::btnPrintClick()
          {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
          {QStringLiteral("RaporBaslik"), sbeHastaID->CurrentItemText() + QStringLiteral(" Hastasına Ait Borç İlaç Listesi ")},
          {QStringLiteral("AskForTasarimAdi"), true},
-         {QStringLiteral("PhoneNumber"), h->Gsm().isEmpty() ? h->Gsm2() : h->Gsm()},
+         {QStringLiteral("PhoneNumber"), Tools::GetValidatedPhoneNumber(h->Gsm(), h->Gsm2())},
          {QStringLiteral("WhatsappFileName"), QStringLiteral("borc_ilac.pdf")}});
+}
+
+void TFBorcIlac::btnWhatsappPaylasClick()
+{
+    const auto manager = CreateServiceObjectManager(true);
+    TSharingItemsService paylasim(*manager);
+    if (!paylasim.SharingAppsService().isSharingProgramRunning()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), PaylasimTools::NotRunningMessage);
+        return;
+    }
+    const THasta *h = SeciliHasta();
+    if (!h) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hasta Seçmediniz."));
+        return;
+    }
+    const QString telefon = Tools::GetValidatedPhoneNumber(h->Gsm(), h->Gsm2());
+    if (telefon.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Telefon numarası uyumsuz. Kontrol edip yeniden deneyin"));
+        return;
+    }
+    TPaylasimMessageDto mesaj;
+    mesaj.SetHeader(QStringLiteral("BORÇ İLAÇ LİSTESİ"));
+    mesaj.Columns() << TPaylasimMessageItemDto(QStringLiteral("İşlem Tarih"), 15, false)
+                    << TPaylasimMessageItemDto(QStringLiteral("Ürün Adı"), 25, true);
+    const kalmora::ui::TGridModel *m = Satirlar();
+    for (int r = 0; m->Active() && r < m->rowCount(); ++r) {
+        if (m->Value(r, Alan(QStringLiteral("StokId"))).toInt() < 1)
+            continue; // a row still being typed
+        mesaj.Rows() << TPaylasimMessageItemDto(
+                            m->Value(r, Alan(QStringLiteral("IslemTarihi"))).toDateTime().toString(QStringLiteral("dd.MM.yyyy")),
+                            15, false)
+                     << TPaylasimMessageItemDto(m->Value(r, Alan(QStringLiteral("UrunAdi"))).toString(), 25, true);
+    }
+    paylasim.AddSharingItem(psaWhatsapp, pmtText, telefon, QString(), Tools::ConvertPaylasimMessage(mesaj), QString());
 }
 
 void TFBorcIlac::btnItsOnayClick()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class IProgress;
 class QLabel;
 class QTextEdit;
 class TBorcIlacService;
@@ -45,6 +46,8 @@ public:
 
     void btnPrintClick() override;
     void btnItsOnayClick() override;
+    // Queues the owed list as a WhatsApp text to the patient's mobile number.
+    void btnWhatsappPaylasClick();
     void btnAileFertleriBakiyeClick();
     void btnAileFertleriBorcIlacClick();
     void btnSahisFatClick();
@@ -88,4 +91,6 @@ private:
     int FHastaIdAcilis = 0;
     bool FHastaSeciliyor = false;
     QList<QAction *> FHastaEylemleri;
+    // Shown while a long document loads (over 500 lines).
+    std::unique_ptr<IProgress> FYukleniyor;
 };

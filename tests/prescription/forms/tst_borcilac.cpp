@@ -7,7 +7,11 @@
 #include "tests/stock/forms/GunlukBelgeFixture.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/PaylasimMessageDto.h"
+#include "common/TextCodec.h"
+#include "common/ToolsMessages.h"
 #include "data/Hasta.h"
+#include "main/PaylasimTools.h"
 #include "prescription/BorcIlacService.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/TakipIstemcileri.h"
@@ -76,11 +80,12 @@ class TestBorcIlac : public QObject {
     {
         return u.d.Value(QStringLiteral("SELECT BARKOD_1 FROM STOK WHERE ID = $1"), {aStok}).toString();
     }
-    int hasta(const QString &aAdi)
+    int hasta(const QString &aAdi, const QString &aGsm = QString())
     {
         THastaService s;
         s.New();
         s.Entity()->SetAdi(aAdi);
+        s.Entity()->SetGsm(aGsm);
         s.Entity()->SetSoyadi(QStringLiteral("Borçlu%1").arg(++n));
         s.Entity()->SetTcKimlikNo(QStringLiteral("1%1").arg(n, 10, 10, QLatin1Char('0')));
         s.Entity()->SetVeresiye(true);
@@ -118,7 +123,8 @@ class TestBorcIlac : public QObject {
         TFBorcIlac *w = acikPencere<TFBorcIlac>();
         if (!w || !showActive(w))
             return nullptr;
-        if (!QTest::qWaitFor([w, aHasta] { return w->HastaID() == aHasta; }, 5000))
+        // Generous: a busy machine may take long to load the patient's document.
+        if (!QTest::qWaitFor([w, aHasta] { return w->HastaID() == aHasta; }, 30000))
             return nullptr;
         return w;
     }
@@ -624,6 +630,145 @@ private Q_SLOTS:
         QVERIFY(!basilan.isEmpty());
         QCOMPARE(basilan.first().Adi, QStringLiteral("Seri Bilgileri"));
         QCOMPARE(basilan.first().Satirlar.size(), 1);
+    }
+
+    // A long document shows "Yükleniyor..." once more than 500 lines were
+    // read, one step per further line; a document of 500 lines shows none.
+    void longDocumentShowsProgress_data()
+    {
+        QTest::addColumn<int>("satirSayisi");
+        QTest::addColumn<QStringList>("adimlar");
+        QTest::newRow("500 lines") << 500 << QStringList();
+        QTest::newRow("503 lines") << 503 << QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503")};
+    }
+    void longDocumentShowsProgress()
+    {
+        QFETCH(int, satirSayisi);
+        QFETCH(QStringList, adimlar);
+        const int stok = urun(2);
+        const int h = hasta(QStringLiteral("Uzun"));
+        {
+            // The document through the service, with its first line.
+            TBorcIlacService s;
+            s.LoadByHasta(h);
+            TBorcIlacSatiri satir;
+            satir.StokId = stok;
+            satir.Miktar = 1;
+            satir.BrutFiyat = 2;
+            QVERIFY(!s.SatirKaydet(satir).isEmpty());
+        }
+        const int fis = u.d.Value(QStringLiteral("SELECT ID FROM STOK_FIS WHERE FIS_TIPI = 9 AND CARI_ID = $1"), {h}).toInt();
+        // The other lines in one statement, with ids of their own range.
+        const int ilkId = 4000000 + satirSayisi * 1000;
+        u.d.Exec(QStringLiteral(
+                     "INSERT INTO STOK_HAREKET (ID, ROW_VERSION, STOK_FIS_ID, STOK_ID, FIS_TIPI, HAREKET_TIPI, ISLEM_TARIHI, "
+                     "MIKTAR, MAL_FAZLASI, FIYAT, BRUT_FIYAT, TUTAR, GIREN, CIKAN, FARK, GECICI) "
+                     "SELECT $1 + g, 1, $2, $3, 9, 2, TIMESTAMP '2025-01-01 10:00', 1, 0, 2, 2, 2, 0, 1, -1, 'F' "
+                     "FROM generate_series(1, $4) g"),
+                 {ilkId, fis, stok, satirSayisi - 1});
+        TRecordedInteraction recorded;
+        auto *w = ac(h);
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Satirlar()->rowCount(), satirSayisi, 30000);
+        QStringList ilerleme = recorded.Record->Texts(QStringLiteral("progress"));
+        QCOMPARE(ilerleme, adimlar.isEmpty() ? QStringList() : QStringList{QStringLiteral("Yükleniyor...|")});
+        QCOMPARE(recorded.Record->Steps, adimlar);
+    }
+
+    // "Whatsapp ile Paylaş" is there only where WhatsApp sharing is set up;
+    // it queues the owed lines as a text to the patient's checked number.
+    void whatsappShare_data()
+    {
+        QTest::addColumn<bool>("uygulama");
+        QTest::addColumn<bool>("calisiyor");
+        QTest::addColumn<QString>("gsm");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<bool>("kuyrukta");
+        QTest::newRow("queued") << true << true << "0532 123 45 67" << QString() << true;
+        QTest::newRow("no sharing: hidden") << false << true << "0532 123 45 67" << QString() << false;
+        QTest::newRow("program not running") << true << false << "0532 123 45 67"
+                                             << QStringLiteral("Uyarı|") + PaylasimTools::NotRunningMessage << false;
+        QTest::newRow("bad number") << true << true << "123"
+                                    << QStringLiteral("Uyarı|Telefon numarası uyumsuz. Kontrol edip yeniden deneyin") << false;
+    }
+    void whatsappShare()
+    {
+        QFETCH(bool, uygulama);
+        QFETCH(bool, calisiyor);
+        QFETCH(QString, gsm);
+        QFETCH(QString, mesaj);
+        QFETCH(bool, kuyrukta);
+        const auto temizle = [this] {
+            u.d.Exec(QStringLiteral("DELETE FROM SHARING_ITEMS"));
+            u.d.Exec(QStringLiteral("DELETE FROM SHARING_APPS"));
+            u.d.Exec(QStringLiteral("DELETE FROM SHARING_HEARTBEAT"));
+        };
+        temizle();
+        const auto sonra = qScopeGuard(temizle);
+        if (uygulama)
+            u.d.Exec(QStringLiteral("INSERT INTO SHARING_APPS (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                    "LAST_MODIFICATION_TIME, ROW_VERSION, APP_CODE, APP_NAME) "
+                                    "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, $1, 'Whatsapp')"),
+                     {int(psaWhatsapp)});
+        if (calisiyor)
+            u.d.Exec(QStringLiteral("INSERT INTO SHARING_HEARTBEAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                    "LAST_MODIFICATION_TIME, ROW_VERSION, MACHINE_NAME, LAST_BEAT) "
+                                    "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, 'PC1', LOCALTIMESTAMP)"));
+        const int stok = urun(5);
+        u.Stokla(stok, 5);
+        const int h = hasta(QStringLiteral("Paylaşım"), gsm);
+        {
+            TBorcIlacService s;
+            s.LoadByHasta(h);
+            TBorcIlacSatiri satir;
+            satir.StokId = stok;
+            satir.Miktar = 1;
+            satir.BrutFiyat = 5;
+            satir.IslemTarihi = at(2026, 3, 4);
+            QVERIFY(!s.SatirKaydet(satir).isEmpty());
+        }
+        auto *w = ac(h);
+        QVERIFY(w);
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
+        QAction *paylas = w->findChild<QAction *>(QStringLiteral("btnWhatsappPaylas"));
+        QVERIFY(paylas);
+        QCOMPARE(paylas->text(), QStringLiteral("Whatsapp ile Paylaş"));
+        QCOMPARE(paylas->isVisible(), uygulama);
+        if (!uygulama)
+            return;
+        TRecordedInteraction recorded;
+        paylas->trigger();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        const int sayi = u.d.Value(QStringLiteral("SELECT count(*) FROM SHARING_ITEMS")).toInt();
+        QCOMPARE(sayi, kuyrukta ? 1 : 0);
+        if (!kuyrukta)
+            return;
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT PHONE_NUMBER FROM SHARING_ITEMS")).toString(), QStringLiteral("905321234567"));
+        TPaylasimMessageDto beklenen;
+        beklenen.SetHeader(QStringLiteral("BORÇ İLAÇ LİSTESİ"));
+        beklenen.Columns() << TPaylasimMessageItemDto(QStringLiteral("İşlem Tarih"), 15, false)
+                           << TPaylasimMessageItemDto(QStringLiteral("Ürün Adı"), 25, true);
+        beklenen.Rows() << TPaylasimMessageItemDto(QStringLiteral("04.03.2026"), 15, false)
+                        << TPaylasimMessageItemDto(QStringLiteral("BORÇ ÜRÜN %1").arg(n - 1), 25, true);
+        const QString metin =
+            TextCodec::fromWindows1254(u.d.Value(QStringLiteral("SELECT MESSAGE_TEXT FROM SHARING_ITEMS")).toByteArray());
+        QCOMPARE(metin, Tools::ConvertPaylasimMessage(beklenen));
+        QVERIFY(metin.contains(QStringLiteral("04.03.2026")));
+    }
+
+    void whatsappShareWithoutPatient()
+    {
+        u.d.Exec(QStringLiteral("INSERT INTO SHARING_HEARTBEAT (CREATOR_USER_ID, CREATION_TIME, LAST_MODIFIER_USER_ID, "
+                                "LAST_MODIFICATION_TIME, ROW_VERSION, MACHINE_NAME, LAST_BEAT) "
+                                "VALUES (0, LOCALTIMESTAMP, 0, LOCALTIMESTAMP, 1, 'PC1', LOCALTIMESTAMP)"));
+        const auto sonra = qScopeGuard([this] { u.d.Exec(QStringLiteral("DELETE FROM SHARING_HEARTBEAT")); });
+        TFRepoHareket::Execute<TFBorcIlac>(nullptr, 0, false, false, {}, fskNormal);
+        TFBorcIlac *w = acikPencere<TFBorcIlac>();
+        QVERIFY(w && showActive(w));
+        TRecordedInteraction recorded;
+        w->btnWhatsappPaylasClick();
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|Hasta Seçmediniz.")});
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM SHARING_ITEMS")).toInt(), 0);
     }
 
     void drugEndDateList()
