@@ -1677,13 +1677,7 @@ void TFRecete::SahisFaturasi()
     if (!Kayitli(QStringLiteral("TFResmiFatura")))
         return;
     // The lines as the retail sale hands them over.
-    QVariantList satirlar;
-    for (const auto &h : receteService->GetStokHareketleri())
-        satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
-                                {QStringLiteral("Aciklama"), h->UrunAdi},
-                                {QStringLiteral("Miktar"), h->Miktar},
-                                {QStringLiteral("KdvOrani"), h->KdvOrani},
-                                {QStringLiteral("Fiyat"), h->Fiyat}};
+    const QVariantList satirlar = PencereAraclari::ResmiFaturaSatirlari(receteService->GetStokHareketleri());
     const THasta *h = SeciliHasta();
     TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},

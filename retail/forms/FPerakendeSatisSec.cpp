@@ -25,6 +25,7 @@
 #include "common/ToolsGS1.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "ui/WindowRegistry.h"
+#include "stock/forms/PencereAraclari.h"
 #include "stock/StokFisKoprusu.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -659,12 +660,7 @@ void TFPerakendeSatisSec::SahisFaturasi()
         fisler.Load(m->Value(r, cId).toInt());
         if (!fisler.Entity())
             continue;
-        for (const auto &h : fisler.GetStokHareketleri())
-            satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
-                                    {QStringLiteral("Aciklama"), h->UrunAdi},
-                                    {QStringLiteral("Miktar"), h->Miktar},
-                                    {QStringLiteral("KdvOrani"), h->KdvOrani},
-                                    {QStringLiteral("Fiyat"), h->Fiyat}};
+        satirlar << PencereAraclari::ResmiFaturaSatirlari(fisler.GetStokHareketleri());
     }
     TFRepoHareket::Execute(kSahisFaturasi, this, 0, false, false,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},

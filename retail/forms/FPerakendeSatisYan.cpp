@@ -343,13 +343,7 @@ void TFPerakendeSatis::SahisFaturasi()
     if (!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFResmiFatura")))
         return;
     TCariBase *cari = faturaService->Entity()->Cari();
-    QVariantList satirlar;
-    for (const auto &h : faturaService->GetStokHareketleri())
-        satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
-                                {QStringLiteral("Aciklama"), h->UrunAdi},
-                                {QStringLiteral("Miktar"), h->Miktar},
-                                {QStringLiteral("KdvOrani"), h->KdvOrani},
-                                {QStringLiteral("Fiyat"), h->Fiyat}};
+    const QVariantList satirlar = PencereAraclari::ResmiFaturaSatirlari(faturaService->GetStokHareketleri());
     TFRepoHareket::Execute(QStringLiteral("TFResmiFatura"), this, 0, false, false,
                            {{QStringLiteral("OwnerStokFisTipi"), int(sftPerakendeSatis)},
                             {QStringLiteral("SelectedCariID"), cari && !CariPerakendeMi() ? cari->Id() : -1},

@@ -662,16 +662,9 @@ void TFTakas::btnSahisFaturasiClick()
     QStringList idler = taraf->SeciliTransientIdler();
     if (idler.isEmpty() && !taraf->OdakliTransientId().isEmpty())
         idler << taraf->OdakliTransientId();
-    QVariantList satirlar;
     const TOwningList<TStokHareketiDto> kayitlar =
         taraf->Yon() == shrtGiris ? FService->GetStokHareketleriGiris() : FService->GetStokHareketleriCikis();
-    for (const auto &k : kayitlar)
-        if (idler.contains(k->TransientId))
-            satirlar << QVariantMap{{QStringLiteral("StokId"), k->StokId},
-                                    {QStringLiteral("Aciklama"), k->UrunAdi},
-                                    {QStringLiteral("Miktar"), k->Miktar},
-                                    {QStringLiteral("KdvOrani"), k->KdvOrani},
-                                    {QStringLiteral("Fiyat"), k->Fiyat}};
+    const QVariantList satirlar = PencereAraclari::ResmiFaturaSatirlari(kayitlar, idler);
     Ac(kSahisFaturasi,
        {{QStringLiteral("OwnerStokFisTipi"), int(sftTakas)},
         {QStringLiteral("SelectedCariID"), CariId() > 0 ? CariId() : -1},

@@ -34,4 +34,17 @@ const QStringList &UrunEylemleri()
     return names;
 }
 
+QVariantList ResmiFaturaSatirlari(const TOwningList<TStokHareketiDto> &aSatirlar, const QStringList &aSecili)
+{
+    QVariantList satirlar;
+    for (const auto &h : aSatirlar)
+        if (aSecili.isEmpty() || aSecili.contains(h->TransientId))
+            satirlar << QVariantMap{{QStringLiteral("StokId"), h->StokId},
+                                    {QStringLiteral("Aciklama"), h->UrunAdi},
+                                    {QStringLiteral("Miktar"), h->Miktar},
+                                    {QStringLiteral("KdvOrani"), h->KdvOrani},
+                                    {QStringLiteral("Fiyat"), h->Fiyat}};
+    return satirlar;
+}
+
 } // namespace PencereAraclari

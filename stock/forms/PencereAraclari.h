@@ -1,9 +1,12 @@
 #pragma once
 
+#include "stock/StokDtos.h"
+#include "stock/StokHareketiDto.h"
 #include "ui/WindowRegistry.h"
 
 #include <QList>
 #include <QStringList>
+#include <QVariantList>
 
 class QWidget;
 struct TRaporVeriSeti;
@@ -18,6 +21,11 @@ bool RaporOnizlemeVar();
 // Shows the preview modally over the datasets with the parameters
 // ("RaporBolumAdi", "RaporTasarimAdi", …); nothing while it is not registered.
 void RaporOnizle(QWidget *aOwner, const QList<TRaporVeriSeti> &aVeriSetleri, const TFormParameters &aParametreler);
+
+// The lines a personal invoice takes over ("ResmiFaturaHareketleri": a map
+// per line with StokId, Aciklama, Miktar, KdvOrani, Fiyat); with aSecili
+// only the lines of those transient ids.
+QVariantList ResmiFaturaSatirlari(const TOwningList<TStokHareketiDto> &aSatirlar, const QStringList &aSecili = {});
 
 // The main window's product actions offered in the pop-ups of product lists.
 const QStringList &UrunEylemleri();
