@@ -789,7 +789,8 @@ void TFBorcIlac::btnSeriDosyadanAlClick(const QString &aDosya)
     }
 }
 
-void TFBorcIlac::btnReceteOlusturClick()
+void TFBorcIlac::SecilenleriAktar(const QString &aHedefAdi, const QString &aPencere,
+                                  const std::function<int(const QStringList &)> &aAktar)
 {
     const QStringList satirlar = SeciliSatirlar();
     if (satirlar.isEmpty()) {
@@ -797,8 +798,9 @@ void TFBorcIlac::btnReceteOlusturClick()
         return;
     }
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri reçeteye aktarılacaktır.\r\nDevam etmek "
-                                                  "istiyor musunuz?"),
+                                   QStringLiteral("Seçili ürünler ve serileri %1 aktarılacaktır.\r\nDevam etmek "
+                                                  "istiyor musunuz?")
+                                       .arg(aHedefAdi),
                                    mbNo))
         return;
     EditoruKapat();
@@ -806,7 +808,7 @@ void TFBorcIlac::btnReceteOlusturClick()
         Satirlar()->Cancel();
     int id = 0;
     try {
-        id = FService->ReceteOlustur(satirlar);
+        id = aAktar(satirlar);
     } catch (...) {
         Doldur();
         AltBilgileriYenile();
@@ -814,38 +816,21 @@ void TFBorcIlac::btnReceteOlusturClick()
     }
     Doldur();
     AltBilgileriYenile();
-    // The prescription form comes with its own library: opened by name when there.
-    if (id > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFRecete")))
-        TFRepoHareket::Execute(QStringLiteral("TFRecete"), nullptr, id, false, false, {}, fskNormal);
+    // The target window comes with its own library: opened by name when there.
+    if (id > 0 && TWindowRegistry::Instance().IsRegistered(aPencere))
+        TFRepoHareket::Execute(aPencere, nullptr, id, false, false, {}, fskNormal);
+}
+
+void TFBorcIlac::btnReceteOlusturClick()
+{
+    SecilenleriAktar(QStringLiteral("reçeteye"), QStringLiteral("TFRecete"),
+                     [this](const QStringList &aSatirlar) { return FService->ReceteOlustur(aSatirlar); });
 }
 
 void TFBorcIlac::btnPerakendeOlusturClick()
 {
-    const QStringList satirlar = SeciliSatirlar();
-    if (satirlar.isEmpty()) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Seçili ürün bulunamadı!"));
-        return;
-    }
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri perakendeye aktarılacaktır.\r\nDevam etmek "
-                                                  "istiyor musunuz?"),
-                                   mbNo))
-        return;
-    EditoruKapat();
-    if (Satirlar()->IsEditing())
-        Satirlar()->Cancel();
-    int id = 0;
-    try {
-        id = BorcIlacPerakende::PerakendeyeAktar(*FService, satirlar);
-    } catch (...) {
-        Doldur();
-        AltBilgileriYenile();
-        throw;
-    }
-    Doldur();
-    AltBilgileriYenile();
-    if (id > 0 && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFPerakendeSatis")))
-        TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), nullptr, id, false, false, {}, fskNormal);
+    SecilenleriAktar(QStringLiteral("perakendeye"), QStringLiteral("TFPerakendeSatis"),
+                     [this](const QStringList &aSatirlar) { return BorcIlacPerakende::PerakendeyeAktar(*FService, aSatirlar); });
 }
 
 void TFBorcIlac::btnSeriBilgileriClick()

@@ -2,6 +2,7 @@
 
 #include "stock/forms/FGunlukStokBelgesi.h"
 
+#include <functional>
 #include <memory>
 
 class IProgress;
@@ -80,6 +81,10 @@ protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
+    // The marked lines onto a new document of aPencere after the question
+    // ("... %1 aktarılacaktır."); the window shows the stored state again.
+    void SecilenleriAktar(const QString &aHedefAdi, const QString &aPencere,
+                          const std::function<int(const QStringList &)> &aAktar);
     void UrunGir(int aStokId, const kalmora::ui::TOkunanKod &aKod);
     void AltBilgileriYenile();
     QAction *Eylem(const char *aAd, const char *aBaslik, std::function<void()> aIs, QMenu *aMenu);
