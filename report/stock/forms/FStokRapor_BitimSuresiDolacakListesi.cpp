@@ -137,6 +137,8 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
     BarManager->insertAction(cik, btnSmsGonder);
     BarManager->insertAction(cik, btnShareWhatsapp);
     connect(btnSmsGonder, &QAction::triggered, this, [this] { Calistir([this] { btnSmsGonderClick(); }); });
+    // The campaign SMS screen may not be there.
+    TWindowRegistry::Instance().BindAction(btnSmsGonder, SmsEkrani);
     connect(btnShareWhatsapp, &QAction::triggered, this, [this] { Calistir([this] { btnShareWhatsappClick(); }); });
 
     // After the product items: the patient's, the prescription's, the SMS.
@@ -170,7 +172,7 @@ TFStokRapor_BitimSuresiDolacakListesi::TFStokRapor_BitimSuresiDolacakListesi(QWi
         actSgkIslemNoKopyala->setEnabled(!sgk.isEmpty() && sgk != QLatin1String("0"));
         actReceteBilgisi->setEnabled(var && BelgeAcilabilir() && !dsMain->FieldValue(row, QStringLiteral("OldData")).toBool()
                                      && dsMain->FieldValue(row, QStringLiteral("ReceteId")).toInt() > 0);
-        actSeciliHastalaraSms->setEnabled(!SeciliSatirlar().isEmpty());
+        actSeciliHastalaraSms->setEnabled(!SeciliSatirlar().isEmpty() && TWindowRegistry::Instance().IsRegistered(SmsEkrani));
         return r;
     };
 

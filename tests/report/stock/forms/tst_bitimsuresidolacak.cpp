@@ -390,9 +390,19 @@ private slots:
     // The campaign SMS screen with the marked rows' current patients.
     void sms()
     {
+        {
+            // Not there yet: not offered.
+            TRecordedInteraction interaction;
+            auto e = ekran(0);
+            QVERIFY(!e->btnSmsGonder->isEnabled());
+            isaretle(*e, satir(*e, QStringLiteral("MEHMET KAYA"), QStringLiteral("AĞRI KESİCİ")));
+            acilir(*e);
+            QVERIFY(!e->actSeciliHastalaraSms->isEnabled());
+        }
         const THookRegistration kayit =
             TWindowRegistry::Instance().Install(Ekran::SmsEkrani, PencereFabrikasi<TFKampanyaEkrani>());
         auto e = ekran(0);
+        QVERIFY(e->btnSmsGonder->isEnabled());
         {
             TRecordedInteraction interaction;
             e->btnSmsGonder->trigger();
