@@ -198,6 +198,12 @@ void TFStokRapor_BitimSuresiDolacakListesi::showEvent(QShowEvent *aEvent)
     if (FHazir)
         return;
     FHazir = true;
+    // Offered only when the sharing program has its WhatsApp application.
+    Calistir([this] {
+        const auto manager = CreateServiceObjectManager(true);
+        TSharingAppsService apps(*manager);
+        btnShareWhatsapp->setVisible(apps.isWhatsappSharingUsable());
+    });
     // Opened by the reminder of drugs on report: that period at once.
     if (OnAyarliAcilis()) {
         edtBasTar->SetDate(InitialBasTar.date());

@@ -387,6 +387,21 @@ private slots:
         }
     }
 
+    // Without the sharing program's WhatsApp application the action is not offered.
+    void whatsappUygulamasiYok()
+    {
+        o.d.Exec(QStringLiteral("UPDATE SHARING_APPS SET APP_CODE = $1"), {int(psaTelegram)});
+        {
+            TRecordedInteraction interaction;
+            auto e = ekran(0);
+            QVERIFY(!e->btnShareWhatsapp->isVisible());
+        }
+        o.d.Exec(QStringLiteral("UPDATE SHARING_APPS SET APP_CODE = $1"), {int(psaWhatsapp)});
+        TRecordedInteraction interaction;
+        auto e = ekran(0);
+        QVERIFY(e->btnShareWhatsapp->isVisible());
+    }
+
     // The campaign SMS screen with the marked rows' current patients.
     void sms()
     {
