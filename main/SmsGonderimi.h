@@ -73,10 +73,29 @@ public:
     // empty when the card is gone. aCari: the card (nullptr when gone).
     QString FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCariBase *&aCari);
 
+    // The checks before a send, the first failing one wins and shows its
+    // warning ("Uyarı"); the window puts the focus on the field named.
+    enum class TGirdiHatasi { Yok, Mesaj, Kontor, Numara, Liste };
+    static TGirdiHatasi GirdiKontrol(const QString &aMesaj, int aKontor, bool aNumaraSecili, bool aListeVar);
+
+    // The whole send of aMesaj to the rows, every sending window's steps:
+    // the confirmation, the numbers collected behind the progress window
+    // (the second number only where it differs from the first), the
+    // duplicate and credit questions, then the batch. Declining leaves no
+    // report row behind. True when the batch went.
+    bool ListeyeGonder(const QString &aMesaj, const QList<TGenelMesajGonderimDto> &aListe, bool aCep1, bool aCep2,
+                       int aKontor);
+
     // Sends the collected batch and brings the report rows of the send to
     // their state. The gateway's messages are its own; afterwards "Sms
     // Mesajları gönderildi." and, when the credit held some back, which.
     TSmsGonderimSonucu SendSmsBatch();
+
+    // "[\"BAKIYE\"]": the card's balance; a screen that lists no balances
+    // turns it off and the placeholder reads "0".
+    bool BakiyeYaz = true;
+    // The sender name the gateway gave for the last batch.
+    const QString &Gonderen() const { return FGonderen; }
 
     const QList<TSmsDto> &SmsList() const { return FSmsList; }
     const QStringList &Numaralar() const { return FNumaralar; }
@@ -117,6 +136,7 @@ private:
     QString FMesaj;
     QString FGeciciId;
     QStringList FIptalListesi;
+    QString FGonderen;
     QStringList FNumaralar;
     QList<TSmsDto> FSmsList;
     int FTekrarSayisi = 0;

@@ -10,6 +10,7 @@
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
+#include "report/stock/forms/FUrunKampanyaBilgileri.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
 #include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
@@ -70,6 +71,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
     r << PencereKaydet<TFStokAylik>(QStringLiteral("TFStokAylik"));
     r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
+    r << PencereKaydet<TFUrunKampanyaBilgileri>(QStringLiteral("TFUrunKampanyaBilgileri"),
+                                                QStringLiteral("hizmetler.smsgönderme"));
     return r;
 }
 

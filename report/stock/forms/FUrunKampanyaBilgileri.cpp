@@ -1,0 +1,290 @@
+#include "report/stock/forms/FUrunKampanyaBilgileri.h"
+
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "data/Sms.h"
+#include "data/SmsService.h"
+#include "report/data/CariRaporService.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/EnumerationProviders.h"
+#include "ui/FRepoInput.h"
+#include "ui/FRepoSecim.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_Edits.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace ApplicationConsts;
+
+namespace {
+
+const QString kSifreEkrani = QStringLiteral("TFSmsSifre");
+const QString kGonderimRaporu = QStringLiteral("TFSmsGonderimRaporu");
+
+} // namespace
+
+TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
+    : TFStokRaporEkrani(aOwner), FSmsService(std::make_unique<TSmsService>())
+{
+    setObjectName(QStringLiteral("FUrunKampanyaBilgileri"));
+    setWindowTitle(QStringLiteral("Ürün Kampanya Bilgileri"));
+
+    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Başlangıç Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    dtBitisTarihi = TarihKutusu(QStringLiteral("Bitiş Tarih"), QStringLiteral("dtBitisTarihi"));
+    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
+    lcbBaslangicUrunAdi = Satir(QStringLiteral("Baş. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBaslangicUrunAdi"));
+    lcbBitisUrunAdi = Satir(QStringLiteral("Bit. Ürün Adı"), AralikKutusu(arUrun, {}), QStringLiteral("lcbBitisUrunAdi"));
+    lcbBaslangicHastaAdi = Satir(QStringLiteral("Baş. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBaslangicHastaAdi"));
+    lcbBitisHastaAdi = Satir(QStringLiteral("Bit. Hasta Adı"), AralikKutusu(arHasta, {}), QStringLiteral("lcbBitisHastaAdi"));
+    cbxFirma = FirmaListesi();
+    cbxUrunGrubu = UrunGrubuListesi();
+
+    // No printing and no designs here: the list is for sending.
+    for (const char *ad : {"btnYazdir", "btnTasarimSil"})
+        if (QAction *a = findChild<QAction *>(QLatin1String(ad)))
+            a->setVisible(false);
+    for (QAction *a : BarManager->actions())
+        if (QWidget *w = BarManager->widgetForAction(a); w == cbxRaporTasarim || (w && w->inherits("QLabel")))
+            a->setVisible(false);
+    const auto dugme = [this](const char *aAd, const QString &aBaslik, void (TFUrunKampanyaBilgileri::*aIs)()) {
+        QAction *a = BarManager->addAction(aBaslik);
+        a->setObjectName(QString::fromLatin1(aAd));
+        connect(a, &QAction::triggered, this, [this, aIs] { Calistir([this, aIs] { (this->*aIs)(); }); });
+        return a;
+    };
+    btnSmsGonder = dugme("btnSmsGonder", QStringLiteral("Sms Gönder"), &TFUrunKampanyaBilgileri::btnSmsGonderClick);
+    btnSmsGonderimRaporu = dugme("btnSmsGonderimRaporu", QStringLiteral("Sms Gönderim Raporu"),
+                                 &TFUrunKampanyaBilgileri::btnSmsGonderimRaporuClick);
+    // The delivery report belongs to the account reports: off until it is registered.
+    TWindowRegistry::Instance().BindAction(btnSmsGonderimRaporu, kGonderimRaporu);
+
+    // The message panel stays above the list when the filter page is hidden.
+    auto *panel = new QGroupBox(QStringLiteral("Mesaj"), tsRaporGenel);
+    panel->setObjectName(QStringLiteral("grpMesaj"));
+    auto *sol = new QFormLayout;
+    auto *sag = new QFormLayout;
+    auto *yatay = new QHBoxLayout(panel);
+    yatay->addLayout(sol, 1);
+    yatay->addLayout(sag, 1);
+    const auto adli = [](auto *aWidget, const char *aAd) {
+        aWidget->setObjectName(QString::fromLatin1(aAd));
+        return aWidget;
+    };
+    sbeSmsIzah = adli(new QComboBox(panel), "sbeSmsIzah");
+    btnSmsIzah = adli(new QToolButton(panel), "btnSmsIzah");
+    btnSmsIzah->setText(QStringLiteral("…"));
+    auto *mesajSecimi = new QHBoxLayout;
+    mesajSecimi->addWidget(sbeSmsIzah, 1);
+    mesajSecimi->addWidget(btnSmsIzah);
+    sol->addRow(QStringLiteral("Mesaj Seçimi"), mesajSecimi);
+    connect(btnSmsIzah, &QToolButton::clicked, this, [this] { Calistir([this] { MesajSecimiClick(); }); });
+    ecbSmsGonderen = adli(new QLineEdit(panel), "ecbSmsGonderen");
+    ecbSmsGonderen->setReadOnly(true);
+    sol->addRow(QStringLiteral("Gönderen"), ecbSmsGonderen);
+    cbxSmsGonCep = adli(new TNorvik_cxEntityCheckComboBox(panel), "cbxSmsGonCep");
+    cbxSmsGonCep->SetEmptySelectionText(QStringLiteral("Hepsi"));
+    sol->addRow(QStringLiteral("Gönderilecek Cep"), cbxSmsGonCep);
+    ceKontorMiktari = adli(new QLineEdit(panel), "ceKontorMiktari");
+    ceKontorMiktari->setReadOnly(true);
+    ceKontorMiktari->setText(QStringLiteral("0"));
+    sol->addRow(QStringLiteral("Kalan Kontör Miktar"), ceKontorMiktari);
+    mmSmsIcerik = adli(new TNorvik_cxMemo(panel), "mmSmsIcerik");
+    mmSmsIcerik->setMaximumHeight(80);
+    connect(mmSmsIcerik, &QPlainTextEdit::textChanged, this, [this] { SmsMetniniSinirla(mmSmsIcerik, MesajUzunlugu); });
+    sag->addRow(QStringLiteral("Mesaj İçeriği"), mmSmsIcerik);
+    if (auto *l = qobject_cast<QVBoxLayout *>(tsRaporGenel->layout()))
+        l->insertWidget(0, panel);
+
+    FDataSourceColumnsList = {{QStringLiteral("HesapUnvani"), QStringLiteral("Hesap Ünvanı")},
+                              {QStringLiteral("Telefon"), QStringLiteral("Cep Telefon 1")},
+                              {QStringLiteral("Telefon1"), QStringLiteral("Cep Telefon 2")}};
+    FDataSourceColumnsWidths = {{QStringLiteral("HesapUnvani"), 80}, {QStringLiteral("Telefon"), 40},
+                                {QStringLiteral("Telefon1"), 40}};
+    HiddenFieldsList = {QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId"), QStringLiteral("No")};
+    StokMevcuduGosterilsin = false;
+    lblStokMevcudu->hide();
+
+    // The pop-up is the account menu of the row's card.
+    MasterGrid->PopupMenu = popCari;
+    if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
+        detay->setMenu(popCari);
+    popCari->addSeparator();
+    popCari->addAction(btnSmsGonderimRaporu);
+    popCari->BeforePopup = [this](QObject *) {
+        const bool var = PublishContext();
+        for (QAction *a : popCari->actions())
+            if (!a->isSeparator() && a != btnSmsGonderimRaporu)
+                a->setEnabled(var);
+        return true;
+    };
+}
+
+TFUrunKampanyaBilgileri::~TFUrunKampanyaBilgileri() = default;
+
+void TFUrunKampanyaBilgileri::showEvent(QShowEvent *aEvent)
+{
+    TFStokRaporEkrani::showEvent(aEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    const QDate bugun = QDate::currentDate();
+    dtBaslangicTarihi->SetDate(QDate(bugun.year(), bugun.month(), 1));
+    dtBitisTarihi->SetDate(bugun);
+    cbxSmsGonCep->SetProvider(
+        std::make_shared<TGonderilecekNumaraTipiProvider>(EnumCaptions<TGonderilecekNumaraTipi>(), true), true);
+    cbxSmsGonCep->SetChecked(0, true);
+    // The account is asked once the screen stands; a list asked for by the
+    // caller follows at once.
+    QTimer::singleShot(0, this, [this] {
+        Calistir([this] {
+            HesapSor();
+            if (!InitialHastaIdList.trimmed().isEmpty())
+                btnShowReportClick();
+        });
+    });
+}
+
+void TFUrunKampanyaBilgileri::HesapSor()
+{
+    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute(kSifreEkrani, this, true);
+    if (sonuc && sonuc->Result() == FormResultCode::Ok) {
+        SMS_User = sonuc->GetValue(QStringLiteral("SMS_User")).toString().trimmed();
+        SMS_Pass = sonuc->GetValue(QStringLiteral("SMS_Pass")).toString().trimmed();
+        SMS_Bayi = sonuc->GetValue(QStringLiteral("SMS_Bayi")).toString();
+        KontorOku();
+    } else {
+        SMS_User.clear();
+        SMS_Pass.clear();
+        SMS_Bayi.clear();
+        FKontor = 0;
+        ceKontorMiktari->setText(QStringLiteral("0"));
+    }
+}
+
+void TFUrunKampanyaBilgileri::KontorOku()
+{
+    FKontor = SmsTools::GetKontorMo(SMS_User, SMS_Pass);
+    ceKontorMiktari->setText(QString::number(FKontor));
+}
+
+void TFUrunKampanyaBilgileri::btnShowReportClick()
+{
+    TFStokRaporEkrani::btnShowReportClick();
+    TUrunKampanyaFiltresi f;
+    f.BaslangicTarihi = dtBaslangicTarihi->Date();
+    f.BitisTarihi = dtBitisTarihi->Date();
+    if (TNorvik_cxDateEdit::IsNullDate(f.BaslangicTarihi))
+        f.BaslangicTarihi = QDate();
+    if (TNorvik_cxDateEdit::IsNullDate(f.BitisTarihi))
+        f.BitisTarihi = QDate();
+    const auto anahtar = [](TRaporAralikKutusu *aKutu) {
+        const int id = Anahtar(aKutu);
+        return id > 0 ? QString::number(id) : QString();
+    };
+    f.BaslangicStok = anahtar(lcbBaslangicUrunAdi);
+    f.BitisStok = anahtar(lcbBitisUrunAdi);
+    f.BaslangicCariId = anahtar(lcbBaslangicHastaAdi);
+    f.BitisCariId = anahtar(lcbBitisHastaAdi);
+    f.Firma = Secililer(cbxFirma);
+    f.UrunGrubu = Secililer(cbxUrunGrubu);
+    f.InitialHastaIdList = InitialHastaIdList;
+    const TRaporSorgu s = TCariRaporService::GetUrunKampanyaListesiSorgusu(f);
+    TRaporVeriSeti liste = SorguCalistir(s.Sql, s.Params);
+    const auto alan = [&liste](const char *aAd) {
+        for (int i = 0; i < liste.Alanlar.size(); ++i)
+            if (liste.Alanlar.at(i).Adi == QLatin1String(aAd))
+                return i;
+        return -1;
+    };
+    const int unvan = alan("HesapUnvani"), tel = alan("Telefon"), tel1 = alan("Telefon1"), id = alan("HiddenCariId"),
+              grup = alan("HiddenCariGrubuId");
+    FMesajGonderimListesi.clear();
+    for (const QVariantList &r : std::as_const(liste.Satirlar))
+        FMesajGonderimListesi.append({r.value(unvan).toString(), r.value(tel).toString(), r.value(tel1).toString(),
+                                      r.value(id).toInt(), r.value(grup).toInt()});
+    Goster(std::move(liste));
+}
+
+void TFUrunKampanyaBilgileri::MesajSecimiClick()
+{
+    const auto sonuc = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFSmsSec"), this);
+    if (!sonuc || sonuc->Result() != FormResultCode::Ok || sonuc->SelectedItems().isEmpty())
+        return;
+    const TSms *sms = FSmsService->GetByIdRefreshed(sonuc->SelectedItems().first());
+    if (!sms)
+        return;
+    sbeSmsIzah->clear();
+    sbeSmsIzah->addItem(sms->Izah());
+    sbeSmsIzah->setCurrentIndex(0);
+    mmSmsIcerik->setPlainText(sms->Icerik());
+}
+
+void TFUrunKampanyaBilgileri::btnSmsGonderimRaporuClick()
+{
+    std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(kGonderimRaporu, nullptr, {});
+    if (auto *form = qobject_cast<TFRepoForm *>(w.get())) {
+        w.release();
+        TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
+    }
+}
+
+bool TFUrunKampanyaBilgileri::PublishContext()
+{
+    const int row = MasterGrid->currentIndex().row();
+    const int grup = row >= 0 && dsMain->Active() && row < dsMain->rowCount()
+                         ? dsMain->FieldValue(row, QStringLiteral("HiddenCariGrubuId")).toInt()
+                         : 0;
+    return CariBaglaminiYayinla(grup);
+}
+
+bool TFUrunKampanyaBilgileri::CheckSmsSendInput()
+{
+    using H = TSmsGonderimi::TGirdiHatasi;
+    const H hata = TSmsGonderimi::GirdiKontrol(mmSmsIcerik->toPlainText(), FKontor, cbxSmsGonCep->GetSelectedCount() > 0,
+                                               !FMesajGonderimListesi.isEmpty());
+    switch (hata) {
+    case H::Yok: return true;
+    case H::Mesaj: mmSmsIcerik->setFocus(); break;
+    case H::Numara: cbxSmsGonCep->setFocus(); break;
+    case H::Kontor:
+    case H::Liste: MasterGrid->setFocus(); break;
+    }
+    return false;
+}
+
+void TFUrunKampanyaBilgileri::btnSmsGonderClick()
+{
+    CommitActiveEdit(focusWidget());
+    if (!CheckSmsSendInput())
+        return;
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
+    // The list carries no balances: the placeholder reads "0".
+    gonderim.BakiyeYaz = false;
+    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), FMesajGonderimListesi,
+                                              cbxSmsGonCep->IsChecked(0), cbxSmsGonCep->IsChecked(1), FKontor);
+    if (!gonderim.Gonderen().isEmpty()) {
+        SMS_SenderName = gonderim.Gonderen();
+        ecbSmsGonderen->setText(SMS_SenderName);
+    }
+    if (gitti)
+        KontorOku();
+    MasterGrid->setFocus();
+    if (dsMain->rowCount() > 0)
+        MasterGrid->setCurrentIndex(dsMain->index(0, 0));
+}
