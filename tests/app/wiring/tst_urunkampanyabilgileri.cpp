@@ -265,6 +265,62 @@ private slots:
         QCOMPARE(server().requestCount(sendPath), 0);
     }
 
+    // "Sms Gonder" of the running-out list with CAN's row marked: the real
+    // screen opens on CAN, listed at once although he bought outside the
+    // screen's default period.
+    void opensFromTheRunningOutList()
+    {
+        gatewayAnswers(server(), 5, "GW-4", "905329999999");
+        const QDate bugun = QDate::currentDate();
+        const QDateTime t(bugun.addDays(-20), QTime(11, 0));
+        const int fis = d.Fis(sftPerakendeSatis, t, k.can);
+        const int h = d.Hareket(fis, k.agri, sftPerakendeSatis, 2, 1, t);
+        d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET ILAC_BITIM_TARIHI = ? WHERE ID = ?"), {QDateTime(bugun, QTime()), h});
+
+        TFStokRapor_BitimSuresiDolacakListesi liste;
+        QVERIFY(showActive(&liste));
+        const int once = liste.RaporSayisi();
+        liste.findChild<QAction *>(QStringLiteral("btnRaporAl"))->trigger();
+        QTRY_COMPARE(liste.RaporSayisi(), once + 1);
+        int satir = -1;
+        for (int r = 0; r < liste.dsMain->rowCount(); ++r)
+            if (liste.dsMain->FieldValue(r, QStringLiteral("AdiSoyadi")).toString() == QStringLiteral("CAN KAYA"))
+                satir = r;
+        QVERIFY(satir >= 0);
+        const QRect hucre = liste.MasterGrid->visualRect(
+            liste.dsMain->index(satir, liste.dsMain->FindColumn(QStringLiteral("UrunAdi"))));
+        QTest::mouseClick(liste.MasterGrid->viewport(), Qt::LeftButton, {}, hucre.center());
+        QCOMPARE(liste.MasterGrid->currentIndex().row(), satir);
+        QTest::keyClick(liste.MasterGrid, Qt::Key_Space);
+        QVERIFY(liste.dsMain->IsMarked(satir));
+
+        QStringList listelenen;
+        QString acilis;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("SMS Hesap Bilgileri"), {}, [](QWidget *dialog) {
+            auto *sifre = dialog->findChild<TFSmsSifre *>();
+            if (!sifre)
+                sifre = qobject_cast<TFSmsSifre *>(dialog);
+            if (sifre)
+                QTest::mouseClick(sifre->btnTamam, Qt::LeftButton);
+        });
+        dialogs.expect(QStringLiteral("Ürün Kampanya Bilgileri"), {}, [&](QWidget *dialog) {
+            auto *e = dialog->findChild<Ekran *>();
+            if (!e) {
+                dismissDialog(dialog);
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(e->RaporSayisi(), 1, 10000);
+            acilis = e->InitialHastaIdList;
+            listelenen = unvanlar(*e);
+            dismissDialog(dialog);
+        });
+        liste.btnSmsGonder->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(acilis, QString::number(k.can));
+        QCOMPARE(listelenen, QStringList{QStringLiteral("CAN KAYA")});
+    }
+
     // The running-out list opens the screen by its class name with the
     // marked patients: they are listed at once, whenever they bought, and
     // a patient who bought nothing is not.
