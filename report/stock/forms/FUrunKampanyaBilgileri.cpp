@@ -11,6 +11,7 @@
 #include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
@@ -32,6 +33,68 @@
 using namespace ApplicationConsts;
 
 namespace {
+
+// The recipient list as the grid shows it: the numbers are edited in place
+// and rows deleted, straight in the list the send reads. A row is always a
+// card's (a new one would have no card and get no text), so none is added.
+class TAliciSatirlari : public kalmora::ui::IGridRowSource {
+public:
+    // Shares the list with the screen, so neither outlives what it reads.
+    explicit TAliciSatirlari(std::shared_ptr<QList<TGenelMesajGonderimDto>> aListe)
+        : FSahip(std::move(aListe)), FListe(*FSahip)
+    {
+    }
+    QList<kalmora::ui::TGridField> Fields() const override
+    {
+        QList<kalmora::ui::TGridField> alanlar;
+        for (const char *ad : {"HesapUnvani", "Telefon", "Telefon1", "HiddenCariId", "HiddenCariGrubuId"}) {
+            kalmora::ui::TGridField f;
+            f.FieldName = QString::fromLatin1(ad);
+            f.ReadOnly = f.FieldName != QLatin1String("Telefon") && f.FieldName != QLatin1String("Telefon1");
+            alanlar << f;
+        }
+        return alanlar;
+    }
+    void Reopen(int) override { FSonraki = 0; }
+    QList<QVariantList> Fetch(int aCount) override
+    {
+        QList<QVariantList> satirlar;
+        for (; FSonraki < FListe.size() && satirlar.size() < aCount; ++FSonraki)
+            satirlar << Satir(FListe.at(FSonraki));
+        return satirlar;
+    }
+    bool AtEnd() const override { return FSonraki >= FListe.size(); }
+    QVariantList Post(int aRow, const QVariantList &aValues) override
+    {
+        if (aRow < 0 || aRow >= FListe.size())
+            return aValues;
+        TGenelMesajGonderimDto &d = FListe[aRow];
+        d.Telefon = aValues.value(1).toString();
+        d.Telefon1 = aValues.value(2).toString();
+        return Satir(d);
+    }
+    void Delete(int aRow) override
+    {
+        if (aRow >= 0 && aRow < FListe.size())
+            FListe.removeAt(aRow);
+    }
+    void Reorder(const QList<int> &aOldRows) override
+    {
+        QList<TGenelMesajGonderimDto> yeni;
+        for (int i : aOldRows)
+            yeni << FListe.at(i);
+        FListe = yeni;
+    }
+
+private:
+    static QVariantList Satir(const TGenelMesajGonderimDto &d)
+    {
+        return {d.HesapUnvani, d.Telefon, d.Telefon1, d.HiddenCariId, d.HiddenCariGrubuId};
+    }
+    std::shared_ptr<QList<TGenelMesajGonderimDto>> FSahip;
+    QList<TGenelMesajGonderimDto> &FListe;
+    int FSonraki = 0;
+};
 
 const QString kSifreEkrani = QStringLiteral("TFSmsSifre");
 const QString kGonderimRaporu = QStringLiteral("TFSmsGonderimRaporu");
@@ -118,6 +181,8 @@ TFUrunKampanyaBilgileri::TFUrunKampanyaBilgileri(QWidget *aOwner)
     HiddenFieldsList = {QStringLiteral("HiddenCariId"), QStringLiteral("HiddenCariGrubuId"), QStringLiteral("No")};
     StokMevcuduGosterilsin = false;
     lblStokMevcudu->hide();
+    // The numbers are edited (Enter) and rows deleted (Delete, after a question).
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, true, true, false);
 
     // The pop-up is the account menu of the row's card.
     MasterGrid->PopupMenu = popCari;
@@ -213,11 +278,26 @@ void TFUrunKampanyaBilgileri::btnShowReportClick()
     };
     const int unvan = alan("HesapUnvani"), tel = alan("Telefon"), tel1 = alan("Telefon1"), id = alan("HiddenCariId"),
               grup = alan("HiddenCariGrubuId");
-    FMesajGonderimListesi.clear();
+    dsMain->Close();
+    FMesajGonderimListesi->clear();
     for (const QVariantList &r : std::as_const(liste.Satirlar))
-        FMesajGonderimListesi.append({r.value(unvan).toString(), r.value(tel).toString(), r.value(tel1).toString(),
+        FMesajGonderimListesi->append({r.value(unvan).toString(), r.value(tel).toString(), r.value(tel1).toString(),
                                       r.value(id).toInt(), r.value(grup).toInt()});
     Goster(std::move(liste));
+    // The columns stand; the rows are the list itself from here on.
+    dsMain->Close();
+    dsMain->Open(std::make_unique<TAliciSatirlari>(FMesajGonderimListesi));
+    dsMain->LoadAll();
+    for (int c = 0; c < dsMain->columnCount(); ++c) {
+        kalmora::ui::TGridColumn &kolon = dsMain->Column(c);
+        const bool numara = kolon.FieldName == QLatin1String("Telefon") || kolon.FieldName == QLatin1String("Telefon1");
+        kolon.ReadOnly = !numara;
+        if (kolon.FieldName == QLatin1String("HesapUnvani"))
+            kolon.Focusable = false;
+    }
+    MasterGrid->SetDataSource(dsMain);
+    for (int c = 0; c < dsMain->columnCount(); ++c)
+        MasterGrid->setColumnHidden(c, !dsMain->Column(c).Visible);
 }
 
 void TFUrunKampanyaBilgileri::MesajSecimiClick()
@@ -256,7 +336,7 @@ bool TFUrunKampanyaBilgileri::CheckSmsSendInput()
 {
     using H = TSmsGonderimi::TGirdiHatasi;
     const H hata = TSmsGonderimi::GirdiKontrol(mmSmsIcerik->toPlainText(), FKontor, cbxSmsGonCep->GetSelectedCount() > 0,
-                                               !FMesajGonderimListesi.isEmpty());
+                                               !FMesajGonderimListesi->isEmpty());
     switch (hata) {
     case H::Yok: return true;
     case H::Mesaj: mmSmsIcerik->setFocus(); break;
@@ -276,7 +356,7 @@ void TFUrunKampanyaBilgileri::btnSmsGonderClick()
     TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
     // The list carries no balances: the placeholder reads "0".
     gonderim.BakiyeYaz = false;
-    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), FMesajGonderimListesi,
+    const bool gitti = gonderim.ListeyeGonder(mmSmsIcerik->toPlainText(), *FMesajGonderimListesi,
                                               cbxSmsGonCep->IsChecked(0), cbxSmsGonCep->IsChecked(1), FKontor);
     if (!gonderim.Gonderen().isEmpty()) {
         SMS_SenderName = gonderim.Gonderen();

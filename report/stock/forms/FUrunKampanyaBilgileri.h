@@ -37,7 +37,7 @@ public:
     bool PublishContext() override;
 
     // The listed rows as the send reads them.
-    const QList<TGenelMesajGonderimDto> &MesajGonderimListesi() const { return FMesajGonderimListesi; }
+    const QList<TGenelMesajGonderimDto> &MesajGonderimListesi() const { return *FMesajGonderimListesi; }
     int Kontor() const { return FKontor; }
 
     QString InitialHastaIdList;
@@ -73,7 +73,9 @@ private:
     void KontorOku();
 
     std::unique_ptr<TSmsService> FSmsService;
-    QList<TGenelMesajGonderimDto> FMesajGonderimListesi;
+    // Shared with the grid's rows, which edit it.
+    std::shared_ptr<QList<TGenelMesajGonderimDto>> FMesajGonderimListesi =
+        std::make_shared<QList<TGenelMesajGonderimDto>>();
     int FKontor = 0;
     bool FShown = false;
 };

@@ -183,6 +183,41 @@ private slots:
             QVERIFY(!entry.Text.contains(QStringLiteral("gizli-1")));
     }
 
+    // A number edited in the grid and a row deleted (Delete, answered Yes):
+    // the send reads the list as it now stands.
+    void editedAndDeletedRowsAreWhatIsSent()
+    {
+        gatewayAnswers(server(), 5, "GW-000000000079", "905329999999");
+        auto e = ekran();
+        listele(*e);
+        QVERIFY(showActive(e.get()));
+        const int telefon = e->dsMain->FindColumn(QStringLiteral("Telefon"));
+        QVERIFY(!e->dsMain->Column(telefon).ReadOnly);
+        QVERIFY(e->dsMain->Column(e->dsMain->FindColumn(QStringLiteral("HesapUnvani"))).ReadOnly);
+        e->dsMain->Edit(0);
+        e->dsMain->SetValue(telefon, QStringLiteral("0532 999 88 77"));
+        QVERIFY(e->dsMain->Post());
+        QCOMPARE(e->MesajGonderimListesi().value(0).Telefon, QStringLiteral("0532 999 88 77"));
+
+        e->MasterGrid->setFocus();
+        e->MasterGrid->setCurrentIndex(e->dsMain->index(1, telefon));
+        {
+            TRecordedInteraction recorded;
+            recorded.Record->Answers = {mrYes};
+            QTest::keyClick(e->MasterGrid, Qt::Key_Delete);
+            QCOMPARE(recorded.Record->Texts("question"), QStringList{"Onay|Kayıt Silinecektir! Onaylıyormusunuz?"});
+        }
+        QCOMPARE(unvanlar(*e), (QStringList{"AYŞE O'NEİL", "DENİZ SU", "İSMAİL İNCE"}));
+        QCOMPARE(e->dsMain->rowCount(), 3);
+
+        e->mmSmsIcerik->setPlainText(QStringLiteral("Kampanya"));
+        TRecordedInteraction recorded;
+        recorded.Record->Answers = {mrYes};
+        e->btnSmsGonder->trigger();
+        QCOMPARE(sentNumbers(server().lastBody(sendPath)),
+                 (QStringList{"905329998877", "905320000004", "905320000002"}));
+    }
+
     // A credit below the numbers asks with the real count; No sends nothing
     // and leaves no report row.
     void shortCreditAsksAndNoLeavesNothing()
