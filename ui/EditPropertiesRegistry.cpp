@@ -38,6 +38,8 @@ void TGridItemDelegate::initStyleOption(QStyleOptionViewItem *aOption, const QMo
         if (text.isValid())
             aOption->palette.setColor(QPalette::Text, text);
     }
+    if (view && view->CellBold(aIndex))
+        aOption->font.setBold(true);
 }
 
 TEditControlDelegate::TEditControlDelegate(TEditorFactory aFactory, QObject *aParent)

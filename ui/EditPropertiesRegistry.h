@@ -21,6 +21,12 @@ public:
         Q_UNUSED(aIndex);
         return 0;
     }
+    // True when the cell is written in bold (a window's own emphasis of a row).
+    virtual bool CellBold(const QModelIndex &aIndex) const
+    {
+        Q_UNUSED(aIndex);
+        return false;
+    }
 };
 
 // The delegate of a grid or tree column: edits with the editor of its edit

@@ -526,6 +526,11 @@ int TNorvik_cxGrid::CellTopInset(const QModelIndex &aIndex) const
     return FBandRows.contains(aIndex.row()) ? verticalHeader()->defaultSectionSize() : 0;
 }
 
+bool TNorvik_cxGrid::CellBold(const QModelIndex &aIndex) const
+{
+    return FModel && OnCustomBoldRow && aIndex.row() < FModel->rowCount() && OnCustomBoldRow(aIndex.row());
+}
+
 void TNorvik_cxGrid::paintEvent(QPaintEvent *aEvent)
 {
     QTableView::paintEvent(aEvent);

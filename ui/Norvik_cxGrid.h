@@ -45,6 +45,8 @@ public:
     // A window's own colours of a row (stock warnings, old records); the
     // focused row and the marks paint over them. False keeps the style's.
     std::function<bool(int aRow, QColor &aBackground, QColor &aText)> OnCustomDrawCell;
+    // A window's rows written in bold.
+    std::function<bool(int aRow)> OnCustomBoldRow;
     int InsertModeFocusedColumn = -1;
     int EditModeFocusedColumn = -1;
     bool FInserting = true;
@@ -139,6 +141,7 @@ public:
     // The group band's rectangle in the viewport (empty when not shown).
     QRect GroupBandRect(int aGroup) const;
     int CellTopInset(const QModelIndex &aIndex) const override;
+    bool CellBold(const QModelIndex &aIndex) const override;
 
     // --- stored layout ---------------------------------------------------------
     // The columns' order, widths and visibility and the sorted column as a

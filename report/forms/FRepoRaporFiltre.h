@@ -134,7 +134,8 @@ public:
     // --- the focused row for the main window's actions ----------------------------------
     // Writes "ActiveStokID", "StokBarkod", "StokAdi" of the focused row when its
     // product id is at least StokIdEnAz; false (nothing written) otherwise.
-    Q_INVOKABLE bool PublishContext();
+    // A screen whose rows carry more (a patient) publishes that too.
+    Q_INVOKABLE virtual bool PublishContext();
     // "ActiveCariID" (-1 without one) and "ActiveCariGrup" (aGrup, 0 without one); true with an account.
     bool CariBaglaminiYayinla(int aGrup);
     // The line under the grid: "Stok Mevcudu : " and the focused row's

@@ -12,6 +12,7 @@
 #include "tests/harness/TestCluster.h"
 #include "tests/ui/GridTestSupport.h"
 #include "ui/DevExpressHelpers.h"
+#include "ui/EditPropertiesRegistry.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxGrid.h"
 
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace kalmora::ui;
@@ -370,6 +372,28 @@ private slots:
         QVERIFY(t->Grid->CellColors(t->Model->index(0, cAdi), background, text));
         QCOMPARE(background, QColor(52, 152, 219));
         QCOMPARE(text, QColor(Qt::white));
+    }
+
+    // A window's own bold rows reach the cells' font; other rows keep theirs.
+    void windowBoldRows()
+    {
+        struct TAcikDelegate : TGridItemDelegate {
+            using TGridItemDelegate::TGridItemDelegate;
+            using TGridItemDelegate::initStyleOption;
+        };
+        auto t = openGrid();
+        TDevExpressGridProperties::Prepare(t->Grid.get());
+        t->Grid->OnCustomBoldRow = [](int aRow) { return aRow % 2 == 1; };
+        TAcikDelegate delegate;
+        for (int row : {0, 1, 2, 3}) {
+            QStyleOptionViewItem option;
+            option.widget = t->Grid.get();
+            delegate.initStyleOption(&option, t->Model->index(row, cAdi));
+            QCOMPARE(option.font.bold(), row % 2 == 1);
+            QCOMPARE(t->Grid->CellBold(t->Model->index(row, cAdi)), row % 2 == 1);
+        }
+        t->Grid->OnCustomBoldRow = nullptr;
+        QVERIFY(!t->Grid->CellBold(t->Model->index(1, cAdi)));
     }
 
     void selectionAskedThroughOnSelectRecord_data()

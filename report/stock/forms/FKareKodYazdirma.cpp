@@ -8,7 +8,10 @@
 #include "report/stock/forms/StokRaporKontrolleri.h"
 #include "stock/StokService.h"
 #include "stock/TabloOkuyucu.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,9 +84,15 @@ TFKareKodYazdirma::TFKareKodYazdirma(QWidget *aOwner) : TFRepoRaporFiltre(aOwner
                               {QStringLiteral("MiadTarihi"), QStringLiteral("Miad Tarihi")},
                               {QStringLiteral("KareKod"), QStringLiteral("Karekod")},
                               {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")}};
-    HiddenFieldsList = {QStringLiteral("KareKod"), QStringLiteral("UrunAdi")};
+    HiddenFieldsList = {QStringLiteral("KareKod"), QStringLiteral("UrunAdi"), QStringLiteral("HiddenSira")};
     StokMevcuduGosterilsin = false;
     lblStokMevcudu->hide();
+    // The packs are edited and added in the grid too (Enter edits, Insert adds).
+    kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid, false, true, false, true, true);
+    MasterGrid->SetDataOptions(true, true, false, false);
+    MasterGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed);
+    dsMain->BeforePost = [this, kontrol = dsMain->BeforePost] { return (!kontrol || kontrol()) && SatirYaz(); };
     Goster();
 }
 
@@ -99,7 +108,7 @@ KarekodEtiketleri::TUrunAdiBul TFKareKodYazdirma::UrunAdi() const
     };
 }
 
-void TFKareKodYazdirma::Goster()
+TRaporVeriSeti TFKareKodYazdirma::KareKodBilgileri() const
 {
     TRaporVeriSeti v;
     v.Adi = QStringLiteral("KareKod Bilgileri");
@@ -108,12 +117,67 @@ void TFKareKodYazdirma::Goster()
                  {QStringLiteral("KareKod"), QMetaType::QString, 100}, {QStringLiteral("UrunAdi"), QMetaType::QString, 255}};
     for (const TSeriBilgileri &s : FListe)
         v.Satirlar << QVariantList{s.Barkod, s.SeriNo, s.PartiNo, s.MiadTarihi, s.KareKod, s.UrunAdi};
+    return v;
+}
+
+void TFKareKodYazdirma::Goster()
+{
+    if (dsMain->IsEditing())
+        dsMain->Cancel();
+    // Each grid row knows its record of the list (the grid may be sorted).
+    TRaporVeriSeti v = KareKodBilgileri();
+    v.Alanlar << TRaporVeriAlani{QStringLiteral("HiddenSira"), QMetaType::Int, 0};
+    for (int i = 0; i < v.Satirlar.size(); ++i)
+        v.Satirlar[i] << i;
     SetDataSourceList(v);
     LoadDataSourceListToGrid(true, &HiddenFieldsList);
+    for (kalmora::ui::TGridColumn &c : dsMain->Columns()) {
+        const bool duzenlenir = c.FieldName == QLatin1String("Barkod") || c.FieldName == QLatin1String("SeriNo")
+                             || c.FieldName == QLatin1String("PartiNo") || c.FieldName == QLatin1String("MiadTarihi");
+        c.ReadOnly = !duzenlenir;
+        c.Focusable = duzenlenir;
+        // A pack without a barcode or an expiry would print a wrong symbol.
+        c.Required = c.FieldName == QLatin1String("Barkod") || c.FieldName == QLatin1String("MiadTarihi");
+        if (c.FieldName == QLatin1String("MiadTarihi"))
+            c.Properties = QStringLiteral("DateEditEx");
+    }
+    MasterGrid->ApplyColumnProperties();
+}
+
+bool TFKareKodYazdirma::SatirYaz()
+{
+    const int row = dsMain->EditRow();
+    if (row < 0)
+        return true;
+    TSeriBilgileri s;
+    s.Barkod = dsMain->FieldValue(row, QStringLiteral("Barkod")).toString().trimmed();
+    s.SeriNo = dsMain->FieldValue(row, QStringLiteral("SeriNo")).toString().trimmed();
+    s.PartiNo = dsMain->FieldValue(row, QStringLiteral("PartiNo")).toString().trimmed();
+    s.MiadTarihi = QDateTime(dsMain->FieldValue(row, QStringLiteral("MiadTarihi")).toDate(), QTime(0, 0));
+    s.KareKod = KarekodEtiketleri::KareKod(s.Barkod, s.SeriNo, s.MiadTarihi.date(), s.PartiNo);
+    dsMain->SetValue(dsMain->FindColumn(QStringLiteral("KareKod")), s.KareKod);
+    // The product's name is not looked up again: a new row has none.
+    const QVariant sira = dsMain->FieldValue(row, QStringLiteral("HiddenSira"));
+    if (sira.isNull() || sira.toInt() < 0 || sira.toInt() >= FListe.size()) {
+        dsMain->SetValue(dsMain->FindColumn(QStringLiteral("HiddenSira")), int(FListe.size()));
+        FListe << s;
+    } else {
+        s.UrunAdi = FListe.at(sira.toInt()).UrunAdi;
+        FListe[sira.toInt()] = s;
+    }
+    return true;
+}
+
+bool TFKareKodYazdirma::DuzenlenenSatiriYaz()
+{
+    MasterGrid->PostEditor();
+    return !dsMain->IsEditing() || dsMain->PostShown();
 }
 
 void TFKareKodYazdirma::btnSeriOlusturClick()
 {
+    if (!DuzenlenenSatiriYaz())
+        return;
     FListe << KarekodEtiketleri::SeriOlustur(edtAdet->value(), edtBarkod->text().trimmed(), edtSeriNo->text().trimmed(),
                                              dtMiadTarihi->Date(), edtPartiNo->text().trimmed(), UrunAdi());
     Goster();
@@ -121,6 +185,8 @@ void TFKareKodYazdirma::btnSeriOlusturClick()
 
 void TFKareKodYazdirma::btnDosyadanAlClick()
 {
+    if (dsMain->IsEditing())
+        dsMain->Cancel();
     const QStringList dosyalar =
         DosyaSecici ? DosyaSecici(this)
                     : QFileDialog::getOpenFileNames(
@@ -168,6 +234,8 @@ void TFKareKodYazdirma::btnTemizleClick()
 
 void TFKareKodYazdirma::btnDosyayaKaydetClick()
 {
+    if (!DuzenlenenSatiriYaz())
+        return;
     QString dosya = QStringLiteral("KareKod");
     if (!Tools::SaveFileDialog(QStringLiteral("Kaydet"), QString(), QStringLiteral("Text Dosyalar (*.txt)|*.TXT"),
                                QString(), dosya))
@@ -181,12 +249,13 @@ void TFKareKodYazdirma::btnDosyayaKaydetClick()
 
 void TFKareKodYazdirma::KareKodYazdir()
 {
+    if (!DuzenlenenSatiriYaz())
+        return;
     if (FListe.isEmpty()) {
         Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Yazdırılacak KareKod Bulunamadı!"));
         return;
     }
-    TRaporVeriSeti v = *DataSourceList(); // the list's order, not the grid's
-    v.Adi = QStringLiteral("KareKod Bilgileri");
+    const TRaporVeriSeti v = KareKodBilgileri(); // the list's order, not the grid's
     TFRaporOnizleme::Execute(nullptr, QStringLiteral("TFKareKodYazdirma"), QStringLiteral("Varsayılan"), {v},
                              {QStringLiteral("KareKod Bilgileri")}, {QStringLiteral("AskForTasarimAdi"), true});
 }

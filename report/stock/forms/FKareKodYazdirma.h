@@ -35,8 +35,15 @@ public:
     QPushButton *btnTemizle = nullptr;
     QPushButton *btnDosyayaKaydet = nullptr;
 
+    // The list as the design reads it ("KareKod Bilgileri"), in list order.
+    TRaporVeriSeti KareKodBilgileri() const;
+
 private:
     void Goster();
+    // A grid row being posted: its data-matrix text, into the list.
+    bool SatirYaz();
+    // A row still being edited is posted first; false when it was refused.
+    bool DuzenlenenSatiriYaz();
     KarekodEtiketleri::TUrunAdiBul UrunAdi() const;
     QList<TSeriBilgileri> FListe;
     std::unique_ptr<TStokService> FStokService;

@@ -87,6 +87,8 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
                               {"GirenlerToplami", "Girenler Top."}, {"CikanlarToplami", "Çıkanlar Top."}};
     FDataSourceColumnsWidths = {{"UrunAdi", 150}, {"IslemYeri", 80}, {"IslemIzahi", 40}};
     FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true}, {"Fiyat", true}, {"Tutar", true}, {"Kullanici", true}};
+    // Movement lines only: a per-product row has no document.
+    HareketYeriEkle(QStringLiteral("Id"), true, [this] { return FGosterilenListeTipi != shltTekKalem; });
 }
 
 void TFStokRapor_HareketListesi::ListeTipiDegisti(int aTip)
@@ -188,4 +190,5 @@ void TFStokRapor_HareketListesi::btnShowReportClick()
     }
     const TRaporSorgu q = TStokRaporService::GetStokHareketListesiSorgusu(f);
     Goster(SorguCalistir(q.Sql, q.Params));
+    FGosterilenListeTipi = f.ListeTipi;
 }

@@ -33,4 +33,6 @@ private:
     void ListeTipiDegisti(int aTip);
     bool FHazir = false;
     bool FTasarimDegisiyor = false;
+    // The list type of the rows shown.
+    int FGosterilenListeTipi = 0;
 };

@@ -69,6 +69,7 @@ TFStokRapor_SatisKarlilik::TFStokRapor_SatisKarlilik(QWidget *aOwner) : TFStokRa
                               {"KarTutariKdvli", "Kar Tutarı"}, {"KdvOrani", "Kdv Oranı"}, {"UrunGrubu", "Urun Grubu"}};
     FDataSourceColumnsWidths = {{"IslemTarihi", 40}, {"IslemYeri", 40}, {"UrunAdi", 80}, {"UrunGrubu", 40}};
     FDataSourceColumnsBolds = {{"UrunAdi", true}, {"SatisToplam", true}, {"MaliyetToplami", true}, {"KarTutariKdvli", true}};
+    HareketYeriEkle(QStringLiteral("Id"), true);
 }
 
 void TFStokRapor_SatisKarlilik::btnShowReportClick()
@@ -132,6 +133,7 @@ TFStokRapor_SatisAnalizListesi::TFStokRapor_SatisAnalizListesi(QWidget *aOwner) 
                               {"Iskonto", "İskonto"}, {"IskontoluTutar", "İskontolu Tutar"},
                               {"SonAlisFiyati", "Son Alış Fiyatı"}, {"SeriMevcut", "Seri Mevcut"}, {"StokBakiye", "Stok Mevcut"}};
     HiddenFieldsList = {"StokHareketId"};
+    HareketYeriEkle(QStringLiteral("StokHareketId"), false);
 }
 
 void TFStokRapor_SatisAnalizListesi::IskontoluTutarEkle(TRaporVeriSeti &aListe)

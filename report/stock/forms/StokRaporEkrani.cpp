@@ -1,12 +1,19 @@
 #include "report/stock/forms/StokRaporEkrani.h"
 
 #include "common/ApplicationConsts.h"
+#include "common/BStringList.h"
+#include "common/ToolsDialogs.h"
+#include "common/widgets/ToolsWindows.h"
+#include "platform/orm/Connection.h"
 #include "stock/StokService.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/providers/StokUrunGrubuProvider.h"
 #include "ui/providers/EntityProviders.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTimer>
 
 TFStokRaporEkrani::TFStokRaporEkrani(QWidget *aOwner)
@@ -147,4 +155,63 @@ void TFStokRaporEkrani::Goster(TRaporVeriSeti aListe)
     SetDataSourceList(std::move(aListe));
     LoadDataSourceListToGrid(true, &HiddenFieldsList, &VisibleFieldsList);
     ++FRaporSayisi;
+}
+
+QAction *TFStokRaporEkrani::HareketYeriEkle(const QString &aHareketIdAlani, bool aSatir, std::function<bool()> aSunulur)
+{
+    actHareketYeri = new QAction(QStringLiteral("Hareketin Yerini Göster"), this);
+    actHareketYeri->setObjectName(QStringLiteral("actHareketYeri"));
+    popStok->addSeparator();
+    popStok->addAction(actHareketYeri);
+    auto onceki = popStok->BeforePopup;
+    popStok->BeforePopup = [this, onceki, aSunulur](QObject *aSender) {
+        const bool r = onceki ? onceki(aSender) : true;
+        actHareketYeri->setEnabled(BelgeAcilabilir() && PublishContext() && (!aSunulur || aSunulur()));
+        return r;
+    };
+    connect(actHareketYeri, &QAction::triggered, this, [this, aHareketIdAlani, aSatir] {
+        Calistir([this, aHareketIdAlani, aSatir] {
+            const int row = MasterGrid->currentIndex().row();
+            if (dsMain->Active() && row >= 0 && row < dsMain->rowCount())
+                HareketinYeriniGoster(dsMain->FieldValue(row, aHareketIdAlani).toInt(), aSatir);
+        });
+    });
+    return actHareketYeri;
+}
+
+bool TFStokRaporEkrani::BelgeAcilabilir()
+{
+    return bool(*Tools::HareketinYeriniGosterHook);
+}
+
+void TFStokRaporEkrani::BelgeyiGoster(ApplicationConsts::TStokFisTipi aFisTipi, TBStringList &aDegerler)
+{
+    if (const Tools::THareketinYeriniGoster &ac = *Tools::HareketinYeriniGosterHook)
+        ac(this, aFisTipi, aDegerler);
+}
+
+void TFStokRaporEkrani::HareketinYeriniGoster(int aHareketId, bool aSatir)
+{
+    if (aHareketId < 1)
+        return;
+    QSqlQuery q = FStokRaporService->GetConnection().Select(
+        QStringLiteral("SELECT h.STOK_FIS_ID, f.FIS_TIPI, t.TAKAS_TIPI FROM STOK_HAREKET h "
+                       "JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID LEFT JOIN TAKAS t ON t.STOK_FIS_ID = f.ID "
+                       "WHERE h.ID = $1"),
+        {aHareketId});
+    if (!q.next()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Hareket bulunamadı. Silinmiş olabilir."));
+        return;
+    }
+    const QString fis = QString::number(q.value(0).toInt());
+    TBStringList l;
+    // A swap opens the window of its kind (a reconciled swap its own).
+    if (!q.value(2).isNull())
+        l.SetValue(QStringLiteral("LoadTakasTipi"), QString::number(q.value(2).toInt()));
+    l.SetValue(QStringLiteral("ID"), fis);
+    if (aSatir) {
+        l.SetValue(QStringLiteral("LoadStokFisId"), fis);
+        l.SetValue(QStringLiteral("LoadStokHareketId"), QString::number(aHareketId));
+    }
+    BelgeyiGoster(ApplicationConsts::TStokFisTipi(q.value(1).toInt()), l);
 }

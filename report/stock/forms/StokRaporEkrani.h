@@ -11,11 +11,14 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class TBStringList;
 class QGridLayout;
 class QLineEdit;
 
@@ -41,6 +44,20 @@ public:
     QDateTime InitialBasTar, InitialBitTar;
     // Queries shown so far.
     int RaporSayisi() const { return FRaporSayisi; }
+
+    // "Hareketin Yerini Göster", after the product items of the pop-up:
+    // opens the document of the focused row's movement line, whose id is in
+    // aHareketIdAlani; with aSatir the document is opened on that line
+    // ("LoadStokFisId", "LoadStokHareketId"). Enabled as the product items
+    // are, while aSunulur (when given) holds.
+    QAction *HareketYeriEkle(const QString &aHareketIdAlani, bool aSatir, std::function<bool()> aSunulur = {});
+    // The document of the movement line, through the program's document opener.
+    void HareketinYeriniGoster(int aHareketId, bool aSatir);
+    // A document by its kind and name=value list ("ID", …), through the same opener.
+    void BelgeyiGoster(ApplicationConsts::TStokFisTipi aFisTipi, TBStringList &aDegerler);
+    // Whether the program's document opener is there.
+    static bool BelgeAcilabilir();
+    QAction *actHareketYeri = nullptr;
 
 protected:
     // A labelled control on the "Genel" page, in two columns.

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -157,6 +158,121 @@ private slots:
         QCOMPARE(e.SeriBilgileriList().at(0).KareKod, QStringLiteral("010869000000001121S9172703011042"));
         e.btnTemizle->click();
         QCOMPARE(e.dsMain->rowCount(), 0);
+    }
+
+    // Packs edited and added in the grid: posting a row composes its
+    // data-matrix text from the row's fields (the product's name is not
+    // looked up again); a row without an expiry is refused; after a sort of
+    // the grid an edit still changes its own pack; the file and the
+    // printout follow the list.
+    void kareKodGridDuzenleme()
+    {
+        TFKareKodYazdirma e;
+        QVERIFY(showActive(&e));
+        e.edtBarkod->setText(QStringLiteral("8690000000011"));
+        e.edtSeriNo->setText(QStringLiteral("123"));
+        e.dtMiadTarihi->SetDate(QDate(2025, 6, 30));
+        e.edtPartiNo->setText(QStringLiteral("A1"));
+        e.edtAdet->setValue(1);
+        e.btnSeriOlustur->click();
+        kalmora::ui::TNorvik_cxGrid *g = e.MasterGrid;
+        kalmora::ui::TGridModel *m = e.dsMain;
+        QVERIFY(!g->isColumnHidden(m->FindColumn(QStringLiteral("MiadTarihi"))));
+        QVERIFY(g->isColumnHidden(m->FindColumn(QStringLiteral("KareKod"))));
+        const auto yaz = [&](int aSatir, const char *aAlan, const QString &aMetin) {
+            g->setCurrentIndex(m->index(aSatir, m->FindColumn(QLatin1String(aAlan))));
+            QVERIFY(g->OpenEditor());
+            QWidget *editor = g->ActiveEditor();
+            QVERIFY(editor);
+            if (auto *tarih = qobject_cast<QDateEdit *>(editor)) {
+                tarih->setDate(QDate::fromString(aMetin, QStringLiteral("dd.MM.yyyy")));
+                return;
+            }
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, aMetin);
+        };
+        // Down on the row posts it; the editor left open is closed without writing.
+        const auto yazVeBitir = [&] {
+            QTest::keyClick(g->ActiveEditor(), Qt::Key_Down);
+            if (QWidget *editor = g->ActiveEditor())
+                QTest::keyClick(editor, Qt::Key_Escape);
+        };
+        g->setFocus();
+
+        // The serial of the typed pack changed in its row (Enter edits it).
+        g->setCurrentIndex(m->index(0, m->FindColumn(QStringLiteral("Barkod"))));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsEdit);
+        yaz(0, "SeriNo", QStringLiteral("999"));
+        yazVeBitir();
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsBrowse);
+        QCOMPARE(e.SeriBilgileriList().size(), 1);
+        QCOMPARE(e.SeriBilgileriList().at(0).SeriNo, QStringLiteral("999"));
+        QCOMPARE(e.SeriBilgileriList().at(0).KareKod, QStringLiteral("0108690000000011219991725063010A1"));
+        QCOMPARE(e.SeriBilgileriList().at(0).UrunAdi, QStringLiteral("AĞRI KESİCİ"));
+
+        // A new pack: Insert, its fields typed, the 17th of a month.
+        QTest::keyClick(g, Qt::Key_Insert);
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+        const int yeni = m->EditRow();
+        yaz(yeni, "Barkod", QStringLiteral("8690000000011"));
+        yaz(yeni, "SeriNo", QStringLiteral("S7"));
+        yaz(yeni, "MiadTarihi", QStringLiteral("17.03.2027"));
+        yaz(yeni, "PartiNo", QStringLiteral("B9"));
+        yazVeBitir();
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsBrowse);
+        QCOMPARE(e.SeriBilgileriList().size(), 2);
+        QCOMPARE(e.SeriBilgileriList().at(1).KareKod, QStringLiteral("010869000000001121S7w1727031710B9"));
+        QCOMPARE(e.SeriBilgileriList().at(1).UrunAdi, QString());
+        QCOMPARE(m->FieldValue(yeni, QStringLiteral("KareKod")).toString(), QStringLiteral("010869000000001121S7w1727031710B9"));
+
+        // Without an expiry the row is not taken.
+        {
+            TRecordedInteraction interaction;
+            QTest::keyClick(g, Qt::Key_Insert);
+            const int eksik = m->EditRow();
+            yaz(eksik, "Barkod", QStringLiteral("8690000000011"));
+            QTest::keyClick(g->ActiveEditor(), Qt::Key_Down);
+            QCOMPARE(interaction.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Uyarı|Miad Tarihi alanına geçerli bir değer girmelisiniz!")});
+            QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsInsert);
+            if (QWidget *editor = g->ActiveEditor())
+                QTest::keyClick(editor, Qt::Key_Escape);
+            m->Cancel();
+        }
+        QCOMPARE(e.SeriBilgileriList().size(), 2);
+        QCOMPARE(m->rowCount(), 2);
+
+        // Sorted by serial, descending: the new pack first; its batch edited.
+        m->sort(m->FindColumn(QStringLiteral("SeriNo")), Qt::DescendingOrder);
+        QCOMPARE(m->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("S7"));
+        g->setCurrentIndex(m->index(0, m->FindColumn(QStringLiteral("Barkod"))));
+        QTest::keyClick(g, Qt::Key_Return);
+        yaz(0, "PartiNo", QStringLiteral("B10"));
+        yazVeBitir(); // onto the other row: posted
+        QCOMPARE(m->State(), kalmora::ui::TDataSetState::dsBrowse);
+        QCOMPARE(e.SeriBilgileriList().at(1).PartiNo, QStringLiteral("B10"));
+        QCOMPARE(e.SeriBilgileriList().at(1).KareKod, QStringLiteral("010869000000001121S7w1727031710B10"));
+        QCOMPARE(e.SeriBilgileriList().at(0).PartiNo, QStringLiteral("A1"));
+
+        // The file: one line a pack, in the list's order.
+        const QString dosya = dir.filePath(QStringLiteral("duzenlenen.txt"));
+        {
+            auto record = std::make_shared<TInteractionRecord>();
+            auto secen = std::make_unique<TDosyaSecen>(record);
+            secen->Dosya = dosya;
+            Tools::TInteractionScope scope(std::move(secen));
+            e.btnDosyayaKaydet->click();
+        }
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+                 (QStringList{QStringLiteral("0108690000000011219991725063010A1"),
+                              QStringLiteral("010869000000001121S7w1727031710B10")}));
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.KareKodYazdir(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("S7")) && text.contains(QStringLiteral("B10")) && text.contains(QStringLiteral("999")),
+                 qPrintable(text + hata));
     }
 
     void fiyatBandrolleri()
