@@ -1,11 +1,17 @@
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
 
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "db/DM.h"
+#include "stock/StokService.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/EnumerationProviders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
 
@@ -28,6 +34,21 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     cbxFirma = FirmaListesi();
     cbxUrunGrubu = UrunGrubuListesi();
     lcbDurum = DurumListesi();
+    {
+        using namespace StokRaporKontrolleri;
+        TStokService &stok = *FStokRaporService->StokService();
+        const auto grup = [this](const QString &aEtiket, const QString &aAd, TEntityComboBoxProviderPtr aProvider) {
+            return Satir(aEtiket, GrupListesi(tsGenel, aAd, std::move(aProvider)), aAd);
+        };
+        OzelGruplar.Grup1 = grup(QStringLiteral("Özel Grup 1"), QStringLiteral("cbxOzelGrup1"),
+                                 std::make_shared<TStokOzelGrup1Provider>(stok.OzelGrup1Service(), QStringLiteral("Aciklama")));
+        OzelGruplar.Grup2 = grup(QStringLiteral("Özel Grup 2"), QStringLiteral("cbxOzelGrup2"),
+                                 std::make_shared<TStokOzelGrup2Provider>(stok.OzelGrup2Service(), QStringLiteral("Aciklama")));
+        OzelGruplar.Grup3 = grup(QStringLiteral("Özel Grup 3"), QStringLiteral("cbxOzelGrup3"),
+                                 std::make_shared<TStokOzelGrup3Provider>(stok.OzelGrup3Service(), QStringLiteral("Aciklama")));
+        cbxReceteTipi = Satir(QStringLiteral("Reçete Tipi"), EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteTipi>(), true),
+                              QStringLiteral("cbxReceteTipi"));
+    }
     cbxIslemYeri = Satir(QStringLiteral("İşlem Yeri"), new TNorvik_cxEntityCheckComboBox(tsGenel), QStringLiteral("cbxIslemYeri"));
     cbxIslemYeri->SetProvider(std::make_shared<TStokFisTipiProvider>(EnumCaptions<TStokFisTipi>(), true), true);
     cbxIslemYeri->SetEmptySelectionText(QStringLiteral("Hepsi"));
@@ -57,6 +78,16 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     chkNegatifMevcut = Secim(QStringLiteral("Negatif Mevcutluları Gösterme"), QStringLiteral("chkNegatifMevcut"));
     chkSeriFarkli = Secim(QStringLiteral("Seri ve Stok Adedi Farklı Olanları Göster"), QStringLiteral("chkSeriFarkli"));
     chkRenkliUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkRenkliUyari"));
+    // Offered only once the device-tracking token is set; the cash-register
+    // states only where the register prints sales (both decided when shown).
+    chkUts = Secim(QStringLiteral("ÜTS'li İlaç"), QStringLiteral("chkUts"));
+    chkUts->setVisible(false);
+    cbxOkcDurumu = Satir(QStringLiteral("Okc Durumu"),
+                         StokRaporKontrolleri::EnumCheckListesi(tsGenel, {}, EnumCaptions<TOkcState>(), false),
+                         QStringLiteral("cbxOkcDurumu"));
+    cbxOkcDurumu->setVisible(false);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(cbxOkcDurumu))
+        l->setVisible(false);
     ListeTipiDegisti(0);
     connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this](int aTip) {
         ListeTipiDegisti(aTip);
@@ -111,6 +142,13 @@ void TFStokRapor_HareketListesi::showEvent(QShowEvent *aEvent)
     if (FHazir)
         return;
     FHazir = true;
+    chkUts->setVisible(TDM::IsUtsReadyToUse());
+    const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
+    const bool okc = pp && (pp->UseOKCPerakende || pp->UseOKCRecete);
+    cbxOkcDurumu->setVisible(okc);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(cbxOkcDurumu))
+        l->setVisible(okc);
+    OzelGruplar.EtiketleriYaz();
     const int tip = kTasarimlar.indexOf(cbxRaporTasarim->currentText());
     if (tip >= 0)
         lcbListeTipi->setCurrentIndex(tip);
@@ -147,6 +185,10 @@ TStokHareketListesiFiltresi TFStokRapor_HareketListesi::Filtre() const
     f.UrunGrubu = Secililer(cbxUrunGrubu);
     f.Durum = TDurumTipi(lcbDurum->currentIndex());
     f.Firma = Secililer(cbxFirma);
+    f.OzelGrup1 = Secililer(OzelGruplar.Grup1);
+    f.OzelGrup2 = Secililer(OzelGruplar.Grup2);
+    f.OzelGrup3 = Secililer(OzelGruplar.Grup3);
+    f.ReceteTipi = Secililer(cbxReceteTipi);
     f.IslemYeri = Secililer(cbxIslemYeri);
     f.IslemYeriIdList = JoinIdsWithOuterCommas(GetSelectedItemValues(cbxIslemYeri));
     // The patient range's prescriptions, start name as the lower bound.
@@ -164,6 +206,8 @@ TStokHareketListesiFiltresi TFStokRapor_HareketListesi::Filtre() const
     f.NegatifMevcutGosterme = chkNegatifMevcut->isChecked();
     f.SeriveStokAdediFarkliOlanGoster = chkSeriFarkli->isChecked();
     f.GirisUyari = chkRenkliUyari->isChecked();
+    f.Uts = chkUts->isChecked();
+    f.OkcDurumu = Secililer(cbxOkcDurumu);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/stock/forms/StokRaporEkrani.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,10 +22,11 @@ public:
     TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
     TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbKullanici, *lcbBasCari, *lcbBitCari;
     QComboBox *lcbIslemTipi, *lcbDurum, *lcbSiralamaTipi, *lcbHesapAdi, *lcbListeTipi;
-    TNorvik_cxEntityCheckComboBox *cbxFirma, *cbxUrunGrubu, *cbxIslemYeri;
+    TNorvik_cxEntityCheckComboBox *cbxFirma, *cbxUrunGrubu, *cbxIslemYeri, *cbxReceteTipi, *cbxOkcDurumu;
+    StokRaporKontrolleri::TOzelGrupListeleri OzelGruplar;
     QLineEdit *sedMinMevcut, *sedMaxMevcut, *edtMinFiyat, *edtMaxFiyat;
     QTimeEdit *edtBasSaat, *edtBitSaat;
-    QCheckBox *chkNegatifMevcut, *chkSeriFarkli, *chkRenkliUyari;
+    QCheckBox *chkNegatifMevcut, *chkSeriFarkli, *chkRenkliUyari, *chkUts;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
