@@ -212,7 +212,9 @@ void TFStokAnaliz::Hesapla()
         edtAlimFiyat->SetValue(alim->Fiyat);
         edtCariUnvani->setText(alim->CariUnvani);
     } else {
-        // Bought only before the migration: the earlier program's last delivery.
+        // Bought only before the migration: the earlier program's last
+        // delivery, the product's row of the highest id (the function lists
+        // them oldest first).
         const QDate bugun = simdi.date();
         TGetFbStokSonAlisHareketService fb(FStokService->ObjectManager().GetConnection());
         const TRaporVeriSeti v = fb.GetFbStokSonAlisHareket(stok->FbId(), bugun.addMonths(-600), bugun, 11, -1);
@@ -222,14 +224,16 @@ void TFStokAnaliz::Hesapla()
                     return i;
             return -1;
         };
-        for (const QVariantList &s : v.Satirlar) {
-            if (s.value(alan("StokId")).toInt() != stok->FbId())
-                continue;
-            edtAlimTarihi->SetDate(s.value(alan("IslemTarihi")).toDate());
-            edtAlimAdet->setText(sayi(s.value(alan("Miktar")).toDouble()));
-            edtAlimFiyat->SetValue(s.value(alan("Fiyat")).toDouble());
-            edtCariUnvani->setText(s.value(alan("CariHesunvani")).toString());
-            break;
+        const QVariantList *son = nullptr;
+        for (const QVariantList &s : v.Satirlar)
+            if (s.value(alan("StokId")).toInt() == stok->FbId()
+                && (!son || s.value(alan("Id")).toInt() > son->value(alan("Id")).toInt()))
+                son = &s;
+        if (son) {
+            edtAlimTarihi->SetDate(son->value(alan("IslemTarihi")).toDate());
+            edtAlimAdet->setText(sayi(son->value(alan("Miktar")).toDouble()));
+            edtAlimFiyat->SetValue(son->value(alan("Fiyat")).toDouble());
+            edtCariUnvani->setText(son->value(alan("CariHesunvani")).toString());
         }
     }
 

@@ -94,6 +94,7 @@ private slots:
     void analiz();
     void analizFiyatsizVeAlimsiz();
     void analizOncekiFiyatSifir();
+    void analizEskiProgramdakiSonAlim();
 };
 
 void TestUrunPencereleri::initTestCase()
@@ -136,6 +137,16 @@ void TestUrunPencereleri::initTestCase()
                             {"FIYAT", 0.0}});
     w.insert("STOK_FIYAT", {{"ID", Fiyatli + 1}, {"STOK_ID", Isik}, {"FIYAT_TIPI", 2}, {"ISLEM_TARIHI", an(2024, 2, 1)},
                             {"FIYAT", 5.0}});
+    // The earlier program's deliveries of the never-bought product (its id there 77): an older and the last one.
+    QVERIFY(q.exec(QStringLiteral("UPDATE STOK SET FB_ID = 77 WHERE ID = %1").arg(Negatif)));
+    w.insert("kalmora_fb.CARI", {{"ID", 5}, {"HESUNVANI", "ESKİ DEPO"}});
+    w.insert("kalmora_fb.CARI", {{"ID", 6}, {"HESUNVANI", "SON DEPO"}});
+    w.insert("kalmora_fb.STOKHAR", {{"ID", 1}, {"URUNKARTID", 77}, {"CARIKARTID", 5}, {"ISLEMYERI", 11},
+                                    {"ISLEMTARIHI", an(2019, 5, 1)}, {"RAFAGIRENCIKAN", 10.0}, {"FIYAT", 2.0},
+                                    {"IRSMALFAZLASI_RHASTATIPI", 0.0}});
+    w.insert("kalmora_fb.STOKHAR", {{"ID", 2}, {"URUNKARTID", 77}, {"CARIKARTID", 6}, {"ISLEMYERI", 11},
+                                    {"ISLEMTARIHI", an(2020, 6, 2)}, {"RAFAGIRENCIKAN", 4.0}, {"FIYAT", 2.5},
+                                    {"IRSMALFAZLASI_RHASTATIPI", 1.0}});
     m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
     fixture::AktifKalfa(*m_setup);
     m_kayitlar << StokRaporPencereleri::Register();
@@ -321,6 +332,20 @@ void TestUrunPencereleri::analizOncekiFiyatSifir()
         QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
         QCOMPARE(f.edtFiyat->Value().toDouble(), 5.0);
         QCOMPARE(f.edtArtisOrani->text(), QStringLiteral("0"));
+    });
+}
+
+void TestUrunPencereleri::analizEskiProgramdakiSonAlim()
+{
+    TRecordedInteraction interaction;
+    // Bought only in the earlier program: its last delivery, not its first.
+    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), true, {{QStringLiteral("InitialStokID"), int(Negatif)}}, Negatif,
+                     [](TFStokAnaliz &f) {
+        QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
+        QCOMPARE(f.edtAlimTarihi->Date(), QDate(2020, 6, 2));
+        QCOMPARE(f.edtCariUnvani->text(), QStringLiteral("SON DEPO"));
+        QCOMPARE(f.edtAlimAdet->text(), QStringLiteral("3"));
+        QCOMPARE(f.edtAlimFiyat->Value().toDouble(), 2.5);
     });
 }
 
