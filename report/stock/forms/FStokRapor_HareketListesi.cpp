@@ -112,12 +112,22 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
                               {"Tutar", "Tutar"}, {"IslemTarihi", "İşlem Tarihi"}, {"IslemTipi", "İşlem Tipi"},
                               {"IslemYeri", "İşlem Yeri"}, {"IslemIzahi", "İşlem İzahı"}, {"Gsm", "Gsm"},
                               {"SeriMevcut", "Seri Adet"}, {"KurumFiyat", "Kurum Fiyat"}, {"SonAlisFiyati", "Son Alış Fiyatı"},
+                              {"IslemNumarasi", "İşl.No"}, {"Iskonto", "İskonto"}, {"IskontoluTutar", "İsk. Tutar"},
                               {"Barkod", "Barkod"}, {"Kullanici", "Kullanıcı"}, {"UrunGrubu", "Ürün Grubu"},
                               {"KdvOrani", "Kdv"}, {"OkcState", "Okc Durumu"}, {"Mevcut", "Mevcut"},
                               {"BasMevcut", "Baş.Mevcut"}, {"Giren", "Giren"}, {"Cikan", "Cikan"},
                               {"GirenlerToplami", "Girenler Top."}, {"CikanlarToplami", "Çıkanlar Top."}};
-    FDataSourceColumnsWidths = {{"UrunAdi", 150}, {"IslemYeri", 80}, {"IslemIzahi", 40}};
-    FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true}, {"Fiyat", true}, {"Tutar", true}, {"Kullanici", true}};
+    FDataSourceColumnsWidths = {{"UrunAdi", 150},        {"Miktar", 20},          {"MalFazlasi", 20},
+                                {"Fiyat", 20},           {"Tutar", 20},           {"IslemTarihi", 30},
+                                {"IslemTipi", 10},       {"IslemYeri", 80},       {"IslemIzahi", 40},
+                                {"Gsm", 30},             {"SeriMevcut", 20},      {"KurumFiyat", 15},
+                                {"SonAlisFiyati", 20},   {"IslemNumarasi", 10},   {"Barkod", 25},
+                                {"Iskonto", 10},         {"IskontoluTutar", 20},  {"Kullanici", 15},
+                                {"UrunGrubu", 40},       {"KdvOrani", 20},        {"OkcState", 30},
+                                {"Mevcut", 20},          {"BasMevcut", 20},       {"Giren", 20},
+                                {"Cikan", 20},           {"GirenlerToplami", 20}, {"CikanlarToplami", 20}};
+    FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true},  {"Fiyat", true},         {"Tutar", true},
+                               {"Iskonto", true}, {"IskontoluTutar", true}, {"Kullanici", true}};
 }
 
 void TFStokRapor_HareketListesi::ListeTipiDegisti(int aTip)

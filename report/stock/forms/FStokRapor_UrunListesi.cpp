@@ -109,7 +109,12 @@ TFStokRapor_UrunListesi::TFStokRapor_UrunListesi(QWidget *aOwner) : TFStokRaporE
                               {"KarOrani", "Kar Oranı"}, {"UrunGrubu", "Urun Grubu"}, {"FarmasotikSekil", "Farmasötik Şekli"},
                               {"FarmasotikForm", "Farmasötik Form"}, {"FarmakolojikGrup", "Farmakolojik Grubu"},
                               {"KullanimSekli", "Kullanım Şekli"}, {"Yeri", "Yeri"}};
-    FDataSourceColumnsWidths = {{"Barkod", 40}, {"UrunAdi", 150}, {"Miktar", 20}, {"Fiyat", 20}};
+    FDataSourceColumnsWidths = {{"Barkod", 40},          {"UrunAdi", 150},         {"Miktar", 20},
+                                {"Fiyat", 20},           {"KamuFiyati", 20},       {"KamuOrani", 20},
+                                {"KamuTutari", 20},      {"Tutar", 20},            {"EldekiSeriSayisi", 20},
+                                {"Firma", 30},           {"KarOrani", 30},         {"UrunGrubu", 30},
+                                {"FarmasotikSekil", 30}, {"FarmasotikForm", 30},   {"FarmakolojikGrup", 30},
+                                {"KullanimSekli", 30},   {"Yeri", 30}};
     FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true}};
 }
 
