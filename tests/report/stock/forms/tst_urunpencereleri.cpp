@@ -6,6 +6,7 @@
 #include "data/AppManager.h"
 #include "db/connection/ScriptRunner.h"
 #include "report/stock/forms/FStokAnaliz.h"
+#include "report/stock/forms/FStokAylik.h"
 #include "report/stock/forms/FStokDoktorlar.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -95,6 +96,7 @@ private slots:
     void analizFiyatsizVeAlimsiz();
     void analizOncekiFiyatSifir();
     void analizEskiProgramdakiSonAlim();
+    void hastalarMenusuVeEskiSatirlar();
 };
 
 void TestUrunPencereleri::initTestCase()
@@ -147,6 +149,12 @@ void TestUrunPencereleri::initTestCase()
     w.insert("kalmora_fb.STOKHAR", {{"ID", 2}, {"URUNKARTID", 77}, {"CARIKARTID", 6}, {"ISLEMYERI", 11},
                                     {"ISLEMTARIHI", an(2020, 6, 2)}, {"RAFAGIRENCIKAN", 4.0}, {"FIYAT", 2.5},
                                     {"IRSMALFAZLASI_RHASTATIPI", 1.0}});
+    // The earlier program's prescription sale of that product to a patient without a number, and a number for Ayşe.
+    w.insert("kalmora_fb.HASTA", {{"ID", 3}, {"ADI", "ESKİ"}, {"SADI", "HASTA"}, {"TCKIMNO", ""}});
+    w.insert("kalmora_fb.RECKART", {{"ID", 9}, {"ISLEMTARIHI", an(2024, 3, 20)}, {"HASTAKARTID", 3}});
+    w.insert("kalmora_fb.STOKHAR", {{"ID", 3}, {"URUNKARTID", 77}, {"ISLEMNO", 9}, {"ISLEMYERI", 22},
+                                    {"ISLEMTARIHI", an(2024, 3, 20)}, {"RAFAGIRENCIKAN", 1.0}, {"FIYAT", 4.0}});
+    QVERIFY(q.exec(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '12345678901' WHERE CARI_ID = %1").arg(Ayse)));
     m_setup = std::make_unique<kalmora::orm::ObjectManager>(*m_db.connection);
     fixture::AktifKalfa(*m_setup);
     m_kayitlar << StokRaporPencereleri::Register();
@@ -347,6 +355,46 @@ void TestUrunPencereleri::analizEskiProgramdakiSonAlim()
         QCOMPARE(f.edtAlimAdet->text(), QStringLiteral("3"));
         QCOMPARE(f.edtAlimFiyat->Value().toDouble(), 2.5);
     });
+}
+
+void TestUrunPencereleri::hastalarMenusuVeEskiSatirlar()
+{
+    TRecordedInteraction interaction;
+    std::vector<std::unique_ptr<QAction>> eylemler;
+    THookRegistration kanca = RecordActionLinks::Provider.Install([&eylemler](const QString &aAd) {
+        eylemler.push_back(std::make_unique<QAction>(aAd));
+        return eylemler.back().get();
+    });
+    auto form = TFRepoForm::CreateAndSetupForm<TFStokHastalar>(
+        nullptr, {QStringLiteral("InitialStokID"), int(Negatif), QStringLiteral("InitialStokAdi"), QStringLiteral("NEGATİF")});
+    showActive(form.get());
+    QTRY_COMPARE(form->RaporSayisi(), 1);
+    form->edtBasTar->SetDate(QDate(2024, 3, 1));
+    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    form->btnShowReportClick();
+    // The current sale to Ayşe, then the earlier program's.
+    QCOMPARE(form->dsMain->rowCount(), 2);
+    QCOMPARE(form->popHastaTC->actions().size(), 1);
+    QAction *kopyala = form->popHastaTC->actions().first();
+    QCOMPARE(kopyala->text(), QStringLiteral("actHastaTCNoCopy"));
+    QColor arka, yazi;
+    const struct {
+        int satir;
+        bool eski;
+        bool acik;
+    } satirlar[] = {{0, false, true}, {1, true, false}};
+    for (const auto &s : satirlar) {
+        GlobalContextList().SetValue(QStringLiteral("HastaTCNo"), QString());
+        form->MasterGrid->setCurrentIndex(form->dsMain->index(s.satir, 0));
+        QVERIFY(form->popHastaTC->BeforePopup(form->popHastaTC));
+        QCOMPARE(kopyala->isEnabled(), s.acik);
+        QCOMPARE(GlobalContextList().Values(QStringLiteral("HastaTCNo")), s.acik ? QStringLiteral("12345678901") : QString());
+        QCOMPARE(form->MasterGrid->OnCustomDrawCell(s.satir, arka, yazi), s.eski);
+        if (s.eski) {
+            QCOMPARE(arka, QColor(159, 189, 223));
+            QCOMPARE(yazi, QColor(Qt::white));
+        }
+    }
 }
 
 QTEST_MAIN(TestUrunPencereleri)
