@@ -8,6 +8,7 @@
 #include "ui/Norvik_cxPopupMenu.h"
 #include "ui/RecordActionLinks.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -121,6 +122,14 @@ TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
         return true;
     };
     MasterGrid->PopupMenu = popHastaTC;
+    // "Yazdır" prints the loaded rows; without rows nothing happens.
+    if (auto *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
+        QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
+        connect(yazdir, &QAction::triggered, this, [this] {
+            if (FTumu && !FTumu->Satirlar.isEmpty())
+                Calistir([this] { AlanListeleriyleYazdir(); });
+        });
+    }
     HiddenFieldsList = {QStringLiteral("OldData"), QStringLiteral("HastaId"), QStringLiteral("FisTipi"), QStringLiteral("Tutar")};
     FDataSourceColumnsList = {{"IslemTarihi", "Tarih"}, {"HastaAdi", "Hasta Adı - Soyadı"}, {"TcKimlik", "Tc Kimlik"},
                               {"KurumAdi", "Kurum Adı"}, {"Miktar", "Adet"}, {"Fiyat", "Fiyat"}, {"IslemYeri", "İşlem Yeri"}};

@@ -97,6 +97,7 @@ private slots:
     void analizOncekiFiyatSifir();
     void analizEskiProgramdakiSonAlim();
     void hastalarMenusuVeEskiSatirlar();
+    void hastalarBosListeYazdirilmaz();
 };
 
 void TestUrunPencereleri::initTestCase()
@@ -395,6 +396,34 @@ void TestUrunPencereleri::hastalarMenusuVeEskiSatirlar()
             QCOMPARE(yazi, QColor(Qt::white));
         }
     }
+}
+
+void TestUrunPencereleri::hastalarBosListeYazdirilmaz()
+{
+    TRecordedInteraction interaction;
+    raporfx::TEkranOrtami::Tasarimlar(QStringLiteral("TFStokHastalar"));
+    auto form = TFRepoForm::CreateAndSetupForm<TFStokHastalar>(
+        nullptr, {QStringLiteral("InitialStokID"), int(Negatif), QStringLiteral("InitialStokAdi"), QStringLiteral("NEGATİF")});
+    showActive(form.get());
+    QTRY_COMPARE(form->RaporSayisi(), 1);
+    form->edtBasTar->SetDate(QDate(2023, 1, 1));
+    form->edtBitTar->SetDate(QDate(2023, 1, 31));
+    form->btnShowReportClick();
+    QCOMPARE(form->dsMain->rowCount(), 0);
+    // No preview opens: a modal one would be an unexpected dialog here.
+    form->findChild<QAction *>(QStringLiteral("btnYazdir"))->trigger();
+    QCoreApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || w == form.get(), qPrintable(w->metaObject()->className()));
+    // With rows the design prints them.
+    form->edtBasTar->SetDate(QDate(2024, 3, 1));
+    form->edtBitTar->SetDate(QDate(2024, 3, 31));
+    form->btnShowReportClick();
+    QString hata;
+    const QString metin = raporfx::yazdirPdf(
+        this, [&form] { form->findChild<QAction *>(QStringLiteral("btnYazdir"))->trigger(); }, &hata);
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    QVERIFY2(metin.contains(QStringLiteral("AYŞE YILMAZ")), qPrintable(metin));
 }
 
 QTEST_MAIN(TestUrunPencereleri)
