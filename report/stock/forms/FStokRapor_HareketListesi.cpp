@@ -3,9 +3,7 @@
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
 #include "db/DM.h"
-#include "stock/StokService.h"
 #include "ui/Norvik_cxDateEdit.h"
-#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/EnumerationProviders.h"
 
@@ -34,21 +32,10 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     cbxFirma = FirmaListesi();
     cbxUrunGrubu = UrunGrubuListesi();
     lcbDurum = DurumListesi();
-    {
-        using namespace StokRaporKontrolleri;
-        TStokService &stok = *FStokRaporService->StokService();
-        const auto grup = [this](const QString &aEtiket, const QString &aAd, TEntityComboBoxProviderPtr aProvider) {
-            return Satir(aEtiket, GrupListesi(tsGenel, aAd, std::move(aProvider)), aAd);
-        };
-        OzelGruplar.Grup1 = grup(QStringLiteral("Özel Grup 1"), QStringLiteral("cbxOzelGrup1"),
-                                 std::make_shared<TStokOzelGrup1Provider>(stok.OzelGrup1Service(), QStringLiteral("Aciklama")));
-        OzelGruplar.Grup2 = grup(QStringLiteral("Özel Grup 2"), QStringLiteral("cbxOzelGrup2"),
-                                 std::make_shared<TStokOzelGrup2Provider>(stok.OzelGrup2Service(), QStringLiteral("Aciklama")));
-        OzelGruplar.Grup3 = grup(QStringLiteral("Özel Grup 3"), QStringLiteral("cbxOzelGrup3"),
-                                 std::make_shared<TStokOzelGrup3Provider>(stok.OzelGrup3Service(), QStringLiteral("Aciklama")));
-        cbxReceteTipi = Satir(QStringLiteral("Reçete Tipi"), EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteTipi>(), true),
-                              QStringLiteral("cbxReceteTipi"));
-    }
+    OzelGruplar = OzelGrupListeleri();
+    cbxReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
+                          StokRaporKontrolleri::EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteTipi>(), true),
+                          QStringLiteral("cbxReceteTipi"));
     cbxIslemYeri = Satir(QStringLiteral("İşlem Yeri"), new TNorvik_cxEntityCheckComboBox(tsGenel), QStringLiteral("cbxIslemYeri"));
     cbxIslemYeri->SetProvider(std::make_shared<TStokFisTipiProvider>(EnumCaptions<TStokFisTipi>(), true), true);
     cbxIslemYeri->SetEmptySelectionText(QStringLiteral("Hepsi"));

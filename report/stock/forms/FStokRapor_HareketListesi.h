@@ -1,7 +1,6 @@
 #pragma once
 
 #include "report/stock/forms/StokRaporEkrani.h"
-#include "report/stock/forms/StokRaporKontrolleri.h"
 
 class QCheckBox;
 class QComboBox;

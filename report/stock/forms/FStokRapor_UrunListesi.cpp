@@ -51,12 +51,7 @@ TFStokRapor_UrunListesi::TFStokRapor_UrunListesi(QWidget *aOwner) : TFStokRaporE
                             std::make_shared<TStokKullanimSekliProvider>(stok.KullanimSekliService(), QStringLiteral("Aciklama")));
     cbxButceTalimati = grup(QStringLiteral("Bütçe talimatı"), QStringLiteral("cbxButceTalimati"),
                             std::make_shared<TStokButceTalimatiProvider>(stok.ButceTalimatiService(), QStringLiteral("Aciklama")));
-    OzelGruplar.Grup1 = grup(QStringLiteral("Özel Grup 1"), QStringLiteral("cbxOzelGrup1"),
-                             std::make_shared<TStokOzelGrup1Provider>(stok.OzelGrup1Service(), QStringLiteral("Aciklama")));
-    OzelGruplar.Grup2 = grup(QStringLiteral("Özel Grup 2"), QStringLiteral("cbxOzelGrup2"),
-                             std::make_shared<TStokOzelGrup2Provider>(stok.OzelGrup2Service(), QStringLiteral("Aciklama")));
-    OzelGruplar.Grup3 = grup(QStringLiteral("Özel Grup 3"), QStringLiteral("cbxOzelGrup3"),
-                             std::make_shared<TStokOzelGrup3Provider>(stok.OzelGrup3Service(), QStringLiteral("Aciklama")));
+    OzelGruplar = OzelGrupListeleri();
     QStringList siralama = EnumCaptions<TStokRaporSiralamaTipi>();
     siralama.removeFirst();
     lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"), SabitListe(siralama, {}), QStringLiteral("lcbSiralamaTipi"));

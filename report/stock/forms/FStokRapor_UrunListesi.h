@@ -2,7 +2,6 @@
 
 #include "report/data/ListeServisleri.h"
 #include "report/stock/forms/StokRaporEkrani.h"
-#include "report/stock/forms/StokRaporKontrolleri.h"
 
 class QCheckBox;
 class QComboBox;
