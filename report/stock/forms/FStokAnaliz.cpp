@@ -26,7 +26,6 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <cfenv>
 #include <cmath>
 
 using namespace ApplicationConsts;
@@ -180,11 +179,8 @@ double TFStokAnaliz::SatisDegeri(double aToplam, int aBolen)
 {
     if (aBolen <= 1)
         return aToplam;
-    const int mod = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double d = std::nearbyint(aToplam / aBolen);
-    std::fesetround(mod);
-    return d;
+    // The default rounding mode takes halves to the even number.
+    return std::nearbyint(aToplam / aBolen);
 }
 
 void TFStokAnaliz::Hesapla()
