@@ -4,6 +4,8 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "report/stock/forms/FStokAylik.h"
+#include "report/stock/forms/FStokAnaliz.h"
+#include "report/stock/forms/FStokDoktorlar.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "report/stock/forms/FAdresEtiketBasimi.h"
 #include "report/stock/forms/FEnvanterHazirlama.h"
@@ -70,6 +72,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
     r << PencereKaydet<TFStokAylik>(QStringLiteral("TFStokAylik"));
     r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
+    r << PencereKaydet<TFStokDoktorlar>(QStringLiteral("TFStokDoktorlar"));
+    r << PencereKaydet<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"));
     return r;
 }
 
