@@ -5,7 +5,6 @@
 #include "common/ToolsDocumentKinds.h"
 #include "common/widgets/ToolsWindows.h"
 #include "data/ServiceBase.h"
-#include "data/VeritabaniHatasi.h"
 #include "platform/orm/ObjectManager.h"
 #include "stock/TakipIstemcileri.h"
 #include "tracking/ItsEldekiKarekodlar.h"
@@ -17,7 +16,6 @@
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
-#include "ui/Norvik_MsgDlg.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -52,11 +50,8 @@ void kullaniciIslemi(const std::function<void()> &aIslem)
 {
     try {
         aIslem();
-    } catch (const EAbort &) {
-    } catch (const Exception &e) {
-        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), e.Message(), nullptr, dtOk);
-    } catch (const std::exception &e) {
-        TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Hata"), HataMesaji(e), nullptr, dtOk);
+    } catch (...) {
+        kalmora::ui::ShowHandlerException();
     }
 }
 

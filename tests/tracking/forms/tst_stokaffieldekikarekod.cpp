@@ -257,6 +257,36 @@ private slots:
         QCOMPARE(rapor.split(u'\n').size(), 2 + int(satirlar.size()));
         QCOMPARE(listelenen(w), kalan);
     }
+
+    // Without ITS settings nothing goes out and nothing is asked; without a
+    // client set up at all the user is told so. The list stays.
+    void nothingSent_data()
+    {
+        QTest::addColumn<bool>("istemciYok");
+        QTest::newRow("no settings") << false;
+        QTest::newRow("no client") << true;
+    }
+    void nothingSent()
+    {
+        QFETCH(bool, istemciYok);
+        giris(sftAlisFaturasi, {"NS1"});
+        m_its.Ayarlar.UserName.clear();
+        THookRegistration yok;
+        if (istemciYok)
+            yok = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+                []() -> std::unique_ptr<IItsIslemleriService> { return nullptr; });
+        TStokAffiEldekiKarekod w;
+        w.Hazirla();
+        QVERIFY(showActive(&w));
+        QTest::mouseClick(w.btnUygula(), Qt::LeftButton);
+        TDialogAnswers dialogs;
+        if (istemciYok)
+            dialogs.expect(QStringLiteral("Hata"), QStringLiteral("İTS servisi kurulu değil!"));
+        QTest::mouseClick(w.btnItsBildir(), Qt::LeftButton);
+        QVERIFY(dialogs.allAnswered());
+        QVERIFY(istekler().isEmpty());
+        QCOMPARE(listelenen(w), QStringList{"NS1"});
+    }
 };
 
 QTEST_MAIN(tst_StokAffiEldekiKarekod)
