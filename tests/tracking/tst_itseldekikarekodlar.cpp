@@ -15,6 +15,8 @@
 #include "tracking/ItsEldekiKarekodlar.h"
 
 #include <QtTest>
+#include <atomic>
+#include <memory>
 
 using kalmora::test::CannedServer;
 using namespace stockfx;
@@ -266,6 +268,32 @@ private slots:
         QVERIFY2(satir.contains(QStringLiteral(" - ") + ikinci + QStringLiteral(" - ")), qPrintable(satir));
         if (!metin.isEmpty())
             QVERIFY2(satir.endsWith(metin), qPrintable(satir));
+    }
+
+    // ITS going down after the first document: that one stays confirmed,
+    // the next is reported with the transport's failure and stays to send.
+    void itsDownMidRun()
+    {
+        hepsiOnayli();
+        giris(sftAlisFaturasi, {"DA1"}, depo);
+        giris(sftAlisFaturasi, {"DB1"}, depo);
+        auto istek = std::make_shared<std::atomic_int>(0);
+        sunucu().setResponder(QStringLiteral("/alis"), [istek](const QByteArray &aGovde) {
+            if (istek->fetch_add(1) == 0)
+                return kalmora::test::ItsPaketKurali(aGovde);
+            // The connection breaks off in the middle of the answer.
+            CannedServer::Answer kopuk{200, "{\"productList\":["};
+            kopuk.announcedLength = 4096;
+            return kopuk;
+        });
+        const QStringList rapor =
+            ItsEldekiKarekodlar::Bildir(*d.manager, *m_its.Istemci(), ItsEldekiKarekodlar::Liste(*d.manager, sftHepsi));
+        QCOMPARE(onaylanan(QStringLiteral("DA1")), QStringLiteral("8680000000044"));
+        QVERIFY(onaylanan(QStringLiteral("DB1")).isEmpty());
+        QCOMPARE(rapor.size(), 3);
+        QVERIFY2(rapor.at(2).contains(QStringLiteral(" - DB1 - ")) && !rapor.at(2).endsWith(QStringLiteral(" - ")),
+                 qPrintable(rapor.at(2)));
+        QCOMPARE(seriler(ItsEldekiKarekodlar::Liste(*d.manager, sftHepsi)), QStringList{"DB1"});
     }
 
     // Without the user name nothing goes out and nothing changes.
