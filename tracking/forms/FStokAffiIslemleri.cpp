@@ -530,8 +530,11 @@ void TFStokAffiIslemleri::btnExcelClick()
         Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Yazdırılacak kayıt bulunamadı"));
         return;
     }
-    QString dosya;
-    if (!Tools::SaveFileDialog(QStringLiteral("Excele Kaydet"), QDir::homePath(), QStringLiteral("Excel Dosyası|*.xlsx"),
+    // Offered: the compared list's name and the tab's, in the result folder.
+    QString dosya = QDir(SonucKlasoru())
+                        .filePath((FxlsDosyaAdi.isEmpty() ? QStringLiteral("Liste") : FxlsDosyaAdi) + u'_'
+                                  + FpgStokKontol->currentWidget()->objectName().mid(3) + QStringLiteral(".xlsx"));
+    if (!Tools::SaveFileDialog(QStringLiteral("Excele Kaydet"), SonucKlasoru(), QStringLiteral("Excel Dosyası|*.xlsx"),
                                QStringLiteral("xlsx"), dosya)
         || dosya.isEmpty())
         return;

@@ -192,6 +192,20 @@ private slots:
                     .startsWith(QStringLiteral("Eczane Stoklarınızda Bulunan Toplam Karekod Sayısı : ")));
         QVERIFY(w.Etiket(QStringLiteral("lblTarih"))->text().endsWith(QStringLiteral(" itibariyle ; ")));
 
+        // "Excele Kaydet": the tab's rows with the grid's captions.
+        {
+            TRecordedInteraction kayit;
+            w.Eylem(QStringLiteral("btnExcel"))->trigger();
+            const QString yol = QDir(w.SonucKlasoru()).filePath(QStringLiteral("ITSLISTE_20261201_7_Deaktivasyon.xlsx"));
+            QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Bilgi|Liste başarıyla \"") + QDir::toNativeSeparators(yol)
+                                 + QStringLiteral("\" kaydedildi.")});
+            const QList<QStringList> t = TabloOkuyucu::IlkSayfa(yol);
+            QCOMPARE(t.size(), 4);
+            QCOMPARE(t.at(0), (QStringList{"Barkod", "Ürün Adı", "Miad Tarihi", "Karekod", "Durum", "Tarih"}));
+            QCOMPARE(t.at(1).at(0), QStringLiteral("8691100000011"));
+            QCOMPARE(t.at(1).at(4), QStringLiteral("Perakende Satış"));
+        }
         // Nothing selected: the warning, nothing sent.
         {
             TRecordedInteraction kayit;
