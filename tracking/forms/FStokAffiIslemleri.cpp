@@ -688,6 +688,8 @@ void TFStokAffiIslemleri::btnItsKontrolClick()
     // Every row the list shows, not only the selection.
     std::vector<TSatir> satirlar;
     for (int row = 0; row < FModel[l]->rowCount(); ++row) {
+        if (FGrid[l]->FilteredOut(row))
+            continue;
         const int i = FModel[l]->Value(row, 0).toInt();
         if (i >= 0 && size_t(i) < FListe[l].size())
             satirlar.push_back(FListe[l][size_t(i)]);

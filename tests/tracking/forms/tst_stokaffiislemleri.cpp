@@ -293,6 +293,47 @@ private slots:
                  QStringLiteral("Stoklarınızda Olmayıp ITS de Üzerinizde Kayıtlı Gözüken Karekod Sayısı : 0"));
     }
 
+    // ITS down: every pack refused with the transport's message in the
+    // result window, none leaves the list, only the refused file is named.
+    void itsDownShowsTheError()
+    {
+        W w;
+        QVERIFY(showActive(&w));
+        w.Karsilastir(liste());
+        QCOMPARE(w.Model(W::lDeaktivasyon)->rowCount(), 3);
+        m_its.Durdur();
+        w.Eylem(QStringLiteral("btnSelectAll"))->trigger();
+        w.chckOnay()->setChecked(true);
+        TRecordedInteraction kayit;
+        kayit.Record->Answers = {mrYes};
+        QString rapor;
+        TDialogAnswers pencereler;
+        pencereler.expect(QStringLiteral("ITS Sonuç"), QString(), [&rapor](QWidget *aDialog) {
+            auto *form = qobject_cast<TFITSSonuc2 *>(aDialog);
+            if (!form)
+                form = aDialog->findChild<TFITSSonuc2 *>();
+            QVERIFY(form);
+            rapor = form->redtSonuc()->toPlainText();
+            form->findChild<QPushButton *>(QStringLiteral("btnCikis"))->click();
+        });
+        w.Dugme(QStringLiteral("btnZaiyat"))->click();
+        QVERIFY(pencereler.allAnswered());
+        QCOMPARE(w.Model(W::lDeaktivasyon)->rowCount(), 3);
+        for (const auto &s : w.Liste(W::lDeaktivasyon))
+            QVERIFY(!s.isBildirim);
+        const QStringList satirlar = rapor.split(u'\n');
+        QCOMPARE(satirlar.size(), 3);
+        for (const QString &s : satirlar)
+            QVERIFY2(s.contains(QStringLiteral("İTS servisine bağlanılamadı")), qPrintable(s));
+        const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(mesajlar.size(), 1);
+        QVERIFY2(mesajlar.first().startsWith(QStringLiteral("Bilgi|Zaiyat alınmış olan karekod sayısı : 0\r\n"
+                                                            "Zaiyat alınmamış olan karekod sayısı : 3")),
+                 qPrintable(mesajlar.first()));
+        QVERIFY(!mesajlar.first().contains(QStringLiteral("Zaiyat alınmış  karekodlar ")));
+        QVERIFY(mesajlar.first().contains(QStringLiteral("Zaiyat alınmamış  karekodlar ")));
+    }
+
     // The cancel tab: a scan twice gives one row; its own "Sistemden
     // Çıkarma(10)" sends the selected rows with the reason 10.
     void cancelTab()
