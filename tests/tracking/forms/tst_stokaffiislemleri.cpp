@@ -21,7 +21,9 @@
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/FStokAffiIslemleri.h"
 #include "tracking/forms/StokAffiEldekiKarekod.h"
+#include "ui/FRepoHareket.h"
 #include "ui/GridModel.h"
+#include "ui/WindowRegistry.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -38,6 +40,23 @@
 
 using namespace kalmora::test;
 using W = TFStokAffiIslemleri;
+using StokAffi::TSatir;
+
+namespace {
+
+// A document window of the registry that notes what it was opened with.
+class TFBelgeStandin : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(int LoadStokHareketId MEMBER LoadStokHareketId)
+public:
+    explicit TFBelgeStandin(QWidget *aOwner) : TFRepoHareket(aOwner) { setWindowTitle(QStringLiteral("Belge Standı")); }
+    void NewEntity() override {}
+    void LoadEntity(int aId) override { Acilan = aId; }
+    int LoadStokHareketId = -1;
+    static inline int Acilan = 0;
+};
+
+} // namespace
 
 class tst_StokAffiIslemleri : public QObject {
     Q_OBJECT
@@ -269,6 +288,29 @@ private slots:
         QCOMPARE(isaretli.size(), 1);
         QCOMPARE(w.Model(W::lBorcIlac)->FieldValue(isaretli.first(), QStringLiteral("SeriNo")).toString(),
                  QStringLiteral("WB1"));
+
+        // "Hareketin Fişini Göster" opens the focused row's owed-drug document at its line.
+        {
+            THookRegistration kayit = TWindowRegistry::Instance().Install(QStringLiteral("TFBorcIlac"),
+                                                                          PencereFabrikasi<TFBelgeStandin>());
+            w.Grid(W::lBorcIlac)->setCurrentIndex(w.Model(W::lBorcIlac)->index(isaretli.first(), 1));
+            const TSatir &s = w.Liste(W::lBorcIlac).at(size_t(w.Model(W::lBorcIlac)->Value(isaretli.first(), 0).toInt()));
+            int hareket = 0;
+            TDialogAnswers belge;
+            belge.expect(QStringLiteral("Belge Standı"), QString(), [&hareket](QWidget *aDialog) {
+                auto *form = qobject_cast<TFBelgeStandin *>(aDialog);
+                if (!form)
+                    form = aDialog->findChild<TFBelgeStandin *>();
+                QVERIFY(form);
+                hareket = form->LoadStokHareketId;
+                form->SetModalResult(2);
+            });
+            w.Eylem(QStringLiteral("btnHareketinYeriniGoster"))->trigger();
+            QVERIFY(belge.allAnswered());
+            QCOMPARE(TFBelgeStandin::Acilan, s.NorvikStokFisId);
+            QCOMPARE(hareket, s.NorvikStokHarId);
+            QVERIFY(hareket > 0);
+        }
 
         // The status query of the swap list writes ITS's text and marks nothing.
         sunucu().setResponder(QStringLiteral("/islem"), [](const QByteArray &aGovde) {
