@@ -237,6 +237,21 @@ private slots:
         QCOMPARE(l[1].Karekod, QStringLiteral("K2"));
     }
 
+    // A sheet of 150,001 packs: none is left behind (no row bound of our own).
+    void bigSpreadsheet()
+    {
+        std::vector<QStringList> satirlar{{QStringLiteral("GTIN")}};
+        satirlar.reserve(150002);
+        for (int i = 0; i < 150001; ++i)
+            satirlar.push_back({QStringLiteral("0869%1").arg(i, 10, 10, QLatin1Char('0')), QStringLiteral("S%1").arg(i),
+                                QStringLiteral("B1"), QStringLiteral("ÜRÜN"), QStringLiteral("2027-01-31"), QString()});
+        const QString yol = m_dir.filePath(QStringLiteral("buyuk.xlsx"));
+        StokAffi::XlsxYaz(yol, {QStringLiteral("ITS LİSTESİ")}, satirlar);
+        const std::vector<TSatir> l = StokAffi::ListeOku(yol);
+        QCOMPARE(int(l.size()), 150001);
+        QCOMPARE(l.back().SeriNo, QStringLiteral("S150000"));
+    }
+
     // Each pack judged by its last movement up to the day, sorted by the
     // document that issued it.
     void comparison()
