@@ -1,17 +1,18 @@
 #include "tracking/forms/StokAffiEldekiKarekod.h"
 
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxEntityComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 
-#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 // A placeholder until the tab's own implementation joins: an empty list.
 TStokAffiEldekiKarekod::TStokAffiEldekiKarekod(QWidget *aParent)
-    : QWidget(aParent), FcbxBolumler(new QComboBox(this)), FbtnUygula(new QPushButton(QStringLiteral("Uygula"), this)),
+    : QWidget(aParent), FcbxBolumler(new TNorvik_cxEntityComboBox(this)), FbtnUygula(new QPushButton(QStringLiteral("Uygula"), this)),
       FbtnItsBildir(new QPushButton(QStringLiteral(" Bildir"), this)), FListe(new kalmora::ui::TGridModel(this)),
-      FGrid(new kalmora::ui::TNorvik_cxGrid(this))
+      FGrid(new kalmora::ui::TNorvik_cxGrid(this)), FPnlBekle(nullptr), FlblBekle(nullptr)
 {
     auto *l = new QVBoxLayout(this);
     l->addWidget(FcbxBolumler);

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <vector>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
+class TNorvik_cxEntityComboBox;
 namespace kalmora::ui {
 class TGridModel;
 class TNorvik_cxGrid;
@@ -50,7 +50,7 @@ public:
     void btnUygulaClick();
     void btnItsBildirClick();
 
-    QComboBox *cbxBolumler() const { return FcbxBolumler; }
+    TNorvik_cxEntityComboBox *cbxBolumler() const { return FcbxBolumler; }
     QPushButton *btnUygula() const { return FbtnUygula; }
     QPushButton *btnItsBildir() const { return FbtnItsBildir; }
     kalmora::ui::TGridModel *Liste() const { return FListe; }
@@ -62,12 +62,12 @@ private:
     const TStokSeriBilgileriDto *Odaktaki() const;
     void Bekle(const QString &aMetin);
 
-    QComboBox *FcbxBolumler;
+    TNorvik_cxEntityComboBox *FcbxBolumler;
     QPushButton *FbtnUygula, *FbtnItsBildir;
     kalmora::ui::TGridModel *FListe;
     kalmora::ui::TNorvik_cxGrid *FGrid;
-    QWidget *FPnlBekle = nullptr;
-    QLabel *FlblBekle = nullptr;
+    QWidget *FPnlBekle;
+    QLabel *FlblBekle;
     std::vector<TStokSeriBilgileriDto> FEldekiSeriListesi;
     QStringList FBeklemeMetinleri;
 };
