@@ -538,8 +538,19 @@ void SonuclariYaz(TEylemSonucu &aSonuc, TEylem aEylem, const QString &aKlasor, c
         XlsxYaz(dosya, {QStringLiteral("Karekod"), QStringLiteral("Aciklama")}, satirlar);
         return dosya;
     };
-    aSonuc.AlinanDosya = yaz(true);
-    aSonuc.AlinamayanDosya = yaz(false);
+    // A file that cannot be written is said in the message; ITS's answer
+    // (the counts, the other file) is never lost over it.
+    QStringList hatalar;
+    const auto dene = [&](bool aAlinan) -> QString {
+        try {
+            return yaz(aAlinan);
+        } catch (const Exception &e) {
+            hatalar << e.Message();
+            return {};
+        }
+    };
+    aSonuc.AlinanDosya = dene(true);
+    aSonuc.AlinamayanDosya = dene(false);
     QString mesaj = m.AlinanSayi + QString::number(aSonuc.Alinan) + QStringLiteral("\r\n") + m.AlinamayanSayi
                     + QString::number(aSonuc.Alinamayan);
     // Only the files that were written are named.
@@ -549,6 +560,8 @@ void SonuclariYaz(TEylemSonucu &aSonuc, TEylem aEylem, const QString &aKlasor, c
     if (!aSonuc.AlinamayanDosya.isEmpty())
         mesaj += QStringLiteral("\r\n\r\n") + m.AlinamayanDosya + QDir::toNativeSeparators(aSonuc.AlinamayanDosya)
                  + QStringLiteral(" olarak kaydedildi");
+    for (const QString &h : hatalar)
+        mesaj += QStringLiteral("\r\n\r\n") + h;
     aSonuc.Mesaj = mesaj;
 }
 

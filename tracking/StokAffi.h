@@ -118,8 +118,8 @@ int Isaretle(std::vector<TSatir> &aListe, const TEylemSonucu &aSonuc);
 QString SonucTabani(const QString &aDosyaTabani, const QDateTime &aSimdi = QDateTime::currentDateTime());
 // Writes the accepted and the refused packs (columns Karekod, Aciklama) into
 // aKlasor as "<base><suffix>.xlsx", each only when it has rows, and makes the
-// closing message, which names only the files written. Raises when a file
-// cannot be written.
+// closing message, which names only the files written (a file that cannot
+// be written is named with its error instead).
 void SonuclariYaz(TEylemSonucu &aSonuc, TEylem aEylem, const QString &aKlasor, const QString &aTaban);
 
 // The result codes of a status query by which ITS reports a pack sold or

@@ -365,6 +365,17 @@ private slots:
         QCOMPARE(r.Mesaj.contains(m.AlinanDosya), alinan > 0);
         QCOMPARE(r.Mesaj.contains(m.AlinamayanDosya), alinamayan > 0);
         QCOMPARE(r.Mesaj.count(QStringLiteral("olarak kaydedildi")), int(alinan > 0) + int(alinamayan > 0));
+
+        // A folder that cannot take the files: the counts stay, the error is said, no file is named.
+        const QString engel = m_dir.filePath(QStringLiteral("dosya-klasor-degil"));
+        QFile f(engel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        StokAffi::SonuclariYaz(r, e, engel, taban);
+        QVERIFY(r.AlinanDosya.isEmpty() && r.AlinamayanDosya.isEmpty());
+        QVERIFY(r.Mesaj.startsWith(m.AlinanSayi + QString::number(alinan)));
+        QVERIFY(!r.Mesaj.contains(QStringLiteral("olarak kaydedildi")));
+        QCOMPARE(r.Mesaj.count(QStringLiteral("Excel dosyası yazılamadı")), int(alinan > 0) + int(alinamayan > 0));
     }
 
     // ITS goes away after the first request: what it accepted is marked,
