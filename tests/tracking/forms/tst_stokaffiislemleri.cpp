@@ -170,6 +170,12 @@ private slots:
         QVERIFY(!w.Dugme(QStringLiteral("btnITSSatisOnay"))->isEnabled());
         w.chckOnay()->setChecked(false);
         QVERIFY(!w.Dugme(QStringLiteral("btnImha"))->isEnabled());
+        w.chckItsOnay()->setChecked(true);
+        QVERIFY(w.Dugme(QStringLiteral("btnITSSatisOnay"))->isEnabled());
+        QVERIFY(w.Dugme(QStringLiteral("btnITSSatisOnay1"))->isEnabled());
+        QVERIFY(!w.Dugme(QStringLiteral("btnZaiyat"))->isEnabled());
+        w.chckItsOnay()->setChecked(false);
+        QVERIFY(!w.Dugme(QStringLiteral("btnITSSatisOnay1"))->isEnabled());
         QVERIFY(w.Dugme(QStringLiteral("btnSistemdenCikarma"))->isVisibleTo(&w));
         w.pgStokKontol()->setCurrentIndex(1);
         QVERIFY(!w.Dugme(QStringLiteral("btnSistemdenCikarma"))->isVisibleTo(&w));
