@@ -50,6 +50,7 @@
 #include "common/MedulaPipe.h"
 #include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
+#include "tracking/StokAffi.h"
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "report/forms/RaporPencereleri.h"
@@ -165,6 +166,10 @@ THookRegistrations TWiring::InstallWindowStack()
         []() -> std::unique_ptr<IItsIslemleriService> {
             return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
         }));
+    // The stock amnesty's requests run on a worker thread too.
+    r << StokAffi::ArkaPlanIstemcisi.Install([]() -> std::unique_ptr<IItsIslemleriService> {
+        return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
+    });
     // The serial screen's wastage exit takes owed packs off their documents first.
     r << TZayiatService::BorcIlacCozucu.Install([](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
         TBorcIlacService servis(aManager);
