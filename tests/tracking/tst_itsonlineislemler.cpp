@@ -66,6 +66,7 @@ private Q_SLOTS:
     {
         m_db.Open();
         d.OpenOn(m_db.db);
+        d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
     }
     void cleanupTestCase()
