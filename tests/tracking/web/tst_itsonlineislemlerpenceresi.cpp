@@ -1,6 +1,6 @@
 // The drug-tracking portal window in an offscreen browser against local
-// fixture pages on 127.0.0.1 (the host names portal.test and baska.test are
-// mapped there): the login form gets the pharmacy's credentials only on an
+// fixture pages on 127.0.0.1 (the configured portal host; "localhost", the
+// same server, stands for another host): the login form gets the pharmacy's credentials only on an
 // https page of the configured portal host; the expired-packs query reads
 // the portal's answers and its list window deactivates only the chosen
 // packs; a request that failed as a whole is shown, not an empty list.
@@ -90,11 +90,11 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
 
     QString portal(const QString &aYol) const
     {
-        return QStringLiteral("https://portal.test:%1%2").arg(m_https->server().port).arg(aYol);
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_https->server().port).arg(aYol);
     }
     QString baska(const QString &aYol) const
     {
-        return QStringLiteral("https://baska.test:%1%2").arg(m_https->server().port).arg(aYol);
+        return QStringLiteral("https://localhost:%1%2").arg(m_https->server().port).arg(aYol);
     }
 
     // The window on aAdres, the fixture's certificate (and only it) accepted.
@@ -170,7 +170,7 @@ private Q_SLOTS:
                                                  << portal(QStringLiteral("/hesap_yonetimi/giris")) << true;
         QTest::newRow("a login page on another host") << baska(QStringLiteral("/hesap_yonetimi/giris"))
                                                       << baska(QStringLiteral("/hesap_yonetimi/giris")) << false;
-        const QString http = QStringLiteral("http://portal.test:%1/hesap_yonetimi/giris").arg(m_http->server().port);
+        const QString http = QStringLiteral("http://127.0.0.1:%1/hesap_yonetimi/giris").arg(m_http->server().port);
         QTest::newRow("the login page over http") << http << http << false;
         QTest::newRow("a redirect to a foreign host") << portal(QStringLiteral("/yonlen"))
                                                       << baska(QStringLiteral("/hesap_yonetimi/giris")) << false;
@@ -288,8 +288,6 @@ int main(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Both fixture hosts are the loopback server.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--host-resolver-rules=MAP portal.test 127.0.0.1, MAP baska.test 127.0.0.1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     tst_ItsOnlineIslemlerPenceresi test;
