@@ -609,7 +609,7 @@ private Q_SLOTS:
         QVERIFY(!Tools::SetExplorerCookies(b(), url, cookie));
         QCOMPARE(Tools::GetExplorerCookies(b(), kPortal.toString()), QString());
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://baska.test/")), QString());
-        QCOMPARE(Tools::GetExplorerCookies(nullptr, kPortal.toString()), QString());
+        QCOMPARE(Tools::GetExplorerCookies(static_cast<QWebEngineView *>(nullptr), kPortal.toString()), QString());
     }
 };
 
