@@ -21,10 +21,18 @@
 #include "stock/TakipIstemcileri.h"
 #include "tracking/web/FItsOnlineIslemler.h"
 #include "tracking/web/FItsOnlineIslemlerMiadiDolanlar.h"
+#include "tracking/web/FItsOnlineIslemlerSKTYaklasanlar.h"
+#include "tests/ui/UiTestSupport.h"
+#include "common/web/PortalProfili.h"
+#include "tracking/ItsOnlineIslemler.h"
 #include "ui/GridModel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QWebEngineProfile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,6 +82,19 @@ const QString kUrunlerYolu = QStringLiteral(
     "/ExpiredProduct/GetExpiredDrugList?gtin=&sEcho=2&iColumns=4&iDisplayStart=0&iDisplayLength=10000");
 const QString kPaketlerYolu = QStringLiteral(
     "/ExpiredProduct/GetExpiredProductList?gtin=08690000400013&sEcho=2&iColumns=4&iDisplayStart=0&iDisplayLength=3");
+const QString kSktYolu = QStringLiteral(
+    "/Report/GetExpiredInYearReport?sEcho=1&iColumns=4&iDisplayStart=0&iDisplayLength=10000&mDataProp_0=0"
+    "&mDataProp_1=1&mDataProp_2=2&mDataProp_3=3&bSortable_0=true&bSortable_1=false&bSortable_2=true&bSortable_3=true"
+    "&iSortCol_0=0&sSortDir_0=asc&iSortingCols=1&iDisplayLength=10000");
+const QString kTransferYolu = QStringLiteral(
+    "/Product/GetProductInBetween?gtin=&sEcho=2&iColumns=9&iDisplayStart=0&iDisplayLength=10000&startDate=&endDate="
+    "&stakeholderType=&stakeholderGln=");
+const QString kTransferUrunYolu = QStringLiteral(
+    "/Product/GetInBetweenProductDrugsList?iColumns=4&iDisplayStart=0&iDisplayLength=10000&previousGln=8680000000011"
+    "&lastGln=8680000000099&transferDate=05.03.2026%2000%3A00%3A00");
+const QString kExcelYolu = QStringLiteral(
+    "/Product/ExportInBetweenProductUnitToExcel?previousGln=8680000000011&lastGln=8680000000099&type="
+    "&gtin=08690000600017&transferDate=05.03.2026%2000%3A00%3A00&startDate=&endDate=");
 
 } // namespace
 
@@ -113,6 +134,16 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
         w->SetItsAdres(aAdres);
         return w;
     }
+    // A window on the portal's logged-in page, its look at the page done.
+    std::unique_ptr<TFItsOnlineIslemler> girisli()
+    {
+        auto w = pencere(portal(QStringLiteral("/ana")));
+        QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
+        w->show();
+        if (!denetlendi.wait(30000))
+            return nullptr;
+        return w;
+    }
     QString deger(TFItsOnlineIslemler &w, const QString &aAd)
     {
         return WebBrowserTools::ExecuteJavaScriptSync(
@@ -125,6 +156,7 @@ private Q_SLOTS:
         QVERIFY2(!m_sertifika.certificate.isNull() && m_its.Hazir(), "openssl could not make the test certificate");
         m_db.Open();
         d.OpenOn(m_db.db);
+        d.BelgeNumarasi(QStringLiteral("TZayiat.sftZayiat"), QStringLiteral("ZY"));
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         {
             TEczaneParametreleriService service;
@@ -152,6 +184,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
+        closeShownWindows();
         m_istemci.Reset();
         m_its.Durdur();
         m_https.reset();
@@ -236,6 +269,126 @@ private Q_SLOTS:
                                              "yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?")));
         QVERIFY2(govde.contains(QStringLiteral("M2")), qPrintable(govde));
         QVERIFY2(!govde.contains(QStringLiteral("M1")) && !govde.contains(QStringLiteral("M3")), qPrintable(govde));
+    }
+
+
+    // The chosen packs onto today's wastage document; nothing chosen is
+    // refused; a pack already written off is reported in the file.
+    void wastageFromTheListWindow()
+    {
+        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
+        m_https->server().setAnswer(kPaketlerYolu,
+                                    json(QJsonArray{QJsonArray{"08690000400013", "Z1", "L1", "31-01-2026"},
+                                                    QJsonArray{"08690000400013", "Z2", "L1", "28-02-2026"},
+                                                    QJsonArray{"08690000400013", "Z3", "L2", "31-03-2026"}}));
+        auto w = girisli();
+        QVERIFY(w);
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        kayit->Answers = {mrYes, mrYes};
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(), [&](QWidget *aDialog) {
+            auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
+            if (!liste)
+                liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+            QVERIFY(liste);
+            liste->Button(QStringLiteral("btnZaiyatAktar"))->trigger();
+            liste->Liste()->SetMarked(2, true);
+            liste->Liste()->SetMarked(0, true);
+            liste->Button(QStringLiteral("btnZaiyatAktar"))->trigger();
+            liste->Button(QStringLiteral("btnSelectNone"))->trigger();
+            liste->Liste()->SetMarked(0, true);
+            liste->Button(QStringLiteral("btnZaiyatAktar"))->trigger();
+            liste->CloseWindow();
+        });
+        w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
+        QVERIFY(dialogs.allAnswered());
+        const QString dosya = QDir(Tools::GetRunningPath()).filePath(QStringLiteral("AktarilamayanSeriler.txt"));
+        QCOMPARE(kayit->Texts(QStringLiteral("message")),
+                 (QStringList{QStringLiteral("Uyarı|Karekod seçmediniz."),
+                              QStringLiteral("Uyarı|Aktarılamayan seriler \r\n") + dosya + QStringLiteral("\r\nkaydedilmiştir.")}));
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(SM.SERI_NO, ',' ORDER BY SM.SERI_NO) FROM SERI_MIAD_HAREKET SMH "
+                                        "JOIN SERI_MIAD SM ON SM.ID = SMH.SERI_MIAD_ID WHERE SMH.HAREKET_FIS_TIPI = $1"),
+                         {int(sftZayiat)})
+                     .toString(),
+                 QStringLiteral("Z1,Z3"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(DISTINCT STOK_FIS_ID) FROM STOK_HAREKET WHERE FIS_TIPI = $1"),
+                         {int(sftZayiat)})
+                     .toInt(),
+                 1);
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("01086900004000132" "1Z1" "17260131" "10L1\r\n"));
+    }
+
+    // Named from the system's products (or "Ürün bulunamadı."), by name and
+    // the latest expiry first; a second query leaves the first window's list.
+    void expiringPacksWindow()
+    {
+        d.Urun(QStringLiteral("8690000500010"), QStringLiteral("BİLİNEN SKT İLACI"));
+        m_https->server().setAnswer(kSktYolu, json(QJsonArray{QJsonArray{"08690000999990", "Y9", "L9", "30.11.2026"},
+                                                              QJsonArray{"08690000500010", "Y1", "L1", "31.10.2026"},
+                                                              QJsonArray{"08690000500010", "Y2", "L1", "31.12.2026"}}));
+        auto w = girisli();
+        QVERIFY(w);
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        w->Button(QStringLiteral("btnSKTYaklasan"))->trigger();
+        auto *ilk = acikPencere<TFItsOnlineIslemlerSKTYaklasanlar>();
+        QVERIFY(ilk);
+        QCOMPARE(ilk->windowTitle(), QStringLiteral("ITS Online İşlemler SKT'si Yaklaşan Ürünler Listesi"));
+        QStringList basliklar;
+        for (const auto &c : ilk->Liste()->Columns())
+            if (c.Visible)
+                basliklar << c.Caption;
+        QCOMPARE(basliklar, (QStringList{"Ürün Adı", "Barkod", "Seri No", "Parti No", "Son Kullanma Tarihi"}));
+        QCOMPARE(ilk->Liste()->rowCount(), 3);
+        QStringList sira;
+        for (int r = 0; r < 3; ++r)
+            sira << ilk->Liste()->FieldValue(r, QStringLiteral("UrunAdi")).toString() + u'/'
+                        + ilk->Liste()->FieldValue(r, QStringLiteral("SeriNo")).toString();
+        QCOMPARE(sira, (QStringList{"BİLİNEN SKT İLACI/Y2", "BİLİNEN SKT İLACI/Y1", "Ürün bulunamadı./Y9"}));
+        QCOMPARE(ilk->Liste()->FieldValue(0, QStringLiteral("Barkod")).toString(), QStringLiteral("8690000500010"));
+        ilk->Button(QStringLiteral("btnKarekodKopyala"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("01086900005000102" "1Y2" "17261231" "10L1"));
+
+        m_https->server().setAnswer(kSktYolu, json(QJsonArray{QJsonArray{"08690000500010", "Y5", "L5", "31.12.2026"}}));
+        ilk->hide(); // the next query's window is the one shown
+        w->Button(QStringLiteral("btnSKTYaklasan"))->trigger();
+        auto *ikinci = acikPencere<TFItsOnlineIslemlerSKTYaklasanlar>();
+        QVERIFY(ikinci && ikinci != ilk);
+        QCOMPARE(ikinci->Liste()->rowCount(), 1);
+        QCOMPARE(int(ilk->Paketler()->Items.size()), 3);
+
+        m_https->server().setAnswer(kSktYolu, json(QJsonArray{}));
+        w->Button(QStringLiteral("btnSKTYaklasan"))->trigger();
+        QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|SKT'si yaklaşan ürün bulunamadı")});
+        closeShownWindows([](QWidget *aPencere) { return qobject_cast<TFItsOnlineIslemlerSKTYaklasanlar *>(aPencere); });
+        delete ilk;
+    }
+
+    // The transfers' products read, then each one's Excel file asked of the portal.
+    void transfersInTransitDownloads()
+    {
+        QTemporaryDir indirilen;
+        Tools::ItsPortalProfili()->setDownloadPath(indirilen.path());
+        m_https->server().setAnswer(kTransferYolu,
+                                    json(QJsonArray{QJsonArray{"05.03.2026", "8680000000011", "DEPO", "Ecza Deposu",
+                                                               "8680000000099", "ECZANE", "Eczane", 1}}));
+        m_https->server().setAnswer(kTransferUrunYolu, json(QJsonArray{QJsonArray{"08690000600017", "YOLDAKİ İLAÇ", 4}}));
+        CannedServer::Answer excel;
+        excel.body = "xls";
+        excel.contentType = "application/vnd.ms-excel";
+        excel.headers = "Content-Disposition: attachment; filename=\"urunler.xls\"\r\n";
+        m_https->server().setAnswer(kExcelYolu, excel);
+        auto w = girisli();
+        QVERIFY(w);
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        w->Button(QStringLiteral("btnAradaKalanListesi"))->trigger();
+        QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
+        QCOMPARE(kayit->Steps.last(), QStringLiteral("YOLDAKİ İLAÇ"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_https->server().requestCount(kExcelYolu), 1, 20000);
     }
 
     void failedRequestIsShown_data()
