@@ -1,4 +1,5 @@
 #include "common/ApplicationExceptions.h"
+#include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
 #include "common/web/WebBrowserTools.h"
 
@@ -587,6 +588,38 @@ private Q_SLOTS:
         QVERIFY(two.load(QString()));
         QVERIFY(Tools::SetExplorerCookies(one(), kPortal.toString(), QStringLiteral("a=1")));
         QCOMPARE(Tools::GetExplorerCookies(two(), kPortal.toString()), QString());
+    }
+
+    // Another screen reads the cookies of the profile a view shows its pages on.
+    void cookiesOfAProfile()
+    {
+        Browser b;
+        QVERIFY(b.load(QString()));
+        const QString url = kPortal.toString();
+        QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("ASP.NET_SessionId=s1; HttpOnly")));
+        QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("dil=tr")));
+        QCOMPARE(Tools::GetExplorerCookies(&b.profile, url), Tools::GetExplorerCookies(b(), url));
+        QCOMPARE(Tools::GetExplorercookies1(&b.profile, url, QStringLiteral("dil")), QStringLiteral("dil=tr"));
+        QCOMPARE(Tools::GetExplorerCookies(static_cast<QWebEngineProfile *>(nullptr), url), QString());
+    }
+
+    // The portal's profile: one for the run, in memory only, its cookies
+    // seen by a screen that never had a view of it.
+    void portalProfileIsSharedAndOffTheRecord()
+    {
+        QWebEngineProfile *profil = Tools::ItsPortalProfili();
+        QVERIFY(profil);
+        QCOMPARE(Tools::ItsPortalProfili(), profil);
+        QVERIFY(profil->isOffTheRecord());
+        {
+            QWebEngineView view;
+            view.setPage(new QWebEnginePage(profil, &view));
+            QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+            view.setHtml(QStringLiteral("<p>portal</p>"), kPortal);
+            QVERIFY(finished.wait(30000));
+            QVERIFY(Tools::SetExplorerCookies(&view, kPortal.toString(), QStringLiteral(".AspNetCore.Session=x9")));
+        }
+        QCOMPARE(Tools::GetExplorerCookies(profil, kPortal.toString()), QStringLiteral(".AspNetCore.Session=x9; "));
     }
 
     void badCookieRequestsAreRefused_data()
