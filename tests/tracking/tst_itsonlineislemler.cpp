@@ -283,6 +283,43 @@ private Q_SLOTS:
         QVERIFY(ZayiataAktar(*d.manager, {&yarin[0]}, simdi.addDays(1), nullptr).ZayiatId != ilk.ZayiatId);
     }
 
+    // A pack held for a patient leaves the owed-drug line first (a unit
+    // less there), so it is not out twice.
+    void owedPackLeavesItsOwedLine()
+    {
+        const QDateTime simdi(QDate(2026, 5, 20), QTime(11, 0));
+        const int stok = d.Urun(QStringLiteral("8690000700014"), QStringLiteral("BORÇLU İLAÇ"));
+        const int alis = d.Fis(sftAlisFaturasi, at(2026, 3, 1));
+        const int alisSatir = d.Hareket(alis, stok, sftAlisFaturasi, shrtGiris, 2, at(2026, 3, 1));
+        const int hasta = ++d.nextId;
+        d.w->insert(QStringLiteral("CARIBASE"), {{"ID", hasta}, {"ROW_VERSION", 1}, {"KOD", QStringLiteral("H%1").arg(hasta)},
+                                                 {"DURUM", "T"}});
+        d.w->insert(QStringLiteral("HASTA"), {{"CARI_ID", hasta}, {"ADI", "AYŞE"}, {"SOYADI", "BORÇLU"}});
+        const int borcFis = d.Fis(sftBorcIlac, at(2026, 4, 1), hasta);
+        d.Exec(QStringLiteral("INSERT INTO BORC_ILAC (STOK_FIS_ID) VALUES ($1)"), {borcFis});
+        const int borcSatir = d.Hareket(borcFis, stok, sftBorcIlac, shrtCikis, 2, at(2026, 4, 1));
+        QList<int> seriler;
+        for (const char *no : {"SNB1", "SNB2"}) {
+            const int id = d.Seri(stok, QString::fromLatin1(no), smdtCikmis, sftBorcIlac, at(2026, 4, 30),
+                                  QStringLiteral("P1"), {{"BARKOD", "8690000700014"}});
+            d.SeriHareket(id, alisSatir, sftAlisFaturasi, shrtGiris);
+            d.SeriHareket(id, borcSatir, sftBorcIlac, shrtCikis);
+            seriler << id;
+        }
+        const std::vector<TItsOnlineIslemlerSeriDto> l = {
+            {QStringLiteral("BORÇLU İLAÇ"), QStringLiteral("08690000700014"), QStringLiteral("SNB1"), QStringLiteral("P1"),
+             QDate(2026, 4, 30)}};
+        QCOMPARE(ZayiataAktar(*d.manager, {&l[0]}, simdi, nullptr).Aktarilan, 1);
+        QCOMPARE(d.Value(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE ID = $1"), {borcSatir}).toDouble(), 1.0);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE STOK_HAREKET_ID = $1"), {borcSatir}), 1);
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = $1 AND HAREKET_FIS_TIPI = $2"),
+                      {seriler.first(), int(sftZayiat)}),
+                 1);
+        QCOMPARE(sayi(QStringLiteral("SELECT SON_HAREKET_BOLUMU FROM SERI_MIAD WHERE ID = $1"), {seriler.first()}),
+                 int(sftZayiat));
+        QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE STOK_ID = $1"), {stok}), 2);
+    }
+
     // A failure half-way keeps nothing: no card, no document, no line.
     void wastageTransferIsOneTransaction()
     {
