@@ -393,18 +393,34 @@ private Q_SLOTS:
 
     void failedRequestIsShown_data()
     {
-        QTest::addColumn<int>("durum");
+        QTest::addColumn<int>("durum");      // of the product list; 0: a good list
+        QTest::addColumn<QString>("paketler"); // the packs' answer when the product list is good
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("server error") << 500 << QStringLiteral("Hata|İTS portalı isteği kabul etmedi (HTTP 500)");
-        QTest::newRow("login page instead of data") << 200 << QStringLiteral("Hata|İTS portalının cevabı okunamadı");
+        QTest::newRow("server error") << 500 << QString() << QStringLiteral("Hata|İTS portalı isteği kabul etmedi (HTTP 500)");
+        QTest::newRow("login page instead of data") << 200 << QString()
+                                                    << QStringLiteral("Hata|İTS portalının cevabı okunamadı");
+        QTest::newRow("portal gone after the product list") << 0 << QStringLiteral("yok")
+                                                            << QStringLiteral("Hata|İTS portalı isteği kabul etmedi (HTTP 404)");
+        QTest::newRow("an expiry that does not read") << 0 << QStringLiteral("2026-13-45")
+                                                      << QStringLiteral("Hata|İTS portalının cevabındaki tarih okunamadı: \"2026-13-45\"");
     }
     void failedRequestIsShown()
     {
         QFETCH(int, durum);
+        QFETCH(QString, paketler);
         QFETCH(QString, mesaj);
-        CannedServer::Answer a = sayfa(girisSayfasi(false));
-        a.status = durum;
-        m_https->server().setAnswer(kUrunlerYolu, a);
+        if (durum) {
+            CannedServer::Answer a = sayfa(girisSayfasi(false));
+            a.status = durum;
+            m_https->server().setAnswer(kUrunlerYolu, a);
+        } else {
+            m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
+            CannedServer::Answer yok;
+            yok.status = 404;
+            m_https->server().setAnswer(kPaketlerYolu, paketler == QLatin1String("yok")
+                                                           ? yok
+                                                           : json(QJsonArray{QJsonArray{"08690000400013", "B1", "L1", paketler}}));
+        }
         auto w = pencere(portal(QStringLiteral("/ana")));
         QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
         w->show();
