@@ -226,51 +226,100 @@ private Q_SLOTS:
         QCOMPARE(deger(*w, QStringLiteral("_password")), doldurulur ? QStringLiteral("gizli\"parola") : QString());
     }
 
-    // Three expired packs listed; one chosen: the deactivation carries it
-    // alone, after the question that names the count.
-    void expiredPacksAndTheChosenDeactivation()
+    // Three expired packs listed; the deactivation carries the chosen ones
+    // alone, after the question that names their count; a refused pack opens
+    // the result window, an accepted request the success pop-up.
+    void chosenPacksOnlyAreDeactivated_data()
     {
+        QTest::addColumn<QString>("buton");
+        QTest::addColumn<QList<int>>("secilen");
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QString>("soru");
+        QTest::addColumn<QString>("sebep");
+        QTest::addColumn<QStringList>("giden");
+        QTest::addColumn<QString>("sonuc"); // "bildirim", "pencere" or empty
+        QTest::newRow("Onay (40), one of three")
+            << "btnITSOnay" << QList<int>{1} << int(mrYes)
+            << "Seçtiğiniz 1 karekod için Zayiat Bildirimi İTS Onay işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?" << "40"
+            << QStringList{"M2"} << "bildirim";
+        QTest::newRow("Imha (30), two in the order chosen")
+            << "btnITSImha" << QList<int>{2, 0} << int(mrYes)
+            << "Seçtiğiniz 2 karekod için İmha Bildirimi işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?" << "30"
+            << QStringList{"HM3", "M1"} << "pencere";
+        QTest::newRow("Sistemden Çıkarma (10)")
+            << "btnITSSistemdenCikarma" << QList<int>{0} << int(mrYes)
+            << "Seçtiğiniz 1 karekod için Sistemden Çıkarma işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?" << "10"
+            << QStringList{"M1"} << "bildirim";
+        QTest::newRow("answered No") << "btnITSOnay" << QList<int>{0, 1, 2} << int(mrNo)
+                                     << "Seçtiğiniz 3 karekod için Zayiat Bildirimi İTS Onay işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?"
+                                     << QString() << QStringList{} << QString();
+        QTest::newRow("nothing chosen") << "btnITSImha" << QList<int>{} << int(mrYes) << QString() << QString()
+                                        << QStringList{} << QString();
+    }
+    void chosenPacksOnlyAreDeactivated()
+    {
+        QFETCH(QString, buton);
+        QFETCH(QList<int>, secilen);
+        QFETCH(int, cevap);
+        QFETCH(QString, soru);
+        QFETCH(QString, sebep);
+        QFETCH(QStringList, giden);
+        QFETCH(QString, sonuc);
         m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
         m_https->server().setAnswer(kPaketlerYolu,
                                     json(QJsonArray{QJsonArray{"08690000400013", "M1", "L1", "31-01-2026"},
                                                     QJsonArray{"08690000400013", "M2", "L1", "28-02-2026"},
-                                                    QJsonArray{"08690000400013", "M3", "L2", "31-03-2026"}}));
-        auto w = pencere(portal(QStringLiteral("/ana")));
-        QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
-        w->show();
-        QVERIFY(denetlendi.wait(30000));
-
+                                                    QJsonArray{"08690000400013", "HM3", "L2", "31-03-2026"}}));
+        auto w = girisli();
+        QVERIFY(w);
+        const int once = m_its.server().requestCount(QStringLiteral("/deaktivasyon"));
         auto kayit = std::make_shared<TInteractionRecord>();
-        kayit->Answers.push_back(mrYes);
+        kayit->Answers.push_back(cevap);
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
         int listelenen = 0;
-        QString govde;
+        bool sonucPenceresi = false;
         TDialogAnswers dialogs;
-        dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(),
-                       [&](QWidget *aDialog) {
-                           auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
-                           if (!liste)
-                               liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
-                           QVERIFY(liste);
-                           listelenen = liste->Liste()->rowCount();
-                           liste->Liste()->SetMarked(1, true);
-                           liste->Button(QStringLiteral("btnITSOnay"))->trigger();
-                           govde = QString::fromUtf8(m_its.server().lastBody(QStringLiteral("/deaktivasyon")));
-                           liste->CloseWindow();
-                       });
+        dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(), [&](QWidget *aDialog) {
+            auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
+            if (!liste)
+                liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+            QVERIFY(liste);
+            listelenen = liste->Liste()->rowCount();
+            for (int r : secilen)
+                liste->Liste()->SetMarked(r, true);
+            TDialogAnswers sonucDialog;
+            if (sonuc == QLatin1String("pencere"))
+                sonucDialog.expect(QStringLiteral("Its Sonuç"), QString(), [&](QWidget *aSonuc) {
+                    sonucPenceresi = true;
+                    aSonuc->close();
+                });
+            liste->Button(buton)->trigger();
+            liste->CloseWindow();
+        });
         w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
         QVERIFY(dialogs.allAnswered());
         QCOMPARE(listelenen, 3);
-        QCOMPARE(int(w->ResultList().size()), 3);
         QCOMPARE(w->ResultList()[2].UrunAdi, QStringLiteral("ESKİ İLAÇ"));
         QCOMPARE(w->ResultList()[2].SKT, QDate(2026, 3, 31));
-        QVERIFY(kayit->Texts(QStringLiteral("question"))
-                    .contains(QStringLiteral("Onay|Seçtiğiniz 1 karekod için Zayiat Bildirimi İTS Onay işlemi "
-                                             "yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?")));
-        QVERIFY2(govde.contains(QStringLiteral("M2")), qPrintable(govde));
-        QVERIFY2(!govde.contains(QStringLiteral("M1")) && !govde.contains(QStringLiteral("M3")), qPrintable(govde));
+        QCOMPARE(kayit->Texts(QStringLiteral("question")),
+                 soru.isEmpty() ? QStringList{} : QStringList{QStringLiteral("Onay|") + soru});
+        if (secilen.isEmpty())
+            QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|Karekod seçmediniz.")});
+        if (giden.isEmpty()) {
+            QCOMPARE(m_its.server().requestCount(QStringLiteral("/deaktivasyon")), once);
+            return;
+        }
+        QCOMPARE(m_its.server().requestCount(QStringLiteral("/deaktivasyon")), once + 1);
+        const QByteArray govde = m_its.server().lastBody(QStringLiteral("/deaktivasyon"));
+        QCOMPARE(QJsonDocument::fromJson(govde).object().value(QLatin1String("ds")).toString(), sebep);
+        QStringList seriler;
+        for (const QJsonValue &v : ItsUrunleri(govde))
+            seriler << v.toObject().value(QLatin1String("sn")).toString();
+        QCOMPARE(seriler, giden);
+        QCOMPARE(sonucPenceresi, sonuc == QLatin1String("pencere"));
+        QCOMPARE(kayit->Texts(QStringLiteral("notification")).contains(QStringLiteral("İTS Bildirimi|İTS Bildirim Başarılı!")),
+                 sonuc == QLatin1String("bildirim"));
     }
-
 
     // The chosen packs onto today's wastage document; nothing chosen is
     // refused; a pack already written off is reported in the file.
