@@ -9,6 +9,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "tracking/ItsIslemleriService.h"
 #include "tracking/ItsOnlineIslemler.h"
+#include "tracking/web/PortalKomutu.h"
 #include "tracking/web/FItsOnlineIslemlerMiadiDolanlar.h"
 #include "tracking/web/FItsOnlineIslemlerSKTYaklasanlar.h"
 
@@ -21,7 +22,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
-#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -46,18 +46,6 @@ private:
     int FEski;
 };
 
-// Runs a button's work; what it raises is shown, nothing escapes the handler.
-void calistir(const std::function<void()> &aIs)
-{
-    try {
-        aIs();
-    } catch (const EAbort &) {
-    } catch (const Exception &e) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), e.Message(), 0);
-    } catch (const std::exception &e) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), QString::fromUtf8(e.what()), 0);
-    }
-}
 
 } // namespace
 
@@ -89,7 +77,7 @@ TFItsOnlineIslemler::TFItsOnlineIslemler(QWidget *aOwner)
     auto buton = [this](const char *aAd, const QString &aBaslik, void (TFItsOnlineIslemler::*aIs)()) {
         QAction *a = FBar->addAction(aBaslik);
         a->setObjectName(QString::fromLatin1(aAd));
-        connect(a, &QAction::triggered, this, [this, aIs] { calistir([this, aIs] { (this->*aIs)(); }); });
+        connect(a, &QAction::triggered, this, [this, aIs] { PortalKomutunuCalistir([this, aIs] { (this->*aIs)(); }); });
         return a;
     };
     buton("btnMiadiDolanListesi", QStringLiteral("Miadı Dolan Listesi Sorgula"), &TFItsOnlineIslemler::btnMiadiDolanListesiClick);

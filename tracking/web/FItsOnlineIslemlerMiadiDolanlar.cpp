@@ -7,6 +7,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "stock/ZayiatService.h"
 #include "tracking/ItsOnlineIslemler.h"
+#include "tracking/web/PortalKomutu.h"
 #include "tracking/forms/FItsSonuc.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -30,19 +31,6 @@ void uyar(const QString &aMetin)
     Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"), aMetin, 0);
 }
 
-// A command's work; what it raises is shown and the window stays.
-void calistir(const std::function<void()> &aIs)
-{
-    try {
-        aIs();
-    } catch (const EAbort &) {
-    } catch (const Exception &e) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), e.Message(), 0);
-    } catch (const std::exception &e) {
-        Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), QString::fromUtf8(e.what()), 0);
-    }
-}
-
 } // namespace
 
 TFItsOnlineIslemlerMiadiDolanlar::TFItsOnlineIslemlerMiadiDolanlar(QWidget *aOwner)
@@ -58,11 +46,11 @@ TFItsOnlineIslemlerMiadiDolanlar::TFItsOnlineIslemlerMiadiDolanlar(QWidget *aOwn
         QAction *a = AddButton(d.Buton, d.Baslik, false);
         BarManager()->insertAction(hepsi, a);
         const TDeaktivasyon islem = d;
-        connect(a, &QAction::triggered, this, [this, islem] { calistir([this, &islem] { btnITSOnayClick(islem); }); });
+        connect(a, &QAction::triggered, this, [this, islem] { PortalKomutunuCalistir([this, &islem] { btnITSOnayClick(islem); }); });
     }
     QAction *zayiat = AddButton(QStringLiteral("btnZaiyatAktar"), QStringLiteral("Zaiyat ve Miadı Dolanlardan Çık"), false);
     BarManager()->insertAction(Button(QStringLiteral("btnClose")), zayiat);
-    connect(zayiat, &QAction::triggered, this, [this] { calistir([this] { btnZaiyatAktarClick(); }); });
+    connect(zayiat, &QAction::triggered, this, [this] { PortalKomutunuCalistir([this] { btnZaiyatAktarClick(); }); });
 
     const QStringList basliklar = {QStringLiteral("Ürün Adı"), QStringLiteral("Barkod"), QStringLiteral("Seri No"),
                                    QStringLiteral("Parti No"), QStringLiteral("Miad Tarihi"), QString()};
