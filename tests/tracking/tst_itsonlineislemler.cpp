@@ -121,6 +121,22 @@ private Q_SLOTS:
         QCOMPARE(GirisDoldurmaBetigi(QString(), QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("false"));
     }
 
+    // A value the portal gave goes into the next request's address encoded:
+    // it cannot end the script's string.
+    void requestValuesCannotBreakTheScript()
+    {
+        const QString b = IstekBetigi(QStringLiteral("/ExpiredProduct/GetExpiredProductList"),
+                                      {{QStringLiteral("gtin"), QStringLiteral("0869'); alert(1); //\n\\")},
+                                       {QStringLiteral("iDisplayLength"), 12000}});
+        const QUrl u = istenen(b);
+        QVERIFY(u.isValid());
+        QCOMPARE(QUrlQuery(u).queryItemValue(QStringLiteral("gtin"), QUrl::FullyDecoded),
+                 QStringLiteral("0869'); alert(1); //\n\\"));
+        QCOMPARE(QUrlQuery(u).queryItemValue(QStringLiteral("iDisplayLength")), QStringLiteral("12000"));
+        // The script's own string delimiters only.
+        QCOMPARE(b.count(u'\''), IstekBetigi(QStringLiteral("/x"), {{QStringLiteral("gtin"), QStringLiteral("1")}}).count(u'\''));
+    }
+
     void readTableAnswer_data()
     {
         QTest::addColumn<QString>("cevap");

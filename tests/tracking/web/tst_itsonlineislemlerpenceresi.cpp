@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("soru");
         QTest::addColumn<QString>("sebep");
         QTest::addColumn<QStringList>("giden");
-        QTest::addColumn<QString>("sonuc"); // "bildirim", "pencere" or empty
+        QTest::addColumn<QString>("sonuc"); // "bildirim", "pencere", "hata" or empty
         QTest::newRow("Onay (40), one of three")
             << "btnITSOnay" << QList<int>{1} << int(mrYes)
             << "Seçtiğiniz 1 karekod için Zayiat Bildirimi İTS Onay işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?" << "40"
@@ -250,6 +250,10 @@ private Q_SLOTS:
             << "btnITSSistemdenCikarma" << QList<int>{0} << int(mrYes)
             << "Seçtiğiniz 1 karekod için Sistemden Çıkarma işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?" << "10"
             << QStringList{"M1"} << "bildirim";
+        QTest::newRow("drug tracking down")
+            << "btnITSOnay" << QList<int>{0} << int(mrYes)
+            << "Seçtiğiniz 1 karekod için Zayiat Bildirimi İTS Onay işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?" << "40"
+            << QStringList{"M1"} << "hata";
         QTest::newRow("answered No") << "btnITSOnay" << QList<int>{0, 1, 2} << int(mrNo)
                                      << "Seçtiğiniz 3 karekod için Zayiat Bildirimi İTS Onay işlemi yapılacaktır.\r\nONAYLIYOR MUSUNUZ ?"
                                      << QString() << QStringList{} << QString();
@@ -273,6 +277,8 @@ private Q_SLOTS:
         auto w = girisli();
         QVERIFY(w);
         const int once = m_its.server().requestCount(QStringLiteral("/deaktivasyon"));
+        if (sonuc == QLatin1String("hata"))
+            m_its.server().enqueue(QStringLiteral("/deaktivasyon"), {503, "kapalı"});
         auto kayit = std::make_shared<TInteractionRecord>();
         kayit->Answers.push_back(cevap);
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
@@ -319,6 +325,10 @@ private Q_SLOTS:
         QCOMPARE(sonucPenceresi, sonuc == QLatin1String("pencere"));
         QCOMPARE(kayit->Texts(QStringLiteral("notification")).contains(QStringLiteral("İTS Bildirimi|İTS Bildirim Başarılı!")),
                  sonuc == QLatin1String("bildirim"));
+        const QStringList mesajlar = kayit->Texts(QStringLiteral("message"));
+        QCOMPARE(mesajlar.size(), sonuc == QLatin1String("hata") ? 1 : 0);
+        if (sonuc == QLatin1String("hata"))
+            QVERIFY2(mesajlar.first().startsWith(QStringLiteral("Hata|İTS bildirimi yapılamadı!")), qPrintable(mesajlar.first()));
     }
 
     // The chosen packs onto today's wastage document; nothing chosen is
