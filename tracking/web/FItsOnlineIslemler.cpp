@@ -189,8 +189,8 @@ void TFItsOnlineIslemler::btnMiadiDolanListesiClick()
 {
     if (!GirisKontrol())
         return;
-    const TUzunBetikSuresi sure;
     {
+        const TUzunBetikSuresi sure;
         auto ilerleme = Tools::Interaction().BeginProgress(
             kBaslik, QStringLiteral("Miadi Dolan ürünler sorgulanıyor... Lütfen Bekleyiniz"), 0, false);
         FResultList.clear();
