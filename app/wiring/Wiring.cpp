@@ -53,6 +53,7 @@
 #include "tracking/StokAffi.h"
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
+#include "tracking/web/ItsOnlinePencereleri.h"
 #include "report/forms/RaporPencereleri.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "select/FEFaturaStokSec.h"
@@ -177,6 +178,7 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();
+    r << TItsOnlinePencereleri::Register();
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The retail sale and the cash-register windows, and the exchange folder of the stock documents.

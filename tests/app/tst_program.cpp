@@ -461,7 +461,7 @@ private slots:
              {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
               "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
               "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme",
-              "miItsOnlineIslemler", "miKamuEsdeger", "miMedulaReceteGirisi"})
+              "miKamuEsdeger", "miMedulaReceteGirisi"})
             QTest::newRow(item) << QString::fromLatin1(item);
     }
 
