@@ -9,6 +9,8 @@
 #include "report/stock/forms/FEnvanterHazirlama.h"
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FItsHareketRapor.h"
+#include "report/stock/forms/FKarekodKontrol.h"
+#include "report/stock/forms/FUtsServisRaporlari.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
@@ -70,6 +72,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
     r << PencereKaydet<TFStokAylik>(QStringLiteral("TFStokAylik"));
     r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
+    r << PencereKaydet<TFKarekodKontrol>(QStringLiteral("TFKarekodKontrol"));
+    r << PencereKaydet<TFUtsServisRaporlari>(QStringLiteral("TFUtsServisRaporlari"));
     return r;
 }
 
