@@ -7,6 +7,7 @@
 // transaction each (a refused save keeps every document as stored and marks
 // no row).
 
+#include "common/ApplicationConsts.h"
 #include "report/data/KarekodKontrolIslemleri.h"
 #include "report/stock/forms/FKarekodKontrol.h"
 #include "stock/TabloOkuyucu.h"
@@ -16,6 +17,7 @@
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -247,6 +249,14 @@ private slots:
         for (int c = 0; c < e->dsMain->columnCount(); ++c)
             QCOMPARE(bool(e->dsMain->flags(e->dsMain->index(0, c)) & Qt::ItemIsEditable),
                      e->dsMain->Column(c).FieldName == QLatin1String("Checked"));
+        // the pop-up: the owed-drug document only for a row given out on one
+        e->MasterGrid->setCurrentIndex(e->dsMain->index(b1, 1));
+        QVERIFY(e->popMain->BeforePopup(e->popMain));
+        QVERIFY(e->actBorcIlacaGit->isEnabled() && e->actKarekodKopyala->isEnabled());
+        QCOMPARE(ApplicationConsts::GlobalContextList().Values(QStringLiteral("ActiveStokID")), QString::number(urun));
+        e->MasterGrid->setCurrentIndex(e->dsMain->index(satirNo(*e, QStringLiteral("S1")), 1));
+        QVERIFY(e->popMain->BeforePopup(e->popMain));
+        QVERIFY(!e->actBorcIlacaGit->isEnabled());
         e->chkBorcIlac->setChecked(false);
         QVERIFY(!e->dtBasTar->isEnabled() && !e->dtBitTar->isEnabled());
         QVERIFY(e->MasterGrid->isColumnHidden(e->dsMain->FindColumn(QStringLiteral("HastaIsmi"))));
