@@ -20,6 +20,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -30,6 +34,12 @@ class TestItsHareketPortal : public QObject {
 
     raporfx::TEkranOrtami o;
     TItsStandin its;
+    // The portal's stand-in: its certificate names 127.0.0.1 and also
+    // "localhost", so a redirect there would be followed by a lax client.
+    QTemporaryDir portalKlasoru;
+    QSslCertificate portalSertifikasi;
+    std::unique_ptr<ServerThread> portal;
+    CannedServer &portalSunucusu() { return portal->server(); }
     THookRegistration istemci, cerezler;
     int urun = 0;
     const QDateTime miad = QDateTime(QDate(2028, 1, 31), QTime());
@@ -58,7 +68,7 @@ class TestItsHareketPortal : public QObject {
     std::unique_ptr<TFItsHareketRapor> ekran(bool aSec = true)
     {
         auto e = std::make_unique<TFItsHareketRapor>();
-        e->PortalSertifikalari = {its.Sertifika.certificate};
+        e->PortalSertifikalari = {portalSertifikasi};
         showActive(e.get());
         e->btnShowReportClick();
         if (aSec)
@@ -68,7 +78,7 @@ class TestItsHareketPortal : public QObject {
     int portalIstekleri()
     {
         int n = 0;
-        for (const auto &[p, b] : its.server().requestLog())
+        for (const auto &[p, b] : portalSunucusu().requestLog())
             n += p.startsWith(QLatin1String("/Product/")) ? 1 : 0;
         return n;
     }
@@ -104,13 +114,27 @@ private slots:
         istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
             [this]() -> std::unique_ptr<IItsIslemleriService> { return its.Istemci(); });
         cerezler = TFItsHareketRapor::PortalCerezleri.Install([](const QString &) { return QStringLiteral("oturum=abc123"); });
+        const QString anahtar = portalKlasoru.filePath(QStringLiteral("key.pem")), sertifika = portalKlasoru.filePath(QStringLiteral("cert.pem"));
+        QCOMPARE(QProcess::execute(QStringLiteral("openssl"),
+                                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                                    "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", anahtar, "-out", sertifika}),
+                 0);
+        QFile k(anahtar), c(sertifika);
+        QVERIFY(k.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
+        portalSertifikasi = QSslCertificate(c.readAll());
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(portalSertifikasi);
+        tls.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa));
+        portal = std::make_unique<ServerThread>(tls);
+        portalSunucusu().setAnswer(QStringLiteral("/yabanci"), {200, sayfa({})});
         // The portal's address: the local fixture, over https.
-        Tools::SaveLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), its.server().url(QString()));
+        Tools::SaveLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), portalSunucusu().url(QString()));
     }
     void cleanupTestCase()
     {
         cerezler.Reset();
         istemci.Reset();
+        portal.reset();
         its.Durdur();
         o.Close();
     }
@@ -142,11 +166,11 @@ private slots:
     // browser's cookie and the page's headers.
     void dokum()
     {
-        its.server().setAnswer(yol(QStringLiteral("SAT1")),
+        portalSunucusu().setAnswer(yol(QStringLiteral("SAT1")),
                                {200, sayfa({bildirim(QStringLiteral("05.03.2026 14:30:00"), QStringLiteral("00000")),
                                             bildirim(QStringLiteral("dün öğlen"), QStringLiteral("00000")),
                                             bildirim(QStringLiteral("06.03.2026 09:15:00"), QStringLiteral("10201"))})});
-        its.server().setAnswer(yol(QStringLiteral("SAT2")), {200, sayfa({})});
+        portalSunucusu().setAnswer(yol(QStringLiteral("SAT2")), {200, sayfa({})});
         auto e = ekran();
         QString hata;
         const QString text = raporfx::yazdirPdf(this, [&] { e->btnItsDokumClick(); }, &hata);
@@ -154,8 +178,9 @@ private slots:
                  qPrintable(text + hata));
         QVERIFY2(text.contains(QStringLiteral("05.03.2026")) && !text.contains(QStringLiteral("06.03.2026")), qPrintable(text));
         QVERIFY2(!text.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + u' '), qPrintable(text));
-        const QByteArray basliklar = its.server().lastHeaders().toLower();
-        QVERIFY2(basliklar.contains("\r\ncookie: oturum=abc123") && basliklar.contains("referer: " + its.server().url(QStringLiteral("/urunler/karekod_sorgulama")).toLatin1())
+        const QByteArray basliklar = portalSunucusu().lastHeaders().toLower();
+        QVERIFY2(basliklar.contains("\r\ncookie: oturum=abc123")
+                     && basliklar.contains("referer: " + portalSunucusu().url(QStringLiteral("/urunler/karekod_sorgulama")).toLatin1())
                      && basliklar.contains("accept: application/json, text/javascript, */*; q=0.01"),
                  basliklar.constData());
     }
@@ -179,7 +204,7 @@ private slots:
         QTest::newRow("login page, not JSON") << 200 << QByteArray("<html>giris</html>") << QByteArray() << QString() << 1
                                               << giris + QStringLiteral("ITS portalının cevabı okunamadı.");
         QTest::newRow("portal error") << 500 << QByteArray() << QByteArray() << QString() << 1 << giris;
-        QTest::newRow("redirect to another host") << 302 << QByteArray() << QByteArray("Location: https://localhost:1/giris\r\n")
+        QTest::newRow("redirect to another host") << 302 << QByteArray() << QByteArray("Location: https://localhost:%1/yabanci\r\n")
                                                   << QString() << 1 << giris;
         QTest::newRow("plain http address") << 200 << sayfa({}) << QByteArray() << QStringLiteral("http://127.0.0.1:1") << 0
                                             << giris;
@@ -193,17 +218,21 @@ private slots:
         QFETCH(int, istek);
         QFETCH(QString, mesaj);
         CannedServer::Answer a{durum, govde};
-        a.headers = ekBaslik;
-        its.server().setAnswer(yol(QStringLiteral("SAT1")), a);
-        its.server().setAnswer(yol(QStringLiteral("SAT2")), a);
+        a.headers = QString::fromLatin1(ekBaslik).arg(portal->server().port).toLatin1();
+        portalSunucusu().setAnswer(yol(QStringLiteral("SAT1")), a);
+        portalSunucusu().setAnswer(yol(QStringLiteral("SAT2")), a);
+        const int yabanciOnce = int(portalSunucusu().requestLog().size());
         if (!adres.isEmpty())
             Tools::SaveLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), adres);
         auto e = ekran();
         const int once = portalIstekleri();
         TRecordedInteraction r;
         e->btnItsDokumClick();
-        Tools::SaveLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), its.server().url(QString()));
+        Tools::SaveLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), portalSunucusu().url(QString()));
         QCOMPARE(portalIstekleri() - once, istek);
+        // nothing went on to another host (the fixture answers "localhost" too)
+        for (const auto &[p, b] : portalSunucusu().requestLog().mid(yabanciOnce))
+            QVERIFY2(!p.startsWith(QLatin1String("/yabanci")), qPrintable(p));
         const QStringList mesajlar = r.Record->Texts(QStringLiteral("message"));
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY2(mesajlar.at(0).startsWith(mesaj), qPrintable(mesajlar.at(0)));
