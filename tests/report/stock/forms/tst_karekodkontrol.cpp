@@ -266,7 +266,11 @@ private slots:
         e->MasterGrid->setCurrentIndex(e->dsMain->index(satirNo(*e, QStringLiteral("S2")), 1));
         e->btnKarekodKopyalaClick(false);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("010869000000001121S2-1728013110P1"));
-        isaretle(*e, {QStringLiteral("S2"), QStringLiteral("S1")});
+        // a click on the tick cell ticks the row
+        const QModelIndex tik = e->dsMain->index(satirNo(*e, QStringLiteral("S2")), e->dsMain->FindColumn(QStringLiteral("Checked")));
+        QTest::mouseClick(e->MasterGrid->viewport(), Qt::LeftButton, {}, e->MasterGrid->visualRect(tik).center());
+        QTRY_VERIFY_WITH_TIMEOUT(kayit(*e, QStringLiteral("S2"))->Checked, 2000);
+        isaretle(*e, {QStringLiteral("S1")});
         e->btnKarekodKopyalaClick(true);
         QCOMPARE(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n")).size(), 2);
         e->btnSeciliKaldirClick();
