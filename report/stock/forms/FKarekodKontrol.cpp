@@ -254,6 +254,15 @@ void TFKarekodKontrol::BekleyenDuzenlemeyiKaydet()
         dsMain->Post();
 }
 
+QList<TKarekodKontrolDto *> TFKarekodKontrol::GosterilenSatirlar() const
+{
+    QList<TKarekodKontrolDto *> l;
+    for (int r = 0; r < FGosterilen.size(); ++r)
+        if (!MasterGrid->FilteredOut(r))
+            l << FGosterilen.at(r);
+    return l;
+}
+
 bool TFKarekodKontrol::SeciliVar() const
 {
     for (const TKarekodKontrolDto &s : FResultList)
@@ -450,7 +459,7 @@ void TFKarekodKontrol::btnMiadiDolanCikisClick()
                                    mbNo))
         return;
     // The rows as the grid shows them.
-    const QList<TKarekodKontrolDto *> satirlar = FGosterilen;
+    const QList<TKarekodKontrolDto *> satirlar = GosterilenSatirlar();
     int secili = 0;
     for (const TKarekodKontrolDto *s : satirlar)
         secili += s->Checked ? 1 : 0;
@@ -491,7 +500,7 @@ void TFKarekodKontrol::btnKarekodKopyalaClick(bool aSecililer)
 void TFKarekodKontrol::btnTumunuSecClick()
 {
     BekleyenDuzenlemeyiKaydet();
-    for (TKarekodKontrolDto *s : std::as_const(FGosterilen))
+    for (TKarekodKontrolDto *s : GosterilenSatirlar())
         s->Checked = true;
     Yenile();
 }
@@ -499,7 +508,7 @@ void TFKarekodKontrol::btnTumunuSecClick()
 void TFKarekodKontrol::btnSeciliKaldirClick()
 {
     BekleyenDuzenlemeyiKaydet();
-    for (TKarekodKontrolDto *s : std::as_const(FGosterilen))
+    for (TKarekodKontrolDto *s : GosterilenSatirlar())
         s->Checked = false;
     Yenile();
 }

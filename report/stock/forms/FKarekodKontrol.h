@@ -45,8 +45,9 @@ public:
     void btnHareketinYeriniGosterClick();
 
     QList<TKarekodKontrolDto> &ResultList() { return FResultList; }
-    // The rows the grid shows, in its order.
-    const QList<TKarekodKontrolDto *> &GosterilenSatirlar() const { return FGosterilen; }
+    // The rows the grid shows, in its order: the screen's filter and the
+    // grid's column filters applied.
+    QList<TKarekodKontrolDto *> GosterilenSatirlar() const;
     // Puts the grid's rows and filter afresh.
     void Yenile();
     bool FiltreAcik() const { return FFiltreAcik; }

@@ -275,8 +275,12 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n")).size(), 2);
         e->btnSeciliKaldirClick();
         QVERIFY(!kayit(*e, QStringLiteral("S1"))->Checked);
+        // "Tümünü Seç" ticks what the grid shows: its column filter applies
+        e->MasterGrid->SetColumnFilter(e->dsMain->FindColumn(QStringLiteral("SeriNo")), QStringLiteral("h3"));
         e->btnTumunuSecClick();
         QVERIFY(kayit(*e, QStringLiteral("H3"))->Checked);
+        QVERIFY(!kayit(*e, QStringLiteral("S1"))->Checked);
+        e->MasterGrid->ClearFilters();
     }
 
     // The state of every row, ticked or not; the state list is enabled and
