@@ -93,7 +93,8 @@ QJsonObject IslemListesi(const TPortal &aPortal, const QString &aKarekod)
                    QUrl::StrictMode);
 
     QNetworkRequest istek(adres);
-    istek.setRawHeader("cookie", cerez);
+    if (!cerez.isEmpty())
+        istek.setRawHeader("cookie", cerez);
     // The Host header is the address's, which is the configured host.
     istek.setRawHeader("referer", (aPortal.KokAdres + QStringLiteral("/urunler/karekod_sorgulama")).toUtf8());
     istek.setRawHeader("accept", "application/json, text/javascript, */*; q=0.01");
