@@ -56,6 +56,9 @@
 #include "tracking/web/ItsOnlinePencereleri.h"
 #include "report/forms/RaporPencereleri.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
+#include "report/stock/forms/FItsHareketRapor.h"
+#include "common/web/PortalProfili.h"
+#include "common/web/ToolsCookies.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
@@ -194,6 +197,9 @@ THookRegistrations TWiring::InstallWindowStack()
     r << RaporPencereleri::Register();
     // The stock report screens, and the login reminders that open them.
     r << StokRaporPencereleri::Register();
+    // The tracking movements report's portal history rides on the login made in the portal window.
+    r << TFItsHareketRapor::PortalCerezleri.Install(
+        [](const QString &aKokAdres) { return Tools::GetExplorerCookies(Tools::ItsPortalProfili(), aKokAdres); });
     r << TGirisIsleri::Register(QStringLiteral("HatirlatmaRaporlari"), [](const TGirisOrtami &) {
         StokRaporPencereleri::HatirlatmaRaporlari(TFMain::FMain());
     });

@@ -11,6 +11,8 @@
 #include "report/stock/forms/FEnvanterHazirlama.h"
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FItsHareketRapor.h"
+#include "report/stock/forms/FKarekodKontrol.h"
+#include "report/stock/forms/FUtsServisRaporlari.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
@@ -74,6 +76,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
     r << PencereKaydet<TFStokDoktorlar>(QStringLiteral("TFStokDoktorlar"));
     r << PencereKaydet<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"));
+    r << PencereKaydet<TFKarekodKontrol>(QStringLiteral("TFKarekodKontrol"));
+    r << PencereKaydet<TFUtsServisRaporlari>(QStringLiteral("TFUtsServisRaporlari"));
     return r;
 }
 
