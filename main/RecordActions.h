@@ -19,6 +19,7 @@ enum class TRecordActionKind {
     Copy,     // copies a context value to the clipboard
     None,     // bound to nothing
     Command,  // a service of another subsystem, registered under the action's name
+    Report,   // a report screen, modal, shown as it shows itself (no record of its own)
 };
 
 struct TRecordAction {

@@ -251,71 +251,8 @@ struct TTarifEtiketiDto {
     std::vector<TTarifEtiketiIlacDto> IlacList;
 };
 
-// Product, barcode, count.
-struct TItsOnlineIslemlerStokDto {
-    QString UrunAdi;
-    QString Barkod;
-    int Adet = 0;
-};
-
-// Product list answer: `TotalRecords`, `TotalDisplayRecords`, owned `Items`.
-struct TItsOnlineIslemlerStokListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerStokDto> Items;
-};
-
-// Product, barcode, serial, batch, expiry (`SKT`).
-struct TItsOnlineIslemlerSeriDto {
-    QString UrunAdi;
-    QString Barkod;
-    QString SeriNo;
-    QString PartiNo;
-    QDate SKT;
-};
-
-// Serial list answer, owned `Items`.
-struct TItsOnlineIslemlerSeriListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerSeriDto> Items;
-};
-
-// Product, barcode, count, previous and last GLN, transfer date.
-struct TItsOnlineIslemlerAradaKalanStokDto {
-    QString UrunAdi;
-    QString Barkod;
-    int Adet = 0;
-    QString PreviousGln;
-    QString LastGln;
-    QDate TransferDate;
-};
-
-// In-between stock answer, owned `Items`.
-struct TItsOnlineIslemlerAradaKalanStokListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerAradaKalanStokDto> Items;
-};
-
-// Transfer date, sender GLN, name and type, receiver GLN, name and type, product count.
-struct TItsOnlineIslemlerAradaKalanUrunBilgisiDto {
-    QDate TransferTarihi;
-    QString GondericiGln;
-    QString GondericiAdi;
-    QString GondericiTip;
-    QString AliciGln;
-    QString AliciAdi;
-    QString AliciTip;
-    int UrunSayisi = 0;
-};
-
-// In-between transfers answer, owned `Items`.
-struct TItsOnlineIslemlerAradaKalanUrunBilgisiListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerAradaKalanUrunBilgisiDto> Items;
-};
+// The records read from the drug-tracking portal are the tracking engine's
+// (tracking/ItsOnlineIslemlerDto.h).
 
 // Issued-invoice row of the account reports.
 struct TCariRaporKesilenFaturaDto {

@@ -102,6 +102,31 @@ const std::vector<TBolum> &Bolumler()
     return b;
 }
 
+void BelgeGlnVeIslemNo(TStokFisTipi aFisTipi, bool aRecete, const QVariant &aKurumGln, const QString &aReceteIslemNo,
+                       const QString &aCariGln, QString &aGlnNo, QString &aIslemNo)
+{
+    if (aRecete) {
+        const bool kurum = !aKurumGln.isNull();
+        aGlnNo = kurum ? aKurumGln.toString() : GlnYok;
+        aIslemNo = kurum ? aReceteIslemNo : QString();
+        return;
+    }
+    switch (aFisTipi) {
+    case sftAlisFaturasi:
+    case sftAlisIadeFaturasi:
+    case sftTakas:
+    case sftHizliStokGirisi:
+        aGlnNo = aCariGln;
+        break;
+    case sftPerakendeSatis:
+    case sftSatisIade:
+        aGlnNo = GlnYok;
+        break;
+    default:
+        break;
+    }
+}
+
 std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, int aTur, const QDate &aBas,
                                          const QDate &aBit, bool aOzelRecete)
 {
@@ -147,11 +172,8 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
         const QString etiket = Tools::FisIslemIzah(fisTipi, QString()).trimmed();
         // The document's short description and its counterparty, as the
         // document windows show them.
+        BelgeGlnVeIslemNo(fisTipi, recete, q.value(16), q.value(15).toString(), q.value(19).toString(), d.GlnNo, d.IslemNo);
         if (recete) {
-            d.IslemNo = q.value(15).toString();
-            d.GlnNo = q.value(16).isNull() ? GlnYok : q.value(16).toString();
-            if (q.value(16).isNull())
-                d.IslemNo.clear();
             d.Aciklama = birlestir({etiket, q.value(15).toString(), q.value(17).toString(), q.value(18).toString()});
         } else {
             QString unvan;
@@ -164,20 +186,6 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
             else
                 unvan = q.value(26).toString();
             d.Aciklama = birlestir({etiket, q.value(13).toString(), unvan});
-            switch (fisTipi) {
-            case sftAlisFaturasi:
-            case sftAlisIadeFaturasi:
-            case sftTakas:
-            case sftHizliStokGirisi:
-                d.GlnNo = q.value(19).toString();
-                break;
-            case sftPerakendeSatis:
-            case sftSatisIade:
-                d.GlnNo = GlnYok;
-                break;
-            default:
-                break;
-            }
         }
         satirlar.push_back(std::move(d));
     }
@@ -186,7 +194,8 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
 
 QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &aIts,
                    const std::vector<TStokSeriBilgileriDto> &aPaketler,
-                   const std::function<void(const QString &aEtiket)> &aBolumBasladi)
+                   const std::function<void(const QString &aEtiket)> &aBolumBasladi,
+                   const std::function<bool(const TBolum &)> &aBolumSecimi)
 {
     QStringList rapor;
     if (aPaketler.empty() || !aIts.ITSKontrol())
@@ -200,8 +209,11 @@ QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &
     for (const TStokSeriBilgileriDto &p : aPaketler) {
         const int yon = p.SonDurum.toInt();
         for (int b = 0; b < int(bolumler.size()); ++b) {
-            if (bolumler[size_t(b)].Bolum.FisTipi != p.SonIslemyeri || int(bolumler[size_t(b)].Bolum.Yon) != yon)
+            const TBolum &bolum = bolumler[size_t(b)].Bolum;
+            if (bolum.FisTipi != p.SonIslemyeri || int(bolum.Yon) != yon)
                 continue;
+            if (aBolumSecimi && !aBolumSecimi(bolum))
+                break;
             const TAnahtar a{p.StokFisId, yon};
             std::vector<const TStokSeriBilgileriDto *> &liste = paketler[a];
             if (liste.empty())

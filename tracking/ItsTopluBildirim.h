@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -40,15 +41,25 @@ const std::vector<TBolum> &Bolumler();
 std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, int aTur, const QDate &aBas,
                                          const QDate &aBit, bool aOzelRecete);
 
+// The counterparty GLN and operation number that a document's notification
+// sends: the institution's GLN and the prescription's number for a
+// prescription (thirteen zeros and none without an institution), the
+// account's GLN for purchases, their returns, swaps and quick entries,
+// thirteen zeros for retail sales and sale returns; untouched otherwise.
+void BelgeGlnVeIslemNo(TStokFisTipi aFisTipi, bool aRecete, const QVariant &aKurumGln, const QString &aReceteIslemNo,
+                       const QString &aCariGln, QString &aGlnNo, QString &aIslemNo);
+
 // Sends the packs: one request per document and direction, section by
 // section (aBolumBasladi hears each section's wait text before its first
 // request; a progress window per section, whose stop ends the run); packs
-// of no section are neither sent nor reported. Every pack ITS answered with
+// of no section, or of a section aBolumSecimi refuses, are neither sent nor
+// reported. Every pack ITS answered with
 // success is marked notified with the request's GLN; every other pack gets
 // a report line under its section's heading. Nothing is sent when the ITS
 // settings are missing. Returns the report lines.
 QStringList Bildir(kalmora::orm::ObjectManager &aManager, IItsIslemleriService &aIts,
                    const std::vector<TStokSeriBilgileriDto> &aPaketler,
-                   const std::function<void(const QString &aEtiket)> &aBolumBasladi = {});
+                   const std::function<void(const QString &aEtiket)> &aBolumBasladi = {},
+                   const std::function<bool(const TBolum &)> &aBolumSecimi = {});
 
 } // namespace ItsTopluBildirim

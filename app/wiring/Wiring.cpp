@@ -50,10 +50,15 @@
 #include "common/MedulaPipe.h"
 #include "ui/FRepoHareket.h"
 #include "tracking/ItsIslemleriService.h"
+#include "tracking/StokAffi.h"
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
+#include "tracking/web/ItsOnlinePencereleri.h"
 #include "report/forms/RaporPencereleri.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
+#include "report/stock/forms/FItsHareketRapor.h"
+#include "common/web/PortalProfili.h"
+#include "common/web/ToolsCookies.h"
 #include "select/FEFaturaStokSec.h"
 #include "select/FUrunGrubuSec.h"
 #include "select/SelectWindows.h"
@@ -165,6 +170,10 @@ THookRegistrations TWiring::InstallWindowStack()
         []() -> std::unique_ptr<IItsIslemleriService> {
             return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
         }));
+    // The stock amnesty's requests run on a worker thread too.
+    r << StokAffi::ArkaPlanIstemcisi.Install([]() -> std::unique_ptr<IItsIslemleriService> {
+        return std::make_unique<TItsIslemleriService>(TItsOrtami::KendiBaglantisiyla());
+    });
     // The serial screen's wastage exit takes owed packs off their documents first.
     r << TZayiatService::BorcIlacCozucu.Install([](kalmora::orm::ObjectManager &aManager, const QList<int> &aSeriIdleri) {
         TBorcIlacService servis(aManager);
@@ -172,6 +181,7 @@ THookRegistrations TWiring::InstallWindowStack()
     });
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();
+    r << TItsOnlinePencereleri::Register();
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The retail sale and the cash-register windows, and the exchange folder of the stock documents.
@@ -187,6 +197,9 @@ THookRegistrations TWiring::InstallWindowStack()
     r << RaporPencereleri::Register();
     // The stock report screens, and the login reminders that open them.
     r << StokRaporPencereleri::Register();
+    // The tracking movements report's portal history rides on the login made in the portal window.
+    r << TFItsHareketRapor::PortalCerezleri.Install(
+        [](const QString &aKokAdres) { return Tools::GetExplorerCookies(Tools::ItsPortalProfili(), aKokAdres); });
     r << TGirisIsleri::Register(QStringLiteral("HatirlatmaRaporlari"), [](const TGirisOrtami &) {
         StokRaporPencereleri::HatirlatmaRaporlari(TFMain::FMain());
     });

@@ -114,14 +114,23 @@ QWebEngineCookieStore *storeOf(QWebEngineView *view)
     return view->page()->profile()->cookieStore();
 }
 
-CookieWatcher *watcherOf(QWebEngineView *view)
+CookieWatcher *watcherOfStore(QWebEngineCookieStore *store)
 {
-    QWebEngineCookieStore *store = storeOf(view);
     if (!store)
         return nullptr;
     if (auto *watcher = store->findChild<CookieWatcher *>(QString(), Qt::FindDirectChildrenOnly))
         return watcher;
     return new CookieWatcher(store); // owned by the store
+}
+
+CookieWatcher *watcherOf(QWebEngineProfile *profile)
+{
+    return watcherOfStore(profile ? profile->cookieStore() : nullptr);
+}
+
+CookieWatcher *watcherOf(QWebEngineView *view)
+{
+    return watcherOfStore(storeOf(view));
 }
 
 QUrl webAddress(const QString &text)
@@ -145,18 +154,8 @@ bool isSessionCookie(const QNetworkCookie &c)
     return c.name() == ".AspNetCore.Session" || c.name() == "ASP.NET_SessionId";
 }
 
-} // namespace
-
-namespace Tools {
-
-void WatchExplorerCookies(QWebEngineView *aWebBrowser)
+QString cookieText(const CookieWatcher *watcher, const QString &aUrl)
 {
-    watcherOf(aWebBrowser);
-}
-
-QString GetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl)
-{
-    const CookieWatcher *watcher = watcherOf(aWebBrowser);
     const QUrl url = webAddress(aUrl);
     if (!watcher || url.isEmpty())
         return {};
@@ -177,9 +176,8 @@ QString GetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl)
     return text;
 }
 
-QString GetExplorercookies1(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookieName)
+QString namedCookie(const CookieWatcher *watcher, const QString &aUrl, const QString &aCookieName)
 {
-    const CookieWatcher *watcher = watcherOf(aWebBrowser);
     const QUrl url = webAddress(aUrl);
     if (!watcher || url.isEmpty())
         return {};
@@ -190,6 +188,40 @@ QString GetExplorercookies1(QWebEngineView *aWebBrowser, const QString &aUrl, co
             return pairText(c);
     }
     return {};
+}
+
+} // namespace
+
+namespace Tools {
+
+void WatchExplorerCookies(QWebEngineView *aWebBrowser)
+{
+    watcherOf(aWebBrowser);
+}
+
+void WatchExplorerCookies(QWebEngineProfile *aProfile)
+{
+    watcherOf(aProfile);
+}
+
+QString GetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl)
+{
+    return cookieText(watcherOf(aWebBrowser), aUrl);
+}
+
+QString GetExplorerCookies(QWebEngineProfile *aProfile, const QString &aUrl)
+{
+    return cookieText(watcherOf(aProfile), aUrl);
+}
+
+QString GetExplorercookies1(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookieName)
+{
+    return namedCookie(watcherOf(aWebBrowser), aUrl, aCookieName);
+}
+
+QString GetExplorercookies1(QWebEngineProfile *aProfile, const QString &aUrl, const QString &aCookieName)
+{
+    return namedCookie(watcherOf(aProfile), aUrl, aCookieName);
 }
 
 bool SetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookie)

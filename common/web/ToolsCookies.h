@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QWebEngineProfile;
 class QWebEngineView;
 
 // The cookies of the embedded browser's profile, for the HTTP requests that
@@ -13,14 +14,19 @@ namespace Tools {
 // when it creates its view, before the first page loads; the functions below
 // (and every page script run) call it too.
 void WatchExplorerCookies(QWebEngineView *aWebBrowser);
+// The same for a profile shared by several screens (see PortalProfili.h).
+void WatchExplorerCookies(QWebEngineProfile *aProfile);
 
 // Every cookie the address would be sent, HTTP-only ones included, as one
 // header text "name=value; " … with the session cookie (".AspNetCore.Session"
 // or "ASP.NET_SessionId") first; empty when there is none.
 QString GetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl);
+// The same for the cookies of a profile (the one a view of another screen shows its pages on).
+QString GetExplorerCookies(QWebEngineProfile *aProfile, const QString &aUrl);
 
 // "name=value" of the cookie of that name the address would be sent; empty when none.
 QString GetExplorercookies1(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookieName);
+QString GetExplorercookies1(QWebEngineProfile *aProfile, const QString &aUrl, const QString &aCookieName);
 
 // Stores one cookie text ("name=value; path=…; expires=…") for the address and
 // waits until the store holds it (an expiry in the past removes the cookie).

@@ -32,6 +32,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Esc closes it before its time-out, like any small window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *FTitle = nullptr;

@@ -134,11 +134,13 @@ bool TRecordActionList::Execute(const QString &aName)
             break;
         }
         // Modal, without an owner: a card with its result and closing after
-        // save, any other window as a document or list window.
+        // save, a report screen as it shows itself, any other window as a
+        // document or list window.
         TWindowLaunch launch;
         launch.ClassName = target;
         launch.Kind = action->Kind == TRecordActionKind::Card ? TWindowLaunch::Card
             : action->Kind == TRecordActionKind::Selector     ? TWindowLaunch::Selector
+            : action->Kind == TRecordActionKind::Report       ? TWindowLaunch::Other
                                                               : TWindowLaunch::Document;
         // The prescription list as a selector belongs to the main window.
         if (action->Kind == TRecordActionKind::Selector)

@@ -460,8 +460,8 @@ private slots:
         for (const char *item :
              {"miEcpIlacPlatformu", "miTskReceteGirisi", "miRenkliRecete", "miReceteTevziSistemi",
               "miOdenecekKdvHesaplama", "miGelirGiderSimulasyonu", "miYeniProgramEkleme", "miYeniNeVar",
-              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme", "miStokAffiIslemleri",
-              "miItsOnlineIslemler", "miKamuEsdeger", "miMedulaReceteGirisi"})
+              "miYeniVersiyonKontrolu", "miNorvikDestek", "miRReceteStokDuzenleme",
+              "miKamuEsdeger", "miMedulaReceteGirisi"})
             QTest::newRow(item) << QString::fromLatin1(item);
     }
 
@@ -481,9 +481,9 @@ private slots:
     {
         TFMain *main = TFMain::FMain();
         QVERIFY(main);
-        QAction *affi = main->MenuItem(QStringLiteral("miStokAffiIslemleri"));
+        QAction *affi = main->MenuItem(QStringLiteral("miRReceteStokDuzenleme"));
         THookRegistration kayit = TWindowRegistry::Instance().Install(
-            QStringLiteral("TFStokAffiIslemleri"),
+            QStringLiteral("TFRenkliReceteStokKontrol"),
             [](QWidget *aOwner, const TFormParameters &) { return std::make_unique<QWidget>(aOwner); });
         QVERIFY(affi->isEnabled());
         m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
@@ -495,6 +495,24 @@ private slots:
         main->MdiArea()->closeAllSubWindows();
         kayit.Reset();
         QVERIFY(!affi->isEnabled());
+    }
+
+    // The stock amnesty's item is on and opens its window after the two warnings.
+    void amnestyOpensItsWindow()
+    {
+        TFMain *main = TFMain::FMain();
+        QVERIFY(main);
+        QAction *affi = main->MenuItem(QStringLiteral("miStokAffiIslemleri"));
+        QVERIFY(affi->isEnabled());
+        m_driver->Answers = {QStringLiteral("Yes"), QStringLiteral("OK")};
+        affi->trigger();
+        QTRY_COMPARE(main->MdiArea()->subWindowList().size(), 1);
+        QWidget *pencere = main->MdiArea()->subWindowList().first()->widget();
+        QVERIFY(pencere);
+        QCOMPARE(QString::fromLatin1(pencere->metaObject()->className()), QStringLiteral("TFStokAffiIslemleri"));
+        QCOMPARE(pencere->windowTitle(), QStringLiteral("Stok Affı İşlemleri"));
+        main->MdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(main->MdiArea()->subWindowList().isEmpty());
     }
 
     // "Yedek İşlemleri" opens the backup window (only on an empty desktop).

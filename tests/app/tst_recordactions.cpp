@@ -54,6 +54,29 @@ public:
     void LoadEntity(int) override {}
 };
 
+// A report screen of another library: no record of its own, only the
+// product it is about.
+class TFTestRapor : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(int InitialStokID MEMBER InitialStokID)
+    Q_PROPERTY(QString InitialStokAdi MEMBER InitialStokAdi)
+public:
+    using TFRepoForm::TFRepoForm;
+    int InitialStokID = 0;
+    QString InitialStokAdi;
+};
+
+// A product list whose focused row is a product.
+class TProductList : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PublishContext()
+    {
+        GlobalContextList().SetValue(QStringLiteral("ActiveStokID"), QStringLiteral("7"));
+        GlobalContextList().SetValue(QStringLiteral("StokAdi"), QStringLiteral("ASPİRİN"));
+    }
+};
+
 namespace {
 
 // Rights of the active user: exactly the given full codes.
@@ -203,6 +226,42 @@ private slots:
         kalmora::test::TRecordedInteraction recorded;
         QVERIFY(!m_actions->Execute(QStringLiteral("actHastaTCNoCopy")));
         QVERIFY(QApplication::clipboard()->text().isEmpty());
+    }
+
+    // The product's monthly and patient reports are report screens: they open
+    // with the product alone, as a report screen shows itself.
+    void productReportScreens_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("monthly") << "actStokAylik" << "TFStokAylik";
+        QTest::newRow("patients") << "actStokHasta" << "TFStokHastalar";
+    }
+    void productReportScreens()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        int shown = -1;
+        THookRegistration screen = TWindowRegistry::Instance().Install(
+            window, [&shown](QWidget *aOwner, const TFormParameters &aParameters) -> std::unique_ptr<QWidget> {
+                auto form = std::make_unique<TFTestRapor>(aOwner);
+                // As every registered window: a parameter it lacks raises.
+                TFRepoForm::SetFormParameters(form.get(), aParameters);
+                shown = form->InitialStokID;
+                kalmora::test::whenDialogShows([](QWidget *aDialog) {
+                    if (auto *d = qobject_cast<QDialog *>(aDialog))
+                        d->reject();
+                });
+                return form;
+            });
+        auto *list = m_area->addSubWindow(new TProductList);
+        list->show();
+        m_area->setActiveSubWindow(list);
+        kalmora::test::TRecordedInteraction recorded;
+        QVERIFY(m_actions->Execute(action));
+        QCOMPARE(shown, 7);
+        QVERIFY2(recorded.Record->Texts(QStringLiteral("message")).isEmpty(),
+                 qPrintable(recorded.Record->Texts(QStringLiteral("message")).join(u'|')));
     }
 
     void disabledUntilRegistered()

@@ -32,6 +32,7 @@ public:
         bool silent = false;         // never answers: the client's time-out must end the wait
         QByteArray headers;          // more header lines, each ending in CRLF (a Location, say)
         qint64 streamBytes = -1;     // the body repeated to this many bytes, sent in pieces, no length announced
+        QByteArray contentType = "application/octet-stream"; // "text/html; charset=utf-8" for a page a browser shows
     };
     // Answers a request from its body (rules per item of the request, say).
     using Responder = std::function<Answer(const QByteArray &body)>;
@@ -216,7 +217,7 @@ private:
             return;
         }
         const qint64 length = a.announcedLength >= 0 ? a.announcedLength : a.body.size();
-        s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: application/octet-stream\r\n"
+        s->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " + a.contentType + "\r\n"
                  "Connection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n" + a.headers + "\r\n" + a.body);
         s->flush();
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

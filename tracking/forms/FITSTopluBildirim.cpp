@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -183,10 +184,17 @@ void TFITSTopluBildirim::btnITSClick()
     Bekle(QStringLiteral("ITS Kontrolleri Yapılıyor"));
     QStringList rapor;
     try {
+        // A sorted grid no longer shows the rows in list order: each marked
+        // row is found by its movement id.
+        QHash<int, size_t> sira;
+        for (size_t i = 0; i < FSatirlar.size(); ++i)
+            sira.insert(FSatirlar[i].Id, i);
         std::vector<TStokSeriBilgileriDto> paketler;
-        for (int row : secili)
-            if (row >= 0 && row < int(FSatirlar.size()))
-                paketler.push_back(FSatirlar[size_t(row)]);
+        for (int row : secili) {
+            const auto it = sira.constFind(FListe->Value(row, fId).toInt());
+            if (it != sira.cend())
+                paketler.push_back(FSatirlar[it.value()]);
+        }
         std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
         if (!its)
             throw Exception(QStringLiteral("İTS servisi kurulu değil!"));

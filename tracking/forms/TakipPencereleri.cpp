@@ -4,6 +4,7 @@
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/FITSTopluBildirim.h"
 #include "tracking/forms/FItsSonuc.h"
+#include "tracking/forms/FStokAffiIslemleri.h"
 #include "tracking/forms/FTopluUtsCikis.h"
 #include "tracking/forms/FTopluUtsGiris.h"
 #include "tracking/forms/FUtsAlmaBildirimSonuc.h"
@@ -22,6 +23,8 @@ THookRegistrations TTakipPencereleri::Register()
     r << PencereKaydet<TFTopluUtsCikis>(QStringLiteral("TFTopluUtsCikis"));
     // The bulk notification opens from its menu item.
     r << PencereKaydet<TFITSTopluBildirim>(QStringLiteral("TFITSTopluBildirim"));
+    // The stock amnesty opens from its menu item after the count warning.
+    r << PencereKaydet<TFStokAffiIslemleri>(QStringLiteral("TFStokAffiIslemleri"));
     r << TakipSonuclari::ItsSonucPenceresi.Install([](QObject *aOwner, TITSIslemleriDto &aDto) {
         TFItsSonuc::Execute(qobject_cast<QWidget *>(aOwner), aDto);
     });

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "report/RaporDto.h"
 #include "report/stock/forms/StokRaporEkrani.h"
 
+#include <QSslCertificate>
+
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -23,12 +27,30 @@ public:
     void SetPortalListesi(const QList<TItsHareketRaporPortalDto> &aListe) { FPortal = aListe; }
     // "Karekod Kopyala": the focused row's trimmed text to the clipboard.
     void KarekodKopyala();
+    // "Durum Sorgula": every listed pack's state in drug tracking as Durum.
+    void btnDurumSorgulaClick();
+    // "ITS'den Döküm Al Yazdır": the portal's notification history of the
+    // selected packs, printed.
+    void btnItsDokumClick();
+
+    // The cookie text of the portal window's browser for the portal's root
+    // address (the login made there); the window library of the portal
+    // installs it. Unset: no cookie, so the portal asks for a login.
+    using TPortalCerezleri = std::function<QString(const QString &aKokAdres)>;
+    static inline THook<TPortalCerezleri> PortalCerezleri;
+    // Certificates trusted beside the system's for the portal (tests).
+    QList<QSslCertificate> PortalSertifikalari;
 
     TNorvik_cxDateEdit *dtBasTar = nullptr;
     TNorvik_cxDateEdit *dtBitTar = nullptr;
     TRaporAralikKutusu *edtUrunAdi = nullptr;
     QComboBox *lcbSorguTipi = nullptr;
 
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
 private:
     std::optional<QList<TItsHareketRaporPortalDto>> FPortal;
+    QString FCookie;
+    bool FIlkGosterim = true;
 };

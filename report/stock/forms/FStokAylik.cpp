@@ -1,8 +1,14 @@
 #include "report/stock/forms/FStokAylik.h"
 
+#include "common/BStringList.h"
 #include "report/data/ListeServisleri.h"
+#include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/RecordActionLinks.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -97,6 +103,33 @@ TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
     connect(edtBasTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
     connect(edtBitTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
     StokMevcuduGosterilsin = false;
+    // The earlier program's rows in light blue with white text.
+    MasterGrid->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &aYazi) {
+        if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
+            return false;
+        aArka = QColor(159, 189, 223);
+        aYazi = Qt::white;
+        return true;
+    };
+    popHastaTC = new kalmora::ui::TNorvik_cxPopupMenu(this);
+    popHastaTC->setObjectName(QStringLiteral("popHastaTC"));
+    popHastaTC->SetDataActions({});
+    const QList<QAction *> kopyala = RecordActionLinks::Link(popHastaTC, {QStringLiteral("actHastaTCNoCopy")});
+    popHastaTC->BeforePopup = [this, kopyala](QObject *) {
+        const bool var = PublishContext();
+        for (QAction *a : kopyala)
+            a->setEnabled(var);
+        return true;
+    };
+    MasterGrid->PopupMenu = popHastaTC;
+    // "Yazdır" prints the loaded rows; without rows nothing happens.
+    if (auto *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
+        QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
+        connect(yazdir, &QAction::triggered, this, [this] {
+            if (FTumu && !FTumu->Satirlar.isEmpty())
+                Calistir([this] { AlanListeleriyleYazdir(); });
+        });
+    }
     HiddenFieldsList = {QStringLiteral("OldData"), QStringLiteral("HastaId"), QStringLiteral("FisTipi"), QStringLiteral("Tutar")};
     FDataSourceColumnsList = {{"IslemTarihi", "Tarih"}, {"HastaAdi", "Hasta Adı - Soyadı"}, {"TcKimlik", "Tc Kimlik"},
                               {"KurumAdi", "Kurum Adı"}, {"Miktar", "Adet"}, {"Fiyat", "Fiyat"}, {"IslemYeri", "İşlem Yeri"}};
@@ -134,4 +167,16 @@ void TFStokHastalar::Suz()
     if (tip != 0 && k >= 0)
         v.Satirlar.removeIf([k, tip](const QVariantList &s) { return s.value(k).toInt() != tip; });
     Goster(std::move(v));
+}
+
+bool TFStokHastalar::PublishContext()
+{
+    const int row = MasterGrid->currentIndex().row();
+    if (!dsMain->Active() || row < 0 || row >= dsMain->rowCount())
+        return false;
+    const QString tc = dsMain->FieldValue(row, QStringLiteral("TcKimlik")).toString().trimmed();
+    if (tc.isEmpty())
+        return false;
+    GlobalContextList().SetValue(QStringLiteral("HastaTCNo"), tc);
+    return true;
 }

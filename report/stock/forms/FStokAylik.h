@@ -42,6 +42,11 @@ public:
     QString InitialStokAdi;
     TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
     QComboBox *lcbIslemYeri;
+    // The row's pop-up: "Hasta T.C. Kimlik No Kopyala" of the main window.
+    kalmora::ui::TNorvik_cxPopupMenu *popHastaTC;
+    // The focused row's identity number for the copy command; false (the
+    // command disabled) without rows or without a number.
+    Q_INVOKABLE bool PublishContext();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

@@ -1,11 +1,15 @@
 #include "report/stock/forms/FStokRapor_HareketListesi.h"
 
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "db/DM.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/EnumerationProviders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimeEdit>
 
@@ -28,6 +32,10 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     cbxFirma = FirmaListesi();
     cbxUrunGrubu = UrunGrubuListesi();
     lcbDurum = DurumListesi();
+    OzelGruplar = OzelGrupListeleri();
+    cbxReceteTipi = Satir(QStringLiteral("Reçete Tipi"),
+                          StokRaporKontrolleri::EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteTipi>(), true),
+                          QStringLiteral("cbxReceteTipi"));
     cbxIslemYeri = Satir(QStringLiteral("İşlem Yeri"), new TNorvik_cxEntityCheckComboBox(tsGenel), QStringLiteral("cbxIslemYeri"));
     cbxIslemYeri->SetProvider(std::make_shared<TStokFisTipiProvider>(EnumCaptions<TStokFisTipi>(), true), true);
     cbxIslemYeri->SetEmptySelectionText(QStringLiteral("Hepsi"));
@@ -57,6 +65,16 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
     chkNegatifMevcut = Secim(QStringLiteral("Negatif Mevcutluları Gösterme"), QStringLiteral("chkNegatifMevcut"));
     chkSeriFarkli = Secim(QStringLiteral("Seri ve Stok Adedi Farklı Olanları Göster"), QStringLiteral("chkSeriFarkli"));
     chkRenkliUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkRenkliUyari"));
+    // Offered only once the device-tracking token is set; the cash-register
+    // states only where the register prints sales (both decided when shown).
+    chkUts = Secim(QStringLiteral("ÜTS'li İlaç"), QStringLiteral("chkUts"));
+    chkUts->setVisible(false);
+    cbxOkcDurumu = Satir(QStringLiteral("Okc Durumu"),
+                         StokRaporKontrolleri::EnumCheckListesi(tsGenel, {}, EnumCaptions<TOkcState>(), false),
+                         QStringLiteral("cbxOkcDurumu"));
+    cbxOkcDurumu->setVisible(false);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(cbxOkcDurumu))
+        l->setVisible(false);
     ListeTipiDegisti(0);
     connect(lcbListeTipi, &QComboBox::currentIndexChanged, this, [this](int aTip) {
         ListeTipiDegisti(aTip);
@@ -81,12 +99,22 @@ TFStokRapor_HareketListesi::TFStokRapor_HareketListesi(QWidget *aOwner) : TFStok
                               {"Tutar", "Tutar"}, {"IslemTarihi", "İşlem Tarihi"}, {"IslemTipi", "İşlem Tipi"},
                               {"IslemYeri", "İşlem Yeri"}, {"IslemIzahi", "İşlem İzahı"}, {"Gsm", "Gsm"},
                               {"SeriMevcut", "Seri Adet"}, {"KurumFiyat", "Kurum Fiyat"}, {"SonAlisFiyati", "Son Alış Fiyatı"},
+                              {"IslemNumarasi", "İşl.No"}, {"Iskonto", "İskonto"}, {"IskontoluTutar", "İsk. Tutar"},
                               {"Barkod", "Barkod"}, {"Kullanici", "Kullanıcı"}, {"UrunGrubu", "Ürün Grubu"},
                               {"KdvOrani", "Kdv"}, {"OkcState", "Okc Durumu"}, {"Mevcut", "Mevcut"},
                               {"BasMevcut", "Baş.Mevcut"}, {"Giren", "Giren"}, {"Cikan", "Cikan"},
                               {"GirenlerToplami", "Girenler Top."}, {"CikanlarToplami", "Çıkanlar Top."}};
-    FDataSourceColumnsWidths = {{"UrunAdi", 150}, {"IslemYeri", 80}, {"IslemIzahi", 40}};
-    FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true}, {"Fiyat", true}, {"Tutar", true}, {"Kullanici", true}};
+    FDataSourceColumnsWidths = {{"UrunAdi", 150},        {"Miktar", 20},          {"MalFazlasi", 20},
+                                {"Fiyat", 20},           {"Tutar", 20},           {"IslemTarihi", 30},
+                                {"IslemTipi", 10},       {"IslemYeri", 80},       {"IslemIzahi", 40},
+                                {"Gsm", 30},             {"SeriMevcut", 20},      {"KurumFiyat", 15},
+                                {"SonAlisFiyati", 20},   {"IslemNumarasi", 10},   {"Barkod", 25},
+                                {"Iskonto", 10},         {"IskontoluTutar", 20},  {"Kullanici", 15},
+                                {"UrunGrubu", 40},       {"KdvOrani", 20},        {"OkcState", 30},
+                                {"Mevcut", 20},          {"BasMevcut", 20},       {"Giren", 20},
+                                {"Cikan", 20},           {"GirenlerToplami", 20}, {"CikanlarToplami", 20}};
+    FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true},  {"Fiyat", true},         {"Tutar", true},
+                               {"Iskonto", true}, {"IskontoluTutar", true}, {"Kullanici", true}};
     // Movement lines only: a per-product row has no document.
     HareketYeriEkle(QStringLiteral("Id"), true, [this] { return FGosterilenListeTipi != shltTekKalem; });
 }
@@ -113,6 +141,13 @@ void TFStokRapor_HareketListesi::showEvent(QShowEvent *aEvent)
     if (FHazir)
         return;
     FHazir = true;
+    chkUts->setVisible(TDM::IsUtsReadyToUse());
+    const TProgramParametreleri *pp = TAppManager::GetInstance().ProgramParametreleri();
+    const bool okc = pp && (pp->UseOKCPerakende || pp->UseOKCRecete);
+    cbxOkcDurumu->setVisible(okc);
+    if (QLabel *l = StokRaporKontrolleri::Etiketi(cbxOkcDurumu))
+        l->setVisible(okc);
+    OzelGruplar.EtiketleriYaz();
     const int tip = kTasarimlar.indexOf(cbxRaporTasarim->currentText());
     if (tip >= 0)
         lcbListeTipi->setCurrentIndex(tip);
@@ -149,6 +184,10 @@ TStokHareketListesiFiltresi TFStokRapor_HareketListesi::Filtre() const
     f.UrunGrubu = Secililer(cbxUrunGrubu);
     f.Durum = TDurumTipi(lcbDurum->currentIndex());
     f.Firma = Secililer(cbxFirma);
+    f.OzelGrup1 = Secililer(OzelGruplar.Grup1);
+    f.OzelGrup2 = Secililer(OzelGruplar.Grup2);
+    f.OzelGrup3 = Secililer(OzelGruplar.Grup3);
+    f.ReceteTipi = Secililer(cbxReceteTipi);
     f.IslemYeri = Secililer(cbxIslemYeri);
     f.IslemYeriIdList = JoinIdsWithOuterCommas(GetSelectedItemValues(cbxIslemYeri));
     // The patient range's prescriptions, start name as the lower bound.
@@ -166,6 +205,8 @@ TStokHareketListesiFiltresi TFStokRapor_HareketListesi::Filtre() const
     f.NegatifMevcutGosterme = chkNegatifMevcut->isChecked();
     f.SeriveStokAdediFarkliOlanGoster = chkSeriFarkli->isChecked();
     f.GirisUyari = chkRenkliUyari->isChecked();
+    f.Uts = chkUts->isChecked();
+    f.OkcDurumu = Secililer(cbxOkcDurumu);
     return f;
 }
 

@@ -21,10 +21,11 @@ public:
     TNorvik_cxDateEdit *edtBasTar, *edtBitTar;
     TRaporAralikKutusu *lcbBaslangicUrunAdi, *lcbBitisUrunAdi, *lcbKullanici, *lcbBasCari, *lcbBitCari;
     QComboBox *lcbIslemTipi, *lcbDurum, *lcbSiralamaTipi, *lcbHesapAdi, *lcbListeTipi;
-    TNorvik_cxEntityCheckComboBox *cbxFirma, *cbxUrunGrubu, *cbxIslemYeri;
+    TNorvik_cxEntityCheckComboBox *cbxFirma, *cbxUrunGrubu, *cbxIslemYeri, *cbxReceteTipi, *cbxOkcDurumu;
+    StokRaporKontrolleri::TOzelGrupListeleri OzelGruplar;
     QLineEdit *sedMinMevcut, *sedMaxMevcut, *edtMinFiyat, *edtMaxFiyat;
     QTimeEdit *edtBasSaat, *edtBitSaat;
-    QCheckBox *chkNegatifMevcut, *chkSeriFarkli, *chkRenkliUyari;
+    QCheckBox *chkNegatifMevcut, *chkSeriFarkli, *chkRenkliUyari, *chkUts;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

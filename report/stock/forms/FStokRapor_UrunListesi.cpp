@@ -2,10 +2,14 @@
 
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "db/DM.h"
+#include "stock/StokService.h"
+#include "ui/providers/EntityProviders.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -20,6 +24,34 @@ TFStokRapor_UrunListesi::TFStokRapor_UrunListesi(QWidget *aOwner) : TFStokRaporE
     lcbDurum = DurumListesi();
     cbxUrunGrubu = UrunGrubuListesi(QStringLiteral("Ürün grubu"));
     cbxFirma = FirmaListesi(QStringLiteral("Firması"));
+    using namespace StokRaporKontrolleri;
+    TStokService &stok = *FStokRaporService->StokService();
+    const auto grup = [this](const QString &aEtiket, const QString &aAd, TEntityComboBoxProviderPtr aProvider) {
+        return Satir(aEtiket, GrupListesi(tsGenel, aAd, std::move(aProvider)), aAd);
+    };
+    // Forms and shapes side by side under one label.
+    auto *formlar = new QWidget(tsGenel);
+    auto *formKutulari = new QHBoxLayout(formlar);
+    formKutulari->setContentsMargins(0, 0, 0, 0);
+    cbxFarmasotikForm = GrupListesi(formlar, QStringLiteral("cbxFarmasotikForm"),
+                                    std::make_shared<TStokFarmasotikFormProvider>(stok.FarmasotikFormService(), QStringLiteral("Aciklama")));
+    cbxFarmasotikSekil = GrupListesi(formlar, QStringLiteral("cbxFarmasotikSekil"),
+                                     std::make_shared<TStokFarmasotikSekilProvider>(stok.FarmasotikSekilService(), QStringLiteral("Aciklama")));
+    formKutulari->addWidget(cbxFarmasotikForm);
+    formKutulari->addWidget(cbxFarmasotikSekil);
+    Satir(QStringLiteral("Farmasötik formu / Şekli"), formlar, QStringLiteral("pnlFarmasotik"));
+    cbxReceteTipi = Satir(QStringLiteral("Reçete tipi"),
+                          EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteTipi>(), true), QStringLiteral("cbxReceteTipi"));
+    cbxFarmakolojikGrup = grup(QStringLiteral("Farmakolojik grubu"), QStringLiteral("cbxFarmakolojikGrup"),
+                               std::make_shared<TStokFarmakolojikGrupProvider>(stok.FarmakolojikGrupService(), QStringLiteral("Aciklama")));
+    cbxReceteHesapTipi = Satir(QStringLiteral("Reçete hesap tipi"),
+                               EnumCheckListesi(tsGenel, {}, EnumCaptions<TReceteHesapTipi>(), false),
+                               QStringLiteral("cbxReceteHesapTipi"));
+    cbxKullanimSekli = grup(QStringLiteral("Kullanım şekli"), QStringLiteral("cbxKullanimSekli"),
+                            std::make_shared<TStokKullanimSekliProvider>(stok.KullanimSekliService(), QStringLiteral("Aciklama")));
+    cbxButceTalimati = grup(QStringLiteral("Bütçe talimatı"), QStringLiteral("cbxButceTalimati"),
+                            std::make_shared<TStokButceTalimatiProvider>(stok.ButceTalimatiService(), QStringLiteral("Aciklama")));
+    OzelGruplar = OzelGrupListeleri();
     QStringList siralama = EnumCaptions<TStokRaporSiralamaTipi>();
     siralama.removeFirst();
     lcbSiralamaTipi = Satir(QStringLiteral("Sıralama Tipi"), SabitListe(siralama, {}), QStringLiteral("lcbSiralamaTipi"));
@@ -33,6 +65,10 @@ TFStokRapor_UrunListesi::TFStokRapor_UrunListesi(QWidget *aOwner) : TFStokRaporE
     chkKamuOrani = Secim(QStringLiteral("Kamu Oranı Göster"), QStringLiteral("chkKamuOrani"));
     chkSeriFarkli = Secim(QStringLiteral("Seri ve Stok Adedi Farklı Olanları Göster"), QStringLiteral("chkSeriFarkli"));
     chkRenkliUyari = Secim(QStringLiteral("Renkli Reçete Giriş Uyarısı"), QStringLiteral("chkRenkliUyari"));
+    lcbRRUyariTipi = Satir(QString(), SabitListe(EnumCaptions<TRenkliReceteUyariTip>(), {}), QStringLiteral("lcbRRUyariTipi"));
+    // Offered only once the device-tracking token is set (when shown).
+    chkUts = Secim(QStringLiteral("ÜTS'li İlaç"), QStringLiteral("chkUts"));
+    chkUts->setVisible(false);
     // The three stock-level boxes exclude one another.
     const auto sinirlar = [this] {
         const bool acik = chkMevcudaGore->isChecked();
@@ -68,7 +104,12 @@ TFStokRapor_UrunListesi::TFStokRapor_UrunListesi(QWidget *aOwner) : TFStokRaporE
                               {"KarOrani", "Kar Oranı"}, {"UrunGrubu", "Urun Grubu"}, {"FarmasotikSekil", "Farmasötik Şekli"},
                               {"FarmasotikForm", "Farmasötik Form"}, {"FarmakolojikGrup", "Farmakolojik Grubu"},
                               {"KullanimSekli", "Kullanım Şekli"}, {"Yeri", "Yeri"}};
-    FDataSourceColumnsWidths = {{"Barkod", 40}, {"UrunAdi", 150}, {"Miktar", 20}, {"Fiyat", 20}};
+    FDataSourceColumnsWidths = {{"Barkod", 40},          {"UrunAdi", 150},         {"Miktar", 20},
+                                {"Fiyat", 20},           {"KamuFiyati", 20},       {"KamuOrani", 20},
+                                {"KamuTutari", 20},      {"Tutar", 20},            {"EldekiSeriSayisi", 20},
+                                {"Firma", 30},           {"KarOrani", 30},         {"UrunGrubu", 30},
+                                {"FarmasotikSekil", 30}, {"FarmasotikForm", 30},   {"FarmakolojikGrup", 30},
+                                {"KullanimSekli", 30},   {"Yeri", 30}};
     FDataSourceColumnsBolds = {{"UrunAdi", true}, {"Miktar", true}};
 }
 
@@ -78,6 +119,8 @@ void TFStokRapor_UrunListesi::showEvent(QShowEvent *aEvent)
     if (FHazir)
         return;
     FHazir = true;
+    chkUts->setVisible(TDM::IsUtsReadyToUse());
+    OzelGruplar.EtiketleriYaz();
     if (TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri()) {
         for (double kdv : {p->Kdv1, p->Kdv2, p->Kdv3, p->Kdv4, p->Kdv5, p->Kdv6, p->Kdv7})
             cbxKdvOrani->addItem(QString::number(kdv));
@@ -94,15 +137,19 @@ void TFStokRapor_UrunListesi::btnShowReportClick()
     const QString durum = lcbDurum->currentIndex() == 1 ? QStringLiteral("T")
                           : lcbDurum->currentIndex() == 2 ? QStringLiteral("F")
                                                            : QStringLiteral("D");
+    const auto idler = [](TNorvik_cxEntityCheckComboBox *aListe) {
+        return JoinIdsWithOuterCommas(GetSelectedItemValues(aListe));
+    };
     const TRaporSorgu sorgu = TGetStokListesiService::GetStokListesiSorgusu(
         chkRenkliUyari->isChecked() ? QStringLiteral("T") : QStringLiteral("F"), chkSeriFarkli->isChecked(),
         chkSeriMevcudu->isChecked(), chkMinLimit->isChecked(), chkMaxLimit->isChecked(), chkMevcudaGore->isChecked(),
         Anahtar(lcbBaslangicStok), Anahtar(lcbBitisStok), TSorguKosullari::Sayi(sedMinMevcut->text()),
         TSorguKosullari::Sayi(sedMaxMevcut->text()), durum,
         cbxKdvOrani->currentIndex() <= 0 ? QStringLiteral("-1") : cbxKdvOrani->currentText(),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxFirma)), QString(), QString(),
-        JoinIdsWithOuterCommas(GetSelectedItemValues(cbxUrunGrubu)), QString(), QString(), QString(), QString(), QString(),
-        QString(), QString(), QString(), QString::number(siralama), QStringLiteral("0"), false);
+        idler(cbxFirma), idler(cbxReceteTipi), idler(cbxReceteHesapTipi), idler(cbxUrunGrubu), idler(cbxFarmasotikForm),
+        idler(cbxFarmasotikSekil), idler(cbxFarmakolojikGrup), idler(cbxKullanimSekli), idler(cbxButceTalimati),
+        idler(OzelGruplar.Grup1), idler(OzelGruplar.Grup2), idler(OzelGruplar.Grup3), QString::number(siralama),
+        QString::number(lcbRRUyariTipi->currentIndex()), chkUts->isChecked());
     HiddenFieldsList = {QStringLiteral("Id"), QStringLiteral("Self")};
     VisibleFieldsList.clear();
     (chkSeriMevcudu->isChecked() ? VisibleFieldsList : HiddenFieldsList) << QStringLiteral("EldekiSeriSayisi");

@@ -17,9 +17,13 @@ public:
 
     TRaporAralikKutusu *lcbBaslangicStok, *lcbBitisStok;
     QComboBox *cbxKdvOrani, *lcbDurum, *lcbSiralamaTipi;
-    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu, *cbxFirma;
+    TNorvik_cxEntityCheckComboBox *cbxUrunGrubu, *cbxFirma, *cbxFarmasotikForm, *cbxFarmasotikSekil, *cbxReceteTipi,
+        *cbxFarmakolojikGrup, *cbxReceteHesapTipi, *cbxKullanimSekli, *cbxButceTalimati;
+    StokRaporKontrolleri::TOzelGrupListeleri OzelGruplar;
+    QComboBox *lcbRRUyariTipi;
     QLineEdit *sedMinMevcut, *sedMaxMevcut;
-    QCheckBox *chkMevcudaGore, *chkMinLimit, *chkMaxLimit, *chkSeriMevcudu, *chkKamuOrani, *chkSeriFarkli, *chkRenkliUyari;
+    QCheckBox *chkMevcudaGore, *chkMinLimit, *chkMaxLimit, *chkSeriMevcudu, *chkKamuOrani, *chkSeriFarkli, *chkRenkliUyari,
+        *chkUts;
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

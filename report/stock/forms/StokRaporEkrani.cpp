@@ -100,6 +100,22 @@ TNorvik_cxEntityCheckComboBox *TFStokRaporEkrani::FirmaListesi(const QString &aE
     return c;
 }
 
+StokRaporKontrolleri::TOzelGrupListeleri TFStokRaporEkrani::OzelGrupListeleri()
+{
+    TStokService &stok = *FStokRaporService->StokService();
+    const auto liste = [this](const QString &aEtiket, const QString &aAd, TEntityComboBoxProviderPtr aProvider) {
+        return Satir(aEtiket, StokRaporKontrolleri::GrupListesi(tsGenel, aAd, std::move(aProvider)), aAd);
+    };
+    StokRaporKontrolleri::TOzelGrupListeleri l;
+    l.Grup1 = liste(QStringLiteral("Özel Grup 1"), QStringLiteral("cbxOzelGrup1"),
+                    std::make_shared<TStokOzelGrup1Provider>(stok.OzelGrup1Service(), QStringLiteral("Aciklama")));
+    l.Grup2 = liste(QStringLiteral("Özel Grup 2"), QStringLiteral("cbxOzelGrup2"),
+                    std::make_shared<TStokOzelGrup2Provider>(stok.OzelGrup2Service(), QStringLiteral("Aciklama")));
+    l.Grup3 = liste(QStringLiteral("Özel Grup 3"), QStringLiteral("cbxOzelGrup3"),
+                    std::make_shared<TStokOzelGrup3Provider>(stok.OzelGrup3Service(), QStringLiteral("Aciklama")));
+    return l;
+}
+
 QList<int> TFStokRaporEkrani::Secililer(TNorvik_cxEntityCheckComboBox *aListe)
 {
     QList<int> ids;

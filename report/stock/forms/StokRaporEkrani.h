@@ -8,6 +8,7 @@
 
 #include "report/data/StokRaporService.h"
 #include "report/forms/FRepoRaporFiltre.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
 
 #include <QDateTime>
 
@@ -76,6 +77,8 @@ protected:
     QLineEdit *SayiKutusu(const QString &aEtiket, const QString &aAd, const QString &aDeger = {});
     TNorvik_cxEntityCheckComboBox *UrunGrubuListesi(const QString &aEtiket = QStringLiteral("Ürün Grubu"));
     TNorvik_cxEntityCheckComboBox *FirmaListesi(const QString &aEtiket = QStringLiteral("Firma"));
+    // "Özel Grup 1" to "Özel Grup 3", the product special groups' check lists.
+    StokRaporKontrolleri::TOzelGrupListeleri OzelGrupListeleri();
     // The ticked ids as integers.
     static QList<int> Secililer(TNorvik_cxEntityCheckComboBox *aListe);
     // A range box's key: -1 without a choice.

@@ -4,6 +4,8 @@
 
 #include <QHBoxLayout>
 
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
 #include "report/forms/FRepoRaporFiltre.h"
 #include "stock/StokService.h"
 #include "ui/EnumerationProviders.h"
@@ -13,6 +15,7 @@
 #include "ui/providers/StokUrunGrubuProvider.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace StokRaporKontrolleri {
 
@@ -83,6 +86,35 @@ TNorvik_cxEntityCheckComboBox *EnumCheckListesi(QWidget *aParent, const QString 
     auto *k = checkListe(aParent, aAd);
     k->SetProvider(std::make_shared<TStokFisTipiProvider>(aBasliklar, aHepsiYok), true);
     return k;
+}
+
+TNorvik_cxEntityCheckComboBox *GrupListesi(QWidget *aParent, const QString &aAd, TEntityComboBoxProviderPtr aProvider)
+{
+    auto *k = checkListe(aParent, aAd);
+    k->SetProvider(std::move(aProvider), false);
+    return k;
+}
+
+QLabel *Etiketi(QWidget *aKontrol)
+{
+    if (!aKontrol || !aKontrol->parentWidget())
+        return nullptr;
+    for (QLabel *l : aKontrol->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (l->buddy() == aKontrol)
+            return l;
+    return nullptr;
+}
+
+void TOzelGrupListeleri::EtiketleriYaz() const
+{
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (!p)
+        return;
+    const QString adlar[] = {p->UrunOzelGrup1, p->UrunOzelGrup2, p->UrunOzelGrup3};
+    TNorvik_cxEntityCheckComboBox *listeler[] = {Grup1, Grup2, Grup3};
+    for (int i = 0; i < 3; ++i)
+        if (QLabel *l = Etiketi(listeler[i]); l && !adlar[i].trimmed().isEmpty())
+            l->setText(adlar[i]);
 }
 
 QList<int> Idler(const QVariantList &aDegerler)

@@ -6,6 +6,7 @@
 // group and firm check lists, and the ticked ids as a list.
 
 #include "common/ApplicationConsts.h"
+#include "ui/IEntityComboBoxProviderInterface.h"
 
 #include <QComboBox>
 #include <QList>
@@ -15,6 +16,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QLabel;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityCheckComboBox;
 class TStokService;
@@ -39,6 +41,16 @@ TNorvik_cxEntityCheckComboBox *RafListesi(QWidget *aParent, const QString &aAd, 
 // An enumeration's ordinals to tick (the first caption left out when aHepsiYok).
 TNorvik_cxEntityCheckComboBox *EnumCheckListesi(QWidget *aParent, const QString &aAd, const QStringList &aBasliklar,
                                                 bool aHepsiYok);
+// A check list over a look-up group's provider ("Hepsi" when nothing is ticked).
+TNorvik_cxEntityCheckComboBox *GrupListesi(QWidget *aParent, const QString &aAd, TEntityComboBoxProviderPtr aProvider);
+// The label put before a control of the filter page; nullptr when it has none.
+QLabel *Etiketi(QWidget *aKontrol);
+// The three product special-group lists; each label shows the pharmacy's
+// name of its group when one is set.
+struct TOzelGrupListeleri {
+    TNorvik_cxEntityCheckComboBox *Grup1 = nullptr, *Grup2 = nullptr, *Grup3 = nullptr;
+    void EtiketleriYaz() const;
+};
 QList<int> Idler(const QVariantList &aDegerler);
 QList<int> Secili(TNorvik_cxEntityCheckComboBox *aListe);
 // Items of the screen put before the product items of the pop-up; their

@@ -4,11 +4,15 @@
 #include "data/AppManager.h"
 #include "data/Kullanici.h"
 #include "report/stock/forms/FStokAylik.h"
+#include "report/stock/forms/FStokAnaliz.h"
+#include "report/stock/forms/FStokDoktorlar.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "report/stock/forms/FAdresEtiketBasimi.h"
 #include "report/stock/forms/FEnvanterHazirlama.h"
 #include "report/stock/forms/FFiyatBandrolBasimi.h"
 #include "report/stock/forms/FItsHareketRapor.h"
+#include "report/stock/forms/FKarekodKontrol.h"
+#include "report/stock/forms/FUtsServisRaporlari.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
 #include "report/stock/forms/FUrunKampanyaBilgileri.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
@@ -71,6 +75,10 @@ THookRegistrations Register()
     r << PencereKaydet<TFAdresEtiketBasimi>(QStringLiteral("TFAdresEtiketBasimi"), QStringLiteral("raporlar.adresetiketbasımı"));
     r << PencereKaydet<TFStokAylik>(QStringLiteral("TFStokAylik"));
     r << PencereKaydet<TFStokHastalar>(QStringLiteral("TFStokHastalar"));
+    r << PencereKaydet<TFStokDoktorlar>(QStringLiteral("TFStokDoktorlar"));
+    r << PencereKaydet<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"));
+    r << PencereKaydet<TFKarekodKontrol>(QStringLiteral("TFKarekodKontrol"));
+    r << PencereKaydet<TFUtsServisRaporlari>(QStringLiteral("TFUtsServisRaporlari"));
     r << PencereKaydet<TFUrunKampanyaBilgileri>(QStringLiteral("TFUrunKampanyaBilgileri"),
                                                 QStringLiteral("hizmetler.smsgönderme"));
     return r;

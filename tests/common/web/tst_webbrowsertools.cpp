@@ -1,4 +1,5 @@
 #include "common/ApplicationExceptions.h"
+#include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
 #include "common/web/WebBrowserTools.h"
 
@@ -589,6 +590,38 @@ private Q_SLOTS:
         QCOMPARE(Tools::GetExplorerCookies(two(), kPortal.toString()), QString());
     }
 
+    // Another screen reads the cookies of the profile a view shows its pages on.
+    void cookiesOfAProfile()
+    {
+        Browser b;
+        QVERIFY(b.load(QString()));
+        const QString url = kPortal.toString();
+        QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("ASP.NET_SessionId=s1; HttpOnly")));
+        QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("dil=tr")));
+        QCOMPARE(Tools::GetExplorerCookies(&b.profile, url), Tools::GetExplorerCookies(b(), url));
+        QCOMPARE(Tools::GetExplorercookies1(&b.profile, url, QStringLiteral("dil")), QStringLiteral("dil=tr"));
+        QCOMPARE(Tools::GetExplorerCookies(static_cast<QWebEngineProfile *>(nullptr), url), QString());
+    }
+
+    // The portal's profile: one for the run, in memory only, its cookies
+    // seen by a screen that never had a view of it.
+    void portalProfileIsSharedAndOffTheRecord()
+    {
+        QWebEngineProfile *profil = Tools::ItsPortalProfili();
+        QVERIFY(profil);
+        QCOMPARE(Tools::ItsPortalProfili(), profil);
+        QVERIFY(profil->isOffTheRecord());
+        {
+            QWebEngineView view;
+            view.setPage(new QWebEnginePage(profil, &view));
+            QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+            view.setHtml(QStringLiteral("<p>portal</p>"), kPortal);
+            QVERIFY(finished.wait(30000));
+            QVERIFY(Tools::SetExplorerCookies(&view, kPortal.toString(), QStringLiteral(".AspNetCore.Session=x9")));
+        }
+        QCOMPARE(Tools::GetExplorerCookies(profil, kPortal.toString()), QStringLiteral(".AspNetCore.Session=x9; "));
+    }
+
     void badCookieRequestsAreRefused_data()
     {
         QTest::addColumn<QString>("url");
@@ -609,7 +642,7 @@ private Q_SLOTS:
         QVERIFY(!Tools::SetExplorerCookies(b(), url, cookie));
         QCOMPARE(Tools::GetExplorerCookies(b(), kPortal.toString()), QString());
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://baska.test/")), QString());
-        QCOMPARE(Tools::GetExplorerCookies(nullptr, kPortal.toString()), QString());
+        QCOMPARE(Tools::GetExplorerCookies(static_cast<QWebEngineView *>(nullptr), kPortal.toString()), QString());
     }
 };
 

@@ -15,11 +15,13 @@
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/FITSTopluBildirim.h"
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -124,6 +126,37 @@ private slots:
         // Listed again: the refused pack stays.
         QCOMPARE(w.Liste()->rowCount(), 1);
         QCOMPARE(w.Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("HW2"));
+    }
+
+    // A grid sorted by the user shows the rows out of list order: the
+    // marked row's own pack goes, not the one at its place in the list.
+    void sortedGridSendsTheMarkedPack()
+    {
+        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T'"));
+        const qsizetype onceki = m_its.server().requestLog().size();
+        const QDate bugun = QDate::currentDate();
+        paket(sftAlisFaturasi, 1, QStringLiteral("SR1"), bugun);
+        paket(sftAlisFaturasi, 1, QStringLiteral("SR2"), bugun);
+        TFITSTopluBildirim w;
+        QVERIFY(showActive(&w));
+        QTRY_COMPARE(w.Liste()->rowCount(), 2);
+        QHeaderView *baslik = w.MasterGrid()->horizontalHeader();
+        const QPoint seriNo(baslik->sectionViewportPosition(1) + baslik->sectionSize(1) / 2, baslik->height() / 2);
+        for (int i = 0; i < 2 && w.Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString() != QLatin1String("SR2"); ++i)
+            QTest::mouseClick(baslik->viewport(), Qt::LeftButton, {}, seriNo);
+        QCOMPARE(w.Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("SR2"));
+        w.MasterGrid()->setCurrentIndex(w.Liste()->index(0, 0));
+        QTest::keyClick(w.MasterGrid(), Qt::Key_Space);
+        QCOMPARE(w.Liste()->MarkCount(), 1);
+        w.Button(QStringLiteral("btnITS"))->trigger();
+        QStringList gonderilen;
+        for (const auto &[yol, govde] : m_its.server().requestLog().mid(onceki))
+            if (!yol.startsWith(QLatin1String("/token")))
+                for (const QJsonValue &v : ItsUrunleri(govde))
+                    gonderilen << v.toObject().value(QLatin1String("sn")).toString();
+        QCOMPARE(gonderilen, QStringList{QStringLiteral("SR2")});
+        QCOMPARE(w.Liste()->rowCount(), 1);
+        QCOMPARE(w.Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("SR1"));
     }
 };
 

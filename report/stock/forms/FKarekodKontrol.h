@@ -1,0 +1,94 @@
+#pragma once
+
+#include "report/RaporDto.h"
+#include "report/stock/forms/StokRaporEkrani.h"
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class TNorvik_cxDateEdit;
+
+namespace kalmora::ui {
+class TGridModel;
+class TNorvik_cxGrid;
+class TNorvik_cxPopupMenu;
+} // namespace kalmora::ui
+
+// "Karekod Kontrol": the packs the pharmacy holds (its serial rows in
+// stock, with the owed-drug packs of a period when asked), their state in
+// drug tracking, and what the user does with the ticked ones: take them
+// over (receipt), cancel their deactivation, or take them out of stock
+// through the day's quick entry or wastage document.
+class TFKarekodKontrol : public TFStokRaporEkrani {
+    Q_OBJECT
+public:
+    explicit TFKarekodKontrol(QWidget *aOwner = nullptr);
+    ~TFKarekodKontrol() override;
+
+    // F5 fetches the held packs.
+    void btnShowReportClick() override;
+    void btnKarekodGetirClick();
+    void btnDurumSorgulaClick();
+    void btnUzerimeAlClick();
+    void btnDeaktivasyonIptalClick();
+    void btnHizliStokCikisClick();
+    void btnMiadiDolanCikisClick();
+    void btnExelAktarClick();
+    // The focused row's text, or (aSecililer) the ticked rows' texts.
+    void btnKarekodKopyalaClick(bool aSecililer);
+    void btnTumunuSecClick();
+    void btnSeciliKaldirClick();
+    void btnHareketinYeriniGosterClick();
+
+    QList<TKarekodKontrolDto> &ResultList() { return FResultList; }
+    // The rows the grid shows, in its order: the screen's filter and the
+    // grid's column filters applied.
+    QList<TKarekodKontrolDto *> GosterilenSatirlar() const;
+    // Puts the grid's rows and filter afresh.
+    void Yenile();
+    bool FiltreAcik() const { return FFiltreAcik; }
+
+    // Where the deactivation cancel writes its result files (the folder
+    // "ITS" under the program folder unless set).
+    QString ItsKlasoru;
+
+    QComboBox *lcbSeriDurum = nullptr;
+    QCheckBox *chkBorcIlac = nullptr;
+    TNorvik_cxDateEdit *dtBasTar = nullptr;
+    TNorvik_cxDateEdit *dtBitTar = nullptr;
+    QLabel *lblKarekodSayisi = nullptr;
+    QWidget *tsItsSonuc = nullptr;
+    kalmora::ui::TGridModel *mtItsSonuc = nullptr;
+    kalmora::ui::TNorvik_cxGrid *grdItsSonuc = nullptr;
+    kalmora::ui::TNorvik_cxPopupMenu *popMain = nullptr;
+    QAction *actKarekodKopyala = nullptr;
+    QAction *actKarekodlariKopyala = nullptr;
+    QAction *actTumunuSec = nullptr;
+    QAction *actHicbiriniSecme = nullptr;
+    QAction *actSeriBilgi = nullptr;
+    QAction *actBorcIlacaGit = nullptr;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    class TSatirlar;
+    void chkBorcIlacPropertiesChange();
+    void lcbSeriDurumPropertiesEditValueChanged();
+    bool popMainPopup();
+    // Commits a tick being edited.
+    void BekleyenDuzenlemeyiKaydet();
+    bool SeciliVar() const;
+    TKarekodKontrolDto *OdakSatiri() const;
+    void FiltreyiYenidenAc();
+
+    QList<TKarekodKontrolDto> FResultList;
+    QList<TKarekodKontrolDto *> FGosterilen;
+    bool FFiltreAcik = false;
+    QString FSeriDurum; // empty: "Hepsi"
+    bool FIlkGosterim = true;
+};
