@@ -37,6 +37,22 @@ TSmsGonderimi::~TSmsGonderimi() = default;
 
 const TSmsGonderimi::TAliciListesiKaynagi &TSmsGonderimi::AliciListesiKaynagi() { return aliciListesiKaynagi(); }
 
+TSmsGonderimi::THesapDurumu TSmsGonderimi::HesapSor()
+{
+    THesapDurumu durum;
+    const THesapSorucu &sorucu = *HesapSorucuHook;
+    if (!sorucu)
+        return durum;
+    const std::optional<TSmsHesabi> hesap = sorucu();
+    if (!hesap)
+        return durum;
+    durum.Hesap = *hesap;
+    durum.Kontor = Kontor(durum.Hesap);
+    return durum;
+}
+
+int TSmsGonderimi::Kontor(const TSmsHesabi &aHesap) { return SmsTools::GetKontorMo(aHesap.User, aHesap.Pass); }
+
 QStringList TSmsGonderimi::IptalListesiOku(const TSmsHesabi &aHesap)
 {
     QStringList liste = SmsTools::SMS_GetMo2(aHesap.User, aHesap.Pass, QStringLiteral("RED"));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TCariBase;
 class TSmsReportService;
@@ -122,6 +123,20 @@ public:
     // others leave the row alone). Returns how many rows changed.
     static int DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,
                                  TSmsReportService &aService);
+
+    // The account step of every sending window: the account dialog of the
+    // SMS windows (installed by them) asked and, with an account, its credit
+    // read. Without an answer, or without the dialog, the account is empty
+    // and the credit 0.
+    struct THesapDurumu {
+        TSmsHesabi Hesap;
+        int Kontor = 0;
+    };
+    using THesapSorucu = std::function<std::optional<TSmsHesabi>()>;
+    static inline THook<THesapSorucu> HesapSorucuHook;
+    static THesapDurumu HesapSor();
+    // The remaining credit of the account.
+    static int Kontor(const TSmsHesabi &aHesap);
 
     // The recipient list of the bulk window comes from the account reports;
     // until they register it the window has no list to offer.

@@ -6,7 +6,6 @@
 #include "data/Sms.h"
 #include "data/SmsService.h"
 #include "invoice/CariBaseService.h"
-#include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
 #include "main/forms/WindowLauncher.h"
 #include "ui/DevExpressHelpers.h"
@@ -224,24 +223,17 @@ void TFGenelMesajGonderimi::showEvent(QShowEvent *aEvent)
 
 void TFGenelMesajGonderimi::HesapSor()
 {
-    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFSmsSifre>(this, true);
-    if (sonuc && sonuc->Result() == FormResultCode::Ok) {
-        SMS_User = sonuc->GetValue(QStringLiteral("SMS_User")).toString().trimmed();
-        SMS_Pass = sonuc->GetValue(QStringLiteral("SMS_Pass")).toString().trimmed();
-        SMS_Bayi = sonuc->GetValue(QStringLiteral("SMS_Bayi")).toString();
-        KontorOku();
-    } else {
-        SMS_User.clear();
-        SMS_Pass.clear();
-        SMS_Bayi.clear();
-        FKontor = 0;
-        edtKalanKontor->setText(QStringLiteral("0"));
-    }
+    const TSmsGonderimi::THesapDurumu durum = TSmsGonderimi::HesapSor();
+    SMS_User = durum.Hesap.User;
+    SMS_Pass = durum.Hesap.Pass;
+    SMS_Bayi = durum.Hesap.Bayi;
+    FKontor = durum.Kontor;
+    edtKalanKontor->setText(QString::number(FKontor));
 }
 
 void TFGenelMesajGonderimi::KontorOku()
 {
-    FKontor = SmsTools::GetKontorMo(SMS_User, SMS_Pass);
+    FKontor = TSmsGonderimi::Kontor({SMS_User, SMS_Pass, SMS_Bayi});
     edtKalanKontor->setText(QString::number(FKontor));
 }
 

@@ -8,7 +8,6 @@
 #include "report/data/CariRaporService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/EnumerationProviders.h"
-#include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
@@ -96,7 +95,6 @@ private:
     int FSonraki = 0;
 };
 
-const QString kSifreEkrani = QStringLiteral("TFSmsSifre");
 const QString kGonderimRaporu = QStringLiteral("TFSmsGonderimRaporu");
 
 } // namespace
@@ -226,24 +224,17 @@ void TFUrunKampanyaBilgileri::showEvent(QShowEvent *aEvent)
 
 void TFUrunKampanyaBilgileri::HesapSor()
 {
-    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute(kSifreEkrani, this, true);
-    if (sonuc && sonuc->Result() == FormResultCode::Ok) {
-        SMS_User = sonuc->GetValue(QStringLiteral("SMS_User")).toString().trimmed();
-        SMS_Pass = sonuc->GetValue(QStringLiteral("SMS_Pass")).toString().trimmed();
-        SMS_Bayi = sonuc->GetValue(QStringLiteral("SMS_Bayi")).toString();
-        KontorOku();
-    } else {
-        SMS_User.clear();
-        SMS_Pass.clear();
-        SMS_Bayi.clear();
-        FKontor = 0;
-        ceKontorMiktari->setText(QStringLiteral("0"));
-    }
+    const TSmsGonderimi::THesapDurumu durum = TSmsGonderimi::HesapSor();
+    SMS_User = durum.Hesap.User;
+    SMS_Pass = durum.Hesap.Pass;
+    SMS_Bayi = durum.Hesap.Bayi;
+    FKontor = durum.Kontor;
+    ceKontorMiktari->setText(QString::number(FKontor));
 }
 
 void TFUrunKampanyaBilgileri::KontorOku()
 {
-    FKontor = SmsTools::GetKontorMo(SMS_User, SMS_Pass);
+    FKontor = TSmsGonderimi::Kontor({SMS_User, SMS_Pass, SMS_Bayi});
     ceKontorMiktari->setText(QString::number(FKontor));
 }
 

@@ -16,8 +16,9 @@ class TSmsService;
 // in a period, and one campaign text filled for each and sent as one batch
 // with the bulk-message window's steps (TSmsGonderimi). Opened from the
 // main menu, or from the running-out list with the patients it marked
-// (InitialHastaIdList), which are listed at once. The account dialog, the
-// template list and the delivery report open by class name.
+// (InitialHastaIdList), which are listed at once. The account is asked
+// through TSmsGonderimi::HesapSor; the template list and the delivery
+// report open by class name.
 class TFUrunKampanyaBilgileri : public TFStokRaporEkrani {
     Q_OBJECT
     // Patient ids, each followed by "," ("12,15,").
@@ -27,7 +28,7 @@ public:
     ~TFUrunKampanyaBilgileri() override;
 
     void btnShowReportClick() override;
-    // Asks for the gateway account (TFSmsSifre) and reads its credit.
+    // Asks for the gateway account and reads its credit.
     void HesapSor();
     void MesajSecimiClick();
     void btnSmsGonderClick();
