@@ -37,6 +37,22 @@ TSmsGonderimi::~TSmsGonderimi() = default;
 
 const TSmsGonderimi::TAliciListesiKaynagi &TSmsGonderimi::AliciListesiKaynagi() { return aliciListesiKaynagi(); }
 
+TSmsGonderimi::THesapDurumu TSmsGonderimi::HesapSor()
+{
+    THesapDurumu durum;
+    const THesapSorucu &sorucu = *HesapSorucuHook;
+    if (!sorucu)
+        return durum;
+    const std::optional<TSmsHesabi> hesap = sorucu();
+    if (!hesap)
+        return durum;
+    durum.Hesap = *hesap;
+    durum.Kontor = Kontor(durum.Hesap);
+    return durum;
+}
+
+int TSmsGonderimi::Kontor(const TSmsHesabi &aHesap) { return SmsTools::GetKontorMo(aHesap.User, aHesap.Pass); }
+
 QStringList TSmsGonderimi::IptalListesiOku(const TSmsHesabi &aHesap)
 {
     QStringList liste = SmsTools::SMS_GetMo2(aHesap.User, aHesap.Pass, QStringLiteral("RED"));
@@ -151,16 +167,18 @@ QString TSmsGonderimi::FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCa
     aCari = FReportService->GetCariInfo(TCariGrubu(aSatir.HiddenCariGrubuId), aSatir.HiddenCariId, bilgi);
     if (!aCari)
         return {};
-    const double bakiye = FMesaj.contains(QLatin1String("[\"BAKIYE\"]"))
-                              ? Bakiye(FReportService->ObjectManager(), aCari->Id())
-                              : 0;
+    const QLatin1String bakiyeYeri("[\"BAKIYE\"]");
+    if (!BakiyeYaz)
+        return SablonuDoldur(QString(FMesaj).replace(bakiyeYeri, QLatin1String("0")), aSatir.HesapUnvani, bilgi, 0)
+               + SmsTools::GetAbortMessage();
+    const double bakiye = FMesaj.contains(bakiyeYeri) ? Bakiye(FReportService->ObjectManager(), aCari->Id()) : 0;
     return SablonuDoldur(FMesaj, aSatir.HesapUnvani, bilgi, bakiye) + SmsTools::GetAbortMessage();
 }
 
 TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
 {
-    const QString gonderen = SmsTools::GetSenderNameMo(FHesap.User, FHesap.Pass);
-    const TSmsGonderimSonucu sonuc = SmsTools::SmsGonder(FHesap.User, FHesap.Pass, gonderen, FSmsList, FIptalListesi);
+    FGonderen = SmsTools::GetSenderNameMo(FHesap.User, FHesap.Pass);
+    const TSmsGonderimSonucu sonuc = SmsTools::SmsGonder(FHesap.User, FHesap.Pass, FGonderen, FSmsList, FIptalListesi);
     if (sonuc.Error || sonuc.Gonderilenler.isEmpty()) {
         FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone);
         return sonuc;
@@ -183,6 +201,75 @@ TSmsGonderimSonucu TSmsGonderimi::SendSmsBatch()
     }
     Tools::MessageDialog(QStringLiteral("Bilgi"), mesaj);
     return sonuc;
+}
+
+TSmsGonderimi::TGirdiHatasi TSmsGonderimi::GirdiKontrol(const QString &aMesaj, int aKontor, bool aNumaraSecili,
+                                                         bool aListeVar)
+{
+    const auto uyari = [](TGirdiHatasi aHata, const QString &aMetin) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), aMetin);
+        return aHata;
+    };
+    if (aMesaj.trimmed().isEmpty())
+        return uyari(TGirdiHatasi::Mesaj, QStringLiteral("SMS gönderimi için mesaj girilmemiş!"));
+    if (aKontor <= 0)
+        return uyari(TGirdiHatasi::Kontor, QStringLiteral("SMS gönderimi için yeterli kontörünüz yok!"));
+    if (!aNumaraSecili)
+        return uyari(TGirdiHatasi::Numara,
+                     QStringLiteral("SMS gönderimi için Gönderilecek Cep numarasını seçmelisiniz!"));
+    if (!aListeVar)
+        return uyari(TGirdiHatasi::Liste, QStringLiteral("SMS listesinde kayıt mevcut değil!"));
+    return TGirdiHatasi::Yok;
+}
+
+bool TSmsGonderimi::ListeyeGonder(const QString &aMesaj, const QList<TGenelMesajGonderimDto> &aListe, bool aCep1,
+                                  bool aCep2, int aKontor)
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                   QStringLiteral("SMS numarası boş olan ve/veya hatalı kayıtlara SMS "
+                                                  "gönderilemeyecektir.\r\nOnaylıyor musunuz?"),
+                                   mbNo))
+        return false;
+    Basla(aMesaj);
+    {
+        const QString baslik = QStringLiteral("Cep telefonları kontrol ediliyor. Lütfen bekleyiniz ...");
+        auto ilerleme = Tools::Interaction().BeginProgress(baslik, baslik, int(aListe.size()), false);
+        for (int i = 0; i < aListe.size(); ++i) {
+            const TGenelMesajGonderimDto &satir = aListe.at(i);
+            ilerleme->Update(i + 1, satir.HesapUnvani);
+            CollectSmsNumber(aCep1, satir.Telefon, satir);
+            if (satir.Telefon1 != satir.Telefon)
+                CollectSmsNumber(aCep2, satir.Telefon1, satir);
+        }
+    }
+    if (FNumaralar.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("GSM numarası geçerli olan kayıt mevcut değil!"));
+        return false;
+    }
+    // Declining a question leaves no rows of a send that never happened.
+    const auto vazgec = [this] {
+        FReportService->DeleteSmsReport(FFirmaTipi, FGeciciId, sdNone);
+        return false;
+    };
+    if (FTekrarSayisi > 0
+        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                      QStringLiteral("%1 adet GSM numarasına, tekrarlı kayıt olduğu için "
+                                                     "gönderilmeyecektir!\r\nDevam etmek istiyor musunuz?")
+                                          .arg(FTekrarSayisi),
+                                      mbNo))
+        return vazgec();
+    const int k = int(FNumaralar.size());
+    if (aKontor < k
+        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                      QStringLiteral("Kontör miktarınız yeterli olmadığı için,\r\n%1 adet GSM "
+                                                     "numarasından %2 adedine\r\nSMS gönderilecektir.\r\nDevam "
+                                                     "etmek istiyor musunuz?")
+                                          .arg(k)
+                                          .arg(aKontor),
+                                      mbNo))
+        return vazgec();
+    const TSmsGonderimSonucu sonuc = SendSmsBatch();
+    return !sonuc.Error && !sonuc.Gonderilenler.isEmpty();
 }
 
 int TSmsGonderimi::DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,

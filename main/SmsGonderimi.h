@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TCariBase;
 class TSmsReportService;
@@ -73,10 +74,29 @@ public:
     // empty when the card is gone. aCari: the card (nullptr when gone).
     QString FillSmsTemplate(const TGenelMesajGonderimDto &aSatir, TCariBase *&aCari);
 
+    // The checks before a send, the first failing one wins and shows its
+    // warning ("Uyarı"); the window puts the focus on the field named.
+    enum class TGirdiHatasi { Yok, Mesaj, Kontor, Numara, Liste };
+    static TGirdiHatasi GirdiKontrol(const QString &aMesaj, int aKontor, bool aNumaraSecili, bool aListeVar);
+
+    // The whole send of aMesaj to the rows, every sending window's steps:
+    // the confirmation, the numbers collected behind the progress window
+    // (the second number only where it differs from the first), the
+    // duplicate and credit questions, then the batch. Declining leaves no
+    // report row behind. True when the batch went.
+    bool ListeyeGonder(const QString &aMesaj, const QList<TGenelMesajGonderimDto> &aListe, bool aCep1, bool aCep2,
+                       int aKontor);
+
     // Sends the collected batch and brings the report rows of the send to
     // their state. The gateway's messages are its own; afterwards "Sms
     // Mesajları gönderildi." and, when the credit held some back, which.
     TSmsGonderimSonucu SendSmsBatch();
+
+    // "[\"BAKIYE\"]": the card's balance; a screen that lists no balances
+    // turns it off and the placeholder reads "0".
+    bool BakiyeYaz = true;
+    // The sender name the gateway gave for the last batch.
+    const QString &Gonderen() const { return FGonderen; }
 
     const QList<TSmsDto> &SmsList() const { return FSmsList; }
     const QStringList &Numaralar() const { return FNumaralar; }
@@ -104,6 +124,20 @@ public:
     static int DurumlariGuncelle(const TSmsHesabi &aHesap, int aFirmaTipi, const QString &aTimerId,
                                  TSmsReportService &aService);
 
+    // The account step of every sending window: the account dialog of the
+    // SMS windows (installed by them) asked and, with an account, its credit
+    // read. Without an answer, or without the dialog, the account is empty
+    // and the credit 0.
+    struct THesapDurumu {
+        TSmsHesabi Hesap;
+        int Kontor = 0;
+    };
+    using THesapSorucu = std::function<std::optional<TSmsHesabi>()>;
+    static inline THook<THesapSorucu> HesapSorucuHook;
+    static THesapDurumu HesapSor();
+    // The remaining credit of the account.
+    static int Kontor(const TSmsHesabi &aHesap);
+
     // The recipient list of the bulk window comes from the account reports;
     // until they register it the window has no list to offer.
     using TAliciListesiKaynagi = std::function<QList<TGenelMesajGonderimDto>(const TGenelMesajFiltresi &)>;
@@ -117,6 +151,7 @@ private:
     QString FMesaj;
     QString FGeciciId;
     QStringList FIptalListesi;
+    QString FGonderen;
     QStringList FNumaralar;
     QList<TSmsDto> FSmsList;
     int FTekrarSayisi = 0;

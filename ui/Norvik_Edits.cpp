@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 std::optional<bool> BoolFromDefault(const QString &aText)
@@ -438,4 +440,18 @@ void TNorvik_PageControl::PageChanged()
         return;
     if (QWidget *first = FirstFocusable(currentWidget()))
         first->setFocus(Qt::OtherFocusReason);
+}
+
+bool SmsMetniniSinirla(QPlainTextEdit *aMemo, int aMax)
+{
+    const QString metin = aMemo->toPlainText();
+    if (metin.size() <= aMax)
+        return false;
+    const QSignalBlocker sessiz(aMemo);
+    const int konum = std::min(aMemo->textCursor().position(), aMax);
+    aMemo->setPlainText(metin.left(aMax));
+    QTextCursor cursor = aMemo->textCursor();
+    cursor.setPosition(konum);
+    aMemo->setTextCursor(cursor);
+    return true;
 }

@@ -95,6 +95,10 @@ public:
     bool KeepsNavigationKeys() const override { return true; }
 };
 
+// Keeps a text field (an SMS text) at its first aMax characters, typed or
+// pasted, the caret where it was; true when it cut.
+bool SmsMetniniSinirla(QPlainTextEdit *aMemo, int aMax);
+
 class TNorvik_cxComboBox : public QComboBox, public TInputControl {
     Q_OBJECT
 public:

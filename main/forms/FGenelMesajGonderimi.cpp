@@ -6,7 +6,6 @@
 #include "data/Sms.h"
 #include "data/SmsService.h"
 #include "invoice/CariBaseService.h"
-#include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
 #include "main/forms/WindowLauncher.h"
 #include "ui/DevExpressHelpers.h"
@@ -224,24 +223,17 @@ void TFGenelMesajGonderimi::showEvent(QShowEvent *aEvent)
 
 void TFGenelMesajGonderimi::HesapSor()
 {
-    const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFSmsSifre>(this, true);
-    if (sonuc && sonuc->Result() == FormResultCode::Ok) {
-        SMS_User = sonuc->GetValue(QStringLiteral("SMS_User")).toString().trimmed();
-        SMS_Pass = sonuc->GetValue(QStringLiteral("SMS_Pass")).toString().trimmed();
-        SMS_Bayi = sonuc->GetValue(QStringLiteral("SMS_Bayi")).toString();
-        KontorOku();
-    } else {
-        SMS_User.clear();
-        SMS_Pass.clear();
-        SMS_Bayi.clear();
-        FKontor = 0;
-        edtKalanKontor->setText(QStringLiteral("0"));
-    }
+    const TSmsGonderimi::THesapDurumu durum = TSmsGonderimi::HesapSor();
+    SMS_User = durum.Hesap.User;
+    SMS_Pass = durum.Hesap.Pass;
+    SMS_Bayi = durum.Hesap.Bayi;
+    FKontor = durum.Kontor;
+    edtKalanKontor->setText(QString::number(FKontor));
 }
 
 void TFGenelMesajGonderimi::KontorOku()
 {
-    FKontor = SmsTools::GetKontorMo(SMS_User, SMS_Pass);
+    FKontor = TSmsGonderimi::Kontor({SMS_User, SMS_Pass, SMS_Bayi});
     edtKalanKontor->setText(QString::number(FKontor));
 }
 
@@ -316,81 +308,36 @@ bool TFGenelMesajGonderimi::PublishContext()
 
 bool TFGenelMesajGonderimi::CheckSmsSendInput()
 {
-    const auto uyari = [](QWidget *aOdak, const QString &aMetin) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), aMetin);
-        aOdak->setFocus();
-        return false;
-    };
-    if (mmMesajIcerigi->toPlainText().trimmed().isEmpty())
-        return uyari(mmMesajIcerigi, QStringLiteral("SMS gönderimi için mesaj girilmemiş!"));
-    if (FKontor <= 0)
-        return uyari(grdListe, QStringLiteral("SMS gönderimi için yeterli kontörünüz yok!"));
-    if (ccbGonderilecekCep->GetSelectedCount() == 0)
-        return uyari(ccbGonderilecekCep, QStringLiteral("SMS gönderimi için Gönderilecek Cep numarasını seçmelisiniz!"));
-    if (FListe.isEmpty())
-        return uyari(grdListe, QStringLiteral("SMS listesinde kayıt mevcut değil!"));
-    return true;
+    using H = TSmsGonderimi::TGirdiHatasi;
+    const H hata = TSmsGonderimi::GirdiKontrol(mmMesajIcerigi->toPlainText(), FKontor,
+                                               ccbGonderilecekCep->GetSelectedCount() > 0, !FListe.isEmpty());
+    switch (hata) {
+    case H::Yok: return true;
+    case H::Mesaj: mmMesajIcerigi->setFocus(); break;
+    case H::Numara: ccbGonderilecekCep->setFocus(); break;
+    case H::Kontor:
+    case H::Liste: grdListe->setFocus(); break;
+    }
+    return false;
 }
 
 void TFGenelMesajGonderimi::btnSmsGonderClick()
 {
     if (!CheckSmsSendInput())
         return;
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("SMS numarası boş olan ve/veya hatalı kayıtlara SMS "
-                                                  "gönderilemeyecektir.\r\nOnaylıyor musunuz?"),
-                                   mbNo))
-        return;
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
     TSmsGonderimi gonderim({SMS_User, SMS_Pass, SMS_Bayi}, p ? p->SMS_FirmaID : smsHepsi);
-    gonderim.Basla(mmMesajIcerigi->toPlainText());
-    const bool cep1 = ccbGonderilecekCep->IsChecked(0);
-    const bool cep2 = ccbGonderilecekCep->IsChecked(1);
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            QStringLiteral("Cep telefonları kontrol ediliyor. Lütfen bekleyiniz ..."),
-            QStringLiteral("Cep telefonları kontrol ediliyor. Lütfen bekleyiniz ..."), int(FListe.size()), false);
-        grdListe->setEnabled(false);
-        for (int i = 0; i < FListe.size(); ++i) {
-            const TGenelMesajGonderimDto &satir = FListe.at(i);
-            ilerleme->Update(i + 1, satir.HesapUnvani);
-            gonderim.CollectSmsNumber(cep1, satir.Telefon, satir);
-            if (satir.Telefon1 != satir.Telefon)
-                gonderim.CollectSmsNumber(cep2, satir.Telefon1, satir);
-        }
+    grdListe->setEnabled(false);
+    bool gitti = false;
+    try {
+        gitti = gonderim.ListeyeGonder(mmMesajIcerigi->toPlainText(), FListe, ccbGonderilecekCep->IsChecked(0),
+                                       ccbGonderilecekCep->IsChecked(1), FKontor);
+    } catch (...) {
         grdListe->setEnabled(true);
+        throw;
     }
-    // Declining a question leaves no rows of a send that never happened.
-    const auto vazgec = [&gonderim, p] {
-        gonderim.ReportService().DeleteSmsReport(p ? p->SMS_FirmaID : smsHepsi, gonderim.GeciciId(), sdNone);
-    };
-    if (gonderim.Numaralar().isEmpty()) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("GSM numarası geçerli olan kayıt mevcut değil!"));
-        return;
-    }
-    if (gonderim.TekrarSayisi() > 0
-        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                      QStringLiteral("%1 adet GSM numarasına, tekrarlı kayıt olduğu için "
-                                                     "gönderilmeyecektir!\r\nDevam etmek istiyor musunuz?")
-                                          .arg(gonderim.TekrarSayisi()),
-                                      mbNo)) {
-        vazgec();
-        return;
-    }
-    const int k = int(gonderim.Numaralar().size());
-    if (FKontor < k
-        && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                      QStringLiteral("Kontör miktarınız yeterli olmadığı için,\r\n%1 adet GSM "
-                                                     "numarasından %2 adedine\r\nSMS gönderilecektir.\r\nDevam "
-                                                     "etmek istiyor musunuz?")
-                                          .arg(k)
-                                          .arg(FKontor),
-                                      mbNo)) {
-        vazgec();
-        return;
-    }
-    const TSmsGonderimSonucu sonuc = gonderim.SendSmsBatch();
-    if (!sonuc.Error && !sonuc.Gonderilenler.isEmpty())
+    grdListe->setEnabled(true);
+    if (gitti)
         KontorOku();
     grdListe->setFocus();
     if (FModel->rowCount() > 0)

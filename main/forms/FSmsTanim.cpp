@@ -102,20 +102,6 @@ void TFSmsTanim::AlanEkle(const QString &aAlan)
     mmIcerik->setFocus();
 }
 
-bool SmsMetniniSinirla(QPlainTextEdit *aMemo, int aMax)
-{
-    const QString metin = aMemo->toPlainText();
-    if (metin.size() <= aMax)
-        return false;
-    const QSignalBlocker sessiz(aMemo);
-    const int konum = std::min(aMemo->textCursor().position(), aMax);
-    aMemo->setPlainText(metin.left(aMax));
-    QTextCursor cursor = aMemo->textCursor();
-    cursor.setPosition(konum);
-    aMemo->setTextCursor(cursor);
-    return true;
-}
-
 void TFSmsTanim::IcerikDegisti()
 {
     if (SmsMetniniSinirla(mmIcerik, MaxUzunluk))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/FRepoKart.h"
+#include "ui/Norvik_Edits.h"
 
 #include <memory>
 
@@ -11,9 +12,6 @@ class TNorvik_cxMemo;
 class TNorvik_cxTextEdit;
 class TSmsService;
 
-// Keeps an SMS text field at its first aMax characters (typed or pasted),
-// the caret where it was; true when it cut.
-bool SmsMetniniSinirla(QPlainTextEdit *aMemo, int aMax);
 
 // "Sms İçerik Tanıtımı": an SMS text template, a short name and a text of
 // at most 160 characters with the recipient's placeholders ("Alan Ekle").

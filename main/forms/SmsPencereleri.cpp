@@ -5,6 +5,7 @@
 #include "data/Kullanici.h"
 #include "invoice/CariService.h"
 #include "main/GirisIsleri.h"
+#include "main/SmsGonderimi.h"
 #include "main/forms/FGenelMesajGonderimi.h"
 #include "main/forms/FMain.h"
 #include "main/forms/WindowLauncher.h"
@@ -12,6 +13,9 @@
 #include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
 #include "ui/FRepoForm.h"
+#include "ui/FormResult.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -25,6 +29,15 @@ THookRegistrations SmsPencereleri::Register()
     r << PencereKaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
     r << PencereKaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
     r << PencereKaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
+    // The account step of every sending window (the bulk window, the campaign screen).
+    r << TSmsGonderimi::HesapSorucuHook.Install([]() -> std::optional<TSmsHesabi> {
+        const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFSmsSifre>(QApplication::activeWindow(), true);
+        if (!sonuc || sonuc->Result() != FormResultCode::Ok)
+            return std::nullopt;
+        return TSmsHesabi{sonuc->GetValue(QStringLiteral("SMS_User")).toString().trimmed(),
+                          sonuc->GetValue(QStringLiteral("SMS_Pass")).toString().trimmed(),
+                          sonuc->GetValue(QStringLiteral("SMS_Bayi")).toString()};
+    });
     r << TGirisIsleri::Register(QStringLiteral("DogumGunleri"),
                                 [](const TGirisOrtami &) { DogumGunleri(TFMain::FMain()); });
     return r;

@@ -42,8 +42,7 @@
 
 // Not registered yet, so that their menu items and buttons stay disabled:
 // the usage labels (TFUrunTarif) and the drug-information suggestions
-// (TFVademecumStokOneri) wait for the drug-information client, the product
-// campaign SMS list (TFUrunKampanyaBilgileri) for the report engine.
+// (TFVademecumStokOneri) wait for the drug-information client.
 
 QString TStokPencereleri::TakasIslemleri()
 {

@@ -14,6 +14,7 @@
 #include "report/stock/forms/FKarekodKontrol.h"
 #include "report/stock/forms/FUtsServisRaporlari.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
+#include "report/stock/forms/FUrunKampanyaBilgileri.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
 #include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
@@ -78,6 +79,8 @@ THookRegistrations Register()
     r << PencereKaydet<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"));
     r << PencereKaydet<TFKarekodKontrol>(QStringLiteral("TFKarekodKontrol"));
     r << PencereKaydet<TFUtsServisRaporlari>(QStringLiteral("TFUtsServisRaporlari"));
+    r << PencereKaydet<TFUrunKampanyaBilgileri>(QStringLiteral("TFUrunKampanyaBilgileri"),
+                                                QStringLiteral("hizmetler.smsgönderme"));
     return r;
 }
 

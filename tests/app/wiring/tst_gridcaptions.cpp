@@ -120,12 +120,13 @@ private slots:
     {
         QFETCH(QString, window);
         // A question or message a window shows on opening is closed; only
-        // these, by title and the start of their text, are expected (the bulk
-        // message window's account dialog, the picture download without its
+        // these, by title and the start of their text, are expected (the SMS
+        // windows' account dialog, the picture download without its
         // address, the preview without a design and then its designer, the
         // register's departments); any other fails the row.
         const QMultiHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
+            {QStringLiteral("TFUrunKampanyaBilgileri"), QStringLiteral("SMS Hesap Bilgileri|")},
             {QStringLiteral("TFUrunResimleriniIndir"),
              QStringLiteral("Hata|Ürün resimlerinin indirme adresi program ayarlarında")},
             // The preview opened without a design to show.
