@@ -6,11 +6,6 @@ GO
 -- Packs by their last document and expiry: the owed-drug packs.
 CREATE INDEX IF NOT EXISTS IDX_SERI_MIAD_BOLUM_MIAD ON SERI_MIAD (SON_HAREKET_BOLUMU, MIAD_TARIHI)
 GO
--- A serial's movements latest first, with their movement row: the serial
--- last state reads each serial's latest movement in this order.
-CREATE INDEX IF NOT EXISTS IDX_SERI_MIAD_HAREKET_SON ON SERI_MIAD_HAREKET (SERI_MIAD_ID, CREATION_TIME DESC NULLS LAST, ID DESC)
-  INCLUDE (STOK_HAREKET_ID)
-GO
 -- A movement row's document, and a document's account and date, read from
 -- the indexes alone: the serial lists reach the documents of many serial
 -- movements without reading the movement and document rows.

@@ -121,23 +121,25 @@ TRaporSorgu SeriSonDurum(const QString &aBaslangicStok, const QString &aBitisSto
     }
     if (aMiadTarihi)
         k.GunAraligi(QStringLiteral("sm.MIAD_TARIHI"), gun(aBaslangicTarih), gun(aBitisTarih));
-    // The listed serials' movements: all of them, or those of the serials
-    // the conditions keep (the same conditions again, so each part is planned
-    // on the tables themselves).
+    // The listed serials' movements with their documents, in one pass: all
+    // of them, or those of the serials the conditions keep (the same
+    // conditions again, so each part is planned on the tables themselves).
     const QString secim = k.Bos() ? QString()
                                   : QStringLiteral(" JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID LEFT JOIN STOK s ON s.ID = sm.STOK_ID");
     const QString sql = QStringLiteral(
-        // the account of the document of the serial's latest serial movement:
-        // that movement first, then its document
-        "WITH son AS (SELECT x.SERI_MIAD_ID, f.CARI_ID FROM (SELECT DISTINCT ON (smh.SERI_MIAD_ID) smh.SERI_MIAD_ID,"
-        " smh.STOK_HAREKET_ID FROM SERI_MIAD_HAREKET smh%1%2"
-        " ORDER BY smh.SERI_MIAD_ID, smh.CREATION_TIME DESC NULLS LAST, smh.ID DESC) x"
-        " LEFT JOIN STOK_HAREKET h ON h.ID = x.STOK_HAREKET_ID LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID),"
-        // the account of the latest-dated document that brought it in
-        " giris AS (SELECT DISTINCT ON (smh.SERI_MIAD_ID) smh.SERI_MIAD_ID, f.CARI_ID FROM SERI_MIAD_HAREKET smh%1"
-        " JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID"
-        " WHERE smh.HAREKET_TIPI = 1 AND f.CARI_ID IS NOT NULL%3 ORDER BY smh.SERI_MIAD_ID, f.TARIH DESC, f.ID DESC),"
-        " c AS (%4),"
+        // per serial: the account of the document of its latest serial
+        // movement, and of the latest-dated document with an account that
+        // brought it in
+        "WITH sg AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID AS SON_CARI,"
+        " first_value(CASE WHEN m.GIRIS THEN m.CARI_ID END) OVER (PARTITION BY m.SERI_MIAD_ID"
+        " ORDER BY m.GIRIS DESC, m.TARIH DESC, m.FIS_ID DESC ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS GIRIS_CARI"
+        " FROM (SELECT smh.SERI_MIAD_ID, smh.CREATION_TIME, smh.ID, f.CARI_ID, f.TARIH, f.ID AS FIS_ID,"
+        " coalesce(smh.HAREKET_TIPI = 1 AND f.CARI_ID IS NOT NULL, false) AS GIRIS"
+        " FROM SERI_MIAD_HAREKET smh%1 LEFT JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID"
+        " LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID%2) m"
+        " ORDER BY m.SERI_MIAD_ID, m.CREATION_TIME DESC NULLS LAST, m.ID DESC),"
+        // the titles, planned in each join on the accounts themselves
+        " c AS NOT MATERIALIZED (%4),"
         " p AS (SELECT x.STOK_ID, %5 AS FIYAT FROM (SELECT DISTINCT sm.STOK_ID FROM SERI_MIAD sm"
         " LEFT JOIN STOK s ON s.ID = sm.STOK_ID WHERE sm.STOK_ID IS NOT NULL%3) x)"
         " SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\","
@@ -146,14 +148,13 @@ TRaporSorgu SeriSonDurum(const QString &aBaslangicStok, const QString &aBitisSto
         " coalesce(cg.UNVAN, '') AS \"SonGirisHareketCari\","
         " CASE sm.SON_DURUMU WHEN 1 THEN 'Giriş' WHEN 2 THEN 'Çıkış' ELSE 'Bilinmiyor' END AS \"SonDurumu\","
         " p.FIYAT AS \"Fiyat\""
-        " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID"
-        " LEFT JOIN son ON son.SERI_MIAD_ID = sm.ID LEFT JOIN c cs ON cs.ID = son.CARI_ID"
-        " LEFT JOIN giris ON giris.SERI_MIAD_ID = sm.ID LEFT JOIN c cg ON cg.ID = giris.CARI_ID"
+        " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID LEFT JOIN sg ON sg.SERI_MIAD_ID = sm.ID"
+        " LEFT JOIN c cs ON cs.ID = sg.SON_CARI LEFT JOIN c cg ON cg.ID = sg.GIRIS_CARI"
         " LEFT JOIN p ON p.STOK_ID = s.ID%2")
                             .arg(secim, k.Where(), ve(k), CariBilgileri(QStringLiteral("SELECT cb.ID FROM CARIBASE cb")),
                                  SatisFiyati(QStringLiteral("x.STOK_ID")));
     QVariantList params;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         params << k.Degerler();
     return {sql, params};
 }
