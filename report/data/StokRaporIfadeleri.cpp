@@ -8,6 +8,16 @@ QString Bakiye(const QString &aStokId)
         .arg(aStokId);
 }
 
+QString BakiyeKatilimi(const QString &aStokId, const QString &aTakmaAd)
+{
+    return QStringLiteral(" LEFT JOIN STOK_BAKIYE %2 ON %2.STOK_ID = %1").arg(aStokId, aTakmaAd);
+}
+
+QString BakiyeDegeri(const QString &aTakmaAd)
+{
+    return QStringLiteral("coalesce(%1.GIREN - %1.CIKAN, 0)::double precision").arg(aTakmaAd);
+}
+
 QString SatisFiyati(const QString &aStokId, const QString &aAn)
 {
     return QStringLiteral("coalesce((SELECT round(f.FIYAT::numeric, 2)::double precision FROM STOK_FIYAT f "

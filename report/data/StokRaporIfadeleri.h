@@ -12,6 +12,11 @@ namespace StokRaporIfadeleri {
 // (final rows only, as dbo.GetStokBakiye counts them); aStokId is an
 // expression naming the product.
 QString Bakiye(const QString &aStokId);
+// The same quantity where many products are read at once: the join of the
+// summary under aTakmaAd (" LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = ...") and
+// its value.
+QString BakiyeKatilimi(const QString &aStokId, const QString &aTakmaAd = QStringLiteral("b"));
+QString BakiyeDegeri(const QString &aTakmaAd = QStringLiteral("b"));
 
 // A product's sale price at a moment (as dbo.GetStokFiyat (id, 2, moment)),
 // read from the price index newest first; 0 without a price.

@@ -246,7 +246,7 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
     k.Icinde(QStringLiteral("s.URUN_GRUBU_ID"), f.UrunGrubu);
     if (!tekKalem)
         k.Icinde(QStringLiteral("sfi.OKC_STATE"), f.OkcDurumu);
-    const QString bakiye = QStringLiteral("coalesce(b.GIREN - b.CIKAN, 0)::double precision");
+    const QString bakiye = BakiyeDegeri();
     k.SayiAraligi(bakiye, f.minMevcut, f.maxMevcut);
     // Only negative stock is hidden: zero and above are shown.
     if (f.NegatifMevcutGosterme)
@@ -262,7 +262,8 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
 
     const QString kaynak = QStringLiteral(
         "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_FIS sfi ON sfi.ID = h.STOK_FIS_ID "
-        "LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID");
+        "LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID")
+        + BakiyeKatilimi(QStringLiteral("s.ID"));
 
     TRaporSorgu q;
     if (tekKalem) {
@@ -889,12 +890,13 @@ TRaporSorgu TStokRaporService::GetZamAlanUrunListesiSorgusu(const QDate &aBaslan
         + (gecmis.Bos() ? QString() : QStringLiteral(" AND ") + gecmis.Ve())
         + QStringLiteral("), z AS (SELECT fy.*, coalesce(last_value(fy.PSF_YENI) OVER (PARTITION BY fy.STOK_ID ORDER BY fy.T "
                          "RANGE BETWEEN UNBOUNDED PRECEDING AND interval '1 second' PRECEDING), 0) AS PSF_ESKI FROM fy), "
-                         "d AS (SELECT z.*, coalesce(b.GIREN - b.CIKAN, 0)::double precision AS MEVCUT, "
-                         "CASE WHEN z.T > localtimestamp AND EXISTS (SELECT 1 FROM STOK_FIYAT o WHERE o.STOK_ID = z.STOK_ID AND o.FIYAT <> ")
+                         "d AS (SELECT z.*, ")
+        + BakiyeDegeri()
+        + QStringLiteral(" AS MEVCUT, CASE WHEN z.T > localtimestamp AND EXISTS (SELECT 1 FROM STOK_FIYAT o WHERE o.STOK_ID = z.STOK_ID AND o.FIYAT <> ")
         + SatisFiyati(QStringLiteral("z.STOK_ID"))
         + QStringLiteral(") THEN 4 WHEN z.PSF_YENI - z.PSF_ESKI > 0 THEN 1 WHEN z.PSF_YENI - z.PSF_ESKI < 0 THEN 2 ELSE 3 END AS DURUM "
-                         "FROM z LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = z.STOK_ID")
-        + donem.Where() + QStringLiteral("), y AS (SELECT d.*, ")
+                         "FROM z")
+        + BakiyeKatilimi(QStringLiteral("z.STOK_ID")) + donem.Where() + QStringLiteral("), y AS (SELECT d.*, ")
         + (kamu ? QStringLiteral("d.PSF_ESKI AS ESKI, d.PSF_YENI AS YENI")
                 : QStringLiteral("dbo.GetKurumFiyat(d.STOK_ID, d.T - interval '1 second') AS ESKI, dbo.GetKurumFiyat(d.STOK_ID, d.T) AS YENI"))
         + QStringLiteral(" FROM d), sira AS (SELECT s.ID, dense_rank() OVER (ORDER BY s.URUN_ADI) AS SIRA FROM STOK s) "

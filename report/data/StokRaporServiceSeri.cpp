@@ -238,13 +238,13 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     QString sql = QStringLiteral(
                       "WITH sr AS (%1),"
                       " p AS MATERIALIZED (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, dense_rank() OVER (ORDER BY s.URUN_ADI) AS SIRA,"
-                      " %4 AS FIYAT%2 FROM STOK s WHERE s.ID IN (SELECT STOK_ID FROM sr)%3),"
+                      " %4 AS FIYAT%2 FROM STOK s%5 WHERE s.ID IN (SELECT STOK_ID FROM sr)%3),"
                       " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
                       " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x) ")
                       .arg(paketler,
-                           bakiyeli ? QStringLiteral(", ") + Bakiye(QStringLiteral("s.ID")) + QStringLiteral(" AS MEVCUT")
-                                    : QString(),
-                           ve(urun), SatisFiyati(QStringLiteral("s.ID")));
+                           bakiyeli ? QStringLiteral(", ") + BakiyeDegeri() + QStringLiteral(" AS MEVCUT") : QString(),
+                           ve(urun), SatisFiyati(QStringLiteral("s.ID")),
+                           bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString());
     const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID LEFT JOIN c ON c.CARI_ID = sr.CARI_ID")
                            + bakiye.Where();
     if (aBorcIlac) {
