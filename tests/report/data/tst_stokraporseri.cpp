@@ -523,7 +523,8 @@ private slots:
     void donemlerIndekstenOkunur()
     {
         TScriptRunner::Execute(d.db, DatabaseObjectsScript());
-        QVERIFY(!d.Value(QStringLiteral("SELECT to_regclass('idx_seri_miad_durum_miad')::text")).isNull());
+        for (const char *indeks : {"idx_seri_miad_durum_miad", "idx_stok_hareket_fis", "idx_stok_fis_cari_tarih"})
+            QVERIFY2(!d.Value(QStringLiteral("SELECT to_regclass(?)::text"), {QString::fromLatin1(indeks)}).isNull(), indeks);
         d.Exec(QStringLiteral("SET enable_seqscan = off"));
         // The statement as the server plans it for these values.
         int n = 0;
