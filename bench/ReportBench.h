@@ -21,6 +21,7 @@ struct TRaporBenchOrtami {
     QDate Bugun;      // the generator's last day
     int Tekrar = 3;   // runs per figure, the median printed
     bool Plan = false; // --plan: the month's movement list's plan
+    QString Sadece;    // --only text: only the figures whose name holds it
 };
 
 // Runs aIs aKez times and returns the times in ms.

@@ -7,7 +7,11 @@
 // Then the stock reports' queries on the generated pharmacy (50,000
 // products, 2,000,000 movements), each the median of three runs next to
 // its goal. Printed, never asserted: run build-*/bench/report_bench
-// [--scale f] [--no-engine].
+// [--scale f] [--no-engine] [--only text] [--database name].
+// --only runs the figures whose name holds the text; --database takes a
+// pharmacy generated before on the test cluster (KALMORA_TEST_PGSTATE), its
+// database objects brought up to date as start-up does, instead of
+// generating one.
 
 #include "bench/PharmacyDataGenerator.h"
 #include "bench/ReportBench.h"
@@ -17,6 +21,8 @@
 #include "report/ReportJob.h"
 #include "report/data/ListeServisleri.h"
 #include "report/data/StokRaporService.h"
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "tests/db/ObjectsDatabase.h"
 
 #include <QFile>
@@ -275,26 +281,45 @@ void StokRaporFigurleri(kalmora::bench::TRaporBenchOrtami &aOrtam)
     });
 }
 
+// The text after a command-line option, empty without it.
+QString metinSecenek(int argc, char **argv, const char *aAd)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], aAd) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return {};
+}
+
 int StokRaporlari(int argc, char **argv)
 {
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
     try {
         RegisterEntityModel();
-        QSqlDatabase db = kalmora::test::objectsDatabase();
-        QElapsedTimer timer;
-        timer.start();
-        const kalmora::bench::PharmacyVolume volume = kalmora::bench::PharmacyVolume().scaled(scale);
-        std::printf("\nGenerating %d products and %d movements …\n", volume.products, volume.movements);
-        kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
-        std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
+        const QString mevcut = metinSecenek(argc, argv, "--database");
+        QSqlDatabase db;
+        if (mevcut.isEmpty()) {
+            db = kalmora::test::objectsDatabase();
+            QElapsedTimer timer;
+            timer.start();
+            const kalmora::bench::PharmacyVolume volume = kalmora::bench::PharmacyVolume().scaled(scale);
+            std::printf("\nGenerating %d products and %d movements …\n", volume.products, volume.movements);
+            kalmora::bench::GeneratePharmacyData(db, volume, kalmora::bench::PrintedProgress());
+            std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
+        } else {
+            db = kalmora::test::connect(mevcut, mevcut);
+            TScriptRunner::Execute(db, DatabaseObjectsScript());
+            QSqlQuery(db).exec(QStringLiteral("ANALYZE"));
+            std::printf("\nThe pharmacy of database %s\n", qPrintable(mevcut));
+        }
         QSqlQuery son = kalmora::bench::RunQuery(db, QStringLiteral("SELECT max(ISLEM_TARIHI) FROM STOK_HAREKET"));
         son.next();
         kalmora::orm::Connection connection(db);
         kalmora::orm::ObjectManager manager(connection);
         TStokRaporService servis(manager);
-        kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate()};
+        kalmora::bench::TRaporBenchOrtami ortam{db, servis, son.value(0).toDate(), 3, false, {}};
         for (int i = 1; i < argc; ++i)
             ortam.Plan = ortam.Plan || qstrcmp(argv[i], "--plan") == 0;
+        ortam.Sadece = metinSecenek(argc, argv, "--only");
         std::printf("\nStock reports (median of %d runs), last movement day %s:\n", ortam.Tekrar,
                     qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
         StokRaporFigurleri(ortam);
@@ -325,6 +350,8 @@ std::vector<double> Olc(int aKez, const std::function<void()> &aIs)
 void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs, const std::function<int()> &aIs,
            const QString &aNot)
 {
+    if (!aOrtam.Sadece.isEmpty() && !aAd.contains(aOrtam.Sadece))
+        return;
     int satir = 0;
     const std::vector<double> ms = Olc(aOrtam.Tekrar, [&] { satir = aIs(); });
     const double median = MedianOf(ms);

@@ -56,7 +56,9 @@ void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam)
     // The same statement counted on the server: what reading the rows adds.
     Rakam(aOrtam, QStringLiteral("serial last state, the statement alone (rows counted on the server)"), 3000, [&] {
         const TRaporSorgu q = TStokRaporService::GetSeriSonDurumSorgusu({}, {}, ssdtHepsi, false, {}, {});
-        const TRaporVeriSeti v = s.Calistir({QStringLiteral("SELECT count(*) FROM (") + q.Sql + QStringLiteral(") x"), q.Params});
+        // Counting the whole rows keeps every column worked out (a bare count
+        // lets the server leave out the joins whose columns it does not read).
+        const TRaporVeriSeti v = s.Calistir({QStringLiteral("SELECT count(x.*) FROM (") + q.Sql + QStringLiteral(") x"), q.Params});
         return v.Satirlar.value(0).value(0).toInt();
     });
     Rakam(aOrtam, QStringLiteral("serial last state, packs in stock, with account columns"), 3000, [&] {

@@ -8,11 +8,13 @@
 #include "platform/orm/ObjectManager.h"
 #include "prescription/ReceteService.h"
 #include "report/RaporSorgusu.h"
+#include "report/data/StokRaporIfadeleri.h"
 #include "stock/StokService.h"
 
 #include <QSqlQuery>
 
 using namespace ApplicationConsts;
+using namespace StokRaporIfadeleri;
 
 TStokRaporService::TStokRaporService() { Init(true, false); }
 
@@ -80,24 +82,6 @@ QSqlQuery TStokRaporService::Sec(const TRaporSorgu &aSorgu) const
 
 namespace {
 
-// A product's quantity on hand now, from the summary the triggers keep
-// (final rows only, as dbo.GetStokBakiye counts them).
-QString Bakiye(const QString &aStokId)
-{
-    return QStringLiteral("coalesce((SELECT b.GIREN - b.CIKAN FROM STOK_BAKIYE b WHERE b.STOK_ID = %1), 0)::double precision")
-        .arg(aStokId);
-}
-
-// A product's sale price at a moment (as dbo.GetStokFiyat (id, 2, moment)),
-// read from the price index newest first.
-QString SatisFiyati(const QString &aStokId, const QString &aAn = QStringLiteral("localtimestamp"))
-{
-    return QStringLiteral("coalesce((SELECT round(f.FIYAT::numeric, 2)::double precision FROM STOK_FIYAT f "
-                          "WHERE f.STOK_ID = %1 AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI <= %2 "
-                          "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0)")
-        .arg(aStokId, aAn);
-}
-
 QDateTime SaatliSinir(const QDate &aGun, const QString &aSaat, int aMs)
 {
     // HH:MM:SS: hours from characters 1-2, minutes 4-5, seconds 7-8.
@@ -130,19 +114,6 @@ QString ZamTarihi(const QString &aStokId)
     return QStringLiteral("(SELECT CASE WHEN %2 > %3 THEN z.ISLEM_TARIHI END FROM (SELECT f.ISLEM_TARIHI FROM STOK_FIYAT f "
                           "WHERE f.STOK_ID = %1 ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) z)")
         .arg(aStokId, SatisFiyati(aStokId), SatisFiyati(aStokId, QStringLiteral("z.ISLEM_TARIHI - interval '1 second'")));
-}
-
-// The accounts of the ids in aKaynak (a statement with one column ID) with
-// their title and mobile number, as dbo.GetCariHesapUnvani and
-// dbo.GetCariGsm give them, by joins instead of a call per account.
-QString CariBilgileri(const QString &aKaynak)
-{
-    return QStringLiteral(
-               "SELECT c.ID, COALESCE(ch.ADI || ' ' || ch.SOYADI, cc.HESAP_UNVANI, cd.ADI || ' ' || cd.SOYADI, ck.ADI, '') AS UNVAN, "
-               "COALESCE(CASE WHEN ch.CARI_ID IS NOT NULL THEN dbo.isEmptyString(ch.GSM, ch.GSM_2) END, cc.GSM, cd.GSM, ck.GSM) AS GSM "
-               "FROM (%1) c LEFT JOIN HASTA ch ON ch.CARI_ID = c.ID LEFT JOIN CARI cc ON cc.CARI_ID = c.ID "
-               "LEFT JOIN DOKTOR cd ON cd.CARI_ID = c.ID LEFT JOIN KURUM ck ON ck.CARI_ID = c.ID")
-        .arg(aKaynak);
 }
 
 // The products of aKaynak (a statement with one column STOK_ID) with their
@@ -275,7 +246,7 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
     k.Icinde(QStringLiteral("s.URUN_GRUBU_ID"), f.UrunGrubu);
     if (!tekKalem)
         k.Icinde(QStringLiteral("sfi.OKC_STATE"), f.OkcDurumu);
-    const QString bakiye = QStringLiteral("coalesce(b.GIREN - b.CIKAN, 0)::double precision");
+    const QString bakiye = BakiyeDegeri();
     k.SayiAraligi(bakiye, f.minMevcut, f.maxMevcut);
     // Only negative stock is hidden: zero and above are shown.
     if (f.NegatifMevcutGosterme)
@@ -291,7 +262,8 @@ TRaporSorgu TStokRaporService::GetStokHareketListesiSorgusu(const TStokHareketLi
 
     const QString kaynak = QStringLiteral(
         "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_FIS sfi ON sfi.ID = h.STOK_FIS_ID "
-        "LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID");
+        "LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID")
+        + BakiyeKatilimi(QStringLiteral("s.ID"));
 
     TRaporSorgu q;
     if (tekKalem) {
@@ -893,37 +865,51 @@ TRaporSorgu TStokRaporService::GetZamAlanUrunListesiSorgusu(const QDate &aBaslan
     k.SayiAraligi(Bakiye(QStringLiteral("s.ID")), aMinMevcut, aMaxMevcut);
     TSorguKosullari durum;
     if (aFiyatDurumTipi >= zfdtZamAlanlar && aFiyatDurumTipi <= zfdtFiyatDegisecekler)
-        durum.Ekle(QStringLiteral("d.DURUM = ?"), {int(aFiyatDurumTipi)});
+        durum.Ekle(QStringLiteral("y.DURUM = ?"), {int(aFiyatDurumTipi)});
+    // The sale prices of the chosen products up to the period's end: what
+    // the rows of the period need of their history.
+    TSorguKosullari gecmis;
+    gecmis.GunAraligi(QStringLiteral("f.ISLEM_TARIHI"), QDate(), aBitisTarih);
+    TSorguKosullari donem;
+    donem.GunAraligi(QStringLiteral("z.T"), aBaslangicTarih, aBitisTarih);
     const bool kamu = aDokumTipi == QLatin1String("0");
     TRaporSorgu q;
-    // The period's sale price rows through the type-and-date index; the
-    // sale prices at each row's moment and one second before it read once,
-    // the state (as dbo.isStokZamAlan) worked out from them: 1 raised, 2
-    // lowered, 3 unchanged, 4 a future row while some price differs from today's.
-    q.Sql = QStringLiteral("WITH z AS MATERIALIZED (SELECT p.ID, p.STOK_ID, p.ISLEM_TARIHI AS T, p.FIYAT, ")
-        + Bakiye(QStringLiteral("s.ID")) + QStringLiteral(" AS MEVCUT, ")
-        + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("p.ISLEM_TARIHI - interval '1 second'"))
-        + QStringLiteral(" AS PSF_ESKI, ") + SatisFiyati(QStringLiteral("s.ID"), QStringLiteral("p.ISLEM_TARIHI"))
-        + QStringLiteral(" AS PSF_YENI FROM STOK_FIYAT p JOIN STOK s ON s.ID = p.STOK_ID")
+    // The products with a sale price row in the period, then their sale
+    // price rows in one ordered pass: the sale price at a row's moment (of
+    // the rows at that moment the last one) and one second before it (the
+    // price at the last earlier moment up to then), as dbo.GetStokFiyat
+    // gives them; the state (as dbo.isStokZamAlan) worked out from them: 1
+    // raised, 2 lowered, 3 unchanged, 4 a future row while some price
+    // differs from today's. The name order is the products' rank by name,
+    // read from the name index once.
+    q.Sql = QStringLiteral("WITH u AS MATERIALIZED (SELECT DISTINCT p.STOK_ID FROM STOK_FIYAT p JOIN STOK s ON s.ID = p.STOK_ID")
         + k.Where()
-        + QStringLiteral("), d AS (SELECT z.*, CASE WHEN z.T > localtimestamp AND EXISTS (SELECT 1 FROM STOK_FIYAT o "
-                         "WHERE o.STOK_ID = z.STOK_ID AND o.FIYAT <> ")
+        + QStringLiteral("), fy AS (SELECT f.ID, f.STOK_ID, f.ISLEM_TARIHI AS T, f.FIYAT, "
+                         "first_value(round(f.FIYAT::numeric, 2)::double precision) OVER (PARTITION BY f.STOK_ID, f.ISLEM_TARIHI "
+                         "ORDER BY f.ID DESC) AS PSF_YENI FROM u JOIN STOK_FIYAT f ON f.STOK_ID = u.STOK_ID WHERE f.FIYAT_TIPI = 2")
+        + (gecmis.Bos() ? QString() : QStringLiteral(" AND ") + gecmis.Ve())
+        + QStringLiteral("), z AS (SELECT fy.*, coalesce(last_value(fy.PSF_YENI) OVER (PARTITION BY fy.STOK_ID ORDER BY fy.T "
+                         "RANGE BETWEEN UNBOUNDED PRECEDING AND interval '1 second' PRECEDING), 0) AS PSF_ESKI FROM fy), "
+                         "d AS (SELECT z.*, ")
+        + BakiyeDegeri()
+        + QStringLiteral(" AS MEVCUT, CASE WHEN z.T > localtimestamp AND EXISTS (SELECT 1 FROM STOK_FIYAT o WHERE o.STOK_ID = z.STOK_ID AND o.FIYAT <> ")
         + SatisFiyati(QStringLiteral("z.STOK_ID"))
         + QStringLiteral(") THEN 4 WHEN z.PSF_YENI - z.PSF_ESKI > 0 THEN 1 WHEN z.PSF_YENI - z.PSF_ESKI < 0 THEN 2 ELSE 3 END AS DURUM "
-                         "FROM z), y AS (SELECT d.*, ")
+                         "FROM z")
+        + BakiyeKatilimi(QStringLiteral("z.STOK_ID")) + donem.Where() + QStringLiteral("), y AS (SELECT d.*, ")
         + (kamu ? QStringLiteral("d.PSF_ESKI AS ESKI, d.PSF_YENI AS YENI")
                 : QStringLiteral("dbo.GetKurumFiyat(d.STOK_ID, d.T - interval '1 second') AS ESKI, dbo.GetKurumFiyat(d.STOK_ID, d.T) AS YENI"))
-        + QStringLiteral(" FROM d") + durum.Where()
-        + QStringLiteral(") SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", "
+        + QStringLiteral(" FROM d), sira AS (SELECT s.ID, dense_rank() OVER (ORDER BY s.URUN_ADI) AS SIRA FROM STOK s) "
+                         "SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\", "
                          "dbo.GetZamAlanFiyatDurumTipiName(y.DURUM) AS \"Durum\", f.ACIKLAMA AS \"Firma\", ug.ADI AS \"UrunGrubu\", "
                          "y.T AS \"FiyatTarihi\", y.ESKI AS \"EskiFiyat\", ")
         + (kamu ? QStringLiteral("y.FIYAT") : QStringLiteral("y.YENI"))
         + QStringLiteral(" AS \"YeniFiyat\", y.YENI - y.ESKI AS \"ArtisMiktari\", y.MEVCUT AS \"Mevcut\", "
-                         "(y.YENI - y.ESKI) * y.MEVCUT AS \"Tutar\" FROM y JOIN STOK s ON s.ID = y.STOK_ID "
-                         "LEFT JOIN GRUP f ON f.ID = s.FIRMA_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
-                         "ORDER BY s.URUN_ADI, y.T, y.ID");
+                         "(y.YENI - y.ESKI) * y.MEVCUT AS \"Tutar\" FROM y JOIN STOK s ON s.ID = y.STOK_ID JOIN sira ON sira.ID = y.STOK_ID "
+                         "LEFT JOIN GRUP f ON f.ID = s.FIRMA_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID")
+        + durum.Where() + QStringLiteral(" ORDER BY sira.SIRA, y.T, y.ID");
     q.Params = k.Degerler();
-    q.Params << durum.Degerler();
+    q.Params << gecmis.Degerler() << donem.Degerler() << durum.Degerler();
     return q;
 }
 

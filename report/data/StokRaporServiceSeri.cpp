@@ -5,6 +5,7 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "report/RaporDto.h"
+#include "report/data/StokRaporIfadeleri.h"
 #include "report/data/StokRaporService.h"
 
 #include "common/ApplicationExceptions.h"
@@ -14,29 +15,14 @@
 
 namespace StokRaporSeriSorgulari {
 
+using namespace StokRaporIfadeleri;
+
 namespace {
 
 // The caller's date, an empty or zero one as none (that end stays open).
 QDate gun(const QDate &aTarih)
 {
     return aTarih.isValid() && aTarih > Tools::EmptyDate() ? aTarih : QDate();
-}
-
-// The quantity on hand from the summary the triggers keep (final rows only,
-// as dbo.GetStokBakiye) and the sale price now (as dbo.GetStokFiyat (id, 2,
-// now)) from the price index: per product, without a function call.
-QString stokBakiyesi(const QString &aStokId)
-{
-    return QStringLiteral("coalesce((SELECT b.GIREN - b.CIKAN FROM STOK_BAKIYE b WHERE b.STOK_ID = %1), 0)::double precision")
-        .arg(aStokId);
-}
-
-QString satisFiyati(const QString &aStokId)
-{
-    return QStringLiteral("coalesce((SELECT round(f.FIYAT::numeric, 2)::double precision FROM STOK_FIYAT f "
-                          "WHERE f.STOK_ID = %1 AND f.FIYAT_TIPI = 2 AND f.ISLEM_TARIHI <= localtimestamp "
-                          "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1), 0)")
-        .arg(aStokId);
 }
 
 // " AND a AND b", or nothing.
@@ -135,36 +121,42 @@ TRaporSorgu SeriSonDurum(const QString &aBaslangicStok, const QString &aBitisSto
     }
     if (aMiadTarihi)
         k.GunAraligi(QStringLiteral("sm.MIAD_TARIHI"), gun(aBaslangicTarih), gun(aBitisTarih));
+    // The listed serials' movements with their documents, in one pass: all
+    // of them, or those of the serials the conditions keep (the same
+    // conditions again, so each part is planned on the tables themselves).
+    const QString secim = k.Bos() ? QString()
+                                  : QStringLiteral(" JOIN SERI_MIAD sm ON sm.ID = smh.SERI_MIAD_ID LEFT JOIN STOK s ON s.ID = sm.STOK_ID");
     const QString sql = QStringLiteral(
-        "WITH sr AS ("
-        " SELECT sm.ID, s.ID AS STOK_ID, s.BARKOD_1, s.URUN_ADI, sm.SERI_NO, sm.MIAD_TARIHI, sm.PARTI_NO,"
-        " sm.SON_HAREKET_BOLUMU, sm.SON_DURUMU"
-        " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID%1),"
-        // every serial movement of the listed serials with its document, read once
-        " m AS (SELECT smh.SERI_MIAD_ID, smh.HAREKET_TIPI, smh.CREATION_TIME, smh.ID, f.CARI_ID, f.TARIH, f.ID AS FIS_ID"
-        " FROM sr JOIN SERI_MIAD_HAREKET smh ON smh.SERI_MIAD_ID = sr.ID"
-        " LEFT JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID),"
-        // the account of the document of the serial's latest serial movement
-        " son AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID FROM m"
+        // per serial: the account of the document of its latest serial
+        // movement, and of the latest-dated document with an account that
+        // brought it in
+        "WITH sg AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID AS SON_CARI,"
+        " first_value(CASE WHEN m.GIRIS THEN m.CARI_ID END) OVER (PARTITION BY m.SERI_MIAD_ID"
+        " ORDER BY m.GIRIS DESC, m.TARIH DESC, m.FIS_ID DESC ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING) AS GIRIS_CARI"
+        " FROM (SELECT smh.SERI_MIAD_ID, smh.CREATION_TIME, smh.ID, f.CARI_ID, f.TARIH, f.ID AS FIS_ID,"
+        " coalesce(smh.HAREKET_TIPI = 1 AND f.CARI_ID IS NOT NULL, false) AS GIRIS"
+        " FROM SERI_MIAD_HAREKET smh%1 LEFT JOIN STOK_HAREKET h ON h.ID = smh.STOK_HAREKET_ID"
+        " LEFT JOIN STOK_FIS f ON f.ID = h.STOK_FIS_ID%2) m"
         " ORDER BY m.SERI_MIAD_ID, m.CREATION_TIME DESC NULLS LAST, m.ID DESC),"
-        // the account of the latest-dated document that brought it in
-        " giris AS (SELECT DISTINCT ON (m.SERI_MIAD_ID) m.SERI_MIAD_ID, m.CARI_ID FROM m"
-        " WHERE m.HAREKET_TIPI = 1 AND m.CARI_ID IS NOT NULL ORDER BY m.SERI_MIAD_ID, m.TARIH DESC, m.FIS_ID DESC),"
-        " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
-        " FROM (SELECT CARI_ID FROM son WHERE CARI_ID IS NOT NULL UNION SELECT CARI_ID FROM giris) x),"
-        " p AS (SELECT x.STOK_ID, %2 AS FIYAT"
-        " FROM (SELECT DISTINCT STOK_ID FROM sr WHERE STOK_ID IS NOT NULL) x)"
-        " SELECT sr.STOK_ID AS \"StokId\", sr.BARKOD_1 AS \"Barkod\", sr.URUN_ADI AS \"UrunAdi\","
-        " sr.SERI_NO AS \"SeriNo\", sr.MIAD_TARIHI AS \"MiadTarihi\", sr.PARTI_NO AS \"PartiNo\","
-        " coalesce(cs.UNVAN, '') AS \"BorcIlacCari\", dbo.GetStokFisTipiName(sr.SON_HAREKET_BOLUMU) AS \"SonHareketBolum\","
+        // the titles, planned in each join on the accounts themselves
+        " c AS NOT MATERIALIZED (%4),"
+        " p AS (SELECT x.STOK_ID, %5 AS FIYAT FROM (SELECT DISTINCT sm.STOK_ID FROM SERI_MIAD sm"
+        " LEFT JOIN STOK s ON s.ID = sm.STOK_ID WHERE sm.STOK_ID IS NOT NULL%3) x)"
+        " SELECT s.ID AS \"StokId\", s.BARKOD_1 AS \"Barkod\", s.URUN_ADI AS \"UrunAdi\","
+        " sm.SERI_NO AS \"SeriNo\", sm.MIAD_TARIHI AS \"MiadTarihi\", sm.PARTI_NO AS \"PartiNo\","
+        " coalesce(cs.UNVAN, '') AS \"BorcIlacCari\", dbo.GetStokFisTipiName(sm.SON_HAREKET_BOLUMU) AS \"SonHareketBolum\","
         " coalesce(cg.UNVAN, '') AS \"SonGirisHareketCari\","
-        " CASE sr.SON_DURUMU WHEN 1 THEN 'Giriş' WHEN 2 THEN 'Çıkış' ELSE 'Bilinmiyor' END AS \"SonDurumu\","
+        " CASE sm.SON_DURUMU WHEN 1 THEN 'Giriş' WHEN 2 THEN 'Çıkış' ELSE 'Bilinmiyor' END AS \"SonDurumu\","
         " p.FIYAT AS \"Fiyat\""
-        " FROM sr LEFT JOIN son ON son.SERI_MIAD_ID = sr.ID LEFT JOIN c cs ON cs.CARI_ID = son.CARI_ID"
-        " LEFT JOIN giris ON giris.SERI_MIAD_ID = sr.ID LEFT JOIN c cg ON cg.CARI_ID = giris.CARI_ID"
-        " LEFT JOIN p ON p.STOK_ID = sr.STOK_ID")
-                            .arg(k.Where(), satisFiyati(QStringLiteral("x.STOK_ID")));
-    return {sql, k.Degerler()};
+        " FROM SERI_MIAD sm LEFT JOIN STOK s ON s.ID = sm.STOK_ID LEFT JOIN sg ON sg.SERI_MIAD_ID = sm.ID"
+        " LEFT JOIN c cs ON cs.ID = sg.SON_CARI LEFT JOIN c cg ON cg.ID = sg.GIRIS_CARI"
+        " LEFT JOIN p ON p.STOK_ID = s.ID%2")
+                            .arg(secim, k.Where(), ve(k), CariBilgileri(QStringLiteral("SELECT cb.ID FROM CARIBASE cb")),
+                                 SatisFiyati(QStringLiteral("x.STOK_ID")));
+    QVariantList params;
+    for (int i = 0; i < 3; ++i)
+        params << k.Degerler();
+    return {sql, params};
 }
 
 TRaporSorgu EldekiKarekodStokta()
@@ -238,19 +230,21 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
     const bool bakiyeli = !amaxMevcut.trimmed().isEmpty() || !aminMevcut.trimmed().isEmpty();
     TSorguKosullari bakiye;
     bakiye.SayiAraligi(QStringLiteral("p.MEVCUT"), aminMevcut, amaxMevcut);
-    const QString sirala = aSiralamaTipi == 1   ? QStringLiteral("\"UrunAdi\"")
+    // The name order is the products' rank by name (SIRA), worked out with
+    // their price and balance once per product.
+    const QString sirala = aSiralamaTipi == 1   ? QStringLiteral("p.SIRA")
                            : aSiralamaTipi == 2 ? QStringLiteral("\"MiadTarihi\"")
-                                                : QStringLiteral("\"UrunAdi\", \"MiadTarihi\"");
+                                                : QStringLiteral("p.SIRA, \"MiadTarihi\"");
     QString sql = QStringLiteral(
                       "WITH sr AS (%1),"
-                      " p AS (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, %4 AS FIYAT%2"
-                      " FROM STOK s WHERE s.ID IN (SELECT STOK_ID FROM sr)%3),"
+                      " p AS MATERIALIZED (SELECT s.ID, s.BARKOD_1, s.URUN_ADI, dense_rank() OVER (ORDER BY s.URUN_ADI) AS SIRA,"
+                      " %4 AS FIYAT%2 FROM STOK s%5 WHERE s.ID IN (SELECT STOK_ID FROM sr)%3),"
                       " c AS (SELECT x.CARI_ID, dbo.GetCariHesapUnvani(x.CARI_ID) AS UNVAN"
                       " FROM (SELECT DISTINCT CARI_ID FROM sr WHERE CARI_ID IS NOT NULL) x) ")
                       .arg(paketler,
-                           bakiyeli ? QStringLiteral(", ") + stokBakiyesi(QStringLiteral("s.ID")) + QStringLiteral(" AS MEVCUT")
-                                    : QString(),
-                           ve(urun), satisFiyati(QStringLiteral("s.ID")));
+                           bakiyeli ? QStringLiteral(", ") + BakiyeDegeri() + QStringLiteral(" AS MEVCUT") : QString(),
+                           ve(urun), SatisFiyati(QStringLiteral("s.ID")),
+                           bakiyeli ? BakiyeKatilimi(QStringLiteral("s.ID")) : QString());
     const QString kaynak = QStringLiteral(" FROM sr JOIN p ON p.ID = sr.STOK_ID LEFT JOIN c ON c.CARI_ID = sr.CARI_ID")
                            + bakiye.Where();
     if (aBorcIlac) {
@@ -271,7 +265,7 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
                               " p.URUN_ADI AS \"UrunAdi\", sr.MIAD_TARIHI AS \"MiadTarihi\","
                               " count(*)::double precision AS \"Miktar\", p.FIYAT AS \"Fiyat\","
                               " count(*) * p.FIYAT AS \"Tutar\"")
-               + kaynak + QStringLiteral(" GROUP BY sr.MIAD_TARIHI, p.URUN_ADI, p.BARKOD_1, p.ID, p.FIYAT");
+               + kaynak + QStringLiteral(" GROUP BY sr.MIAD_TARIHI, p.SIRA, p.URUN_ADI, p.BARKOD_1, p.ID, p.FIYAT");
     }
     sql += QStringLiteral(" ORDER BY ") + sirala;
     QVariantList params = seri.Degerler();
@@ -331,7 +325,7 @@ TRaporSorgu AlisFaturaListesi(const QDate &aBaslangicTarih, const QDate &aBitisT
                          " f.TARIH AS \"FaturaTarih\", f.NO AS \"FaturaNo\", f.ISKONTO_TOPLAM AS \"IskontoToplam\","
                          " f.KDV_TOPLAM AS \"KdvToplam\", f.TOPLAM AS \"AlisTutari\", t.SATIS AS \"SatisTutari\"%2"
                          " FROM f LEFT JOIN c ON c.CARI_ID = f.CARI_ID LEFT JOIN t ON t.STOK_FIS_ID = f.ID")
-              .arg(kdvToplam, kdvSutun, satisFiyati(QStringLiteral("x.STOK_ID")))
+              .arg(kdvToplam, kdvSutun, SatisFiyati(QStringLiteral("x.STOK_ID")))
         + cari.Where();
     params << cari.Degerler();
     return {sql, params};

@@ -16,6 +16,7 @@
 #include "db/connection/ScriptRunner.h"
 #include "tests/stock/StockFixture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,7 +66,19 @@ QVariant deger(const TRaporVeriSeti &v, int satir, const QString &ad)
     return v.Satirlar.at(satir).at(alan(v, ad));
 }
 
+// One serial movement of a test: the account of its document (0 none, 1 the
+// pharmacy, 2 the wholesaler), the document's day of May, in (1) or out (2),
+// and its creation minute.
+struct TSeriHareketi {
+    int Cari;
+    int Gun;
+    int Yon;
+    int Dakika;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TSeriHareketi)
 
 class TestStokRaporSeri : public QObject {
     Q_OBJECT
@@ -297,6 +310,48 @@ private slots:
                                                                          false, false, 0));
     }
 
+    // The expiring packs in the order of the product's name in Turkish
+    // (İ before J, whatever the ids), then of the expiry; or of the expiry
+    // alone; per serial and per product and expiry alike.
+    void miadiDolanlarSirasi_data()
+    {
+        QTest::addColumn<int>("siralama");
+        QTest::addColumn<bool>("seriOlsun");
+        QTest::addColumn<QStringList>("sira"); // product and expiry day, one pack or group each
+        const QStringList agri(10, QStringLiteral("AĞRI KESİCİ 30"));
+        QTest::newRow("name and expiry, per serial") << 0 << true
+                                                     << agri + QStringList{QStringLiteral("İNCE 10"), QStringLiteral("JEL 5"), QStringLiteral("JEL 25")};
+        QTest::newRow("expiry, per serial") << 2 << true
+                                            << QStringList{QStringLiteral("JEL 5"), QStringLiteral("İNCE 10"), QStringLiteral("JEL 25")} + agri;
+        QTest::newRow("name and expiry, per product and expiry")
+            << 0 << false
+            << QStringList{QStringLiteral("AĞRI KESİCİ 30"), QStringLiteral("İNCE 10"), QStringLiteral("JEL 5"), QStringLiteral("JEL 25")};
+    }
+    void miadiDolanlarSirasi()
+    {
+        QFETCH(int, siralama);
+        QFETCH(bool, seriOlsun);
+        QFETCH(QStringList, sira);
+        const int jel = d.Urun(QStringLiteral("8690000000042"), QStringLiteral("JEL"));
+        const int ince = d.Urun(QStringLiteral("8690000000059"), QStringLiteral("İNCE"));
+        QList<int> seriler;
+        for (const auto &[urun, gun] : {std::pair{jel, 25}, {ince, 10}, {jel, 5}})
+            seriler << d.Seri(urun, QStringLiteral("SIRA%1").arg(gun), 1, 1, QDateTime(QDate(2026, 6, gun), QTime()),
+                              QStringLiteral("P9"));
+        const auto temizle = qScopeGuard([&] {
+            for (int seri : seriler)
+                d.Exec(QStringLiteral("DELETE FROM SERI_MIAD WHERE ID = ?"), {seri});
+            d.Exec(QStringLiteral("DELETE FROM STOK WHERE ID IN (?, ?)"), {jel, ince});
+        });
+        const auto v = calistir(S::MiadiDolanUrunlerListesi(gun(6, 1), gun(6, 30), 0, {}, {}, {}, siralama, false,
+                                                            seriOlsun, 0));
+        QStringList okunan;
+        for (int i = 0; i < v.Satirlar.size(); ++i)
+            okunan << QStringLiteral("%1 %2").arg(deger(v, i, "UrunAdi").toString())
+                          .arg(deger(v, i, "MiadTarihi").toDateTime().date().day());
+        QCOMPARE(okunan, sira);
+    }
+
     // An owed-drug pack is listed once, with its patient, not once per movement.
     void borcIlacPaketleriBirKez()
     {
@@ -345,6 +400,69 @@ private slots:
         if (tipi == ssdtEldekiler) {
             QCOMPARE(deger(v, 0, "SonDurumu").toString(), QStringLiteral("Giriş"));
             QCOMPARE(deger(v, 0, "Fiyat").toDouble(), 12.5);
+        }
+    }
+
+    // The serial last state's account columns: the account of the latest
+    // serial movement (by creation time, then the later row) and
+    // of the latest-dated incoming document that has an account, whatever
+    // order the rows were written in, for every serial and for a condition.
+    void seriSonDurumHesaplari_data()
+    {
+        QTest::addColumn<QList<TSeriHareketi>>("hareketler");
+        QTest::addColumn<QString>("sonCari");
+        QTest::addColumn<QString>("girisCari");
+        const QString depo = QStringLiteral("DEPO A.Ş."), eczaneAdi = QStringLiteral("GÜNEŞ ECZANESİ");
+        QTest::newRow("latest by creation time, not the later row")
+            << QList<TSeriHareketi>{{2, 10, 1, 30}, {1, 12, 2, 10}} << depo << depo;
+        QTest::newRow("one creation time: the later row")
+            << QList<TSeriHareketi>{{2, 10, 1, 10}, {1, 11, 2, 10}} << eczaneAdi << depo;
+        QTest::newRow("incoming: the latest-dated document, not the latest created")
+            << QList<TSeriHareketi>{{1, 20, 1, 10}, {2, 5, 1, 20}} << depo << eczaneAdi;
+        QTest::newRow("an incoming document without an account is passed over")
+            << QList<TSeriHareketi>{{2, 5, 1, 10}, {0, 20, 1, 20}} << QString() << depo;
+        QTest::newRow("nothing came in") << QList<TSeriHareketi>{{1, 5, 2, 10}} << eczaneAdi << QString();
+    }
+    void seriSonDurumHesaplari()
+    {
+        QFETCH(QList<TSeriHareketi>, hareketler);
+        QFETCH(QString, sonCari);
+        QFETCH(QString, girisCari);
+        const QString seriNo = QStringLiteral("HESAP-%1").arg(QTest::currentDataTag());
+        const int seri = d.Seri(urunC, seriNo, 1, 1, QDateTime(QDate(2028, 1, 31), QTime()), QStringLiteral("H1"));
+        QList<int> fisler, satirlar;
+        for (const TSeriHareketi &h : hareketler) {
+            const int tip = h.Yon == 1 ? sftAlisFaturasi : sftReceteliSatis;
+            const QDateTime tarih(QDate(2026, 5, h.Gun), QTime(10, 0));
+            const int fis = d.Fis(tip, tarih, h.Cari == 1 ? QVariant(eczane) : h.Cari == 2 ? QVariant(depo1) : QVariant());
+            const int satir = d.Hareket(fis, urunC, tip, h.Yon, 1, tarih);
+            const int smh = d.SeriHareket(seri, satir, tip, h.Yon);
+            d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET CREATION_TIME = ? WHERE ID = ?"),
+                   {QDateTime(QDate(2026, 5, 1), QTime(8, 0)).addSecs(60 * h.Dakika), smh});
+            fisler << fis;
+            satirlar << satir;
+        }
+        const auto temizle = qScopeGuard([&] {
+            d.Exec(QStringLiteral("DELETE FROM SERI_MIAD_HAREKET WHERE SERI_MIAD_ID = ?"), {seri});
+            d.Exec(QStringLiteral("DELETE FROM SERI_MIAD WHERE ID = ?"), {seri});
+            for (int satir : satirlar)
+                d.Exec(QStringLiteral("DELETE FROM STOK_HAREKET WHERE ID = ?"), {satir});
+            for (int fis : fisler)
+                d.Exec(QStringLiteral("DELETE FROM STOK_FIS WHERE ID = ?"), {fis});
+        });
+        // every serial, and the serials in stock by their product's name
+        for (const TRaporSorgu &q : {S::SeriSonDurum({}, {}, ssdtHepsi, false, kBos, kBos),
+                                     S::SeriSonDurum(QStringLiteral("IŞIK ıİ"), QStringLiteral("IŞIK ıİ"), ssdtEldekiler,
+                                                     false, kBos, kBos)}) {
+            const auto v = calistir(q);
+            int satir = -1;
+            for (int i = 0; i < v.Satirlar.size(); ++i)
+                if (deger(v, i, "SeriNo").toString() == seriNo)
+                    satir = i;
+            QVERIFY(satir >= 0);
+            QCOMPARE(deger(v, satir, "BorcIlacCari").toString(), sonCari);
+            QCOMPARE(deger(v, satir, "SonGirisHareketCari").toString(), girisCari);
+            QCOMPARE(deger(v, satir, "Fiyat").toDouble(), 7.0);
         }
     }
 
@@ -405,7 +523,8 @@ private slots:
     void donemlerIndekstenOkunur()
     {
         TScriptRunner::Execute(d.db, DatabaseObjectsScript());
-        QVERIFY(!d.Value(QStringLiteral("SELECT to_regclass('idx_seri_miad_durum_miad')::text")).isNull());
+        for (const char *indeks : {"idx_seri_miad_durum_miad", "idx_stok_hareket_fis", "idx_stok_fis_cari_tarih"})
+            QVERIFY2(!d.Value(QStringLiteral("SELECT to_regclass(?)::text"), {QString::fromLatin1(indeks)}).isNull(), indeks);
         d.Exec(QStringLiteral("SET enable_seqscan = off"));
         // The statement as the server plans it for these values.
         int n = 0;

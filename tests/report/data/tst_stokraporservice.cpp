@@ -5,6 +5,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "tests/report/data/StokRaporFixture.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QtTest>
 
@@ -75,6 +76,8 @@ private slots:
     void fiyatBandrol_data();
     void fiyatBandrol();
     void zamAlanlar();
+    void zamAlanFiyatGecmisi_data();
+    void zamAlanFiyatGecmisi();
     void envanter();
     void secimListeleri();
     void saatBicimiHatali();
@@ -466,6 +469,91 @@ void TestStokRaporService::zamAlanlar()
     const TRaporVeriSeti o = m_servis->GetZamAlanUrunListesi(QDate(2024, 1, 1), QDate(2024, 1, 1), zfdtHepsi, {}, {}, {},
                                                              {}, QStringLiteral("0"));
     QCOMPARE(deger(o, "StokId", Aspirin, "ArtisMiktari").toDouble(), 10.0);
+}
+
+// One price row: its type, moment and price.
+struct TFiyatSatiri {
+    int Tip;
+    QDateTime An;
+    double Fiyat;
+};
+Q_DECLARE_METATYPE(TFiyatSatiri)
+
+void TestStokRaporService::zamAlanFiyatGecmisi_data()
+{
+    QTest::addColumn<QList<TFiyatSatiri>>("fiyatlar");
+    QTest::addColumn<QDate>("baslangic");
+    QTest::addColumn<QDate>("bitis");
+    QTest::addColumn<QList<double>>("artislar"); // of the sale price rows listed, in their order
+    QTest::addColumn<QStringList>("durumlar");
+    const QDateTime gelecek(QDate::currentDate().addDays(30), QTime(9, 0));
+    QTest::newRow("two rows at one moment: the later row's price")
+        << QList<TFiyatSatiri>{{2, an(2024, 1, 1), 10}, {2, an(2024, 2, 1, 10), 12}, {2, an(2024, 2, 1, 10), 11}}
+        << QDate() << QDate() << QList<double>{10, 1, 1}
+        << QStringList{QStringLiteral("Zam Alan"), QStringLiteral("Zam Alan"), QStringLiteral("Zam Alan")};
+    QTest::newRow("half a second later: nothing a second before it")
+        << QList<TFiyatSatiri>{{2, an(2024, 1, 1), 10}, {2, an(2024, 1, 1, 0, 0, 0, 500), 12}}
+        << QDate() << QDate() << QList<double>{10, 12}
+        << QStringList{QStringLiteral("Zam Alan"), QStringLiteral("Zam Alan")};
+    QTest::newRow("the history before the period and other price types")
+        << QList<TFiyatSatiri>{{2, an(2023, 6, 1), 8}, {1, an(2024, 3, 5), 50}, {2, an(2024, 3, 10), 9}, {2, an(2024, 4, 2), 7}}
+        << QDate(2024, 3, 1) << QDate(2024, 3, 31) << QList<double>{1} << QStringList{QStringLiteral("Zam Alan")};
+    QTest::newRow("a lower price")
+        << QList<TFiyatSatiri>{{2, an(2024, 1, 1), 10}, {2, an(2024, 2, 1), 9.5}} << QDate(2024, 2, 1) << QDate(2024, 2, 1)
+        << QList<double>{-0.5} << QStringList{QStringLiteral("Zarar Eden")};
+    QTest::newRow("prices rounded to the kuruş")
+        << QList<TFiyatSatiri>{{2, an(2024, 1, 1), 10.004}, {2, an(2024, 2, 1), 10.006}} << QDate() << QDate()
+        << QList<double>{10, 0.01} << QStringList{QStringLiteral("Zam Alan"), QStringLiteral("Zam Alan")};
+    QTest::newRow("a future row while today's price differs")
+        << QList<TFiyatSatiri>{{2, an(2024, 1, 1), 10}, {2, gelecek, 12}} << QDate() << QDate() << QList<double>{10, 2}
+        << QStringList{QStringLiteral("Zam Alan"), QStringLiteral("Fiyat Değişecek")};
+}
+
+// The sale price at each listed row's moment and one second before it, and
+// the state, for price histories with ties, sub-second moments, rows before
+// the period, other price types, rounding and future rows: as the database
+// functions give them.
+void TestStokRaporService::zamAlanFiyatGecmisi()
+{
+    QFETCH(QList<TFiyatSatiri>, fiyatlar);
+    QFETCH(QDate, baslangic);
+    QFETCH(QDate, bitis);
+    QFETCH(QList<double>, artislar);
+    QFETCH(QStringList, durumlar);
+    // A product of its own in a group of its own, listed by that group.
+    const int grup = 90, urun = 90, ilkFiyat = 900;
+    RowWriter w(m_db);
+    w.insert("STOK_URUN_GRUBU", {{"ID", grup}, {"ADI", "ZAM"}, {"KDV_ORANI", 0.0}});
+    w.insert("STOK", {{"ID", urun}, {"URUN_ADI", "ZAM ÜRÜNÜ"}, {"DURUM", "T"}, {"URUN_GRUBU_ID", grup}});
+    for (int i = 0; i < fiyatlar.size(); ++i)
+        w.insert("STOK_FIYAT", {{"ID", ilkFiyat + i}, {"STOK_ID", urun}, {"FIYAT_TIPI", fiyatlar.at(i).Tip},
+                                {"ISLEM_TARIHI", fiyatlar.at(i).An}, {"FIYAT", fiyatlar.at(i).Fiyat}});
+    const auto temizle = qScopeGuard([&] {
+        exec(m_db, QStringLiteral("DELETE FROM STOK_FIYAT WHERE STOK_ID = ?"), {urun});
+        exec(m_db, QStringLiteral("DELETE FROM STOK WHERE ID = ?"), {urun});
+        exec(m_db, QStringLiteral("DELETE FROM STOK_URUN_GRUBU WHERE ID = ?"), {grup});
+    });
+    const TRaporVeriSeti v = m_servis->GetZamAlanUrunListesi(baslangic, bitis, zfdtHepsi, {}, {grup}, {}, {},
+                                                             QStringLiteral("0"));
+    QCOMPARE(v.Satirlar.size(), artislar.size());
+    for (int i = 0; i < v.Satirlar.size(); ++i) {
+        const QVariantList &r = v.Satirlar.at(i);
+        const QDateTime t = r.value(kolon(v, "FiyatTarihi")).toDateTime();
+        const double eski = r.value(kolon(v, "EskiFiyat")).toDouble();
+        QVERIFY2(qAbs(r.value(kolon(v, "ArtisMiktari")).toDouble() - artislar.at(i)) < 1e-9,
+                 qPrintable(QStringLiteral("row %1: %2").arg(i).arg(r.value(kolon(v, "ArtisMiktari")).toDouble())));
+        QCOMPARE(r.value(kolon(v, "Durum")).toString(), durumlar.at(i));
+        // The same as the functions, row by row.
+        QCOMPARE(eski, scalar(m_db, QStringLiteral("SELECT dbo.GetStokFiyat(?, 2, ?::timestamp - interval '1 second')"),
+                              {urun, t}).toDouble());
+        QCOMPARE(eski + artislar.at(i),
+                 scalar(m_db, QStringLiteral("SELECT dbo.GetStokFiyat(?, 2, ?::timestamp)"), {urun, t}).toDouble());
+        QCOMPARE(r.value(kolon(v, "Durum")).toString(),
+                 scalar(m_db, QStringLiteral("SELECT dbo.GetZamAlanFiyatDurumTipiName(dbo.isStokZamAlan(?, ?))"), {urun, t})
+                     .toString());
+        if (i > 0)
+            QVERIFY(v.Satirlar.at(i - 1).value(kolon(v, "FiyatTarihi")).toDateTime() <= t);
+    }
 }
 
 void TestStokRaporService::envanter()
