@@ -1,6 +1,7 @@
 #include "app/KalmoraProgram.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/ToolsDates.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
 #include "db/DM.h"
@@ -28,6 +29,8 @@ void TKalmoraProgram::PrepareProcess()
 {
     // Dates with "." between day, month and year, for the whole run.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Local times read without a look at the zone file each time.
+    Tools::SaatDiliminiSabitle();
 }
 
 TKalmoraProgram::TKalmoraProgram() = default;

@@ -13,6 +13,7 @@
 // database objects brought up to date as start-up does, instead of
 // generating one.
 
+#include "common/ToolsDates.h"
 #include "bench/PharmacyDataGenerator.h"
 #include "bench/ReportBench.h"
 #include "platform/orm/Connection.h"
@@ -363,6 +364,8 @@ void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs,
 
 int main(int argc, char **argv)
 {
+    // As the program does at start-up: the figures are the program's.
+    Tools::SaatDiliminiSabitle();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     bool motor = true;

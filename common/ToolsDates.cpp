@@ -1,5 +1,7 @@
 #include "common/ToolsDates.h"
 
+#include <ctime>
+
 #include "common/ToolsText.h"
 
 #include <QStringList>
@@ -135,6 +137,14 @@ QDate myStrToDate(const QString &inStr)
 std::unique_ptr<TXSDate> SetXSDate(const QDate &ADate)
 {
     return std::make_unique<TXSDate>(ADate);
+}
+
+void SaatDiliminiSabitle()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    qputenv("TZ", ":/etc/localtime");
+    ::tzset();
 }
 
 } // namespace Tools

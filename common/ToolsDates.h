@@ -58,4 +58,10 @@ private:
 
 std::unique_ptr<TXSDate> SetXSDate(const QDate &ADate);
 
+// Names the system's own zone file in TZ when TZ is unset. Without it the C
+// library looks at /etc/localtime again for every local time it converts,
+// which the database driver does for every timestamp of a result. Call once
+// at start-up, before threads start.
+void SaatDiliminiSabitle();
+
 } // namespace Tools

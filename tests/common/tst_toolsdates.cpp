@@ -1,6 +1,7 @@
 #include "common/ToolsDates.h"
 
 #include <QtTest>
+#include <QTimeZone>
 
 class TestToolsDates : public QObject {
     Q_OBJECT
@@ -143,6 +144,29 @@ private Q_SLOTS:
         const int y = QDate::currentDate().year();
         QCOMPARE(Tools::GetFirstDayOfTheYear(), QDateTime(QDate(y, 1, 1), QTime(0, 0)));
         QCOMPARE(Tools::GetLastDayOfTheYear(), QDateTime(QDate(y, 12, 31), QTime(23, 59, 59, 999)));
+    }
+
+    // The start-up step names the zone file only where TZ is unset, and the
+    // system zone Qt sees stays the same.
+    void zoneFixedOnlyWhenUnset()
+    {
+        const QByteArray saved = qgetenv("TZ");
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        qunsetenv("TZ");
+        const QByteArray zone = QTimeZone::systemTimeZoneId();
+        const QDateTime moment(QDate(2026, 7, 1), QTime(12, 0));
+        const int offset = moment.offsetFromUtc();
+        Tools::SaatDiliminiSabitle();
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+        QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+        QCOMPARE(QDateTime(QDate(2026, 7, 1), QTime(12, 0)).offsetFromUtc(), offset);
+        qputenv("TZ", "Asia/Tokyo");
+        Tools::SaatDiliminiSabitle();
+        QCOMPARE(qgetenv("TZ"), QByteArray("Asia/Tokyo"));
+        if (wasSet)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
     }
 };
 
