@@ -1,7 +1,6 @@
 #include "tracking/forms/FStokAffiIslemleri.h"
 
 #include "common/ApplicationExceptions.h"
-#include "common/BStringList.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
@@ -11,8 +10,8 @@
 #include "platform/orm/ObjectManager.h"
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/StokAffiEldekiKarekod.h"
+#include "tracking/forms/TakipPencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
-#include "ui/FormMenuHelper.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_Edits.h"
@@ -74,23 +73,15 @@ QVariant tarih(const QDateTime &aTarih)
     return aTarih.isValid() ? QVariant(aTarih.date()) : QVariant();
 }
 
-// A user's action: what it raises is shown (a stop silently).
-void uygula(const std::function<void()> &aIs)
-{
-    try {
-        aIs();
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
-}
+using TakipPencereAraclari::KullaniciIslemi;
 
-// A push button on the row; its action runs through uygula.
+// A push button on the row; its action runs through KullaniciIslemi.
 QPushButton *dugmeEkle(QBoxLayout *aSatir, QWidget *aSahibi, const char *aAd, const QString &aBaslik,
                        std::function<void()> aIs)
 {
     auto *b = new QPushButton(aBaslik, aSahibi);
     b->setObjectName(QString::fromLatin1(aAd));
-    QObject::connect(b, &QPushButton::clicked, aSahibi, [aIs = std::move(aIs)] { uygula(aIs); });
+    QObject::connect(b, &QPushButton::clicked, aSahibi, [aIs = std::move(aIs)] { KullaniciIslemi(aIs); });
     aSatir->addWidget(b);
     return b;
 }
@@ -171,11 +162,11 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
     // Tool bar.
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("BarManager"));
-    // An action of the bar or of the pop-up; it runs through uygula.
+    // An action of the bar or of the pop-up; it runs through KullaniciIslemi.
     const auto eylem = [this](QWidget *aHedef, const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
         QAction *a = aHedef->addAction(aBaslik);
         a->setObjectName(QString::fromLatin1(aAd));
-        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { uygula(aIs); });
+        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { KullaniciIslemi(aIs); });
         return a;
     };
     const auto dugme = [bar, eylem](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
@@ -193,7 +184,7 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         auto *e = new TNorvik_cxButtonEdit(aSahibi);
         e->setObjectName(QString::fromLatin1(aAd));
         e->SetIgnoreAutoCharCase(true);
-        connect(e, &TNorvik_cxButtonEdit::ButtonClick, this, [this, aSecim] { uygula([this, aSecim] { (this->*aSecim)(); }); });
+        connect(e, &TNorvik_cxButtonEdit::ButtonClick, this, [this, aSecim] { KullaniciIslemi([this, aSecim] { (this->*aSecim)(); }); });
         return e;
     };
     FbedtDosyaSec = dosyaAlani(this, "bedtDosyaSec", &TFStokAffiIslemleri::bedtDosyaSecPropertiesButtonClick);
@@ -300,7 +291,7 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         FedtKarekod = new QLineEdit(t);
         FedtKarekod->setObjectName(QStringLiteral("edtKarekod"));
         connect(FedtKarekod, &QLineEdit::returnPressed, this,
-                [this] { uygula([this] { edtKarekodEnter(); }); });
+                [this] { KullaniciIslemi([this] { edtKarekodEnter(); }); });
         l->addLayout(etiketli(QStringLiteral("Karekod"), FedtKarekod, t));
         l->addWidget(grid(lDIptal, t));
     }
@@ -615,11 +606,7 @@ void TFStokAffiIslemleri::btnHareketinYeriniGosterClick()
     const TSatir &s = FListe[l][size_t(i)];
     if (s.NorvikDurum < 0 || !s.NorvikStokFisId)
         return;
-    TBStringList list;
-    list.Add(QStringLiteral("ID=") + QString::number(s.NorvikStokFisId));
-    list.Add(QStringLiteral("LoadStokFisId=") + QString::number(s.NorvikStokFisId));
-    list.Add(QStringLiteral("LoadStokHareketId=") + QString::number(s.NorvikStokHarId));
-    FormMenuHelper::HareketinYeriniGoster(this, TStokFisTipi(s.NorvikDurum), list);
+    TakipPencereAraclari::HareketinFisiniGoster(this, TStokFisTipi(s.NorvikDurum), s.NorvikStokFisId, s.NorvikStokHarId);
 }
 
 void TFStokAffiIslemleri::btnSelectAllClick()
