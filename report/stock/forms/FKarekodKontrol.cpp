@@ -412,71 +412,53 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
 
 void TFKarekodKontrol::btnHizliStokCikisClick()
 {
-    BekleyenDuzenlemeyiKaydet();
-    if (!SeciliVar()) {
-        Tools::MessageDialog(kUyari, QStringLiteral("Seçili ürün bulunamadı!"));
+    if (!SecilenleriCikar(QStringLiteral("Seçili ürünler ve serileri Hızlı Stok Çıkışına aktarılacaktır.\r\n"
+                                         "Devam etmek istiyor musunuz?"),
+                          QStringLiteral("Hızlı Stok Çıkışına Aktarılıyor.."), false, &K::HizliStokCikisi))
         return;
-    }
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri Hızlı Stok Çıkışına aktarılacaktır.\r\n"
-                                                  "Devam etmek istiyor musunuz?"),
-                                   mbNo))
-        return;
-    QList<TKarekodKontrolDto *> satirlar;
-    for (TKarekodKontrolDto &s : FResultList)
-        satirlar << &s;
-    {
-        int secili = 0;
-        for (const TKarekodKontrolDto *s : std::as_const(satirlar))
-            secili += s->Checked ? 1 : 0;
-        auto ilerleme = Tools::Interaction().BeginProgress(QString(), QStringLiteral("Hızlı Stok Çıkışına Aktarılıyor.."),
-                                                           secili, false);
-        int i = 0;
-        // A manager of its own: after a failure nothing rolled back stays cached.
-        std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
-        try {
-            K::HizliStokCikisi(*manager, satirlar, QDateTime::currentDateTime(),
-                               [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
-        } catch (...) {
-            Yenile();
-            throw;
-        }
-    }
     Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Aktarım Tamamlandı"));
     FiltreyiYenidenAc();
 }
 
 void TFKarekodKontrol::btnMiadiDolanCikisClick()
 {
+    // The rows as the grid shows them.
+    if (SecilenleriCikar(QStringLiteral("Seçili ürünler ve serileri, Zayiat / Miadı Dolan Stok Çıkışı bölümüne "
+                                        "aktarılacaktır.\r\nDevam etmek istiyor musunuz?"),
+                         QStringLiteral("Miadı Dolan Zaiyat Çıkışına Aktarılıyor.."), true, &K::ZayiatCikisi))
+        FiltreyiYenidenAc();
+}
+
+bool TFKarekodKontrol::SecilenleriCikar(const QString &aSoru, const QString &aIlerleme, bool aGosterilenler,
+                                        TCikis aCikis)
+{
     BekleyenDuzenlemeyiKaydet();
     if (!SeciliVar()) {
         Tools::MessageDialog(kUyari, QStringLiteral("Seçili ürün bulunamadı!"));
-        return;
+        return false;
     }
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri, Zayiat / Miadı Dolan Stok Çıkışı bölümüne "
-                                                  "aktarılacaktır.\r\nDevam etmek istiyor musunuz?"),
-                                   mbNo))
-        return;
-    // The rows as the grid shows them.
-    const QList<TKarekodKontrolDto *> satirlar = GosterilenSatirlar();
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aSoru, mbNo))
+        return false;
+    QList<TKarekodKontrolDto *> satirlar;
+    if (aGosterilenler)
+        satirlar = GosterilenSatirlar();
+    else
+        for (TKarekodKontrolDto &s : FResultList)
+            satirlar << &s;
     int secili = 0;
-    for (const TKarekodKontrolDto *s : satirlar)
+    for (const TKarekodKontrolDto *s : std::as_const(satirlar))
         secili += s->Checked ? 1 : 0;
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            QString(), QStringLiteral("Miadı Dolan Zaiyat Çıkışına Aktarılıyor.."), secili, false);
-        int i = 0;
-        std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
-        try {
-            K::ZayiatCikisi(*manager, satirlar, QDateTime::currentDateTime(),
-                            [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
-        } catch (...) {
-            Yenile();
-            throw;
-        }
+    auto ilerleme = Tools::Interaction().BeginProgress(QString(), aIlerleme, secili, false);
+    int i = 0;
+    // A manager of its own: after a failure nothing rolled back stays cached.
+    std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
+    try {
+        aCikis(*manager, satirlar, QDateTime::currentDateTime(), [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
+    } catch (...) {
+        Yenile();
+        throw;
     }
-    FiltreyiYenidenAc();
+    return true;
 }
 
 void TFKarekodKontrol::btnExelAktarClick()

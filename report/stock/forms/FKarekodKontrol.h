@@ -5,12 +5,17 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QDateTime;
 class TNorvik_cxDateEdit;
+namespace kalmora::orm {
+class ObjectManager;
+}
 
 namespace kalmora::ui {
 class TGridModel;
@@ -85,6 +90,14 @@ private:
     bool SeciliVar() const;
     TKarekodKontrolDto *OdakSatiri() const;
     void FiltreyiYenidenAc();
+    // An exit of the ticked rows (KarekodKontrolIslemleri).
+    using TCikis = int (*)(kalmora::orm::ObjectManager &, const QList<TKarekodKontrolDto *> &, const QDateTime &,
+                           const std::function<void(const QString &)> &);
+    // After the check and aSoru, the ticked rows (aGosterilenler: of those the
+    // grid shows, else of the whole list) go out through aCikis behind a
+    // progress window; a failure reloads the grid and reaches the caller.
+    // False when nothing was ticked or the user declined.
+    bool SecilenleriCikar(const QString &aSoru, const QString &aIlerleme, bool aGosterilenler, TCikis aCikis);
 
     QList<TKarekodKontrolDto> FResultList;
     QList<TKarekodKontrolDto *> FGosterilen;
