@@ -144,13 +144,7 @@ void TFItsOnlineIslemlerMiadiDolanlar::btnITSOnayClick(const TDeaktivasyon &aIsl
     } else if (istek->ErrorCount > 0) {
         TFItsSonuc::Execute(this, *istek);
     } else if (!istek->ITSBildirimID.isEmpty()) {
-        TNotification n;
-        n.Title = QStringLiteral("İTS Bildirimi");
-        n.Text = QStringLiteral("İTS Bildirim Başarılı!");
-        n.Rgb = TNotification::SuccessRgb;
-        n.Height = 80;
-        n.TimeOut = 3;
-        Tools::Interaction().Notify(n);
+        Tools::Interaction().Notify(TZayiatService::BildirimBasarili());
     }
 }
 
