@@ -263,6 +263,18 @@ QList<TKarekodKontrolDto *> TFKarekodKontrol::GosterilenSatirlar() const
     return l;
 }
 
+bool TFKarekodKontrol::SecilenlerIcinOnay(const QString &aSoru)
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aSoru, mbNo))
+        return false;
+    BekleyenDuzenlemeyiKaydet();
+    if (!SeciliVar()) {
+        Tools::MessageDialog(kUyari, kSeciliYok);
+        return false;
+    }
+    return true;
+}
+
 bool TFKarekodKontrol::SeciliVar() const
 {
     for (const TKarekodKontrolDto &s : FResultList)
@@ -334,16 +346,9 @@ void TFKarekodKontrol::btnDurumSorgulaClick()
 
 void TFKarekodKontrol::btnUzerimeAlClick()
 {
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\n"
-                                                  "Devam etmek istiyor musunuz?"),
-                                   mbNo))
+    if (!SecilenlerIcinOnay(QStringLiteral("Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\n"
+                                           "Devam etmek istiyor musunuz?")))
         return;
-    BekleyenDuzenlemeyiKaydet();
-    if (!SeciliVar()) {
-        Tools::MessageDialog(kUyari, kSeciliYok);
-        return;
-    }
     std::unique_ptr<TITSIslemleriDto> kayit;
     {
         auto ilerleme = Tools::Interaction().BeginProgress(QString(), QStringLiteral("Mal Alım Bildirimi Yapılıyor.."),
@@ -373,16 +378,9 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
     std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
     if (!its || !its->ITSKontrol())
         return;
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili karekodlarınız için Deaktivasyon İptal Bildirimi yapılacaktır.\r\n"
-                                                  "Devam etmek istiyor musunuz?"),
-                                   mbNo))
+    if (!SecilenlerIcinOnay(QStringLiteral("Seçili karekodlarınız için Deaktivasyon İptal Bildirimi yapılacaktır.\r\n"
+                                           "Devam etmek istiyor musunuz?")))
         return;
-    BekleyenDuzenlemeyiKaydet();
-    if (!SeciliVar()) {
-        Tools::MessageDialog(kUyari, kSeciliYok);
-        return;
-    }
     mtItsSonuc->Close();
     const QString klasor = ItsKlasoru.isEmpty()
                                ? QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("ITS"))

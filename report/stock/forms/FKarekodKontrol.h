@@ -88,6 +88,9 @@ private:
     // Commits a tick being edited.
     void BekleyenDuzenlemeyiKaydet();
     bool SeciliVar() const;
+    // An ITS command's start: the user agreed to aSoru, the tick being
+    // edited is committed and some row is ticked (else the warning).
+    bool SecilenlerIcinOnay(const QString &aSoru);
     TKarekodKontrolDto *OdakSatiri() const;
     void FiltreyiYenidenAc();
     // An exit of the ticked rows (KarekodKontrolIslemleri).
