@@ -66,6 +66,20 @@ struct TItsStandin {
                 r << yol;
         return r;
     }
+    // Each request (the log-in left out) as its path and its packs' serials: "/alis:S1,S2".
+    QStringList Istekler()
+    {
+        QStringList r;
+        for (const auto &[yol, govde] : server().requestLog()) {
+            if (yol.startsWith(QLatin1String("/token")))
+                continue;
+            QStringList sn;
+            for (const QJsonValue &v : ItsUrunleri(govde))
+                sn << v.toObject().value(QLatin1String("sn")).toString();
+            r << yol + u':' + sn.join(u',');
+        }
+        return r;
+    }
 };
 
 } // namespace kalmora::test
