@@ -144,6 +144,22 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
             return nullptr;
         return w;
     }
+    // The portal's expired products: one product with three packs of the
+    // serials given (lots L1, L1, L2; expiries the ends of January to March 2026).
+    void ucPaketliUrun(const char *aSeri1, const char *aSeri2, const char *aSeri3)
+    {
+        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
+        m_https->server().setAnswer(kPaketlerYolu,
+                                    json(QJsonArray{QJsonArray{"08690000400013", aSeri1, "L1", "31-01-2026"},
+                                                    QJsonArray{"08690000400013", aSeri2, "L1", "28-02-2026"},
+                                                    QJsonArray{"08690000400013", aSeri3, "L2", "31-03-2026"}}));
+    }
+    // The expired list window that a dialog is or holds.
+    static TFItsOnlineIslemlerMiadiDolanlar *miadiDolanlar(QWidget *aDialog)
+    {
+        auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
+        return liste ? liste : qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+    }
     QString deger(TFItsOnlineIslemler &w, const QString &aAd)
     {
         return WebBrowserTools::ExecuteJavaScriptSync(
@@ -269,11 +285,7 @@ private Q_SLOTS:
         QFETCH(QString, sebep);
         QFETCH(QStringList, giden);
         QFETCH(QString, sonuc);
-        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
-        m_https->server().setAnswer(kPaketlerYolu,
-                                    json(QJsonArray{QJsonArray{"08690000400013", "M1", "L1", "31-01-2026"},
-                                                    QJsonArray{"08690000400013", "M2", "L1", "28-02-2026"},
-                                                    QJsonArray{"08690000400013", "HM3", "L2", "31-03-2026"}}));
+        ucPaketliUrun("M1", "M2", "HM3");
         auto w = girisli();
         QVERIFY(w);
         const int once = m_its.server().requestCount(QStringLiteral("/deaktivasyon"));
@@ -286,9 +298,7 @@ private Q_SLOTS:
         bool sonucPenceresi = false;
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(), [&](QWidget *aDialog) {
-            auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
-            if (!liste)
-                liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+            auto *liste = miadiDolanlar(aDialog);
             QVERIFY(liste);
             listelenen = liste->Liste()->rowCount();
             for (int r : secilen)
@@ -335,11 +345,7 @@ private Q_SLOTS:
     // refused; a pack already written off is reported in the file.
     void wastageFromTheListWindow()
     {
-        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
-        m_https->server().setAnswer(kPaketlerYolu,
-                                    json(QJsonArray{QJsonArray{"08690000400013", "Z1", "L1", "31-01-2026"},
-                                                    QJsonArray{"08690000400013", "Z2", "L1", "28-02-2026"},
-                                                    QJsonArray{"08690000400013", "Z3", "L2", "31-03-2026"}}));
+        ucPaketliUrun("Z1", "Z2", "Z3");
         auto w = girisli();
         QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
@@ -347,9 +353,7 @@ private Q_SLOTS:
         kayit->Answers = {mrYes, mrYes};
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(), [&](QWidget *aDialog) {
-            auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
-            if (!liste)
-                liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+            auto *liste = miadiDolanlar(aDialog);
             QVERIFY(liste);
             liste->Button(QStringLiteral("btnZaiyatAktar"))->trigger();
             liste->Liste()->SetMarked(2, true);
