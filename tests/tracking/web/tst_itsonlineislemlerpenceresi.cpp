@@ -5,6 +5,7 @@
 // the portal's answers and its list window deactivates only the chosen
 // packs; a request that failed as a whole is shown, not an empty list.
 
+#include "tests/common/web/WebEngineTestMain.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
@@ -44,7 +45,6 @@
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <unistd.h>
 
 using namespace kalmora::test;
 
@@ -513,18 +513,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine needs these before the application object exists.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_ItsOnlineIslemlerPenceresi test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KALMORA_WEBENGINE_TEST_MAIN(tst_ItsOnlineIslemlerPenceresi)
 
 #include "tst_itsonlineislemlerpenceresi.moc"
