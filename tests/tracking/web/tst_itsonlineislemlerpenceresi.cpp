@@ -134,16 +134,18 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
         w->SetItsAdres(aAdres);
         return w;
     }
-    // A window on the portal's logged-in page, its look at the page done.
-    std::unique_ptr<TFItsOnlineIslemler> girisli()
+    // A window on the portal's page aYol, its look at the page done; null when it never looked.
+    std::unique_ptr<TFItsOnlineIslemler> denetlenmis(const QString &aYol)
     {
-        auto w = pencere(portal(QStringLiteral("/ana")));
+        auto w = pencere(portal(aYol));
         QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
         w->show();
         if (!denetlendi.wait(30000))
             return nullptr;
         return w;
     }
+    // A window on the portal's logged-in page.
+    std::unique_ptr<TFItsOnlineIslemler> girisli() { return denetlenmis(QStringLiteral("/ana")); }
     // The portal's expired products: one product with three packs of the
     // serials given (lots L1, L1, L2; expiries the ends of January to March 2026).
     void ucPaketliUrun(const char *aSeri1, const char *aSeri2, const char *aSeri3)
@@ -484,10 +486,8 @@ private Q_SLOTS:
                                                            ? yok
                                                            : json(QJsonArray{QJsonArray{"08690000400013", "B1", "L1", paketler}}));
         }
-        auto w = pencere(portal(QStringLiteral("/ana")));
-        QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
-        w->show();
-        QVERIFY(denetlendi.wait(30000));
+        auto w = denetlenmis(QStringLiteral("/ana"));
+        QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
         w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
@@ -500,10 +500,8 @@ private Q_SLOTS:
     void queriesNeedTheLogin()
     {
         const int once = m_https->server().requestCount(kUrunlerYolu);
-        auto w = pencere(portal(QStringLiteral("/urunler/liste")));
-        QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
-        w->show();
-        QVERIFY(denetlendi.wait(30000));
+        auto w = denetlenmis(QStringLiteral("/urunler/liste"));
+        QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
         w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
