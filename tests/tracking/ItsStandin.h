@@ -8,6 +8,8 @@
 #include "tests/harness/TestCertificate.h"
 #include "tests/tracking/ItsCevaplayici.h"
 
+#include "common/Hook.h"
+#include "stock/TakipIstemcileri.h"
 #include "tracking/ItsIslemleriService.h"
 
 #include <QTemporaryDir>
@@ -56,6 +58,12 @@ struct TItsStandin {
         o.GuvenilenSertifikalar = {Sertifika.certificate};
         o.ZamanAsimiMs = 10000;
         return std::make_unique<TItsIslemleriService>(o);
+    }
+    // This stand-in's client as the program's ITS client, for as long as the registration lives.
+    THookRegistration IstemciKur()
+    {
+        return TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+            [this]() -> std::unique_ptr<IItsIslemleriService> { return Istemci(); });
     }
     // The operations' paths asked, in order (the log-in left out).
     QStringList Yollar()

@@ -54,8 +54,7 @@ private slots:
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
         m_its.Baslat();
-        m_istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
-            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
+        m_istemci = m_its.IstemciKur();
     }
     void cleanupTestCase()
     {

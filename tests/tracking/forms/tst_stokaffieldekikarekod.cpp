@@ -74,8 +74,7 @@ private slots:
         d.OpenOn(m_db.db);
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
-        m_istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
-            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
+        m_istemci = m_its.IstemciKur();
         depo = GlnliCari(d, QStringLiteral("SEKME DEPOSU"), QStringLiteral("8680000000066"));
     }
     void cleanupTestCase()
