@@ -179,9 +179,7 @@ void TFITSTopluBildirim::btnITSClick()
             if (it != sira.cend())
                 paketler.push_back(FSatirlar[it.value()]);
         }
-        std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
-        if (!its)
-            throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::KuruluItsIslemleriService();
         const auto manager = CreateServiceObjectManager(true);
         rapor = ItsTopluBildirim::Bildir(*manager, *its, paketler, [this](const QString &aEtiket) { Bekle(aEtiket); });
     } catch (...) {

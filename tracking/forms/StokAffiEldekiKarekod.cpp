@@ -151,9 +151,7 @@ void TStokAffiEldekiKarekod::btnItsBildirClick()
     }
     if (paketler.empty())
         return;
-    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
-    if (!its)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::KuruluItsIslemleriService();
     FBeklemeMetinleri.clear();
     QStringList rapor;
     {

@@ -126,9 +126,7 @@ void TFItsOnlineIslemlerMiadiDolanlar::btnITSOnayClick(const TDeaktivasyon &aIsl
         != mrYes)
         return;
     if (!FIts)
-        FIts = TakipIstemcileri::NewItsIslemleriService();
-    if (!FIts)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        FIts = TakipIstemcileri::KuruluItsIslemleriService();
     std::unique_ptr<TITSIslemleriDto> istek;
     {
         auto ilerleme = Tools::Interaction().BeginProgress(

@@ -361,10 +361,7 @@ void TFKarekodKontrol::btnUzerimeAlClick()
         Tools::MessageDialog(kUyari, QStringLiteral("ITS'ye gönderilecek kayıt bulunamadı!"));
         return;
     }
-    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
-    if (!its)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
-    its->Alis_ITSOnay(*kayit);
+    TakipIstemcileri::KuruluItsIslemleriService()->Alis_ITSOnay(*kayit);
     if (kayit->OperationFailed)
         Tools::MessageDialog(QStringLiteral("İTS İletişim Hatası"), kayit->ExceptionMsg);
     else if (kayit->ErrorCount < 1)
