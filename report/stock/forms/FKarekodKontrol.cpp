@@ -263,6 +263,14 @@ QList<TKarekodKontrolDto *> TFKarekodKontrol::GosterilenSatirlar() const
     return l;
 }
 
+std::unique_ptr<TITSIslemleriDto> TFKarekodKontrol::PaketKaydi(const QString &aIlerleme, bool aSadeceSecili) const
+{
+    auto ilerleme = Tools::Interaction().BeginProgress(QString(), aIlerleme, int(FResultList.size()), false);
+    int i = 0;
+    return K::PaketKaydi(FResultList, aSadeceSecili, shrtHepsi, sftHepsi,
+                         [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
+}
+
 bool TFKarekodKontrol::SecilenlerIcinOnay(const QString &aSoru)
 {
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aSoru, mbNo))
@@ -319,14 +327,8 @@ void TFKarekodKontrol::btnDurumSorgulaClick()
 {
     std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
     if (!FResultList.isEmpty() && its && its->ITSKontrol()) {
-        std::unique_ptr<TITSIslemleriDto> kayit;
-        {
-            auto hazirlik = Tools::Interaction().BeginProgress(
-                QString(), QStringLiteral("ITS Durum Sorgulama için Hazırlanıyor."), int(FResultList.size()), false);
-            int i = 0;
-            kayit = K::PaketKaydi(FResultList, false, shrtHepsi, sftHepsi,
-                                  [&](const QString &aBarkod) { hazirlik->Update(++i, aBarkod); });
-        }
+        std::unique_ptr<TITSIslemleriDto> kayit =
+            PaketKaydi(QStringLiteral("ITS Durum Sorgulama için Hazırlanıyor."), false);
         {
             auto bekle = Tools::Interaction().BeginProgress(
                 QStringLiteral("ITS Bildirim"), QStringLiteral("Ürün Doğrulama Yapılıyor.\r\nLütfen bekleyiniz ..."), 0,
@@ -349,14 +351,7 @@ void TFKarekodKontrol::btnUzerimeAlClick()
     if (!SecilenlerIcinOnay(QStringLiteral("Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\n"
                                            "Devam etmek istiyor musunuz?")))
         return;
-    std::unique_ptr<TITSIslemleriDto> kayit;
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(QString(), QStringLiteral("Mal Alım Bildirimi Yapılıyor.."),
-                                                           int(FResultList.size()), false);
-        int i = 0;
-        kayit = K::PaketKaydi(FResultList, true, shrtHepsi, sftHepsi,
-                              [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
-    }
+    std::unique_ptr<TITSIslemleriDto> kayit = PaketKaydi(QStringLiteral("Mal Alım Bildirimi Yapılıyor.."), true);
     if (kayit->SeriItems.empty()) {
         Tools::MessageDialog(kUyari, QStringLiteral("ITS'ye gönderilecek kayıt bulunamadı!"));
         return;

@@ -6,12 +6,14 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QDateTime;
+class TITSIslemleriDto;
 class TNorvik_cxDateEdit;
 namespace kalmora::orm {
 class ObjectManager;
@@ -91,6 +93,9 @@ private:
     // An ITS command's start: the user agreed to aSoru, the tick being
     // edited is committed and some row is ticked (else the warning).
     bool SecilenlerIcinOnay(const QString &aSoru);
+    // The list's packs (aSadeceSecili: the ticked ones) as one ITS record,
+    // behind a progress window of aIlerleme.
+    std::unique_ptr<TITSIslemleriDto> PaketKaydi(const QString &aIlerleme, bool aSadeceSecili) const;
     TKarekodKontrolDto *OdakSatiri() const;
     void FiltreyiYenidenAc();
     // An exit of the ticked rows (KarekodKontrolIslemleri).
