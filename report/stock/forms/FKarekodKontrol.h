@@ -13,7 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QDateTime;
-class TITSIslemleriDto;
+struct TITSIslemleriDto;
 class TNorvik_cxDateEdit;
 namespace kalmora::orm {
 class ObjectManager;
