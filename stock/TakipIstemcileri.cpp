@@ -1,5 +1,7 @@
 #include "stock/TakipIstemcileri.h"
 
+#include "common/ApplicationExceptions.h"
+
 namespace TakipIstemcileri {
 namespace {
 const TItsFactory &itsFactory()
@@ -15,6 +17,14 @@ const TUtsFactory &utsFactory()
 std::unique_ptr<IItsIslemleriService> NewItsIslemleriService()
 {
     return itsFactory() ? itsFactory()() : nullptr;
+}
+
+std::unique_ptr<IItsIslemleriService> KuruluItsIslemleriService()
+{
+    std::unique_ptr<IItsIslemleriService> its = NewItsIslemleriService();
+    if (!its)
+        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    return its;
 }
 
 std::unique_ptr<IUTSService> NewUTSService()

@@ -97,6 +97,8 @@ inline THook<TItsFactory> ItsIslemleriServiceFactory;
 inline THook<TUtsFactory> UTSServiceFactory;
 // A new client, or nullptr while none is registered.
 std::unique_ptr<IItsIslemleriService> NewItsIslemleriService();
+// A new client; raises "İTS servisi kurulu değil!" while none is registered.
+std::unique_ptr<IItsIslemleriService> KuruluItsIslemleriService();
 std::unique_ptr<IUTSService> NewUTSService();
 } // namespace TakipIstemcileri
 

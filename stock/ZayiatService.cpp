@@ -6,6 +6,7 @@
 #include "data/StokHareket.h"
 #include "data/Zayiat.h"
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "stock/BelgeSatiri.h"
 #include "data/YetkiManager.h"
 #include "platform/orm/Connection.h"
@@ -197,6 +198,17 @@ QString TZayiatService::BildirimHatasi(const TITSIslemleriDto &aDto)
         return {};
     return aDto.ExceptionMsg.isEmpty() ? QStringLiteral("İTS bildirimi yapılamadı!")
                                        : QStringLiteral("İTS bildirimi yapılamadı!\r\n") + aDto.ExceptionMsg;
+}
+
+TNotification TZayiatService::BildirimBasarili()
+{
+    TNotification n;
+    n.Title = QStringLiteral("İTS Bildirimi");
+    n.Text = QStringLiteral("İTS Bildirim Başarılı!");
+    n.Rgb = TNotification::SuccessRgb;
+    n.Height = 80;
+    n.TimeOut = 3;
+    return n;
 }
 
 std::vector<TMiadiDolanUrun> TZayiatService::GetMiadiDolanUrunlerListesi(const QDateTime &aTarih)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TStok;
+struct TNotification;
 
 // A row of the wastage window as the user typed it.
 struct TZayiatSatiri {
@@ -87,6 +88,8 @@ public:
     // The text to show for a deactivation that failed as a whole (no answer,
     // no user); empty when the request went through or had nothing to send.
     static QString BildirimHatasi(const TITSIslemleriDto &aDto);
+    // The corner notification of a deactivation ITS accepted as a whole.
+    static TNotification BildirimBasarili();
 
     // The packs in stock whose expiry date is on or before aTarih, that
     // carry a serial, by product name and expiry date, priced at the sale

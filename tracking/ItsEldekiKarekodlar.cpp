@@ -31,19 +31,7 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
     if (q.size() > 0)
         satirlar.reserve(size_t(q.size()));
     while (q.next()) {
-        TStokSeriBilgileriDto d;
-        d.Id = q.value(0).toInt();
-        d.StokFisId = q.value(1).toInt();
-        d.StokHarId = q.value(2).toInt();
-        d.StokId = q.value(3).toInt();
-        d.Barkod = q.value(4).toString();
-        d.UrunAdi = q.value(5).toString();
-        d.SeriNo = q.value(6).toString();
-        d.PartiNo = q.value(7).toString();
-        d.MiadTarihi = q.value(8).toDateTime();
-        d.SonIslemyeri = TStokFisTipi(q.value(9).toInt());
-        d.SonIslemyeriStr = EnumCaption(d.SonIslemyeri);
-        d.SonDurum = QString::number(q.value(10).toInt());
+        TStokSeriBilgileriDto d = ItsTopluBildirim::SeriHareketi(q, 9);
         d.Miktar = 1;
         if (!q.value(11).isNull())
             ItsTopluBildirim::BelgeGlnVeIslemNo(TStokFisTipi(q.value(11).toInt()), q.value(12).toBool(), q.value(14),

@@ -10,6 +10,14 @@
 
 #include <vector>
 
+// One paged answer of the portal: its counts and the rows of the page(s) read.
+template <typename T>
+struct TItsOnlineSayfa {
+    int TotalRecords = 0;
+    int TotalDisplayRecords = 0;
+    std::vector<T> Items;
+};
+
 // An expired product: name, GTIN as the portal gives it, number of expired packs.
 struct TItsOnlineIslemlerStokDto {
     QString UrunAdi;
@@ -17,11 +25,7 @@ struct TItsOnlineIslemlerStokDto {
     int Adet = 0;
 };
 
-struct TItsOnlineIslemlerStokListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerStokDto> Items;
-};
+using TItsOnlineIslemlerStokListDto = TItsOnlineSayfa<TItsOnlineIslemlerStokDto>;
 
 // One pack: product name, barcode (GTIN), serial, batch, expiry.
 struct TItsOnlineIslemlerSeriDto {
@@ -32,11 +36,7 @@ struct TItsOnlineIslemlerSeriDto {
     QDate SKT;
 };
 
-struct TItsOnlineIslemlerSeriListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerSeriDto> Items;
-};
+using TItsOnlineIslemlerSeriListDto = TItsOnlineSayfa<TItsOnlineIslemlerSeriDto>;
 
 // One product of a transfer in transit, with the transfer's sender,
 // receiver and date.
@@ -49,11 +49,7 @@ struct TItsOnlineIslemlerAradaKalanStokDto {
     QDateTime TransferDate;
 };
 
-struct TItsOnlineIslemlerAradaKalanStokListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerAradaKalanStokDto> Items;
-};
+using TItsOnlineIslemlerAradaKalanStokListDto = TItsOnlineSayfa<TItsOnlineIslemlerAradaKalanStokDto>;
 
 // A transfer in transit: date, sender and receiver (GLN, name, kind), number of products.
 struct TItsOnlineIslemlerAradaKalanUrunBilgisiDto {
@@ -67,8 +63,4 @@ struct TItsOnlineIslemlerAradaKalanUrunBilgisiDto {
     int UrunSayisi = 0;
 };
 
-struct TItsOnlineIslemlerAradaKalanUrunBilgisiListDto {
-    int TotalRecords = 0;
-    int TotalDisplayRecords = 0;
-    std::vector<TItsOnlineIslemlerAradaKalanUrunBilgisiDto> Items;
-};
+using TItsOnlineIslemlerAradaKalanUrunBilgisiListDto = TItsOnlineSayfa<TItsOnlineIslemlerAradaKalanUrunBilgisiDto>;

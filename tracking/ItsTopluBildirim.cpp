@@ -127,6 +127,24 @@ void BelgeGlnVeIslemNo(TStokFisTipi aFisTipi, bool aRecete, const QVariant &aKur
     }
 }
 
+TStokSeriBilgileriDto SeriHareketi(const QSqlQuery &aSorgu, int aHareketSutunu)
+{
+    TStokSeriBilgileriDto d;
+    d.Id = aSorgu.value(0).toInt();
+    d.StokFisId = aSorgu.value(1).toInt();
+    d.StokHarId = aSorgu.value(2).toInt();
+    d.StokId = aSorgu.value(3).toInt();
+    d.Barkod = aSorgu.value(4).toString();
+    d.UrunAdi = aSorgu.value(5).toString();
+    d.SeriNo = aSorgu.value(6).toString();
+    d.PartiNo = aSorgu.value(7).toString();
+    d.MiadTarihi = aSorgu.value(8).toDateTime();
+    d.SonIslemyeri = TStokFisTipi(aSorgu.value(aHareketSutunu).toInt());
+    d.SonIslemyeriStr = EnumCaption(d.SonIslemyeri);
+    d.SonDurum = QString::number(aSorgu.value(aHareketSutunu + 1).toInt());
+    return d;
+}
+
 std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, int aTur, const QDate &aBas,
                                          const QDate &aBit, bool aOzelRecete)
 {
@@ -153,20 +171,8 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
     QSqlQuery q = aManager.GetConnection().Select(sql, params);
     std::vector<TStokSeriBilgileriDto> satirlar;
     while (q.next()) {
-        TStokSeriBilgileriDto d;
-        d.Id = q.value(0).toInt();
-        d.StokFisId = q.value(1).toInt();
-        d.StokHarId = q.value(2).toInt();
-        d.StokId = q.value(3).toInt();
-        d.Barkod = q.value(4).toString();
-        d.UrunAdi = q.value(5).toString();
-        d.SeriNo = q.value(6).toString();
-        d.PartiNo = q.value(7).toString();
-        d.MiadTarihi = q.value(8).toDateTime();
+        TStokSeriBilgileriDto d = SeriHareketi(q, 10);
         d.IslemTarihi = QDateTime(q.value(9).toDateTime().date(), QTime(0, 0));
-        d.SonIslemyeri = TStokFisTipi(q.value(10).toInt());
-        d.SonIslemyeriStr = EnumCaption(d.SonIslemyeri);
-        d.SonDurum = QString::number(q.value(11).toInt());
         const auto fisTipi = TStokFisTipi(q.value(12).toInt());
         const bool recete = q.value(14).toBool();
         const QString etiket = Tools::FisIslemIzah(fisTipi, QString()).trimmed();

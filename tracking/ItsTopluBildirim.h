@@ -17,6 +17,7 @@
 
 class IInteraction;
 class IItsIslemleriService;
+class QSqlQuery;
 namespace kalmora::orm {
 class ObjectManager;
 }
@@ -48,6 +49,12 @@ std::vector<TStokSeriBilgileriDto> Liste(kalmora::orm::ObjectManager &aManager, 
 // thirteen zeros for retail sales and sale returns; untouched otherwise.
 void BelgeGlnVeIslemNo(TStokFisTipi aFisTipi, bool aRecete, const QVariant &aKurumGln, const QString &aReceteIslemNo,
                        const QString &aCariGln, QString &aGlnNo, QString &aIslemNo);
+
+// The pack of a list query's row whose first columns are the movement's id,
+// its document and stock line, the stock, barcode, product name, serial,
+// batch and expiry, and whose columns from aHareketSutunu on are the
+// movement's document kind and direction.
+TStokSeriBilgileriDto SeriHareketi(const QSqlQuery &aSorgu, int aHareketSutunu);
 
 // Sends the packs: one request per document and direction, section by
 // section (aBolumBasladi hears each section's wait text before its first

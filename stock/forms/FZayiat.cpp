@@ -272,13 +272,7 @@ void TFZayiat::ItsBildir(const QString &aKod, const QString &aAd)
                              QStringLiteral("İTS bildiriminde %1 hata oluştu!\r\n").arg(sonuc->ErrorCount) +
                                  satirlar.join(QStringLiteral("\r\n")));
     } else if (!sonuc->ITSBildirimID.isEmpty()) {
-        TNotification n;
-        n.Title = QStringLiteral("İTS Bildirimi");
-        n.Text = QStringLiteral("İTS Bildirim Başarılı!");
-        n.Rgb = TNotification::SuccessRgb;
-        n.Height = 80;
-        n.TimeOut = 3;
-        Tools::Interaction().Notify(n);
+        Tools::Interaction().Notify(TZayiatService::BildirimBasarili());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FNews.h"
 #include "main/forms/FProgramHakkinda.h"
+#include "tests/common/web/WebEngineTestMain.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/NewsStream.h"
 
@@ -25,7 +26,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <unistd.h>
 
 using kalmora::test::ServerThread;
 
@@ -241,18 +241,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine needs these before the application object exists.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestDuyuru test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KALMORA_WEBENGINE_TEST_MAIN(TestDuyuru)
 
 #include "tst_duyuru.moc"

@@ -8,6 +8,8 @@
 #include "tests/harness/TestCertificate.h"
 #include "tests/tracking/ItsCevaplayici.h"
 
+#include "common/Hook.h"
+#include "stock/TakipIstemcileri.h"
 #include "tracking/ItsIslemleriService.h"
 
 #include <QTemporaryDir>
@@ -57,6 +59,12 @@ struct TItsStandin {
         o.ZamanAsimiMs = 10000;
         return std::make_unique<TItsIslemleriService>(o);
     }
+    // This stand-in's client as the program's ITS client, for as long as the registration lives.
+    THookRegistration IstemciKur()
+    {
+        return TakipIstemcileri::ItsIslemleriServiceFactory.Install(
+            [this]() -> std::unique_ptr<IItsIslemleriService> { return Istemci(); });
+    }
     // The operations' paths asked, in order (the log-in left out).
     QStringList Yollar()
     {
@@ -64,6 +72,20 @@ struct TItsStandin {
         for (const auto &[yol, govde] : server().requestLog())
             if (!yol.startsWith(QLatin1String("/token")))
                 r << yol;
+        return r;
+    }
+    // Each request (the log-in left out) as its path and its packs' serials: "/alis:S1,S2".
+    QStringList Istekler()
+    {
+        QStringList r;
+        for (const auto &[yol, govde] : server().requestLog()) {
+            if (yol.startsWith(QLatin1String("/token")))
+                continue;
+            QStringList sn;
+            for (const QJsonValue &v : ItsUrunleri(govde))
+                sn << v.toObject().value(QLatin1String("sn")).toString();
+            r << yol + u':' + sn.join(u',');
+        }
         return r;
     }
 };

@@ -11,6 +11,7 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/tracking/ItsStandin.h"
+#include "tests/tracking/ItsTestVerisi.h"
 
 #include "tracking/ItsEldekiKarekodlar.h"
 
@@ -26,7 +27,8 @@ class tst_ItsEldekiKarekodlar : public QObject {
     fixture::SharedDatabase m_db;
     StockDb d;
     kalmora::test::TItsStandin m_its;
-    int grup = 0;
+    kalmora::test::TPaketBelgeleri paketler{d, QStringLiteral("8693"), QStringLiteral("ELDEKİ İLAÇ "), 0,
+                                            QStringLiteral("P1")};
     int n = 0;
     int depo = 0;
     const QDate bugun = QDate::currentDate();
@@ -38,26 +40,9 @@ class tst_ItsEldekiKarekodlar : public QObject {
     // Returns the document.
     int giris(int aTip, const QStringList &aSeriler, const QVariant &aCari = {})
     {
-        const QDateTime t(bugun, QTime(10, 0));
-        const int fis = d.Fis(aTip, t, aCari);
-        for (const QString &seriNo : aSeriler) {
-            const QString barkod = QStringLiteral("8693%1").arg(++n, 9, 10, QLatin1Char('0'));
-            const int stok = d.Urun(barkod, QStringLiteral("ELDEKİ İLAÇ %1").arg(n), grup);
-            const int satir = d.Hareket(fis, stok, aTip, 1, 1, t);
-            const int seri = d.Seri(stok, seriNo, smdtStokta, aTip, QDateTime(QDate(2029, 1, 31), QTime()),
-                                    QStringLiteral("P1"), {{"BARKOD", barkod}});
-            d.SeriHareket(seri, satir, aTip, 1);
-        }
-        return fis;
+        return paketler.Giris(aTip, QDateTime(bugun, QTime(10, 0)), aSeriler, aCari);
     }
-    int cari(const QString &aUnvan, const QString &aGln)
-    {
-        const int id = ++d.nextId;
-        d.w->insert(QStringLiteral("CARIBASE"), {{"ID", id}, {"ROW_VERSION", 1}, {"KOD", QStringLiteral("K%1").arg(id)},
-                                                 {"DURUM", "T"}});
-        d.w->insert(QStringLiteral("CARI"), {{"CARI_ID", id}, {"HESAP_UNVANI", aUnvan}, {"HESAP_TIPI", 1}, {"GLN_NO", aGln}});
-        return id;
-    }
+    int cari(const QString &aUnvan, const QString &aGln) { return kalmora::test::GlnliCari(d, aUnvan, aGln); }
     int seriId(const QString &aSeriNo)
     {
         return d.Value(QStringLiteral("SELECT ID FROM SERI_MIAD WHERE SERI_NO = $1"), {aSeriNo}).toInt();
@@ -79,21 +64,9 @@ class tst_ItsEldekiKarekodlar : public QObject {
         return r;
     }
     // Every movement confirmed: each test starts from its own packs.
-    void hepsiOnayli() { d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T'")); }
+    void hepsiOnayli() { kalmora::test::HepsiBildirilmis(d); }
     // The packs of each request, by path.
-    QStringList istekler()
-    {
-        QStringList r;
-        for (const auto &[yol, govde] : sunucu().requestLog()) {
-            if (yol.startsWith(QLatin1String("/token")))
-                continue;
-            QStringList sn;
-            for (const QJsonValue &v : kalmora::test::ItsUrunleri(govde))
-                sn << v.toObject().value(QLatin1String("sn")).toString();
-            r << yol + u':' + sn.join(u',');
-        }
-        return r;
-    }
+    QStringList istekler() { return m_its.Istekler(); }
 
 private slots:
     void initTestCase()
@@ -101,7 +74,7 @@ private slots:
         QVERIFY2(m_its.Hazir(), "openssl could not make the test certificate");
         m_db.Open();
         d.OpenOn(m_db.db);
-        grup = d.Grup(QStringLiteral("İlaç"));
+        paketler.Grup = d.Grup(QStringLiteral("İlaç"));
         depo = cari(QStringLiteral("ELDEKİ DEPOSU"), QStringLiteral("8680000000044"));
     }
     void cleanupTestCase()

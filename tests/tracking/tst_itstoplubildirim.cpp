@@ -11,6 +11,7 @@
 
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/tracking/ItsStandin.h"
+#include "tests/tracking/ItsTestVerisi.h"
 
 #include "tracking/ItsTopluBildirim.h"
 
@@ -24,8 +25,7 @@ class tst_ItsTopluBildirim : public QObject {
     fixture::SharedDatabase m_db;
     StockDb d;
     kalmora::test::TItsStandin m_its;
-    int grup = 0;
-    int n = 0;
+    kalmora::test::TPaketBelgeleri paketler{d, QStringLiteral("8691"), QStringLiteral("TOPLU İLAÇ ")};
     const QDate bugun = QDate::currentDate();
 
     CannedServer &sunucu() { return m_its.server(); }
@@ -35,32 +35,10 @@ class tst_ItsTopluBildirim : public QObject {
     // numbers), each movement in the direction given; returns the document.
     int belge(int aTip, const QDate &aGun, const QList<std::pair<QString, int>> &aPaketler, const QVariant &aCari = {})
     {
-        const QDateTime t(aGun, QTime(10, 0));
-        const int fis = d.Fis(aTip, t, aCari);
-        for (const auto &[seriNo, yon] : aPaketler) {
-            const QString barkod = QStringLiteral("8691%1").arg(++n, 9, 10, QLatin1Char('0'));
-            const int stok = d.Urun(barkod, QStringLiteral("TOPLU İLAÇ %1").arg(n), grup);
-            const int satir = d.Hareket(fis, stok, aTip, yon, 1, t);
-            const int seri = d.Seri(stok, seriNo, yon == 1 ? smdtStokta : smdtCikmis, aTip, QDateTime(QDate(2029, 1, 31), QTime()),
-                                    QStringLiteral("L1"), {{"BARKOD", barkod}});
-            d.SeriHareket(seri, satir, aTip, yon);
-        }
-        return fis;
+        return paketler.Belge(aTip, QDateTime(aGun, QTime(10, 0)), aPaketler, aCari);
     }
-    int kart(const QString &aTablo, const QVariantMap &aSatir)
-    {
-        const int id = ++d.nextId;
-        d.w->insert(QStringLiteral("CARIBASE"), {{"ID", id}, {"ROW_VERSION", 1}, {"KOD", QStringLiteral("K%1").arg(id)},
-                                                 {"DURUM", "T"}});
-        QVariantMap satir = aSatir;
-        satir.insert(QStringLiteral("CARI_ID"), id);
-        d.w->insert(aTablo, satir);
-        return id;
-    }
-    int cari(const QString &aUnvan, const QString &aGln)
-    {
-        return kart(QStringLiteral("CARI"), {{"HESAP_UNVANI", aUnvan}, {"HESAP_TIPI", 1}, {"GLN_NO", aGln}});
-    }
+    int kart(const QString &aTablo, const QVariantMap &aSatir) { return kalmora::test::CariKarti(d, aTablo, aSatir); }
+    int cari(const QString &aUnvan, const QString &aGln) { return kalmora::test::GlnliCari(d, aUnvan, aGln); }
     int bildirilmis(const QString &aSeriNo)
     {
         return d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET h JOIN SERI_MIAD sm ON sm.ID = h.SERI_MIAD_ID "
@@ -70,7 +48,7 @@ class tst_ItsTopluBildirim : public QObject {
     }
     QStringList yollar() { return m_its.Yollar(); }
     // Every pack still to notify is marked now: each test starts from its own.
-    void hepsiniBildirilmisSay() { d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T'")); }
+    void hepsiniBildirilmisSay() { kalmora::test::HepsiBildirilmis(d); }
 
 private slots:
     void initTestCase()
@@ -78,7 +56,7 @@ private slots:
         QVERIFY2(m_its.Hazir(), "openssl could not make the test certificate");
         m_db.Open();
         d.OpenOn(m_db.db);
-        grup = d.Grup(QStringLiteral("İlaç"));
+        paketler.Grup = d.Grup(QStringLiteral("İlaç"));
     }
     void cleanupTestCase()
     {

@@ -8,6 +8,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "tracking/ItsTopluBildirim.h"
 #include "tracking/forms/FITSSonuc2.h"
+#include "tracking/forms/TakipPencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FormMenuHelper.h"
 #include "ui/GridModel.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using kalmora::ui::TGridColumn;
 
 namespace {
 
@@ -99,18 +99,7 @@ TFITSTopluBildirim::TFITSTopluBildirim(QWidget *aOwner)
             [this](const QPoint &aAt) { popMain()->popup(MasterGrid()->viewport()->mapToGlobal(aAt)); });
 
     // The wait panel over the grid while a run goes.
-    FPnlBekle->setObjectName(QStringLiteral("PnlBekle"));
-    FlblBekle->setObjectName(QStringLiteral("lblBekle"));
-    auto *bekle = new QVBoxLayout(FPnlBekle);
-    auto *baslik = new QLabel(QStringLiteral("ITS Bildirim"), FPnlBekle);
-    QFont kalin = baslik->font();
-    kalin.setBold(true);
-    baslik->setFont(kalin);
-    bekle->addWidget(baslik);
-    bekle->addWidget(FlblBekle);
-    bekle->addWidget(new QLabel(QStringLiteral("Lütfen bekleyiniz ..."), FPnlBekle));
-    FPnlBekle->setAutoFillBackground(true);
-    FPnlBekle->hide();
+    TakipPencereAraclari::BeklemePaneliKur(FPnlBekle, FlblBekle);
 
     MasterGrid()->SetDataSource(FListe);
     kalmora::ui::TDevExpressGridProperties::Prepare(MasterGrid(), false, true, false, false, false, false, false, true);
@@ -146,18 +135,13 @@ void TFITSTopluBildirim::Yukle()
         rows << QVariantList{d.UrunAdi,         d.SeriNo, d.PartiNo,    d.MiadTarihi, d.IslemTarihi.date(),
                              d.SonIslemyeriStr, d.Aciklama, d.Id,       d.StokFisId,  int(d.SonIslemyeri),
                              d.SonDurum};
-    if (FListe->Columns().isEmpty()) {
-        const QStringList basliklar = {QStringLiteral("Ürün Adı"),     QStringLiteral("Seri No"),    QStringLiteral("Parti No"),
-                                       QStringLiteral("Miad Tarihi"),  QStringLiteral("İşlem Tarihi"), QStringLiteral("İşlem Yeri"),
-                                       QStringLiteral("Açıklama"),     QStringLiteral("ID"),         QStringLiteral("Fiş"),
-                                       QStringLiteral("Son İşlem Yeri"), QStringLiteral("Son Durum")};
-        for (int i = 0; i < kAlanlar.size(); ++i) {
-            TGridColumn c = TGridColumn::Of(kAlanlar[i], basliklar[i]);
-            c.ReadOnly = true;
-            c.Visible = i < fId;
-            FListe->Columns() << c;
-        }
-    }
+    if (FListe->Columns().isEmpty())
+        TakipPencereAraclari::SaltOkunurSutunlar(
+            *FListe, kAlanlar,
+            {QStringLiteral("Ürün Adı"), QStringLiteral("Seri No"), QStringLiteral("Parti No"), QStringLiteral("Miad Tarihi"),
+             QStringLiteral("İşlem Tarihi"), QStringLiteral("İşlem Yeri"), QStringLiteral("Açıklama"), QStringLiteral("ID"),
+             QStringLiteral("Fiş"), QStringLiteral("Son İşlem Yeri"), QStringLiteral("Son Durum")},
+            fId);
     FListe->Open(std::make_unique<kalmora::ui::TFixedRowSource>(kAlanlar, rows));
     FListe->LoadAll();
     InputControlManager()->SetModified(false);
@@ -195,9 +179,7 @@ void TFITSTopluBildirim::btnITSClick()
             if (it != sira.cend())
                 paketler.push_back(FSatirlar[it.value()]);
         }
-        std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
-        if (!its)
-            throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::KuruluItsIslemleriService();
         const auto manager = CreateServiceObjectManager(true);
         rapor = ItsTopluBildirim::Bildir(*manager, *its, paketler, [this](const QString &aEtiket) { Bekle(aEtiket); });
     } catch (...) {

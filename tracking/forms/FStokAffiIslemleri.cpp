@@ -1,7 +1,6 @@
 #include "tracking/forms/FStokAffiIslemleri.h"
 
 #include "common/ApplicationExceptions.h"
-#include "common/BStringList.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
@@ -11,9 +10,8 @@
 #include "platform/orm/ObjectManager.h"
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/StokAffiEldekiKarekod.h"
+#include "tracking/forms/TakipPencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
-#include "data/VeritabaniHatasi.h"
-#include "ui/FormMenuHelper.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_Edits.h"
@@ -75,17 +73,65 @@ QVariant tarih(const QDateTime &aTarih)
     return aTarih.isValid() ? QVariant(aTarih.date()) : QVariant();
 }
 
-// A user's action: what it raises is shown (a stop silently).
-void uygula(const std::function<void()> &aIs)
+using TakipPencereAraclari::KullaniciIslemi;
+
+// A push button on the row; its action runs through KullaniciIslemi.
+QPushButton *dugmeEkle(QBoxLayout *aSatir, QWidget *aSahibi, const char *aAd, const QString &aBaslik,
+                       std::function<void()> aIs)
 {
-    try {
-        aIs();
-    } catch (const EAbort &) {
-    } catch (const Exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
-    } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), HataMesaji(e));
-    }
+    auto *b = new QPushButton(aBaslik, aSahibi);
+    b->setObjectName(QString::fromLatin1(aAd));
+    QObject::connect(b, &QPushButton::clicked, aSahibi, [aIs = std::move(aIs)] { KullaniciIslemi(aIs); });
+    aSatir->addWidget(b);
+    return b;
+}
+
+// A caption and its field on one row, the field stretched.
+QHBoxLayout *etiketli(const QString &aBaslik, QWidget *aAlan, QWidget *aSahibi)
+{
+    auto *satir = new QHBoxLayout;
+    auto *l = new QLabel(aBaslik, aSahibi);
+    l->setBuddy(aAlan);
+    satir->addWidget(l);
+    satir->addWidget(aAlan, 1);
+    return satir;
+}
+
+// The open dialog for a list file of the given kinds; empty when cancelled.
+QString dosyaSec(QWidget *aSahibi, const QStringList &aTurler)
+{
+    QFileDialog dialog(aSahibi, QStringLiteral("Dosya Seçiniz"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(aTurler);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+// The worker's client factory for a request; empty when the pharmacy's ITS
+// user is missing (then nothing is asked and nothing sent).
+TakipIstemcileri::TItsFactory itsFabrikasi()
+{
+    TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    if (!fabrika)
+        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    const std::unique_ptr<IItsIslemleriService> kontrol = TakipIstemcileri::NewItsIslemleriService();
+    if (kontrol && !kontrol->ITSKontrol())
+        return {};
+    return fabrika;
+}
+
+// aIs on a client of the worker's own, behind the progress window.
+void itsIle(const TakipIstemcileri::TItsFactory &aFabrika, const QString &aMetin, int aAdet,
+            const std::function<void(IItsIslemleriService &, IProgress &)> &aIs)
+{
+    Tools::Interaction().RunJob(Baslik, aMetin, aAdet, true, [&](IProgress &aIlerleme) {
+        const std::unique_ptr<IItsIslemleriService> its = aFabrika();
+        if (!its)
+            throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        aIs(*its, aIlerleme);
+    });
 }
 
 // Busy cursor for the life of the scope.
@@ -116,11 +162,15 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
     // Tool bar.
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("BarManager"));
-    const auto dugme = [this, bar](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
-        QAction *a = bar->addAction(aBaslik);
+    // An action of the bar or of the pop-up; it runs through KullaniciIslemi.
+    const auto eylem = [this](QWidget *aHedef, const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        QAction *a = aHedef->addAction(aBaslik);
         a->setObjectName(QString::fromLatin1(aAd));
-        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { uygula(aIs); });
+        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { KullaniciIslemi(aIs); });
         return a;
+    };
+    const auto dugme = [bar, eylem](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        return eylem(bar, aAd, aBaslik, std::move(aIs));
     };
     FactDurum = dugme("btnItsKontrol", QStringLiteral("  Durum Sorgula"), [this] { btnItsKontrolClick(); });
     dugme("btnExcel", QStringLiteral("Excele Kaydet"), [this] { btnExcelClick(); });
@@ -130,17 +180,15 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
     ana->addWidget(bar);
 
     // The list file and the fixed explanations.
-    auto *ust = new QHBoxLayout;
-    auto *lblDosya = new QLabel(QStringLiteral("Its Karekod Listesi Seçiniz"), this);
-    FbedtDosyaSec = new TNorvik_cxButtonEdit(this);
-    FbedtDosyaSec->setObjectName(QStringLiteral("bedtDosyaSec"));
-    FbedtDosyaSec->SetIgnoreAutoCharCase(true);
-    lblDosya->setBuddy(FbedtDosyaSec);
-    connect(FbedtDosyaSec, &TNorvik_cxButtonEdit::ButtonClick, this,
-            [this] { uygula([this] { bedtDosyaSecPropertiesButtonClick(); }); });
-    ust->addWidget(lblDosya);
-    ust->addWidget(FbedtDosyaSec, 1);
-    ana->addLayout(ust);
+    const auto dosyaAlani = [this](QWidget *aSahibi, const char *aAd, void (TFStokAffiIslemleri::*aSecim)()) {
+        auto *e = new TNorvik_cxButtonEdit(aSahibi);
+        e->setObjectName(QString::fromLatin1(aAd));
+        e->SetIgnoreAutoCharCase(true);
+        connect(e, &TNorvik_cxButtonEdit::ButtonClick, this, [this, aSecim] { KullaniciIslemi([this, aSecim] { (this->*aSecim)(); }); });
+        return e;
+    };
+    FbedtDosyaSec = dosyaAlani(this, "bedtDosyaSec", &TFStokAffiIslemleri::bedtDosyaSecPropertiesButtonClick);
+    ana->addLayout(etiketli(QStringLiteral("Its Karekod Listesi Seçiniz"), FbedtDosyaSec, this));
     auto *aciklama = new QGroupBox(this);
     auto *al = new QVBoxLayout(aciklama);
     for (const QString &s :
@@ -160,7 +208,12 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
 
     // The lists.
     FpgStokKontol->setObjectName(QStringLiteral("pgStokKontol"));
-    const auto grid = [this](TListe aListe, QWidget *aSahibi) {
+    const auto menuyuBagla = [this](TNorvik_cxGrid *g) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint &aAt) { FpopMain->popup(g->viewport()->mapToGlobal(aAt)); });
+    };
+    const auto grid = [this, menuyuBagla](TListe aListe, QWidget *aSahibi) {
         auto *m = new TGridModel(this);
         auto *g = new TNorvik_cxGrid(aSahibi);
         const bool iptal = aListe == lDIptal;
@@ -178,9 +231,7 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         TDevExpressGridProperties::Prepare(g, false, true, false, false, false, false, false, true);
         g->SetDataOptions(false, false, false, false);
         g->SetFilterRowVisible(true);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [this, g](const QPoint &aAt) { FpopMain->popup(g->viewport()->mapToGlobal(aAt)); });
+        menuyuBagla(g);
         FModel[aListe] = m;
         FGrid[aListe] = g;
         return g;
@@ -207,13 +258,9 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         FdedBas->setObjectName(QStringLiteral("dedBasTarih"));
         FdedBit = new TNorvik_cxDateEdit(FSekme[lBorcIlac]);
         FdedBit->setObjectName(QStringLiteral("dedBitTarih"));
-        auto *isaretle = new QPushButton(QStringLiteral("İşaretle"), FSekme[lBorcIlac]);
-        isaretle->setObjectName(QStringLiteral("btnIsaretle"));
-        connect(isaretle, &QPushButton::clicked, this,
-                [this] { uygula([this] { btnIsaretleClick(); }); });
         aralik->addWidget(FdedBas);
         aralik->addWidget(FdedBit);
-        aralik->addWidget(isaretle);
+        dugmeEkle(aralik, FSekme[lBorcIlac], "btnIsaretle", QStringLiteral("İşaretle"), [this] { btnIsaretleClick(); });
         aralik->addStretch(1);
         l->addLayout(aralik);
         l->addWidget(grid(lBorcIlac, FSekme[lBorcIlac]));
@@ -225,27 +272,14 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
     {
         QWidget *t = FSekme[lDIptal];
         auto *l = new QVBoxLayout(t);
-        auto *dosya = new QHBoxLayout;
-        auto *lbl = new QLabel(QStringLiteral("Its Karekod Listesi Seçiniz"), t);
-        FbedtDDosyaSec = new TNorvik_cxButtonEdit(t);
-        FbedtDDosyaSec->setObjectName(QStringLiteral("bedtDDosyaSec"));
-        FbedtDDosyaSec->SetIgnoreAutoCharCase(true);
-        lbl->setBuddy(FbedtDDosyaSec);
-        connect(FbedtDDosyaSec, &TNorvik_cxButtonEdit::ButtonClick, this,
-                [this] { uygula([this] { bedtDDosyaSecPropertiesButtonClick(); }); });
-        dosya->addWidget(lbl);
-        dosya->addWidget(FbedtDDosyaSec, 1);
-        l->addLayout(dosya);
+        FbedtDDosyaSec = dosyaAlani(t, "bedtDDosyaSec", &TFStokAffiIslemleri::bedtDDosyaSecPropertiesButtonClick);
+        l->addLayout(etiketli(QStringLiteral("Its Karekod Listesi Seçiniz"), FbedtDDosyaSec, t));
         l->addWidget(new QLabel(QStringLiteral("Metin dosyası (.txt) veya daha önce yapılmış deaktivasyonun "
                                                "\"…_OnayAlinan\" sonuç dosyası seçilebilir."),
                                 t));
         auto *dugmeler = new QHBoxLayout;
-        const auto d = [this, t, dugmeler](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
-            auto *b = new QPushButton(aBaslik, t);
-            b->setObjectName(QString::fromLatin1(aAd));
-            connect(b, &QPushButton::clicked, this, [aIs = std::move(aIs)] { uygula(aIs); });
-            dugmeler->addWidget(b);
-            return b;
+        const auto d = [t, dugmeler](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+            return dugmeEkle(dugmeler, t, aAd, aBaslik, std::move(aIs));
         };
         d("btnDeaktivasyonIptal", QStringLiteral(" Deaktivasyon İptal"), [this] { btnDeaktivasyonIptalClick(); });
         d("btnTemizle", QStringLiteral(" Listeyi Temizle"), [this] { btnTemizleClick(); });
@@ -254,16 +288,11 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         d("btnITSSatisOnay1", QStringLiteral("Satış ITS Onay"), [this] { btnITSSatisOnayClick(); })->setEnabled(false);
         dugmeler->addStretch(1);
         l->addLayout(dugmeler);
-        auto *tarama = new QHBoxLayout;
-        auto *lk = new QLabel(QStringLiteral("Karekod"), t);
         FedtKarekod = new QLineEdit(t);
         FedtKarekod->setObjectName(QStringLiteral("edtKarekod"));
-        lk->setBuddy(FedtKarekod);
         connect(FedtKarekod, &QLineEdit::returnPressed, this,
-                [this] { uygula([this] { edtKarekodEnter(); }); });
-        tarama->addWidget(lk);
-        tarama->addWidget(FedtKarekod, 1);
-        l->addLayout(tarama);
+                [this] { KullaniciIslemi([this] { edtKarekodEnter(); }); });
+        l->addLayout(etiketli(QStringLiteral("Karekod"), FedtKarekod, t));
         l->addWidget(grid(lDIptal, t));
     }
     ana->addWidget(FpgStokKontol, 1);
@@ -292,12 +321,7 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
         l->addWidget(FchckOnay);
         auto *satir = new QHBoxLayout;
         const auto d = [this, satir](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
-            auto *b = new QPushButton(aBaslik, FpnlDeaktivasyon);
-            b->setObjectName(QString::fromLatin1(aAd));
-            b->setEnabled(false);
-            connect(b, &QPushButton::clicked, this, [aIs = std::move(aIs)] { uygula(aIs); });
-            satir->addWidget(b);
-            return b;
+            dugmeEkle(satir, FpnlDeaktivasyon, aAd, aBaslik, std::move(aIs))->setEnabled(false);
         };
         d("btnDeaktivasyon", QStringLiteral(" Deaktivasyon"), [this] { btnImhaClick(TEylem::Deaktivasyon); });
         d("btnImha", QStringLiteral(" İmha Etme"), [this] { btnImhaClick(TEylem::Imha); });
@@ -325,25 +349,13 @@ TFStokAffiIslemleri::TFStokAffiIslemleri(QWidget *aOwner) : TFRepoForm(aOwner), 
     // The pop-up of the lists.
     FpopMain = new QMenu(this);
     FpopMain->setObjectName(QStringLiteral("popMain"));
-    FactKopyala = FpopMain->addAction(QStringLiteral("Karekod Kopyala"));
-    FactKopyala->setObjectName(QStringLiteral("btnKarekodKopyala"));
-    connect(FactKopyala, &QAction::triggered, this,
-            [this] { uygula([this] { btnKarekodKopyalaClick(); }); });
-    FactHareket = FpopMain->addAction(QStringLiteral("Hareketin Fişini Göster"));
-    FactHareket->setObjectName(QStringLiteral("btnHareketinYeriniGoster"));
-    connect(FactHareket, &QAction::triggered, this,
-            [this] { uygula([this] { btnHareketinYeriniGosterClick(); }); });
-    QAction *hepsi = FpopMain->addAction(QStringLiteral("Hepsini Seç"));
-    hepsi->setObjectName(QStringLiteral("btnHepsiniSec"));
-    connect(hepsi, &QAction::triggered, this, [this] { btnSelectAllClick(); });
-    QAction *kaldir = FpopMain->addAction(QStringLiteral("Seçilenleri Kaldır"));
-    kaldir->setObjectName(QStringLiteral("btnSecilenleriKaldir"));
-    connect(kaldir, &QAction::triggered, this, [this] { btnSelectNoneClick(); });
-    if (TNorvik_cxGrid *g = FEldeki->Grid()) {
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [this, g](const QPoint &aAt) { FpopMain->popup(g->viewport()->mapToGlobal(aAt)); });
-    }
+    FactKopyala = eylem(FpopMain, "btnKarekodKopyala", QStringLiteral("Karekod Kopyala"), [this] { btnKarekodKopyalaClick(); });
+    FactHareket = eylem(FpopMain, "btnHareketinYeriniGoster", QStringLiteral("Hareketin Fişini Göster"),
+                        [this] { btnHareketinYeriniGosterClick(); });
+    eylem(FpopMain, "btnHepsiniSec", QStringLiteral("Hepsini Seç"), [this] { btnSelectAllClick(); });
+    eylem(FpopMain, "btnSecilenleriKaldir", QStringLiteral("Seçilenleri Kaldır"), [this] { btnSelectNoneClick(); });
+    if (TNorvik_cxGrid *g = FEldeki->Grid())
+        menuyuBagla(g);
 
     connect(FpgStokKontol, &QTabWidget::currentChanged, this, [this] { SekmeDegisti(); });
     resize(1100, 700);
@@ -432,37 +444,44 @@ void TFStokAffiIslemleri::Goster(TListe aListe)
     m->LoadAll();
 }
 
+int TFStokAffiIslemleri::ListedekiYeri(TListe aListe, int aRow) const
+{
+    if (aRow < 0 || aRow >= FModel[aListe]->rowCount())
+        return -1;
+    const int i = FModel[aListe]->Value(aRow, 0).toInt();
+    return i >= 0 && size_t(i) < FListe[aListe].size() ? i : -1;
+}
+
 int TFStokAffiIslemleri::OdaktakiSatir(TListe aListe) const
 {
-    const int row = FGrid[aListe]->currentIndex().row();
-    if (row < 0 || row >= FModel[aListe]->rowCount())
-        return -1;
-    const int i = FModel[aListe]->Value(row, 0).toInt();
-    return i >= 0 && size_t(i) < FListe[aListe].size() ? i : -1;
+    return ListedekiYeri(aListe, FGrid[aListe]->currentIndex().row());
 }
 
 std::vector<TSatir> TFStokAffiIslemleri::Secilenler(TListe aListe) const
 {
     std::vector<TSatir> r;
-    for (int row : FModel[aListe]->MarkedRows()) {
-        const int i = FModel[aListe]->Value(row, 0).toInt();
-        if (i >= 0 && size_t(i) < FListe[aListe].size())
+    for (int row : FModel[aListe]->MarkedRows())
+        if (const int i = ListedekiYeri(aListe, row); i >= 0)
             r.push_back(FListe[aListe][size_t(i)]);
-    }
     return r;
+}
+
+void TFStokAffiIslemleri::Bosalt(TListe aListe)
+{
+    FListe[aListe].clear();
+    FFiltre[aListe] = false;
+    Goster(aListe);
 }
 
 // --- the list and the comparison ---------------------------------------------------
 
 void TFStokAffiIslemleri::bedtDosyaSecPropertiesButtonClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Dosya Seçiniz"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("CSV Dosyalar (*.csv *.CSV)"), QStringLiteral("Excel Dosyaları (*.xls *.xlsx)")});
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString dosya =
+        dosyaSec(this, {QStringLiteral("CSV Dosyalar (*.csv *.CSV)"), QStringLiteral("Excel Dosyaları (*.xls *.xlsx)")});
+    if (dosya.isEmpty())
         return;
-    FbedtDosyaSec->setText(dialog.selectedFiles().first());
+    FbedtDosyaSec->setText(dosya);
     Karsilastir(FbedtDosyaSec->text());
 }
 
@@ -476,11 +495,8 @@ void TFStokAffiIslemleri::Karsilastir(const QString &aDosya)
     }
     FxlsDosyaAdi = StokAffi::DosyaTabani(dosya);
     FxlsDosyaTarihi = StokAffi::ListeTarihi(dosya).addDays(-1);
-    for (TListe l : {lDeaktivasyon, lTakasIade, lBorcIlac}) {
-        FListe[l].clear();
-        FFiltre[l] = false;
-        Goster(l);
-    }
+    for (TListe l : {lDeaktivasyon, lTakasIade, lBorcIlac})
+        Bosalt(l);
     StokAffi::TKarsilastirma k;
     const QDate tarih = FxlsDosyaTarihi;
     // The file and the comparison take seconds: in a worker on a connection of its own.
@@ -590,11 +606,7 @@ void TFStokAffiIslemleri::btnHareketinYeriniGosterClick()
     const TSatir &s = FListe[l][size_t(i)];
     if (s.NorvikDurum < 0 || !s.NorvikStokFisId)
         return;
-    TBStringList list;
-    list.Add(QStringLiteral("ID=") + QString::number(s.NorvikStokFisId));
-    list.Add(QStringLiteral("LoadStokFisId=") + QString::number(s.NorvikStokFisId));
-    list.Add(QStringLiteral("LoadStokHareketId=") + QString::number(s.NorvikStokHarId));
-    FormMenuHelper::HareketinYeriniGoster(this, TStokFisTipi(s.NorvikDurum), list);
+    TakipPencereAraclari::HareketinFisiniGoster(this, TStokFisTipi(s.NorvikDurum), s.NorvikStokFisId, s.NorvikStokHarId);
 }
 
 void TFStokAffiIslemleri::btnSelectAllClick()
@@ -619,28 +631,16 @@ void TFStokAffiIslemleri::btnImhaClick(TEylem aEylem)
     Bildir(aEylem, l);
 }
 
-void TFStokAffiIslemleri::btnITSSatisOnayClick()
-{
-    const TListe l = AktifListe();
-    if (l == ListeSayisi)
-        return;
-    Bildir(TEylem::SatisOnay, l);
-}
+void TFStokAffiIslemleri::btnITSSatisOnayClick() { btnImhaClick(TEylem::SatisOnay); }
 
 void TFStokAffiIslemleri::btnDeaktivasyonIptalClick() { Bildir(TEylem::DeaktivasyonIptal, lDIptal); }
 
 void TFStokAffiIslemleri::Bildir(TEylem aEylem, TListe aHedef)
 {
     const TMesgul mesgul;
-    const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    const TakipIstemcileri::TItsFactory fabrika = itsFabrikasi();
     if (!fabrika)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
-    // Without the pharmacy's ITS user nothing is asked and nothing sent.
-    {
-        const std::unique_ptr<IItsIslemleriService> kontrol = TakipIstemcileri::NewItsIslemleriService();
-        if (kontrol && !kontrol->ITSKontrol())
-            return;
-    }
+        return;
     if (Tools::Interaction().Ask(QStringLiteral("Onay"), StokAffi::OnaySorusu(aEylem), {mbYes, mbNo},
                                  {QStringLiteral("&Evet"), QStringLiteral("&Hayır")}, mbNo)
         != mrYes)
@@ -651,13 +651,10 @@ void TFStokAffiIslemleri::Bildir(TEylem aEylem, TListe aHedef)
         return;
     }
     StokAffi::TEylemSonucu r;
-    Tools::Interaction().RunJob(Baslik, QStringLiteral("ITS'ye bildiriliyor..."), int(secilen.size()), true,
-                                [&](IProgress &aIlerleme) {
-                                    const std::unique_ptr<IItsIslemleriService> its = fabrika();
-                                    if (!its)
-                                        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
-                                    r = StokAffi::Gonder(*its, aEylem, secilen, &aIlerleme);
-                                });
+    itsIle(fabrika, QStringLiteral("ITS'ye bildiriliyor..."), int(secilen.size()),
+           [&](IItsIslemleriService &aIts, IProgress &aIlerleme) {
+               r = StokAffi::Gonder(aIts, aEylem, secilen, &aIlerleme);
+           });
     if (!r.Gonderildi)
         return;
     // The marks first: they hold what ITS did, even if a file cannot be written.
@@ -677,33 +674,21 @@ void TFStokAffiIslemleri::btnItsKontrolClick()
     if (l == ListeSayisi || l == lDIptal)
         return;
     const TMesgul mesgul;
-    const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    const TakipIstemcileri::TItsFactory fabrika = itsFabrikasi();
     if (!fabrika)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
-    {
-        const std::unique_ptr<IItsIslemleriService> kontrol = TakipIstemcileri::NewItsIslemleriService();
-        if (kontrol && !kontrol->ITSKontrol())
-            return;
-    }
+        return;
     // Every row the list shows, not only the selection.
     std::vector<TSatir> satirlar;
-    for (int row = 0; row < FModel[l]->rowCount(); ++row) {
-        if (FGrid[l]->FilteredOut(row))
-            continue;
-        const int i = FModel[l]->Value(row, 0).toInt();
-        if (i >= 0 && size_t(i) < FListe[l].size())
+    for (int row = 0; row < FModel[l]->rowCount(); ++row)
+        if (const int i = ListedekiYeri(l, row); i >= 0 && !FGrid[l]->FilteredOut(row))
             satirlar.push_back(FListe[l][size_t(i)]);
-    }
     if (satirlar.empty())
         return;
     StokAffi::TDurumSonucu r;
-    Tools::Interaction().RunJob(Baslik, QStringLiteral("ITS Durumları Sorgulanıyor..."), int(satirlar.size()), true,
-                                [&](IProgress &aIlerleme) {
-                                    const std::unique_ptr<IItsIslemleriService> its = fabrika();
-                                    if (!its)
-                                        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
-                                    r = StokAffi::DurumSorgula(*its, satirlar, &aIlerleme);
-                                });
+    itsIle(fabrika, QStringLiteral("ITS Durumları Sorgulanıyor..."), int(satirlar.size()),
+           [&](IItsIslemleriService &aIts, IProgress &aIlerleme) {
+               r = StokAffi::DurumSorgula(aIts, satirlar, &aIlerleme);
+           });
     StokAffi::DurumlariUygula(FListe[l], r, l == lDeaktivasyon);
     FFiltre[l] = true;
     Goster(l);
@@ -716,21 +701,17 @@ void TFStokAffiIslemleri::btnItsKontrolClick()
 
 void TFStokAffiIslemleri::bedtDDosyaSecPropertiesButtonClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Dosya Seçiniz"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("TXT Dosyalar (*.txt *.TXT)"), QStringLiteral("Excel Dosyaları (*.xls *.xlsx)")});
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString dosya =
+        dosyaSec(this, {QStringLiteral("TXT Dosyalar (*.txt *.TXT)"), QStringLiteral("Excel Dosyaları (*.xls *.xlsx)")});
+    if (dosya.isEmpty())
         return;
-    FbedtDDosyaSec->setText(dialog.selectedFiles().first());
+    FbedtDDosyaSec->setText(dosya);
     IptalListesiYukle(FbedtDDosyaSec->text());
 }
 
 void TFStokAffiIslemleri::IptalListesiYukle(const QString &aDosya)
 {
-    FListe[lDIptal].clear();
-    FFiltre[lDIptal] = false;
-    Goster(lDIptal);
+    Bosalt(lDIptal);
     const QString dosya = aDosya.trimmed();
     if (dosya.isEmpty()) {
         Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Deaktivasyon İptal için karekod listesi seçiniz..."));
@@ -775,9 +756,7 @@ void TFStokAffiIslemleri::btnTemizleClick()
     if (Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                   QStringLiteral("Listedeki tüm kayıtlar silinecektir. Devam etmek istiyormusunuz"), mbNo)) {
         FbedtDDosyaSec->clear();
-        FListe[lDIptal].clear();
-        FFiltre[lDIptal] = false;
-        Goster(lDIptal);
+        Bosalt(lDIptal);
     }
     FedtKarekod->setFocus();
 }

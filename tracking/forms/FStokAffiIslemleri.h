@@ -89,9 +89,13 @@ private:
     void SekmeDegisti();
     void Bildir(StokAffi::TEylem aEylem, TListe aHedef);
     kalmora::ui::TNorvik_cxGrid *AktifGrid() const;
+    // The index in its list of a grid row, -1 when none.
+    int ListedekiYeri(TListe aListe, int aRow) const;
     // The focused row of a list (its index in the list), -1 when none.
     int OdaktakiSatir(TListe aListe) const;
     std::vector<StokAffi::TSatir> Secilenler(TListe aListe) const;
+    // The list emptied, its filter off.
+    void Bosalt(TListe aListe);
 
     QTabWidget *FpgStokKontol;
     std::array<kalmora::ui::TGridModel *, ListeSayisi> FModel{};

@@ -1,7 +1,6 @@
 #include "tracking/forms/StokAffiEldekiKarekod.h"
 
 #include "common/ApplicationExceptions.h"
-#include "common/BStringList.h"
 #include "common/ToolsDocumentKinds.h"
 #include "common/widgets/ToolsWindows.h"
 #include "data/ServiceBase.h"
@@ -9,9 +8,9 @@
 #include "stock/TakipIstemcileri.h"
 #include "tracking/ItsEldekiKarekodlar.h"
 #include "tracking/forms/FITSSonuc2.h"
+#include "tracking/forms/TakipPencereAraclari.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/EnumerationProviders.h"
-#include "ui/FormMenuHelper.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxEntityComboBox.h"
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using kalmora::ui::TGridColumn;
 
 namespace {
 
@@ -44,16 +42,6 @@ struct TBeklemeKapat {
 struct TImlecNormal {
     ~TImlecNormal() { Tools::SetCursorNormal(); }
 };
-
-// A button's action: what it raises is shown (EAbort silently).
-void kullaniciIslemi(const std::function<void()> &aIslem)
-{
-    try {
-        aIslem();
-    } catch (...) {
-        kalmora::ui::ShowHandlerException();
-    }
-}
 
 } // namespace
 
@@ -83,32 +71,20 @@ TStokAffiEldekiKarekod::TStokAffiEldekiKarekod(QWidget *aParent)
     dikey->addLayout(ust);
     dikey->addWidget(FGrid, 1);
 
-    connect(FbtnUygula, &QPushButton::clicked, this, [this] { kullaniciIslemi([this] { btnUygulaClick(); }); });
-    connect(FbtnItsBildir, &QPushButton::clicked, this, [this] { kullaniciIslemi([this] { btnItsBildirClick(); }); });
+    connect(FbtnUygula, &QPushButton::clicked, this,
+            [this] { TakipPencereAraclari::KullaniciIslemi([this] { btnUygulaClick(); }); });
+    connect(FbtnItsBildir, &QPushButton::clicked, this,
+            [this] { TakipPencereAraclari::KullaniciIslemi([this] { btnItsBildirClick(); }); });
 
     // The wait panel, shown as its own small window during a notification.
-    FPnlBekle->setObjectName(QStringLiteral("PnlBekle"));
-    FlblBekle->setObjectName(QStringLiteral("lblBekle"));
-    auto *bekle = new QVBoxLayout(FPnlBekle);
-    auto *baslik = new QLabel(QStringLiteral("ITS Bildirim"), FPnlBekle);
-    QFont kalin = baslik->font();
-    kalin.setBold(true);
-    baslik->setFont(kalin);
-    bekle->addWidget(baslik);
-    bekle->addWidget(FlblBekle);
-    bekle->addWidget(new QLabel(QStringLiteral("Lütfen bekleyiniz ..."), FPnlBekle));
-    FPnlBekle->setAutoFillBackground(true);
+    TakipPencereAraclari::BeklemePaneliKur(FPnlBekle, FlblBekle);
     FPnlBekle->resize(320, 100);
-    FPnlBekle->hide();
 
-    const QStringList basliklar = {QStringLiteral("Barkod"),      QStringLiteral("Seri No"), QStringLiteral("Parti No"),
-                                   QStringLiteral("Miad Tarihi"), QStringLiteral("Ürün Adı"), QStringLiteral("Durumu")};
-    for (int i = 0; i < kAlanlar.size(); ++i) {
-        TGridColumn c = TGridColumn::Of(kAlanlar[i], basliklar.value(i, kAlanlar[i]));
-        c.ReadOnly = true;
-        c.Visible = i < fId;
-        FListe->Columns() << c;
-    }
+    TakipPencereAraclari::SaltOkunurSutunlar(*FListe, kAlanlar,
+                                             {QStringLiteral("Barkod"), QStringLiteral("Seri No"), QStringLiteral("Parti No"),
+                                              QStringLiteral("Miad Tarihi"), QStringLiteral("Ürün Adı"),
+                                              QStringLiteral("Durumu")},
+                                             fId);
     FListe->Column(fBarkod).Summary = kalmora::ui::TSummaryKind::skCount;
     FListe->Open(std::make_unique<kalmora::ui::TFixedRowSource>(kAlanlar, QList<QVariantList>{}));
     FGrid->SetDataSource(FListe);
@@ -175,9 +151,7 @@ void TStokAffiEldekiKarekod::btnItsBildirClick()
     }
     if (paketler.empty())
         return;
-    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
-    if (!its)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::KuruluItsIslemleriService();
     FBeklemeMetinleri.clear();
     QStringList rapor;
     {
@@ -245,9 +219,5 @@ void TStokAffiEldekiKarekod::HareketinFisiniGoster()
     const TStokSeriBilgileriDto *d = Odaktaki();
     if (!d || d->StokFisId <= 0)
         return;
-    TBStringList list;
-    list.Add(QStringLiteral("ID=") + QString::number(d->StokFisId));
-    list.Add(QStringLiteral("LoadStokFisId=") + QString::number(d->StokFisId));
-    list.Add(QStringLiteral("LoadStokHareketId=") + QString::number(d->StokHarId));
-    FormMenuHelper::HareketinYeriniGoster(this, d->SonIslemyeri, list);
+    TakipPencereAraclari::HareketinFisiniGoster(this, d->SonIslemyeri, d->StokFisId, d->StokHarId);
 }

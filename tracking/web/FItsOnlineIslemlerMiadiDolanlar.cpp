@@ -31,6 +31,20 @@ void uyar(const QString &aMetin)
     Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"), aMetin, 0);
 }
 
+// The chosen packs once the user agreed to aSoru (asked with their count);
+// none when nothing was chosen (then the warning) or the user declined.
+std::vector<const TItsOnlineIslemlerSeriDto *> onaylanan(std::vector<const TItsOnlineIslemlerSeriDto *> aSecilen,
+                                                         const std::function<QString(int aAdet)> &aSoru)
+{
+    if (aSecilen.empty()) {
+        uyar(QStringLiteral("Karekod seçmediniz."));
+        return {};
+    }
+    if (Tools::Interaction().Ask(QStringLiteral("Onay"), aSoru(int(aSecilen.size())), {mbYes, mbNo}, {}, mbNo) != mrYes)
+        return {};
+    return aSecilen;
+}
+
 } // namespace
 
 TFItsOnlineIslemlerMiadiDolanlar::TFItsOnlineIslemlerMiadiDolanlar(QWidget *aOwner)
@@ -115,20 +129,13 @@ std::vector<const TItsOnlineIslemlerSeriDto *> TFItsOnlineIslemlerMiadiDolanlar:
 
 void TFItsOnlineIslemlerMiadiDolanlar::btnITSOnayClick(const TDeaktivasyon &aIslem)
 {
-    const std::vector<const TItsOnlineIslemlerSeriDto *> secilenler = Secilenler();
     // Irreversible at drug tracking: only the packs the user chose go.
-    if (secilenler.empty()) {
-        uyar(QStringLiteral("Karekod seçmediniz."));
-        return;
-    }
-    if (Tools::Interaction().Ask(QStringLiteral("Onay"), DeaktivasyonSorusu(aIslem, int(secilenler.size())),
-                                 {mbYes, mbNo}, {}, mbNo)
-        != mrYes)
+    const std::vector<const TItsOnlineIslemlerSeriDto *> secilenler =
+        onaylanan(Secilenler(), [&aIslem](int aAdet) { return DeaktivasyonSorusu(aIslem, aAdet); });
+    if (secilenler.empty())
         return;
     if (!FIts)
-        FIts = TakipIstemcileri::NewItsIslemleriService();
-    if (!FIts)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+        FIts = TakipIstemcileri::KuruluItsIslemleriService();
     std::unique_ptr<TITSIslemleriDto> istek;
     {
         auto ilerleme = Tools::Interaction().BeginProgress(
@@ -144,28 +151,16 @@ void TFItsOnlineIslemlerMiadiDolanlar::btnITSOnayClick(const TDeaktivasyon &aIsl
     } else if (istek->ErrorCount > 0) {
         TFItsSonuc::Execute(this, *istek);
     } else if (!istek->ITSBildirimID.isEmpty()) {
-        TNotification n;
-        n.Title = QStringLiteral("İTS Bildirimi");
-        n.Text = QStringLiteral("İTS Bildirim Başarılı!");
-        n.Rgb = TNotification::SuccessRgb;
-        n.Height = 80;
-        n.TimeOut = 3;
-        Tools::Interaction().Notify(n);
+        Tools::Interaction().Notify(TZayiatService::BildirimBasarili());
     }
 }
 
 void TFItsOnlineIslemlerMiadiDolanlar::btnZaiyatAktarClick()
 {
-    const std::vector<const TItsOnlineIslemlerSeriDto *> secilenler = Secilenler();
-    if (secilenler.empty()) {
-        uyar(QStringLiteral("Karekod seçmediniz."));
-        return;
-    }
-    if (Tools::Interaction().Ask(QStringLiteral("Onay"),
-                                 QStringLiteral("Seçtiğiniz karekodlar Zaiyat ve Miadı Dolanlara Aktarılacaktır. "
-                                                "\r\nONAYLIYOR MUSUNUZ ?"),
-                                 {mbYes, mbNo}, {}, mbNo)
-        != mrYes)
+    const std::vector<const TItsOnlineIslemlerSeriDto *> secilenler = onaylanan(Secilenler(), [](int) {
+        return QStringLiteral("Seçtiğiniz karekodlar Zaiyat ve Miadı Dolanlara Aktarılacaktır. \r\nONAYLIYOR MUSUNUZ ?");
+    });
+    if (secilenler.empty())
         return;
     TZayiatAktarimi sonuc;
     try {

@@ -76,13 +76,7 @@ TFItsHareketRapor::TFItsHareketRapor(QWidget *aOwner) : TFStokRaporEkrani(aOwner
                                 {QStringLiteral("PartiNo"), 20}, {QStringLiteral("Karekod"), 50},
                                 {QStringLiteral("Durum"), 30}};
     HiddenFieldsList = {QStringLiteral("OldData")};
-    MasterGrid->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &aYazi) {
-        if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
-            return false;
-        aArka = QColor(159, 189, 223);
-        aYazi = Qt::white;
-        return true;
-    };
+    EskiVeriyiRenklendir();
     StokMevcuduGosterilsin = false;
     lblStokMevcudu->hide();
     StokIdEnAz = 1;

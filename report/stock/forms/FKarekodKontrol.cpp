@@ -263,6 +263,26 @@ QList<TKarekodKontrolDto *> TFKarekodKontrol::GosterilenSatirlar() const
     return l;
 }
 
+std::unique_ptr<TITSIslemleriDto> TFKarekodKontrol::PaketKaydi(const QString &aIlerleme, bool aSadeceSecili) const
+{
+    auto ilerleme = Tools::Interaction().BeginProgress(QString(), aIlerleme, int(FResultList.size()), false);
+    int i = 0;
+    return K::PaketKaydi(FResultList, aSadeceSecili, shrtHepsi, sftHepsi,
+                         [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
+}
+
+bool TFKarekodKontrol::SecilenlerIcinOnay(const QString &aSoru)
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aSoru, mbNo))
+        return false;
+    BekleyenDuzenlemeyiKaydet();
+    if (!SeciliVar()) {
+        Tools::MessageDialog(kUyari, kSeciliYok);
+        return false;
+    }
+    return true;
+}
+
 bool TFKarekodKontrol::SeciliVar() const
 {
     for (const TKarekodKontrolDto &s : FResultList)
@@ -307,14 +327,8 @@ void TFKarekodKontrol::btnDurumSorgulaClick()
 {
     std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
     if (!FResultList.isEmpty() && its && its->ITSKontrol()) {
-        std::unique_ptr<TITSIslemleriDto> kayit;
-        {
-            auto hazirlik = Tools::Interaction().BeginProgress(
-                QString(), QStringLiteral("ITS Durum Sorgulama için Hazırlanıyor."), int(FResultList.size()), false);
-            int i = 0;
-            kayit = K::PaketKaydi(FResultList, false, shrtHepsi, sftHepsi,
-                                  [&](const QString &aBarkod) { hazirlik->Update(++i, aBarkod); });
-        }
+        std::unique_ptr<TITSIslemleriDto> kayit =
+            PaketKaydi(QStringLiteral("ITS Durum Sorgulama için Hazırlanıyor."), false);
         {
             auto bekle = Tools::Interaction().BeginProgress(
                 QStringLiteral("ITS Bildirim"), QStringLiteral("Ürün Doğrulama Yapılıyor.\r\nLütfen bekleyiniz ..."), 0,
@@ -334,32 +348,15 @@ void TFKarekodKontrol::btnDurumSorgulaClick()
 
 void TFKarekodKontrol::btnUzerimeAlClick()
 {
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\n"
-                                                  "Devam etmek istiyor musunuz?"),
-                                   mbNo))
+    if (!SecilenlerIcinOnay(QStringLiteral("Seçili ürünler ve serileri için Mal Alım bildirimi Yapılacaktır.\r\n"
+                                           "Devam etmek istiyor musunuz?")))
         return;
-    BekleyenDuzenlemeyiKaydet();
-    if (!SeciliVar()) {
-        Tools::MessageDialog(kUyari, kSeciliYok);
-        return;
-    }
-    std::unique_ptr<TITSIslemleriDto> kayit;
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(QString(), QStringLiteral("Mal Alım Bildirimi Yapılıyor.."),
-                                                           int(FResultList.size()), false);
-        int i = 0;
-        kayit = K::PaketKaydi(FResultList, true, shrtHepsi, sftHepsi,
-                              [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
-    }
+    std::unique_ptr<TITSIslemleriDto> kayit = PaketKaydi(QStringLiteral("Mal Alım Bildirimi Yapılıyor.."), true);
     if (kayit->SeriItems.empty()) {
         Tools::MessageDialog(kUyari, QStringLiteral("ITS'ye gönderilecek kayıt bulunamadı!"));
         return;
     }
-    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
-    if (!its)
-        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
-    its->Alis_ITSOnay(*kayit);
+    TakipIstemcileri::KuruluItsIslemleriService()->Alis_ITSOnay(*kayit);
     if (kayit->OperationFailed)
         Tools::MessageDialog(QStringLiteral("İTS İletişim Hatası"), kayit->ExceptionMsg);
     else if (kayit->ErrorCount < 1)
@@ -373,16 +370,9 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
     std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::NewItsIslemleriService();
     if (!its || !its->ITSKontrol())
         return;
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili karekodlarınız için Deaktivasyon İptal Bildirimi yapılacaktır.\r\n"
-                                                  "Devam etmek istiyor musunuz?"),
-                                   mbNo))
+    if (!SecilenlerIcinOnay(QStringLiteral("Seçili karekodlarınız için Deaktivasyon İptal Bildirimi yapılacaktır.\r\n"
+                                           "Devam etmek istiyor musunuz?")))
         return;
-    BekleyenDuzenlemeyiKaydet();
-    if (!SeciliVar()) {
-        Tools::MessageDialog(kUyari, kSeciliYok);
-        return;
-    }
     mtItsSonuc->Close();
     const QString klasor = ItsKlasoru.isEmpty()
                                ? QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("ITS"))
@@ -412,71 +402,53 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
 
 void TFKarekodKontrol::btnHizliStokCikisClick()
 {
-    BekleyenDuzenlemeyiKaydet();
-    if (!SeciliVar()) {
-        Tools::MessageDialog(kUyari, QStringLiteral("Seçili ürün bulunamadı!"));
+    if (!SecilenleriCikar(QStringLiteral("Seçili ürünler ve serileri Hızlı Stok Çıkışına aktarılacaktır.\r\n"
+                                         "Devam etmek istiyor musunuz?"),
+                          QStringLiteral("Hızlı Stok Çıkışına Aktarılıyor.."), false, &K::HizliStokCikisi))
         return;
-    }
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri Hızlı Stok Çıkışına aktarılacaktır.\r\n"
-                                                  "Devam etmek istiyor musunuz?"),
-                                   mbNo))
-        return;
-    QList<TKarekodKontrolDto *> satirlar;
-    for (TKarekodKontrolDto &s : FResultList)
-        satirlar << &s;
-    {
-        int secili = 0;
-        for (const TKarekodKontrolDto *s : std::as_const(satirlar))
-            secili += s->Checked ? 1 : 0;
-        auto ilerleme = Tools::Interaction().BeginProgress(QString(), QStringLiteral("Hızlı Stok Çıkışına Aktarılıyor.."),
-                                                           secili, false);
-        int i = 0;
-        // A manager of its own: after a failure nothing rolled back stays cached.
-        std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
-        try {
-            K::HizliStokCikisi(*manager, satirlar, QDateTime::currentDateTime(),
-                               [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
-        } catch (...) {
-            Yenile();
-            throw;
-        }
-    }
     Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Aktarım Tamamlandı"));
     FiltreyiYenidenAc();
 }
 
 void TFKarekodKontrol::btnMiadiDolanCikisClick()
 {
+    // The rows as the grid shows them.
+    if (SecilenleriCikar(QStringLiteral("Seçili ürünler ve serileri, Zayiat / Miadı Dolan Stok Çıkışı bölümüne "
+                                        "aktarılacaktır.\r\nDevam etmek istiyor musunuz?"),
+                         QStringLiteral("Miadı Dolan Zaiyat Çıkışına Aktarılıyor.."), true, &K::ZayiatCikisi))
+        FiltreyiYenidenAc();
+}
+
+bool TFKarekodKontrol::SecilenleriCikar(const QString &aSoru, const QString &aIlerleme, bool aGosterilenler,
+                                        TCikis aCikis)
+{
     BekleyenDuzenlemeyiKaydet();
     if (!SeciliVar()) {
         Tools::MessageDialog(kUyari, QStringLiteral("Seçili ürün bulunamadı!"));
-        return;
+        return false;
     }
-    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                   QStringLiteral("Seçili ürünler ve serileri, Zayiat / Miadı Dolan Stok Çıkışı bölümüne "
-                                                  "aktarılacaktır.\r\nDevam etmek istiyor musunuz?"),
-                                   mbNo))
-        return;
-    // The rows as the grid shows them.
-    const QList<TKarekodKontrolDto *> satirlar = GosterilenSatirlar();
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aSoru, mbNo))
+        return false;
+    QList<TKarekodKontrolDto *> satirlar;
+    if (aGosterilenler)
+        satirlar = GosterilenSatirlar();
+    else
+        for (TKarekodKontrolDto &s : FResultList)
+            satirlar << &s;
     int secili = 0;
-    for (const TKarekodKontrolDto *s : satirlar)
+    for (const TKarekodKontrolDto *s : std::as_const(satirlar))
         secili += s->Checked ? 1 : 0;
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            QString(), QStringLiteral("Miadı Dolan Zaiyat Çıkışına Aktarılıyor.."), secili, false);
-        int i = 0;
-        std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
-        try {
-            K::ZayiatCikisi(*manager, satirlar, QDateTime::currentDateTime(),
-                            [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
-        } catch (...) {
-            Yenile();
-            throw;
-        }
+    auto ilerleme = Tools::Interaction().BeginProgress(QString(), aIlerleme, secili, false);
+    int i = 0;
+    // A manager of its own: after a failure nothing rolled back stays cached.
+    std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
+    try {
+        aCikis(*manager, satirlar, QDateTime::currentDateTime(), [&](const QString &aBarkod) { ilerleme->Update(++i, aBarkod); });
+    } catch (...) {
+        Yenile();
+        throw;
     }
-    FiltreyiYenidenAc();
+    return true;
 }
 
 void TFKarekodKontrol::btnExelAktarClick()

@@ -5,12 +5,19 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QDateTime;
+struct TITSIslemleriDto;
 class TNorvik_cxDateEdit;
+namespace kalmora::orm {
+class ObjectManager;
+}
 
 namespace kalmora::ui {
 class TGridModel;
@@ -83,8 +90,22 @@ private:
     // Commits a tick being edited.
     void BekleyenDuzenlemeyiKaydet();
     bool SeciliVar() const;
+    // An ITS command's start: the user agreed to aSoru, the tick being
+    // edited is committed and some row is ticked (else the warning).
+    bool SecilenlerIcinOnay(const QString &aSoru);
+    // The list's packs (aSadeceSecili: the ticked ones) as one ITS record,
+    // behind a progress window of aIlerleme.
+    std::unique_ptr<TITSIslemleriDto> PaketKaydi(const QString &aIlerleme, bool aSadeceSecili) const;
     TKarekodKontrolDto *OdakSatiri() const;
     void FiltreyiYenidenAc();
+    // An exit of the ticked rows (KarekodKontrolIslemleri).
+    using TCikis = int (*)(kalmora::orm::ObjectManager &, const QList<TKarekodKontrolDto *> &, const QDateTime &,
+                           const std::function<void(const QString &)> &);
+    // After the check and aSoru, the ticked rows (aGosterilenler: of those the
+    // grid shows, else of the whole list) go out through aCikis behind a
+    // progress window; a failure reloads the grid and reaches the caller.
+    // False when nothing was ticked or the user declined.
+    bool SecilenleriCikar(const QString &aSoru, const QString &aIlerleme, bool aGosterilenler, TCikis aCikis);
 
     QList<TKarekodKontrolDto> FResultList;
     QList<TKarekodKontrolDto *> FGosterilen;

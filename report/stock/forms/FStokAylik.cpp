@@ -103,14 +103,7 @@ TFStokHastalar::TFStokHastalar(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
     connect(edtBasTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
     connect(edtBitTar, &TNorvik_cxDateEdit::editingFinished, this, yenile);
     StokMevcuduGosterilsin = false;
-    // The earlier program's rows in light blue with white text.
-    MasterGrid->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &aYazi) {
-        if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
-            return false;
-        aArka = QColor(159, 189, 223);
-        aYazi = Qt::white;
-        return true;
-    };
+    EskiVeriyiRenklendir();
     popHastaTC = new kalmora::ui::TNorvik_cxPopupMenu(this);
     popHastaTC->setObjectName(QStringLiteral("popHastaTC"));
     popHastaTC->SetDataActions({});

@@ -62,7 +62,7 @@ TFStokRapor_MiadiDolacakUrunlerListesi::TFStokRapor_MiadiDolacakUrunlerListesi(Q
     for (QCheckBox *c : {chkBorcIlac, chkSeriGoster})
         connect(c, &QCheckBox::toggled, this, [this] {
             if (isVisible())
-                Korumali([this] { btnShowReportClick(); });
+                Calistir([this] { btnShowReportClick(); });
         });
 
     FDataSourceColumnsList = {{QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
@@ -83,10 +83,10 @@ TFStokRapor_MiadiDolacakUrunlerListesi::TFStokRapor_MiadiDolacakUrunlerListesi(Q
 
     actMiadiDolanCik = new QAction(QStringLiteral("Seçili İlaçları Miadı Dolanlardan Çık"), this);
     actMiadiDolanCik->setObjectName(QStringLiteral("btnMiadiDolan"));
-    connect(actMiadiDolanCik, &QAction::triggered, this, [this] { Korumali([this] { btnMiadiDolanClick(); }); });
+    connect(actMiadiDolanCik, &QAction::triggered, this, [this] { Calistir([this] { btnMiadiDolanClick(); }); });
     actKarekodSakla = new QAction(QStringLiteral("Karekodları Dosyaya Kaydet"), this);
     actKarekodSakla->setObjectName(QStringLiteral("btnKarekodSakla"));
-    connect(actKarekodSakla, &QAction::triggered, this, [this] { Korumali([this] { btnKarekodSaklaClick(); }); });
+    connect(actKarekodSakla, &QAction::triggered, this, [this] { Calistir([this] { btnKarekodSaklaClick(); }); });
     BarkodAlani = QStringLiteral("Barkod");
     StokIdEnAz = 1;
     K::OneEkle(popStok, {actMiadiDolanCik, actKarekodSakla}, [this] {
@@ -112,22 +112,10 @@ void TFStokRapor_MiadiDolacakUrunlerListesi::showEvent(QShowEvent *aEvent)
         FiltreleriGizleGoster();
         const QSignalBlocker b(chkBorcIlac);
         chkBorcIlac->setChecked(InitialisBorcIlac);
-        Korumali([this] { btnShowReportClick(); });
+        Calistir([this] { btnShowReportClick(); });
     } else {
         dtBasTar->SetDate(bugun.addMonths(-1));
         dtBitTar->SetDate(bugun);
-    }
-}
-
-void TFStokRapor_MiadiDolacakUrunlerListesi::Korumali(const std::function<void()> &aIs)
-{
-    try {
-        aIs();
-    } catch (const EAbort &) {
-    } catch (const Exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
-    } catch (const std::exception &e) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -212,7 +200,7 @@ void TFStokRapor_MiadiDolacakUrunlerListesi::btnMiadiDolanClick()
     // A manager of its own: after a failure nothing of the rolled-back work stays cached.
     struct TYenile {
         TFStokRapor_MiadiDolacakUrunlerListesi *Ekran;
-        ~TYenile() { Ekran->Korumali([this] { Ekran->btnShowReportClick(); }); }
+        ~TYenile() { Ekran->Calistir([this] { Ekran->btnShowReportClick(); }); }
     } yenile{this};
     std::unique_ptr<kalmora::orm::ObjectManager> manager = TDBConnection::GetInstance().CreateObjectManager();
     BorcIlacZayiatAktarimi::Aktar(*manager, paketler, QDateTime::currentDateTime());

@@ -51,9 +51,6 @@ public:
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
-public:
-    void Korumali(const std::function<void()> &aIs);
-
 private:
     std::unique_ptr<TStokService> FStokService;
     bool FIlkGosterim = true;

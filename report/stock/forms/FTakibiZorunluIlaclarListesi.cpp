@@ -49,13 +49,7 @@ TFTakibiZorunluIlaclarListesi::TFTakibiZorunluIlaclarListesi(QWidget *aOwner) : 
                               {QStringLiteral("SonAlisFiyati"), QStringLiteral("Son Alış Fiyatı")}};
     for (const char *b : {"Giren", "Cikan", "UrunAdi"})
         FDataSourceColumnsBolds.insert(QLatin1String(b), true);
-    MasterGrid->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &aYazi) {
-        if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
-            return false;
-        aArka = QColor(159, 189, 223);
-        aYazi = Qt::white;
-        return true;
-    };
+    EskiVeriyiRenklendir();
     // A row of the earlier program's data finds its product by that program's id.
     StokMevcuduGosterilsin = false;
     connect(MasterGrid, &kalmora::ui::TNorvik_cxGrid::FocusedRowChanged, this, [this](int aRow) {

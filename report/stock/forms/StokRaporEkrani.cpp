@@ -16,6 +16,7 @@
 #include "ui/Norvik_cxPopupMenu.h"
 
 #include <QAction>
+#include <QColor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -230,4 +231,15 @@ void TFStokRaporEkrani::HareketinYeriniGoster(int aHareketId, bool aSatir)
         l.SetValue(QStringLiteral("LoadStokHareketId"), QString::number(aHareketId));
     }
     BelgeyiGoster(ApplicationConsts::TStokFisTipi(q.value(1).toInt()), l);
+}
+
+void TFStokRaporEkrani::EskiVeriyiRenklendir()
+{
+    MasterGrid->OnCustomDrawCell = [this](int aRow, QColor &aArka, QColor &aYazi) {
+        if (!dsMain->FieldValue(aRow, QStringLiteral("OldData")).toBool())
+            return false;
+        aArka = QColor(159, 189, 223);
+        aYazi = Qt::white;
+        return true;
+    };
 }

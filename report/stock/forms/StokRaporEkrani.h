@@ -88,6 +88,9 @@ protected:
     void OnAyarliRaporAl();
     // The rows into the grid, clearing its columns, with the field lists.
     void Goster(TRaporVeriSeti aListe);
+    // Rows of the earlier program's data (field "OldData") drawn in light
+    // blue with white text.
+    void EskiVeriyiRenklendir();
 
     std::unique_ptr<TStokRaporService> FStokRaporService;
 

@@ -2,6 +2,7 @@
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
 #include "common/web/WebBrowserTools.h"
+#include "tests/common/web/WebEngineTestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <unistd.h>
 
 using namespace WebBrowserTools;
 
@@ -646,18 +646,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine needs these before the application object exists.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestWebBrowserTools test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KALMORA_WEBENGINE_TEST_MAIN(TestWebBrowserTools)
 
 #include "tst_webbrowsertools.moc"

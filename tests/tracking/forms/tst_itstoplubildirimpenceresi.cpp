@@ -7,6 +7,8 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/tracking/ItsStandin.h"
+#include "tests/tracking/ItsTestVerisi.h"
+#include "tests/tracking/forms/ItsSonucCevabi.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
@@ -35,18 +37,12 @@ class tst_ItsTopluBildirimPenceresi : public QObject {
     TItsStandin m_its;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
     THookRegistration m_istemci;
-    int n = 0;
+    TPaketBelgeleri paketler{d, QStringLiteral("8692"), QStringLiteral("PENCERE İLACI ")};
 
+    // A document of its own for the pack.
     void paket(int aTip, int aYon, const QString &aSeriNo, const QDate &aGun)
     {
-        const QDateTime t(aGun, QTime(9, 0));
-        const QString barkod = QStringLiteral("8692%1").arg(++n, 9, 10, QLatin1Char('0'));
-        const int stok = d.Urun(barkod, QStringLiteral("PENCERE İLACI %1").arg(n));
-        const int fis = d.Fis(aTip, t);
-        const int satir = d.Hareket(fis, stok, aTip, aYon, 1, t);
-        const int seri = d.Seri(stok, aSeriNo, aYon == 1 ? smdtStokta : smdtCikmis, aTip, QDateTime(QDate(2029, 1, 31), QTime()),
-                                QStringLiteral("L1"), {{"BARKOD", barkod}});
-        d.SeriHareket(seri, satir, aTip, aYon);
+        paketler.Belge(aTip, QDateTime(aGun, QTime(9, 0)), {{aSeriNo, aYon}});
     }
 
 private slots:
@@ -58,8 +54,7 @@ private slots:
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
         m_its.Baslat();
-        m_istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
-            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
+        m_istemci = m_its.IstemciKur();
     }
     void cleanupTestCase()
     {
@@ -107,14 +102,7 @@ private slots:
         w.Button(QStringLiteral("btnSelectAll"))->trigger();
         QString rapor;
         TDialogAnswers dialogs;
-        dialogs.expect(QStringLiteral("ITS Sonuç"), QString(), [&rapor](QWidget *aDialog) {
-            auto *form = qobject_cast<TFITSSonuc2 *>(aDialog);
-            if (!form)
-                form = aDialog->findChild<TFITSSonuc2 *>();
-            QVERIFY(form);
-            rapor = form->redtSonuc()->toPlainText();
-            form->findChild<QPushButton *>(QStringLiteral("btnCikis"))->click();
-        });
+        ItsSonucunuOku(dialogs, rapor);
         w.Button(QStringLiteral("btnITS"))->trigger();
         QVERIFY(dialogs.allAnswered());
         // Each pack lies on a document of its own: a request each.
@@ -132,7 +120,7 @@ private slots:
     // marked row's own pack goes, not the one at its place in the list.
     void sortedGridSendsTheMarkedPack()
     {
-        d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T'"));
+        HepsiBildirilmis(d);
         const qsizetype onceki = m_its.server().requestLog().size();
         const QDate bugun = QDate::currentDate();
         paket(sftAlisFaturasi, 1, QStringLiteral("SR1"), bugun);

@@ -8,6 +8,8 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/tracking/ItsStandin.h"
+#include "tests/tracking/ItsTestVerisi.h"
+#include "tests/tracking/forms/ItsSonucCevabi.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
@@ -34,38 +36,17 @@ class tst_StokAffiEldekiKarekod : public QObject {
     TItsStandin m_its;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
     THookRegistration m_istemci;
-    int n = 0;
+    TPaketBelgeleri paketler{d, QStringLiteral("8694"), QStringLiteral("SEKME İLACI ")};
     int depo = 0;
 
     // A document of the type with one in-hand pack a serial, each with an
     // unconfirmed entry movement.
     void giris(int aTip, const QStringList &aSeriler)
     {
-        const QDateTime t(QDate::currentDate(), QTime(9, 0));
-        const int fis = d.Fis(aTip, t, depo ? QVariant(depo) : QVariant());
-        for (const QString &seriNo : aSeriler) {
-            const QString barkod = QStringLiteral("8694%1").arg(++n, 9, 10, QLatin1Char('0'));
-            const int stok = d.Urun(barkod, QStringLiteral("SEKME İLACI %1").arg(seriNo));
-            const int satir = d.Hareket(fis, stok, aTip, 1, 1, t);
-            const int seri = d.Seri(stok, seriNo, smdtStokta, aTip, QDateTime(QDate(2029, 1, 31), QTime()),
-                                    QStringLiteral("L1"), {{"BARKOD", barkod}});
-            d.SeriHareket(seri, satir, aTip, 1);
-        }
+        paketler.Giris(aTip, QDateTime(QDate::currentDate(), QTime(9, 0)), aSeriler, depo ? QVariant(depo) : QVariant());
     }
-    void hepsiOnayli() { d.Exec(QStringLiteral("UPDATE SERI_MIAD_HAREKET SET ITSBILDIRIM = 'T'")); }
-    QStringList istekler()
-    {
-        QStringList r;
-        for (const auto &[yol, govde] : m_its.server().requestLog()) {
-            if (yol.startsWith(QLatin1String("/token")))
-                continue;
-            QStringList sn;
-            for (const QJsonValue &v : ItsUrunleri(govde))
-                sn << v.toObject().value(QLatin1String("sn")).toString();
-            r << yol + u':' + sn.join(u',');
-        }
-        return r;
-    }
+    void hepsiOnayli() { HepsiBildirilmis(d); }
+    QStringList istekler() { return m_its.Istekler(); }
     static QStringList listelenen(TStokAffiEldekiKarekod &w)
     {
         QStringList r;
@@ -93,14 +74,8 @@ private slots:
         d.OpenOn(m_db.db);
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
-        m_istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
-            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
-        const int id = ++d.nextId;
-        d.w->insert(QStringLiteral("CARIBASE"), {{"ID", id}, {"ROW_VERSION", 1}, {"KOD", QStringLiteral("K%1").arg(id)},
-                                                 {"DURUM", "T"}});
-        d.w->insert(QStringLiteral("CARI"), {{"CARI_ID", id}, {"HESAP_UNVANI", QStringLiteral("SEKME DEPOSU")},
-                                             {"HESAP_TIPI", 1}, {"GLN_NO", QStringLiteral("8680000000066")}});
-        depo = id;
+        m_istemci = m_its.IstemciKur();
+        depo = GlnliCari(d, QStringLiteral("SEKME DEPOSU"), QStringLiteral("8680000000066"));
     }
     void cleanupTestCase()
     {
@@ -240,14 +215,7 @@ private slots:
         QTest::mouseClick(w.btnUygula(), Qt::LeftButton);
         QString rapor;
         TDialogAnswers dialogs;
-        dialogs.expect(QStringLiteral("ITS Sonuç"), QString(), [&rapor](QWidget *aDialog) {
-            auto *form = qobject_cast<TFITSSonuc2 *>(aDialog);
-            if (!form)
-                form = aDialog->findChild<TFITSSonuc2 *>();
-            QVERIFY(form);
-            rapor = form->redtSonuc()->toPlainText();
-            form->findChild<QPushButton *>(QStringLiteral("btnCikis"))->click();
-        });
+        ItsSonucunuOku(dialogs, rapor);
         QTest::mouseClick(w.btnItsBildir(), Qt::LeftButton);
         QVERIFY(dialogs.allAnswered());
         QVERIFY2(rapor.startsWith(QStringLiteral("İRSALİYE BİLGİLERİ\n") + QString(66, QLatin1Char('-'))), qPrintable(rapor));

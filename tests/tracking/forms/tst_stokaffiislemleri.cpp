@@ -12,6 +12,7 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/tracking/ItsStandin.h"
+#include "tests/tracking/forms/ItsSonucCevabi.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "data/AppManager.h"
@@ -258,14 +259,7 @@ private slots:
         kayit.Record->Answers = {mrYes};
         QString rapor;
         TDialogAnswers pencereler;
-        pencereler.expect(QStringLiteral("ITS Sonuç"), QString(), [&rapor](QWidget *aDialog) {
-            auto *form = qobject_cast<TFITSSonuc2 *>(aDialog);
-            if (!form)
-                form = aDialog->findChild<TFITSSonuc2 *>();
-            QVERIFY(form);
-            rapor = form->redtSonuc()->toPlainText();
-            form->findChild<QPushButton *>(QStringLiteral("btnCikis"))->click();
-        });
+        ItsSonucunuOku(pencereler, rapor);
         w.Dugme(QStringLiteral("btnDeaktivasyon"))->click();
         QVERIFY(pencereler.allAnswered());
         QCOMPARE(m_its.Yollar(), QStringList{QStringLiteral("/deaktivasyon")});
@@ -356,14 +350,7 @@ private slots:
         kayit.Record->Answers = {mrYes};
         QString rapor;
         TDialogAnswers pencereler;
-        pencereler.expect(QStringLiteral("ITS Sonuç"), QString(), [&rapor](QWidget *aDialog) {
-            auto *form = qobject_cast<TFITSSonuc2 *>(aDialog);
-            if (!form)
-                form = aDialog->findChild<TFITSSonuc2 *>();
-            QVERIFY(form);
-            rapor = form->redtSonuc()->toPlainText();
-            form->findChild<QPushButton *>(QStringLiteral("btnCikis"))->click();
-        });
+        ItsSonucunuOku(pencereler, rapor);
         w.Dugme(QStringLiteral("btnZaiyat"))->click();
         QVERIFY(pencereler.allAnswered());
         QCOMPARE(w.Model(W::lDeaktivasyon)->rowCount(), 3);

@@ -5,6 +5,7 @@
 // the portal's answers and its list window deactivates only the chosen
 // packs; a request that failed as a whole is shown, not an empty list.
 
+#include "tests/common/web/WebEngineTestMain.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/DialogGuard.h"
@@ -44,7 +45,6 @@
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <unistd.h>
 
 using namespace kalmora::test;
 
@@ -134,15 +134,33 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
         w->SetItsAdres(aAdres);
         return w;
     }
-    // A window on the portal's logged-in page, its look at the page done.
-    std::unique_ptr<TFItsOnlineIslemler> girisli()
+    // A window on the portal's page aYol, its look at the page done; null when it never looked.
+    std::unique_ptr<TFItsOnlineIslemler> denetlenmis(const QString &aYol)
     {
-        auto w = pencere(portal(QStringLiteral("/ana")));
+        auto w = pencere(portal(aYol));
         QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
         w->show();
         if (!denetlendi.wait(30000))
             return nullptr;
         return w;
+    }
+    // A window on the portal's logged-in page.
+    std::unique_ptr<TFItsOnlineIslemler> girisli() { return denetlenmis(QStringLiteral("/ana")); }
+    // The portal's expired products: one product with three packs of the
+    // serials given (lots L1, L1, L2; expiries the ends of January to March 2026).
+    void ucPaketliUrun(const char *aSeri1, const char *aSeri2, const char *aSeri3)
+    {
+        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
+        m_https->server().setAnswer(kPaketlerYolu,
+                                    json(QJsonArray{QJsonArray{"08690000400013", aSeri1, "L1", "31-01-2026"},
+                                                    QJsonArray{"08690000400013", aSeri2, "L1", "28-02-2026"},
+                                                    QJsonArray{"08690000400013", aSeri3, "L2", "31-03-2026"}}));
+    }
+    // The expired list window that a dialog is or holds.
+    static TFItsOnlineIslemlerMiadiDolanlar *miadiDolanlar(QWidget *aDialog)
+    {
+        auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
+        return liste ? liste : qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
     }
     QString deger(TFItsOnlineIslemler &w, const QString &aAd)
     {
@@ -269,11 +287,7 @@ private Q_SLOTS:
         QFETCH(QString, sebep);
         QFETCH(QStringList, giden);
         QFETCH(QString, sonuc);
-        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
-        m_https->server().setAnswer(kPaketlerYolu,
-                                    json(QJsonArray{QJsonArray{"08690000400013", "M1", "L1", "31-01-2026"},
-                                                    QJsonArray{"08690000400013", "M2", "L1", "28-02-2026"},
-                                                    QJsonArray{"08690000400013", "HM3", "L2", "31-03-2026"}}));
+        ucPaketliUrun("M1", "M2", "HM3");
         auto w = girisli();
         QVERIFY(w);
         const int once = m_its.server().requestCount(QStringLiteral("/deaktivasyon"));
@@ -286,9 +300,7 @@ private Q_SLOTS:
         bool sonucPenceresi = false;
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(), [&](QWidget *aDialog) {
-            auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
-            if (!liste)
-                liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+            auto *liste = miadiDolanlar(aDialog);
             QVERIFY(liste);
             listelenen = liste->Liste()->rowCount();
             for (int r : secilen)
@@ -335,11 +347,7 @@ private Q_SLOTS:
     // refused; a pack already written off is reported in the file.
     void wastageFromTheListWindow()
     {
-        m_https->server().setAnswer(kUrunlerYolu, json(QJsonArray{QJsonArray{"08690000400013", "ESKİ İLAÇ", 3}}));
-        m_https->server().setAnswer(kPaketlerYolu,
-                                    json(QJsonArray{QJsonArray{"08690000400013", "Z1", "L1", "31-01-2026"},
-                                                    QJsonArray{"08690000400013", "Z2", "L1", "28-02-2026"},
-                                                    QJsonArray{"08690000400013", "Z3", "L2", "31-03-2026"}}));
+        ucPaketliUrun("Z1", "Z2", "Z3");
         auto w = girisli();
         QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
@@ -347,9 +355,7 @@ private Q_SLOTS:
         kayit->Answers = {mrYes, mrYes};
         TDialogAnswers dialogs;
         dialogs.expect(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"), QString(), [&](QWidget *aDialog) {
-            auto *liste = aDialog->findChild<TFItsOnlineIslemlerMiadiDolanlar *>();
-            if (!liste)
-                liste = qobject_cast<TFItsOnlineIslemlerMiadiDolanlar *>(aDialog);
+            auto *liste = miadiDolanlar(aDialog);
             QVERIFY(liste);
             liste->Button(QStringLiteral("btnZaiyatAktar"))->trigger();
             liste->Liste()->SetMarked(2, true);
@@ -480,10 +486,8 @@ private Q_SLOTS:
                                                            ? yok
                                                            : json(QJsonArray{QJsonArray{"08690000400013", "B1", "L1", paketler}}));
         }
-        auto w = pencere(portal(QStringLiteral("/ana")));
-        QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
-        w->show();
-        QVERIFY(denetlendi.wait(30000));
+        auto w = denetlenmis(QStringLiteral("/ana"));
+        QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
         w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
@@ -496,10 +500,8 @@ private Q_SLOTS:
     void queriesNeedTheLogin()
     {
         const int once = m_https->server().requestCount(kUrunlerYolu);
-        auto w = pencere(portal(QStringLiteral("/urunler/liste")));
-        QSignalSpy denetlendi(w.get(), &TFItsOnlineIslemler::GirisSayfasiDenetlendi);
-        w->show();
-        QVERIFY(denetlendi.wait(30000));
+        auto w = denetlenmis(QStringLiteral("/urunler/liste"));
+        QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
         w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
@@ -509,18 +511,6 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The web engine needs these before the application object exists.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_ItsOnlineIslemlerPenceresi test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KALMORA_WEBENGINE_TEST_MAIN(tst_ItsOnlineIslemlerPenceresi)
 
 #include "tst_itsonlineislemlerpenceresi.moc"

@@ -13,6 +13,7 @@
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/report/data/StokRaporFixture.h"
+#include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -25,6 +26,7 @@
 
 using namespace kalmora::test;
 using namespace stokraporfixture;
+using raporfx::raporAl;
 
 namespace {
 
@@ -66,12 +68,20 @@ class TestHareketinYeri : public QObject {
         aForm.popStok->BeforePopup(aForm.popStok);
         return aForm.actHareketYeri->isEnabled();
     }
-    static void raporAl(TFStokRaporEkrani &aForm)
+    // The screen's period.
+    template <class T>
+    static void donem(T &aForm, const QDate &aBas, const QDate &aBit)
     {
-        const int once = aForm.RaporSayisi();
-        aForm.MasterGrid->setFocus();
-        QTest::keyClick(aForm.MasterGrid, Qt::Key_F5);
-        QTRY_COMPARE(aForm.RaporSayisi(), once + 1);
+        aForm.edtBasTar->SetDate(aBas);
+        aForm.edtBitTar->SetDate(aBit);
+    }
+    // "Hareketin Yerini Göster" opens one document: its kind, the values handed to it.
+    void acar(TFStokRaporEkrani &aForm, int aFisTipi, const QStringList &aDegerler)
+    {
+        aForm.actHareketYeri->trigger();
+        QCOMPARE(m_acilanlar.size(), 1);
+        QCOMPARE(m_acilanlar.first().FisTipi, aFisTipi);
+        QCOMPARE(m_acilanlar.first().Degerler, aDegerler);
     }
 
 private slots:
@@ -132,17 +142,13 @@ private slots:
         TRecordedInteraction interaction;
         TFStokRapor_HareketListesi form;
         QVERIFY(showActive(&form));
-        form.edtBasTar->SetDate(QDate(2024, 3, 1));
-        form.edtBitTar->SetDate(QDate(2024, 3, 31));
+        donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
         raporAl(form);
         QCOMPARE(form.actHareketYeri->text(), QStringLiteral("Hareketin Yerini Göster"));
         QVERIFY(form.popStok->actions().contains(form.actHareketYeri));
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), satir));
         QVERIFY(sunuluyor(form));
-        form.actHareketYeri->trigger();
-        QCOMPARE(m_acilanlar.size(), 1);
-        QCOMPARE(m_acilanlar.first().FisTipi, fisTipi);
-        QCOMPARE(m_acilanlar.first().Degerler, degerler);
+        acar(form, fisTipi, degerler);
     }
 
     // One line per product: no document to show; the same for an empty result.
@@ -151,8 +157,7 @@ private slots:
         TRecordedInteraction interaction;
         TFStokRapor_HareketListesi form;
         QVERIFY(showActive(&form));
-        form.edtBasTar->SetDate(QDate(2024, 3, 1));
-        form.edtBitTar->SetDate(QDate(2024, 3, 31));
+        donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
         form.lcbListeTipi->setCurrentIndex(2);
         raporAl(form);
         QVERIFY(form.dsMain->rowCount() > 0);
@@ -164,8 +169,7 @@ private slots:
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), 2));
         QVERIFY(sunuluyor(form));
         // Nothing in the period: nothing focused, nothing offered.
-        form.edtBasTar->SetDate(QDate(2030, 1, 1));
-        form.edtBitTar->SetDate(QDate(2030, 1, 31));
+        donem(form, QDate(2030, 1, 1), QDate(2030, 1, 31));
         raporAl(form);
         QCOMPARE(form.dsMain->rowCount(), 0);
         QVERIFY(!sunuluyor(form));
@@ -178,15 +182,11 @@ private slots:
         TRecordedInteraction interaction;
         TFStokRapor_SatisKarlilik form;
         QVERIFY(showActive(&form));
-        form.edtBasTar->SetDate(QDate(2024, 3, 1));
-        form.edtBitTar->SetDate(QDate(2024, 3, 1));
+        donem(form, QDate(2024, 3, 1), QDate(2024, 3, 1));
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), 2));
         QVERIFY(sunuluyor(form));
-        form.actHareketYeri->trigger();
-        QCOMPARE(m_acilanlar.size(), 1);
-        QCOMPARE(m_acilanlar.first().FisTipi, int(sftPerakendeSatis));
-        QCOMPARE(m_acilanlar.first().Degerler, (QStringList{"ID=11", "LoadStokFisId=11", "LoadStokHareketId=2"}));
+        acar(form, int(sftPerakendeSatis), QStringList{"ID=11", "LoadStokFisId=11", "LoadStokHareketId=2"});
     }
 
     // Sales analysis: by the row's movement line, the document alone.
@@ -195,16 +195,12 @@ private slots:
         TRecordedInteraction interaction;
         TFStokRapor_SatisAnalizListesi form;
         QVERIFY(showActive(&form));
-        form.edtBasTar->SetDate(QDate(2024, 3, 1));
-        form.edtBitTar->SetDate(QDate(2024, 3, 31));
+        donem(form, QDate(2024, 3, 1), QDate(2024, 3, 31));
         form.lcbIslemYeri->setCurrentIndex(2);
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("StokHareketId"), 5));
         QVERIFY(sunuluyor(form));
-        form.actHareketYeri->trigger();
-        QCOMPARE(m_acilanlar.size(), 1);
-        QCOMPARE(m_acilanlar.first().FisTipi, int(sftReceteliSatis));
-        QCOMPARE(m_acilanlar.first().Degerler, QStringList{"ID=14"});
+        acar(form, int(sftReceteliSatis), QStringList{"ID=14"});
     }
 
     // A line deleted since the query: said so, nothing opened.
@@ -226,8 +222,7 @@ private slots:
         TRecordedInteraction interaction;
         TFStokRapor_SatisKarlilik form;
         QVERIFY(showActive(&form));
-        form.edtBasTar->SetDate(QDate(2024, 3, 1));
-        form.edtBitTar->SetDate(QDate(2024, 3, 1));
+        donem(form, QDate(2024, 3, 1), QDate(2024, 3, 1));
         raporAl(form);
         QVERIFY(satiraTikla(form, QStringLiteral("Id"), 2));
         QVERIFY(!sunuluyor(form));

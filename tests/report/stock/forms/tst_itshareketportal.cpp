@@ -111,8 +111,7 @@ private slots:
             }
             return CannedServer::Answer{200, QJsonDocument(QJsonObject{{"productList", cevap}}).toJson(QJsonDocument::Compact)};
         });
-        istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
-            [this]() -> std::unique_ptr<IItsIslemleriService> { return its.Istemci(); });
+        istemci = its.IstemciKur();
         cerezler = TFItsHareketRapor::PortalCerezleri.Install([](const QString &) { return QStringLiteral("oturum=abc123"); });
         const QString anahtar = portalKlasoru.filePath(QStringLiteral("key.pem")), sertifika = portalKlasoru.filePath(QStringLiteral("cert.pem"));
         QCOMPARE(QProcess::execute(QStringLiteral("openssl"),

@@ -165,8 +165,7 @@ private slots:
         its.Ayarlar.DeaktivasyonIptal = QStringLiteral("iptal");
         its.server().setResponder(QStringLiteral("/islem"), [this](const QByteArray &b) { return Kodlarla(b, dogrulamaKodlari); });
         its.server().setResponder(QStringLiteral("/iptal"), [this](const QByteArray &b) { return Kodlarla(b, iptalKodlari); });
-        istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
-            [this]() -> std::unique_ptr<IItsIslemleriService> { return its.Istemci(); });
+        istemci = its.IstemciKur();
         sonucPenceresi = TakipSonuclari::ItsSonucPenceresi.Install(
             [this](QObject *, TITSIslemleriDto &) { ++sonucPenceresiAcildi; });
     }

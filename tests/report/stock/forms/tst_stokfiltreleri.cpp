@@ -15,6 +15,7 @@
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/report/data/StokRaporFixture.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxEntityCheckComboBox.h"
@@ -30,6 +31,9 @@
 
 using namespace kalmora::test;
 using namespace stokraporfixture;
+using raporfx::ekran;
+using raporfx::raporAl;
+using raporfx::sutun;
 
 namespace {
 
@@ -45,30 +49,7 @@ class TestStokFiltreleri : public QObject {
     std::unique_ptr<kalmora::orm::ObjectManager> m_setup;
     THookRegistrations m_kayitlar;
 
-    template <class T>
-    std::unique_ptr<T> ekran()
-    {
-        auto form = TFRepoForm::CreateAndSetupForm<T>(nullptr, {});
-        showActive(form.get());
-        return form;
-    }
-    static void raporAl(TFStokRaporEkrani &aForm)
-    {
-        const int once = aForm.RaporSayisi();
-        aForm.activateWindow();
-        aForm.MasterGrid->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(aForm.MasterGrid));
-        QTest::keyClick(aForm.MasterGrid, Qt::Key_F5);
-        QTRY_COMPARE(aForm.RaporSayisi(), once + 1);
-    }
-    static QStringList urunler(TFRepoRaporFiltre &aForm)
-    {
-        QStringList r;
-        const int k = aForm.dsMain->FindColumn(QStringLiteral("UrunAdi"));
-        for (int i = 0; i < aForm.dsMain->rowCount(); ++i)
-            r << aForm.dsMain->index(i, k).data().toString();
-        return r;
-    }
+    static QStringList urunler(TFRepoRaporFiltre &aForm) { return sutun(aForm, QStringLiteral("UrunAdi")); }
     // Ticks the items of the check list named aKutu; false when one is missing.
     static bool isaretle(QWidget &aForm, const QString &aKutu, const QStringList &aIsaretler)
     {

@@ -19,6 +19,7 @@
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/report/data/StokRaporFixture.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
+#include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxGrid.h"
@@ -38,6 +39,9 @@
 
 using namespace kalmora::test;
 using namespace stokraporfixture;
+using raporfx::ekran;
+using raporfx::raporAl;
+using raporfx::sutun;
 
 class TestStokRaporEkranlari : public QObject {
     Q_OBJECT
@@ -54,30 +58,6 @@ class TestStokRaporEkranlari : public QObject {
             f.setFileName(QStringLiteral(":/db/stored/mxsDokumler/") + aBolum + QLatin1Char('.') + aAd);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         TRaporTasarimService().SetRaporTasarim(aBolum, aAd, f.readAll());
-    }
-    template <class T>
-    std::unique_ptr<T> ekran(const QVariantList &aCiftler = {})
-    {
-        auto form = TFRepoForm::CreateAndSetupForm<T>(nullptr, aCiftler);
-        showActive(form.get());
-        return form;
-    }
-    static void raporAl(TFStokRaporEkrani &aForm)
-    {
-        const int once = aForm.RaporSayisi();
-        aForm.activateWindow();
-        aForm.MasterGrid->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(aForm.MasterGrid));
-        QTest::keyClick(aForm.MasterGrid, Qt::Key_F5);
-        QTRY_COMPARE(aForm.RaporSayisi(), once + 1);
-    }
-    static QStringList sutun(TFRepoRaporFiltre &aForm, const QString &aAlan)
-    {
-        QStringList r;
-        const int k = aForm.dsMain->FindColumn(aAlan);
-        for (int i = 0; i < aForm.dsMain->rowCount(); ++i)
-            r << aForm.dsMain->index(i, k).data().toString();
-        return r;
     }
     static QString baslik(TFRepoRaporFiltre &aForm, const QString &aAlan)
     {
