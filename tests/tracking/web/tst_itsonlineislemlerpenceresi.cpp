@@ -454,6 +454,8 @@ private Q_SLOTS:
         QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
         QCOMPARE(kayit->Steps.last(), QStringLiteral("YOLDAKİ İLAÇ"));
         QTRY_COMPARE_WITH_TIMEOUT(m_https->server().requestCount(kExcelYolu), 1, 20000);
+        // The download done before its folder and the window go.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(indirilen.path()).filePath(QStringLiteral("urunler.xls"))).size() == 3, 20000);
     }
 
     void failedRequestIsShown_data()
