@@ -521,7 +521,7 @@ private Q_SLOTS:
         w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), a), true);
         w->Satirlar()->SetMarked(gunlukfx::SatirBul(w->Satirlar(), b), true);
         const auto stoklar = [&] {
-            return u.d.Value(QStringLiteral("SELECT string_agg(STOK_ID || ':' || CIKAN, ',' ORDER BY STOK_ID) FROM "
+            return u.d.Value(QStringLiteral("SELECT string_agg(STOK_ID || ':' || CIKAN, ',' ORDER BY STOK_ID, CIKAN) FROM "
                                             "STOK_HAREKET WHERE STOK_ID IN ($1, $2, $3)"), {a, b, c}).toString();
         };
         {
