@@ -1,0 +1,691 @@
+#include "prescription/forms/FRecete.h"
+#include "prescription/forms/FReceteAlanlari.h"
+#include "prescription/forms/ReceteDiyaloglari.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsGS1.h"
+#include "common/ToolsNumbers.h"
+#include "common/ToolsSettings.h"
+#include "common/widgets/ToolsWindows.h"
+#include "data/AppManager.h"
+#include "data/CKBHareket.h"
+#include "data/Doktor.h"
+#include "ui/FRepoHareket.h"
+#include "common/ToolsText.h"
+#include "report/RaporDto.h"
+#include "data/GrupBase.h"
+#include "data/EczaneParametreleri.h"
+#include "data/Hasta.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciService.h"
+#include "data/Kurum.h"
+#include "data/ProgramParametreleri.h"
+#include "data/RaporTasarim.h"
+#include "data/Recete.h"
+#include "data/UlkeSehirIlceSemtMahalleService.h"
+#include "data/SeriMiad.h"
+#include "data/SeriMiadHareket.h"
+#include "data/Stok.h"
+#include "data/StokHareket.h"
+#include "db/SeriBilgileriRaporu.h"
+#include "stock/StokFisSeriBilgileri.h"
+#include "stock/forms/PencereAraclari.h"
+#include "prescription/BorcIlacService.h"
+#include "prescription/DoktorService.h"
+#include "prescription/HastaService.h"
+#include "prescription/KurumService.h"
+#include "prescription/ReceteDokum.h"
+#include "prescription/ReceteService.h"
+#include "prescription/UrunOneri.h"
+#include "report/RaporTasarimService.h"
+#include "retail/OkcTools.h"
+#include "stock/ITSIslemleriDto.h"
+#include "stock/StokFisKoprusu.h"
+#include "stock/StokTanimla.h"
+#include "stock/UTSIslemleriDto.h"
+#include "ui/DevExpressHelpers.h"
+#include "ui/FRepoInput.h"
+#include "ui/FRepoSecim.h"
+#include "ui/FormResult.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/KarekodOkuyucu.h"
+#include "ui/Norvik_InputControlManager.h"
+#include "ui/Norvik_cxCurrencyEdit.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/WindowRegistry.h"
+#include "ui/providers/SearchButtonProviders.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using kalmora::ui::TGridModel;
+using kalmora::ui::TMemoryRowSource;
+using kalmora::ui::TNorvik_cxGrid;
+using namespace ReceteAlanlari;
+
+// --- building ----------------------------------------------------------------------------
+
+void TFRecete::BuildHeader()
+{
+    auto *dis = new QVBoxLayout(tsFisBilgileri());
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto *kaydirma = new QScrollArea;
+    kaydirma->setObjectName(QStringLiteral("scrFisBilgileri"));
+    kaydirma->setWidgetResizable(true);
+    auto *icerik = new QWidget;
+    auto *g = new QGridLayout(icerik);
+    kaydirma->setWidget(icerik);
+    dis->addWidget(kaydirma);
+    int satir = 0;
+    int sutun = 0;
+    const auto ekle = [&](const QString &aBaslik, QWidget *aAlan, QLabel **aEtiket = nullptr) {
+        auto *l = new QLabel(aBaslik);
+        l->setBuddy(aAlan);
+        if (aEtiket)
+            *aEtiket = l;
+        g->addWidget(l, satir, sutun * 2);
+        g->addWidget(aAlan, satir, sutun * 2 + 1);
+        if (++sutun == 3) {
+            sutun = 0;
+            ++satir;
+        }
+    };
+
+    edtTCNo = metinAlani("edtTCNo", 11);
+    ekle(QStringLiteral("TC. Kimlik No"), edtTCNo);
+    sbeHastaID = new TNorvik_cxSearchButtonEdit;
+    sbeHastaID->setObjectName(QStringLiteral("sbeHastaID"));
+    sbeHastaID->SetProvider(std::make_shared<THastaSearchButtonProvider>(receteService->HastaService()));
+    sbeHastaID->SetAskForNewEntity(false);
+    ekle(QStringLiteral("Hasta Adı/Soyadı"), sbeHastaID);
+    edtHastaTelefon = metinAlani("edtHastaTelefon");
+    edtHastaTelefon->setInputMask(QStringLiteral("(\\0-999)999-9999;_"));
+    ekle(QStringLiteral("Hasta Telefon"), edtHastaTelefon);
+    sbeKurumKartID = new TNorvik_cxSearchButtonEdit;
+    sbeKurumKartID->setObjectName(QStringLiteral("sbeKurumKartID"));
+    sbeKurumKartID->SetProvider(std::make_shared<TKurumSearchButtonProvider>(receteService->KurumService()));
+    ekle(QStringLiteral("Kurumu"), sbeKurumKartID);
+    sbeDoktorID = new TNorvik_cxSearchButtonEdit;
+    sbeDoktorID->setObjectName(QStringLiteral("sbeDoktorID"));
+    sbeDoktorID->SetProvider(std::make_shared<TDoktorSearchButtonProvider>(receteService->DoktorService()));
+    ekle(QStringLiteral("Doktor Adı/Soyadı"), sbeDoktorID);
+    sbeKullanici = new TNorvik_cxSearchButtonEdit;
+    sbeKullanici->setObjectName(QStringLiteral("sbeKullanici"));
+    sbeKullanici->SetProvider(std::make_shared<TKullaniciSearchButtonProvider>(*FKullaniciService));
+    ekle(QStringLiteral("Kullanıcı"), sbeKullanici);
+
+    auto *tarihler = new QWidget;
+    auto *th = new QHBoxLayout(tarihler);
+    th->setContentsMargins(0, 0, 0, 0);
+    dedRecTarihi = new TNorvik_cxDateEdit;
+    dedRecTarihi->setObjectName(QStringLiteral("dedRecTarihi"));
+    dedAlisTarihi = new TNorvik_cxDateEdit;
+    dedAlisTarihi->setObjectName(QStringLiteral("dedAlisTarihi"));
+    th->addWidget(dedRecTarihi);
+    th->addWidget(dedAlisTarihi);
+    ekle(QStringLiteral("Reçete/Alış Tarihi"), tarihler);
+    auto *rapor = new QWidget;
+    auto *rh = new QHBoxLayout(rapor);
+    rh->setContentsMargins(0, 0, 0, 0);
+    dedRapBasTarih = new TNorvik_cxDateEdit;
+    dedRapBasTarih->setObjectName(QStringLiteral("dedRapBasTarih"));
+    dedRapBitTarih = new TNorvik_cxDateEdit;
+    dedRapBitTarih->setObjectName(QStringLiteral("dedRapBitTarih"));
+    rh->addWidget(dedRapBasTarih);
+    rh->addWidget(dedRapBitTarih);
+    ekle(QStringLiteral("Rap.Baş.Bit.Tarihi"), rapor);
+    auto *numaralar = new QWidget;
+    auto *nh = new QHBoxLayout(numaralar);
+    nh->setContentsMargins(0, 0, 0, 0);
+    edtIslemNo = metinAlani("edtIslemNo");
+    edtEReceteNo = metinAlani("edtEReceteNo");
+    nh->addWidget(edtIslemNo);
+    nh->addWidget(edtEReceteNo);
+    ekle(QStringLiteral("Reçete/ E-Reçete No"), numaralar, &lblIslemNo);
+    auto *protokol = new QWidget;
+    auto *ph = new QHBoxLayout(protokol);
+    ph->setContentsMargins(0, 0, 0, 0);
+    edtProtokolNo = metinAlani("edtProtokolNo");
+    edtKontrolNo = metinAlani("edtKontrolNo");
+    ph->addWidget(edtProtokolNo);
+    ph->addWidget(edtKontrolNo);
+    ekle(QStringLiteral("Protokol No"), protokol, &lblProtokol);
+    edtSeriNo = metinAlani("edtSeriNo");
+    ekle(QStringLiteral("Reçete Seri No"), edtSeriNo);
+    cbxTeslimAlan = secimListesi("cbxTeslimAlan", {QStringLiteral("Kendisi"), QStringLiteral("Yakını"), QStringLiteral("Diğer")});
+    ekle(QStringLiteral("Teslim Alan"), cbxTeslimAlan);
+    edtTeslimNo = metinAlani("edtTeslimNo", 11);
+    ekle(QStringLiteral("Teslim T.C No"), edtTeslimNo);
+    edtTeslimAdSoyad = metinAlani("edtTeslimAdSoyad");
+    ekle(QStringLiteral("Teslim Adı/Soyadı"), edtTeslimAdSoyad);
+    cbxReceteTuru = secimListesi("cbxReceteTuru", {QStringLiteral("Beyaz"), QStringLiteral("Yeşil"), QStringLiteral("Kırmızı"),
+                                                   QStringLiteral("Mor"), QStringLiteral("Turuncu"), QStringLiteral("Özel")});
+    ekle(QStringLiteral("Reçete Türü"), cbxReceteTuru);
+    cbxReceteAltTuru = secimListesi("cbxReceteAltTuru", {QStringLiteral("Normal"), QStringLiteral("Yatan")});
+    ekle(QStringLiteral("Reçete Alt Türü"), cbxReceteAltTuru);
+    cbxHastaTipi = secimListesi("cbxHastaTipi", {QStringLiteral("Çalışan"), QStringLiteral("Emekli"), QStringLiteral("Diğer")});
+    ekle(QStringLiteral("Hasta Tipi"), cbxHastaTipi);
+    cbxKapsamTuru = secimListesi(
+        "cbxKapsamTuru",
+        {QStringLiteral("4A Sigortalı (S.S.K.)"), QStringLiteral("4B Sigortalı (Bağ-Kur)"),
+         QStringLiteral("4C Sigortalı (Emekli Sandığı)"), QStringLiteral("Yeşil Kart"), QStringLiteral("2022 Sayılı Kanun"),
+         QStringLiteral("SGK Personeli"), QStringLiteral("Vatansız ve Sığınmacılar"), QStringLiteral("Şeref Aylığı"),
+         QStringLiteral("SHÇEK"), QStringLiteral("Yabancı Ülke Sigortalısı"), QStringLiteral("İşsizlik Ödeneği"),
+         QStringLiteral("60g Genel Sağlık Sigortası"), QStringLiteral("18 Yaş Altı"),
+         QStringLiteral("Üniversite Yabancı Öğrenci"), QStringLiteral("Stajyer Avukat"), QStringLiteral("Kapsam Dışı"),
+         QStringLiteral("AİHM"), QStringLiteral("60 F1-F2"),
+         QStringLiteral("Geçici Koruma Kanunu Kapsamında Olan Yabancılar")});
+    ekle(QStringLiteral("Kaspsam Türü"), cbxKapsamTuru);
+    chkYDisiSigortali = new QCheckBox(QStringLiteral("Yurtdışı Sigortalı"));
+    chkYDisiSigortali->setObjectName(QStringLiteral("chkYDisiSigortali"));
+    edtTesisKodu = metinAlani("edtTesisKodu");
+    ekle(QStringLiteral("Tesis Kodu"), edtTesisKodu);
+    chkSiraliDagitim = new QCheckBox(QStringLiteral("Sıralı Dağıtım Reçetesi"));
+    chkSiraliDagitim->setObjectName(QStringLiteral("chkSiraliDagitim"));
+    auto *teshis = new QWidget;
+    auto *tsh = new QHBoxLayout(teshis);
+    tsh->setContentsMargins(0, 0, 0, 0);
+    edtTeshis = metinAlani("edtTeshis");
+    edtKanamaYeri = metinAlani("edtKanamaYeri");
+    tsh->addWidget(edtTeshis);
+    tsh->addWidget(edtKanamaYeri);
+    ekle(QStringLiteral("Teşhis/ Kanama Yeri"), teshis);
+    edtSicilNo = metinAlani("edtSicilNo");
+    ekle(QStringLiteral("Sig/Emek Sic.No"), edtSicilNo);
+    for (int i = 0; i < 3; ++i) {
+        edtSutunIzah[i] = metinAlani(QStringLiteral("edtSutunIzah%1").arg(i + 1).toLatin1().constData());
+        ekle(QStringLiteral("Açıklama %1").arg(i + 1), edtSutunIzah[i], &lblSutunIzah[i]);
+    }
+    auto *isaretler = new QWidget;
+    auto *ih = new QHBoxLayout(isaretler);
+    ih->setContentsMargins(0, 0, 0, 0);
+    chkCetasRecetesi = new QCheckBox(QStringLiteral("CETAS Reçetesi"));
+    chkCetasRecetesi->setObjectName(QStringLiteral("chkCetasRecetesi"));
+    chkDevamRecetesi = new QCheckBox(QStringLiteral("Devam Reçetesi"));
+    chkDevamRecetesi->setObjectName(QStringLiteral("chkDevamRecetesi"));
+    ih->addWidget(chkYDisiSigortali);
+    lblUlke = new QLabel(QStringLiteral("Ülke"));
+    lcbUlke = new QComboBox;
+    lcbUlke->setObjectName(QStringLiteral("lcbUlke"));
+    lcbUlke->setEnabled(false);
+    lblUlke->setBuddy(lcbUlke);
+    ih->addWidget(lblUlke);
+    ih->addWidget(lcbUlke);
+    ih->addWidget(chkSiraliDagitim);
+    ih->addWidget(chkCetasRecetesi);
+    ih->addWidget(chkDevamRecetesi);
+    g->addWidget(isaretler, ++satir, 0, 1, 6);
+
+    edtBarkod = metinAlani("edtBarkod");
+    edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
+    auto *barkodSatiri = new QHBoxLayout;
+    auto *barkodEtiketi = new QLabel(QStringLiteral("Barkod"));
+    barkodEtiketi->setBuddy(edtBarkod);
+    barkodSatiri->addWidget(barkodEtiketi);
+    barkodSatiri->addWidget(edtBarkod, 1);
+    auto *urunSec = new QPushButton(QStringLiteral("..."));
+    urunSec->setObjectName(QStringLiteral("btnUrunSec"));
+    urunSec->setToolTip(QStringLiteral("Ürün Seç"));
+    urunSec->setFocusPolicy(Qt::NoFocus);
+    barkodSatiri->addWidget(urunSec);
+    barkodSatiri->addWidget(new QLabel(QStringLiteral("Stok Mevcudu")));
+    lblStokMevcudu = new QLabel;
+    lblStokMevcudu->setObjectName(QStringLiteral("lblStokMevcudu"));
+    barkodSatiri->addWidget(lblStokMevcudu);
+    dis->addLayout(barkodSatiri);
+
+    auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
+        const QString metin = aKod.Metin;
+        edtBarkod->clear();
+        RunUserAction([this, metin] { KodOkundu(metin); });
+    });
+    connect(urunSec, &QPushButton::clicked, this, [this] {
+        RunUserAction([this] {
+            TRecete *r = receteService->Entity();
+            if (r && (r->SgkRecetesi() || r->CetasGonderildi()))
+                return;
+            const auto s = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this);
+            if (s && s->Result() == FormResultCode::Ok && !s->SelectedItems().isEmpty())
+                if (TStok *stok = receteService->FindStokByIdRefreshed(s->SelectedItems().first()))
+                    UrunKoy(stok, {}, {}, {}, {}, false);
+        });
+    });
+
+    // Header reactions.
+    connect(sbeHastaID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        RunUserAction([this] {
+            THasta *h = SeciliHasta();
+            HastaGoster(h);
+            if (h) {
+                edtTCNo->setText(h->TcKimlikNo());
+                edtHastaTelefon->setText(h->Gsm().isEmpty() ? h->Telefon1() : h->Gsm());
+                secimYap(cbxHastaTipi, h->HastaTipi() == htipHepsi ? int(htipCalisan) : int(h->HastaTipi()));
+                if (h->Kurum())
+                    KurumGoster(h->Kurum(), true);
+                edtSicilNo->setText(h->SicilNo());
+                if (receteService->Entity())
+                    receteService->Entity()->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+            }
+        });
+    });
+    connect(sbeKurumKartID, &TNorvik_cxSearchButtonEdit::Changed, this, [this] {
+        if (!skipAltToplamHesaplama)
+            RunUserAction([this] { KurumGoster(SeciliKurum(), true); });
+    });
+    connect(cbxReceteTuru, &QComboBox::currentIndexChanged, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        if (TRecete *r = receteService->Entity()) {
+            const int tur = secim(cbxReceteTuru);
+            if (tur >= rturYesil && tur <= rturTuruncu)
+                edtKontrolNo->setText(r->DefterYili() + QLatin1Char('-') + QString::number(r->DefterNo()));
+        }
+        TurDuzeni();
+    });
+    connect(cbxHastaTipi, &QComboBox::currentIndexChanged, this, [this] {
+        if (skipAltToplamHesaplama)
+            return;
+        chkHKPHastadan->setChecked(secim(cbxHastaTipi) == htipCalisan);
+        if (TRecete *r = receteService->Entity()) {
+            r->SetRecHastaTipi(TRecHastaTipi(secim(cbxHastaTipi)));
+            r->SetHkpHastadan(chkHKPHastadan->isChecked());
+        }
+        RunUserAction([this] { TahsilatYenile(); });
+    });
+    connect(dedRapBitTarih, &QLineEdit::editingFinished, this, [this] {
+        if (dedRapBasTarih->Date().isValid() && dedRapBitTarih->Date().isValid()
+            && dedRapBasTarih->Date() > dedRapBitTarih->Date()) {
+            Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Raporlu başlangıç tarihi bitiş tarihinden büyük olamaz!"));
+            dedRapBitTarih->setFocus();
+        }
+    });
+    connect(dedAlisTarihi, &QLineEdit::editingFinished, this, [this] {
+        RunUserAction([this] {
+            if (!receteService->ReceteTarihKontrol(QDateTime(dedRecTarihi->Date(), QTime(0, 0)),
+                                                   QDateTime(dedAlisTarihi->Date(), QTime(0, 0)), SeciliKurum()))
+                dedAlisTarihi->setFocus();
+        });
+    });
+    connect(chkYDisiSigortali, &QCheckBox::toggled, lcbUlke, &QWidget::setEnabled);
+    connect(chkDevamRecetesi, &QCheckBox::toggled, this, [this](bool aIsaretli) {
+        if (skipAltToplamHesaplama)
+            return;
+        RunUserAction([this, aIsaretli] {
+            if (aIsaretli)
+                edtIslemNo->setText(receteService->GetLastDevamRecetesiIslemNo());
+            else if (edtIslemNo->text().isEmpty())
+                if (const QString no = receteService->ReceteIslemNoOlustur(edtIslemNo->text()); !no.isEmpty())
+                    edtIslemNo->setText(no);
+        });
+    });
+    // Enter in the number edits: a saved prescription of that number.
+    for (QLineEdit *e : {edtIslemNo, edtEReceteNo}) {
+        connect(e, &QLineEdit::returnPressed, this, [this, e] {
+            const QString metin = e->text().trimmed();
+            if (metin.isEmpty())
+                return;
+            RunUserAction([this, e, metin] {
+                TRecete *bulunan = e == edtIslemNo ? receteService->GetReceteIDByIslemNo(metin, -1)
+                                                   : receteService->GetReceteIDByEReceteNo(metin);
+                if (!bulunan || bulunan->Id() <= 0)
+                    return;
+                TRecete *r = receteService->Entity();
+                if (r && r->Id() > 0) {
+                    if (bulunan->Id() == r->Id())
+                        return;
+                    QString mesaj = QStringLiteral("Girilen ")
+                        + (e == edtIslemNo ? QStringLiteral("SGK İşlemNo [") : QStringLiteral("E-Reçete No [")) + metin
+                        + QStringLiteral("] \r\n");
+                    if (THasta *h = bulunan->Hasta())
+                        mesaj += QLatin1Char('[') + h->Adi() + QLatin1Char(' ') + h->Soyadi() + QLatin1Char(' ')
+                            + h->TcKimlikNo() + QLatin1Char(']');
+                    Tools::MessageDialog(QStringLiteral("Uyarı"), mesaj + QStringLiteral(" adlı kartta tanımlı!"));
+                    return;
+                }
+                LoadEntity(bulunan->Id());
+            });
+        });
+    }
+    connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (edtTCNo->text().trimmed().isEmpty())
+            return;
+        RunUserAction([this] {
+            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, edtTCNo->text().trimmed()))
+                sbeHastaID->SelectItemId(h->Id()), sbeHastaID->ShowItemId(h->Id()), HastaGoster(h);
+        });
+    });
+}
+
+void TFRecete::BuildCollection()
+{
+    auto *dis = new QHBoxLayout(tsAltToplamlar());
+    auto *toplamlar = new QGroupBox(QStringLiteral("Reçete Toplamları"));
+    toplamlar->setObjectName(QStringLiteral("gbxToplamlar"));
+    auto *tf = new QFormLayout(toplamlar);
+    cedRecKatElden = tutarAlani("cedRecKatElden", false);
+    tf->addRow(QStringLiteral("Reç.K.Pay (Elden)"), cedRecKatElden);
+    cedRecKatMaas = tutarAlani("cedRecKatMaas", true);
+    tf->addRow(QStringLiteral("Reç.K.Pay (Maaş)"), cedRecKatMaas);
+    cedMuayneKatElden = tutarAlani("cedMuayneKatElden", false);
+    tf->addRow(QStringLiteral("Mua.K.Pay (Elden)"), cedMuayneKatElden);
+    cedMuayneKatMaas = tutarAlani("cedMuayneKatMaas", true);
+    tf->addRow(QStringLiteral("Mua.K.Pay (Maaş)"), cedMuayneKatMaas);
+    dis->addWidget(toplamlar);
+
+    auto *hesap = new QGroupBox(QStringLiteral("Hesap"));
+    hesap->setObjectName(QStringLiteral("gbxHesap"));
+    auto *hf = new QFormLayout(hesap);
+    cedEczIndirimTutari = tutarAlani("cedEczIndirimTutari", true);
+    hf->addRow(QStringLiteral("Ecz.İndirim Tutarı"), cedEczIndirimTutari);
+    cedIlacKatPayi = tutarAlani("cedIlacKatPayi", true);
+    hf->addRow(QStringLiteral("HKP Tutarı"), cedIlacKatPayi);
+    cedFiyatFarki = tutarAlani("cedFiyatFarki", true);
+    hf->addRow(QStringLiteral("Fiyat Farkı"), cedFiyatFarki);
+    cedToplamTutar = tutarAlani("cedToplamTutar", true);
+    hf->addRow(QStringLiteral("Reç. Top. Tut."), cedToplamTutar);
+    cedOdenecekTutar = tutarAlani("cedOdenecekTutar", true);
+    hf->addRow(QStringLiteral("Krm. Ödn. Tut."), cedOdenecekTutar);
+    auto *durum = new QHBoxLayout;
+    lblIts = new QLabel(QStringLiteral("H"));
+    lblIts->setObjectName(QStringLiteral("lblIts"));
+    lblSgk = new QLabel(QStringLiteral("H"));
+    lblSgk->setObjectName(QStringLiteral("lblSgk"));
+    durum->addWidget(new QLabel(QStringLiteral("ITS :")));
+    durum->addWidget(lblIts);
+    durum->addWidget(new QLabel(QStringLiteral("SGK :")));
+    durum->addWidget(lblSgk);
+    hf->addRow(durum);
+    dis->addWidget(hesap);
+
+    gbxTahsilat = new QGroupBox(QStringLiteral("Tahsilat"));
+    gbxTahsilat->setObjectName(QStringLiteral("gbxTahsilat"));
+    auto *of = new QFormLayout(gbxTahsilat);
+    cedReceteIskontoTutari = tutarAlani("cedReceteIskontoTutari", false);
+    of->addRow(QStringLiteral("İskonto"), cedReceteIskontoTutari);
+    cedReceteOdenecekTutar = tutarAlani("cedReceteOdenecekTutar", true);
+    cedReceteOdenecekTutar->setEnabled(false);
+    of->addRow(QStringLiteral("Tutar"), cedReceteOdenecekTutar);
+    cedOdenecekGecmisBorc = tutarAlani("cedOdenecekGecmisBorc", true);
+    cedOdenecekGecmisBorc->setEnabled(false);
+    of->addRow(QStringLiteral("Önceki Borç"), cedOdenecekGecmisBorc);
+    const auto odeme = [&](const char *aButon, const QString &aBaslik, TNorvik_cxCurrencyEdit *aAlan, TOdemeTuru aTur) {
+        auto *b = new QPushButton(aBaslik);
+        b->setObjectName(QString::fromLatin1(aButon));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, aTur] { RunUserAction([this, aTur] { OdemeButonu(aTur); }); });
+        of->addRow(b, aAlan);
+    };
+    cedNakitTahsilatTutari = tutarAlani("cedNakitTahsilatTutari", false);
+    odeme("btnTahsilatNakit", QStringLiteral("F5-Nakit"), cedNakitTahsilatTutari, TOdemeTuru::Nakit);
+    cedKrediKartiylaTahsilatTutari = tutarAlani("cedKrediKartiylaTahsilatTutari", false);
+    odeme("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"), cedKrediKartiylaTahsilatTutari, TOdemeTuru::KrediKarti);
+    cedVeresiyeTutari = tutarAlani("cedVeresiyeTutari", true);
+    cedVeresiyeTutari->setEnabled(false);
+    odeme("btnVeresiye", QStringLiteral("F7-Veresiye"), cedVeresiyeTutari, TOdemeTuru::Veresiye);
+    cedHastaninOdeyecegiTutar = tutarAlani("cedHastaninOdeyecegiTutar", true);
+    cedHastaninOdeyecegiTutar->setEnabled(false);
+    of->addRow(QStringLiteral("Hastanın Ödeyeceği Tutar"), cedHastaninOdeyecegiTutar);
+    dis->addWidget(gbxTahsilat);
+
+    auto *hasta = new QGroupBox(QStringLiteral("Hasta"));
+    hasta->setObjectName(QStringLiteral("gbxHasta"));
+    auto *pf = new QFormLayout(hasta);
+    cedGuncelBorc = tutarAlani("cedGuncelBorc", true);
+    pf->addRow(QStringLiteral("Hasta Güncel Borcu"), cedGuncelBorc);
+    chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
+    chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
+    pf->addRow(chkGuncelBorcOdensin);
+    chkHKPHastadan = new QCheckBox(QStringLiteral("HKP Hastadan"));
+    chkHKPHastadan->setObjectName(QStringLiteral("chkHKPHastadan"));
+    pf->addRow(chkHKPHastadan);
+    edtBorcDekontAciklama = metinAlani("edtBorcDekontAciklama");
+    pf->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    auto *kaydet = new QPushButton(QStringLiteral("(F2) Kaydet"));
+    kaydet->setObjectName(QStringLiteral("btnTahsilat"));
+    kaydet->setFocusPolicy(Qt::NoFocus);
+    btnTahsilat = new QAction(this);
+    btnTahsilat->setText(QStringLiteral("(F2) Kaydet"));
+    connect(btnTahsilat, &QAction::changed, kaydet, [this, kaydet] { kaydet->setText(btnTahsilat->text()); });
+    connect(kaydet, &QPushButton::clicked, this, [this] { RunUserAction([this] { Kaydet(true); }); });
+    pf->addRow(kaydet);
+    // The card terminal and the currency view of the patient's amount open in small windows.
+    gbxKrediKarti = new TKrediKartiGrubu(this);
+    cbxKrediKartiPos = gbxKrediKarti->cbxKrediKartiPos;
+    sedKrediKartiTaksit = gbxKrediKarti->sedKrediKartiTaksit;
+    cedKrediKartiKomisyon = gbxKrediKarti->cedKrediKartiKomisyon;
+    gbxDoviz = new TDovizGrubu(this, [this] { return deger(cedHastaninOdeyecegiTutar); });
+    auto *araclar = new QHBoxLayout;
+    const auto arac = [&](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        auto *b = new QPushButton(aBaslik);
+        b->setObjectName(QString::fromLatin1(aAd));
+        b->setToolTip(aBaslik);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+        araclar->addWidget(b);
+        return b;
+    };
+    btnKrediTaksit = arac("btnKrediTaksit", QStringLiteral("Taksit"),
+                          [this] { KucukPencere(this, gbxKrediKarti, QStringLiteral("Taksit")); });
+    btnKrediTaksit->setVisible(false);
+    arac("btnDoviz", QStringLiteral("Döviz"), [this] {
+        gbxDoviz->DovizListesiniDoldur(receteService->ObjectManager());
+        KucukPencere(this, gbxDoviz, QStringLiteral("Döviz"));
+    });
+    arac("btnCalc", QStringLiteral("Hesap Makinesi"), [] { Tools::RunCalculator(); });
+    pf->addRow(araclar);
+    dis->addWidget(hasta);
+
+    for (TNorvik_cxCurrencyEdit *e : {cedRecKatElden, cedMuayneKatElden, cedReceteIskontoTutari, cedNakitTahsilatTutari,
+                                      cedKrediKartiylaTahsilatTutari}) {
+        const TTahsilatAlani alan = e == cedNakitTahsilatTutari ? TTahsilatAlani::Nakit
+            : e == cedKrediKartiylaTahsilatTutari                ? TTahsilatAlani::KrediKarti
+                                                                 : TTahsilatAlani::Diger;
+        connect(e, &QLineEdit::editingFinished, this, [this, alan] {
+            if (!skipAltToplamHesaplama)
+                RunUserAction([this, alan] {
+                    TahsilatiOku();
+                    // A typed payment leaves the rest on account.
+                    if (alan != TTahsilatAlani::Diger)
+                        FTahsilat.Veresiye = 1;
+                    TahsilatYenile(alan);
+                });
+        });
+    }
+    connect(chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
+        if (skipAltToplamHesaplama)
+            return;
+        cedOdenecekGecmisBorc->SetValue(aTahsil ? deger(cedGuncelBorc) : 0.0);
+        RunUserAction([this] { TahsilatYenile(); });
+    });
+    connect(chkHKPHastadan, &QCheckBox::toggled, this, [this](bool aIsaretli) {
+        if (skipAltToplamHesaplama)
+            return;
+        TRecete *r = receteService->Entity();
+        if (!r || r->Id() <= 0)
+            return;
+        r->SetHkpHastadan(aIsaretli);
+        RunUserAction([this] { TahsilatYenile(); });
+    });
+}
+
+void TFRecete::BuildButtons()
+{
+    Button(QStringLiteral("btnSelect"))->setText(QStringLiteral("Seçim"));
+    if (QAction *c = Button(QStringLiteral("btnCancel")))
+        c->setVisible(false);
+    if (QAction *d = Button(QStringLiteral("btnDetail")))
+        d->setVisible(false);
+    const auto buton = [this](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        QAction *a = AddButton(QString::fromLatin1(aAd), aBaslik);
+        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+        return a;
+    };
+    for (const char *ad : {"btnItsOnay", "btnItsIptal"})
+        if (QAction *a = Button(QString::fromLatin1(ad)))
+            BarManager()->addAction(a);
+    buton("btnUtsBildir", QStringLiteral("Üts Bildir"), [this] { UtsBildir(false); });
+    buton("btnUtsVermeIptalBildir", QStringLiteral("Üts Verme İptal"), [this] { UtsBildir(true); });
+    QAction *arka = AddButton(QStringLiteral("btnReceteArkasi"), QStringLiteral("Reçete Arkası Yazdır"));
+    mnuReceteArkasi = new QMenu(this);
+    mnuReceteArkasi->setObjectName(QStringLiteral("mnuReceteArkasi"));
+    arka->setMenu(mnuReceteArkasi);
+    connect(arka, &QAction::triggered, this,
+            [this] { RunUserAction([this] { ReceteArkasiYazdir(QStringLiteral("ReceteArkasiDokum")); }); });
+    // The usage label, in the language of the box beside it.
+    cbxTarifEtiketDili = new QComboBox(this);
+    cbxTarifEtiketDili->setObjectName(QStringLiteral("cbxTarifEtiketDili"));
+    cbxTarifEtiketDili->setToolTip(QStringLiteral("Etiket Dili"));
+    cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
+    BarManager()->addWidget(cbxTarifEtiketDili);
+    buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); });
+    buton("btnSahisFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
+    buton("btnTaniListesi", QStringLiteral("Tanı Listesi"), [this] {
+        PencereAc(QStringLiteral("TFTaniListesi"),
+                  {{QStringLiteral("RecetePointer"), QVariant::fromValue(quintptr(receteService->Entity()))}});
+    });
+    buton("btnVademecumEtkilesim", QStringLiteral("Vademecum Etkileşim"), [this] {
+        QList<int> idler;
+        for (const auto &h : receteService->GetStokHareketleri())
+            idler << h->StokId;
+        PencereAc(QStringLiteral("TFVademecumEtkilesim"),
+                  {{QStringLiteral("SelectedStokIdListPointer"), QVariant::fromValue(quintptr(&idler))}});
+    });
+    buton("btnVademecumOneri", QStringLiteral("Ürün Öneri"), [this] {
+        tmrUrunOneri->stop();
+        const auto sonuc = TFRepoHareket::Execute(
+            QStringLiteral("TFVademecumStokOneri"), this, -1, false, true,
+            {{QStringLiteral("OneriListPointer"), QVariant::fromValue(quintptr(&FOneriList))}, {QStringLiteral("SGKAktarimi"), true}},
+            fskModal);
+        // A suggested product of the pharmacy goes to a retail sale of the patient.
+        const int stokId = sonuc ? sonuc->GetValue(QStringLiteral("StokId"), 0).toInt() : 0;
+        TStok *stok = stokId > 0 ? receteService->FindStokById(stokId) : nullptr;
+        if (stok && Kayitli(QStringLiteral("TFPerakendeSatis"))) {
+            THasta *h = SeciliHasta();
+            TFRepoHareket::Execute(QStringLiteral("TFPerakendeSatis"), this, -1, false, false,
+                                   {{QStringLiteral("BarkodList"), stok->Barkod1() + QStringLiteral("=1")},
+                                    {QStringLiteral("InitialCariId"), h ? h->Id() : 0}},
+                                   fskNormal);
+        }
+    });
+    buton("btnIlacBilgisi", QStringLiteral("İlaç Bilgisi"), [this] {
+        const int r = MasterGrid()->currentIndex().row();
+        PencereAc(QStringLiteral("TFVademecumIlacBilgi"),
+                  {{QStringLiteral("StokId"), r >= 0 ? FSatirlar->Value(r, fStokId).toInt() : 0}});
+    });
+    buton("btnKurumFaturasi", QStringLiteral("Kurum Faturası"), [this] {
+        TKurum *k = SeciliKurum();
+        PencereAc(QStringLiteral("TFKurumFaturasi"), {{QStringLiteral("KurumId"), k ? k->Id() : -1}});
+    });
+    buton("btnQRCodeReader", QStringLiteral("OKC QRCode"), [this] {
+        PencereAc(QStringLiteral("TFOkcQrCodeReader"), {{QStringLiteral("CloseAfterRead"), true}});
+    });
+    // The Cetas channel has no client here yet: its commands stay disabled.
+    for (const auto &[ad, baslik] : {std::pair{"btnCetasGonder", "CETAS Gönder"}, std::pair{"btnMajistralEkle", "Majistral Ekle"}})
+        AddButton(QString::fromLatin1(ad), QString::fromUtf8(baslik))->setEnabled(false);
+
+    // The patient's owed drugs and account.
+    auto *hastaButonlari = new QHBoxLayout;
+    for (const auto &[ad, baslik] : {std::pair{"btnBorcIlac", "Borç İlaç"}, std::pair{"btnBakiye", "Bakiye"}}) {
+        auto *b = new QPushButton(QString::fromUtf8(baslik));
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(false);
+        hastaButonlari->addWidget(b);
+        const bool borc = QLatin1String(ad) == QLatin1String("btnBorcIlac");
+        connect(b, &QPushButton::clicked, this, [this, borc] { RunUserAction([this, borc] { borc ? BorcIlac() : Bakiye(); }); });
+    }
+    hastaButonlari->addStretch();
+    if (auto *l = qobject_cast<QVBoxLayout *>(tsFisBilgileri()->layout()))
+        l->addLayout(hastaButonlari);
+
+    // The serial bar: picked packs, the device lot entry; the pop-up's file and list commands.
+    QToolBar *seriBar = SeriBar();
+    QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Girişi"), false);
+    seriBar->addAction(lot);
+    connect(lot, &QAction::triggered, this, [this] {
+        RunUserAction([this] {
+            const QString satir = OdakSatir();
+            if (satir.isEmpty())
+                return;
+            PencereAc(QStringLiteral("TFTopluUtsCikis"),
+                      {{QStringLiteral("StokHarTransID"), satir},
+                       {QStringLiteral("OwnerStokFisTipi"), int(sftReceteliSatis)},
+                       {QStringLiteral("StokFisServicePointer"),
+                        QVariant::fromValue(quintptr(static_cast<TStokFisServiceCore *>(receteService.get())))}});
+            SatirlariYukle(satir);
+        });
+    });
+    // The base's serial "Yeni" and "Sil" are the prescription's own.
+    for (const char *ad : {"btnSeriNew", "btnSeriDelete"}) {
+        QAction *a = Button(QString::fromLatin1(ad));
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        const bool yeni = QLatin1String(ad) == QLatin1String("btnSeriNew");
+        connect(a, &QAction::triggered, this, [this, yeni] {
+            RunUserAction([this, yeni] {
+                if (yeni) {
+                    SeriSec();
+                    return;
+                }
+                int row = SeriGrid()->currentIndex().row();
+                if (row < 0 && SeriHareketleri()->rowCount() > 0)
+                    row = 0; // the first row counts as focused
+                if (SeriHareketleri()->rowCount() > 0 && row >= 0
+                    && Tools::ConfirmationDialog(QStringLiteral("Onay"), QStringLiteral("Silmek İstediğinize Emin misiniz?"), mbNo))
+                    SeriSil(row);
+            });
+        });
+    }
+    QMenu *pop = popSeri();
+    pop->addSeparator();
+    const auto popKomut = [this, pop](const char *aAd, const QString &aBaslik, std::function<void()> aIs) {
+        QAction *a = AddButton(QString::fromLatin1(aAd), aBaslik, false);
+        pop->addAction(a);
+        connect(a, &QAction::triggered, this, [aIs = std::move(aIs)] { RunUserAction(aIs); });
+    };
+    popKomut("btnDosyadanAl", QStringLiteral("Serileri Dosyadan Al"), [this] {
+        const QString dosya = QFileDialog::getOpenFileName(this, QStringLiteral("Dosya Seçiniz"),
+                                                           Tools::GetProgramDataPath() + QStringLiteral("Set"),
+                                                           QStringLiteral("Text Dosyalar (*.txt *.TXT)"));
+        QStringList satirlar;
+        if (!dosya.isEmpty()) {
+            QFile f(dosya);
+            if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+                satirlar = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+        SerileriDosyadanAl(satirlar);
+    });
+    popKomut("btnSilinenSeri", QStringLiteral("Silinen Reçete Karekodları"), [this] { SilinenSeriler(); });
+    popKomut("btnSeriDosyayaKaydet", QStringLiteral("Seçili İlaçların Seri Bilgilerini Dosyaya Kaydet"),
+             [this] { SeriBilgileriniDosyayaKaydet(); });
+    popKomut("btnReceteSeriBilgileri", QStringLiteral("Reçete Seri Bilgileri"), [this] { ReceteSeriBilgileri(); });
+}
