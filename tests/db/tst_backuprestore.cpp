@@ -99,6 +99,13 @@ QStringList databasesLike(const QString &prefix)
     return names;
 }
 
+// Names what is left in the message, should anything be.
+#define VERIFY_NO_DATABASES_LIKE(prefix)                                                                              \
+    do {                                                                                                              \
+        const QStringList kalan = databasesLike(prefix);                                                             \
+        QVERIFY2(kalan.isEmpty(), qPrintable(kalan.join(u' ')));                                                     \
+    } while (false)
+
 // The children of this process that run the given program.
 QList<int> childrenNamed(const QString &program)
 {
@@ -194,8 +201,8 @@ private slots:
         for (const QString &safety : safetyAfter)
             QCOMPARE(QFileInfo(QDir(TDatabaseBackup::SafetyBackupFolder()).filePath(safety)).permissions(),
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
-        QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
-        QVERIFY(databasesLike(db + QStringLiteral("_eski_")).isEmpty());
+        VERIFY_NO_DATABASES_LIKE(QStringLiteral("kalmora_yukleme_"));
+        VERIFY_NO_DATABASES_LIKE(db + QStringLiteral("_eski_"));
     }
 
     // Backups hold every password verifier: their folders and files are the
@@ -319,7 +326,7 @@ private slots:
         }
         QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));
         QCOMPARE(belgeNo(db), QStringLiteral("D-0004/Çağrı İğdır şube"));
-        QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
+        VERIFY_NO_DATABASES_LIKE(QStringLiteral("kalmora_yukleme_"));
     }
 
     void failedUpgradeKeepsTheRestoredData()
@@ -334,8 +341,8 @@ private slots:
         // start to upgrade; nothing left behind.
         QVERIFY(!TFRestoreDatabase::Execute(&s, file, false, true, true));
         QCOMPARE(belgeNo(db), QStringLiteral("H-0008/Çağrı İğdır şube"));
-        QVERIFY(databasesLike(QStringLiteral("kalmora_yukleme_")).isEmpty());
-        QVERIFY(databasesLike(db + QStringLiteral("_eski_")).isEmpty());
+        VERIFY_NO_DATABASES_LIKE(QStringLiteral("kalmora_yukleme_"));
+        VERIFY_NO_DATABASES_LIKE(db + QStringLiteral("_eski_"));
     }
 
     void unreachableServerIsAnError()
