@@ -16,6 +16,7 @@
 #include "bench/PharmacyDataGenerator.h"
 #include "common/Interaction.h"
 #include "common/ToolsSettings.h"
+#include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
 #include "data/Cari.h"
 #include "data/Fatura.h"
@@ -53,6 +54,21 @@ void report(const char *aName, double aMs, double aGoal, const QString &aNote = 
                 qPrintable(aNote));
     std::fflush(stdout);
 }
+
+// The program's long jobs (the cash-register exchange on a worker behind
+// its progress window, the window's loop running meanwhile); every message
+// and question answered unattended, so that nothing waits for a user.
+class TBenchInteraction : public TUnattendedInteraction {
+public:
+    void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                const std::function<void(IProgress &)> &aWork) override
+    {
+        FPencereler.RunJob(aCaption, aInfo, aMax, aAbortable, aWork);
+    }
+
+private:
+    TWidgetInteraction FPencereler;
+};
 
 void tara(TFPerakendeSatis &aForm, const QString &aBarkod)
 {
@@ -122,6 +138,7 @@ int main(int argc, char **argv)
         kalmora::test::TOkcStandin standin(QStringLiteral("okc-standin-bench"), OkcTools::GetOkcPath(),
                                            OkcTools::GetOkcXmlPath());
         standin.Ayarla(QStringLiteral("Gecikme"), QStringLiteral("200"));
+        Tools::TInteractionScope etkilesim(std::make_unique<TBenchInteraction>());
 
         std::printf("\n  %-48s %12s  %-9s\n", "figure", "median", "goal");
         std::vector<double> taramaMs, kayitMs, istekMs, cevapMs;

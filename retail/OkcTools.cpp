@@ -1,6 +1,7 @@
 #include "retail/OkcTools.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/Interaction.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
@@ -9,16 +10,17 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTimer>
+#include <QThread>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace OkcTools {
 namespace {
@@ -27,17 +29,9 @@ const QString kVarsayilanProgram = QStringLiteral("Norvik-Ingenico.exe");
 const QString kLutfenBekleyiniz = QStringLiteral("Lütfen bekleyiniz");
 const QString kKullaniciDurdurdu = QStringLiteral("İşlem kullanıcı tarafından sonlandırıldı.");
 const QString kCevapGelmedi = QStringLiteral("OKC Cihazından Cevap Gelmedi");
+const QString kCevapBekleniyor = QStringLiteral("Satış OKC Cihazına iletildi. Cevap bekleniyor.");
 const QString kBaglantiYok =
     QStringLiteral("Okc cihazıyla bağlantı kurulamadı. Cihazın sorunsuz bağlandığına emin olun.");
-
-// Waits while the program keeps handling its events (the progress window's
-// stop button among them).
-void Bekle(int aMs)
-{
-    QEventLoop loop;
-    QTimer::singleShot(aMs, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The answer file of a request: its name with the extension replaced.
 QString CevapDosyasi(const QString &aIstek, const QString &aUzanti)
@@ -52,9 +46,25 @@ void Sil(const QString &aDosya)
         throw Exception(QStringLiteral("%1 dosyası silinemedi.").arg(QDir::toNativeSeparators(aDosya)));
 }
 
-// Polls until aBitti says so, the user stops or the time runs out (false).
+// One print's exchange, made ready on the caller's thread (settings, paths,
+// the request's bytes) and run as a job on a worker: only files and a
+// process start happen there.
+struct TDegisim {
+    QString Klasor;     // the exchange folder
+    QString OkcKlasoru; // the service program's working folder
+    TServisProgrami Servis;
+    QString Istek;
+    QByteArray Xml;
+    QString Yazildi;
+    QString Basarisiz;
+    TBekleme Bekleme;
+};
+
+// Polls until aBitti says so, the user stops (raises) or the time runs out
+// (false). It sleeps between looks, so it runs only in a worker thread.
 bool Bekleyerek(IProgress &aProgress, int aSureMs, int aAralikMs, const std::function<bool()> &aBitti)
 {
+    Tools::RequireWorkerThread(QStringLiteral("ÖKC cihazının cevabını bekleme"));
     QElapsedTimer sure;
     sure.start();
     for (;;) {
@@ -64,32 +74,55 @@ bool Bekleyerek(IProgress &aProgress, int aSureMs, int aAralikMs, const std::fun
             throw Exception(kKullaniciDurdurdu);
         if (sure.elapsed() >= aSureMs)
             return false;
-        Bekle(aAralikMs);
-        if (aProgress.Aborted())
-            throw Exception(kKullaniciDurdurdu);
+        QThread::msleep(static_cast<unsigned long>(std::max(1, aAralikMs)));
     }
 }
 
-void ServisProgramHazirla(const QString &aKlasor, const TBekleme &aBekleme)
+void ServisProgramHazirla(const TDegisim &aDegisim, IProgress &aProgress)
 {
-    const TServisProgrami servis = ServisProgrami();
+    const TServisProgrami &servis = aDegisim.Servis;
     if (servis.Komut.isEmpty() || !QFileInfo(servis.Komut).isFile())
         throw Exception(QStringLiteral("ÖKC Servis uygulaması bulunamadı. Cihazınıza uygun servis uygulamasının "
                                        "yüklü olduğundan emin olun!"));
     if (Tools::UygulamaAcikMi(servis.Adi))
         return;
-    const QString hazir = aKlasor + QStringLiteral("init.done");
-    const QString hata = aKlasor + QStringLiteral("init.fail");
+    const QString hazir = aDegisim.Klasor + QStringLiteral("init.done");
+    const QString hata = aDegisim.Klasor + QStringLiteral("init.fail");
     Sil(hazir);
     Sil(hata);
-    Sil(aKlasor + QStringLiteral("departmanlar.xml"));
-    if (!QProcess::startDetached(servis.Komut, {}, GetOkcPath()))
+    Sil(aDegisim.Klasor + QStringLiteral("departmanlar.xml"));
+    if (!QProcess::startDetached(servis.Komut, {}, aDegisim.OkcKlasoru))
         throw Exception(QStringLiteral("ÖKC Servis uygulaması başlatılamadı."));
-    std::unique_ptr<IProgress> p = Tools::Interaction().BeginProgress(
-        kLutfenBekleyiniz, QStringLiteral("Okc servis uygulaması çalıştırıldı. Cihaz ile bağlantı kuruluyor."), 1, true);
+    aProgress.SetCaption(kLutfenBekleyiniz,
+                         QStringLiteral("Okc servis uygulaması çalıştırıldı. Cihaz ile bağlantı kuruluyor."));
     // A device that never answers ends like a refused one: no readiness file.
-    Bekleyerek(*p, aBekleme.HazirlikMs, aBekleme.AralikMs,
+    Bekleyerek(aProgress, aDegisim.Bekleme.HazirlikMs, aDegisim.Bekleme.AralikMs,
                [&] { return QFile::exists(hazir) || QFile::exists(hata); });
+}
+
+// The job: the service program ready, the request written, its answer awaited.
+void Degis(const TDegisim &aDegisim, IProgress &aProgress)
+{
+    ServisProgramHazirla(aDegisim, aProgress);
+    if (!QFile::exists(aDegisim.Klasor + QStringLiteral("init.done")))
+        throw Exception(kBaglantiYok);
+
+    Sil(aDegisim.Basarisiz);
+    Sil(aDegisim.Yazildi);
+    // Written whole under another name and then renamed: the service
+    // program never reads half a request.
+    QSaveFile dosya(aDegisim.Istek);
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(aDegisim.Xml) != aDegisim.Xml.size() || !dosya.commit())
+        throw Exception(QStringLiteral("%1 dosyası yazılamadı: %2")
+                            .arg(QDir::toNativeSeparators(aDegisim.Istek), dosya.errorString()));
+
+    aProgress.SetCaption(kLutfenBekleyiniz, kCevapBekleniyor);
+    Bekleyerek(aProgress, aDegisim.Bekleme.CevapMs, aDegisim.Bekleme.AralikMs,
+               [&] { return QFile::exists(aDegisim.Yazildi) || QFile::exists(aDegisim.Basarisiz); });
+    if (QFile::exists(aDegisim.Basarisiz))
+        throw Exception(ReadResultFile(aDegisim.Basarisiz));
+    if (!QFile::exists(aDegisim.Yazildi))
+        throw Exception(kCevapGelmedi);
 }
 
 void Yaz(QXmlStreamWriter &w, const char *aAd, const QString &aMetin)
@@ -248,27 +281,11 @@ TOkcFisYazdirResponseDto OkcYazdir(const TOkcXmlDto &aDto, const TBekleme &aBekl
             cevap.ResponseMessage = QStringLiteral("Fiş yazdırıldı");
             return cevap;
         }
-        ServisProgramHazirla(klasor, aBekleme);
-        if (!QFile::exists(klasor + QStringLiteral("init.done")))
-            throw Exception(kBaglantiYok);
-
-        Sil(basarisiz);
-        Sil(yazildi);
-        // Written whole under another name and then renamed: the service
-        // program never reads half a request.
-        QSaveFile dosya(aDto.Filename);
-        if (!dosya.open(QIODevice::WriteOnly) || dosya.write(xml) != xml.size() || !dosya.commit())
-            throw Exception(QStringLiteral("%1 dosyası yazılamadı: %2")
-                                .arg(QDir::toNativeSeparators(aDto.Filename), dosya.errorString()));
-
-        std::unique_ptr<IProgress> p = Tools::Interaction().BeginProgress(
-            kLutfenBekleyiniz, QStringLiteral("Satış OKC Cihazına iletildi. Cevap bekleniyor."), 120, true);
-        Bekleyerek(*p, aBekleme.CevapMs, aBekleme.AralikMs,
-                   [&] { return QFile::exists(yazildi) || QFile::exists(basarisiz); });
-        if (QFile::exists(basarisiz))
-            throw Exception(ReadResultFile(basarisiz));
-        if (!QFile::exists(yazildi))
-            throw Exception(kCevapGelmedi);
+        TDegisim degisim{klasor, GetOkcPath(), ServisProgrami(), aDto.Filename, xml, yazildi, basarisiz, aBekleme};
+        // On a worker: the window stack shows the progress window with its
+        // stop button meanwhile, and the program keeps answering.
+        Tools::Interaction().RunJob(kLutfenBekleyiniz, QStringLiteral("Satış OKC Cihazına iletiliyor."), 0, true,
+                                    [&degisim](IProgress &aProgress) { Degis(degisim, aProgress); });
         cevap.OkcState = okcYazdirildi;
         cevap.ResponseMessage = QStringLiteral("Fiş yazdırıldı");
     } catch (const Exception &e) {

@@ -65,7 +65,10 @@ QByteArray IstekXml(const TOkcXmlDto &aDto);
 // Prints one receipt; never raises: a failure is in the answer
 // (okcYazdirmaHatasi and its Turkish text). An answer ".done" already
 // present for the request means the receipt was printed by an earlier
-// attempt, and nothing is sent again.
+// attempt, and nothing is sent again. The exchange (the service program,
+// the request, both waits) runs as a job of the interaction on a worker
+// thread: the window stack shows its progress window, whose stop button
+// ends the wait as a failure, and the calling thread runs no loop of its own.
 TOkcFisYazdirResponseDto OkcYazdir(const TOkcXmlDto &aDto, const TBekleme &aBekleme = {});
 
 // The text of an answer file: its lines, decoded as UTF-8, joined without

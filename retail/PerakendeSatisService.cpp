@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
 #include "common/ToolsDocumentKinds.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
@@ -109,6 +110,12 @@ bool VeresiyeVar(const TCariBase *aCari)
 }
 
 QString Sayi(double aDeger) { return QString::number(Tools::RoundDecimal(aDeger, 2), 'f', 2); }
+
+// Drugs and device-tracked goods go by whole packs.
+bool PaketleSatilir(const TStok *aStok) { return aStok && (aStok->StokTipi() != stIlacDisi || aStok->Uts()); }
+
+const QString kSeriSayisindanAz =
+    QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin");
 
 // The active user the sale is made in the name of, back on every path.
 class TKullaniciDegisimi {
@@ -265,6 +272,25 @@ QString TPerakendeSatisService::RenkliReceteMesaji(const TStok *aStok)
                          "Renkli Reçete Sistemine girmeyi unutmayınız! \r\n\r\nÖzel reçeteteye aktarmak ister misiniz?");
 }
 
+bool TPerakendeSatisService::UrunGirisi(TStok *aStok, TOkunanUrunKodu &aKod)
+{
+    if (!aStok || !aKod.SeriNo.isEmpty())
+        return true;
+    if (aStok->StokTipi() != stIlacDisi) {
+        if (EczaneParametreleri().PerakendeKarekodsuzIlacUyar
+            && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                          QStringLiteral("İlacınızı karekodsuz olarak çıkış yaptınız.\r\n\r\nDevam "
+                                                         "etmek istiyor musunuz?"),
+                                          mbYes))
+            return false;
+        // Without its pack the line takes no barcode of one.
+        aKod = {};
+        return true;
+    }
+    EnYakinPaketiAl(aStok, aKod);
+    return true;
+}
+
 TStok *TPerakendeSatisService::KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen)
 {
     const TOkunanUrunKodu k = KoduCoz(aKod);
@@ -299,7 +325,7 @@ QString TPerakendeSatisService::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aK
     dto.IndirimliFiyat = satisFiyati;
     dto.IskontoTutar1 = (kartFiyati - satisFiyati) * aMiktar;
     dto.Iskonto1 = Tools::CalculateDiscountPercent(kartFiyati, satisFiyati);
-    SatirDenetle(dto, aStok->StokTipi() != stIlacDisi || aStok->Uts());
+    SatirDenetle(dto, PaketleSatilir(aStok));
     const QDateTime miad = aKod.MiadTarihi.isValid() ? QDateTime(aKod.MiadTarihi, QTime(0, 0)) : QDateTime();
     AddUpdateStokHareketi(dto, aKod.SeriNo.isEmpty() ? QString() : aKod.Barkod, aKod.SeriNo, aKod.PartiNo, miad, true,
                           0, false);
@@ -343,6 +369,90 @@ void TPerakendeSatisService::SatirDenetle(const TStokHareketiDto &aDto, bool aSe
         throw Exception(QStringLiteral("İskonto tutarı satırın tutarından (%1) büyük olamaz.").arg(Sayi(tutar)));
 }
 
+std::unique_ptr<TStokHareketiDto> TPerakendeSatisService::SatirKaydi(const QString &aTransientId)
+{
+    for (auto &h : GetStokHareketleri())
+        if (h->TransientId == aTransientId)
+            return std::make_unique<TStokHareketiDto>(*h);
+    return nullptr;
+}
+
+void TPerakendeSatisService::SatiriYaz(const QString &aTransientId, TStokHareketiDto &aDto, TStok *aStok,
+                                       bool aMiktarDegisti)
+{
+    SatirDenetle(aDto, PaketleSatilir(aStok));
+    if (TStokHareket *h = FindStokHareketByTransientId(aTransientId);
+        h && aDto.Miktar < h->SeriMiadHareketleri().Items().size())
+        throw Exception(kSeriSayisindanAz);
+    AddUpdateStokHareketi(aDto, {}, {}, {}, {}, false, 0, true);
+    // Other goods kept by pack take their nearest-expiry packs for the new quantity.
+    if (aMiktarDegisti && aStok && aStok->StokTipi() == stIlacDisi && !aStok->Uts())
+        SeriMiktariniTamamla(aTransientId, int(std::trunc(aDto.Miktar)));
+}
+
+void TPerakendeSatisService::SatirDegistir(const QString &aTransientId, const TSatirGirdisi &aEski,
+                                           const TSatirGirdisi &aYeni)
+{
+    DegisiklikDenetle();
+    std::unique_ptr<TStokHareketiDto> dto = SatirKaydi(aTransientId);
+    if (!dto)
+        throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
+    TStok *stok = FindStokById(dto->StokId);
+    const double miktar = aYeni.Miktar;
+    double brut = aYeni.BrutFiyat;
+    double indirimli = aYeni.IndirimliFiyat;
+    double iskonto = aYeni.IskontoTutari;
+    if (miktar == 0)
+        throw Exception(QStringLiteral("Miktar Sıfır Olamaz!"));
+    if (aYeni.BrutFiyat != aEski.BrutFiyat) {
+        if (stok && stok->StokTipi() != stIlacDisi) {
+            brut = aEski.BrutFiyat; // a drug's price is the card's
+        } else if (const QString soru = BrutFiyatSorusu(stok, brut);
+                   !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Fiyat Uyarısı"), soru, mbNo)) {
+            KartFiyatiniGuncelle(stok, brut);
+        }
+        indirimli = brut;
+        iskonto = 0;
+    } else if (aYeni.IndirimliFiyat != aEski.IndirimliFiyat) {
+        if (indirimli > brut) {
+            if (const QString soru = IndirimliFiyatSorusu(stok, indirimli, brut);
+                !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
+                KartFiyatiniGuncelle(stok, indirimli);
+            brut = indirimli;
+        }
+        iskonto = (brut - indirimli) * miktar;
+    } else if (aYeni.IskontoTutari != aEski.IskontoTutari) {
+        indirimli = miktar > 0 ? (brut * miktar - iskonto) / miktar : brut;
+    } else if (aYeni.IskontoOrani != aEski.IskontoOrani) {
+        iskonto = Tools::Percent(brut * miktar, aYeni.IskontoOrani);
+        indirimli = miktar > 0 ? (brut * miktar - iskonto) / miktar : brut;
+    } else if (aYeni.Miktar != aEski.Miktar) {
+        iskonto = (brut - indirimli) * miktar;
+    }
+    dto->Miktar = miktar;
+    dto->BrutFiyat = brut;
+    dto->Fiyat = brut;
+    dto->IndirimliFiyat = indirimli;
+    dto->IskontoTutar1 = Tools::RoundDecimal(iskonto, 2);
+    dto->Iskonto1 = 0;
+    if (aYeni.BitisTarihi != aEski.BitisTarihi)
+        dto->IlacBitimTarihi = aYeni.BitisTarihi;
+    SatiriYaz(aTransientId, *dto, stok, aYeni.Miktar != aEski.Miktar);
+}
+
+bool TPerakendeSatisService::MiktarDegistir(const QString &aTransientId, int aFark)
+{
+    DegisiklikDenetle();
+    std::unique_ptr<TStokHareketiDto> dto = SatirKaydi(aTransientId);
+    if (!dto)
+        return false;
+    const double birim = dto->Miktar > 0 ? dto->IskontoTutar1 / dto->Miktar : 0;
+    dto->Miktar += aFark;
+    dto->IskontoTutar1 = Tools::RoundDecimal(birim * dto->Miktar, 2);
+    SatiriYaz(aTransientId, *dto, FindStokById(dto->StokId), true);
+    return true;
+}
+
 bool TPerakendeSatisService::SeriMiktariniTamamla(const QString &aTransientId, int aMiktar)
 {
     TStokHareket *satir = FindStokHareketByTransientId(aTransientId);
@@ -350,8 +460,7 @@ bool TPerakendeSatisService::SeriMiktariniTamamla(const QString &aTransientId, i
         return false;
     const int mevcut = int(satir->SeriMiadHareketleri().Items().size());
     if (aMiktar < mevcut)
-        throw Exception(QStringLiteral(
-            "Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin"));
+        throw Exception(kSeriSayisindanAz);
     int eksik = aMiktar - mevcut;
     if (eksik < 1)
         return false;
@@ -473,6 +582,19 @@ void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani a
             c = aOdeme.Odenecek;
     }
     aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
+}
+
+bool TPerakendeSatisService::TekOdeme(TPerakendeOdeme &aOdeme, TOdemeTuru aTur)
+{
+    if (aTur == TOdemeTuru::Veresiye && PerakendeCarisiMi(Entity()->Cari())) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Veresiye için hasta seçmelisiniz."));
+        return false;
+    }
+    const double tutar = aOdeme.Odenecek;
+    aOdeme.Nakit = aTur == TOdemeTuru::Nakit ? tutar : 0;
+    aOdeme.KrediKarti = aTur == TOdemeTuru::KrediKarti ? tutar : 0;
+    aOdeme.Veresiye = aTur == TOdemeTuru::Veresiye ? tutar : 0;
+    return true;
 }
 
 void TPerakendeSatisService::OdenecegeIndir(TPerakendeOdeme &aOdeme, double aOdenecek)

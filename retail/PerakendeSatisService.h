@@ -11,10 +11,12 @@
 #include "stock/OkcXmlDto.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TCariBase;
@@ -56,6 +58,19 @@ struct TPerakendeOdeme {
 // Which payment field the user changed last.
 enum class TOdemeAlani { Yok, Iskonto, Nakit, KrediKarti };
 
+// The kinds of the payment buttons (F5, F4, F7).
+enum class TOdemeTuru { Nakit, KrediKarti, Veresiye };
+
+// The fields of a line the user types in the sale's grid.
+struct TSatirGirdisi {
+    double Miktar = 0;
+    double BrutFiyat = 0;
+    double IndirimliFiyat = 0;
+    double IskontoOrani = 0;  // (%) of the amount
+    double IskontoTutari = 0; // of the whole line
+    QDateTime BitisTarihi;    // the end of use
+};
+
 // What became of a sale handed to the cash register.
 enum class TOkcGonderim {
     Yazdirildi,       // printed: the next sale starts
@@ -95,6 +110,12 @@ public:
     // sold here (none, or an antibiotic while PerakendeAntibiyotikUyarma is
     // on); otherwise the question whether to hand it to a private prescription.
     QString RenkliReceteMesaji(const TStok *aStok);
+    // A product scanned (aKod as read) or picked from the list (aKod empty)
+    // before it joins the sale: a drug without its data-matrix asks whether
+    // it leaves without one while PerakendeKarekodsuzIlacUyar is on (false:
+    // the user said no, nothing is added); other goods without their pack
+    // take the nearest-expiry pack on hand (EnYakinPaketiAl).
+    bool UrunGirisi(TStok *aStok, TOkunanUrunKodu &aKod);
     // The product of a code, nullptr when none.
     TStok *KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen = nullptr);
     // The lines of a text file, one code a line: the known ones added, the
@@ -103,6 +124,20 @@ public:
     // Refuses a quantity below 1 (or not whole for a product tracked by
     // serial) and a discount below 0 or above the line's amount.
     static void SatirDenetle(const TStokHareketiDto &aDto, bool aSeriliUrun);
+    // A line typed in the grid, aEski as shown before the edit and aYeni
+    // after it. The field that changed decides, in this order: the gross
+    // price (other goods only, a drug's is the card's; asks whether the
+    // card takes it), the discounted price (above the gross price it asks
+    // whether the card takes it and becomes the gross price), the discount
+    // amount, the discount rate, the quantity (the unit discount kept).
+    // A quantity of 0 is refused; then as MiktarDegistir.
+    void SatirDegistir(const QString &aTransientId, const TSatirGirdisi &aEski, const TSatirGirdisi &aYeni);
+    // Keypad plus and minus: aFark units more or less, the unit discount
+    // kept. Both changes are checked (SatirDenetle; never fewer units than
+    // the line's packs) and stored; other goods kept by pack take their
+    // next packs for a larger quantity (SeriMiktariniTamamla). False when
+    // the sale has no such line.
+    bool MiktarDegistir(const QString &aTransientId, int aFark);
     // Fills the line aTransientId up to aMiktar serial rows with the packs of
     // the product on hand, nearest expiry first, that no line of the sale
     // holds yet. The packs leave the stock only when the sale is saved. True
@@ -128,6 +163,10 @@ public:
     // --- payment and save ------------------------------------------------------------
     // Recomputes the document with the discount and fills the payment fields.
     void OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani aDegisen);
+    // A payment button: the whole amount due in one kind. On account needs
+    // an account other than the retail customer's: refused with the
+    // warning, nothing changed (false).
+    bool TekOdeme(TPerakendeOdeme &aOdeme, TOdemeTuru aTur);
     // The amount due brought down to aOdenecek (a foreign-currency amount
     // taken at the counter): the difference becomes the document discount.
     // An amount at or above the due one changes nothing.
@@ -144,6 +183,10 @@ public:
 
 private:
     TCariBase *CariYenidenOku(TCariBase *aCari);
+    // The line of aTransientId as a record; nullptr when none.
+    std::unique_ptr<TStokHareketiDto> SatirKaydi(const QString &aTransientId);
+    // The checks and the store of a changed line (both ways of changing it).
+    void SatiriYaz(const QString &aTransientId, TStokHareketiDto &aDto, TStok *aStok, bool aMiktarDegisti);
     // The packs of a product on hand and not expired, nearest expiry first,
     // without those on a line of the sale.
     QList<TSeriMiad *> SatilabilirPaketler(int aStokId);

@@ -365,7 +365,8 @@ void TFPerakendeSatis::BuildPayment()
     cedFaturaIskontoTutari = Tutar(odeme, "cedFaturaIskontoTutari", QStringLiteral("İskonto"), false);
     cedHastaninOdeyecegiTutar =
         Tutar(odeme, "cedHastaninOdeyecegiTutar", QStringLiteral("Hastanın Ödeyeceği Tutar"), true);
-    const auto odemeSatiri = [&](const char *aButon, const QString &aBaslik, const char *aAlan, bool aSalt, int aTur) {
+    const auto odemeSatiri = [&](const char *aButon, const QString &aBaslik, const char *aAlan, bool aSalt,
+                                 TOdemeTuru aTur) {
         auto *b = new QPushButton(aBaslik);
         b->setObjectName(QString::fromLatin1(aButon));
         b->setFocusPolicy(Qt::NoFocus);
@@ -378,11 +379,12 @@ void TFPerakendeSatis::BuildPayment()
         odeme->addRow(b, e);
         return e;
     };
-    cedNakitTahsilatTutari =
-        odemeSatiri("btnTahsilatNakit", QStringLiteral("F5-Nakit"), "cedNakitTahsilatTutari", false, 0);
+    cedNakitTahsilatTutari = odemeSatiri("btnTahsilatNakit", QStringLiteral("F5-Nakit"), "cedNakitTahsilatTutari",
+                                         false, TOdemeTuru::Nakit);
     cedKrediKartiylaTahsilatTutari = odemeSatiri("btnTahsilatKrediKarti", QStringLiteral("F4-Krd.Kartı"),
-                                                 "cedKrediKartiylaTahsilatTutari", false, 1);
-    cedVeresiyeTutari = odemeSatiri("btnVeresiye", QStringLiteral("F7-Veresiye"), "cedVeresiyeTutari", true, 2);
+                                                 "cedKrediKartiylaTahsilatTutari", false, TOdemeTuru::KrediKarti);
+    cedVeresiyeTutari = odemeSatiri("btnVeresiye", QStringLiteral("F7-Veresiye"), "cedVeresiyeTutari", true,
+                                    TOdemeTuru::Veresiye);
     const std::pair<TNorvik_cxCurrencyEdit *, TOdemeAlani> alanlar[] = {
         {cedFaturaIskontoTutari, TOdemeAlani::Iskonto},
         {cedNakitTahsilatTutari, TOdemeAlani::Nakit},
@@ -836,18 +838,11 @@ void TFPerakendeSatis::AltToplamHesapla(TOdemeAlani aDegisen)
     OdemeyiGoster();
 }
 
-void TFPerakendeSatis::OdemeButonu(int aTur)
+void TFPerakendeSatis::OdemeButonu(TOdemeTuru aTur)
 {
     OdemeyiOku();
-    const double tutar = FOdeme.Odenecek;
-    if (aTur == 2 && CariPerakendeMi()) {
-        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Veresiye için hasta seçmelisiniz."));
-        return;
-    }
-    FOdeme.Nakit = aTur == 0 ? tutar : 0;
-    FOdeme.KrediKarti = aTur == 1 ? tutar : 0;
-    FOdeme.Veresiye = aTur == 2 ? tutar : 0;
-    OdemeyiGoster();
+    if (faturaService->TekOdeme(FOdeme, aTur))
+        OdemeyiGoster();
 }
 
 void TFPerakendeSatis::PosListesiniDoldur()
@@ -877,18 +872,8 @@ void TFPerakendeSatis::KodOkundu(const QString &aKod)
         UrunEkle(stok, kod, 1, 0);
         return;
     }
-    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
-    if (stok->StokTipi() != stIlacDisi && kod.SeriNo.isEmpty() && ep && ep->PerakendeKarekodsuzIlacUyar) {
-        if (!Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                       QStringLiteral("İlacınızı karekodsuz olarak çıkış yaptınız.\r\n\r\nDevam etmek "
-                                                      "istiyor musunuz?"),
-                                       mbYes))
-            throw EAbort();
-        kod = {};
-    }
-    // Other goods scanned without their pack leave with the nearest one on hand.
-    if (stok->StokTipi() == stIlacDisi && kod.SeriNo.isEmpty())
-        faturaService->EnYakinPaketiAl(stok, kod);
+    if (!faturaService->UrunGirisi(stok, kod))
+        throw EAbort();
     UrunEkle(stok, kod, 1, 0);
 }
 
@@ -902,18 +887,8 @@ void TFPerakendeSatis::UrunSec()
     if (!stok)
         return;
     TOkunanUrunKodu kod;
-    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
-    if (stok->StokTipi() != stIlacDisi) {
-        if (ep && ep->PerakendeKarekodsuzIlacUyar
-            && !Tools::ConfirmationDialog(QStringLiteral("Onay"),
-                                          QStringLiteral("İlacınızı karekodsuz olarak çıkış yaptınız.\r\n\r\nDevam "
-                                                         "etmek istiyor musunuz?"),
-                                          mbYes))
-            throw EAbort();
-    } else {
-        // Other goods leave with their nearest-expiry pack in stock.
-        faturaService->EnYakinPaketiAl(stok, kod);
-    }
+    if (!faturaService->UrunGirisi(stok, kod))
+        throw EAbort();
     UrunEkle(stok, kod, 1, 0);
 }
 
@@ -965,64 +940,18 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int a
 
 QVariantList TFPerakendeSatis::SatirKaydet(int, const QVariantList &aEski, const QVariantList &aYeni)
 {
-    faturaService->DegisiklikDenetle();
     const QString id = aYeni.value(fTransientId).toString();
-    std::unique_ptr<TStokHareketiDto> dto;
-    for (auto &h : faturaService->GetStokHareketleri())
-        if (h->TransientId == id)
-            dto = std::make_unique<TStokHareketiDto>(*h);
-    if (!dto)
-        throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
-    TStok *stok = faturaService->FindStokById(dto->StokId);
-    const auto degisti = [&](int aAlan) { return aEski.value(aAlan) != aYeni.value(aAlan); };
-    double miktar = aYeni.value(fMiktar).toDouble();
-    double brut = aYeni.value(fBrutFiyat).toDouble();
-    double indirimli = aYeni.value(fIndirimliFiyat).toDouble();
-    double iskonto = aYeni.value(fIskontoTutar1).toDouble();
-    if (miktar == 0)
-        throw Exception(QStringLiteral("Miktar Sıfır Olamaz!"));
-    if (degisti(fBrutFiyat)) {
-        if (stok && stok->StokTipi() != stIlacDisi) {
-            brut = aEski.value(fBrutFiyat).toDouble(); // a drug's price is the card's
-        } else if (const QString soru = faturaService->BrutFiyatSorusu(stok, brut); !soru.isEmpty()
-                   && Tools::ConfirmationDialog(QStringLiteral("Fiyat Uyarısı"), soru, mbNo)) {
-            faturaService->KartFiyatiniGuncelle(stok, brut);
-        }
-        indirimli = brut;
-        iskonto = 0;
-    } else if (degisti(fIndirimliFiyat)) {
-        if (indirimli > brut) {
-            if (const QString soru = TPerakendeSatisService::IndirimliFiyatSorusu(stok, indirimli, brut);
-                !soru.isEmpty() && Tools::ConfirmationDialog(QStringLiteral("Onay"), soru, mbYes))
-                faturaService->KartFiyatiniGuncelle(stok, indirimli);
-            brut = indirimli;
-        }
-        iskonto = (brut - indirimli) * miktar;
-    } else if (degisti(fIskontoTutar1)) {
-        indirimli = miktar > 0 ? (brut * miktar - iskonto) / miktar : brut;
-    } else if (degisti(fIskonto1)) {
-        iskonto = Tools::Percent(brut * miktar, aYeni.value(fIskonto1).toDouble());
-        indirimli = miktar > 0 ? (brut * miktar - iskonto) / miktar : brut;
-    } else if (degisti(fMiktar)) {
-        iskonto = (brut - indirimli) * miktar;
-    }
-    dto->Miktar = miktar;
-    dto->BrutFiyat = brut;
-    dto->Fiyat = brut;
-    dto->IndirimliFiyat = indirimli;
-    dto->IskontoTutar1 = Tools::RoundDecimal(iskonto, 2);
-    dto->Iskonto1 = 0;
-    if (degisti(fIlacBitimTarihi))
-        dto->IlacBitimTarihi = aYeni.value(fIlacBitimTarihi).toDateTime();
-    TPerakendeSatisService::SatirDenetle(*dto, stok && (stok->StokTipi() != stIlacDisi || stok->Uts()));
-    if (TStokHareket *h = faturaService->FindStokHareketByTransientId(id);
-        h && miktar < h->SeriMiadHareketleri().Items().size())
-        throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine "
-                                       "Gelip Silin"));
-    faturaService->AddUpdateStokHareketi(*dto, {}, {}, {}, {}, false, 0, true);
-    // Other goods kept by pack take their nearest-expiry packs for the new quantity.
-    if (degisti(fMiktar) && stok && stok->StokTipi() == stIlacDisi && !stok->Uts())
-        faturaService->SeriMiktariniTamamla(id, int(std::trunc(miktar)));
+    const auto girdi = [](const QVariantList &aSatir) {
+        TSatirGirdisi g;
+        g.Miktar = aSatir.value(fMiktar).toDouble();
+        g.BrutFiyat = aSatir.value(fBrutFiyat).toDouble();
+        g.IndirimliFiyat = aSatir.value(fIndirimliFiyat).toDouble();
+        g.IskontoOrani = aSatir.value(fIskonto1).toDouble();
+        g.IskontoTutari = aSatir.value(fIskontoTutar1).toDouble();
+        g.BitisTarihi = aSatir.value(fIlacBitimTarihi).toDateTime();
+        return g;
+    };
+    faturaService->SatirDegistir(id, girdi(aEski), girdi(aYeni));
     // The grid shows the line as the service computed it once the post is over.
     QTimer::singleShot(0, this, [this, id] {
         RunUserAction([this, id] {
@@ -1163,10 +1092,10 @@ void TFPerakendeSatis::HandleFormKey(int &aKey)
     TFRepoStokHareket::HandleFormKey(aKey);
     switch (aKey) {
     case Qt::Key_F2: aKey = 0; btnSaveClick(); break;
-    case Qt::Key_F4: aKey = 0; RunUserAction([this] { OdemeButonu(1); }); break;
-    case Qt::Key_F5: aKey = 0; RunUserAction([this] { OdemeButonu(0); }); break;
+    case Qt::Key_F4: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::KrediKarti); }); break;
+    case Qt::Key_F5: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::Nakit); }); break;
     case Qt::Key_F6: aKey = 0; btnSelectClick(); break;
-    case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(2); }); break;
+    case Qt::Key_F7: aKey = 0; RunUserAction([this] { OdemeButonu(TOdemeTuru::Veresiye); }); break;
     case Qt::Key_F9:
         aKey = 0;
         if (QAction *a = Button(QStringLiteral("btnSahFat")); a && a->isEnabled())
@@ -1185,27 +1114,8 @@ void TFPerakendeSatis::HandleGridPlusMinus(int &aKey, bool &aHandled)
     const QString id = FSatirlar->Value(r, fTransientId).toString();
     const int fark = aKey == Qt::Key_Plus ? 1 : -1;
     RunUserAction([this, id, fark] {
-        faturaService->DegisiklikDenetle();
-        for (auto &h : faturaService->GetStokHareketleri()) {
-            if (h->TransientId != id)
-                continue;
-            TStokHareketiDto dto = *h;
-            const double birim = dto.Miktar > 0 ? dto.IskontoTutar1 / dto.Miktar : 0;
-            dto.Miktar += fark;
-            dto.IskontoTutar1 = Tools::RoundDecimal(birim * dto.Miktar, 2);
-            TStok *stok = faturaService->FindStokById(dto.StokId);
-            TPerakendeSatisService::SatirDenetle(dto, stok && (stok->StokTipi() != stIlacDisi || stok->Uts()));
-            if (TStokHareket *satir = faturaService->FindStokHareketByTransientId(id);
-                satir && dto.Miktar < satir->SeriMiadHareketleri().Items().size())
-                throw Exception(QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin "
-                                               "Üzerine Gelip Silin"));
-            faturaService->AddUpdateStokHareketi(dto, {}, {}, {}, {}, false, 0, true);
-            if (stok && stok->StokTipi() == stIlacDisi && !stok->Uts())
-                faturaService->SeriMiktariniTamamla(id, int(std::trunc(dto.Miktar)));
-            if (!SatisiKaydet(false, id))
-                HareketleriYukle(id);
-            return;
-        }
+        if (faturaService->MiktarDegistir(id, fark) && !SatisiKaydet(false, id))
+            HareketleriYukle(id);
     });
 }
 

@@ -127,7 +127,7 @@ private:
     void OkcModunuAyarla();
     void OdemeyiGoster();
     void OdemeyiOku();
-    void OdemeButonu(int aTur);
+    void OdemeButonu(TOdemeTuru aTur);
     void Gezin(bool aSonraki);
     void OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdirResponseDto &aCevap);
     void PencereAc(const QString &aSinif, const TFormParameters &aParametreler);

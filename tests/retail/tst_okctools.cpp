@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <QThread>
 
 using kalmora::test::TOkcStandin;
 
@@ -78,6 +79,51 @@ public:
     {
         return std::make_unique<TDurdurulanIlerleme>();
     }
+};
+
+// Notes each job: where its work ran, whether it could be stopped, the
+// texts its progress showed.
+class TIsIzleyen : public TUnattendedInteraction {
+public:
+    struct TIs {
+        bool Calisti = false;
+        bool CagirandaCalisti = false;
+        bool Durdurulabilir = false;
+        QStringList Bilgiler;
+    };
+    QList<TIs> Isler;
+
+    void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                const std::function<void(IProgress &)> &aWork) override
+    {
+        Isler.append({false, false, aAbortable, {aInfo}});
+        TIs &is = Isler.last();
+        QThread *cagiran = QThread::currentThread();
+        TUnattendedInteraction::RunJob(aCaption, aInfo, aMax, aAbortable, [&](IProgress &aProgress) {
+            is.Calisti = true;
+            is.CagirandaCalisti = QThread::currentThread() == cagiran;
+            TBilgiNotu not_(aProgress, is.Bilgiler);
+            aWork(not_);
+        });
+    }
+
+private:
+    class TBilgiNotu : public IProgress {
+    public:
+        TBilgiNotu(IProgress &aAsil, QStringList &aBilgiler) : FAsil(aAsil), FBilgiler(aBilgiler) {}
+        void SetCaption(const QString &aCaption, const QString &aInfo) override
+        {
+            FBilgiler << aInfo;
+            FAsil.SetCaption(aCaption, aInfo);
+        }
+        void SetMax(int aMax) override { FAsil.SetMax(aMax); }
+        void Update(int aPosition, const QString &aText) override { FAsil.Update(aPosition, aText); }
+        bool Aborted() const override { return FAsil.Aborted(); }
+
+    private:
+        IProgress &FAsil;
+        QStringList &FBilgiler;
+    };
 };
 
 void yaz(const QString &aDosya, const QByteArray &aIcerik)
@@ -320,6 +366,31 @@ private slots:
         c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R14.16122026.xml")), kisa);
         QCOMPARE(c.OkcState, okcYazdirmaHatasi);
         QCOMPARE(c.ResponseMessage, QStringLiteral("OKC Cihazından Cevap Gelmedi"));
+        QVERIFY(standin.Kapat());
+    }
+
+    // The exchange is a job that can be stopped, run off the calling thread:
+    // the service program started, the request sent, its answer awaited there.
+    void exchangeRunsAsAJob()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        auto izleyen = std::make_unique<TIsIzleyen>();
+        TIsIzleyen &isler = *izleyen;
+        Tools::TInteractionScope kapsam(std::move(izleyen));
+        const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R40.16122026.xml")), m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirildi);
+        QCOMPARE(isler.Isler.size(), 1);
+        QVERIFY(isler.Isler[0].Durdurulabilir);
+        QVERIFY(isler.Isler[0].Calisti);
+        QVERIFY(!isler.Isler[0].CagirandaCalisti);
+        QCOMPARE(isler.Isler[0].Bilgiler,
+                 (QStringList{QStringLiteral("Satış OKC Cihazına iletiliyor."),
+                              QStringLiteral("Okc servis uygulaması çalıştırıldı. Cihaz ile bağlantı kuruluyor."),
+                              QStringLiteral("Satış OKC Cihazına iletildi. Cevap bekleniyor.")}));
+        // Printed before: answered at once, no job.
+        QCOMPARE(OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R40.16122026.xml")), m_kisa).OkcState,
+                 okcYazdirildi);
+        QCOMPARE(isler.Isler.size(), 1);
         QVERIFY(standin.Kapat());
     }
 

@@ -11,6 +11,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/StokDepartman.h"
 #include "data/Stok.h"
+#include "data/StokFiyat.h"
 #include "data/StokHareket.h"
 #include "retail/OkcTools.h"
 #include "retail/PerakendeSatisService.h"
@@ -459,6 +460,279 @@ private slots:
         // Not saved yet: the packs are still on hand.
         for (int seri : {gec, yakin, orta})
             QCOMPARE(d.Value(QStringLiteral("SELECT SON_DURUMU FROM SERI_MIAD WHERE ID = ?"), {seri}).toInt(), 1);
+    }
+
+    // A product before it joins the sale, scanned or picked: a drug without
+    // its data-matrix asks (while the warning is on), other goods take the
+    // nearest pack on hand.
+    void productEntry_data()
+    {
+        QTest::addColumn<int>("stokTipi");
+        QTest::addColumn<bool>("uyar");
+        QTest::addColumn<bool>("karekodlu"); // scanned with its serial
+        QTest::addColumn<bool>("paketVar");  // a pack on hand
+        QTest::addColumn<int>("cevap");      // the answer to the question, 0: none expected
+        QTest::addColumn<bool>("eklenir");
+        QTest::addColumn<QString>("seri");   // the serial the line takes
+        QTest::newRow("drug without data-matrix, yes") << int(stIlac) << true << false << false << int(mrYes) << true
+                                                       << QString();
+        QTest::newRow("drug without data-matrix, no") << int(stIlac) << true << false << false << int(mrNo) << false
+                                                      << QString();
+        QTest::newRow("warning off") << int(stIlac) << false << false << false << 0 << true << QString();
+        QTest::newRow("drug with its data-matrix") << int(stIlac) << true << true << false << 0 << true << "OKUNAN";
+        QTest::newRow("other goods take the nearest pack") << int(stIlacDisi) << true << false << true << 0 << true
+                                                           << "YAKIN";
+        QTest::newRow("other goods with their pack") << int(stIlacDisi) << true << true << true << 0 << true << "OKUNAN";
+        QTest::newRow("other goods, none on hand") << int(stIlacDisi) << true << false << false << 0 << true << QString();
+    }
+    void productEntry()
+    {
+        QFETCH(int, stokTipi);
+        QFETCH(bool, uyar);
+        QFETCH(bool, karekodlu);
+        QFETCH(bool, paketVar);
+        QFETCH(int, cevap);
+        const QString barkod = QStringLiteral("869%1").arg(++d.n, 10, 10, QLatin1Char('0'));
+        const int stok = urun(barkod, 10, stokTipi);
+        if (paketVar) {
+            const int fis = d.Fis(11, at(2024, 1, 1));
+            const int giris = d.Hareket(fis, stok, 11, 1, 2, at(2024, 1, 1));
+            for (const auto &[seri, ay] : {std::pair{"GEC", 12}, std::pair{"YAKIN", 3}}) {
+                const int id = d.Seri(stok, QString::fromLatin1(seri), 1, 11,
+                                      QDateTime(QDate::currentDate().addMonths(ay), QTime(0, 0)), QStringLiteral("L1"),
+                                      {{"BARKOD", barkod}});
+                d.SeriHareket(id, giris, 11, 1);
+            }
+        }
+        auto eczane = std::make_shared<TEczaneParametreleri>();
+        eczane->PerakendeKarekodsuzIlacUyar = uyar;
+        kalmora::test::TRecordedInteraction kayit;
+        if (cevap)
+            kayit.Record->Answers = {cevap};
+        auto s = servis();
+        s->SetEczaneParametreleri(eczane);
+        TOkunanUrunKodu kod;
+        kod.Barkod = barkod;
+        if (karekodlu) {
+            kod.SeriNo = QStringLiteral("OKUNAN");
+            kod.MiadTarihi = QDate::currentDate().addYears(1);
+        }
+        TStok *urunu = s->FindStokById(stok);
+        QTEST(s->UrunGirisi(urunu, kod), "eklenir");
+        QTEST(kod.SeriNo, "seri");
+        const QStringList sorular = kayit.Record->Texts(QStringLiteral("question"));
+        if (cevap)
+            QCOMPARE(sorular, QStringList{QStringLiteral(
+                                  "Onay|İlacınızı karekodsuz olarak çıkış yaptınız.\r\n\r\nDevam etmek istiyor musunuz?")});
+        else
+            QCOMPARE(sorular, QStringList());
+        // What the line gets is what the scan and the rule left.
+        if (kod.SeriNo == QLatin1String("YAKIN")) {
+            const QString tid = s->UrunEkle(urunu, kod, 1, 0);
+            QCOMPARE(s->GetSeriMiadHareketleri(tid).size(), 1u);
+            QCOMPARE(s->GetSeriMiadHareketleri(tid).front()->SeriNo, QStringLiteral("YAKIN"));
+        }
+    }
+
+    // A line typed in the grid: the field that changed decides the others;
+    // a refused change leaves the line as it was.
+    void typedLineChanges_data()
+    {
+        QTest::addColumn<int>("stokTipi");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<int>("cevap"); // the answer to the card-price question, 0: none asked
+        QTest::addColumn<QList<double>>("satir"); // quantity, gross, discounted, discount amount
+        QTest::addColumn<QString>("hata");
+        const QString yok;
+        // The line: 2 at 20, nothing off.
+        QTest::newRow("quantity") << int(stIlac) << "Miktar" << 3.0 << 0 << QList<double>{3, 20, 20, 0} << yok;
+        QTest::newRow("discounted price") << int(stIlac) << "IndirimliFiyat" << 18.0 << 0 << QList<double>{2, 20, 18, 4}
+                                          << yok;
+        QTest::newRow("discount amount") << int(stIlac) << "IskontoTutari" << 5.0 << 0
+                                         << QList<double>{2, 20, 17.5, 5} << yok;
+        QTest::newRow("discount rate") << int(stIlac) << "IskontoOrani" << 10.0 << 0 << QList<double>{2, 20, 18, 4}
+                                       << yok;
+        QTest::newRow("a drug's gross price is the card's") << int(stIlac) << "BrutFiyat" << 25.0 << 0
+                                                            << QList<double>{2, 20, 20, 0} << yok;
+        QTest::newRow("gross price of other goods") << int(stIlacDisi) << "BrutFiyat" << 25.0 << int(mrNo)
+                                                    << QList<double>{2, 25, 25, 0} << yok;
+        QTest::newRow("discounted above the gross price") << int(stIlacDisi) << "IndirimliFiyat" << 22.0 << int(mrNo)
+                                                          << QList<double>{2, 22, 22, 0} << yok;
+        QTest::newRow("zero quantity") << int(stIlac) << "Miktar" << 0.0 << 0 << QList<double>{2, 20, 20, 0}
+                                       << "Miktar Sıfır Olamaz!";
+        QTest::newRow("half a pack of a drug") << int(stIlac) << "Miktar" << 1.5 << 0 << QList<double>{2, 20, 20, 0}
+                                               << "Bu ürünün miktarı tam sayı olmalıdır.";
+        QTest::newRow("half of other goods") << int(stIlacDisi) << "Miktar" << 1.5 << 0
+                                             << QList<double>{1.5, 20, 20, 0} << yok;
+        QTest::newRow("discount above the amount") << int(stIlac) << "IskontoTutari" << 40.01 << 0
+                                                   << QList<double>{2, 20, 20, 0}
+                                                   << "İskonto tutarı satırın tutarından (40.00) büyük olamaz.";
+    }
+    void typedLineChanges()
+    {
+        QFETCH(int, stokTipi);
+        QFETCH(QString, alan);
+        QFETCH(double, deger);
+        QFETCH(int, cevap);
+        QFETCH(QList<double>, satir);
+        QFETCH(QString, hata);
+        kalmora::test::TRecordedInteraction kayit;
+        if (cevap)
+            kayit.Record->Answers = {cevap};
+        auto s = servis();
+        const int stok = urun(QStringLiteral("869%1").arg(++d.n, 10, 10, QLatin1Char('0')), 20, stokTipi);
+        d.Value(QStringLiteral("UPDATE STOK SET IEGM = 'F' WHERE ID = ? RETURNING ID"), {stok}); // off the official list
+        const QString tid = s->UrunEkle(s->FindStokById(stok), {}, 2, 0);
+        TSatirGirdisi eski;
+        eski.Miktar = 2;
+        eski.BrutFiyat = eski.IndirimliFiyat = 20;
+        TSatirGirdisi yeni = eski;
+        double *alanlar[] = {&yeni.Miktar, &yeni.BrutFiyat, &yeni.IndirimliFiyat, &yeni.IskontoTutari, &yeni.IskontoOrani};
+        const QStringList adlar{"Miktar", "BrutFiyat", "IndirimliFiyat", "IskontoTutari", "IskontoOrani"};
+        QVERIFY(adlar.contains(alan));
+        *alanlar[adlar.indexOf(alan)] = deger;
+        if (hata.isEmpty()) {
+            s->SatirDegistir(tid, eski, yeni);
+        } else {
+            try {
+                s->SatirDegistir(tid, eski, yeni);
+                QFAIL("not refused");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), hata);
+            }
+        }
+        const TOwningList<TStokHareketiDto> satirlar = s->GetStokHareketleri();
+        QCOMPARE(satirlar.size(), 1);
+        const TStokHareketiDto &h = *satirlar[0];
+        QCOMPARE(QList<double>({h.Miktar, h.BrutFiyat, Tools::RoundDecimal(h.IndirimliFiyat, 2), h.IskontoTutar1}), satir);
+        // The card-price question is asked only of other goods, and "no" keeps the card.
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), cevap ? 1 : 0);
+        QCOMPARE(s->FindStokFiyat(s->FindStokById(stok), sfytSatis, QDateTime::currentDateTime())->Fiyat(), 20.0);
+        QVERIFY_THROWS_EXCEPTION(Exception, s->SatirDegistir(QStringLiteral("yok"), eski, yeni));
+    }
+
+    // Keypad plus and minus keep the unit discount and are checked as a
+    // typed quantity.
+    void plusAndMinus_data()
+    {
+        QTest::addColumn<int>("fark");
+        QTest::addColumn<QList<double>>("satir"); // quantity, discount amount
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("plus") << 1 << QList<double>{3, 6} << QString();
+        QTest::newRow("minus") << -1 << QList<double>{1, 2} << QString();
+        QTest::newRow("minus below one") << -2 << QList<double>{2, 4} << "Miktar en az 1 olmalıdır.";
+    }
+    void plusAndMinus()
+    {
+        QFETCH(int, fark);
+        QFETCH(QList<double>, satir);
+        QFETCH(QString, hata);
+        auto s = servis();
+        const int stok = urun(QStringLiteral("869%1").arg(++d.n, 10, 10, QLatin1Char('0')), 20);
+        const QString tid = s->UrunEkle(s->FindStokById(stok), {}, 2, 18);
+        if (hata.isEmpty()) {
+            QVERIFY(s->MiktarDegistir(tid, fark));
+        } else {
+            try {
+                s->MiktarDegistir(tid, fark);
+                QFAIL("not refused");
+            } catch (const Exception &e) {
+                QCOMPARE(e.Message(), hata);
+            }
+        }
+        const TOwningList<TStokHareketiDto> satirlar = s->GetStokHareketleri();
+        QCOMPARE(QList<double>({satirlar[0]->Miktar, satirlar[0]->IskontoTutar1}), satir);
+        QVERIFY(!s->MiktarDegistir(QStringLiteral("yok"), 1));
+    }
+
+    // Other goods kept by pack: the scan takes the nearest pack, a larger
+    // quantity by either way the next ones, and no way leaves fewer units
+    // than packs.
+    void bothWaysKeepThePacks()
+    {
+        const QString barkod = QStringLiteral("8691234000048");
+        const int stok = urun(barkod, 10, int(stIlacDisi));
+        const int fis = d.Fis(11, at(2024, 1, 1));
+        const int giris = d.Hareket(fis, stok, 11, 1, 3, at(2024, 1, 1));
+        for (const auto &[seri, ay] : {std::pair{"P3", 9}, std::pair{"P1", 3}, std::pair{"P2", 6}}) {
+            const int id = d.Seri(stok, QString::fromLatin1(seri), 1, 11,
+                                  QDateTime(QDate::currentDate().addMonths(ay), QTime(0, 0)), QStringLiteral("L1"),
+                                  {{"BARKOD", barkod}});
+            d.SeriHareket(id, giris, 11, 1);
+        }
+        auto s = servis();
+        TOkunanUrunKodu kod;
+        TStok *urunu = s->KodunUrunu(barkod, &kod);
+        QVERIFY(s->UrunGirisi(urunu, kod));
+        const QString tid = s->UrunEkle(urunu, kod, 1, 0);
+        const auto seriler = [&] {
+            QStringList l;
+            for (const auto &h : s->GetSeriMiadHareketleri(tid))
+                l << h->SeriNo;
+            return l;
+        };
+        QCOMPARE(seriler(), QStringList{QStringLiteral("P1")});
+        QVERIFY(s->MiktarDegistir(tid, 1));
+        QCOMPARE(seriler(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+        TSatirGirdisi eski;
+        eski.Miktar = 2;
+        eski.BrutFiyat = eski.IndirimliFiyat = 10;
+        TSatirGirdisi yeni = eski;
+        yeni.Miktar = 3;
+        s->SatirDegistir(tid, eski, yeni);
+        QCOMPARE(seriler(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
+        const QString azaltma =
+            QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin");
+        eski.Miktar = 3;
+        yeni.Miktar = 2;
+        try {
+            s->SatirDegistir(tid, eski, yeni);
+            QFAIL("typed quantity below the packs");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), azaltma);
+        }
+        try {
+            s->MiktarDegistir(tid, -1);
+            QFAIL("minus below the packs");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), azaltma);
+        }
+        QCOMPARE(s->GetStokHareketleri()[0]->Miktar, 3.0);
+        QCOMPARE(seriler().size(), 3);
+    }
+
+    // The payment buttons: the whole amount due in one kind; on account
+    // only on an account of its own.
+    void paymentButtons_data()
+    {
+        QTest::addColumn<bool>("hasta");
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QList<double>>("sonuc"); // cash, card, on account
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("cash") << false << int(TOdemeTuru::Nakit) << QList<double>{100, 0, 0} << true;
+        QTest::newRow("card") << false << int(TOdemeTuru::KrediKarti) << QList<double>{0, 100, 0} << true;
+        QTest::newRow("on account of a patient") << true << int(TOdemeTuru::Veresiye) << QList<double>{0, 0, 100} << true;
+        QTest::newRow("on account of the retail customer") << false << int(TOdemeTuru::Veresiye)
+                                                           << QList<double>{60, 40, 0} << false;
+    }
+    void paymentButtons()
+    {
+        QFETCH(bool, hasta);
+        QFETCH(int, tur);
+        QFETCH(bool, kabul);
+        kalmora::test::TRecordedInteraction kayit;
+        auto s = yuzlukSatis();
+        if (hasta)
+            s->Entity()->SetCari(&d.manager->Save(std::make_unique<THasta>()));
+        TPerakendeOdeme o;
+        o.Nakit = 60;
+        o.KrediKarti = 40;
+        s->OdemeHesapla(o, TOdemeAlani::Nakit);
+        QCOMPARE(s->TekOdeme(o, TOdemeTuru(tur)), kabul);
+        QTEST(QList<double>({o.Nakit, o.KrediKarti, o.Veresiye}), "sonuc");
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")),
+                 kabul ? QStringList() : QStringList{QStringLiteral("Uyarı|Veresiye için hasta seçmelisiniz.")});
     }
 
     void cardPriceQuestions_data()

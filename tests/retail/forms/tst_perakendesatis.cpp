@@ -8,6 +8,8 @@
 #include "tests/stock/StockFixture.h"
 
 #include "common/ToolsSettings.h"
+#include "common/widgets/ProgressForms.h"
+#include "common/widgets/WidgetInteraction.h"
 #include "data/AppManager.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
@@ -49,9 +51,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -475,6 +479,76 @@ private slots:
         QTRY_COMPARE(liste->Departmanlar()->rowCount(), 2);
         QCOMPARE(liste->Departmanlar()->Value(1, 2).toDouble(), 20.0);
         QCOMPARE(liste->Departmanlar()->Column(0).Caption, QStringLiteral("Departman No"));
+    }
+
+    // The register does not answer: the wait runs on a worker behind the
+    // progress window, the program's timers keep running, and its stop
+    // button, pressed by key, ends the wait as a failed print that keeps
+    // the sale with its lines temporary.
+    void registerWaitStopsOnTheStopButton()
+    {
+        m_standin->Ayarla(QStringLiteral("Cevap"), QStringLiteral("none"));
+        Tools::TInteractionScope pencereler(std::make_unique<TWidgetInteraction>());
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kParol);
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(fisId > 0);
+        const int okunan = m_standin->Okunanlar().size();
+
+        int tik = 0;
+        QTimer saat;
+        connect(&saat, &QTimer::timeout, this, [&] { ++tik; });
+        saat.start(10);
+        QPointer<TFProgress> ilerleme;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Lütfen bekleyiniz"), QString(),
+                       [&](QWidget *w) { ilerleme = qobject_cast<TFProgress *>(w); });
+        dialogs.expect(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("İşlem kullanıcı tarafından sonlandırıldı."));
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Programdaki departman tanımı cihazdaki ile uyumsuz!"),
+                       QStringLiteral("No"));
+        // Once the register has read the request the answer is awaited: a
+        // few ticks of the program's timer later the stop key goes in (or
+        // after ten seconds at most, which fails the test).
+        int bekleyenTik = -1;
+        bool durduruldu = false;
+        bool zamanAsimi = false;
+        QString bilgi;
+        QElapsedTimer sure;
+        QTimer dur;
+        connect(&dur, &QTimer::timeout, this, [&] {
+            if (!ilerleme || !ilerleme->isVisible())
+                return;
+            if (!sure.isValid())
+                sure.start();
+            const bool bekliyor = m_standin->Okunanlar().size() > okunan
+                && ilerleme->lblInfo->text() == QStringLiteral("Satış OKC Cihazına iletildi. Cevap bekleniyor.");
+            if (bekliyor && bekleyenTik < 0)
+                bekleyenTik = tik;
+            const bool yeterli = bekliyor && tik >= bekleyenTik + 5;
+            if (!yeterli && sure.elapsed() < 10000)
+                return;
+            dur.stop();
+            zamanAsimi = !yeterli;
+            bilgi = ilerleme->lblInfo->text();
+            ilerleme->btnAbort->setFocus();
+            QTest::keyClick(ilerleme->btnAbort, Qt::Key_Space);
+            durduruldu = true;
+        });
+        dur.start(20);
+        QVERIFY(pressF2(form.get()));
+        QVERIFY(dialogs.waitAllAnswered());
+        QVERIFY(durduruldu);
+        QVERIFY2(!zamanAsimi, qPrintable(bilgi));
+        QVERIFY(tik >= bekleyenTik + 5);
+        QVERIFY(!ilerleme); // the progress window is gone with the wait
+        QCOMPARE(form->Service().Entity()->Id(), fisId);
+        QCOMPARE(form->Service().Entity()->OkcState(), okcYazdirmaHatasi);
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = ?"), {fisId}).toInt(),
+                 int(okcYazdirmaHatasi));
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = ? AND GECICI = 'T'"), {fisId})
+                     .toInt(),
+                 1);
     }
 
     // What the price check hands over: the listed price, the card price,
