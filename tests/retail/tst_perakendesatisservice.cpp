@@ -208,9 +208,9 @@ private slots:
         auto s = servis();
         const int a = urun(QStringLiteral("8691111111111"), 20);
         const int b = urun(QStringLiteral("8691111111128"), 30);
-        QCOMPARE(s->KodunUrunu(QStringLiteral("8691111111111"))->Id(), a);
-        s->UrunEkle(s->KodunUrunu(QStringLiteral("8691111111111")), {}, 1, 0);
-        s->UrunEkle(s->KodunUrunu(QStringLiteral("8691111111111")), {}, 1, 0);
+        QCOMPARE(s->KodunUrunu(TKarekod::Coz(QStringLiteral("8691111111111")))->Id(), a);
+        s->UrunEkle(s->KodunUrunu(TKarekod::Coz(QStringLiteral("8691111111111"))), {}, 1, 0);
+        s->UrunEkle(s->KodunUrunu(TKarekod::Coz(QStringLiteral("8691111111111"))), {}, 1, 0);
         s->UrunEkle(s->FindStokById(b), {}, 2, 25);
         TOwningList<TStokHareketiDto> satirlar = s->GetStokHareketleri();
         QCOMPARE(satirlar.size(), 2);

@@ -15,7 +15,6 @@
 
 using kalmora::ui::TKarekodHucreDelegate;
 using kalmora::ui::TKarekodOkuyucu;
-using kalmora::ui::TOkunanKod;
 using kalmora::test::scan;
 
 namespace {
@@ -62,7 +61,7 @@ private Q_SLOTS:
         QSignalSpy read(TKarekodOkuyucu::Bagla(&edit), &TKarekodOkuyucu::Okundu);
         scan(&edit, keys);
         QCOMPARE(read.count(), 1);
-        const auto kod = read.at(0).at(0).value<TOkunanKod>();
+        const auto kod = read.at(0).at(0).value<TKarekod>();
         QTEST(kod.Barkod, "barcode");
         QTEST(kod.SeriNo, "serial");
         QTEST(kod.PartiNo, "batch");
@@ -83,7 +82,7 @@ private Q_SLOTS:
         edit.setText(B);
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(read.count(), 1);
-        QCOMPARE(read.last().at(0).value<TOkunanKod>().Barkod, B);
+        QCOMPARE(read.last().at(0).value<TKarekod>().Barkod, B);
 
         edit.clear();
         QTest::keyClicks(&edit, B + QStringLiteral("99"));
@@ -91,7 +90,7 @@ private Q_SLOTS:
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(read.count(), 2);
-        QCOMPARE(read.last().at(0).value<TOkunanKod>().Barkod, B);
+        QCOMPARE(read.last().at(0).value<TKarekod>().Barkod, B);
 
         // Enter on an empty field reads nothing.
         edit.clear();
@@ -104,7 +103,7 @@ private Q_SLOTS:
         QSignalSpy read2(okuyucu2, &TKarekodOkuyucu::Okundu);
         scan(&keep, karekod());
         QCOMPARE(read2.count(), 1);
-        QCOMPARE(read2.at(0).at(0).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read2.at(0).at(0).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
         QVERIFY(keep.text() != B);
     }
 
@@ -114,7 +113,7 @@ private Q_SLOTS:
         QLineEdit edit;
         auto *okuyucu = TKarekodOkuyucu::Bagla(&edit);
         QStringList serials;
-        connect(okuyucu, &TKarekodOkuyucu::Okundu, &edit, [&](const TOkunanKod &aKod) {
+        connect(okuyucu, &TKarekodOkuyucu::Okundu, &edit, [&](const TKarekod &aKod) {
             serials << aKod.SeriNo;
             edit.clear();
         });
@@ -134,8 +133,8 @@ private Q_SLOTS:
         edit.setFocus();
         scan(&edit, kod.mid(1));
         QCOMPARE(read.count(), 1);
-        QCOMPARE(read.at(0).at(0).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
-        QCOMPARE(read.at(0).at(0).value<TOkunanKod>().Barkod, B);
+        QCOMPARE(read.at(0).at(0).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read.at(0).at(0).value<TKarekod>().Barkod, B);
     }
 
     void gridCell()
@@ -157,7 +156,7 @@ private Q_SLOTS:
         scan(editor, QStringLiteral("]d2") + karekod());
         QCOMPARE(read.count(), 1);
         QCOMPARE(read.at(0).at(0).value<QModelIndex>(), cell);
-        QCOMPARE(read.at(0).at(1).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read.at(0).at(1).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
         QTRY_COMPARE(model.data(cell).toString(), B);
     }
 };
