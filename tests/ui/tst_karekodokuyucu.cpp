@@ -41,18 +41,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("batch");
         QTest::addColumn<QDate>("expiry");
+        QTest::addColumn<QString>("text"); // the code as read, group separator and all
         const QDate d(2027, 11, 30);
-        QTest::newRow("plain barcode") << B << B << "" << "" << QDate();
+        QTest::newRow("plain barcode") << B << B << "" << "" << QDate() << B;
         QTest::newRow("plain barcode holding 010") << QStringLiteral("8690000001001") << QStringLiteral("8690000001001")
-                                                   << "" << "" << QDate();
+                                                   << "" << "" << QDate() << QStringLiteral("8690000001001");
         QTest::newRow("plain barcode ending in 010") << QStringLiteral("8699999999010")
-                                                     << QStringLiteral("8699999999010") << "" << "" << QDate();
-        QTest::newRow("data matrix") << karekod() << B << "SERI42" << "LOT7" << d;
+                                                     << QStringLiteral("8699999999010") << "" << "" << QDate()
+                                                     << QStringLiteral("8699999999010");
+        QTest::newRow("data matrix") << karekod() << B << "SERI42" << "LOT7" << d << karekod();
         QTest::newRow("prefix up to character 20") << (QStringLiteral("X0") + DC4 + karekod()) << B << "SERI42"
-                                                   << "LOT7" << d;
-        QTest::newRow("noise before 010") << (QStringLiteral("]d2") + karekod()) << B << "SERI42" << "LOT7" << d;
+                                                   << "LOT7" << d << karekod();
+        QTest::newRow("noise before 010") << (QStringLiteral("]d2") + karekod()) << B << "SERI42" << "LOT7" << d
+                                          << karekod();
         QTest::newRow("character 20 then noise") << (QStringLiteral("ab") + DC4 + QStringLiteral("zz") + karekod())
-                                                 << B << "SERI42" << "LOT7" << d;
+                                                 << B << "SERI42" << "LOT7" << d << karekod();
     }
     void scannedAndTyped()
     {
@@ -68,6 +71,7 @@ private Q_SLOTS:
         QFETCH(QDate, expiry);
         if (expiry.isValid())
             QCOMPARE(kod.MiadTarihi, expiry);
+        QTEST(kod.Metin, "text"); // listeners get the text with the parts, never to split again
         QCOMPARE(edit.text(), kod.Barkod); // only the barcode stays in the field
     }
 
