@@ -6,7 +6,6 @@
 #include "data/EntityModel.h"
 #include "db/BackupDatabase.h"
 #include "db/DBFeeder.h"
-#include "db/DM.h"
 #include "db/LogItemDto.h"
 #include "db/DatabaseObjects.h"
 #include "db/DatabaseUpgrade.h"
@@ -92,19 +91,9 @@ TStartupServices defaults()
         for (const TLogItemDto &item : log)
             qWarning().noquote() << item.Description;
     };
-    s.SetDatabaseSchemeIsValid = [](bool valid) {
-        if (DM)
-            DM->SetDatabaseSchemeIsValid(valid);
-    };
     s.EczaneParametreleriniYukle = [] { TAppManager::GetInstance().EczaneParametreleriniYukle(); };
     s.ImportTeshisKodlari = [](const QString &, TDataConnection &connection) {
         TTeshisKodlari::ImportTeshisKodlari(connection.Database());
-    };
-    s.ImportAdresler = [](const QString &, TDataConnection &connection) {
-        if (DM) {
-            kalmora::orm::ObjectManager manager(connection.Orm(), true);
-            DM->AdresVerileriniAktar(manager);
-        }
     };
     s.CreateInitialEntities = [](const QString &, TDataConnection &connection) {
         kalmora::orm::ObjectManager manager(connection.Orm(), true);

@@ -14,9 +14,11 @@ class TDataConnection;
 // (backup and restore, the upgrade ladder, the differences and log windows,
 // the imports and the initial data, the main data module). Each piece
 // registers its routine here; an empty entry is reported as missing where it
-// is needed. The questions default to those of Tools (the installed
-// interaction); the windows default to the log until the window stack
-// installs its own (app/wiring); tests may answer them instead.
+// is needed, or skipped where it is optional (the main data module's flag and
+// address list, handed in by the wiring with the module). The questions
+// default to those of Tools (the installed interaction); the windows default
+// to the log until the window stack installs its own (app/wiring); tests may
+// answer them instead.
 struct TStartupServices {
     std::function<void(const QString &title, const QString &text)> Message;
     // Yes/no with No as the default button; true for Yes.
@@ -42,7 +44,7 @@ struct TStartupServices {
     std::function<void(const QStringList &warnings, const QStringList &errors, const QStringList &actions,
                        const QStringList &updateSql)>
         ShowSchemaDifferences;
-    // The main data module's flag.
+    // The main data module's flag (none without the module).
     std::function<void(bool valid)> SetDatabaseSchemeIsValid;
     // Reloads the pharmacy parameters after a new database was written.
     std::function<void()> EczaneParametreleriniYukle;
@@ -51,7 +53,7 @@ struct TStartupServices {
     // one transaction; an exception undoes the whole creation.
     using TCreationStep = std::function<void(const QString &databaseName, TDataConnection &connection)>;
     TCreationStep ImportTeshisKodlari;
-    TCreationStep ImportAdresler;
+    TCreationStep ImportAdresler; // the main data module's stored address list (none without the module)
     TCreationStep CreateInitialEntities;
 
     static TStartupServices &Instance();

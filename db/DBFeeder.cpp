@@ -612,12 +612,12 @@ THookRegistration TDBFeeder::SetSampleDocumentSection(const QString &aKey, TSamp
     return InstallInto(kayitliBelgeBolumleri(), aKey, std::move(aSection));
 }
 
-bool TDBFeeder::CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress)
+bool TDBFeeder::CreateSampleEntities(TDM *aAdresKaynagi, const TSampleProgress &aProgress)
 {
     // The main data module's list is read here, on its own thread.
-    const std::optional<QByteArray> adresListesi = aCreateAddresses && DM
-        ? DM->mxsGenel().Content(TDM::AdresListesiAdi)
-        : std::optional<QByteArray>();
+    const bool adresYaz = aAdresKaynagi != nullptr;
+    const std::optional<QByteArray> adresListesi =
+        aAdresKaynagi ? aAdresKaynagi->mxsGenel().Content(TDM::AdresListesiAdi) : std::optional<QByteArray>();
     // A copy of the sections: a section may change the registrations while it runs.
     const std::map<QString, TSampleSection> bolumler = kayitliBelgeBolumleri();
     try {
@@ -650,7 +650,7 @@ bool TDBFeeder::CreateSampleEntities(bool aCreateAddresses, const TSampleProgres
                     it->second(m);
                 }
 
-                if (aCreateAddresses) {
+                if (adresYaz) {
                     progress(QStringLiteral("Adres Kayıtları Oluşturuluyor..."), 0);
                     adresler(m, adresListesi, progress);
                 }

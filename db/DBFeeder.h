@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class TDM;
 namespace kalmora::orm {
 class ObjectManager;
 }
@@ -63,7 +64,10 @@ public:
     // given; it is called in the worker thread). Any
     // error stops the remaining sections and shows "Sample Feed Exception"
     // with the error text; what was saved stays. False when it stopped.
-    bool CreateSampleEntities(bool aCreateAddresses, const TSampleProgress &aProgress = {});
+    // aAdresKaynagi: the main data module whose stored address list is
+    // written last; nullptr writes no addresses (a module without the list
+    // stops there with the error).
+    bool CreateSampleEntities(TDM *aAdresKaynagi, const TSampleProgress &aProgress = {});
 
 private:
     TDBFeeder() = default;

@@ -19,8 +19,6 @@
 
 #include <QFile>
 
-TDM *DM = nullptr;
-
 const QString TDM::AdresListesiAdi = QStringLiteral("UlkeSehirIlceSemtMahalle");
 const QString TDM::AdresListesiDosyasi = QStringLiteral("UlkeSehirIlceSemtMahalle.txt");
 
@@ -41,7 +39,6 @@ TDM::TDM(QObject *aParent)
       FDokumler(QStringLiteral("mxsDokumler")),
       FRaporlar(QStringLiteral("mxsRaporlar"))
 {
-    DM = this;
     FChatServer = std::make_unique<TChatServer>();
     FLorealPosting = std::make_unique<TLorealPosting>(TLorealSettings::FromProgramSettings());
     FReleaseCheck = std::make_unique<TReleaseCheck>();
@@ -55,8 +52,6 @@ TDM::~TDM()
     FLorealPosting.reset();
     FChatServer.reset();
     delete FSharedUserChat.data();
-    if (DM == this)
-        DM = nullptr;
 }
 
 int TDM::ExeDBVersion() { return TDBConnection::ExeDBVersion; }

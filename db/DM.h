@@ -30,15 +30,14 @@ class ObjectManager;
 using TFuncOfNotificationClick = std::function<void()>;
 
 // The main data module: what many windows share and what needs a home
-// outside every window. One instance, reached through DM, made by the
-// program block before the start-up checks and freed at program end.
+// outside every window. One instance, made by the program block before the
+// start-up checks and freed at program end; no global reaches it: its owner
+// hands it to the main window, and the wiring (app/wiring) hands what the
+// layers below need of it (its stores, its schema flag, ...) to them.
 // Main thread only.
 class TDM : public QObject {
     Q_OBJECT
 public:
-    // Makes this the instance behind DM. What the layers below need of it
-    // (its stores, the database objects script, ...) is handed to them by the
-    // program's wiring (app/wiring).
     explicit TDM(QObject *aParent = nullptr);
     ~TDM() override;
 
@@ -157,6 +156,3 @@ private:
     std::unique_ptr<TLorealPosting> FLorealPosting;
     std::unique_ptr<TReleaseCheck> FReleaseCheck;
 };
-
-// The program's one main data module; nullptr outside its lifetime.
-extern TDM *DM;

@@ -4,7 +4,6 @@
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsDocumentKinds.h"
-#include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsText.h"
 #include "data/AppManager.h"
@@ -59,19 +58,16 @@ void TReceteSatisi::YetkiKontrol(TYetkiAksiyonTipi aAksiyon) const
 
 // --- lines ---------------------------------------------------------------------------
 
-void TReceteSatisi::KoduCoz(const QString &aKod, QString &Barkod, QString &SeriNo, QString &PartiNo, QDate &MiadTarihi,
-                            bool &aOkundu)
+TKarekod TReceteSatisi::KoduCoz(const TKarekod &aKod, bool &aOkundu)
 {
-    const QString kod = aKod.trimmed();
+    const QString kod = aKod.Metin.trimmed();
     aOkundu = kod.size() >= 14;
-    SeriNo.clear();
-    PartiNo.clear();
-    MiadTarihi = {};
-    if (!aOkundu) {
-        Barkod = kod;
-        return;
-    }
-    Tools::FetchBarcode(kod, 0, Barkod, SeriNo, PartiNo, MiadTarihi);
+    if (aOkundu)
+        return aKod;
+    TKarekod barkod;
+    barkod.Metin = aKod.Metin;
+    barkod.Barkod = kod;
+    return barkod;
 }
 
 double TReceteSatisi::SatisFiyati(TStok *aStok) const

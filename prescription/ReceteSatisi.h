@@ -8,6 +8,7 @@
 // shows, reads its controls and opens the windows these ask for.
 
 #include "common/ApplicationConsts.h"
+#include "common/Karekod.h"
 #include "prescription/ReceteKomutlari.h"
 
 #include <QDateTime>
@@ -94,10 +95,10 @@ public:
     void YetkiKontrol(TYetkiAksiyonTipi aAksiyon) const;
 
     // --- lines ------------------------------------------------------------------
-    // A code of 14 characters or more is a data-matrix code and is split;
-    // a shorter one is the barcode itself. aOkundu says which it was.
-    static void KoduCoz(const QString &aKod, QString &Barkod, QString &SeriNo, QString &PartiNo, QDate &MiadTarihi,
-                        bool &aOkundu);
+    // The read code as the prescription takes it: one of 14 characters or
+    // more is a data-matrix code and keeps its parts; a shorter one is the
+    // barcode itself, as typed. aOkundu says which it was.
+    static TKarekod KoduCoz(const TKarekod &aKod, bool &aOkundu);
     // The sale price of the product for this prescription: with the
     // institution's price check and a purchase date before today, the price
     // at the purchase date; otherwise (or when there is none) today's.

@@ -4,7 +4,6 @@
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsDocumentKinds.h"
-#include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "data/AppManager.h"
 #include "data/Cari.h"
@@ -206,17 +205,6 @@ void TPerakendeSatisService::DegisiklikDenetle()
         throw Exception(QStringLiteral("Yazdırılan fişte değişiklik yapılamaz!"));
 }
 
-TOkunanUrunKodu TPerakendeSatisService::KoduCoz(const QString &aKod)
-{
-    TOkunanUrunKodu k;
-    const QString metin = Tools::KarekodTamponunuAyikla(aKod).trimmed();
-    if (metin.isEmpty())
-        return k;
-    Tools::FetchBarcode(metin, 0, k.Barkod, k.SeriNo, k.PartiNo, k.MiadTarihi);
-    k.Barkod = k.Barkod.trimmed();
-    return k;
-}
-
 std::vector<TBarkodListesiOgesi> TPerakendeSatisService::BarkodListesiniCoz(const QString &aBarkodList,
                                                                            QStringList &aHatalar)
 {
@@ -272,7 +260,7 @@ QString TPerakendeSatisService::RenkliReceteMesaji(const TStok *aStok)
                          "Renkli Reçete Sistemine girmeyi unutmayınız! \r\n\r\nÖzel reçeteteye aktarmak ister misiniz?");
 }
 
-bool TPerakendeSatisService::UrunGirisi(TStok *aStok, TOkunanUrunKodu &aKod)
+bool TPerakendeSatisService::UrunGirisi(TStok *aStok, TKarekod &aKod)
 {
     if (!aStok || !aKod.SeriNo.isEmpty())
         return true;
@@ -291,15 +279,12 @@ bool TPerakendeSatisService::UrunGirisi(TStok *aStok, TOkunanUrunKodu &aKod)
     return true;
 }
 
-TStok *TPerakendeSatisService::KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen)
+TStok *TPerakendeSatisService::KodunUrunu(const TKarekod &aKod)
 {
-    const TOkunanUrunKodu k = KoduCoz(aKod);
-    if (aCozulen)
-        *aCozulen = k;
-    return k.Barkod.isEmpty() ? nullptr : FindStokByBarkod(k.Barkod);
+    return aKod.Barkod.isEmpty() ? nullptr : FindStokByBarkod(aKod.Barkod);
 }
 
-QString TPerakendeSatisService::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat)
+QString TPerakendeSatisService::UrunEkle(TStok *aStok, const TKarekod &aKod, int aMiktar, double aFiyat)
 {
     if (!aStok)
         throw EStokHareketStokCannotBeEmpty(QStringLiteral("Ürün seçilmedi."));
@@ -338,8 +323,8 @@ QStringList TPerakendeSatisService::DosyadanEkle(const QStringList &aSatirlar)
     for (const QString &satir : aSatirlar) {
         if (satir.trimmed().isEmpty())
             continue;
-        TOkunanUrunKodu kod;
-        TStok *stok = KodunUrunu(satir, &kod);
+        const TKarekod kod = TKarekod::Tampondan(satir);
+        TStok *stok = KodunUrunu(kod);
         if (!stok) {
             atlananlar << QStringLiteral("%1: ürün bulunamadı").arg(satir.trimmed());
             continue;
@@ -496,7 +481,7 @@ QList<TSeriMiad *> TPerakendeSatisService::SatilabilirPaketler(int aStokId)
     return eldekiler;
 }
 
-bool TPerakendeSatisService::EnYakinPaketiAl(TStok *aStok, TOkunanUrunKodu &aKod)
+bool TPerakendeSatisService::EnYakinPaketiAl(TStok *aStok, TKarekod &aKod)
 {
     if (!aStok || aStok->StokTipi() != stIlacDisi || aStok->Uts())
         return false;

@@ -7,6 +7,7 @@
 // and the user the sale is made in the name of; the hand-off to the fiscal
 // cash register.
 
+#include "common/Karekod.h"
 #include "invoice/FaturaService.h"
 #include "stock/OkcXmlDto.h"
 
@@ -28,14 +29,6 @@ struct TBarkodListesiOgesi {
     QString Kod;
     int Miktar = 1;
     double Fiyat = 0; // 0: the card price
-};
-
-// A scanned code split into its parts; a plain barcode fills only Barkod.
-struct TOkunanUrunKodu {
-    QString Barkod;
-    QString SeriNo;
-    QString PartiNo;
-    QDate MiadTarihi;
 };
 
 // The payment fields of a sale, as the window shows them.
@@ -98,14 +91,13 @@ public:
     void DegisiklikDenetle();
 
     // --- lines --------------------------------------------------------------------
-    static TOkunanUrunKodu KoduCoz(const QString &aKod);
     // The items of a barcode list; an item that does not read is left out
     // and named in aHatalar.
     static std::vector<TBarkodListesiOgesi> BarkodListesiniCoz(const QString &aBarkodList, QStringList &aHatalar);
     // Adds a product (or joins its line): the price of the sale's date unless
     // aFiyat is above 0, the pack when a serial is given. Returns the line's
     // TransientId.
-    QString UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
+    QString UrunEkle(TStok *aStok, const TKarekod &aKod, int aMiktar, double aFiyat);
     // The coloured-prescription warning of a product: empty when it may be
     // sold here (none, or an antibiotic while PerakendeAntibiyotikUyarma is
     // on); otherwise the question whether to hand it to a private prescription.
@@ -115,9 +107,9 @@ public:
     // it leaves without one while PerakendeKarekodsuzIlacUyar is on (false:
     // the user said no, nothing is added); other goods without their pack
     // take the nearest-expiry pack on hand (EnYakinPaketiAl).
-    bool UrunGirisi(TStok *aStok, TOkunanUrunKodu &aKod);
-    // The product of a code, nullptr when none.
-    TStok *KodunUrunu(const QString &aKod, TOkunanUrunKodu *aCozulen = nullptr);
+    bool UrunGirisi(TStok *aStok, TKarekod &aKod);
+    // The product of a read code (its barcode), nullptr when none.
+    TStok *KodunUrunu(const TKarekod &aKod);
     // The lines of a text file, one code a line: the known ones added, the
     // others named in the result (empty lines are passed over).
     QStringList DosyadanEkle(const QStringList &aSatirlar);
@@ -146,7 +138,7 @@ public:
     // Other goods scanned or picked without their pack leave with the pack
     // on hand of the nearest expiry that the sale does not hold yet; false
     // (aKod untouched) for a device-tracked product or one without such a pack.
-    bool EnYakinPaketiAl(TStok *aStok, TOkunanUrunKodu &aKod);
+    bool EnYakinPaketiAl(TStok *aStok, TKarekod &aKod);
     // The question whether a discounted price above the card's gross price
     // goes onto the card; empty when none is asked (not above it, or a
     // product of the official price list).

@@ -2,7 +2,6 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
-#include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
 #include "data/Cari.h"
 #include "data/Doktor.h"
@@ -248,6 +247,15 @@ TOwningList<TStokHareketiDto> TTakasService::GetFBTakasByCari(int aCariId)
 
 QStringList TTakasService::SeriAktar(int aCariId, const QStringList &aKodlar, TStokHareketTipi aYon)
 {
+    QList<TKarekod> kodlar;
+    kodlar.reserve(aKodlar.size());
+    for (const QString &kod : aKodlar)
+        kodlar.append(TKarekod::Coz(kod));
+    return SeriAktar(aCariId, kodlar, aYon);
+}
+
+QStringList TTakasService::SeriAktar(int aCariId, const QList<TKarekod> &aKodlar, TStokHareketTipi aYon)
+{
     struct Paket {
         QString Barkod, SeriNo, PartiNo;
         QDateTime MiadTarihi;
@@ -258,12 +266,13 @@ QStringList TTakasService::SeriAktar(int aCariId, const QStringList &aKodlar, TS
     };
     QStringList mesajlar;
     QList<Urun> urunler; // in the order of their first code
-    for (const QString &kod : aKodlar) {
-        if (kod.trimmed().isEmpty())
+    for (const TKarekod &kod : aKodlar) {
+        if (kod.Metin.trimmed().isEmpty())
             continue;
-        QString barkod, seriNo, partiNo;
-        QDate miad;
-        Tools::FetchBarcode(kod, 0, barkod, seriNo, partiNo, miad);
+        const QString &barkod = kod.Barkod;
+        const QString &seriNo = kod.SeriNo;
+        const QString &partiNo = kod.PartiNo;
+        const QDate &miad = kod.MiadTarihi;
         TStok *stok = barkod.isEmpty() ? nullptr : FindStokByBarkod(barkod);
         if (!stok) {
             mesajlar << barkod + QStringLiteral("-") + seriNo + QStringLiteral(" nolu serinin stok kartı bulunamadı!");

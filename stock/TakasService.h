@@ -8,6 +8,7 @@
 // One open swap per account is held by the database (unique index of the
 // swap objects script) and checked under a lock when a new one is saved.
 
+#include "common/Karekod.h"
 #include "data/CariBaseService.h"
 #include "data/CariService.h"
 #include "data/TakasRepository.h"
@@ -132,6 +133,8 @@ public:
     // product is unknown and a line or pack that cannot be added are
     // reported, one message each, and the rest goes on; a line counts only
     // the packs that were added. Needs the right to add swaps.
+    QStringList SeriAktar(int aCariId, const QList<TKarekod> &aKodlar, TStokHareketTipi aYon);
+    // The same for code texts (a list, a file's lines), each split once.
     QStringList SeriAktar(int aCariId, const QStringList &aKodlar, TStokHareketTipi aYon);
     // The account's reconciled swaps whose day lies in the range (an empty
     // date is no bound; no dates: all), by date, with their sums.

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/Karekod.h"
 #include "common/TextCodec.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsDocumentKinds.h"
@@ -641,19 +642,16 @@ int DurumlariUygula(std::vector<TSatir> &aListe, const TDurumSonucu &aSonuc, boo
 
 bool KarekodSatiri(const QString &aMetin, TSatir &aSatir)
 {
-    const QString t = Tools::KarekodTamponunuAyikla(aMetin).trimmed();
-    QString barkod, seri, parti;
-    QDate miad;
-    Tools::FetchBarcode(t, 0, barkod, seri, parti, miad);
-    if (barkod.isEmpty() || seri.isEmpty())
+    const TKarekod kod = TKarekod::Tampondan(aMetin);
+    if (kod.Barkod.isEmpty() || kod.SeriNo.isEmpty())
         return false;
     aSatir = {};
-    aSatir.Barkod = barkod;
-    aSatir.SeriNo = seri;
-    aSatir.PartiNo = parti;
-    if (miad.isValid() && miad != Tools::EmptyDate())
-        aSatir.MiadTarihi = QDateTime(miad, QTime(0, 0));
-    aSatir.Karekod = t;
+    aSatir.Barkod = kod.Barkod;
+    aSatir.SeriNo = kod.SeriNo;
+    aSatir.PartiNo = kod.PartiNo;
+    if (kod.MiadTarihi.isValid() && kod.MiadTarihi != Tools::EmptyDate())
+        aSatir.MiadTarihi = QDateTime(kod.MiadTarihi, QTime(0, 0));
+    aSatir.Karekod = kod.Metin.trimmed();
     return true;
 }
 

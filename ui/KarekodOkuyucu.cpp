@@ -1,7 +1,5 @@
 #include "ui/KarekodOkuyucu.h"
 
-#include "common/ToolsGS1.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -17,17 +15,6 @@ TKarekodOkuyucu::TKarekodOkuyucu(QLineEdit *aEdit, bool aBarkoduYaz, int aOkumaT
 TKarekodOkuyucu *TKarekodOkuyucu::Bagla(QLineEdit *aEdit, bool aBarkoduYaz, int aOkumaTipi)
 {
     return new TKarekodOkuyucu(aEdit, aBarkoduYaz, aOkumaTipi); // owned by the edit
-}
-
-TOkunanKod TKarekodOkuyucu::Coz(const QString &aMetin, int aOkumaTipi)
-{
-    TOkunanKod kod;
-    kod.Metin = Tools::KarekodTamponunuAyikla(aMetin);
-    if (kod.Metin.trimmed().isEmpty())
-        return kod;
-    Tools::FetchBarcode(kod.Metin, aOkumaTipi, kod.Barkod, kod.SeriNo, kod.PartiNo, kod.MiadTarihi);
-    kod.Barkod = kod.Barkod.trimmed();
-    return kod;
 }
 
 bool TKarekodOkuyucu::eventFilter(QObject *aWatched, QEvent *aEvent)
@@ -63,7 +50,7 @@ void TKarekodOkuyucu::enter()
     }
     if (metin.trimmed().size() <= 1 || yazilabilir.trimmed() != FEdit->text().trimmed())
         metin = FEdit->text();
-    const TOkunanKod kod = Coz(metin, FOkumaTipi);
+    const TKarekod kod = TKarekod::Tampondan(metin, FOkumaTipi);
     if (kod.IsEmpty())
         return;
     if (FBarkoduYaz && !kod.Barkod.isEmpty())
@@ -84,7 +71,7 @@ QWidget *TKarekodHucreDelegate::createEditor(QWidget *aParent, const QStyleOptio
         TKarekodOkuyucu *okuyucu = TKarekodOkuyucu::Bagla(edit, true, FOkumaTipi);
         const QPersistentModelIndex index(aIndex);
         connect(okuyucu, &TKarekodOkuyucu::Okundu, this,
-                [this, index](const TOkunanKod &aKod) { emit Okundu(index, aKod); });
+                [this, index](const TKarekod &aKod) { emit Okundu(index, aKod); });
     }
     return editor;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Karekod.h"
 #include "ui/EditPropertiesRegistry.h"
 
-#include <QDate>
 #include <QObject>
 #include <QPointer>
 
@@ -10,23 +10,13 @@ class QLineEdit;
 
 namespace kalmora::ui {
 
-// A scanned or typed code split into its parts (a plain barcode gives only
-// Barkod).
-struct TOkunanKod {
-    QString Metin;  // the code as read, after what precedes it was dropped
-    QString Barkod;
-    QString SeriNo;
-    QString PartiNo;
-    QDate MiadTarihi;
-    bool IsEmpty() const { return Barkod.isEmpty() && SeriNo.isEmpty(); }
-};
-
 // The one reader of every barcode field and cell. A scanner types the code
 // as key strokes, the group separator among them, which a text edit drops:
 // the reader keeps the keys' text in a buffer of its own and, on Enter, cuts
-// it to the code (Tools::KarekodTamponunuAyikla) and splits it with
-// Tools::FetchBarcode. A buffer of at most one character means the text was
-// typed or pasted, so the edit's text is read instead.
+// it to the code and splits it into the one record of the scan
+// (TKarekod::Tampondan), which every listener gets as it is. A buffer of at
+// most one character means the text was typed or pasted, so the edit's text
+// is read instead.
 class TKarekodOkuyucu : public QObject {
     Q_OBJECT
 public:
@@ -34,14 +24,12 @@ public:
     // only the barcode of a data-matrix code after Enter.
     static TKarekodOkuyucu *Bagla(QLineEdit *aEdit, bool aBarkoduYaz = true, int aOkumaTipi = 0);
 
-    static TOkunanKod Coz(const QString &aMetin, int aOkumaTipi = 0);
-
     QLineEdit *Edit() const { return FEdit; }
 
 signals:
     // After Enter with a code that is not empty; the edit already shows the
     // barcode when the reader writes it.
-    void Okundu(const kalmora::ui::TOkunanKod &aKod);
+    void Okundu(const TKarekod &aKod);
 
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
@@ -67,7 +55,7 @@ public:
                           const QModelIndex &aIndex) const override;
 
 signals:
-    void Okundu(const QModelIndex &aIndex, const kalmora::ui::TOkunanKod &aKod) const;
+    void Okundu(const QModelIndex &aIndex, const TKarekod &aKod) const;
 
 private:
     int FOkumaTipi;

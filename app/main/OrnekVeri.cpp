@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
             if (!initial)
                 throw Exception(QStringLiteral("Başlangıç kullanıcısı bulunamadı!"));
             app.SetAktifKullanici(initial);
-            const bool ok = TDBFeeder::GetInstance().CreateSampleEntities(false, [](const QString &aText, double) {
+            const bool ok = TDBFeeder::GetInstance().CreateSampleEntities(nullptr, [](const QString &aText, double) {
                 std::printf("%s\n", qPrintable(aText));
                 std::fflush(stdout);
             });

@@ -12,6 +12,7 @@
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
 #include "db/forms/FBackupDatabase.h"
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
@@ -38,6 +39,7 @@
 #include "main/forms/MainChat.h"
 #include "main/forms/RecordActionList.h"
 #include "main/forms/ServisAraclari.h"
+#include "platform/orm/ObjectManager.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
@@ -54,6 +56,7 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "tracking/web/ItsOnlinePencereleri.h"
+#include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
@@ -79,12 +82,24 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 QString aktifKullaniciKodu()
 {
     const TKullanici *k = TAppManager::GetInstance().AktifKullanici();
     return k ? k->Kod() : QString();
+}
+
+// An entry of a routine table (the start-up chain's) for as long as the
+// registration lives; then its former value again.
+template <class T>
+THookRegistration yerineKoy(T &aYer, T aDeger)
+{
+    auto onceki = std::make_shared<T>(std::exchange(aYer, std::move(aDeger)));
+    return THookRegistration([&aYer, onceki] { aYer = std::move(*onceki); });
 }
 
 } // namespace
@@ -310,6 +325,18 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     if (!aDM)
         return;
     TDM *dm = aDM;
+    // The start-up chain's schema flag and a new database's addresses are the module's.
+    TStartupServices &startup = TStartupServices::Instance();
+    m_registrations << yerineKoy(startup.SetDatabaseSchemeIsValid,
+                                 std::function<void(bool)>([dm](bool aGecerli) { dm->SetDatabaseSchemeIsValid(aGecerli); }));
+    m_registrations << yerineKoy(startup.ImportAdresler,
+                                 TStartupServices::TCreationStep([dm](const QString &, TDataConnection &aBaglanti) {
+                                     kalmora::orm::ObjectManager manager(aBaglanti.Orm(), true);
+                                     dm->AdresVerileriniAktar(manager);
+                                 }));
+    // The preview's "restore the default design" from the module's stores.
+    m_registrations << TFRaporOnizleme::VarsayilanTasarimYazici.Install(
+        [dm](const QString &aBolum, const QString &aTasarim) { return dm->StoreDesignsToDatabase(aBolum, aTasarim); });
     // The stored diagnosis list and report designs of the main data module.
     m_registrations << TTeshisKodlari::Source.Install(
         [dm] { return dm->mxsGenel().Content(QStringLiteral("TeshisKodlari")).value_or(QByteArray()); });

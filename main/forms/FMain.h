@@ -47,6 +47,8 @@ public:
     static void PostMainFormMessage(int aMessage, qint64 aWParam, qint64 aLParam);
 
     QMdiArea *MdiArea() const { return FMdiArea; }
+    // The program's main data module, given by the program block (nullptr in tests without one).
+    TDM *DM() const { return FDM; }
     QMenuBar *bmbMainMenu() const;
     QToolBar *bmbToolbar() const { return FToolbar; }
     QProgressBar *pbMain() const { return FProgressBar; }

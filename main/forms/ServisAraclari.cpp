@@ -85,6 +85,15 @@ void komut(THookRegistrations &aKayitlar, const char *aAd, std::function<void()>
     aKayitlar << TFMain::SetCommand(QString::fromUtf8(aAd), [is = std::move(aIs)](TFMain &) { is(); });
 }
 
+// A tool that works on the main window's data module (nothing without one).
+void komut(THookRegistrations &aKayitlar, const char *aAd, std::function<void(TDM &)> aIs)
+{
+    aKayitlar << TFMain::SetCommand(QString::fromUtf8(aAd), [is = std::move(aIs)](TFMain &aMain) {
+        if (TDM *dm = aMain.DM())
+            is(*dm);
+    });
+}
+
 void veritabaniOlustur()
 {
     const auto settings = ayarlar();
@@ -130,17 +139,15 @@ void veritabaniNesneleri()
         bilgi(QStringLiteral("Database Objects Yeniden Oluşturuldu!"));
 }
 
-void raporTasarimlari()
+void raporTasarimlari(TDM &aDM)
 {
     if (Tools::CreateCustomDialog(QStringLiteral("Uyarı"),
                                   QStringLiteral("Varsayılan Rapor Tasarımları Yeniden Yüklenecektir! Onaylıyormusunuz?"),
                                   {mbYes, mbNo}, {})
         != mrYes)
         return;
-    if (DM) {
-        DM->StoreReportDesignsToDatabase(true);
-        DM->StoreFormReportDesignsToDatabase(true);
-    }
+    aDM.StoreReportDesignsToDatabase(true);
+    aDM.StoreFormReportDesignsToDatabase(true);
 }
 
 void veritabaniYedekle()
@@ -151,13 +158,13 @@ void veritabaniYedekle()
                                     false, false, false, false);
 }
 
-void ornekKayitlar()
+void ornekKayitlar(TDM &aDM)
 {
     if (!onay(QStringLiteral("Database Silinecek ve Yeniden Oluşturulacak! Onaylıyor musunuz?")))
         return;
     const bool adresler = onay(QStringLiteral("Ülke, Şehir ve İlçe Kayıtlarınında Oluşturulmasını İster misiniz?"));
     OrnekVeritabaniOlustur(
-        OrnekVeritabaniAdimlari(),
+        OrnekVeritabaniAdimlari(aDM),
         [] {
             // The super user the initial records wrote takes over.
             TKullaniciService service(true);
@@ -166,9 +173,10 @@ void ornekKayitlar()
                 throw Exception(QStringLiteral("Başlangıç kullanıcısı bulunamadı!"));
             TAppManager::GetInstance().SetAktifKullanici(k);
         },
-        [adresler] {
+        [&aDM, adresler] {
             // The feeder reports from its worker thread; the window lives on this one.
-            return TDBFeeder::GetInstance().CreateSampleEntities(adresler, [](const QString &aText, double aPosition) {
+            return TDBFeeder::GetInstance().CreateSampleEntities(adresler ? &aDM : nullptr, [](const QString &aText,
+                                                                                                double aPosition) {
                 QMetaObject::invokeMethod(qApp, [aText, aPosition] { TFWaiting::SetMessage(aText, aPosition); },
                                           Qt::QueuedConnection);
             });
@@ -206,16 +214,16 @@ void veriDuzeltme(bool aHkp)
         araclar.ReceteliSatistanOlusanHataliCKBHareketleriDuzeltme();
 }
 
-void adresBilgileri()
+void adresBilgileri(TDM &aDM)
 {
-    if (onay(QStringLiteral("Ülke-Şehir-Mahalle-Semt Bilgileri güncellenecektir.\r\n\r\nONAYLIYOR MUSUNUZ ?")) && DM)
-        DM->UlkeSehirMahalleSemtBilgileriniGuncelle();
+    if (onay(QStringLiteral("Ülke-Şehir-Mahalle-Semt Bilgileri güncellenecektir.\r\n\r\nONAYLIYOR MUSUNUZ ?")))
+        aDM.UlkeSehirMahalleSemtBilgileriniGuncelle();
 }
 
 
 } // namespace
 
-QList<TAdim> OrnekVeritabaniAdimlari()
+QList<TAdim> OrnekVeritabaniAdimlari(TDM &aDM)
 {
     return {
         {QStringLiteral("Veritabanı Şemasını Sil"),
@@ -225,11 +233,9 @@ QList<TAdim> OrnekVeritabaniAdimlari()
         {QStringLiteral("Veritabanı Method'larını Oluştur"),
          [] { basarili(TDBConnection::CreateDatabaseObjects(*ayarlar()), QStringLiteral("Veritabanı nesnelerini oluşturma")); }},
         {QStringLiteral("Rapor Tasarımları"),
-         [] {
-             if (DM) {
-                 DM->StoreReportDesignsToDatabase(true);
-                 DM->StoreFormReportDesignsToDatabase(true);
-             }
+         [&aDM] {
+             aDM.StoreReportDesignsToDatabase(true);
+             aDM.StoreFormReportDesignsToDatabase(true);
          }},
         {QStringLiteral("Teşhis Kodları"),
          [] {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class TDM;
 class TStok;
 class TFOrmWatcher;
 
@@ -32,8 +33,8 @@ struct TAdim {
 
 // The steps of "Veritabanına Örnek Kayıtlar Oluştur" in their order on the
 // program's database: schema dropped and built again, database objects,
-// report designs, diagnosis codes, initial records.
-QList<TAdim> OrnekVeritabaniAdimlari();
+// report designs (from aDM's stores), diagnosis codes, initial records.
+QList<TAdim> OrnekVeritabaniAdimlari(TDM &aDM);
 
 // Runs the rebuild behind the waiting window, then makes the initial super
 // user active and writes the sample records (aOrnekKayitlar, false when it

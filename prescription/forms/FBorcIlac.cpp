@@ -59,7 +59,6 @@
 #include <QUrl>
 
 using kalmora::ui::TGridColumn;
-using kalmora::ui::TOkunanKod;
 
 namespace {
 
@@ -417,7 +416,7 @@ void TFBorcIlac::YeniSatir(int)
     m->SetValue(Alan(QStringLiteral("Aciklama")), QString());
 }
 
-void TFBorcIlac::UrunGir(int aStokId, const TOkunanKod &aKod)
+void TFBorcIlac::UrunGir(int aStokId, const TKarekod &aKod)
 {
     kalmora::ui::TGridModel *m = Satirlar();
     TStok *stok = FService->TStokFisServiceCore::FindStokById(aStokId);
@@ -452,7 +451,7 @@ void TFBorcIlac::UrunGir(int aStokId, const TOkunanKod &aKod)
     SutunaGit(QStringLiteral("Miktar"));
 }
 
-void TFBorcIlac::KodOkundu(int, const TOkunanKod &aKod)
+void TFBorcIlac::KodOkundu(int, const TKarekod &aKod)
 {
     if (TStok *stok = aKod.Barkod.isEmpty() ? nullptr : FService->FindStokByBarkod(aKod.Barkod)) {
         UrunGir(stok->Id(), aKod);
@@ -463,7 +462,7 @@ void TFBorcIlac::KodOkundu(int, const TOkunanKod &aKod)
         bool yeni = false;
         const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod.Barkod}, yeni);
         if (id > 0 && Satirlar()->EditRow() >= 0)
-            UrunGir(id, yeni ? aKod : TOkunanKod{});
+            UrunGir(id, yeni ? aKod : TKarekod{});
         else
             SutunaGit(QStringLiteral("Barkod"));
     });
@@ -471,7 +470,7 @@ void TFBorcIlac::KodOkundu(int, const TOkunanKod &aKod)
 
 void TFBorcIlac::UrunSecildi(int aStokId)
 {
-    UrunGir(aStokId, TOkunanKod{});
+    UrunGir(aStokId, TKarekod{});
 }
 
 void TFBorcIlac::SatirOdaklandi(int)

@@ -73,7 +73,7 @@ protected:
     QDateTime BelgeyiAc(int aStokFisId) override;
     QString SatirKaydet(const QVariantList &aValues) override;
     void SatirSil(const QString &aTransientId) override;
-    void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) override;
+    void KodOkundu(int aRow, const TKarekod &aKod) override;
     void UrunSecildi(int aStokId) override;
     void DuzenlemeKontrol(bool aYeni) override;
     void SatirOdaklandi(int aRow) override;
@@ -85,7 +85,7 @@ private:
     // ("... %1 aktarılacaktır."); the window shows the stored state again.
     void SecilenleriAktar(const QString &aHedefAdi, const QString &aPencere,
                           const std::function<int(const QStringList &)> &aAktar);
-    void UrunGir(int aStokId, const kalmora::ui::TOkunanKod &aKod);
+    void UrunGir(int aStokId, const TKarekod &aKod);
     void AltBilgileriYenile();
     QAction *Eylem(const char *aAd, const char *aBaslik, std::function<void()> aIs, QMenu *aMenu);
     QString HastaAdiSoyadi() const;

@@ -652,38 +652,30 @@ void TFRecete::YazdirilmisSoru()
         throw EAbort();
 }
 
-void TFRecete::KodOkundu(const QString &aKod)
+void TFRecete::KodOkundu(const TKarekod &aKod)
 {
-    if (aKod.trimmed().isEmpty())
+    if (aKod.Metin.trimmed().isEmpty())
         return;
     YazdirilmisSoru();
-    QString barkod, seri, parti;
-    QDate miad;
     bool okundu = false;
-    TReceteSatisi::KoduCoz(aKod, barkod, seri, parti, miad, okundu);
-    TStok *stok = receteService->FindStokByBarkod(barkod);
+    const TKarekod kod = TReceteSatisi::KoduCoz(aKod, okundu);
+    TStok *stok = receteService->FindStokByBarkod(kod.Barkod);
     TRecete *r = receteService->Entity();
     if (r->SgkRecetesi() && (!stok || !receteService->FindStokHareketByStok(stok->Id())))
         throw EAbort(); // a social-security prescription takes no other product
-    UrunKoy(stok, okundu ? aKod.trimmed() : barkod, seri, parti, miad, okundu);
+    UrunKoy(stok, kod, okundu);
 }
 
-void TFRecete::UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeriNo, const QString &aPartiNo,
-                       const QDate &aMiadTarihi, bool aOkundu)
+void TFRecete::UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu)
 {
-    QString seri = aSeriNo;
-    QString parti = aPartiNo;
-    QDate miad = aMiadTarihi;
+    // The line keeps the code as scanned, or the barcode as typed.
+    const QString metin = aOkundu ? aKod.Metin.trimmed() : aKod.Barkod;
+    QString seri = aKod.SeriNo;
+    QString parti = aKod.PartiNo;
+    QDate miad = aKod.MiadTarihi;
     if (!aStok) {
-        QString barkod = aMetin;
-        if (aOkundu) {
-            QString s, p;
-            QDate m;
-            bool o = false;
-            TReceteSatisi::KoduCoz(aMetin, barkod, s, p, m, o);
-        }
         bool yeni = false;
-        const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), barkod}, yeni);
+        const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod.Barkod}, yeni);
         aStok = id > 0 ? receteService->FindStokByIdRefreshed(id) : nullptr;
         if (!aStok) {
             edtBarkod->setFocus();
@@ -695,7 +687,7 @@ void TFRecete::UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeri
     const bool yeniSatir = !receteService->FindStokHareketByStok(aStok->Id());
     QString satir;
     try {
-        satir = FSatis->UrunEkle(aStok, aMetin, seri, parti, miad, !seri.isEmpty());
+        satir = FSatis->UrunEkle(aStok, metin, seri, parti, miad, !seri.isEmpty());
     } catch (const ESeriAlreadyOutOfStock &e) {
         if (Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                       e.Message() + QStringLiteral("\r\n\r\nSeri Hareketlerini Görmek İstermisiniz?"), mbNo))

@@ -57,11 +57,11 @@ public:
     void ReceteyiAc(int aId);
 
     // The barcode field's Enter: a typed barcode or a scanned pack.
-    void KodOkundu(const QString &aKod);
-    // A product into the prescription (nullptr: the definition routine for
-    // aMetin), then the price check for a new line.
-    void UrunKoy(TStok *aStok, const QString &aMetin, const QString &aSeriNo, const QString &aPartiNo,
-                 const QDate &aMiadTarihi, bool aOkundu);
+    void KodOkundu(const TKarekod &aKod);
+    // A product into the prescription with the code read for it (nullptr:
+    // the definition routine for its barcode), then the price check for a
+    // new line. aOkundu: a scanned pack (TReceteSatisi::KoduCoz).
+    void UrunKoy(TStok *aStok, const TKarekod &aKod, bool aOkundu);
     // The save step; aFisYazdir from the collection button. False when a
     // check or a question stopped it.
     bool Kaydet(bool aFisYazdir = false);

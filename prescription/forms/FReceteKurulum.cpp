@@ -262,10 +262,9 @@ void TFRecete::BuildHeader()
     dis->addLayout(barkodSatiri);
 
     auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
-    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
-        const QString metin = aKod.Metin;
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const TKarekod &aKod) {
         edtBarkod->clear();
-        RunUserAction([this, metin] { KodOkundu(metin); });
+        RunUserAction([this, aKod] { KodOkundu(aKod); });
     });
     connect(urunSec, &QPushButton::clicked, this, [this] {
         RunUserAction([this] {
@@ -275,7 +274,7 @@ void TFRecete::BuildHeader()
             const auto s = TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFStokSec"), this);
             if (s && s->Result() == FormResultCode::Ok && !s->SelectedItems().isEmpty())
                 if (TStok *stok = receteService->FindStokByIdRefreshed(s->SelectedItems().first()))
-                    UrunKoy(stok, {}, {}, {}, {}, false);
+                    UrunKoy(stok, {}, false);
         });
     });
 

@@ -5,7 +5,6 @@
 #include "common/ToolsSettings.h"
 #include "data/SharingAppsService.h"
 #include "data/SharingItemsService.h"
-#include "db/DM.h"
 #include "main/PaylasimTools.h"
 #include "report/RaporMail.h"
 #include "report/RaporTasarimService.h"
@@ -603,7 +602,8 @@ void TFRaporOnizleme::VarsayilanTasarimiGeriYukle()
                                                  "Aksi Halde Yapılan Değişiklikler Kaybolacaktır."),
                                   mbNo))
         TasarimiDosyayaSakla();
-    if (!DM || !DM->StoreDesignsToDatabase(FRaporBolumAdi, FRaporTasarimAdi))
+    const TVarsayilanTasarim &yazici = *VarsayilanTasarimYazici;
+    if (!yazici || !yazici(FRaporBolumAdi, FRaporTasarimAdi))
         return;
     uyari(QStringLiteral("Varsayılan Tasarım Geri Yüklendi!"));
     LoadDesign(FRaporTasarimAdi);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hook.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "report/PreparedReport.h"
 #include "report/ReportJob.h"
@@ -94,6 +95,11 @@ public:
     void WhatsappPaylas();
     void TasarimiDosyayaSakla();
     void TasarimiSil();
+    // Writes the shipped design of section.design over the table's; the
+    // program's wiring hands in the main data module's stores. False (it has
+    // said why) when it was not written; not installed: nothing is written.
+    using TVarsayilanTasarim = std::function<bool(const QString &aBolum, const QString &aTasarim)>;
+    static inline THook<TVarsayilanTasarim> VarsayilanTasarimYazici;
     void VarsayilanTasarimiGeriYukle();
     // "Tasarım": the designer on the current design (a new one when none is
     // stored), modal; the report is shown again with the design afterwards.

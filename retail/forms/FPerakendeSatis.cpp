@@ -261,10 +261,9 @@ void TFPerakendeSatis::BuildHeader()
     connect(urunSec, &QPushButton::clicked, this, [this] { RunUserAction([this] { UrunSec(); }); });
     form->addRow(QStringLiteral("Barkodu"), barkodSatiri);
     auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(edtBarkod, false);
-    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
-        const QString metin = aKod.Metin;
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const TKarekod &aKod) {
         edtBarkod->clear();
-        RunUserAction([this, metin] { KodOkundu(metin); });
+        RunUserAction([this, aKod] { KodOkundu(aKod); });
     });
 
     // The product panel of the focused line.
@@ -852,13 +851,13 @@ void TFPerakendeSatis::PosListesiniDoldur()
 
 void TFPerakendeSatis::PosSecildi(int aIndex) { gbxKrediKarti->PosSecildi(aIndex); }
 
-void TFPerakendeSatis::KodOkundu(const QString &aKod)
+void TFPerakendeSatis::KodOkundu(const TKarekod &aKod)
 {
-    if (aKod.trimmed().isEmpty())
+    if (aKod.Metin.trimmed().isEmpty())
         return;
     faturaService->DegisiklikDenetle();
-    TOkunanUrunKodu kod;
-    TStok *stok = faturaService->KodunUrunu(aKod, &kod);
+    TKarekod kod = aKod;
+    TStok *stok = faturaService->KodunUrunu(kod);
     if (!stok) {
         bool yeni = false;
         const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), kod.Barkod}, yeni);
@@ -886,13 +885,13 @@ void TFPerakendeSatis::UrunSec()
     TStok *stok = faturaService->FindStokByIdRefreshed(secim->SelectedItems().first());
     if (!stok)
         return;
-    TOkunanUrunKodu kod;
+    TKarekod kod;
     if (!faturaService->UrunGirisi(stok, kod))
         throw EAbort();
     UrunEkle(stok, kod, 1, 0);
 }
 
-void TFPerakendeSatis::UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat)
+void TFPerakendeSatis::UrunEkle(TStok *aStok, const TKarekod &aKod, int aMiktar, double aFiyat)
 {
     // A coloured-prescription product goes to a private prescription, never
     // straight into the retail sale.
@@ -997,8 +996,8 @@ void TFPerakendeSatis::BarkodListesiniIsle()
     const auto ogeler = TPerakendeSatisService::BarkodListesiniCoz(FBarkodList, hatalar);
     FBarkodList.clear();
     for (const TBarkodListesiOgesi &o : ogeler) {
-        TOkunanUrunKodu kod;
-        TStok *stok = faturaService->KodunUrunu(o.Kod, &kod);
+        const TKarekod kod = TKarekod::Tampondan(o.Kod);
+        TStok *stok = faturaService->KodunUrunu(kod);
         if (!stok) {
             hatalar << QStringLiteral("%1: ürün bulunamadı").arg(o.Kod);
             continue;

@@ -57,10 +57,10 @@ public:
     // when empty).
     bool SatisiKaydet(bool aYazdir, const QString &aOdak = {});
     // A scanned or typed code into the sale (the barcode field's Enter).
-    void KodOkundu(const QString &aKod);
+    void KodOkundu(const TKarekod &aKod);
     // A product picked from the product list (the barcode field's button).
     void UrunSec();
-    void UrunEkle(TStok *aStok, const TOkunanUrunKodu &aKod, int aMiktar, double aFiyat);
+    void UrunEkle(TStok *aStok, const TKarekod &aKod, int aMiktar, double aFiyat);
     void StokBilgileriniGoster();
     void BarkodListesiniIsle();
     void PosListesiniDoldur();

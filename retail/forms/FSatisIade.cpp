@@ -253,7 +253,7 @@ void TFSatisIade::BarkodOkuyucusu()
         eski->deleteLater();
     MasterGrid()->setItemDelegateForColumn(fBarkod, okuyucu);
     connect(okuyucu, &kalmora::ui::TKarekodHucreDelegate::Okundu, this,
-            [this](const QModelIndex &aIndex, const kalmora::ui::TOkunanKod &aKod) {
+            [this](const QModelIndex &aIndex, const TKarekod &aKod) {
                 const int satir = aIndex.row();
                 QPointer<TFSatisIade> self(this);
                 // After the cell editor has given its text back.
@@ -463,12 +463,12 @@ bool TFSatisIade::SeriKabul(int aStokId, const QString &aSeriNo, const QDateTime
                                      mbNo);
 }
 
-void TFSatisIade::KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod)
+void TFSatisIade::KodOkundu(int aRow, const TKarekod &aKod)
 {
     if (aKod.Barkod.isEmpty() || !satisIadeService->Entity())
         return;
     TStok *stok = satisIadeService->FindStokByBarkod(aKod.Barkod);
-    kalmora::ui::TOkunanKod kod = aKod;
+    TKarekod kod = aKod;
     if (!stok) {
         if (FSatirlar->IsEditing()) {
             const TBayrak icYazim(FIcYazim);
@@ -502,7 +502,7 @@ void TFSatisIade::UrunSec()
     UruneAl(MasterGrid()->currentIndex().row(), stok, {});
 }
 
-void TFSatisIade::UruneAl(int aRow, TStok *aStok, const kalmora::ui::TOkunanKod &aKod)
+void TFSatisIade::UruneAl(int aRow, TStok *aStok, const TKarekod &aKod)
 {
     const double fiyat = satisIadeService->GetFiyat(aStok, sfytSatis, QDateTime::currentDateTime());
     double kar = 0, karTutari = 0;

@@ -44,7 +44,7 @@ public:
     // Reads the lines again, focusing the line of transientId (the first when empty).
     void HareketleriYukle();
     // A scanned or typed code left in the barcode cell of aRow.
-    void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod);
+    void KodOkundu(int aRow, const TKarekod &aKod);
     // The barcode cell's button: a product from the product list, without pack data.
     void UrunSec();
     void ItsBildir(bool aIptal);
@@ -76,7 +76,7 @@ private:
     void Yetki(TYetkiAksiyonTipi aAksiyon) const;
     // Whether a pack may come back: refused with the warning, or asked.
     bool SeriKabul(int aStokId, const QString &aSeriNo, const QDateTime &aMiadTarihi);
-    void UruneAl(int aRow, TStok *aStok, const kalmora::ui::TOkunanKod &aKod);
+    void UruneAl(int aRow, TStok *aStok, const TKarekod &aKod);
     void SatiriHesapla(int aRow);
     void CariGoster(TCariBase *aCari);
     TCariBase *SeciliCari() const;

@@ -40,7 +40,6 @@
 using kalmora::ui::TDataSetState;
 using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridModel;
-using kalmora::ui::TOkunanKod;
 
 namespace {
 
@@ -193,7 +192,7 @@ TFFiyatGor::TFFiyatGor(QWidget *aOwner)
 
     kalmora::ui::TKarekodOkuyucu *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FedtBarkod);
     connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this,
-            [this](const TOkunanKod &aKod) { RunUserAction([this, aKod] { BarkodOku(aKod); }); });
+            [this](const TKarekod &aKod) { RunUserAction([this, aKod] { BarkodOku(aKod); }); });
     connect(FbtnUrunSec, &QPushButton::clicked, this, [this] { RunUserAction([this] { UrunSec(); }); });
     connect(FbtnTemizle, &QPushButton::clicked, this, [this] { RunUserAction([this] { Temizle(); }); });
     connect(FbtnPerakendeyeAktar, &QPushButton::clicked, this,
@@ -243,7 +242,7 @@ int TFFiyatGor::SatirBul(const QString &aAnahtar) const
     return -1;
 }
 
-bool TFFiyatGor::BarkodOku(const TOkunanKod &aKod)
+bool TFFiyatGor::BarkodOku(const TKarekod &aKod)
 {
     TStok *stok = FStokService->GetByBarkodWithFirst(aKod.Barkod);
     if (!stok) {
@@ -396,7 +395,7 @@ void TFFiyatGor::UrunSec()
 
 TStok *TFFiyatGor::AnahtarinUrunu(const QString &aAnahtar, QString *aBarkod)
 {
-    const TOkunanKod kod = kalmora::ui::TKarekodOkuyucu::Coz(aAnahtar);
+    const TKarekod kod = TKarekod::Tampondan(aAnahtar);
     if (aBarkod)
         *aBarkod = kod.Barkod;
     return kod.Barkod.isEmpty() ? nullptr : FStokService->GetByBarkodWithFirst(kod.Barkod);
@@ -449,7 +448,7 @@ QStringList TFFiyatGor::PerakendeSatirlari() const
         const QString anahtar = FVeri.Value(r, fBarkod).toString();
         const int miktar = int(std::lround(FVeri.Value(r, fMiktar).toDouble()));
         const QString fiyat = yerel.toString(FVeri.Value(r, fIndirimliFiyat).toDouble(), 'f', 2);
-        const QString barkod = kalmora::ui::TKarekodOkuyucu::Coz(anahtar).Barkod;
+        const QString barkod = TKarekod::Tampondan(anahtar).Barkod;
         if (miktar == 1 || anahtar == barkod) {
             satirlar << QStringLiteral("%1=%2|%3").arg(anahtar).arg(miktar).arg(fiyat);
         } else {

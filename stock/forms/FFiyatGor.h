@@ -67,7 +67,7 @@ public:
 
     // A scanned or typed code: its product's line, or nothing (the text left
     // selected) when no product carries the barcode. True when a line was added to.
-    bool BarkodOku(const kalmora::ui::TOkunanKod &aKod);
+    bool BarkodOku(const TKarekod &aKod);
     // One more of aAnahtar: its line's quantity + 1, or a new line at the
     // product's sale price in force now.
     void SatirEkle(TStok *aStok, const QString &aAnahtar);

@@ -24,7 +24,6 @@ using kalmora::ui::TDataSetState;
 using kalmora::ui::TGridColumn;
 using kalmora::ui::TGridField;
 using kalmora::ui::TGridModel;
-using kalmora::ui::TOkunanKod;
 
 // The lines of the day's document: a post or delete goes through the window
 // to the service, which writes and saves; the grid is filled again after it.
@@ -125,7 +124,7 @@ TFGunlukStokBelgesi::TFGunlukStokBelgesi(QWidget *aOwner)
             eski->deleteLater();
         // The code is taken once the cell has handed its text over and closed.
         connect(FBarkodDelegate, &kalmora::ui::TKarekodHucreDelegate::Okundu, this,
-                [this](const QModelIndex &aIndex, const TOkunanKod &aKod) {
+                [this](const QModelIndex &aIndex, const TKarekod &aKod) {
                     const int row = aIndex.row();
                     Sonra([this, row, aKod] {
                         Sonra([this, row, aKod] {

@@ -67,7 +67,7 @@ protected:
     // The line removed through the service (and saved); raising keeps it.
     virtual void SatirSil(const QString &aTransientId) = 0;
     // A code read into the barcode cell of row aRow (being inserted or edited).
-    virtual void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) = 0;
+    virtual void KodOkundu(int aRow, const TKarekod &aKod) = 0;
     // A product chosen in the product list (F4 in the barcode cell) for the
     // row being edited.
     virtual void UrunSecildi(int aStokId) = 0;

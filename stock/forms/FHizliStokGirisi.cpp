@@ -27,7 +27,6 @@
 #include <QTextStream>
 
 using kalmora::ui::TGridColumn;
-using kalmora::ui::TOkunanKod;
 
 namespace {
 
@@ -188,7 +187,7 @@ void TFHizliStokGirisi::UrunGir(int aStokId)
     SutunaGit(QStringLiteral("Miktar"));
 }
 
-void TFHizliStokGirisi::KodOkundu(int aRow, const TOkunanKod &aKod)
+void TFHizliStokGirisi::KodOkundu(int aRow, const TKarekod &aKod)
 {
     Q_UNUSED(aRow);
     if (!aKod.SeriNo.isEmpty())

@@ -42,7 +42,7 @@ protected:
     QDateTime BelgeyiAc(int aStokFisId) override;
     QString SatirKaydet(const QVariantList &aValues) override;
     void SatirSil(const QString &aTransientId) override;
-    void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) override;
+    void KodOkundu(int aRow, const TKarekod &aKod) override;
     void DuzenlemeKontrol(bool aYeni) override;
     void UrunSecildi(int aStokId) override;
     void SatirOdaklandi(int aRow) override;

@@ -44,7 +44,6 @@
 
 using KartSayfasi::Ekle;
 using kalmora::ui::TKarekodOkuyucu;
-using kalmora::ui::TOkunanKod;
 
 namespace {
 
@@ -126,7 +125,7 @@ TFStok::TFStok(QWidget *aOwner) : TFRepoKart(aOwner), FStokService(std::make_uni
         // Scanned codes keep only their barcode; a code that is a product's
         // is checked on Enter and when the edit is left.
         TKarekodOkuyucu *okuyucu = TKarekodOkuyucu::Bagla(edtBarkod[i]);
-        connect(okuyucu, &TKarekodOkuyucu::Okundu, this, [this, i](const TOkunanKod &) { barkodDogrula(i); });
+        connect(okuyucu, &TKarekodOkuyucu::Okundu, this, [this, i](const TKarekod &) { barkodDogrula(i); });
         connect(edtBarkod[i], &QLineEdit::editingFinished, this, [this, i] { barkodDogrula(i); });
     }
     ozelMenu();

@@ -61,11 +61,11 @@ TFStokBirlestirme::TFStokBirlestirme(QWidget *aOwner)
     // A scanned medicine pack gives its barcode; a name shown after a choice is not read again.
     auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FAnaStokEdit, false);
     connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this,
-            [this](const kalmora::ui::TOkunanKod &aKod) { Calistir([&] { AnaStokBarkodla(aKod.Metin); }); });
+            [this](const TKarekod &aKod) { Calistir([&] { AnaStokBarkodla(aKod); }); });
     connect(FAnaStokEdit, &QLineEdit::editingFinished, this, [this] {
         const QString gosterilen = FAnaStok ? FAnaStok->UrunAdi() : QString();
         if (FAnaStokEdit->text() != gosterilen)
-            Calistir([this] { AnaStokBarkodla(FAnaStokEdit->text()); });
+            Calistir([this] { AnaStokBarkodla(TKarekod::Tampondan(FAnaStokEdit->text())); });
     });
     connect(FAnaStokEdit, &TNorvik_cxButtonEdit::ButtonClick, this,
             [this] { Calistir([this] { beAnaStokButtonClick(); }); });
@@ -139,9 +139,9 @@ void TFStokBirlestirme::AnaStokSec(int aStokId)
     FAnaStokEdit->setText(FAnaStok ? FAnaStok->UrunAdi() : QString());
 }
 
-void TFStokBirlestirme::AnaStokBarkodla(const QString &aMetin)
+void TFStokBirlestirme::AnaStokBarkodla(const TKarekod &aKod)
 {
-    const QString barkod = kalmora::ui::TKarekodOkuyucu::Coz(aMetin).Barkod;
+    const QString &barkod = aKod.Barkod;
     if (TStok *stok = barkod.isEmpty() ? nullptr : FStokService->GetByBarkodWithFirst(barkod)) {
         AnaStokSec(stok->Id());
         return;

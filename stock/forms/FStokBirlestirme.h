@@ -8,9 +8,9 @@
 
 class QPushButton;
 class TNorvik_cxButtonEdit;
+struct TKarekod;
 namespace kalmora::ui {
 class TGridModel;
-struct TOkunanKod;
 } // namespace kalmora::ui
 
 // "Stok Birleştirme": one main card and a list of other cards that are
@@ -31,7 +31,7 @@ public:
     // The main card by id (the list's own cards are refused).
     void AnaStokSec(int aStokId);
     // A typed or scanned code in the main-card field.
-    void AnaStokBarkodla(const QString &aMetin);
+    void AnaStokBarkodla(const TKarekod &aKod);
     // "…" / F4 of the main-card field: the product list as a selector.
     void beAnaStokButtonClick();
     // "Stok Ekle": cards picked in the product list join the merge list.

@@ -269,7 +269,7 @@ void TFStokSayim::BarkodOkuyucusu()
         eski->deleteLater();
     MasterGrid()->setItemDelegateForColumn(fBarkod, okuyucu);
     connect(okuyucu, &kalmora::ui::TKarekodHucreDelegate::Okundu, this,
-            [this](const QModelIndex &aIndex, const kalmora::ui::TOkunanKod &aKod) {
+            [this](const QModelIndex &aIndex, const TKarekod &aKod) {
                 const int satir = aIndex.row();
                 QPointer<TFStokSayim> self(this);
                 // After the cell editor has given its text back.
@@ -453,7 +453,7 @@ bool TFStokSayim::SatirKaydet(int aRow)
     return true;
 }
 
-void TFStokSayim::KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod)
+void TFStokSayim::KodOkundu(int aRow, const TKarekod &aKod)
 {
     if (aKod.Barkod.isEmpty())
         return;
@@ -469,7 +469,7 @@ void TFStokSayim::KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod)
             return;
         }
         if (!yeni) {
-            kalmora::ui::TOkunanKod secilen;
+            TKarekod secilen;
             secilen.Barkod = stok->Barkod1();
             KodOkundu(aRow, secilen);
             return;
@@ -536,7 +536,7 @@ void TFStokSayim::btnUrunSecClick()
     if (!secim || secim->SelectedItems().isEmpty())
         return;
     if (const TStok *stok = FService->FindStokById(secim->SelectedItems().constFirst())) {
-        kalmora::ui::TOkunanKod kod;
+        TKarekod kod;
         kod.Barkod = stok->Barkod1();
         KodOkundu(satir, kod);
     }

@@ -10,8 +10,8 @@ class QCheckBox;
 class QPushButton;
 class TNorvik_cxDateEdit;
 class TStokSayimService;
+struct TKarekod;
 namespace kalmora::ui {
-struct TOkunanKod;
 class TGridModel;
 } // namespace kalmora::ui
 
@@ -39,7 +39,7 @@ public:
     QDateTime SayimTarihi() const;
 
     // A scanned or typed code into the row aRow (a new row for -1).
-    void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod);
+    void KodOkundu(int aRow, const TKarekod &aKod);
     // F4: a product from the product list into the focused row.
     void btnUrunSecClick();
     // "Stokları Sayıma Göre Kaydet" (asks first).

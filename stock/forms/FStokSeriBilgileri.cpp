@@ -74,7 +74,7 @@ TFStokSeriBilgileri::TFStokSeriBilgileri(QWidget *aOwner)
     // The one scan reader; the field keeps the focus for the next scan.
     kalmora::ui::TKarekodOkuyucu *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FedtKarekod, false);
     connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this,
-            [this](const kalmora::ui::TOkunanKod &aKod) { RunUserAction([&] { KarekodOkundu(aKod); }, this); });
+            [this](const TKarekod &aKod) { RunUserAction([&] { KarekodOkundu(aKod); }, this); });
 
     auto buton = [this](const char *aAd, const char *aBaslik, bool aCubukta, std::function<void()> aIs) {
         QAction *a = AddButton(QString::fromLatin1(aAd), QString::fromUtf8(aBaslik), false);
@@ -182,7 +182,7 @@ void TFStokSeriBilgileri::Yukle()
     FLblSeriSayisi->setText(QStringLiteral("Seri Sayısı : ") + QString::number(FListe->rowCount()));
 }
 
-void TFStokSeriBilgileri::KarekodOkundu(const kalmora::ui::TOkunanKod &aKod)
+void TFStokSeriBilgileri::KarekodOkundu(const TKarekod &aKod)
 {
     FedtKarekod->clear();
     if (aKod.Barkod.isEmpty() && aKod.SeriNo.isEmpty())

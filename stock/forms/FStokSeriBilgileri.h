@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <memory>
 
+struct TKarekod;
 namespace kalmora::ui {
 class TGridModel;
-struct TOkunanKod;
 }
 
 // "Stok Seri Bilgileri": the serials, lots and expiry rows of one product
@@ -31,7 +31,7 @@ public:
     // "Güncelle": the list read again for the filter.
     void Yukle();
     // A code read into the scan field.
-    void KarekodOkundu(const kalmora::ui::TOkunanKod &aKod);
+    void KarekodOkundu(const TKarekod &aKod);
     void btnKarekodKopyalaClick();
     // "Ürün Seri Bilgileri": the serial list (the selected rows, else all)
     // in the report preview.

@@ -183,7 +183,7 @@ TFTakas::TFTakas(QWidget *aOwner)
         t->SetBrutFiyat(true);
         t->DuzenlemeyiAc();
         connect(t, &TTakasTarafi::KodOkundu, this,
-                [this, t](const QString &aKod) { RunUserAction([&] { KodOku(t, aKod); }); });
+                [this, t](const TKarekod &aKod) { RunUserAction([&] { KodOku(t, aKod); }); });
         connect(t, &TTakasTarafi::SilIstendi, this, [this, t] { RunUserAction([&] { SatirSil(t); }); });
         connect(t, &TTakasTarafi::UrunListesiIstendi, this, [this, t] { RunUserAction([&] { UrunSec(t); }); });
         connect(t, &TTakasTarafi::SecimDegisti, this, [this] { AltToplamlar(); });
@@ -564,7 +564,7 @@ void TFTakas::TarafYukle(TTakasTarafi *aTaraf, const QString &aOdak, bool aSonSa
     aTaraf->Goster(kayitlar, odak);
 }
 
-void TFTakas::KodOku(TTakasTarafi *aTaraf, const QString &aKod)
+void TFTakas::KodOku(TTakasTarafi *aTaraf, const TKarekod &aKod)
 {
     const int cari = CariId();
     if (cari <= 0)
@@ -931,9 +931,12 @@ void TFTakas::SeriBilgileri(bool aDosya)
 
 int TFTakas::SatirBarkodu(TTakasTarafi *aTaraf, const QString &aKod, TStokHareketiDto &aSatir)
 {
-    QString barkod, seriNo, partiNo;
-    QDate miad;
-    Tools::FetchBarcode(aKod, 0, barkod, seriNo, partiNo, miad);
+    // Split once: a scanned pack goes on to the service as this record.
+    const TKarekod kod = TKarekod::Coz(aKod);
+    const QString &barkod = kod.Barkod;
+    QString seriNo = kod.SeriNo;
+    const QString &partiNo = kod.PartiNo;
+    const QDate &miad = kod.MiadTarihi;
     TStok *stok = barkod.isEmpty() ? nullptr : FService->FindStokByBarkod(barkod);
     if (!stok) {
         // Defined now (its pack data kept) or picked (without them).
@@ -957,7 +960,7 @@ int TFTakas::SatirBarkodu(TTakasTarafi *aTaraf, const QString &aKod, TStokHareke
         // A scanned pack: written at once (a negative price writes nothing).
         if (fiyat > 0)
             QMetaObject::invokeMethod(
-                this, [this, aTaraf, aKod] { RunUserAction([&] { KodOku(aTaraf, aKod); }); }, Qt::QueuedConnection);
+                this, [this, aTaraf, kod] { RunUserAction([&] { KodOku(aTaraf, kod); }); }, Qt::QueuedConnection);
         return 2;
     }
     UrunSatiri(stok, fiyat, aSatir);

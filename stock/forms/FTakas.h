@@ -114,7 +114,7 @@ protected:
 
 private:
     int CariId() const;
-    void KodOku(TTakasTarafi *aTaraf, const QString &aKod);
+    void KodOku(TTakasTarafi *aTaraf, const TKarekod &aKod);
     void UrunSatiri(const TStok *aStok, double aFiyat, TStokHareketiDto &aSatir);
     void SatirSil(TTakasTarafi *aTaraf);
     void TarafYukle(TTakasTarafi *aTaraf, const QString &aOdak = {}, bool aSonSatir = false);

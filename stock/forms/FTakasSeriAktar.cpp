@@ -2,7 +2,6 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
-#include "common/ToolsGS1.h"
 #include "common/ToolsSettings.h"
 #include "data/VeritabaniHatasi.h"
 #include "stock/TakasService.h"
@@ -64,8 +63,8 @@ TFTakasSeriAktar::TFTakasSeriAktar(QWidget *aOwner) : TFRepoForm(aOwner)
     // The one reader of scan fields: it keeps the group separator the edit
     // drops and cuts off what a scanner puts before the code.
     auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FedtKarekod, false);
-    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
-        KodEkle(aKod.Metin);
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const TKarekod &aKod) {
+        KodEkle(aKod);
         FedtKarekod->clear();
         FedtKarekod->setFocus();
     });
@@ -103,9 +102,9 @@ QStringList TFTakasSeriAktar::Kodlar() const
     return kodlar;
 }
 
-void TFTakasSeriAktar::KodEkle(const QString &aMetin)
+void TFTakasSeriAktar::KodEkle(const TKarekod &aKod)
 {
-    const QString kod = Tools::KarekodTamponunuAyikla(aMetin);
+    const QString &kod = aKod.Metin;
     if (kod.isEmpty())
         return;
     if (Kodlar().contains(kod)) {

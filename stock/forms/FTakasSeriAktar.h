@@ -9,6 +9,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class TTakasService;
+struct TKarekod;
 
 // "Hızlı Seri Giriş/Çıkışı": pack codes scanned (or read from a text file)
 // one after the other and posted in one go into the account's open swap,
@@ -36,9 +37,8 @@ public:
 
     // The codes in the list, in order.
     QStringList Kodlar() const;
-    // A scanned code: what a scanner puts before it dropped; refused when the
-    // list holds it already.
-    void KodEkle(const QString &aMetin);
+    // A scanned code (its text as read); refused when the list holds it already.
+    void KodEkle(const TKarekod &aKod);
     // The lines of a text file that are not empty and not in the list yet.
     void DosyadanEkle(const QString &aDosya);
     // Posts the list on one side, closes, and shows what could not be posted.

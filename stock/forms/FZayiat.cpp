@@ -20,7 +20,6 @@
 #include <QToolBar>
 
 using kalmora::ui::TGridColumn;
-using kalmora::ui::TOkunanKod;
 
 namespace {
 
@@ -157,7 +156,7 @@ void TFZayiat::YeniSatir(int aRow)
     m->SetValue(Alan(QStringLiteral("IslemTarihi")), QDateTime::currentDateTime());
 }
 
-void TFZayiat::UrunGir(int aStokId, const TOkunanKod &aKod)
+void TFZayiat::UrunGir(int aStokId, const TKarekod &aKod)
 {
     kalmora::ui::TGridModel *m = Satirlar();
     TStok *stok = FService->TStokFisServiceCore::FindStokById(aStokId);
@@ -196,7 +195,7 @@ void TFZayiat::UrunGir(int aStokId, const TOkunanKod &aKod)
     SutunaGit(QStringLiteral("Miktar"));
 }
 
-void TFZayiat::KodOkundu(int aRow, const TOkunanKod &aKod)
+void TFZayiat::KodOkundu(int aRow, const TKarekod &aKod)
 {
     Q_UNUSED(aRow);
     if (TStok *stok = aKod.Barkod.isEmpty() ? nullptr : FService->FindStokByBarkod(aKod.Barkod)) {
@@ -208,7 +207,7 @@ void TFZayiat::KodOkundu(int aRow, const TOkunanKod &aKod)
         bool yeni = false;
         const int id = StokTanimlama::Tanimla({QStringLiteral("Kod"), aKod.Barkod}, yeni);
         if (id > 0 && Satirlar()->EditRow() >= 0)
-            UrunGir(id, yeni ? aKod : TOkunanKod{});
+            UrunGir(id, yeni ? aKod : TKarekod{});
         else
             SutunaGit(QStringLiteral("Barkod"));
     });
@@ -293,5 +292,5 @@ void TFZayiat::btnMiadiDolanlarClick()
 
 void TFZayiat::UrunSecildi(int aStokId)
 {
-    UrunGir(aStokId, kalmora::ui::TOkunanKod{});
+    UrunGir(aStokId, TKarekod{});
 }

@@ -34,13 +34,13 @@ protected:
     QDateTime BelgeyiAc(int aStokFisId) override;
     QString SatirKaydet(const QVariantList &aValues) override;
     void SatirSil(const QString &aTransientId) override;
-    void KodOkundu(int aRow, const kalmora::ui::TOkunanKod &aKod) override;
+    void KodOkundu(int aRow, const TKarekod &aKod) override;
     void DuzenlemeKontrol(bool aYeni) override;
     void UrunSecildi(int aStokId) override;
     void YeniSatir(int aRow) override;
 
 private:
-    void UrunGir(int aStokId, const kalmora::ui::TOkunanKod &aKod);
+    void UrunGir(int aStokId, const TKarekod &aKod);
 
     std::unique_ptr<TZayiatService> FService;
 };

@@ -310,11 +310,9 @@ void TTakasTarafi::DuzenlemeyiAc()
     static_cast<QVBoxLayout *>(layout())->insertWidget(1, FedtBarkod);
     // The one reader of scan fields keeps the group separator.
     auto *okuyucu = kalmora::ui::TKarekodOkuyucu::Bagla(FedtBarkod, false);
-    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const kalmora::ui::TOkunanKod &aKod) {
-        const QString metin = aKod.Metin;
+    connect(okuyucu, &kalmora::ui::TKarekodOkuyucu::Okundu, this, [this](const TKarekod &aKod) {
         FedtBarkod->clear();
-        if (!metin.trimmed().isEmpty())
-            emit KodOkundu(metin);
+        emit KodOkundu(aKod);
         FedtBarkod->setFocus();
     });
 }

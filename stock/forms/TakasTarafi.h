@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ApplicationConsts.h"
+#include "common/Karekod.h"
 #include "stock/StokDtos.h"
 #include "stock/StokHareketiDto.h"
 
@@ -113,7 +114,7 @@ public:
 signals:
     void OdakDegisti();
     void SecimDegisti();
-    void KodOkundu(const QString &aKod);
+    void KodOkundu(const TKarekod &aKod);
     void SilIstendi();
     // Insert in the serial grid: the window decides how a serial is added.
     void YeniSeriIstendi();

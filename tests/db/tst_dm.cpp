@@ -8,7 +8,11 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "db/ChatServer.h"
+#include "db/DBConnectionChecks.h"
 #include "db/DM.h"
+#include "db/connection/DBConnection.h"
+#include "db/connection/DataConnection.h"
+#include "report/forms/FRaporOnizleme.h"
 #include "common/ApplicationExceptions.h"
 #include "app/wiring/Wiring.h"
 #include "common/widgets/ToolsWindows.h"
@@ -70,15 +74,13 @@ private slots:
     void cleanup() { m_windows.reset(); }
 
 
-    void registersTheObjectsScriptAndIsTheGlobalModule()
+    void registersTheObjectsScript()
     {
         {
             TDM dm;
-            QCOMPARE(DM, &dm);
             QCOMPARE(TDM::ExeDBVersion(), Tools::DataVersion);
             QVERIFY(!dm.DatabaseSchemeIsValid());
         }
-        QCOMPARE(DM, nullptr);
         // The registered routine is the real script: a schema build on a
         // database without the model's tables gets past the missing-script error
         // only when a routine is there. Checked through a scratch database.
@@ -318,6 +320,45 @@ private slots:
                                         "WHERE i.GRUP_TYPE = 'ADR_ILCE' AND i.ACIKLAMA = 'MERKEZ'")).toString(),
                  QStringLiteral("ADANA,ADIYAMAN"));
         QCOMPARE(grupCount(d, QStringLiteral("ADR_ILCE")), 3);
+        d.Close();
+    }
+
+    // No global reaches the module: the wiring hands its schema flag, its
+    // address list (a new database's step) and its default designs (the
+    // report preview's restore) to the layers below, and takes them back
+    // when it goes.
+    void handsItselfToTheLayersBelow()
+    {
+        fixture::SharedDatabase d;
+        d.Open();
+        TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
+        TStartupServices &startup = TStartupServices::Instance();
+        QVERIFY(!startup.SetDatabaseSchemeIsValid && !startup.ImportAdresler);
+        QVERIFY(!*TFRaporOnizleme::VarsayilanTasarimYazici);
+        QMap<QString, QByteArray> table;
+        {
+            TDM dm;
+            const kalmora::app::TWiring wiring(&dm, kalmora::app::TWiring::EngineOnly);
+            const THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install(
+                [&](kalmora::orm::Connection *) { return std::make_unique<FakeDeposu>(&table); });
+            QVERIFY(startup.SetDatabaseSchemeIsValid && startup.ImportAdresler);
+            startup.SetDatabaseSchemeIsValid(true);
+            QVERIFY(dm.DatabaseSchemeIsValid());
+
+            dm.mxsGenel().AddItem(TDM::AdresListesiAdi, TDM::AdresListesiDosyasi, kAdresListesi);
+            auto baglanti = TDBConnection::CreateUniConnection(TDBConnection::GetInstance().ConnectionString());
+            baglanti->Connect();
+            startup.ImportAdresler(QString(), *baglanti);
+            QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 4);
+
+            dm.mxsDokumler().AddItem(QStringLiteral("TFPerakendeSatis.Kupur"), QString(), "kupur-1");
+            const TFRaporOnizleme::TVarsayilanTasarim &yazici = *TFRaporOnizleme::VarsayilanTasarimYazici;
+            QVERIFY(yazici);
+            QVERIFY(yazici(QStringLiteral("TFPerakendeSatis"), QStringLiteral("Kupur")));
+            QCOMPARE(table.value(QStringLiteral("TFPerakendeSatis|Kupur")), QByteArray("kupur-1"));
+        }
+        QVERIFY(!startup.SetDatabaseSchemeIsValid && !startup.ImportAdresler);
+        QVERIFY(!*TFRaporOnizleme::VarsayilanTasarimYazici);
         d.Close();
     }
 

@@ -107,7 +107,7 @@ private slots:
             return;
         TProgressList progress;
         QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(
-            false, [&](const QString &t, double p) { progress.append({t, p}); }));
+            nullptr, [&](const QString &t, double p) { progress.append({t, p}); }));
 
         // The sections in their order; no document section is registered here.
         const TProgressList expected = {{QStringLiteral("Doktor Kayıtları Oluşturuluyor..."), 10},
@@ -294,7 +294,7 @@ private slots:
                                  m_kancalar << TDBFeeder::SetSampleDocumentSection(QStringLiteral("faturalar"), [](ObjectManager &) {}));
 
         QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(
-            false, [&](const QString &aText, double aPosition) { current = {aText, int(aPosition)}; }));
+            nullptr, [&](const QString &aText, double aPosition) { current = {aText, int(aPosition)}; }));
 
         QCOMPARE(ran, (QStringList{QStringLiteral("invoices"), QStringLiteral("officialInvoices"),
                                    QStringLiteral("prescriptions"), QStringLiteral("owedDrugs"),
@@ -323,7 +323,7 @@ private slots:
         dm.mxsGenel().AddItem(TDM::AdresListesiAdi, TDM::AdresListesiDosyasi, kAdresListesi);
         TProgressList progress;
         QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(
-            true, [&](const QString &t, double p) { progress.append({t, p}); }));
+            &dm, [&](const QString &t, double p) { progress.append({t, p}); }));
 
         QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 2);
         QCOMPARE(grupCount(d, QStringLiteral("ADR_SEHIR")), 2);
@@ -362,7 +362,7 @@ private slots:
             sectionThread = QThread::currentThread();
             sectionOnWorkerConnection = &m.GetConnection() != TDBConnection::GetInstance().Connection();
         });
-        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(false));
+        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(nullptr));
         QCOMPARE(watched.Interaction->Jobs, 1);
         QVERIFY(watched.Interaction->RanOffGuiThread());
         QVERIFY(watched.Interaction->TicksDuringWork);
@@ -395,7 +395,7 @@ private slots:
         const QString snapshot = QStringLiteral("SELECT string_agg(GRUP_TYPE || ':' || ACIKLAMA, ',' ORDER BY ID) "
                                                 "FROM GRUP WHERE GRUP_TYPE LIKE 'ADR%'");
         const QString before = d.Value(snapshot).toString();
-        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(false, [](const QString &, double) {}));
+        QVERIFY(TDBFeeder::GetInstance().CreateSampleEntities(nullptr, [](const QString &, double) {}));
         QCOMPARE(d.Value(snapshot).toString(), before);
         QCOMPARE(grupCount(d, QStringLiteral("ADR_ULKE")), 1);
     }
@@ -447,8 +447,9 @@ private slots:
         }
 
         bool ok = true;
+        TDM listesiz; // addresses asked of a module that lacks the list
         const TShownDialog shown = watchDialog([&] {
-            ok = TDBFeeder::GetInstance().CreateSampleEntities(failure == QLatin1String("addresses"),
+            ok = TDBFeeder::GetInstance().CreateSampleEntities(failure == QLatin1String("addresses") ? &listesiz : nullptr,
                                                                [](const QString &, double) {});
         });
         QVERIFY(!ok);

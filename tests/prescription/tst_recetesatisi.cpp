@@ -115,15 +115,16 @@ private slots:
     void codes()
     {
         QFETCH(QString, kod);
-        QString barkod, seri, parti;
-        QDate miad;
         bool okundu = false;
-        TReceteSatisi::KoduCoz(kod, barkod, seri, parti, miad, okundu);
+        const TKarekod alinan = TReceteSatisi::KoduCoz(TKarekod::Tampondan(kod), okundu);
         QTEST(okundu, "okundu");
-        QTEST(barkod, "barkod");
-        QTEST(seri, "seri");
+        QTEST(alinan.Barkod, "barkod");
+        QTEST(alinan.SeriNo, "seri");
+        QCOMPARE(alinan.Metin, kod); // the line keeps the code as read
         if (okundu)
-            QCOMPARE(miad, QDate(2030, 6, 30));
+            QCOMPARE(alinan.MiadTarihi, QDate(2030, 6, 30));
+        else
+            QVERIFY(alinan.PartiNo.isEmpty() && !alinan.MiadTarihi.isValid());
     }
 };
 

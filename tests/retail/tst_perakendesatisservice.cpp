@@ -209,9 +209,9 @@ private slots:
         auto s = servis();
         const int a = urun(QStringLiteral("8691111111111"), 20);
         const int b = urun(QStringLiteral("8691111111128"), 30);
-        QCOMPARE(s->KodunUrunu(QStringLiteral("8691111111111"))->Id(), a);
-        s->UrunEkle(s->KodunUrunu(QStringLiteral("8691111111111")), {}, 1, 0);
-        s->UrunEkle(s->KodunUrunu(QStringLiteral("8691111111111")), {}, 1, 0);
+        QCOMPARE(s->KodunUrunu(TKarekod::Coz(QStringLiteral("8691111111111")))->Id(), a);
+        s->UrunEkle(s->KodunUrunu(TKarekod::Coz(QStringLiteral("8691111111111"))), {}, 1, 0);
+        s->UrunEkle(s->KodunUrunu(TKarekod::Coz(QStringLiteral("8691111111111"))), {}, 1, 0);
         s->UrunEkle(s->FindStokById(b), {}, 2, 25);
         TOwningList<TStokHareketiDto> satirlar = s->GetStokHareketleri();
         QCOMPARE(satirlar.size(), 2);
@@ -511,7 +511,7 @@ private slots:
             kayit.Record->Answers = {cevap};
         auto s = servis();
         s->SetEczaneParametreleri(eczane);
-        TOkunanUrunKodu kod;
+        TKarekod kod;
         kod.Barkod = barkod;
         if (karekodlu) {
             kod.SeriNo = QStringLiteral("OKUNAN");
@@ -662,8 +662,8 @@ private slots:
             d.SeriHareket(id, giris, 11, 1);
         }
         auto s = servis();
-        TOkunanUrunKodu kod;
-        TStok *urunu = s->KodunUrunu(barkod, &kod);
+        TKarekod kod = TKarekod::Coz(barkod);
+        TStok *urunu = s->KodunUrunu(kod);
         QVERIFY(s->UrunGirisi(urunu, kod));
         const QString tid = s->UrunEkle(urunu, kod, 1, 0);
         const auto seriler = [&] {

@@ -15,7 +15,6 @@
 
 using kalmora::ui::TKarekodHucreDelegate;
 using kalmora::ui::TKarekodOkuyucu;
-using kalmora::ui::TOkunanKod;
 using kalmora::test::scan;
 
 namespace {
@@ -42,18 +41,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("batch");
         QTest::addColumn<QDate>("expiry");
+        QTest::addColumn<QString>("text"); // the code as read, group separator and all
         const QDate d(2027, 11, 30);
-        QTest::newRow("plain barcode") << B << B << "" << "" << QDate();
+        QTest::newRow("plain barcode") << B << B << "" << "" << QDate() << B;
         QTest::newRow("plain barcode holding 010") << QStringLiteral("8690000001001") << QStringLiteral("8690000001001")
-                                                   << "" << "" << QDate();
+                                                   << "" << "" << QDate() << QStringLiteral("8690000001001");
         QTest::newRow("plain barcode ending in 010") << QStringLiteral("8699999999010")
-                                                     << QStringLiteral("8699999999010") << "" << "" << QDate();
-        QTest::newRow("data matrix") << karekod() << B << "SERI42" << "LOT7" << d;
+                                                     << QStringLiteral("8699999999010") << "" << "" << QDate()
+                                                     << QStringLiteral("8699999999010");
+        QTest::newRow("data matrix") << karekod() << B << "SERI42" << "LOT7" << d << karekod();
         QTest::newRow("prefix up to character 20") << (QStringLiteral("X0") + DC4 + karekod()) << B << "SERI42"
-                                                   << "LOT7" << d;
-        QTest::newRow("noise before 010") << (QStringLiteral("]d2") + karekod()) << B << "SERI42" << "LOT7" << d;
+                                                   << "LOT7" << d << karekod();
+        QTest::newRow("noise before 010") << (QStringLiteral("]d2") + karekod()) << B << "SERI42" << "LOT7" << d
+                                          << karekod();
         QTest::newRow("character 20 then noise") << (QStringLiteral("ab") + DC4 + QStringLiteral("zz") + karekod())
-                                                 << B << "SERI42" << "LOT7" << d;
+                                                 << B << "SERI42" << "LOT7" << d << karekod();
     }
     void scannedAndTyped()
     {
@@ -62,13 +64,14 @@ private Q_SLOTS:
         QSignalSpy read(TKarekodOkuyucu::Bagla(&edit), &TKarekodOkuyucu::Okundu);
         scan(&edit, keys);
         QCOMPARE(read.count(), 1);
-        const auto kod = read.at(0).at(0).value<TOkunanKod>();
+        const auto kod = read.at(0).at(0).value<TKarekod>();
         QTEST(kod.Barkod, "barcode");
         QTEST(kod.SeriNo, "serial");
         QTEST(kod.PartiNo, "batch");
         QFETCH(QDate, expiry);
         if (expiry.isValid())
             QCOMPARE(kod.MiadTarihi, expiry);
+        QTEST(kod.Metin, "text"); // listeners get the text with the parts, never to split again
         QCOMPARE(edit.text(), kod.Barkod); // only the barcode stays in the field
     }
 
@@ -83,7 +86,7 @@ private Q_SLOTS:
         edit.setText(B);
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(read.count(), 1);
-        QCOMPARE(read.last().at(0).value<TOkunanKod>().Barkod, B);
+        QCOMPARE(read.last().at(0).value<TKarekod>().Barkod, B);
 
         edit.clear();
         QTest::keyClicks(&edit, B + QStringLiteral("99"));
@@ -91,7 +94,7 @@ private Q_SLOTS:
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(read.count(), 2);
-        QCOMPARE(read.last().at(0).value<TOkunanKod>().Barkod, B);
+        QCOMPARE(read.last().at(0).value<TKarekod>().Barkod, B);
 
         // Enter on an empty field reads nothing.
         edit.clear();
@@ -104,7 +107,7 @@ private Q_SLOTS:
         QSignalSpy read2(okuyucu2, &TKarekodOkuyucu::Okundu);
         scan(&keep, karekod());
         QCOMPARE(read2.count(), 1);
-        QCOMPARE(read2.at(0).at(0).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read2.at(0).at(0).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
         QVERIFY(keep.text() != B);
     }
 
@@ -114,7 +117,7 @@ private Q_SLOTS:
         QLineEdit edit;
         auto *okuyucu = TKarekodOkuyucu::Bagla(&edit);
         QStringList serials;
-        connect(okuyucu, &TKarekodOkuyucu::Okundu, &edit, [&](const TOkunanKod &aKod) {
+        connect(okuyucu, &TKarekodOkuyucu::Okundu, &edit, [&](const TKarekod &aKod) {
             serials << aKod.SeriNo;
             edit.clear();
         });
@@ -134,8 +137,8 @@ private Q_SLOTS:
         edit.setFocus();
         scan(&edit, kod.mid(1));
         QCOMPARE(read.count(), 1);
-        QCOMPARE(read.at(0).at(0).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
-        QCOMPARE(read.at(0).at(0).value<TOkunanKod>().Barkod, B);
+        QCOMPARE(read.at(0).at(0).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read.at(0).at(0).value<TKarekod>().Barkod, B);
     }
 
     void gridCell()
@@ -157,7 +160,7 @@ private Q_SLOTS:
         scan(editor, QStringLiteral("]d2") + karekod());
         QCOMPARE(read.count(), 1);
         QCOMPARE(read.at(0).at(0).value<QModelIndex>(), cell);
-        QCOMPARE(read.at(0).at(1).value<TOkunanKod>().SeriNo, QStringLiteral("SERI42"));
+        QCOMPARE(read.at(0).at(1).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
         QTRY_COMPARE(model.data(cell).toString(), B);
     }
 };

@@ -353,7 +353,8 @@ void TestRaporOnizleme::deleteAndRestore()
     const THookRegistration kanca = TDM::RaporTasarimDeposuFactory.Install(&RaporTasarimDeposu);
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
     TDM dm;
-    DM = &dm;
+    const THookRegistration varsayilan = TFRaporOnizleme::VarsayilanTasarimYazici.Install(
+        [&dm](const QString &aBolum, const QString &aTasarim) { return dm.StoreDesignsToDatabase(aBolum, aTasarim); });
     Tasarim(QStringLiteral("TFFiyatGor"), QStringLiteral("Varsayılan"), "bozuldu");
     Tasarim(QStringLiteral("TFFiyatGor"), QStringLiteral("Benim"), kListe);
     auto form = TFRepoForm::CreateAndSetupForm<TFRaporOnizleme>(
@@ -380,7 +381,6 @@ void TestRaporOnizleme::deleteAndRestore()
     interaction.Record->Answers = {mrYes};
     form->TasarimiSil();
     QCOMPARE(m_db.Value(QStringLiteral("SELECT COUNT(*) FROM RAPOR_TASARIM WHERE BOLUMU = 'TFFiyatGor'")).toInt(), 1);
-    DM = nullptr;
 }
 
 QTEST_MAIN(TestRaporOnizleme)

@@ -255,7 +255,7 @@ private Q_SLOTS:
         const QString beklenen = QStringLiteral("0108691000000099") + QStringLiteral("21AB-12") + gunlukfx::GS +
                                  QStringLiteral("17301130") + QStringLiteral("10L7");
         QCOMPARE(QGuiApplication::clipboard()->text(), beklenen);
-        kalmora::ui::TOkunanKod geri = kalmora::ui::TKarekodOkuyucu::Coz(beklenen);
+        TKarekod geri = TKarekod::Tampondan(beklenen);
         QCOMPARE(geri.SeriNo, QStringLiteral("AB-12"));
 
         fixture::SetRights({{TSeriMiadYedekService::Bolum() + QStringLiteral(".sil"), false}});
