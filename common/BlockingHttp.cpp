@@ -46,26 +46,51 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
             });
             poll.start(50);
         }
+        // A pause without a byte either way ends a long transfer.
+        QTimer stall;
+        stall.setSingleShot(true);
+        if (aOptions.StallTimeoutMs > 0) {
+            QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
+                answer.TimedOut = true;
+                loop.quit();
+            });
+            const auto moved = [&] { stall.start(aOptions.StallTimeoutMs); };
+            QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &loop, moved);
+            QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, moved);
+            QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, moved);
+            moved();
+        }
+        if (aOptions.Progress)
+            QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
+                             [&](qint64 aReceived, qint64 aTotal) { aOptions.Progress(aReceived, aTotal); });
         // The body is taken as it arrives, so a bound holds on what is kept.
+        qint64 received = 0;
         const auto take = [&] {
-            if (answer.TooLarge)
+            if (answer.TooLarge || answer.SinkFailed)
                 return;
             const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
             if (aOptions.MaxBytes >= 0
                 && ((announced.isValid() && announced.toLongLong() > aOptions.MaxBytes)
-                    || answer.Body.size() + reply->bytesAvailable() > aOptions.MaxBytes)) {
+                    || received + reply->bytesAvailable() > aOptions.MaxBytes)) {
                 answer.TooLarge = true;
                 loop.quit();
                 return;
             }
-            answer.Body += reply->readAll();
+            const QByteArray piece = reply->readAll();
+            received += piece.size();
+            if (!aOptions.Sink) {
+                answer.Body += piece;
+            } else if (!piece.isEmpty() && !aOptions.Sink(piece)) {
+                answer.SinkFailed = true;
+                loop.quit();
+            }
         };
         QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
         QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
         deadline.start(std::max(1, aOptions.TimeoutMs));
         if (!reply->isFinished())
             loop.exec();
-        if (answer.TimedOut || answer.Cancelled || answer.TooLarge) {
+        if (answer.TimedOut || answer.Cancelled || answer.TooLarge || answer.SinkFailed) {
             reply->abort();
         } else if (!reply->isFinished()) {
             reply->abort();

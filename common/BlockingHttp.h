@@ -18,6 +18,7 @@ struct THttpAnswer {
     bool TimedOut = false;
     bool Cancelled = false; // THttpOptions::Cancelled said so
     bool TooLarge = false;  // the answer grew past THttpOptions::MaxBytes
+    bool SinkFailed = false; // THttpOptions::Sink refused a piece
 
     bool Ok() const { return Error == QNetworkReply::NoError && !TimedOut && Status > 0 && Status < 400; }
 };
@@ -37,6 +38,16 @@ struct THttpOptions {
     // Larger answers (announced or arriving) are broken off (TooLarge), so
     // memory holds at most this much; negative: no bound.
     qint64 MaxBytes = -1;
+    // Above 0: a pause this long without a byte either way ends the request
+    // (TimedOut), for long transfers whose whole length TimeoutMs cannot bound.
+    int StallTimeoutMs = 0;
+    // Each piece of the body as it arrives, in place of keeping it in Body
+    // (a download written to a file); false breaks the request off
+    // (SinkFailed). Called on the request's own thread while the caller waits.
+    std::function<bool(const QByteArray &aPiece)> Sink;
+    // (received, announced length or -1) as the body arrives; on the
+    // request's own thread too.
+    std::function<void(qint64 aReceived, qint64 aTotal)> Progress;
 };
 THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
                          const THttpOptions &aOptions);

@@ -4,19 +4,15 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
 #include "common/BStringList.h"
+#include "common/SoapIstemci.h"
 #include "common/TextCodec.h"
 #include "common/ToolsSettings.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -27,7 +23,6 @@ using namespace ApplicationConsts;
 
 namespace {
 
-const QString kSoapEnvelopeNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 const QString kSellOutPath = QStringLiteral("/SellOutWebService/SellOutService.asmx");
 const QString kConnectionPath = QStringLiteral("/SellOutWebService/ConnectionService.asmx");
 constexpr int kAccepted = 200;
@@ -79,80 +74,40 @@ QUrl serviceUrl(const TLorealSettings &aSettings, const QString &aPath)
     return base.resolved(QUrl(aPath));
 }
 
-QByteArray soapEnvelope(const QString &aNamespace, const QString &aOperation, const QString &aStrXml)
+TLorealServiceResult readAnswer(const TSoapCevabi &aAnswer)
 {
-    QByteArray body;
-    QXmlStreamWriter w(&body);
-    w.writeStartDocument();
-    w.writeNamespace(kSoapEnvelopeNs, QStringLiteral("soap"));
-    w.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Envelope"));
-    w.writeStartElement(kSoapEnvelopeNs, QStringLiteral("Body"));
-    w.writeStartElement(aOperation);
-    w.writeDefaultNamespace(aNamespace);
-    w.writeTextElement(QStringLiteral("strXml"), aStrXml);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return body;
-}
-
-TLorealServiceResult readAnswer(const QByteArray &aBody)
-{
-    QXmlStreamReader r(aBody);
+    const TXmlDugum *id = aAnswer.Bul(QStringLiteral("intReturnID"));
     bool haveId = false;
     TLorealServiceResult result;
-    while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (r.name() == QLatin1String("intReturnID")) {
-            result.intReturnID = r.readElementText().trimmed().toInt(&haveId);
-            if (!haveId)
-                break;
-        } else if (r.name() == QLatin1String("strReturnMessage")) {
-            result.strReturnMessage = r.readElementText();
-        }
-    }
-    if (r.hasError() || !haveId)
+    if (id)
+        result.intReturnID = id->Metin.trimmed().toInt(&haveId);
+    if (!haveId)
         throw Exception(QStringLiteral("L'Oréal servisinin cevabı okunamadı."));
+    if (const TXmlDugum *m = aAnswer.Bul(QStringLiteral("strReturnMessage")))
+        result.strReturnMessage = m->Metin;
     return result;
 }
 
-// One blocking SOAP 1.1 call, bounded by the settings' time-out; also ended
-// early when the calling thread is asked to quit.
+// One SOAP 1.1 call through the carrier, bounded by the settings' time-out;
+// aStopped ends it early (the posting going away).
 TLorealServiceResult callService(const TLorealSettings &aSettings, const QString &aPath, const QString &aOperation,
-                                 const QString &aStrXml)
+                                 const QString &aStrXml, const std::function<bool()> &aStopped)
 {
-    const QUrl url = serviceUrl(aSettings, aPath);
+    // The call blocks its thread until the answer: never the GUI thread.
+    Tools::RequireWorkerThread(QStringLiteral("L'Oréal servis çağrısı"));
+    TSoapHedefi target;
+    target.Adres = serviceUrl(aSettings, aPath);
+    target.AdAlani = aSettings.SoapNamespace;
+    target.ZamanAsimiMs = aSettings.TimeoutMs;
+    target.Ad = {QStringLiteral("L'Oréal servisi"), QStringLiteral("L'Oréal servisine"),
+                 QStringLiteral("L'Oréal servisinin")};
     QString action = aSettings.SoapNamespace;
     if (!action.endsWith(u'/'))
         action += u'/';
     action += aOperation;
-
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
-    request.setRawHeader("SOAPAction", '"' + action.toUtf8() + '"');
-
-    // The wait below runs this thread's events: never the GUI thread's.
-    Tools::RequireWorkerThread(QStringLiteral("L'Oréal servis çağrısı"));
-    QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(
-        manager.post(request, soapEnvelope(aSettings.SoapNamespace, aOperation, aStrXml)));
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(std::max(1, aSettings.TimeoutMs));
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished()) {
-        reply->abort();
-        throw Exception(QStringLiteral("L'Oréal servisi zamanında cevap vermedi."));
-    }
-    if (reply->error() != QNetworkReply::NoError)
-        throw Exception(QStringLiteral("L'Oréal servisine ulaşılamadı: ") + reply->errorString());
-    return readAnswer(reply->readAll());
+    TSoapIstemci client(target);
+    client.Durduruldu = aStopped;
+    return readAnswer(client.Cagir(action, aOperation, {{QStringLiteral("strXml"), aStrXml}}));
 }
 
 } // namespace
@@ -173,12 +128,12 @@ TLorealSettings TLorealSettings::FromProgramSettings()
 
 TLorealServiceResult SelloutServiceSoap::SendSelloutXml(const QString &strXml) const
 {
-    return callService(FSettings, kSellOutPath, QStringLiteral("SendSelloutXml"), strXml);
+    return callService(FSettings, kSellOutPath, QStringLiteral("SendSelloutXml"), strXml, Stopped);
 }
 
 TLorealServiceResult ConnectionServiceSoap::ValidateConnection(const QString &strXml) const
 {
-    return callService(FSettings, kConnectionPath, QStringLiteral("ValidateConnection"), strXml);
+    return callService(FSettings, kConnectionPath, QStringLiteral("ValidateConnection"), strXml, Stopped);
 }
 
 std::unique_ptr<SelloutServiceSoap> GetSelloutServiceSoap(const TLorealSettings &aSettings)
@@ -196,6 +151,7 @@ std::unique_ptr<ConnectionServiceSoap> GetConnectionServiceSoap(const TLorealSet
 TLorealThread::TLorealThread(TLorealPosting &aOwner, const QString &aStrXML, const QString &aFileName)
     : FOwner(aOwner), strXML(aStrXML), FFileName(aFileName), SellOutSvc(GetSelloutServiceSoap(aOwner.Settings()))
 {
+    SellOutSvc->Stopped = [&owner = FOwner] { return owner.FStopping.load(); };
 }
 
 void TLorealThread::run()
@@ -215,6 +171,7 @@ TLorealConnectionThread::TLorealConnectionThread(TLorealPosting &aOwner)
     : FOwner(aOwner), ConnectionSvc(GetConnectionServiceSoap(aOwner.Settings())),
       FXml(TLorealPosting::BuildConnectionXml(aOwner.Settings().PharmacyCode))
 {
+    ConnectionSvc->Stopped = [&owner = FOwner] { return owner.FStopping.load(); };
 }
 
 void TLorealConnectionThread::run()
@@ -240,10 +197,9 @@ TLorealPosting::TLorealPosting(const TLorealSettings &aSettings, QObject *aParen
 TLorealPosting::~TLorealPosting()
 {
     FTimerLoreal->stop();
-    if (FThread) {
-        FThread->quit();
+    FStopping.store(true);
+    if (FThread)
         FThread->wait();
-    }
 }
 
 void TLorealPosting::TimerLorealTimer()

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -35,14 +36,16 @@ struct TLorealServiceResult {
     QString strReturnMessage;
 };
 
-// SOAP 1.1 clients of the two services, called without a service
-// description. A call blocks its thread until the answer arrives or the
-// time-out passes; it raises Exception for a transport error, an error
-// status or an answer without a readable return id.
+// SOAP 1.1 clients of the two services on the common SOAP carrier, called
+// without a service description. A call blocks its thread (never the GUI
+// thread: refused there) until the answer arrives, the time-out passes or
+// Stopped says so; it raises Exception for a transport error, an error
+// status, a fault or an answer without a readable return id.
 class SelloutServiceSoap {
 public:
     explicit SelloutServiceSoap(const TLorealSettings &aSettings) : FSettings(aSettings) {}
     TLorealServiceResult SendSelloutXml(const QString &strXml) const;
+    std::function<bool()> Stopped;
 
 private:
     TLorealSettings FSettings;
@@ -52,6 +55,7 @@ class ConnectionServiceSoap {
 public:
     explicit ConnectionServiceSoap(const TLorealSettings &aSettings) : FSettings(aSettings) {}
     TLorealServiceResult ValidateConnection(const QString &strXml) const;
+    std::function<bool()> Stopped;
 
 private:
     TLorealSettings FSettings;
@@ -132,6 +136,8 @@ private:
     QTimer *FTimerLoreal = nullptr;
     std::atomic<int> FBusyState{Idle};
     std::atomic<bool> FConnectionChecked{false};
+    // Set when the posting goes: a call in hand ends within a tenth of a second.
+    std::atomic<bool> FStopping{false};
     QString FCurrentFile;
     // Name of the file tried last: the next tick goes on after it, so a file
     // the service keeps refusing does not hold back the ones behind it.

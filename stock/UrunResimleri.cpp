@@ -5,14 +5,12 @@
 #include "common/ToolsSettings.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <zip.h>
 
@@ -33,7 +31,7 @@ QUrl AyarliAdres()
 bool Indir(const QUrl &aAdres, const QString &aArsivYolu, const TIndirmeIlerlemesi &aIlerleme,
            const std::atomic<bool> &aDurdur, int aZamanAsimiMs)
 {
-    // The download waits in an event loop of its own: a worker's, never the GUI thread's.
+    // The download blocks its thread until it ends: a worker's, never the GUI thread's.
     Tools::RequireWorkerThread(QStringLiteral("Ürün resimlerinin indirilmesi"));
     QFile::remove(aArsivYolu);
     // Written beside the archive's place and put there only when whole.
@@ -41,54 +39,41 @@ bool Indir(const QUrl &aAdres, const QString &aArsivYolu, const TIndirmeIlerleme
     if (!dosya.open(QIODevice::WriteOnly))
         throw Exception(QStringLiteral("Dosya yazılamadı: %1").arg(QDir::toNativeSeparators(aArsivYolu)));
 
-    QNetworkAccessManager ag;
     QNetworkRequest istek(aAdres);
     istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    istek.setTransferTimeout(aZamanAsimiMs);
-    std::unique_ptr<QNetworkReply> cevap(ag.get(istek));
-    QEventLoop dongu;
-    bool yazmaHatasi = false;
+    Tools::THttpOptions secenek;
+    // A large archive takes as long as it takes; a pause in it is bounded.
+    secenek.TimeoutMs = std::numeric_limits<int>::max();
+    secenek.StallTimeoutMs = aZamanAsimiMs;
+    secenek.Cancelled = [&aDurdur] { return aDurdur.load(); };
     qint64 alinan = 0;
-    QObject::connect(cevap.get(), &QNetworkReply::readyRead, &dongu, [&] {
-        const QByteArray parca = cevap->readAll();
-        alinan += parca.size();
-        if (dosya.write(parca) != parca.size()) {
-            yazmaHatasi = true;
-            cevap->abort();
-        }
-    });
-    QObject::connect(cevap.get(), &QNetworkReply::downloadProgress, &dongu, [&](qint64 aAlinan, qint64 aToplam) {
+    secenek.Sink = [&](const QByteArray &aParca) {
+        alinan += aParca.size();
+        return dosya.write(aParca) == aParca.size();
+    };
+    qint64 duyurulan = -1;
+    secenek.Progress = [&](qint64 aAlinan, qint64 aToplam) {
+        duyurulan = aToplam;
         if (aIlerleme)
             aIlerleme(aAlinan, aToplam);
-    });
-    QObject::connect(cevap.get(), &QNetworkReply::finished, &dongu, &QEventLoop::quit);
-    QTimer durdurma;
-    QObject::connect(&durdurma, &QTimer::timeout, &dongu, [&] {
-        if (aDurdur)
-            cevap->abort();
-    });
-    durdurma.start(50);
-    if (!cevap->isFinished())
-        dongu.exec();
-    durdurma.stop();
-    if (aDurdur) {
+    };
+    const Tools::THttpAnswer cevap = Tools::BlockingHttp(istek, "GET", {}, secenek);
+    if (cevap.Cancelled || aDurdur) {
         dosya.cancelWriting();
         return false;
     }
-    const QByteArray kalan = cevap->readAll();
-    alinan += kalan.size();
-    yazmaHatasi = yazmaHatasi || dosya.write(kalan) != kalan.size();
-    const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QVariant uzunluk = cevap->header(QNetworkRequest::ContentLengthHeader);
     QString neden;
-    if (yazmaHatasi)
+    if (cevap.SinkFailed)
         neden = QStringLiteral("dosya yazılamadı");
-    else if (durum != 0 && durum != 200)
-        neden = QStringLiteral("HTTP %1").arg(durum);
-    else if (cevap->error() != QNetworkReply::NoError)
-        neden = cevap->errorString();
-    else if (uzunluk.isValid() && uzunluk.toLongLong() != alinan)
-        neden = QStringLiteral("eksik indirildi (%1 / %2 bayt)").arg(alinan).arg(uzunluk.toLongLong());
+    else if (cevap.TimedOut)
+        neden = QStringLiteral("sunucu %1 saniye veri göndermedi")
+                    .arg(QString::number(aZamanAsimiMs / 1000.0, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')));
+    else if (cevap.Status != 0 && cevap.Status != 200)
+        neden = QStringLiteral("HTTP %1").arg(cevap.Status);
+    else if (cevap.Error != QNetworkReply::NoError)
+        neden = cevap.ErrorText;
+    else if (duyurulan >= 0 && duyurulan != alinan)
+        neden = QStringLiteral("eksik indirildi (%1 / %2 bayt)").arg(alinan).arg(duyurulan);
     if (!neden.isEmpty()) {
         dosya.cancelWriting();
         throw Exception(QStringLiteral("Ürün resimleri indirilemedi (%1).").arg(neden));

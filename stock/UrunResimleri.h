@@ -25,7 +25,10 @@ using TIndirmeIlerlemesi = std::function<void(qint64 aAlinan, qint64 aToplam)>;
 // Fetches aAdres into aArsivYolu. Only a complete 200 answer counts (every
 // announced byte received): anything else raises and leaves no file, so an
 // error page is never taken for the archive. False, no file left, when
-// aDurdur was set meanwhile. aZamanAsimiMs bounds a pause in the transfer.
+// aDurdur was set meanwhile (asked every 50 ms). aZamanAsimiMs bounds a
+// pause in the transfer, not its whole length. Blocks its thread through
+// the blocking HTTP helper (aIlerleme is called on the helper's thread);
+// refused on the GUI thread.
 bool Indir(const QUrl &aAdres, const QString &aArsivYolu, const TIndirmeIlerlemesi &aIlerleme,
            const std::atomic<bool> &aDurdur, int aZamanAsimiMs = 60000);
 

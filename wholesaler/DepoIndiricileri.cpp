@@ -15,21 +15,15 @@ TSoapCevabi TSoapDownloader::Cagir(const TDepoServisAyari &aServis, const QStrin
                                    std::optional<QString> aEylem) const
 {
     return Gonder(aServis, aSurum, aEylem.value_or(aServis.AdAlani + aIslem),
-                  BelgeZarfi(aSurum, aServis.AdAlani, aIslem, aAlanlar));
+                  TSoapIstemci::BelgeZarfi(aSurum, aServis.AdAlani, aIslem, aAlanlar));
 }
 
 TSoapCevabi TSoapDownloader::Gonder(const TDepoServisAyari &aServis, TSoapSurumu aSurum, const QString &aEylem,
                                     QByteArray aZarf, const QString &aKullanici, const QString &aSifre) const
 {
-    TSoapIstegi i;
-    i.Servis = aServis;
-    i.Surum = aSurum;
-    i.Eylem = aEylem;
-    i.Zarf = std::move(aZarf);
-    i.Kullanici = aKullanici;
-    i.Sifre = aSifre;
-    i.Durduruldu = Durduruldu;
-    return SoapGonder(i);
+    TSoapIstemci istemci(aServis.Hedef(aSurum, aKullanici, aSifre));
+    istemci.Durduruldu = Durduruldu;
+    return istemci.Gonder(aEylem, aZarf);
 }
 
 void TSoapDownloader::ListedenVer(const TFuncOfFaturaXmlDownloaded &aHedef) const

@@ -8,7 +8,7 @@
 
 #include "wholesaler/EFaturaDownloader.h"
 #include "wholesaler/EFaturaListDto.h"
-#include "wholesaler/SoapIstemci.h"
+#include "wholesaler/DepoServisAyari.h"
 
 #include <optional>
 

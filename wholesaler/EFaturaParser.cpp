@@ -3,14 +3,12 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
 #include "db/DM.h"
-#include "wholesaler/XmlAgaci.h"
+#include "common/XmlAgaci.h"
 
 #include <QHash>
 #include <QSet>
 #include <cmath>
 
-using kalmora::wholesaler::TXmlBelge;
-using kalmora::wholesaler::TXmlDugum;
 
 namespace {
 

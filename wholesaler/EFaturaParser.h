@@ -16,10 +16,8 @@
 #include <utility>
 #include <vector>
 
-namespace kalmora::wholesaler {
 struct TXmlDugum;
 class TXmlBelge;
-} // namespace kalmora::wholesaler
 
 class IEFaturaParser {
 public:
@@ -109,30 +107,30 @@ public:
     static QDateTime MiadOku(const QString &aMetin, TCalisilacakEczaDepo aEczaDeposu);
 
     // --- readers -------------------------------------------------------------
-    QString GetNodeValueAsString(const kalmora::wholesaler::TXmlDugum *aOwnerNode, const QString &aNodeName,
+    QString GetNodeValueAsString(const TXmlDugum *aOwnerNode, const QString &aNodeName,
                                  const QString &aDefault = {}) const;
     // Lenient: an unreadable text gives the default.
-    double GetNodeValueAsFloat(const kalmora::wholesaler::TXmlDugum *aOwnerNode, const QString &aNodeName,
+    double GetNodeValueAsFloat(const TXmlDugum *aOwnerNode, const QString &aNodeName,
                                double aDefault = 0) const;
-    int GetNodeValueAsInteger(const kalmora::wholesaler::TXmlDugum *aOwnerNode, const QString &aNodeName,
+    int GetNodeValueAsInteger(const TXmlDugum *aOwnerNode, const QString &aNodeName,
                               int aDefault = 0) const;
-    bool GetNodeValueAsBoolean(const kalmora::wholesaler::TXmlDugum *aOwnerNode, const QString &aNodeName,
+    bool GetNodeValueAsBoolean(const TXmlDugum *aOwnerNode, const QString &aNodeName,
                                const QString &aDefault) const;
-    QDateTime GetNodeValueAsDateTime(const kalmora::wholesaler::TXmlDugum *aOwnerNode, const QString &aNodeName,
+    QDateTime GetNodeValueAsDateTime(const TXmlDugum *aOwnerNode, const QString &aNodeName,
                                      const QString &aDateFormat) const;
-    kalmora::wholesaler::TXmlDugum *FindEFaturaRootNode(const kalmora::wholesaler::TXmlBelge &aBelge,
+    TXmlDugum *FindEFaturaRootNode(const TXmlBelge &aBelge,
                                                         const QString &aNodeName) const;
-    kalmora::wholesaler::TXmlDugum *FindIadeRootNode(const kalmora::wholesaler::TXmlBelge &aBelge,
+    TXmlDugum *FindIadeRootNode(const TXmlBelge &aBelge,
                                                      const QString &aNodeName) const;
     QString Etiket(const QString &aAd) const { return FGetTagName ? FGetTagName(aAd) : aAd; }
     QString IadeEtiket(const QString &aAd) const { return FGetIadeTagName ? FGetIadeTagName(aAd) : aAd; }
 
 private:
     struct TOkuma;
-    void efaturaOku(const kalmora::wholesaler::TXmlBelge &aBelge, kalmora::wholesaler::TXmlDugum &aKok,
+    void efaturaOku(const TXmlBelge &aBelge, TXmlDugum &aKok,
                     TCalisilacakEczaDepo aEczaDeposu, const QString &aFaturaNo, bool aSoap);
-    void listeSatirlari(kalmora::wholesaler::TXmlDugum &aKok, bool aSoap);
-    void ublOku(const kalmora::wholesaler::TXmlBelge &aBelge, const QString &aFaturaNo, bool aListe);
+    void listeSatirlari(TXmlDugum &aKok, bool aSoap);
+    void ublOku(const TXmlBelge &aBelge, const QString &aFaturaNo, bool aListe);
     bool utsHazir() const;
 
     QList<TEFaturaDto> FInternalfaturalar;

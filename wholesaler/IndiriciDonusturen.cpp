@@ -70,7 +70,7 @@ QString TWsConfigDownloader::DownloadEFaturaHeadersXml()
         const TDepoServisAyari s = servis();
         // The end date goes first.
         const TSoapCevabi c = Gonder(s, TSoapSurumu::Soap11, QString(),
-                                     RpcZarfi(s.AdAlani, QStringLiteral("invoices"),
+                                     TSoapIstemci::RpcZarfi(s.AdAlani, QStringLiteral("invoices"),
                                               {{QStringLiteral("BitisTarihi"), tarihSaat(BitisTarihi), QStringLiteral("dateTime")},
                                                {QStringLiteral("BaslangicTarihi"), tarihSaat(BaslangicTarihi),
                                                 QStringLiteral("dateTime")},
@@ -121,7 +121,7 @@ QString TWsConfigDownloader::DownloadEFaturaXml()
     for (const TAlinacakFatura &f : std::as_const(AlinacakFaturaListesi)) {
         try {
             const TSoapCevabi c = Gonder(s, TSoapSurumu::Soap11, QString(),
-                                         RpcZarfi(s.AdAlani, QStringLiteral("InvoiceDetails"),
+                                         TSoapIstemci::RpcZarfi(s.AdAlani, QStringLiteral("InvoiceDetails"),
                                                   {{QStringLiteral("Aktar"), QStringLiteral("X")},
                                                    {QStringLiteral("SayfaNo"), f.FaturaNo},
                                                    {QStringLiteral("Aktarilmislar"), QStringLiteral("X")}}),

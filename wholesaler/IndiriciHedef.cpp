@@ -172,7 +172,7 @@ QString THedefDownloader::DownloadEFaturaXml()
                 if (bunlar.isEmpty())
                     continue;
                 try {
-                    const QByteArray zarf = BelgeZarfi(
+                    const QByteArray zarf = TSoapIstemci::BelgeZarfi(
                         TSoapSurumu::Soap11, s.AdAlani, QStringLiteral("getInvoicesByInvoiceNumberITS"), [&](QXmlStreamWriter &x) {
                             x.writeTextElement(QStringLiteral("CustomerCode"), EczaneKodu);
                             x.writeTextElement(QStringLiteral("UserName"), KullaniciAdi);
@@ -501,7 +501,7 @@ QString TEFaturaWsDownloader::DownloadEFaturaXml()
     FaturaAlimKontrol();
     const TDepoServisAyari s = wsServis(FAnahtar, FYol, FPort);
     const QString islem = FEdak ? QStringLiteral("geTfatura") : QStringLiteral("getEFaturaXmlsWithIds");
-    const QByteArray zarf = BelgeZarfi(TSoapSurumu::Soap11, s.AdAlani, islem, [&](QXmlStreamWriter &w) {
+    const QByteArray zarf = TSoapIstemci::BelgeZarfi(TSoapSurumu::Soap11, s.AdAlani, islem, [&](QXmlStreamWriter &w) {
         w.writeTextElement(FEdak ? QStringLiteral("cari") : QStringLiteral("uyeKodu"), KullaniciAdi);
         w.writeTextElement(QStringLiteral("password"), KullaniciSifresi);
         w.writeStartElement(FEdak ? QStringLiteral("faturalar") : QStringLiteral("ids"));

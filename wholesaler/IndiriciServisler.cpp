@@ -372,7 +372,7 @@ QString TOptikSaglikDownloader::DownloadEFaturaHeadersXml()
     const QString bas = FormatDateHeader(BaslangicTarihi), bit = FormatDateHeader(BitisTarihi);
     const TSoapCevabi giris = Gonder(
         s, TSoapSurumu::Soap11, QString(),
-        RpcZarfi(s.AdAlani, QStringLiteral("login"),
+        TSoapIstemci::RpcZarfi(s.AdAlani, QStringLiteral("login"),
                  {{QStringLiteral("Client"), QStringLiteral("00")},
                   {QStringLiteral("Language"), QStringLiteral("T")},
                   {QStringLiteral("DBServer"), QStringLiteral("CANIAS")},
@@ -401,7 +401,7 @@ QString TOptikSaglikDownloader::DownloadEFaturaHeadersXml()
                 return;
             try {
                 d.Gonder(s, TSoapSurumu::Soap11, QString(),
-                         RpcZarfi(s.AdAlani, QStringLiteral("logout"), {{QStringLiteral("SessionId"), oturum}}));
+                         TSoapIstemci::RpcZarfi(s.AdAlani, QStringLiteral("logout"), {{QStringLiteral("SessionId"), oturum}}));
             } catch (...) {
             }
         }
@@ -411,7 +411,7 @@ QString TOptikSaglikDownloader::DownloadEFaturaHeadersXml()
         + QStringLiteral("</PARAM><PARAM>") + bas.toHtmlEscaped() + QStringLiteral("</PARAM><PARAM>")
         + bit.toHtmlEscaped() + QStringLiteral("</PARAM></PARAMETERS>");
     const TSoapCevabi cevap = Gonder(s, TSoapSurumu::Soap11, QString(),
-                                     RpcZarfi(s.AdAlani, QStringLiteral("callService"),
+                                     TSoapIstemci::RpcZarfi(s.AdAlani, QStringLiteral("callService"),
                                               {{QStringLiteral("SessionId"), oturum},
                                                {QStringLiteral("SecurityKey"), guvenlik},
                                                {QStringLiteral("ServiceId"), QStringLiteral("norvik")},

@@ -385,6 +385,14 @@ private slots:
         QTest::newRow("return id not a number")
             << std::optional<Response>(Response{200, soapAnswer("SendSelloutXml", "ok")});
         QTest::newRow("no return id") << std::optional<Response>(Response{200, "<ok/>"});
+        // Only a SOAP answer counts, and a fault is one whatever its status.
+        QTest::newRow("return id outside an envelope")
+            << std::optional<Response>(Response{200, "<a><intReturnID>200</intReturnID></a>"});
+        QTest::newRow("fault with status 200")
+            << std::optional<Response>(Response{200, "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                                     "<soap:Body><soap:Fault><faultcode>soap:Server</faultcode>"
+                                                     "<faultstring>meşgul</faultstring><detail><intReturnID>200</intReturnID>"
+                                                     "</detail></soap:Fault></soap:Body></soap:Envelope>"});
         QTest::newRow("time-out") << std::optional<Response>();
     }
     void failedPostingKeepsTheFile()
@@ -521,7 +529,8 @@ private slots:
         FServer = std::make_unique<SoapResponder>();
     }
 
-    // Closing the program during a call ends the call instead of waiting out its time-out.
+    // Closing the program during a call ends the call within a second
+    // instead of waiting out its time-out.
     void destroyedWhileCallRuns()
     {
         TLorealSettings s = settings();
@@ -534,7 +543,7 @@ private slots:
             QTRY_COMPARE(FServer->Requests.size(), 1);
             clock.start();
         }
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A service call waits in an event loop of its own: on the GUI thread

@@ -1,6 +1,7 @@
 // The product pictures archive: only a complete 200 answer is kept (an error
-// page or a broken-off transfer leaves no file), a stop leaves nothing, and
-// only plain picture names are unpacked, inside the picture folder. The
+// page, a broken-off transfer or a pause past its bound leaves no file), a
+// stop leaves nothing, and only plain picture names are unpacked, inside the
+// picture folder. The
 // download runs against a local server on 127.0.0.1, on a worker thread: on
 // the GUI thread it refuses to start.
 
@@ -12,6 +13,7 @@
 #include "tests/harness/WorkerThread.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,28 @@ private Q_SLOTS:
             return UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/sessiz.zip"))), arsivYolu(), {},
                                         durdur, 5000);
         }));
+        QVERIFY(!QFile::exists(arsivYolu()));
+    }
+
+    // A transfer that pauses longer than the bound ends with its cause and
+    // leaves no file.
+    void pauseEndsTheDownload()
+    {
+        sunucu.server().setAnswer(QStringLiteral("/durgun.zip"), {200, {}, -1, true});
+        const std::atomic<bool> durdur = false;
+        QElapsedTimer t;
+        t.start();
+        QString hata;
+        onWorkerThread([&] {
+            try {
+                UrunResimleri::Indir(QUrl(sunucu.server().url(QStringLiteral("/durgun.zip"))), arsivYolu(), {}, durdur, 300);
+            } catch (const Exception &e) {
+                hata = e.Message();
+            }
+            return true;
+        });
+        QCOMPARE(hata, QStringLiteral("Ürün resimleri indirilemedi (sunucu 0,3 saniye veri göndermedi)."));
+        QVERIFY(t.elapsed() < 5000);
         QVERIFY(!QFile::exists(arsivYolu()));
     }
 

@@ -10,7 +10,7 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/TestCertificate.h"
 #include "wholesaler/DepoIndiricileri.h"
-#include "wholesaler/XmlAgaci.h"
+#include "common/XmlAgaci.h"
 
 #include <QElapsedTimer>
 #include <QFile>

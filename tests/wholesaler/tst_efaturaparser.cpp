@@ -6,7 +6,7 @@
 #include "common/ApplicationExceptions.h"
 #include "wholesaler/EFaturaDownloader.h"
 #include "wholesaler/EFaturaParser.h"
-#include "wholesaler/XmlAgaci.h"
+#include "common/XmlAgaci.h"
 
 #include <QTemporaryDir>
 #include <QTest>

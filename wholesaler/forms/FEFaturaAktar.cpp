@@ -17,11 +17,10 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 #include "wholesaler/EFaturaAktarim.h"
+#include "wholesaler/EFaturaAlimi.h"
 #include "wholesaler/forms/FEFaturaDepo.h"
 #include "wholesaler/forms/FEFaturaDepoSec.h"
 #include "wholesaler/EFaturaDownloader.h"
-#include "wholesaler/EFaturaParser.h"
-#include "wholesaler/XmlAgaci.h"
 #include "wholesaler/forms/EFaturaPencereleri.h"
 #include "wholesaler/forms/FEFaturaDetay.h"
 #include "wholesaler/forms/FEFaturaFiltre.h"
@@ -32,8 +31,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,52 +48,12 @@ namespace {
 
 const char *const kAyarlar[] = {"chkKontrolluAktar", "chkItsBildir", "chkUtsBildir", "chkSatisFiyat"};
 
-bool dosyadan(TCalisilacakEczaDepo d)
-{
-    return d == cedVetIsEcza || d == cedVetilpaEcza || d == cedMelisEcza || d == cedDuruItriyatEcza;
-}
-
-bool tekTek(TCalisilacakEczaDepo d)
-{
-    static const QList<TCalisilacakEczaDepo> l{
-        cedIstanbulEczaKoop, cedBursaEczaKoop, cedSelcukEcza, cedDilekEcza,     cedNevzatEcza,    cedCinarEcza,
-        cedLokmanEcza,       cedDempaEcza,     cedAsEcza,     cedAfyonEcza,     cedSaglikEcza,    cedVelicEcza,
-        cedPharmedicaEcza,   cedDirilisEcza,   cedGuneyEczaYeni, cedYeniDogan,  cedDoraEcza};
-    return l.contains(d);
-}
-
-// A downloaded document in a file of the fetch folder, removed when it goes.
-class TIndirilenDosya {
-public:
-    TIndirilenDosya(const QString &aKlasor, const QString &aAd, const QString &aXml) : FYol(aKlasor + aAd)
-    {
-        QDir().mkpath(aKlasor);
-        QFile f(FYol);
-        // Written as UTF-8, so the declaration says so.
-        QString metin = aXml;
-        if (metin.startsWith(QStringLiteral("<?xml"))) {
-            const qsizetype son = metin.indexOf(QStringLiteral("?>"));
-            if (son > 0)
-                metin.replace(0, son + 2, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-        }
-        const QByteArray b = metin.toUtf8();
-        if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size())
-            throw Exception(QStringLiteral("Dosya yazılamadı: %1").arg(FYol));
-    }
-    ~TIndirilenDosya() { QFile::remove(FYol); }
-    const QString &Yol() const { return FYol; }
-
-private:
-    QString FYol;
-};
-
 } // namespace
 
 TFEFaturaAktar::TFEFaturaAktar(QWidget *aOwner)
     : TFRepoSecim(aOwner), efaturaService(std::make_unique<TEFaturaService>())
 {
     setWindowTitle(QStringLiteral("Depo Fatura Aktarımı"));
-    EFaturaXmlPath = Tools::GetProgramDataPath() + QStringLiteral("eFatura/");
     for (QAction *a : {btnNew(), btnEdit(), btnDelete(), btnLocal(), btnDetail(), btnSelect(), btnGridMode(),
                        btnDetailsMonitor()})
         a->setVisible(false);
@@ -266,71 +223,14 @@ void TFEFaturaAktar::hatalariGoster(const QString &aBaslik, const QStringList &a
     v.exec();
 }
 
-void TFEFaturaAktar::FaturaXmlDownloaded(const QString &aXml, const QString &aFaturaNo, bool aUbl)
-{
-    if (aXml.trimmed().isEmpty()) {
-        Tools::MessageDialog(QStringLiteral("E-Fatura"), QStringLiteral("Aktarılacak Fatura Bulunamadı!"));
-        return;
-    }
-    const TIndirilenDosya dosya(EFaturaXmlPath, aUbl ? QStringLiteral("iade.xml") : QStringLiteral("e-fatura.xml"), aXml);
-    auto parser = TEFaturaParserFactory::Get(CalisEczDepo);
-    if (!parser)
-        throw Exception(QStringLiteral("Deponun fatura okuyucusu yok."));
-    if (aUbl)
-        parser->LoadAndParseIadeUblXml(dosya.Yol(), CalisEczDepo, aFaturaNo);
-    else
-        parser->LoadAndParseEFaturaXml(dosya.Yol(), CalisEczDepo, aFaturaNo);
-    alinanFaturalar << parser->GetEFaturaAll();
-}
-
-void TFEFaturaAktar::alinanlariSakla()
-{
-    const QList<TEFaturaDto> l = std::exchange(alinanFaturalar, {});
-    for (const TEFaturaDto &r : l) {
-        try {
-            efaturaService->AddUpdateEFatura(CalisEczDepo, r);
-        } catch (const Exception &e) {
-            AlimHatalari << r.FaturaNo + QStringLiteral(": ") + e.Message();
-        }
-    }
-}
-
-void TFEFaturaAktar::FaturaHeaderXmlDownloaded(const QString &aXml, const QString &aDepoKodu, const QString &aDepoAdi,
-                                               bool aUbl)
-{
-    if (aXml.trimmed().isEmpty()) {
-        Tools::MessageDialog(QStringLiteral("E-Fatura"), QStringLiteral("Aktarılacak Fatura Bulunamadı!"));
-        return;
-    }
-    const TIndirilenDosya dosya(EFaturaXmlPath, aUbl ? QStringLiteral("iade.xml") : QStringLiteral("e-fatura.xml"), aXml);
-    auto parser = TEFaturaParserFactory::Get(CalisEczDepo);
-    if (!parser)
-        throw Exception(QStringLiteral("Deponun fatura okuyucusu yok."));
-    if (aUbl)
-        parser->LoadAndParseIadeUblListXml(dosya.Yol(), aDepoKodu, aDepoAdi);
-    else
-        parser->LoadAndParseEFaturaListXml(dosya.Yol(), aDepoKodu, aDepoAdi);
-    faturaListesi << parser->GetEFaturaListAll();
-}
-
 void TFEFaturaAktar::FaturalariAl()
 {
     if (cbxDepo->currentIndex() < 0 || cbxDepo->currentData().toInt() <= 0)
         throw EEntityFieldCannotBeEmpty(QStringLiteral("Aktarım Yapılacak Depoyu Seçiniz!"), QStringLiteral("Depo Seçiniz"));
     CalisEczDepo = TCalisilacakEczaDepo(cbxDepo->currentData().toInt());
-    faturaListesi.clear();
-    AlimHatalari.clear();
     std::unique_ptr<TEFaturaDownloader> indirici = EFaturaXmlDownloaderFactory::GetDownloader(CalisEczDepo);
-    indirici->FaturaXmlDownloaded = [this](const QString &x, const QString &no) { FaturaXmlDownloaded(x, no, false); };
-    indirici->FaturaIadeUblDownloaded = [this](const QString &x, const QString &no) { FaturaXmlDownloaded(x, no, true); };
-    indirici->FaturaHeaderXmlDownloaded = [this](const QString &x, const QString &k, const QString &a) {
-        FaturaHeaderXmlDownloaded(x, k, a, false);
-    };
-    indirici->FaturaIadeUblHeaderDownloaded = [this](const QString &x, const QString &k, const QString &a) {
-        FaturaHeaderXmlDownloaded(x, k, a, true);
-    };
-    int mod = 2;
-    if (dosyadan(CalisEczDepo)) {
+    TEFaturaAlimModu mod = TEFaturaAlimModu::Dosya;
+    if (TEFaturaAlimi::DosyadanAlinir(CalisEczDepo)) {
         indirici->DosyaYolu = Tools::EczaDeposuPath(CalisEczDepo);
     } else {
         auto filtre = std::make_unique<TFEFaturaFiltre>(CalisEczDepo, this);
@@ -374,121 +274,29 @@ void TFEFaturaAktar::FaturalariAl()
             indirici->DepoNevzat = TNevzatEczaDepo(d->depo);
         else if (CalisEczDepo == cedYusufpasaEcza)
             indirici->DepoYusufPasa = TYusufPasaDepo(d->depo);
-        mod = d->mod;
+        mod = TEFaturaAlimModu(d->mod);
     }
-    getir(*indirici, mod);
-    LoadBrowseList(true);
-    hatalariGoster(QStringLiteral("Alınamayan Faturalar"), AlimHatalari);
-}
-
-void TFEFaturaAktar::getir(TEFaturaDownloader &aIndirici, int aMod)
-{
-    if (aMod == 2) {
-        QFile f(aIndirici.DosyaYolu);
-        if (aIndirici.DosyaYolu.isEmpty() || !f.exists()) {
-            Tools::MessageDialog(QStringLiteral("E-Fatura"), QStringLiteral("Fatura Dosyası Bulunamadı!"));
-            return;
-        }
-        if (f.size() > 40 * 1024 * 1024)
-            throw Exception(QStringLiteral("Fatura dosyası çok büyük: %1").arg(aIndirici.DosyaYolu));
-        if (!f.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("Fatura dosyası okunamadı: %1").arg(f.errorString()));
-        // A byte-order mark or the declaration names the encoding; else
-        // UTF-8, and text that is not UTF-8 is the Windows code page.
-        FaturaXmlDownloaded(kalmora::wholesaler::TXmlBelge::MetneCevir(f.readAll()), QString(), false);
-        alinanlariSakla();
-        return;
-    }
-    // The requests run in a job: the progress window stays responsive and
-    // its "İşlemi Durdur" stops the request waiting.
-    const QString baglanti = EnumCaption(CalisEczDepo) + QStringLiteral(" Ecza Deposu Bağlantısı Yapılıyor!");
-    const auto isle = [&](int aMax, const std::function<void(IProgress &)> &aIs) {
-        try {
-            Tools::Interaction().RunJob(windowTitle(), baglanti, aMax, true, [&](IProgress &p) {
-                aIndirici.Durduruldu = [&p] { return p.Aborted(); };
-                aIs(p);
-            });
-        } catch (...) {
-            aIndirici.Durduruldu = nullptr;
-            alinanlariSakla();
-            AlimHatalari << std::exchange(aIndirici.AlinamayanFaturalar, {});
-            throw;
-        }
-        aIndirici.Durduruldu = nullptr;
-        alinanlariSakla();
-        AlimHatalari << std::exchange(aIndirici.AlinamayanFaturalar, {});
+    TEFaturaAlimi alim(CalisEczDepo);
+    alim.Baslik = windowTitle();
+    const QDate bas = indirici->BaslangicTarihi.date(), bit = indirici->BitisTarihi.date();
+    alim.Secim = [this, bas, bit](const QList<TEFaturaListDto> &aListe) {
+        auto secim = std::make_unique<TFEFaturaSecim>(CalisEczDepo, aListe, bas, bit, this);
+        auto secilen = std::make_shared<QList<TEFaturaListDto>>();
+        secim->OnAktar = [secilen](const QList<TEFaturaListDto> &aSecilen) { *secilen = aSecilen; };
+        if (TFRepoForm::Execute(std::move(secim), fskModal) != FormResultCode::Ok)
+            return QList<TEFaturaListDto>();
+        return *secilen;
     };
-    QList<TEFaturaListDto> secilenler;
-    if (aMod == 1) {
-        QString sonuc;
-        isle(0, [&](IProgress &) {
-            sonuc = aIndirici.IadeUbl ? aIndirici.DownloadEFaturaIadeUblHeaders() : aIndirici.DownloadEFaturaHeadersXml();
-        });
-        if (sonuc == QLatin1String("error"))
-            return;
-        for (qsizetype i = faturaListesi.size() - 1; i >= 0; --i) {
-            const TEFaturaListDto &r = faturaListesi.at(i);
-            if (TEFatura *e = efaturaService->SearchEFatura(CalisEczDepo, r.FaturaNo, r.FaturaTarihi)) {
-                if (e->Silindi())
-                    faturaListesi.removeAt(i);
-                else
-                    faturaListesi[i].Aktarildi = true;
-            }
-        }
-        auto secim = std::make_unique<TFEFaturaSecim>(CalisEczDepo, faturaListesi, aIndirici.BaslangicTarihi.date(),
-                                                      aIndirici.BitisTarihi.date(), this);
-        auto sonucListe = std::make_shared<QList<TEFaturaListDto>>();
-        secim->OnAktar = [sonucListe](const QList<TEFaturaListDto> &aSecilen) { *sonucListe = aSecilen; };
-        const int kod = TFRepoForm::Execute(std::move(secim), fskModal);
-        if (kod != FormResultCode::Ok)
-            return;
-        secilenler = *sonucListe;
-    } else {
-        TEFaturaListDto r;
-        r.FaturaNo = aIndirici.FaturaNo;
-        secilenler << r;
+    TEFaturaAlimSonucu sonuc;
+    try {
+        sonuc = alim.Al(*indirici, mod);
+    } catch (...) {
+        // What was stored before the failure is listed.
+        LoadBrowseList(true);
+        throw;
     }
-    if (secilenler.isEmpty())
-        return;
-    if (aMod == 1 && tekTek(CalisEczDepo)) {
-        isle(int(secilenler.size()), [&](IProgress &ilerleme) {
-        for (qsizetype i = 0; i < secilenler.size(); ++i) {
-            const TEFaturaListDto &r = secilenler.at(i);
-            const bool idIle = CalisEczDepo == cedDilekEcza || CalisEczDepo == cedLokmanEcza || CalisEczDepo == cedPharmedicaEcza;
-            aIndirici.AlinacakFaturaListesi << TAlinacakFatura{idIle ? r.FaturaID : r.FaturaNo, r.FaturaID, r.FaturaTipi,
-                                                               r.FaturaTarihi.date().toString(QStringLiteral("dd/MM/yyyy")),
-                                                               r.DepoKodu, r.GLN, r.Yuvarlama, QString::fromUtf8(r.FatXml)};
-            try {
-                if (Tools::isXmlStringUbl(QString::fromUtf8(r.FatXml)))
-                    aIndirici.DownloadEFaturaIadeUbl();
-                else
-                    aIndirici.DownloadEFaturaXml();
-            } catch (const EAbort &) {
-                aIndirici.AlinacakFaturaListesi.clear();
-                break;
-            } catch (const Exception &e) {
-                AlimHatalari << r.FaturaNo + QStringLiteral(": ") + e.Message();
-            }
-            aIndirici.AlinacakFaturaListesi.clear();
-            ilerleme.Update(int(i + 1), QStringLiteral("Fatura No -> ") + r.FaturaNo);
-            if (ilerleme.Aborted())
-                break;
-        }
-        });
-        return;
-    }
-    for (const TEFaturaListDto &r : std::as_const(secilenler))
-        aIndirici.AlinacakFaturaListesi << TAlinacakFatura{
-            r.FaturaNo, r.FaturaID,
-            CalisEczDepo == cedGuneyEcza || CalisEczDepo == cedGekSepeti ? r.FaturaTipi : QString::number(r.Tipi),
-            r.FaturaTarihi.date().toString(Tools::ShortDateFormat()), r.DepoKodu, r.GLN, r.Yuvarlama,
-            QString::fromUtf8(r.FatXml)};
-    isle(0, [&](IProgress &) {
-        if (Tools::isXmlStringUbl(QString::fromUtf8(secilenler.last().FatXml)))
-            aIndirici.DownloadEFaturaIadeUbl();
-        else
-            aIndirici.DownloadEFaturaXml();
-    });
+    LoadBrowseList(true);
+    hatalariGoster(QStringLiteral("Alınamayan Faturalar"), sonuc.Hatalar);
 }
 
 void TFEFaturaAktar::FaturalariAktar()

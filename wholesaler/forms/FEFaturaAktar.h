@@ -4,19 +4,19 @@
 #include "data/EFaturaDto.h"
 #include "data/MemDataSet.h"
 #include "ui/FRepoSecim.h"
-#include "wholesaler/EFaturaListDto.h"
 
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class TEFaturaDownloader;
 class TEFaturaService;
 
 // "Depo Fatura Aktarımı": fetches a wholesaler's invoices (its service, a
 // file its desktop program leaves, or one number), stores them, lists the
-// stored ones and imports them as purchase invoices.
+// stored ones and imports them as purchase invoices. The fetch is the
+// engine's job (TEFaturaAlimi, in a worker); the window asks for the filter
+// and the choice of the range's invoices and shows the outcome.
 class TFEFaturaAktar : public TFRepoSecim {
     Q_OBJECT
 public:
@@ -34,11 +34,6 @@ public:
     void AktarilmisFaturayiAc();
     void DetayGoster();
 
-    // The four callbacks of a downloader: each document through a file of
-    // the fetch folder, parsed by the wholesaler's parser.
-    void FaturaXmlDownloaded(const QString &aXml, const QString &aFaturaNo, bool aUbl);
-    void FaturaHeaderXmlDownloaded(const QString &aXml, const QString &aDepoKodu, const QString &aDepoAdi, bool aUbl);
-
     TCalisilacakEczaDepo CalisEczDepo = cedHepsi;
     QComboBox *cbxDepo;
     QGroupBox *grpSecenekler;
@@ -47,14 +42,6 @@ public:
         *btnAktarilanlariSil, *actTekrarAktarilabilir, *actAktarilmisFaturayiAc;
     // The rows shown, in grid order.
     QList<TEFaturaDto> Satirlar;
-    QList<TEFaturaListDto> faturaListesi;
-    QString EFaturaXmlPath;
-    // Failures of the last fetch, shown at its end.
-    QStringList AlimHatalari;
-    // Invoices parsed during a fetch (in its worker), stored afterwards on
-    // the window's thread and connection.
-    QList<TEFaturaDto> alinanFaturalar;
-    void alinanlariSakla();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
@@ -62,7 +49,6 @@ protected:
 private:
     int odakSatir() const;
     void odakDegisti();
-    void getir(TEFaturaDownloader &aIndirici, int aMod);
     void hatalariGoster(const QString &aBaslik, const QStringList &aHatalar);
     std::unique_ptr<TEFaturaService> efaturaService;
     TMemDataSet FVeri;

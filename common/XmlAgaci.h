@@ -1,10 +1,11 @@
 #pragma once
 
 // A small read-only tree of an XML document from QXmlStreamReader, for the
-// wholesalers' documents: names are looked up without regard to case (by the
-// name as written, or by namespace and local name), a DOCTYPE is refused (no
-// entity is ever expanded), and one invoice can be written back alone with
-// the elements around it.
+// documents of outside services (SOAP answers, the wholesalers' invoices):
+// names are looked up without regard to case (by the name as written, or by
+// namespace URI and local name), a DOCTYPE is refused (no entity is ever
+// expanded), and one part (an invoice) can be written back alone with the
+// elements around it.
 
 #include <QByteArray>
 #include <QList>
@@ -13,8 +14,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace kalmora::wholesaler {
 
 struct TXmlDugum {
     QString Ad;      // as written, with its prefix
@@ -68,5 +67,3 @@ public:
 private:
     std::unique_ptr<TXmlDugum> FKok;
 };
-
-} // namespace kalmora::wholesaler

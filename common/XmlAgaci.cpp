@@ -1,4 +1,4 @@
-#include "wholesaler/XmlAgaci.h"
+#include "common/XmlAgaci.h"
 
 #include <QSet>
 
@@ -14,8 +14,6 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
-
-namespace kalmora::wholesaler {
 
 namespace {
 
@@ -361,5 +359,3 @@ QByteArray TXmlBelge::YazKapsamli(const TXmlDugum &aDugum)
     w.writeEndDocument();
     return sonuc;
 }
-
-} // namespace kalmora::wholesaler

@@ -1,0 +1,123 @@
+#include "wholesaler/DepoServisAyari.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsSettings.h"
+
+#include <QFile>
+
+namespace kalmora::wholesaler {
+
+namespace {
+
+QString ayarDosyasi()
+{
+    return Tools::GetProgramConfigPath() + QStringLiteral("DepoServisleri.ini");
+}
+
+} // namespace
+
+TSoapServisAdi DepoServisi()
+{
+    return {QStringLiteral("Depo servisi"), QStringLiteral("Depo servisine"), QStringLiteral("Depo servisinin")};
+}
+
+THook<std::function<void(const QString &, TDepoServisAyari &)>> TDepoServisAyari::Degistirici;
+
+QUrl TDepoServisAyari::Adres() const
+{
+    if (Sunucu.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Depo servisinin sunucusu tanımlı değil: \"%1\" dosyasının [%2] bölümüne "
+                                       "Sunucu yazınız.")
+                            .arg(ayarDosyasi(), Anahtar));
+    QUrl u;
+    u.setScheme(Sema);
+    u.setHost(Sunucu.trimmed());
+    u.setPort(Port);
+    u.setPath(Yol.isEmpty() ? QStringLiteral("/") : Yol);
+    if (!Sorgu.isEmpty())
+        u.setQuery(Sorgu);
+    return u;
+}
+
+TSoapHedefi TDepoServisAyari::Hedef(TSoapSurumu aSurum, const QString &aKullanici, const QString &aSifre) const
+{
+    TSoapHedefi h;
+    h.Adres = Adres();
+    h.Surum = aSurum;
+    h.AdAlani = AdAlani;
+    h.ZamanAsimiMs = ZamanAsimiMs;
+    h.Guvenilen = Guvenilen;
+    h.Kullanici = aKullanici;
+    h.Sifre = aSifre;
+    h.Ad = DepoServisi();
+    return h;
+}
+
+TDepoServisAyari TDepoServisAyari::Oku(const QString &aAnahtar, TDepoServisAyari aVarsayilan)
+{
+    TDepoServisAyari s = std::move(aVarsayilan);
+    s.Anahtar = aAnahtar;
+    const QString dosya = ayarDosyasi();
+    const auto oku = [&](const QString &aBolum, const QString &aAd) { return Tools::ReadIni(dosya, aBolum, aAd).trimmed(); };
+    const QString aile = aAnahtar.section(QLatin1Char('.'), 0, 0);
+    if (const QString v = oku(aAnahtar, QStringLiteral("Sema")); !v.isEmpty())
+        s.Sema = v.toLower();
+    if (const QString v = oku(aAnahtar, QStringLiteral("Sunucu")); !v.isEmpty())
+        s.Sunucu = v;
+    if (const int v = oku(aAnahtar, QStringLiteral("Port")).toInt(); v > 0 && v < 65536)
+        s.Port = v;
+    if (const QString v = oku(aAnahtar, QStringLiteral("Yol")); !v.isEmpty())
+        s.Yol = v;
+    if (const QString v = oku(aAnahtar, QStringLiteral("AdAlani")); !v.isEmpty())
+        s.AdAlani = v;
+    else if (const QString a = oku(aile, QStringLiteral("AdAlani")); !a.isEmpty())
+        s.AdAlani = a;
+    if (const QString v = oku(aAnahtar, QStringLiteral("UygulamaSunucusu")); !v.isEmpty())
+        s.UygulamaSunucusu = v;
+    if (const int v = oku(aAnahtar, QStringLiteral("ZamanAsimiMs")).toInt(); v > 0)
+        s.ZamanAsimiMs = v;
+    if (const QString v = oku(aAnahtar, QStringLiteral("Sertifika")); !v.isEmpty()) {
+        QFile f(v);
+        if (f.open(QIODevice::ReadOnly))
+            s.Guvenilen << QSslCertificate::fromData(f.readAll());
+    }
+    if (const auto &d = *Degistirici)
+        d(aAnahtar, s);
+    return s;
+}
+
+QByteArray HttpGetir(const TDepoServisAyari &aServis, const QString &aSorgu, const std::function<bool()> &aDurduruldu)
+{
+    TSoapIstemci istemci(aServis.Hedef());
+    istemci.Durduruldu = aDurduruldu;
+    return istemci.Getir(aSorgu);
+}
+
+QString CevapKontrolMesaji(const QString &aMetin)
+{
+    if (aMetin.contains(QStringLiteral("Kullanıcı adı ya da Parola hatalı")))
+        return QStringLiteral("Lütfen Kullanıcı Adı ve Şifre Bilgilerinizi Kontrol ediniz!");
+    if (aMetin.contains(QStringLiteral("Maksimum sorgu sayisina ulaştınız.")))
+        return QStringLiteral("Maksimum sorgu sayisina ulaştınız. 600 sn içinde en fazla 10 adet sorgu "
+                              "çekebilirsiniz.\r\n Lütfen sonra tekrar deneyiniz.");
+    if (aMetin.size() > 231)
+        return QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu!\r\nKullanıcı Adı ve Şifresini Kontrol Ediniz!");
+    return QStringLiteral("Aktarılacak Fatura Bulunamadı!");
+}
+
+QString GunNokta(const QDate &aTarih)
+{
+    return aTarih.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString GunTire(const QDate &aTarih)
+{
+    return aTarih.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString GunEgik(const QDate &aTarih)
+{
+    return aTarih.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace kalmora::wholesaler
