@@ -4,6 +4,7 @@
 #include "common/Interaction.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
+#include "common/ToolsJavaScript.h"
 #include "common/ToolsSettings.h"
 #include "data/Stok.h"
 #include "data/StokUrunGrubu.h"
@@ -31,27 +32,6 @@ namespace ItsOnlineIslemler {
 namespace {
 
 constexpr int kIlkSayfa = 10000;
-
-QString jsMetni(const QString &aText)
-{
-    QString out;
-    out.reserve(aText.size() + 8);
-    for (const QChar c : aText) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\'': out += QLatin1String("\\'"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
-                out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    return out;
-}
 
 // A parameter's value in the query, as the page's request library writes it.
 QString sorguDegeri(const QVariant &aDeger)
@@ -117,16 +97,18 @@ QString transferTarihi(const QDateTime &aTarih)
     return aTarih.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
-// Reads a whole list: a first call of 10 000, then the rest from the rows read.
+// Reads a whole list: a first call of 10 000, then the rest from the rows
+// read; aSonra once it is whole. aOku(start, length, list, then) asks for one part.
 template <class TListe, class TOku>
-TListe sayfali(TOku aOku)
+void sayfali(TOku aOku, std::shared_ptr<TListe> aListe, std::function<void()> aSonra)
 {
-    TListe liste;
-    aOku(0, kIlkSayfa, liste);
-    const int okunan = int(liste.Items.size());
-    if (okunan != liste.TotalRecords && liste.TotalRecords > okunan)
-        aOku(okunan, liste.TotalRecords, liste);
-    return liste;
+    aOku(0, kIlkSayfa, aListe, [aOku, aListe, aSonra] {
+        const int okunan = int(aListe->Items.size());
+        if (okunan != aListe->TotalRecords && aListe->TotalRecords > okunan)
+            aOku(okunan, aListe->TotalRecords, aListe, aSonra);
+        else if (aSonra)
+            aSonra();
+    });
 }
 
 const QString kBulunamadi = QStringLiteral("Ürün bulunamadı.");
@@ -164,7 +146,7 @@ QString GirisDoldurmaBetigi(const QString &aPortalAdresi, const QString &aKullan
                "  s.value = '%4';\n"
                "  return true;\n"
                "})()")
-        .arg(jsMetni(host), jsMetni(kGirisSayfasi), jsMetni(aKullanici), jsMetni(aSifre));
+        .arg(Tools::JsStringContent(host), Tools::JsStringContent(kGirisSayfasi), Tools::JsStringContent(aKullanici), Tools::JsStringContent(aSifre));
 }
 
 QString IstekBetigi(const QString &aYol, const QList<TParametre> &aParametreler)
@@ -183,7 +165,7 @@ QString IstekBetigi(const QString &aYol, const QList<TParametre> &aParametreler)
                "  }\n"
                "  return JSON.stringify({ durum: x.status, metin: x.responseText });\n"
                "})()")
-        .arg(jsMetni(adres));
+        .arg(Tools::JsStringContent(adres));
 }
 
 TTabloCevabi CevabiOku(const QString &aBetikCevabi)
@@ -216,176 +198,289 @@ TTabloCevabi CevabiOku(const QString &aBetikCevabi)
     return cevap;
 }
 
+// --- the read ----------------------------------------------------------------------------
+
+void TPortalOkumasi::Iste(const QString &aBetik, TOkuyucu aOkuyucu)
+{
+    TIstek istek{aBetik, std::move(aOkuyucu)};
+    if (FEklenen)
+        FEklenen->push_back(std::move(istek));
+    else
+        FIstekler.push_back(std::move(istek));
+}
+
+QString TPortalOkumasi::SiradakiBetik() const
+{
+    return FIstekler.empty() ? QString() : FIstekler.front().Betik;
+}
+
+void TPortalOkumasi::Cevapla(const QString &aCevap)
+{
+    if (FIstekler.empty())
+        return;
+    TIstek istek = std::move(FIstekler.front());
+    FIstekler.pop_front();
+    std::vector<TIstek> eklenen;
+    FEklenen = &eklenen;
+    try {
+        if (istek.Okuyucu)
+            istek.Okuyucu(aCevap);
+    } catch (...) {
+        FEklenen = nullptr;
+        FIstekler.clear();
+        throw;
+    }
+    FEklenen = nullptr;
+    FIstekler.insert(FIstekler.begin(), std::make_move_iterator(eklenen.begin()), std::make_move_iterator(eklenen.end()));
+}
+
 // --- readers ---------------------------------------------------------------------------
 
-TItsPortalOkuyucu::TItsPortalOkuyucu(TBetikCalistirici aCalistirici) : FCalistirici(std::move(aCalistirici)) {}
+TItsPortalOkuyucu::TItsPortalOkuyucu(TPortalOkumasi &aOkuma) : FOkuma(&aOkuma) {}
 
-bool TItsPortalOkuyucu::GirisYapildi()
+QString TItsPortalOkuyucu::GirisDenetimBetigi()
 {
-    return FCalistirici(QStringLiteral("CheckLogin();")).trimmed().toLower() == QLatin1String("true");
+    return QStringLiteral("CheckLogin();");
 }
 
-TTabloCevabi TItsPortalOkuyucu::Iste(const QString &aYol, const QList<TParametre> &aParametreler)
+bool TItsPortalOkuyucu::GirisYapildi(const QString &aCevap)
 {
-    return CevabiOku(FCalistirici(IstekBetigi(aYol, aParametreler)));
+    return aCevap.trimmed().toLower() == QLatin1String("true");
 }
 
-void TItsPortalOkuyucu::GetMiadiDolacakStokList(int aStart, int aLength, TItsOnlineIslemlerStokListDto &aList)
+void TItsPortalOkuyucu::Iste(const QString &aYol, const QList<TParametre> &aParametreler,
+                             std::function<void(const TTabloCevabi &)> aOku) const
 {
-    const TTabloCevabi c = Iste(QStringLiteral("/ExpiredProduct/GetExpiredDrugList"),
-                                {{QStringLiteral("gtin"), QString()},
-                                 {QStringLiteral("sEcho"), 2},
-                                 {QStringLiteral("iColumns"), 4},
-                                 {QStringLiteral("iDisplayStart"), aStart},
-                                 {QStringLiteral("iDisplayLength"), aLength}});
-    aList.TotalRecords = c.TotalRecords;
-    aList.TotalDisplayRecords = c.TotalDisplayRecords;
-    for (const QJsonArray &r : c.Satirlar)
-        aList.Items.push_back({hucre(r, 1), hucre(r, 0), sayi(hucre(r, 2))});
+    FOkuma->Iste(IstekBetigi(aYol, aParametreler),
+                 [aOku = std::move(aOku)](const QString &aCevap) { aOku(CevabiOku(aCevap)); });
 }
 
-std::unique_ptr<TItsOnlineIslemlerSeriListDto> TItsPortalOkuyucu::GetMiadiDolacakSeriList(const QString &aGtin,
-                                                                                          int aStart, int aLength)
+void TItsPortalOkuyucu::GetMiadiDolacakStokList(int aStart, int aLength,
+                                                std::shared_ptr<TItsOnlineIslemlerStokListDto> aList,
+                                                std::function<void()> aSonra) const
 {
-    const TTabloCevabi c = Iste(QStringLiteral("/ExpiredProduct/GetExpiredProductList"),
-                                {{QStringLiteral("gtin"), aGtin},
-                                 {QStringLiteral("sEcho"), 2},
-                                 {QStringLiteral("iColumns"), 4},
-                                 {QStringLiteral("iDisplayStart"), aStart},
-                                 {QStringLiteral("iDisplayLength"), aLength}});
-    auto liste = std::make_unique<TItsOnlineIslemlerSeriListDto>();
-    liste->TotalRecords = c.TotalRecords;
-    liste->TotalDisplayRecords = c.TotalDisplayRecords;
-    for (const QJsonArray &r : c.Satirlar)
-        liste->Items.push_back({QString(), hucre(r, 0), hucre(r, 1), hucre(r, 2),
-                                tarih(hucre(r, 3), QStringLiteral("dd-MM-yyyy"))});
-    return liste;
+    Iste(QStringLiteral("/ExpiredProduct/GetExpiredDrugList"),
+         {{QStringLiteral("gtin"), QString()},
+          {QStringLiteral("sEcho"), 2},
+          {QStringLiteral("iColumns"), 4},
+          {QStringLiteral("iDisplayStart"), aStart},
+          {QStringLiteral("iDisplayLength"), aLength}},
+         [aList, aSonra](const TTabloCevabi &c) {
+             aList->TotalRecords = c.TotalRecords;
+             aList->TotalDisplayRecords = c.TotalDisplayRecords;
+             for (const QJsonArray &r : c.Satirlar)
+                 aList->Items.push_back({hucre(r, 1), hucre(r, 0), sayi(hucre(r, 2))});
+             if (aSonra)
+                 aSonra();
+         });
 }
 
-void TItsPortalOkuyucu::GetAradaKalanUrunBilgisiList(int aStart, int aLength,
-                                                     TItsOnlineIslemlerAradaKalanUrunBilgisiListDto &aList)
+void TItsPortalOkuyucu::GetMiadiDolacakSeriList(
+    const QString &aGtin, int aStart, int aLength,
+    std::function<void(std::unique_ptr<TItsOnlineIslemlerSeriListDto>)> aSonuc) const
 {
-    const TTabloCevabi c = Iste(QStringLiteral("/Product/GetProductInBetween"),
-                                {{QStringLiteral("gtin"), QString()},
-                                 {QStringLiteral("sEcho"), 2},
-                                 {QStringLiteral("iColumns"), 9},
-                                 {QStringLiteral("iDisplayStart"), aStart},
-                                 {QStringLiteral("iDisplayLength"), aLength},
-                                 {QStringLiteral("startDate"), QString()},
-                                 {QStringLiteral("endDate"), QString()},
-                                 {QStringLiteral("stakeholderType"), QString()},
-                                 {QStringLiteral("stakeholderGln"), QString()}});
-    aList.TotalRecords = c.TotalRecords;
-    aList.TotalDisplayRecords = c.TotalDisplayRecords;
-    for (const QJsonArray &r : c.Satirlar) {
-        TItsOnlineIslemlerAradaKalanUrunBilgisiDto d;
-        d.TransferTarihi = QDateTime(tarih(hucre(r, 0), QStringLiteral("dd.MM.yyyy")), QTime(0, 0));
-        d.GondericiGln = hucre(r, 1);
-        d.GondericiAdi = hucre(r, 2);
-        d.GondericiTip = hucre(r, 3);
-        d.AliciGln = hucre(r, 4);
-        d.AliciAdi = hucre(r, 5);
-        d.AliciTip = hucre(r, 6);
-        d.UrunSayisi = sayi(hucre(r, 7));
-        aList.Items.push_back(d);
-    }
+    Iste(QStringLiteral("/ExpiredProduct/GetExpiredProductList"),
+         {{QStringLiteral("gtin"), aGtin},
+          {QStringLiteral("sEcho"), 2},
+          {QStringLiteral("iColumns"), 4},
+          {QStringLiteral("iDisplayStart"), aStart},
+          {QStringLiteral("iDisplayLength"), aLength}},
+         [aSonuc](const TTabloCevabi &c) {
+             auto liste = std::make_unique<TItsOnlineIslemlerSeriListDto>();
+             liste->TotalRecords = c.TotalRecords;
+             liste->TotalDisplayRecords = c.TotalDisplayRecords;
+             for (const QJsonArray &r : c.Satirlar)
+                 liste->Items.push_back({QString(), hucre(r, 0), hucre(r, 1), hucre(r, 2),
+                                         tarih(hucre(r, 3), QStringLiteral("dd-MM-yyyy"))});
+             if (aSonuc)
+                 aSonuc(std::move(liste));
+         });
+}
+
+void TItsPortalOkuyucu::GetAradaKalanUrunBilgisiList(
+    int aStart, int aLength, std::shared_ptr<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto> aList,
+    std::function<void()> aSonra) const
+{
+    Iste(QStringLiteral("/Product/GetProductInBetween"),
+         {{QStringLiteral("gtin"), QString()},
+          {QStringLiteral("sEcho"), 2},
+          {QStringLiteral("iColumns"), 9},
+          {QStringLiteral("iDisplayStart"), aStart},
+          {QStringLiteral("iDisplayLength"), aLength},
+          {QStringLiteral("startDate"), QString()},
+          {QStringLiteral("endDate"), QString()},
+          {QStringLiteral("stakeholderType"), QString()},
+          {QStringLiteral("stakeholderGln"), QString()}},
+         [aList, aSonra](const TTabloCevabi &c) {
+             aList->TotalRecords = c.TotalRecords;
+             aList->TotalDisplayRecords = c.TotalDisplayRecords;
+             for (const QJsonArray &r : c.Satirlar) {
+                 TItsOnlineIslemlerAradaKalanUrunBilgisiDto d;
+                 d.TransferTarihi = QDateTime(tarih(hucre(r, 0), QStringLiteral("dd.MM.yyyy")), QTime(0, 0));
+                 d.GondericiGln = hucre(r, 1);
+                 d.GondericiAdi = hucre(r, 2);
+                 d.GondericiTip = hucre(r, 3);
+                 d.AliciGln = hucre(r, 4);
+                 d.AliciAdi = hucre(r, 5);
+                 d.AliciTip = hucre(r, 6);
+                 d.UrunSayisi = sayi(hucre(r, 7));
+                 aList->Items.push_back(d);
+             }
+             if (aSonra)
+                 aSonra();
+         });
 }
 
 void TItsPortalOkuyucu::GetAradaKalanStokListesi(int aStart, int aLength, const QString &aPreviousGln,
                                                  const QString &aLastGln, const QDateTime &aTransferDate,
-                                                 TItsOnlineIslemlerAradaKalanStokListDto &aList)
+                                                 std::shared_ptr<TItsOnlineIslemlerAradaKalanStokListDto> aList,
+                                                 std::function<void()> aSonra) const
 {
-    const TTabloCevabi c = Iste(QStringLiteral("/Product/GetInBetweenProductDrugsList"),
-                                {{QStringLiteral("iColumns"), 4},
-                                 {QStringLiteral("iDisplayStart"), aStart},
-                                 {QStringLiteral("iDisplayLength"), aLength},
-                                 {QStringLiteral("previousGln"), aPreviousGln},
-                                 {QStringLiteral("lastGln"), aLastGln},
-                                 {QStringLiteral("transferDate"), transferTarihi(aTransferDate)}});
-    aList.TotalRecords = c.TotalRecords;
-    aList.TotalDisplayRecords = c.TotalDisplayRecords;
-    for (const QJsonArray &r : c.Satirlar)
-        aList.Items.push_back({hucre(r, 1), hucre(r, 0), sayi(hucre(r, 2)), aPreviousGln, aLastGln, aTransferDate});
+    Iste(QStringLiteral("/Product/GetInBetweenProductDrugsList"),
+         {{QStringLiteral("iColumns"), 4},
+          {QStringLiteral("iDisplayStart"), aStart},
+          {QStringLiteral("iDisplayLength"), aLength},
+          {QStringLiteral("previousGln"), aPreviousGln},
+          {QStringLiteral("lastGln"), aLastGln},
+          {QStringLiteral("transferDate"), transferTarihi(aTransferDate)}},
+         [aList, aSonra, aPreviousGln, aLastGln, aTransferDate](const TTabloCevabi &c) {
+             aList->TotalRecords = c.TotalRecords;
+             aList->TotalDisplayRecords = c.TotalDisplayRecords;
+             for (const QJsonArray &r : c.Satirlar)
+                 aList->Items.push_back(
+                     {hucre(r, 1), hucre(r, 0), sayi(hucre(r, 2)), aPreviousGln, aLastGln, aTransferDate});
+             if (aSonra)
+                 aSonra();
+         });
 }
 
-void TItsPortalOkuyucu::GetSTKsiYaklasanSeriList(int aStart, int aLength, TItsOnlineIslemlerSeriListDto &aList)
+void TItsPortalOkuyucu::GetSTKsiYaklasanSeriList(int aStart, int aLength,
+                                                 std::shared_ptr<TItsOnlineIslemlerSeriListDto> aList,
+                                                 std::function<void()> aSonra) const
 {
-    const TTabloCevabi c = Iste(QStringLiteral("/Report/GetExpiredInYearReport"),
-                                {{QStringLiteral("sEcho"), 1},
-                                 {QStringLiteral("iColumns"), 4},
-                                 {QStringLiteral("iDisplayStart"), aStart},
-                                 {QStringLiteral("iDisplayLength"), aLength},
-                                 {QStringLiteral("mDataProp_0"), 0},
-                                 {QStringLiteral("mDataProp_1"), 1},
-                                 {QStringLiteral("mDataProp_2"), 2},
-                                 {QStringLiteral("mDataProp_3"), 3},
-                                 {QStringLiteral("bSortable_0"), QStringLiteral("true")},
-                                 {QStringLiteral("bSortable_1"), QStringLiteral("false")},
-                                 {QStringLiteral("bSortable_2"), QStringLiteral("true")},
-                                 {QStringLiteral("bSortable_3"), QStringLiteral("true")},
-                                 {QStringLiteral("iSortCol_0"), 0},
-                                 {QStringLiteral("sSortDir_0"), QStringLiteral("asc")},
-                                 {QStringLiteral("iSortingCols"), 1},
-                                 {QStringLiteral("iDisplayLength"), aLength}});
-    aList.TotalRecords = c.TotalRecords;
-    aList.TotalDisplayRecords = c.TotalDisplayRecords;
-    for (const QJsonArray &r : c.Satirlar)
-        aList.Items.push_back({QString(), hucre(r, 0), hucre(r, 1), hucre(r, 2),
-                               tarih(hucre(r, 3), QStringLiteral("dd.MM.yyyy"))});
+    Iste(QStringLiteral("/Report/GetExpiredInYearReport"),
+         {{QStringLiteral("sEcho"), 1},
+          {QStringLiteral("iColumns"), 4},
+          {QStringLiteral("iDisplayStart"), aStart},
+          {QStringLiteral("iDisplayLength"), aLength},
+          {QStringLiteral("mDataProp_0"), 0},
+          {QStringLiteral("mDataProp_1"), 1},
+          {QStringLiteral("mDataProp_2"), 2},
+          {QStringLiteral("mDataProp_3"), 3},
+          {QStringLiteral("bSortable_0"), QStringLiteral("true")},
+          {QStringLiteral("bSortable_1"), QStringLiteral("false")},
+          {QStringLiteral("bSortable_2"), QStringLiteral("true")},
+          {QStringLiteral("bSortable_3"), QStringLiteral("true")},
+          {QStringLiteral("iSortCol_0"), 0},
+          {QStringLiteral("sSortDir_0"), QStringLiteral("asc")},
+          {QStringLiteral("iSortingCols"), 1},
+          {QStringLiteral("iDisplayLength"), aLength}},
+         [aList, aSonra](const TTabloCevabi &c) {
+             aList->TotalRecords = c.TotalRecords;
+             aList->TotalDisplayRecords = c.TotalDisplayRecords;
+             for (const QJsonArray &r : c.Satirlar)
+                 aList->Items.push_back({QString(), hucre(r, 0), hucre(r, 1), hucre(r, 2),
+                                         tarih(hucre(r, 3), QStringLiteral("dd.MM.yyyy"))});
+             if (aSonra)
+                 aSonra();
+         });
 }
 
-TItsOnlineIslemlerStokListDto TItsPortalOkuyucu::MiadiDolanUrunler()
+std::shared_ptr<TItsOnlineIslemlerStokListDto> TItsPortalOkuyucu::MiadiDolanUrunler() const
 {
-    return sayfali<TItsOnlineIslemlerStokListDto>(
-        [this](int s, int l, TItsOnlineIslemlerStokListDto &d) { GetMiadiDolacakStokList(s, l, d); });
+    auto liste = std::make_shared<TItsOnlineIslemlerStokListDto>();
+    const TItsPortalOkuyucu okuyucu = *this;
+    sayfali([okuyucu](int s, int l, auto d, auto sonra) { okuyucu.GetMiadiDolacakStokList(s, l, d, sonra); }, liste, {});
+    return liste;
 }
 
-TItsOnlineIslemlerAradaKalanUrunBilgisiListDto TItsPortalOkuyucu::AradaKalanTransferler()
+std::shared_ptr<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto> TItsPortalOkuyucu::AradaKalanTransferler() const
 {
-    return sayfali<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto>(
-        [this](int s, int l, TItsOnlineIslemlerAradaKalanUrunBilgisiListDto &d) { GetAradaKalanUrunBilgisiList(s, l, d); });
+    auto liste = std::make_shared<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto>();
+    const TItsPortalOkuyucu okuyucu = *this;
+    sayfali([okuyucu](int s, int l, auto d, auto sonra) { okuyucu.GetAradaKalanUrunBilgisiList(s, l, d, sonra); },
+            liste, {});
+    return liste;
 }
 
-TItsOnlineIslemlerSeriListDto TItsPortalOkuyucu::SKTsiYaklasanPaketler()
+std::shared_ptr<TItsOnlineIslemlerSeriListDto> TItsPortalOkuyucu::SKTsiYaklasanPaketler() const
 {
-    return sayfali<TItsOnlineIslemlerSeriListDto>(
-        [this](int s, int l, TItsOnlineIslemlerSeriListDto &d) { GetSTKsiYaklasanSeriList(s, l, d); });
+    auto liste = std::make_shared<TItsOnlineIslemlerSeriListDto>();
+    const TItsPortalOkuyucu okuyucu = *this;
+    sayfali([okuyucu](int s, int l, auto d, auto sonra) { okuyucu.GetSTKsiYaklasanSeriList(s, l, d, sonra); }, liste,
+            {});
+    return liste;
 }
 
-std::vector<TItsOnlineIslemlerSeriDto> TItsPortalOkuyucu::MiadiDolanPaketler(IProgress *aIlerleme)
+namespace {
+
+// The packs of the products from aSira on, one product's request at a time.
+void urunPaketleri(const TItsPortalOkuyucu &aOkuyucu, std::shared_ptr<const TItsOnlineIslemlerStokListDto> aUrunler,
+                   size_t aSira, std::shared_ptr<std::vector<TItsOnlineIslemlerSeriDto>> aPaketler, IProgress *aIlerleme)
 {
-    const TItsOnlineIslemlerStokListDto urunler = MiadiDolanUrunler();
+    if (aSira >= aUrunler->Items.size())
+        return;
+    const TItsOnlineIslemlerStokDto &u = aUrunler->Items[aSira];
     if (aIlerleme)
-        aIlerleme->SetMax(int(urunler.Items.size()));
-    std::vector<TItsOnlineIslemlerSeriDto> paketler;
-    for (size_t i = 0; i < urunler.Items.size(); ++i) {
-        const TItsOnlineIslemlerStokDto &u = urunler.Items[i];
-        if (aIlerleme)
-            aIlerleme->Update(int(i), u.UrunAdi);
-        const auto liste = GetMiadiDolacakSeriList(u.Barkod, 0, u.Adet);
-        for (TItsOnlineIslemlerSeriDto p : liste->Items) {
-            p.UrunAdi = u.UrunAdi;
-            paketler.push_back(std::move(p));
-        }
-    }
+        aIlerleme->Update(int(aSira), u.UrunAdi);
+    aOkuyucu.GetMiadiDolacakSeriList(
+        u.Barkod, 0, u.Adet,
+        [aOkuyucu, aUrunler, aSira, aPaketler, aIlerleme](std::unique_ptr<TItsOnlineIslemlerSeriListDto> aListe) {
+            for (TItsOnlineIslemlerSeriDto p : aListe->Items) {
+                p.UrunAdi = aUrunler->Items[aSira].UrunAdi;
+                aPaketler->push_back(std::move(p));
+            }
+            urunPaketleri(aOkuyucu, aUrunler, aSira + 1, aPaketler, aIlerleme);
+        });
+}
+
+// The products of the transfers from aSira on, one transfer's request at a time.
+void transferUrunleri(const TItsPortalOkuyucu &aOkuyucu,
+                      std::shared_ptr<const TItsOnlineIslemlerAradaKalanUrunBilgisiListDto> aTransferler, size_t aSira,
+                      std::shared_ptr<std::vector<TItsOnlineIslemlerAradaKalanStokDto>> aUrunler, IProgress *aIlerleme)
+{
+    if (aSira >= aTransferler->Items.size())
+        return;
+    const TItsOnlineIslemlerAradaKalanUrunBilgisiDto &t = aTransferler->Items[aSira];
+    if (aIlerleme)
+        aIlerleme->Update(int(aSira) + 1, t.GondericiAdi);
+    auto liste = std::make_shared<TItsOnlineIslemlerAradaKalanStokListDto>();
+    aOkuyucu.GetAradaKalanStokListesi(0, kIlkSayfa, t.GondericiGln, t.AliciGln, t.TransferTarihi, liste,
+                                      [aOkuyucu, aTransferler, aSira, aUrunler, aIlerleme, liste] {
+                                          for (auto &u : liste->Items)
+                                              aUrunler->push_back(std::move(u));
+                                          transferUrunleri(aOkuyucu, aTransferler, aSira + 1, aUrunler, aIlerleme);
+                                      });
+}
+
+} // namespace
+
+std::shared_ptr<std::vector<TItsOnlineIslemlerSeriDto>> TItsPortalOkuyucu::MiadiDolanPaketler(IProgress *aIlerleme) const
+{
+    auto urunler = std::make_shared<TItsOnlineIslemlerStokListDto>();
+    auto paketler = std::make_shared<std::vector<TItsOnlineIslemlerSeriDto>>();
+    const TItsPortalOkuyucu okuyucu = *this;
+    sayfali([okuyucu](int s, int l, auto d, auto sonra) { okuyucu.GetMiadiDolacakStokList(s, l, d, sonra); }, urunler,
+            [okuyucu, urunler, paketler, aIlerleme] {
+                if (aIlerleme)
+                    aIlerleme->SetMax(int(urunler->Items.size()));
+                urunPaketleri(okuyucu, urunler, 0, paketler, aIlerleme);
+            });
     return paketler;
 }
 
-std::vector<TItsOnlineIslemlerAradaKalanStokDto> TItsPortalOkuyucu::AradaKalanUrunler(IProgress *aIlerleme)
+std::shared_ptr<std::vector<TItsOnlineIslemlerAradaKalanStokDto>>
+TItsPortalOkuyucu::AradaKalanUrunler(IProgress *aIlerleme) const
 {
-    const TItsOnlineIslemlerAradaKalanUrunBilgisiListDto transferler = AradaKalanTransferler();
-    if (aIlerleme)
-        aIlerleme->SetMax(int(transferler.Items.size()));
-    std::vector<TItsOnlineIslemlerAradaKalanStokDto> urunler;
-    for (size_t i = 0; i < transferler.Items.size(); ++i) {
-        const TItsOnlineIslemlerAradaKalanUrunBilgisiDto &t = transferler.Items[i];
-        if (aIlerleme)
-            aIlerleme->Update(int(i) + 1, t.GondericiAdi);
-        TItsOnlineIslemlerAradaKalanStokListDto liste;
-        GetAradaKalanStokListesi(0, kIlkSayfa, t.GondericiGln, t.AliciGln, t.TransferTarihi, liste);
-        for (auto &u : liste.Items)
-            urunler.push_back(std::move(u));
-    }
+    auto transferler = std::make_shared<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto>();
+    auto urunler = std::make_shared<std::vector<TItsOnlineIslemlerAradaKalanStokDto>>();
+    const TItsPortalOkuyucu okuyucu = *this;
+    sayfali([okuyucu](int s, int l, auto d, auto sonra) { okuyucu.GetAradaKalanUrunBilgisiList(s, l, d, sonra); },
+            transferler, [okuyucu, transferler, urunler, aIlerleme] {
+                if (aIlerleme)
+                    aIlerleme->SetMax(int(transferler->Items.size()));
+                transferUrunleri(okuyucu, transferler, 0, urunler, aIlerleme);
+            });
     return urunler;
 }
 
@@ -400,7 +495,7 @@ QString TItsPortalOkuyucu::ExportInBetweenProductUnitToExcel(const QString &aPre
                                    {QStringLiteral("transferDate"), transferTarihi(aTransferDate)},
                                    {QStringLiteral("startDate"), QString()},
                                    {QStringLiteral("endDate"), QString()}});
-    return QStringLiteral("window.location.href = '%1';").arg(jsMetni(adres));
+    return QStringLiteral("window.location.href = '%1';").arg(Tools::JsStringContent(adres));
 }
 
 // --- packs ---------------------------------------------------------------------------------

@@ -4,7 +4,8 @@
 // may receive the pharmacy's credentials, the portal's own JSON requests run
 // inside the logged-in page and their answers read, the deactivation request
 // of the chosen expired packs, and their exit to the day's wastage document.
-// No windows: the page is reached through a script runner the window gives.
+// No windows, no waiting: the portal's requests are scripts whose answers
+// the window brings back (TPortalOkumasi).
 
 #include "stock/ITSIslemleriDto.h"
 #include "tracking/ItsOnlineIslemlerDto.h"
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,9 +43,32 @@ bool GirisBilgileriDoldurulurMu(const QUrl &aAdres, const QString &aPortalAdresi
 // nothing). It answers true when it filled.
 QString GirisDoldurmaBetigi(const QString &aPortalAdresi, const QString &aKullanici, const QString &aSifre);
 
-// Runs a script in the portal's page and returns its last value as text
-// (WebBrowserTools::ExecuteJavaScriptSync); empty when no value came.
-using TBetikCalistirici = std::function<QString(const QString &aBetik)>;
+// A portal read in requests, each a script run in the logged-in page and the
+// reader of its answer. A reader may ask for more requests; they come before
+// those already waiting. The window hands the scripts to the page one at a
+// time (the page driver of common/web) and each answer back, so nothing here
+// waits for the page.
+class TPortalOkumasi {
+public:
+    using TOkuyucu = std::function<void(const QString &aCevap)>;
+
+    void Iste(const QString &aBetik, TOkuyucu aOkuyucu);
+    bool Bitti() const { return FIstekler.empty(); }
+    // The script of the first waiting request (empty when none is left).
+    QString SiradakiBetik() const;
+    // Gives the page's answer (the script's last value as text) to the first
+    // waiting request's reader. What the reader raises ends the read: the
+    // waiting requests are dropped and the exception passes on.
+    void Cevapla(const QString &aCevap);
+
+private:
+    struct TIstek {
+        QString Betik;
+        TOkuyucu Okuyucu;
+    };
+    std::deque<TIstek> FIstekler;
+    std::vector<TIstek> *FEklenen = nullptr; // the requests a running reader asks for
+};
 
 // One paged table answer of the portal: its counts and rows (each row an
 // array of values by column index).
@@ -67,42 +92,55 @@ QString IstekBetigi(const QString &aYol, const QList<TParametre> &aParametreler)
 // that is no table of the portal) raises Exception with its Turkish text.
 TTabloCevabi CevabiOku(const QString &aBetikCevabi);
 
-// The portal readers over the logged-in page.
+// The portal readers: each adds its requests to the read it was given; what
+// they read is whole once the read is done (TPortalOkumasi::Bitti). A reader
+// that is handed a list fills that list as its answer comes, then runs
+// aSonra (may be empty), where the reading goes on.
 class TItsPortalOkuyucu {
 public:
-    explicit TItsPortalOkuyucu(TBetikCalistirici aCalistirici);
+    explicit TItsPortalOkuyucu(TPortalOkumasi &aOkuma);
 
-    // The portal page's own "CheckLogin();" answers "true".
-    bool GirisYapildi();
+    // The login check: the portal page's own "CheckLogin();" answers "true".
+    static QString GirisDenetimBetigi();
+    static bool GirisYapildi(const QString &aCevap);
 
-    void GetMiadiDolacakStokList(int aStart, int aLength, TItsOnlineIslemlerStokListDto &aList);
-    std::unique_ptr<TItsOnlineIslemlerSeriListDto> GetMiadiDolacakSeriList(const QString &aGtin, int aStart,
-                                                                           int aLength);
-    void GetAradaKalanUrunBilgisiList(int aStart, int aLength, TItsOnlineIslemlerAradaKalanUrunBilgisiListDto &aList);
+    void GetMiadiDolacakStokList(int aStart, int aLength, std::shared_ptr<TItsOnlineIslemlerStokListDto> aList,
+                                 std::function<void()> aSonra = {}) const;
+    // The expired packs of one product, as a new list record, to aSonuc.
+    void GetMiadiDolacakSeriList(const QString &aGtin, int aStart, int aLength,
+                                 std::function<void(std::unique_ptr<TItsOnlineIslemlerSeriListDto>)> aSonuc) const;
+    void GetAradaKalanUrunBilgisiList(int aStart, int aLength,
+                                      std::shared_ptr<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto> aList,
+                                      std::function<void()> aSonra = {}) const;
     void GetAradaKalanStokListesi(int aStart, int aLength, const QString &aPreviousGln, const QString &aLastGln,
-                                  const QDateTime &aTransferDate, TItsOnlineIslemlerAradaKalanStokListDto &aList);
-    void GetSTKsiYaklasanSeriList(int aStart, int aLength, TItsOnlineIslemlerSeriListDto &aList);
+                                  const QDateTime &aTransferDate,
+                                  std::shared_ptr<TItsOnlineIslemlerAradaKalanStokListDto> aList,
+                                  std::function<void()> aSonra = {}) const;
+    void GetSTKsiYaklasanSeriList(int aStart, int aLength, std::shared_ptr<TItsOnlineIslemlerSeriListDto> aList,
+                                  std::function<void()> aSonra = {}) const;
 
     // The whole lists: a first call of 10 000 rows, and one more from the
     // rows read up to TotalRecords when they fall short.
-    TItsOnlineIslemlerStokListDto MiadiDolanUrunler();
-    TItsOnlineIslemlerAradaKalanUrunBilgisiListDto AradaKalanTransferler();
-    TItsOnlineIslemlerSeriListDto SKTsiYaklasanPaketler();
+    std::shared_ptr<TItsOnlineIslemlerStokListDto> MiadiDolanUrunler() const;
+    std::shared_ptr<TItsOnlineIslemlerAradaKalanUrunBilgisiListDto> AradaKalanTransferler() const;
+    std::shared_ptr<TItsOnlineIslemlerSeriListDto> SKTsiYaklasanPaketler() const;
 
     // The expired packs of every expired product, with the product's name;
-    // aIlerleme (may be null) gets the products' number and each product.
-    std::vector<TItsOnlineIslemlerSeriDto> MiadiDolanPaketler(IProgress *aIlerleme);
+    // aIlerleme (may be null; it must last as long as the read) gets the
+    // products' number and each product.
+    std::shared_ptr<std::vector<TItsOnlineIslemlerSeriDto>> MiadiDolanPaketler(IProgress *aIlerleme) const;
     // The products of every transfer in transit, each keeping its transfer's
     // date, sender and receiver.
-    std::vector<TItsOnlineIslemlerAradaKalanStokDto> AradaKalanUrunler(IProgress *aIlerleme);
+    std::shared_ptr<std::vector<TItsOnlineIslemlerAradaKalanStokDto>> AradaKalanUrunler(IProgress *aIlerleme) const;
 
     // The script that has the page download a transfer product's Excel file.
     static QString ExportInBetweenProductUnitToExcel(const QString &aPreviousGln, const QString &aLastGln,
                                                      const QDateTime &aTransferDate, const QString &aGtin);
 
 private:
-    TTabloCevabi Iste(const QString &aYol, const QList<TParametre> &aParametreler);
-    TBetikCalistirici FCalistirici;
+    void Iste(const QString &aYol, const QList<TParametre> &aParametreler,
+              std::function<void(const TTabloCevabi &)> aOku) const;
+    TPortalOkumasi *FOkuma;
 };
 
 // The portal's GTIN as the system's barcode: the 14-digit GTIN without its leading "0".

@@ -1,7 +1,5 @@
 #include "common/web/ToolsCookies.h"
 
-#include "common/web/BoundedWait.h"
-
 #include <QDateTime>
 #include <QNetworkCookie>
 #include <QObject>
@@ -14,6 +12,15 @@
 #include <algorithm>
 
 namespace {
+
+bool domainMatches(const QString &cookieDomain, const QString &host)
+{
+    const QString domain = cookieDomain.toLower();
+    if (!domain.startsWith(u'.'))
+        return domain == host; // a host-only cookie
+    const QString base = domain.mid(1);
+    return host == base || host.endsWith(domain);
+}
 
 // A copy of the cookie store, kept current from its change notifications: the
 // store itself can only be written and told about, not read.
@@ -59,23 +66,11 @@ public:
         return out;
     }
 
-Q_SIGNALS:
-    void Changed();
-
 private:
     struct Entry {
         QNetworkCookie Cookie;
         quint64 Sequence = 0;
     };
-
-    static bool domainMatches(const QString &cookieDomain, const QString &host)
-    {
-        const QString domain = cookieDomain.toLower();
-        if (!domain.startsWith(u'.'))
-            return domain == host; // a host-only cookie
-        const QString base = domain.mid(1);
-        return host == base || host.endsWith(domain);
-    }
 
     static bool pathMatches(const QString &cookiePath, const QString &path)
     {
@@ -94,13 +89,11 @@ private:
             it->Cookie = cookie;
         else
             m_entries.append(Entry{cookie, ++m_sequence});
-        emit Changed();
     }
 
     void removed(const QNetworkCookie &cookie)
     {
         m_entries.removeIf([&](const Entry &e) { return e.Cookie.hasSameIdentifier(cookie); });
-        emit Changed();
     }
 
     QList<Entry> m_entries;
@@ -226,42 +219,25 @@ QString GetExplorercookies1(QWebEngineProfile *aProfile, const QString &aUrl, co
 
 bool SetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookie)
 {
-    CookieWatcher *watcher = watcherOf(aWebBrowser);
+    QWebEngineCookieStore *store = storeOf(aWebBrowser);
     const QUrl url = webAddress(aUrl);
     // One cookie only: a line break would smuggle in a second one.
-    if (!watcher || url.isEmpty() || aCookie.contains(u'\n') || aCookie.contains(u'\r'))
+    if (!store || url.isEmpty() || aCookie.contains(u'\n') || aCookie.contains(u'\r'))
         return false;
     const QList<QNetworkCookie> parsed = QNetworkCookie::parseCookies(aCookie.toUtf8());
     if (parsed.size() != 1 || parsed.first().name().isEmpty())
         return false;
     const QNetworkCookie cookie = parsed.first();
-    const bool removal =
-        cookie.expirationDate().isValid() && cookie.expirationDate() <= QDateTime::currentDateTimeUtc();
-
-    auto inPlace = [&] {
-        const QList<QNetworkCookie> now = watcher->ForUrl(url);
-        const bool present = std::any_of(now.begin(), now.end(), [&](const QNetworkCookie &c) {
-            return c.name() == cookie.name() && (cookie.path().isEmpty() || c.path() == cookie.path())
-                   && (removal || c.value() == cookie.value());
-        });
-        return removal ? !present : present;
-    };
-
-    BoundedWait wait;
-    if (!wait.Claimed())
+    // What the store would drop without a word is refused here, so that a
+    // true answer means the store takes it: a domain the address is not in,
+    // a secure cookie over plain http.
+    if (!cookie.domain().isEmpty() && !domainMatches(cookie.domain(), url.host().toLower()))
         return false;
-    storeOf(aWebBrowser)->setCookie(cookie, url);
-    if (inPlace())
-        return true;
-    auto answer = wait.Answer();
-    const QMetaObject::Connection follow = QObject::connect(watcher, &CookieWatcher::Changed, watcher, [answer, inPlace] {
-        if (!answer->Done && inPlace())
-            answer->Finish();
-    });
-    const bool done = wait.Wait(watcher);
-    // The connection above captures this frame: drop it before leaving.
-    QObject::disconnect(follow);
-    return done;
+    if (cookie.isSecure() && url.scheme() != QLatin1String("https"))
+        return false;
+    watcherOfStore(store);
+    store->setCookie(cookie, url);
+    return true;
 }
 
 } // namespace Tools

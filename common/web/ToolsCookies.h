@@ -12,7 +12,7 @@ namespace Tools {
 // Starts following the cookies of the view's profile. The web engine tells
 // about a cookie only when it is set or removed, so a portal screen calls this
 // when it creates its view, before the first page loads; the functions below
-// (and every page script run) call it too.
+// (and every page driver, PageDriver.h) call it too.
 void WatchExplorerCookies(QWebEngineView *aWebBrowser);
 // The same for a profile shared by several screens (see PortalProfili.h).
 void WatchExplorerCookies(QWebEngineProfile *aProfile);
@@ -28,9 +28,11 @@ QString GetExplorerCookies(QWebEngineProfile *aProfile, const QString &aUrl);
 QString GetExplorercookies1(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookieName);
 QString GetExplorercookies1(QWebEngineProfile *aProfile, const QString &aUrl, const QString &aCookieName);
 
-// Stores one cookie text ("name=value; path=…; expires=…") for the address and
-// waits until the store holds it (an expiry in the past removes the cookie).
-// False for an invalid address or text, or when the store did not take it in time.
+// Hands one cookie text ("name=value; path=…; expires=…") for the address to
+// the view's cookie store (an expiry in the past removes the cookie) without
+// waiting: the store takes it in a moment, and GetExplorerCookies shows it once
+// the store has told. False, and nothing stored, for an invalid address or
+// text, a domain the address is not in, or a secure cookie over plain http.
 bool SetExplorerCookies(QWebEngineView *aWebBrowser, const QString &aUrl, const QString &aCookie);
 
 } // namespace Tools

@@ -1,88 +1,28 @@
 #include "common/web/WebBrowserTools.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsJavaScript.h"
 #include "common/ToolsNumbers.h"
-#include "common/web/BoundedWait.h"
-#include "common/web/ToolsCookies.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QLocale>
-#include <QPointer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
-#include <cmath>
+#include <memory>
 
 namespace WebBrowserTools {
 
 namespace {
 
-// A script that throws answers with this object, so that a failure is told
-// apart from a script whose value is null.
-const QString kFailureKey = QStringLiteral("__kalmoraScriptFailed__");
-
-QString wrapped(const QString &script)
-{
-    // The completion value of a try statement is that of its block, so the
-    // script's last value passes through unchanged.
-    return QStringLiteral("try {\n%1\n} catch (kalmoraError) { ({ \"%2\": String(kalmoraError) }) }")
-        .arg(script, kFailureKey);
-}
-
-QString numberText(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("null");
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qint64>(value));
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-QString resultText(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
-        return QStringLiteral("null");
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return QString::number(value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return numberText(value.toDouble());
-    case QMetaType::QVariantMap:
-        if (value.toMap().contains(kFailureKey))
-            return {};
-        return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
-    case QMetaType::QVariantList:
-        return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
-}
-
 QString js(const QString &text)
 {
-    return JsStringContent(text);
+    return Tools::JsStringContent(text);
 }
 
 // A value inside a quoted attribute selector inside a script string.
 QString sel(const QString &text)
 {
-    return JsStringContent(CssStringContent(text));
-}
-
-QString hex(char16_t c)
-{
-    return QString::number(c, 16).rightJustified(4, u'0');
+    return Tools::JsStringContent(Tools::CssStringContent(text));
 }
 
 int wholeNumber(const QString &text, const QString &error)
@@ -114,6 +54,35 @@ bool found(const QString &result)
 {
     // An empty answer is a failed call, not a found element.
     return !result.isEmpty() && result != QLatin1String("null");
+}
+
+// The answer as text, to a callback that may be empty.
+TPageChain &text(TPageChain &chain, const QString &script, TText answer)
+{
+    return chain.Run(script, std::move(answer));
+}
+
+// A script whose value nobody reads.
+TPageChain &act(TPageChain &chain, const QString &script)
+{
+    return chain.Run(script);
+}
+
+TPageChain &flag(TPageChain &chain, const QString &script, TFlag answer)
+{
+    return chain.Run(script, [answer = std::move(answer)](const QString &value) {
+        if (answer)
+            answer(found(value));
+    });
+}
+
+TPageChain &count(TPageChain &chain, const QString &script, const QString &error, TCount answer)
+{
+    return chain.Run(script, [error, answer = std::move(answer)](const QString &value) {
+        const int n = wholeNumber(value, error);
+        if (answer)
+            answer(n);
+    });
 }
 
 // The element creation shared by the element builders: tag, class, text, bold.
@@ -153,360 +122,282 @@ QString listVariablesScript(const QString &t, const QString &h, const QString &n
 
 } // namespace
 
-QString JsStringContent(const QString &aText)
+TPageChain &ElementExistById(TPageChain &aChain, const QString &aElementId, TFlag aAnswer)
 {
-    QString out;
-    out.reserve(aText.size() + 8);
-    const qsizetype size = aText.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = aText.at(i).unicode();
-        switch (c) {
-        case u'\\': out += QLatin1String("\\\\"); continue;
-        case u'"': out += QLatin1String("\\\""); continue;
-        case u'\'': out += QLatin1String("\\'"); continue;
-        case u'\n': out += QLatin1String("\\n"); continue;
-        case u'\r': out += QLatin1String("\\r"); continue;
-        case u'\t': out += QLatin1String("\\t"); continue;
-        default: break;
-        }
-        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(aText.at(i + 1).unicode())) {
-            out += aText.at(i);
-            out += aText.at(++i);
-            continue;
-        }
-        // Control characters, the two line separators that end a line in a
-        // script, and unpaired surrogates (which would not survive the trip
-        // to the page's UTF-8) are written as escapes.
-        if (c < 0x20 || c == 0x7f || c == 0x2028 || c == 0x2029 || QChar::isSurrogate(c))
-            out += QLatin1String("\\u") + hex(c);
-        else
-            out += aText.at(i);
-    }
-    return out;
+    return flag(aChain, QStringLiteral("document.getElementById(\"%1\");").arg(js(aElementId)), std::move(aAnswer));
 }
 
-QString CssStringContent(const QString &aText)
+TPageChain &ElementExistByValue(TPageChain &aChain, const QString &aElementValue, TFlag aAnswer)
 {
-    QString out;
-    out.reserve(aText.size() + 8);
-    for (const QChar ch : aText) {
-        const char16_t c = ch.unicode();
-        if (c == u'\\' || c == u'"' || c == u'\'')
-            out += QLatin1Char('\\') + ch;
-        else if (c < 0x20 || c == 0x7f)
-            // A hexadecimal escape ends at the blank after it.
-            out += QLatin1Char('\\') + QString::number(c, 16) + QLatin1Char(' ');
-        else
-            out += ch;
-    }
-    return out;
+    return flag(aChain, QStringLiteral("document.querySelector('input[value=\"%1\"]'); ").arg(sel(aElementValue)),
+                std::move(aAnswer));
 }
 
-int ScriptTimeout()
+TPageChain &FocusElementById(TPageChain &aChain, const QString &aElementId)
 {
-    return BoundedWait::TimeoutMs();
+    return act(aChain, QStringLiteral("document.getElementById(\"%1\").focus();").arg(js(aElementId)));
 }
 
-void SetScriptTimeout(int aMilliseconds)
+TPageChain &GetActiveElementId(TPageChain &aChain, TText aAnswer)
 {
-    BoundedWait::SetTimeoutMs(aMilliseconds);
+    return text(aChain, QStringLiteral("document.activeElement.id;"), std::move(aAnswer));
 }
 
-QString ExecuteJavaScriptSync(QWebEngineView *aWebBrowser, const QString &aScript)
+TPageChain &GetCheckBoxValue(TPageChain &aChain, const QString &aElementId, TFlag aAnswer)
 {
-    if (!aWebBrowser || !aWebBrowser->page())
-        return {};
-    // The earlier the profile's cookies are followed, the fewer are missed.
-    Tools::WatchExplorerCookies(aWebBrowser);
-    BoundedWait wait;
-    if (!wait.Claimed()) {
-        qWarning("WebBrowserTools: a page script was asked for while another one is awaited; refused");
-        return {};
-    }
-    auto answer = wait.Answer();
-    auto value = std::make_shared<QVariant>();
-    const QPointer<QWebEnginePage> page = aWebBrowser->page();
-    page->runJavaScript(wrapped(aScript), [answer, value](const QVariant &result) {
-        *value = result;
-        answer->Finish();
-    });
-    if (!wait.Wait(page)) {
-        qWarning("WebBrowserTools: the page did not answer a script in time");
-        return {};
-    }
-    // A page that went away while we waited answers every script with nothing.
-    if (!page)
-        return {};
-    return resultText(*value);
+    return aChain.Run(QStringLiteral("document.getElementById(\"%1\").checked;").arg(js(aElementId)),
+                      [answer = std::move(aAnswer)](const QString &value) {
+                          const bool checked = readBoolean(value);
+                          if (answer)
+                              answer(checked);
+                      });
 }
 
-bool ElementExistById(QWebEngineView *aWebBrowser, const QString &aElementId)
+TPageChain &GetDocumentCookie(TPageChain &aChain, TText aAnswer)
 {
-    return found(ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementById(\"%1\");").arg(js(aElementId))));
+    return text(aChain, QStringLiteral("document.cookie"), std::move(aAnswer));
 }
 
-bool ElementExistByValue(QWebEngineView *aWebBrowser, const QString &aElementValue)
+TPageChain &GetElementInnerTextByTagName(TPageChain &aChain, const QString &aTagName, int aTagIndex, TText aAnswer)
 {
-    return found(ExecuteJavaScriptSync(
-        aWebBrowser, QStringLiteral("document.querySelector('input[value=\"%1\"]'); ").arg(sel(aElementValue))));
+    return text(aChain,
+                QStringLiteral("document.getElementsByTagName(\"%1\")[%2].innerText")
+                    .arg(js(aTagName), QString::number(aTagIndex)),
+                std::move(aAnswer));
 }
 
-void FocusElementById(QWebEngineView *aWebBrowser, const QString &aElementId)
+TPageChain &GetElementValueById(TPageChain &aChain, const QString &aElementId, TText aAnswer)
 {
-    ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementById(\"%1\").focus();").arg(js(aElementId)));
+    return text(aChain, QStringLiteral("document.getElementById(\"%1\").value;").arg(js(aElementId)), std::move(aAnswer));
 }
 
-QString GetActiveElementId(QWebEngineView *aWebBrowser)
+TPageChain &GetElementValueByName(TPageChain &aChain, const QString &aElementName, TText aAnswer)
 {
-    return ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.activeElement.id;"));
+    return text(aChain, QStringLiteral("document.getElementsByName(\"%1\")[0].value;").arg(js(aElementName)),
+                std::move(aAnswer));
 }
 
-bool GetCheckBoxValue(QWebEngineView *aWebBrowser, const QString &aElementId)
+TPageChain &SetElementValueById(TPageChain &aChain, const QString &aElementId, const QString &aElementValue)
 {
-    return readBoolean(ExecuteJavaScriptSync(
-        aWebBrowser, QStringLiteral("document.getElementById(\"%1\").checked;").arg(js(aElementId))));
+    return act(aChain, QStringLiteral("document.getElementById(\"%1\").value = \"%2\";")
+                           .arg(js(aElementId), js(aElementValue)));
 }
 
-QString GetDocumentCookie(QWebEngineView *aWebBrowser)
+TPageChain &SetElementValueByName(TPageChain &aChain, const QString &aElementName, const QString &aElementValue)
 {
-    return ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.cookie"));
+    return act(aChain, QStringLiteral("document.getElementsByName(\"%1\")[0].value = \"%2\";")
+                           .arg(js(aElementName), js(aElementValue)));
 }
 
-QString GetElementInnerTextByTagName(QWebEngineView *aWebBrowser, const QString &aTagName, int aTagIndex)
+TPageChain &GetTextValue(TPageChain &aChain, const QString &aElementId, TText aAnswer)
 {
-    return ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementsByTagName(\"%1\")[%2].innerText")
-                                                  .arg(js(aTagName), QString::number(aTagIndex)));
+    return text(aChain, QStringLiteral("document.getElementById(\"%1\").innerHTML;").arg(js(aElementId)),
+                std::move(aAnswer));
 }
 
-QString GetElementValueById(QWebEngineView *aWebBrowser, const QString &aElementId)
-{
-    return ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementById(\"%1\").value;").arg(js(aElementId)));
-}
-
-QString GetElementValueByName(QWebEngineView *aWebBrowser, const QString &aElementName)
-{
-    return ExecuteJavaScriptSync(
-        aWebBrowser, QStringLiteral("document.getElementsByName(\"%1\")[0].value;").arg(js(aElementName)));
-}
-
-void SetElementValueById(QWebEngineView *aWebBrowser, const QString &aElementId, const QString &aElementValue)
-{
-    ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementById(\"%1\").value = \"%2\";")
-                                           .arg(js(aElementId), js(aElementValue)));
-}
-
-void SetElementValueByName(QWebEngineView *aWebBrowser, const QString &aElementName, const QString &aElementValue)
-{
-    ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementsByName(\"%1\")[0].value = \"%2\";")
-                                           .arg(js(aElementName), js(aElementValue)));
-}
-
-QString GetTextValue(QWebEngineView *aWebBrowser, const QString &aElementId)
-{
-    return ExecuteJavaScriptSync(aWebBrowser,
-                                 QStringLiteral("document.getElementById(\"%1\").innerHTML;").arg(js(aElementId)));
-}
-
-double GetFloatValue(QWebEngineView *aWebBrowser, const QString &aClassName, const QString &aClassID)
+TPageChain &GetFloatValue(TPageChain &aChain, const QString &aClassName, const QString &aClassID, TNumber aAnswer)
 {
     Q_UNUSED(aClassName)
-    return Tools::myStrToFloat(GetTextValue(aWebBrowser, aClassID));
+    return GetTextValue(aChain, aClassID, [answer = std::move(aAnswer)](const QString &value) {
+        const double n = Tools::myStrToFloat(value);
+        if (answer)
+            answer(n);
+    });
 }
 
-QString GetFormValue(QWebEngineView *aWebBrowser, const QString &aClassType, const QString &aClassName)
+TPageChain &GetFormValue(TPageChain &aChain, const QString &aClassType, const QString &aClassName, TText aAnswer)
 {
-    return ExecuteJavaScriptSync(aWebBrowser,
-                                 QStringLiteral("document.querySelector('input[name=\"%1\"][type=\"%2\"]').value; ")
-                                     .arg(sel(aClassName), sel(aClassType)));
+    return text(aChain,
+                QStringLiteral("document.querySelector('input[name=\"%1\"][type=\"%2\"]').value; ")
+                    .arg(sel(aClassName), sel(aClassType)),
+                std::move(aAnswer));
 }
 
-QString GetInputValue(QWebEngineView *aWebBrowser, const QString &aId, const QString &aName, const QString &aType)
+TPageChain &GetInputValue(TPageChain &aChain, const QString &aId, const QString &aName, const QString &aType,
+                          TText aAnswer)
 {
-    return ExecuteJavaScriptSync(
-        aWebBrowser,
-        QStringLiteral("document.querySelector('input[name=\"%1\"][type=\"%2\"][id=\"%3\"]').value; ")
-            .arg(sel(aName), sel(aType), sel(aId)));
+    return text(aChain,
+                QStringLiteral("document.querySelector('input[name=\"%1\"][type=\"%2\"][id=\"%3\"]').value; ")
+                    .arg(sel(aName), sel(aType), sel(aId)),
+                std::move(aAnswer));
 }
 
-QString GetHTMLSource(QWebEngineView *aWebBrowser)
+TPageChain &GetHTMLSource(TPageChain &aChain, TText aAnswer)
 {
-    const QString html = ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.documentElement.innerHTML;"));
-    return html == QLatin1String("null") ? QString() : html;
+    return aChain.Run(QStringLiteral("document.documentElement.innerHTML;"),
+                      [answer = std::move(aAnswer)](const QString &html) {
+                          if (answer)
+                              answer(html == QLatin1String("null") ? QString() : html);
+                      });
 }
 
-int myGetTableCount(QWebEngineView *aWebBrowser)
+TPageChain &myGetTableCount(TPageChain &aChain, TCount aAnswer)
 {
-    return wholeNumber(
-        ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.body.getElementsByTagName(\"table\").length;")),
-        QStringLiteral("Error Func : GetTableCount [ HTML Tablo Sayısı Alınamadı. ]"));
+    return count(aChain, QStringLiteral("document.body.getElementsByTagName(\"table\").length;"),
+                 QStringLiteral("Error Func : GetTableCount [ HTML Tablo Sayısı Alınamadı. ]"), std::move(aAnswer));
 }
 
-int myGetRowCount(QWebEngineView *aWebBrowser, int aTableIndex)
+TPageChain &myGetRowCount(TPageChain &aChain, int aTableIndex, TCount aAnswer)
 {
-    return wholeNumber(
-        ExecuteJavaScriptSync(aWebBrowser,
-                              QStringLiteral("document.body.getElementsByTagName(\"table\")[%1].rows.length;")
-                                  .arg(aTableIndex)),
-        QStringLiteral("Error Func : GetTableRowCount [ HTML Tablo Satır Sayısı Alınamadı. ]"));
+    return count(aChain,
+                 QStringLiteral("document.body.getElementsByTagName(\"table\")[%1].rows.length;").arg(aTableIndex),
+                 QStringLiteral("Error Func : GetTableRowCount [ HTML Tablo Satır Sayısı Alınamadı. ]"),
+                 std::move(aAnswer));
 }
 
-QString myGetCell(QWebEngineView *aWebBrowser, int aTableIndex, int aRowIndex, int aCellIndex)
+TPageChain &myGetCell(TPageChain &aChain, int aTableIndex, int aRowIndex, int aCellIndex, TText aAnswer)
 {
-    return ExecuteJavaScriptSync(
-        aWebBrowser,
-        QStringLiteral("document.body.getElementsByTagName(\"table\")[%1].rows[%2].cells[%3].innerText;")
-            .arg(aTableIndex)
-            .arg(aRowIndex)
-            .arg(aCellIndex));
+    return text(aChain,
+                QStringLiteral("document.body.getElementsByTagName(\"table\")[%1].rows[%2].cells[%3].innerText;")
+                    .arg(aTableIndex)
+                    .arg(aRowIndex)
+                    .arg(aCellIndex),
+                std::move(aAnswer));
 }
 
-void ClickElementById(QWebEngineView *aWebBrowser, const QString &aElementId)
+TPageChain &ClickElementById(TPageChain &aChain, const QString &aElementId)
 {
-    ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("document.getElementById(\"%1\").click();").arg(js(aElementId)));
+    return act(aChain, QStringLiteral("document.getElementById(\"%1\").click();").arg(js(aElementId)));
 }
 
-void ButtonClickById(QWebEngineView *aWebBrowser, const QString &aElementId)
+TPageChain &ButtonClickById(TPageChain &aChain, const QString &aElementId)
 {
-    ClickElementById(aWebBrowser, aElementId);
+    return ClickElementById(aChain, aElementId);
 }
 
-void SGKMenuListClick(QWebEngineView *aWebBrowser, const QString &aElementId)
+TPageChain &SGKMenuListClick(TPageChain &aChain, const QString &aElementId)
 {
-    ClickElementById(aWebBrowser, aElementId);
+    return ClickElementById(aChain, aElementId);
 }
 
-void ButtonClickByValue(QWebEngineView *aWebBrowser, const QString &aValue)
+TPageChain &ButtonClickByValue(TPageChain &aChain, const QString &aValue)
 {
-    ExecuteJavaScriptSync(aWebBrowser,
-                          QStringLiteral("var inputs = document.querySelectorAll('input[value=\"%1\"]'); ").arg(sel(aValue))
-                              + QStringLiteral("inputs[0].click();"));
+    return act(aChain, QStringLiteral("var inputs = document.querySelectorAll('input[value=\"%1\"]'); ").arg(sel(aValue))
+                           + QStringLiteral("inputs[0].click();"));
 }
 
-void SgkReceteKaydetClick(QWebEngineView *aWebBrowser)
+TPageChain &SgkReceteKaydetClick(TPageChain &aChain)
 {
-    ExecuteJavaScriptSync(aWebBrowser,
-                          QStringLiteral("var k = document.querySelector('input[value=\"Kaydet\"]'); "
-                                         "if (k) { k.click(); } else { "
-                                         "var ek = document.querySelector('input[value=\"E-Reçete Kaydet\"]'); "
-                                         "if (ek) { ek.click(); } }"));
+    return act(aChain, QStringLiteral("var k = document.querySelector('input[value=\"Kaydet\"]'); "
+                                      "if (k) { k.click(); } else { "
+                                      "var ek = document.querySelector('input[value=\"E-Reçete Kaydet\"]'); "
+                                      "if (ek) { ek.click(); } }"));
 }
 
-void CopyToClipboardByImageTag(QWebEngineView *aWebBrowser, const QString &aImgSrc)
+TPageChain &CopyToClipboardByImageTag(TPageChain &aChain, const QString &aImgSrc)
 {
     // The page selects the image; the copy itself is the browser's own copy
     // command, which a page script may not start without clipboard rights.
-    const QString selected = ExecuteJavaScriptSync(
-        aWebBrowser,
-        QStringLiteral(
-            "var word = \"%1\"; "
-            "var quoted = word.replace(/[.*+?^${}()|[\\]\\\\]/g, \"\\\\$&\"); "
-            "var pattern = new RegExp(\"(^|[^A-Za-z0-9_])\" + quoted + \"($|[^A-Za-z0-9_])\"); "
-            "var imgs = document.getElementsByTagName(\"img\"); var picked = false; "
-            "for (var i = 0; i < imgs.length && word != \"\" && !picked; i++) { "
-            "if (pattern.test(imgs[i].getAttribute(\"src\") || \"\")) { "
-            "var range = document.createRange(); range.selectNode(imgs[i]); "
-            "var selection = window.getSelection(); selection.removeAllRanges(); selection.addRange(range); "
-            "picked = true; } } picked;")
-            .arg(js(aImgSrc)));
-    if (selected != QLatin1String("true"))
-        return;
-    const QPointer<QWebEnginePage> page = aWebBrowser->page();
-    {
-        BoundedWait wait;
-        if (!wait.Claimed())
+    struct TCopy {
+        bool Picked = false;
+        bool Copied = false;
+        // Ends the clipboard's connection when the chain lets go of it.
+        std::unique_ptr<QObject> Context;
+    };
+    auto copy = std::make_shared<TCopy>();
+    aChain.Run(QStringLiteral(
+                   "var word = \"%1\"; "
+                   "var quoted = word.replace(/[.*+?^${}()|[\\]\\\\]/g, \"\\\\$&\"); "
+                   "var pattern = new RegExp(\"(^|[^A-Za-z0-9_])\" + quoted + \"($|[^A-Za-z0-9_])\"); "
+                   "var imgs = document.getElementsByTagName(\"img\"); var picked = false; "
+                   "for (var i = 0; i < imgs.length && word != \"\" && !picked; i++) { "
+                   "if (pattern.test(imgs[i].getAttribute(\"src\") || \"\")) { "
+                   "var range = document.createRange(); range.selectNode(imgs[i]); "
+                   "var selection = window.getSelection(); selection.removeAllRanges(); selection.addRange(range); "
+                   "picked = true; } } picked;")
+                   .arg(js(aImgSrc)),
+               [copy](const QString &value) { copy->Picked = value == QLatin1String("true"); });
+    return aChain.Do([copy](TPageChain &aNext) {
+        if (!copy->Picked)
             return;
-        auto answer = wait.Answer();
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        const QMetaObject::Connection copied =
-            QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [answer] { answer->Finish(); });
-        page->triggerAction(QWebEnginePage::Copy);
-        wait.Wait(page);
-        QObject::disconnect(copied);
-    }
-    if (page)
-        ExecuteJavaScriptSync(aWebBrowser, QStringLiteral("window.getSelection().removeAllRanges();"));
+        copy->Context = std::make_unique<QObject>();
+        TCopy *state = copy.get();
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, copy->Context.get(),
+                         [state] { state->Copied = true; });
+        aNext.Action(QWebEnginePage::Copy)
+            .WaitUntil([copy] { return copy->Copied; })
+            .Named(QStringLiteral("pano"))
+            .Run(QStringLiteral("window.getSelection().removeAllRanges();"), [copy](const QString &) {
+                copy->Context.reset();
+            });
+    });
 }
 
-QString CreateButtonElement(QWebEngineView *aWebBrowser, const QString &aParentId, const QString &aElementId,
-                            const QString &aTagName, const QString &aType, const QString &aInnerText,
-                            const QString &aInnerClass, const QString &aTextAlign)
+TPageChain &CreateButtonElement(TPageChain &aChain, const QString &aParentId, const QString &aElementId,
+                                const QString &aTagName, const QString &aType, const QString &aInnerText,
+                                const QString &aInnerClass, const QString &aTextAlign, TText aAnswer)
 {
-    return ExecuteJavaScriptSync(
-        aWebBrowser,
-        newElementScript(aTagName, aInnerText, aInnerClass)
-            + QStringLiteral("e.id = \"%1\"; e.setAttribute(\"type\", \"%2\"); e.setAttribute(\"value\", \"%3\"); "
-                             "e.style.marginLeft = \"5px\"; ")
-                  .arg(js(aElementId), js(aType), js(aInnerText))
-            + alignScript(aTextAlign)
-            + QStringLiteral("document.getElementById(\"%1\").parentNode.appendChild(e);").arg(js(aParentId)));
+    return text(aChain,
+                newElementScript(aTagName, aInnerText, aInnerClass)
+                    + QStringLiteral("e.id = \"%1\"; e.setAttribute(\"type\", \"%2\"); e.setAttribute(\"value\", \"%3\"); "
+                                     "e.style.marginLeft = \"5px\"; ")
+                          .arg(js(aElementId), js(aType), js(aInnerText))
+                    + alignScript(aTextAlign)
+                    + QStringLiteral("document.getElementById(\"%1\").parentNode.appendChild(e);").arg(js(aParentId)),
+                std::move(aAnswer));
 }
 
-void CreateElementAsHTMLElement(QWebEngineView *aWebBrowser, const QString &aParentNodeScript,
-                                const QString &aTagName, const QString &aInnerText, const QString &aInnerClass,
-                                const QString &aID, const QString &aHiza)
+TPageChain &CreateElementAsHTMLElement(TPageChain &aChain, const QString &aParentNodeScript, const QString &aTagName,
+                                       const QString &aInnerText, const QString &aInnerClass, const QString &aID,
+                                       const QString &aHiza)
 {
-    ExecuteJavaScriptSync(aWebBrowser, newElementScript(aTagName, aInnerText, aInnerClass)
-                                           + QStringLiteral("e.id = \"%1\"; ").arg(js(aID)) + alignScript(aHiza)
-                                           + QStringLiteral("(%1).appendChild(e);").arg(aParentNodeScript));
+    return act(aChain, newElementScript(aTagName, aInnerText, aInnerClass) + QStringLiteral("e.id = \"%1\"; ").arg(js(aID))
+                           + alignScript(aHiza) + QStringLiteral("(%1).appendChild(e);").arg(aParentNodeScript));
 }
 
-void CreateSiraNoColElement(QWebEngineView *aWebBrowser, const QString &aParentNode, const QString &aTagName,
-                            const QString &aInnerText, const QString &aInnerClass)
+TPageChain &CreateSiraNoColElement(TPageChain &aChain, const QString &aParentNode, const QString &aTagName,
+                                   const QString &aInnerText, const QString &aInnerClass)
 {
-    ExecuteJavaScriptSync(aWebBrowser,
-                          newElementScript(aTagName, aInnerText, aInnerClass)
-                              + QStringLiteral("var row = document.getElementById(\"%1\").rows[0]; "
-                                               "row.insertBefore(e, row.cells[1] || null);")
-                                    .arg(js(aParentNode)));
+    return act(aChain, newElementScript(aTagName, aInnerText, aInnerClass)
+                           + QStringLiteral("var row = document.getElementById(\"%1\").rows[0]; "
+                                            "row.insertBefore(e, row.cells[1] || null);")
+                                 .arg(js(aParentNode)));
 }
 
-void CreateSiraNoRowElement(QWebEngineView *aWebBrowser, const QString &aParentNode, const QString &aTagName,
-                            const QString &aInnerText, const QString &aInnerClass, const QString &aID)
+TPageChain &CreateSiraNoRowElement(TPageChain &aChain, const QString &aParentNode, const QString &aTagName,
+                                   const QString &aInnerText, const QString &aInnerClass, const QString &aID)
 {
-    ExecuteJavaScriptSync(aWebBrowser,
-                          newElementScript(aTagName, aInnerText, aInnerClass)
-                              + QStringLiteral("e.Id = \"%1\"; var row = document.getElementById(\"%2\").closest(\"tr\"); "
-                                               "row.insertBefore(e, row.children[1] || null);")
-                                    .arg(js(aID), js(aParentNode)));
+    return act(aChain, newElementScript(aTagName, aInnerText, aInnerClass)
+                           + QStringLiteral("e.Id = \"%1\"; var row = document.getElementById(\"%2\").closest(\"tr\"); "
+                                            "row.insertBefore(e, row.children[1] || null);")
+                                 .arg(js(aID), js(aParentNode)));
 }
 
-void ListeyeKolonEkle(QWebEngineView *aWebBrowser, const QString &aTableName, const QString &aHeader,
-                      const QString &aNewHeader, const QString &aElementSuffix, const QString &aActionName)
+TPageChain &ListeyeKolonEkle(TPageChain &aChain, const QString &aTableName, const QString &aHeader,
+                             const QString &aNewHeader, const QString &aElementSuffix, const QString &aActionName)
 {
-    ExecuteJavaScriptSync(
-        aWebBrowser,
-        listVariablesScript(aTableName, aHeader, aNewHeader, aElementSuffix, aActionName)
-            + QStringLiteral("var th = document.createElement(\"th\"); th.className = \"headerClass\"; th.innerText = n; "
-                             "document.getElementById(t).rows[0].appendChild(th); "
-                             "var p = pager ? (parseInt(pager.value, 10) || 0) : 0; ")
-            + tableChoiceScript()
-            + QStringLiteral("for (var r = 0; r < chosen.rows.length; r++) { "
-                             "var key = t + \":\" + (p * 20 + r); "
-                             "var holder = document.getElementById(key + \":\" + act); if (!holder) continue; "
-                             "var td = document.createElement(\"td\"); td.id = key + s; "
-                             "holder.closest(\"tr\").appendChild(td); }"));
+    return act(aChain,
+               listVariablesScript(aTableName, aHeader, aNewHeader, aElementSuffix, aActionName)
+                   + QStringLiteral("var th = document.createElement(\"th\"); th.className = \"headerClass\"; th.innerText = n; "
+                                    "document.getElementById(t).rows[0].appendChild(th); "
+                                    "var p = pager ? (parseInt(pager.value, 10) || 0) : 0; ")
+                   + tableChoiceScript()
+                   + QStringLiteral("for (var r = 0; r < chosen.rows.length; r++) { "
+                                    "var key = t + \":\" + (p * 20 + r); "
+                                    "var holder = document.getElementById(key + \":\" + act); if (!holder) continue; "
+                                    "var td = document.createElement(\"td\"); td.id = key + s; "
+                                    "holder.closest(\"tr\").appendChild(td); }"));
 }
 
-void ListeyeSiraNoEkle(QWebEngineView *aWebBrowser, const QString &aTableName, const QString &aHeader,
-                       const QString &aNewHeader, const QString &aElementSuffix, const QString &aActionName)
+TPageChain &ListeyeSiraNoEkle(TPageChain &aChain, const QString &aTableName, const QString &aHeader,
+                              const QString &aNewHeader, const QString &aElementSuffix, const QString &aActionName)
 {
-    ExecuteJavaScriptSync(
-        aWebBrowser,
-        listVariablesScript(aTableName, aHeader, aNewHeader, aElementSuffix, aActionName)
-            + QStringLiteral(
-                "var th = document.createElement(\"th\"); th.className = \"headerClass\"; th.innerText = n; "
-                "var head = document.getElementById(t).rows[0]; head.insertBefore(th, head.cells[1] || null); "
-                "var p = pager ? (parseInt(pager.value, 10) || 0) : 0; var base = p * 20; "
-                "if (!pager) { var pageBox = document.getElementById(\"form1:text21\"); "
-                "var pageText = pageBox ? (\"value\" in pageBox ? pageBox.value : pageBox.innerText) : \"\"; "
-                "base = 40 * ((parseInt(pageText, 10) || 1) - 1); } ")
-            + tableChoiceScript()
-            + QStringLiteral("for (var r = 0; r < chosen.rows.length; r++) { "
-                             "var key = t + \":\" + (p * 20 + r); "
-                             "var holder = document.getElementById(key + \":\" + act); if (!holder) continue; "
-                             "var row = holder.closest(\"tr\"); var td = document.createElement(\"td\"); "
-                             "td.innerText = String(base + r + 1); td.Id = key + s; "
-                             "row.insertBefore(td, row.children[1] || null); }"));
+    return act(aChain,
+               listVariablesScript(aTableName, aHeader, aNewHeader, aElementSuffix, aActionName)
+                   + QStringLiteral(
+                       "var th = document.createElement(\"th\"); th.className = \"headerClass\"; th.innerText = n; "
+                       "var head = document.getElementById(t).rows[0]; head.insertBefore(th, head.cells[1] || null); "
+                       "var p = pager ? (parseInt(pager.value, 10) || 0) : 0; var base = p * 20; "
+                       "if (!pager) { var pageBox = document.getElementById(\"form1:text21\"); "
+                       "var pageText = pageBox ? (\"value\" in pageBox ? pageBox.value : pageBox.innerText) : \"\"; "
+                       "base = 40 * ((parseInt(pageText, 10) || 1) - 1); } ")
+                   + tableChoiceScript()
+                   + QStringLiteral("for (var r = 0; r < chosen.rows.length; r++) { "
+                                    "var key = t + \":\" + (p * 20 + r); "
+                                    "var holder = document.getElementById(key + \":\" + act); if (!holder) continue; "
+                                    "var row = holder.closest(\"tr\"); var td = document.createElement(\"td\"); "
+                                    "td.innerText = String(base + r + 1); td.Id = key + s; "
+                                    "row.insertBefore(td, row.children[1] || null); }"));
 }
 
 } // namespace WebBrowserTools

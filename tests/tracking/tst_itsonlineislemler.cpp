@@ -47,6 +47,13 @@ QUrl istenen(const QString &aBetik)
     return m.hasMatch() ? QUrl(QStringLiteral("https://portal.test") + m.captured(1)) : QUrl();
 }
 
+// Answers each request of the read, as the page would, until none is left.
+void oku(TPortalOkumasi &aOkuma, const std::function<QString(const QString &aBetik)> &aSayfa)
+{
+    while (!aOkuma.Bitti())
+        aOkuma.Cevapla(aSayfa(aOkuma.SiradakiBetik()));
+}
+
 TItsOnlineIslemlerSeriDto paket(const QString &aBarkod, const QString &aSeri, const QString &aAd = QStringLiteral("MİADI DOLAN"))
 {
     return {aAd, aBarkod, aSeri, QStringLiteral("P1"), QDate(2026, 3, 31)};
@@ -181,7 +188,9 @@ private Q_SLOTS:
     void pagingAndPacks()
     {
         QList<QUrl> istekler;
-        TItsPortalOkuyucu okuyucu([&istekler](const QString &aBetik) {
+        TPortalOkumasi okuma;
+        const auto urunler = TItsPortalOkuyucu(okuma).MiadiDolanUrunler();
+        oku(okuma, [&istekler](const QString &aBetik) {
             const QUrl u = istenen(aBetik);
             istekler << u;
             const QUrlQuery q(u);
@@ -203,20 +212,21 @@ private Q_SLOTS:
             }
             return zarf(404, QString());
         });
-        const TItsOnlineIslemlerStokListDto urunler = okuyucu.MiadiDolanUrunler();
-        QCOMPARE(int(urunler.Items.size()), 12000);
+        QCOMPARE(int(urunler->Items.size()), 12000);
         QCOMPARE(istekler.size(), 2);
         QCOMPARE(QUrlQuery(istekler[0]).queryItemValue(QStringLiteral("iDisplayStart")), QStringLiteral("0"));
         QCOMPARE(QUrlQuery(istekler[0]).queryItemValue(QStringLiteral("iDisplayLength")), QStringLiteral("10000"));
         QCOMPARE(QUrlQuery(istekler[1]).queryItemValue(QStringLiteral("iDisplayStart")), QStringLiteral("10000"));
         QCOMPARE(QUrlQuery(istekler[1]).queryItemValue(QStringLiteral("iDisplayLength")), QStringLiteral("12000"));
-        QCOMPARE(urunler.Items[11999].UrunAdi, QStringLiteral("İLAÇ 11999"));
-        QCOMPARE(urunler.Items[1].Adet, 2);
+        QCOMPARE(urunler->Items[11999].UrunAdi, QStringLiteral("İLAÇ 11999"));
+        QCOMPARE(urunler->Items[1].Adet, 2);
     }
 
     void expiredPacksCarryTheirProduct()
     {
-        TItsPortalOkuyucu okuyucu([](const QString &aBetik) {
+        TPortalOkumasi okuma;
+        TItsPortalOkuyucu(okuma).MiadiDolanPaketler(nullptr);
+        const auto sayfa = [](const QString &aBetik) {
             const QUrl u = istenen(aBetik);
             if (u.path() == QLatin1String("/ExpiredProduct/GetExpiredDrugList"))
                 return zarf(200, tablo(1, QJsonArray{QJsonArray{"08690000000011", "PAROL", "2"}}));
@@ -226,9 +236,10 @@ private Q_SLOTS:
                 return zarf(400, QString());
             return zarf(200, tablo(2, QJsonArray{QJsonArray{"08690000000011", "S1", "L1", "31-03-2026"},
                                                  QJsonArray{"08690000000011", "S2", "L1", "2026-13-45"}}));
-        });
+        };
         // A date that does not read ends the query with its error.
-        QVERIFY_THROWS_EXCEPTION(Exception, okuyucu.MiadiDolanPaketler(nullptr));
+        QVERIFY_THROWS_EXCEPTION(Exception, oku(okuma, sayfa));
+        QVERIFY(okuma.Bitti());
     }
 
     void deactivationSendsTheChosenPacksOnly()

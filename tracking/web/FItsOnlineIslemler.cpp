@@ -2,9 +2,9 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/web/PageDriver.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
-#include "common/web/WebBrowserTools.h"
 #include "data/ServiceBase.h"
 #include "platform/orm/ObjectManager.h"
 #include "tracking/ItsIslemleriService.h"
@@ -32,27 +32,39 @@ namespace {
 
 const QString kBaslik = QStringLiteral("ITS Online İşlemler");
 
-// The portal answers a long list slowly: its reads get a longer bound than
-// the other page scripts, for as long as one query runs.
-class TUzunBetikSuresi {
-public:
-    TUzunBetikSuresi() : FEski(WebBrowserTools::ScriptTimeout())
-    {
-        WebBrowserTools::SetScriptTimeout(std::max(FEski, 120000));
-    }
-    ~TUzunBetikSuresi() { WebBrowserTools::SetScriptTimeout(FEski); }
+// The portal answers a long list slowly: every step of a button's work gets
+// two minutes.
+constexpr int kPortalSuresiMs = 120000;
 
-private:
-    int FEski;
-};
+// The read's requests on the page one after another, each answer back to the read.
+void okut(TPageChain &aZincir, const std::shared_ptr<TPortalOkumasi> &aOkuma)
+{
+    if (aOkuma->Bitti())
+        return;
+    aZincir.Run(aOkuma->SiradakiBetik(), [aOkuma](const QString &aCevap) { aOkuma->Cevapla(aCevap); })
+        .Named(QStringLiteral("İTS portalının cevabı"))
+        .Do([aOkuma](TPageChain &aSonra) { okut(aSonra, aOkuma); });
+}
 
+void uyar(const QString &aMetin)
+{
+    Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"), aMetin, 0);
+}
 
 } // namespace
+
+// One button's work: its read of the portal and the progress shown meanwhile.
+struct TFItsOnlineIslemler::TPortalIsi {
+    std::shared_ptr<TPortalOkumasi> Okuma = std::make_shared<TPortalOkumasi>();
+    std::unique_ptr<IProgress> Ilerleme;
+    bool Girisli = false;
+};
 
 TFItsOnlineIslemler::TFItsOnlineIslemler(QWidget *aOwner)
     : TFRepoForm(aOwner), FIEAddress(new QLineEdit(this)), FBack(new QPushButton(QStringLiteral("Geri"), this)),
       FForward(new QPushButton(QStringLiteral("İleri"), this)), FRefresh(new QPushButton(QStringLiteral("Yenile"), this)),
-      FWebBrowser(new QWebEngineView(this)), FTmrDocumentCompleted(new QTimer(this)), FBar(new QToolBar(this))
+      FWebBrowser(new QWebEngineView(this)), FTmrDocumentCompleted(new QTimer(this)), FSurucu(nullptr),
+      FGirisSurucusu(nullptr), FBar(new QToolBar(this))
 {
     setObjectName(QStringLiteral("FItsOnlineIslemler"));
     setWindowTitle(kBaslik);
@@ -68,6 +80,10 @@ TFItsOnlineIslemler::TFItsOnlineIslemler(QWidget *aOwner)
     // The portal's login is shared with the screens that read its cookies.
     FWebBrowser->setPage(new QWebEnginePage(Tools::ItsPortalProfili(), FWebBrowser));
     Tools::WatchExplorerCookies(FWebBrowser);
+    // Made once the view has its page; they go with the view.
+    FSurucu = new TPageDriver(FWebBrowser);
+    FSurucu->SetTimeoutMs(kPortalSuresiMs);
+    FGirisSurucusu = new TPageDriver(FWebBrowser);
 
     FTmrDocumentCompleted->setObjectName(QStringLiteral("tmrDocumentCompleted"));
     FTmrDocumentCompleted->setInterval(1000);
@@ -140,19 +156,17 @@ void TFItsOnlineIslemler::WebBrowserNavigateComplete(bool)
 {
     FIEAddress->setText(FWebBrowser->url().toString());
     const QUrl adres = FWebBrowser->url();
-    QPointer<TFItsOnlineIslemler> guard(this);
-    FWebBrowser->page()->runJavaScript(
-        QStringLiteral("function get_ready_state(){return document.readyState}get_ready_state();"),
-        [guard, adres](const QVariant &aDurum) {
-            if (!guard || guard->FWebBrowser->url() != adres)
-                return;
-            const bool tamam = aDurum.toString().remove(u'"').toLower() == QLatin1String("complete");
-            guard->FIsDocumentCompleted = tamam;
-            if (tamam)
-                guard->FTmrDocumentCompleted->start();
-            else
-                guard->FTmrDocumentCompleted->stop();
-        });
+    FGirisSurucusu->Run(QStringLiteral("function get_ready_state(){return document.readyState}get_ready_state();"),
+                        [this, adres](const QString &aDurum) {
+                            if (FWebBrowser->url() != adres)
+                                return;
+                            const bool tamam = QString(aDurum).remove(u'"').toLower() == QLatin1String("complete");
+                            FIsDocumentCompleted = tamam;
+                            if (tamam)
+                                FTmrDocumentCompleted->start();
+                            else
+                                FTmrDocumentCompleted->stop();
+                        });
 }
 
 void TFItsOnlineIslemler::tmrDocumentCompletedTimer()
@@ -160,88 +174,124 @@ void TFItsOnlineIslemler::tmrDocumentCompletedTimer()
     FTmrDocumentCompleted->stop();
     const QUrl adres = FWebBrowser->url();
     const QString portal = Tools::ItsPortalAdresi();
-    bool dolduruldu = false;
-    if (GirisBilgileriDoldurulurMu(adres, portal)) {
-        const TItsAyarlari a = TItsOrtami::Program().AyarlariYukle();
-        // The page checks its own address again as it fills: a page that
-        // moved on meanwhile gets nothing.
-        dolduruldu = Calistir(GirisDoldurmaBetigi(portal, a.UserName, a.Password)) == QLatin1String("true");
+    if (!GirisBilgileriDoldurulurMu(adres, portal)) {
+        emit GirisSayfasiDenetlendi(adres, false);
+        return;
     }
-    emit GirisSayfasiDenetlendi(adres, dolduruldu);
+    const TItsAyarlari a = TItsOrtami::Program().AyarlariYukle();
+    // The page checks its own address again as it fills: a page that moved
+    // on meanwhile gets nothing.
+    TPageChain z;
+    z.Run(GirisDoldurmaBetigi(portal, a.UserName, a.Password),
+          [this, adres](const QString &aCevap) { emit GirisSayfasiDenetlendi(adres, aCevap == QLatin1String("true")); })
+        .Named(QStringLiteral("giriş formu"))
+        .OnFailed([this, adres](const TPageFailure &) { emit GirisSayfasiDenetlendi(adres, false); });
+    FGirisSurucusu->Start(std::move(z));
 }
 
-QString TFItsOnlineIslemler::Calistir(const QString &aBetik)
+void TFItsOnlineIslemler::PortalIsiBaslat(const std::shared_ptr<TPortalIsi> &aIs,
+                                          std::function<void(TPageChain &aSonra)> aOku, std::function<void()> aGoster)
 {
-    return WebBrowserTools::ExecuteJavaScriptSync(FWebBrowser, aBetik);
-}
-
-bool TFItsOnlineIslemler::GirisKontrol()
-{
-    TItsPortalOkuyucu okuyucu([this](const QString &b) { return Calistir(b); });
-    if (okuyucu.GirisYapildi())
-        return true;
-    Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"),
-                                 QStringLiteral("Online işlemlere giriş yapmalısınız."), 0);
-    return false;
+    TPageChain z;
+    z.Run(TItsPortalOkuyucu::GirisDenetimBetigi(),
+          [aIs](const QString &aCevap) { aIs->Girisli = TItsPortalOkuyucu::GirisYapildi(aCevap); })
+        .Named(QStringLiteral("giriş denetimi"))
+        .Do([aIs, aOku = std::move(aOku)](TPageChain &aSonra) {
+            if (aIs->Girisli)
+                aOku(aSonra);
+        });
+    // What the end shows may be modal: the window is looked at again after it.
+    const QPointer<TFItsOnlineIslemler> pencere(this);
+    z.OnDone([pencere, aIs, aGoster = std::move(aGoster)] {
+        aIs->Ilerleme.reset();
+        if (!aIs->Girisli)
+            uyar(QStringLiteral("Online işlemlere giriş yapmalısınız."));
+        else if (aGoster)
+            PortalKomutunuCalistir(aGoster);
+        if (pencere)
+            emit pencere->KomutBitti();
+    });
+    z.OnFailed([pencere, aIs](const TPageFailure &aHata) {
+        aIs->Ilerleme.reset();
+        if (!aHata.Aborted)
+            Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), aHata.Message, 0);
+        if (pencere)
+            emit pencere->KomutBitti();
+    });
+    FSurucu->Start(std::move(z));
 }
 
 void TFItsOnlineIslemler::btnMiadiDolanListesiClick()
 {
-    if (!GirisKontrol())
-        return;
-    {
-        const TUzunBetikSuresi sure;
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            kBaslik, QStringLiteral("Miadi Dolan ürünler sorgulanıyor... Lütfen Bekleyiniz"), 0, false);
-        FResultList.clear();
-        TItsPortalOkuyucu okuyucu([this](const QString &b) { return Calistir(b); });
-        FResultList = okuyucu.MiadiDolanPaketler(ilerleme.get());
-    }
-    TFItsOnlineIslemlerMiadiDolanlar::Execute(this, FResultList);
+    auto is = std::make_shared<TPortalIsi>();
+    PortalIsiBaslat(
+        is,
+        [this, is](TPageChain &aSonra) {
+            is->Ilerleme = Tools::Interaction().BeginProgress(
+                kBaslik, QStringLiteral("Miadi Dolan ürünler sorgulanıyor... Lütfen Bekleyiniz"), 0, false);
+            FResultList.clear();
+            const auto paketler = TItsPortalOkuyucu(*is->Okuma).MiadiDolanPaketler(is->Ilerleme.get());
+            okut(aSonra, is->Okuma);
+            aSonra.Do([this, paketler](TPageChain &) { FResultList = std::move(*paketler); });
+        },
+        [this] { TFItsOnlineIslemlerMiadiDolanlar::Execute(this, FResultList); });
 }
 
 void TFItsOnlineIslemler::btnAradaKalanListesiClick()
 {
-    if (!GirisKontrol())
-        return;
-    const TUzunBetikSuresi sure;
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            kBaslik, QStringLiteral("Arada Kalan Ürünler sorgulanıyor... Lütfen Bekleyiniz"), 0, false);
-        FAradaKalanStokBilgisi.clear();
-        TItsPortalOkuyucu okuyucu([this](const QString &b) { return Calistir(b); });
-        FAradaKalanStokBilgisi = okuyucu.AradaKalanUrunler(ilerleme.get());
-    }
-    auto ilerleme = Tools::Interaction().BeginProgress(kBaslik, QStringLiteral("Excel dosyalar indiriliyor. Lütfen Bekleyiniz"),
-                                                       int(FAradaKalanStokBilgisi.size()), false);
-    for (size_t i = 0; i < FAradaKalanStokBilgisi.size(); ++i) {
-        const TItsOnlineIslemlerAradaKalanStokDto &u = FAradaKalanStokBilgisi[i];
-        ilerleme->Update(int(i) + 1, u.UrunAdi);
-        Calistir(TItsPortalOkuyucu::ExportInBetweenProductUnitToExcel(u.PreviousGln, u.LastGln, u.TransferDate, u.Barkod));
-    }
+    auto is = std::make_shared<TPortalIsi>();
+    PortalIsiBaslat(
+        is,
+        [this, is](TPageChain &aSonra) {
+            is->Ilerleme = Tools::Interaction().BeginProgress(
+                kBaslik, QStringLiteral("Arada Kalan Ürünler sorgulanıyor... Lütfen Bekleyiniz"), 0, false);
+            FAradaKalanStokBilgisi.clear();
+            const auto urunler = TItsPortalOkuyucu(*is->Okuma).AradaKalanUrunler(is->Ilerleme.get());
+            okut(aSonra, is->Okuma);
+            aSonra.Do([this, is, urunler](TPageChain &aIndir) {
+                FAradaKalanStokBilgisi = std::move(*urunler);
+                is->Ilerleme.reset();
+                is->Ilerleme = Tools::Interaction().BeginProgress(
+                    kBaslik, QStringLiteral("Excel dosyalar indiriliyor. Lütfen Bekleyiniz"),
+                    int(FAradaKalanStokBilgisi.size()), false);
+                for (size_t i = 0; i < FAradaKalanStokBilgisi.size(); ++i) {
+                    const TItsOnlineIslemlerAradaKalanStokDto &u = FAradaKalanStokBilgisi[i];
+                    aIndir.Do([is, i, ad = u.UrunAdi](TPageChain &) { is->Ilerleme->Update(int(i) + 1, ad); })
+                        .Run(TItsPortalOkuyucu::ExportInBetweenProductUnitToExcel(u.PreviousGln, u.LastGln,
+                                                                                  u.TransferDate, u.Barkod))
+                        .Named(QStringLiteral("Excel dosyası"));
+                }
+            });
+        },
+        {});
 }
 
 void TFItsOnlineIslemler::btnSKTYaklasanClick()
 {
-    if (!GirisKontrol())
-        return;
-    auto liste = std::make_unique<TItsOnlineIslemlerSeriListDto>();
-    {
-        const TUzunBetikSuresi sure;
-        TItsPortalOkuyucu okuyucu([this](const QString &b) { return Calistir(b); });
-        *liste = okuyucu.SKTsiYaklasanPaketler();
-    }
-    if (!liste->Items.empty()) {
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            kBaslik, QStringLiteral("SKT'si Yaklaşan ürünler sorgulanıyor... Lütfen Bekleyiniz"),
-            int(liste->Items.size()), false);
-        const auto manager = CreateServiceObjectManager(true);
-        UrunAdlariniYaz(*manager, liste->Items);
-    }
-    if (liste->Items.empty()) {
-        Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"),
-                                     QStringLiteral("SKT'si yaklaşan ürün bulunamadı"), 0);
-        return;
-    }
-    TFItsOnlineIslemlerSKTYaklasanlar::Execute(Owner(), std::move(liste));
+    auto is = std::make_shared<TPortalIsi>();
+    auto liste = std::make_shared<TItsOnlineIslemlerSeriListDto>();
+    PortalIsiBaslat(
+        is,
+        [is, liste](TPageChain &aSonra) {
+            const auto paketler = TItsPortalOkuyucu(*is->Okuma).SKTsiYaklasanPaketler();
+            okut(aSonra, is->Okuma);
+            aSonra.Do([is, liste, paketler](TPageChain &) {
+                if (!paketler->Items.empty()) {
+                    is->Ilerleme = Tools::Interaction().BeginProgress(
+                        kBaslik, QStringLiteral("SKT'si Yaklaşan ürünler sorgulanıyor... Lütfen Bekleyiniz"),
+                        int(paketler->Items.size()), false);
+                    const auto manager = CreateServiceObjectManager(true);
+                    UrunAdlariniYaz(*manager, paketler->Items);
+                }
+                *liste = std::move(*paketler);
+            });
+        },
+        [this, liste] {
+            if (liste->Items.empty()) {
+                uyar(QStringLiteral("SKT'si yaklaşan ürün bulunamadı"));
+                return;
+            }
+            TFItsOnlineIslemlerSKTYaklasanlar::Execute(Owner(),
+                                                       std::make_unique<TItsOnlineIslemlerSeriListDto>(std::move(*liste)));
+        });
 }

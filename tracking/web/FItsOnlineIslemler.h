@@ -5,11 +5,14 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
 class QLineEdit;
+class TPageChain;
+class TPageDriver;
 class QPushButton;
 class QTimer;
 class QToolBar;
@@ -19,7 +22,10 @@ class QWebEngineView;
 // The user logs in on the portal's page (the login form of the configured
 // portal host gets the pharmacy's credentials); the buttons read the
 // portal's data through the page's own requests and open the list windows,
-// or have the portal download Excel files.
+// or have the portal download Excel files. The page is driven through page
+// drivers (common/web): a button starts its work and returns; the work goes
+// on from the event loop, and a button pressed again, or the window closed,
+// cancels it.
 class TFItsOnlineIslemler : public TFRepoForm {
     Q_OBJECT
     Q_PROPERTY(QString ItsAdres READ ItsAdres WRITE SetItsAdres)
@@ -45,22 +51,34 @@ Q_SIGNALS:
     // The loaded page was looked at for the login form: aDolduruldu when it
     // received the credentials.
     void GirisSayfasiDenetlendi(const QUrl &aAdres, bool aDolduruldu);
+    // A button's work ended: its list shown, its message given, or refused
+    // without the login. Not for work that a later button cancelled.
+    void KomutBitti();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;
 
 private:
+    struct TPortalIsi;
+
     void WebBrowserNavigateComplete(bool aOk);
     void tmrDocumentCompletedTimer();
-    // The page's "CheckLogin();" said yes; otherwise the user is told.
-    bool GirisKontrol();
-    QString Calistir(const QString &aBetik);
+    // Runs a button's work on the portal: the page's "CheckLogin();" first
+    // (the user is told when it does not say yes), then aOku adds the work's
+    // steps; aGoster shows what was read once they are done, a failure is
+    // told under "Hata".
+    void PortalIsiBaslat(const std::shared_ptr<TPortalIsi> &aIs, std::function<void(TPageChain &aSonra)> aOku,
+                         std::function<void()> aGoster);
 
     QString FItsAdres;
     QLineEdit *FIEAddress;
     QPushButton *FBack, *FForward, *FRefresh;
     QWebEngineView *FWebBrowser;
     QTimer *FTmrDocumentCompleted;
+    // The buttons' work, and the look at each loaded page for the login form:
+    // two drivers, so a page load never cancels a button's work.
+    TPageDriver *FSurucu;
+    TPageDriver *FGirisSurucusu;
     QToolBar *FBar;
     bool FIsDocumentCompleted = false;
     bool FGosterildi = false;

@@ -1,16 +1,16 @@
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsJavaScript.h"
+#include "common/web/PageDriver.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
 #include "common/web/WebBrowserTools.h"
+#include "tests/common/web/TestBrowser.h"
 #include "tests/common/web/WebEngineTestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -19,47 +19,11 @@
 #include <memory>
 
 using namespace WebBrowserTools;
+using Browser = kalmora::test::TestBrowser;
 
 namespace {
 
 const QUrl kPortal(QStringLiteral("http://portal.test/"));
-
-// A view on a private, memory-only profile, so cookies of one test never
-// reach another.
-struct Browser {
-    QWebEngineProfile profile;
-    std::unique_ptr<QWebEngineView> view = std::make_unique<QWebEngineView>();
-
-    Browser()
-    {
-        view->setPage(new QWebEnginePage(&profile, view.get()));
-        Tools::WatchExplorerCookies(view.get());
-        view->resize(800, 600);
-        view->show();
-    }
-    ~Browser()
-    {
-        // Hidden first, with the compositor's last frames handled: a shown
-        // view destroyed at once can meet a frame still in flight.
-        if (view) {
-            view->hide();
-            QTest::qWait(50);
-        }
-        view.reset(); // the page goes before its profile
-    }
-
-    bool load(const QString &body, const QUrl &base = kPortal)
-    {
-        QSignalSpy finished(view.get(), &QWebEngineView::loadFinished);
-        view->setHtml(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>%1</body></html>")
-                          .arg(body),
-                      base);
-        return finished.wait(30000) && finished.first().first().toBool();
-    }
-
-    QString run(const QString &script) { return ExecuteJavaScriptSync(view.get(), script); }
-    QWebEngineView *operator()() const { return view.get(); }
-};
 
 const QString kFormPage = QStringLiteral(
     "<input type=\"text\" id=\"tc\" name=\"tcNo\" value=\"12345678901\">"
@@ -85,8 +49,6 @@ const QString kButtonPage = QStringLiteral(
 class TestWebBrowserTools : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { SetScriptTimeout(10000); }
-
     // ---- escaping of values put into scripts -------------------------------------------
 
     void jsStringContent_data()
@@ -112,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(JsStringContent(text), expected);
+        QCOMPARE(Tools::JsStringContent(text), expected);
     }
 
     void cssStringContent_data()
@@ -129,10 +91,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(CssStringContent(text), expected);
+        QCOMPARE(Tools::CssStringContent(text), expected);
     }
 
-    // ---- the synchronous call ----------------------------------------------------------
+    // ---- a script's answer -------------------------------------------------------------
 
     void executeResultText_data()
     {
@@ -164,56 +126,21 @@ private Q_SLOTS:
         QCOMPARE(b.run(script), expected);
     }
 
-    void executeWithoutBrowserGivesEmpty()
+    // Without a page a helper's chain fails, naming its step; it answers nothing.
+    void withoutPageTheChainFails()
     {
-        QCOMPARE(ExecuteJavaScriptSync(nullptr, QStringLiteral("1")), QString());
-        QVERIFY(!ElementExistById(nullptr, QStringLiteral("x")));
-        QCOMPARE(GetHTMLSource(nullptr), QString());
-    }
-
-    void scriptThatDoesNotAnswerInTimeGivesEmpty()
-    {
-        Browser b;
-        QVERIFY(b.load(kFormPage));
-        SetScriptTimeout(300);
-        QElapsedTimer clock;
-        clock.start();
-        const QString result =
-            b.run(QStringLiteral("var t0 = Date.now(); while (Date.now() - t0 < 2500) {} 'geç'"));
-        QCOMPARE(result, QString());
-        QVERIFY2(clock.elapsed() < 2500, "the call waited for the script instead of giving up");
-        // The late answer arrives into a wait that is over: nothing breaks and
-        // the next call gets its own answer.
-        QTest::qWait(2600);
-        SetScriptTimeout(10000);
-        QCOMPARE(b.run(QStringLiteral("'sonraki'")), QStringLiteral("sonraki"));
-    }
-
-    void nestedCallIsRefusedAndOuterCallAnswers()
-    {
-        Browser b;
-        QVERIFY(b.load(kFormPage));
-        QString nested = QStringLiteral("not run");
-        QTimer::singleShot(50, this, [&] { nested = b.run(QStringLiteral("'iç'")); });
-        const QString outer = b.run(QStringLiteral("var t0 = Date.now(); while (Date.now() - t0 < 400) {} 'dış'"));
-        QCOMPARE(outer, QStringLiteral("dış"));
-        QCOMPARE(nested, QString());
-        // Once the outer call is over, calls run again.
-        QCOMPARE(b.run(QStringLiteral("'iç'")), QStringLiteral("iç"));
-    }
-
-    void browserDestroyedWhileWaiting()
-    {
-        Browser b;
-        QVERIFY(b.load(kFormPage));
-        QTimer::singleShot(100, this, [&] { b.view.reset(); });
-        QElapsedTimer clock;
-        clock.start();
-        const QString result = ExecuteJavaScriptSync(b.view.get(), QStringLiteral(
-            "var t0 = Date.now(); while (Date.now() - t0 < 1500) {} 'x'"));
-        QCOMPARE(result, QString());
-        QVERIFY(clock.elapsed() < 1500);
-        QVERIFY(!b.view);
+        TPageDriver driver(nullptr);
+        bool answered = false;
+        TPageFailure failure;
+        TPageChain chain;
+        ElementExistById(chain, QStringLiteral("x"), [&answered](bool) { answered = true; });
+        chain.OnFailed([&failure](const TPageFailure &aFailure) { failure = aFailure; });
+        QSignalSpy failed(&driver, &TPageDriver::Failed);
+        driver.Start(std::move(chain));
+        QVERIFY(failed.wait(10000));
+        QCOMPARE(failure.Step, QStringLiteral("sayfa betiği"));
+        QCOMPARE(failure.Message, QStringLiteral("Sayfa açık değil: sayfa betiği"));
+        QVERIFY(!answered);
     }
 
     // ---- reading the page --------------------------------------------------------------
@@ -222,70 +149,98 @@ private Q_SLOTS:
     {
         Browser b;
         QVERIFY(b.load(kFormPage));
-        QVERIFY(ElementExistById(b(), QStringLiteral("tc")));
-        QVERIFY(!ElementExistById(b(), QStringLiteral("yok")));
-        QVERIFY(ElementExistById(b(), QStringLiteral("q\"x\\y")));
-        QVERIFY(ElementExistByValue(b(), QStringLiteral("12345678901")));
-        QVERIFY(ElementExistByValue(b(), QStringLiteral("x\"]'y\\z")));
-        QVERIFY(!ElementExistByValue(b(), QStringLiteral("x\"]")));
-        QCOMPARE(GetElementValueById(b(), QStringLiteral("tc")), QStringLiteral("12345678901"));
-        QCOMPARE(GetElementValueById(b(), QStringLiteral("q\"x\\y")), QStringLiteral("x\"]'y\\z"));
-        QCOMPARE(GetElementValueById(b(), QStringLiteral("yok")), QString());
-        QCOMPARE(GetElementValueByName(b(), QStringLiteral("tcNo")), QStringLiteral("12345678901"));
-        QCOMPARE(GetTextValue(b(), QStringLiteral("yazi")), QStringLiteral("Düz <i>metin</i>"));
-        QCOMPARE(GetFormValue(b(), QStringLiteral("password"), QStringLiteral("parola")), QStringLiteral("gizli123"));
-        QCOMPARE(GetInputValue(b(), QStringLiteral("sifreAlt"), QStringLiteral("parola"), QStringLiteral("text")),
+        auto exists = [&b](const QString &id) {
+            return b.ask<bool>([&id](TPageChain &c, auto a) { ElementExistById(c, id, a); });
+        };
+        auto existsByValue = [&b](const QString &value) {
+            return b.ask<bool>([&value](TPageChain &c, auto a) { ElementExistByValue(c, value, a); });
+        };
+        auto valueById = [&b](const QString &id) {
+            return b.ask<QString>([&id](TPageChain &c, auto a) { GetElementValueById(c, id, a); });
+        };
+        QVERIFY(exists(QStringLiteral("tc")));
+        QVERIFY(!exists(QStringLiteral("yok")));
+        QVERIFY(exists(QStringLiteral("q\"x\\y")));
+        QVERIFY(existsByValue(QStringLiteral("12345678901")));
+        QVERIFY(existsByValue(QStringLiteral("x\"]'y\\z")));
+        QVERIFY(!existsByValue(QStringLiteral("x\"]")));
+        QCOMPARE(valueById(QStringLiteral("tc")), QStringLiteral("12345678901"));
+        QCOMPARE(valueById(QStringLiteral("q\"x\\y")), QStringLiteral("x\"]'y\\z"));
+        QCOMPARE(valueById(QStringLiteral("yok")), QString());
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetElementValueByName(c, QStringLiteral("tcNo"), a); }),
+                 QStringLiteral("12345678901"));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetTextValue(c, QStringLiteral("yazi"), a); }),
+                 QStringLiteral("Düz <i>metin</i>"));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) {
+                     GetFormValue(c, QStringLiteral("password"), QStringLiteral("parola"), a);
+                 }),
+                 QStringLiteral("gizli123"));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) {
+                     GetInputValue(c, QStringLiteral("sifreAlt"), QStringLiteral("parola"), QStringLiteral("text"), a);
+                 }),
                  QStringLiteral("yanlis"));
-        QCOMPARE(GetInputValue(b(), QStringLiteral("sifreAlt"), QStringLiteral("parola"), QStringLiteral("password")),
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) {
+                     GetInputValue(c, QStringLiteral("sifreAlt"), QStringLiteral("parola"), QStringLiteral("password"), a);
+                 }),
                  QString());
-        QCOMPARE(GetElementInnerTextByTagName(b(), QStringLiteral("p"), 1), QStringLiteral("ikinci paragraf"));
-        QCOMPARE(GetFloatValue(b(), QStringLiteral("sınıf"), QStringLiteral("tutar")), 1234.56);
-        QVERIFY(GetHTMLSource(b()).contains(QStringLiteral("<p>ikinci paragraf</p>")));
-        QCOMPARE(GetDocumentCookie(b()), QString());
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetElementInnerTextByTagName(c, QStringLiteral("p"), 1, a); }),
+                 QStringLiteral("ikinci paragraf"));
+        QCOMPARE(b.ask<double>([](TPageChain &c, auto a) {
+                     GetFloatValue(c, QStringLiteral("sınıf"), QStringLiteral("tutar"), a);
+                 }),
+                 1234.56);
+        QVERIFY(b.ask<QString>([](TPageChain &c, auto a) { GetHTMLSource(c, a); })
+                    .contains(QStringLiteral("<p>ikinci paragraf</p>")));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetDocumentCookie(c, a); }), QString());
     }
 
     void checkBoxValue()
     {
         Browser b;
         QVERIFY(b.load(kFormPage));
-        QVERIFY(GetCheckBoxValue(b(), QStringLiteral("onay")));
-        QVERIFY(!GetCheckBoxValue(b(), QStringLiteral("red")));
-        // An element without a checked state does not read as a Boolean.
-        QVERIFY_THROWS_EXCEPTION(EConvertError, GetCheckBoxValue(b(), QStringLiteral("tutar")));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, GetCheckBoxValue(b(), QStringLiteral("yok")));
+        auto checked = [&b](const QString &id) {
+            return b.ask<bool>([&id](TPageChain &c, auto a) { GetCheckBoxValue(c, id, a); });
+        };
+        QVERIFY(checked(QStringLiteral("onay")));
+        QVERIFY(!checked(QStringLiteral("red")));
+        // An element without a checked state does not read as a Boolean: the
+        // chain ends with the conversion's error.
+        QVERIFY(!b.drive([](TPageChain &c) { GetCheckBoxValue(c, QStringLiteral("tutar"), {}); }));
+        QCOMPARE(b.failure, QStringLiteral("'null' geçerli bir mantıksal değer değil!"));
+        QVERIFY(!b.drive([](TPageChain &c) { GetCheckBoxValue(c, QStringLiteral("yok"), {}); }));
+        QCOMPARE(b.failure, QStringLiteral("'' geçerli bir mantıksal değer değil!"));
     }
 
     void focusAndActiveElement()
     {
         Browser b;
         QVERIFY(b.load(kFormPage));
-        FocusElementById(b(), QStringLiteral("sifreAlt"));
-        QCOMPARE(GetActiveElementId(b()), QStringLiteral("sifreAlt"));
-        FocusElementById(b(), QStringLiteral("tc"));
-        QCOMPARE(GetActiveElementId(b()), QStringLiteral("tc"));
+        auto active = [&b] { return b.ask<QString>([](TPageChain &c, auto a) { GetActiveElementId(c, a); }); };
+        QVERIFY(b.drive([](TPageChain &c) { FocusElementById(c, QStringLiteral("sifreAlt")); }));
+        QCOMPARE(active(), QStringLiteral("sifreAlt"));
+        QVERIFY(b.drive([](TPageChain &c) { FocusElementById(c, QStringLiteral("tc")); }));
+        QCOMPARE(active(), QStringLiteral("tc"));
     }
 
     void tables()
     {
         Browser b;
         QVERIFY(b.load(kFormPage));
-        QCOMPARE(myGetTableCount(b()), 2);
-        QCOMPARE(myGetRowCount(b(), 0), 3);
-        QCOMPARE(myGetRowCount(b(), 1), 1);
-        QCOMPARE(myGetCell(b(), 0, 2, 1), QStringLiteral("Çğ"));
-        QCOMPARE(myGetCell(b(), 0, 5, 0), QString());
-        try {
-            myGetRowCount(b(), 7);
-            QFAIL("a missing table gave a row count");
-        } catch (const Exception &e) {
-            QCOMPARE(e.Message(), QStringLiteral("Error Func : GetTableRowCount [ HTML Tablo Satır Sayısı Alınamadı. ]"));
-        }
-        try {
-            myGetTableCount(nullptr);
-            QFAIL("no page gave a table count");
-        } catch (const Exception &e) {
-            QCOMPARE(e.Message(), QStringLiteral("Error Func : GetTableCount [ HTML Tablo Sayısı Alınamadı. ]"));
-        }
+        auto rows = [&b](int table) { return b.ask<int>([table](TPageChain &c, auto a) { myGetRowCount(c, table, a); }); };
+        auto cell = [&b](int t, int r, int k) {
+            return b.ask<QString>([t, r, k](TPageChain &c, auto a) { myGetCell(c, t, r, k, a); });
+        };
+        QCOMPARE(b.ask<int>([](TPageChain &c, auto a) { myGetTableCount(c, a); }), 2);
+        QCOMPARE(rows(0), 3);
+        QCOMPARE(rows(1), 1);
+        QCOMPARE(cell(0, 2, 1), QStringLiteral("Çğ"));
+        QCOMPARE(cell(0, 5, 0), QString());
+        QVERIFY2(!b.drive([](TPageChain &c) { myGetRowCount(c, 7, {}); }), "a missing table gave a row count");
+        QCOMPARE(b.failure, QStringLiteral("Error Func : GetTableRowCount [ HTML Tablo Satır Sayısı Alınamadı. ]"));
+        // A page without a body answers no count.
+        b.run(QStringLiteral("document.documentElement.removeChild(document.body);"));
+        QVERIFY2(!b.drive([](TPageChain &c) { myGetTableCount(c, {}); }), "no body gave a table count");
+        QCOMPARE(b.failure, QStringLiteral("Error Func : GetTableCount [ HTML Tablo Sayısı Alınamadı. ]"));
     }
 
     void htmlSourceOfNullDocumentIsEmpty()
@@ -294,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(b.load(kFormPage));
         // A page whose document element is gone answers null.
         b.run(QStringLiteral("document.removeChild(document.documentElement);"));
-        QCOMPARE(GetHTMLSource(b()), QString());
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetHTMLSource(c, a); }), QString());
     }
 
     // ---- filling fields ----------------------------------------------------------------
@@ -322,11 +277,12 @@ private Q_SLOTS:
         QFETCH(QString, value);
         Browser b;
         QVERIFY(b.load(kFormPage));
-        SetElementValueById(b(), QStringLiteral("h"), value);
-        QCOMPARE(GetElementValueById(b(), QStringLiteral("h")), value);
+        QVERIFY(b.drive([&value](TPageChain &c) { SetElementValueById(c, QStringLiteral("h"), value); }));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetElementValueById(c, QStringLiteral("h"), a); }), value);
         QCOMPARE(b.run(QStringLiteral("document.getElementById('h').value.length")), QString::number(value.size()));
-        SetElementValueByName(b(), QStringLiteral("gizli"), value + u'!');
-        QCOMPARE(GetElementValueByName(b(), QStringLiteral("gizli")), value + u'!');
+        QVERIFY(b.drive([&value](TPageChain &c) { SetElementValueByName(c, QStringLiteral("gizli"), value + u'!'); }));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetElementValueByName(c, QStringLiteral("gizli"), a); }),
+                 value + u'!');
         QCOMPARE(b.run(QStringLiteral("typeof window.injected")), QStringLiteral("undefined"));
     }
 
@@ -334,9 +290,12 @@ private Q_SLOTS:
     {
         Browser b;
         QVERIFY(b.load(kFormPage));
-        SetElementValueById(b(), QStringLiteral("yok"), QStringLiteral("x"));
-        SetElementValueByName(b(), QStringLiteral("yok"), QStringLiteral("x"));
-        QCOMPARE(GetElementValueById(b(), QStringLiteral("tc")), QStringLiteral("12345678901"));
+        QVERIFY(b.drive([](TPageChain &c) {
+            SetElementValueById(c, QStringLiteral("yok"), QStringLiteral("x"));
+            SetElementValueByName(c, QStringLiteral("yok"), QStringLiteral("x"));
+        }));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetElementValueById(c, QStringLiteral("tc"), a); }),
+                 QStringLiteral("12345678901"));
     }
 
     // ---- pressing buttons --------------------------------------------------------------
@@ -345,12 +304,15 @@ private Q_SLOTS:
     {
         Browser b;
         QVERIFY(b.load(kButtonPage));
-        ClickElementById(b(), QStringLiteral("ara"));
-        ButtonClickById(b(), QStringLiteral("menu"));
-        SGKMenuListClick(b(), QStringLiteral("ara"));
-        ClickElementById(b(), QStringLiteral("yok"));
-        ButtonClickByValue(b(), QStringLiteral("Sorgula \"hızlı\""));
-        ButtonClickByValue(b(), QStringLiteral("Olmayan"));
+        // A click on a missing element does nothing and the chain goes on.
+        QVERIFY(b.drive([](TPageChain &c) {
+            ClickElementById(c, QStringLiteral("ara"));
+            ButtonClickById(c, QStringLiteral("menu"));
+            SGKMenuListClick(c, QStringLiteral("ara"));
+            ClickElementById(c, QStringLiteral("yok"));
+            ButtonClickByValue(c, QStringLiteral("Sorgula \"hızlı\""));
+            ButtonClickByValue(c, QStringLiteral("Olmayan"));
+        }));
         QCOMPARE(b.run(QStringLiteral("clicks.join(',')")), QStringLiteral("ara,menu,ara,sorgula"));
     }
 
@@ -371,7 +333,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         Browser b;
         QVERIFY(b.load(QStringLiteral("<script>var clicks = [];</script>") + buttons));
-        SgkReceteKaydetClick(b());
+        QVERIFY(b.drive([](TPageChain &c) { SgkReceteKaydetClick(c); }));
         QCOMPARE(b.run(QStringLiteral("clicks.join(',')")), expected);
     }
 
@@ -383,7 +345,8 @@ private Q_SLOTS:
         b.run(QStringLiteral("window.copied = ''; document.addEventListener('copy', function () {"
                              " var s = window.getSelection(); window.copied = s.rangeCount ?"
                              " s.getRangeAt(0).cloneContents().firstChild.id : '?'; });"));
-        CopyToClipboardByImageTag(b(), QStringLiteral("barkod"));
+        QVERIFY2(b.drive([](TPageChain &c) { CopyToClipboardByImageTag(c, QStringLiteral("barkod")); }),
+                 qPrintable(b.failure));
         QCOMPARE(b.run(QStringLiteral("window.copied")), QStringLiteral("b"));
         QCOMPARE(b.run(QStringLiteral("window.getSelection().rangeCount")), QStringLiteral("0"));
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -392,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(!data->html().contains(QStringLiteral("#barkodlu")));
         // No image of that word: the clipboard is left alone.
         QGuiApplication::clipboard()->setText(QStringLiteral("önceki"));
-        CopyToClipboardByImageTag(b(), QStringLiteral("barkodl"));
+        QVERIFY(b.drive([](TPageChain &c) { CopyToClipboardByImageTag(c, QStringLiteral("barkodl")); }));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("önceki"));
         QCOMPARE(b.run(QStringLiteral("window.copied")), QStringLiteral("b"));
     }
@@ -403,10 +366,11 @@ private Q_SLOTS:
     {
         Browser b;
         QVERIFY(b.load(QStringLiteral("<div id=\"kap\"><span id=\"yer\">x</span></div>")));
-        const QString result = CreateButtonElement(b(), QStringLiteral("yer"), QStringLiteral("yeni\"id"),
-                                                   QStringLiteral("input"), QStringLiteral("button"),
-                                                   QStringLiteral("Reçete \"Sorgula\""), QStringLiteral("btn"),
-                                                   QStringLiteral("center"));
+        const QString result = b.ask<QString>([](TPageChain &c, auto a) {
+            CreateButtonElement(c, QStringLiteral("yer"), QStringLiteral("yeni\"id"), QStringLiteral("input"),
+                                QStringLiteral("button"), QStringLiteral("Reçete \"Sorgula\""), QStringLiteral("btn"),
+                                QStringLiteral("center"), a);
+        });
         QVERIFY(!result.isEmpty());
         QCOMPARE(b.run(QStringLiteral(
                      "var e = document.getElementById('yeni\"id'); [e.parentNode.id, e.tagName, e.className, "
@@ -414,12 +378,16 @@ private Q_SLOTS:
                      "e.style.textAlign].join('|')")),
                  QStringLiteral("kap|INPUT|btn|button|Reçete \"Sorgula\"|bold|5px|center"));
         // Without an alignment none is set; a missing anchor element gives an empty result.
-        CreateButtonElement(b(), QStringLiteral("yer"), QStringLiteral("iki"), QStringLiteral("button"),
-                            QStringLiteral("button"), QStringLiteral("İki"), QString(), QString());
+        QVERIFY(b.drive([](TPageChain &c) {
+            CreateButtonElement(c, QStringLiteral("yer"), QStringLiteral("iki"), QStringLiteral("button"),
+                                QStringLiteral("button"), QStringLiteral("İki"), QString(), QString());
+        }));
         QCOMPARE(b.run(QStringLiteral("var e = document.getElementById('iki'); e.innerText + '|' + e.style.textAlign")),
                  QStringLiteral("İki|"));
-        QCOMPARE(CreateButtonElement(b(), QStringLiteral("yok"), QStringLiteral("uc"), QStringLiteral("button"),
-                                     QString(), QString(), QString(), QString()),
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) {
+                     CreateButtonElement(c, QStringLiteral("yok"), QStringLiteral("uc"), QStringLiteral("button"),
+                                         QString(), QString(), QString(), QString(), a);
+                 }),
                  QString());
     }
 
@@ -427,9 +395,11 @@ private Q_SLOTS:
     {
         Browser b;
         QVERIFY(b.load(QStringLiteral("<div id=\"kutu\"><p>önce</p></div>")));
-        CreateElementAsHTMLElement(b(), QStringLiteral("document.getElementById(\"kutu\")"), QStringLiteral("span"),
-                                   QStringLiteral("Toplam: 'x'"), QStringLiteral("toplam"), QStringLiteral("t1"),
-                                   QStringLiteral("right"));
+        QVERIFY(b.drive([](TPageChain &c) {
+            CreateElementAsHTMLElement(c, QStringLiteral("document.getElementById(\"kutu\")"), QStringLiteral("span"),
+                                       QStringLiteral("Toplam: 'x'"), QStringLiteral("toplam"), QStringLiteral("t1"),
+                                       QStringLiteral("right"));
+        }));
         QCOMPARE(b.run(QStringLiteral("var e = document.getElementById('kutu').lastChild; "
                                       "[e.id, e.tagName, e.className, e.innerText, e.style.fontWeight, "
                                       "e.style.textAlign].join('|')")),
@@ -442,10 +412,12 @@ private Q_SLOTS:
         QVERIFY(b.load(QStringLiteral(
             "<table id=\"liste\"><tr><th>Seç</th><th>Ad</th></tr>"
             "<tr><td><a id=\"liste:0:sec\">s</a></td><td>Ali</td></tr></table>")));
-        CreateSiraNoColElement(b(), QStringLiteral("liste"), QStringLiteral("th"), QStringLiteral("Sıra"),
-                               QStringLiteral("headerClass"));
-        CreateSiraNoRowElement(b(), QStringLiteral("liste:0:sec"), QStringLiteral("td"), QStringLiteral("1"),
-                               QStringLiteral("hucre"), QStringLiteral("liste:0:no"));
+        QVERIFY(b.drive([](TPageChain &c) {
+            CreateSiraNoColElement(c, QStringLiteral("liste"), QStringLiteral("th"), QStringLiteral("Sıra"),
+                                   QStringLiteral("headerClass"));
+            CreateSiraNoRowElement(c, QStringLiteral("liste:0:sec"), QStringLiteral("td"), QStringLiteral("1"),
+                                   QStringLiteral("hucre"), QStringLiteral("liste:0:no"));
+        }));
         QCOMPARE(b.run(QStringLiteral("var t = document.getElementById('liste'); "
                                       "[t.rows[0].cells[1].innerText, t.rows[0].cells[1].className, "
                                       "t.rows[0].cells[1].style.fontWeight, t.rows[0].cells[2].innerText, "
@@ -465,8 +437,10 @@ private Q_SLOTS:
             "<table id=\"f:liste\"><tr><th>Seç</th><th>Tarih</th><th>Reçete No</th></tr>"
             "<tr><td><a id=\"f:liste:20:goster\">g</a></td><td>1</td><td>R1</td></tr>"
             "<tr><td><a id=\"f:liste:21:goster\">g</a></td><td>2</td><td>R2</td></tr></table>")));
-        ListeyeKolonEkle(b(), QStringLiteral("f:liste"), QStringLiteral("Reçete No"), QStringLiteral("Durum"),
-                         QStringLiteral(":durum"), QStringLiteral("goster"));
+        QVERIFY(b.drive([](TPageChain &c) {
+            ListeyeKolonEkle(c, QStringLiteral("f:liste"), QStringLiteral("Reçete No"), QStringLiteral("Durum"),
+                             QStringLiteral(":durum"), QStringLiteral("goster"));
+        }));
         QCOMPARE(b.run(QStringLiteral("var t = document.getElementById('f:liste'); "
                                       "[t.rows[0].lastChild.tagName, t.rows[0].lastChild.className, "
                                       "t.rows[0].lastChild.innerText, t.rows[1].lastChild.id, "
@@ -482,8 +456,10 @@ private Q_SLOTS:
             "<table id=\"ilac\"><tr><th>Seç</th><th>Barkod</th><th>Adet / Periyot / Doz</th></tr>"
             "<tr><td><a id=\"ilac:0:sil\">s</a></td><td>869</td><td>1</td></tr></table>"
             "<table><tr><th>x</th><th>Barkod</th><th>Başka</th></tr></table>")));
-        ListeyeKolonEkle(b(), QStringLiteral("ilac"), QStringLiteral("Barkod"), QStringLiteral("Stok"),
-                         QStringLiteral(":stok"), QStringLiteral("sil"));
+        QVERIFY(b.drive([](TPageChain &c) {
+            ListeyeKolonEkle(c, QStringLiteral("ilac"), QStringLiteral("Barkod"), QStringLiteral("Stok"),
+                             QStringLiteral(":stok"), QStringLiteral("sil"));
+        }));
         QCOMPARE(b.run(QStringLiteral("document.getElementById('ilac').rows[1].lastChild.id")),
                  QStringLiteral("ilac:0:stok"));
     }
@@ -511,8 +487,10 @@ private Q_SLOTS:
             "<tr><td><a id=\"l:%2:ac\">a</a></td><td>B</td><td>2</td></tr></table>")
                                      .arg(firstKey)
                                      .arg(firstKey + 1)));
-        ListeyeSiraNoEkle(b(), QStringLiteral("l"), QStringLiteral("Reçete"), QStringLiteral("Sıra"),
-                          QStringLiteral(":no"), QStringLiteral("ac"));
+        QVERIFY(b.drive([](TPageChain &c) {
+            ListeyeSiraNoEkle(c, QStringLiteral("l"), QStringLiteral("Reçete"), QStringLiteral("Sıra"),
+                              QStringLiteral(":no"), QStringLiteral("ac"));
+        }));
         QCOMPARE(b.run(QStringLiteral("var t = document.getElementById('l'); "
                                       "[t.rows[0].cells[1].innerText, t.rows[0].cells[1].className, "
                                       "t.rows[1].cells[1].innerText + ',' + t.rows[2].cells[1].innerText, "
@@ -521,6 +499,7 @@ private Q_SLOTS:
     }
 
     // ---- cookies of the profile --------------------------------------------------------
+    // The store takes a cookie in a moment: each read waits until it shows.
 
     void sessionCookieComesFirst()
     {
@@ -529,11 +508,11 @@ private Q_SLOTS:
         const QString url = kPortal.toString();
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("a=1")));
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("ASP.NET_SessionId=x9")));
-        QCOMPARE(Tools::GetExplorerCookies(b(), url), QStringLiteral("ASP.NET_SessionId=x9; a=1; "));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url), QStringLiteral("ASP.NET_SessionId=x9; a=1; "), 10000);
         // Of two session cookies the later one leads.
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral(".AspNetCore.Session=s1")));
-        QCOMPARE(Tools::GetExplorerCookies(b(), url),
-                 QStringLiteral(".AspNetCore.Session=s1; a=1; ASP.NET_SessionId=x9; "));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url),
+                                  QStringLiteral(".AspNetCore.Session=s1; a=1; ASP.NET_SessionId=x9; "), 10000);
         QCOMPARE(Tools::GetExplorercookies1(b(), url, QStringLiteral("a")), QStringLiteral("a=1"));
         QCOMPARE(Tools::GetExplorercookies1(b(), url, QStringLiteral("yok")), QString());
     }
@@ -544,10 +523,11 @@ private Q_SLOTS:
         QVERIFY(b.load(QString()));
         const QString url = kPortal.toString();
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("oturum=gizli; HttpOnly; path=/")));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url), QStringLiteral("oturum=gizli; "), 10000);
         b.run(QStringLiteral("document.cookie = 'sayfa=5; path=/'"));
         QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url), QStringLiteral("oturum=gizli; sayfa=5; "), 10000);
         // The page itself never sees the HTTP-only cookie.
-        QCOMPARE(GetDocumentCookie(b()), QStringLiteral("sayfa=5"));
+        QCOMPARE(b.ask<QString>([](TPageChain &c, auto a) { GetDocumentCookie(c, a); }), QStringLiteral("sayfa=5"));
     }
 
     void cookieMatchesAddress()
@@ -558,10 +538,12 @@ private Q_SLOTS:
         QVERIFY(Tools::SetExplorerCookies(b(), QStringLiteral("http://portal.test/"), QStringLiteral("d=2; domain=portal.test")));
         QVERIFY(Tools::SetExplorerCookies(b(), QStringLiteral("http://baska.test/"), QStringLiteral("o=3")));
         QVERIFY(Tools::SetExplorerCookies(b(), QStringLiteral("https://portal.test/"), QStringLiteral("s=4; Secure")));
+        // The last one stored: all four are in the store.
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), QStringLiteral("https://portal.test/")),
+                                  QStringLiteral("d=2; s=4; "), 10000);
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://portal.test/sub/x")), QStringLiteral("p=1; d=2; "));
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://portal.test/subway")), QStringLiteral("d=2; "));
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://www.portal.test/")), QStringLiteral("d=2; "));
-        QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("https://portal.test/")), QStringLiteral("d=2; s=4; "));
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://baska.test/x")), QStringLiteral("o=3; "));
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://yok.test/")), QString());
     }
@@ -573,11 +555,12 @@ private Q_SLOTS:
         const QString url = kPortal.toString();
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("a=1")));
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("b=2")));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url), QStringLiteral("a=1; b=2; "), 10000);
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("a=; expires=Thu, 01 Jan 1970 00:00:00 GMT")));
-        QCOMPARE(Tools::GetExplorerCookies(b(), url), QStringLiteral("b=2; "));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url), QStringLiteral("b=2; "), 10000);
         // Overwriting keeps one cookie of the name.
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("b=3")));
-        QCOMPARE(Tools::GetExplorerCookies(b(), url), QStringLiteral("b=3; "));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(b(), url), QStringLiteral("b=3; "), 10000);
     }
 
     void cookiesStayInTheirProfile()
@@ -587,6 +570,7 @@ private Q_SLOTS:
         QVERIFY(one.load(QString()));
         QVERIFY(two.load(QString()));
         QVERIFY(Tools::SetExplorerCookies(one(), kPortal.toString(), QStringLiteral("a=1")));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(one(), kPortal.toString()), QStringLiteral("a=1; "), 10000);
         QCOMPARE(Tools::GetExplorerCookies(two(), kPortal.toString()), QString());
     }
 
@@ -598,6 +582,8 @@ private Q_SLOTS:
         const QString url = kPortal.toString();
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("ASP.NET_SessionId=s1; HttpOnly")));
         QVERIFY(Tools::SetExplorerCookies(b(), url, QStringLiteral("dil=tr")));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorercookies1(b(), url, QStringLiteral("dil")), QStringLiteral("dil=tr"),
+                                  10000);
         QCOMPARE(Tools::GetExplorerCookies(&b.profile, url), Tools::GetExplorerCookies(b(), url));
         QCOMPARE(Tools::GetExplorercookies1(&b.profile, url, QStringLiteral("dil")), QStringLiteral("dil=tr"));
         QCOMPARE(Tools::GetExplorerCookies(static_cast<QWebEngineProfile *>(nullptr), url), QString());
@@ -619,7 +605,8 @@ private Q_SLOTS:
             QVERIFY(finished.wait(30000));
             QVERIFY(Tools::SetExplorerCookies(&view, kPortal.toString(), QStringLiteral(".AspNetCore.Session=x9")));
         }
-        QCOMPARE(Tools::GetExplorerCookies(profil, kPortal.toString()), QStringLiteral(".AspNetCore.Session=x9; "));
+        QTRY_COMPARE_WITH_TIMEOUT(Tools::GetExplorerCookies(profil, kPortal.toString()),
+                                  QStringLiteral(".AspNetCore.Session=x9; "), 10000);
     }
 
     void badCookieRequestsAreRefused_data()
@@ -631,6 +618,7 @@ private Q_SLOTS:
         QTest::newRow("two cookies in one text") << kPortal.toString() << QStringLiteral("a=1\nb=2");
         QTest::newRow("empty text") << kPortal.toString() << QString();
         QTest::newRow("another site's domain") << kPortal.toString() << QStringLiteral("a=1; domain=baska.test");
+        QTest::newRow("secure over plain http") << kPortal.toString() << QStringLiteral("a=1; Secure");
     }
     void badCookieRequestsAreRefused()
     {
@@ -638,7 +626,6 @@ private Q_SLOTS:
         QFETCH(QString, cookie);
         Browser b;
         QVERIFY(b.load(QString()));
-        SetScriptTimeout(500);
         QVERIFY(!Tools::SetExplorerCookies(b(), url, cookie));
         QCOMPARE(Tools::GetExplorerCookies(b(), kPortal.toString()), QString());
         QCOMPARE(Tools::GetExplorerCookies(b(), QStringLiteral("http://baska.test/")), QString());

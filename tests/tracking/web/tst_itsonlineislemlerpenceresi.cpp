@@ -16,7 +16,7 @@
 
 #include "app/wiring/Wiring.h"
 #include "common/ToolsSettings.h"
-#include "common/web/WebBrowserTools.h"
+#include "common/web/PageDriver.h"
 #include "data/ParametreService.h"
 #include "data/YetkiManager.h"
 #include "stock/TakipIstemcileri.h"
@@ -164,8 +164,19 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
     }
     QString deger(TFItsOnlineIslemler &w, const QString &aAd)
     {
-        return WebBrowserTools::ExecuteJavaScriptSync(
-            w.WebBrowser(), QStringLiteral("document.getElementsByName('%1')[0].value").arg(aAd));
+        TPageDriver surucu(w.WebBrowser());
+        QString cevap;
+        QSignalSpy bitti(&surucu, &TPageDriver::Finished);
+        surucu.Run(QStringLiteral("document.getElementsByName('%1')[0].value").arg(aAd),
+                   [&cevap](const QString &aCevap) { cevap = aCevap; });
+        return bitti.wait(10000) ? cevap : QStringLiteral("<cevap yok>");
+    }
+    // Presses a button of the portal window; true once its work ended.
+    static bool bas(TFItsOnlineIslemler &w, const QString &aButon)
+    {
+        QSignalSpy bitti(&w, &TFItsOnlineIslemler::KomutBitti);
+        w.Button(aButon)->trigger();
+        return !bitti.isEmpty() || bitti.wait(60000);
     }
 
 private Q_SLOTS:
@@ -314,7 +325,7 @@ private Q_SLOTS:
             liste->Button(buton)->trigger();
             liste->CloseWindow();
         });
-        w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnMiadiDolanListesi")));
         QVERIFY(dialogs.allAnswered());
         QCOMPARE(listelenen, 3);
         QCOMPARE(w->ResultList()[2].UrunAdi, QStringLiteral("ESKİ İLAÇ"));
@@ -366,7 +377,7 @@ private Q_SLOTS:
             liste->Button(QStringLiteral("btnZaiyatAktar"))->trigger();
             liste->CloseWindow();
         });
-        w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnMiadiDolanListesi")));
         QVERIFY(dialogs.allAnswered());
         const QString dosya = QDir(Tools::GetRunningPath()).filePath(QStringLiteral("AktarilamayanSeriler.txt"));
         QCOMPARE(kayit->Texts(QStringLiteral("message")),
@@ -398,7 +409,7 @@ private Q_SLOTS:
         QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
-        w->Button(QStringLiteral("btnSKTYaklasan"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnSKTYaklasan")));
         auto *ilk = acikPencere<TFItsOnlineIslemlerSKTYaklasanlar>();
         QVERIFY(ilk);
         QCOMPARE(ilk->windowTitle(), QStringLiteral("ITS Online İşlemler SKT'si Yaklaşan Ürünler Listesi"));
@@ -419,14 +430,14 @@ private Q_SLOTS:
 
         m_https->server().setAnswer(kSktYolu, json(QJsonArray{QJsonArray{"08690000500010", "Y5", "L5", "31.12.2026"}}));
         ilk->hide(); // the next query's window is the one shown
-        w->Button(QStringLiteral("btnSKTYaklasan"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnSKTYaklasan")));
         auto *ikinci = acikPencere<TFItsOnlineIslemlerSKTYaklasanlar>();
         QVERIFY(ikinci && ikinci != ilk);
         QCOMPARE(ikinci->Liste()->rowCount(), 1);
         QCOMPARE(int(ilk->Paketler()->Items.size()), 3);
 
         m_https->server().setAnswer(kSktYolu, json(QJsonArray{}));
-        w->Button(QStringLiteral("btnSKTYaklasan"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnSKTYaklasan")));
         QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|SKT'si yaklaşan ürün bulunamadı")});
         closeShownWindows([](QWidget *aPencere) { return qobject_cast<TFItsOnlineIslemlerSKTYaklasanlar *>(aPencere); });
         delete ilk;
@@ -450,7 +461,7 @@ private Q_SLOTS:
         QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
-        w->Button(QStringLiteral("btnAradaKalanListesi"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnAradaKalanListesi")));
         QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
         QCOMPARE(kayit->Steps.last(), QStringLiteral("YOLDAKİ İLAÇ"));
         QTRY_COMPARE_WITH_TIMEOUT(m_https->server().requestCount(kExcelYolu), 1, 20000);
@@ -492,7 +503,7 @@ private Q_SLOTS:
         QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
-        w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnMiadiDolanListesi")));
         const QStringList mesajlar = kayit->Texts(QStringLiteral("message"));
         QCOMPARE(mesajlar.size(), 1);
         QVERIFY2(mesajlar.first().startsWith(mesaj), qPrintable(mesajlar.first()));
@@ -506,7 +517,7 @@ private Q_SLOTS:
         QVERIFY(w);
         auto kayit = std::make_shared<TInteractionRecord>();
         Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
-        w->Button(QStringLiteral("btnMiadiDolanListesi"))->trigger();
+        QVERIFY(bas(*w, QStringLiteral("btnMiadiDolanListesi")));
         QCOMPARE(kayit->Texts(QStringLiteral("message")),
                  QStringList{QStringLiteral("Uyarı|Online işlemlere giriş yapmalısınız.")});
         QCOMPARE(m_https->server().requestCount(kUrunlerYolu), once);
