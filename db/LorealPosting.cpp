@@ -8,12 +8,11 @@
 #include "common/ToolsSettings.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -76,6 +75,9 @@ QUrl serviceUrl(const TLorealSettings &aSettings, const QString &aPath)
     const QUrl base = QUrl::fromUserInput(aSettings.ServiceAddress.trimmed());
     if (!base.isValid() || base.host().isEmpty())
         throw Exception(QStringLiteral("L'Oréal servis adresi geçersiz: ") + aSettings.ServiceAddress);
+    // The pharmacy's code and its sales go in every call: never in clear.
+    if (const QString hata = Tools::PlainAddressError(base, QStringLiteral("L'Oréal")); !hata.isEmpty())
+        throw Exception(hata);
     return base.resolved(QUrl(aPath));
 }
 
@@ -118,8 +120,9 @@ TLorealServiceResult readAnswer(const QByteArray &aBody)
     return result;
 }
 
-// One blocking SOAP 1.1 call, bounded by the settings' time-out; also ended
-// early when the calling thread is asked to quit.
+// One blocking SOAP 1.1 call, bounded by the settings' time-out and the
+// answers' size bound; also ended early when the calling thread is asked to
+// stop (requestInterruption).
 TLorealServiceResult callService(const TLorealSettings &aSettings, const QString &aPath, const QString &aOperation,
                                  const QString &aStrXml)
 {
@@ -132,27 +135,27 @@ TLorealServiceResult callService(const TLorealSettings &aSettings, const QString
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
     request.setRawHeader("SOAPAction", '"' + action.toUtf8() + '"');
+    // The pharmacy's code goes nowhere else.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
-    // The wait below runs this thread's events: never the GUI thread's.
+    // The call's thread waits: never the GUI thread.
     Tools::RequireWorkerThread(QStringLiteral("L'Oréal servis çağrısı"));
-    QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(
-        manager.post(request, soapEnvelope(aSettings.SoapNamespace, aOperation, aStrXml)));
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(std::max(1, aSettings.TimeoutMs));
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished()) {
-        reply->abort();
+    Tools::THttpOptions options;
+    options.TimeoutMs = aSettings.TimeoutMs;
+    QThread *caller = QThread::currentThread();
+    options.Cancelled = [caller] { return caller->isInterruptionRequested(); };
+    const Tools::THttpAnswer answer =
+        Tools::BlockingHttp(request, "POST", soapEnvelope(aSettings.SoapNamespace, aOperation, aStrXml), options);
+    if (answer.Cancelled)
+        throw Exception(QStringLiteral("L'Oréal servis çağrısı durduruldu."));
+    if (answer.TimedOut)
         throw Exception(QStringLiteral("L'Oréal servisi zamanında cevap vermedi."));
-    }
-    if (reply->error() != QNetworkReply::NoError)
-        throw Exception(QStringLiteral("L'Oréal servisine ulaşılamadı: ") + reply->errorString());
-    return readAnswer(reply->readAll());
+    if (answer.TooLarge)
+        throw Exception(Tools::TooLargeMessage(QStringLiteral("L'Oréal"), options.MaxBytes));
+    if (answer.Error != QNetworkReply::NoError || answer.Status < 200 || answer.Status > 299)
+        throw Exception(QStringLiteral("L'Oréal servisine ulaşılamadı: ")
+                        + (answer.ErrorText.isEmpty() ? QStringLiteral("HTTP %1").arg(answer.Status) : answer.ErrorText));
+    return readAnswer(answer.Body);
 }
 
 } // namespace
@@ -241,7 +244,7 @@ TLorealPosting::~TLorealPosting()
 {
     FTimerLoreal->stop();
     if (FThread) {
-        FThread->quit();
+        FThread->requestInterruption();
         FThread->wait();
     }
 }
