@@ -533,6 +533,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Exception, GetSelloutServiceSoap(s)->SendSelloutXml(QStringLiteral("<x/>")));
     }
 
+    // A host written without a scheme is taken for https.
+    void hostWithoutSchemeMeansHttps()
+    {
+        const QString name = file(QStringLiteral("a.txt"));
+        writeFile(name, line(QStringLiteral("A")));
+        TLorealSettings s = settings();
+        s.ServiceAddress.remove(QStringLiteral("https://"));
+        TLorealPosting p(s);
+        tick(p);
+        tick(p);
+        QCOMPARE(FServer->SellOutCount(), 1);
+        QVERIFY(!QFile::exists(name));
+    }
+
     void unreachableServerKeepsTheFile()
     {
         writeFile(file(QStringLiteral("a.txt")), line(QStringLiteral("A")));
