@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +25,7 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
                          const THttpOptions &aOptions)
 {
     THttpAnswer answer;
+    const qint64 maxBytes = aOptions.MaxBytes > 0 ? aOptions.MaxBytes : THttpOptions::DefaultMaxBytes;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         QNetworkAccessManager manager;
         std::unique_ptr<QNetworkReply> reply(aVerb == "POST" ? manager.post(aRequest, aBody)
@@ -69,9 +71,11 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
             if (answer.TooLarge || answer.SinkFailed)
                 return;
             const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (aOptions.MaxBytes >= 0
-                && ((announced.isValid() && announced.toLongLong() > aOptions.MaxBytes)
-                    || received + reply->bytesAvailable() > aOptions.MaxBytes)) {
+            // What a sink takes is not held in memory: it is bounded only when asked.
+            const bool bounded = !aOptions.Sink || aOptions.MaxBytes > 0;
+            if (bounded
+                && ((announced.isValid() && announced.toLongLong() > maxBytes)
+                    || received + reply->bytesAvailable() > maxBytes)) {
                 answer.TooLarge = true;
                 loop.quit();
                 return;
@@ -107,6 +111,65 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
     worker->start();
     worker->wait();
     return answer;
+}
+
+namespace {
+
+QString sizeText(qint64 aBytes)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    constexpr qint64 mb = 1024 * 1024;
+    if (aBytes >= mb && aBytes % mb == 0)
+        return QStringLiteral("%1 MB").arg(aBytes / mb);
+    if (aBytes >= mb)
+        return QStringLiteral("%1 MB").arg(tr.toString(double(aBytes) / mb, 'f', 1));
+    if (aBytes >= 1024)
+        return QStringLiteral("%1 KB").arg(aBytes / 1024);
+    return QStringLiteral("%1 bayt").arg(aBytes);
+}
+
+const char *const kTooLargeProperty = "kalmoraTooLarge";
+
+} // namespace
+
+QString TooLargeMessage(const QString &aService, qint64 aMaxBytes)
+{
+    return QStringLiteral("%1 servisinin cevabı çok büyük; en çok %2 alınır.").arg(aService, sizeText(aMaxBytes));
+}
+
+void BoundReply(QNetworkReply *aReply, qint64 aMaxBytes)
+{
+    if (!aReply)
+        return;
+    const qint64 maxBytes = aMaxBytes > 0 ? aMaxBytes : THttpOptions::DefaultMaxBytes;
+    const auto check = [aReply, maxBytes](qint64 aReceived) {
+        if (aReply->property(kTooLargeProperty).toBool())
+            return;
+        const QVariant announced = aReply->header(QNetworkRequest::ContentLengthHeader);
+        if ((announced.isValid() && announced.toLongLong() > maxBytes) || aReceived > maxBytes) {
+            aReply->setProperty(kTooLargeProperty, true);
+            // Not from inside the reply's own signal: it would report its end twice.
+            QMetaObject::invokeMethod(aReply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    };
+    QObject::connect(aReply, &QNetworkReply::metaDataChanged, aReply, [check] { check(0); });
+    // The progress signal is throttled; what waits unread is known at once.
+    QObject::connect(aReply, &QNetworkReply::readyRead, aReply, [check, aReply] { check(aReply->bytesAvailable()); });
+    QObject::connect(aReply, &QNetworkReply::downloadProgress, aReply, [check](qint64 aReceived, qint64) { check(aReceived); });
+}
+
+bool TooLargeReply(const QNetworkReply *aReply) { return aReply && aReply->property(kTooLargeProperty).toBool(); }
+
+QString PlainAddressError(const QUrl &aAddress, const QString &aService)
+{
+    if (aAddress.isValid() && aAddress.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && !aAddress.host().isEmpty())
+        return {};
+    const QString shown =
+        aAddress.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return QStringLiteral("%1 servisinin adresi https değil (%2); kullanıcı bilgileri şifresiz bir bağlantıdan "
+                          "gönderilmez. Adresi https ile giriniz.")
+        .arg(aService, shown.isEmpty() ? QStringLiteral("boş") : shown);
 }
 
 void RequireWorkerThread(const QString &aWhat)

@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -20,7 +21,10 @@ struct THttpAnswer {
     bool TooLarge = false;  // the answer grew past THttpOptions::MaxBytes
     bool SinkFailed = false; // THttpOptions::Sink refused a piece
 
-    bool Ok() const { return Error == QNetworkReply::NoError && !TimedOut && Status > 0 && Status < 400; }
+    bool Ok() const
+    {
+        return Error == QNetworkReply::NoError && !TimedOut && !Cancelled && !TooLarge && Status > 0 && Status < 400;
+    }
 };
 
 // One blocking request for service calls ("GET" or "POST"). It runs in a
@@ -32,12 +36,16 @@ THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVer
                          int aTimeoutMs);
 
 struct THttpOptions {
+    // The bound of every outside client that sets none of its own.
+    static constexpr qint64 DefaultMaxBytes = 40 * 1024 * 1024;
+
     int TimeoutMs = 30000;
     // Asked every 50 ms while the request runs; true ends it (Cancelled).
     std::function<bool()> Cancelled;
     // Larger answers (announced or arriving) are broken off (TooLarge), so
-    // memory holds at most this much; negative: no bound.
-    qint64 MaxBytes = -1;
+    // memory holds at most this much. Every answer kept in Body is bounded:
+    // zero or less is taken as the default; a Sink's is bounded only when set.
+    qint64 MaxBytes = DefaultMaxBytes;
     // Above 0: a pause this long without a byte either way ends the request
     // (TimedOut), for long transfers whose whole length TimeoutMs cannot bound.
     int StallTimeoutMs = 0;
@@ -51,6 +59,23 @@ struct THttpOptions {
 };
 THttpAnswer BlockingHttp(const QNetworkRequest &aRequest, const QByteArray &aVerb, const QByteArray &aBody,
                          const THttpOptions &aOptions);
+
+// The failure text of an answer over the bound, naming the service:
+// "İTS servisinin cevabı çok büyük; en çok 40 MB alınır."
+QString TooLargeMessage(const QString &aService, qint64 aMaxBytes = THttpOptions::DefaultMaxBytes);
+
+// The same bound on a reply of an asynchronous request (a window's): it is
+// aborted (OperationCanceledError) once its announced length or the bytes
+// that arrived go past aMaxBytes; TooLargeReply tells it afterwards (also of
+// a reply that ended before the abort could stop it: its body is no answer).
+void BoundReply(QNetworkReply *aReply, qint64 aMaxBytes = THttpOptions::DefaultMaxBytes);
+bool TooLargeReply(const QNetworkReply *aReply);
+
+// Clients that send a secret (a password, a token, the licence number) speak
+// https only. Empty when aAddress is an https address with a host; else the
+// Turkish refusal naming the service ("İTS servisinin adresi https değil
+// (http://host/yol); ..."), the address shown without its user part and query.
+QString PlainAddressError(const QUrl &aAddress, const QString &aService);
 
 // Raises when called on the GUI thread (the application object's). Work that
 // waits in an event loop of its own calls it first: on the GUI thread that

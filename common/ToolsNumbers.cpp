@@ -2,6 +2,7 @@
 
 #include "common/ToolsText.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -382,6 +383,33 @@ QList<double> EsitParcalar(double aToplam, int aAdet)
     }
     parcalar.append(RoundDecimal(toplam - dagitilan, 2));
     return parcalar;
+}
+
+QString DisSayiHatasi(double aDeger, double aSinir, const QString &aAlan, const QString &aBelge)
+{
+    if (std::isfinite(aDeger) && std::fabs(aDeger) <= aSinir)
+        return {};
+    const QString deger = std::isnan(aDeger) ? QStringLiteral("sayı değil")
+                          : std::isinf(aDeger) ? QStringLiteral("sonsuz")
+                                               : QString::number(aDeger, 'g', 6);
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QString hata = QStringLiteral("%1 değeri geçersiz (%2); en çok %3 olabilir.")
+                             .arg(aAlan, deger, tr.toString(qint64(aSinir)));
+    return aBelge.isEmpty() ? hata : aBelge + QStringLiteral(": ") + hata;
+}
+
+double DisTutar(double aDeger, const QString &aAlan, const QString &aBelge)
+{
+    if (const QString hata = DisSayiHatasi(aDeger, EnBuyukDisTutar, aAlan, aBelge); !hata.isEmpty())
+        throw Exception(hata);
+    return aDeger;
+}
+
+double DisMiktar(double aDeger, const QString &aAlan, const QString &aBelge)
+{
+    if (const QString hata = DisSayiHatasi(aDeger, EnBuyukDisMiktar, aAlan, aBelge); !hata.isEmpty())
+        throw Exception(hata);
+    return aDeger;
 }
 
 } // namespace Tools

@@ -80,4 +80,20 @@ bool SayiCiftmi(int aSayi);
 // Empty for aAdet < 1.
 QList<double> EsitParcalar(double aToplam, int aAdet);
 
+// Amounts and quantities that come from outside (wholesaler and UBL
+// invoices, tracking answers, price files) are checked before anything is
+// written: finite, and within what the columns hold and what sums of them
+// keep finite. A double keeps kuruş exact far beyond the amount bound; the
+// quantity bound fits an INTEGER column, and bound × bound stays finite.
+inline constexpr double EnBuyukDisTutar = 1e12;
+inline constexpr double EnBuyukDisMiktar = 1e9;
+// Empty when aDeger is finite and |aDeger| <= aSinir; else the Turkish
+// refusal naming the field and the document: "A123 numaralı fatura:
+// <miktar> değeri geçersiz (1e+200); en çok 1.000.000.000 olabilir." (no
+// document: the text from the field on).
+QString DisSayiHatasi(double aDeger, double aSinir, const QString &aAlan, const QString &aBelge);
+// The same, raised as an Exception; the value is returned when it holds.
+double DisTutar(double aDeger, const QString &aAlan, const QString &aBelge);
+double DisMiktar(double aDeger, const QString &aAlan, const QString &aBelge);
+
 } // namespace Tools

@@ -1,7 +1,10 @@
 #include "data/EFaturaService.h"
 
 #include "data/EFaturaRepository.h"
+#include "common/ToolsNumbers.h"
 #include "data/Fatura.h"
+
+#include <cmath>
 
 using kalmora::orm::Prop;
 
@@ -52,8 +55,76 @@ TEFatura *TEFaturaService::SearchEFatura(TCalisilacakEczaDepo aEczaDeposu, const
     return c.OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
 }
 
+QString TEFaturaService::DegerHatasi(const TEFaturaDto &aDto)
+{
+    const QString belge = QStringLiteral("%1 numaralı fatura aktarılamaz").arg(aDto.FaturaNo);
+    QString hata;
+    const auto tutar = [&](double aDeger, const QString &aAlan) {
+        if (hata.isEmpty())
+            hata = Tools::DisSayiHatasi(aDeger, Tools::EnBuyukDisTutar, aAlan, belge);
+    };
+    const auto miktar = [&](double aDeger, const QString &aAlan) {
+        if (hata.isEmpty())
+            hata = Tools::DisSayiHatasi(aDeger, Tools::EnBuyukDisMiktar, aAlan, belge);
+    };
+    // A return lowers the stock by its quantities, a purchase raises it: a
+    // purchase below zero would book an outgoing line as incoming.
+    const bool alis = aDto.FaturaTipi != QLatin1String("IADE") && aDto.FaturaTipi != QLatin1String("IPTAL");
+    for (const TEFaturaIlacItemDto &s : aDto.IlacItems) {
+        const QString satir = QStringLiteral("%1 barkodlu satırın ").arg(s.Barkod);
+        miktar(s.Miktar, satir + QStringLiteral("miktar"));
+        miktar(s.MalFazlasi, satir + QStringLiteral("mal fazlası"));
+        tutar(s.EtiketFiyati, satir + QStringLiteral("etiket fiyatı"));
+        tutar(s.EczaciFiyati, satir + QStringLiteral("eczacı fiyatı"));
+        tutar(s.DepocuFiyati, satir + QStringLiteral("depocu fiyatı"));
+        tutar(s.KdvOrani, satir + QStringLiteral("KDV oranı"));
+        tutar(s.KdvTutari, satir + QStringLiteral("KDV tutarı"));
+        tutar(s.EczaciKarOrani, satir + QStringLiteral("eczacı kârı oranı"));
+        tutar(s.EczaciKarTutari, satir + QStringLiteral("eczacı kârı tutarı"));
+        for (int k = 0; k < 15; ++k) {
+            tutar(s.Iskonto[k], satir + QStringLiteral("%1. iskonto oranı").arg(k + 1));
+            tutar(s.IskontoTutar[k], satir + QStringLiteral("%1. iskonto tutarı").arg(k + 1));
+        }
+        tutar(s.Tutar, satir + QStringLiteral("tutar"));
+        if (!hata.isEmpty())
+            return hata;
+        if (alis && (s.Miktar < 0 || s.MalFazlasi < 0))
+            return QStringLiteral("%1: %2miktarı eksi (%3); eksi miktar yalnız iade faturasında olabilir.")
+                .arg(belge, satir)
+                .arg(s.Miktar < 0 ? s.Miktar : s.MalFazlasi);
+        // The units of a device lot are made one serial movement each: a
+        // count the line does not hold would make them by the million.
+        const double birim = std::fabs(s.Miktar + s.MalFazlasi);
+        qint64 lotBirimi = 0;
+        for (const TEFaturaSeriNoItemDto &seri : s.SeriItems) {
+            if (!seri.IsUts || !seri.SeriNo.isEmpty())
+                continue;
+            if (seri.Adet < 1)
+                return QStringLiteral("%1: %2%3 lotunun ÜTS adedi geçersiz (%4); en az 1 olmalı.")
+                    .arg(belge, satir, seri.PartiNo)
+                    .arg(seri.Adet);
+            lotBirimi += seri.Adet;
+        }
+        if (double(lotBirimi) > birim)
+            return QStringLiteral("%1: %2ÜTS lot adetlerinin toplamı (%3) satırın miktarından (%4) fazla.")
+                .arg(belge, satir)
+                .arg(lotBirimi)
+                .arg(birim);
+    }
+    // The totals after the lines: a line's value is named before the sums it spoiled.
+    tutar(aDto.Toplam, QStringLiteral("fatura toplamı"));
+    tutar(aDto.KDVTutar, QStringLiteral("KDV tutarı"));
+    tutar(aDto.IskontoTutar, QStringLiteral("iskonto tutarı"));
+    tutar(aDto.EczTutar, QStringLiteral("eczacı tutarı"));
+    for (qsizetype i = 0; i < aDto.VadeselDagilimItems.size(); ++i)
+        tutar(aDto.VadeselDagilimItems.at(i).OdemeTutari, QStringLiteral("%1. vadenin tutar").arg(i + 1));
+    return hata;
+}
+
 TEFatura *TEFaturaService::AddUpdateEFatura(TCalisilacakEczaDepo aEczaDeposu, const TEFaturaDto &aDto)
 {
+    if (const QString hata = DegerHatasi(aDto); !hata.isEmpty())
+        throw Exception(hata);
     TEFatura *e = SearchEFatura(aEczaDeposu, aDto.FaturaNo, aDto.FaturaTarihi);
     if (!e) {
         New();

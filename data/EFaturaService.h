@@ -29,6 +29,15 @@ public:
     TEFatura *GetByFatura(const TFatura *aFatura);
     void MarkAsDelete(TEFatura *aEntity);
 
+    // Why a wholesaler's record may not be stored or imported, in Turkish
+    // naming the field and the invoice; empty when it may. Every amount and
+    // quantity finite and within bounds (Tools::DisTutar / DisMiktar); a
+    // purchase's quantities not below zero (only a return, or a cancel whose
+    // lines are not booked, may carry them); every device lot without serials
+    // asking for at least one unit, all of a line's lots together for no more
+    // units than the line has (quantity and free goods).
+    static QString DegerHatasi(const TEFaturaDto &aDto);
+
     // Güney's numbers are compared without their leading zeros.
     static QString GuneyFaturaNo(const QString &aFaturaNo);
     static TEFaturaDto ToDto(const TEFatura &aEntity);

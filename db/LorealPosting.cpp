@@ -68,9 +68,16 @@ double numberOrZero(const QString &aText)
 
 QUrl serviceUrl(const TLorealSettings &aSettings, const QString &aPath)
 {
-    const QUrl base = QUrl::fromUserInput(aSettings.ServiceAddress.trimmed());
+    // A host written without a scheme is meant for https.
+    QString address = aSettings.ServiceAddress.trimmed();
+    if (!address.isEmpty() && !address.contains(QLatin1String("://")))
+        address.prepend(QLatin1String("https://"));
+    const QUrl base = QUrl::fromUserInput(address);
     if (!base.isValid() || base.host().isEmpty())
         throw Exception(QStringLiteral("L'Oréal servis adresi geçersiz: ") + aSettings.ServiceAddress);
+    // The pharmacy's code and its sales go in every call: never in clear.
+    if (const QString hata = Tools::PlainAddressError(base, QStringLiteral("L'Oréal")); !hata.isEmpty())
+        throw Exception(hata);
     return base.resolved(QUrl(aPath));
 }
 

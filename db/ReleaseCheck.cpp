@@ -1,6 +1,7 @@
 #include "db/ReleaseCheck.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/TextCodec.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -201,6 +202,8 @@ QNetworkReply *TReleaseCheck::Get(const QString &aUrl, int aTag)
     connect(FReply, &QNetworkReply::finished, this, &TReleaseCheck::httpUpgradeRequestDone);
     if (aTag == RequestFile)
         connect(FReply, &QNetworkReply::readyRead, this, &TReleaseCheck::FileDataArrived);
+    else
+        Tools::BoundReply(FReply); // the list is held in memory; a file goes to disk as it comes
     return FReply;
 }
 
@@ -237,7 +240,7 @@ void TReleaseCheck::httpUpgradeRequestDone()
             FReply = nullptr;
             // No complete answer (network error, time-out, a list broken off):
             // the check ends without a word.
-            const bool failed = reply->error() != QNetworkReply::NoError;
+            const bool failed = reply->error() != QNetworkReply::NoError || Tools::TooLargeReply(reply);
             if (status == 0 || (status == 200 && failed))
                 return;
             ListReceived(status, status == 200 ? reply->readAll() : QByteArray());

@@ -13,6 +13,7 @@
 #include "data/CariSube.h"
 #include "data/EFatura.h"
 #include "data/EFaturaDepo.h"
+#include "data/EFaturaService.h"
 #include "data/EczaneParametreleri.h"
 #include "data/EvrakKapamaHareket.h"
 #include "data/Fatura.h"
@@ -866,6 +867,10 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         FSonHata = QStringLiteral("Deponun Cari Kartı Tanımlanmamış!");
         return nullptr;
     }
+    // Nothing of a record whose amounts or lot counts cannot be stored is written.
+    FSonHata = TEFaturaService::DegerHatasi(aEFaturaDTO);
+    if (!FSonHata.isEmpty())
+        return nullptr;
     // The products of unknown barcodes are picked by the user first: no
     // question waits inside the import's transaction.
     QHash<QString, int> eslesenler;

@@ -31,7 +31,11 @@ TEkProgramIndirme::TSonuc TEkProgramIndirme::Indir(const QString &aArsivYolu, co
             ssl.addCaCertificates(FSertifikalar);
             istek.setSslConfiguration(ssl);
         }
-        return Tools::BlockingHttp(istek, "GET", {}, FZamanAsimiMs);
+        Tools::THttpOptions secenekler;
+        secenekler.TimeoutMs = FZamanAsimiMs;
+        // A program's archive, not a service's answer: a bound of its own.
+        secenekler.MaxBytes = EnBuyukArsiv;
+        return Tools::BlockingHttp(istek, "GET", {}, secenekler);
     };
     const QString ad = QFileInfo(aArsivYolu).fileName();
     TSonuc r;

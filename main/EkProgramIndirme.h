@@ -21,6 +21,9 @@ public:
         QString Hata; // Turkish text for the user; empty when all went well
     };
 
+    // The largest archive taken (held in memory until it is written).
+    static constexpr qint64 EnBuyukArsiv = 512LL * 1024 * 1024;
+
     explicit TEkProgramIndirme(QUrl aArsivAdresi, int aZamanAsimiMs = 120000);
     // Certificate authorities trusted besides the system's (a private server).
     void SetGuvenilenSertifikalar(QList<QSslCertificate> aSertifikalar) { FSertifikalar = std::move(aSertifikalar); }

@@ -123,7 +123,14 @@ bool TImsGonderim::ImsKontrol() const
     q.addQueryItem(QStringLiteral("iskalmora"), QStringLiteral("yes"));
     q.addQueryItem(QStringLiteral("lisansno"), FAyarlar.MusteriNo);
     url.setQuery(q);
+    // The licence number goes in the address: never in clear.
+    if (const QString hata = Tools::PlainAddressError(url, QStringLiteral("IMS")); !hata.isEmpty()) {
+        qWarning().noquote() << hata;
+        return false;
+    }
     const Tools::THttpAnswer cevap = Tools::BlockingHttp(QNetworkRequest(url), "GET", {}, FAyarlar.HttpZamanAsimiMs);
+    if (cevap.TooLarge)
+        qWarning().noquote() << Tools::TooLargeMessage(QStringLiteral("IMS"));
     return cevap.Ok() && cevap.Status == 200 && QString::fromUtf8(cevap.Body).startsWith(QStringLiteral("var"));
 }
 

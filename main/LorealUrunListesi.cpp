@@ -135,9 +135,16 @@ std::optional<QByteArray> TLorealUrunListesi::Indir() const
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("seri_no"), FAyarlar.MusteriNo);
     url.setQuery(q);
+    // The customer number goes in the address: never in clear.
+    if (const QString hata = Tools::PlainAddressError(url, QStringLiteral("L'Oréal")); !hata.isEmpty()) {
+        qWarning().noquote() << hata;
+        return std::nullopt;
+    }
     const Tools::THttpAnswer cevap = Tools::BlockingHttp(QNetworkRequest(url), "GET", {}, FAyarlar.HttpZamanAsimiMs);
     if (!cevap.Ok() || cevap.Status != 200) {
-        qWarning().noquote() << "L'Oréal listesi:" << cevap.Status << cevap.ErrorText;
+        qWarning().noquote() << "L'Oréal listesi:"
+                             << (cevap.TooLarge ? Tools::TooLargeMessage(QStringLiteral("L'Oréal"))
+                                                : QStringLiteral("%1 %2").arg(cevap.Status).arg(cevap.ErrorText));
         return std::nullopt;
     }
     return cevap.Body;

@@ -23,8 +23,9 @@ bool IsNewsStream(const QByteArray &aData)
 
 bool StoreReceivedNews(const QByteArray &aData, const QString &aFileName)
 {
-    // An answer cut short still carries the mark: only a stream that reads
-    // may replace the stored file.
+    // An answer cut short still carries the mark: only a whole stream that
+    // reads, as many top-level nodes as its count says, may replace the
+    // stored file.
     try {
         ReadNewsStream(aData);
     } catch (const Exception &) {
@@ -122,9 +123,13 @@ std::vector<TNewsItem> ReadNewsStream(const QByteArray &aData)
     if (!IsNewsStream(aData))
         Damaged();
     TStreamReader reader(aData, 12, aData.size());
-    reader.Int32(); // the count of top-level nodes; the chunks themselves tell
+    // A stream cut after the count or after a whole node still reads
+    // chunk by chunk: only the count tells that nodes are missing.
+    const qint32 count = reader.Int32();
     std::vector<TNewsItem> items;
     ReadNodes(reader, items, 0, nullptr);
+    if (count < 0 || items.size() != size_t(count))
+        Damaged();
     return items;
 }
 

@@ -17,8 +17,8 @@ QString NewsFileName();
 // UTF-16 little-endian; the version character and the blank are not checked).
 bool IsNewsStream(const QByteArray &aData);
 
-// A received answer: when it is a news stream that reads (ReadNewsStream)
-// and whose digest differs from the
+// A received answer: when it is a whole news stream that reads
+// (ReadNewsStream: its top-level nodes as many as its count) and whose digest differs from the
 // stored file's (or there is none), it replaces the file whole and true is
 // returned (the caller clears the user's news flag). Anything else leaves
 // the file as it was; false. Raises Exception when the file cannot be written.
@@ -40,7 +40,8 @@ struct TNewsItem {
 //   chunks: kind 3 holds the node's data (three texts — 4-byte length, that
 //   many Windows-1254 bytes, the text ending at the first zero byte — then a
 //   4-byte image index), kind 1 is a child node, any other kind is skipped.
-// Raises Exception for a stream that is not news or is cut short or damaged.
+// Raises Exception for a stream that is not news or is cut short or damaged,
+// also when it holds fewer or more top-level nodes than its count says.
 std::vector<TNewsItem> ReadNewsStream(const QByteArray &aData);
 // The stored file read as above; no file gives no items.
 std::vector<TNewsItem> ReadNewsFile(const QString &aFileName = NewsFileName());

@@ -80,6 +80,8 @@ public:
             aService.FResultAsJson = QString::fromUtf8(answer.Body);
             if (answer.TimedOut)
                 throw Exception(QStringLiteral("Web servisi %1 saniye içinde cevap vermedi.").arg(TNorvikApiService::TimeoutMs / 1000));
+            if (answer.TooLarge)
+                throw Exception(Tools::TooLargeMessage(QStringLiteral("Web")));
             if (answer.Status < 200 || answer.Status > 299)
                 throw Exception(answer.Status > 0 ? QStringLiteral("HTTP %1: %2").arg(answer.Status).arg(answer.ErrorText)
                                                   : answer.ErrorText);
@@ -146,10 +148,10 @@ QUrl TNorvikApiService::BaseUrlForHost(const QString &aHost)
 
 void TNorvikApiService::SetBaseUrl(const QUrl &aUrl)
 {
-    const bool https = aUrl.scheme() == QLatin1String("https");
-    const bool loopback = aUrl.scheme() == QLatin1String("http") && aUrl.host() == QLatin1String("127.0.0.1");
-    if (!aUrl.isValid() || aUrl.host().isEmpty() || !(https || loopback))
-        throw Exception(QStringLiteral("Web servisinin adresi https ile başlamalı: %1").arg(aUrl.toDisplayString()));
+    // The user name and password go in every request: https only, also on
+    // this machine.
+    if (const QString hata = Tools::PlainAddressError(aUrl, QStringLiteral("Web")); !hata.isEmpty())
+        throw Exception(hata);
     FBaseUrl = aUrl;
     if (!FBaseUrl.path().endsWith(u'/'))
         FBaseUrl.setPath(FBaseUrl.path() + u'/');

@@ -110,8 +110,8 @@ public:
     // "https://<host>:443/norvikapi/norvikapiservice/"
     static QUrl BaseUrlForHost(const QString &aHost);
 
-    // Raises Exception unless the address is https, or plain http
-    // to 127.0.0.1 (the tests' local server): nothing else is ever sent in clear.
+    // Raises Exception unless the address is https with a host: the user
+    // name and password are never sent in clear.
     void SetBaseUrl(const QUrl &aUrl);
     const QUrl &BaseUrl() const { return FBaseUrl; }
 

@@ -57,8 +57,9 @@ QStringList TSmsGonderimi::IptalListesiOku(const TSmsHesabi &aHesap)
 {
     QStringList liste = SmsTools::SMS_GetMo2(aHesap.User, aHesap.Pass, QStringLiteral("RED"));
     // The JSON gateway gives no opt-outs; the SmsApi gateway of the same
-    // account keeps the answers sent to the opt-out short number.
-    if (TSmsAyarlari::AdresGecerli(QUrl(SmsTools::Ayarlar().SmsApiAdresi)))
+    // account keeps the answers sent to the opt-out short number. An address
+    // set but unusable (plain http) is said so, not passed over in silence.
+    if (!SmsTools::Ayarlar().SmsApiAdresi.trimmed().isEmpty())
         liste += SmsTools::SMS_GetMo(aHesap.User, aHesap.Bayi, aHesap.Pass, QStringLiteral("RED"));
     return liste;
 }

@@ -150,11 +150,16 @@ TSmsAyarlari TSmsAyarlari::ProgramAyarindan()
     return a;
 }
 
-bool TSmsAyarlari::AdresGecerli(const QUrl &aAdres)
+bool TSmsAyarlari::AdresGecerli(const QUrl &aAdres) { return AdresHatasi(aAdres).isEmpty(); }
+
+QString TSmsAyarlari::AdresHatasi(const QUrl &aAdres)
 {
     const QString sema = aAdres.scheme().toLower();
-    return aAdres.isValid() && !aAdres.host().isEmpty()
-           && (sema == QLatin1String("http") || sema == QLatin1String("https"));
+    if (!aAdres.isValid() || aAdres.host().isEmpty()
+        || (sema != QLatin1String("http") && sema != QLatin1String("https")))
+        return QStringLiteral("Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz.");
+    const QString hata = Tools::PlainAddressError(aAdres, QStringLiteral("SMS"));
+    return hata.isEmpty() ? QString() : QStringLiteral("Hata ->") + hata;
 }
 
 const TSmsAyarlari &SmsTools::Ayarlar()
@@ -238,9 +243,8 @@ QByteArray SmsTools::SMS_RunXMLJSON(const QString &_URL, const QByteArray &JsonT
 {
     const QString taban = Ayarlar().JsonAdresi;
     const QUrl adres(taban.endsWith(QLatin1Char('/')) ? taban + _URL : taban + QLatin1Char('/') + _URL);
-    if (!TSmsAyarlari::AdresGecerli(adres)) {
-        Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Hata ->SMS sunucusunun adresi program ayarlarında "
-                                                                   "girilmemiş ya da geçersiz."));
+    if (const QString hata = TSmsAyarlari::AdresHatasi(adres); !hata.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Hata"), hata);
         return {};
     }
     QNetworkRequest istek(adres);
@@ -251,7 +255,9 @@ QByteArray SmsTools::SMS_RunXMLJSON(const QString &_URL, const QByteArray &JsonT
     const Tools::THttpAnswer cevap = Tools::BlockingHttp(istek, "POST", JsonToSend, Ayarlar().ZamanAsimiMs);
     if (!cevap.Ok()) {
         Tools::MessageDialog(QStringLiteral("Hata"),
-                             QStringLiteral("Hata ->") + (cevap.TimedOut ? QStringLiteral("Zaman aşımı") : cevap.ErrorText));
+                             QStringLiteral("Hata ->") + (cevap.TimedOut  ? QStringLiteral("Zaman aşımı")
+                                                          : cevap.TooLarge ? Tools::TooLargeMessage(QStringLiteral("SMS"))
+                                                                           : cevap.ErrorText));
         return {};
     }
     return cevap.Body;

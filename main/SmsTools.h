@@ -31,8 +31,12 @@ struct TSmsAyarlari {
     int ZamanAsimiMs = 30000; // "SmsZamanAsimiSn" in seconds
 
     static TSmsAyarlari ProgramAyarindan();
-    // An http(s) address with a host; otherwise the request is not made.
+    // An https address with a host (the requests carry the account's user
+    // name and password); otherwise the request is not made.
     static bool AdresGecerli(const QUrl &aAdres);
+    // Why the request to aAdres is not made, in Turkish ("Hata ->…"); empty
+    // for a usable address.
+    static QString AdresHatasi(const QUrl &aAdres);
 };
 
 // What a checked batch send did: every message went, or was held back for

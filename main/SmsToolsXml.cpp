@@ -101,8 +101,8 @@ QString Numara9suz(QString aNumara, const QString &aOnEk)
 QByteArray SmsTools::HTTPPoster(const QString &prmPostAddress, const QString &prmSendData)
 {
     const QUrl adres(prmPostAddress);
-    if (!TSmsAyarlari::AdresGecerli(adres)) {
-        XmlMesaji(QStringLiteral("Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz."));
+    if (const QString hata = TSmsAyarlari::AdresHatasi(adres); !hata.isEmpty()) {
+        XmlMesaji(hata);
         return {};
     }
     QNetworkRequest istek{adres};
@@ -112,7 +112,9 @@ QByteArray SmsTools::HTTPPoster(const QString &prmPostAddress, const QString &pr
     const Tools::THttpAnswer cevap =
         Tools::BlockingHttp(istek, "POST", TurkToEnglishStr(prmSendData).toUtf8(), Ayarlar().ZamanAsimiMs);
     if (!cevap.Ok()) {
-        XmlMesaji(QStringLiteral("Hata ->") + (cevap.TimedOut ? QStringLiteral("Zaman aşımı") : cevap.ErrorText));
+        XmlMesaji(QStringLiteral("Hata ->") + (cevap.TimedOut  ? QStringLiteral("Zaman aşımı")
+                                               : cevap.TooLarge ? Tools::TooLargeMessage(QStringLiteral("SMS"))
+                                                                : cevap.ErrorText));
         return {};
     }
     return cevap.Body;

@@ -68,6 +68,10 @@ void Gonder(const TRaporMailAyarlari &aAyarlar, const QString &aAlici, const QSt
         throw Exception(QStringLiteral("Mail sunucusu tanımlı değil. Program ayarlarından mail sunucusunu giriniz."));
     if (!aAlici.contains(u'@') || aAlici.contains(u'\r') || aAlici.contains(u'\n') || aAlici.contains(u'>'))
         throw Exception(QStringLiteral("E-posta adresi hatalı: %1").arg(aAlici));
+    // The account's password never goes over a plain connection.
+    if (aAyarlar.Guvenlik == TRaporMailAyarlari::TGuvenlik::Yok && !aAyarlar.Kullanici.isEmpty())
+        throw Exception(QStringLiteral("Mail sunucusuna kullanıcı adı ve şifre şifresiz bir bağlantıdan gönderilmez. "
+                                       "Program ayarlarında güvenliği STARTTLS ya da SSL yapınız."));
     static const bool init = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Q_UNUSED(init);
     std::unique_ptr<CURL, TCurlFree> curl(curl_easy_init());

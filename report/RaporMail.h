@@ -5,7 +5,8 @@
 
 // Sending a printout by e-mail over SMTP (libcurl). STARTTLS is asked for by
 // default and the server's certificate checked; the password is kept in the
-// program settings protected by this computer's key.
+// program settings protected by this computer's key and never sent without
+// TLS (no security together with a user name is refused).
 struct TRaporMailAyarlari {
     enum class TGuvenlik { StartTls = 0, Ssl = 1, Yok = 2 };
     QString Sunucu;

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/ToolsNumbers.h"
 #include "data/Stok.h"
 #include "data/StokUrunGrubu.h"
 #include "platform/orm/Connection.h"
@@ -74,6 +75,9 @@ QList<TFiyatListItem> TFiyatDegistirService::ExceldenGetir(const QString &aDosya
             continue;
         const QString barkod = s[0].trimmed();
         const double yeni = TabloOkuyucu::Sayi(s.value(2)).value_or(0);
+        // The file's new price goes onto the product as it is: one no column keeps refuses the file.
+        Tools::DisTutar(yeni, QStringLiteral("%1 barkodlu ürünün yeni fiyat").arg(barkod),
+                        QStringLiteral("%1. satır").arg(i + 1));
         if (TStok *stok = FStokService.GetByBarkodWithFirst(barkod)) {
             liste << TFiyatListItem(stok->Id(), true, barkod, s[1].trimmed(), -1, FStokService.GetBakiye(stok->Id()),
                                     FStokService.StokFiyatService().FiyatDegeri(stok->Id(), sfytSatis, simdi), yeni,

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
+#include "common/ToolsNumbers.h"
 
 #include <QFile>
 #include <QLocale>
@@ -100,15 +101,26 @@ bool satirOku(const QString &aSatir, TFiyatDosyasiKaydi &aKayit, QString &aHata)
     aKayit.UrunGrubu = metin(aUrunGrubu);
     aKayit.KurumKodu = metin(aKurumKodu);
     aKayit.Iegm = metin(aIegm) == QLatin1String("1");
-    const QList<QPair<Alan, double *>> sayilar{{aIcAdedi, &aKayit.IcAdedi},
-                                               {aKdv, &aKayit.KdvOrani},
-                                               {aFiyat, &aKayit.Fiyat},
-                                               {aKamuIndirim, &aKayit.KamuIndirim}};
-    for (const auto &[a, hedef] : sayilar)
-        if (!sayiOku(metin(a), *hedef)) {
-            aHata = QStringLiteral("sayı okunamadı: \"%1\"").arg(metin(a));
+    struct TSayiAlani {
+        Alan Sutun;
+        double *Hedef;
+        const char *Ad;
+        double Sinir;
+    };
+    const TSayiAlani sayilar[] = {{aIcAdedi, &aKayit.IcAdedi, "iç adedi", Tools::EnBuyukDisMiktar},
+                                  {aKdv, &aKayit.KdvOrani, "KDV oranı", Tools::EnBuyukDisTutar},
+                                  {aFiyat, &aKayit.Fiyat, "fiyat", Tools::EnBuyukDisTutar},
+                                  {aKamuIndirim, &aKayit.KamuIndirim, "kamu indirimi", Tools::EnBuyukDisTutar}};
+    for (const TSayiAlani &a : sayilar) {
+        if (!sayiOku(metin(a.Sutun), *a.Hedef)) {
+            aHata = QStringLiteral("sayı okunamadı: \"%1\"").arg(metin(a.Sutun));
             return false;
         }
+        // A price of 1e200 reads, but no column or sum keeps it.
+        aHata = Tools::DisSayiHatasi(*a.Hedef, a.Sinir, QString::fromUtf8(a.Ad), QString());
+        if (!aHata.isEmpty())
+            return false;
+    }
     bool ok = true;
     aKayit.ReceteTipi = metin(aReceteTipi).isEmpty() ? 0 : metin(aReceteTipi).toInt(&ok);
     if (!ok) {

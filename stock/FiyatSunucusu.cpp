@@ -66,6 +66,8 @@ Tools::THttpAnswer TFiyatSunucusu::Getir(const QString &aYol) const
 
 QString TFiyatSunucusu::Neden(const Tools::THttpAnswer &aCevap)
 {
+    if (aCevap.TooLarge)
+        return Tools::TooLargeMessage(QStringLiteral("Fiyat sunucusu"));
     return aCevap.TimedOut ? QStringLiteral("zaman aşımı")
                            : QStringLiteral("HTTP %1 %2").arg(aCevap.Status).arg(aCevap.ErrorText);
 }

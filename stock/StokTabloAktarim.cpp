@@ -1,6 +1,7 @@
 #include "stock/StokTabloAktarim.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "data/Stok.h"
@@ -160,6 +161,9 @@ TStokTabloAktarim::TSonuc TStokTabloAktarim::FiyatVeUrunGrubuGuncelle(const QStr
         const std::optional<QDate> tarih = TabloOkuyucu::Tarih(r.Hucre(kSutunAK));
         if (!fiyat || *fiyat <= 0)
             r.Okunamadi(QStringLiteral("fiyat okunamadı (\"%1\"), fiyatı değiştirilmedi.").arg(r.Hucre(kSutunAI)));
+        else if (const QString hata = Tools::DisSayiHatasi(*fiyat, Tools::EnBuyukDisTutar, QStringLiteral("fiyat"), {});
+                 !hata.isEmpty())
+            r.Okunamadi(hata + QStringLiteral(" Fiyatı değiştirilmedi."));
         else if (!tarih)
             r.Okunamadi(QStringLiteral("fiyat tarihi okunamadı (\"%1\"), fiyatı değiştirilmedi.").arg(r.Hucre(kSutunAK)));
         else

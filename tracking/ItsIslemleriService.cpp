@@ -17,12 +17,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
 using TIslem = TItsIslemleriService::TIslem;
 
 const QString KimlikYok = QStringLiteral("Kullanıcı adı veya şifre tanımlı değil");
+const QString CevapYok = QStringLiteral("İTS bu ürün için cevap vermedi.");
 
 // The operation's name in the texts of a reply without JSON.
 QString IslemAdi(TIslem aIslem)
@@ -418,12 +420,14 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
     bool hataVar = false, gonderildi = false;
     for (qsizetype k = 0; k < parcaSayisi; ++k) {
         QByteArray urunler = "[";
+        std::vector<TSeriNoItemDto *> gidenler;
         const qsizetype son = std::min<qsizetype>(static_cast<qsizetype>(paketler.size()), (k + 1) * parcaBoyu);
         for (qsizetype i = k * parcaBoyu; i < son; ++i)
             if (Uygun(aIslem, aDto, *paketler[i])) {
                 if (urunler.size() > 1)
                     urunler += ',';
                 urunler += PaketJson(*paketler[i]);
+                gidenler.push_back(paketler[i].get());
             }
         urunler += ']';
         if (urunler.size() == 2 && !BosGider(aIslem, aDto))
@@ -514,6 +518,14 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
                     ++aDto.ErrorCount;
                 }
                 cevaplananlar.push_back(p);
+            }
+        // Every pack sent comes back with its own result: one the answer
+        // leaves out (an empty list, say) is not taken for a success.
+        const QSet<TSeriNoItemDto *> cevapli(cevaplananlar.begin(), cevaplananlar.end());
+        for (TSeriNoItemDto *p : gidenler)
+            if (!cevapli.contains(p)) {
+                p->Aciklama = CevapYok;
+                ++aDto.ErrorCount;
             }
         if (FCevapGeldi && !cevaplananlar.empty())
             FCevapGeldi(aDto, cevaplananlar);

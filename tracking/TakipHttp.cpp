@@ -19,7 +19,14 @@ TCevap Post(const TIstek &aIstek, const QString &aServis)
     QString kaynak = aIstek.Kaynak.trimmed();
     while (kaynak.startsWith(QLatin1Char('/')))
         kaynak.remove(0, 1);
-    QNetworkRequest istek(QUrl(taban + kaynak));
+    const QUrl adres(taban + kaynak);
+    // The user name, password and token go in every request: never in clear.
+    if (const QString hata = Tools::PlainAddressError(adres, aServis); !hata.isEmpty()) {
+        TCevap c;
+        c.Hata = hata;
+        return c;
+    }
+    QNetworkRequest istek(adres);
     for (const auto &[ad, deger] : aIstek.Basliklar)
         istek.setRawHeader(ad, deger);
     // An answer from elsewhere is no answer of the service.
@@ -32,8 +39,12 @@ TCevap Post(const TIstek &aIstek, const QString &aServis)
     istek.setSslConfiguration(ssl);
 
     TCevap c;
-    c.Http = Tools::BlockingHttp(istek, "POST", aIstek.Govde, aIstek.ZamanAsimiMs);
-    if (c.Http.TimedOut || c.Http.Error == QNetworkReply::OperationCanceledError
+    Tools::THttpOptions secenekler;
+    secenekler.TimeoutMs = aIstek.ZamanAsimiMs;
+    c.Http = Tools::BlockingHttp(istek, "POST", aIstek.Govde, secenekler);
+    if (c.Http.TooLarge)
+        c.Hata = Tools::TooLargeMessage(aServis, secenekler.MaxBytes);
+    else if (c.Http.TimedOut || c.Http.Error == QNetworkReply::OperationCanceledError
         || c.Http.Error == QNetworkReply::TimeoutError)
         c.Hata = QStringLiteral("%1 servisi %2 saniye içinde cevap vermedi.").arg(aServis).arg(aIstek.ZamanAsimiMs / 1000.0);
     else if (c.Http.Status == 0)

@@ -1,7 +1,8 @@
 #pragma once
 
-// The one HTTPS POST of the tracking clients: TLS 1.2 or later, no
-// redirects followed, a bound on each request, headers sent as given.
+// The one HTTPS POST of the tracking clients: https addresses only (the
+// credentials go in every request), TLS 1.2 or later, no redirects
+// followed, a time and a size bound on each request, headers sent as given.
 
 #include "common/BlockingHttp.h"
 

@@ -16,9 +16,10 @@ namespace {
 
 const QString kAyirici = QStringLiteral(".");
 
-int Adet(double aMiktar)
+// The whole units of a row's count: none for zero, less or no number.
+double Adet(double aMiktar)
 {
-    return aMiktar > 0 ? int(std::floor(aMiktar)) : 0;
+    return aMiktar > 0 ? std::floor(aMiktar) : 0;
 }
 
 } // namespace
@@ -86,9 +87,11 @@ void TTopluUtsAktarim::GirisAktar(const TOwningList<TTopluGirisDto> &aRows)
 {
     if (aRows.empty())
         return;
+    // The units the rows make, so that a row below zero cannot make room
+    // for another one's.
     double toplam = 0;
     for (const auto &r : aRows)
-        toplam += r->Miktar;
+        toplam += Adet(r->Miktar);
     if (toplam > StokHareketMiktar())
         throw Exception(FazlaMiktarMesaji());
     if (FSayimService)
@@ -147,8 +150,7 @@ void TTopluUtsAktarim::CikisAktar(const TOwningList<TTopluCikisDto> &aRows)
         return;
     double toplam = 0;
     for (const auto &r : aRows)
-        if (r->VerilenMiktar > 0)
-            toplam += r->VerilenMiktar;
+        toplam += Adet(r->VerilenMiktar);
     if (toplam > StokHareketMiktar())
         throw Exception(FazlaMiktarMesaji());
     const int stokId = StokId();

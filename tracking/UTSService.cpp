@@ -1,6 +1,7 @@
 #include "tracking/UTSService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
 #include "common/JsonTools.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
@@ -42,6 +43,17 @@ int Tamsayi(const QJsonObject &o, const char *aAd)
     const int n = m.toInt(&ok);
     if (!ok)
         throw Exception(QStringLiteral("ÜTS cevabındaki \"%1\" bir tam sayı değil: %2").arg(QLatin1String(aAd), m));
+    return n;
+}
+
+// A count of units in an answer: whole, not below zero, within the
+// quantity bound of everything that comes from outside.
+int Adet(const QJsonObject &o, const char *aAd)
+{
+    const int n = Tamsayi(o, aAd);
+    if (n < 0)
+        throw Exception(QStringLiteral("ÜTS cevabındaki \"%1\" eksi olamaz: %2").arg(QLatin1String(aAd)).arg(n));
+    Tools::DisMiktar(n, QStringLiteral("\"%1\"").arg(QLatin1String(aAd)), QStringLiteral("ÜTS cevabı"));
     return n;
 }
 
@@ -199,7 +211,7 @@ IUTSService::TResult TUTSService::Hareket(const TUtsAyarlari &a, const QString &
     Mesajlar(o.value(QLatin1String("MSJ")), r->MSJList);
     for (const QJsonValue &v : o.value(QLatin1String("VBB")).toArray()) {
         const QJsonObject b = v.toObject();
-        r->VBBList.push_back(std::make_unique<TVBB>(Metin(b, "VBI"), Tamsayi(b, "ADT"), Metin(b, "GKK"), ::Tarih(b, "TRH"),
+        r->VBBList.push_back(std::make_unique<TVBB>(Metin(b, "VBI"), Adet(b, "ADT"), Metin(b, "GKK"), ::Tarih(b, "TRH"),
                                                     Metin(b, "BNO")));
     }
     return r;
@@ -380,7 +392,7 @@ std::unique_ptr<TAlimBekleyenRaporDto> TUTSService::AlmaBekleyenUrunler(const QS
             s->UrunNumarasi = Metin(o, "UNO");
             s->LotNumarasi = Metin(o, "LNO");
             s->SeriNumarasi = Metin(o, "SNO");
-            s->Adet = Tamsayi(o, "ADT");
+            s->Adet = Adet(o, "ADT");
             s->GonderenKurumKodu = Metin(o, "GKK");
             s->GonderenKurumUnvan = Metin(o, "GKU");
             s->BelgeNumarasi = Metin(o, "BNO");
@@ -408,7 +420,7 @@ std::unique_ptr<TAskidakiUrunlerRaporDto> TUTSService::AskidakiUrunler(const QSt
             s->UrunNumarasi = Metin(o, "UNO");
             s->LotNumarasi = Metin(o, "LNO");
             s->SeriNumarasi = Metin(o, "SNO");
-            s->Adet = Tamsayi(o, "ADT");
+            s->Adet = Adet(o, "ADT");
             s->GonderenKurumKodu = Metin(o, "KUN");
             s->AlanKurumUnvan = Metin(o, "AKU");
             s->BelgeNumarasi = Metin(o, "BNO");
@@ -435,7 +447,7 @@ std::unique_ptr<TTekilUrunResultDto> TUTSService::TekilUrunSorgula(const QString
         s->UrunNumarasi = Metin(u, "UNO");
         s->LotNumarasi = Metin(u, "LNO");
         s->SeriNumarasi = Metin(u, "SNO");
-        s->Adet = Tamsayi(u, "ADT");
+        s->Adet = Adet(u, "ADT");
         s->Marka = Metin(u, "MME");
         s->UretimTarihi = ::Tarih(u, "URT");
         s->SonKullanmaTarihi = ::Tarih(u, "SKT");

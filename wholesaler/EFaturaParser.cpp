@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
+#include "data/EFaturaService.h"
 #include "db/DM.h"
 #include "common/XmlAgaci.h"
 
@@ -112,6 +113,14 @@ bool noDuzenlenir(const QString &aFirma)
 {
     throw Exception(QStringLiteral("%1 numaralı fatura aktarılamaz: <%2> değeri okunamadı (\"%3\").")
                         .arg(aFaturaNo, aEleman, aMetin));
+}
+
+// A record is kept only when its amounts, quantities and lot counts may be
+// stored: a wrong one refuses the document, as an unreadable value does.
+void degerleriDenetle(const TEFaturaDto &aKayit)
+{
+    if (const QString hata = TEFaturaService::DegerHatasi(aKayit); !hata.isEmpty())
+        throw Exception(hata);
 }
 
 // Sums of weighted due dates.
@@ -569,6 +578,7 @@ void TEFaturaXmlParserBase::efaturaOku(const TXmlBelge &aBelge, TXmlDugum &aKok,
             r.OrtVade = ortalamaVade(r.VadeselDagilimItems);
         }
         r.KalemSayisi = r.IlacItems.size();
+        degerleriDenetle(r);
         FInternalfaturalar << std::move(r);
         if (!aFaturaNo.isEmpty())
             break;
@@ -876,6 +886,7 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
             r.IlacItems << std::move(s);
         }
         r.KalemSayisi = r.IlacItems.size();
+        degerleriDenetle(r);
         FInternalfaturalar << std::move(r);
         if (!aFaturaNo.isEmpty())
             break;
@@ -952,5 +963,6 @@ void TEFaturaXmlParserBase::LoadAndParseIadeEFaturaXml(const QString &aFileName,
             r.IlacItems << std::move(s);
         }
     r.KalemSayisi = r.IlacItems.size();
+    degerleriDenetle(r);
     FInternalfaturalar << std::move(r);
 }

@@ -1,6 +1,7 @@
 #include "main/forms/FMain.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/Interaction.h"
 #include "common/MedulaPipe.h"
 #include "common/ToolsDialogs.h"
@@ -512,15 +513,23 @@ void TFMain::GetNews()
     if (FNewsReply || address.isEmpty())
         return;
     const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
-    QNetworkRequest request(News::NewsRequestUrl(address, TNorvikApiService::MusteriNo(),
-                                                 Tools::GetApplicationVersion(), p && p->UsePos));
+    const QUrl url = News::NewsRequestUrl(address, TNorvikApiService::MusteriNo(), Tools::GetApplicationVersion(),
+                                          p && p->UsePos);
+    // The customer number goes in the address: never in clear.
+    if (const QString hata = Tools::PlainAddressError(url, QStringLiteral("Haber")); !hata.isEmpty()) {
+        qWarning().noquote() << hata;
+        return;
+    }
+    QNetworkRequest request(url);
     request.setTransferTimeout(30 * 1000);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!FHttp)
         FHttp = new QNetworkAccessManager(this);
     FNewsReply = FHttp->get(request);
+    Tools::BoundReply(FNewsReply);
     connect(FNewsReply, &QNetworkReply::finished, this, [this, reply = FNewsReply.data()] {
         reply->deleteLater();
-        const bool ok = reply->error() == QNetworkReply::NoError
+        const bool ok = reply->error() == QNetworkReply::NoError && !Tools::TooLargeReply(reply)
             && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
         cliNewsRequestDone(ok ? reply->readAll() : QByteArray());
     });

@@ -112,6 +112,8 @@ QJsonObject IslemListesi(const TPortal &aPortal, const QString &aKarekod)
     secenek.TimeoutMs = aPortal.ZamanAsimiMs;
     secenek.MaxBytes = 16 * 1024 * 1024;
     const Tools::THttpAnswer c = Tools::BlockingHttp(istek, "GET", QByteArray(), secenek);
+    if (c.TooLarge)
+        throw Exception(Tools::TooLargeMessage(QStringLiteral("ITS portal"), secenek.MaxBytes));
     if (c.TimedOut || c.Error == QNetworkReply::OperationCanceledError || c.Error == QNetworkReply::TimeoutError)
         throw Exception(QStringLiteral("ITS portalı %1 saniye içinde cevap vermedi.").arg(aPortal.ZamanAsimiMs / 1000));
     if (c.Error == QNetworkReply::InsecureRedirectError || c.Error == QNetworkReply::TooManyRedirectsError
@@ -119,7 +121,7 @@ QJsonObject IslemListesi(const TPortal &aPortal, const QString &aKarekod)
         throw Exception(QStringLiteral("ITS portalı isteği başka bir adrese yönlendirdi; istek gönderilmedi."));
     if (c.Status == 0)
         throw Exception(QStringLiteral("ITS portalına bağlanılamadı: %1").arg(c.ErrorText));
-    if (c.Status < 200 || c.Status > 299 || c.TooLarge)
+    if (c.Status < 200 || c.Status > 299)
         throw Exception(QStringLiteral("ITS portalı hata döndü (HTTP %1).").arg(c.Status));
     const QJsonDocument doc = QJsonDocument::fromJson(c.Body);
     if (!doc.isObject())

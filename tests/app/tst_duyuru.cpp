@@ -10,6 +10,7 @@
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/NewsStream.h"
+#include "tests/harness/TestCertificate.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -67,19 +68,21 @@ class TestDuyuru : public QObject {
     Q_OBJECT
 
     QTemporaryDir FDeployment;
-    std::unique_ptr<ServerThread> FServer;
+    std::unique_ptr<ServerThread> FServer; // the announcement's page
+    std::unique_ptr<ServerThread> FApi;    // the web API: https, as the client speaks to nothing else
 
     kalmora::test::CannedServer &server() { return FServer->server(); }
+    kalmora::test::CannedServer &apiServer() { return FApi->server(); }
     void announce(const QString &aLink)
     {
         const QJsonObject o{{"Success", true}, {"StatusCode", 1}, {"StatusMessage", ""}, {"Id", 7},
                             {"Tarih", "2023-12-29 10:15:00"}, {"Aciklama", "Yeni sürüm"}, {"Link", aLink}};
-        server().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, QJsonDocument(o).toJson(), -1});
+        apiServer().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, QJsonDocument(o).toJson(), -1});
     }
     TNorvikApiService api()
     {
         TNorvikApiService a;
-        a.SetBaseUrl(QUrl(server().url(kBase)));
+        a.SetBaseUrl(QUrl(apiServer().url(kBase)));
         return a;
     }
 
@@ -95,11 +98,16 @@ private slots:
     void init()
     {
         FServer = std::make_unique<ServerThread>();
+        FApi = std::make_unique<ServerThread>(kalmora::test::TestCertificate::processWide().serverTls);
         server().setAnswer(QStringLiteral("/duyuru.html"), {200, "<html><body>Yeni sürüm</body></html>", -1});
-        server().setAnswer(kBase + QStringLiteral("DuyuruCevapla"),
+        apiServer().setAnswer(kBase + QStringLiteral("DuyuruCevapla"),
                            {200, R"({"Success":true,"StatusCode":1,"StatusMessage":"Teşekkürler"})", -1});
     }
-    void cleanup() { FServer.reset(); }
+    void cleanup()
+    {
+        FServer.reset();
+        FApi.reset();
+    }
 
     void announcementShowsAndTheReplyGoesBack()
     {
@@ -116,7 +124,7 @@ private slots:
             whenShown<TFDuyuruCevap>([&](TFDuyuruCevap *c) {
                 QCOMPARE(c->windowTitle(), QStringLiteral("Duyuru Cevap"));
                 QCOMPARE(c->DuyuruId(), 7);
-                c->Api().SetBaseUrl(QUrl(server().url(kBase)));
+                c->Api().SetBaseUrl(QUrl(apiServer().url(kBase)));
                 c->OkudumBox()->setChecked(true);
                 c->AraBox()->setChecked(true);
                 c->TelefonEdit()->setText(QStringLiteral("0555 111 22 33"));
@@ -128,8 +136,8 @@ private slots:
         TNorvikApiService a = api();
         QVERIFY(TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
         QVERIFY(shown);
-        QCOMPARE(server().requestCount(kBase + QStringLiteral("DuyuruCevapla")), 1);
-        QCOMPARE(requestBody(server().lastRequest()),
+        QCOMPARE(apiServer().requestCount(kBase + QStringLiteral("DuyuruCevapla")), 1);
+        QCOMPARE(requestBody(apiServer().lastRequest()),
                  QString::fromUtf8(R"({"DuyuruId":7,"SeriNo":"77","KullaniciKod":"","Cevap":)"
                                    R"("Okudum Anladım.\r\nBeni Arayın\r\nİletişim Numaram : 0555 111 22 33"})")
                      .toUtf8());
@@ -141,7 +149,7 @@ private slots:
         whenShown<TFDuyuru>([](TFDuyuru *d) { QTest::mouseClick(d->KapatButton(), Qt::LeftButton); });
         TNorvikApiService a = api();
         QVERIFY(TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
-        QCOMPARE(server().requestCount(kBase + QStringLiteral("DuyuruCevapla")), 0);
+        QCOMPARE(apiServer().requestCount(kBase + QStringLiteral("DuyuruCevapla")), 0);
     }
 
     void aLinkThatIsNoWebPageIsNotOpened()
@@ -168,7 +176,7 @@ private slots:
     void noAnnouncementNoWindow()
     {
         QFETCH(QByteArray, answer);
-        server().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, answer, -1});
+        apiServer().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, answer, -1});
         TNorvikApiService a = api();
         QVERIFY(!TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
     }

@@ -33,6 +33,7 @@
 #include "tests/harness/DialogGuard.h"
 #include "tests/harness/NewsStream.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/harness/TestCertificate.h"
 #include "common/ToolsSettings.h"
 #include "platform/dbserver/LocalCluster.h"
 #include "platform/orm/Statement.h"
@@ -547,7 +548,8 @@ private slots:
         using namespace kalmora::test;
         TFMain *main = TFMain::FMain();
         QVERIFY(main);
-        ServerThread http;
+        // https: the request carries the customer number.
+        ServerThread http(TestCertificate::processWide().serverTls);
         const QString newsFile = News::NewsFileName();
         QFile::remove(newsFile);
         QFile ini(QString::fromLocal8Bit(qgetenv("KALMORA_DEPLOYMENT")));
@@ -597,6 +599,10 @@ private slots:
         answer("<html>Sunucu hatası</html>", 500);
         fetch();
         answer(second.left(10));
+        fetch();
+        QCOMPARE(stored(), second);
+        // Cut after the count: every chunk there reads, but the items are missing.
+        answer(second.left(16));
         fetch();
         QCOMPARE(stored(), second);
         QCOMPARE(main->NewsWindow()->List()->topLevelItemCount(), 2);

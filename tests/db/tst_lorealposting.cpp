@@ -1,14 +1,17 @@
 // The L'Oréal sell-out posting: the transaction texts, and the timer's
-// posting against a small SOAP responder on 127.0.0.1.
+// posting against a small SOAP responder on 127.0.0.1 (https: the pharmacy's
+// code and its sales go nowhere in clear).
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"
 #include "db/LorealPosting.h"
+#include "tests/harness/TestCertificate.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QFile>
 #include <QPointer>
-#include <QTcpServer>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,16 +58,19 @@ public:
 
     SoapResponder()
     {
+        FServer.setSslConfiguration(kalmora::test::TestCertificate::processWide().serverTls);
         QVERIFY(FServer.listen(QHostAddress::LocalHost));
-        connect(&FServer, &QTcpServer::newConnection, this, [this] {
+        connect(&FServer, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *s = FServer.nextPendingConnection()) {
                 s->setParent(this);
                 connect(s, &QTcpSocket::readyRead, this, [this, s] { onData(s); });
+                if (s->bytesAvailable() > 0)
+                    onData(s);
             }
         });
     }
 
-    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(FServer.serverPort()); }
+    QString Address() const { return QStringLiteral("https://127.0.0.1:%1").arg(FServer.serverPort()); }
 
     int SellOutCount() const
     {
@@ -132,7 +138,7 @@ private:
         s->disconnectFromHost();
     }
 
-    QTcpServer FServer;
+    QSslServer FServer;
     QHash<QTcpSocket *, QByteArray> FBuffers;
     QList<QPointer<QTcpSocket>> FHeld;
 };
@@ -514,6 +520,39 @@ private slots:
         QVERIFY(!p.ConnectionChecked());
         QVERIFY(FServer->Requests.isEmpty());
         QVERIFY(QFile::exists(file(QStringLiteral("a.txt"))));
+    }
+
+    // A plain address would carry the pharmacy's code in clear: nothing is
+    // sent, not even the connection check, and the file stays.
+    void plainAddressPostsNothing()
+    {
+        writeFile(file(QStringLiteral("a.txt")), line(QStringLiteral("A")));
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        TLorealSettings s = settings();
+        s.ServiceAddress = QStringLiteral("http://127.0.0.1:%1").arg(plain.serverPort());
+        TLorealPosting p(s);
+        tick(p);
+        QVERIFY(p.ConnectionChecked());
+        tick(p);
+        QCoreApplication::processEvents();
+        QVERIFY(!plain.hasPendingConnections());
+        QVERIFY(QFile::exists(file(QStringLiteral("a.txt"))));
+        QVERIFY_THROWS_EXCEPTION(Exception, GetSelloutServiceSoap(s)->SendSelloutXml(QStringLiteral("<x/>")));
+    }
+
+    // A host written without a scheme is taken for https.
+    void hostWithoutSchemeMeansHttps()
+    {
+        const QString name = file(QStringLiteral("a.txt"));
+        writeFile(name, line(QStringLiteral("A")));
+        TLorealSettings s = settings();
+        s.ServiceAddress.remove(QStringLiteral("https://"));
+        TLorealPosting p(s);
+        tick(p);
+        tick(p);
+        QCOMPARE(FServer->SellOutCount(), 1);
+        QVERIFY(!QFile::exists(name));
     }
 
     void unreachableServerKeepsTheFile()

@@ -9,6 +9,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace kalmora::test {
 
@@ -34,6 +35,32 @@ struct TestCertificate {
         t.serverTls.setLocalCertificate(t.certificate);
         t.serverTls.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa));
         return t;
+    }
+
+    // The certificate trusted by every request of this process that sets no
+    // configuration of its own: for the clients that take no certificates,
+    // so that their tests talk https to the local stand-ins.
+    void trustInProcess() const
+    {
+        QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+        c.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(c);
+    }
+
+    // One certificate for the whole test process, made at the first call in
+    // a folder of its own and trusted in the process (trustInProcess); the
+    // https stand-ins of the clients that take no certificates use it.
+    static const TestCertificate &processWide()
+    {
+        static QTemporaryDir folder;
+        static const TestCertificate made = [] {
+            TestCertificate t = make(folder.path());
+            if (t.certificate.isNull())
+                qFatal("openssl could not make the test certificate");
+            t.trustInProcess();
+            return t;
+        }();
+        return made;
     }
 };
 

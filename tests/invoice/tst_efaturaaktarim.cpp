@@ -12,6 +12,8 @@
 #include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
 
+#include <limits>
+
 using namespace invoicefx;
 
 class TestEFaturaAktarim : public QObject {
@@ -217,6 +219,67 @@ private Q_SLOTS:
                  3);
         QCOMPARE(d.Value(QStringLiteral("SELECT UTS_KURUM_KODU FROM CARI WHERE CARI_ID = ?"), {depo->Id()}).toString(),
                  r.UTSKurumKodu);
+    }
+
+    // Amounts no column keeps, lot counts the line does not hold and a
+    // purchase below zero are refused before the transaction: nothing is
+    // written (a lot of 100,000 units would have run for minutes).
+    void outsideValuesRefusedBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("quantity and price 1e200")
+            << "1e200" << "satırın miktar değeri geçersiz (1e+200); en çok 1.000.000.000 olabilir.";
+        QTest::newRow("price 1e200") << "fiyat" << "satırın etiket fiyatı değeri geçersiz (1e+200)";
+        QTest::newRow("total not a number") << "nan" << "fatura toplamı değeri geçersiz (sayı değil)";
+        QTest::newRow("line amount infinite") << "inf" << "satırın tutar değeri geçersiz (sonsuz)";
+        QTest::newRow("lot of 100000 units on a line of 3")
+            << "100000" << "ÜTS lot adetlerinin toplamı (100000) satırın miktarından (3) fazla.";
+        QTest::newRow("lot of 2000000000 units")
+            << "2000000000" << "ÜTS lot adetlerinin toplamı (2000000000) satırın miktarından (3) fazla.";
+        QTest::newRow("lot of -5 units") << "-5" << "L1 lotunun ÜTS adedi geçersiz (-5); en az 1 olmalı.";
+        QTest::newRow("lot of no unit") << "0" << "L1 lotunun ÜTS adedi geçersiz (0); en az 1 olmalı.";
+        QTest::newRow("purchase of -5") << "eksi" << "satırın miktarı eksi (-5); eksi miktar yalnız iade faturasında olabilir.";
+    }
+    void outsideValuesRefusedBeforeAnythingIsWritten()
+    {
+        QFETCH(QString, bozma);
+        QFETCH(QString, hata);
+        TEFaturaDto r = kayit(QStringLiteral("DIS-") + QString::fromLatin1(QTest::currentDataTag()).left(12));
+        r.IlacItems << satir(yeniUrun().Barkod, 2, QStringLiteral("D%1").arg(bozma));
+        TEFaturaIlacItemDto cihaz = satir(yeniUrun().Barkod, 3, {});
+        cihaz.SeriItems << TEFaturaSeriNoItemDto{cihaz.Barkod, QString(), QStringLiteral("L1"), at(2030, 1, 1), 3,
+                                                 QStringLiteral("VB-1"), true};
+        r.IlacItems << cihaz;
+        r.Toplam = 375;
+        TEFaturaIlacItemDto &ilk = r.IlacItems[0];
+        if (bozma == QLatin1String("1e200")) {
+            ilk.Miktar = 1e200;
+            ilk.EtiketFiyati = 1e200;
+        } else if (bozma == QLatin1String("fiyat")) {
+            ilk.EtiketFiyati = 1e200;
+        } else if (bozma == QLatin1String("nan")) {
+            r.Toplam = std::numeric_limits<double>::quiet_NaN();
+        } else if (bozma == QLatin1String("inf")) {
+            ilk.Tutar = std::numeric_limits<double>::infinity();
+        } else if (bozma == QLatin1String("eksi")) {
+            ilk.Miktar = -5;
+        } else {
+            r.IlacItems[1].SeriItems[0].Adet = bozma.toInt();
+        }
+        const QString once = durum();
+        TEFaturaDepo efDepo(depo);
+        TFaturaService s(*d.manager);
+        s.SetEczaneParametreleri(aktarimGrubu());
+        bool basladi = false;
+        s.AdimKancasi = [&](const QString &) { basladi = true; };
+        QString uyari;
+        QStringList miad;
+        QCOMPARE(s.SaveFatura(r, efDepo, false, uyari, miad), nullptr);
+        QVERIFY2(s.SonHata().startsWith(r.FaturaNo + QStringLiteral(" numaralı fatura aktarılamaz: ")), qPrintable(s.SonHata()));
+        QVERIFY2(s.SonHata().contains(hata), qPrintable(s.SonHata()));
+        QVERIFY(!basladi);
+        QCOMPARE(durum(), once);
     }
 
     // A pack whose last movement is incoming is reported and not taken twice

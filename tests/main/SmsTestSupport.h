@@ -5,6 +5,7 @@
 
 #include "main/SmsTools.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -12,6 +13,8 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace smsfx {
 
@@ -54,6 +57,13 @@ inline void gatewayAnswers(CannedServer &aServer, int aCredit, const QByteArray 
     aServer.setAnswer(moPath, ok("<R xmlns=\"SmsApi\"><Response><Status><Code>200</Code></Status><Message><List>"
                                  "<MessageItem><MSISDN>" + aOptOut + "</MSISDN><Text>RED</Text></MessageItem>"
                                  "</List></Message></Response></R>"));
+}
+
+// The stand-in gateway: https, as the clients speak to nothing else (the
+// requests carry the account's password).
+inline std::unique_ptr<kalmora::test::ServerThread> gatewayServer()
+{
+    return std::make_unique<kalmora::test::ServerThread>(kalmora::test::TestCertificate::processWide().serverTls);
 }
 
 // The JSON and SmsApi gateways at aServer, reseller 1234.

@@ -18,6 +18,7 @@
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/harness/SftpServer.h"
+#include "tests/harness/TestCertificate.h"
 #include "tests/stock/StockFixture.h"
 
 #include <QTemporaryDir>
@@ -269,11 +270,14 @@ private slots:
         QTest::addColumn<int>("durum");
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<bool>("katiliyor");
-        QTest::newRow("takes part") << 200 << QByteArray("var") << true;
-        QTest::newRow("takes part, more text") << 200 << QByteArray("var;2026") << true;
-        QTest::newRow("does not") << 200 << QByteArray("yok") << false;
-        QTest::newRow("empty") << 200 << QByteArray() << false;
-        QTest::newRow("error page") << 500 << QByteArray("var") << false;
+        QTest::addColumn<bool>("https");
+        QTest::newRow("takes part") << 200 << QByteArray("var") << true << true;
+        QTest::newRow("takes part, more text") << 200 << QByteArray("var;2026") << true << true;
+        QTest::newRow("does not") << 200 << QByteArray("yok") << false << true;
+        QTest::newRow("empty") << 200 << QByteArray() << false << true;
+        QTest::newRow("error page") << 500 << QByteArray("var") << false << true;
+        // The licence number is not sent in clear.
+        QTest::newRow("plain http") << 200 << QByteArray("var") << false << false;
     }
     // Only a complete answer that begins with "var" counts; the query names
     // the customer number.
@@ -310,14 +314,16 @@ private slots:
         QFETCH(int, durum);
         QFETCH(QByteArray, govde);
         QFETCH(bool, katiliyor);
-        kalmora::test::ServerThread sunucu;
+        QFETCH(bool, https);
+        kalmora::test::ServerThread sunucu(https ? std::optional(kalmora::test::TestCertificate::processWide().serverTls)
+                                                 : std::nullopt);
         const QString yol = QStringLiteral("/news/getnews.aspx?action=checkIms&iskalmora=yes&lisansno=ECZ%2042");
         sunucu.server().setAnswer(yol, {durum, govde, -1});
         TImsAyarlari a;
         a.WebServisAdresi = sunucu.server().url(QString());
         a.MusteriNo = QStringLiteral("ECZ 42");
         QCOMPARE(TImsGonderim(a).ImsKontrol(), katiliyor);
-        QCOMPARE(sunucu.server().requestCount(yol), 1);
+        QCOMPARE(sunucu.server().requestCount(yol), https ? 1 : 0);
     }
 
     // The login job runs on a thread and a connection of its own (the
@@ -327,7 +333,7 @@ private slots:
     // cached parameters are reloaded on the program's thread.
     void loginJobOwnThreadAndConnection()
     {
-        kalmora::test::ServerThread sunucu;
+        kalmora::test::ServerThread sunucu(kalmora::test::TestCertificate::processWide().serverTls);
         TImsAyarlari a = ayarlar(m_klasor.filePath(QStringLiteral("giris.known_hosts")));
         imsHazirla(sunucu, a, "var");
         Tools::InstallInteraction(std::make_unique<TIplikliEtkilesim>(m_kayit, QThread::currentThread()));
@@ -376,7 +382,7 @@ private slots:
     void aFailingLoginJobDoesNotStopTheNext()
     {
         QFETCH(QString, durum);
-        kalmora::test::ServerThread sunucu;
+        kalmora::test::ServerThread sunucu(kalmora::test::TestCertificate::processWide().serverTls);
         TImsAyarlari a = ayarlar(m_klasor.filePath(durum + QStringLiteral(".known_hosts")));
         imsHazirla(sunucu, a, durum == QStringLiteral("yok") ? QByteArray("yok") : QByteArray("var"));
         if (durum == QStringLiteral("klasor")) {

@@ -13,6 +13,7 @@
 #include "main/GirisIsleri.h"
 #include "main/LorealUrunListesi.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/stock/StockFixture.h"
 
@@ -464,15 +465,18 @@ private slots:
         QTest::addColumn<qint64>("bildirilen");
         QTest::addColumn<bool>("sessiz");
         QTest::addColumn<int>("sonuc");
+        QTest::addColumn<bool>("https");
         const QByteArray l = liste({QStringLiteral("8690000000501|BEŞ|5 00")});
-        QTest::newRow("the list") << 200 << l << qint64(-1) << false << int(TLorealUrunListesi::Aktarildi);
-        QTest::newRow("server error") << 500 << l << qint64(-1) << false << int(TLorealUrunListesi::Alinamadi);
+        QTest::newRow("the list") << 200 << l << qint64(-1) << false << int(TLorealUrunListesi::Aktarildi) << true;
+        QTest::newRow("server error") << 500 << l << qint64(-1) << false << int(TLorealUrunListesi::Alinamadi) << true;
         QTest::newRow("cut short") << 200 << l << qint64(l.size() + 100) << false
-                                   << int(TLorealUrunListesi::Alinamadi);
+                                   << int(TLorealUrunListesi::Alinamadi) << true;
         QTest::newRow("another text") << 200 << QByteArray("<html>bakımda</html>") << qint64(-1) << false
-                                      << int(TLorealUrunListesi::Alinamadi);
+                                      << int(TLorealUrunListesi::Alinamadi) << true;
         QTest::newRow("no answer: the time-out ends the wait")
-            << 200 << l << qint64(-1) << true << int(TLorealUrunListesi::Alinamadi);
+            << 200 << l << qint64(-1) << true << int(TLorealUrunListesi::Alinamadi) << true;
+        // The customer number is not sent in clear.
+        QTest::newRow("plain http") << 200 << l << qint64(-1) << false << int(TLorealUrunListesi::Alinamadi) << false;
     }
     // The request names the customer number; only a complete list counts,
     // anything else is said once and the barcodes of the last import are
@@ -484,11 +488,13 @@ private slots:
         QFETCH(qint64, bildirilen);
         QFETCH(bool, sessiz);
         QFETCH(int, sonuc);
+        QFETCH(bool, https);
         const int bes = m_db.Urun(QStringLiteral("8690000000501"), QStringLiteral("BEŞ"), m_grup);
         m_kayit->Answers = {mrNo};
         QCOMPARE(isle(liste({QStringLiteral("8690000000777|ÖNCEKİ|1 00")})), TLorealUrunListesi::Aktarildi);
         m_kayit->Entries.clear();
-        kalmora::test::ServerThread sunucu;
+        kalmora::test::ServerThread sunucu(https ? std::optional(kalmora::test::TestCertificate::processWide().serverTls)
+                                                 : std::nullopt);
         const QString yol = QStringLiteral("/loreal/lorealnew.asp?seri_no=ECZ%2042");
         sunucu.server().setAnswer(yol, {durum, govde, bildirilen, sessiz});
         TLorealUrunAyarlari a = ayarlar();
@@ -502,7 +508,7 @@ private slots:
         QVERIFY(sure.elapsed() < 10000);
         QCOMPARE(int(liste.Isle(cevap, [] { return -1; })), sonuc);
 
-        QCOMPARE(sunucu.server().requestCount(yol), 1);
+        QCOMPARE(sunucu.server().requestCount(yol), https ? 1 : 0);
         if (sonuc == TLorealUrunListesi::Aktarildi) {
             QCOMPARE(fiyat(bes), 5.0);
             QCOMPARE(sozluk(), QStringList(QStringLiteral("8690000000501")));
@@ -575,7 +581,7 @@ private slots:
     void loginJobFetchesInTheBackground()
     {
         const int bes = m_db.Urun(QStringLiteral("8690000000601"), QStringLiteral("ALTI"), m_grup);
-        kalmora::test::ServerThread sunucu;
+        kalmora::test::ServerThread sunucu(kalmora::test::TestCertificate::processWide().serverTls);
         const QString yol = QStringLiteral("/loreal/lorealnew.asp?seri_no=ECZ%2042");
         sunucu.server().setAnswer(yol, {200, liste({QStringLiteral("8690000000601|ALTI|6 00")}), -1, false});
         THookRegistrations kancalar;

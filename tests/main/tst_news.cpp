@@ -38,7 +38,22 @@ private slots:
         // Cut short, the mark still there: it would not read afterwards.
         const QByteArray whole = newsStream(QStringLiteral("haber"));
         QTest::newRow("cut inside the item") << whole.left(whole.size() - 5) << false;
-        QTest::newRow("cut after the count") << whole.left(16) + kalmora::test::le32(1) << false;
+        QTest::newRow("cut inside the first chunk's kind") << whole.left(16) + kalmora::test::le32(1) << false;
+        // Cut where a chunk ends: every chunk reads, only the count tells.
+        QTest::newRow("cut after the count") << whole.left(16) << false;
+        using kalmora::test::newsNode;
+        const QByteArray two = kalmora::test::newsFile({newsNode(QStringLiteral("bir"), QStringLiteral("t"), QString(), 0),
+                                                        newsNode(QStringLiteral("iki"), QStringLiteral("t"), QString(), 0)});
+        const qsizetype firstEnd = 16 + newsNode(QStringLiteral("bir"), QStringLiteral("t"), QString(), 0).size();
+        QTest::newRow("cut after a whole item") << two.left(firstEnd) << false;
+        QByteArray more = two;
+        more.replace(12, 4, kalmora::test::le32(1));
+        QTest::newRow("more items than counted") << more << false;
+        QByteArray negative = two;
+        negative.replace(12, 4, kalmora::test::le32(-2));
+        QTest::newRow("negative count") << negative << false;
+        QTest::newRow("two items") << two << true;
+        QTest::newRow("no news, whole") << kalmora::test::newsFile({}) << true;
         QTest::newRow("error page") << QByteArray("<html><body>500 Internal Server Error</body></html>") << false;
         QTest::newRow("empty") << QByteArray() << false;
         QByteArray broken = newsStream(QStringLiteral("haber"));
@@ -72,6 +87,7 @@ private slots:
         // carries the mark but was cut short: the stored news still reads.
         QVERIFY(!News::StoreReceivedNews("<html>hata</html>", file));
         QVERIFY(!News::StoreReceivedNews(second.left(second.size() - 1), file));
+        QVERIFY(!News::StoreReceivedNews(second.left(16), file));
         QCOMPARE(readAll(file), second);
         QCOMPARE(News::ReadNewsFile(file).size(), size_t(1));
     }

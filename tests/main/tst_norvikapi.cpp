@@ -2,6 +2,7 @@
 // backup program's job file.
 
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
 #include "main/NorvikApiService.h"
 #include "main/NorvikCloudAppConfig.h"
 #include "common/ApplicationExceptions.h"
@@ -42,21 +43,25 @@ class TestNorvikApi : public QObject {
     }
 
 private slots:
-    void init() { FServer = std::make_unique<ServerThread>(); }
+    // The stand-in speaks https: the client talks to nothing else.
+    void init() { FServer = std::make_unique<ServerThread>(kalmora::test::TestCertificate::processWide().serverTls); }
     void cleanup() { FServer.reset(); }
 
-    void onlyHttpsOrTheLoopbackTestServer_data()
+    // The user name and password go in every request: no plain address,
+    // not even this machine's.
+    void onlyHttps_data()
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("https") << "https://api.example.com:443/norvikapi/norvikapiservice/" << true;
-        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x/" << true;
+        QTest::newRow("https loopback") << "https://127.0.0.1:8443/x/" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x/" << false;
         QTest::newRow("http other host") << "http://api.example.com/x/" << false;
         QTest::newRow("http localhost name") << "http://localhost:8080/x/" << false;
         QTest::newRow("ftp") << "ftp://127.0.0.1/x/" << false;
         QTest::newRow("no host") << "https:///x/" << false;
     }
-    void onlyHttpsOrTheLoopbackTestServer()
+    void onlyHttps()
     {
         QFETCH(QString, url);
         QFETCH(bool, accepted);
@@ -150,7 +155,7 @@ private slots:
     void noServerIsAFailedAnswer()
     {
         TNorvikApiService api;
-        api.SetBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1/x/")));
+        api.SetBaseUrl(QUrl(QStringLiteral("https://127.0.0.1:1/x/")));
         const auto r = api.SetProductUsage({});
         QVERIFY(!r->Success);
         QCOMPARE(r->StatusCode, 3);

@@ -97,7 +97,7 @@ private slots:
     void cleanupTestCase() { m_db.Close(); }
     void init()
     {
-        m_thread = std::make_unique<ServerThread>();
+        m_thread = gatewayServer();
         SmsTools::SetAyarlar(gatewaySettings(server()));
         m_db.Exec(QStringLiteral("DELETE FROM SMS_REPORT"));
     }

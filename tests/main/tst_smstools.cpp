@@ -75,7 +75,7 @@ class TstSmsTools : public QObject {
 private slots:
     void init()
     {
-        thread = std::make_unique<ServerThread>();
+        thread = gatewayServer();
         useSettings();
     }
     void cleanup() { thread.reset(); }
@@ -279,11 +279,24 @@ private slots:
                  QStringList{QStringLiteral("Hata|Hata ->Zaman aşımı")});
     }
 
-    // Without a usable address nothing is sent and the user is told why.
+    // Without a usable address nothing is sent and the user is told why; a
+    // plain http address would carry the password in clear.
+    void missingAddress_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ftp") << "ftp" << "SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz.";
+        QTest::newRow("plain http") << "http" << "SMS servisinin adresi https değil (http://127.0.0.1:";
+    }
     void missingAddress()
     {
-        TSmsAyarlari a;
-        a.ActionAdresi = QStringLiteral("ftp://127.0.0.1/x");
+        QFETCH(QString, scheme);
+        QFETCH(QString, reason);
+        ServerThread plain; // nothing may reach it
+        TSmsAyarlari a = gatewaySettings(plain.server());
+        a.JsonAdresi.replace(QStringLiteral("http:"), scheme + u':');
+        a.SmsApiAdresi.replace(QStringLiteral("http:"), scheme + u':');
+        a.ActionAdresi = plain.server().url(actionPath).replace(QStringLiteral("http:"), scheme + u':');
         SmsTools::SetAyarlar(a);
         TRecordedInteraction recorded;
         QCOMPARE(SmsTools::GetKontorMo(QStringLiteral("u"), QStringLiteral("p")), 0);
@@ -291,9 +304,15 @@ private slots:
         SmsTools::SendSMS(QStringLiteral("u"), QStringLiteral("b"), QStringLiteral("p"), QStringLiteral("S"),
                           QStringLiteral("m"), error);
         QVERIFY(error);
+        QVERIFY(SmsTools::SMS_GetMo(QStringLiteral("u"), QString(), QStringLiteral("p"), QStringLiteral("RED")).isEmpty());
         const QStringList shown = recorded.Record->Texts(QStringLiteral("message"));
-        QCOMPARE(shown.value(0), QStringLiteral("Hata|Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz."));
-        QCOMPARE(shown.value(1), QStringLiteral("Uyarı|Hata ->SMS sunucusunun adresi program ayarlarında girilmemiş ya da geçersiz."));
+        // The JSON gateway's, the action gateway's (and the send's own failure
+        // after it), the SmsApi gateway's.
+        QCOMPARE(shown.size(), 4);
+        QVERIFY2(shown.value(0).startsWith(QStringLiteral("Hata|Hata ->") + reason), qPrintable(shown.value(0)));
+        QVERIFY2(shown.value(1).startsWith(QStringLiteral("Uyarı|Hata ->") + reason), qPrintable(shown.value(1)));
+        QVERIFY2(shown.value(3).startsWith(QStringLiteral("Uyarı|Hata ->") + reason), qPrintable(shown.value(3)));
+        QVERIFY(plain.server().requestPaths().isEmpty());
         QVERIFY(server().requestPaths().isEmpty());
     }
 

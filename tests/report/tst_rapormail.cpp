@@ -67,18 +67,26 @@ private slots:
         QTest::addColumn<bool>("tls");
         QTest::addColumn<bool>("trusted");
         QTest::addColumn<QString>("alici");
-        QTest::newRow("no STARTTLS offered") << false << true << "hasta@example.org";
-        QTest::newRow("untrusted certificate") << true << false << "hasta@example.org";
-        QTest::newRow("address with a line break") << true << true << "hasta@example.org>\r\nRCPT TO:<x@y.z";
+        QTest::addColumn<int>("guvenlik");
+        const int startTls = int(TRaporMailAyarlari::TGuvenlik::StartTls);
+        QTest::newRow("no STARTTLS offered") << false << true << "hasta@example.org" << startTls;
+        QTest::newRow("untrusted certificate") << true << false << "hasta@example.org" << startTls;
+        QTest::newRow("address with a line break") << true << true << "hasta@example.org>\r\nRCPT TO:<x@y.z" << startTls;
+        // The password would go in clear: refused before connecting.
+        QTest::newRow("no security with a password") << false << true << "hasta@example.org"
+                                                     << int(TRaporMailAyarlari::TGuvenlik::Yok);
     }
     void refused()
     {
         QFETCH(bool, tls);
         QFETCH(bool, trusted);
         QFETCH(QString, alici);
+        QFETCH(int, guvenlik);
         SmtpServer server(tls ? std::optional(m_cert.serverTls) : std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(Exception, RaporMail::Gonder(ayarlar(server.port(), trusted), alici, QStringLiteral("Konu"),
-                                                              QStringLiteral("Metin"), QString(), QByteArray()));
+        TRaporMailAyarlari a = ayarlar(server.port(), trusted);
+        a.Guvenlik = TRaporMailAyarlari::TGuvenlik(guvenlik);
+        QVERIFY_THROWS_EXCEPTION(Exception, RaporMail::Gonder(a, alici, QStringLiteral("Konu"), QStringLiteral("Metin"),
+                                                              QString(), QByteArray()));
         QVERIFY(server.mails().isEmpty());
     }
 

@@ -117,6 +117,10 @@ private Q_SLOTS:
         QTest::newRow("VAT not finite") << satir("07/03/2025", "ADI", "12.50").replace(QStringLiteral("[10.00]"),
                                                                                        QStringLiteral("[  NaN]"))
                                         << 0 << 1 << -1;
+        // Numbers that read but that no column or sum keeps.
+        QTest::newRow("price 1e200") << satir("07/03/2025", "ADI", "1e200") << 0 << 1 << -1;
+        QTest::newRow("price past the bound") << satir("07/03/2025", "ADI", "2000000000000") << 0 << 1 << -1;
+        QTest::newRow("price at the bound") << satir("07/03/2025", "ADI", "1000000000000") << 1 << 0 << -1;
         QTest::newRow("comma as separator") << satir("07/03/2025", "ADI", "12,50") << 1 << 0 << -1;
         QTest::newRow("bad date") << satir("31/02/2025", "ADI", "12.50") << 0 << 1 << -1;
         QTest::newRow("truncated line") << satir("07/03/2025", "ADI", "12.50").left(400) << 0 << 1 << -1;
@@ -136,6 +140,14 @@ private Q_SLOTS:
         QCOMPARE(d.Hatalar.size(), hata);
         QCOMPARE(d.Versiyon.value_or(-1), versiyon);
         QVERIFY(!d.YazarDosyasi);
+    }
+
+    // The reason names the line and the field.
+    void outOfBoundsNamed()
+    {
+        const TFiyatDosyasi d = FiyatDosyasi::Oku(satir("07/03/2025", "ADI", "1e200").toUtf8());
+        QCOMPARE(d.Hatalar, QStringList{QStringLiteral("Satır 1: fiyat değeri geçersiz (1e+200); en çok "
+                                                       "1.000.000.000.000 olabilir.")});
     }
 
     void lineEnds()

@@ -255,6 +255,7 @@ class TestStokFisKoprusu : public QObject {
             a.ItsToken = QStringLiteral("t");
             a.Alis = QStringLiteral("alis");
             a.Deaktivasyon = QStringLiteral("deak");
+            a.SatisIade = QStringLiteral("iptal");
             return a;
         };
         o.TokenKaydet = [](const QString &) {};
@@ -460,6 +461,24 @@ private Q_SLOTS:
         QCOMPARE(bayraklar("Z0"), QStringLiteral("T|8680000000002|F|"));
         QCOMPARE(bayraklar("Z200"), QStringLiteral("F||F|"));
         QCOMPARE(kayitSayisi, 0);
+    }
+
+    // The real client on a cancel answer that names no pack: no success, so
+    // the movements may not go and the user is told, the pack stays notified.
+    void itsRealClientCancelAnsweredWithoutPacks()
+    {
+        kalmora::test::ServerThread sunucu(m_sertifika.serverTls);
+        sunucu.server().setAnswer(QStringLiteral("/iptal"), {200, R"({"notificationid":"N1","productList":[]})"});
+        const int stok = urun();
+        const QString seri = QStringLiteral("E%1").arg(n);
+        fis = belge(sftPerakendeSatis, {{stok, {seri + QStringLiteral("/L*")}}});
+        auto k = kopru(true, gercekIts(sunucu, 10000));
+        kalmora::test::TRecordedInteraction kayit;
+        QVERIFY(!k->CanDeleteSeriMiad(fis->GetSeriMiadHareketleri()));
+        QCOMPARE(sunucu.server().requestCount(QStringLiteral("/iptal")), 1);
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("notification")).join(QLatin1Char(';')),
+                 QStringLiteral("İptal Bildirim Yapılamayan Ürünler Var!|"));
+        QCOMPARE(bayraklar(seri).left(1), QStringLiteral("T"));
     }
 
     void itsResultsOnMovements()

@@ -289,6 +289,120 @@ private slots:
         }
     }
 
+    // Every pack sent comes back with its own result: an answer that leaves
+    // one out (an empty list, say) fails that pack, for every kind of
+    // request; the packs it answered keep their results.
+    void cevapsizPaketler_data()
+    {
+        QTest::addColumn<int>("islem");
+        QTest::addColumn<int>("fisTipi");
+        QTest::addColumn<bool>("hicbiri"); // the list empty, else the last pack left out
+        const QList<QPair<TIslem, TStokFisTipi>> turler{
+            {TIslem::Dogrulama, sftAlisFaturasi},   {TIslem::Alis, sftAlisFaturasi},
+            {TIslem::AlisIade, sftAlisIadeFaturasi}, {TIslem::Satis, sftPerakendeSatis},
+            {TIslem::SatisIptal, sftPerakendeSatis}, {TIslem::DevirSatis, sftDevir},
+            {TIslem::DevirIptal, sftDevir},          {TIslem::Deaktivasyon, sftZayiat},
+            {TIslem::DeaktivasyonIptal, sftZayiat}};
+        for (const auto &[islem, tip] : turler)
+            for (const bool hicbiri : {true, false})
+                QTest::addRow("%d %s", int(islem), hicbiri ? "empty list" : "one left out")
+                    << int(islem) << int(tip) << hicbiri;
+    }
+    void cevapsizPaketler()
+    {
+        QFETCH(int, islem);
+        QFETCH(int, fisTipi);
+        QFETCH(bool, hicbiri);
+        const QString yol = islem == int(TIslem::Alis) ? AlisYolu : QStringLiteral("/islem");
+        sunucu().setResponder(yol, [hicbiri](const QByteArray &b) {
+            if (hicbiri)
+                return CannedServer::Answer{200, R"({"notificationid":"N1","productList":[]})"};
+            QJsonObject o = QJsonDocument::fromJson(ItsPaketKurali(b).body).object();
+            QJsonArray l = o.value(QLatin1String("productList")).toArray();
+            l.removeLast();
+            o.insert(QStringLiteral("productList"), l);
+            return CannedServer::Answer{200, QJsonDocument(o).toJson(QJsonDocument::Compact)};
+        });
+        TItsIslemleriService its(ortam());
+        auto d = kayit(3, TStokFisTipi(fisTipi));
+        switch (TIslem(islem)) {
+        case TIslem::Dogrulama: its.UrunDogrulama(*d); break;
+        case TIslem::Alis: its.Alis_ITSOnay(*d); break;
+        case TIslem::AlisIade: its.AlisIade_ITSOnay(*d); break;
+        case TIslem::Satis: its.Satis_ITSOnay(*d); break;
+        case TIslem::SatisIptal: its.SatisIptal_ITSOnay(*d); break;
+        case TIslem::DevirSatis: its.DevirSatis_ITSOnay(*d); break;
+        case TIslem::DevirIptal: its.DevirIptal_ITSOnay(*d); break;
+        case TIslem::Deaktivasyon: its.Deaktivasyon_ITSOnay(*d, QStringLiteral("40")); break;
+        case TIslem::DeaktivasyonIptal: its.DeaktivasyonIptal_ITSOnay(*d, QStringLiteral("40")); break;
+        }
+        QCOMPARE(Urunler(sunucu().lastBody(yol)).size(), 3);
+        QVERIFY2(!d->OperationFailed, qPrintable(d->ExceptionMsg));
+        const int cevapsiz = hicbiri ? 3 : 1;
+        QCOMPARE(d->ErrorCount, cevapsiz);
+        for (int i = 0; i < 3; ++i) {
+            const TSeriNoItemDto &p = *d->SeriItems[i];
+            const bool cevapli = i < 3 - cevapsiz;
+            QCOMPARE(p.Cevaplandi, cevapli);
+            if (!cevapli) {
+                QCOMPARE(p.Aciklama, QStringLiteral("İTS bu ürün için cevap vermedi."));
+                QVERIFY(!p.ItsBildirim);
+            }
+        }
+    }
+
+    // An answer past the bound, announced or streamed without a length, is
+    // broken off with a clear error; no pack is marked.
+    void cokBuyukCevap_data()
+    {
+        QTest::addColumn<bool>("uzunlukVar");
+        QTest::newRow("2 GB announced") << true;
+        QTest::newRow("41 MB without a length") << false;
+    }
+    void cokBuyukCevap()
+    {
+        QFETCH(bool, uzunlukVar);
+        CannedServer::Answer a{200, "x"};
+        if (uzunlukVar)
+            a.announcedLength = qint64(2) * 1024 * 1024 * 1024;
+        else
+            a.streamBytes = qint64(41) * 1024 * 1024;
+        sunucu().setAnswer(AlisYolu, a);
+        TItsIslemleriService its(ortam(30000));
+        auto d = kayit(2);
+        its.Alis_ITSOnay(*d);
+        QVERIFY(d->OperationFailed);
+        QCOMPARE(d->ExceptionMsg, QStringLiteral("İTS servisinin cevabı çok büyük; en çok 40 MB alınır."));
+        hepsiCevapsiz(*d);
+    }
+
+    // A plain address from the settings would carry the user name, the
+    // password and the token in clear: nothing is sent, login included.
+    void duzAdres_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("with a token: the request") << "eski";
+        QTest::newRow("without one: the login") << "";
+    }
+    void duzAdres()
+    {
+        QFETCH(QString, token);
+        ServerThread duz;
+        duz.server().setAnswer(Giris, {200, R"({"token":"yeni"})"});
+        duz.server().setResponder(AlisYolu, PaketKurali);
+        m_ayarlar.ItsBaseUrl = duz.server().url(QStringLiteral("/"));
+        m_ayarlar.ItsToken = token;
+        TItsIslemleriService its(ortam());
+        auto d = kayit(2);
+        its.Alis_ITSOnay(*d);
+        QVERIFY(d->OperationFailed);
+        QVERIFY2(d->ExceptionMsg.startsWith(QStringLiteral("İTS servisinin adresi https değil (http://127.0.0.1:")),
+                 qPrintable(d->ExceptionMsg));
+        QCOMPARE(duz.server().requestLog().size(), 0);
+        QVERIFY(m_kaydedilenler.isEmpty());
+        hepsiCevapsiz(*d);
+    }
+
     // Bad answers: a clear error, no pack marked.
     void kotuCevaplar_data()
     {

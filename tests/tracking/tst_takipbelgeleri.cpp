@@ -267,6 +267,12 @@ private Q_SLOTS:
         fazla.push_back(std::make_unique<TTopluGirisDto>(TTopluGirisDto{{}, {}, at(2031, 1, 1), "K1", 5}));
         QVERIFY_THROWS_EXCEPTION(Exception, a.GirisAktar(fazla));
         QCOMPARE(a.StokHareketMiktar(), 4.0); // nothing added
+        // A row below zero makes no room for another one's units.
+        TOwningList<TTopluGirisDto> eksili;
+        eksili.push_back(std::make_unique<TTopluGirisDto>(TTopluGirisDto{{}, {}, at(2031, 1, 1), "K1", 100000}));
+        eksili.push_back(std::make_unique<TTopluGirisDto>(TTopluGirisDto{{}, {}, at(2031, 1, 1), "K1", -99999}));
+        QVERIFY_THROWS_EXCEPTION(Exception, a.GirisAktar(eksili));
+        QCOMPARE(a.StokHareketMiktar(), 4.0);
 
         TOwningList<TTopluGirisDto> rows;
         rows.push_back(std::make_unique<TTopluGirisDto>(TTopluGirisDto{{}, {}, at(2031, 1, 1), "K1", 3}));

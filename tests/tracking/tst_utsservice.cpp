@@ -181,6 +181,45 @@ private slots:
         QCOMPARE(sunucu().requestCount(Yol), istek);
     }
 
+    // Answers past the size bound (announced or streamed without a length),
+    // counts no document may take, and a plain address that would carry the
+    // token in clear: a clear error, nothing returned.
+    void sinirlar_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QByteArray>("cevap");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("2 GB announced") << 0 << QByteArray() << "ÜTS servisinin cevabı çok büyük; en çok 40 MB alınır.";
+        QTest::newRow("41 MB without a length") << 1 << QByteArray() << "ÜTS servisinin cevabı çok büyük";
+        QTest::newRow("plain http") << 2 << QByteArray() << "ÜTS servisinin adresi https değil (http://127.0.0.1:";
+        QTest::newRow("count below zero") << 3 << QByteArray(R"({"SNC":"null","VBB":[{"VBI":"V1","ADT":"-5"}]})")
+                                          << "ÜTS cevabındaki \"ADT\" eksi olamaz: -5";
+        QTest::newRow("count past the bound") << 3 << QByteArray(R"({"SNC":"null","VBB":[{"VBI":"V1","ADT":"2000000000"}]})")
+                                              << "ÜTS cevabı: \"ADT\" değeri geçersiz (2e+09)";
+    }
+    void sinirlar()
+    {
+        QFETCH(int, tur);
+        QFETCH(QByteArray, cevap);
+        QFETCH(QString, mesaj);
+        ServerThread duz;
+        CannedServer::Answer a{200, "x"};
+        if (tur == 0)
+            a.announcedLength = qint64(2) * 1024 * 1024 * 1024;
+        else if (tur == 1)
+            a.streamBytes = qint64(41) * 1024 * 1024;
+        else
+            a.body = cevap;
+        sunucu().setAnswer(Yol, a);
+        duz.server().setAnswer(Yol, {200, Bos});
+        if (tur == 2)
+            m_ayarlar.BaseUrl = duz.server().url(QStringLiteral("/"));
+        TUTSService uts = istemci();
+        const QString hata = hatasi([&] { uts.AlmaBildirByUrunNumarasi("U1", "L1", "", 1, ""); });
+        QVERIFY2(hata.startsWith(mesaj), qPrintable(hata));
+        QCOMPARE(duz.server().requestCount(Yol), 0);
+    }
+
     // Paged queries follow the cursor, and stop on a repeated one or at the cap.
     void sayfalar_data()
     {

@@ -314,9 +314,10 @@ private slots:
             + its(QStringLiteral("18690000000011"), QStringLiteral("b")) + its(QString(), QStringLiteral("c"))
             + its(QStringLiteral("08690000000011"), QStringLiteral("a"))
             + QStringLiteral("<uts><UNO>1</UNO><BID>bid9</BID><ADT>4</ADT><SNO></SNO><LNO>l9</LNO><MD>270100</MD></uts>");
+        // Three and one free: the batch's four units fit the line.
         const QByteArray b = efatura(fatura(
             QStringLiteral("F1"), dilim(QStringLiteral("10.02.2019"), QStringLiteral("10"),
-                                        ilac(QStringLiteral("08690000000011"), QStringLiteral("1"), paket))));
+                                        ilac(QStringLiteral("08690000000011"), QStringLiteral("3"), paket))));
         const auto s = oku(cedSelcukEcza, b).at(0).IlacItems.at(0).SeriItems;
         QCOMPARE(s.size(), 2);
         QCOMPARE(s.at(0).Barkod, QStringLiteral("8690000000011"));
@@ -394,6 +395,61 @@ private slots:
         QCOMPARE(hata([&] { l = oku(cedAsEcza, efatura(f)); }), beklenen);
         if (beklenen.isEmpty())
             QCOMPARE(l.at(0).IlacItems.at(0).EczaciFiyati, 1234.5);
+    }
+
+    // Values that read but that no column keeps, lot counts the line does
+    // not hold and a purchase below zero refuse the document before anything
+    // is stored; a return may carry quantities below zero.
+    void sinirDisiDegerler_data()
+    {
+        QTest::addColumn<QString>("ilacMetni");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("vade");
+        QTest::addColumn<QString>("beklenen");
+        const auto adt = [](const QString &aAdet) {
+            return QStringLiteral("<uts><UNO>1</UNO><ADT>%1</ADT><SNO></SNO><LNO>l9</LNO></uts>").arg(aAdet);
+        };
+        const QString on = QStringLiteral("F1 numaralı fatura aktarılamaz: 869 barkodlu satırın ");
+        QTest::newRow("quantity and price 1e200")
+            << ilac(QStringLiteral("869"), QStringLiteral("1e200"))
+                   .replace(QStringLiteral("<eczacifiyati>75</eczacifiyati>"), QStringLiteral("<eczacifiyati>1e200</eczacifiyati>"))
+            << "IF" << "10" << on + "miktar değeri geçersiz (1e+200); en çok 1.000.000.000 olabilir.";
+        QTest::newRow("price 1e200")
+            << ilac(QStringLiteral("869"), QStringLiteral("2"))
+                   .replace(QStringLiteral("<eczacifiyati>75</eczacifiyati>"), QStringLiteral("<eczacifiyati>1e200</eczacifiyati>"))
+            << "IF" << "10" << on + "eczacı fiyatı değeri geçersiz (1e+200); en çok 1.000.000.000.000 olabilir.";
+        QTest::newRow("rate 1e300") << ilac(QStringLiteral("869"), QStringLiteral("2"), QStringLiteral("<iskontoorani1>1e300</iskontoorani1>"))
+                                    << "IF" << "10" << on + "1. iskonto oranı değeri geçersiz (1e+300)";
+        QTest::newRow("due amount 1e200") << ilac(QStringLiteral("869"), QStringLiteral("2")) << "IF" << "1e200"
+                                          << "F1 numaralı fatura aktarılamaz: fatura toplamı değeri geçersiz (1e+200)";
+        QTest::newRow("purchase of -5") << ilac(QStringLiteral("869"), QStringLiteral("-5")) << "IF" << "10"
+                                        << on + "miktarı eksi (-5); eksi miktar yalnız iade faturasında olabilir.";
+        QTest::newRow("return of -5") << ilac(QStringLiteral("869"), QStringLiteral("-5")) << "IADE" << "10" << QString();
+        QTest::newRow("lot of 100000 on a line of 3") << ilac(QStringLiteral("869"), QStringLiteral("2"), adt("100000"))
+                                                      << "IF" << "10"
+                                                      << on + "ÜTS lot adetlerinin toplamı (100000) satırın miktarından (3) fazla.";
+        QTest::newRow("lot of 2000000000") << ilac(QStringLiteral("869"), QStringLiteral("2"), adt("2000000000")) << "IF"
+                                           << "10" << on + "ÜTS lot adetlerinin toplamı (2000000000) satırın miktarından (3) fazla.";
+        QTest::newRow("lot of -5") << ilac(QStringLiteral("869"), QStringLiteral("2"), adt("-5")) << "IF" << "10"
+                                   << on + "L9 lotunun ÜTS adedi geçersiz (-5); en az 1 olmalı.";
+        QTest::newRow("lot count missing") << ilac(QStringLiteral("869"), QStringLiteral("2"), adt(QString())) << "IF" << "10"
+                                           << on + "L9 lotunun ÜTS adedi geçersiz (0); en az 1 olmalı.";
+        QTest::newRow("lot of 3 on a line of 3") << ilac(QStringLiteral("869"), QStringLiteral("2"), adt("3")) << "IF" << "10"
+                                                 << QString();
+    }
+    void sinirDisiDegerler()
+    {
+        QFETCH(QString, ilacMetni);
+        QFETCH(QString, tip);
+        QFETCH(QString, vade);
+        QFETCH(QString, beklenen);
+        const QString f = QStringLiteral("<fatura><sayfano>F1</sayfano><tarih>25.01.2019</tarih><faturatipi>%1</faturatipi>"
+                                         "%2</fatura>")
+                              .arg(tip, dilim(QStringLiteral("10.02.2019"), vade, ilacMetni));
+        auto p = parser(cedAsEcza, true);
+        const QString h = hata([&] { p->LoadAndParseEFaturaXml(dosya(efatura(f)), cedAsEcza, {}); });
+        QVERIFY2(beklenen.isEmpty() ? h.isEmpty() : h.startsWith(beklenen), qPrintable(h));
+        QCOMPARE(p->GetEFaturaAll().size(), beklenen.isEmpty() ? 1 : 0);
     }
 
     void kokAdiBuyukHarf()

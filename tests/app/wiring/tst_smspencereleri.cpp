@@ -148,7 +148,7 @@ private slots:
     }
     void init()
     {
-        m_thread = std::make_unique<ServerThread>();
+        m_thread = smsfx::gatewayServer();
         SmsTools::SetAyarlar(gatewaySettings(server()));
         giveSmsRights();
         m_db.Exec(QStringLiteral("DELETE FROM SMS_REPORT"));

@@ -122,7 +122,7 @@ private slots:
     }
     void init()
     {
-        m_thread = std::make_unique<ServerThread>();
+        m_thread = smsfx::gatewayServer();
         SmsTools::SetAyarlar(gatewaySettings(server()));
         fixture::SetSectionRights(QStringLiteral("hizmetler.smsgönderme"), true, true, true);
         m_db.Exec(QStringLiteral("DELETE FROM SMS_REPORT"));
