@@ -1,12 +1,18 @@
-# The layer check: every library of kalmora_module is written to a list with
-# its folder, its stack (engine or windows), the libraries it depends on
-# (transitively) and whether it links Qt Widgets; the ctest entry
-# "layers.check" then reads every source file of each library and fails on
-# an include of a header whose library is not below it, on an engine that
-# depends on a window library, on an engine that links Qt Widgets, and on an
-# engine source that includes a header of Qt's window modules (<QtWidgets/…>,
-# <QMessageBox>, …), which would build only where a window library happens
-# to bring their include folders along.
+# The layer check: every library of kalmora_module is written, in the order
+# of KALMORA_LAYERS, to a list with its folder, its stack (engine or windows),
+# the Qt modules it links, the project libraries it links and those it
+# depends on (transitively); the ctest entry "layers.check"
+# (cmake/CheckLayers.cmake) then reads every source file of each library and
+# fails on a use (link or include) of a library listed after its user, on an
+# engine that depends on a window library, links a Qt module outside
+# KALMORA_ENGINE_QT_MODULES or includes such a module's header, and on an
+# engine source that runs an event loop.
+
+set(_KALMORA_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The Qt modules an engine may link and include: no windows, no browser.
+# WebSockets carries the chat (db/) beside Network.
+set(KALMORA_ENGINE_QT_MODULES Core Gui Network Sql Xml Concurrent WebSockets)
 
 # Window libraries: <folder>/widgets, <folder>/forms, <folder>/web, and the
 # folders that hold only windows.
@@ -18,8 +24,35 @@ function(_kalmora_is_window folder out)
   endif()
 endfunction()
 
-# Every target that item links, directly or through others.
-function(_kalmora_closure item out)
+# The link items of one target, its own and those it passes on; $<LINK_ONLY:x>
+# counts as x, other generator expressions are left out.
+function(_kalmora_link_items target out)
+  set(links "")
+  if(TARGET ${target})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${target} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${target} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+  endif()
+  set(items "")
+  foreach(l IN LISTS links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
+    if(NOT l MATCHES "^\\$<")
+      list(APPEND items ${l})
+    endif()
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
+# Every project library item depends on, directly or through others.
+function(_kalmora_closure item modules out)
   set(seen "")
   set(todo ${item})
   while(todo)
@@ -28,85 +61,131 @@ function(_kalmora_closure item out)
       continue()
     endif()
     list(APPEND seen ${current})
-    get_target_property(type ${current} TYPE)
-    set(links "")
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct ${current} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND links ${direct})
-      endif()
+    _kalmora_link_items(${current} links)
+    list(APPEND todo ${links})
+  endwhile()
+  list(REMOVE_ITEM seen ${item})
+  set(found "")
+  foreach(t IN LISTS seen)
+    if(t IN_LIST modules)
+      list(APPEND found ${t})
     endif()
-    get_target_property(iface ${current} INTERFACE_LINK_LIBRARIES)
-    if(iface)
-      list(APPEND links ${iface})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# What item links itself: the project libraries (out_libs) and the Qt
+# modules (out_qt, "Widgets", "Charts", …) it names, directly or through a
+# target that is neither a project library (which answers for its own links)
+# nor Qt's. A Qt module counts by its name even where its imported target is
+# not visible here (found in a sub-folder without CMAKE_FIND_PACKAGE_TARGETS_GLOBAL).
+function(_kalmora_own_links item modules out_libs out_qt)
+  set(seen "")
+  set(todo ${item})
+  set(libs "")
+  set(qt "")
+  while(todo)
+    list(POP_FRONT todo current)
+    if(current IN_LIST seen)
+      continue()
     endif()
+    list(APPEND seen ${current})
+    _kalmora_link_items(${current} links)
     foreach(l IN LISTS links)
-      # $<LINK_ONLY:x> and similar: the target inside counts as well.
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
-      if(NOT l MATCHES "^\\$<" AND TARGET ${l})
+      if(l MATCHES "^Qt6?::(.+)$")
+        string(REGEX REPLACE "Private$" "" module "${CMAKE_MATCH_1}")
+        list(APPEND qt ${module})
+      elseif(l IN_LIST modules)
+        if(NOT l STREQUAL item)
+          list(APPEND libs ${l})
+        endif()
+      elseif(TARGET ${l})
         list(APPEND todo ${l})
       endif()
     endforeach()
   endwhile()
-  list(REMOVE_ITEM seen ${item})
-  set(${out} ${seen} PARENT_SCOPE)
+  list(REMOVE_DUPLICATES libs)
+  list(REMOVE_DUPLICATES qt)
+  set(${out_libs} ${libs} PARENT_SCOPE)
+  set(${out_qt} ${qt} PARENT_SCOPE)
 endfunction()
 
 function(kalmora_layer_check)
   get_property(modules GLOBAL PROPERTY KALMORA_MODULES)
-  set(text "")
-  foreach(m IN LISTS modules)
-    get_target_property(folder ${m} KALMORA_FOLDER)
-    _kalmora_is_window("${folder}" window)
-    _kalmora_closure(${m} deps)
-    set(below "")
-    set(widgets FALSE)
-    foreach(d IN LISTS deps)
-      if(d IN_LIST modules)
-        get_target_property(f ${d} KALMORA_FOLDER)
-        list(APPEND below ${f})
-      elseif(d MATCHES "^Qt6::(Widgets|WebEngineWidgets|PrintSupport|Charts)$")
-        set(widgets TRUE)
+  # Each library at its place in KALMORA_LAYERS.
+  set(ordered "")
+  foreach(layer IN LISTS KALMORA_LAYERS)
+    foreach(m IN LISTS modules)
+      get_target_property(folder ${m} KALMORA_FOLDER)
+      if(folder STREQUAL layer)
+        list(APPEND ordered ${m})
       endif()
     endforeach()
+  endforeach()
+  foreach(m IN LISTS modules)
+    if(NOT m IN_LIST ordered)
+      get_target_property(folder ${m} KALMORA_FOLDER)
+      message(SEND_ERROR "${m} (${folder}/) is not in KALMORA_LAYERS: list its folder at its place in the layer order")
+    endif()
+  endforeach()
+
+  set(text "")
+  foreach(m IN LISTS ordered)
+    get_target_property(folder ${m} KALMORA_FOLDER)
+    _kalmora_is_window("${folder}" window)
     if(window)
       set(stack windows)
     else()
       set(stack engine)
     endif()
+    _kalmora_own_links(${m} "${modules}" libs qt)
+    _kalmora_closure(${m} "${modules}" deps)
+    set(uses "")
+    foreach(d IN LISTS libs)
+      get_target_property(f ${d} KALMORA_FOLDER)
+      list(APPEND uses ${f})
+    endforeach()
+    set(below "")
+    foreach(d IN LISTS deps)
+      get_target_property(f ${d} KALMORA_FOLDER)
+      list(APPEND below ${f})
+    endforeach()
+    list(JOIN qt "," qt_text)
+    list(JOIN uses "," uses_text)
     list(JOIN below "," below_text)
-    string(APPEND text "${folder};${m};${stack};${widgets};${below_text}\n")
+    string(APPEND text "${folder};${m};${stack};${qt_text};${uses_text};${below_text}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}")
-  _kalmora_window_header_dirs(window_dirs)
+
+  _kalmora_qt_include_root(qt_root)
+  list(JOIN KALMORA_ENGINE_QT_MODULES "," engine_qt)
+  set(check_args -DQT_INCLUDE_ROOT=${qt_root} -DENGINE_QT=${engine_qt} -DGENERIC_KIT=ui -DKIT_TOP_ENGINE=data)
   add_test(NAME layers.check
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLAYERS=${CMAKE_BINARY_DIR}/layers.txt
-                   "-DWINDOW_HEADER_DIRS=${window_dirs}" -DGENERIC_KIT=ui -DKIT_TOP_ENGINE=data
-                   -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
-  # The check itself, on scratch trees.
+                   ${check_args} -P ${_KALMORA_LAYERS_DIR}/CheckLayers.cmake)
+  # The check itself, on scratch trees; one case configures a scratch project
+  # to show that a Qt module linked in a sub-folder is seen.
   add_test(NAME layers.check_selftest
-           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DWINDOW_HEADER_DIRS=${window_dirs}"
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} ${check_args}
                    -DWORK_DIR=${CMAKE_BINARY_DIR}/layers-selftest
-                   -P ${CMAKE_SOURCE_DIR}/cmake/TestCheckLayers.cmake)
+                   "-DGENERATOR=${CMAKE_GENERATOR}" -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+                   -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DQt6_DIR=${Qt6_DIR}
+                   -P ${_KALMORA_LAYERS_DIR}/TestCheckLayers.cmake)
 endfunction()
 
-# The include folders of Qt's window modules (QtWidgets and its siblings
-# QtPrintSupport, QtCharts, QtWebEngineWidgets where installed), joined by
-# commas: the check reads their header names from there.
-function(_kalmora_window_header_dirs out)
-  get_target_property(dirs Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
-  set(found "")
+# The folder that holds Qt's module include folders (QtCore, QtWidgets, …):
+# the check reads the modules' header names from there.
+function(_kalmora_qt_include_root out)
+  get_target_property(dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  set(root "")
   foreach(d IN LISTS dirs)
-    if(d MATCHES "/QtWidgets$" AND IS_DIRECTORY "${d}")
+    if(d MATCHES "/QtCore$" AND IS_DIRECTORY "${d}")
       get_filename_component(root "${d}" DIRECTORY)
-      foreach(m QtWidgets QtPrintSupport QtCharts QtWebEngineWidgets)
-        if(IS_DIRECTORY "${root}/${m}")
-          list(APPEND found "${root}/${m}")
-        endif()
-      endforeach()
+      break()
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES found)
-  list(JOIN found "," text)
-  set(${out} "${text}" PARENT_SCOPE)
+  if(NOT root)
+    message(FATAL_ERROR "The layer check found no include folder of QtCore among ${dirs}")
+  endif()
+  set(${out} "${root}" PARENT_SCOPE)
 endfunction()

@@ -233,6 +233,35 @@ QList<std::pair<double, double>> TCKBHareketService::GetCariAylikToplamlari(int 
     return aylar;
 }
 
+void TCKBHareketService::CariBorcAlacak(kalmora::orm::ObjectManager &aManager, int aCariId, double &aBorc,
+                                        double &aAlacak, const QDateTime &aBasTar, const QDateTime &aBitTar,
+                                        bool aYuvarla)
+{
+    aBorc = 0;
+    aAlacak = 0;
+    const auto tarihVar = [](const QDateTime &aTarih) { return aTarih.isValid() && !Tools::IsNullDate(aTarih); };
+    QString sql;
+    QVariantList params;
+    if (tarihVar(aBasTar) && tarihVar(aBitTar)) {
+        sql = QStringLiteral("SELECT coalesce(SUM(BORC), 0), coalesce(SUM(ALACAK), 0) FROM CKBHAREKET "
+                             "WHERE CARI_ID = ? AND ISLEM_TARIHI >= ? AND ISLEM_TARIHI < ?");
+        params << aCariId << QDateTime(aBasTar.date(), QTime(0, 0)) << QDateTime(aBitTar.date().addDays(1), QTime(0, 0));
+    } else if (aYuvarla) {
+        // Over all dates the card's summary row holds the sums.
+        sql = QStringLiteral("SELECT round(BORC, 2)::double precision, round(ALACAK, 2)::double precision "
+                             "FROM CARI_BAKIYE WHERE CARI_ID = ?");
+        params << aCariId;
+    } else {
+        sql = QStringLiteral("SELECT BORC::double precision, ALACAK::double precision FROM CARI_BAKIYE WHERE CARI_ID = ?");
+        params << aCariId;
+    }
+    QSqlQuery q = aManager.GetConnection().Select(sql, params);
+    if (q.next()) {
+        aBorc = q.value(0).toDouble();
+        aAlacak = q.value(1).toDouble();
+    }
+}
+
 void TCKBHareketService::GetStokFisiBorcAlacak(int aCariId, int aStokFisId, double &aBorc, double &aAlacak)
 {
     aBorc = 0;

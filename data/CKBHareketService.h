@@ -21,6 +21,13 @@ public:
     // to the amount, the last taking the remainder of the rounded shares.
     void AddUpdateCKBHareket(TCKBHareketiDto &aCKBHareket, QList<int> *aSavedEntityIdList = nullptr);
 
+    // Sums of BORC and ALACAK of a card's ledger, on aManager's connection.
+    // Only with both dates are the movements limited to those days (whole
+    // days, both ends included). aYuvarla rounds the undated sums to 2
+    // decimals in the query.
+    static void CariBorcAlacak(kalmora::orm::ObjectManager &aManager, int aCariId, double &aBorc, double &aAlacak,
+                               const QDateTime &aBasTar = {}, const QDateTime &aBitTar = {}, bool aYuvarla = false);
+
     // The card's ledger ordered by date, with the built descriptions and
     // the running balance (credit minus debit): one statement. With both
     // dates only the days from aBaslangicTarihi to aBitisTarihi.

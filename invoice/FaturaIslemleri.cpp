@@ -98,28 +98,6 @@ void FaturaSatiriniYenidenHesapla(TFaturaService &aService, TStok &aStok, TStokF
 
 // --- KareBarkod.txt ----------------------------------------------------------------------
 
-QString KareBarkodSatiri(const QString &aBarkod, const QString &aSeriNo, const QDateTime &aMiadTarihi,
-                         const QString &aPartiNo)
-{
-    const QString miad = aMiadTarihi.isValid() ? aMiadTarihi.date().toString(QStringLiteral("yyMMdd")) : QString();
-    return QStringLiteral("010") + aBarkod.leftJustified(13, u' ', true) + QStringLiteral("21") + aSeriNo +
-           QStringLiteral("-") + QStringLiteral("17") + miad + QStringLiteral("10") + aPartiNo;
-}
-
-QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList &aTransientIds)
-{
-    QStringList satirlar;
-    for (const auto &satir : aService.GetStokHareketleri()) {
-        if (!aTransientIds.contains(satir->TransientId))
-            continue;
-        for (const auto &seri : aService.GetSeriMiadHareketleri(satir->TransientId)) {
-            const QString barkod = seri->Barkod.isEmpty() ? satir->Barkod : seri->Barkod;
-            satirlar << KareBarkodSatiri(barkod, seri->SeriNo, seri->MiadTarihi, seri->PartiNo);
-        }
-    }
-    return satirlar;
-}
-
 QList<TRaporSeriMiadDto> FaturaSeriBilgileri(TStokFisServiceCore &aService, const QStringList &aTransientIds)
 {
     return StokFisSeriBilgileri(aService, aTransientIds);
@@ -148,30 +126,6 @@ QStringList SecilenSerileriEkle(TFaturaService &aService, const QString &aTransi
     return hatalar;
 }
 
-void KareBarkodDosyasiYaz(const QString &aDosya, const QStringList &aSatirlar)
-{
-    QSaveFile file(aDosya);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Dosya yazılamadı: ") + aDosya);
-    for (const QString &s : aSatirlar)
-        file.write((s + QStringLiteral("\r\n")).toUtf8());
-    if (!file.commit())
-        throw Exception(QStringLiteral("Dosya yazılamadı: ") + aDosya);
-}
-
-QStringList KareBarkodDosyasiOku(const QString &aDosya)
-{
-    QFile file(aDosya);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Dosya okunamadı: ") + aDosya);
-    QStringList satirlar;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QString s = QString::fromUtf8(line).trimmed();
-        if (!s.isEmpty())
-            satirlar << s;
-    }
-    return satirlar;
-}
 
 QString SerileriFaturayaAl(TFaturaService &aService, const QStringList &aSatirlar)
 {

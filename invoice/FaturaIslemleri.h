@@ -7,6 +7,7 @@
 // purchase return, and the arithmetic of a printed purchase return.
 
 #include "common/ApplicationConsts.h"
+#include "stock/StokFisSeriBilgileri.h"
 
 #include <QDateTime>
 #include <QList>
@@ -40,16 +41,7 @@ void FaturaSatiriniYenidenHesapla(TFaturaService &aService, TStok &aStok, TStokF
 
 // --- KareBarkod.txt ----------------------------------------------------------------
 
-// "010" + barcode (13 characters, cut or filled with blanks) + "21" + serial
-// + "-" + "17" + yymmdd + "10" + batch.
-QString KareBarkodSatiri(const QString &aBarkod, const QString &aSeriNo, const QDateTime &aMiadTarihi,
-                         const QString &aPartiNo);
-// The pack texts of the lines aTransientIds of the open document (an
-// invoice, a swap), in line order.
-QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList &aTransientIds);
-// The file is replaced; lines end with CR LF, the text is UTF-8.
-void KareBarkodDosyasiYaz(const QString &aDosya, const QStringList &aSatirlar);
-QStringList KareBarkodDosyasiOku(const QString &aDosya);
+// The file's lines and their reading and writing: stock/StokFisSeriBilgileri.h.
 // The packs of the texts onto the open invoice: each on the line of its
 // product (a new line with the proposed prices when there is none, one
 // more piece when the line's pieces are taken), then the invoice is saved.

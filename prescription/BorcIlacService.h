@@ -6,6 +6,7 @@
 // the patient's family takes units over, and gives them back when it is
 // deleted (through the link rows of TTempBorcIlacService).
 
+#include "common/Hook.h"
 #include "data/BorcIlacRepository.h"
 #include "prescription/CariSecimDto.h"
 #include "stock/StokFisService.h"
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QStringList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -174,6 +176,11 @@ public:
     // collection not closed. One transaction with the owed-drug document:
     // both or neither. The prescription's id; 0 when nothing was moved.
     int ReceteOlustur(const QStringList &aTransientIds);
+    // The same onto a new retail sale (the sale's id, 0 when nothing was
+    // moved): the retail library's, installed by the wiring; empty, the
+    // owed-drug window offers no such transfer.
+    using TPerakendeAktarici = std::function<int(TBorcIlacService &, const QStringList &aTransientIds)>;
+    static inline THook<TPerakendeAktarici> PerakendeAktarici;
     std::vector<TBorcluHastalarDto> GetBorcluHastalarList();
 
 private:

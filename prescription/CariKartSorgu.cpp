@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsText.h"
+#include "data/CKBHareketService.h"
 #include "data/CariBase.h"
 #include "data/KayitNumarasiIslemleri.h"
 #include "stock/StokSorgu.h"
@@ -27,28 +28,7 @@ bool TarihVar(const QDateTime &aTarih)
 void GetBorcAlacak(kalmora::orm::ObjectManager &aManager, int aCariId, double &aBorc, double &aAlacak,
                    const QDateTime &aBasTar, const QDateTime &aBitTar, bool aYuvarla)
 {
-    aBorc = 0;
-    aAlacak = 0;
-    QString sql;
-    QVariantList params;
-    if (TarihVar(aBasTar) && TarihVar(aBitTar)) {
-        sql = QStringLiteral("SELECT coalesce(SUM(BORC), 0), coalesce(SUM(ALACAK), 0) FROM CKBHAREKET "
-                             "WHERE CARI_ID = ? AND ISLEM_TARIHI >= ? AND ISLEM_TARIHI < ?");
-        params << aCariId << StokSorgu::GunBasi(aBasTar) << StokSorgu::SonrakiGun(aBitTar);
-    } else if (aYuvarla) {
-        // Over all dates the card's summary row holds the sums.
-        sql = QStringLiteral("SELECT round(BORC, 2)::double precision, round(ALACAK, 2)::double precision "
-                             "FROM CARI_BAKIYE WHERE CARI_ID = ?");
-        params << aCariId;
-    } else {
-        sql = QStringLiteral("SELECT BORC::double precision, ALACAK::double precision FROM CARI_BAKIYE WHERE CARI_ID = ?");
-        params << aCariId;
-    }
-    QSqlQuery q = StokSorgu::Sec(aManager, sql, params);
-    if (q.next()) {
-        aBorc = q.value(0).toDouble();
-        aAlacak = q.value(1).toDouble();
-    }
+    TCKBHareketService::CariBorcAlacak(aManager, aCariId, aBorc, aAlacak, aBasTar, aBitTar, aYuvarla);
 }
 
 QString BakiyeIfadesi(const QString &aIdColumn)

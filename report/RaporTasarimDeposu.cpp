@@ -1,6 +1,6 @@
 #include "report/RaporTasarimDeposu.h"
 
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 
 namespace {
 

@@ -151,24 +151,6 @@ QString DegisimKlasoru()
     return GetOkcPath() + Tools::GetComputerName() + QLatin1Char('.') + Tools::GetComputerUserName() + QLatin1Char('/');
 }
 
-bool OkcConnectedThisPc()
-{
-    const QString deger = Tools::ReadIni(Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"),
-                                         QStringLiteral("Settings"), QStringLiteral("IsConnectedThisComputer"))
-                              .trimmed();
-    if (deger.isEmpty())
-        return false;
-    if (deger.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (deger.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool sayi = false;
-    const qlonglong n = deger.toLongLong(&sayi);
-    if (!sayi)
-        throw Exception(QStringLiteral("OKC.ini dosyasındaki \"IsConnectedThisComputer\" değeri okunamadı: %1").arg(deger));
-    return n != 0;
-}
-
 QString TutarMetni(double aDeger)
 {
     double v = Tools::RoundDecimal(aDeger, 2);

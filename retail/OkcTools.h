@@ -18,8 +18,6 @@
 
 namespace OkcTools {
 
-using TDepartmanListesi = std::vector<std::unique_ptr<TOkcDepartmanDto>>;
-
 // The service program: the process name looked for and the file started.
 // Settings of ProgramAyar.ini: "OkcServisProgrami" (the name, by default
 // "Norvik-Ingenico.exe") and "OkcServisKomutu" (the file to start; by
@@ -44,11 +42,6 @@ QString GetOkcPath();
 // folder, the computer name, ".", the user name and "/". Not created here.
 // The retail library registers it as the stock documents' exchange folder.
 QString DegisimKlasoru();
-
-// The workstation switch "IsConnectedThisComputer" of section "Settings" in
-// OKC.ini of the settings folder: empty or missing is false; "True"/"False"
-// in any case or a number (non-zero true); any other text raises.
-bool OkcConnectedThisPc();
 
 // Texts of the request: amounts with two decimals and a full stop; a rate
 // in its shortest form with a comma; the date as dd.MM.yyyy. Never the

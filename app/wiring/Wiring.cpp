@@ -46,6 +46,7 @@
 #include "prescription/forms/ReceteAraclari.h"
 #include "report/RaporTasarimDeposu.h"
 #include "tracking/ItsGunSonuBildirimi.h"
+#include "retail/BorcIlacPerakende.h"
 #include "retail/forms/OkcBilgiFisi.h"
 #include "retail/forms/PerakendePencereleri.h"
 #include "prescription/forms/FReceteSec.h"
@@ -194,6 +195,8 @@ THookRegistrations TWiring::InstallWindowStack()
         TBorcIlacService servis(aManager);
         return int(servis.SerileriBorcIlactanCikar(aSeriIdleri).size());
     });
+    // The owed-drug window's lines onto a retail sale.
+    r << TBorcIlacService::PerakendeAktarici.Install(&BorcIlacPerakende::PerakendeyeAktar);
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();
     r << TItsOnlinePencereleri::Register();

@@ -12,6 +12,7 @@
 #include "prescription/HastaService.h"
 #include "main/forms/FSmsSifre.h"
 #include "main/forms/FSmsTanim.h"
+#include "main/forms/FUrunKampanyaBilgileri.h"
 #include "ui/FRepoForm.h"
 #include "ui/FormResult.h"
 
@@ -29,6 +30,8 @@ THookRegistrations SmsPencereleri::Register()
     r << PencereKaydet<TFSmsTanim>(QStringLiteral("TFSmsTanim"), kBolum);
     r << PencereKaydet<TFSmsSifre>(QStringLiteral("TFSmsSifre"), QString());
     r << PencereKaydet<TFGenelMesajGonderimi>(QStringLiteral("TFGenelMesajGonderimi"), kBolum);
+    // The product campaign screen: a stock report screen that sends.
+    r << PencereKaydet<TFUrunKampanyaBilgileri>(QStringLiteral("TFUrunKampanyaBilgileri"), kBolum);
     // The account step of every sending window (the bulk window, the campaign screen).
     r << TSmsGonderimi::HesapSorucuHook.Install([]() -> std::optional<TSmsHesabi> {
         const std::shared_ptr<TFormResult> sonuc = TFRepoInput::Execute<TFSmsSifre>(QApplication::activeWindow(), true);

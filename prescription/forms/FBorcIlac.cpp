@@ -14,7 +14,7 @@
 #include "data/Hasta.h"
 #include "data/SharingAppsService.h"
 #include "data/SharingItemsService.h"
-#include "main/PaylasimTools.h"
+#include "data/PaylasimTools.h"
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "data/Kurum.h"
@@ -22,7 +22,6 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
-#include "prescription/forms/BorcIlacPerakende.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
@@ -288,6 +287,9 @@ void TFBorcIlac::HastaSec(int aHastaId)
                                                                {QStringLiteral("btnBorcluUrunler"), QStringLiteral("TFBorcluUrunler")}})
         if (QAction *a = findChild<QAction *>(ad))
             a->setEnabled(h && TWindowRegistry::Instance().IsRegistered(sinif));
+    // The retail transfer comes with the retail library.
+    if (QAction *a = findChild<QAction *>(QStringLiteral("btnPerakendeOlustur")))
+        a->setEnabled(h && *TBorcIlacService::PerakendeAktarici);
     AltBilgileriYenile();
 }
 
@@ -828,8 +830,11 @@ void TFBorcIlac::btnReceteOlusturClick()
 
 void TFBorcIlac::btnPerakendeOlusturClick()
 {
+    const TBorcIlacService::TPerakendeAktarici &aktar = *TBorcIlacService::PerakendeAktarici;
+    if (!aktar)
+        return;
     SecilenleriAktar(QStringLiteral("perakendeye"), QStringLiteral("TFPerakendeSatis"),
-                     [this](const QStringList &aSatirlar) { return BorcIlacPerakende::PerakendeyeAktar(*FService, aSatirlar); });
+                     [this, &aktar](const QStringList &aSatirlar) { return aktar(*FService, aSatirlar); });
 }
 
 void TFBorcIlac::btnSeriBilgileriClick()

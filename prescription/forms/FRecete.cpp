@@ -15,7 +15,7 @@
 #include "data/Doktor.h"
 #include "ui/FRepoHareket.h"
 #include "common/ToolsText.h"
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "data/GrupBase.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
@@ -40,8 +40,8 @@
 #include "prescription/ReceteDokum.h"
 #include "prescription/ReceteService.h"
 #include "prescription/UrunOneri.h"
-#include "report/RaporTasarimService.h"
-#include "retail/OkcTools.h"
+#include "db/RaporTasarimService.h"
+#include "stock/OkcTools.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokTanimla.h"
@@ -1174,7 +1174,7 @@ bool TFRecete::Kaydet(bool aFisYazdir)
                                                             "yapmalısınız. Yinede yazdırma işlemine devam etmek istiyor musunuz?"),
                                              mbNo)) {
                 std::unique_ptr<TOkcXmlDto> istek = receteService->TakipKoprusu().PrepareOkcXmlDto(r);
-                const TOkcFisYazdirResponseDto cevap = OkcTools::OkcYazdir(*istek);
+                const TOkcFisYazdirResponseDto cevap = OkcTools::KasayaYazdir(*istek);
                 r->SetOkcState(cevap.OkcState);
                 r->UpdateGeciciStokHareketleri(cevap.OkcState != okcYazdirildi);
                 receteService->Save();
@@ -1184,7 +1184,7 @@ bool TFRecete::Kaydet(bool aFisYazdir)
                     notify(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış İptal Ediliyor."),
                            TNotification::ErrorRgb);
                     Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), cevap.ResponseMessage);
-                    OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+                    OkcTools::TDepartmanListesi liste = OkcTools::KasaDepartmanlari();
                     if (!liste.empty() && Kayitli(QStringLiteral("TFOkcDepartmanListesi"))) {
                         // The window takes the list over.
                         auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));

@@ -29,7 +29,7 @@
 #include "prescription/HastaService.h"
 #include "prescription/KurumService.h"
 #include "prescription/ReceteService.h"
-#include "retail/OkcTools.h"
+#include "stock/OkcTools.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/forms/PencereAraclari.h"
@@ -1274,14 +1274,14 @@ void TFReceteSec::btnOKCFisYazdirClick()
                 bildir(QStringLiteral("Yazdırma başarısız"), QString::fromUtf8(e.what()), TNotification::WarningRgb);
             }
             if (istek) {
-                const TOkcFisYazdirResponseDto cevap = OkcTools::OkcYazdir(*istek);
+                const TOkcFisYazdirResponseDto cevap = OkcTools::KasayaYazdir(*istek);
                 receteService->UpdateOkcStateById(id, cevap.OkcState);
                 if (cevap.OkcState == okcYazdirildi) {
                     bildir(QStringLiteral("Fiş yazdırma başarılı."), cevap.ResponseMessage, TNotification::SuccessRgb);
                 } else {
                     bildir(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış İptal Ediliyor.") + cevap.ResponseMessage,
                            TNotification::ErrorRgb);
-                    OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+                    OkcTools::TDepartmanListesi liste = OkcTools::KasaDepartmanlari();
                     if (!liste.empty() && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFOkcDepartmanListesi"))) {
                         auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
                         std::unique_ptr<QWidget> w = TWindowRegistry::Instance().Create(

@@ -5,7 +5,6 @@
 #include "prescription/forms/FBorcIlacListeleri.h"
 #include "prescription/forms/FCalintiRecete.h"
 #include "prescription/forms/FManuelHastaBirlestir.h"
-#include "prescription/forms/FOzelRecete.h"
 #include "prescription/forms/FReceteDefterNoDuzenle.h"
 #include "prescription/forms/FReceteSatisTahsilat.h"
 #include "ui/WindowRegistry.h"
@@ -27,7 +26,6 @@ THookRegistrations ReceteAraclari::Register()
     r << PencereKaydet<TFManuelHastaBirlestir>(QStringLiteral("TFManuelHastaBirlestir"), kHasta);
     r << PencereKaydet<TFAyniKimlikNumaraliHastalar>(QStringLiteral("TFAyniKimlikNumaraliHastalar"), kHasta);
     r << PencereKaydet<TFCalintiRecete>(QStringLiteral("TFCalintiRecete"), QStringLiteral("tanımlar.çalıntıreçeteler"));
-    r << PencereKaydet<TFOzelRecete>(QStringLiteral("TFOzelRecete"), kRecete);
     r << PencereKaydet<TFReceteSatisTahsilat>(QStringLiteral("TFReceteSatisTahsilat"), kRecete);
     r << PencereKaydet<TFReceteDefterNoDuzenle>(QStringLiteral("TFReceteDefterNoDuzenle"), kRecete);
     return r;

@@ -26,7 +26,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/ReceteDokum.h"
 #include "prescription/ReceteService.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "stock/forms/PencereAraclari.h"
 #include "ui/FRepoKart.h"
 #include "ui/FormResult.h"

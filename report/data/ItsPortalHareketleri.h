@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 
 #include <QJsonObject>
 #include <QList>

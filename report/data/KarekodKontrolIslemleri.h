@@ -5,7 +5,7 @@
 // and their answers read back, the deactivation cancel's result files, and
 // the two stock exits of the ticked packs.
 
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "stock/ITSIslemleriDto.h"
 
 #include <QDateTime>

@@ -14,7 +14,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "db/SeriBilgileriRaporu.h"
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "report/data/RaporSorgu.h"
 
 #include <QDate>

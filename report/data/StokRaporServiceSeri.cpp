@@ -4,7 +4,7 @@
 #include "common/ToolsGS1.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "report/data/StokRaporIfadeleri.h"
 #include "report/data/StokRaporService.h"
 

@@ -11,7 +11,7 @@
 #include "db/connection/DBConnection.h"
 #include "report/RaporKolonlari.h"
 #include "report/RaporSorgusu.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/TabloXlsx.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "stock/StokService.h"

@@ -57,7 +57,7 @@
 #include "prescription/KurumService.h"
 #include "stock/StokService.h"
 #include "stock/IlacBilgisi.h"
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "common/ToolsText.h"
 #include "stock/StokFiyatService.h"
 #include "stock/forms/PencereAraclari.h"

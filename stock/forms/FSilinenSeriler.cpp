@@ -7,7 +7,7 @@
 #include "data/Recete.h"
 #include "data/Stok.h"
 #include "data/StokHareket.h"
-#include "prescription/HastaService.h"
+#include "data/HastaService.h"
 #include "stock/SeriMiadYedekService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/GridModel.h"
@@ -37,7 +37,7 @@ enum { fTarih, fKurum, fHasta, fHastaSoyadi, fUrun, fSeriNo, fIslemNo, fId, fBar
 
 TFSilinenSeriler::TFSilinenSeriler(QWidget *aOwner)
     : TFRepoHareket(aOwner), FService(std::make_unique<TSeriMiadYedekService>()),
-      FHastaService(std::make_unique<THastaService>()), FListe(new kalmora::ui::TGridModel(this)),
+      FHastaService(std::make_unique<TServiceBase<THasta, THastaRepository>>()), FListe(new kalmora::ui::TGridModel(this)),
       FdedTarih(new TNorvik_cxDateEdit(tsFisBilgileri())), FchckTumKayitGoster(new TNorvik_cxCheckBox(tsFisBilgileri()))
 {
     setObjectName(QStringLiteral("FSilinenSeriler"));

@@ -4,13 +4,16 @@
 
 #include <memory>
 
-class THastaService;
+class THasta;
+class THastaRepository;
 class TNorvik_cxDateEdit;
 class TNorvik_cxCheckBox;
 class TSeriMiadYedekService;
 namespace kalmora::ui {
 class TGridModel;
 }
+template <class T, class R>
+class TServiceBase;
 
 // "Silinen Seriler": the kept serials of deleted prescriptions, of the open
 // prescription's patient and products (RecetePointer, HastaId) or all of
@@ -46,7 +49,8 @@ private:
     quintptr FRecetePointer = 0;
     int FHastaId = -1;
     std::unique_ptr<TSeriMiadYedekService> FService;
-    std::unique_ptr<THastaService> FHastaService;
+    // Only the patient's record is read: the generic service of data/.
+    std::unique_ptr<TServiceBase<THasta, THastaRepository>> FHastaService;
     kalmora::ui::TGridModel *FListe;
     TNorvik_cxDateEdit *FdedTarih;
     TNorvik_cxCheckBox *FchckTumKayitGoster;

@@ -6,7 +6,6 @@
 #include "common/ToolsNumbers.h"
 #include "data/Cari.h"
 #include "data/YetkiManager.h"
-#include "invoice/CariService.h"
 #include "stock/SiparisHareketService.h"
 #include "stock/forms/PencereAraclari.h"
 #include "stock/forms/SiparisPencereleri.h"
@@ -45,7 +44,7 @@ const QString kMevcut = QStringLiteral("Ürün sipariş kayıtlarında mevcut!")
 
 TFSiparisHazirlama::TFSiparisHazirlama(QWidget *aOwner)
     : TFRepoHareket(aOwner), FService(std::make_unique<TTempSiparisService>()),
-      FCariService(std::make_unique<TCariService>(FService->ObjectManager())), FSatirlar(new TGridModel(this))
+      FSatirlar(new TGridModel(this))
 {
     setObjectName(QStringLiteral("FSiparisHazirlama"));
     setWindowTitle(QStringLiteral("Sipariş Hazırlama"));
@@ -149,7 +148,7 @@ void TFSiparisHazirlama::showEvent(QShowEvent *aEvent)
     if (FGosterildi)
         return;
     FGosterildi = true;
-    sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
+    sbeCari->SetProvider(TCariSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), chtDepolar));
     Button(QStringLiteral("btnPrint"))->setVisible(true);
     Button(QStringLiteral("btnPrint"))->setEnabled(PencereAraclari::RaporOnizlemeVar());
     RunUserAction([this] {

@@ -11,7 +11,6 @@ class QAction;
 class QKeySequence;
 class QLabel;
 class TCari;
-class TCariService;
 class TNorvik_cxSearchButtonEdit;
 namespace kalmora::ui {
 class TGridModel;
@@ -95,7 +94,6 @@ private:
 
     int FInitialStokID = 0;
     std::unique_ptr<TTempSiparisService> FService;
-    std::unique_ptr<TCariService> FCariService;
     kalmora::ui::TGridModel *FSatirlar; // child of the window
     SiparisPencereleri::TTusTablosu FTuslar;
     TTempSiparisService::TSatisRakamlari FRakamlar;

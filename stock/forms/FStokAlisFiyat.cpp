@@ -3,7 +3,6 @@
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "data/Cari.h"
-#include "invoice/CariService.h"
 #include "select/FKartSecim.h"
 #include "stock/StokFiyatGecmisi.h"
 #include "stock/StokService.h"
@@ -68,7 +67,6 @@ bool ParaAlani(int aAlan)
 
 TFStokAlisFiyat::TFStokAlisFiyat(QWidget *aOwner)
     : TFRepoHareket(aOwner), FStokService(std::make_unique<TStokService>()),
-      FCariService(std::make_unique<TCariService>(FStokService->ObjectManager())),
       FGecmis(std::make_unique<TStokFiyatGecmisi>(*FStokService)), FAlislar(new TGridModel(this))
 {
     setObjectName(QStringLiteral("FStokAlisFiyat"));
@@ -152,7 +150,7 @@ void TFStokAlisFiyat::showEvent(QShowEvent *aEvent)
         return;
     FGosterildi = true;
     RunUserAction([this] {
-        TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, *FCariService, this, [this] { FiltreDegisti(); });
+        TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, FStokService->ObjectManager(), this, [this] { FiltreDegisti(); });
         Yukle();
     });
 }

@@ -6,7 +6,6 @@
 
 class QAction;
 class QLabel;
-class TCariService;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TStokFiyatGecmisi;
@@ -52,7 +51,6 @@ private:
 
     int FStokID = 0;
     std::unique_ptr<TStokService> FStokService;
-    std::unique_ptr<TCariService> FCariService;
     std::unique_ptr<TStokFiyatGecmisi> FGecmis;
     kalmora::ui::TGridModel *FAlislar; // child of the window
     bool FGosterildi = false;

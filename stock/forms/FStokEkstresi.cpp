@@ -4,7 +4,6 @@
 #include "common/BStringList.h"
 #include "data/Cari.h"
 #include "data/Stok.h"
-#include "invoice/CariService.h"
 #include "stock/StokHareketService.h"
 #include "stock/StokService.h"
 #include "stock/forms/TarihCariFiltresi.h"
@@ -103,7 +102,7 @@ QLineEdit *ToplamAlani(QWidget *aParent, QGridLayout *aLayout, int aRow, int aCo
 
 TFStokEkstresi::TFStokEkstresi(QWidget *aOwner)
     : TFRepoHareket(aOwner), FStokService(std::make_unique<TStokService>()),
-      FCariService(std::make_unique<TCariService>(FStokService->ObjectManager())), FSatirlar(new TEkstreModel(this))
+      FSatirlar(new TEkstreModel(this))
 {
     setObjectName(QStringLiteral("FStokEkstresi"));
     setWindowTitle(QStringLiteral("Stok Ekstesi"));
@@ -195,7 +194,7 @@ void TFStokEkstresi::showEvent(QShowEvent *aEvent)
         cbxBolumler->ChangeSelectedItem(sftHepsi);
         cbxIslemTipi->ChangeSelectedItem(shrtHepsi);
         // Attached only now: choosing the first items above reloads nothing.
-        TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, *FCariService, this, [this] { FiltreDegisti(); });
+        TarihCariFiltresi::Baslat({dedBasTarih, dedBitTarih, sbeCari}, FStokService->ObjectManager(), this, [this] { FiltreDegisti(); });
         connect(cbxBolumler, &QComboBox::currentIndexChanged, this, &TFStokEkstresi::FiltreDegisti);
         connect(cbxIslemTipi, &QComboBox::currentIndexChanged, this, &TFStokEkstresi::FiltreDegisti);
         Yukle();

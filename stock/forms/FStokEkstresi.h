@@ -8,7 +8,6 @@
 class QAction;
 class QLineEdit;
 class TBStringList;
-class TCariService;
 class TNorvik_cxDateEdit;
 class TNorvik_cxEntityComboBox;
 class TNorvik_cxSearchButtonEdit;
@@ -73,7 +72,6 @@ private:
     int FStokID = 0;
     QString FInitialStokAdi;
     std::unique_ptr<TStokService> FStokService;
-    std::unique_ptr<TCariService> FCariService;
     kalmora::ui::TGridModel *FSatirlar; // child of the window
     TStokEkstreToplamlari FToplamlar;
     bool FGosterildi = false;

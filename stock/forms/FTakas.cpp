@@ -6,6 +6,7 @@
 #include "common/ToolsNumbers.h"
 #include "common/widgets/ToolsWindows.h"
 #include "data/AppManager.h"
+#include "data/CKBHareketService.h"
 #include "data/Cari.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Stok.h"
@@ -14,14 +15,12 @@
 #include "data/VeritabaniHatasi.h"
 #include "db/DM.h"
 #include "db/SeriBilgileriRaporu.h"
-#include "invoice/CariBaseService.h"
-#include "invoice/CariService.h"
-#include "invoice/FaturaIslemleri.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "stock/TakipIstemcileri.h"
 #include "stock/UTSIslemleriDto.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
+#include "stock/StokFisSeriBilgileri.h"
 #include "stock/StokService.h"
 #include "stock/StokTanimla.h"
 #include "stock/TakasService.h"
@@ -70,9 +69,7 @@ const QString kRaporBolumu = QStringLiteral("TFTakas");
 } // namespace
 
 TFTakas::TFTakas(QWidget *aOwner)
-    : TFRepoStokHareket(aOwner), FService(std::make_unique<TTakasService>()),
-      FCariService(std::make_unique<TCariService>(FService->ObjectManager())),
-      FCariBaseService(std::make_unique<TCariBaseService>(FService->ObjectManager()))
+    : TFRepoStokHareket(aOwner), FService(std::make_unique<TTakasService>())
 {
     setObjectName(QStringLiteral("FTakas"));
     setWindowTitle(QStringLiteral("Takas İşlemleri"));
@@ -101,11 +98,9 @@ TFTakas::TFTakas(QWidget *aOwner)
     // Pharmacy accounts, or where the pharmacy swaps with anyone patients,
     // accounts, doctors and institutions (patients first).
     if (FService->EczaneParametreleri().TakastaTumHesapTurleriGelsin)
-        FsbeCari->SetProvider(std::make_shared<THastaCariDoktorKurumSearchButtonProvider>(
-            csgHasta, *FCariBaseService, &FCariBaseService->HastaService(), &FCariBaseService->CariService(),
-            &FCariBaseService->DoktorService(), &FCariBaseService->KurumService()));
+        FsbeCari->SetProvider(THastaCariDoktorKurumSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), csgHasta));
     else
-        FsbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtEczaneler));
+        FsbeCari->SetProvider(TCariSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), chtEczaneler));
     FdeBaslangic = new TNorvik_cxDateEdit(tsFisBilgileri());
     FdeBaslangic->setObjectName(QStringLiteral("deBaslangicTarihi"));
     FdeBitis = new TNorvik_cxDateEdit(tsFisBilgileri());
@@ -484,7 +479,7 @@ void TFTakas::HesapToplamlari()
     double borc = 0, alacak = 0;
     TCariBase *cari = FService->FindTakasCarisiById(CariId());
     if (cari)
-        FCariBaseService->GetBorcAlacak(cari, borc, alacak);
+        TCKBHareketService::CariBorcAlacak(FService->ObjectManager(), cari->Id(), borc, alacak);
     FlblToplamBorc->setText(Tools::CurrToStrF(borc));
     FlblToplamAlacak->setText(Tools::CurrToStrF(alacak));
     if (!cari) {
@@ -919,7 +914,7 @@ void TFTakas::SeriBilgileri(bool aDosya)
                                                           QStringLiteral(" dosyaya kaydedildi!"));
         return;
     }
-    const QList<TRaporSeriMiadDto> seriler = FaturaSeriBilgileri(*FService, secili);
+    const QList<TRaporSeriMiadDto> seriler = StokFisSeriBilgileri(*FService, secili);
     const TRaporHastaDto hasta;
     TRaporKurumDto kurum;
     kurum.HesapUnvani = FsbeCari->currentText();

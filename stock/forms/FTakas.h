@@ -11,8 +11,6 @@ class QComboBox;
 class TRaporTasarimService;
 class QLabel;
 class QPushButton;
-class TCariBaseService;
-class TCariService;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TStok;
@@ -128,8 +126,6 @@ private:
     void Ac(const QString &aSinif, const TFormParameters &aParametreler, bool aModal);
 
     std::unique_ptr<TTakasService> FService;
-    std::unique_ptr<TCariService> FCariService;
-    std::unique_ptr<TCariBaseService> FCariBaseService;
     std::unique_ptr<TStokService> FStokService;
     TNorvik_cxSearchButtonEdit *FsbeCari;
     TNorvik_cxDateEdit *FdeBaslangic, *FdeBitis;

@@ -7,7 +7,6 @@
 #include "data/Cari.h"
 #include "data/Takas.h"
 #include "data/YetkiManager.h"
-#include "invoice/CariService.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/TakasService.h"
 #include "stock/forms/TakasTarafi.h"
@@ -58,7 +57,7 @@ QDateTime GunOlarak(const QDate &aTarih)
 
 TFUzlasilmisTakas::TFUzlasilmisTakas(QWidget *aOwner)
     : TFRepoStokHareket(aOwner), FService(std::make_unique<TTakasService>()),
-      FCariService(std::make_unique<TCariService>(FService->ObjectManager())), FTakaslar(new kalmora::ui::TGridModel(this))
+      FTakaslar(new kalmora::ui::TGridModel(this))
 {
     setObjectName(QStringLiteral("FUzlasilmisTakas"));
     setWindowTitle(QStringLiteral("Uzlaşılmış Takas İşlemleri"));
@@ -73,7 +72,7 @@ TFUzlasilmisTakas::TFUzlasilmisTakas(QWidget *aOwner)
     auto *ust = new QGridLayout(tsFisBilgileri());
     FsbeCari = new TNorvik_cxSearchButtonEdit(tsFisBilgileri());
     FsbeCari->setObjectName(QStringLiteral("sbeCari"));
-    FsbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtEczaneler));
+    FsbeCari->SetProvider(TCariSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), chtEczaneler));
     FdeBaslangic = new TNorvik_cxDateEdit(tsFisBilgileri());
     FdeBaslangic->setObjectName(QStringLiteral("deBaslangicTarihi"));
     FdeBitis = new TNorvik_cxDateEdit(tsFisBilgileri());

@@ -7,7 +7,6 @@
 
 class QLabel;
 class QPushButton;
-class TCariService;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
 class TTakasService;
@@ -64,7 +63,6 @@ private:
     void ItsBildir(bool aIptal);
 
     std::unique_ptr<TTakasService> FService;
-    std::unique_ptr<TCariService> FCariService;
     TNorvik_cxSearchButtonEdit *FsbeCari;
     TNorvik_cxDateEdit *FdeBaslangic, *FdeBitis;
     QPushButton *FbtnGetir, *FbtnUzlasmayiSil;

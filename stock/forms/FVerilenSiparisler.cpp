@@ -4,7 +4,6 @@
 #include "common/ToolsDialogs.h"
 #include "data/Cari.h"
 #include "data/YetkiManager.h"
-#include "invoice/CariService.h"
 #include "stock/SiparisHareketService.h"
 #include "stock/StokService.h"
 #include "stock/forms/PencereAraclari.h"
@@ -37,7 +36,7 @@ enum TAlan { fBarkod, fUrunAdi, fVerilen, fMalFazlasi, fFiyat, fEczaciKari, fKdv
 
 TFVerilenSiparisler::TFVerilenSiparisler(QWidget *aOwner)
     : TFRepoHareket(aOwner), FService(std::make_unique<TSiparisHareketService>()),
-      FCariService(std::make_unique<TCariService>(FService->ObjectManager())), FSatirlar(new TGridModel(this))
+      FSatirlar(new TGridModel(this))
 {
     setObjectName(QStringLiteral("FVerilenSiparisler"));
     setWindowTitle(QStringLiteral("Verilen Siparişler"));
@@ -103,7 +102,7 @@ void TFVerilenSiparisler::showEvent(QShowEvent *aEvent)
     if (FGosterildi)
         return;
     FGosterildi = true;
-    sbeCari->SetProvider(std::make_shared<TCariSearchButtonProvider>(*FCariService, chtDepolar));
+    sbeCari->SetProvider(TCariSearchButtonProvider::KendiServisiyle(FService->ObjectManager(), chtDepolar));
     connect(sbeCari, &TNorvik_cxSearchButtonEdit::Changed, this, [this] { RunUserAction([this] { Yukle(); }); });
     Button(QStringLiteral("btnPrint"))->setVisible(true);
     Button(QStringLiteral("btnPrint"))->setEnabled(PencereAraclari::RaporOnizlemeVar());

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QLabel;
-class TCariService;
 class TNorvik_cxSearchButtonEdit;
 class TSiparisHareketService;
 namespace kalmora::ui {
@@ -61,7 +60,6 @@ private:
     static void Yetki(TYetkiAksiyonTipi aAksiyon);
 
     std::unique_ptr<TSiparisHareketService> FService;
-    std::unique_ptr<TCariService> FCariService;
     kalmora::ui::TGridModel *FSatirlar; // child of the window
     SiparisPencereleri::TTusTablosu FTuslar;
     bool FGosterildi = false;

@@ -2,7 +2,6 @@
 
 #include "common/ApplicationConsts.h"
 #include "data/Cari.h"
-#include "invoice/CariService.h"
 #include "ui/FRepoEntityForm.h"
 #include "ui/Norvik_cxDateEdit.h"
 #include "ui/Norvik_cxSearchButtonEdit.h"
@@ -33,13 +32,13 @@ TKontroller Olustur(QWidget *aParent, QGridLayout *aLayout)
     return k;
 }
 
-void Baslat(const TKontroller &aKontroller, TCariService &aCariService, QObject *aContext,
+void Baslat(const TKontroller &aKontroller, kalmora::orm::ObjectManager &aManager, QObject *aContext,
             const std::function<void()> &aDegisti)
 {
     const QDate bugun = QDate::currentDate();
     aKontroller.BasTarih->SetDate(QDate(bugun.year(), 1, 1));
     aKontroller.BitTarih->SetDate(bugun);
-    aKontroller.Cari->SetProvider(std::make_shared<TCariSearchButtonProvider>(aCariService, chtDepolar));
+    aKontroller.Cari->SetProvider(TCariSearchButtonProvider::KendiServisiyle(aManager, chtDepolar));
     QObject::connect(aKontroller.BasTarih, &QLineEdit::editingFinished, aContext, aDegisti);
     QObject::connect(aKontroller.BitTarih, &QLineEdit::editingFinished, aContext, aDegisti);
     QObject::connect(aKontroller.Cari, &TNorvik_cxSearchButtonEdit::Changed, aContext, aDegisti);

@@ -6,10 +6,13 @@ class QGridLayout;
 class QObject;
 class QWidget;
 class TCariBase;
-class TCariService;
 class TFRepoEntityForm;
 class TNorvik_cxDateEdit;
 class TNorvik_cxSearchButtonEdit;
+
+namespace kalmora::orm {
+class ObjectManager;
+}
 
 // What the lists of a product's movements and prices share: the period and
 // wholesaler filters (its statement, its purchases) and a tool bar without
@@ -26,11 +29,12 @@ struct TKontroller {
 // the first row of aLayout; the account column stretches.
 TKontroller Olustur(QWidget *aParent, QGridLayout *aLayout);
 
-// This year's first day to today, the wholesalers in the account edit, and
+// This year's first day to today, the wholesalers in the account edit (on
+// aManager), and
 // aDegisti after a date is left, an account chosen or the account text
 // emptied. Called once the window is shown, so setting the dates reloads
 // nothing.
-void Baslat(const TKontroller &aKontroller, TCariService &aCariService, QObject *aContext,
+void Baslat(const TKontroller &aKontroller, kalmora::orm::ObjectManager &aManager, QObject *aContext,
             const std::function<void()> &aDegisti);
 
 // The chosen account; nullptr for all (an empty text).

@@ -7,7 +7,7 @@
 #include "common/TextCodec.h"
 #include "data/EntityModel.h"
 #include "data/SharingItemsService.h"
-#include "main/PaylasimTools.h"
+#include "data/PaylasimTools.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/DatabaseManager.h"
 #include "platform/orm/ObjectManager.h"

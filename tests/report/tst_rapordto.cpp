@@ -1,7 +1,7 @@
 // The print records: the dose text of a Medula drug line split into period,
 // times and amount.
 
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 
 #include <QtTest>
 

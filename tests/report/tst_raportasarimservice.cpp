@@ -12,7 +12,7 @@
 #include "platform/orm/ObjectManager.h"
 #include "platform/orm/Statement.h"
 #include "report/RaporTasarimDeposu.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "tests/harness/TestCluster.h"
 
 #include <QFile>

@@ -20,6 +20,31 @@ using kalmora::orm::ResultRow;
 
 namespace {
 
+// The services of the providers that own theirs, made before the provider
+// that refers to them.
+struct TSahipliCariServisi {
+    std::unique_ptr<TCariService> Servis;
+};
+class TSahipliCariSaglayici : private TSahipliCariServisi, public TCariSearchButtonProvider {
+public:
+    TSahipliCariSaglayici(kalmora::orm::ObjectManager &aManager, TCariHesapTipi aTip)
+        : TSahipliCariServisi{std::make_unique<TCariService>(aManager)}, TCariSearchButtonProvider(*Servis, aTip)
+    {
+    }
+};
+struct TSahipliCariBaseServisi {
+    std::unique_ptr<TCariBaseService> Servis;
+};
+class TSahipliTumKartlarSaglayici : private TSahipliCariBaseServisi, public THastaCariDoktorKurumSearchButtonProvider {
+public:
+    TSahipliTumKartlarSaglayici(kalmora::orm::ObjectManager &aManager, TCariSecimGrubu aGrup)
+        : TSahipliCariBaseServisi{std::make_unique<TCariBaseService>(aManager)},
+          THastaCariDoktorKurumSearchButtonProvider(aGrup, *Servis, &Servis->HastaService(), &Servis->CariService(),
+                                                    &Servis->DoktorService(), &Servis->KurumService())
+    {
+    }
+};
+
 // The whole name of a patient or a doctor as the search compares it; the
 // trigram indexes of the name searches are built on the same expression.
 const QString kAdiSoyadi = QStringLiteral("coalesce({Adi}, '') || ' ' || coalesce({Soyadi}, '')");
@@ -408,6 +433,19 @@ TFormParameters THastaSearchButtonProvider::CardParameters(const QString &aIniti
 }
 
 // --- patients, accounts, doctors and institutions ---------------------------------------
+
+std::shared_ptr<TCariSearchButtonProvider> TCariSearchButtonProvider::KendiServisiyle(kalmora::orm::ObjectManager &aManager,
+                                                                                    TCariHesapTipi aInitialCariHesapTipi)
+{
+    return std::make_shared<TSahipliCariSaglayici>(aManager, aInitialCariHesapTipi);
+}
+
+std::shared_ptr<THastaCariDoktorKurumSearchButtonProvider>
+THastaCariDoktorKurumSearchButtonProvider::KendiServisiyle(kalmora::orm::ObjectManager &aManager,
+                                                           TCariSecimGrubu aInitialCariSecimGrubu)
+{
+    return std::make_shared<TSahipliTumKartlarSaglayici>(aManager, aInitialCariSecimGrubu);
+}
 
 THastaCariDoktorKurumSearchButtonProvider::THastaCariDoktorKurumSearchButtonProvider(
     TCariSecimGrubu aInitialCariSecimGrubu, TCariBaseService &aCariBaseService, THastaService *aHastaService,

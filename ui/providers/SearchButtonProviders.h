@@ -3,6 +3,8 @@
 #include "common/ApplicationConsts.h"
 #include "ui/SearchButtonEditProvider.h"
 
+#include <memory>
+
 class TCariBaseService;
 class TCariService;
 class TDoktorService;
@@ -10,6 +12,10 @@ class THastaService;
 class TKullaniciService;
 class TKurumService;
 class TStokService;
+
+namespace kalmora::orm {
+class ObjectManager;
+}
 
 // The common shape of the providers over one service: the search lists names
 // and ids; the card and the selection list open by class name; a record
@@ -81,6 +87,10 @@ public:
         : FService(aService), FInitialCariHesapTipi(aInitialCariHesapTipi)
     {
     }
+    // On an account service of its own over aManager, for the windows that
+    // hold none (those below the invoice windows).
+    static std::shared_ptr<TCariSearchButtonProvider> KendiServisiyle(kalmora::orm::ObjectManager &aManager,
+                                                                      TCariHesapTipi aInitialCariHesapTipi);
 
 protected:
     TSearchButtonEditItems Search(const QString &aSearchText) override;
@@ -173,6 +183,10 @@ public:
                                               TCariBaseService &aCariBaseService, THastaService *aHastaService,
                                               TCariService *aCariService, TDoktorService *aDoktorService,
                                               TKurumService *aKurumService);
+    // Every card kind, on a party service of its own over aManager, for the
+    // windows that hold none (those below the invoice windows).
+    static std::shared_ptr<THastaCariDoktorKurumSearchButtonProvider>
+    KendiServisiyle(kalmora::orm::ObjectManager &aManager, TCariSecimGrubu aInitialCariSecimGrubu);
 
     kalmora::orm::Entity *ItemObject(const TSearchButtonEditItem &aItem) override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Hook.h"
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "report/stock/forms/StokRaporEkrani.h"
 
 #include <QSslCertificate>

@@ -11,7 +11,7 @@
 #include "data/Hasta.h"
 #include "data/SharingItemsService.h"
 #include "data/Stok.h"
-#include "main/PaylasimTools.h"
+#include "data/PaylasimTools.h"
 #include "platform/orm/Connection.h"
 #include "prescription/HastaService.h"
 #include "report/data/ListeServisleri.h"

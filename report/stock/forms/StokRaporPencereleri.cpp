@@ -14,7 +14,6 @@
 #include "report/stock/forms/FKarekodKontrol.h"
 #include "report/stock/forms/FUtsServisRaporlari.h"
 #include "report/stock/forms/FTakibiZorunluIlaclarListesi.h"
-#include "report/stock/forms/FUrunKampanyaBilgileri.h"
 #include "report/stock/forms/FKareKodYazdirma.h"
 #include "report/stock/forms/FSayimKarsilastirma.h"
 #include "report/stock/forms/FStokRapor_AlisFaturaListesi.h"
@@ -79,8 +78,6 @@ THookRegistrations Register()
     r << PencereKaydet<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"));
     r << PencereKaydet<TFKarekodKontrol>(QStringLiteral("TFKarekodKontrol"));
     r << PencereKaydet<TFUtsServisRaporlari>(QStringLiteral("TFUtsServisRaporlari"));
-    r << PencereKaydet<TFUrunKampanyaBilgileri>(QStringLiteral("TFUrunKampanyaBilgileri"),
-                                                QStringLiteral("hizmetler.smsgönderme"));
     return r;
 }
 

@@ -16,7 +16,7 @@
 #include "data/ProgramParametreleri.h"
 #include "main/forms/FSmsSifre.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
-#include "report/stock/forms/FUrunKampanyaBilgileri.h"
+#include "main/forms/FUrunKampanyaBilgileri.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/main/SmsTestSupport.h"

@@ -11,7 +11,7 @@
 #include "common/TextCodec.h"
 #include "common/ToolsMessages.h"
 #include "data/Hasta.h"
-#include "main/PaylasimTools.h"
+#include "data/PaylasimTools.h"
 #include "prescription/BorcIlacService.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/TakipIstemcileri.h"
@@ -19,6 +19,7 @@
 #include "prescription/forms/FBorcIlac.h"
 #include "prescription/forms/FBorcIlacListeleri.h"
 #include "prescription/forms/ReceteAraclari.h"
+#include "retail/BorcIlacPerakende.h"
 #include "select/FHastaSec.h"
 #include "ui/Norvik_Edits.h"
 #include <QTabWidget>
@@ -139,6 +140,7 @@ private Q_SLOTS:
         u.d.BelgeNumarasi(QStringLiteral("TBorcIlac.sftBorcIlac"), QStringLiteral("BI"));
         u.d.BelgeNumarasi(QStringLiteral("THasta"), QStringLiteral("H"));
         m_kancalar << ReceteAraclari::Register();
+        m_kancalar << TBorcIlacService::PerakendeAktarici.Install(&BorcIlacPerakende::PerakendeyeAktar);
         // The program's ids above the fixture's rows: a pack's movements keep their order.
         u.d.Exec(QStringLiteral("DO $$ DECLARE s record; BEGIN FOR s IN SELECT sequencename FROM pg_sequences "
                                 "WHERE schemaname = 'public' LOOP PERFORM setval(quote_ident(s.sequencename)::regclass, 5000000); END LOOP; END $$"));

@@ -33,7 +33,7 @@
 #include "prescription/ReceteService.h"
 #include "prescription/UrunOneri.h"
 #include "prescription/forms/FRecete.h"
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "prescription/forms/ReceteDiyaloglari.h"
 #include "stock/ITSIslemleriDto.h"

@@ -17,8 +17,8 @@
 #include "prescription/ReceteTahsilat.h"
 #include "invoice/FaturaService.h"
 #include "prescription/forms/FManuelHastaBirlestir.h"
-#include "prescription/forms/OzelReceteAktarimi.h"
-#include "prescription/forms/FOzelRecete.h"
+#include "retail/OzelReceteAktarimi.h"
+#include "retail/forms/FOzelRecete.h"
 #include "prescription/forms/FCalintiRecete.h"
 #include "ui/Norvik_cxGrid.h"
 #include <QHeaderView>

@@ -24,7 +24,7 @@
 #include "data/StokDepartman.h"
 #include "data/YetkiManager.h"
 #include "common/BStringList.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "retail/OkcTools.h"
 #include "common/ToolsSettings.h"
 #include "db/SeriBilgileriRaporu.h"
@@ -1118,6 +1118,9 @@ private slots:
         Tools::WriteIni(Tools::GetProgramConfigPath() + QStringLiteral("OKC.ini"), QStringLiteral("Settings"),
                         QStringLiteral("IsConnectedThisComputer"), QStringLiteral("True"));
         TOkcStandin standin(QStringLiteral("okc-standin-recete"), OkcTools::GetOkcPath(), OkcTools::GetOkcXmlPath());
+        // The register as the retail windows install it.
+        const THookRegistration kasa = OkcTools::Kasa.Install(
+            {[](const TOkcXmlDto &aIstek) { return OkcTools::OkcYazdir(aIstek); }, &OkcTools::CihazDepartmanlari});
         standin.Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;REÇETE;10"));
         standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("done"));
         const int id = recete(QStringLiteral("RS-OKC"), m_k2, m_h1, gun(0));

@@ -2,7 +2,7 @@
 // design: the lines reach a PDF with their names and prices.
 
 #include "data/KullaniciService.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
 #include "stock/forms/FFiyatGor.h"

@@ -6,7 +6,7 @@
 // in case, and a design another workstation saved meanwhile.
 
 #include "common/ApplicationExceptions.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/FRaporTasarimci.h"
 #include "tests/data/KullaniciTestFixture.h"

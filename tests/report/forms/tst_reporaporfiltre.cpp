@@ -11,7 +11,7 @@
 #include "common/BStringList.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/FRepoRaporFiltre.h"
 #include "stock/TabloOkuyucu.h"

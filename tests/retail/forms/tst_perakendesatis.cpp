@@ -197,11 +197,13 @@ private:
 };
 
 // The private-prescription dialog, stood in for: takes every line it is given
-// off the sale (as a prescription would) and answers 1.
+// off the sale (as a prescription would) and answers 1; a coloured drug
+// (no lines) it only counts.
 struct TOzelRecete {
     int Acilma = 0;
     int FaturaId = 0;
     QList<int> Satirlar;
+    bool Renkli = false;
 };
 TOzelRecete gOzel;
 class TFTestOzelRecete : public TFRepoInput {
@@ -211,6 +213,8 @@ class TFTestOzelRecete : public TFRepoInput {
     Q_PROPERTY(quintptr StokHareketIdListPointer MEMBER FSatirlar)
     Q_PROPERTY(int HastaId MEMBER FHasta)
     Q_PROPERTY(bool RenkliReceteGonderim MEMBER FRenkli)
+    Q_PROPERTY(int RecStokId MEMBER FRecStok)
+    Q_PROPERTY(QString RRKarekod MEMBER FKarekod)
 public:
     explicit TFTestOzelRecete(QWidget *aOwner) : TFRepoInput(aOwner) {}
 
@@ -218,19 +222,22 @@ protected:
     void showEvent(QShowEvent *aEvent) override
     {
         TFRepoInput::showEvent(aEvent);
-        const QList<int> satirlar = *reinterpret_cast<const QList<int> *>(FSatirlar);
-        gOzel = {gOzel.Acilma + 1, FFaturaId, satirlar};
-        auto *servis = reinterpret_cast<TFaturaService *>(FServis);
-        for (int id : satirlar)
-            servis->DeleteStokHareketiById(id);
-        servis->Save();
+        const QList<int> satirlar = FSatirlar ? *reinterpret_cast<const QList<int> *>(FSatirlar) : QList<int>();
+        gOzel = {gOzel.Acilma + 1, FFaturaId, satirlar, FRenkli};
+        if (FSatirlar) {
+            auto *servis = reinterpret_cast<TFaturaService *>(FServis);
+            for (int id : satirlar)
+                servis->DeleteStokHareketiById(id);
+            servis->Save();
+        }
         FormResult()->SetResult(1);
         QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
     }
 
 private:
     quintptr FServis = 0, FSatirlar = 0;
-    int FFaturaId = 0, FHasta = 0;
+    int FFaturaId = 0, FHasta = 0, FRecStok = 0;
+    QString FKarekod;
     bool FRenkli = true;
 };
 
@@ -735,9 +742,14 @@ private slots:
     {
         const QString barkod = QStringLiteral("8690000000042");
         d.Urun(barkod, QStringLiteral("YEŞİL İLAÇ"), 0, {{"RECETE_TIPI", int(rtYesilReceteKapsaminda)}});
+        // The retail windows bring the private prescription; stood in for here.
+        const THookRegistration pencere = PencereKaydet<TFTestOzelRecete>(QStringLiteral("TFOzelRecete"));
+        const int acilma = gOzel.Acilma;
         auto form = Ac();
         QVERIFY(form);
         scan(Barkod(*form), barkod);
+        QTRY_COMPARE(gOzel.Acilma, acilma + 1);
+        QVERIFY(gOzel.Renkli);
         QCOMPARE(form->Satirlar()->rowCount(), 0);
         QVERIFY(m_record->Texts(QStringLiteral("question"))
                     .contains(QStringLiteral("Onay|YEŞİL İLAÇ Yeşil Reçete kapsamındadır. Yeşil Reçete ile verilmesi "

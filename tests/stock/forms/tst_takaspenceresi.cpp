@@ -30,7 +30,7 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "ui/FRepoSecim.h"
 #include "ui/RecordActionLinks.h"
 #include "ui/providers/SearchButtonProviders.h"

@@ -5,7 +5,7 @@
 // user, the shipped designs of a section, and the PDF text of a printout.
 
 #include "data/KullaniciService.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/forms/RaporPencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"

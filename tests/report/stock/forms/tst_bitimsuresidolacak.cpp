@@ -13,7 +13,7 @@
 #include "common/widgets/ToolsWindows.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
-#include "main/PaylasimTools.h"
+#include "data/PaylasimTools.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "ui/FRepoForm.h"

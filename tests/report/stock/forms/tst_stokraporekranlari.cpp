@@ -6,7 +6,7 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "db/connection/ScriptRunner.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/stock/forms/FStokAylik.h"
 #include "report/stock/forms/FStokRapor_BitimSuresiDolacakListesi.h"

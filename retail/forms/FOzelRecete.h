@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prescription/forms/OzelReceteAktarimi.h"
+#include "retail/OzelReceteAktarimi.h"
 #include "ui/FRepoInput.h"
 
 #include <memory>

@@ -49,7 +49,7 @@ public:
     static bool VarsayilanTasarimMi(const QString &aBolumu, const QString &aAdi);
 };
 
-// The generic part, compiled once in report/RaporTasarimService.cpp.
+// The generic part, compiled once in db/RaporTasarimService.cpp.
 extern template class IRepositoryBase<TRaporTasarim>;
 extern template class TRepositoryBase<TRaporTasarim>;
 extern template class IServiceBase<TRaporTasarim>;

@@ -1,4 +1,4 @@
-#include "report/stock/forms/FUrunKampanyaBilgileri.h"
+#include "main/forms/FUrunKampanyaBilgileri.h"
 
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"

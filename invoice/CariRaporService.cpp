@@ -1,4 +1,4 @@
-#include "report/CariRaporService.h"
+#include "invoice/CariRaporService.h"
 
 #include "common/ApplicationConsts.h"
 #include "platform/orm/Connection.h"

@@ -1,4 +1,4 @@
-#include "prescription/forms/OzelReceteAktarimi.h"
+#include "retail/OzelReceteAktarimi.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsGS1.h"

@@ -1,4 +1,4 @@
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 
 #include "common/ApplicationExceptions.h"
 #include "db/ReportDesigns.h"

@@ -1,4 +1,4 @@
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 
 void TSGKIlacDto::ParseDoz()
 {

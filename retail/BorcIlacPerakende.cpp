@@ -1,4 +1,4 @@
-#include "prescription/forms/BorcIlacPerakende.h"
+#include "retail/BorcIlacPerakende.h"
 
 #include "data/BorcIlac.h"
 #include "data/Fatura.h"

@@ -1,4 +1,4 @@
-#include "prescription/forms/FOzelRecete.h"
+#include "retail/forms/FOzelRecete.h"
 
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"

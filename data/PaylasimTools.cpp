@@ -1,4 +1,4 @@
-#include "main/PaylasimTools.h"
+#include "data/PaylasimTools.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/TextCodec.h"

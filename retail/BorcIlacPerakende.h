@@ -4,6 +4,8 @@
 
 class TBorcIlacService;
 
+// The owed-drug window's transfer to a retail sale, installed into
+// TBorcIlacService::PerakendeAktarici by the wiring.
 namespace BorcIlacPerakende {
 // The owed-drug document's lines (by transient id) onto a new retail sale
 // of the patient with their packs, its total as a cash collection not

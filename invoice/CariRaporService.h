@@ -2,7 +2,7 @@
 
 // The account reports' queries. Read-only: every value is bound.
 
-#include "report/RaporDto.h"
+#include "data/RaporDto.h"
 
 #include <QDateTime>
 #include <vector>
