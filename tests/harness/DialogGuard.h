@@ -305,6 +305,11 @@ public:
                              __FILE__, __LINE__); // then closed by the guard
         });
     }
+    // The same for a message noted as Seen notes it, "title|text".
+    TDialogAnswers &expectMessage(const QString &aTitleAndText, const QString &aButton = QStringLiteral("OK"))
+    {
+        return expect(aTitleAndText.section(u'|', 0, 0), aTitleAndText.section(u'|', 1), aButton);
+    }
     // Answers the dialog with aAction.
     TDialogAnswers &expect(const QString &aTitle, const QString &aText, std::function<void(QWidget *)> aAction)
     {
