@@ -1,11 +1,12 @@
 #pragma once
 
-// Modal dialogs in window tests. A test states the dialogs it expects (title,
-// text, the button to press); the guard answers each one when it shows. A
-// modal dialog that no test expects is closed after DeadlineMs and fails the
-// running test with its title and text, so no test waits on a question for
-// ever. The guard is installed in every window test program
-// (DialogGuard.cpp, linked by kalmora_tests).
+// Modal dialogs in window tests. A test states the dialogs it expects (a
+// message by its title and text, a window by its title and class, and how
+// to answer it); the guard answers each one when it shows. A modal dialog
+// that no test expects is closed after DeadlineMs and fails the running test
+// with its title and text, so no test waits on a question for ever. The
+// guard is installed in every window test program (DialogGuard.cpp, linked
+// by kalmora_tests).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -99,9 +99,6 @@ struct TExpectedDialog {
     bool Repeat = false;
     // The dialog is of this class or carries a window of it.
     QByteArray ClassName;
-    // "The next dialog, whatever it is" (whenDialogShows): every such
-    // expectation pending when a dialog shows runs on it, in order.
-    bool AnyNext = false;
 };
 
 class TDialogGuard : public QObject {
@@ -209,24 +206,12 @@ private:
             it = std::find_if(FExpected.begin(), FExpected.end(), [&](const auto &entry) { return matches(entry.second, aDialog); });
         if (it != FExpected.end()) {
             FWaiting.removeAll(QPointer<QWidget>(aDialog));
-            std::vector<std::function<void(QWidget *)>> actions;
-            if (it->second.AnyNext) {
-                for (auto next = FExpected.begin(); next != FExpected.end();)
-                    if (next->second.AnyNext) {
-                        actions.push_back(next->second.Action);
-                        next = FExpected.erase(next);
-                    } else {
-                        ++next;
-                    }
-            } else {
-                actions.push_back(it->second.Action);
-                if (!it->second.Repeat)
-                    FExpected.erase(it);
-            }
+            const std::function<void(QWidget *)> action = it->second.Action;
+            if (!it->second.Repeat)
+                FExpected.erase(it);
             const QPointer<QWidget> dialog(aDialog);
-            for (const auto &action : actions)
-                if (action && dialog)
-                    action(dialog);
+            if (action)
+                action(dialog);
             // A check failed while answering: the dialog must not wait for ever.
             if (dialog && dialog->isVisible() && QTest::currentTestFunction() && QTest::currentTestFailed())
                 dismissDialog(dialog);
@@ -403,58 +388,5 @@ inline std::function<void(QWidget *)> noteAndClick(TSeenDialog &aSeen, const QSt
                          __FILE__, __LINE__);
     };
 }
-
-// Runs aAction on the next modal dialog, whatever it shows. Prefer
-// TDialogAnswers, which names the dialog.
-inline void whenDialogShows(std::function<void(QWidget *)> aAction)
-{
-    TDialogGuard::instance().expect({{}, {}, std::move(aAction), false, {}, true});
-}
-
-// Answers the next modal message with a key press after noting what it
-// showed; the test compares aSeen afterwards.
-inline void answerNextDialog(TSeenDialog &aSeen, Qt::Key aKey = Qt::Key_Return)
-{
-    whenDialogShows([&aSeen, aKey](QWidget *dialog) {
-        aSeen.Title = dialog->windowTitle();
-        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-            aSeen.Text = message->text();
-        QWidget *focus = dialog->focusWidget();
-        if (auto *button = qobject_cast<QPushButton *>(focus))
-            aSeen.FocusedButton = button->objectName();
-        QTest::keyClick(focus ? focus : dialog, aKey);
-    });
-}
-
-// Answers every modal message while it lives: the queued buttons in order,
-// then "OK", "No" or "Cancel"; notes "title|text" of each in Seen.
-class TDialogs {
-public:
-    TDialogs()
-    {
-        FHandle = TDialogGuard::instance().expect({{}, {}, [this](QWidget *dialog) {
-                                                       Seen << dialog->windowTitle() + u'|' + dialogText(dialog);
-                                                       QStringList buttons{QStringLiteral("OK"), QStringLiteral("No"),
-                                                                           QStringLiteral("Cancel")};
-                                                       if (!Answers.empty()) {
-                                                           buttons.prepend(Answers.front());
-                                                           Answers.pop_front();
-                                                       }
-                                                       for (const QString &name : buttons)
-                                                           if (pressDialogButton(dialog, name))
-                                                               return;
-                                                   },
-                                                   true});
-    }
-    TDialogs(const TDialogs &) = delete;
-    TDialogs &operator=(const TDialogs &) = delete;
-    ~TDialogs() { TDialogGuard::instance().forget(FHandle); }
-
-    std::deque<QString> Answers;
-    QStringList Seen;
-
-private:
-    TDialogGuard::THandle FHandle;
-};
 
 } // namespace kalmora::test
