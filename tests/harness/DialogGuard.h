@@ -179,7 +179,7 @@ private:
     {
         // A window named by its class is named by its exact title, empty
         // for a window without one.
-        const bool title = aExpected.Title.isEmpty() && aExpected.ClassName.isEmpty()
+        const bool title = (aExpected.Title.isEmpty() && aExpected.ClassName.isEmpty())
             || aDialog->windowTitle() == aExpected.Title;
         return title
             && (aExpected.Text.isEmpty() || dialogText(aDialog).contains(aExpected.Text))
