@@ -98,6 +98,8 @@ class tst_RecordActions : public QObject {
     std::unique_ptr<QWidget> m_main;
     std::unique_ptr<TRecordActionList> m_actions;
     QList<QPair<QString, TFormParameters>> m_opened;
+    // The test windows opened modally, closed again at once (they have no title).
+    std::unique_ptr<kalmora::test::TDialogAnswers> m_dialogs;
 
     // Registers a card (aCard) or a list window under aClass; the factory
     // notes the parameters and writes the launcher's own into the window.
@@ -118,10 +120,14 @@ class tst_RecordActions : public QObject {
                         launcher.append(pair);
                 TFRepoForm::SetFormParameters(form.get(), launcher);
                 // The modal window is closed again at once.
-                kalmora::test::whenDialogShows([](QWidget *aDialog) {
+                const auto sonra = [](QWidget *aDialog) {
                     if (auto *d = qobject_cast<QDialog *>(aDialog))
                         d->reject();
-                });
+                };
+                if (aCard)
+                    m_dialogs->expectWindow<TFTestKart>({}, sonra);
+                else
+                    m_dialogs->expectWindow<TFTestListe>({}, sonra);
                 return form;
             },
             aSection);
@@ -143,6 +149,7 @@ private slots:
         m_main->show();
         m_actions = std::make_unique<TRecordActionList>(m_area, m_main.get());
         m_opened.clear();
+        m_dialogs = std::make_unique<kalmora::test::TDialogAnswers>();
         setRights({"kalmora.tanımlar.caritanımları.görüntüle", "kalmora.tanımlar.hastatanımları.görüntüle",
                    "kalmora.tanımlar.doktortanımları.görüntüle"});
     }
@@ -153,6 +160,7 @@ private slots:
                 w->close();
         m_actions.reset();
         m_main.reset();
+        m_dialogs.reset();
         for (const QString &c : TWindowRegistry::Instance().ClassNames())
             TWindowRegistry::Instance().Unregister(c);
     }
@@ -242,13 +250,15 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, window);
         int shown = -1;
+        kalmora::test::TDialogAnswers dialogs;
         THookRegistration screen = TWindowRegistry::Instance().Install(
-            window, [&shown](QWidget *aOwner, const TFormParameters &aParameters) -> std::unique_ptr<QWidget> {
+            window, [&shown, &dialogs](QWidget *aOwner, const TFormParameters &aParameters) -> std::unique_ptr<QWidget> {
                 auto form = std::make_unique<TFTestRapor>(aOwner);
                 // As every registered window: a parameter it lacks raises.
                 TFRepoForm::SetFormParameters(form.get(), aParameters);
                 shown = form->InitialStokID;
-                kalmora::test::whenDialogShows([](QWidget *aDialog) {
+                // The test's report window has no title.
+                dialogs.expectWindow<TFTestRapor>({}, [](QWidget *aDialog) {
                     if (auto *d = qobject_cast<QDialog *>(aDialog))
                         d->reject();
                 });

@@ -24,7 +24,7 @@
 
 namespace {
 
-using kalmora::test::whenDialogShows;
+using kalmora::test::TDialogAnswers;
 
 QPushButton *buttonWithText(QWidget *dialog, const QString &text)
 {
@@ -119,44 +119,49 @@ private slots:
     void buttonsCaptionsAndDefaults_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("defaultCaption");
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<int>("result");
 
         const QStringList ync{"&Evet", "&Hayır", "&Vazgeç"};
-        QTest::newRow("yes/no/cancel yes") << 0 << ync << "&Vazgeç" << "&Evet" << 6;
-        QTest::newRow("yes/no/cancel no") << 0 << ync << "&Vazgeç" << "&Hayır" << 7;
-        QTest::newRow("yes/no/cancel cancel") << 0 << ync << "&Vazgeç" << "&Vazgeç" << 2;
+        QTest::newRow("yes/no/cancel yes") << 0 << "Onay" << "Kaydedilsin mi?" << ync << "&Vazgeç" << "&Evet" << 6;
+        QTest::newRow("yes/no/cancel no") << 0 << "Onay" << "Kaydedilsin mi?" << ync << "&Vazgeç" << "&Hayır" << 7;
+        QTest::newRow("yes/no/cancel cancel") << 0 << "Onay" << "Kaydedilsin mi?" << ync << "&Vazgeç" << "&Vazgeç" << 2;
         const QStringList all{"&Evet", "&Hayır", "Tümüne Evet", "Tümüne Hayır"};
-        QTest::newRow("to all yes") << 1 << all << "&Hayır" << "&Evet" << 6;
-        QTest::newRow("to all no") << 1 << all << "&Hayır" << "&Hayır" << 7;
-        QTest::newRow("to all no to all") << 1 << all << "&Hayır" << "Tümüne Hayır" << 13;
-        QTest::newRow("to all yes to all") << 1 << all << "&Hayır" << "Tümüne Evet" << 14;
-        QTest::newRow("confirmation chooses no") << 2 << QStringList{"&Evet", "&Hayır"} << "&Hayır" << "&Evet" << 6;
-        QTest::newRow("confirmation default yes") << 3 << QStringList{"&Evet", "&Hayır"} << "&Evet" << "&Hayır" << 7;
+        QTest::newRow("to all yes") << 1 << "Onay" << "Aktarılsın mı?" << all << "&Hayır" << "&Evet" << 6;
+        QTest::newRow("to all no") << 1 << "Onay" << "Aktarılsın mı?" << all << "&Hayır" << "&Hayır" << 7;
+        QTest::newRow("to all no to all") << 1 << "Onay" << "Aktarılsın mı?" << all << "&Hayır" << "Tümüne Hayır" << 13;
+        QTest::newRow("to all yes to all") << 1 << "Onay" << "Aktarılsın mı?" << all << "&Hayır" << "Tümüne Evet" << 14;
+        QTest::newRow("confirmation chooses no") << 2 << "Onay" << "Emin misiniz?" << QStringList{"&Evet", "&Hayır"} << "&Hayır" << "&Evet" << 6;
+        QTest::newRow("confirmation default yes") << 3 << "Onay" << "Emin misiniz?" << QStringList{"&Evet", "&Hayır"} << "&Evet" << "&Hayır" << 7;
         // Custom: captions handed out in button order; short array keeps the rest.
         QTest::newRow("custom short captions")
-            << 4 << QStringList{"&Hayır", "&Vazgeç", "Kaydet"} << "&Vazgeç" << "Kaydet" << 6;
+            << 4 << "Onay" << "?" << QStringList{"&Hayır", "&Vazgeç", "Kaydet"} << "&Vazgeç" << "Kaydet" << 6;
         QTest::newRow("custom ok/abort/retry")
-            << 5 << QStringList{"&Tamam", "İ&ptal", "Tek&rar"} << "&Tamam" << "Tek&rar" << 4;
-        QTest::newRow("message") << 6 << QStringList{"&Tamam"} << "&Tamam" << "&Tamam" << 1;
+            << 5 << "Hata" << "?" << QStringList{"&Tamam", "İ&ptal", "Tek&rar"} << "&Tamam" << "Tek&rar" << 4;
+        QTest::newRow("message") << 6 << "Bilgi" << "Tamamlandı" << QStringList{"&Tamam"} << "&Tamam" << "&Tamam" << 1;
     }
     void buttonsCaptionsAndDefaults()
     {
         QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
         QFETCH(QStringList, captions);
         QFETCH(QString, defaultCaption);
         QFETCH(QString, pressed);
         QFETCH(int, result);
 
         QStringList shown;
-        QString shownDefault, title;
+        QString shownDefault, shownTitle;
         bool clicked = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(title, text, [&](QWidget *dialog) {
             shown = buttonTexts(dialog);
             shownDefault = defaultButtonText(dialog);
-            title = dialog->windowTitle();
+            shownTitle = dialog->windowTitle();
             if (QPushButton *button = buttonWithText(dialog, pressed)) {
                 clicked = true;
                 button->click();
@@ -179,15 +184,18 @@ private slots:
         QCOMPARE(shown, captions);
         QCOMPARE(shownDefault, defaultCaption);
         QCOMPARE(answer, result);
-        QVERIFY(!title.isEmpty());
+        QCOMPARE(shownTitle, title);
     }
 
     void escapeAnswersCancelOrNo()
     {
-        whenDialogShows([](QWidget *dialog) { pressKey(dialog, Qt::Key_Escape); });
-        QCOMPARE(Tools::YesNoCancelDialog("Onay", "?"), 2);
-        whenDialogShows([](QWidget *dialog) { pressKey(dialog, Qt::Key_Escape); });
-        QVERIFY(!Tools::ConfirmationDialog("Onay", "?", mbYes));
+        TDialogAnswers dialogs;
+        const auto escape = [](QWidget *dialog) { pressKey(dialog, Qt::Key_Escape); };
+        dialogs.expect("Onay", "Kaydedilsin mi?", escape);
+        QCOMPARE(Tools::YesNoCancelDialog("Onay", "Kaydedilsin mi?"), 2);
+        dialogs.expect("Onay", "Silinsin mi?", escape);
+        QVERIFY(!Tools::ConfirmationDialog("Onay", "Silinsin mi?", mbYes));
+        QVERIFY(dialogs.allAnswered());
     }
 
     void autoCloseAnswersOk()
@@ -202,12 +210,13 @@ private slots:
     void enterAfterDigitsIsEaten()
     {
         // A plain Enter confirms at once.
-        whenDialogShows([](QWidget *dialog) { pressKey(dialog, Qt::Key_Return); });
-        QVERIFY(Tools::ConfirmationDialog("Onay", "?", mbYes));
+        TDialogAnswers dialogs;
+        dialogs.expect("Onay", "Silinsin mi?", [](QWidget *dialog) { pressKey(dialog, Qt::Key_Return); });
+        QVERIFY(Tools::ConfirmationDialog("Onay", "Silinsin mi?", mbYes));
 
         // A scanner's "123" and Enter does not; the next Enter does.
         bool openAfterFirstEnter = false;
-        whenDialogShows([&](QWidget *dialog) {
+        dialogs.expect("Onay", "Barkod okutulsun mu?", [&](QWidget *dialog) {
             pressKey(dialog, Qt::Key_1);
             pressKey(dialog, Qt::Key_2);
             pressKey(dialog, Qt::Key_3);
@@ -217,14 +226,15 @@ private slots:
                 pressKey(dialog, Qt::Key_Return);
             });
         });
-        QVERIFY(Tools::ConfirmationDialog("Onay", "?", mbYes));
+        QVERIFY(Tools::ConfirmationDialog("Onay", "Barkod okutulsun mu?", mbYes));
         QVERIFY(openAfterFirstEnter);
     }
 
     void inputDialog()
     {
         QString value = QStringLiteral("eski");
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect("Giriş", "Ad", [](QWidget *dialog) {
             auto *edit = dialog->findChild<QLineEdit *>();
             edit->selectAll();
             typeText(edit, QStringLiteral("Işık"));
@@ -233,7 +243,7 @@ private slots:
         QVERIFY(Tools::InputDialog("Giriş", "Ad", value));
         QCOMPARE(value, QStringLiteral("Işık"));
 
-        whenDialogShows([](QWidget *dialog) {
+        dialogs.expect("Giriş", "Ad", [](QWidget *dialog) {
             typeText(dialog->findChild<QLineEdit *>(), QStringLiteral("x"));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
@@ -245,12 +255,13 @@ private slots:
     {
         QTemporaryDir dir;
         QString path = QStringLiteral("önceki");
-        whenDialogShows([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<QFileDialog>("Kaydet", [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
         QVERIFY(!Tools::SaveFileDialog("Kaydet", dir.path(), "Excel Dosyası|*.xlsx|Tüm Dosyalar|*.*", "xlsx", path));
         QVERIFY(path.isEmpty());
 
         QString filter;
-        whenDialogShows([&filter](QWidget *dialog) {
+        dialogs.expectWindow<QFileDialog>("Kaydet", [&filter](QWidget *dialog) {
             auto *files = qobject_cast<QFileDialog *>(dialog);
             filter = files->selectedNameFilter();
             auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -274,7 +285,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         QString title, focused;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        // Without a title of its own the question is "Onay".
+        dialogs.expect("Onay", "Silinsin mi?", [&](QWidget *dialog) {
             title = dialog->windowTitle();
             focused = defaultButtonText(dialog);
             pressKey(dialog, Qt::Key_Return);   // No has the focus
@@ -284,8 +297,9 @@ private slots:
         QCOMPARE(focused, QStringLiteral("&Hayır"));
         QCOMPARE(form.focusWidget(), second);
 
-        whenDialogShows([](QWidget *dialog) { buttonWithText(dialog, "&Evet")->click(); });
+        dialogs.expect("Sil", "Silinsin mi?", [](QWidget *dialog) { buttonWithText(dialog, "&Evet")->click(); });
         QVERIFY(Tools::YNSor("Silinsin mi?", "Sil", first));
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(form.focusWidget(), second);   // Yes leaves the focus alone
 
         // The user-interface layer's own window takes over when installed.
@@ -397,7 +411,9 @@ private slots:
         });
 
         QString text, focused;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        const QString soru = QStringLiteral("Seri Hareketlerini Görmek İstermisiniz?");
+        dialogs.expect("Onay", soru, [&](QWidget *dialog) {
             text = qobject_cast<QMessageBox *>(dialog)->text();
             focused = defaultButtonText(dialog);
             buttonWithText(dialog, "&Hayır")->click();
@@ -407,7 +423,7 @@ private slots:
         QCOMPARE(text, QStringLiteral("Seri numarası stokta yok.\r\n\r\nSeri Hareketlerini Görmek İstermisiniz?"));
         QCOMPARE(focused, QStringLiteral("&Hayır"));
 
-        whenDialogShows([](QWidget *dialog) { buttonWithText(dialog, "&Evet")->click(); });
+        dialogs.expect("Onay", soru, [](QWidget *dialog) { buttonWithText(dialog, "&Evet")->click(); });
         Tools::HareketinYeriniGoster(error);
         QCOMPARE(calls, 1);
         QCOMPARE(kind, sftPerakendeSatis);

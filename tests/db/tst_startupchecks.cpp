@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -52,7 +53,13 @@ TConnectionConfiguration harnessSettings(const QString &database, const QString 
 QString uniqueName(const char *what)
 {
     static int serial = 0;
-    return QStringLiteral("startup_%1_%2_%3").arg(QString::fromLatin1(what)).arg(::getpid()).arg(++serial);
+    // The process id may be an earlier test program's (ids wrap on a busy
+    // machine, the cluster keeps its databases): a random part as well.
+    return QStringLiteral("startup_%1_%2_%3_%4")
+        .arg(QString::fromLatin1(what))
+        .arg(::getpid())
+        .arg(++serial)
+        .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 // Runs SQL on a database of the settings (fixture changes).

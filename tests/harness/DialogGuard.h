@@ -1,11 +1,12 @@
 #pragma once
 
-// Modal dialogs in window tests. A test states the dialogs it expects (title,
-// text, the button to press); the guard answers each one when it shows. A
-// modal dialog that no test expects is closed after DeadlineMs and fails the
-// running test with its title and text, so no test waits on a question for
-// ever. The guard is installed in every window test program
-// (DialogGuard.cpp, linked by kalmora_tests).
+// Modal dialogs in window tests. A test states the dialogs it expects (a
+// message by its title and text, a window by its title and class, and how
+// to answer it); the guard answers each one when it shows. A modal dialog
+// that no test expects is closed after DeadlineMs and fails the running test
+// with its title and text, so no test waits on a question for ever. The
+// guard is installed in every window test program (DialogGuard.cpp, linked
+// by kalmora_tests).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
@@ -87,17 +87,18 @@ inline void dismissDialog(QWidget *aDialog)
         aDialog->hide();
 }
 
-// One dialog a test expects. An empty title or text matches any; the text
-// matches when the dialog's text contains it. The action answers it (given
-// the dialog); with Repeat the expectation answers every matching dialog.
+// One dialog a test expects: its window title and, for a message, a part
+// of its text; a window without a text of its own (a file dialog, a card or
+// list run modally) is named by its class instead, and then by its exact
+// title even when that is empty. The action answers it (given the dialog);
+// with Repeat the expectation answers every matching dialog.
 struct TExpectedDialog {
     QString Title;
     QString Text;
     std::function<void(QWidget *)> Action;
     bool Repeat = false;
-    // "The next dialog, whatever it is" (whenDialogShows): every such
-    // expectation pending when a dialog shows runs on it, in order.
-    bool AnyNext = false;
+    // The dialog is of this class or carries a window of it.
+    QByteArray ClassName;
 };
 
 class TDialogGuard : public QObject {
@@ -165,10 +166,24 @@ private:
         qApp->installEventFilter(this);
     }
 
+    static bool ofClass(QWidget *aDialog, const QByteArray &aClassName)
+    {
+        if (aDialog->inherits(aClassName.constData()))
+            return true;
+        const QList<QWidget *> inside = aDialog->findChildren<QWidget *>();
+        return std::any_of(inside.begin(), inside.end(),
+                           [&](const QWidget *w) { return w->window() == aDialog && w->inherits(aClassName.constData()); });
+    }
+
     bool matches(const TExpectedDialog &aExpected, QWidget *aDialog) const
     {
-        return (aExpected.Title.isEmpty() || aDialog->windowTitle() == aExpected.Title)
-            && (aExpected.Text.isEmpty() || dialogText(aDialog).contains(aExpected.Text));
+        // A window named by its class is named by its exact title, empty
+        // for a window without one.
+        const bool title = (aExpected.Title.isEmpty() && aExpected.ClassName.isEmpty())
+            || aDialog->windowTitle() == aExpected.Title;
+        return title
+            && (aExpected.Text.isEmpty() || dialogText(aDialog).contains(aExpected.Text))
+            && (aExpected.ClassName.isEmpty() || ofClass(aDialog, aExpected.ClassName));
     }
 
     void offer(QWidget *aDialog)
@@ -191,24 +206,12 @@ private:
             it = std::find_if(FExpected.begin(), FExpected.end(), [&](const auto &entry) { return matches(entry.second, aDialog); });
         if (it != FExpected.end()) {
             FWaiting.removeAll(QPointer<QWidget>(aDialog));
-            std::vector<std::function<void(QWidget *)>> actions;
-            if (it->second.AnyNext) {
-                for (auto next = FExpected.begin(); next != FExpected.end();)
-                    if (next->second.AnyNext) {
-                        actions.push_back(next->second.Action);
-                        next = FExpected.erase(next);
-                    } else {
-                        ++next;
-                    }
-            } else {
-                actions.push_back(it->second.Action);
-                if (!it->second.Repeat)
-                    FExpected.erase(it);
-            }
+            const std::function<void(QWidget *)> action = it->second.Action;
+            if (!it->second.Repeat)
+                FExpected.erase(it);
             const QPointer<QWidget> dialog(aDialog);
-            for (const auto &action : actions)
-                if (action && dialog)
-                    action(dialog);
+            if (action)
+                action(dialog);
             // A check failed while answering: the dialog must not wait for ever.
             if (dialog && dialog->isVisible() && QTest::currentTestFunction() && QTest::currentTestFailed())
                 dismissDialog(dialog);
@@ -287,28 +290,33 @@ public:
                              __FILE__, __LINE__); // then closed by the guard
         });
     }
-    // Answers the dialog with aAction (for windows the test fills in).
+    // The same for a message noted as Seen notes it, "title|text".
+    TDialogAnswers &expectMessage(const QString &aTitleAndText, const QString &aButton = QStringLiteral("OK"))
+    {
+        return expect(aTitleAndText.section(u'|', 0, 0), aTitleAndText.section(u'|', 1), aButton);
+    }
+    // Answers the dialog with aAction.
     TDialogAnswers &expect(const QString &aTitle, const QString &aText, std::function<void(QWidget *)> aAction)
     {
-        FHandles.push_back(TDialogGuard::instance().expect(
-            {aTitle, aText, [this, aAction](QWidget *dialog) {
-                 Seen << dialog->windowTitle() + u'|' + dialogText(dialog);
-                 aAction(dialog);
-             }}));
-        return *this;
+        return add({aTitle, aText, std::move(aAction)});
     }
-
     // Answers every dialog that matches while this object lives.
     TDialogAnswers &expectEvery(const QString &aTitle, const QString &aText, std::function<void(QWidget *)> aAction)
     {
-        FRepeats.push_back(TDialogGuard::instance().expect(
-            {aTitle, aText,
-             [this, aAction](QWidget *dialog) {
-                 Seen << dialog->windowTitle() + u'|' + dialogText(dialog);
-                 aAction(dialog);
-             },
-             true}));
-        return *this;
+        return add({aTitle, aText, std::move(aAction), true});
+    }
+
+    // A window run modally (a file dialog, a card, a list the test fills in)
+    // by its title and class: the dialog is a TWindow or carries one.
+    template <class TWindow>
+    TDialogAnswers &expectWindow(const QString &aTitle, std::function<void(QWidget *)> aAction)
+    {
+        return add({aTitle, {}, std::move(aAction), false, TWindow::staticMetaObject.className()});
+    }
+    template <class TWindow>
+    TDialogAnswers &expectEveryWindow(const QString &aTitle, std::function<void(QWidget *)> aAction)
+    {
+        return add({aTitle, {}, std::move(aAction), true, TWindow::staticMetaObject.className()});
     }
 
     bool allAnswered() const
@@ -327,67 +335,58 @@ public:
     QStringList Seen;
 
 private:
+    TDialogAnswers &add(TExpectedDialog aExpected)
+    {
+        aExpected.Action = [this, action = std::move(aExpected.Action)](QWidget *dialog) {
+            Seen << dialog->windowTitle() + u'|' + dialogText(dialog);
+            action(dialog);
+        };
+        const bool repeat = aExpected.Repeat;
+        (repeat ? FRepeats : FHandles).push_back(TDialogGuard::instance().expect(std::move(aExpected)));
+        return *this;
+    }
+
     std::vector<TDialogGuard::THandle> FHandles;
     std::vector<TDialogGuard::THandle> FRepeats;
 };
 
-// Runs aAction on the next modal dialog, whatever it shows. Prefer
-// TDialogAnswers, which names the dialog.
-inline void whenDialogShows(std::function<void(QWidget *)> aAction)
-{
-    TDialogGuard::instance().expect({{}, {}, std::move(aAction), false, true});
-}
-
+// What a message showed, noted by noteAndPress / noteAndClick for the test
+// to compare afterwards.
 struct TSeenDialog {
     QString Title;
     QString Text;
     QString FocusedButton;
 };
 
-// Answers the next modal message with a key press after noting what it
-// showed; the test compares aSeen afterwards.
-inline void answerNextDialog(TSeenDialog &aSeen, Qt::Key aKey = Qt::Key_Return)
+inline void noteDialog(QWidget *aDialog, TSeenDialog &aSeen)
 {
-    whenDialogShows([&aSeen, aKey](QWidget *dialog) {
-        aSeen.Title = dialog->windowTitle();
-        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-            aSeen.Text = message->text();
-        QWidget *focus = dialog->focusWidget();
-        if (auto *button = qobject_cast<QPushButton *>(focus))
-            aSeen.FocusedButton = button->objectName();
-        QTest::keyClick(focus ? focus : dialog, aKey);
-    });
+    aSeen.Title = aDialog->windowTitle();
+    aSeen.Text = dialogText(aDialog);
+    QWidget *focus = aDialog->focusWidget();
+    aSeen.FocusedButton = qobject_cast<QPushButton *>(focus) ? focus->objectName() : QString();
 }
 
-// Answers every modal message while it lives: the queued buttons in order,
-// then "OK", "No" or "Cancel"; notes "title|text" of each in Seen.
-class TDialogs {
-public:
-    TDialogs()
-    {
-        FHandle = TDialogGuard::instance().expect({{}, {}, [this](QWidget *dialog) {
-                                                       Seen << dialog->windowTitle() + u'|' + dialogText(dialog);
-                                                       QStringList buttons{QStringLiteral("OK"), QStringLiteral("No"),
-                                                                           QStringLiteral("Cancel")};
-                                                       if (!Answers.empty()) {
-                                                           buttons.prepend(Answers.front());
-                                                           Answers.pop_front();
-                                                       }
-                                                       for (const QString &name : buttons)
-                                                           if (pressDialogButton(dialog, name))
-                                                               return;
-                                                   },
-                                                   true});
-    }
-    TDialogs(const TDialogs &) = delete;
-    TDialogs &operator=(const TDialogs &) = delete;
-    ~TDialogs() { TDialogGuard::instance().forget(FHandle); }
+// An answer that notes the dialog in aSeen, then presses aKey where its
+// focus is (as the user's Enter or Esc).
+inline std::function<void(QWidget *)> noteAndPress(TSeenDialog &aSeen, Qt::Key aKey = Qt::Key_Return)
+{
+    return [&aSeen, aKey](QWidget *dialog) {
+        noteDialog(dialog, aSeen);
+        QWidget *focus = dialog->focusWidget();
+        QTest::keyClick(focus ? focus : dialog, aKey);
+    };
+}
 
-    std::deque<QString> Answers;
-    QStringList Seen;
-
-private:
-    TDialogGuard::THandle FHandle;
-};
+// An answer that notes the dialog in aSeen, then presses aButton (see
+// pressDialogButton); a dialog without it fails the test.
+inline std::function<void(QWidget *)> noteAndClick(TSeenDialog &aSeen, const QString &aButton)
+{
+    return [&aSeen, aButton](QWidget *dialog) {
+        noteDialog(dialog, aSeen);
+        if (!pressDialogButton(dialog, aButton))
+            QTest::qFail(qPrintable(QStringLiteral("the dialog \"%1\" has no button %2").arg(dialog->windowTitle(), aButton)),
+                         __FILE__, __LINE__);
+    };
+}
 
 } // namespace kalmora::test

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -358,7 +359,13 @@ void adminExec(const QString &sql)
 
 QSqlDatabase freshDatabase(const QString &connectionName, QString *databaseName)
 {
-    const QString name = QStringLiteral("t_%1_%2").arg(::getpid()).arg(g_counter.fetchAndAddRelaxed(1));
+    // The cluster keeps every database of a run, and on a busy machine the
+    // process ids wrap (at 32768) within one: a later test program may get
+    // the id of an earlier one. The random part keeps its name new.
+    const QString name = QStringLiteral("t_%1_%2_%3")
+                             .arg(::getpid())
+                             .arg(g_counter.fetchAndAddRelaxed(1))
+                             .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     adminExec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(name));
     if (databaseName)
         *databaseName = name;

@@ -39,6 +39,32 @@ class TestTestCluster : public QObject {
     Q_OBJECT
 
 private slots:
+    // The cluster keeps every database of a run while process ids wrap on a
+    // busy machine: a program may find the databases an earlier one of its
+    // id left under the names it counts up to, and still gets a new one.
+    void freshDatabaseAfterAnEarlierProgramOfTheSameId()
+    {
+        QStringList names;
+        for (const char *connection : {"ilk", "ikinci"}) {
+            QString name;
+            {
+                QSqlDatabase db = freshDatabase(QString::fromLatin1(connection), &name);
+                QVERIFY(db.isOpen());
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QString::fromLatin1(connection));
+            names << name;
+            if (names.size() == 1)
+                for (int n = 1; n <= 4; ++n)
+                    adminExec(QStringLiteral("CREATE DATABASE t_%1_%2 TEMPLATE template0").arg(::getpid()).arg(n));
+        }
+        QVERIFY(names.at(0) != names.at(1));
+        for (int n = 1; n <= 4; ++n)
+            adminExec(QStringLiteral("DROP DATABASE t_%1_%2").arg(::getpid()).arg(n));
+        for (const QString &name : names)
+            adminExec(QStringLiteral("DROP DATABASE %1").arg(name));
+    }
+
     void stopsWhateverTheClientsDo_data()
     {
         QTest::addColumn<int>("clientSignal");

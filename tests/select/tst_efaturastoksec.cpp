@@ -53,7 +53,8 @@ private slots:
     {
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes};
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFEFaturaStokSec>(QStringLiteral("Ürün Seçimi"), [](QWidget *dialog) {
             auto *window = qobject_cast<TFEFaturaStokSec *>(dialog);
             window->Grid()->setFocus();
             typeText(window->Grid(), QStringLiteral("PAR"));
@@ -91,7 +92,8 @@ private slots:
         TRecordedInteraction recorded;
         recorded.Record->Answers = {mrYes, answer};
         bool stayedOpen = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFEFaturaStokSec>(QStringLiteral("Ürün Seçimi"), [&](QWidget *dialog) {
             auto *window = qobject_cast<TFEFaturaStokSec *>(dialog);
             window->edtUrunAdi()->setText(QStringLiteral("PAROLE"));
             window->btnEslestir()->trigger();
@@ -114,7 +116,8 @@ private slots:
     {
         TRecordedInteraction recorded;
         bool stayedOpen = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFEFaturaStokSec>(QStringLiteral("Ürün Seçimi"), [&](QWidget *dialog) {
             auto *window = qobject_cast<TFEFaturaStokSec *>(dialog);
             window->btnYeni()->trigger();
             stayedOpen = window->isVisible();

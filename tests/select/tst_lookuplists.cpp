@@ -374,7 +374,8 @@ private slots:
         TStokFirma yeni(QString(), QStringLiteral("YENİ FİRMA"));
         bool stillOpenAfterEnter = false;
         TDataSetState state = TDataSetState::dsInactive;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFGenericGrupSecim>(QStringLiteral("Firma Seçimi"), [&](QWidget *dialog) {
             auto *list = dialog->findChild<TFGenericGrupSecim *>();
             state = list->BrowseGridModel()->State();
             QCOMPARE(list->BrowseGridModel()->FieldValue(list->BrowseGridModel()->EditRow(), "Aciklama").toString(),
@@ -525,7 +526,8 @@ private slots:
     {
         THookRegistrations kancalar = SelectWindows::Register();
         TStokUrunGrubu yeni(QStringLiteral("SEÇİLEN GRUP"), 0, stHepsi, 0, false);
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokUrunGrubuSecim>(QStringLiteral("Stok Ürün Grubu Seçim"), [](QWidget *dialog) {
             auto *list = dialog->findChild<TFStokUrunGrubuSecim *>();
             kalmora::ui::TGridModel *m = list->BrowseGridModel();
             QCOMPARE(m->FieldValue(m->EditRow(), "Adi").toString(), QStringLiteral("SEÇİLEN GRUP"));
@@ -621,7 +623,8 @@ private slots:
         m_stock.Exec("DELETE FROM STOK_DEPARTMAN");
         THookRegistrations kancalar = SelectWindows::Register();
         TStokDepartman yeni(QStringLiteral("KOZMETİK"), 0, 0);
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFDepartmanSec>(QStringLiteral("Departman Seçim"), [](QWidget *dialog) {
             auto *list = dialog->findChild<TFDepartmanSec *>();
             kalmora::ui::TGridModel *m = list->BrowseGridModel();
             QCOMPARE(m->FieldValue(m->EditRow(), "Adi").toString(), QStringLiteral("KOZMETİK"));
@@ -656,7 +659,8 @@ private slots:
         m_stock.Exec("DELETE FROM SMS");
         m_stock.Exec("INSERT INTO SMS (ID, ROW_VERSION, IZAH, ICERIK) VALUES "
                      "(8001, 1, 'İYİ BAYRAMLAR', 'Bayramınız kutlu olsun'), (8002, 1, 'DOĞUM GÜNÜ', 'Nice yıllara')");
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFSmsSec>(QStringLiteral("Sms Seçimi"), [](QWidget *dialog) {
             auto *list = dialog->findChild<TFSmsSec *>();
             // The template card is not there yet: New and Edit are off.
             QVERIFY(!list->btnNew()->isEnabled());
@@ -732,7 +736,8 @@ private slots:
         browser->close();
         QTRY_VERIFY(!browser->isVisible());
 
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFRepoSecim>(caption, [](QWidget *dialog) {
             auto *list = dialog->findChild<TFRepoSecim *>();
             QVERIFY(list->btnSelect()->isEnabled());
             QApplication::setActiveWindow(dialog);
@@ -774,7 +779,8 @@ private slots:
             m_stock.Exec("INSERT INTO TEVZI_TIP (ID, ROW_VERSION, TIP_ID, ADI, IS_SIRA, \"limit\", TOPLAM) VALUES "
                          "(9201, 1, 12, 'YEŞİL', 'F', 0, 0), (9202, 1, 31, 'KIRMIZI', 'F', 0, 0)");
         TTevziTipService service;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFTevziTipSec>(QStringLiteral("Tevzi Tip Seçimi"), [&](QWidget *dialog) {
             auto *window = dialog->findChild<TFTevziTipSec *>();
             QVERIFY(window->chkOdaOnay()->isVisible());
             QCOMPARE(window->lcbTevziTip()->isEnabled(), types);
@@ -806,13 +812,14 @@ private slots:
         THookRegistrations kancalar = SelectWindows::Register();
         TRecordedInteraction recorded;
         bool stayed = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFUrunGrubuSec>(QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi"), [&](QWidget *dialog) {
             auto *window = dialog->findChild<TFUrunGrubuSec *>();
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Loreal Ürünler İçin Ürün Grubu Seçimi"));
             window->lcbUrunGrubu()->setCurrentIndex(-1);
             window->btnTamam()->click();
             stayed = dialog->isVisible();
-            whenDialogShows([grup](QWidget *listDialog) {
+            dialogs.expectWindow<TFStokUrunGrubuSecim>(QStringLiteral("Stok Ürün Grubu Seçim"), [grup](QWidget *listDialog) {
                 auto *list = listDialog->findChild<TFStokUrunGrubuSecim *>();
                 QApplication::setActiveWindow(listDialog);
                 QTest::qWaitForWindowActive(listDialog);

@@ -372,25 +372,28 @@ private slots:
     void selectorPicksByKeyboard_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected"); // member name, empty for none
-        QTest::newRow("patient") << "TFHastaSec" << "ayş" << "ayse";
-        QTest::newRow("doctor") << "TFDoktorSec" << "ırm" << "doktor";
-        QTest::newRow("institution") << "TFKurumSec" << "sosyal" << "kurum";
-        QTest::newRow("account") << "TFCariSec" << "merkez" << "depo";
-        QTest::newRow("any party") << "TFCariBaseSec" << "ışık" << "isik";
-        QTest::newRow("no match") << "TFHastaSec" << "zzz" << "";
+        QTest::newRow("patient") << "TFHastaSec" << "Hasta Seçimi" << "ayş" << "ayse";
+        QTest::newRow("doctor") << "TFDoktorSec" << "Doktor Seçimi" << "ırm" << "doktor";
+        QTest::newRow("institution") << "TFKurumSec" << "Kurum Seçimi" << "sosyal" << "kurum";
+        QTest::newRow("account") << "TFCariSec" << "Cari Seçimi" << "merkez" << "depo";
+        QTest::newRow("any party") << "TFCariBaseSec" << "Cari Seçimi" << "ışık" << "isik";
+        QTest::newRow("no match") << "TFHastaSec" << "Hasta Seçimi" << "zzz" << "";
     }
     void selectorPicksByKeyboard()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, title);
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const QMap<QString, int> ids{{"ayse", m_ayse}, {"doktor", m_doktor}, {"kurum", m_kurum},
                                      {"depo", m_depo}, {"isik", m_isik}};
         THookRegistrations kancalar = SelectWindows::Register();
         bool stayedOpen = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFKartSecim>(title, [&](QWidget *dialog) {
             auto *list = dialog->findChild<TFKartSecim *>();
             QTRY_VERIFY(list->edtSearchText()->hasFocus());
             typeText(list->edtSearchText(), text);
@@ -419,7 +422,8 @@ private slots:
         TFKurumSec list;
         QVERIFY(showActive(&list));
         QString title;
-        whenDialogShows([&title](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFKurum>(QStringLiteral("Kurum Tanımları"), [&title](QWidget *dialog) {
             auto *card = dialog->findChild<TFKurum *>();
             title = card->windowTitle();
             QApplication::setActiveWindow(dialog);
@@ -437,7 +441,7 @@ private slots:
 
         Focus(list, m_kurum);
         QString shown;
-        whenDialogShows([&shown](QWidget *dialog) {
+        dialogs.expectWindow<TFKurum>(QStringLiteral("Kurum Tanımları"), [&shown](QWidget *dialog) {
             auto *card = dialog->findChild<TFKurum *>();
             shown = card->edtAdi->text();
             QApplication::setActiveWindow(dialog);

@@ -102,7 +102,8 @@ private slots:
             QCOMPARE(list.BrowseGridModel()->rowCount(), 2);
         }
         const QList<int> used{m_seriler[0], m_seriler[2]};
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokSeriSec>(QStringLiteral("Seri Seçimi"), [](QWidget *dialog) {
             auto *list = qobject_cast<TFStokSeriSec *>(dialog->findChild<TFStokSeriSec *>());
             QCOMPARE(list->BrowseGridModel()->rowCount(), 2);
             MarkAndSelect(dialog, {1, 0});
@@ -138,7 +139,8 @@ private slots:
         TRecordedInteraction recorded;
         bool stayedOpen = false;
         QList<int> expected;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokSeriSec>(QStringLiteral("Seri Seçimi"), [&](QWidget *dialog) {
             auto *list = dialog->findChild<TFStokSeriSec *>();
             for (int row : marked)
                 expected << list->BrowseGridModel()->FieldValue(row, "Id").toInt();
@@ -163,7 +165,8 @@ private slots:
 
     void saleReturnListsRetailIssuedSerialsOnly()
     {
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokSeriSec>(QStringLiteral("Seri Seçimi"), [](QWidget *dialog) {
             auto *list = dialog->findChild<TFStokSeriSec *>();
             QCOMPARE(list->BrowseGridModel()->rowCount(), 1);
             MarkAndSelect(dialog, {});
@@ -194,7 +197,8 @@ private slots:
         THookRegistrations kancalar = SelectWindows::Register();
         QVERIFY(TWindowRegistry::Instance().IsRegistered("TFKullaniciSec"));
         QVERIFY(TWindowRegistry::Instance().IsRegistered("TFStokSec"));
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFKullaniciSec>(QStringLiteral("Kullanıcı Seçimi"), [](QWidget *dialog) {
             MarkAndSelect(dialog, {});
             if (dialog->isVisible())
                 QTest::keyClick(dialog, Qt::Key_Escape);

@@ -221,7 +221,8 @@ private slots:
     // A barcode typed into a selector and Enter: searched at once and picked.
     void barcodeAndEnterPicks()
     {
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokSec>(QStringLiteral("Stok Seçimi"), [](QWidget *dialog) {
             auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
             typeText(edit, QStringLiteral("8690000000777"));
             QTest::keyClick(edit, Qt::Key_Return);
@@ -234,7 +235,8 @@ private slots:
     // Down arrows in the search box move in the list; Enter picks that row.
     void arrowsAndEnterPick()
     {
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokSec>(QStringLiteral("Stok Seçimi"), [](QWidget *dialog) {
             auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
             typeText(edit, QStringLiteral("PARO"));
             // the rows of "PARO" come after the pause
@@ -258,7 +260,8 @@ private slots:
     void enterWithoutRowsChoosesNothing()
     {
         QFETCH(QString, text);
-        whenDialogShows([text](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokSec>(QStringLiteral("Stok Seçimi"), [text](QWidget *dialog) {
             auto *edit = dialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
             edit->setText(text);
             QTest::keyClick(edit, Qt::Key_Return);

@@ -311,7 +311,8 @@ void tst_AmountDate::invalidDateToldOnLeaving()
     form.Date->setFocus();
     typeText(form.Date, QStringLiteral("31.02.2024"));
     TSeenDialog seen;
-    answerNextDialog(seen);
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Geçersiz Tarih!"), noteAndPress(seen));
     form.Other->setFocus();
     QTRY_COMPARE(seen.Text, QStringLiteral("Geçersiz Tarih!"));
     QCOMPARE(seen.Title, QStringLiteral("Uyarı"));
@@ -326,14 +327,13 @@ void tst_AmountDate::messageOverAnInvalidDateAsksOnce()
     QVERIFY(showActive(&form));
     form.Date->setFocus();
     typeText(form.Date, QStringLiteral("31.02"));
-    int dialogs = 0;
     TSeenDialog seen;
-    whenDialogShows([&](QWidget *) { ++dialogs; });
-    answerNextDialog(seen);
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Kayıt kilitli"), noteAndPress(seen));
     TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Uyarı"), QStringLiteral("Kayıt kilitli"), form.Date, dtOk);
     QCOMPARE(seen.Text, QStringLiteral("Kayıt kilitli"));
     QTest::qWait(50);
-    QCOMPARE(dialogs, 1);
+    QCOMPARE(dialogs.Seen.size(), 1);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(form.Date->text(), QStringLiteral("31.02"));
 }

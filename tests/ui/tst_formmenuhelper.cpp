@@ -201,10 +201,13 @@ private slots:
         const THookRegistration kayit = PencereKaydet<TFTestKurumFaturasi>(QStringLiteral("TFKurumFaturasi"));
         TBStringList row;
         Fill(row, {"ID=77"});
-        whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        // The test's windows have no title.
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFTestBelge>({}, [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         FormMenuHelper::ResmiFaturaYeriniGoster(nullptr, rftipSahis, row);
-        whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        dialogs.expectWindow<TFTestKurumFaturasi>({}, [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         FormMenuHelper::ResmiFaturaYeriniGoster(nullptr, rftipKurum, row);
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(TFTestBelge::Opened, (QList<int>{77, -77}));
         QVERIFY(!QApplication::activeModalWidget());
     }

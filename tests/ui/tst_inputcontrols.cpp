@@ -191,7 +191,8 @@ void tst_InputControls::requiredFieldRefusedWithMessage()
     QTest::keyClicks(form.edtKod, "123");
 
     TSeenDialog seen;
-    answerNextDialog(seen);
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Adı alanına geçerli bir değer girmelisiniz!"), noteAndPress(seen));
     QVERIFY(!form.Manager->CheckRequiredFields());
     QCOMPARE(seen.Title, QStringLiteral("Uyarı"));
     QCOMPARE(seen.Text, QStringLiteral("Adı alanına geçerli bir değer girmelisiniz!"));
@@ -199,7 +200,7 @@ void tst_InputControls::requiredFieldRefusedWithMessage()
     QCOMPARE(form.focusWidget(), form.edtAdi);
 
     typeText(form.edtAdi, QStringLiteral("ALİ"));
-    answerNextDialog(seen);
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Tutar alanına geçerli bir değer girmelisiniz!"), noteAndPress(seen));
     QVERIFY(!form.Manager->CheckRequiredFields());
     QCOMPARE(seen.Text, QStringLiteral("Tutar alanına geçerli bir değer girmelisiniz!"));
     QCOMPARE(form.focusWidget(), form.curTutar);
@@ -208,7 +209,7 @@ void tst_InputControls::requiredFieldRefusedWithMessage()
     form.curTutar->SetValue(12.5);
     form.edtGizli->InputProperties()->SetRequired(true);
     form.edtGizli->InputProperties()->SetVisible(true);
-    answerNextDialog(seen);
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("edtGizli alanına geçerli bir değer girmelisiniz!"), noteAndPress(seen));
     QVERIFY(!form.Manager->CheckRequiredFields());
     QCOMPARE(seen.Text, QStringLiteral("edtGizli alanına geçerli bir değer girmelisiniz!"));
 
@@ -237,7 +238,8 @@ void tst_InputControls::requiredFieldOnInactivePage()
     QCOMPARE(pages->currentIndex(), 0);
 
     TSeenDialog seen;
-    answerNextDialog(seen);
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("edtAdres alanına geçerli bir değer girmelisiniz!"), noteAndPress(seen));
     QVERIFY(!manager.CheckRequiredFields());
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(form.focusWidget(), edtAdres);

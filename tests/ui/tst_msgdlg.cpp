@@ -59,7 +59,8 @@ void tst_MsgDlg::answers()
 
     TSeenDialog seen;
     QStringList buttons;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expect(title, QStringLiteral("Kayıt silinsin mi?"), [&](QWidget *dialog) {
         seen.Title = dialog->windowTitle();
         seen.Text = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
         seen.FocusedButton = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
@@ -96,7 +97,8 @@ void tst_MsgDlg::givenCaptionsKeepResults()
 {
     QString yesCaption;
     int yesWidth = 0, noWidth = 0;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Değişiklikler kaydedilsin mi?"), [&](QWidget *dialog) {
         auto *yes = dialog->findChild<QPushButton *>(QStringLiteral("Yes"));
         yesCaption = yes->text();
         yesWidth = yes->width();
@@ -117,12 +119,13 @@ void tst_MsgDlg::longMessageWraps()
 {
     const int halfScreen = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
     QSize shortSize, longSize;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("Kısa."), [&](QWidget *dialog) {
         shortSize = dialog->size();
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
     TNorvik_MsgDlg::ShowMsgDlg(QString(), QStringLiteral("Kısa."), nullptr, dtOk);
-    whenDialogShows([&](QWidget *dialog) {
+    dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("Reçete kaydedilemedi. "), [&](QWidget *dialog) {
         longSize = dialog->size();
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
     });
@@ -142,7 +145,8 @@ void tst_MsgDlg::focusComesBack()
     QVERIFY(showActive(&form));
     first->setFocus();
     TSeenDialog seen;
-    answerNextDialog(seen);
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Adı boş olamaz"), noteAndPress(seen));
     TNorvik_MsgDlg::ShowMsgDlg(QStringLiteral("Uyarı"), QStringLiteral("Adı boş olamaz"), second, dtOk);
     QTRY_COMPARE(form.focusWidget(), second);
 }
@@ -150,7 +154,8 @@ void tst_MsgDlg::focusComesBack()
 void tst_MsgDlg::ctrlCCopiesTheMessage()
 {
     QString copied;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Silinsin mi?"), [&](QWidget *dialog) {
         QTest::keyClick(dialog->focusWidget(), Qt::Key_C, Qt::ControlModifier);
         copied = QApplication::clipboard()->text();
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);

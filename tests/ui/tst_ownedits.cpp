@@ -103,7 +103,9 @@ void tst_OwnEdits::webEditRefusesOtherSchemes()
     QVERIFY(showActive(&form));
     edit->setText(QStringLiteral("javascript:alert(1)"));
     TSeenDialog seen;
-    answerNextDialog(seen);
+    TDialogAnswers dialogs;
+    dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Yalnızca http, https ve mailto adresleri açılabilir"),
+                   noteAndPress(seen));
     edit->ClickButton(0);
     QVERIFY(!opened);
     QCOMPARE(seen.Title, QStringLiteral("Uyarı"));
@@ -297,7 +299,8 @@ void tst_OwnEdits::folderEdit()
     layout->addWidget(edit);
     QVERIFY(showActive(&form));
     QString title, startedAt;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expectWindow<QFileDialog>(QStringLiteral("Yedek Klasörü"), [&](QWidget *dialog) {
         auto *files = qobject_cast<QFileDialog *>(dialog);
         QVERIFY(files);
         title = files->windowTitle();

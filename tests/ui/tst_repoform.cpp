@@ -200,7 +200,8 @@ void tst_RepoForm::modalCard()
     bool modal = false;
     QString captionWhileEdited;
     QString captionAfterSave;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expectWindow<TFSampleKart>(QStringLiteral("Stok Kartı"), [&](QWidget *dialog) {
         modal = qobject_cast<QDialog *>(dialog) && dialog->isModal() && watched->window() == dialog;
         QVERIFY(watched->IsVisible());
         QVERIFY(watched->InputControlManager()->GetControlProperties(watched->Adi));
@@ -224,7 +225,8 @@ void tst_RepoForm::modalCard()
     // Left with Esc: cancelled, the result keeps its initial code.
     auto second = TFRepoForm::CreateAndSetupForm<TFSampleKart>(nullptr);
     const std::shared_ptr<TFormResult> secondResult = second->FormResult();
-    whenDialogShows([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    dialogs.expectWindow<TFSampleKart>(QStringLiteral("Stok Kartı"),
+                                       [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     QCOMPARE(TFRepoForm::Execute(std::move(second)), FormResultCode::Cancel);
     QCOMPARE(secondResult->Result(), FormResultCode::Closed);
     QCOMPARE(secondResult->GetValue(QStringLiteral("EntityId")).toInt(), -1);
@@ -290,8 +292,9 @@ void tst_RepoForm::showKind()
     auto form = TFRepoForm::CreateAndSetupForm<TFSampleKart>(mdiOwner ? &main : nullptr);
     QPointer<TFSampleKart> card = form.get();
     bool sawModal = false;
+    TDialogAnswers dialogs;
     if (modal)
-        whenDialogShows([&](QWidget *dialog) {
+        dialogs.expectWindow<TFSampleKart>(QStringLiteral("Stok Kartı"), [&](QWidget *dialog) {
             sawModal = dialog == card->window();
             card->SetModalResult(FormResultCode::Ok);
         });
@@ -316,7 +319,9 @@ void tst_RepoForm::escInGrid()
     QPointer<TFSampleLines> lines = form.get();
     int rowsAfterFirstEsc = -1;
     bool openAfterFirstEsc = false;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    // The test's window has no title.
+    dialogs.expectWindow<TFSampleLines>({}, [&](QWidget *dialog) {
         QVERIFY(showActive(dialog)); // keys reach the active window only
         lines->Grid->setFocus();
         lines->Grid->setCurrentIndex(lines->Model.index(0, 0));

@@ -325,7 +325,8 @@ private slots:
         // The window is modified by the line it had: Esc asks, No closes.
         document->Aciklama->setFocus();
         TSeenDialog seen;
-        whenDialogShows([&seen](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?"), [&seen](QWidget *dialog) {
             seen.Text = dialog->findChild<QLabel *>(QStringLiteral("Message"))->text();
             dialog->findChild<QPushButton *>(QStringLiteral("No"))->click();
         });
@@ -343,8 +344,11 @@ private slots:
         typeText(document->Aciklama, QStringLiteral("ocak"));
         QCOMPARE(document->Aciklama->text(), QStringLiteral("OCAK"));
         QCOMPARE(document->windowTitle(), QStringLiteral("(Düzeltme) Stok Sayımı"));
-        whenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("No"))->click(); });
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?"),
+                       [](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("No"))->click(); });
         document->Button(QStringLiteral("btnNew"))->trigger();
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(document->windowTitle(), QStringLiteral("Stok Sayımı"));
         QCOMPARE(LineCount(), 0);
     }

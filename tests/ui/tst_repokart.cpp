@@ -105,18 +105,6 @@ private:
     TServiceBase<TDoktor, TDoktorRepository> FService; // the generic service: no record numbering here
 };
 
-// Answers the next message over aBelow with the button named aButton ("Yes", "No", "Cancel", "OK").
-void answerOver(QWidget *, TSeenDialog &aSeen, const QString &aButton)
-{
-    whenDialogShows([&aSeen, aButton](QWidget *dialog) {
-        aSeen.Title = dialog->windowTitle();
-        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-            aSeen.Text = message->text();
-        if (auto *button = dialog->findChild<QPushButton *>(aButton))
-            button->click();
-    });
-}
-
 // Keys reach a modal card once its dialog is the active window; a dialog
 // that does not close by then is ended, so that the test fails, not hangs.
 bool activeModal(QWidget *aDialog)
@@ -204,7 +192,9 @@ private slots:
 
         // F2 with the surname empty: refused, named, focused; nothing saved.
         TSeenDialog seen;
-        answerOver(nullptr, seen, QStringLiteral("OK"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Soyadı alanına geçerli bir değer girmelisiniz!"),
+                       noteAndClick(seen, QStringLiteral("OK")));
         QTest::keyClick(card->Adi, Qt::Key_F2);
         QCOMPARE(seen.Title, QStringLiteral("Uyarı"));
         QCOMPARE(seen.Text, QStringLiteral("Soyadı alanına geçerli bir değer girmelisiniz!"));
@@ -263,7 +253,8 @@ private slots:
         typeText(card->Adi, QStringLiteral("ikinci"));
         card->Soyadi->setText(QStringLiteral("KAYIT"));
         TSeenDialog seen;
-        answerOver(nullptr, seen, QStringLiteral("OK"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Bu Koda Sahip Başka Kayıt Var"), noteAndClick(seen, QStringLiteral("OK")));
         QTest::keyClick(card->Adi, Qt::Key_F2);
         QCOMPARE(seen.Title, QStringLiteral("Hata"));
         QCOMPARE(seen.Text, QStringLiteral("Bu Koda Sahip Başka Kayıt Var"));
@@ -316,7 +307,8 @@ private slots:
         const int id = NewDoktor(QStringLiteral("DR-03"), QStringLiteral("AYŞE"), QStringLiteral("KAYA"));
 
         // Opened for a record without an owner: modal; F2 saves and closes with the id.
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFSampleDoktorKart>(QStringLiteral("Doktor Kartı"), [](QWidget *dialog) {
             QVERIFY(activeModal(dialog));
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             QCOMPARE(card->Adi->text(), QStringLiteral("AYŞE"));
@@ -332,7 +324,7 @@ private slots:
         QCOMPARE(DoktorAdi(id), QStringLiteral("AYŞE KAYAYILMAZ"));
 
         // Closed with Esc without a change: code 8, no id.
-        whenDialogShows([](QWidget *dialog) {
+        dialogs.expectWindow<TFSampleDoktorKart>(QStringLiteral("Doktor Kartı"), [](QWidget *dialog) {
             QVERIFY(activeModal(dialog));
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             card->Adi->setFocus();
@@ -343,7 +335,7 @@ private slots:
         QCOMPARE(closed->GetValue(QStringLiteral("EntityId")).toInt(), -1);
 
         // Without close-after-save, saving keeps the card open and the code 8.
-        whenDialogShows([](QWidget *dialog) {
+        dialogs.expectWindow<TFSampleDoktorKart>(QStringLiteral("Doktor Kartı"), [](QWidget *dialog) {
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             card->Adi->setText(QStringLiteral("FATMA"));
             card->btnSaveClick();
@@ -359,7 +351,8 @@ private slots:
     void newCardTypesIntoItsFirstField()
     {
         QString typed, focusedName;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFSampleDoktorKart>(QStringLiteral("Doktor Kartı"), [&](QWidget *dialog) {
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             QWidget *focused = activeModal(dialog) ? QApplication::focusWidget() : nullptr;
             focusedName = focused ? focused->objectName() : QString();
@@ -398,7 +391,8 @@ private slots:
         card->Soyadi->setText(QStringLiteral("TAN"));
 
         TSeenDialog seen;
-        answerOver(nullptr, seen, answer);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), Question, noteAndClick(seen, answer));
         QTest::keyClick(card->Adi, Qt::Key_Escape);
         QCOMPARE(seen.Title, QStringLiteral("Onay"));
         QCOMPARE(seen.Text, Question);
@@ -420,11 +414,11 @@ private slots:
         card->Adi->setFocus();
         typeText(card->Adi, QStringLiteral("x"));
         TSeenDialog refusal;
-        whenDialogShows([&refusal](QWidget *question) {
-            // Yes saves first; the save refuses the empty surname.
-            answerOver(question, refusal, QStringLiteral("OK"));
-            question->findChild<QPushButton *>(QStringLiteral("Yes"))->click();
-        });
+        TDialogAnswers dialogs;
+        // Yes saves first; the save refuses the empty surname.
+        dialogs.expect(QStringLiteral("Onay"), Question, QStringLiteral("Yes"))
+            .expect(QStringLiteral("Uyarı"), QStringLiteral("Soyadı alanına geçerli bir değer girmelisiniz!"),
+                    noteAndClick(refusal, QStringLiteral("OK")));
         card->btnCloseClick();
         QTRY_VERIFY(!refusal.Title.isEmpty());
         QCOMPARE(refusal.Text, QStringLiteral("Soyadı alanına geçerli bir değer girmelisiniz!"));
@@ -444,14 +438,16 @@ private slots:
 
         // Cancel: the new record is not started.
         TSeenDialog seen;
-        answerOver(nullptr, seen, QStringLiteral("Cancel"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), Question, noteAndClick(seen, QStringLiteral("Cancel")));
         card->Button(QStringLiteral("btnNew"))->trigger();
         QCOMPARE(seen.Text, Question);
         QCOMPARE(card->Adi->text(), QStringLiteral("EMREC"));
 
         // No: a new, unmarked record; nothing saved.
-        answerOver(nullptr, seen, QStringLiteral("No"));
+        dialogs.expect(QStringLiteral("Onay"), Question, noteAndClick(seen, QStringLiteral("No")));
         card->Button(QStringLiteral("btnNew"))->trigger();
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(card->Adi->text(), QString());
         QVERIFY(card->Veresiye->isChecked());
         QCOMPARE(card->windowTitle(), QStringLiteral("Doktor Kartı"));
@@ -486,7 +482,8 @@ private slots:
     void byRegisteredName()
     {
         const THookRegistration kayit = PencereKaydet<TFSampleDoktorKart>(QStringLiteral("TFSampleDoktorKart"));
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFSampleDoktorKart>(QStringLiteral("Doktor Kartı"), [](QWidget *dialog) {
             auto *card = dialog->findChild<TFSampleDoktorKart *>();
             QCOMPARE(card->Kodu->text(), QStringLiteral("DR-06"));
             card->Adi->setText(QStringLiteral("ZEYNEP"));

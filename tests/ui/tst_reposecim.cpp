@@ -345,7 +345,9 @@ private slots:
         // The selector runs even without the edit right: picking is no edit.
         GiveRights(false, false, false);
         TRecordedInteraction recorded;
-        whenDialogShows([route](QWidget *dialog) {
+        // The test's list has no title.
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFTestKurumSec>({}, [route](QWidget *dialog) {
             auto *list = dialog->findChild<TFTestKurumSec *>();
             TNorvik_cxGrid *grid = list->BrowseGrid();
             if (route == "searchEnter") {
@@ -380,7 +382,8 @@ private slots:
     // The registry's opener: a list by class name, and one that is not there.
     void selectorByClassName()
     {
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFTestKurumSec>({}, [](QWidget *dialog) {
             auto *list = dialog->findChild<TFTestKurumSec *>();
             Activate(dialog, list->BrowseGrid());
             list->BrowseGrid()->setCurrentIndex(list->BrowseGridModel()->index(9, 1));
@@ -416,7 +419,8 @@ private slots:
     {
         TKullanici *k = TAppManager::GetInstance().AktifKullanici();
         k->SetAyarAsBoolean(QStringLiteral("TFTestKurumSec.btnGridMode.Down"), true);
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFTestKurumSec>({}, [](QWidget *dialog) {
             auto *list = dialog->findChild<TFTestKurumSec *>();
             QVERIFY(!list->btnGridMode()->isChecked());
             QVERIFY(list->BrowseGridModel()->AllLoaded());

@@ -84,10 +84,10 @@ private slots:
             okVisible = ok->isVisible();
             cancelVisible = dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->isVisible();
             QTimer::singleShot(0, ok, &QPushButton::click);
-            if (checks == 0)
-                QTimer::singleShot(50, [&press] { whenDialogShows(press); });
         };
-        whenDialogShows(press);
+        // Pressed twice: the first check disagrees, the window stays.
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<QLineEdit>(QStringLiteral("Seç"), press).expectWindow<QLineEdit>(QStringLiteral("Seç"), press);
         const bool result = Tools::ShowControlForm(edit, QStringLiteral("Seç"), QStringLiteral("Tamam"), QString(),
                                                    [&](QObject *aControl) {
                                                        ++checks;

@@ -210,7 +210,9 @@ private slots:
     {
         QFETCH(QString, gln);
         QFETCH(bool, saved);
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        if (!saved)
+            dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Eczane GLN No alanının uzunluğu 13 karakter olmalıdır!"));
         TFEczane *card = ac();
         QVERIFY(card);
         retypeText(edit(card, "edtGLN"), gln);
@@ -236,7 +238,9 @@ private slots:
 
     void medulaInstitutionRequired()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Meduladan gelen reçeteler bir kurumda toplansın işaretlendiğinden, "
+                                                              "Medula Kurumu seçmelisiniz!"));
         TFEczane *card = ac();
         card->findChild<QCheckBox *>(QStringLiteral("chkMedulaBirKurumaAktar"))->click();
         QVERIFY(pressF2(card));
@@ -250,18 +254,19 @@ private slots:
     // Two captions of one kind cleared: one question; No keeps the stored captions.
     void clearedCaptionsAskOnce()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        const QString soru = QStringLiteral("Cari Grup İzahlarından bir veya birkaçı iptal edilmiş.");
         TFEczane *card = ac();
         retypeText(edit(card, "edtCariOzelGrup2"), QString());
         retypeText(edit(card, "edtCariOzelGrup3"), QString());
-        dialogs.Answers = {QStringLiteral("No")};
+        dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("No"));
         QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QCOMPARE(dialogs.Seen.first(),
                  QStringLiteral("Onay|Cari Grup İzahlarından bir veya birkaçı iptal edilmiş.|Bu işlem cari kartlarında "
                                 "daha önce tanımlanmış ilgili|izah bilgilerini silecek.Devam etmek istiyor musunuz?"));
         QCOMPARE(STORED(CariOzelGrup2), QStringLiteral("Bölge"));
-        dialogs.Answers = {QStringLiteral("Yes")};
+        dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Yes"));
         QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen.size(), 2);
         QTest::qWait(50);
@@ -272,15 +277,16 @@ private slots:
 
     void shelfTrackingOffIsConfirmed()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        const QString soru = QStringLiteral("Raf Takibi iptal edilmiş.");
         TFEczane *card = ac();
         card->findChild<QCheckBox *>(QStringLiteral("chkRafTakip"))->click();
-        dialogs.Answers = {QStringLiteral("No")};
+        dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("No"));
         QVERIFY(pressF2(card));
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QVERIFY(dialogs.Seen.first().startsWith(QStringLiteral("Onay|Raf Takibi iptal edilmiş.")));
         QVERIFY(STORED(RafTakip));
-        dialogs.Answers = {QStringLiteral("Yes")};
+        dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Yes"));
         QVERIFY(pressF2(card));
         QTRY_VERIFY(!STORED(RafTakip));
     }
@@ -296,7 +302,7 @@ private slots:
     {
         QFETCH(QByteArray, control);
         QFETCH(bool, flagged);
-        TDialogs dialogs;
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
         TFEczane *card = ac();
         retypeText(edit(card, control.constData()), QStringLiteral("yeni@ornek.com.tr"));
         QVERIFY(pressF2(card));
@@ -310,17 +316,18 @@ private slots:
 
     void closePromptSavesOrKeeps()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        const QString soru = QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?");
         TFEczane *card = ac();
         retypeText(edit(card, "edtFax"), QStringLiteral("2125550000"));
         QVERIFY(card->InputControlManager()->Modified());
         QPointer<TFEczane> izle(card);
-        dialogs.Answers = {QStringLiteral("Cancel")};
+        dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Cancel"));
         QTest::keyClick(card->focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE(dialogs.Seen,
                      QStringList{QStringLiteral("Onay|Yapılan değişiklikleri kaydetmek istiyor musunuz?")});
         QVERIFY(izle && izle->isVisible());
-        dialogs.Answers = {QStringLiteral("Yes")};
+        dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Yes"));
         showActive(card);
         QTest::keyClick(card->focusWidget() ? card->focusWidget() : card, Qt::Key_Escape);
         QTRY_VERIFY(!izle || !izle->isVisible());
@@ -348,7 +355,7 @@ private slots:
             p->DefAEGONKurumKartID = kurum;
             service.SaveParametre(*p);
         }
-        TDialogs dialogs;
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
         TFEczane *card = ac();
         QVERIFY(card);
         const auto metin = [card](const char *aName) { return ctl<QComboBox>(card, aName)->currentText(); };
@@ -413,7 +420,9 @@ private slots:
             p->AktarUrunGrubuID = -1;
             service.SaveParametre(*p);
         }
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        if (!message.isEmpty())
+            dialogs.expect(message.section(u'|', 0, 0), message.section(u'|', 1));
         TFEczane *card = ac();
         QVERIFY(card);
         auto *grup = ctl<QComboBox>(card, "cbxAktarUrunGrubu");
@@ -457,7 +466,7 @@ private slots:
             p->BaseUrl = QStringLiteral("https://uts.test");
             service.SaveParametre(*p);
         }
-        TDialogs dialogs;
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
         TFEczane *card = ac();
         QVERIFY(card);
         auto *depolar = ctl<TNorvik_cxCheckListEdit>(card, "cleCalisEczaDepolari")->InputPropertiesEx();
@@ -523,7 +532,7 @@ private slots:
     // capitals); each "Göster" box shows its own passwords.
     void passwordsMaskedAndTakenAsTyped()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
         TFEczane *card = ac();
         QVERIFY(card);
         QLineEdit *tm = edit(card, "edtTMSifresi");
@@ -552,7 +561,7 @@ private slots:
     // its three fields in turn.
     void servicePageOnlyInServiceMode()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
         TFEczane *card = ac();
         QVERIFY(card);
         QVERIFY(!card->btnIMSOlustur->isEnabled());
@@ -564,12 +573,15 @@ private slots:
         QVERIFY(card->btnIMSOlustur->isEnabled());
         QVERIFY(edit(card, "edtVademecumKullaniciAdi")->isEnabled());
         sayfayaGit(card, card->btnIMSOlustur);
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("IMS Gün Başlangıç Tarihi Seçiniz"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         retypeText(edit(card, "dedIMSGunBaslangic"), QStringLiteral("01.03.2026"));
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("IMS Ay Tarihi Seçiniz"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 2);
         retypeText(edit(card, "dedIMSAy"), QStringLiteral("01.03.2026"));
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("IMS Dosyalarının kaydedileceği dizini seçiniz"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 3);
         // With the three filled in, the files are written into the folder:
@@ -581,6 +593,7 @@ private slots:
         retypeText(edit(card, "bedIMSDizin"), klasor.path());
         // The sale movements come through the database's list functions.
         TScriptRunner::Execute(m_db.db, DatabaseObjectsScript());
+        dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("IMS dosyaları oluşturuldu:"));
         card->btnIMSOlustur->click();
         QTRY_COMPARE(dialogs.Seen.size(), 4);
         TAppManager::GetInstance().SetIsInServiceMode(false);
@@ -594,11 +607,13 @@ private slots:
     // The outside services are not connected: a message, nothing sent, no crash.
     void outsideServicesSayTheyAreUnavailable()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("\"TC(e-fatura) / VKN\" alanı boş olamaz."));
         TFEczane *card = ac();
         retypeText(edit(card, "edtVerNosu"), QString());
         card->btnEFaturaKontrol->click();
         QTRY_COMPARE(dialogs.Seen, QStringList{QStringLiteral("Uyarı|\"TC(e-fatura) / VKN\" alanı boş olamaz.")});
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Servis adreslerinin yenilenmesi bu sürümde yapılamıyor."));
         card->btnItsYenile->click();
         QTRY_COMPARE(dialogs.Seen.size(), 2);
         QVERIFY(dialogs.Seen.last().contains(QStringLiteral("bu sürümde yapılamıyor")));

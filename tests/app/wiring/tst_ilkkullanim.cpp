@@ -12,6 +12,8 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "db/DBFeeder.h"
+#include "db/DatabaseObjects.h"
+#include "db/connection/ScriptRunner.h"
 #include "main/MainMenu.h"
 #include "main/forms/FEczane.h"
 #include "ui/FRepoKart.h"
@@ -62,6 +64,8 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         m_db.Open();
+        // As a new installation has them: the stock balances a saved card reads.
+        TScriptRunner::Execute(m_db.db, DatabaseObjectsScript());
         QVERIFY(TDBFeeder::GetInstance().CreateInitialEntities());
         m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
         TAppManager::GetInstance().EczaneParametreleriniYukle();
@@ -80,7 +84,7 @@ private slots:
     {
         const TMainMenuItem *item = MainMenu::Find(QStringLiteral("miEczaneTanimlari"));
         QVERIFY(item);
-        TDialogs dialogs;
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
         TFRepoKart *card = ac(item->Target);
         QVERIFY(card);
         auto *fax = card->findChild<QLineEdit *>(QStringLiteral("edtFax"));
@@ -112,7 +116,12 @@ private slots:
     {
         QFETCH(bool, grupsuz);
         QFETCH(QString, barkod);
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        if (grupsuz)
+            dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Ürün Grubu Boş Olamaz!"));
+        else // no opening stock
+            dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Girdiğiniz ürüne ait adet ve fiyat girişi yapmak istiyor musunuz?"),
+                           QStringLiteral("No"));
         TFRepoKart *card = ac(QStringLiteral("TFStok"));
         QVERIFY(card);
         auto *grup = card->findChild<QComboBox *>(QStringLiteral("lcbUrunGrubu"));

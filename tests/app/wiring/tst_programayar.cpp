@@ -347,7 +347,9 @@ private slots:
         QFETCH(QString, band1);
         QFETCH(QString, band2);
         QFETCH(QString, message);
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        if (!message.isEmpty())
+            dialogs.expectMessage(message); // a message without a title
         TFProgramAyar *card = ac();
         QVERIFY(card);
         retypeText(ctl(card, "cedMinFiyat1"), band1);
@@ -389,7 +391,9 @@ private slots:
         QFETCH(QByteArray, control);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        if (!message.isEmpty())
+            dialogs.expectMessage(message);
         TFProgramAyar *card = ac();
         QVERIFY(card);
         ctl(card, "edtEFaturaIadeBasSeri")->setText(QStringLiteral("IA"));
@@ -445,7 +449,7 @@ private slots:
 
     void saveStoresParametersAndWorkstationFiles()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs; // none expected: any dialog fails the test
         TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, false, false);
         TFProgramAyar *card = ac();
         QVERIFY(card);
@@ -481,7 +485,6 @@ private slots:
 
     void integratorAccountChangeFlagsCustomerInformation()
     {
-        TDialogs dialogs;
         TFProgramAyar *card = ac();
         QVERIFY(card);
         secKlavyeyle(ctl<QComboBox>(card, "cbxEFaturaKullanimi"), efktDigitalPlanet);
@@ -503,14 +506,14 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, kept);
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
         TFProgramAyar *card = ac();
         QVERIFY(card);
         auto *kutu = ctl<QCheckBox>(card, "chkUseOKCPerakende");
         auto *servisDisi = ctl<QLabel>(card, "lblPerakendeServisDisi");
         QVERIFY(servisDisi->isHidden() == false);
         const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
-        dialogs.Answers = {answer};
+        dialogs.expect(QStringLiteral("OKC Kullanımı"), QStringLiteral("OKC Kullanılsın işaretlendiğinde;"), answer);
         kutu->click();
         QTRY_COMPARE(dialogs.Seen.size(), 1);
         QVERIFY(dialogs.Seen.first().startsWith(QStringLiteral("OKC Kullanımı|OKC Kullanılsın işaretlendiğinde;")));
@@ -525,7 +528,8 @@ private slots:
 
     void picturesAreStoredAtOnce()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Dosya boyutu 250 KB'den fazla olmamalı!"));
         TFProgramAyar *card = ac();
         QVERIFY(card);
         // Too large: refused, nothing stored.
@@ -640,7 +644,9 @@ private slots:
         entegratorSakla(entegrator);
         TAppManager::GetInstance().EczaneParametreleriniYukle()->VerNosu = vergiNo;
 
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        for (const QString &mesaj : mesajlar)
+            dialogs.expectMessage(mesaj);
         TFProgramAyar *card = ac();
         QVERIFY(card);
         auto *tarih = ctl<TNorvik_cxDateEdit>(card, "dtEFaturaTarih");
@@ -811,7 +817,8 @@ private slots:
 
     void queryAsksForSavedChangesFirst()
     {
-        TDialogs dialogs;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Sorgulama için öncelikle değişiklikleri kaydetmelisiniz."));
         TFProgramAyar *card = ac();
         QVERIFY(card);
         retypeText(ctl(card, "edtIBAN"), QStringLiteral("TR00"));

@@ -209,7 +209,8 @@ private slots:
         card.mmIcerik->setFocus();
         typeText(card.mmIcerik, QStringLiteral(" bugün"));
         TSeenDialog seen;
-        answerNextDialog(seen);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Başkası Tarafından Değiştirilmiş"), noteAndPress(seen));
         pressF2(&card);
         QVERIFY(QTest::qWaitFor([&seen] { return !seen.Title.isEmpty(); }, 5000));
         QCOMPARE(seen.Title, QStringLiteral("Hata"));

@@ -101,11 +101,12 @@ void tst_Wiring::messageDialogInstalled()
     kalmora::app::TWiring wiring(nullptr);
     TSeenDialog seen;
     QString yesText;
-    whenDialogShows([&](QWidget *dialog) {
+    TDialogAnswers dialogs;
+    dialogs.expect(title, QStringLiteral("Devam edilsin mi?"), [&](QWidget *dialog) {
         if (auto *yes = dialog->findChild<QPushButton *>(QStringLiteral("Yes")))
             yesText = yes->text();
+        noteAndPress(seen)(dialog);
     });
-    answerNextDialog(seen);
     QCOMPARE(Tools::ShowMsgDlg(QString(), QStringLiteral("Devam edilsin mi?"), nullptr, Tools::TDialogType(kind), 0,
                                captions),
              answer);
@@ -138,7 +139,9 @@ void tst_Wiring::searchEditsOpenCards()
         });
     {
         kalmora::app::TWiring wiring(nullptr);
-        whenDialogShows([](QWidget *dialog) { dialog->findChild<TFKucukKart *>()->btnSaveClick(); });
+        TDialogAnswers dialogs;
+        // The test's card has no title.
+        dialogs.expectWindow<TFKucukKart>({}, [](QWidget *dialog) { dialog->findChild<TFKucukKart *>()->btnSaveClick(); });
         QCOMPARE(TSearchButtonForms::ExecuteCard(QStringLiteral("TFKucukKart"), 0, {}), std::optional<int>(42));
     }
     QCOMPARE(TSearchButtonForms::ExecuteCard(QStringLiteral("TFKucukKart"), 0, {}), std::nullopt);
@@ -158,17 +161,18 @@ void tst_Wiring::windowsOpenedByName()
     error.FisTipi = sftBorcIlac;
     error.StokFisId = 40;
     error.StokHareketId = 41;
-    whenDialogShows([](QWidget *question) {
-        // Yes to "Seri Hareketlerini Görmek İstermisiniz?"; then the document opens modally.
+    TDialogAnswers dialogs;
+    // Yes to the question; then the document opens modally (the test's has no title).
+    dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Seri Hareketlerini Görmek İstermisiniz?"), [](QWidget *question) {
         for (QPushButton *button : question->findChildren<QPushButton *>())
             if (button->text().contains(QStringLiteral("Evet")))
                 button->click();
-        whenDialogShows([](QWidget *document) { QTest::keyClick(document, Qt::Key_Escape); });
     });
+    dialogs.expectWindow<TFTestBorcIlac>({}, [](QWidget *document) { QTest::keyClick(document, Qt::Key_Escape); });
     Tools::HareketinYeriniGoster(error);
     QCOMPARE(TFTestBorcIlac::Opened, (QList<int>{40, 41}));
 
-    whenDialogShows([](QWidget *dialog) {
+    dialogs.expectWindow<TFTestSec>({}, [](QWidget *dialog) {
         auto *list = dialog->findChild<TFTestSec *>();
         QApplication::setActiveWindow(dialog);
         list->BrowseGrid()->setFocus();

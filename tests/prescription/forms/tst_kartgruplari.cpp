@@ -109,7 +109,8 @@ private Q_SLOTS:
         recorded.Record->Answers.push_back(mrYes); // "… Bulunamadı! Tanımlamak İstermisiniz?"
         bool kodGorunur = false;
         QString yeniSatir;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFGenericGrupSecim>(QStringLiteral("Özel Grup 1 Seçimi"), [&](QWidget *dialog) {
             auto *list = dialog->findChild<TFGenericGrupSecim *>();
             QVERIFY(list);
             kalmora::ui::TGridModel *m = list->BrowseGridModel();

@@ -58,18 +58,6 @@ T *ac(int aId = 0, const QVariantList &aParams = {})
     return card;
 }
 
-// Presses the button named aButton ("Yes", "No", "OK", …) of the next message, noting it.
-void cevapla(TSeenDialog &aSeen, const QString &aButton)
-{
-    whenDialogShows([&aSeen, aButton](QWidget *dialog) {
-        aSeen.Title = dialog->windowTitle();
-        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-            aSeen.Text = message->text();
-        if (auto *button = dialog->findChild<QPushButton *>(aButton))
-            button->click();
-    });
-}
-
 // F2 where the user is typing.
 
 
@@ -179,7 +167,8 @@ private Q_SLOTS:
 
         retypeText(card->edtAdi, QStringLiteral("ayşe"));
         TSeenDialog seen;
-        cevapla(seen, QStringLiteral("OK"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("Doktor Soyadı Boş Olamaz"), noteAndClick(seen, QStringLiteral("OK")));
         pressF2(card);
         QCOMPARE(seen.Title, QStringLiteral("Hata"));
         QCOMPARE(seen.Text, QStringLiteral("Doktor Soyadı Boş Olamaz"));
@@ -253,7 +242,9 @@ private Q_SLOTS:
         });
         QString baslik;
         bool guncellemedenSecili = false;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        const QString oranSorusu = QStringLiteral("Kuruma ait indirim oranları ve / veya Hasta katılım payı oranlarındaki");
+        dialogs.expect(QStringLiteral("Reçete Oran Hesaplama"), oranSorusu, [&](QWidget *dialog) {
             baslik = dialog->windowTitle();
             guncellemedenSecili = dialog->findChild<QRadioButton *>(QStringLiteral("rbHesapla2"))->isChecked();
             dialog->findChild<QRadioButton *>(QStringLiteral("rbHesapla1"))->click();
@@ -266,8 +257,10 @@ private Q_SLOTS:
         QVERIFY(guncellemedenSecili);
         QCOMPARE(kurumlar, QList<int>{id});
         // Every later save in the window asks again; "Vazgeç" recomputes nothing.
-        whenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->click(); });
+        dialogs.expect(QStringLiteral("Reçete Oran Hesaplama"), oranSorusu,
+                       [](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("Cancel"))->click(); });
         card->btnSaveClick();
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(kurumlar, QList<int>{id});
         m_kancalar.Reset();
         const auto row = deger(QStringLiteral("SELECT ILAC_CALISAN_HKP || '/' || KAMU_INDIRIM || '/' || CALISAN_IZAHI "
@@ -295,7 +288,9 @@ private Q_SLOTS:
         retypeText(ikinci->edtAdi, QStringLiteral("İKİNCİ"));
         retypeText(ikinci->edtSaymanlik, QStringLiteral("SY-1"));
         TSeenDialog seen;
-        cevapla(seen, QStringLiteral("OK"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("SY-1 Nolu Saymanlık Kodu SGK da Tanımlı!"),
+                       noteAndClick(seen, QStringLiteral("OK")));
         pressF2(ikinci);
         QCOMPARE(seen.Text, QStringLiteral("SY-1 Nolu Saymanlık Kodu SGK da Tanımlı!"));
         QVERIFY(ikinci->isVisible());
@@ -339,7 +334,9 @@ private Q_SLOTS:
 
         // Deleting asks, then shows a new card.
         TSeenDialog seen;
-        cevapla(seen, QStringLiteral("Yes"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("[ÜMİT ILIK] Adlı Hasta Silinecektir! Onaylıyormusunuz?"),
+                       noteAndClick(seen, QStringLiteral("Yes")));
         yeni->btnDeleteClick();
         QCOMPARE(seen.Title, QStringLiteral("Onay"));
         QCOMPARE(seen.Text, QStringLiteral("[ÜMİT ILIK] Adlı Hasta Silinecektir! Onaylıyormusunuz?"));
@@ -361,7 +358,8 @@ private Q_SLOTS:
         TFHasta *ikinci = ac<TFHasta>(0, {QStringLiteral("InitialAdi"), QStringLiteral("ZEKİ"),
                                           QStringLiteral("InitialSoyadi"), QStringLiteral("MÜREN")});
         TSeenDialog seen;
-        cevapla(seen, QStringLiteral("OK"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), QStringLiteral("ZEKİ MÜREN Adlı Hasta Zaten Tanımlı!"), noteAndClick(seen, QStringLiteral("OK")));
         pressF2(ikinci);
         QCOMPARE(seen.Text, QStringLiteral("ZEKİ MÜREN Adlı Hasta Zaten Tanımlı!\r\n"
                                            "Aynı İsimde Hasta Tanımlamak İçin Hastanın TC.Kimlik Numarasını Giriniz!"));
@@ -413,12 +411,14 @@ private Q_SLOTS:
         QPointer<TFCari> izle(card);
         // Cancel keeps the card open with the typing.
         TSeenDialog seen;
-        cevapla(seen, QStringLiteral("Cancel"));
+        TDialogAnswers dialogs;
+        const QString kaydetSorusu = QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?");
+        dialogs.expect(QStringLiteral("Onay"), kaydetSorusu, noteAndClick(seen, QStringLiteral("Cancel")));
         card->btnCloseClick();
         QCOMPARE(seen.Text, QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?"));
         QVERIFY(izle && card->isVisible());
         // No closes it and saves nothing.
-        cevapla(seen, QStringLiteral("No"));
+        dialogs.expect(QStringLiteral("Onay"), kaydetSorusu, noteAndClick(seen, QStringLiteral("No")));
         card->btnCloseClick();
         QTRY_VERIFY(!izle);
         QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM CARI WHERE HESAP_UNVANI = 'KAPANIŞ'")).toInt(), 0);
@@ -432,14 +432,17 @@ private Q_SLOTS:
             QVERIFY2(TWindowRegistry::Instance().IsRegistered(QString::fromLatin1(name)), name);
         QCOMPARE(TWindowRegistry::Instance().SectionCode(QStringLiteral("TFCari")), QStringLiteral("tanımlar.caritanımları"));
 
-        whenDialogShows([](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFCari>(QStringLiteral("Cari Tanımları"), [](QWidget *dialog) {
             auto *card = dialog->findChild<TFCari *>();
             QVERIFY(card);
             QCOMPARE(card->edtHesapUnvani->text(), QStringLiteral("YENİ ECZANE"));
             QCOMPARE(card->cbxHesapTipi->currentText(), QStringLiteral("Eczaneler"));
             QVERIFY(card->chkVeresiye->isChecked());
-            whenDialogShows([](QWidget *question) { question->findChild<QPushButton *>(QStringLiteral("No"))->click(); });
             card->btnSaveClick();
+        });
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"), [](QWidget *question) {
+            question->findChild<QPushButton *>(QStringLiteral("No"))->click();
         });
         const std::shared_ptr<TFormResult> result = TFRepoKart::Execute(
             QStringLiteral("TFCari"), nullptr, 0, true, true,
@@ -667,7 +670,9 @@ private Q_SLOTS:
 
         retypeText(card->edtHesapUnvani, QStringLiteral("şubeli toptancı"));
         TSeenDialog seen;
-        cevapla(seen, QStringLiteral("No")); // no carry-over
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"),
+                       noteAndClick(seen, QStringLiteral("No"))); // no carry-over
         pressF2(card);
         const int id = card->FormResult()->GetValue(QStringLiteral("EntityId")).toInt();
         QVERIFY(id > 0);
@@ -705,9 +710,10 @@ private Q_SLOTS:
         TFCari *card = ac<TFCari>();
         retypeText(card->edtHesapUnvani, QStringLiteral("devir ") + QString::fromLatin1(QTest::currentDataTag()));
         QString devirBasligi;
-        whenDialogShows([&](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Devir Değeri Girmek İstiyormusunuz?"), [&](QWidget *dialog) {
             if (!devir.isEmpty())
-                whenDialogShows([&](QWidget *giris) {
+                dialogs.expectWindow<TFDevir>(QStringLiteral("Devir Giriş"), [&](QWidget *giris) {
                     devirBasligi = giris->windowTitle();
                     auto *form = giris->findChild<TFDevir *>();
                     QCOMPARE(form->cbxHareketTipi->count(), 2);

@@ -585,7 +585,9 @@ private Q_SLOTS:
         yaz(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '83000000001' WHERE CARI_ID = $1"), {b});
         QString gosterilen;
         int satir = -1;
-        whenDialogShows([&](QWidget *aPencere) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFAyniKimlikNumaraliHastalar>(QStringLiteral("Aynı TC Kimlik Numarasına Sahip Hastalar"),
+                                                           [&](QWidget *aPencere) {
             gosterilen = aPencere->windowTitle();
             auto *liste = qobject_cast<TFAyniKimlikNumaraliHastalar *>(aPencere);
             if (!liste)

@@ -12,6 +12,7 @@
 
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
+#include "select/FStokSec.h"
 #include "select/SelectWindows.h"
 #include "stock/forms/StokPencereleri.h"
 #include "ui/Norvik_Edits.h"
@@ -66,10 +67,10 @@ struct UrunDb {
     }
 };
 
-// The next product list that opens gets the barcode typed and Enter.
-inline void urunSec(const QString &aBarkod)
+// The product list that opens next gets the barcode typed and Enter.
+inline void urunSec(kalmora::test::TDialogAnswers &aDialogs, const QString &aBarkod)
 {
-    kalmora::test::whenDialogShows([aBarkod](QWidget *aDialog) {
+    aDialogs.expectWindow<TFStokSec>(QStringLiteral("Stok Seçimi"), [aBarkod](QWidget *aDialog) {
         auto *edit = aDialog->findChild<TNorvik_cxTextEdit *>(QStringLiteral("edtSearchText"));
         QVERIFY(edit);
         kalmora::test::typeText(edit, aBarkod);

@@ -484,8 +484,9 @@ private slots:
         scan(form->edtBarkod(), kAspirin);
         scan(form->edtBarkod(), kParol);
         scan(form->edtBarkod(), kParol);
+        TDialogAnswers dialogs;
         if (askUser)
-            whenDialogShows([](QWidget *aDialog) {
+            dialogs.expect(QStringLiteral("Kullanıcı Seçimi"), QStringLiteral("Kullanıcı"), [](QWidget *aDialog) {
                 auto *combo = aDialog->findChild<TNorvik_cxEntityComboBox *>(QStringLiteral("lcbKullanici"));
                 QVERIFY(combo);
                 QCOMPARE(combo->currentText(), QStringLiteral("kalfa"));

@@ -288,7 +288,8 @@ private Q_SLOTS:
         QTest::keyClick(w->MasterGrid(), '8');
         QLineEdit *editor = lineEditor(w->MasterGrid());
         QVERIFY(editor);
-        urunfx::urunSec(QStringLiteral("8690000250001"));
+        TDialogAnswers dialogs;
+        urunfx::urunSec(dialogs, QStringLiteral("8690000250001"));
         QTest::keyClick(editor, Qt::Key_F4);
         QVERIFY(gunlukfx::HucreyeYaz(w->MasterGrid(), QStringLiteral("3")));
         QTRY_COMPARE(bakiye(stok), 3.0);

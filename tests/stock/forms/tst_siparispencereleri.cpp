@@ -193,7 +193,8 @@ private Q_SLOTS:
         TFSiparisHazirlama *w = hazirlama();
         QVERIFY(w);
         bool onaylandi = false;
-        whenDialogShows([&](QWidget *aDialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Sipariş Onayla"), QStringLiteral("Hesap Ünvanı"), [&](QWidget *aDialog) {
             QCOMPARE(aDialog->windowTitle(), QStringLiteral("Sipariş Onayla"));
             auto *cari = aDialog->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeCari"));
             QVERIFY(cari);
@@ -212,7 +213,7 @@ private Q_SLOTS:
         tus(w->MasterGrid(), Qt::Key_F4, Qt::ShiftModifier);
         QCOMPARE(liste(), QStringLiteral("%1:3/3/0/7 %2:4/4/0/0").arg(a).arg(b));
         QString toplam, adet;
-        whenDialogShows([&](QWidget *aDialog) {
+        dialogs.expect(QStringLiteral("Verilen Sipariş Toplamı"), QStringLiteral("Toplam :"), [&](QWidget *aDialog) {
             QCOMPARE(aDialog->windowTitle(), QStringLiteral("Verilen Sipariş Toplamı"));
             toplam = aDialog->findChild<QLabel *>(QStringLiteral("lblToplam"))->text();
             adet = aDialog->findChild<QLabel *>(QStringLiteral("lblAdet"))->text();
@@ -328,7 +329,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
         QCOMPARE(w->lblMevcut->text(), QStringLiteral("13"));
         QString toplam;
-        whenDialogShows([&](QWidget *aDialog) {
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Verilen Sipariş Toplamı"), QStringLiteral("Toplam :"), [&](QWidget *aDialog) {
             toplam = aDialog->findChild<QLabel *>(QStringLiteral("lblToplam"))->text();
             QVERIFY(pressDialogButton(aDialog, QStringLiteral("OK")));
         });

@@ -59,7 +59,8 @@ class TestStokBirlestirme : public QObject {
     // "Stok Ekle" with a product picked by barcode in the list.
     static void stokEkle(TFStokBirlestirme *w, const QString &aBarkod)
     {
-        urunfx::urunSec(aBarkod);
+        TDialogAnswers dialogs;
+        urunfx::urunSec(dialogs, aBarkod);
         QTest::mouseClick(w->btnStokEkle(), Qt::LeftButton);
     }
 

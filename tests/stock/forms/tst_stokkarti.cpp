@@ -57,26 +57,10 @@ QString karekod(const QString &aBarkod)
     return QStringLiteral("010") + aBarkod + QStringLiteral("21SERI42") + GS + QStringLiteral("1727113010LOT7");
 }
 
-// Clicks the button named aButton of the next modal message after noting it.
-void cevapla(TSeenDialog &aSeen, const QString &aButton, std::function<void()> aSonra = {})
-{
-    whenDialogShows([&aSeen, aButton, aSonra](QWidget *dialog) {
-        aSeen.Title = dialog->windowTitle();
-        if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
-            aSeen.Text = message->text();
-        if (auto *button = qobject_cast<QPushButton *>(dialog->focusWidget()))
-            aSeen.FocusedButton = button->objectName();
-        if (auto *button = dialog->findChild<QPushButton *>(aButton))
-            button->click();
-        if (aSonra)
-            aSonra();
-    });
-}
-
 // Fills the opening-stock dialog once it shows and confirms it.
-void devirGir(const QString &aAdet, const QString &aFiyat)
+void devirGir(TDialogAnswers &aDialogs, const QString &aAdet, const QString &aFiyat)
 {
-    whenDialogShows([aAdet, aFiyat](QWidget *dialog) {
+    aDialogs.expectWindow<TFStokDevir>(QStringLiteral("Devir Girişi"), [aAdet, aFiyat](QWidget *dialog) {
         auto *devir = dialog->findChild<TFStokDevir *>();
         QVERIFY(devir);
         QCOMPARE(devir->deTarih->Date(), QDate::currentDate());
@@ -265,7 +249,8 @@ private Q_SLOTS:
         if (ad)
             retypeText(card->edtUrunAdi, QStringLiteral("PAROL"));
         TSeenDialog seen;
-        answerNextDialog(seen);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), message, noteAndPress(seen));
         pressF2(card);
         QCOMPARE(seen.Title, QStringLiteral("Hata"));
         QCOMPARE(seen.Text, message);
@@ -303,10 +288,10 @@ private Q_SLOTS:
         retypeText(card->edtBarkod[1], b2);
         retypeText(card->edtUrunAdi, QStringLiteral("DEVİRLİ ÜRÜN"));
         TSeenDialog soru;
-        cevapla(soru, evet ? QStringLiteral("Yes") : QStringLiteral("No"), [evet, adet, fiyat] {
-            if (evet)
-                devirGir(adet, fiyat);
-        });
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), TFStok::DevirSorusu, noteAndClick(soru, evet ? QStringLiteral("Yes") : QStringLiteral("No")));
+        if (evet)
+            devirGir(dialogs, adet, fiyat);
         pressF2(card);
         QCOMPARE(soru.Title, QStringLiteral("Onay"));
         QCOMPARE(soru.Text, TFStok::DevirSorusu);
@@ -427,7 +412,10 @@ private Q_SLOTS:
         TFStok *card = ac(id);
         QVERIFY(card);
         TSeenDialog seen;
-        answerNextDialog(seen);
+        TDialogAnswers dialogs;
+        // Told on Enter, refused on saving.
+        dialogs.expect(enter ? QStringLiteral("Uyarı") : QStringLiteral("Hata"),
+                       TFStok::BaskaUrununBarkoduMesaji(baskasi, QStringLiteral("BAŞKA ÜRÜN")), noteAndPress(seen));
         if (enter) {
             card->PageControl()->setCurrentIndex(card->PageControl()->count() - 1); // "Barkodlar"
             retypeText(card->edtBarkod[3], baskasi);
@@ -509,7 +497,8 @@ private Q_SLOTS:
         retypeText(card->edtBarkod[0], barkod);
         retypeText(card->edtUrunAdi, QStringLiteral("YETKİSİZ"));
         TSeenDialog seen;
-        answerNextDialog(seen);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Hata"), message, noteAndPress(seen));
         pressF2(card);
         QCOMPARE(seen.Text, message);
         QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = $1"), {barkod}), 0);
@@ -525,12 +514,14 @@ private Q_SLOTS:
         THookRegistration eylemKancasi = RecordActionLinks::Provider.Install([&eylemler](const QString &aName) { return eylemler.Action(aName); });
         TFormParameters acilan;
         int acilis = 0;
+        TDialogAnswers dialogs;
         TWindowRegistry::Instance().Register(
             QStringLiteral("TFStokEkstresi"), [&](QWidget *aOwner, const TFormParameters &aParameters) {
                 acilan = aParameters;
                 ++acilis;
                 auto form = TFRepoForm::CreateAndSetupForm<TFSahteEkstre>(aOwner);
-                whenDialogShows([](QWidget *aDialog) {
+                // The stand-in window has no title.
+                dialogs.expectWindow<TFSahteEkstre>({}, [](QWidget *aDialog) {
                     if (auto *dialog = qobject_cast<QDialog *>(aDialog))
                         dialog->reject();
                 });
@@ -608,7 +599,8 @@ private Q_SLOTS:
         spin(QStringLiteral("sedMaximum_03"))->setValue(40);
         spin(QStringLiteral("sedMinimum_03"))->setFocus();
         TSeenDialog soru;
-        cevapla(soru, QStringLiteral("Yes"));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), TFStok::TumuneAtaSorusu, noteAndClick(soru, QStringLiteral("Yes")));
         card->findChild<QToolButton *>(QStringLiteral("btnAktifDegeriTumuneAta"))->click();
         QCOMPARE(soru.Text, TFStok::TumuneAtaSorusu);
         for (int ay = 1; ay <= 12; ++ay) {
@@ -659,7 +651,8 @@ private Q_SLOTS:
         QVERIFY(card->chkUts->isVisible());
         QVERIFY(card->chkUts->isChecked());
         TSeenDialog seen;
-        answerNextDialog(seen);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı "), TFStok::UtsDegismezMesaji, noteAndPress(seen));
         card->chkUts->setFocus();
         QTest::keyClick(card->chkUts, Qt::Key_Space);
         QTRY_COMPARE(seen.Text, TFStok::UtsDegismezMesaji);
@@ -714,7 +707,8 @@ private Q_SLOTS:
         sorgu << IlacBilgisi::Sorgu.Install([](int) { return IlacBilgisi::TCevap{false, QString(), QStringLiteral("Yetkisiz")}; });
         acilan.clear();
         TSeenDialog seen;
-        answerNextDialog(seen);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Vademecum"), QStringLiteral("Error : Yetkisiz"), noteAndPress(seen));
         endikasyon->click();
         QTRY_COMPARE(seen.Text, QStringLiteral("Error : Yetkisiz"));
         QCOMPARE(seen.Title, QStringLiteral("Vademecum"));
@@ -743,7 +737,9 @@ private Q_SLOTS:
         retypeText(card->edtBarkod[0], barkod);
         retypeText(card->edtUrunAdi, QStringLiteral("KÂRLI"));
         TSeenDialog soru;
-        cevapla(soru, QStringLiteral("Yes"), [fiyat] { devirGir(QStringLiteral("1"), fiyat); });
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Onay"), TFStok::DevirSorusu, noteAndClick(soru, QStringLiteral("Yes")));
+        devirGir(dialogs, QStringLiteral("1"), fiyat);
         pressF2(card);
         QTRY_VERIFY(!card->InputControlManager()->Modified());
         double beklenen = 25;
@@ -780,19 +776,19 @@ private Q_SLOTS:
         TFSahteStokSec::Acilis = 0;
         const QString kod = yeniBarkod();
         TSeenDialog soru;
-        cevapla(soru, tanimla ? QStringLiteral("Yes") : QStringLiteral("No"), [tanimla] {
-            if (!tanimla)
-                return;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Ürün"), QStringLiteral("Ürün Bulunamadı!\r\nTanımlamak istiyor musunuz?"),
+                       noteAndClick(soru, tanimla ? QStringLiteral("Yes") : QStringLiteral("No")));
+        if (tanimla) {
             // The new card, modal, with the code; F2 and no opening stock.
-            whenDialogShows([](QWidget *dialog) {
+            dialogs.expectWindow<TFStok>(QStringLiteral("Ürün Tanımları"), [](QWidget *dialog) {
                 auto *card = dialog->findChild<TFStok *>();
                 QVERIFY(card);
                 retypeText(card->edtUrunAdi, QStringLiteral("YENİ TANIM"));
-                static TSeenDialog devir;
-                cevapla(devir, QStringLiteral("No"));
                 pressF2(card);
             });
-        });
+            dialogs.expect(QStringLiteral("Onay"), TFStok::DevirSorusu, QStringLiteral("No"));
+        }
         bool yeni = false;
         const QVariantList pairs = kodlu ? QVariantList{QStringLiteral("Kod"), kod} : QVariantList{};
         const int id = StokTanimlama::Tanimla(pairs, yeni);
@@ -822,7 +818,8 @@ private Q_SLOTS:
     void openingStockDialog()
     {
         QFETCH(bool, tamam);
-        whenDialogShows([tamam](QWidget *dialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokDevir>(QStringLiteral("Devir Girişi"), [tamam](QWidget *dialog) {
             auto *devir = dialog->findChild<TFStokDevir *>();
             QVERIFY(devir);
             QCOMPARE(devir->windowTitle(), QStringLiteral("Devir Girişi"));

@@ -205,7 +205,8 @@ private slots:
             recorded.Record->Answers.push_back(cevap);
         TFStokMuadil *w = ac(aspirin);
         QVERIFY(w);
-        urunfx::urunSec(barkod);
+        TDialogAnswers dialogs;
+        urunfx::urunSec(dialogs, barkod);
         QTest::keyClick(w->MasterGrid(), Qt::Key_Insert);
         QCOMPARE(adlar(w->Satirlar()), liste);
         QCOMPARE(kod(eksofenFort), fortKodu);
@@ -225,12 +226,14 @@ private slots:
         TRecordedInteraction recorded;
         TFStokMuadil *w = ac(aspirin);
         QVERIFY(w);
-        urunfx::urunSec(QStringLiteral("8690000000042"));
+        TDialogAnswers dialogs;
+        urunfx::urunSec(dialogs, QStringLiteral("8690000000042"));
         QTest::keyClick(w->MasterGrid(), Qt::Key_Insert);
         QCOMPARE(w->Satirlar()->rowCount(), 4);
         const QVariant surum = u.d.Value(QStringLiteral("SELECT ROW_VERSION FROM STOK WHERE ID = ?"), {dolorex});
-        urunfx::urunSec(QStringLiteral("8690000000042"));
+        urunfx::urunSec(dialogs, QStringLiteral("8690000000042"));
         w->btnNewClick();
+        QVERIFY(dialogs.allAnswered());
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
                  QStringList{QStringLiteral("Uyarı|") + kVarMesaji.arg(QStringLiteral("DOLOREX"))});
         QCOMPARE(w->Satirlar()->rowCount(), 4);
@@ -258,7 +261,8 @@ private slots:
         const int yeniNo = u.d.Value(QStringLiteral("SELECT max(MUADIL_GRUP_NO) + 1 FROM STOK")).toInt();
         TFStokMuadil *w = ac(dolorex);
         QVERIFY(w);
-        urunfx::urunSec(barkod);
+        TDialogAnswers dialogs;
+        urunfx::urunSec(dialogs, barkod);
         QTest::keyClick(w->MasterGrid(), Qt::Key_Insert);
         const QString beklenen = yeniKod.isEmpty() ? QString::number(yeniNo) : yeniKod;
         QCOMPARE(kod(dolorex), beklenen);
@@ -321,7 +325,8 @@ private slots:
     void enterPicksForTheCaller()
     {
         std::shared_ptr<TFormResult> sonuc;
-        whenDialogShows([](QWidget *aDialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokMuadil>(QStringLiteral("Stok Muadil"), [](QWidget *aDialog) {
             auto *w = aDialog->findChild<TFStokMuadil *>();
             QVERIFY(w);
             QVERIFY(showActive(aDialog));
@@ -338,7 +343,8 @@ private slots:
 
     void escapeClosesWithoutAResult()
     {
-        whenDialogShows([](QWidget *aDialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFStokMuadil>(QStringLiteral("Stok Muadil"), [](QWidget *aDialog) {
             auto *w = aDialog->findChild<TFStokMuadil *>();
             QVERIFY(w);
             QVERIFY(showActive(aDialog));

@@ -67,10 +67,10 @@ std::unique_ptr<TSeriNoItemDto> paket(const QString &aBarkod, const QString &aSe
     return p;
 }
 
-// Answers the next save dialog with aName in aDir.
-void dosyaAdiVer(const QString &aPath)
+// Answers the next save dialog with the file aPath.
+void dosyaAdiVer(TDialogAnswers &aDialogs, const QString &aPath)
 {
-    whenDialogShows([aPath](QWidget *aDialog) {
+    aDialogs.expectWindow<QFileDialog>(QStringLiteral("Dosya Olarak Sakla"), [aPath](QWidget *aDialog) {
         auto *files = qobject_cast<QFileDialog *>(aDialog);
         QVERIFY(files);
         auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -251,7 +251,8 @@ private slots:
         w->findChild<QAction *>(QStringLiteral("btnSelectAll"))->trigger();
         QVERIFY(dto.SeriItems[0]->IsSelected && dto.SeriItems[1]->IsSelected);
         const QString yol = m_dir.filePath(QStringLiteral("karekodlar"));
-        dosyaAdiVer(yol);
+        TDialogAnswers dosyalar;
+        dosyaAdiVer(dosyalar, yol);
         w->findChild<QPushButton *>(QStringLiteral("btnDosyaSakla"))->click();
         QCOMPARE(dosya(yol + QStringLiteral(".txt")),
                  QStringLiteral("0108690000000011" "21F1-17280229" "10L1\r\n" "0108690000000028" "21F2-17280229" "10L1\r\n"));
@@ -259,7 +260,7 @@ private slots:
         w->findChild<QAction *>(QStringLiteral("btnSelectNone"))->trigger();
         QVERIFY(!dto.SeriItems[0]->IsSelected);
         const QString bos = m_dir.filePath(QStringLiteral("bos.txt"));
-        dosyaAdiVer(bos);
+        dosyaAdiVer(dosyalar, bos);
         w->findChild<QPushButton *>(QStringLiteral("btnDosyaSakla"))->click();
         QCOMPARE(dosya(bos), QString());
 
@@ -355,7 +356,8 @@ private slots:
         QVERIFY(w.redtSonuc()->isReadOnly());
         QCOMPARE(w.Satirlar(), satirlar);
         const QString yol = m_dir.filePath(QStringLiteral("rapor.txt"));
-        dosyaAdiVer(yol);
+        TDialogAnswers dosyalar;
+        dosyaAdiVer(dosyalar, yol);
         w.findChild<QPushButton *>(QStringLiteral("btnDosyaOlarakSakla"))->click();
         QFile f(yol);
         QVERIFY(f.open(QIODevice::ReadOnly));

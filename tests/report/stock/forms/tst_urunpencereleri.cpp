@@ -46,13 +46,14 @@ class TestUrunPencereleri : public QObject {
     int m_sonraki = 1000;
 
     // Opens aSinif modally by name as the launcher does, runs aBak on the
-    // window once it shows, then closes it.
+    // window once it shows with the title aBaslik, then closes it.
     template <class T>
-    void ac(const QString &aSinif, bool aKart, const TFormParameters &aCiftler, int aId,
+    void ac(const QString &aSinif, const QString &aBaslik, bool aKart, const TFormParameters &aCiftler, int aId,
             const std::function<void(T &)> &aBak)
     {
         bool goruldu = false;
-        whenDialogShows([&](QWidget *aDialog) {
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<T>(aBaslik, [&](QWidget *aDialog) {
             if (T *w = aDialog->findChild<T *>()) {
                 goruldu = true;
                 aBak(*w);
@@ -171,7 +172,7 @@ void TestUrunPencereleri::cleanupTestCase()
 void TestUrunPencereleri::doktorlar()
 {
     TRecordedInteraction interaction;
-    ac<TFStokDoktorlar>(QStringLiteral("TFStokDoktorlar"), false,
+    ac<TFStokDoktorlar>(QStringLiteral("TFStokDoktorlar"), QStringLiteral("D'VİT %5_A - Yazan Doktorlar Listesi"), false,
                         {{QStringLiteral("InitialStokID"), int(Dvit)}, {QStringLiteral("InitialStokAdi"), QStringLiteral("D'VİT %5_A")}},
                         Dvit, [](TFStokDoktorlar &f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("D'VİT %5_A - Yazan Doktorlar Listesi"));
@@ -278,7 +279,7 @@ void TestUrunPencereleri::satisDegeri()
 void TestUrunPencereleri::analiz()
 {
     TRecordedInteraction interaction;
-    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), true, {{QStringLiteral("InitialStokID"), int(Aspirin)}}, Aspirin,
+    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Aspirin)}}, Aspirin,
                      [this](TFStokAnaliz &f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Stok Analiz"));
         QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
@@ -317,7 +318,7 @@ void TestUrunPencereleri::analizFiyatsizVeAlimsiz()
 {
     TRecordedInteraction interaction;
     // Never priced, never bought, no earlier program's data: those boxes stay empty.
-    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), true, {{QStringLiteral("InitialStokID"), int(Hareketsiz)}},
+    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Hareketsiz)}},
                      Hareketsiz, [](TFStokAnaliz &f) {
         QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
         QCOMPARE(f.edtMevcut->text(), QStringLiteral("0"));
@@ -336,7 +337,7 @@ void TestUrunPencereleri::analizOncekiFiyatSifir()
 {
     TRecordedInteraction interaction;
     // A raise from a price of 0 shows 0.
-    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), true, {{QStringLiteral("InitialStokID"), int(Isik)}}, Isik,
+    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Isik)}}, Isik,
                      [](TFStokAnaliz &f) {
         QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
         QCOMPARE(f.edtFiyat->Value().toDouble(), 5.0);
@@ -348,7 +349,7 @@ void TestUrunPencereleri::analizEskiProgramdakiSonAlim()
 {
     TRecordedInteraction interaction;
     // Bought only in the earlier program: its last delivery, not its first.
-    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), true, {{QStringLiteral("InitialStokID"), int(Negatif)}}, Negatif,
+    ac<TFStokAnaliz>(QStringLiteral("TFStokAnaliz"), QStringLiteral("Stok Analiz"), true, {{QStringLiteral("InitialStokID"), int(Negatif)}}, Negatif,
                      [](TFStokAnaliz &f) {
         QTRY_VERIFY(!f.edtMevcut->text().isEmpty());
         QCOMPARE(f.edtAlimTarihi->Date(), QDate(2020, 6, 2));
