@@ -690,21 +690,9 @@ void TFPerakendeSatis::LoadEntity(int aId)
         throw Exception(QStringLiteral("Satış bulunamadı"));
     dedTarih->SetDate(fis->Tarih().date());
     CariAta(fis->Cari());
-    FOdeme = {};
-    FOdeme.Iskonto = fis->IskontoTutar1();
-    FOdeme.OncekiBorc = fis->OdenenGecmisBorcTutar();
-    FOdeme.Nakit = faturaService->GetNakitTahsilatTutari();
-    FOdeme.KrediKarti = faturaService->GetKrediKartiylaTahsilatTutari();
-    FOdeme.Tutar = fis->Toplam() + fis->IskontoTutar1();
-    FOdeme.Odenecek = fis->Toplam() + fis->OdenenGecmisBorcTutar();
-    FOdeme.Veresiye = std::max(0.0, FOdeme.Odenecek - (FOdeme.Nakit + FOdeme.KrediKarti));
-    int pos = 0;
-    int taksit = 1;
-    fis->GetKrediKartiylaTahsilatDetay(pos, taksit);
-    FOdeme.PosIndex = pos - 1;
-    FOdeme.Taksit = std::max(1, taksit);
-    if (TCKBHareket *dekont = fis->GetBorcDekontuHareketi(faturaService->OdemeCarisi(), true))
-        edtBorcDekontAciklama->setText(dekont->Aciklama());
+    FOdeme = faturaService->KayitliOdeme();
+    if (!FOdeme.TahsilatAciklamasi.isEmpty())
+        edtBorcDekontAciklama->setText(FOdeme.TahsilatAciklamasi);
     OdemeyiGoster();
     HareketleriYukle();
     InputControlManager()->SetModified(false);
@@ -1079,9 +1067,15 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir, const QString &aOdak)
     } else {
         HareketleriYukle(odak);
         InputControlManager()->SetModified(false);
-        AltToplamHesapla();
-        if (aYazdir)
+        if (aYazdir) {
+            // Kept after the register's step: the payment as it was stored,
+            // never one worked out again from the fields.
+            FOdeme = faturaService->KayitliOdeme();
+            OdemeyiGoster();
             OkcModunuAyarla(); // the state the register left
+        } else {
+            AltToplamHesapla();
+        }
     }
     return true;
 }

@@ -481,6 +481,40 @@ private slots:
         QCOMPARE(liste->Departmanlar()->Column(0).Caption, QStringLiteral("Departman No"));
     }
 
+    // A failed print of a sale paid in cash and by card: the sale is kept,
+    // the fields show the stored collections (never the cash worked out
+    // again over the card) and the notification says it was kept.
+    void failedPrintShowsTheStoredPayment()
+    {
+        m_standin->Ayarla(QStringLiteral("Cevap"), QStringLiteral("fail"));
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kAspirin);
+        scan(Barkod(*form), kParol);
+        scan(Barkod(*form), kKrem);
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 65.0);
+        Yaz(Alan(*form, "cedNakitTahsilatTutari"), QStringLiteral("40"));
+        Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_record->Texts(QStringLiteral("message"))
+                                     .contains(QStringLiteral("Fiş yazdırma başarısız.|Kağıt bitti")),
+                                 10000);
+        QCOMPARE(form->Service().Entity()->Id(), fisId);
+        QCOMPARE(m_record->Texts(QStringLiteral("notification")),
+                 QStringList{QStringLiteral("Fiş yazdırma başarısız.|") + TFOkcDepartmanListesi::SatisSaklandiMetni()});
+        const double nakit = Sayi(QStringLiteral("SELECT TUTAR FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                                  {fisId, int(ckbNakitTahsilat)});
+        const double kart = Sayi(QStringLiteral("SELECT TUTAR FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                                 {fisId, int(ckbKrediKartiylaTahsilat)});
+        QCOMPARE(nakit, 40.0);
+        QCOMPARE(kart, 25.0);
+        QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), nakit);
+        QCOMPARE(Alan(*form, "cedKrediKartiylaTahsilatTutari")->Value().toDouble(), kart);
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 65.0);
+        QTRY_VERIFY(acikPencere<TFOkcDepartmanListesi>());
+    }
+
     // The register does not answer: the wait runs on a worker behind the
     // progress window, the program's timers keep running, and its stop
     // button, pressed by key, ends the wait as a failed print that keeps
