@@ -481,6 +481,38 @@ private slots:
         QCOMPARE(liste->Departmanlar()->Column(0).Caption, QStringLiteral("Departman No"));
     }
 
+    // At 1024×768 (the window as the main window's work area holds it) the
+    // lines grid takes the room: eight lines and the whole payment block
+    // with its save button are in sight without scrolling.
+    void fitsTheSmallScreen_data()
+    {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1024x768") << QSize(1024, 600);
+        QTest::newRow("1366x768") << QSize(1366, 600);
+    }
+    void fitsTheSmallScreen()
+    {
+        QFETCH(QSize, boyut);
+        auto form = Ac();
+        QVERIFY(form);
+        form->resize(boyut);
+        scan(Barkod(*form), kParol);
+        QTRY_COMPARE(form->size(), boyut);
+        QApplication::processEvents();
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        QVERIFY(grid->rowHeight(0) > 0);
+        QVERIFY2(grid->viewport()->height() >= 8 * grid->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 px for lines of %2 px").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
+        const QRect pencere = form->rect();
+        for (const char *ad : {"gbxOdeme", "btnSaveFatura", "cedVeresiyeTutari", "lblAlinanTutar"}) {
+            auto *w = form->findChild<QWidget *>(QString::fromLatin1(ad));
+            QVERIFY2(w && w->isVisible(), ad);
+            const QRect yer(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(pencere.contains(yer), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(ad))
+                                                          .arg(yer.x()).arg(yer.y()).arg(yer.width()).arg(yer.height())));
+        }
+    }
+
     // A failed print of a sale paid in cash and by card: the sale is kept,
     // the fields show the stored collections (never the cash worked out
     // again over the card) and the notification says it was kept.
