@@ -130,6 +130,20 @@ void Yaz(QXmlStreamWriter &w, const char *aAd, const QString &aMetin)
     w.writeTextElement(QString::fromUtf8(aAd), aMetin);
 }
 
+// A request without departments is refused, but the register's own list
+// comes only from its service program: it is started (and awaited) first,
+// so that the list is there to show with the refusal. Its failures are
+// not the answer: the missing departments are.
+void ServisPrograminiHazirla(const QString &aKlasor, const TBekleme &aBekleme)
+{
+    TDegisim degisim{aKlasor, GetOkcPath(), ServisProgrami(), {}, {}, {}, {}, aBekleme};
+    try {
+        Tools::Interaction().RunJob(kLutfenBekleyiniz, QStringLiteral("Okc servis uygulaması hazırlanıyor."), 0, true,
+                                    [&degisim](IProgress &aProgress) { ServisProgramHazirla(degisim, aProgress); });
+    } catch (const Exception &) {
+    }
+}
+
 } // namespace
 
 TServisProgrami ServisProgrami()
@@ -253,6 +267,8 @@ TOkcFisYazdirResponseDto OkcYazdir(const TOkcXmlDto &aDto, const TBekleme &aBekl
         if (!guvenli.match(istek.fileName()).hasMatch() || istek.fileName().contains(QLatin1String(".."))
             || QDir::cleanPath(istek.absolutePath()) != QDir::cleanPath(QDir(klasor).absolutePath()))
             throw Exception(QStringLiteral("ÖKC istek dosyasının adı geçersiz: %1").arg(istek.fileName()));
+        if (aDto.Departmanlar.empty())
+            ServisPrograminiHazirla(klasor, aBekleme);
         const QByteArray xml = IstekXml(aDto);
         const QString yazildi = CevapDosyasi(aDto.Filename, QStringLiteral(".done"));
         const QString basarisiz = CevapDosyasi(aDto.Filename, QStringLiteral(".fail"));

@@ -517,8 +517,7 @@ void TFFatura::CreateTools()
     QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Giriş"), false);
     SeriBar()->addAction(lot);
     connect(lot, &QAction::triggered, this, UserAction([this] { btnUtsLotGirisClick(); }));
-    QAction *print = Button(QStringLiteral("btnPrint"));
-    if (print)
+    if (QAction *print = Button(QStringLiteral("btnPrint")))
         print->setText(QStringLiteral("Yazdır"));
 
     // Bulk expiry and batch entry of the focused line's packs (its window by class name).
@@ -590,6 +589,10 @@ void TFFatura::TipeGoreGoster()
     gbxEBelge->setVisible(entegrator);
     if (QAction *a = Button(QStringLiteral("btnSeriDosyadanAl")))
         a->setVisible(iade);
+    // The purchase invoice prints with its shipped design (the base keeps
+    // its "Liste" hidden); the return's printout has no design shipped yet.
+    if (QAction *a = Button(QStringLiteral("btnPrint")))
+        a->setVisible(!iade);
     for (const char *name : {"btnIadeyeAktar", "btnTakasaAktar", "btnPerakendeyeAktar"})
         if (QAction *a = Button(QString::fromLatin1(name)))
             a->setVisible(!iade);

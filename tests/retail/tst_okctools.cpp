@@ -165,6 +165,10 @@ private slots:
         m_kisa.HazirlikMs = 30000;
         // The request never follows the process locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // No service program until a test sets up its stand-in (an earlier
+        // run's settings may name one).
+        Tools::WriteProgramAyarIni(QStringLiteral("OkcServisProgrami"), QStringLiteral("okc-yok"));
+        Tools::WriteProgramAyarIni(QStringLiteral("OkcServisKomutu"), m_degisim + QStringLiteral("okc-yok"));
     }
     void init() { temizle(); }
 
@@ -437,6 +441,28 @@ private slots:
         kisa.HazirlikMs = 300;
         c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R31.16122026.xml")), kisa);
         QCOMPARE(c.ResponseMessage, mesaj);
+        QVERIFY(standin.Kapat());
+    }
+
+    // A fresh install has no department: the request is refused without
+    // being written, but the register's service program is started first,
+    // so its own department list is there to show with the refusal.
+    void noDepartmentReadiesTheRegistersList()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        standin.Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;İLAÇ;10|2;GENEL;20"));
+        QVERIFY(!standin.Calisiyor());
+        std::unique_ptr<TOkcXmlDto> d = satis(m_degisim + QStringLiteral("R40.16122026.xml"));
+        d->Departmanlar.clear();
+        const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*d, m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QVERIFY2(c.ResponseMessage.startsWith(QStringLiteral("Departman tanımı yapılmamış.")), qPrintable(c.ResponseMessage));
+        QVERIFY(standin.Calisiyor());
+        const OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+        QCOMPARE(liste.size(), size_t(2));
+        QCOMPARE(liste[1]->Adi, QStringLiteral("GENEL"));
+        QVERIFY(!QFile::exists(m_degisim + QStringLiteral("R40.16122026.xml")));
+        QVERIFY(standin.Okunanlar().isEmpty());
         QVERIFY(standin.Kapat());
     }
 };

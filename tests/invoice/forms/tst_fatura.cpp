@@ -11,6 +11,9 @@
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/forms/FFatura.h"
+#include "report/RaporTasarimService.h"
+#include "report/forms/RaporPencereleri.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "stock/TakipIstemcileri.h"
@@ -31,6 +34,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace invoicefx;
@@ -497,6 +504,52 @@ private slots:
         QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(FIS_NUMARASI, ',') FROM FATURA_OWNER_IADE WHERE FATURA_FIS_ID = $1"),
                          {s.Entity()->Id()}).toString(),
                  QStringLiteral("A-2"));
+    }
+
+    // "Yazdır" of a purchase invoice is on its bar and reaches a PDF through
+    // the real preview and the shipped design, every field of it read.
+    void purchasePrintsToPdf()
+    {
+        QFile shipped(QStringLiteral(":/db/stored/mxsDokumler/TFFatura.AlisFaturaBasim"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        TRaporTasarimService().SetRaporTasarim(QStringLiteral("TFFatura"), QStringLiteral("AlisFaturaBasim"),
+                                               shipped.readAll());
+        THookRegistrations pencereler = RaporPencereleri::Register();
+        TCari *cari = d.Depo(QStringLiteral("BASKI ALIŞ DEPOSU"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("ALB-1"));
+        s.Entity()->SetTarih(at(2026, 3, 3, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(QStringLiteral("BASILAN İLAÇ")), 2, 100, 0, 10);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        QAction *yazdir = f->findChild<QAction *>(QStringLiteral("btnPrint"));
+        QVERIFY(yazdir && yazdir->isVisible() && yazdir->isEnabled());
+        QWidget *dugme = f->BarManager()->widgetForAction(yazdir);
+        QVERIFY(dugme && dugme->isVisible());
+
+        QTemporaryDir dir;
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = dir.filePath(QStringLiteral("alis.pdf"));
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("alis.pdf"))) || !failure.isEmpty(), 10000);
+        QCOMPARE(failure, QString());
+        QCOMPARE(record->Texts(QStringLiteral("message")), QStringList());
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dir.filePath(QStringLiteral("alis.pdf")), QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
+                     && text.contains(QStringLiteral("ALB-1")),
+                 qPrintable(text));
+        f->close();
     }
 
     // The printed return: lines and footer handed to the preview; the
