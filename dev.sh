@@ -4,9 +4,10 @@
 #   ./dev.sh build   configure and build into build/
 #   ./dev.sh test    build, then run every test with ctest
 #   ./dev.sh run     set up, build and start the program
-#   ./dev.sh sanitize   the readers of outside files and their damaged-file tests
-#                    under the address and undefined-behaviour sanitizers, in
-#                    build-asan/ (only the targets those tests need)
+#   ./dev.sh sanitize   the readers of outside files and their damaged-file tests,
+#                    and the data layer's thread test, under the address and
+#                    undefined-behaviour sanitizers, in build-asan/ (only the
+#                    targets those tests need)
 #   ./dev.sh sample  the same on the sample database (made on the first call)
 #   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
 #                    then its CPU time, slowest files and library size (bench/buildtime.sh)
@@ -42,9 +43,10 @@ sanitize() {
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_SANITIZE=address,undefined >/dev/null
     local jobs=${KALMORA_JOBS:-$(nproc)}
     cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls test_main_bozukgirdiler test_main_news \
-        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates -- -l "$(( $(nproc) + 2 ))"
+        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates test_report_bozuktasarimlar \
+        test_platform_orm_modelthreads -- -l "$(( $(nproc) + 2 ))"
     ctest --test-dir "$dir" --output-on-failure --timeout 900 \
-        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates)$'
+        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates|report[.]bozuktasarimlar|platform/orm[.]modelthreads)$'
 }
 
 case "${1:-}" in
@@ -85,5 +87,5 @@ case "${1:-}" in
             /usr/bin/time -o "$BUILD/cputime-total.txt" -f "%U %S %e" "$0" build
         bench/buildtime.sh "$BUILD"
         ;;
-    *) sed -n '2,10p' "$0"; exit 2 ;;
+    *) sed -n '2,13p' "$0"; exit 2 ;;
 esac

@@ -35,7 +35,7 @@ namespace fixture {
 
 inline TConnectionConfiguration SettingsFor(const QString &database)
 {
-    return kalmora::test::clusterSettings(database, QStringLiteral("gizli"));
+    return kalmora::test::clusterSettings(database);
 }
 
 struct SharedDatabase {
