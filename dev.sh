@@ -38,15 +38,25 @@ build() {
     cmake --build "$BUILD" -j "$jobs" -- -l "$(( $(nproc) + 2 ))"
 }
 
+# The readers of outside input and their damaged-input tests, by ctest name:
+# what ./dev.sh sanitize builds and runs under the sanitizers.
+SANITIZED_TESTS=(
+    main.bozukgirdiler main.news main.smstools stock.fiyatdosyasi common.exchangerates
+    report.bozuktasarimlar platform/orm.modelthreads
+    retail.okcbozukcevaplar tracking.takipbozukcevaplar
+)
+
 sanitize() {
     local dir=${KALMORA_SANITIZE_DIR:-build-asan}
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_SANITIZE=address,undefined >/dev/null
     local jobs=${KALMORA_JOBS:-$(nproc)}
-    cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls test_main_bozukgirdiler test_main_news \
-        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates test_report_bozuktasarimlar \
-        test_platform_orm_modelthreads -- -l "$(( $(nproc) + 2 ))"
-    ctest --test-dir "$dir" --output-on-failure --timeout 900 \
-        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates|report[.]bozuktasarimlar|platform/orm[.]modelthreads)$'
+    local targets=() names=() t
+    for t in "${SANITIZED_TESTS[@]}"; do
+        targets+=("test_${t//[.\/]/_}")
+        names+=("${t//./[.]}")
+    done
+    cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls "${targets[@]}" -- -l "$(( $(nproc) + 2 ))"
+    ctest --test-dir "$dir" --output-on-failure --timeout 900 -R "^($(IFS='|'; echo "${names[*]}"))\$"
 }
 
 case "${1:-}" in

@@ -484,7 +484,7 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
             const QString ucMetni = Tools::JsonMemberText(e, QStringLiteral("uc"));
             const int kod = ucMetni.toInt(&ok);
             if (!ok) {
-                gecersiz = ucMetni;
+                gecersiz = ucMetni.left(20); // shown in a message: never the answer's bulk
                 break;
             }
             const auto it = dizin.find(Anahtar(Gtin(Tools::JsonMemberText(e, QStringLiteral("gtin"))),
