@@ -1,6 +1,7 @@
 #include "main/SmsTools.h"
 
 #include "common/BlockingHttp.h"
+#include "common/JsonTools.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -112,7 +113,7 @@ TJsonCevap JsonIste(const QString &aYol, const QByteArray &aIstek)
 {
     TJsonCevap cevap;
     const QByteArray govde = SmsTools::SMS_RunXMLJSON(aYol, aIstek);
-    const QJsonDocument belge = QJsonDocument::fromJson(govde);
+    const QJsonDocument belge = Tools::JsonOku(govde, QStringLiteral("SMS servisinin cevabı"));
     if (!belge.isObject())
         return cevap;
     cevap.Nesne = belge.object();

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
 #include "common/Interaction.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
 #include "common/ToolsVersion.h"
@@ -321,9 +322,11 @@ TDepartmanListesi GetDepartmanListFromXmlFile(const QString &aFileName)
         return liste;
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("%1 dosyası okunamadı.").arg(QDir::toNativeSeparators(aFileName)));
+    const QByteArray veri = f.readAll();
+    Tools::XmlDerinliginiDenetle(veri, QStringLiteral("%1 dosyası").arg(QDir::toNativeSeparators(aFileName)));
     QDomDocument doc;
     QString hata;
-    if (!doc.setContent(&f, &hata))
+    if (!doc.setContent(veri, &hata))
         throw Exception(QStringLiteral("Departman listesi okunamadı: %1").arg(hata));
     const auto alan = [](const QDomElement &e, const char *aAd) {
         return e.firstChildElement(QString::fromLatin1(aAd));
