@@ -3,9 +3,9 @@
 // rows, each row with its own invoice cut out (goal < 2 s); the same list as
 // an RPC/encoded SOAP answer whose items are multiRef hrefs, read through the
 // carrier's answer; and the peak memory of reading 39 MB of empty elements
-// into the tree, each run in a process of its own, beside the document's
-// size. Each figure is the median of 7 runs with the slowest beside it;
-// nothing is asserted.
+// into the tree (and of elements with an attribute, and with a short text),
+// each run in a process of its own, beside the document's size. Each figure
+// is the median of 7 runs with the slowest beside it; nothing is asserted.
 //
 //   xmlagaci_bench
 
@@ -95,9 +95,9 @@ long rssKb()
     return 0;
 }
 
-// One read of 39 MB of empty elements in a child process: its peak and its
-// size before the read, in MB.
-std::pair<double, double> bellekCalismasi(qsizetype aBoyut)
+// One read of 39 MB of aOge in a child process: its peak and its size
+// before the read, in MB.
+std::pair<double, double> bellekCalismasi(qsizetype aBoyut, const QByteArray &aOge)
 {
     int boru[2];
     if (pipe(boru) != 0)
@@ -107,8 +107,8 @@ std::pair<double, double> bellekCalismasi(qsizetype aBoyut)
         close(boru[0]);
         QByteArray b = "<e-fatura>";
         b.reserve(aBoyut);
-        while (b.size() + 4 + 11 <= aBoyut)
-            b += "<a/>";
+        while (b.size() + aOge.size() + 11 <= aBoyut)
+            b += aOge;
         b += "</e-fatura>";
         long once = rssKb();
         int kod = 0;
@@ -145,15 +145,17 @@ int main(int argc, char **argv)
         std::printf("\n  %-56s %13s  %-20s  %s\n", "figure", "median", "(slowest)", "goal");
 
         // --- memory first, before this process holds anything -------------------
-        {
-            const qsizetype boyut = 39 * 1024 * 1024;
+        const qsizetype boyut = 39 * 1024 * 1024;
+        for (const auto &[oge, ne] : {std::pair<QByteArray, const char *>{"<a/>", "39 MB of empty elements"},
+                                      {"<a b=\"1\"/>", "39 MB of elements with an attribute"},
+                                      {"<a>1</a>", "39 MB of elements with a text"}}) {
             std::vector<double> tepe, artis;
             for (int i = 0; i < kCalisma; ++i) {
-                const auto [t, o] = bellekCalismasi(boyut);
+                const auto [t, o] = bellekCalismasi(boyut, oge);
                 tepe.push_back(t);
                 artis.push_back((t - o) / (boyut / 1048576.0));
             }
-            satir("39 MB of empty elements: peak memory", ozet(tepe), "MB", "");
+            satir((QByteArray(ne) + ": peak memory").constData(), ozet(tepe), "MB", "");
             satir("  its rise over the document's size", ozet(artis), "x", "a small multiple");
         }
 

@@ -25,47 +25,55 @@ const QString &bosMetin()
     return s;
 }
 
-
 std::u16string_view gorunum(QStringView s)
 {
     return {reinterpret_cast<const char16_t *>(s.utf16()), size_t(s.size())};
 }
+
+// Distinct names of elements and attributes a document may have: real
+// documents have a few hundred.
+constexpr qsizetype kEnCokAd = 10000;
 
 } // namespace
 
 struct TXmlBelgeVerisi {
     // One name of a document with the forms the look-ups use.
     struct TAd {
-        QString Ad, Kucuk, YerelKucuk, AdAlani;
+        QString Ad, Kucuk, Yerel, YerelKucuk, AdAlani;
     };
-    // The attributes and namespace declarations of an element that has any.
-    struct TEk {
-        QXmlStreamAttributes Nitelikler;
-        QXmlStreamNamespaceDeclarations AdAlanlari;
+    // An attribute or a namespace declaration: its name (a declaration's
+    // prefix, with kBildirim) and where its value lies. The records of an
+    // element follow a head whose Uzunluk is their count.
+    struct TNitelikKaydi {
+        std::uint32_t Ad = 0;
+        std::uint32_t Parca = 0;
+        std::uint32_t Bas = 0;
+        std::uint32_t Uzunluk = 0;
     };
+    static constexpr std::uint32_t kBildirim = 1u << 31;
     enum class TOkumaSonucu { Tamam, KodlamaHatasi };
 
     // Builds the tree of the reader's document.
     TOkumaSonucu Kur(QXmlStreamReader &r, const QString &aNe);
 
-    static const TEk &BosEk()
-    {
-        static const TEk e;
-        return e;
-    }
-
     // 4096 nodes (128 KB) a block: the blocks never move, so neither do
     // the nodes.
     static constexpr int BlokBiti = 12;
     static constexpr std::uint32_t BlokMaskesi = (1u << BlokBiti) - 1;
+    // Attribute values go side by side into pieces of this many characters.
+    static constexpr qsizetype ParcaBoyu = 64 * 1024;
 
     std::vector<std::unique_ptr<TXmlDugum[]>> Bloklar;
     std::uint32_t Sayi = 1; // node 0 stands for none
     std::deque<TAd> Adlar;
     std::deque<QString> Metinler{QString()};
-    std::deque<TEk> Ekler{TEk()};
+    std::deque<TNitelikKaydi> Nitelikler{TNitelikKaydi()};
+    std::vector<std::unique_ptr<char16_t[]>> Parcalar;
+    qsizetype ParcaDolu = ParcaBoyu;
     // Qualified name -> the names with it (one per namespace URI it has).
     std::unordered_map<std::u16string_view, std::vector<std::uint32_t>> AdDizini;
+    std::deque<QString> AdAlanlariListesi;
+    std::unordered_map<std::u16string_view, std::uint32_t> AdAlaniDizini;
 
     TXmlDugum *Dugum(std::uint32_t i) { return i ? &Bloklar[i >> BlokBiti][i & BlokMaskesi] : nullptr; }
 
@@ -78,6 +86,16 @@ struct TXmlBelgeVerisi {
         return Sayi++;
     }
 
+    const QString &AdAlaniMetni(QStringView aUri)
+    {
+        const auto it = AdAlaniDizini.find(gorunum(aUri));
+        if (it != AdAlaniDizini.end())
+            return AdAlanlariListesi[it->second];
+        AdAlanlariListesi.push_back(aUri.toString());
+        AdAlaniDizini.emplace(gorunum(AdAlanlariListesi.back()), std::uint32_t(AdAlanlariListesi.size() - 1));
+        return AdAlanlariListesi.back();
+    }
+
     std::uint32_t AdNumarasi(QStringView aAd, QStringView aYerel, QStringView aAdAlani)
     {
         const auto it = AdDizini.find(gorunum(aAd));
@@ -85,23 +103,51 @@ struct TXmlBelgeVerisi {
             for (const std::uint32_t n : it->second)
                 if (Adlar[n].AdAlani == aAdAlani)
                     return n;
-        // A namespace URI is shared by the names that use it.
-        QString adAlani;
-        for (const TAd &a : Adlar)
-            if (a.AdAlani == aAdAlani) {
-                adAlani = a.AdAlani;
-                break;
-            }
-        if (adAlani.isNull())
-            adAlani = aAdAlani.toString();
+        if (qsizetype(Adlar.size()) >= kEnCokAd)
+            throw Exception(QStringLiteral("XML belgesi %1 farklı addan fazla öğe ve nitelik adı içeriyor; okunmadı.")
+                                .arg(kEnCokAd));
         const QString ad = aAd.toString();
-        Adlar.push_back({ad, ad.toLower(), aYerel.toString().toLower(), adAlani});
+        const QString yerel = aYerel == aAd ? ad : aYerel.toString();
+        Adlar.push_back({ad, ad.toLower(), yerel, yerel.toLower(), AdAlaniMetni(aAdAlani)});
         const auto n = std::uint32_t(Adlar.size() - 1);
         if (it != AdDizini.end())
             it->second.push_back(n);
         else
             AdDizini.emplace(gorunum(Adlar.back().Ad), std::vector<std::uint32_t>{n});
         return n;
+    }
+
+    void NitelikEkle(std::uint32_t aAd, QStringView aDeger)
+    {
+        TNitelikKaydi k;
+        k.Ad = aAd;
+        k.Uzunluk = std::uint32_t(aDeger.size());
+        if (!aDeger.isEmpty()) {
+            if (ParcaDolu + aDeger.size() > ParcaBoyu || Parcalar.empty()) {
+                const qsizetype boy = std::max(ParcaBoyu, aDeger.size());
+                Parcalar.push_back(std::unique_ptr<char16_t[]>(new char16_t[size_t(boy)]));
+                // A value longer than a piece fills its own.
+                ParcaDolu = boy == ParcaBoyu ? 0 : boy;
+                if (boy != ParcaBoyu) {
+                    std::copy(aDeger.utf16(), aDeger.utf16() + aDeger.size(), Parcalar.back().get());
+                    k.Parca = std::uint32_t(Parcalar.size() - 1);
+                    Nitelikler.push_back(k);
+                    return;
+                }
+            }
+            k.Parca = std::uint32_t(Parcalar.size() - 1);
+            k.Bas = std::uint32_t(ParcaDolu);
+            std::copy(aDeger.utf16(), aDeger.utf16() + aDeger.size(), Parcalar.back().get() + ParcaDolu);
+            ParcaDolu += aDeger.size();
+        }
+        Nitelikler.push_back(k);
+    }
+
+    QStringView Deger(const TNitelikKaydi &k) const
+    {
+        if (!k.Uzunluk)
+            return {};
+        return QStringView(Parcalar[k.Parca].get() + k.Bas, qsizetype(k.Uzunluk));
     }
 };
 
@@ -112,17 +158,102 @@ const QString &TXmlDugum::AdKucuk() const { return FBelge->Adlar[FAd].Kucuk; }
 const QString &TXmlDugum::YerelKucuk() const { return FBelge->Adlar[FAd].YerelKucuk; }
 const QString &TXmlDugum::AdAlani() const { return FBelge->Adlar[FAd].AdAlani; }
 const QString &TXmlDugum::Metin() const { return FMetin ? FBelge->Metinler[FMetin] : bosMetin(); }
-const QXmlStreamAttributes &TXmlDugum::Nitelikler() const
-{
-    return (FEk ? FBelge->Ekler[FEk] : TXmlBelgeVerisi::BosEk()).Nitelikler;
-}
-const QXmlStreamNamespaceDeclarations &TXmlDugum::AdAlanlari() const
-{
-    return (FEk ? FBelge->Ekler[FEk] : TXmlBelgeVerisi::BosEk()).AdAlanlari;
-}
 TXmlDugum *TXmlDugum::Ust() const { return FBelge->Dugum(FUst); }
 TXmlDugum *TXmlDugum::IlkCocuk() const { return FBelge->Dugum(FIlk); }
 TXmlDugum *TXmlDugum::Sonraki() const { return FBelge->Dugum(FSonraki); }
+
+TXmlNitelikler TXmlDugum::Nitelikler() const
+{
+    if (!FNitelik)
+        return TXmlNitelikler(FBelge, 0, 0);
+    return TXmlNitelikler(FBelge, FNitelik + 1, FNitelik + 1 + FBelge->Nitelikler[FNitelik].Uzunluk);
+}
+
+QXmlStreamNamespaceDeclarations TXmlDugum::AdAlanlari() const
+{
+    QXmlStreamNamespaceDeclarations s;
+    if (!FNitelik)
+        return s;
+    const std::uint32_t son = FNitelik + 1 + FBelge->Nitelikler[FNitelik].Uzunluk;
+    for (std::uint32_t i = FNitelik + 1; i < son; ++i) {
+        const auto &k = FBelge->Nitelikler[i];
+        if (k.Ad & TXmlBelgeVerisi::kBildirim)
+            s.append(QXmlStreamNamespaceDeclaration(FBelge->Adlar[k.Ad & ~TXmlBelgeVerisi::kBildirim].Ad,
+                                                    FBelge->Deger(k).toString()));
+    }
+    return s;
+}
+
+// --- attributes ------------------------------------------------------------------
+
+namespace {
+
+bool bildirim(const TXmlBelgeVerisi *b, std::uint32_t i)
+{
+    return b->Nitelikler[i].Ad & TXmlBelgeVerisi::kBildirim;
+}
+
+} // namespace
+
+TXmlNitelikler::iterator::iterator(const TXmlBelgeVerisi *aBelge, std::uint32_t aSira, std::uint32_t aSon)
+    : FBelge(aBelge), FSira(aSira), FSon(aSon)
+{
+    while (FSira < FSon && bildirim(FBelge, FSira))
+        ++FSira;
+}
+
+TXmlNitelikler::iterator &TXmlNitelikler::iterator::operator++()
+{
+    ++FSira;
+    while (FSira < FSon && bildirim(FBelge, FSira))
+        ++FSira;
+    return *this;
+}
+
+QStringView TXmlNitelik::qualifiedName() const { return FBelge->Adlar[FBelge->Nitelikler[FSira].Ad].Ad; }
+QStringView TXmlNitelik::name() const { return FBelge->Adlar[FBelge->Nitelikler[FSira].Ad].Yerel; }
+QStringView TXmlNitelik::namespaceUri() const { return FBelge->Adlar[FBelge->Nitelikler[FSira].Ad].AdAlani; }
+QStringView TXmlNitelik::value() const { return FBelge->Deger(FBelge->Nitelikler[FSira]); }
+
+qsizetype TXmlNitelikler::size() const
+{
+    qsizetype n = 0;
+    for (auto it = begin(); it != end(); ++it)
+        ++n;
+    return n;
+}
+
+QStringView TXmlNitelikler::value(QStringView aNitelikliAd) const
+{
+    for (const TXmlNitelik a : *this)
+        if (a.qualifiedName() == aNitelikliAd)
+            return a.value();
+    return {};
+}
+
+QStringView TXmlNitelikler::value(QStringView aAdAlani, QStringView aAd) const
+{
+    for (const TXmlNitelik a : *this)
+        if (a.name() == aAd && a.namespaceUri() == aAdAlani)
+            return a.value();
+    return {};
+}
+
+bool TXmlNitelikler::hasAttribute(QStringView aNitelikliAd) const
+{
+    for (const TXmlNitelik a : *this)
+        if (a.qualifiedName() == aNitelikliAd)
+            return true;
+    return false;
+}
+
+bool TXmlNitelikler::hasAttribute(QStringView aAdAlani, QStringView aAd) const
+{
+    for (const TXmlNitelik a : *this)
+        if (a.name() == aAd && a.namespaceUri() == aAdAlani)
+            return true;
+    return false;
+}
 
 qsizetype TXmlCocuklar::size() const
 {
@@ -257,7 +388,7 @@ void basla(QXmlStreamWriter &w, const TXmlDugum &d, const QXmlStreamNamespaceDec
     w.writeStartElement(d.Ad());
     ekYaz(w, aEk);
     ekYaz(w, d.AdAlanlari());
-    for (const auto &a : d.Nitelikler())
+    for (const TXmlNitelik a : d.Nitelikler())
         w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
     // The layout between elements is not text of theirs.
     if (!d.IlkCocuk() || !d.Metin().trimmed().isEmpty())
@@ -445,11 +576,16 @@ TXmlBelgeVerisi::TOkumaSonucu TXmlBelgeVerisi::Kur(QXmlStreamReader &r, const QS
             const std::uint32_t n = v.YeniDugum();
             TXmlDugum &d = *v.Dugum(n);
             d.FAd = v.AdNumarasi(r.qualifiedName(), r.name(), r.namespaceUri());
-            QXmlStreamAttributes nitelikler = r.attributes();
-            QXmlStreamNamespaceDeclarations adAlanlari = r.namespaceDeclarations();
+            const QXmlStreamAttributes nitelikler = r.attributes();
+            const QXmlStreamNamespaceDeclarations adAlanlari = r.namespaceDeclarations();
             if (!nitelikler.isEmpty() || !adAlanlari.isEmpty()) {
-                v.Ekler.push_back({std::move(nitelikler), std::move(adAlanlari)});
-                d.FEk = std::uint32_t(v.Ekler.size() - 1);
+                d.FNitelik = std::uint32_t(v.Nitelikler.size());
+                v.Nitelikler.push_back({0, 0, 0, std::uint32_t(nitelikler.size() + adAlanlari.size())});
+                for (const QXmlStreamNamespaceDeclaration &ns : adAlanlari)
+                    v.NitelikEkle(v.AdNumarasi(ns.prefix(), ns.prefix(), {}) | TXmlBelgeVerisi::kBildirim,
+                                  ns.namespaceUri());
+                for (const QXmlStreamAttribute &a : nitelikler)
+                    v.NitelikEkle(v.AdNumarasi(a.qualifiedName(), a.name(), a.namespaceUri()), a.value());
             }
             if (!acik.empty()) {
                 TAcik &u = acik.back();

@@ -10,8 +10,9 @@
 //
 // The tree is compact, since a document of 40 MB may hold ten million
 // elements: the nodes live in blocks of their document and refer to each
-// other by number; each name is kept once, texts and attributes only where
-// an element has them. No walk of the tree recurses.
+// other by number; each name is kept once (10,000 names at most), texts only
+// where an element has one, attribute values side by side in large pieces.
+// No walk of the tree recurses.
 
 #include <QByteArray>
 #include <QList>
@@ -27,6 +28,7 @@
 
 struct TXmlBelgeVerisi;
 class TXmlCocuklar;
+class TXmlNitelikler;
 
 class TXmlDugum {
 public:
@@ -38,8 +40,9 @@ public:
     const QString &YerelKucuk() const;
     const QString &AdAlani() const; // namespace URI
     const QString &Metin() const; // the element's own character data
-    const QXmlStreamAttributes &Nitelikler() const;
-    const QXmlStreamNamespaceDeclarations &AdAlanlari() const;
+    // Its attributes, and the namespace declarations it makes.
+    TXmlNitelikler Nitelikler() const;
+    QXmlStreamNamespaceDeclarations AdAlanlari() const;
     TXmlDugum *Ust() const;
     TXmlDugum *IlkCocuk() const;
     TXmlDugum *Sonraki() const; // the next sibling
@@ -69,7 +72,64 @@ private:
 
     TXmlBelgeVerisi *FBelge = nullptr;
     // Numbers within the document; 0 is none (no parent, child, text...).
-    std::uint32_t FAd = 0, FUst = 0, FIlk = 0, FSonraki = 0, FMetin = 0, FEk = 0;
+    // FNitelik: the head of its attributes' records.
+    std::uint32_t FAd = 0, FUst = 0, FIlk = 0, FSonraki = 0, FMetin = 0, FNitelik = 0;
+};
+
+// One attribute, read as QXmlStreamAttribute reads.
+class TXmlNitelik {
+public:
+    QStringView qualifiedName() const;
+    QStringView name() const;
+    QStringView namespaceUri() const;
+    QStringView value() const;
+
+private:
+    friend class TXmlNitelikler;
+    TXmlNitelik(const TXmlBelgeVerisi *aBelge, std::uint32_t aSira) : FBelge(aBelge), FSira(aSira) {}
+    const TXmlBelgeVerisi *FBelge;
+    std::uint32_t FSira;
+};
+
+// The attributes of an element, looked up as QXmlStreamAttributes does.
+class TXmlNitelikler {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TXmlNitelik;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TXmlNitelik;
+        TXmlNitelik operator*() const { return TXmlNitelik(FBelge, FSira); }
+        iterator &operator++();
+        bool operator==(const iterator &b) const { return FSira == b.FSira; }
+
+    private:
+        friend class TXmlNitelikler;
+        iterator(const TXmlBelgeVerisi *aBelge, std::uint32_t aSira, std::uint32_t aSon);
+        const TXmlBelgeVerisi *FBelge;
+        std::uint32_t FSira, FSon;
+    };
+
+    iterator begin() const { return iterator(FBelge, FBas, FSon); }
+    iterator end() const { return iterator(FBelge, FSon, FSon); }
+    bool isEmpty() const { return begin() == end(); }
+    qsizetype size() const;
+    // By qualified name, or by namespace URI and local name; empty when missing.
+    QStringView value(QStringView aNitelikliAd) const;
+    QStringView value(QStringView aAdAlani, QStringView aAd) const;
+    bool hasAttribute(QStringView aNitelikliAd) const;
+    bool hasAttribute(QStringView aAdAlani, QStringView aAd) const;
+
+private:
+    friend class TXmlDugum;
+    TXmlNitelikler(const TXmlBelgeVerisi *aBelge, std::uint32_t aBas, std::uint32_t aSon)
+        : FBelge(aBelge), FBas(aBas), FSon(aSon)
+    {
+    }
+    const TXmlBelgeVerisi *FBelge;
+    std::uint32_t FBas, FSon;
 };
 
 class TXmlCocuklar {

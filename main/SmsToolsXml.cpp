@@ -57,7 +57,10 @@ TSmsApiCevap SmsApiIste(const QString &aIslem, const QString &aUser, const QStri
     TSmsApiCevap sonuc;
     if (cevap.isEmpty())
         return sonuc;
-    Tools::XmlDerinliginiDenetle(cevap, QStringLiteral("SMS servisinin cevabı"));
+    if (const auto derin = Tools::XmlDerinlikHatasi(cevap, QStringLiteral("SMS servisinin cevabı"))) {
+        Tools::MessageDialog(QStringLiteral("Hata"), *derin);
+        return sonuc;
+    }
     QDomDocument belge;
     if (!belge.setContent(cevap))
         return sonuc;

@@ -228,6 +228,9 @@ private Q_SLOTS:
         QTest::newRow("HTTP 401") << "401" << "E-Fatura servisi kullanıcı adını ve şifreyi kabul etmedi (HTTP 401).";
         QTest::newRow("not SOAP") << "soapdegil" << "E-Fatura servisinin cevabı bir SOAP cevabı değil.";
         QTest::newRow("not XML") << "bozuk" << "E-Fatura servisinin cevabı okunamadı: …";
+        QTest::newRow("nested 300,000 deep")
+            << "derin" << "E-Fatura servisinin cevabı okunamadı: XML belgesi 256 düzeyden derin iç içe yapı içeriyor; "
+                          "okunmadı.";
         QTest::newRow("refused") << "kapali" << "E-Fatura servisine ulaşılamadı (127.0.0.1:1): bağlantı reddedildi.";
         QTest::newRow("password head over plain HTTP")
             << "acik" << "E-Fatura servisinin adresi güvenli değil (https ile başlamıyor); kullanıcı adı ve şifre "
@@ -263,6 +266,11 @@ private Q_SLOTS:
             a = cevap(401, "yetkisiz");
         } else if (durum == QLatin1String("soapdegil")) {
             a.body = "<cevap>tamam</cevap>";
+        } else if (durum == QLatin1String("derin")) {
+            const int n = 300000;
+            a.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                + QByteArray("<a>").repeated(n) + QByteArray("</a>").repeated(n) + "</s:Body></s:Envelope>";
+            h.EnBuyukCevap = 4 * 1024 * 1024;
         } else if (durum == QLatin1String("bozuk")) {
             a.body = "<s:Envelope><s:Body><yarim";
         } else if (durum == QLatin1String("kapali")) {

@@ -287,6 +287,15 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml")));
             QVERIFY(OkcTools::CihazDepartmanlari().empty());
         }
+        // Nested deeper than any list: refused naming the file.
+        yaz(istekDosyasi("departmanlar.xml"), "<L>" + QByteArray("<D>").repeated(300000) + "</L>");
+        try {
+            OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml"));
+            QFAIL("read");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("%1 dosyası 256 düzeyden derin iç içe yapı içeriyor; okunmadı.")
+                                      .arg(QDir::toNativeSeparators(istekDosyasi("departmanlar.xml"))));
+        }
     }
 
     void workstationSwitch_data()
