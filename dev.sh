@@ -42,9 +42,10 @@ sanitize() {
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_SANITIZE=address,undefined >/dev/null
     local jobs=${KALMORA_JOBS:-$(nproc)}
     cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls test_main_bozukgirdiler test_main_news \
-        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates -- -l "$(( $(nproc) + 2 ))"
+        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates test_common_xmlagaci test_common_soapistemci \
+        test_wholesaler_efaturaparser -- -l "$(( $(nproc) + 2 ))"
     ctest --test-dir "$dir" --output-on-failure --timeout 900 \
-        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates)$'
+        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates|common[.]xmlagaci|common[.]soapistemci|wholesaler[.]efaturaparser)$'
 }
 
 case "${1:-}" in
