@@ -44,6 +44,7 @@ SANITIZED_TESTS=(
     main.bozukgirdiler main.news main.smstools stock.fiyatdosyasi common.exchangerates
     report.bozuktasarimlar platform/orm.modelthreads
     retail.okcbozukcevaplar tracking.takipbozukcevaplar
+    common.xmlagaci common.soapistemci wholesaler.efaturaparser
 )
 
 sanitize() {

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
 #include "common/Interaction.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
 #include "common/ToolsVersion.h"
@@ -407,6 +408,7 @@ TDepartmanListesi GetDepartmanListFromXmlFile(const QString &aFileName)
     const QByteArray icerik = f.read(EnBuyukDepartmanListesi + 1);
     if (icerik.size() > EnBuyukDepartmanListesi)
         throw Exception(QStringLiteral("Departman listesi okunamadı: dosya çok büyük."));
+    Tools::XmlDerinliginiDenetle(icerik, QStringLiteral("%1 dosyası").arg(QDir::toNativeSeparators(aFileName)));
 
     // The root, a department per child, its fields below: the first field
     // of each name counts, with the text of everything inside it.

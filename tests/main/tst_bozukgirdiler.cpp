@@ -175,6 +175,10 @@ private Q_SLOTS:
             << QString() << 1 << 2;
         QTest::newRow("cut short") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1") << QStringLiteral("Excel dosyası okunamadı")
                                    << 0 << 0;
+        QTest::newRow("nested 300,000 deep in a cell")
+            << "<row r=\"1\"><c r=\"A1\"><v>" + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000)
+                   + "</v></c></row>"
+            << QStringLiteral("xl/worksheets/sheet1.xml bölümü 256 düzeyden derin iç içe yapı içeriyor") << 0 << 0;
     }
     void xlsxSheets()
     {

@@ -348,6 +348,15 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml")));
             QVERIFY(OkcTools::CihazDepartmanlari().empty());
         }
+        // Nested deeper than any list: refused naming the file.
+        yaz(istekDosyasi("departmanlar.xml"), "<L>" + QByteArray("<D>").repeated(300000) + "</L>");
+        try {
+            OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml"));
+            QFAIL("read");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("%1 dosyası 256 düzeyden derin iç içe yapı içeriyor; okunmadı.")
+                                      .arg(QDir::toNativeSeparators(istekDosyasi("departmanlar.xml"))));
+        }
     }
 
     // Numbers out of their range, too long or not finite, files too deep or
@@ -371,7 +380,7 @@ private slots:
         QTest::newRow("number beyond int") << departmanListesi(uzun, "8")
                                            << no.arg(QStringLiteral("100000000000000000000000…"));
         QByteArray derin = "<Departmanlar><Departman><Indx>1</Indx><KdvOrani>8</KdvOrani><Adi>";
-        derin += QByteArray("<b>").repeated(20000) + "x" + QByteArray("</b>").repeated(20000);
+        derin += QByteArray("<b>").repeated(20) + "x" + QByteArray("</b>").repeated(20);
         derin += "</Adi></Departman></Departmanlar>";
         QTest::newRow("deep") << derin << QStringLiteral("Departman listesi okunamadı: öğeler çok derin iç içe.");
         QByteArray buyuk = "<Departmanlar>";
