@@ -11,7 +11,7 @@
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/forms/FFatura.h"
-#include "report/RaporTasarimService.h"
+#include "db/RaporTasarimService.h"
 #include "report/forms/RaporPencereleri.h"
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
