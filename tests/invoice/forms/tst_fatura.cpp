@@ -284,6 +284,27 @@ class tst_Fatura : public QObject {
         }, 5000);
     }
 
+    // A pack scanned, key by key with its group separators, into the
+    // barcode cell of the line being entered (a new one started with Insert).
+    bool PaketOkut(TFFatura *f, const QString &aKarekod)
+    {
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        if (!f->Satirlar()->IsEditing())
+            QTest::keyClick(grid, Qt::Key_Insert);
+        if (!QTest::qWaitFor([f] { return f->Satirlar()->State() == TDataSetState::dsInsert; }, 3000))
+            return false;
+        if (grid->ActiveEditor() && grid->currentIndex().column() != 0)
+            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
+        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), 0));
+        if (!lineEditor(grid))
+            grid->OpenEditor();
+        if (!QTest::qWaitFor([grid] { return lineEditor(grid) != nullptr; }, 3000))
+            return false;
+        scan(lineEditor(grid), aKarekod);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -363,6 +384,78 @@ private slots:
                             {faturaId, barkodlar.first()}),
                      2.0);
         QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {faturaId}) > 0);
+    }
+
+    // Each scanned pack is stored with its barcode, serial (in its case),
+    // batch and expiry: the first one, which makes the line (a product
+    // without a price: its line is completed by typing the price), and the
+    // second, which joins that line. A priced product's line is stored at
+    // once. The scanner's symbology identifier is no part of the code.
+    void scannedPacksKeepTheirBarcode_data()
+    {
+        QTest::addColumn<int>("n"); // the row's own product, wholesaler and invoice
+        QTest::addColumn<bool>("priced");
+        QTest::addColumn<QString>("prefix"); // what the scanner sends before the code
+        QTest::addColumn<QString>("seri");   // the serials' beginning, in its case
+        QTest::newRow("price typed for the line") << 1 << false << "" << "PK";
+        QTest::newRow("price typed for the line, ]d2") << 2 << false << "]d2" << "PK";
+        QTest::newRow("priced product, ]d2") << 3 << true << "]d2" << "PK";
+        QTest::newRow("priced product, serials in small letters") << 4 << true << "]D2" << "pk";
+    }
+    void scannedPacksKeepTheirBarcode()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, priced);
+        QFETCH(QString, prefix);
+        QFETCH(QString, seri);
+        TRecordedInteraction sessiz;
+        const QString barkod = QStringLiteral("869123450001%1").arg(n);
+        const int stokId = d.Urun(barkod, QStringLiteral("KAREKOD İLACI %1").arg(n), grup,
+                                  {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+        if (priced)
+            d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 80);
+        d.Depo(QStringLiteral("KAREKOD DEPOSU %1").arg(n));
+        TFFatura *f = Ac(sftAlisFaturasi);
+        QVERIFY(f);
+        QVERIFY(CariSec(f, QStringLiteral("KAREKOD DEPOSU %1").arg(n)));
+        f->edtFisNo->setText(QStringLiteral("KK-%1").arg(n));
+        const QString GS(QChar(0x1D));
+        const auto paket = [&](const QString &aSeri) {
+            return prefix + QStringLiteral("010") + barkod + QStringLiteral("21") + aSeri + GS
+                 + QStringLiteral("17301231") + QStringLiteral("10LT5");
+        };
+        QVERIFY(PaketOkut(f, paket(seri + u'1')));
+        if (!priced) {
+            // The line waits for its price: typed into "Fiyat", then the line is left with Down.
+            TNorvik_cxGrid *grid = f->MasterGrid();
+            const int fiyat = f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"));
+            QTRY_VERIFY(f->Satirlar()->IsEditing() && f->Satirlar()->FieldValue(f->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt() == stokId);
+            grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), fiyat));
+            grid->OpenEditor();
+            QTRY_VERIFY(lineEditor(grid));
+            lineEditor(grid)->selectAll();
+            QTest::keyClicks(lineEditor(grid), QStringLiteral("120"));
+            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Down);
+        }
+        QTRY_VERIFY(!f->Satirlar()->IsEditing() && f->Satirlar()->rowCount() == 1);
+        const int faturaId = f->faturaService().Entity()->Id();
+        QVERIFY(faturaId > 0);
+        const QString paketBarkodu = QStringLiteral("SELECT sm.BARKOD FROM SERI_MIAD sm WHERE sm.STOK_ID = $1 AND sm.SERI_NO = $2");
+        QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'1'}).toString(), barkod);
+
+        // The second pack joins the line.
+        QVERIFY(PaketOkut(f, paket(seri + u'2')));
+        QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'2'}).toString(), barkod);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 1);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}), 2.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = "
+                                        "m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {faturaId}).toInt(),
+                 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(PARTI_NO || '/' || to_char(MIAD_TARIHI, 'YYYY-MM-DD'), ',') "
+                                        "FROM SERI_MIAD WHERE STOK_ID = $1"),
+                         {stokId}).toString(),
+                 QStringLiteral("LT5/2030-12-31,LT5/2030-12-31"));
     }
 
     // A number the account has on a return does not load the return into
