@@ -753,6 +753,46 @@ private slots:
         QVERIFY(its->Cagrilar.isEmpty()); // the new form's client
     }
 
+    // "Onay" and "İptal" of an invoice without a pack to send say so at
+    // once: no question, nothing sent.
+    void drugTrackingNoticeWithoutPacks_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("Onay") << QStringLiteral("btnItsOnay")
+                              << QStringLiteral("Uyarı|Faturada İTS'ye bildirilecek karekodlu ürün yok.");
+        QTest::newRow("İptal") << QStringLiteral("btnItsIptal")
+                               << QStringLiteral("Uyarı|Faturada İTS bildirimi iptal edilecek karekodlu ürün yok.");
+    }
+    void drugTrackingNoticeWithoutPacks()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QString, mesaj);
+        TRecordedInteraction kayit;
+        SahteIts *its = nullptr;
+        const THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<SahteIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        TCari *cari = d.Depo(QStringLiteral("PAKETSİZ DEPO"), QStringLiteral("8680000000124"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("PKTSZ-") + dugme);
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 2, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        f->Button(dugme)->trigger();
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")), QStringList());
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
+        QVERIFY(!its || its->Cagrilar.isEmpty());
+        f->close();
+    }
+
     // "Üts Bildir" of a purchase whose receipt device tracking refuses: the
     // code UTS-H171 is only shown; any other refusal offers the giving
     // notifications, and the receipt against the picked one marks the
