@@ -138,7 +138,9 @@ private slots:
             // The day documents open their day's document, numbered from the
             // series the program's database feeder writes and this one lacks.
             {QStringLiteral("TFHizliStokGirisi"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
-            {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")}};
+            {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
+            // The portal window without the portal's address says so and closes.
+            {QStringLiteral("TFItsOnlineIslemler"), QStringLiteral("Uyarı|İTS portalının adresi tanımlı değil.")}};
         QStringList dialogs;
         // Every dialog a window shows is taken as it shows, noted and closed.
         struct TTaken {
