@@ -1,12 +1,15 @@
 #include "stock/StokFisSeriBilgileri.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsSettings.h"
 #include "data/SeriMiad.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "stock/SeriMiadService.h"
 #include "stock/StokFisService.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -63,8 +66,14 @@ QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList
     return satirlar;
 }
 
+QString KareBarkodDosyasi()
+{
+    return Tools::GetProgramDataPath() + QStringLiteral("Set/KareBarkod.txt");
+}
+
 void KareBarkodDosyasiYaz(const QString &aDosya, const QStringList &aSatirlar)
 {
+    QDir().mkpath(QFileInfo(aDosya).absolutePath());
     QSaveFile file(aDosya);
     if (!file.open(QIODevice::WriteOnly))
         throw Exception(QStringLiteral("Dosya yazılamadı: ") + aDosya);

@@ -23,6 +23,9 @@ QString KareBarkodSatiri(const QString &aBarkod, const QString &aSeriNo, const Q
 // The pack texts of the lines aTransientIds of the open document (an
 // invoice, a swap), in line order.
 QStringList FaturaSeriSatirlari(TStokFisServiceCore &aService, const QStringList &aTransientIds);
-// The file is replaced; lines end with CR LF, the text is UTF-8.
+// The one serial text file every window writes and reads: Set/KareBarkod.txt
+// in the user's data folder.
+QString KareBarkodDosyasi();
+// The file is replaced (its folder made); lines end with CR LF, the text is UTF-8.
 void KareBarkodDosyasiYaz(const QString &aDosya, const QStringList &aSatirlar);
 QStringList KareBarkodDosyasiOku(const QString &aDosya);

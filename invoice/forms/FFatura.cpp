@@ -281,11 +281,6 @@ TFFatura::~TFFatura()
 
 const QList<TRaporVeriSeti> &TFFatura::SonBaski() const { return *FSonBaski; }
 
-QString TFFatura::KareBarkodDosyasi()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Set/KareBarkod.txt");
-}
-
 void TFFatura::CreateHeader()
 {
     auto *ust = new QVBoxLayout(tsFisBilgileri());

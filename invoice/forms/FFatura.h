@@ -75,8 +75,6 @@ public:
     // line picks its serials from stock; otherwise a row is typed.
     void SeriEkle();
     int SonTakasId = 0;
-    // The KareBarkod.txt of the "Set" folder beside the program.
-    static QString KareBarkodDosyasi();
 
     // The report datasets of the last print, and the design's name.
     const QList<TRaporVeriSeti> &SonBaski() const;

@@ -22,6 +22,7 @@
 #include "db/SeriBilgileriRaporu.h"
 #include "prescription/BorcIlacService.h"
 #include "prescription/HastaService.h"
+#include "stock/StokFisSeriBilgileri.h"
 #include "stock/ITSIslemleriDto.h"
 #include "stock/StokFisKoprusu.h"
 #include "stock/StokService.h"
@@ -725,11 +726,6 @@ void TFBorcIlac::btnUrunFiyatGuncelleClick()
     AltBilgileriYenile();
 }
 
-QString TFBorcIlac::KareBarkodDosyasi()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Set/KareBarkod.txt"));
-}
-
 void TFBorcIlac::btnSeriKaydetClick()
 {
     const QStringList satirlar = SeciliSatirlar();
@@ -738,14 +734,7 @@ void TFBorcIlac::btnSeriKaydetClick()
         return;
     }
     const QString dosya = KareBarkodDosyasi();
-    QDir().mkpath(QFileInfo(dosya).absolutePath());
-    QFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw Exception(QStringLiteral("Dosya yazılamadı: ") + dosya);
-    QTextStream out(&f);
-    for (const QString &satir : FService->SeriKarekodlari(satirlar))
-        out << satir << '\n';
-    f.close();
+    KareBarkodDosyasiYaz(dosya, FService->SeriKarekodlari(satirlar));
     Tools::MessageDialog(QStringLiteral("Bilgi"),
                          QStringLiteral("Serileriniz başarıyla ") + dosya + QStringLiteral(" dosyaya kaydedildi!"));
     if (Tools::Interaction().IsAttended() && QGuiApplication::platformName() != QLatin1String("offscreen"))

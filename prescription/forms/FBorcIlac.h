@@ -61,8 +61,6 @@ public:
     void btnSeriBilgileriClick();
     void btnSeriKaydetClick();
     void btnSeriDosyadanAlClick(const QString &aDosya = {});
-    // The file the serials are written to: Set/KareBarkod.txt beside the program.
-    static QString KareBarkodDosyasi();
     Q_INVOKABLE bool PublishContext();
 
 protected:

@@ -958,14 +958,8 @@ void TFRecete::SeriBilgileriniDosyayaKaydet()
             satirlar << Tools::KarekodOlustur(s->Barkod.isEmpty() ? satirBarkodu : s->Barkod, s->SeriNo, s->PartiNo, s->MiadTarihi.toString(QStringLiteral("yyMMdd")),
                                               QStringLiteral("-"));
     }
-    const QString klasor = Tools::GetProgramDataPath() + QStringLiteral("Set");
-    QDir().mkpath(klasor);
-    const QString yol = klasor + QStringLiteral("/KareBarkod.txt");
-    QFile f(yol);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw Exception(yol + QStringLiteral(" dosyası yazılamadı."));
-    f.write((satirlar.join(u'\n') + u'\n').toUtf8());
-    f.close();
+    const QString yol = KareBarkodDosyasi();
+    KareBarkodDosyasiYaz(yol, satirlar);
     Tools::MessageDialog(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + yol
                                                       + QStringLiteral(" dosyaya kaydedildi!"));
     if (Tools::Interaction().IsAttended())

@@ -97,8 +97,6 @@ public:
     void TarifEtiketi();
     void SeriBilgileriRaporu();
     void SeriBilgileriniDosyayaKaydet();
-    // The file the data-matrix texts of the selected lines are written to.
-    static QString KareBarkodDosyasi();
     // The account of the sale into the program's context list; its id (-1 none).
     int CariContextYaz();
 

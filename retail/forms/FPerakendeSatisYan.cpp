@@ -466,12 +466,6 @@ void TFPerakendeSatis::SeriBilgileriRaporu()
                                   {QStringLiteral("RaporTasarimAdi"), TSeriBilgileriRaporu::TasarimAdi()}});
 }
 
-QString TFPerakendeSatis::KareBarkodDosyasi()
-{
-    // The same file the invoice window reads its serials from.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Set/KareBarkod.txt");
-}
-
 void TFPerakendeSatis::SeriBilgileriniDosyayaKaydet()
 {
     const QStringList secili = SeciliSatirlar();

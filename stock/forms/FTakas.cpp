@@ -892,11 +892,6 @@ void TFTakas::UrunFiyatlariniGuncelle()
     AltToplamlar();
 }
 
-QString TFTakas::KareBarkodDosyasi()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Set/KareBarkod.txt");
-}
-
 void TFTakas::SeriBilgileri(bool aDosya)
 {
     const QStringList secili = OdakliTaraf()->SeciliTransientIdler();

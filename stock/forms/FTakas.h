@@ -103,8 +103,6 @@ public:
     void btnTasarimSilClick();
     // The earlier program's unsettled swaps of the account.
     void btnEskiTakasBakiyeClick();
-    // The file of the serial texts ("Set/KareBarkod.txt" under the program).
-    static QString KareBarkodDosyasi();
 
 protected:
     void showEvent(QShowEvent *aEvent) override;

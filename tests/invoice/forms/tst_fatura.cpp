@@ -4,6 +4,7 @@
 // type, the serial file written from a purchase and read into a return, and
 // the printed return's footer against figures worked out by hand.
 
+#include "stock/StokFisSeriBilgileri.h"
 #include "tests/invoice/InvoiceFixture.h"
 #include "tests/ui/GridTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -509,7 +510,7 @@ private slots:
             s.AddUpdateSeriMiadHareketi(h.TransientId, {}, shrtGiris, {}, QStringLiteral("SD%1").arg(i), QStringLiteral("L"),
                                         at(2030, 6, 30), false, {}, 0, 0, true, {}, false);
         s.Save();
-        QFile::remove(TFFatura::KareBarkodDosyasi());
+        QFile::remove(KareBarkodDosyasi());
 
         TFFatura *alis = Ac(sftAlisFaturasi, s.Entity()->Id());
         QVERIFY(alis);
@@ -517,7 +518,7 @@ private slots:
         alis->Button(QStringLiteral("btnSelectAll"))->trigger();
         alis->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
         QVERIFY(sessiz.Record->Texts(QStringLiteral("message")).join(u'\n').contains(QStringLiteral("dosyaya kaydedildi!")));
-        QFile dosya(TFFatura::KareBarkodDosyasi());
+        QFile dosya(KareBarkodDosyasi());
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll().count("\r\n"), 3);
         alis->close();
@@ -525,7 +526,7 @@ private slots:
         TFFatura *iade = Ac(sftAlisIadeFaturasi);
         QVERIFY(iade);
         QVERIFY(CariSec(iade, QStringLiteral("SERİ DOSYA")));
-        iade->DosyaSecici = [] { return TFFatura::KareBarkodDosyasi(); };
+        iade->DosyaSecici = [] { return KareBarkodDosyasi(); };
         iade->Button(QStringLiteral("btnSeriDosyadanAl"))->trigger();
         const int iadeId = iade->faturaService().Entity()->Id();
         QVERIFY(iadeId > 0);

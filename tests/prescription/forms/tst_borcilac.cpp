@@ -4,6 +4,7 @@
 // document of a patient), a delete that fails is shown and the line stays,
 // the price update, the serial file, the lists and the family code list.
 
+#include "stock/StokFisSeriBilgileri.h"
 #include "tests/stock/forms/GunlukBelgeFixture.h"
 
 #include "common/ApplicationExceptions.h"
@@ -130,7 +131,7 @@ class TestBorcIlac : public QObject {
         return w;
     }
     // The serial file written next to the program, removed between tests.
-    static void dosyaSil() { QFile::remove(TFBorcIlac::KareBarkodDosyasi()); }
+    static void dosyaSil() { QFile::remove(KareBarkodDosyasi()); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -364,10 +365,10 @@ private Q_SLOTS:
             TRecordedInteraction recorded;
             w->btnSeriKaydetClick();
             QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).value(0),
-                     QStringLiteral("Bilgi|Serileriniz başarıyla ") + TFBorcIlac::KareBarkodDosyasi()
+                     QStringLiteral("Bilgi|Serileriniz başarıyla ") + KareBarkodDosyasi()
                          + QStringLiteral(" dosyaya kaydedildi!"));
         }
-        QFile f(TFBorcIlac::KareBarkodDosyasi());
+        QFile f(KareBarkodDosyasi());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString yazilan = QString::fromUtf8(f.readAll()).trimmed();
         QVERIFY2(yazilan.startsWith(QStringLiteral("010") + barkod(stok) + QStringLiteral("21SF-1")), qPrintable(yazilan));

@@ -8,6 +8,7 @@
 // deleted leaving nothing, the owed pack back. Then the refusals the window
 // must show and the side dialogs.
 
+#include "stock/StokFisSeriBilgileri.h"
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
@@ -918,16 +919,16 @@ private slots:
         QVERIFY(showActive(form.get()));
         MasterGridOdak(*form, m_b);
         QTest::keyClick(form->MasterGrid(), Qt::Key_Space);
-        const QString yol = Tools::GetProgramDataPath() + QStringLiteral("Set/KareBarkod.txt");
+        const QString yol = KareBarkodDosyasi();
         {
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("Serileriniz başarıyla ") + yol + QStringLiteral(" dosyaya kaydedildi!"));
             form->Button(QStringLiteral("btnSeriDosyayaKaydet"))->trigger();
             QVERIFY(dialogs.waitAllAnswered());
         }
-        QFile f(yol);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList satirlar = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        // The one file every window reads, through its one reader.
+        QCOMPARE(yol, Tools::GetProgramDataPath() + QStringLiteral("Set/KareBarkod.txt"));
+        const QStringList satirlar = KareBarkodDosyasiOku(yol);
         QCOMPARE(satirlar, (QStringList{Tools::KarekodOlustur(kB, QStringLiteral("SB1"), QStringLiteral("LT1"), QStringLiteral("300630"), QStringLiteral("-")),
                                         Tools::KarekodOlustur(kB, QStringLiteral("SB2"), QStringLiteral("LT1"), QStringLiteral("300630"), QStringLiteral("-"))}));
         Sil(*form);

@@ -4,6 +4,7 @@
 // that stay; a failed print keeps the sale; the barcode list of the price
 // check; the cash-register dialogs and the sale list.
 
+#include "stock/StokFisSeriBilgileri.h"
 #include "tests/ui/UiTestSupport.h"
 #include "tests/stock/StockFixture.h"
 
@@ -1200,10 +1201,10 @@ private slots:
         QVERIFY(form);
         YeniPaket(QStringLiteral("SER4"));
         scan(Barkod(*form), paket(kAspirin, QStringLiteral("SER4")));
-        QFile::remove(TFPerakendeSatis::KareBarkodDosyasi());
+        QFile::remove(KareBarkodDosyasi());
         form->Satirlar()->SetMarked(0, true);
         form->SeriBilgileriniDosyayaKaydet();
-        QFile f(TFPerakendeSatis::KareBarkodDosyasi());
+        QFile f(KareBarkodDosyasi());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString metin = QString::fromUtf8(f.readAll());
         QVERIFY2(metin.contains(QStringLiteral("SER4")), qPrintable(metin));

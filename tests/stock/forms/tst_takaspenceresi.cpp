@@ -4,6 +4,7 @@
 // without marks, asked with them) and undoing it in the reconciled-swaps
 // window, and a pack notified to device tracking kept on either side.
 
+#include "stock/StokFisSeriBilgileri.h"
 #include "tests/stock/forms/TakasPencereFixture.h"
 
 #include "common/ApplicationExceptions.h"
@@ -567,7 +568,7 @@ private Q_SLOTS:
             QVERIFY(dialogs.waitAllAnswered());
         }
         isaretle(w->Alinan(), 0);
-        const QString dosya = TFTakas::KareBarkodDosyasi();
+        const QString dosya = KareBarkodDosyasi();
         QFile::remove(dosya);
         {
             TDialogAnswers dialogs;
