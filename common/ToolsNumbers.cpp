@@ -241,13 +241,18 @@ double BrutFiyattanSatisFiyatHesapla(TStokTipi aStoktipi, double aAlisfiyat, dou
 
 QString CurrToStrF(double Value)
 {
+    return TutarMetni(Value) + u' ' + CurrencyString();
+}
+
+QString TutarMetni(double Value)
+{
     const double rounded = RoundDecimal(Value, 2);
     const QString plain = QString::number(std::fabs(rounded), 'f', 2);
     QString whole = plain.left(plain.size() - 3);
     for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
         whole.insert(i, ThousandSeparator());
     const QString sign = rounded < 0 ? QStringLiteral("-") : QString();
-    return sign + whole + DecimalSeparator() + plain.right(2) + u' ' + CurrencyString();
+    return sign + whole + DecimalSeparator() + plain.right(2);
 }
 
 QString NumberToWord(double Number, std::uint8_t Dec, bool isYalniz)

@@ -58,6 +58,8 @@ double FaturaKdvHaricKarlilikHesaplaDto(const Lines &lines)
     return result;
 }
 
+// An amount as every message shows it: "12.345,67" (two decimals, Turkish separators).
+QString TutarMetni(double Value);
 // "1.234,56 ₺"
 QString CurrToStrF(double Value);
 // The amount in Turkish words as printed on invoices.

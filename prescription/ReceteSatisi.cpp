@@ -35,7 +35,7 @@ const QString kSeriSayisi = QStringLiteral(
 double round2(double v) { return Tools::NorvikRound(v, 2, ytNormal); }
 
 // Amounts inside messages: plain decimal text.
-QString sayi(double v) { return QString::number(Tools::RoundDecimal(v, 2)); }
+QString sayi(double v) { return Tools::TutarMetni(v); }
 
 bool tarihVar(const QDateTime &t) { return t.isValid() && t.date().year() > 1900; }
 

@@ -27,7 +27,7 @@ void veresiyeyiBul(TReceteTahsilatDegerleri &d)
 
 QString tl(double aDeger)
 {
-    return QString::number(aDeger, 'f', 2);
+    return Tools::TutarMetni(aDeger);
 }
 
 } // namespace

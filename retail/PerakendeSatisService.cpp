@@ -647,9 +647,9 @@ bool TPerakendeSatisService::SatisiKaydet(TPerakendeOdeme &aOdeme, int aKullanic
         const double borc = GuncelBorc(cari);
         if (limit != 0 && borc + aOdeme.Veresiye > limit) {
             const QString soru = QStringLiteral("[ ") + CariAdi(cari) + QStringLiteral(" ] adlı carinin \r\nBorcu ")
-                + QString::number(borc) + QStringLiteral(" TL ,\r\nKredi limiti ") + QString::number(limit)
+                + Tools::TutarMetni(borc) + QStringLiteral(" TL ,\r\nKredi limiti ") + Tools::TutarMetni(limit)
                 + QStringLiteral(" TL olup;\r\n\r\nBorcu kredi limitini ")
-                + QString::number(aOdeme.Veresiye + borc - limit)
+                + Tools::TutarMetni(aOdeme.Veresiye + borc - limit)
                 + QStringLiteral(" TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
             if (ui.Ask(QStringLiteral("Onay"), soru, {mbYes, mbNo}, {}, mbNo) != mrYes)
                 return false;

@@ -42,7 +42,7 @@ QString BakiyeTipi(double aBorc, double aAlacak)
     return QStringLiteral("KAPALI");
 }
 
-QString Tl(double aValue) { return QString::number(Tools::RoundDecimal(aValue, 2)) + QStringLiteral(" TL"); }
+QString Tl(double aValue) { return Tools::TutarMetni(aValue) + QStringLiteral(" TL"); }
 
 } // namespace
 

@@ -161,8 +161,8 @@ void TFCariHareketIlaclar::btnGuncelFiyatlariUygulaClick()
     if (!IsPerakendeBorcDekontu())
         return;
     const QString text = QStringLiteral("Fişe ait borç dekontu güncellenecektir. \r\nEski Tutar :") +
-                         QString::number(EskiToplam) + QStringLiteral("\r\n") + QStringLiteral("Yeni Tutar :") +
-                         QString::number(YeniToplam) + QStringLiteral("\r\n") +
+                         Tools::TutarMetni(EskiToplam) + QStringLiteral("\r\n") + QStringLiteral("Yeni Tutar :") +
+                         Tools::TutarMetni(YeniToplam) + QStringLiteral("\r\n") +
                          QStringLiteral("Devam etmek istiyor musunuz?");
     if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), text, mbNo))
         return;

@@ -185,10 +185,10 @@ public:
                 limit = k->KrediLimiti();
             if (limit != 0 && bakiye + tutar > limit) {
                 const QString text = QStringLiteral("[ ") + F.KartMetni() + QStringLiteral(" ] adlı carinin ") +
-                                     QStringLiteral("\r\n") + QStringLiteral("Borcu ") + QString::number(bakiye) +
+                                     QStringLiteral("\r\n") + QStringLiteral("Borcu ") + Tools::TutarMetni(bakiye) +
                                      QStringLiteral(" TL ,") + QStringLiteral("\r\n") + QStringLiteral("Kredi limiti ") +
-                                     QString::number(limit) + QStringLiteral(" TL olup;") + QStringLiteral("\r\n\r\n") +
-                                     QStringLiteral("Borcu kredi limitini ") + QString::number(bakiye + tutar - limit) +
+                                     Tools::TutarMetni(limit) + QStringLiteral(" TL olup;") + QStringLiteral("\r\n\r\n") +
+                                     QStringLiteral("Borcu kredi limitini ") + Tools::TutarMetni(bakiye + tutar - limit) +
                                      QStringLiteral(" TL aşmaktadır!") + QStringLiteral("\r\n") +
                                      QStringLiteral("Devam etmek istiyor musunuz?");
                 if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), text, mbNo))

@@ -277,7 +277,7 @@ void TFFatura::btnPrintClick()
     if (f->Id() > 0 && FFaturaService->isEArsivPortal(f->Tarih())) {
         const QString text = QStringLiteral("[ ") + sbeCari->CurrentItemText() +
                              QStringLiteral(" ] carisine günlük kesilen fatura tutarınız ") +
-                             QString::number(TCariBaseService::GetEArsivPortalCariLimit(f->Cari())) +
+                             Tools::TutarMetni(TCariBaseService::GetEArsivPortalCariLimit(f->Cari())) +
                              QStringLiteral(" TL'yi aştığı için kağıt fatura kesilemez. E-Arşiv Portal'dan fatura "
                                             "kesmelisiniz.") +
                              QStringLiteral("\r\n\r\n") + QStringLiteral("E-Arşiv fatura kesmek ister misiniz?");

@@ -506,7 +506,7 @@ void TFPerakendeSatis::OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdi
     switch (aSonuc) {
     case TOkcGonderim::SahisFaturasi:
         Tools::MessageDialog(QStringLiteral("Uyarı"),
-                             QStringLiteral("Satış tutarı ") + QString::number(faturaService->ProgramParametreleri().OkcMaxFisTutari)
+                             QStringLiteral("Satış tutarı ") + Tools::TutarMetni(faturaService->ProgramParametreleri().OkcMaxFisTutari)
                                  + QStringLiteral(" değerini aştığı için Şahış faturasına aktarılacaktır."));
         if (QAction *a = Button(QStringLiteral("btnSahFat")); a && a->isEnabled())
             a->trigger();

@@ -188,6 +188,8 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(Tools::CurrToStrF(value), expected);
+        // Messages show the same figure without the sign.
+        QCOMPARE(Tools::TutarMetni(value), expected.chopped(2));
     }
 
     void numberToWord_data()

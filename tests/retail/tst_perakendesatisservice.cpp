@@ -330,7 +330,7 @@ private slots:
         kayit.Record->Answers = {mrNo};
         QVERIFY(!s->SatisiKaydet(o, 0));
         QVERIFY(kayit.Record->Texts(QStringLiteral("question")).value(0).contains(
-            QStringLiteral("Borcu kredi limitini 50 TL aşmaktadır!")));
+            QStringLiteral("Borcu kredi limitini 50,00 TL aşmaktadır!")));
         kayit.Record->Answers = {mrYes};
         QVERIFY(s->SatisiKaydet(o, 0));
         QVERIFY(s->Entity()->Id() > 0);

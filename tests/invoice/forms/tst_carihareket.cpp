@@ -484,7 +484,7 @@ private slots:
         f.setProperty("InitialCariId", cari->Id());
         QVERIFY(showActive(&f));
         QCOMPARE(f.Aylar()->rowCount(), 12);
-        QCOMPARE(f.lblBorcToplami->text(), QStringLiteral("0 TL"));
+        QCOMPARE(f.lblBorcToplami->text(), QStringLiteral("0,00 TL"));
         QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("KAPALI"));
         const int yil = QDate::currentDate().year();
         TCKBHareketService hs(*d.manager);
@@ -504,7 +504,7 @@ private slots:
         f.Hesapla();
         QCOMPARE(f.Aylar()->FieldValue(2, QStringLiteral("BakiyeTutar")).toDouble(), 200.0);
         QCOMPARE(f.Aylar()->FieldValue(2, QStringLiteral("BakiyeTipi")).toString(), QStringLiteral("BORÇ"));
-        QCOMPARE(f.lblBakiyeToplami->text(), QStringLiteral("-200 TL"));
+        QCOMPARE(f.lblBakiyeToplami->text(), QStringLiteral("-200,00 TL"));
         QCOMPARE(f.lblBakiyeTipi->text(), QStringLiteral("BORÇ"));
         QCOMPARE(f.Seriler()->count(), 2);
     }

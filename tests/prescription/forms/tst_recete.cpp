@@ -466,7 +466,7 @@ private slots:
         {
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"),
-                           QStringLiteral("Kurum [ASPİRİN FORT] ilacının,\r\nfiyatını 71.2 olarak kabul eder!\r\nAradaki 17.8 "
+                           QStringLiteral("Kurum [ASPİRİN FORT] ilacının,\r\nfiyatını 71,20 olarak kabul eder!\r\nAradaki 17,80 "
                                           "fark hastadan tahsil edilmelidir!\r\nBu ilacın yerine muadilini vermek ister misiniz?"),
                            QStringLiteral("No"));
             Barkod(*form)->setFocus();
@@ -841,8 +841,8 @@ private slots:
                                    << QStringLiteral("Bu cari karta ait veresiye satış yapamazsınız.\r\n(cari kartında veresiye onaylanmamış)!");
         QTest::newRow("credit limit")
             << 3 << QStringLiteral("Onay")
-            << QStringLiteral("[ VELİ NAKİT3 ] adlı carinin \r\nBorcu 0 TL ,\r\nKredi limiti 5 TL olup;\r\n\r\nBorcu kredi limitini "
-                              "3.9 TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
+            << QStringLiteral("[ VELİ NAKİT3 ] adlı carinin \r\nBorcu 0,00 TL ,\r\nKredi limiti 5,00 TL olup;\r\n\r\nBorcu kredi limitini "
+                              "3,90 TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
         QTest::newRow("more collected than owed")
             << 4 << QStringLiteral("Onay")
             << QStringLiteral("Tahsil Edilmek İstenen Tutar Toplam Borçdan Fazladır! Devam Etmek İstiyormusunuz?");

@@ -244,9 +244,9 @@ private Q_SLOTS:
                                              << QStringLiteral("Hata|Bu cari karta ait veresiye satış yapamazsınız.\r\n"
                                                                "(cari kartında veresiye onaylanmamış)!");
         QTest::newRow("limit passed, no") << true << 50.0 << 20.0 << int(mrNo) << false
-                                          << QStringLiteral("Onay|[ Tahsil Araç ] adlı carinin \r\nBorcu 0.00 TL ,\r\n"
-                                                            "Kredi limiti 50.00 TL olup;\r\n\r\nBorcu kredi limitini "
-                                                            "30.00 TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
+                                          << QStringLiteral("Onay|[ Tahsil Araç ] adlı carinin \r\nBorcu 0,00 TL ,\r\n"
+                                                            "Kredi limiti 50,00 TL olup;\r\n\r\nBorcu kredi limitini "
+                                                            "30,00 TL aşmaktadır!\r\nDevam etmek istiyor musunuz?");
         QTest::newRow("limit passed, yes") << true << 50.0 << 20.0 << int(mrYes) << true << QString();
         QTest::newRow("within the limit") << true << 100.0 << 20.0 << int(mrYes) << true << QString();
         QTest::newRow("more than due, no") << false << 0.0 << 120.0 << int(mrNo) << false
