@@ -347,23 +347,35 @@ private slots:
         QCOMPARE(f->sbeCari->CurrentItemId(), cari->Id());
         QVERIFY(SatirGir(f, barkodlar.first(), 1));
         QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("BrutFiyat")).toDouble(), 100.0);
-        // İsk.1 of the first line: 10 (set on the grid row; the rest is keys).
+        // İsk.1 of the first line: 10, typed into the stored line's cell.
         TNorvik_cxGrid *grid = f->MasterGrid();
         const int isk = f->Satirlar()->FindColumn(QStringLiteral("Iskonto1"));
         grid->setFocus();
-        // Enter on the barcode starts the next line once its events have run.
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
-        if (f->Satirlar()->IsEditing()) {
-            if (grid->ActiveEditor())
-                QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
-            f->Satirlar()->Cancel();
-        }
+        // A next line Enter on the barcode may have started is dropped.
+        if (QWidget *editor = grid->ActiveEditor())
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!grid->ActiveEditor());
+        if (f->Satirlar()->IsEditing())
+            QTest::keyClick(grid, Qt::Key_Escape);
+        QTRY_VERIFY(!f->Satirlar()->IsEditing());
         QCOMPARE(f->Satirlar()->rowCount(), 1);
-        grid->setCurrentIndex(f->Satirlar()->index(0, isk));
-        f->Satirlar()->Edit(0);
-        f->Satirlar()->SetValue(isk, 10.0);
-        QVERIFY(f->Satirlar()->PostShown());
+        // The stored line's İsk.1 cell, clicked and typed into.
+        const QModelIndex hucre = f->Satirlar()->index(0, isk);
+        grid->scrollTo(hucre);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(hucre).center());
+        QTRY_COMPARE(grid->currentIndex(), hucre);
+        // F2 opens the cell's editor (a digit alone starts a new line).
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTRY_VERIFY(grid->ActiveEditor());
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(grid->ActiveEditor(), QStringLiteral("10"));
+        QTest::keyClick(grid->ActiveEditor(), Qt::Key_Return);
+        QTRY_COMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
+        // Down from the edited last line posts it.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTRY_VERIFY(!f->Satirlar()->IsEditing());
+        QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
         QTest::keyClick(grid, Qt::Key_Insert);
         QTRY_COMPARE(f->Satirlar()->State(), TDataSetState::dsInsert);
         QCOMPARE(f->Satirlar()->FieldValue(0, QStringLiteral("Iskonto1")).toDouble(), 10.0);
