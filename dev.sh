@@ -43,7 +43,7 @@ build() {
 SANITIZED_TESTS=(
     main.bozukgirdiler main.news main.smstools stock.fiyatdosyasi common.exchangerates
     report.bozuktasarimlar platform/orm.modelthreads
-    retail.okcbozukcevaplar tracking.takipbozukcevaplar
+    retail.okcbozukcevaplar tracking.takipbozukcevaplar tracking.itsonlineislemler
     common.xmlagaci common.soapistemci wholesaler.efaturaparser
 )
 

@@ -104,10 +104,7 @@ TStokHareketiDto TStokFisHesaplama::ToDto(const TStokHareket &aHareket, TStokTip
     dto.IndirimliFiyat = aHareket.IndirimliFiyat();
     dto.KdvOrani = aHareket.KdvOrani();
     dto.EczaciKari = aHareket.EczaciKari();
-    for (int n = 1; n <= 15; ++n) {
-        dto.Iskonto(n) = (aHareket.*IskontoAlanlari[n - 1].Oran)();
-        dto.IskontoTutar(n) = (aHareket.*IskontoAlanlari[n - 1].Tutar)();
-    }
+    IskontolariAl(aHareket, dto);
     dto.Tutar = aHareket.Tutar();
     dto.KdvTutari = aHareket.KdvTutari();
     return dto;

@@ -176,10 +176,7 @@ TStokHareket *TStokFisServiceCore::AddUpdateStokHareketi(TStokHareketiDto &aDto,
         h->SetDepocuFiyat(aDto.DepocuFiyat);
         h->SetIndirimliFiyat(aDto.IndirimliFiyat);
         h->SetEczaciKari(aDto.EczaciKari);
-        for (int n = 1; n <= 15; ++n) {
-            (h->*IskontoAlanlari[n - 1].SetOran)(aDto.Iskonto(n));
-            (h->*IskontoAlanlari[n - 1].SetTutar)(aDto.IskontoTutar(n));
-        }
+        IskontolariYaz(aDto, *h);
         h->SetFisIskontoTutar1(aDto.FisIskontoTutar1);
         h->SetFisIskontoTutar2(aDto.FisIskontoTutar2);
         // A record without a date keeps the line's (the document's date).
@@ -274,10 +271,7 @@ void TStokFisServiceCore::StokHareketiToDto(TStokHareket *aHareket, TStokHareket
     aDto.KdvOrani = aHareket->KdvOrani();
     aDto.KdvTutari = aHareket->KdvTutari();
     aDto.EczaciKari = aHareket->EczaciKari();
-    for (int n = 1; n <= 15; ++n) {
-        aDto.Iskonto(n) = (aHareket->*IskontoAlanlari[n - 1].Oran)();
-        aDto.IskontoTutar(n) = (aHareket->*IskontoAlanlari[n - 1].Tutar)();
-    }
+    IskontolariAl(*aHareket, aDto);
     aDto.FisIskontoTutar1 = aHareket->FisIskontoTutar1();
     aDto.FisIskontoTutar2 = aHareket->FisIskontoTutar2();
     aDto.Tutar = aHareket->Tutar();

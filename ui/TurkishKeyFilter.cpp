@@ -87,6 +87,9 @@ QString TTurkishKeyFilter::ConvertTypedText(const QWidget *aControl, const QStri
     }
     if (qobject_cast<const TNorvik_cxCurrencyEdit *>(editor) || qobject_cast<const TNorvik_cxWebEdit *>(editor))
         return aText;
+    // A plain line that takes an address (its hints say so) keeps it as typed too.
+    if (aControl && aControl->inputMethodHints().testFlag(Qt::ImhUrlCharactersOnly))
+        return aText;
     // A scanned pack's serial is told by its letters' case.
     if (kalmora::ui::TKarekodOkuyucu::Okuyucusu(aControl) || kalmora::ui::TKarekodOkuyucu::Okuyucusu(editor))
         return aText;

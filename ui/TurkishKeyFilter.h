@@ -15,7 +15,8 @@ QString TurkLowerCase(const QString &aText);
 
 // The keyboard filter of a window: letters typed (or committed by an input
 // method) in its controls come out in Turkish upper case, in lower case while
-// Shift is held. Password, amount, web-address and barcode fields (those a
+// Shift is held. Password, amount, web-address (also a line edit with the
+// Qt::ImhUrlCharactersOnly hint) and barcode fields (those a
 // scan reader reads) and the windows that host web pages keep what is typed; a button edit that does not opt out
 // turns a typed "." into the decimal separator and keeps the letters' case.
 // Applying it twice gives the same result.

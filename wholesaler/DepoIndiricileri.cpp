@@ -10,6 +10,31 @@ TSoapDownloader::TSoapDownloader()
     FaturaHeaderXmlDownloaded = nullptr;
 }
 
+QString TSoapDownloader::DepoAdi() const
+{
+    return Depo == cedHepsi ? QString() : EnumCaption(Depo);
+}
+
+TDepoServisAyari TSoapDownloader::Gonderilecek(const TDepoServisAyari &aServis) const
+{
+    TDepoServisAyari s = aServis;
+    s.DepoAdi = DepoAdi();
+    SifreliAdresGerekli(s);
+    return s;
+}
+
+QList<TDepoServisi> DepoServisleri(TCalisilacakEczaDepo aDepo)
+{
+    const std::unique_ptr<TEFaturaDownloader> d = EFaturaXmlDownloaderFactory::GetDownloader(aDepo);
+    const auto *istemci = dynamic_cast<const TSoapDownloader *>(d.get());
+    if (!istemci)
+        return {};
+    QList<TDepoServisi> l = istemci->Servisler();
+    for (TDepoServisi &s : l)
+        s.Ayar.DepoAdi = EnumCaption(aDepo);
+    return l;
+}
+
 TSoapCevabi TSoapDownloader::Cagir(const TDepoServisAyari &aServis, const QString &aIslem,
                                    const QList<std::pair<QString, QString>> &aAlanlar, TSoapSurumu aSurum,
                                    std::optional<QString> aEylem) const
@@ -21,7 +46,7 @@ TSoapCevabi TSoapDownloader::Cagir(const TDepoServisAyari &aServis, const QStrin
 TSoapCevabi TSoapDownloader::Gonder(const TDepoServisAyari &aServis, TSoapSurumu aSurum, const QString &aEylem,
                                     QByteArray aZarf, const QString &aKullanici, const QString &aSifre) const
 {
-    TSoapIstemci istemci(aServis.Hedef(aSurum, aKullanici, aSifre));
+    TSoapIstemci istemci(Gonderilecek(aServis).Hedef(aSurum, aKullanici, aSifre));
     istemci.Durduruldu = Durduruldu;
     return istemci.Gonder(aEylem, aZarf);
 }

@@ -16,8 +16,17 @@ namespace kalmora::wholesaler {
 
 // What the families share: settings, calls and the ways a failure is told.
 class TSoapDownloader : public TEFaturaDownloader {
+public:
+    // The services this client calls, as their settings read now.
+    virtual QList<TDepoServisi> Servisler() const = 0;
+
 protected:
     TSoapDownloader();
+    // The wholesaler's name for the messages ("" when not made by the factory).
+    QString DepoAdi() const;
+    // aServis with the wholesaler's name; refused (EDepoAdresHatasi) without
+    // a host or when not https, before anything is sent.
+    TDepoServisAyari Gonderilecek(const TDepoServisAyari &aServis) const;
     TSoapCevabi Cagir(const TDepoServisAyari &aServis, const QString &aIslem,
                       const QList<std::pair<QString, QString>> &aAlanlar, TSoapSurumu aSurum = TSoapSurumu::Soap11,
                       std::optional<QString> aEylem = std::nullopt) const;
@@ -71,6 +80,7 @@ public:
     explicit TFaturaTransferDownloader(TFaturaTransferUyesi aUye);
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
     QString DownloadEFaturaIadeUbl() override;
     QString DownloadEFaturaIadeUblHeaders() override;
     const TFaturaTransferUyesi &Uye() const { return FUye; }
@@ -121,6 +131,7 @@ public:
     explicit TEInvoiceServiceDownloader(TEInvoiceUyesi aUye);
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 
 protected:
     virtual QString servisAnahtari() const { return FUye.Anahtar; }
@@ -156,8 +167,8 @@ protected:
 // One text operation on a date range; the list document holds the invoices.
 struct TMetinServisUyesi {
     QString Anahtar;
-    QString Sema = QStringLiteral("http");
-    int Port = 80;
+    QString Sema = QStringLiteral("https");
+    int Port = 443;
     QString Yol;
     QString Islem;
     QStringList Alanlar; // the five (or four) parameter names
@@ -171,6 +182,7 @@ public:
     explicit TMetinServisDownloader(TMetinServisUyesi aUye);
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 
 private:
     TMetinServisUyesi FUye;
@@ -203,6 +215,7 @@ public:
     TAvantajEczaDownloader();
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 };
 
 class TOptikSaglikDownloader final : public TSoapDownloader {
@@ -210,6 +223,7 @@ public:
     TOptikSaglikDownloader();
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
     // dd.MM.yyyy
     static QString FormatDateHeader(const QDateTime &aTarih);
 };
@@ -220,6 +234,7 @@ public:
     THedefDownloader();
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 
     struct Warehouse {
         QString Code, Name_;
@@ -246,6 +261,7 @@ public:
     TDilekDownloader();
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 };
 
 // Pharmedica and Lokman: one service for the list and each invoice.
@@ -253,6 +269,7 @@ class TInvoiceIdDownloader : public TElleSoapDownloader {
 public:
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 
 protected:
     TInvoiceIdDownloader(QString aAnahtar, QString aYol, bool aPharmedica);
@@ -275,6 +292,7 @@ public:
     THasekiDownloader();
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 };
 
 class TGalenosDownloader final : public TSoapDownloader {
@@ -282,6 +300,7 @@ public:
     TGalenosDownloader();
     QString DownloadEFaturaHeadersXml() override { return {}; }
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
     QString TakipNo;
 };
 
@@ -290,6 +309,7 @@ class TEFaturaWsDownloader : public TSoapDownloader {
 public:
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
     // Kuruş as the header's total: 12345 → "123.45", 12300 → "123."
     static QString KurusYaz(qint64 aKurus);
 
@@ -320,6 +340,7 @@ class TWsConfigDownloader : public TSoapDownloader {
 public:
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
     // 2024-03-15 → 15/03/2024
     static QString FormatVadeDate(const QString &aTarih);
 
@@ -351,6 +372,7 @@ class TEczanemDownloader : public TSoapDownloader {
 public:
     QString DownloadEFaturaHeadersXml() override;
     QString DownloadEFaturaXml() override;
+    QList<TDepoServisi> Servisler() const override;
 
 protected:
     TEczanemDownloader(QString aAnahtar, QString aDepoGln, TCalisilacakEczaDepo aDepo, bool aHataMesaji);
@@ -374,6 +396,9 @@ public:
 QString SayiYaz(double aDeger);
 // The label price without VAT when kdvdus is empty.
 QString EtiketFiyati(const QString &aEtiket, const QString &aKdv, const QString &aKdvDus);
+
+// The services of a wholesaler's client (none for a wholesaler without one).
+QList<TDepoServisi> DepoServisleri(TCalisilacakEczaDepo aDepo);
 
 class TDepoIndiricileri {
 public:

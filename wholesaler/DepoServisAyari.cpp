@@ -1,6 +1,7 @@
 #include "wholesaler/DepoServisAyari.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/ToolsSettings.h"
 
 #include <QFile>
@@ -23,12 +24,19 @@ TSoapServisAdi DepoServisi()
 
 THook<std::function<void(const QString &, TDepoServisAyari &)>> TDepoServisAyari::Degistirici;
 
+QString AdresYokMesaji(const QString &aDepoAdi, const QString &aAnahtar)
+{
+    const QString kim = aDepoAdi.isEmpty() ? QStringLiteral("Depo servisinin (%1)").arg(aAnahtar)
+                                           : QStringLiteral("\"%1\" deposunun").arg(aDepoAdi);
+    return QStringLiteral("%1 servis adresi tanımlı değil. Adresi \"Depo Fatura Aktarımı\" penceresinde "
+                          "\"Ayarlar\" → \"Servis Adresleri\" ile giriniz.")
+        .arg(kim);
+}
+
 QUrl TDepoServisAyari::Adres() const
 {
     if (Sunucu.trimmed().isEmpty())
-        throw Exception(QStringLiteral("Depo servisinin sunucusu tanımlı değil: \"%1\" dosyasının [%2] bölümüne "
-                                       "Sunucu yazınız.")
-                            .arg(ayarDosyasi(), Anahtar));
+        throw EDepoAdresHatasi(AdresYokMesaji(DepoAdi, Anahtar));
     QUrl u;
     u.setScheme(Sema);
     u.setHost(Sunucu.trimmed());
@@ -86,8 +94,51 @@ TDepoServisAyari TDepoServisAyari::Oku(const QString &aAnahtar, TDepoServisAyari
     return s;
 }
 
+void SifreliAdresGerekli(const TDepoServisAyari &aServis)
+{
+    if (const QString hata = Tools::PlainAddressError(aServis.Adres(), QStringLiteral("Depo")); !hata.isEmpty())
+        throw EDepoAdresHatasi(hata);
+}
+
+QUrl TDepoServisAyari::AdresCoz(const QString &aAdres)
+{
+    const QString metin = aAdres.trimmed();
+    if (metin.isEmpty())
+        return {};
+    const bool semali = metin.contains(QStringLiteral("://"));
+    const QUrl u(semali ? metin : QStringLiteral("https://") + metin, QUrl::StrictMode);
+    // The credentials are typed in the fetch window, never into an address
+    // (nor echoed from one).
+    if (!u.userInfo().isEmpty())
+        throw Exception(QStringLiteral("Servis adresine kullanıcı adı ve şifre yazılmaz; onlar fatura alırken girilir."));
+    if (!u.isValid() || u.host().isEmpty())
+        throw Exception(QStringLiteral("Servis adresi okunamadı; örnek: fatura.depo.com.tr veya "
+                                       "https://fatura.depo.com.tr:8443/servis.asmx"));
+    // The service gets the pharmacy's password: https only.
+    if (const QString hata = Tools::PlainAddressError(u, QStringLiteral("Depo")); !hata.isEmpty())
+        throw Exception(hata);
+    return u;
+}
+
+void TDepoServisAyari::AdresKaydet(const QString &aAnahtar, const QString &aAdres)
+{
+    const QUrl u = AdresCoz(aAdres);
+    const QString dosya = ayarDosyasi();
+    const auto yaz = [&](const QString &aAd, const QString &aDeger) { Tools::WriteIni(dosya, aAnahtar, aAd, aDeger); };
+    if (u.isEmpty()) {
+        yaz(QStringLiteral("Sunucu"), QString());
+        return;
+    }
+    yaz(QStringLiteral("Sema"), QStringLiteral("https"));
+    yaz(QStringLiteral("Sunucu"), u.host());
+    // What is left out keeps the service's own port and path.
+    yaz(QStringLiteral("Port"), u.port() > 0 ? QString::number(u.port()) : QString());
+    yaz(QStringLiteral("Yol"), u.path().isEmpty() || u.path() == QLatin1String("/") ? QString() : u.path());
+}
+
 QByteArray HttpGetir(const TDepoServisAyari &aServis, const QString &aSorgu, const std::function<bool()> &aDurduruldu)
 {
+    SifreliAdresGerekli(aServis);
     TSoapIstemci istemci(aServis.Hedef());
     istemci.Durduruldu = aDurduruldu;
     return istemci.Getir(aSorgu);

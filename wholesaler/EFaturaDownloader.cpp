@@ -81,10 +81,13 @@ TOtherDownloader::TOtherDownloader()
 std::unique_ptr<TEFaturaDownloader> EFaturaXmlDownloaderFactory::GetDownloader(TCalisilacakEczaDepo aEczaDeposu)
 {
     const auto it = ureticiler().find(aEczaDeposu);
+    std::unique_ptr<TEFaturaDownloader> d;
     if (it != ureticiler().end() && it->second)
-        if (auto d = it->second())
-            return d;
-    return std::make_unique<TOtherDownloader>();
+        d = it->second();
+    if (!d)
+        d = std::make_unique<TOtherDownloader>();
+    d->Depo = aEczaDeposu;
+    return d;
 }
 
 THookRegistration EFaturaXmlDownloaderFactory::Register(TCalisilacakEczaDepo aEczaDeposu, TUretici aUretici)

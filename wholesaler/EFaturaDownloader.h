@@ -40,6 +40,8 @@ public:
     TEFaturaDownloader(const TEFaturaDownloader &) = delete;
     TEFaturaDownloader &operator=(const TEFaturaDownloader &) = delete;
 
+    // The wholesaler it was made for (the factory sets it), for the messages.
+    TCalisilacakEczaDepo Depo = cedHepsi;
     QString EczaneKodu;
     QString KullaniciAdi;
     QString KullaniciSifresi;

@@ -59,6 +59,11 @@ TDepoServisAyari TWsConfigDownloader::servis() const
     return TDepoServisAyari::Oku(FAnahtar, v);
 }
 
+QList<TDepoServisi> TWsConfigDownloader::Servisler() const
+{
+    return {{QStringLiteral("Servis Adresi"), servis()}};
+}
+
 QString TWsConfigDownloader::FormatVadeDate(const QString &aTarih)
 {
     return aTarih.mid(8, 2) + QLatin1Char('/') + aTarih.mid(5, 2) + QLatin1Char('/') + aTarih.left(4);
@@ -232,7 +237,7 @@ TIstanbulDownloader::TIstanbulDownloader()
 }
 
 TGuneyDownloaderYeni::TGuneyDownloaderYeni()
-    : TWsConfigDownloader(QStringLiteral("WsConfig.GuneyYeni"), QStringLiteral("http"), 80, cedGuneyEczaYeni)
+    : TWsConfigDownloader(QStringLiteral("WsConfig.GuneyYeni"), QStringLiteral("https"), 443, cedGuneyEczaYeni)
 {
 }
 
@@ -337,14 +342,19 @@ QString eczanemBelgesi(const TSoapCevabi &c, const TXmlDugum *e, TCalisilacakEcz
 
 } // namespace
 
+QList<TDepoServisi> TEczanemDownloader::Servisler() const
+{
+    TDepoServisAyari v;
+    v.Yol = QStringLiteral("/eczanem.asmx");
+    v.AdAlani = QStringLiteral("http://tempuri.org/");
+    return {{QStringLiteral("Servis Adresi"), TDepoServisAyari::Oku(FAnahtar, v)}};
+}
+
 QString TEczanemDownloader::DownloadEFaturaHeadersXml()
 {
     bool geriCagirmada = false;
     try {
-        TDepoServisAyari v;
-        v.Yol = QStringLiteral("/eczanem.asmx");
-        v.AdAlani = QStringLiteral("http://tempuri.org/");
-        const TDepoServisAyari s = TDepoServisAyari::Oku(FAnahtar, v);
+        const TDepoServisAyari s = Servisler().first().Ayar;
         const TSoapCevabi c = Cagir(s, QStringLiteral("GetByDate"),
                                     {{QStringLiteral("depoGLN"), FDepoGln},
                                      {QStringLiteral("eczaneGLN"), KullaniciAdi},

@@ -32,21 +32,40 @@ const TBolge *nevzatBolgesi(TNevzatEczaDepo aDepo)
 
 TFaturaTransferDownloader::TFaturaTransferDownloader(TFaturaTransferUyesi aUye) : FUye(std::move(aUye)) {}
 
-std::optional<TDepoServisAyari> TFaturaTransferDownloader::servis() const
+namespace {
+
+TDepoServisAyari ftVarsayilan(int aPort, const QString &aYol)
 {
     TDepoServisAyari v;
     v.AdAlani = QStringLiteral("http://tempuri.org/");
+    v.Port = aPort;
+    v.Yol = aYol;
+    return v;
+}
+
+} // namespace
+
+std::optional<TDepoServisAyari> TFaturaTransferDownloader::servis() const
+{
     if (FUye.Fatura == U::Nevzat) {
         const TBolge *b = nevzatBolgesi(DepoNevzat);
         if (!b)
             return std::nullopt;
-        v.Port = b->Port;
-        v.Yol = b->Yol;
-        return TDepoServisAyari::Oku(FUye.Anahtar + QLatin1Char('.') + b->Ad, v);
+        return TDepoServisAyari::Oku(FUye.Anahtar + QLatin1Char('.') + b->Ad, ftVarsayilan(b->Port, b->Yol));
     }
-    v.Port = FUye.Port;
-    v.Yol = FUye.Yol;
-    return TDepoServisAyari::Oku(FUye.Anahtar, v);
+    return TDepoServisAyari::Oku(FUye.Anahtar, ftVarsayilan(FUye.Port, FUye.Yol));
+}
+
+QList<TDepoServisi> TFaturaTransferDownloader::Servisler() const
+{
+    if (FUye.Fatura != U::Nevzat)
+        return {{QStringLiteral("Servis Adresi"), *servis()}};
+    QList<TDepoServisi> l;
+    for (int i = 1; i <= 6; ++i) {
+        const TBolge *b = nevzatBolgesi(TNevzatEczaDepo(i));
+        l.append({b->Ad, TDepoServisAyari::Oku(FUye.Anahtar + QLatin1Char('.') + b->Ad, ftVarsayilan(b->Port, b->Yol))});
+    }
+    return l;
 }
 
 QString TFaturaTransferDownloader::metin(const std::optional<TDepoServisAyari> &s, const QString &aIslem,
@@ -173,12 +192,12 @@ QString TFaturaTransferDownloader::FaturaNoDuzenle(const QString &aFaturaNo, con
 }
 
 TSelcukDownloader::TSelcukDownloader()
-    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Selcuk"), 80, QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx"),
+    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Selcuk"), 443, QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx"),
                                  U::CevapKontrol, U::Liste, U::Sabit, true})
 {
 }
 TAfyonDownloader::TAfyonDownloader()
-    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Afyon"), 80, kWebdepo, U::CevapKontrol, U::TekTekSessiz,
+    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Afyon"), 443, kWebdepo, U::CevapKontrol, U::TekTekSessiz,
                                  U::Sabit, true})
 {
 }
@@ -191,7 +210,7 @@ TZirveDownloader::TZirveDownloader()
 {
 }
 TDengeEczaDownloader::TDengeEczaDownloader()
-    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Denge"), 80, kGenel, U::Sabit, U::Liste, U::Sabit, true})
+    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Denge"), 443, kGenel, U::Sabit, U::Liste, U::Sabit, true})
 {
 }
 TRadEczaDownloader::TRadEczaDownloader()
@@ -209,13 +228,13 @@ TFatihDownloader::TFatihDownloader()
 {
 }
 TBaskentGrupDownloader::TBaskentGrupDownloader()
-    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.BaskentGrup"), 80,
+    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.BaskentGrup"), 443,
                                  QStringLiteral("/webfaturatransfergenel/FaturaTransfer.asmx"), U::Bulunamadi, U::TekTekDur,
                                  U::Bulunamadi})
 {
 }
 TImsEczaDownloader::TImsEczaDownloader()
-    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Ims"), 80, kGenel, U::SebepBir, U::TekTekDur, U::SebepBir})
+    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Ims"), 443, kGenel, U::SebepBir, U::TekTekDur, U::SebepBir})
 {
 }
 TImajEczaDownloader::TImajEczaDownloader()
@@ -228,7 +247,7 @@ TBerenMedikalDownloader::TBerenMedikalDownloader()
 {
 }
 TCamEczaDownloader::TCamEczaDownloader()
-    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Cam"), 80, QStringLiteral("/FaturaTransfer.asmx"), U::Sabit,
+    : TFaturaTransferDownloader({QStringLiteral("FaturaTransfer.Cam"), 443, QStringLiteral("/FaturaTransfer.asmx"), U::Sabit,
                                  U::TekTekDur, U::Sabit})
 {
 }

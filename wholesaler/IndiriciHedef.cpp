@@ -44,6 +44,13 @@ bool hataOgesi(const TXmlDugum &d)
 
 THedefDownloader::THedefDownloader() = default;
 
+QList<TDepoServisi> THedefDownloader::Servisler() const
+{
+    return {{QStringLiteral("Depo Listesi"), hedefServisi(QStringLiteral("Parametre"), QStringLiteral("/efatura/serviceParameters.asmx"))},
+            {QStringLiteral("Faturalar"), hedefServisi(QStringLiteral("Fatura"), QStringLiteral("/efatura/ServiceInvoice.asmx"))},
+            {QStringLiteral("V2 Sistemi"), hedefServisi(QStringLiteral("V2"), QStringLiteral("/EInvoiceService.asmx"))}};
+}
+
 QString THedefDownloader::DownloadEFaturaHeadersXml()
 {
     return HedefV2 ? basliklarV2() : basliklarV1();
@@ -63,6 +70,9 @@ QString THedefDownloader::basliklarV1()
                 l.append({c.AlanMetni(w, QStringLiteral("Code")), c.AlanMetni(w, QStringLiteral("Name"))});
             FAllianceDepoList = l;
         } catch (const EAbort &) {
+            throw;
+        } catch (const EDepoAdresHatasi &) {
+            // Told once, naming what to set; no warehouse message after it.
             throw;
         } catch (...) {
             Tools::MessageDialog(QStringLiteral("Depo Alımı"), hataMetni());
@@ -123,6 +133,9 @@ QString THedefDownloader::basliklarV2()
                                                     + (a ? a->Metin() : QString()));
             }
         } catch (const EAbort &) {
+            throw;
+        } catch (const EDepoAdresHatasi &) {
+            // Told once, naming what to set; no warehouse message after it.
             throw;
         } catch (...) {
             Tools::MessageDialog(QStringLiteral("Depo Alımı"), hataMetni());
@@ -263,6 +276,15 @@ QString dilekTarih(const QDateTime &t)
 
 TDilekDownloader::TDilekDownloader() = default;
 
+QList<TDepoServisi> TDilekDownloader::Servisler() const
+{
+    return {{QStringLiteral("Fatura Listesi"),
+             TDepoServisAyari::Oku(QStringLiteral("Elle.Dilek"),
+                                   elleServis(5900, QStringLiteral("//efaturaded/dedinvoice3.asmx"), QStringLiteral("WSDL")))},
+            {QStringLiteral("Fatura Detayı"),
+             TDepoServisAyari::Oku(QStringLiteral("Elle.DilekDetay"), elleServis(5900, QStringLiteral("/edetay/dedinvoicedetay.asmx")))}};
+}
+
 QString TDilekDownloader::DownloadEFaturaHeadersXml()
 {
     try {
@@ -300,10 +322,15 @@ TInvoiceIdDownloader::TInvoiceIdDownloader(QString aAnahtar, QString aYol, bool 
 {
 }
 
+QList<TDepoServisi> TInvoiceIdDownloader::Servisler() const
+{
+    return {{QStringLiteral("Servis Adresi"), TDepoServisAyari::Oku(FAnahtar, elleServis(443, FYol))}};
+}
+
 QString TInvoiceIdDownloader::DownloadEFaturaHeadersXml()
 {
     try {
-        const QString m = elleGonder(FAnahtar, elleServis(80, FYol), QStringLiteral("getInvoicesList"),
+        const QString m = elleGonder(FAnahtar, elleServis(443, FYol), QStringLiteral("getInvoicesList"),
                                      {{QStringLiteral("UserName"), KullaniciAdi},
                                       {QStringLiteral("Password"), KullaniciSifresi},
                                       {QStringLiteral("requestStartDate"), GunNokta(BaslangicTarihi.date())},
@@ -323,7 +350,7 @@ QString TInvoiceIdDownloader::DownloadEFaturaXml()
     FaturaAlimKontrol();
     for (const TAlinacakFatura &f : std::as_const(AlinacakFaturaListesi)) {
         try {
-            const QString m = elleGonder(FAnahtar, elleServis(80, FYol), QStringLiteral("getInvoiceITSByID"),
+            const QString m = elleGonder(FAnahtar, elleServis(443, FYol), QStringLiteral("getInvoiceITSByID"),
                                          {{QStringLiteral("UserName"), KullaniciAdi},
                                           {QStringLiteral("Password"), KullaniciSifresi},
                                           {QStringLiteral("InvoiceID"), f.FaturaNo}});
@@ -348,11 +375,18 @@ TLokmanDownloader::TLokmanDownloader()
 
 THasekiDownloader::THasekiDownloader() = default;
 
+QList<TDepoServisi> THasekiDownloader::Servisler() const
+{
+    return {{QStringLiteral("Servis Adresi"),
+             TDepoServisAyari::Oku(QStringLiteral("Elle.Haseki"),
+                                   elleServis(443, QStringLiteral("/EInvoiceService.asmx"), QStringLiteral("wsdl")))}};
+}
+
 QString THasekiDownloader::DownloadEFaturaHeadersXml()
 {
     try {
         QString m = elleGonder(QStringLiteral("Elle.Haseki"),
-                               elleServis(80, QStringLiteral("/EInvoiceService.asmx"), QStringLiteral("wsdl")),
+                               elleServis(443, QStringLiteral("/EInvoiceService.asmx"), QStringLiteral("wsdl")),
                                QStringLiteral("getInvoicesITS"),
                                {{QStringLiteral("UserName"), KullaniciAdi},
                                 {QStringLiteral("Password"), KullaniciSifresi},
@@ -378,6 +412,13 @@ QString THasekiDownloader::DownloadEFaturaXml()
 
 TGalenosDownloader::TGalenosDownloader() = default;
 
+QList<TDepoServisi> TGalenosDownloader::Servisler() const
+{
+    TDepoServisAyari v;
+    v.Yol = QStringLiteral("/scripts/efatura.dll");
+    return {{QStringLiteral("Servis Adresi"), TDepoServisAyari::Oku(QStringLiteral("Galenos"), v)}};
+}
+
 QString TGalenosDownloader::DownloadEFaturaXml()
 {
     FaturaAlimKontrol();
@@ -385,9 +426,7 @@ QString TGalenosDownloader::DownloadEFaturaXml()
         if (!f.FaturaNo.isEmpty())
             TakipNo = f.FaturaNo;
     try {
-        TDepoServisAyari v;
-        v.Yol = QStringLiteral("/scripts/efatura.dll");
-        const TDepoServisAyari s = TDepoServisAyari::Oku(QStringLiteral("Galenos"), v);
+        const TDepoServisAyari s = Gonderilecek(Servisler().first().Ayar);
         const auto kod = [](const QString &d) { return QString::fromLatin1(QUrl::toPercentEncoding(d)); };
         const QString sorgu = QStringLiteral("musterino=") + kod(KullaniciAdi) + QStringLiteral("&sifre=")
             + kod(KullaniciSifresi) + QStringLiteral("&takipno=") + kod(TakipNo) + QStringLiteral("&alias=&goster=1");
@@ -395,6 +434,8 @@ QString TGalenosDownloader::DownloadEFaturaXml()
         FaturaXmlDownloaded(QString::fromUtf8(TXmlBelge::Yaz(*belge->Kok())), QString());
     } catch (const EAbort &) {
         throw;
+    } catch (const EDepoAdresHatasi &) {
+        throw; // the settings' fault, not the invoice's
     } catch (...) {
         const QString m = hataMetni();
         qWarning().noquote() << QStringLiteral("TGalenosDownloader: ") + m;
@@ -432,6 +473,11 @@ TDepoServisAyari wsServis(const QString &aAnahtar, const QString &aYol, int aPor
 }
 
 } // namespace
+
+QList<TDepoServisi> TEFaturaWsDownloader::Servisler() const
+{
+    return {{QStringLiteral("Servis Adresi"), wsServis(FAnahtar, FYol, FPort)}};
+}
 
 QString TEFaturaWsDownloader::DownloadEFaturaHeadersXml()
 {
@@ -542,12 +588,12 @@ QString TEFaturaWsDownloader::DownloadEFaturaXml()
 }
 
 TGuneyDownloader::TGuneyDownloader()
-    : TEFaturaWsDownloader(QStringLiteral("EFaturaWs.Guney"), QStringLiteral("/efaturaws/services/EFaturaWs"), 80, false)
+    : TEFaturaWsDownloader(QStringLiteral("EFaturaWs.Guney"), QStringLiteral("/efaturaws/services/EFaturaWs"), 443, false)
 {
 }
 
 TGekSepetiDownloader::TGekSepetiDownloader()
-    : TEFaturaWsDownloader(QStringLiteral("EFaturaWs.GekSepeti"), QStringLiteral("/giixfatws/services/EFaturaWs"), 80, false)
+    : TEFaturaWsDownloader(QStringLiteral("EFaturaWs.GekSepeti"), QStringLiteral("/giixfatws/services/EFaturaWs"), 443, false)
 {
 }
 

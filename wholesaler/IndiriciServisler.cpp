@@ -41,13 +41,30 @@ QString tarihSaat(const QDateTime &aTarih)
 
 TEInvoiceServiceDownloader::TEInvoiceServiceDownloader(TEInvoiceUyesi aUye) : FUye(std::move(aUye)) {}
 
+namespace {
+
+TDepoServisAyari eiServis(const QString &aAnahtar, const QString &aYol)
+{
+    TDepoServisAyari v;
+    v.AdAlani = kTempuri;
+    v.Yol = aYol;
+    return TDepoServisAyari::Oku(aAnahtar, v);
+}
+
+} // namespace
+
+QList<TDepoServisi> TEInvoiceServiceDownloader::Servisler() const
+{
+    if (FUye.Anahtar == QLatin1String("EInvoice.YusufPasa"))
+        return {{QStringLiteral("Genel"), eiServis(FUye.Anahtar, FUye.Yol)},
+                {QStringLiteral("Kayseri Serra"), eiServis(QStringLiteral("EInvoice.YusufPasaSerra"), FUye.Yol)}};
+    return {{QStringLiteral("Servis Adresi"), eiServis(servisAnahtari(), FUye.Yol)}};
+}
+
 QString TEInvoiceServiceDownloader::DownloadEFaturaHeadersXml()
 {
     try {
-        TDepoServisAyari v;
-        v.AdAlani = kTempuri;
-        v.Yol = FUye.Yol;
-        const TDepoServisAyari s = TDepoServisAyari::Oku(servisAnahtari(), v);
+        const TDepoServisAyari s = eiServis(servisAnahtari(), FUye.Yol);
         const TSoapCevabi c = Cagir(s, QStringLiteral("getInvoicesITS"),
                                     {{QStringLiteral("UserName"), KullaniciAdi},
                                      {QStringLiteral("Password"), KullaniciSifresi},
@@ -120,16 +137,21 @@ QString TYusufPasaDownloader::servisAnahtari() const
 
 TMetinServisDownloader::TMetinServisDownloader(TMetinServisUyesi aUye) : FUye(std::move(aUye)) {}
 
+QList<TDepoServisi> TMetinServisDownloader::Servisler() const
+{
+    TDepoServisAyari v;
+    v.AdAlani = kTempuri;
+    v.Sema = FUye.Sema;
+    v.Port = FUye.Port;
+    v.Yol = FUye.Yol;
+    return {{QStringLiteral("Servis Adresi"), TDepoServisAyari::Oku(FUye.Anahtar, v)}};
+}
+
 QString TMetinServisDownloader::DownloadEFaturaHeadersXml()
 {
     QString alinan;
     try {
-        TDepoServisAyari v;
-        v.AdAlani = kTempuri;
-        v.Sema = FUye.Sema;
-        v.Port = FUye.Port;
-        v.Yol = FUye.Yol;
-        const TDepoServisAyari s = TDepoServisAyari::Oku(FUye.Anahtar, v);
+        const TDepoServisAyari s = Servisler().first().Ayar;
         QStringList degerler;
         if (FUye.EczaneKoduIle)
             degerler << EczaneKodu;
@@ -209,12 +231,12 @@ TAfyonSifaDownloader::TAfyonSifaDownloader()
 {
 }
 TAnadoluEczaDownloader::TAnadoluEczaDownloader()
-    : TMetinServisDownloader(eFaturaServis(QStringLiteral("EFaturaServis.AnadoluEcza"), 80, QStringLiteral("/efaturaservis.asmx")))
+    : TMetinServisDownloader(eFaturaServis(QStringLiteral("EFaturaServis.AnadoluEcza"), 443, QStringLiteral("/efaturaservis.asmx")))
 {
 }
 TSentezEczaDownloader::TSentezEczaDownloader()
     : TMetinServisDownloader(
-          eFaturaServis(QStringLiteral("EFaturaServis.Sentez"), 80, QStringLiteral("/efatura/efaturaservis.asmx")))
+          eFaturaServis(QStringLiteral("EFaturaServis.Sentez"), 443, QStringLiteral("/efatura/efaturaservis.asmx")))
 {
 }
 TGempaItriyatDownloader::TGempaItriyatDownloader()
@@ -223,7 +245,7 @@ TGempaItriyatDownloader::TGempaItriyatDownloader()
 }
 TAnadoluItriyatDownloader::TAnadoluItriyatDownloader()
     : TMetinServisDownloader(
-          eFaturaServis(QStringLiteral("EFaturaServis.AnadoluItriyat"), 80, QStringLiteral("/efaturaservis.asmx")))
+          eFaturaServis(QStringLiteral("EFaturaServis.AnadoluItriyat"), 443, QStringLiteral("/efaturaservis.asmx")))
 {
 }
 TAkinciEczaDownloader::TAkinciEczaDownloader()
@@ -245,8 +267,6 @@ namespace {
 TMetinServisUyesi ozunteks()
 {
     TMetinServisUyesi u = wsOnline(QStringLiteral("Ozunteks"), QStringLiteral("/WSOnline.asmx"), true);
-    u.Sema = QStringLiteral("https");
-    u.Port = 443;
     u.Surum = TSoapSurumu::Soap12;
     return u;
 }
@@ -283,6 +303,11 @@ TDepoServisAyari avantajServisi()
 }
 
 } // namespace
+
+QList<TDepoServisi> TAvantajEczaDownloader::Servisler() const
+{
+    return {{QStringLiteral("Servis Adresi"), avantajServisi()}};
+}
 
 QString TAvantajEczaDownloader::DownloadEFaturaHeadersXml()
 {
@@ -362,13 +387,18 @@ QString dogruYanlis(bool b)
 
 } // namespace
 
-QString TOptikSaglikDownloader::DownloadEFaturaHeadersXml()
+QList<TDepoServisi> TOptikSaglikDownloader::Servisler() const
 {
     TDepoServisAyari v;
     v.AdAlani = kTempuri;
     v.Port = 8080;
     v.Yol = QStringLiteral("/CaniasWS-v2/services/CaniasWebService");
-    const TDepoServisAyari s = TDepoServisAyari::Oku(QStringLiteral("OptikSaglik"), v);
+    return {{QStringLiteral("Servis Adresi"), TDepoServisAyari::Oku(QStringLiteral("OptikSaglik"), v)}};
+}
+
+QString TOptikSaglikDownloader::DownloadEFaturaHeadersXml()
+{
+    const TDepoServisAyari s = Servisler().first().Ayar;
     const QString bas = FormatDateHeader(BaslangicTarihi), bit = FormatDateHeader(BitisTarihi);
     const TSoapCevabi giris = Gonder(
         s, TSoapSurumu::Soap11, QString(),

@@ -41,6 +41,9 @@ public:
         add("buttonIgnoring", ignoring);
         add("memo", new TNorvik_cxMemo(this));
         add("plain", new QLineEdit(this));
+        auto *address = new QLineEdit(this);
+        address->setInputMethodHints(Qt::ImhUrlCharactersOnly);
+        add("address", address);
         m_filter = new TTurkishKeyFilter(this);
     }
 
@@ -129,6 +132,7 @@ void tst_TurkishCase::typed_data()
     QTest::newRow("password echo") << "echo" << "şifre" << false << "şifre";
     QTest::newRow("text edit: echo alone does not exempt") << "maskedText" << "abc" << false << "ABC";
     QTest::newRow("web address") << "web" << "www.eczane.com.tr" << false << "www.eczane.com.tr";
+    QTest::newRow("address line edit") << "address" << "fatura.depo.test/Servis" << false << "fatura.depo.test/Servis";
     QTest::newRow("button edit: full stop to comma") << "button" << "a.b" << false << "a,b";
     QTest::newRow("button edit ignoring: general rule") << "buttonIgnoring" << "a.i" << false << "A.İ";
 }

@@ -1,8 +1,9 @@
-// The wholesalers' service clients against local stand-ins (HTTP and TLS on
-// 127.0.0.1): every operation's request against its golden request, the
+// The wholesalers' service clients against local TLS stand-ins on
+// 127.0.0.1: every operation's request against its golden request, the
 // answers to the right callback, the failure messages, the bad answers of a
 // service (HTTP errors, faults, broken and huge answers, gzip, redirects, a
-// silent server), the stop, and the converters of the typed answers.
+// silent server), the stop, a plain-http address refused before anything
+// is sent, and the converters of the typed answers.
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsSettings.h"
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -135,7 +137,10 @@ class TestDepoIndiricileri : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     kalmora::test::TestCertificate sertifika;
-    std::unique_ptr<ServerThread> http, https;
+    std::unique_ptr<ServerThread> https;
+    // Set: every service's address is plain http to this port.
+    std::optional<quint16> duzPort;
+    bool sunucuYok = false; // every service without its host
     THookRegistrations kayitlar;
     THookRegistration ayar;
     int zamanAsimiMs = 10000;
@@ -144,7 +149,6 @@ class TestDepoIndiricileri : public QObject {
     QHash<QString, TDepoServisAyari> varsayilanlar;
     QList<TAlinan> alinan;
 
-    CannedServer &sunucu(bool aTls) { return aTls ? https->server() : http->server(); }
 
     std::unique_ptr<TEFaturaDownloader> indirici(TCalisilacakEczaDepo aDepo)
     {
@@ -216,9 +220,15 @@ class TestDepoIndiricileri : public QObject {
             anahtarlar << k;
             varsayilanlar.insert(k, s);
             s.Sunucu = QStringLiteral("127.0.0.1");
-            s.Port = s.Sema == QLatin1String("https") ? https->server().port : http->server().port;
+            s.Port = https->server().port;
+            if (duzPort) {
+                s.Sema = QStringLiteral("http");
+                s.Port = *duzPort;
+            }
             if (kapaliPort)
                 s.Port = 1; // nobody listens there
+            if (sunucuYok)
+                s.Sunucu.clear();
             s.Guvenilen = {sertifika.certificate};
             s.ZamanAsimiMs = zamanAsimiMs;
             if (k == QLatin1String("OptikSaglik"))
@@ -232,7 +242,6 @@ private Q_SLOTS:
         kayitlar = TDepoIndiricileri::Register();
         sertifika = kalmora::test::TestCertificate::make(dir.path());
         QVERIFY(!sertifika.certificate.isNull());
-        http = std::make_unique<ServerThread>();
         https = std::make_unique<ServerThread>(sertifika.serverTls);
         ayarKur();
     }
@@ -243,6 +252,8 @@ private Q_SLOTS:
         varsayilanlar.clear();
         zamanAsimiMs = 10000;
         kapaliPort = false;
+        duzPort.reset();
+        sunucuYok = false;
     }
 
     // Every operation: the request against its golden one, where it went,
@@ -269,85 +280,85 @@ private Q_SLOTS:
         const QString genel = QStringLiteral("/WebFaturaTransferGenel/FaturaTransfer.asmx");
         const QStringList yok;
         const QStringList tk7{QStringLiteral("TK-7")};
-        QTest::newRow("FaturaTransfer range") << cedSelcukEcza << 0 << "baslik" << yok << "FaturaTransfer.Selcuk" << "http" << 80
+        QTest::newRow("FaturaTransfer range") << cedSelcukEcza << 0 << "baslik" << yok << "FaturaTransfer.Selcuk" << "https" << 443
                                              << "/WebFaturaTransfer/FaturaTransfer.asmx" << ft + "GetFaturaXmlWithDate" << "1.1"
                                              << "ft_liste.xml" << "metin:GetFaturaXmlWithDate" << "baslik" << "liste_ic" << "";
         QTest::newRow("FaturaTransfer tracking number")
-            << cedFatihEcza << 0 << "fatura" << tk7 << "FaturaTransfer.Fatih" << "http" << 8095 << genel
+            << cedFatihEcza << 0 << "fatura" << tk7 << "FaturaTransfer.Fatih" << "https" << 8095 << genel
             << ft + "GetFaturaXmlWithTakipNo" << "1.1" << "ft_takipno.xml" << "metin:GetFaturaXmlWithTakipNo" << "fatura"
             << "liste_ic" << "";
         QTest::newRow("FaturaTransfer invoice number")
-            << cedBerenMedikal << 0 << "fatura" << tk7 << "FaturaTransferBeren.Beren" << "http" << 8080 << "/FaturaTransfer.asmx"
+            << cedBerenMedikal << 0 << "fatura" << tk7 << "FaturaTransferBeren.Beren" << "https" << 8080 << "/FaturaTransfer.asmx"
             << ft + "GetFaturaXmlWithFaturaNo" << "1.1" << "ft_faturano.xml" << "metin:GetFaturaXmlWithFaturaNo" << "fatura"
             << "liste_ic" << "";
         QTest::newRow("FaturaTransfer approved returns")
-            << cedAfyonEcza << 0 << "iadebaslik" << yok << "FaturaTransfer.Afyon" << "http" << 80
+            << cedAfyonEcza << 0 << "iadebaslik" << yok << "FaturaTransfer.Afyon" << "https" << 443
             << "/webdepo/WebFaturaTransferGenel/FaturaTransfer.asmx" << ft + "GetIadeFaturaUblWithDate" << "1.1" << "ft_iade.xml"
             << "metin:GetIadeFaturaUblWithDate" << "iadebaslik" << "liste_ic" << "";
         QTest::newRow("Nevzat Erzurum") << cedNevzatEcza << int(nedErzurum) << "baslik" << yok << "FaturaTransfer.Nevzat.Erzurum"
-                                        << "http" << 8198 << "/WebDepo/WebFaturaTransferGenel/FaturaTransfer.asmx"
+                                        << "https" << 8198 << "/WebDepo/WebFaturaTransferGenel/FaturaTransfer.asmx"
                                         << ft + "GetFaturaXmlWithDate" << "1.1" << "ft_liste.xml"
                                         << "metin:GetFaturaXmlWithDate" << "baslik" << "liste_ic" << "";
-        QTest::newRow("einvoiceservice") << cedCinarEcza << 0 << "baslik" << yok << "EInvoice.Cinar" << "http" << 80
+        QTest::newRow("einvoiceservice") << cedCinarEcza << 0 << "baslik" << yok << "EInvoice.Cinar" << "https" << 443
                                          << "/EInvoiceService.asmx" << ft + "getInvoicesITS" << "1.1" << "ei_liste.xml"
                                          << "einvoice_cevap.xml" << "baslik" << "<Depo>Çınar &amp; Ortak Ω</Depo>" << "";
         QTest::newRow("einvoiceservice Serra branch")
-            << cedYusufpasaEcza << int(ypedSerra) << "baslik" << yok << "EInvoice.YusufPasaSerra" << "http" << 80
+            << cedYusufpasaEcza << int(ypedSerra) << "baslik" << yok << "EInvoice.YusufPasaSerra" << "https" << 443
             << "/EInvoiceService.asmx" << ft + "getInvoicesITS" << "1.1" << "ei_liste.xml" << "einvoice_cevap.xml" << "baslik"
             << "<FaturaNo>CN-1</FaturaNo>" << "";
-        QTest::newRow("WSOnline") << cedSaglikEcza << 0 << "baslik" << yok << "WSOnline.Saglik" << "http" << 80 << "/WSonline.asmx"
+        QTest::newRow("WSOnline") << cedSaglikEcza << 0 << "baslik" << yok << "WSOnline.Saglik" << "https" << 443 << "/WSonline.asmx"
                                   << ft + "GetXmlByDateNorvik" << "1.1" << "wso_liste.xml" << "metin:GetXmlByDateNorvik"
                                   << "baslik" << "liste_ic" << "";
-        QTest::newRow("EFaturaServis") << cedAkinciEcza << 0 << "baslik" << yok << "EFaturaServis.Akinci" << "http" << 8080
+        QTest::newRow("EFaturaServis") << cedAkinciEcza << 0 << "baslik" << yok << "EFaturaServis.Akinci" << "https" << 8080
                                        << "/EFatura/EFaturaServis.asmx" << ft + "GetEFatura" << "1.1" << "efs_liste.xml"
                                        << "metin:GetEFatura" << "baslik" << "liste_ic" << "";
-        QTest::newRow("Alsat") << cedAlsatEcza << 0 << "baslik" << yok << "Alsat" << "http" << 80 << "/WSOnline.asmx"
+        QTest::newRow("Alsat") << cedAlsatEcza << 0 << "baslik" << yok << "Alsat" << "https" << 443 << "/WSOnline.asmx"
                                << ft + "GetXmlByDateNorvik" << "1.1" << "wso_liste.xml" << "metin:GetXmlByDateNorvik" << "baslik"
                                << "liste_ic" << "";
         QTest::newRow("Özünteks SOAP 1.2 over TLS")
             << cedOzunteks << 0 << "baslik" << yok << "Ozunteks" << "https" << 443 << "/WSOnline.asmx"
             << ft + "GetXmlByDateNorvik" << "1.2" << "wso_liste.xml" << "metin12:GetXmlByDateNorvik" << "baslik" << "liste_ic"
             << "";
-        QTest::newRow("Doğanlar") << cedDoganlarEcza << 0 << "baslik" << yok << "Doganlar" << "http" << 80
+        QTest::newRow("Doğanlar") << cedDoganlarEcza << 0 << "baslik" << yok << "Doganlar" << "https" << 443
                                   << "/LogoOnlineFatura.asmx" << ft + "XMLForNorvik" << "1.1" << "dog_liste.xml"
                                   << "metin:XMLForNorvik" << "baslik" << "liste_ic" << "";
-        QTest::newRow("Avantaj list") << cedAvantajEcza << 0 << "baslik" << yok << "Avantaj" << "http" << 80
+        QTest::newRow("Avantaj list") << cedAvantajEcza << 0 << "baslik" << yok << "Avantaj" << "https" << 443
                                       << "/efatura/ServiceInvoice.asmx" << ft + "GetServisInvoiceList" << "1.1"
                                       << "avantaj_liste.xml" << "parca:GetServisInvoiceList" << "baslik"
                                       << "<sirket>Ünlü &amp; Ortak Ω Ecza Deposu</sirket>" << "";
-        QTest::newRow("Avantaj invoice") << cedAvantajEcza << 0 << "fatura" << tk7 << "Avantaj" << "http" << 80
+        QTest::newRow("Avantaj invoice") << cedAvantajEcza << 0 << "fatura" << tk7 << "Avantaj" << "https" << 443
                                          << "/efatura/ServiceInvoice.asmx" << ft + "GetServisInvoice" << "1.1"
                                          << "avantaj_fatura.xml" << "parca:GetServisInvoice" << "fatura" << "<sayfano>TK-7</sayfano>"
                                          << "";
-        QTest::newRow("Dilek list") << cedDilekEcza << 0 << "baslik" << yok << "Elle.Dilek" << "http" << 5900
+        QTest::newRow("Dilek list") << cedDilekEcza << 0 << "baslik" << yok << "Elle.Dilek" << "https" << 5900
                                     << "/efaturaded/dedinvoice3.asmx?WSDL" << ft + "faturalist" << "1.1" << "dilek_liste.xml"
                                     << "metin:faturalist" << "baslik" << "liste_ic" << "";
-        QTest::newRow("Dilek invoice") << cedDilekEcza << 0 << "fatura" << tk7 << "Elle.DilekDetay" << "http" << 5900
+        QTest::newRow("Dilek invoice") << cedDilekEcza << 0 << "fatura" << tk7 << "Elle.DilekDetay" << "https" << 5900
                                        << "/edetay/dedinvoicedetay.asmx" << ft + "faturadetay" << "1.1" << "dilek_detay.xml"
                                        << "metin:faturadetay" << "fatura" << "liste_ic" << "";
-        QTest::newRow("Pharmedica list") << cedPharmedicaEcza << 0 << "baslik" << yok << "Elle.Pharmedica" << "http" << 80 << "/"
+        QTest::newRow("Pharmedica list") << cedPharmedicaEcza << 0 << "baslik" << yok << "Elle.Pharmedica" << "https" << 443 << "/"
                                          << ft + "getInvoicesList" << "1.1" << "pharmedica_liste.xml" << "metin:getInvoicesList"
                                          << "baslik" << "liste_ic" << "";
-        QTest::newRow("Lokman invoice") << cedLokmanEcza << 0 << "fatura" << tk7 << "Elle.Lokman" << "http" << 80
+        QTest::newRow("Lokman invoice") << cedLokmanEcza << 0 << "fatura" << tk7 << "Elle.Lokman" << "https" << 443
                                         << "/einvoiceservice.asmx" << ft + "getInvoiceITSByID" << "1.1" << "lokman_fatura.xml"
                                         << "metin:getInvoiceITSByID" << "fatura" << "liste_ic" << "";
-        QTest::newRow("Haseki list") << cedHasekiEcza << 0 << "baslik" << yok << "Elle.Haseki" << "http" << 80
+        QTest::newRow("Haseki list") << cedHasekiEcza << 0 << "baslik" << yok << "Elle.Haseki" << "https" << 443
                                      << "/EInvoiceService.asmx?wsdl" << ft + "getInvoicesITS" << "1.1" << "haseki_liste.xml"
                                      << "metin:getInvoicesITS" << "baslik" << "liste_ic" << "";
-        QTest::newRow("EFaturaWs list") << cedGuneyEcza << 0 << "baslik" << yok << "EFaturaWs.Guney" << "http" << 80
+        QTest::newRow("EFaturaWs list") << cedGuneyEcza << 0 << "baslik" << yok << "EFaturaWs.Guney" << "https" << 443
                                         << "/efaturaws/services/EFaturaWs" << "" << "1.1" << "guney_liste.xml"
                                         << "efaturaws_liste_cevap.xml" << "baslik" << "<geneltutar>123.45</geneltutar>" << "";
         QTest::newRow("EFaturaWs invoices") << cedGekSepeti << 0 << "fatura"
                                             << QStringList{QStringLiteral("TK-7|K1|S1"), QStringLiteral("TK-8|K2|S1")}
-                                            << "EFaturaWs.GekSepeti" << "http" << 80 << "/giixfatws/services/EFaturaWs" << ""
+                                            << "EFaturaWs.GekSepeti" << "https" << 443 << "/giixfatws/services/EFaturaWs" << ""
                                             << "1.1" << "geksepeti_fatura.xml" << "efaturaws_fatura_cevap.xml" << "fatura"
                                             << "<sirket>A &amp; B</sirket>" << "";
-        QTest::newRow("FaturaWS list") << cedIzmirEczaKoop << 0 << "baslik" << yok << "FaturaWS.Edak" << "http" << 8090
+        QTest::newRow("FaturaWS list") << cedIzmirEczaKoop << 0 << "baslik" << yok << "FaturaWS.Edak" << "https" << 8090
                                        << "/EFATURA/services/FaturaWS" << "" << "1.1" << "edak_liste.xml" << "edak_liste_cevap.xml"
                                        << "baslik" << "<geneltutar>123.5</geneltutar>" << "";
         QTest::newRow("FaturaWS invoices") << cedIzmirEczaKoop << 0 << "fatura"
                                            << QStringList{QStringLiteral("TK-7"), QStringLiteral("TK-8")} << "FaturaWS.Edak"
-                                           << "http" << 8090 << "/EFATURA/services/FaturaWS" << "" << "1.1" << "edak_fatura.xml"
+                                           << "https" << 8090 << "/EFATURA/services/FaturaWS" << "" << "1.1" << "edak_fatura.xml"
                                            << "" << "" << "" << "";
         QTest::newRow("wsConfig list, RPC over TLS") << cedBursaEczaKoop << 0 << "baslik" << yok << "WsConfig.Bursa" << "https"
                                                      << 443 << "/efatura/wsConfig?style=document" << "" << "rpc"
@@ -357,10 +368,10 @@ private Q_SLOTS:
                                           << "/efatura/wsConfig?style=document" << "" << "rpc" << "wsconfig_detay.xml"
                                           << "wsconfig_detay_cevap.xml" << "fatura" << "<sirket>İstanbul Ecza Kooperatifi</sirket>"
                                           << "";
-        QTest::newRow("wsConfig plain HTTP") << cedGuneyEczaYeni << 0 << "baslik" << yok << "WsConfig.GuneyYeni" << "http" << 80
+        QTest::newRow("wsConfig of Güney") << cedGuneyEczaYeni << 0 << "baslik" << yok << "WsConfig.GuneyYeni" << "https" << 443
                                              << "/efatura/wsConfig?style=document" << "" << "rpc" << "wsconfig_liste.xml"
                                              << "wsconfig_liste_cevap.xml" << "baslik" << "<faturano>BK-2</faturano>" << "";
-        QTest::newRow("Eczanem") << cedDirilisEcza << 0 << "baslik" << yok << "Eczanem.Dirilis" << "http" << 80 << "/eczanem.asmx"
+        QTest::newRow("Eczanem") << cedDirilisEcza << 0 << "baslik" << yok << "Eczanem.Dirilis" << "https" << 443 << "/eczanem.asmx"
                                  << ft + "GetByDate" << "1.1" << "eczanem_liste.xml" << "eczanem_cevap.xml" << "baslik"
                                  << "<sirket>Diriliş Ecza Deposu</sirket>" << "";
     }
@@ -380,7 +391,7 @@ private Q_SLOTS:
         QFETCH(QString, cevap);
         QFETCH(QString, geriCagri);
         QFETCH(QString, icerir);
-        CannedServer &s = sunucu(sema == QLatin1String("https"));
+        CannedServer &s = https->server();
         CannedServer::Answer a;
         if (cevap.startsWith(QLatin1String("metin")))
             a.body = metinCevabi(cevap.section(QLatin1Char(':'), 1), QString::fromUtf8(dosya(QStringLiteral("liste_ic.xml"))),
@@ -462,52 +473,52 @@ private Q_SLOTS:
                                const QString &y, const QString &i, const QString &t) {
             QTest::newRow(ad) << d << b << k << sm << p << y << i << t;
         };
-        satir("Selçuk", cedSelcukEcza, 0, "FaturaTransfer.Selcuk", "http", 80, "/WebFaturaTransfer/FaturaTransfer.asmx", ft, ymd);
-        satir("As", cedAsEcza, 0, "FaturaTransfer.Selcuk", "http", 80, "/WebFaturaTransfer/FaturaTransfer.asmx", ft, ymd);
-        satir("Afyon", cedAfyonEcza, 0, "FaturaTransfer.Afyon", "http", 80, webdepo, ft, ymd);
+        satir("Selçuk", cedSelcukEcza, 0, "FaturaTransfer.Selcuk", "https", 443, "/WebFaturaTransfer/FaturaTransfer.asmx", ft, ymd);
+        satir("As", cedAsEcza, 0, "FaturaTransfer.Selcuk", "https", 443, "/WebFaturaTransfer/FaturaTransfer.asmx", ft, ymd);
+        satir("Afyon", cedAfyonEcza, 0, "FaturaTransfer.Afyon", "https", 443, webdepo, ft, ymd);
         const char *bolgeler[] = {"Ankara", "Samsun", "Antalya", "Mersin", "Trabzon"};
         for (int b = 1; b <= 5; ++b)
-            satir(bolgeler[b - 1], cedNevzatEcza, b, QStringLiteral("FaturaTransfer.Nevzat.") + QLatin1String(bolgeler[b - 1]), "http",
+            satir(bolgeler[b - 1], cedNevzatEcza, b, QStringLiteral("FaturaTransfer.Nevzat.") + QLatin1String(bolgeler[b - 1]), "https",
                   8192 + b, webdepo, ft, ymd);
-        satir("Zirve", cedZirveEcza, 0, "FaturaTransfer.Zirve", "http", 8095, genel, ft, ymd);
-        satir("Denge", cedDengeEcza, 0, "FaturaTransfer.Denge", "http", 80, genel, ft, ymd);
-        satir("Rad", cedRadEcza, 0, "FaturaTransfer.Rad", "http", 8095, "/WebDepoGenel/WebFaturaTransferGenel/FaturaTransfer.asmx", ft, ymd);
-        satir("Nazlı", cedNazliEcza, 0, "FaturaTransfer.Nazli", "http", 8192, genel, ft, ymd);
-        satir("Fatih", cedFatihEcza, 0, "FaturaTransfer.Fatih", "http", 8095, genel, ft, ymd);
-        satir("Başkent", cedBaskentGrup, 0, "FaturaTransfer.BaskentGrup", "http", 80, "/webfaturatransfergenel/FaturaTransfer.asmx", ft, ymd);
-        satir("IMS", cedImsEcza, 0, "FaturaTransfer.Ims", "http", 80, genel, ft, ymd);
-        satir("İmaj", cedImajEcza, 0, "FaturaTransfer.Imaj", "http", 8095, genel, ft, ymd);
-        satir("Beren", cedBerenMedikal, 0, "FaturaTransferBeren.Beren", "http", 8080, "/FaturaTransfer.asmx", ft, ymd);
-        satir("Cam", cedCamEcza, 0, "FaturaTransfer.Cam", "http", 80, "/FaturaTransfer.asmx", ft, ymd);
-        satir("Egas", cedEgasEcza, 0, "FaturaTransfer.Egas", "http", 8095, genel, ft, ymd);
-        satir("Simge", cedSimgeEcza, 0, "FaturaTransfer.Simge", "http", 8192, genel, ft, ymd);
+        satir("Zirve", cedZirveEcza, 0, "FaturaTransfer.Zirve", "https", 8095, genel, ft, ymd);
+        satir("Denge", cedDengeEcza, 0, "FaturaTransfer.Denge", "https", 443, genel, ft, ymd);
+        satir("Rad", cedRadEcza, 0, "FaturaTransfer.Rad", "https", 8095, "/WebDepoGenel/WebFaturaTransferGenel/FaturaTransfer.asmx", ft, ymd);
+        satir("Nazlı", cedNazliEcza, 0, "FaturaTransfer.Nazli", "https", 8192, genel, ft, ymd);
+        satir("Fatih", cedFatihEcza, 0, "FaturaTransfer.Fatih", "https", 8095, genel, ft, ymd);
+        satir("Başkent", cedBaskentGrup, 0, "FaturaTransfer.BaskentGrup", "https", 443, "/webfaturatransfergenel/FaturaTransfer.asmx", ft, ymd);
+        satir("IMS", cedImsEcza, 0, "FaturaTransfer.Ims", "https", 443, genel, ft, ymd);
+        satir("İmaj", cedImajEcza, 0, "FaturaTransfer.Imaj", "https", 8095, genel, ft, ymd);
+        satir("Beren", cedBerenMedikal, 0, "FaturaTransferBeren.Beren", "https", 8080, "/FaturaTransfer.asmx", ft, ymd);
+        satir("Cam", cedCamEcza, 0, "FaturaTransfer.Cam", "https", 443, "/FaturaTransfer.asmx", ft, ymd);
+        satir("Egas", cedEgasEcza, 0, "FaturaTransfer.Egas", "https", 8095, genel, ft, ymd);
+        satir("Simge", cedSimgeEcza, 0, "FaturaTransfer.Simge", "https", 8192, genel, ft, ymd);
         const QString ei = QStringLiteral("getInvoicesITS"), eiy = QStringLiteral("/EInvoiceService.asmx");
-        satir("Çınar", cedCinarEcza, 0, "EInvoice.Cinar", "http", 80, eiy, ei, dmy);
-        satir("Dora", cedDoraEcza, 0, "EInvoice.Dora", "http", 80, eiy, ei, dmy);
-        satir("Sancak", cedSancakEcza, 0, "EInvoice.Sancak", "http", 80, eiy, ei, dmy);
-        satir("Birlik", cedBirlikEcza, 0, "EInvoice.Birlik", "http", 80, "/", ei, dmy);
-        satir("Emin", cedEminEcza, 0, "EInvoice.Emin", "http", 80, eiy, ei, dmy);
-        satir("Orjin", cedOrjinEcza, 0, "EInvoice.Orjin", "http", 80, eiy, ei, dmy);
-        satir("Yusufpaşa, all branches", cedYusufpasaEcza, int(ypedHepsi), "EInvoice.YusufPasa", "http", 80, eiy, ei, dmy);
-        satir("Yusufpaşa Kadıköy", cedYusufpasaEcza, int(ypedKadikoy), "EInvoice.YusufPasa", "http", 80, eiy, ei, dmy);
-        satir("Veliç", cedVelicEcza, 0, "EInvoice.Velic", "http", 80, "/", ei, dmy);
-        satir("Dempa", cedDempaEcza, 0, "EInvoice.Dempa", "http", 80, "/", ei, dmy);
-        satir("Anakent", cedAnakentEcza, 0, "EInvoice.Anakent", "http", 80, "/", ei, dmy);
+        satir("Çınar", cedCinarEcza, 0, "EInvoice.Cinar", "https", 443, eiy, ei, dmy);
+        satir("Dora", cedDoraEcza, 0, "EInvoice.Dora", "https", 443, eiy, ei, dmy);
+        satir("Sancak", cedSancakEcza, 0, "EInvoice.Sancak", "https", 443, eiy, ei, dmy);
+        satir("Birlik", cedBirlikEcza, 0, "EInvoice.Birlik", "https", 443, "/", ei, dmy);
+        satir("Emin", cedEminEcza, 0, "EInvoice.Emin", "https", 443, eiy, ei, dmy);
+        satir("Orjin", cedOrjinEcza, 0, "EInvoice.Orjin", "https", 443, eiy, ei, dmy);
+        satir("Yusufpaşa, all branches", cedYusufpasaEcza, int(ypedHepsi), "EInvoice.YusufPasa", "https", 443, eiy, ei, dmy);
+        satir("Yusufpaşa Kadıköy", cedYusufpasaEcza, int(ypedKadikoy), "EInvoice.YusufPasa", "https", 443, eiy, ei, dmy);
+        satir("Veliç", cedVelicEcza, 0, "EInvoice.Velic", "https", 443, "/", ei, dmy);
+        satir("Dempa", cedDempaEcza, 0, "EInvoice.Dempa", "https", 443, "/", ei, dmy);
+        satir("Anakent", cedAnakentEcza, 0, "EInvoice.Anakent", "https", 443, "/", ei, dmy);
         const QString ws = QStringLiteral("GetXmlByDateNorvik");
-        satir("Sağlık", cedSaglikEcza, 0, "WSOnline.Saglik", "http", 80, "/WSonline.asmx", ws, dmy);
-        satir("Ankapharma", cedAnkapharmaEcza, 0, "WSOnline.Ankapharma", "http", 80, "/WSOnline.asmx", ws, dmy);
-        satir("Oksijen", cedOksijenEcza, 0, "WSOnline.Oksijen", "http", 80, "/wsOnline.asmx", ws, dmy);
-        satir("İdeal", cedIdealEcza, 0, "WSOnline.Ideal", "http", 80, "/wsonline.asmx", ws, dmy);
-        satir("Afyon Şifa", cedAfyonSifaEcza, 0, "WSOnline.AfyonSifa", "http", 80, "/wsonline.asmx", ws, dmy);
+        satir("Sağlık", cedSaglikEcza, 0, "WSOnline.Saglik", "https", 443, "/WSonline.asmx", ws, dmy);
+        satir("Ankapharma", cedAnkapharmaEcza, 0, "WSOnline.Ankapharma", "https", 443, "/WSOnline.asmx", ws, dmy);
+        satir("Oksijen", cedOksijenEcza, 0, "WSOnline.Oksijen", "https", 443, "/wsOnline.asmx", ws, dmy);
+        satir("İdeal", cedIdealEcza, 0, "WSOnline.Ideal", "https", 443, "/wsonline.asmx", ws, dmy);
+        satir("Afyon Şifa", cedAfyonSifaEcza, 0, "WSOnline.AfyonSifa", "https", 443, "/wsonline.asmx", ws, dmy);
         const QString ef = QStringLiteral("GetEFatura");
-        satir("Anadolu", cedAnadoluEcza, 0, "EFaturaServis.AnadoluEcza", "http", 80, "/efaturaservis.asmx", ef, dmy);
-        satir("Sentez", cedSentezEcza, 0, "EFaturaServis.Sentez", "http", 80, "/efatura/efaturaservis.asmx", ef, dmy);
-        satir("Gempa", cedGempaItriyat, 0, "EFaturaServis.Gempa", "http", 8080, "/efaturaservis.asmx", ef, dmy);
-        satir("Anadolu Itriyat", cedAnadoluItriyat, 0, "EFaturaServis.AnadoluItriyat", "http", 80, "/efaturaservis.asmx", ef, dmy);
-        satir("Akıncı", cedAkinciEcza, 0, "EFaturaServis.Akinci", "http", 8080, "/EFatura/EFaturaServis.asmx", ef, dmy);
-        satir("Akvita", cedAkvitaEcza, 0, "EFaturaServis.Akvita", "http", 8080, "/EfaturaServis.asmx", ef, dmy);
-        satir("Lokman", cedLokmanEcza, 0, "Elle.Lokman", "http", 80, "/einvoiceservice.asmx", "getInvoicesList", dmy);
-        satir("Yenidoğan", cedYeniDogan, 0, "Eczanem.YeniDogan", "http", 80, "/eczanem.asmx", "GetByDate", "01/03/2024");
+        satir("Anadolu", cedAnadoluEcza, 0, "EFaturaServis.AnadoluEcza", "https", 443, "/efaturaservis.asmx", ef, dmy);
+        satir("Sentez", cedSentezEcza, 0, "EFaturaServis.Sentez", "https", 443, "/efatura/efaturaservis.asmx", ef, dmy);
+        satir("Gempa", cedGempaItriyat, 0, "EFaturaServis.Gempa", "https", 8080, "/efaturaservis.asmx", ef, dmy);
+        satir("Anadolu Itriyat", cedAnadoluItriyat, 0, "EFaturaServis.AnadoluItriyat", "https", 443, "/efaturaservis.asmx", ef, dmy);
+        satir("Akıncı", cedAkinciEcza, 0, "EFaturaServis.Akinci", "https", 8080, "/EFatura/EFaturaServis.asmx", ef, dmy);
+        satir("Akvita", cedAkvitaEcza, 0, "EFaturaServis.Akvita", "https", 8080, "/EfaturaServis.asmx", ef, dmy);
+        satir("Lokman", cedLokmanEcza, 0, "Elle.Lokman", "https", 443, "/einvoiceservice.asmx", "getInvoicesList", dmy);
+        satir("Yenidoğan", cedYeniDogan, 0, "Eczanem.YeniDogan", "https", 443, "/eczanem.asmx", "GetByDate", "01/03/2024");
     }
     void uyeler()
     {
@@ -520,10 +531,10 @@ private Q_SLOTS:
         QFETCH(QString, islem);
         QFETCH(QString, tarih);
         const bool parca = islem == QLatin1String("getInvoicesITS") || islem == QLatin1String("GetByDate");
-        http->server().setSoapAnswer(yol, kNs + islem,
+        https->server().setSoapAnswer(yol, kNs + islem,
                                      cevap(200, parca ? parcaCevabi(islem, "<e_fatura><faturaList/></e_fatura>")
                                                       : metinCevabi(islem, QStringLiteral("<e-fatura/>"))));
-        const int once = http->server().rawRequests().size();
+        const int once = https->server().rawRequests().size();
         auto d = indirici(depo);
         d->DepoNevzat = TNevzatEczaDepo(bolge);
         d->DepoYusufPasa = TYusufPasaDepo(bolge);
@@ -531,7 +542,7 @@ private Q_SLOTS:
         QCOMPARE(anahtarlar, QStringList{anahtar});
         QCOMPARE(varsayilanlar.value(anahtar).Sema, sema);
         QCOMPARE(varsayilanlar.value(anahtar).Port, port);
-        const QList<QByteArray> l = http->server().rawRequests().mid(once);
+        const QList<QByteArray> l = https->server().rawRequests().mid(once);
         QCOMPARE(l.size(), 1);
         QCOMPARE(QString::fromLatin1(l.first().split(' ').value(1)), yol);
         QCOMPARE(CannedServer::soapAction(l.first()), kNs + islem);
@@ -597,7 +608,7 @@ private Q_SLOTS:
         QFETCH(QString, eylem);
         QFETCH(QString, durum);
         QFETCH(QString, beklenen);
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         CannedServer::Answer a;
         const QString op = eylem.section(QLatin1Char('/'), -1);
         // A callback that reads the answer as an invoice list would: XML or it raises.
@@ -672,7 +683,7 @@ private Q_SLOTS:
     // A stopped request ends within a second, without a message.
     void durdur()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         CannedServer::Answer a;
         a.silent = true;
         s.setSoapAnswer(QStringLiteral("/WSonline.asmx"), QStringLiteral("http://tempuri.org/GetXmlByDateNorvik"), a);
@@ -704,7 +715,7 @@ private Q_SLOTS:
     // Answers reach the callback of each warehouse; a fetch asks per warehouse.
     void alliance()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         s.setSoapAnswer(QStringLiteral("/efatura/serviceParameters.asmx"), kNs + QStringLiteral("GetWorkingWarehouses"),
                         cevap(200, dosya(QStringLiteral("hedef_depolar_cevap.xml"))));
         s.setSoapAnswer(QStringLiteral("/efatura/ServiceInvoice.asmx"), kNs + QStringLiteral("getInvoiceListITS"),
@@ -738,7 +749,7 @@ private Q_SLOTS:
     // The second generation: warehouses from its own list, dates as dd/MM/yyyy.
     void allianceV2()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         s.setSoapAnswer(QStringLiteral("/EInvoiceService.asmx"), kNs + QStringLiteral("getWarehouses"),
                         cevap(200, parcaCevabi(QStringLiteral("getWarehouses"),
                                           "<Depolar><Depo><DepoKodu>D2</DepoKodu><DepoAdı>İzmir</DepoAdı></Depo></Depolar>")));
@@ -795,7 +806,7 @@ private Q_SLOTS:
         const QString op = avantaj ? QStringLiteral("GetServisInvoiceList") : QStringLiteral("getInvoicesITS");
         const QString yol = avantaj ? QStringLiteral("/efatura/ServiceInvoice.asmx")
                             : depo == cedBirlikEcza || depo == cedVelicEcza ? QStringLiteral("/") : QStringLiteral("/EInvoiceService.asmx");
-        http->server().setSoapAnswer(yol, kNs + op, cevap(200, parcaCevabi(op, oge.toUtf8())));
+        https->server().setSoapAnswer(yol, kNs + op, cevap(200, parcaCevabi(op, oge.toUtf8())));
         kalmora::test::TRecordedInteraction ia;
         auto d = indirici(depo);
         d->DownloadEFaturaHeadersXml();
@@ -803,7 +814,7 @@ private Q_SLOTS:
         if (!mesaj.isEmpty())
             QCOMPARE(ia.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
         // a result holding two elements is no answer
-        http->server().setSoapAnswer(yol, kNs + op, cevap(200, parcaCevabi(op, "<a/><b/>")));
+        https->server().setSoapAnswer(yol, kNs + op, cevap(200, parcaCevabi(op, "<a/><b/>")));
         const QString m = this->mesaj([&] { indirici(depo)->DownloadEFaturaHeadersXml(); });
         QCOMPARE(m, QStringLiteral("Fatura Alımı Sırasında Bir Hata Oluştu!\r\nKullanıcı Adı ve Şifresini Kontrol Ediniz!"));
     }
@@ -826,7 +837,7 @@ private Q_SLOTS:
         QFETCH(QString, yol);
         QFETCH(QString, islem);
         QFETCH(bool, rpc);
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString eylem = rpc ? QString() : kNs + islem;
         const QByteArray iyi = rpc ? dosya(QStringLiteral("wsconfig_detay_cevap.xml"))
                              : islem == QLatin1String("GetServisInvoice") ? parcaCevabi(islem, dosya(QStringLiteral("liste_ic.xml")))
@@ -845,7 +856,7 @@ private Q_SLOTS:
     // leaves the rest.
     void duranUye()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString yol = QStringLiteral("/WebFaturaTransferGenel/FaturaTransfer.asmx");
         const QString eylem = kNs + QStringLiteral("GetFaturaXmlWithTakipNo");
         const QByteArray iyi = metinCevabi(QStringLiteral("GetFaturaXmlWithTakipNo"), QString(300, QLatin1Char('x')));
@@ -864,7 +875,7 @@ private Q_SLOTS:
     // year before the number from 25 January 2019 on.
     void nevzatAralik()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString yol = QStringLiteral("/webdepo/WebFaturaTransferGenel/FaturaTransfer.asmx");
         s.setSoapAnswer(yol, kNs + QStringLiteral("GetFaturaXmlWithTakipNo"),
                         cevap(200, metinCevabi(QStringLiteral("GetFaturaXmlWithTakipNo"), QStringLiteral("yok"))));
@@ -891,7 +902,7 @@ private Q_SLOTS:
     // logout; a refused login sends no logout.
     void optikSaglik()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString yol = QStringLiteral("/CaniasWS-v2/services/CaniasWebService");
         s.setSoapResponder(yol, QString(), [](const QByteArray &b) -> CannedServer::Answer {
             if (b.contains("login>") || b.contains(":login"))
@@ -920,7 +931,7 @@ private Q_SLOTS:
     // a failure is told, nothing stored.
     void galenos()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString sorgu = QStringLiteral("/scripts/efatura.dll?musterino=kullan%C4%B1c%C4%B1&sifre=a%26b%3Cc%22%27%C4%B1"
                                              "&takipno=12345&alias=&goster=1");
         s.setAnswer(sorgu, cevap(200, dosya(QStringLiteral("liste_ic.xml"))));
@@ -1005,7 +1016,7 @@ private Q_SLOTS:
     // second invoice (or a group with no date) keeps its due amount.
     void eczanemDonusturucu()
     {
-        http->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
+        https->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
                                      cevap(200, dosya(QStringLiteral("eczanem_cevap.xml"))));
         auto d = indirici(cedDirilisEcza);
         d->DownloadEFaturaHeadersXml();
@@ -1031,7 +1042,7 @@ private Q_SLOTS:
         QCOMPARE(ilac->Cocuk(QStringLiteral("etiketfiyati"))->Metin(), QStringLiteral("100"));
         QCOMPARE(ilac->Cocuk(QStringLiteral("its"))->Cocuk(QStringLiteral("SN"))->Metin(), QStringLiteral("S9"));
         // Yenidoğan tells the service's error text
-        http->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
+        https->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
                                      cevap(200, parcaCevabi(QStringLiteral("GetByDate"), "<hataMesaji>Eczane tanımsız</hataMesaji>")));
         QCOMPARE(mesaj([&] { indirici(cedYeniDogan)->DownloadEFaturaHeadersXml(); }), QStringLiteral("Eczane tanımsız"));
         alinan.clear();
@@ -1043,7 +1054,7 @@ private Q_SLOTS:
     // The Parts' own messages where an answer says something.
     void mesajlar()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString fault = QStringLiteral("Depo servisi hata bildirdi: Kilitli");
         // Alliance: a warehouse "00" names the error; a failing fetch asks for fewer invoices.
         s.setSoapAnswer(QStringLiteral("/efatura/serviceParameters.asmx"), kNs + QStringLiteral("GetWorkingWarehouses"),
@@ -1135,7 +1146,7 @@ private Q_SLOTS:
     // The ERP service's two messages with the server's detail.
     void optikSaglikHatalari()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         const QString yol = QStringLiteral("/CaniasWS-v2/services/CaniasWebService");
         const QByteArray girisYok = QByteArray(dosya(QStringLiteral("optik_login_cevap.xml")))
                                         .replace("<SessionId>OT-1</SessionId>", "<SessionId></SessionId>")
@@ -1170,7 +1181,7 @@ private Q_SLOTS:
     // Eczanem: a fault's credential text, and a callback that cannot read the document.
     void eczanemHatalari()
     {
-        CannedServer &s = http->server();
+        CannedServer &s = https->server();
         s.setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
                         cevap(500, hataCevabi(QStringLiteral("Kullanıcı adı ya da Parola hatalı"))));
         QCOMPARE(mesaj([&] { indirici(cedDirilisEcza)->DownloadEFaturaHeadersXml(); }),
@@ -1204,9 +1215,138 @@ private Q_SLOTS:
         QCOMPARE(a.ZamanAsimiMs, 20000);
         QCOMPARE(b.AdAlani, QStringLiteral("urn:depo"));
         QCOMPARE(b.ZamanAsimiMs, 500000);
-        const QString m = mesaj([&] { b.Adres(); });
-        QVERIFY2(m.startsWith(QStringLiteral("Depo servisinin sunucusu tanımlı değil: \"")) && m.contains(QStringLiteral("[FaturaTransfer.Afyon]")),
-                 qPrintable(m));
+        QCOMPARE(mesaj([&] { b.Adres(); }), AdresYokMesaji(QString(), QStringLiteral("FaturaTransfer.Afyon")));
+    }
+
+    // The password (or the session it opened) never goes over plain http:
+    // every family refuses such an address before a byte is sent, the
+    // message naming it without the query that would carry the password.
+    void duzAdres_data()
+    {
+        QTest::addColumn<TCalisilacakEczaDepo>("depo");
+        QTest::addColumn<QString>("islem");
+        QTest::newRow("FaturaTransfer") << cedSelcukEcza << "baslik";
+        QTest::newRow("FaturaTransfer per invoice") << cedAfyonEcza << "fatura";
+        QTest::newRow("einvoiceservice") << cedCinarEcza << "baslik";
+        QTest::newRow("WSOnline") << cedSaglikEcza << "baslik";
+        QTest::newRow("EFaturaServis, fixed message") << cedAnadoluEcza << "baslik";
+        QTest::newRow("Avantaj invoice") << cedAvantajEcza << "fatura";
+        QTest::newRow("Alliance") << cedAllianceHealthcare << "baslik";
+        QTest::newRow("Dilek") << cedDilekEcza << "fatura";
+        QTest::newRow("Galenos GET") << cedGalenosEcza << "fatura";
+        QTest::newRow("EFaturaWs") << cedGuneyEcza << "baslik";
+        QTest::newRow("wsConfig, basic authentication") << cedGuneyEczaYeni << "baslik";
+        QTest::newRow("Optik Sağlık login") << cedOptikSaglik << "baslik";
+        QTest::newRow("Eczanem") << cedDirilisEcza << "baslik";
+    }
+    void duzAdres()
+    {
+        QFETCH(TCalisilacakEczaDepo, depo);
+        QFETCH(QString, islem);
+        QTcpServer duz;
+        QVERIFY(duz.listen(QHostAddress::LocalHost));
+        duzPort = duz.serverPort();
+        kalmora::test::TRecordedInteraction ia;
+        auto d = indirici(depo);
+        faturalar(*d, {QStringLiteral("TK-7")});
+        QStringList soylenen{mesaj([&] { calistir(*d, islem); })};
+        soylenen << ia.Record->Texts(QStringLiteral("message")) << d->AlinamayanFaturalar;
+        const QString beklenen = QStringLiteral("Depo servisinin adresi https değil (http://127.0.0.1:%1/").arg(duz.serverPort());
+        bool soylendi = false;
+        for (const QString &m : std::as_const(soylenen))
+            soylendi = soylendi || m.contains(beklenen);
+        QVERIFY2(soylendi, qPrintable(soylenen.join(QLatin1Char('\n'))));
+        const QString hepsi = soylenen.join(QLatin1Char('\n'));
+        QVERIFY(!hepsi.contains(kSifre));
+        QVERIFY(!hepsi.contains(QStringLiteral("sifre=")));
+        // The requests are made and answered (or refused) before the call
+        // returns: a connection tried would be waiting to be taken now.
+        QVERIFY(!duz.waitForNewConnection(0));
+        QVERIFY(alinan.isEmpty());
+    }
+
+    // A service without its address: one message naming the wholesaler
+    // and the window where it is set (no file to edit, no warehouse
+    // message after it), nothing sent.
+    void adresYok_data()
+    {
+        QTest::addColumn<TCalisilacakEczaDepo>("depo");
+        QTest::addColumn<bool>("v2");
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QString>("anahtar");
+        QTest::newRow("Alliance") << cedAllianceHealthcare << false << "baslik" << "Hedef.Parametre";
+        QTest::newRow("Alliance V2") << cedAllianceHealthcare << true << "baslik" << "Hedef.V2";
+        QTest::newRow("FaturaTransfer") << cedSelcukEcza << false << "baslik" << "FaturaTransfer.Selcuk";
+        QTest::newRow("As, on Selçuk's service") << cedAsEcza << false << "baslik" << "FaturaTransfer.Selcuk";
+        QTest::newRow("per invoice") << cedAvantajEcza << false << "fatura" << "Avantaj";
+        QTest::newRow("Galenos GET") << cedGalenosEcza << false << "fatura" << "Galenos";
+        QTest::newRow("Optik Sağlık") << cedOptikSaglik << false << "baslik" << "OptikSaglik";
+    }
+    void adresYok()
+    {
+        QFETCH(TCalisilacakEczaDepo, depo);
+        QFETCH(bool, v2);
+        QFETCH(QString, islem);
+        QFETCH(QString, anahtar);
+        sunucuYok = true;
+        const int once = https->server().rawRequests().size();
+        kalmora::test::TRecordedInteraction ia;
+        auto d = indirici(depo);
+        d->HedefV2 = v2;
+        faturalar(*d, {QStringLiteral("TK-7")});
+        const QString m = mesaj([&] { calistir(*d, islem); });
+        QCOMPARE(m, AdresYokMesaji(EnumCaption(depo), anahtar));
+        QVERIFY(m.startsWith(QStringLiteral("\"") + EnumCaption(depo) + QStringLiteral("\" deposunun servis adresi tanımlı değil.")));
+        QVERIFY(ia.Record->Entries.isEmpty());
+        QVERIFY(d->AlinamayanFaturalar.isEmpty());
+        QCOMPARE(https->server().rawRequests().size(), once);
+        // the services a settings window lists for the wholesaler
+        bool listede = false;
+        for (const TDepoServisi &s : DepoServisleri(depo))
+            listede = listede || s.Ayar.Anahtar == anahtar;
+        QVERIFY(listede);
+    }
+
+    // The address typed in the settings window: a host, a host and port or
+    // an https address; what is left out keeps the service's own values;
+    // plain http and unreadable text are refused and nothing is written.
+    void adresKaydet_data()
+    {
+        QTest::addColumn<QString>("yazilan");
+        QTest::addColumn<QString>("adres"); // as the client reads it; "!" + the start of the refusal
+        const QString yol = QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx");
+        QTest::newRow("host") << "fatura.selcuk.test" << "https://fatura.selcuk.test:443" + yol;
+        QTest::newRow("host and port") << " fatura.selcuk.test:8443 " << "https://fatura.selcuk.test:8443" + yol;
+        QTest::newRow("https address with its path") << "https://fatura.selcuk.test:8443/ft/servis.asmx"
+                                                     << "https://fatura.selcuk.test:8443/ft/servis.asmx";
+        QTest::newRow("plain http") << "http://fatura.selcuk.test/ft.asmx"
+                                    << "!Depo servisinin adresi https değil (http://fatura.selcuk.test/ft.asmx)";
+        QTest::newRow("user in the address") << "https://ben:sifre@fatura.selcuk.test" << "!Servis adresine kullanıcı adı ve şifre yazılmaz";
+        QTest::newRow("not an address") << "https://fatura selcuk" << "!Servis adresi okunamadı";
+    }
+    void adresKaydet()
+    {
+        QFETCH(QString, yazilan);
+        QFETCH(QString, adres);
+        const QString dosya = Tools::GetProgramConfigPath() + QStringLiteral("DepoServisleri.ini");
+        QFile::remove(dosya);
+        ayar.Reset();
+        const QString anahtar = QStringLiteral("FaturaTransfer.Selcuk");
+        TDepoServisAyari::AdresKaydet(anahtar, QStringLiteral("onceki.selcuk.test"));
+        const QString m = mesaj([&] { TDepoServisAyari::AdresKaydet(anahtar, yazilan); });
+        const QString okunan = DepoServisleri(cedSelcukEcza).first().Ayar.Adres().toString();
+        TDepoServisAyari::AdresKaydet(anahtar, QString());
+        const QString bos = mesaj([] { DepoServisleri(cedSelcukEcza).first().Ayar.Adres(); });
+        QFile::remove(dosya);
+        ayarKur();
+        if (adres.startsWith(u'!')) {
+            QVERIFY2(m.startsWith(adres.mid(1)), qPrintable(m));
+            QCOMPARE(okunan, QStringLiteral("https://onceki.selcuk.test:443/WebFaturaTransfer/FaturaTransfer.asmx"));
+        } else {
+            QCOMPARE(m, QStringLiteral("(hata yok)"));
+            QCOMPARE(okunan, adres);
+        }
+        QCOMPARE(bos, AdresYokMesaji(EnumCaption(cedSelcukEcza), anahtar));
     }
 
     void sayilar()
@@ -1223,7 +1363,7 @@ private Q_SLOTS:
     // The list-form members send nothing for the invoices.
     void listeBicimi()
     {
-        const int once = http->server().rawRequests().size();
+        const int once = https->server().rawRequests().size();
         for (TCalisilacakEczaDepo d : {cedSelcukEcza, cedSaglikEcza, cedAnadoluEcza, cedCinarEcza, cedDirilisEcza, cedHasekiEcza,
                                         cedAlsatEcza, cedOptikSaglik}) {
             alinan.clear();
@@ -1237,7 +1377,7 @@ private Q_SLOTS:
             bos->FaturaXmlDownloaded = nullptr;
             QCOMPARE(mesaj([&] { bos->DownloadEFaturaXml(); }), QStringLiteral("Alinacak Fatura Listesi Boş!"));
         }
-        QCOMPARE(http->server().rawRequests().size(), once);
+        QCOMPARE(https->server().rawRequests().size(), once);
     }
 };
 

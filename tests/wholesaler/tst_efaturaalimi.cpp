@@ -11,6 +11,7 @@
 #include "common/TextCodec.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/RecordingInteraction.h"
+#include "tests/harness/TestCertificate.h"
 #include "wholesaler/DepoIndiricileri.h"
 #include "wholesaler/EFaturaAlimi.h"
 
@@ -86,14 +87,14 @@ class TestEFaturaAlimi : public QObject {
     Q_OBJECT
     InvoiceDb d;
     QTemporaryDir dir;
-    std::unique_ptr<ServerThread> http;
+    std::unique_ptr<ServerThread> https;
     THookRegistrations indiriciler;
     THookRegistration ayar;
     int zamanAsimiMs = 10000;
     // The threads the services were reached from.
     QList<QThread *> servisIsParcaciklari;
 
-    CannedServer &sunucu() { return http->server(); }
+    CannedServer &sunucu() { return https->server(); }
 
     // A document of the range's invoices, each one line.
     static QString belge(const QStringList &aNolar)
@@ -135,18 +136,21 @@ private Q_SLOTS:
     {
         QVERIFY(InitApplicationPaths(dir.path()));
         d.OpenShared();
-        http = std::make_unique<ServerThread>();
+        // The wholesalers' services speak https only.
+        const auto &sertifika = kalmora::test::TestCertificate::processWide();
+        https = std::make_unique<ServerThread>(sertifika.serverTls);
         indiriciler = kalmora::wholesaler::TDepoIndiricileri::Register();
         ayar = TDepoServisAyari::Degistirici.Install([this](const QString &, TDepoServisAyari &s) {
             servisIsParcaciklari << QThread::currentThread();
             s.Sunucu = QStringLiteral("127.0.0.1");
-            s.Port = http->server().port;
+            s.Port = https->server().port;
+            s.Guvenilen = {kalmora::test::TestCertificate::processWide().certificate};
             s.ZamanAsimiMs = zamanAsimiMs;
         });
     }
     void cleanupTestCase()
     {
-        http.reset();
+        https.reset();
         d.CloseShared();
     }
     void init()

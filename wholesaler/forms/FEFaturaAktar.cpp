@@ -73,7 +73,12 @@ TFEFaturaAktar::TFEFaturaAktar(QWidget *aOwner)
     connect(btnFaturalariAktar, &QAction::triggered, this, [this] { RunAction([this] { FaturalariAktar(); }); });
     connect(btnFaturaSil, &QAction::triggered, this, [this] { RunAction([this] { FaturaSil(); }); });
     connect(btnAyarlar, &QAction::triggered, this,
-            [this] { RunAction([this] { TFRepoSecim::ExecuteAsBrowser<TFEFaturaDepoSec>(this); }); });
+            [this] {
+                RunAction([this] {
+                    TFRepoSecim::ExecuteAsBrowser<TFEFaturaDepoSec>(
+                        this, {QStringLiteral("Depo"), cbxDepo->currentIndex() < 0 ? 0 : cbxDepo->currentData().toInt()});
+                });
+            });
     connect(btnAktarilmisFaturayiAc, &QAction::triggered, this, [this] { RunAction([this] { AktarilmisFaturayiAc(); }); });
     connect(actAktarilmisFaturayiAc, &QAction::triggered, this, [this] { RunAction([this] { AktarilmisFaturayiAc(); }); });
     connect(btnAktarilanlariSil, &QAction::triggered, this, [this] { RunAction([this] { AktarilanlariSil(); }); });

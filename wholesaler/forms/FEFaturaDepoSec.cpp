@@ -6,9 +6,11 @@
 #include "ui/GridModel.h"
 #include "ui/MemDataSetRowSource.h"
 #include "ui/Norvik_cxGrid.h"
+#include "wholesaler/forms/FDepoServisAdresi.h"
 #include "wholesaler/forms/FEFaturaDepo.h"
 
 #include <QAction>
+#include <QToolBar>
 
 using kalmora::ui::TGridColumn;
 
@@ -19,6 +21,9 @@ TFEFaturaDepoSec::TFEFaturaDepoSec(QWidget *aOwner)
     cxTabSheet1()->parentWidget()->parentWidget()->hide();
     for (QAction *a : {btnSelect(), btnGridMode(), btnDetail(), btnDetailsMonitor(), btnLocal()})
         a->setVisible(false);
+    btnServisAdresleri = new QAction(QStringLiteral("Servis Adresleri"), this);
+    BarManager()->insertAction(btnPrint(), btnServisAdresleri);
+    connect(btnServisAdresleri, &QAction::triggered, this, [this] { RunAction([this] { ServisAdresleri(); }); });
     FVeri.AddField(TFieldType::ftInteger, QStringLiteral("Id"));
     FVeri.AddField(TFieldType::ftString, QStringLiteral("DepoAdi"));
     FVeri.AddField(TFieldType::ftString, QStringLiteral("HesapUnvani"));
@@ -69,6 +74,13 @@ void TFEFaturaDepoSec::LoadBrowseList(bool)
     BrowseGrid()->setColumnWidth(4, 88);
     if (BrowseGridModel()->rowCount() > 0)
         BrowseGrid()->setCurrentIndex(BrowseGridModel()->index(0, 1));
+}
+
+void TFEFaturaDepoSec::ServisAdresleri()
+{
+    auto w = std::make_unique<TFDepoServisAdresi>(this);
+    w->DepoSec(TCalisilacakEczaDepo(FDepo));
+    TFRepoForm::Execute(std::move(w), fskModal);
 }
 
 void TFEFaturaDepoSec::btnNewClick()

@@ -7,12 +7,20 @@
 
 class TEFaturaDepoService;
 
-// "E-Fatura Depo Seçimi": the wholesaler accounts, kept through their card.
+class QAction;
+
+// "E-Fatura Depo Seçimi": the wholesaler accounts, kept through their card;
+// "Servis Adresleri" sets where the wholesalers' services live (the import
+// window passes its wholesaler as Depo, picked there first).
 class TFEFaturaDepoSec : public TFRepoSecim {
     Q_OBJECT
+    Q_PROPERTY(int Depo MEMBER FDepo)
 public:
     explicit TFEFaturaDepoSec(QWidget *aOwner = nullptr);
     ~TFEFaturaDepoSec() override;
+
+    QAction *btnServisAdresleri;
+    void ServisAdresleri();
 
     void LoadBrowseList(bool aforceLoadBrowseList) override;
 
@@ -26,4 +34,5 @@ private:
     std::unique_ptr<TEFaturaDepoService> FService;
     TMemDataSet FVeri;
     bool FGosterildi = false;
+    int FDepo = 0;
 };

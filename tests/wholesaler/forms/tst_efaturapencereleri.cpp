@@ -2,7 +2,9 @@
 // desktop program leaves its invoices in a file is fetched, listed (not yet
 // imported rows in bold) and imported; the filter window keeps the typed
 // credentials; the selection window's filter and "Aktar"; the return-file
-// import hands back its invoice, and a file it cannot read is told.
+// import hands back its invoice, and a file it cannot read is told; a
+// wholesaler's service address is typed in the import's settings and read
+// back by its client, and a fetch without one names the wholesaler.
 
 #include "tests/invoice/InvoiceFixture.h"
 
@@ -19,6 +21,7 @@
 #include "ui/WindowRegistry.h"
 #include "wholesaler/EFaturaDownloader.h"
 #include "wholesaler/forms/EFaturaPencereleri.h"
+#include "wholesaler/forms/FDepoServisAdresi.h"
 #include "wholesaler/forms/FEFaturaAktar.h"
 #include "wholesaler/forms/FEFaturaDepo.h"
 #include "wholesaler/forms/FEFaturaDepoSec.h"
@@ -30,6 +33,7 @@
 #include "common/widgets/ProgressForms.h"
 #include "common/widgets/WidgetInteraction.h"
 #include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
 #include "wholesaler/DepoIndiricileri.h"
 
 #include <QCheckBox>
@@ -45,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QToolBar>
 #include <QTest>
 
 using namespace invoicefx;
@@ -316,7 +321,8 @@ private Q_SLOTS:
     // keeps repainting, and "İşlemi Durdur" ends the wait within a second.
     void durdurPencereCizilirken()
     {
-        kalmora::test::ServerThread sunucu;
+        const auto &sertifika = kalmora::test::TestCertificate::processWide();
+        kalmora::test::ServerThread sunucu(sertifika.serverTls);
         kalmora::test::CannedServer::Answer sessiz;
         sessiz.silent = true;
         sunucu.server().setAnswer(QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx"), sessiz);
@@ -325,6 +331,7 @@ private Q_SLOTS:
             [&](const QString &, kalmora::wholesaler::TDepoServisAyari &s) {
                 s.Sunucu = QStringLiteral("127.0.0.1");
                 s.Port = sunucu.server().port;
+                s.Guvenilen = {sertifika.certificate};
                 s.ZamanAsimiMs = 60000;
             });
         Tools::TInteractionScope pencereler(std::make_unique<TWidgetInteraction>());
@@ -541,6 +548,102 @@ private Q_SLOTS:
         for (int i = 0; i < liste.BrowseGridModel()->rowCount(); ++i)
             bulundu = bulundu || liste.BrowseGridModel()->Value(i, 2).toString() == QStringLiteral("YENİ DEPO CARİ");
         QVERIFY(bulundu);
+    }
+
+    // "Depo Fatura Aktarımı" without the wholesaler's address names the
+    // wholesaler and the window, and says nothing of a file; the address is
+    // typed in "Ayarlar" → "Servis Adresleri", saved, and the wholesaler's
+    // client reaches the service there; a plain-http address is refused.
+    void servisAdresi()
+    {
+        using namespace kalmora::wholesaler;
+        const auto &sertifika = kalmora::test::TestCertificate::processWide();
+        kalmora::test::ServerThread sunucu(sertifika.serverTls);
+        const QString yol = QStringLiteral("/WebFaturaTransfer/FaturaTransfer.asmx");
+        sunucu.server().setSoapAnswer(
+            yol, QStringLiteral("http://tempuri.org/GetFaturaXmlWithDate"),
+            {200, "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                  "<GetFaturaXmlWithDateResponse xmlns=\"http://tempuri.org/\"><GetFaturaXmlWithDateResult>"
+                  "&lt;e-fatura/&gt;</GetFaturaXmlWithDateResult></GetFaturaXmlWithDateResponse></s:Body></s:Envelope>"});
+        THookRegistrations indiriciler = TDepoIndiricileri::Register();
+        QFile::remove(Tools::GetProgramConfigPath() + QStringLiteral("DepoServisleri.ini"));
+        kalmora::test::TRecordedInteraction ia;
+
+        // the fetch without an address
+        {
+            TFEFaturaAktar w;
+            w.resize(1024, 768);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.cbxDepo->setCurrentIndex(w.cbxDepo->findData(int(cedSelcukEcza)));
+            modalda<TFEFaturaFiltre>([](TFEFaturaFiltre &f) { QTest::mouseClick(f.btnAl, Qt::LeftButton); });
+            w.btnFaturalariAl->trigger();
+            const QStringList m = ia.Record->Texts(QStringLiteral("message"));
+            const QString beklenen = QStringLiteral("\"%1\" deposunun servis adresi tanımlı değil. Adresi \"Depo Fatura "
+                                                    "Aktarımı\" penceresinde \"Ayarlar\" → \"Servis Adresleri\" ile giriniz.")
+                                         .arg(EnumCaption(cedSelcukEcza));
+            QVERIFY2(m.size() == 1 && m.first().endsWith(beklenen), qPrintable(m.join(u'\n')));
+            QVERIFY(!m.first().contains(QStringLiteral("DepoServisleri.ini")));
+            QCOMPARE(sunucu.server().rawRequests().size(), 0);
+        }
+
+        // the settings window opens the address window on the import's wholesaler
+        TFEFaturaDepoSec ayarlar;
+        ayarlar.setProperty("Depo", int(cedSelcukEcza));
+        ayarlar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ayarlar));
+        QWidget *dugme = ayarlar.BarManager()->widgetForAction(ayarlar.btnServisAdresleri);
+        QVERIFY(dugme && dugme->isVisible());
+        const QString adres = QStringLiteral("127.0.0.1:%1").arg(sunucu.server().port);
+        bool yazildi = false;
+        modalda<TFDepoServisAdresi>([&](TFDepoServisAdresi &p) {
+            QCOMPARE(p.windowTitle(), QStringLiteral("Depo Servis Adresleri"));
+            QCOMPARE(p.cbxDepo->currentData().toInt(), int(cedSelcukEcza));
+            QCOMPARE(p.Adresler.size(), 1);
+            QCOMPARE(p.Adresler.first()->text(), QString());
+            QTest::mouseClick(p.Adresler.first(), Qt::LeftButton);
+            QTest::keyClicks(p.Adresler.first(), adres);
+            QTest::mouseClick(p.btnKaydet, Qt::LeftButton);
+            yazildi = true;
+        });
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QVERIFY(yazildi);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // read back by the client, which reaches the service there
+        const QList<TDepoServisi> servisler = DepoServisleri(cedSelcukEcza);
+        QCOMPARE(servisler.size(), 1);
+        QCOMPARE(servisler.first().Ayar.Adres().toString(),
+                 QStringLiteral("https://%1%2").arg(adres, yol));
+        auto indirici = EFaturaXmlDownloaderFactory::GetDownloader(cedSelcukEcza);
+        indirici->KullaniciAdi = QStringLiteral("eczane1");
+        indirici->KullaniciSifresi = QStringLiteral("gizli");
+        QString liste;
+        indirici->FaturaHeaderXmlDownloaded = [&](const QString &x, const QString &, const QString &) { liste = x; };
+        indirici->DownloadEFaturaHeadersXml();
+        QCOMPARE(liste, QStringLiteral("<e-fatura/>"));
+        QCOMPARE(sunucu.server().rawRequests().size(), 1);
+
+        // a plain-http address is refused, the saved one stays
+        ia.Record->Entries.clear();
+        bool reddedildi = false;
+        modalda<TFDepoServisAdresi>([&](TFDepoServisAdresi &p) {
+            QLineEdit *e = p.Adresler.first();
+            QCOMPARE(e->text(), QStringLiteral("https://%1%2").arg(adres, yol));
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, QStringLiteral("http://127.0.0.1:1/Servis"));
+            QTest::mouseClick(p.btnKaydet, Qt::LeftButton);
+            reddedildi = QApplication::activeModalWidget() != nullptr;
+            QTest::mouseClick(p.btnVazgec, Qt::LeftButton);
+        });
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QVERIFY(reddedildi);
+        const QStringList m = ia.Record->Texts(QStringLiteral("message"));
+        QVERIFY2(m.size() == 1 && m.first().contains(QStringLiteral("Depo servisinin adresi https değil (http://127.0.0.1:1/Servis)")),
+                 qPrintable(m.join(u'\n')));
+        QCOMPARE(DepoServisleri(cedSelcukEcza).first().Ayar.Adres().toString(), QStringLiteral("https://%1%2").arg(adres, yol));
+        QFile::remove(Tools::GetProgramConfigPath() + QStringLiteral("DepoServisleri.ini"));
     }
 
     void kayitlar()
