@@ -74,6 +74,26 @@ QString TEBelgeNumaraKaydi::Ayir(Connection &aConnection, const QString &aSahipT
     return numara;
 }
 
+void TEBelgeNumaraKaydi::Kaydet(Connection &aConnection, const QString &aSahipTablo, int aSahipId,
+                                const QString &aNumara, TEBelgeTipi aEBelgeTipi)
+{
+    if (aSahipId <= 0 || aNumara.size() != 16)
+        return;
+    bool tamam = false;
+    const int sira = aNumara.mid(7).toInt(&tamam);
+    if (!tamam)
+        return;
+    std::unique_ptr<kalmora::orm::Transaction> tx = aConnection.BeginTransaction();
+    aConnection.Execute(QStringLiteral("DELETE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2 "
+                                       "AND NOT GONDERILDI AND NUMARA <> $3"),
+                        {aSahipTablo, aSahipId, aNumara});
+    aConnection.Execute(
+        QStringLiteral("INSERT INTO EBELGE_NUMARA (NUMARA, EBELGE_TIPI, ON_EK, SIRA, SAHIP_TABLO, SAHIP_ID) "
+                       "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (SAHIP_TABLO, SAHIP_ID) DO NOTHING"),
+        {aNumara, int(aEBelgeTipi), aNumara.left(7), sira, aSahipTablo, aSahipId});
+    tx->Commit();
+}
+
 QString TEBelgeNumaraKaydi::Ayrilan(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
 {
     QSqlQuery q = aConnection.Select(QStringLiteral("SELECT NUMARA FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 "

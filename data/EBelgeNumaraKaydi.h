@@ -37,6 +37,10 @@ public:
     static QString Ayir(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
                         const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
                         const std::function<int()> &aBelgelerdekiSonSira);
+    // Records a number drawn under the series lock by a document table's own
+    // rule (the sale invoices), replacing an unsent number the document held.
+    static void Kaydet(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId,
+                       const QString &aNumara, TEBelgeTipi aEBelgeTipi);
     // The unsent number of the document, empty when it holds none.
     static QString Ayrilan(kalmora::orm::Connection &aConnection, const QString &aSahipTablo, int aSahipId);
     // The sender stored the document as sent: its number stays given.

@@ -1,5 +1,7 @@
 #include "invoice/FaturaService.h"
 
+#include "data/EBelgeNumaraKaydi.h"
+
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsDocumentKinds.h"
@@ -205,7 +207,13 @@ void TFaturaService::Save(TFatura *aEntity)
     if (!aEntity)
         throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
     Postala(*aEntity);
+    FCekilenNumara.clear();
     Base::Save(aEntity);
+    // The number drawn goes into the register with the document's id.
+    if (!FCekilenNumara.isEmpty() && aEntity->No() == FCekilenNumara)
+        TEBelgeNumaraKaydi::Kaydet(Connection(), TEBelgeNumaraKaydi::FaturaTablosu, aEntity->Id(), FCekilenNumara,
+                                   aEntity->EBelgeTipi());
+    FCekilenNumara.clear();
     FEBelgeSeriNo.clear();
 }
 
@@ -228,6 +236,8 @@ void TFaturaService::Delete(TFatura *aEntity)
     kalmora::orm::ObjectManager &m = Manager();
     auto tx = m.GetConnection().BeginTransaction();
     try {
+        // An unsent e-document number goes back to its series.
+        TEBelgeNumaraKaydi::Birak(m.GetConnection(), TEBelgeNumaraKaydi::FaturaTablosu, id);
         // The downloaded record lets the invoice go, so it can be imported again.
         const QList<TEFatura *> kayitlar =
             m.Find<TEFatura>().Where(Prop(QStringLiteral("Fatura.Id")) == id).List();
@@ -602,8 +612,7 @@ void TFaturaService::EBelgeNumarasiCek(TFatura &aFatura)
         return; // it has its number already
     // One series, year and kind at a time until the commit: the number
     // drawn here is the one stored.
-    Connection().Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext($1))"),
-                        {QStringLiteral("EBELGE:%1:%2").arg(onEk).arg(int(aFatura.EBelgeTipi()))});
+    TEBelgeNumaraKaydi::Kilitle(Connection(), onEk, aFatura.EBelgeTipi());
     // A number given to an unsent invoice is taken as well.
     QSqlQuery q = Connection().Select(
         QStringLiteral("SELECT MAX(SUBSTRING(f.NO, 8, 9)) FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
@@ -611,9 +620,15 @@ void TFaturaService::EBelgeNumarasiCek(TFatura &aFatura)
                        "AND length(f.NO) = 16 AND f.ID <> $5"),
         {QDateTime(QDate(yil, 1, 1), QTime(0, 0)), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)),
          int(aFatura.EBelgeTipi()), Tools::EscapeLike(onEk) + QLatin1Char('%'), aFatura.Id()});
-    const int siradaki = std::max((q.next() ? q.value(0).toString().toInt() : 0) + 1,
-                                  GetEBelgeNumber(tarih, aFatura.EBelgeTipi(), FEBelgeSeriNo));
-    aFatura.SetNo(onEk + QString::number(siradaki).rightJustified(9, QLatin1Char('0')));
+    // The register holds the numbers the issued invoices took of the series.
+    const int siradaki = std::max({(q.next() ? q.value(0).toString().toInt() : 0) + 1,
+                                   GetEBelgeNumber(tarih, aFatura.EBelgeTipi(), FEBelgeSeriNo),
+                                   TEBelgeNumaraKaydi::SonSira(Connection(), onEk, aFatura.EBelgeTipi()) + 1});
+    if (siradaki > 999999999)
+        throw Exception(QStringLiteral("%1 serisinin numaraları dolmuştur (999999999). Yeni bir seri tanımlayınız.")
+                            .arg(FEBelgeSeriNo));
+    aFatura.SetNo(TEBelgeNumaraKaydi::Numara(onEk, siradaki));
+    FCekilenNumara = aFatura.No();
 }
 
 bool TFaturaService::IleriTarihliFaturaVarMi(const QString &aSeriNo, const QDateTime &aFaturaTarih)

@@ -238,6 +238,7 @@ private:
                    const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
 
     QString FEBelgeSeriNo;
+    QString FCekilenNumara;
     QString FSonHata;
     std::unique_ptr<TCariService> FCariService;
 };
