@@ -283,3 +283,23 @@ QString EBelgeTools::SeriNoKontrol(const QString &aSeriNo, const QDateTime &aFat
         return QStringLiteral("Girilen seri bilgisi tarihe göre uyumsuzdur. Farklı seri üretmelisiniz.");
     return {};
 }
+
+std::vector<TEBelgeFaturaDto> EBelgeTools::GetEFaturaList(TResmiFaturaService &aResmiFaturaService,
+                                                          TFaturaService &aFaturaService, bool aGonderildi,
+                                                          const QDateTime &aBasTar, const QDateTime &aBitTar)
+{
+    std::vector<TEBelgeFaturaDto> r = aResmiFaturaService.GetEFaturaList(aGonderildi, aBasTar, aBitTar);
+    std::vector<TEBelgeFaturaDto> iadeler = aFaturaService.GetEFaturaList(aGonderildi, aBasTar, aBitTar);
+    r.insert(r.end(), std::make_move_iterator(iadeler.begin()), std::make_move_iterator(iadeler.end()));
+    return r;
+}
+
+std::vector<TEBelgeArsivDto> EBelgeTools::GetEArsivList(TResmiFaturaService &aResmiFaturaService,
+                                                        TFaturaService &aFaturaService, bool aGonderildi,
+                                                        const QDateTime &aBasTar, const QDateTime &aBitTar)
+{
+    std::vector<TEBelgeArsivDto> r = aResmiFaturaService.GetEArsivList(aGonderildi, aBasTar, aBitTar);
+    std::vector<TEBelgeArsivDto> iadeler = aFaturaService.GetEArsivList(aGonderildi, aBasTar, aBitTar);
+    r.insert(r.end(), std::make_move_iterator(iadeler.begin()), std::make_move_iterator(iadeler.end()));
+    return r;
+}

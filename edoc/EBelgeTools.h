@@ -9,12 +9,14 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/Hook.h"
+#include "data/EBelgeDtos.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TFaturaService;
 class TProgramParametreleri;
@@ -60,6 +62,15 @@ public:
     static bool isFaturaNoValid(const QString &aValue);
     // The tax authority's form: three of [A-Z0-9], 20yy and nine digits.
     static bool GibNumarasiGecerli(const QString &aValue);
+
+    // The outgoing lists of e-document management: the issued invoices,
+    // then the sale side's purchase returns.
+    static std::vector<TEBelgeFaturaDto> GetEFaturaList(TResmiFaturaService &aResmiFaturaService,
+                                                        TFaturaService &aFaturaService, bool aGonderildi,
+                                                        const QDateTime &aBasTar, const QDateTime &aBitTar);
+    static std::vector<TEBelgeArsivDto> GetEArsivList(TResmiFaturaService &aResmiFaturaService,
+                                                      TFaturaService &aFaturaService, bool aGonderildi,
+                                                      const QDateTime &aBasTar, const QDateTime &aBitTar);
 
     // The checks of a typed series (upper-cased by the caller): exactly
     // three letters, none of the series parameters (nor a two-letter

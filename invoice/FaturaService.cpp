@@ -1,7 +1,5 @@
 #include "invoice/FaturaService.h"
 
-#include "data/EBelgeNumaraKaydi.h"
-
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsDocumentKinds.h"
@@ -13,6 +11,7 @@
 #include "data/CKBHareketService.h"
 #include "data/Cari.h"
 #include "data/CariSube.h"
+#include "data/EBelgeNumaraKaydi.h"
 #include "data/EFatura.h"
 #include "data/EFaturaDepo.h"
 #include "data/EFaturaService.h"
@@ -23,7 +22,9 @@
 #include "data/Hasta.h"
 #include "data/Kullanici.h"
 #include "data/ProgramParametreleri.h"
+#include "invoice/CariBaseService.h"
 #include "invoice/CariService.h"
+#include "invoice/UblAlici.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -648,6 +649,86 @@ void TFaturaService::UpdateEBelgeDurumByUUID(const QString &aUUID, const QString
     Connection().Execute(QStringLiteral("UPDATE FATURA SET EBELGE_DURUM = $1, EBELGE_DURUM_KODU = $2 "
                                         "WHERE EBELGE_UUID = $3"),
                          {aDurum, aDurumKodu, aUUID});
+}
+
+namespace {
+
+template <class TDto>
+std::vector<TDto> IadeListesi(kalmora::orm::Connection &c, const TProgramParametreleri &aParametre, bool aEFatura,
+                              bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar)
+{
+    // Plain column filters on the returns; the card functions run on the rows found.
+    QString sql = QStringLiteral(
+        "SELECT f.ID, f.NO, f.TARIH, cb.KOD, dbo.GetCariHesapUnvani(f.CARI_ID), dbo.GetCariEMail(f.CARI_ID), "
+        "dbo.GetCariVkn(f.CARI_ID), f.KDV_TOPLAM, f.TOPLAM, fa.EBELGE_UUID, fa.EBELGE_DURUM, fa.IS_IPTAL, "
+        "fa.EBELGE_GONDERIM_SEKLI, f.TUTAR_MUDAHALE_EDILSIN, cb.EFATURA_SENARYO "
+        "FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID LEFT JOIN CARIBASE cb ON cb.ID = f.CARI_ID "
+        "WHERE f.FIS_TIPI = $1 AND fa.EBELGE_GONDERILDI = $2 AND fa.EBELGE_TIPI = $3");
+    QVariantList p{int(sftAlisIadeFaturasi), aGonderildi ? QStringLiteral("T") : QStringLiteral("F"),
+                   int(aEFatura ? ebtEFatura : ebtEArsiv)};
+    QDateTime bas = Tools::IsNullDate(aBasTar) ? QDateTime() : gunBasi(aBasTar);
+    if (!Tools::IsNullDate(aParametre.EFaturaTarih) && (!bas.isValid() || gunBasi(aParametre.EFaturaTarih) > bas))
+        bas = gunBasi(aParametre.EFaturaTarih);
+    if (bas.isValid()) {
+        p << bas;
+        sql += QStringLiteral(" AND f.TARIH >= $%1").arg(p.size());
+    }
+    if (!Tools::IsNullDate(aBitTar)) {
+        p << gunBasi(aBitTar).addDays(1);
+        sql += QStringLiteral(" AND f.TARIH < $%1").arg(p.size());
+    }
+    sql += QStringLiteral(" ORDER BY f.TARIH, f.ID");
+    QSqlQuery q = c.Select(sql, p);
+    std::vector<TDto> r;
+    while (q.next()) {
+        TDto d;
+        d.Id = q.value(0).toInt();
+        d.EBelgeFaturaTipi = ebftIade;
+        d.EBelgeFaturaTipiName = EBelgeFaturaTipiName(ebftIade);
+        d.FisNo = q.value(1).toString();
+        d.Tarih = q.value(2).toDateTime();
+        d.CariKodu = q.value(3).toString();
+        d.CariAdi = q.value(4).toString();
+        d.VergiNo = q.value(6).toString();
+        d.KdvToplam = q.value(7).toDouble();
+        d.GenelToplam = q.value(8).toDouble();
+        d.UUID = q.value(9).toString();
+        d.Durum = q.value(10).toString();
+        d.Iptal = q.value(11).toString() == QLatin1String("T");
+        if constexpr (std::is_same_v<TDto, TEBelgeFaturaDto>) {
+            d.TutarMudahaleEdilsin = q.value(13).toString() == QLatin1String("T");
+            d.Senaryo = TEFaturaSenaryo(q.value(14).toInt());
+            d.SenaryoName = EFaturaSenaryoName(d.Senaryo);
+        } else {
+            d.GonderimSekli = TEBelgeGonderimSekli(q.value(12).toInt());
+            d.GonderimSekliName = EBelgeGonderimSekliName(d.GonderimSekli);
+            d.EMail = q.value(5).toString();
+        }
+        r.push_back(std::move(d));
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<TEBelgeFaturaDto> TFaturaService::GetEFaturaList(bool aGonderildi, const QDateTime &aBasTar,
+                                                             const QDateTime &aBitTar)
+{
+    return IadeListesi<TEBelgeFaturaDto>(Connection(), ProgramParametreleri(), true, aGonderildi, aBasTar, aBitTar);
+}
+
+std::vector<TEBelgeArsivDto> TFaturaService::GetEArsivList(bool aGonderildi, const QDateTime &aBasTar,
+                                                           const QDateTime &aBitTar)
+{
+    return IadeListesi<TEBelgeArsivDto>(Connection(), ProgramParametreleri(), false, aGonderildi, aBasTar, aBitTar);
+}
+
+TUblAliciDto TFaturaService::GetEFaturaAliciDto()
+{
+    if (!Entity())
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    TCariBaseService cariler(Manager());
+    return UblAlici::Olustur(cariler, Entity()->Cari());
 }
 
 // --- queries -------------------------------------------------------------------------------
