@@ -50,10 +50,19 @@ void TEBelgeService::AddUpdateFatura(const TInvoiceInfoDto &aFatura)
     try {
         FManager->GetConnection().Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext($1))"),
                                          {QStringLiteral("EBELGE_UUID:") + uuid});
-        TEBelge *kayitli = GetByUUID(uuid);
+        // Read under the lock: what another workstation stored meanwhile counts.
+        QSqlQuery q = FManager->GetConnection().Select(
+            QStringLiteral("SELECT min(ID) FROM EBELGE WHERE UUID = $1"), {uuid});
+        const int id = q.next() ? q.value(0).toInt() : 0;
+        TEBelge *kayitli = nullptr;
+        if (id > 0) {
+            kayitli = FManager->FindAttached<TEBelge>(id);
+            if (kayitli)
+                FManager->Refresh(kayitli);
+            else
+                kayitli = FManager->Find<TEBelge>(id);
+        }
         if (kayitli) {
-            // What another workstation stored meanwhile counts.
-            FManager->Refresh(kayitli);
             SetEntity(kayitli);
         } else {
             New();
