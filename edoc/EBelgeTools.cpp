@@ -184,10 +184,10 @@ QString EBelgeTools::GetSeriOnEki(TResmiFaturaService &, TFaturaService &, const
     }
     if (onEk.isEmpty()) {
         // Too old for a day code: the user's series.
+        // Without the dialog (no windows) there is no number.
         const TSeriNoSor &sor = *SeriNoUret;
         if (!sor)
-            throw Exception(QStringLiteral("Bu kadar eski tarihli faturaya seri numarası üretilemez; seri numarası "
-                                           "girilecek pencere bulunamadı."));
+            return {};
         const std::optional<QString> girilen = sor(ADate);
         if (!girilen)
             return {};

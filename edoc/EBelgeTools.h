@@ -27,7 +27,7 @@ class EBelgeTools {
 public:
     // The series dialog for an invoice too old for a day code: the typed
     // series after its checks, none when the user gave up. Installed by the
-    // wiring; without it no number is given for such an invoice.
+    // wiring; without it (no windows) such an invoice gets no number.
     using TSeriNoSor = std::function<std::optional<QString>(const QDateTime &aFaturaTarih)>;
     static inline THook<TSeriNoSor> SeriNoUret;
 

@@ -1001,3 +1001,13 @@ TKurum *TResmiFaturaService::FindKurumByKod(const QString &aKod)
 TStok *TResmiFaturaService::FindStokById(int aId) { return StokService().GetById(aId); }
 
 double TResmiFaturaService::GetStokBakiye(TStok *aStok) { return aStok ? StokService().GetBakiye(aStok) : 0; }
+
+TStokFiyat *TResmiFaturaService::FindStokFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
+{
+    return aStok ? StokService().FiyatGetir(aStok, aFiyatTipi, aIslemTarihi) : nullptr;
+}
+
+QList<TReceteService::TRaporHastaDto> TResmiFaturaService::GetReceteHastalari(int aFaturaId)
+{
+    return ReceteService().GetReceteHastaListByResmiFaturaId(aFaturaId);
+}

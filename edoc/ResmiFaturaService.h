@@ -14,6 +14,7 @@
 #include "data/ResmiFatura.h"
 #include "data/ResmiFaturaBaseService.h"
 #include "data/ResmiFaturaDto.h"
+#include "prescription/ReceteService.h"
 
 #include <QDateTime>
 #include <memory>
@@ -28,6 +29,7 @@ class TEczaneParametreleri;
 class TReceteService;
 class TResmiFaturaHareket;
 class TStok;
+class TStokFiyat;
 class TStokService;
 
 class TResmiFaturaService : public TResmiFaturaBaseService {
@@ -140,6 +142,8 @@ public:
     TKurum *FindKurumByKod(const QString &aKod);
     TStok *FindStokById(int aId);
     double GetStokBakiye(TStok *aStok);
+    TStokFiyat *FindStokFiyat(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
+    QList<TReceteService::TRaporHastaDto> GetReceteHastalari(int aFaturaId);
     TCariBaseService &CariBaseService();
 
 protected:
@@ -158,7 +162,6 @@ private:
     void RemoveHareket(TResmiFatura &aFatura, TCKBHareket *aHareket);
     TReceteService &ReceteService();
     TStokService &StokService();
-    void LinesFromSql(std::vector<TResmiFaturaHareketDto> &);
 
     std::shared_ptr<const TProgramParametreleri> FProgramParametreleri;
     std::shared_ptr<const TEczaneParametreleri> FEczaneParametreleri;

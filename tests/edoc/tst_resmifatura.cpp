@@ -352,6 +352,28 @@ private Q_SLOTS:
         QCOMPARE(d.Sayac("SELECT count(*) FROM RESMI_FATURA_HAREKET WHERE RESMI_FATURA_ID = ?", {s.Entity()->Id()}), 1);
     }
 
+    // A paper number another save stored first: the next free one is taken.
+    void paperNumberUnderLock()
+    {
+        auto o = d.Yeni();
+        QString seri = QStringLiteral("KGD");
+        QCOMPARE(o.s->GetFaturaNo(seri, false), 1);
+        auto ilk = d.Yeni();
+        auto ikinci = d.Yeni();
+        for (auto *s : {ilk.s.get(), ikinci.s.get()}) {
+            s->New(rftipSahis, rfktipHepsi);
+            s->Entity()->SetCari(s->FindCariBaseByID(d.hastaId));
+            s->Entity()->SetTarih(at(2026, 5, 6));
+            s->Entity()->SetSeriNo(seri);
+            s->Entity()->SetNo(1);
+        }
+        ilk.s->Save();
+        ikinci.s->Save();
+        QCOMPARE(ikinci.s->Entity()->No(), 2);
+        QCOMPARE(d.Sayac("SELECT count(DISTINCT NO) FROM RESMI_FATURA WHERE SERI_NO = 'KGD'"), 2);
+        QCOMPARE(o.s->GetFaturaNo(seri, false), 3);
+    }
+
     // Removing lines is one save, whatever their number.
     void removingLinesSavesOnce()
     {
