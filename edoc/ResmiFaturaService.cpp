@@ -772,6 +772,66 @@ std::vector<TResmiFaturaSecDto> TResmiFaturaService::GetKurumFaturalari(int aKur
     return r;
 }
 
+std::vector<QVariantMap> TResmiFaturaService::GetBrowseKurumFaturaList(const QDateTime &aBaslangicTarih,
+                                                                       const QDateTime &aBitisTarih,
+                                                                       const TKurum *aKurum, TOdemeDurumu aOdemeDurumu,
+                                                                       const QString &aDokumNo)
+{
+    std::vector<QVariantMap> r;
+    if (!aKurum || aKurum->Id() <= 0)
+        return r;
+    QString sql = QStringLiteral(
+        "SELECT rf.ID, rf.TARIH, rf.NO, rf.FIS_TIPI, rf.SERI_NO, rf.DOKUM_NO, rf.CREATION_TIME, rf.RECETE_SAYISI, "
+        "rf.HKPTUTARI, rf.HASTADAN_ALINAN, rf.MUAYENE_UCRETI, rf.HIZMET_BEDELI, rf.HIZMET_BEDELI_KDV, "
+        "rf.TOPLAM_TUTAR, rf.NET_TUTAR, rf.IS_IPTAL, rf.CETAS_ACIKLAMA, rf.CETAS_FATURA_ID, rf.CARI_ID, "
+        "rf.SGK_DONEM_BILGISI || ' ' || rf.SGK_FATURA_GRUBU, rf.EBELGE_GONDERILDI, rf.CETAS_ONAY_DURUM, k.ADI, "
+        "dbo.GetFaturaOdendi(rf.ID, rf.NO || ' Nolu Kurum Faturasının Tahsilatı'), "
+        "(SELECT h.VADE_TARIHI FROM CKBHAREKET h WHERE h.RESMI_FATURA_ID = rf.ID "
+        "AND position('Fatura Tutarı' in h.ACIKLAMA) > 0 ORDER BY h.ID LIMIT 1) "
+        "FROM RESMI_FATURA rf LEFT JOIN KURUM k ON k.CARI_ID = rf.CARI_ID WHERE rf.FIS_TIPI = $1 AND rf.CARI_ID = $2");
+    QVariantList p{int(rftipKurum), aKurum->Id()};
+    if (!aDokumNo.isEmpty()) {
+        p << aDokumNo;
+        sql += QStringLiteral(" AND rf.DOKUM_NO = $%1").arg(p.size());
+    }
+    if (!Tools::IsNullDate(aBaslangicTarih)) {
+        p << GunBasi(aBaslangicTarih);
+        sql += QStringLiteral(" AND rf.TARIH >= $%1").arg(p.size());
+    }
+    if (!Tools::IsNullDate(aBitisTarih)) {
+        p << GunBasi(aBitisTarih).addDays(1);
+        sql += QStringLiteral(" AND rf.TARIH < $%1").arg(p.size());
+    }
+    if (aOdemeDurumu != odHepsi)
+        sql += QStringLiteral(" AND dbo.GetFaturaOdendi(rf.ID, 'Fatura Tutarı') = %1")
+                   .arg(aOdemeDurumu == odOdenmis ? 1 : 0);
+    sql += QStringLiteral(" ORDER BY rf.TARIH, rf.ID");
+    static const QStringList adlar{
+        QStringLiteral("Id"),          QStringLiteral("Tarih"),        QStringLiteral("No"),
+        QStringLiteral("FisTipi"),     QStringLiteral("SeriNo"),       QStringLiteral("DokumNo"),
+        QStringLiteral("CreationTime"), QStringLiteral("ReceteSayisi"), QStringLiteral("HKPTutari"),
+        QStringLiteral("HastadanAlinan"), QStringLiteral("MuayeneUcreti"), QStringLiteral("HizmetBedeli"),
+        QStringLiteral("HizmetBedeliKDV"), QStringLiteral("ToplamTutar"), QStringLiteral("NetTutar"),
+        QStringLiteral("IsIptal"),     QStringLiteral("CetasAciklama"), QStringLiteral("CetasFaturaId"),
+        QStringLiteral("CariId"),      QStringLiteral("SgkDonem"),     QStringLiteral("Gonderildi"),
+        QStringLiteral("CetasOnayDurum"), QStringLiteral("KurumAdi"),  QStringLiteral("OdemeYapildi"),
+        QStringLiteral("VadeTarihi")};
+    QSqlQuery q = FManager->GetConnection().Select(sql, p);
+    while (q.next()) {
+        QVariantMap m;
+        for (int i = 0; i < adlar.size(); ++i)
+            m.insert(adlar.at(i), q.value(i));
+        m[QStringLiteral("IsIptal")] = q.value(15).toString() == QLatin1String("T");
+        m[QStringLiteral("Gonderildi")] = q.value(20).toString() == QLatin1String("T");
+        const int onay = q.value(21).toInt();
+        m[QStringLiteral("CetasOnayDurum")] = onay == 0   ? QStringLiteral("İşlem Görmemiş")
+                                              : onay == 1 ? QStringLiteral("Onaylanmış")
+                                                          : QStringLiteral("Reddedilmiş");
+        r.push_back(std::move(m));
+    }
+    return r;
+}
+
 namespace {
 
 // The common part of both outgoing lists. The filters are plain column

@@ -17,6 +17,7 @@
 #include "prescription/ReceteService.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,12 @@ public:
     // One institution's invoices of a date range (Part of the institution list).
     std::vector<TResmiFaturaSecDto> GetKurumFaturalari(int aKurumCariId, const QDateTime &aBaslangicTarih,
                                                        const QDateTime &aBitisTarih);
+    // The institution-invoice list: one institution's invoices (none without
+    // one), by printout number when given, dates inclusive by day, paid or
+    // unpaid by the amount movement. Named values per row.
+    std::vector<QVariantMap> GetBrowseKurumFaturaList(const QDateTime &aBaslangicTarih, const QDateTime &aBitisTarih,
+                                                      const TKurum *aKurum, TOdemeDurumu aOdemeDurumu,
+                                                      const QString &aDokumNo);
     std::vector<TEBelgeFaturaDto> GetEFaturaList(bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar);
     std::vector<TEBelgeArsivDto> GetEArsivList(bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar);
     static QString GetCariUnvan(const TCariBase *aCariBase);

@@ -210,6 +210,21 @@ private Q_SLOTS:
         QCOMPARE(tutar("Fatura Tutarı"), -1.0);
         QCOMPARE(tutar("Katılım Payı"), -1.0);
         QCOMPARE(d.Sayac("SELECT count(*) FROM CKBHAREKET WHERE RESMI_FATURA_ID = ?", {id}), 0);
+        // The institution list: by institution, unpaid; none without an institution.
+        s.Entity()->SetNetTutar(250);
+        s.Save();
+        const std::vector<QVariantMap> liste = s.GetBrowseKurumFaturaList(
+            at(2026, 4, 30), at(2026, 4, 30), static_cast<TKurum *>(s.FindCariBaseByID(d.kurumId)), odOdenmemis, {});
+        auto bu = std::find_if(liste.begin(), liste.end(), [&](const QVariantMap &m) { return m.value("Id").toInt() == id; });
+        QVERIFY(bu != liste.end());
+        QCOMPARE(bu->value("NetTutar").toDouble(), 250.0);
+        QCOMPARE(bu->value("VadeTarihi").toDateTime().date(), QDate(2026, 6, 30));
+        QCOMPARE(bu->value("KurumAdi").toString(), QStringLiteral("SGK İL MÜDÜRLÜĞÜ"));
+        QCOMPARE(bu->value("CetasOnayDurum").toString(), QStringLiteral("İşlem Görmemiş"));
+        QVERIFY(s.GetBrowseKurumFaturaList(at(2026, 4, 30), at(2026, 4, 30),
+                                           static_cast<TKurum *>(s.FindCariBaseByID(d.kurumId)), odOdenmis, {})
+                    .empty());
+        QVERIFY(s.GetBrowseKurumFaturaList({}, {}, nullptr, odHepsi, {}).empty());
         // A person's invoice never carries movements.
         QCOMPARE(d.Sayac("SELECT count(*) FROM CKBHAREKET h JOIN RESMI_FATURA f ON f.ID = h.RESMI_FATURA_ID "
                          "WHERE f.FIS_TIPI = 1"),
