@@ -89,7 +89,7 @@ void TEBelgeNumaraKaydi::Kaydet(Connection &aConnection, const QString &aSahipTa
                         {aSahipTablo, aSahipId, aNumara});
     aConnection.Execute(
         QStringLiteral("INSERT INTO EBELGE_NUMARA (NUMARA, EBELGE_TIPI, ON_EK, SIRA, SAHIP_TABLO, SAHIP_ID) "
-                       "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (SAHIP_TABLO, SAHIP_ID) DO NOTHING"),
+                       "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING"),
         {aNumara, int(aEBelgeTipi), aNumara.left(7), sira, aSahipTablo, aSahipId});
     tx->Commit();
 }

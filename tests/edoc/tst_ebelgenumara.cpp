@@ -328,6 +328,81 @@ private Q_SLOTS:
                  QStringLiteral("%1|IKI2026000000001|IKI2026%2").arg(2 * kAdet).arg(2 * kAdet, 9, 10, QLatin1Char('0')));
     }
 
+    // One workstation reserving issued-invoice numbers while another saves
+    // sale-side returns numbered in the same series: no number twice.
+    void issuedAndSaleAtOnce()
+    {
+        constexpr int kAdet = 8;
+        QList<int> faturalar;
+        {
+            auto o = d.Yeni();
+            for (int i = 0; i < kAdet; ++i) {
+                o.s->New(rftipSahis, rfktipHepsi);
+                o.s->Entity()->SetCari(o.s->FindCariBaseByID(d.hastaId));
+                o.s->Entity()->SetTarih(QDateTime(kBugun, QTime(13, 0)));
+                o.s->Entity()->SetEBelgeTipi(ebtEFatura);
+                o.s->Save();
+                faturalar << o.s->Entity()->Id();
+            }
+        }
+        const int stokId = d.UrunEkle();
+        std::atomic<int> hata{0};
+        QStringList hatalar;
+        QMutex kilit;
+        auto calis = [&](const std::function<void(kalmora::orm::ObjectManager &)> &aIs, const QString &aAd) {
+            try {
+                kalmora::orm::Connection c(kalmora::test::connect(d.shared.name, aAd));
+                kalmora::orm::ObjectManager m(c);
+                aIs(m);
+            } catch (const std::exception &e) {
+                ++hata;
+                QMutexLocker l(&kilit);
+                hatalar << QString::fromUtf8(e.what());
+            }
+        };
+        auto resmi = [&] {
+            calis(
+                [&](kalmora::orm::ObjectManager &m) {
+                    TResmiFaturaService s(m);
+                    s.SetProgramParametreleri(eBelgeParametreleri());
+                    for (int id : faturalar)
+                        s.EBelgeNumarasiAyir(*s.GetById(id), QStringLiteral("MIX"));
+                },
+                QStringLiteral("karma1"));
+        };
+        auto satis = [&] {
+            calis(
+                [&](kalmora::orm::ObjectManager &m) {
+                    TFaturaService s(m);
+                    s.SetProgramParametreleri(eBelgeParametreleri());
+                    s.SetEczaneParametreleri(std::make_shared<TEczaneParametreleri>());
+                    for (int i = 0; i < kAdet; ++i) {
+                        s.New(sftAlisIadeFaturasi, false);
+                        s.Entity()->SetCari(m.Find<TCariBase>(depoId));
+                        s.Entity()->SetTarih(QDateTime(kBugun, QTime(13, 0)));
+                        s.Entity()->SetEBelgeTipi(ebtEFatura);
+                        TStokHareketiDto h = invoicefx::InvoiceDb::Satir(sftAlisIadeFaturasi, stokId, 1, 10);
+                        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+                        s.EBelgeNumarasiAl(QStringLiteral("MIX"));
+                        s.Save();
+                    }
+                },
+                QStringLiteral("karma2"));
+        };
+        std::unique_ptr<QThread> a(QThread::create(resmi));
+        std::unique_ptr<QThread> b(QThread::create(satis));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(120000));
+        QVERIFY(b->wait(120000));
+        QVERIFY2(hata == 0, qPrintable(hatalar.join(QLatin1Char('\n'))));
+        QCOMPARE(d.Value("SELECT count(*) || '|' || count(DISTINCT n) || '|' || max(n) FROM ("
+                         "SELECT NUMARA AS n FROM EBELGE_NUMARA WHERE SAHIP_TABLO = 'RESMI_FATURA' AND ON_EK = 'MIX2026' "
+                         "UNION ALL SELECT NO FROM STOK_FIS WHERE NO LIKE 'MIX2026%') x")
+                     .toString(),
+                 QStringLiteral("%1|%1|MIX2026%2").arg(2 * kAdet).arg(2 * kAdet, 9, 10, QLatin1Char('0')));
+    }
+
     void seriesDialogChecks_data()
     {
         QTest::addColumn<QString>("seri");
