@@ -7,7 +7,10 @@
 #include "tests/harness/RecordingInteraction.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "edoc/EBelgeTools.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
+#include "invoice/FaturaService.h"
+#include "tests/harness/DialogGuard.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,7 @@ class TestEBelgeSeriNoUret : public QObject {
         auto p = eBelgeParametreleri();
         p->EArsivBasSeri = QStringLiteral("ARS");
         p->SgkBasSeri = QStringLiteral("SGK");
+        p->GkkBasSeri = QStringLiteral("GKK");
         p->EArsivSahisBasSeri = QStringLiteral("XY");
         return p;
     }
@@ -88,6 +92,30 @@ private Q_SLOTS:
         QVERIFY(sonuc->Result() != FormResultCode::Ok);
         QVERIFY(!sonuc->GetValue(QStringLiteral("SeriNo")).isValid());
         f->close();
+    }
+
+    // An invoice of 121 days ago asks the dialog through the number tools'
+    // hook; the typed series is the number's prefix.
+    void askedThroughTheNumberTools()
+    {
+        THookRegistration kayit = EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
+        auto p = parametreler();
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFEBelgeSeriNoUret>(QStringLiteral("e-Belge Seri Numarası Üretme "), [](QWidget *w) {
+            auto *f = qobject_cast<TFEBelgeSeriNoUret *>(w);
+            if (!f)
+                f = w->findChild<TFEBelgeSeriNoUret *>();
+            QVERIFY(f);
+            QTest::keyClicks(f->edtSeriNo(), QStringLiteral("eski"));
+            QTest::mouseClick(f->btnOk(), Qt::LeftButton);
+        });
+        auto o = d.Yeni(p);
+        TFaturaService satis(*o.m);
+        const QString numara =
+            EBelgeTools::GetFaturaNo(*o.s, satis, *p, QDate(2026, 6, 30), QDateTime(QDate(2026, 3, 1), QTime(10, 0)),
+                                     ebtEArsiv, rfktipHepsi, ebftSahis);
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(numara, QStringLiteral("ESK2026000000001"));
     }
 
     void freeSeriesIsTheAnswer()
