@@ -434,12 +434,62 @@ FROM (
 ORDER BY x.tarih
 )SQL"},
 
+    // --- issued invoices and received e-documents --------------------------
+    // 20,000 issued invoices whatever the scale, three lines each; one in thirteen to an institution (SGK or GKK, with a
+    // printout number), the others to patients as e-archive invoices. One in
+    // twenty falls in the last 90 days (the to-send and sent lists); those
+    // older than a week are sent, with their number in SERI_NO and NO.
+    {"issued invoices",
+     R"SQL(
+INSERT INTO RESMI_FATURA (ID, ROW_VERSION, CREATION_TIME, TARIH, SERI_NO, NO, FIS_TIPI, KURUM_TIPI, CARI_ID,
+                          KDV_DURUMU, TOPLAM_TUTAR, NET_TUTAR, KDVTUTAR, EBELGE_TIPI, EBELGE_GONDERIM_SEKLI,
+                          EBELGE_GONDERILDI, EBELGE_UUID, EBELGE_DURUM, IS_IPTAL, DOKUM_NO, SGK_DONEM_BILGISI)
+SELECT x.id, 1, x.tarih, x.tarih, CASE WHEN x.gonderildi THEN 'EAR' || to_char(x.tarih, 'YYYY') ELSE 'KGT' END,
+       x.id, CASE WHEN x.kurum THEN 2 ELSE 1 END, CASE WHEN NOT x.kurum THEN 0 WHEN x.id % 2 = 0 THEN 1 ELSE 4 END,
+       CASE WHEN x.kurum THEN 1 + x.id % v.institutions ELSE v.first_patient + x.id % v.patients END,
+       0, x.tutar, x.tutar, round((x.tutar - x.tutar / 1.1)::numeric, 2)::float8,
+       CASE WHEN x.kurum THEN 1 ELSE 0 END, 1, CASE WHEN x.gonderildi THEN 'T' ELSE 'F' END,
+       md5('rf' || x.id)::uuid::text, CASE WHEN x.gonderildi THEN 'Başarılı' ELSE '' END,
+       CASE WHEN x.id % 97 = 0 THEN 'T' ELSE 'F' END,
+       CASE WHEN x.kurum THEN 'D' || x.id ELSE '' END, CASE WHEN x.kurum THEN to_char(x.tarih, 'MM.YYYY') ELSE '' END
+FROM bench_v v, LATERAL (
+    SELECT g AS id, g % 13 = 0 AS kurum,
+           CASE WHEN g % 20 = 0 THEN date_trunc('day', localtimestamp) - (g / 20 % 90) * interval '1 day'
+                ELSE v.d0 + (g::bigint * 7919 % (v.days * 86400)) * interval '1 second' END AS tarih,
+           round((20 + g % 480 + (g % 100) / 100.0)::numeric, 2)::float8 * CASE WHEN g % 13 = 0 THEN 50 ELSE 1 END AS tutar
+    FROM generate_series(1, 20000) g) y,
+    LATERAL (SELECT y.*, y.tarih < localtimestamp - interval '7 days' AS gonderildi) x
+)SQL"},
+    {"issued invoices",
+     R"SQL(
+INSERT INTO RESMI_FATURA_HAREKET (ID, ROW_VERSION, RESMI_FATURA_ID, STOK_ID, ACIKLAMA, MIKTAR, KDV_ORANI, FIYAT,
+                                  KDVSIZ_TUTAR, KDV_TUTAR, TUTAR, CARI_ID)
+SELECT (f.ID - 1) * 3 + k, 1, f.ID, 1 + (f.ID * 31 + k) % v.products, 'ÜRÜN ' || ((f.ID * 31 + k) % v.products),
+       1, 10, round((f.TOPLAM_TUTAR / 3)::numeric, 2)::float8, round((f.TOPLAM_TUTAR / 3 / 1.1)::numeric, 2)::float8,
+       round((f.TOPLAM_TUTAR / 3 - f.TOPLAM_TUTAR / 3 / 1.1)::numeric, 2)::float8,
+       round((f.TOPLAM_TUTAR / 3)::numeric, 2)::float8, f.CARI_ID
+FROM bench_v v, RESMI_FATURA f CROSS JOIN generate_series(1, 3) k
+)SQL"},
+    // 50,000 received documents over three years, one UUID each.
+    {"received e-documents",
+     R"SQL(
+INSERT INTO EBELGE (ID, ROW_VERSION, CREATION_TIME, UUID, FATURA_NO, TARIH, GONDERICI_FIRMA, GONDERICI_VKN,
+                    EFINANS_BELGE_NO, EFINANS_BELGE_SIRA_NO, DURUM_KODU, DURUM_ACIKLAMA, SENARYO, FATURA_TIPI,
+                    TOPLAM_TUTAR)
+SELECT g, 1, t.tarih, md5('eb' || g)::uuid::text, 'DPT' || to_char(t.tarih, 'YYYY') || lpad(g::text, 9, '0'),
+       t.tarih, 'DEPO ' || (g % 10), lpad((1000000000 + g % 10)::text, 10, '0'), '', g, 0, '', g % 3 % 2, 'SATIS',
+       round((100 + g % 9000 + (g % 100) / 100.0)::numeric, 2)::float8
+FROM generate_series(1, 50000) g,
+     LATERAL (SELECT localtimestamp - (g::bigint * 7907 % (3 * 365 * 86400)) * interval '1 second' AS tarih) t
+)SQL"},
+
     // --- identities and statistics ----------------------------------------
     {"identities",
      R"SQL(
 SELECT setval(pg_get_serial_sequence(t, 'id'), (SELECT coalesce(max(id), 0) + 1 FROM bench_max WHERE name = t), false)
 FROM (VALUES ('grup'), ('stok_urun_grubu'), ('stok'), ('stok_fiyat'), ('caribase'), ('stok_fis'), ('stok_hareket'),
-             ('seri_miad'), ('seri_miad_hareket'), ('ckbhareket')) v(t)
+             ('seri_miad'), ('seri_miad_hareket'), ('ckbhareket'), ('resmi_fatura'), ('resmi_fatura_hareket'),
+             ('ebelge')) v(t)
 )SQL"},
 };
 
@@ -488,7 +538,8 @@ void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const Gener
             // The sequences of the identity columns start after the generated ids.
             QStringList parts;
             for (const char *t : {"grup", "stok_urun_grubu", "stok", "stok_fiyat", "caribase", "stok_fis",
-                                  "stok_hareket", "seri_miad", "seri_miad_hareket", "ckbhareket"})
+                                  "stok_hareket", "seri_miad", "seri_miad_hareket", "ckbhareket", "resmi_fatura",
+                                  "resmi_fatura_hareket", "ebelge"})
                 parts << QStringLiteral("SELECT '%1'::text AS name, max(id) AS id FROM %1").arg(QLatin1String(t));
             runStatement(db, QStringLiteral("CREATE TEMP TABLE bench_max AS ") + parts.join(QStringLiteral(" UNION ALL ")));
         }

@@ -4,8 +4,10 @@
 // place) with ten years of a busy pharmacy: products with several prices,
 // patients, doctors, institutions and accounts, documents with their stock
 // movements (most final, some temporary), prescriptions, serial numbers in and
-// out, and account movements. Everything is written set-based on the server
-// (INSERT … SELECT over generate_series), then ANALYZEd. The random numbers are
+// out, and account movements; 20,000 issued invoices with 60,000 lines (1,500
+// of them to institutions) and 50,000 received e-documents, at every scale.
+// Everything is written set-based on the server (INSERT … SELECT over
+// generate_series), then ANALYZEd. The random numbers are
 // seeded, so two runs give the same database.
 //
 // The older program's tables (schema kalmora_fb) stay empty, as in a pharmacy

@@ -9,6 +9,6 @@ public:
     using TRepositoryBase<TEBelge>::TRepositoryBase;
 };
 
-// The generic part, compiled once in data/EBelgeService.cpp.
+// The generic part, compiled once in data/EBelgeBaseService.cpp.
 extern template class IRepositoryBase<TEBelge>;
 extern template class TRepositoryBase<TEBelge>;

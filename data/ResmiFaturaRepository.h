@@ -10,6 +10,6 @@ public:
     using TRepositoryBase<TResmiFatura>::TRepositoryBase;
 };
 
-// The generic part, compiled once in data/ResmiFaturaService.cpp.
+// The generic part, compiled once in data/ResmiFaturaBaseService.cpp.
 extern template class IRepositoryBase<TResmiFatura>;
 extern template class TRepositoryBase<TResmiFatura>;

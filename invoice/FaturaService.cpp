@@ -11,6 +11,7 @@
 #include "data/CKBHareketService.h"
 #include "data/Cari.h"
 #include "data/CariSube.h"
+#include "data/EBelgeNumaraKaydi.h"
 #include "data/EFatura.h"
 #include "data/EFaturaDepo.h"
 #include "data/EFaturaService.h"
@@ -21,7 +22,9 @@
 #include "data/Hasta.h"
 #include "data/Kullanici.h"
 #include "data/ProgramParametreleri.h"
+#include "invoice/CariBaseService.h"
 #include "invoice/CariService.h"
+#include "invoice/UblAlici.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -205,7 +208,13 @@ void TFaturaService::Save(TFatura *aEntity)
     if (!aEntity)
         throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
     Postala(*aEntity);
+    FCekilenNumara.clear();
     Base::Save(aEntity);
+    // The number drawn goes into the register with the document's id.
+    if (!FCekilenNumara.isEmpty() && aEntity->No() == FCekilenNumara)
+        TEBelgeNumaraKaydi::Kaydet(Connection(), TEBelgeNumaraKaydi::FaturaTablosu, aEntity->Id(), FCekilenNumara,
+                                   aEntity->EBelgeTipi());
+    FCekilenNumara.clear();
     FEBelgeSeriNo.clear();
 }
 
@@ -228,6 +237,8 @@ void TFaturaService::Delete(TFatura *aEntity)
     kalmora::orm::ObjectManager &m = Manager();
     auto tx = m.GetConnection().BeginTransaction();
     try {
+        // An unsent e-document number goes back to its series.
+        TEBelgeNumaraKaydi::Birak(m.GetConnection(), TEBelgeNumaraKaydi::FaturaTablosu, id);
         // The downloaded record lets the invoice go, so it can be imported again.
         const QList<TEFatura *> kayitlar =
             m.Find<TEFatura>().Where(Prop(QStringLiteral("Fatura.Id")) == id).List();
@@ -602,8 +613,7 @@ void TFaturaService::EBelgeNumarasiCek(TFatura &aFatura)
         return; // it has its number already
     // One series, year and kind at a time until the commit: the number
     // drawn here is the one stored.
-    Connection().Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext($1))"),
-                        {QStringLiteral("EBELGE:%1:%2").arg(onEk).arg(int(aFatura.EBelgeTipi()))});
+    TEBelgeNumaraKaydi::Kilitle(Connection(), onEk, aFatura.EBelgeTipi());
     // A number given to an unsent invoice is taken as well.
     QSqlQuery q = Connection().Select(
         QStringLiteral("SELECT MAX(SUBSTRING(f.NO, 8, 9)) FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID "
@@ -611,9 +621,15 @@ void TFaturaService::EBelgeNumarasiCek(TFatura &aFatura)
                        "AND length(f.NO) = 16 AND f.ID <> $5"),
         {QDateTime(QDate(yil, 1, 1), QTime(0, 0)), QDateTime(QDate(yil + 1, 1, 1), QTime(0, 0)),
          int(aFatura.EBelgeTipi()), Tools::EscapeLike(onEk) + QLatin1Char('%'), aFatura.Id()});
-    const int siradaki = std::max((q.next() ? q.value(0).toString().toInt() : 0) + 1,
-                                  GetEBelgeNumber(tarih, aFatura.EBelgeTipi(), FEBelgeSeriNo));
-    aFatura.SetNo(onEk + QString::number(siradaki).rightJustified(9, QLatin1Char('0')));
+    // The register holds the numbers the issued invoices took of the series.
+    const int siradaki = std::max({(q.next() ? q.value(0).toString().toInt() : 0) + 1,
+                                   GetEBelgeNumber(tarih, aFatura.EBelgeTipi(), FEBelgeSeriNo),
+                                   TEBelgeNumaraKaydi::SonSira(Connection(), onEk, aFatura.EBelgeTipi()) + 1});
+    if (siradaki > 999999999)
+        throw Exception(QStringLiteral("%1 serisinin numaraları dolmuştur (999999999). Yeni bir seri tanımlayınız.")
+                            .arg(FEBelgeSeriNo));
+    aFatura.SetNo(TEBelgeNumaraKaydi::Numara(onEk, siradaki));
+    FCekilenNumara = aFatura.No();
 }
 
 bool TFaturaService::IleriTarihliFaturaVarMi(const QString &aSeriNo, const QDateTime &aFaturaTarih)
@@ -633,6 +649,86 @@ void TFaturaService::UpdateEBelgeDurumByUUID(const QString &aUUID, const QString
     Connection().Execute(QStringLiteral("UPDATE FATURA SET EBELGE_DURUM = $1, EBELGE_DURUM_KODU = $2 "
                                         "WHERE EBELGE_UUID = $3"),
                          {aDurum, aDurumKodu, aUUID});
+}
+
+namespace {
+
+template <class TDto>
+std::vector<TDto> IadeListesi(kalmora::orm::Connection &c, const TProgramParametreleri &aParametre, bool aEFatura,
+                              bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar)
+{
+    // Plain column filters on the returns; the card functions run on the rows found.
+    QString sql = QStringLiteral(
+        "SELECT f.ID, f.NO, f.TARIH, cb.KOD, dbo.GetCariHesapUnvani(f.CARI_ID), dbo.GetCariEMail(f.CARI_ID), "
+        "dbo.GetCariVkn(f.CARI_ID), f.KDV_TOPLAM, f.TOPLAM, fa.EBELGE_UUID, fa.EBELGE_DURUM, fa.IS_IPTAL, "
+        "fa.EBELGE_GONDERIM_SEKLI, f.TUTAR_MUDAHALE_EDILSIN, cb.EFATURA_SENARYO "
+        "FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID LEFT JOIN CARIBASE cb ON cb.ID = f.CARI_ID "
+        "WHERE f.FIS_TIPI = $1 AND fa.EBELGE_GONDERILDI = $2 AND fa.EBELGE_TIPI = $3");
+    QVariantList p{int(sftAlisIadeFaturasi), aGonderildi ? QStringLiteral("T") : QStringLiteral("F"),
+                   int(aEFatura ? ebtEFatura : ebtEArsiv)};
+    QDateTime bas = Tools::IsNullDate(aBasTar) ? QDateTime() : gunBasi(aBasTar);
+    if (!Tools::IsNullDate(aParametre.EFaturaTarih) && (!bas.isValid() || gunBasi(aParametre.EFaturaTarih) > bas))
+        bas = gunBasi(aParametre.EFaturaTarih);
+    if (bas.isValid()) {
+        p << bas;
+        sql += QStringLiteral(" AND f.TARIH >= $%1").arg(p.size());
+    }
+    if (!Tools::IsNullDate(aBitTar)) {
+        p << gunBasi(aBitTar).addDays(1);
+        sql += QStringLiteral(" AND f.TARIH < $%1").arg(p.size());
+    }
+    sql += QStringLiteral(" ORDER BY f.TARIH, f.ID");
+    QSqlQuery q = c.Select(sql, p);
+    std::vector<TDto> r;
+    while (q.next()) {
+        TDto d;
+        d.Id = q.value(0).toInt();
+        d.EBelgeFaturaTipi = ebftIade;
+        d.EBelgeFaturaTipiName = EBelgeFaturaTipiName(ebftIade);
+        d.FisNo = q.value(1).toString();
+        d.Tarih = q.value(2).toDateTime();
+        d.CariKodu = q.value(3).toString();
+        d.CariAdi = q.value(4).toString();
+        d.VergiNo = q.value(6).toString();
+        d.KdvToplam = q.value(7).toDouble();
+        d.GenelToplam = q.value(8).toDouble();
+        d.UUID = q.value(9).toString();
+        d.Durum = q.value(10).toString();
+        d.Iptal = q.value(11).toString() == QLatin1String("T");
+        if constexpr (std::is_same_v<TDto, TEBelgeFaturaDto>) {
+            d.TutarMudahaleEdilsin = q.value(13).toString() == QLatin1String("T");
+            d.Senaryo = TEFaturaSenaryo(q.value(14).toInt());
+            d.SenaryoName = EFaturaSenaryoName(d.Senaryo);
+        } else {
+            d.GonderimSekli = TEBelgeGonderimSekli(q.value(12).toInt());
+            d.GonderimSekliName = EBelgeGonderimSekliName(d.GonderimSekli);
+            d.EMail = q.value(5).toString();
+        }
+        r.push_back(std::move(d));
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<TEBelgeFaturaDto> TFaturaService::GetEFaturaList(bool aGonderildi, const QDateTime &aBasTar,
+                                                             const QDateTime &aBitTar)
+{
+    return IadeListesi<TEBelgeFaturaDto>(Connection(), ProgramParametreleri(), true, aGonderildi, aBasTar, aBitTar);
+}
+
+std::vector<TEBelgeArsivDto> TFaturaService::GetEArsivList(bool aGonderildi, const QDateTime &aBasTar,
+                                                           const QDateTime &aBitTar)
+{
+    return IadeListesi<TEBelgeArsivDto>(Connection(), ProgramParametreleri(), false, aGonderildi, aBasTar, aBitTar);
+}
+
+TUblAliciDto TFaturaService::GetEFaturaAliciDto()
+{
+    if (!Entity())
+        throw Exception(QStringLiteral("Stok Fişi Bulunamadı!"));
+    TCariBaseService cariler(Manager());
+    return UblAlici::Olustur(cariler, Entity()->Cari());
 }
 
 // --- queries -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // wholesaler's parsed e-invoice.
 
 #include "common/Hook.h"
+#include "data/EBelgeDtos.h"
 #include "data/FaturaVade.h"
 #include "invoice/EFaturaDto.h"
 #include "stock/StokFisService.h"
@@ -179,6 +180,14 @@ public:
     QString EBelgeNoOlustur(const QDateTime &aFaturaTarih, TEBelgeTipi aEBelgeTipi, const QString &aBasSeriNo);
     bool IleriTarihliFaturaVarMi(const QString &aSeriNo, const QDateTime &aFaturaTarih);
     void UpdateEBelgeDurumByUUID(const QString &aUUID, const QString &aDurum, int aDurumKodu);
+    // The purchase returns waiting to be sent (or sent) as e-invoices or
+    // e-archive invoices; the issued invoices' rows come from edoc's
+    // service, the caller joins both. A date of 0 sets no bound; the
+    // e-invoicing start date of the parameters is a lower bound.
+    std::vector<TEBelgeFaturaDto> GetEFaturaList(bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar);
+    std::vector<TEBelgeArsivDto> GetEArsivList(bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar);
+    // The UBL receiver of the current document's card.
+    TUblAliciDto GetEFaturaAliciDto();
     // The current document's next save draws its e-document number of the
     // series aBasSeriNo (of its date and e-document kind) inside the save's
     // transaction, under a lock of the series: two workstations never draw
@@ -238,6 +247,7 @@ private:
                    const QHash<QString, int> &aEslesenler, QString &aSeriUyariMsg, QStringList &aMiadDolanLst);
 
     QString FEBelgeSeriNo;
+    QString FCekilenNumara;
     QString FSonHata;
     std::unique_ptr<TCariService> FCariService;
 };

@@ -1,6 +1,7 @@
 #include "stock/StokKartBirlestirme.h"
 
 #include "common/ApplicationExceptions.h"
+#include "data/ResmiFaturaHareketService.h"
 #include "data/Stok.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
@@ -46,10 +47,7 @@ TStokKartBirlestirme::TSonuc TStokKartBirlestirme::Birlestir(int aAnaStokId, int
         TStokSayimService::StokSayimHareketleriniDegistir(manager, aKaynakStokId, aAnaStokId, aBarkod);
         StokuDegistir(manager, "TEMP_BORC_ILAC", aKaynakStokId, aAnaStokId);
         // Issued-invoice lines keep the product as a plain id and show its name.
-        StokSorgu::Yaz(manager,
-                       QStringLiteral("UPDATE RESMI_FATURA_HAREKET SET STOK_ID = ?, ACIKLAMA = ?, "
-                                      "ROW_VERSION = ROW_VERSION + 1 WHERE STOK_ID = ?"),
-                       {aAnaStokId, ana->UrunAdi(), aKaynakStokId});
+        TResmiFaturaHareketService(manager).ResmiFaturaHareketleriniDegistir(*kaynak, *ana);
         TSeriMiadYedekService(manager).SeriMiadYedeklerineAitStoklariDegistir(kaynak, ana);
         stokService.StokBirlestir(aAnaStokId, aKaynakStokId, sonuc.SorunluSilinenSeriVar, aBarkod, aIegmFiyat,
                                   FRaporKlasoru);

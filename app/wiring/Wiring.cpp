@@ -29,6 +29,8 @@
 #include "main/NorvikApiService.h"
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FEczane.h"
+#include "edoc/EBelgeTools.h"
+#include "edoc/forms/FEBelgeSeriNoUret.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
@@ -173,6 +175,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << TEFaturaPencereleri::Register();
     // The selection dialogs, by class name.
     r << SelectWindows::Register();
+    // An invoice too old for a day-coded series asks for one.
+    r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
     // A controlled e-invoice import asks for the product of an unknown barcode.
     r << TFaturaService::StokEslestir.Install(&TFEFaturaStokSec::SelectStok);
     // The drug- and device-tracking clients of the stock documents.

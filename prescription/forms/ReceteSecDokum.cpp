@@ -18,7 +18,7 @@
 #include "data/RaporTasarim.h"
 #include "data/Recete.h"
 #include "data/ResmiFatura.h"
-#include "data/ResmiFaturaService.h"
+#include "data/ResmiFaturaBaseService.h"
 #include "data/SeriMiad.h"
 #include "data/SeriMiadHareket.h"
 #include "data/Stok.h"
@@ -505,7 +505,7 @@ void TFReceteSec::btnFaturalastirClick()
         fskNone);
     const int faturaId = sonuc ? sonuc->GetValue(QStringLiteral("EntityId"), 0).toInt() : 0;
     if (sonuc && sonuc->Result() == FormResultCode::Ok) {
-        TResmiFaturaService faturalar(receteService->ObjectManager());
+        TResmiFaturaBaseService faturalar(receteService->ObjectManager());
         const TResmiFatura *resmi = faturaId > 0 ? faturalar.GetById(faturaId) : nullptr;
         // A card that saved nothing links nothing.
         if (resmi) {
@@ -544,7 +544,7 @@ void TFReceteSec::btnResmiFaturaAtaClick()
         {{QStringLiteral("MultiSelect"), false}, {QStringLiteral("InitialKurumTipi"), 1}});
     if (!secim || secim->Result() != FormResultCode::Ok || secim->SelectedItems().isEmpty())
         return;
-    TResmiFaturaService faturalar(receteService->ObjectManager());
+    TResmiFaturaBaseService faturalar(receteService->ObjectManager());
     const TResmiFatura *resmi = faturalar.GetById(secim->SelectedItems().first());
     if (!resmi)
         return;

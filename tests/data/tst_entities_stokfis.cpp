@@ -24,7 +24,7 @@
 #include "data/ResmiFatura.h"
 #include "data/ResmiFaturaHareket.h"
 #include "data/ResmiFaturaHareketService.h"
-#include "data/ResmiFaturaService.h"
+#include "data/ResmiFaturaBaseService.h"
 #include "data/SatisIade.h"
 #include "data/SatisIadeRepository.h"
 #include "data/SeriMiad.h"
@@ -924,7 +924,7 @@ private slots:
         QCOMPARE(TSeriMiadHareketRepository(om.get()).GetTableName(), QStringLiteral("SERI_MIAD_HAREKET"));
         QCOMPARE(TCKBHareketService(*om).Repository().GetTableName(), QStringLiteral("CKBHAREKET"));
         QCOMPARE(TEvrakKapamaHareketService(*om).Repository().GetTableName(), QStringLiteral("EVRAK_KAPAMA_HAREKET"));
-        QCOMPARE(TResmiFaturaService(*om).Repository().GetTableName(), QStringLiteral("RESMI_FATURA"));
+        QCOMPARE(TResmiFaturaBaseService(*om).Repository().GetTableName(), QStringLiteral("RESMI_FATURA"));
         QCOMPARE(TResmiFaturaHareketService(*om).Repository().GetTableName(), QStringLiteral("RESMI_FATURA_HAREKET"));
     }
 };

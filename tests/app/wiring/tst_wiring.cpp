@@ -2,6 +2,7 @@
 
 #include "app/wiring/Wiring.h"
 #include "common/ApplicationExceptions.h"
+#include "edoc/EBelgeTools.h"
 #include "common/widgets/ToolsWindows.h"
 #include "main/GirisIsleri.h"
 #include "ui/FRepoHareket.h"
@@ -72,6 +73,7 @@ private slots:
     void messageDialogInstalled_data();
     void messageDialogInstalled();
     void removedWithTheWiring();
+    void seriesDialogInstalled();
     void searchEditsOpenCards();
     void windowsOpenedByName();
     void loginJobsFilled_data();
@@ -125,6 +127,22 @@ void tst_Wiring::removedWithTheWiring()
     // Unattended again: a yes/no question is answered Yes without a window.
     QCOMPARE(Tools::ShowMsgDlg(QString(), QStringLiteral("Silinsin mi?"), nullptr, Tools::dtYesNo), 6);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The number tools ask for an old invoice's series through the dialog the
+// window stack installs; without windows they have no question to ask.
+void tst_Wiring::seriesDialogInstalled()
+{
+    QVERIFY(!*EBelgeTools::SeriNoUret);
+    {
+        kalmora::app::TWiring wiring(nullptr, kalmora::app::TWiring::EngineOnly);
+        QVERIFY(!*EBelgeTools::SeriNoUret);
+    }
+    {
+        kalmora::app::TWiring wiring(nullptr);
+        QVERIFY(bool(*EBelgeTools::SeriNoUret));
+    }
+    QVERIFY(!*EBelgeTools::SeriNoUret);
 }
 
 // A search edit's card button opens the card by class name through the card

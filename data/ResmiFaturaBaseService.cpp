@@ -1,5 +1,5 @@
 #include "data/ResmiFaturaRepository.h"
-#include "data/ResmiFaturaService.h"
+#include "data/ResmiFaturaBaseService.h"
 
 // The generic repositories and services of the group, compiled once here.
 template class IRepositoryBase<TResmiFatura>;

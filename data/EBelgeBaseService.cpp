@@ -1,5 +1,5 @@
 #include "data/EBelgeRepository.h"
-#include "data/EBelgeService.h"
+#include "data/EBelgeBaseService.h"
 
 // The generic repositories and services of the group, compiled once here.
 template class IRepositoryBase<TEBelge>;

@@ -1,0 +1,117 @@
+#include "data/EBelgeNumaraKaydi.h"
+
+#include "common/ApplicationExceptions.h"
+#include "platform/orm/Connection.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+using kalmora::orm::Connection;
+
+QString TEBelgeNumaraKaydi::OnEk(const QString &aBasSeriNo, int aYil)
+{
+    return aBasSeriNo + QString::number(aYil).rightJustified(4, QLatin1Char('0'));
+}
+
+QString TEBelgeNumaraKaydi::Numara(const QString &aOnEk, int aSira)
+{
+    return aOnEk + QString::number(aSira).rightJustified(9, QLatin1Char('0'));
+}
+
+void TEBelgeNumaraKaydi::Kilitle(Connection &aConnection, const QString &aOnEk, TEBelgeTipi aEBelgeTipi)
+{
+    // The key the sale invoices have always taken: one lock per series.
+    aConnection.Select(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext($1))"),
+                       {QStringLiteral("EBELGE:%1:%2").arg(aOnEk).arg(int(aEBelgeTipi))});
+}
+
+int TEBelgeNumaraKaydi::SonSira(Connection &aConnection, const QString &aOnEk, TEBelgeTipi aEBelgeTipi)
+{
+    QSqlQuery q = aConnection.Select(
+        QStringLiteral("SELECT coalesce(max(SIRA), 0) FROM EBELGE_NUMARA WHERE ON_EK = $1 AND EBELGE_TIPI = $2"),
+        {aOnEk, int(aEBelgeTipi)});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+QString TEBelgeNumaraKaydi::Ayir(Connection &aConnection, const QString &aSahipTablo, int aSahipId,
+                                 const QString &aOnEk, TEBelgeTipi aEBelgeTipi,
+                                 const std::function<int()> &aBelgelerdekiSonSira)
+{
+    if (aSahipId <= 0)
+        throw Exception(QStringLiteral("e-Belge numarası kaydedilmemiş belgeye verilemez!"));
+    if (aOnEk.size() != 7)
+        throw Exception(QStringLiteral("e-Belge seri ön eki 3 karakter ve yıldan oluşmalıdır!"));
+    std::unique_ptr<kalmora::orm::Transaction> tx = aConnection.BeginTransaction();
+    Kilitle(aConnection, aOnEk, aEBelgeTipi);
+    QSqlQuery eski = aConnection.Select(
+        QStringLiteral("SELECT NUMARA, ON_EK, EBELGE_TIPI, GONDERILDI FROM EBELGE_NUMARA "
+                       "WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2"),
+        {aSahipTablo, aSahipId});
+    if (eski.next()) {
+        const QString numara = eski.value(0).toString();
+        if (eski.value(3).toBool())
+            throw Exception(QStringLiteral("Belge %1 numarasıyla gönderilmiş; yeni numara alamaz!").arg(numara));
+        if (eski.value(1).toString() == aOnEk && eski.value(2).toInt() == int(aEBelgeTipi)) {
+            tx->Commit();
+            return numara;
+        }
+        aConnection.Execute(QStringLiteral("DELETE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2"),
+                            {aSahipTablo, aSahipId});
+    }
+    int sira = SonSira(aConnection, aOnEk, aEBelgeTipi);
+    if (aBelgelerdekiSonSira)
+        sira = std::max(sira, aBelgelerdekiSonSira());
+    ++sira;
+    if (sira > 999999999)
+        throw Exception(QStringLiteral("%1 serisinin numaraları dolmuştur (999999999). Yeni bir seri tanımlayınız.")
+                            .arg(aOnEk.left(3)));
+    const QString numara = Numara(aOnEk, sira);
+    aConnection.Execute(
+        QStringLiteral("INSERT INTO EBELGE_NUMARA (NUMARA, EBELGE_TIPI, ON_EK, SIRA, SAHIP_TABLO, SAHIP_ID) "
+                       "VALUES ($1, $2, $3, $4, $5, $6)"),
+        {numara, int(aEBelgeTipi), aOnEk, sira, aSahipTablo, aSahipId});
+    tx->Commit();
+    return numara;
+}
+
+void TEBelgeNumaraKaydi::Kaydet(Connection &aConnection, const QString &aSahipTablo, int aSahipId,
+                                const QString &aNumara, TEBelgeTipi aEBelgeTipi)
+{
+    if (aSahipId <= 0 || aNumara.size() != 16)
+        return;
+    bool tamam = false;
+    const int sira = aNumara.mid(7).toInt(&tamam);
+    if (!tamam)
+        return;
+    std::unique_ptr<kalmora::orm::Transaction> tx = aConnection.BeginTransaction();
+    aConnection.Execute(QStringLiteral("DELETE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2 "
+                                       "AND NOT GONDERILDI AND NUMARA <> $3"),
+                        {aSahipTablo, aSahipId, aNumara});
+    aConnection.Execute(
+        QStringLiteral("INSERT INTO EBELGE_NUMARA (NUMARA, EBELGE_TIPI, ON_EK, SIRA, SAHIP_TABLO, SAHIP_ID) "
+                       "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING"),
+        {aNumara, int(aEBelgeTipi), aNumara.left(7), sira, aSahipTablo, aSahipId});
+    tx->Commit();
+}
+
+QString TEBelgeNumaraKaydi::Ayrilan(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
+{
+    QSqlQuery q = aConnection.Select(QStringLiteral("SELECT NUMARA FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 "
+                                                    "AND SAHIP_ID = $2 AND NOT GONDERILDI"),
+                                     {aSahipTablo, aSahipId});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void TEBelgeNumaraKaydi::Gonderildi(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
+{
+    aConnection.Execute(
+        QStringLiteral("UPDATE EBELGE_NUMARA SET GONDERILDI = true WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2"),
+        {aSahipTablo, aSahipId});
+}
+
+void TEBelgeNumaraKaydi::Birak(Connection &aConnection, const QString &aSahipTablo, int aSahipId)
+{
+    aConnection.Execute(QStringLiteral("DELETE FROM EBELGE_NUMARA WHERE SAHIP_TABLO = $1 AND SAHIP_ID = $2 "
+                                       "AND NOT GONDERILDI"),
+                        {aSahipTablo, aSahipId});
+}
