@@ -13,7 +13,7 @@
 #include "data/ResmiFatura.h"
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
-#include "invoice/CariRaporService.h"
+#include "report/data/CariRaporService.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
