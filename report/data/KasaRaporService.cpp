@@ -103,16 +103,6 @@ const std::vector<TParca> &Parcalar(TToplam t)
     return tablo.at(t);
 }
 
-// The period as a range the date column's index serves: from the start
-// day's first instant, before the day after the end day.
-void Donem(TSorguKosullari &k, const QString &aKolon, const QDate &aBaslangic, const QDate &aBitis)
-{
-    if (aBaslangic.isValid())
-        k.Ekle(aKolon + QStringLiteral(" >= ?"), {TSorguKosullari::GunBasi(aBaslangic)});
-    if (aBitis.isValid())
-        k.Ekle(aKolon + QStringLiteral(" < ?"), {TSorguKosullari::GunBasi(aBitis.addDays(1))});
-}
-
 QString Toplanan(const TParca &p, bool aFiltreli)
 {
     const QString filtre = aFiltreli ? QStringLiteral(" FILTER (WHERE %1)").arg(p.Kosul) : QString();
@@ -153,7 +143,7 @@ QString KaynakSorgusu(TKaynak k, const TKaynakSorgusu &ks, const QDate &b, const
                       QVariantList &aParams)
 {
     TSorguKosullari w;
-    Donem(w, KaynakTarihi(k), b, e);
+    w.Donem(KaynakTarihi(k), b, e);
     if (!ks.Kosullar.contains(QStringLiteral("true")))
         w.Ekle(QStringLiteral("((") + ks.Kosullar.join(QStringLiteral(") OR (")) + QStringLiteral("))"));
     aParams << w.Degerler();
@@ -426,7 +416,7 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
     QString sira;
     const auto cariHareketi = [&](int tip, bool pos) {
         w.Ekle(QStringLiteral("c.FIS_TIPI = %1").arg(tip));
-        Donem(w, QStringLiteral("c.ISLEM_TARIHI"), b, e);
+        w.Donem(QStringLiteral("c.ISLEM_TARIHI"), b, e);
         sql = QStringLiteral("SELECT c.ISLEM_TARIHI AS \"IslemTarihi\", c.CARI_ID AS \"HiddenCariId\", %1 AS \"Kullanici\", "
                              "dbo.GetStokFisTipiName(c.OWNER_STOK_FIS_TIPI) AS \"FisTipi\", "
                              "dbo.GetCariGrubu(c.CARI_ID) AS \"HiddenCariGrubuId\", "
@@ -439,7 +429,7 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
     switch (aDokumTipi) {
     case krltPerakendeSatis:
         w.Ekle(QStringLiteral("h.FIS_TIPI = 2"));
-        Donem(w, QStringLiteral("h.ISLEM_TARIHI"), b, e);
+        w.Donem(QStringLiteral("h.ISLEM_TARIHI"), b, e);
         w.Icinde(QStringLiteral("h.CREATOR_USER_ID"), aKullaniciId);
         w.Icinde(QStringLiteral("sfi.OKC_STATE"), aOkcDurumu);
         // The profit by the cost of the line's day: the last purchase up to
@@ -462,7 +452,7 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
         sira = QStringLiteral(" ORDER BY h.ISLEM_TARIHI, h.ID");
         break;
     case krltReceteliSatis:
-        Donem(w, QStringLiteral("r.ALIS_TARIHI"), b, e);
+        w.Donem(QStringLiteral("r.ALIS_TARIHI"), b, e);
         w.Icinde(QStringLiteral("f.CREATOR_USER_ID"), aKullaniciId);
         w.Icinde(QStringLiteral("f.OKC_STATE"), aOkcDurumu);
         sql = QStringLiteral(
@@ -503,7 +493,7 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
     case krltKrediliOdeme: cariHareketi(10, true); break;
     case krltIskontoGiris:
         w.Ekle(QStringLiteral("f.FIS_TIPI IN (2, 3) AND f.ISKONTO_TOPLAM > 0"));
-        Donem(w, QStringLiteral("f.TARIH"), b, e);
+        w.Donem(QStringLiteral("f.TARIH"), b, e);
         w.Icinde(QStringLiteral("f.CREATOR_USER_ID"), aKullaniciId);
         sql = QStringLiteral(
                   "SELECT f.TARIH AS \"IslemTarihi\", a.ID AS \"HiddenCariId\", dbo.GetCariGrubu(a.ID) AS \"HiddenCariGrubuId\", "
@@ -517,7 +507,7 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
         break;
     case krltSatisIade:
         w.Ekle(QStringLiteral("h.FIS_TIPI = 4"));
-        Donem(w, QStringLiteral("sf.TARIH"), b, e);
+        w.Donem(QStringLiteral("sf.TARIH"), b, e);
         w.Icinde(QStringLiteral("h.CREATOR_USER_ID"), aKullaniciId);
         sql = QStringLiteral(
                   "SELECT %1 AS \"Kullanici\", sf.TARIH AS \"IslemTarihi\", s.URUN_ADI AS \"Aciklama\", "
@@ -544,11 +534,11 @@ TRaporSorgu TKasaRaporService::GetKasaVeresiyeRaporSorgusu(const QDate &b, const
     TarihAraliginiDenetle(b, e);
     TSorguKosullari c, f, r;
     c.Ekle(QStringLiteral("c.FIS_TIPI = 1 AND c.OWNER_STOK_FIS_TIPI = 0"));
-    Donem(c, QStringLiteral("c.ISLEM_TARIHI"), b, e);
+    c.Donem(QStringLiteral("c.ISLEM_TARIHI"), b, e);
     f.Ekle(QStringLiteral("f.FIS_TIPI = 2 AND f.TAHSILAT_TOPLAM < f.TOPLAM"));
-    Donem(f, QStringLiteral("f.TARIH"), b, e);
+    f.Donem(QStringLiteral("f.TARIH"), b, e);
     r.Ekle(QStringLiteral("r.ECZ_ODENECEK_TUTAR > f.TAHSILAT_TOPLAM + f.ISKONTO_TOPLAM"));
-    Donem(r, QStringLiteral("f.TARIH"), b, e);
+    r.Donem(QStringLiteral("f.TARIH"), b, e);
     // A retail sale without an account is listed with card 0 and no title.
     const QString satir = QStringLiteral(
         "SELECT %1 AS \"Tarih\", coalesce(dbo.GetCariHesapUnvani(%2), '') AS \"Aciklama\", %3 AS \"Tutar\", "
