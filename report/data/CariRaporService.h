@@ -75,6 +75,63 @@ public:
                                                               const QDate &aDogumTarihi, const QDate &aEvlilikTarihi,
                                                               const QDate &aOzelTarih, const QString &aHesapTipi);
 
+    // Balances of the cards, through the balance screen's table function
+    // (one rule for both): the card range by ids, kind (TCariSecimGrubu),
+    // status and credit-sale kinds (TDurumTipi, TCariRaporVeresiyeTipi),
+    // balance kind (TCariRaporBakiyeTipi); the limits bound the signed
+    // balance; numbers typed "12,5" or "12.5" (anything else raises
+    // Exception). Rows: HiddenCariId, HiddenCariGrubuId, HesapUnvani,
+    // HesapTipi, Telefon, Alacak, Borc, Bakiye, BakiyeTipi.
+    static TRaporSorgu GetCariSonDurumListesiSorgusu(const QString &baslangicCariId, const QString &bitisCariId,
+                                                     int CariSecimGrubu, int durum, int veresiyeTipi,
+                                                     int bakiyeTipi, bool bakiyeSifirOlanlariGosterme,
+                                                     const QString &minLimit, const QString &maxLimit,
+                                                     const QString &minKrediLimit, const QString &maxKrediLimit,
+                                                     const QString &Iskonto);
+    TRaporVeriSeti GetCariSonDurumListesi(const QString &baslangicCariId, const QString &bitisCariId,
+                                          int CariSecimGrubu, int durum, int veresiyeTipi, int bakiyeTipi,
+                                          bool bakiyeSifirOlanlariGosterme, const QString &minLimit,
+                                          const QString &maxLimit, const QString &minKrediLimit,
+                                          const QString &maxKrediLimit, const QString &Iskonto);
+
+    // Account movements: listeTipi 1 one row per card (sums), 0 one row per
+    // movement. islemVadeTarih 0 bounds the operation date, 1 the due date;
+    // with vadesiOlmayanlarGorunsun a movement without due date is bounded
+    // by its operation date instead.
+    static TRaporSorgu GetCariHareketListesiSorgusu(const QDate &baslangicTarih, const QDate &bitisTarih,
+                                                    const QString &baslangicCariId, const QString &bitisCariId,
+                                                    int CariSecimGrubu, int durum, int islemVadeTarih,
+                                                    int siralamaTipi, int acikKapali, int islemSekli, int islemTipi,
+                                                    int listeTipi, bool vadesiOlmayanlarGorunsun, int bankaPosNo);
+    TRaporVeriSeti GetCariHareketListesi(const QDate &baslangicTarih, const QDate &bitisTarih,
+                                         const QString &baslangicCariId, const QString &bitisCariId,
+                                         int CariSecimGrubu, int durum, int islemVadeTarih, int siralamaTipi,
+                                         int acikKapali, int islemSekli, int islemTipi, int listeTipi,
+                                         bool vadesiOlmayanlarGorunsun, int bankaPosNo);
+
+    // Cards without a movement in the period (an open end bounds nothing).
+    static TRaporSorgu GetHareketGormeyenlerListesiSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                           const QString &baslangicCariId,
+                                                           const QString &bitisCariId, int CariSecimGrubu,
+                                                           int durum, int bakiyeTipi);
+    TRaporVeriSeti GetHareketGormeyenlerListesi(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                const QString &baslangicCariId, const QString &bitisCariId,
+                                                int CariSecimGrubu, int durum, int bakiyeTipi);
+
+    // The user audit: log entries, then document lines and free-standing
+    // account movements as creations. Places are stock-document kinds; an
+    // account movement's log entry is the place 0 ("Cari Hareket İşlemleri").
+    static TRaporSorgu GetKullaniciTakipListesiSorgusu(const QDate &abaslangicTarihi, const QDate &abitisTarihi,
+                                                       const QList<int> &akullanici, const QList<int> &aislemYeri,
+                                                       const QList<int> &aislemTipi);
+    QList<TUserLogDto> GetKullaniciTakipListesi(const QDate &abaslangicTarihi, const QDate &abitisTarihi,
+                                                const QList<int> &akullanici, const QList<int> &aislemYeri,
+                                                const QList<int> &aislemTipi);
+
+    // The due-date rows of the listed documents, each document once
+    // however often it is listed, by document and date.
+    QList<TRaporFaturaVadeDto> GetFaturaVadeleri(const QList<int> &aFisIdler) const;
+
     // The address labels: every account (0), institution (1) or doctor (2,
     // first name and surname), ordered by the title; any other kind as 0.
     // Rows: HiddenCariGrubuId, HiddenCariId, HesapUnvani, Telefon1,

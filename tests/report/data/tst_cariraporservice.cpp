@@ -156,6 +156,109 @@ private slots:
         QCOMPARE(s.GetStokListesiByCariId(ayse, QDateTime(QDate(2026, 3, 11), QTime(0, 0)), QDateTime()).size(),
                  size_t(0));
     }
+
+    void Hareket(int cari, int tip, int yon, const QDateTime &t, const QVariant &vade, double tutar)
+    {
+        QVariantMap r{{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"FIS_TIPI", tip}, {"HAREKET_TIPI", yon},
+                      {"ISLEM_TARIHI", t}, {"TUTAR", tutar}, {"CARI_ID", cari}, {"BORC", yon == 1 ? tutar : 0.0},
+                      {"ALACAK", yon == 2 ? tutar : 0.0}, {"FARK", yon == 1 ? tutar : -tutar}, {"KAPALI", "F"},
+                      {"CREATION_TIME", t}};
+        if (vade.isValid())
+            r.insert("VADE_TARIHI", vade);
+        d.w->insert(QStringLiteral("CKBHAREKET"), r);
+    }
+
+    void hareketListesiVadesizler()
+    {
+        const int kart = Cari(QStringLiteral("VADE DEPO"), 1);
+        const auto an = [](int ay, int g) { return QDateTime(QDate(2026, ay, g), QTime(10, 0)); };
+        Hareket(kart, ckbBorcDekontu, 1, an(4, 5), {}, 10);                     // undated, done in April
+        Hareket(kart, ckbBorcDekontu, 1, an(4, 5), QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 11); // the empty date
+        Hareket(kart, ckbBorcDekontu, 1, an(1, 5), an(4, 20), 20);              // due in April
+        Hareket(kart, ckbBorcDekontu, 1, an(4, 6), an(6, 1), 30);               // due in June
+        Hareket(kart, ckbBorcDekontu, 1, an(2, 6), {}, 40);                     // undated, done in February
+        TCariRaporService s(*d.manager);
+        const auto tutarlar = [&](bool vadesizler) {
+            const TRaporVeriSeti v = s.GetCariHareketListesi(QDate(2026, 4, 1), QDate(2026, 4, 30), QString::number(kart),
+                                                             QString::number(kart), 0, 0, 1, 1, 0, 0, 0, 0, vadesizler, 0);
+            QStringList l;
+            int i = -1;
+            for (int k = 0; k < v.Alanlar.size(); ++k)
+                if (v.Alanlar.at(k).Adi == QLatin1String("Borc"))
+                    i = k;
+            for (const QVariantList &r : v.Satirlar)
+                l << r.at(i).toString();
+            return l;
+        };
+        QCOMPARE(tutarlar(false), (QStringList{"20"}));
+        // Undated ones by their operation date, the others by their due date.
+        QCOMPARE(tutarlar(true), (QStringList{"10", "11", "20"}));
+        const TRaporVeriSeti normal = s.GetCariHareketListesi({}, {}, QString::number(kart), QString::number(kart), 0, 0,
+                                                              0, 0, 0, 0, 0, 1, false, 0);
+        QCOMPARE(normal.Satirlar.size(), 1);
+    }
+
+    void sonDurumIsaretliBakiye()
+    {
+        const int kart = Cari(QStringLiteral("ALACAKLI DEPO"), 1);
+        Hareket(kart, ckbAlacakDekontu, 2, QDateTime(QDate(2026, 5, 1), QTime(9, 0)), {}, 20);
+        TCariRaporService s(*d.manager);
+        const auto say = [&](const QString &enAz, const QString &enCok) {
+            return s.GetCariSonDurumListesi(QString::number(kart), QString::number(kart), 0, 0, 0, 0, false, enAz, enCok,
+                                            {}, {}, {})
+                .Satirlar.size();
+        };
+        QCOMPARE(say({}, {}), 1);
+        // The signed balance (-20) is below 10, whatever its absolute value.
+        QCOMPARE(say(QStringLiteral("10"), {}), 0);
+        QCOMPARE(say({}, QStringLiteral("-12,5")), 1);
+        QCOMPARE(say({}, QStringLiteral("-12.5")), 1);
+        QVERIFY_THROWS_EXCEPTION(Exception, say(QStringLiteral("12a"), {}));
+    }
+
+    void kullaniciTakipIslemYeri()
+    {
+        // A collection's log entry (movement kind 3) and a return's (document kind 4).
+        const QDateTime t(QDate(2026, 6, 1), QTime(9, 0));
+        for (auto [varlik, tip] : {std::pair{"TCKBHareket", 3}, std::pair{"TStokFis", 4}})
+            d.w->insert(QStringLiteral("USER_LOG"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"USER_ID", 1},
+                                                     {"LOG_DATE", t}, {"ACTION_TYPE", 2}, {"ENTITY_NAME", varlik},
+                                                     {"FIS_TIPI", tip}, {"FIS_NO", "N1"}, {"ACIKLAMA", ""}});
+        TCariRaporService s(*d.manager);
+        const auto yerler = [&](const QList<int> &yer) {
+            QStringList l;
+            for (const TUserLogDto &r : s.GetKullaniciTakipListesi(t.date(), t.date(), {}, yer, {2, 3}))
+                l << r.IslemYeri;
+            return l;
+        };
+        QCOMPARE(yerler({}), (QStringList{"Nakit Tahsilat (Kasadan)", "Satış İade"}));
+        QCOMPARE(yerler({3}), QStringList{});
+        QCOMPARE(yerler({4}), (QStringList{"Satış İade"}));
+        QCOMPARE(yerler({0}), (QStringList{"Nakit Tahsilat (Kasadan)"}));
+    }
+
+    void faturaVadeleri()
+    {
+        const QDateTime t(QDate(2026, 7, 1), QTime(9, 0));
+        const int f1 = d.Fis(sftAlisFaturasi, t, depo);
+        const int f2 = d.Fis(sftAlisFaturasi, t, depo);
+        for (int f : {f1, f2})
+            d.w->insert(QStringLiteral("FATURA"), {{"STOK_FIS_ID", f}});
+        for (int i = 0; i < 7; ++i)
+            d.w->insert(QStringLiteral("FATURA_VADE"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"FATURA_FIS_ID", f1},
+                                                        {"TARIH", t.addDays(30 * (i + 1))}, {"TUTAR", 10.0}});
+        d.w->insert(QStringLiteral("FATURA_VADE"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"FATURA_FIS_ID", f2},
+                                                    {"TARIH", t.addDays(60)}, {"TUTAR", 5.0}});
+        const TCariRaporService s(*d.manager);
+        // A document listed on several grid rows gives its due dates once.
+        QCOMPARE(s.GetFaturaVadeleri({f1, f2, f1, f1}).size(), 8);
+        QList<int> cok;
+        for (int i = 0; i < 10000; ++i)
+            cok << 5000000 + i;
+        cok << f2;
+        QCOMPARE(s.GetFaturaVadeleri(cok).size(), 1);
+        QCOMPARE(s.GetFaturaVadeleri({}).size(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCariRaporService)
