@@ -1,11 +1,16 @@
 #include "report/data/ReceteRaporService.h"
 
+#include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsNumbers.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "report/RaporSorgusu.h"
 #include "report/data/StokRaporIfadeleri.h"
+#include "stock/StokService.h"
+
+#include <QMap>
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -493,4 +498,128 @@ TRaporVeriSeti TReceteRaporService::GetOzelReceteListesi(const QDate &bt, const 
 TRaporVeriSeti TReceteRaporService::GetReceteDagilimListesi(const QDate &bt, const QDate &et)
 {
     return Oku(GetReceteDagilimListesiSorgusu(bt, et));
+}
+
+TStokService &TReceteRaporService::FStokService()
+{
+    if (!FStok)
+        FStok = std::make_unique<TStokService>(FManager);
+    return *FStok;
+}
+
+TRaporSorgu TReceteRaporService::CiroSatirlariSorgusu(const QDate &b, const QDate &e)
+{
+    // The documents of the period from the (kind, date) index, their lines
+    // by document; one row per kind, product and price. KIND 0 rows carry
+    // the documents' own discounts.
+    TSorguKosullari w;
+    w.Ekle(QStringLiteral("f.FIS_TIPI IN (2, 3, 4)"));
+    w.Donem(QStringLiteral("f.TARIH"), b, e);
+    const QString fiyat = QStringLiteral("CASE WHEN h.FIS_TIPI = 3 AND h.KURUM_FIYAT > 0 THEN h.KURUM_FIYAT ELSE h.FIYAT END");
+    const QString sql = QStringLiteral(
+        "WITH fis AS (SELECT f.ID, f.FIS_TIPI, coalesce(f.ISKONTO_TUTAR_1, 0) + coalesce(f.ISKONTO_TUTAR_2, 0) AS ISKONTO "
+        "FROM STOK_FIS f%1) "
+        "SELECT h.FIS_TIPI, s.ID, s.STOK_TIPI, coalesce(s.KAR_ORANI, 0), coalesce(s.KDV_ORANI, 0), "
+        "coalesce(s.URUN_GRUBU_ID, -1), coalesce(ug.ADI, ''), coalesce(%2, 0), coalesce(sum(h.MIKTAR), 0), "
+        "coalesce(sum(coalesce(%2, 0) * h.MIKTAR), 0), "
+        "coalesce(sum(CASE WHEN h.FIS_TIPI = 2 THEN coalesce(h.ISKONTO_TUTAR_1, 0) + coalesce(h.ISKONTO_TUTAR_2, 0) "
+        "+ coalesce(h.ISKONTO_TUTAR_3, 0) + coalesce(h.ISKONTO_TUTAR_4, 0) + coalesce(h.ISKONTO_TUTAR_5, 0) END), 0), "
+        "coalesce(sum(CASE WHEN h.FIS_TIPI = 3 THEN h.FIYAT_FARKI END), 0), "
+        "coalesce(sum(CASE WHEN h.FIS_TIPI = 3 THEN h.ECZ_ISKONTO_TOPLAM END), 0) "
+        "FROM fis JOIN STOK_HAREKET h ON h.STOK_FIS_ID = fis.ID AND h.FIS_TIPI = fis.FIS_TIPI "
+        "LEFT JOIN STOK s ON s.ID = h.STOK_ID LEFT JOIN STOK_URUN_GRUBU ug ON ug.ID = s.URUN_GRUBU_ID "
+        "GROUP BY h.FIS_TIPI, s.ID, s.STOK_TIPI, s.KAR_ORANI, s.KDV_ORANI, s.URUN_GRUBU_ID, ug.ADI, %2 "
+        "UNION ALL SELECT 0, fis.FIS_TIPI, NULL, 0, 0, 0, '', 0, 0, sum(fis.ISKONTO), 0, 0, 0 FROM fis GROUP BY fis.FIS_TIPI")
+                            .arg(w.Where(), fiyat);
+    return {sql, w.Degerler()};
+}
+
+TCiroAnalizi TReceteRaporService::GetCiroAnalizi(const QDate &b, const QDate &e)
+{
+    using namespace ApplicationConsts;
+    TCiroAnalizi c;
+    const TRaporSorgu s = CiroSatirlariSorgusu(b, e);
+    QSqlQuery q = FManager.GetConnection().Select(s.Sql, s.Params);
+    const auto sonuc = [&](int tip) -> TCiroKarlilikAnalizDto & {
+        return tip == sftPerakendeSatis ? c.Perakende : tip == sftSatisIade ? c.Iade : c.Recete;
+    };
+    QMap<int, int> grupSirasi;
+    QMap<int, double> dilimler;
+    QStringList parcalar;
+    while (q.next()) {
+        const int tip = q.value(0).toInt();
+        if (tip == 0) {
+            sonuc(q.value(1).toInt()).IskontoToplam += q.value(9).toDouble();
+            continue;
+        }
+        TCiroKarlilikAnalizDto &r = sonuc(tip);
+        const bool urunlu = !q.value(1).isNull();
+        const TStokTipi stokTipi = TStokTipi(q.value(2).toInt());
+        const double karOrani = q.value(3).toDouble(), kdv = q.value(4).toDouble(), fiyat = q.value(7).toDouble();
+        const double miktar = q.value(8).toDouble(), tutar = q.value(9).toDouble();
+        r.SatisToplam += tutar;
+        r.IskontoToplam += q.value(10).toDouble();
+        r.FFarkiToplam += q.value(11).toDouble();
+        r.EczIskontoToplam += q.value(12).toDouble();
+        double kar = 0;
+        if (urunlu) {
+            double oran = 0, birimKar = 0;
+            FStokService().GetKarOraniForFiyat(stokTipi, fiyat, karOrani, kdv, oran, birimKar, false, &parcalar);
+            kar = birimKar * miktar;
+            if (stokTipi == stIlac) {
+                kar *= 1 + kdv / 100;
+                // Every pack sold reaches the slices its price reaches.
+                for (int i = 0; i < parcalar.size(); ++i)
+                    dilimler[i + 1] += (1 + kdv / 100) * parcalar.at(i).toDouble() * miktar;
+            }
+            kar = Tools::RoundDecimal(kar, 2);
+        }
+        r.KarToplam += kar;
+        // A returned product takes its amount and profit off its group.
+        const double yon = tip == sftSatisIade ? -1 : 1;
+        const int grup = q.value(5).toInt();
+        if (!grupSirasi.contains(grup)) {
+            grupSirasi.insert(grup, c.UrunGruplari.size());
+            c.UrunGruplari << TUrunGrubuDagilimDto{grup, q.value(6).toString(), 0, 0, 0};
+        }
+        TUrunGrubuDagilimDto &g = c.UrunGruplari[grupSirasi.value(grup)];
+        g.SatisToplam += yon * tutar;
+        g.KarToplam += yon * kar;
+    }
+    for (TUrunGrubuDagilimDto &g : c.UrunGruplari) {
+        g.SatisToplam = Tools::RoundDecimal(g.SatisToplam, 2);
+        g.KarToplam = Tools::RoundDecimal(g.KarToplam, 2);
+        g.KarOran = Tools::CalculateTotalPercent(g.KarToplam, g.SatisToplam);
+    }
+    for (auto it = dilimler.cbegin(); it != dilimler.cend(); ++it)
+        c.IlacKarDilimleri << TIlacKarAnalizDto{it.key(), QString::number(it.key()) + QStringLiteral(" Dilim"),
+                                                Tools::RoundDecimal(it.value(), 2)};
+    for (TCiroKarlilikAnalizDto *r : {&c.Perakende, &c.Iade, &c.Recete}) {
+        r->SatisToplam = Tools::RoundDecimal(r->SatisToplam, 2);
+        r->IskontoToplam = Tools::RoundDecimal(r->IskontoToplam, 2);
+        r->KarToplam = Tools::RoundDecimal(r->KarToplam, 2);
+        r->FFarkiToplam = Tools::RoundDecimal(r->FFarkiToplam, 2);
+        r->EczIskontoToplam = Tools::RoundDecimal(r->EczIskontoToplam, 2);
+    }
+    const auto yuzde = [](double a, double b) { return Tools::CalculateTotalPercent(a, b); };
+    c.PerSatisTutar = c.Perakende.SatisToplam;
+    c.SatisIskonto = c.Perakende.IskontoToplam;
+    c.SatisIadeTutar = c.Iade.SatisToplam;
+    c.ReceteSatisTutar = c.Recete.SatisToplam;
+    c.KurumIskonto = c.Recete.EczIskontoToplam;
+    c.PerKar = c.Perakende.KarToplam - c.Iade.KarToplam;
+    c.PerNetSatis = c.PerSatisTutar - c.SatisIadeTutar;
+    c.PerKarOran = yuzde(c.PerKar, c.PerNetSatis);
+    c.PerNetKar = c.PerKar - c.SatisIskonto;
+    c.PerNetKarOran = yuzde(c.PerNetKar, c.PerNetSatis);
+    c.KurumIskontoOran = yuzde(c.KurumIskonto, c.ReceteSatisTutar);
+    // The profit shown includes the price differences, and so does its rate.
+    c.ReceteKar = c.Recete.KarToplam + c.Recete.FFarkiToplam;
+    c.RecKarOran = yuzde(c.ReceteKar, c.ReceteSatisTutar);
+    c.ReceteNetKar = c.ReceteKar - c.KurumIskonto;
+    c.ReceteNetKarOran = yuzde(c.ReceteNetKar, c.ReceteSatisTutar);
+    c.SatislarToplami = c.PerNetSatis + c.ReceteSatisTutar;
+    c.SatisKar = c.PerNetKar + c.ReceteNetKar;
+    c.SatisKarOran = yuzde(c.SatisKar, c.SatislarToplami);
+    return c;
 }

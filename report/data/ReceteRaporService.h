@@ -9,6 +9,7 @@
 // invalid (zero) date, a blank text and an empty list set no bound; every
 // caller value is bound.
 
+#include "data/RaporDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "report/data/RaporSorgu.h"
 
@@ -21,6 +22,22 @@
 namespace kalmora::orm {
 class ObjectManager;
 }
+class TStokService;
+
+// The turnover, profit and price-slice figures of a period ("Ciro /
+// Karlılık ve Tahsilat Analizleri"): per document kind, per product group
+// (returns subtract), per drug price slice (× quantity), and the amounts and
+// percentages of the turnover tab.
+struct TCiroAnalizi {
+    TCiroKarlilikAnalizDto Perakende, Iade, Recete;
+    QList<TUrunGrubuDagilimDto> UrunGruplari;
+    QList<TIlacKarAnalizDto> IlacKarDilimleri;
+    double PerSatisTutar = 0, SatisIadeTutar = 0, PerNetSatis = 0, PerKar = 0, PerKarOran = 0;
+    double SatisIskonto = 0, PerNetKar = 0, PerNetKarOran = 0;
+    double ReceteSatisTutar = 0, ReceteKar = 0, RecKarOran = 0, KurumIskonto = 0, KurumIskontoOran = 0;
+    double ReceteNetKar = 0, ReceteNetKarOran = 0;
+    double SatislarToplami = 0, SatisKar = 0, SatisKarOran = 0;
+};
 
 // Who and what the institution prescription list is asked for.
 struct TKurumReceteFiltresi {
@@ -146,9 +163,19 @@ public:
     static TRaporSorgu GetReceteDagilimListesiSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
     TRaporVeriSeti GetReceteDagilimListesi(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
 
+    // The period's documents (retail 2, returns 4, prescriptions 3) by
+    // their date, lines summed per (kind, product, price) in the database;
+    // the profit rule is asked once per distinct product and price.
+    TCiroAnalizi GetCiroAnalizi(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
+    static TRaporSorgu CiroSatirlariSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
+
+    TStokService &FStokService();
+
     TRaporVeriSeti Oku(const TRaporSorgu &aSorgu);
 
 private:
     std::unique_ptr<kalmora::orm::ObjectManager> FOwnManager;
     kalmora::orm::ObjectManager &FManager;
+    // On FManager; freed before it.
+    std::unique_ptr<TStokService> FStok;
 };

@@ -224,6 +224,60 @@ private slots:
             QFAIL(e.what());
         }
     }
+
+    void ciroAnalizi()
+    {
+        try {
+            // May 2026: two packs sold and one returned of a drug of 20 % profit
+            // and 10 % VAT, a prescription line at its institution price, a
+            // product without group.
+            const int grup = d.Grup(QStringLiteral("İLAÇ"), 10, 1, 25);
+            const int ilac = d.Urun(QStringLiteral("8690000200010"), QStringLiteral("İLAÇ A"), grup,
+                                    {{"KAR_ORANI", 20.0}, {"KDV_ORANI", 10.0}});
+            const int grupsuz = d.Urun(QStringLiteral("8690000200027"), QStringLiteral("GRUPSUZ"), 0, {{"KAR_ORANI", 0.0}});
+            const QDateTime t(QDate(2026, 5, 10), QTime(10, 0));
+            const int satis = d.Fis(sftPerakendeSatis, t, ayse);
+            d.Hareket(satis, ilac, sftPerakendeSatis, 2, 2, t, false, 0, 50);
+            d.Hareket(satis, grupsuz, sftPerakendeSatis, 2, 1, t, false, 0, 10);
+            const int iade = d.Fis(sftSatisIade, t, ayse);
+            d.Hareket(iade, ilac, sftSatisIade, 1, 1, t, false, 0, 50);
+            const int rec = Recete("R9", t, ayse, sgk, doktor, 1, 1, false, 1, "2026", 9);
+            d.Exec(QStringLiteral("DELETE FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {rec});
+            const int h = d.Hareket(rec, ilac, sftReceteliSatis, 2, 1, t, false, 0, 30);
+            d.Exec(QStringLiteral("UPDATE STOK_HAREKET SET KURUM_FIYAT = 40, FIYAT_FARKI = 3, ECZ_ISKONTO_TOPLAM = 2 WHERE ID = ?"), {h});
+
+            const TCiroAnalizi c = s->GetCiroAnalizi(t.date(), t.date());
+            QCOMPARE(c.Perakende.SatisToplam, 110.0);
+            QCOMPARE(c.Perakende.KarToplam, 22.0);
+            QCOMPARE(c.Iade.SatisToplam, 50.0);
+            QCOMPARE(c.Iade.KarToplam, 11.0);
+            QCOMPARE(c.Recete.SatisToplam, 40.0);
+            QCOMPARE(c.Recete.KarToplam, 8.8);
+            QCOMPARE(c.Recete.FFarkiToplam, 3.0);
+            QCOMPARE(c.PerNetSatis, 60.0);
+            QCOMPARE(c.PerKar, 11.0);
+            // The rate of the profit shown, price differences included.
+            QCOMPARE(c.ReceteKar, 11.8);
+            QCOMPARE(c.RecKarOran, 29.5);
+            QCOMPARE(c.ReceteNetKar, 9.8);
+            // The return takes its amount and profit off the group.
+            QCOMPARE(c.UrunGruplari.size(), 2);
+            QCOMPARE(c.UrunGruplari.at(0).UrunGrupAdi.isEmpty() ? c.UrunGruplari.at(1).SatisToplam
+                                                                : c.UrunGruplari.at(0).SatisToplam,
+                     90.0);
+            for (const TUrunGrubuDagilimDto &g : c.UrunGruplari)
+                if (g.UrunGrupId == grup)
+                    QCOMPARE(g.KarToplam, 19.8);
+                else
+                    QCOMPARE(g.SatisToplam, 10.0);
+            const TCiroAnalizi bos = s->GetCiroAnalizi(QDate(2030, 1, 1), QDate(2030, 1, 2));
+            QCOMPARE(bos.SatislarToplami, 0.0);
+            QCOMPARE(bos.SatisKarOran, 0.0);
+            QVERIFY(bos.UrunGruplari.isEmpty());
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReceteRaporService)
