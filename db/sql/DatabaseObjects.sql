@@ -2946,10 +2946,11 @@ BEGIN
         UNION ALL
         -- collection list: one row per line of each social-security
         -- prescription; the collected amount is given once per prescription
-        -- (on its first line) so that the list's sum is the real total
+        -- (on its first line) so that the list's sum is the real total; the
+        -- purchase and prescription dates are the prescription's own
         SELECT 0, r.STOK_FIS_ID, '', r.ISLEM_NO, ha.ADI || ' ' || ha.SOYADI, ha.TC_KIMLIK_NO, '', '', '',
                '', -1, -1, h.ID, '', -1, '', '', COALESCE(kh.ADI, '')::varchar, -1, '', '',
-               r.SICIL_NO, localtimestamp, localtimestamp, '', to_char(current_date, 'MM/DD/YYYY'), '',
+               r.SICIL_NO, r.ALIS_TARIHI, r.RECETE_TARIHI, '', to_char(current_date, 'MM/DD/YYYY'), '',
                CASE WHEN row_number() OVER (PARTITION BY r.STOK_FIS_ID ORDER BY h.ID) = 1
                     THEN r.REC_KATILIM_ELDEN + r.MUAYENE_KATILIM_ELDEN ELSE 0 END,
                h.ID

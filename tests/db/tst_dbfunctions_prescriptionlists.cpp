@@ -141,6 +141,12 @@ void TestDbFunctionsPrescriptionLists::kymtTahsilatOncePerPrescription()
     for (const QVariantList &row : r)
         sum += row[3].toDouble();
     QCOMPARE(sum, 16.0);
+    // the dates are the prescription's own, not the moment of the call
+    const auto tarihler = call("SELECT count(*) FROM dbo.GetKymtReceteListesi(1, 1, 2024, 31, 12, 2024, 6, ?, 'H') t "
+                               "JOIN RECETE r ON r.STOK_FIS_ID = t.STOK_FIS_ID "
+                               "WHERE t.ALIS_TARIHI = r.ALIS_TARIHI AND t.RECETE_TARIHI IS NOT DISTINCT FROM r.RECETE_TARIHI",
+                               {Sgk});
+    QCOMPARE(tarihler.first().first().toInt(), 3);
     // a non-social-security prescription is not collected here
     const auto all = call("SELECT STOK_FIS_ID FROM dbo.GetKymtReceteListesi(1, 1, 2024, 31, 12, 2024, 6, -1, 'H')");
     QVERIFY(!column(all, 0).contains(Recete3));
