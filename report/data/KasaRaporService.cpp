@@ -143,6 +143,14 @@ QString KaynakSorgusu(TKaynak k, const TKaynakSorgusu &ks, const QDate &b, const
                       QVariantList &aParams)
 {
     TSorguKosullari w;
+    // The kinds the totals read lead the (kind, date) indexes: one range
+    // per kind. Prescriptions are documents of kind 3.
+    if (k == kReceteTarih)
+        w.Ekle(QStringLiteral("f.FIS_TIPI = 3"));
+    else if (k == kFis)
+        w.Ekle(QStringLiteral("f.FIS_TIPI IN (2, 4)"));
+    else if (k == kCkb)
+        w.Ekle(QStringLiteral("c.FIS_TIPI IN (1, 3, 4, 9, 10)"));
     w.Donem(KaynakTarihi(k), b, e);
     if (!ks.Kosullar.contains(QStringLiteral("true")))
         w.Ekle(QStringLiteral("((") + ks.Kosullar.join(QStringLiteral(") OR (")) + QStringLiteral("))"));

@@ -37,6 +37,7 @@ using TToplamFn = std::function<double(TKasaRaporService &, const QDate &, const
 } // namespace
 
 Q_DECLARE_METATYPE(TToplamFn)
+Q_DECLARE_METATYPE(TRaporSorgu)
 
 class TestKasaRaporService : public QObject {
     Q_OBJECT
@@ -388,13 +389,43 @@ private slots:
         }
     }
 
+    void donemAraligiIndekstenOkunur_data()
+    {
+        QTest::addColumn<TRaporSorgu>("sorgu");
+        QTest::addColumn<QStringList>("indeksler");
+        QTest::newRow("summary") << TKasaRaporService::OzetBilgiSorgusu(gun(10), gun(10))
+                                 << QStringList{"idx_ckbhareket_tip_tarih", "idx_stok_fis_01"};
+        QTest::newRow("day table") << TKasaRaporService::DetayBilgiSorgusu(gun(1), gun(31))
+                                   << QStringList{"idx_ckbhareket_tip_tarih", "idx_stok_fis_01"};
+        QTest::newRow("cash collections") << TKasaRaporService::GetKasaRaporSorgusu(gun(1), gun(31), {}, {}, krltNakitTahsilat, false)
+                                          << QStringList{"idx_ckbhareket_tip_tarih"};
+    }
     void donemAraligiIndekstenOkunur()
     {
-        // The period bounds are plain ranges on the date columns.
-        const TRaporSorgu q = TKasaRaporService::OzetBilgiSorgusu(gun(10), gun(10));
-        QVERIFY(q.Sql.contains(QStringLiteral("c.ISLEM_TARIHI >= ?")));
-        QVERIFY(q.Sql.contains(QStringLiteral("c.ISLEM_TARIHI < ?")));
-        QVERIFY(!q.Sql.contains(QStringLiteral("IsFirstDate")));
+        // The period bounds are ranges the date indexes serve (the planner
+        // is kept off whole-table reads, the fixture being tiny).
+        QFETCH(TRaporSorgu, sorgu);
+        QFETCH(QStringList, indeksler);
+        QString sql = sorgu.Sql;
+        for (const QVariant &v : sorgu.Params) {
+            const int i = sql.indexOf(QLatin1Char('?'));
+            QVERIFY(i >= 0);
+            sql.replace(i, 1, QStringLiteral("'%1'::timestamp").arg(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        }
+        d.Exec(QStringLiteral("SET enable_seqscan = off"));
+        QString plan;
+        {
+            QSqlQuery q = kalmora::test::run(d.db, QStringLiteral("EXPLAIN ") + sql);
+            while (q.next())
+                plan += q.value(0).toString() + QLatin1Char('\n');
+        }
+        d.Exec(QStringLiteral("SET enable_seqscan = on"));
+        for (const QString &ix : indeksler)
+            if (!plan.contains(ix, Qt::CaseInsensitive)) {
+                qWarning().noquote() << plan;
+                QFAIL(qPrintable(ix));
+            }
+        QVERIFY(!plan.contains(QStringLiteral("Seq Scan on ckbhareket"), Qt::CaseInsensitive));
     }
 };
 
