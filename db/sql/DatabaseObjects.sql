@@ -3468,6 +3468,8 @@ BEGIN
         WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+          -- the ticked product groups (ids with a comma before and after)
+          AND (coalesce(UrunGrubu, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN UrunGrubu) > 0)
           AND (BaslangicCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) >= hastaBas)
           AND (BitisCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) <= hastaBit)
           -- only those who did not come back for the medicine

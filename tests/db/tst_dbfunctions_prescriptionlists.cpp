@@ -286,6 +286,15 @@ void TestDbFunctionsPrescriptionLists::smsGonderimListesi()
     QCOMPARE(r[0][4].toString(), QStringLiteral("5321112233"));
     QCOMPARE(r[0][5].toString(), QStringLiteral("5320000001"));
     QCOMPARE(r[1][6].toString(), QStringLiteral("AYŞE YILMAZ"));
+    // The ticked product groups restrict the lines of this program.
+    const auto grubunda = call(QStringLiteral("SELECT CARI_ID FROM dbo.GetSmsGonderimListesi(1, 4, 2024, 30, 4, 2024, 45390, "
+                                              "45400, -1, -1, -1, -1, '', '0', ?)"),
+                               {QStringLiteral(",%1,").arg(UrunGrubu)});
+    QCOMPARE(column(grubunda, 0), ints({800, Ayse, Ayse}));
+    const auto baskaGrup = call(QStringLiteral("SELECT CARI_ID, OLD_DATA FROM dbo.GetSmsGonderimListesi(1, 4, 2024, 30, 4, 2024, "
+                                               "45390, 45400, -1, -1, -1, -1, '', '0', ',987654,')"));
+    for (const QVariantList &row : baskaGrup)
+        QCOMPARE(row[1].toInt(), 1);
 }
 
 void TestDbFunctionsPrescriptionLists::smsLeavesOutPatientsWhoCameBack()
