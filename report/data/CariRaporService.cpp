@@ -2,6 +2,8 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
 
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
@@ -476,4 +478,134 @@ QList<TRaporFaturaVadeDto> TCariRaporService::GetFaturaVadeleri(const QList<int>
     while (q.next())
         l << TRaporFaturaVadeDto{q.value(0).toInt(), q.value(1).toDateTime(), q.value(2).toDouble()};
     return l;
+}
+
+TRaporSorgu TCariRaporService::GetKesilenFaturaListesiSorgusu(const QDate &bt, const QDate &et, const QString &bc,
+                                                              const QString &ec, int aFaturaTipi, int aOdemeTuru,
+                                                              int aDurum)
+{
+    Q_UNUSED(aOdemeTuru);
+    QStringList bloklar;
+    QVariantList params;
+    const auto blok = [&](int sira, const QString &tablo, const QString &kosul, const QString &tarih,
+                          const QString &cari, const QString &tip, const QString &tutar, const QString &no,
+                          const QString &anahtar) {
+        TSorguKosullari w;
+        w.Ekle(kosul);
+        w.Donem(tarih, bt, et);
+        w.AdAraligi(kUnvan, bc.trimmed().isEmpty() ? QString() : bc, ec.trimmed().isEmpty() ? QString() : ec);
+        w.Durum(QStringLiteral("cb.DURUM"), aDurum);
+        bloklar << QStringLiteral("SELECT %1 AS HiddenCariId, %2 AS HiddenCariGrubuId, %3 AS HesapUnvani, %4 AS FaturaTipi, "
+                                  "%5 AS FaturaTarih, %6 AS FaturaNo, %7 AS FaturaTutar, %8 AS SIRA, %9 AS ANAHTAR FROM ")
+                           .arg(cari, kGrubu, kUnvan, tip, tarih, no, tutar, QString::number(sira), anahtar)
+                       + tablo + KartKatilimi(cari) + w.Where();
+        params << w.Degerler();
+    };
+    if (aFaturaTipi == 0 || aFaturaTipi == 2)
+        blok(1, QStringLiteral("STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID"), QStringLiteral("f.FIS_TIPI = 5"),
+             QStringLiteral("f.TARIH"), QStringLiteral("f.CARI_ID"), QStringLiteral("dbo.GetStokFisTipiName(f.FIS_TIPI)"),
+             QStringLiteral("f.TOPLAM"), QStringLiteral("f.NO"), QStringLiteral("f.ID"));
+    if (aFaturaTipi == 0 || aFaturaTipi == 1)
+        blok(2, QStringLiteral("RESMI_FATURA rf"), QStringLiteral("rf.FIS_TIPI = 1"), QStringLiteral("rf.TARIH"),
+             QStringLiteral("rf.CARI_ID"), QStringLiteral("'Şahıs Faturası'"), QStringLiteral("rf.TOPLAM_TUTAR"),
+             QStringLiteral("rf.NO::varchar"), QStringLiteral("rf.ID"));
+    if (aFaturaTipi == 0 || aFaturaTipi == 3)
+        blok(3, QStringLiteral("RESMI_FATURA rf"), QStringLiteral("rf.FIS_TIPI = 2"), QStringLiteral("rf.TARIH"),
+             QStringLiteral("rf.CARI_ID"), QStringLiteral("'Kurum Faturası'"), QStringLiteral("rf.NET_TUTAR"),
+             QStringLiteral("rf.NO::varchar"), QStringLiteral("rf.ID"));
+    if (bloklar.isEmpty())
+        throw Exception(QStringLiteral("Geçersiz Fatura Tipi."));
+    return {QStringLiteral("SELECT HiddenCariId AS \"HiddenCariId\", HiddenCariGrubuId AS \"HiddenCariGrubuId\", "
+                           "HesapUnvani AS \"HesapUnvani\", FaturaTipi AS \"FaturaTipi\", FaturaTarih AS \"FaturaTarih\", "
+                           "FaturaNo AS \"FaturaNo\", FaturaTutar AS \"FaturaTutar\", 0.0::double precision AS \"KurumIskonto\", "
+                           "0.0::double precision AS \"HastaKatPayi\", 0.0::double precision AS \"GenelYekun\" FROM (")
+                + bloklar.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") x ORDER BY SIRA, ANAHTAR"),
+            params};
+}
+
+QList<TCariRaporKesilenFaturaDto> TCariRaporService::GetKesilenFaturaListesi(const QDate &bt, const QDate &et,
+                                                                            const QString &bc, const QString &ec,
+                                                                            int aFaturaTipi, int aOdemeTuru,
+                                                                            int aDurum)
+{
+    const TRaporSorgu s = GetKesilenFaturaListesiSorgusu(bt, et, bc, ec, aFaturaTipi, aOdemeTuru, aDurum);
+    QSqlQuery q = FManager.GetConnection().Select(s.Sql, s.Params);
+    QList<TCariRaporKesilenFaturaDto> l;
+    while (q.next())
+        l << TCariRaporKesilenFaturaDto{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(),
+                                        q.value(3).toString(), q.value(4).toDateTime(), q.value(5).toString(),
+                                        q.value(6).toDouble(), 0, 0, 0};
+    return l;
+}
+
+TRaporSorgu TCariRaporService::GetGelenFaturaListesiSorgusu(const QDate &bt, const QDate &et, const QString &bd,
+                                                            const QString &ed, int aListeTipi, int aOdemeTuru,
+                                                            int aTarihTuru, int aDurum,
+                                                            const QList<double> &aKdvOranlari)
+{
+    const bool vadeler = aListeTipi == 2;
+    if (aTarihTuru == 3 && !vadeler)
+        throw Exception(QStringLiteral("Vade Tarihine Göre Süzme Yalnız Vadeler Listesinde Yapılabilir."));
+    TSorguKosullari w;
+    w.Ekle(QStringLiteral("f.FIS_TIPI = 1"));
+    w.AdAraligi(kUnvan, bd.trimmed().isEmpty() ? QString() : bd, ed.trimmed().isEmpty() ? QString() : ed);
+    w.Durum(QStringLiteral("cb.DURUM"), aDurum);
+    if (aOdemeTuru == 1)
+        w.Ekle(QStringLiteral("fa.TOPLAM_ODEME > 0"));
+    else if (aOdemeTuru == 2)
+        w.Ekle(QStringLiteral("coalesce(fa.TOPLAM_ODEME, 0) <= 0"));
+    if (aTarihTuru == 1)
+        w.Donem(QStringLiteral("f.TARIH"), bt, et);
+    else if (aTarihTuru == 2)
+        w.Donem(QStringLiteral("fa.ORTALAMA_VADE"), bt, et);
+    else if (aTarihTuru == 3)
+        w.Donem(QStringLiteral("v.TARIH"), bt, et);
+    const QString kart = QStringLiteral("f.CARI_ID AS \"HiddenCariId\", ") + kGrubu + QStringLiteral(" AS \"HiddenCariGrubuId\", ")
+                         + kUnvan + QStringLiteral(" AS \"HesapUnvani\", f.TARIH AS \"FaturaTarih\", ");
+    const QString kaynak = QStringLiteral(" FROM STOK_FIS f JOIN FATURA fa ON fa.STOK_FIS_ID = f.ID") + KartKatilimi(QStringLiteral("f.CARI_ID"));
+    if (vadeler)
+        return {QStringLiteral("SELECT ") + kart
+                    + QStringLiteral("f.NO AS \"FaturaNo\", f.TOPLAM AS \"FaturaTutar\", v.TARIH AS \"VadeTarih\", "
+                                     "v.TUTAR AS \"VadeTutar\"")
+                    + kaynak + QStringLiteral(" JOIN FATURA_VADE v ON v.FATURA_FIS_ID = f.ID") + w.Where()
+                    + QStringLiteral(" ORDER BY f.TARIH, f.ID, v.TARIH, v.ID"),
+                w.Degerler()};
+    // Each rate's base and VAT in one pass over the invoice's lines.
+    QStringList kdvKolonlari, kdvToplamlari;
+    QVariantList kdvParams;
+    for (int i = 0; i < aKdvOranlari.size(); ++i) {
+        if (aKdvOranlari.at(i) <= 0)
+            continue;
+        const int n = i + 1;
+        kdvToplamlari << QStringLiteral("round(coalesce(sum(h.KDV_MATRAHI) FILTER (WHERE h.KDV_ORANI = ?), 0)::numeric, 2)"
+                                        "::double precision AS M%1, "
+                                        "round(coalesce(sum(h.KDV_TUTARI) FILTER (WHERE h.KDV_ORANI = ?), 0)::numeric, 2)"
+                                        "::double precision AS T%1")
+                             .arg(n);
+        kdvParams << aKdvOranlari.at(i) << aKdvOranlari.at(i);
+        kdvKolonlari << QStringLiteral("k.M%1 AS \"Kdv%1Matrahi\", k.T%1 AS \"Kdv%1Tutari\"").arg(n);
+    }
+    const QString kdv = kdvToplamlari.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" LEFT JOIN LATERAL (SELECT ") + kdvToplamlari.join(QStringLiteral(", "))
+                                  + QStringLiteral(" FROM STOK_HAREKET h WHERE h.STOK_FIS_ID = f.ID) k ON true");
+    return {QStringLiteral("SELECT ") + kart
+                + QStringLiteral("f.ID AS \"StokFisId\", f.NO AS \"FaturaNo\", fa.ORTALAMA_VADE AS \"OrtalamaVade\", "
+                                 "f.ISKONTO_TOPLAM AS \"IskontoToplam\", f.KDV_TOPLAM AS \"KdvToplam\", f.TOPLAM AS \"AlisFaturaTutar\", "
+                                 "CASE WHEN fa.TOPLAM_ODEME > 0 THEN 'Ödenmiş' ELSE 'Ödenmemiş' END AS \"Odeme\", ")
+                + (kdvKolonlari.isEmpty() ? QString() : kdvKolonlari.join(QStringLiteral(", ")) + QStringLiteral(", "))
+                + QStringLiteral("f.TOPLAM - f.KDV_TOPLAM AS \"BrutTutar\", f.TOPLAM - f.KDV_TOPLAM - f.ISKONTO_TOPLAM AS \"NetTutar\"")
+                + kaynak + kdv + w.Where() + QStringLiteral(" ORDER BY f.TARIH, f.ID"),
+            kdvParams + w.Degerler()};
+}
+
+TRaporVeriSeti TCariRaporService::GetGelenFaturaListesi(const QDate &bt, const QDate &et, const QString &bd,
+                                                        const QString &ed, int aListeTipi, int aOdemeTuru,
+                                                        int aTarihTuru, int aDurum, bool aVadelerGorunsun)
+{
+    Q_UNUSED(aVadelerGorunsun);
+    QList<double> oranlar;
+    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
+        oranlar = {p->Kdv1, p->Kdv2, p->Kdv3, p->Kdv4, p->Kdv5, p->Kdv6, p->Kdv7};
+    return Oku(GetGelenFaturaListesiSorgusu(bt, et, bd, ed, aListeTipi, aOdemeTuru, aTarihTuru, aDurum, oranlar));
 }

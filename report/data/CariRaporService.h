@@ -132,6 +132,30 @@ public:
     // however often it is listed, by document and date.
     QList<TRaporFaturaVadeDto> GetFaturaVadeleri(const QList<int> &aFisIdler) const;
 
+    // Issued invoices: purchase returns, person and institution invoices (in
+    // this order, as aFaturaTipi picks: TKesilenFaturalarFaturaTipi), by
+    // date, the card's title between two texts and its status. The payment
+    // kind restricts nothing (no rule says what a paid institution invoice is).
+    static TRaporSorgu GetKesilenFaturaListesiSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                      const QString &aBaslangicCari, const QString &aBitisCari,
+                                                      int aFaturaTipi, int aOdemeTuru, int aDurum);
+    QList<TCariRaporKesilenFaturaDto> GetKesilenFaturaListesi(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                             const QString &aBaslangicCari,
+                                                             const QString &aBitisCari, int aFaturaTipi,
+                                                             int aOdemeTuru, int aDurum);
+
+    // Purchase invoices: aListeTipi 2 one row per due date, otherwise one per
+    // invoice with the bases and VAT of each rate of aKdvOranlari above 0.
+    // aTarihTuru 3 (by due date) is refused with the invoice list.
+    static TRaporSorgu GetGelenFaturaListesiSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                                    const QString &aBaslangicDepo, const QString &aBitisDepo,
+                                                    int aListeTipi, int aOdemeTuru, int aTarihTuru, int aDurum,
+                                                    const QList<double> &aKdvOranlari);
+    // The pharmacy parameters' seven rates.
+    TRaporVeriSeti GetGelenFaturaListesi(const QDate &aBaslangicTarih, const QDate &aBitisTarih,
+                                         const QString &aBaslangicDepo, const QString &aBitisDepo, int aListeTipi,
+                                         int aOdemeTuru, int aTarihTuru, int aDurum, bool aVadelerGorunsun);
+
     // The address labels: every account (0), institution (1) or doctor (2,
     // first name and surname), ordered by the title; any other kind as 0.
     // Rows: HiddenCariGrubuId, HiddenCariId, HesapUnvani, Telefon1,

@@ -6,6 +6,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
 #include "report/data/CariRaporService.h"
+#include "platform/orm/Statement.h"
 #include "tests/stock/StockFixture.h"
 
 #include <QtTest>
@@ -258,6 +259,54 @@ private slots:
         cok << f2;
         QCOMPARE(s.GetFaturaVadeleri(cok).size(), 1);
         QCOMPARE(s.GetFaturaVadeleri({}).size(), 0);
+    }
+
+    void faturaListeleri()
+    {
+        try {
+            const QDateTime t(QDate(2026, 8, 3), QTime(9, 0));
+            const int iade = d.Fis(sftAlisIadeFaturasi, t, depo);
+            d.w->insert(QStringLiteral("FATURA"), {{"STOK_FIS_ID", iade}});
+            d.Exec(QStringLiteral("UPDATE STOK_FIS SET TOPLAM = 12 WHERE ID = ?"), {iade});
+            for (auto [tip, kart] : {std::pair{2, kurum}, std::pair{1, ayse}})
+                d.w->insert(QStringLiteral("RESMI_FATURA"), {{"ID", ++d.nextId}, {"ROW_VERSION", 1}, {"TARIH", t},
+                                                             {"NO", 500 + tip}, {"FIS_TIPI", tip},
+                                                             {"CARI_ID", kart}, {"TOPLAM_TUTAR", 100.0},
+                                                             {"NET_TUTAR", 80.0}});
+            TCariRaporService s(*d.manager);
+            const QList<TCariRaporKesilenFaturaDto> l = s.GetKesilenFaturaListesi(t.date(), t.date(), {}, {}, 0, 0, 0);
+            QCOMPARE(l.size(), 3);
+            QCOMPARE(l.at(0).FaturaTipi, QStringLiteral("Alış İade Faturası"));
+            QCOMPARE(l.at(0).FaturaTutar, 12.0);
+            QCOMPARE(l.at(1).FaturaTipi, QStringLiteral("Şahıs Faturası"));
+            QCOMPARE(l.at(1).HesapUnvani, QStringLiteral("AYŞE O'NEİL"));
+            QCOMPARE(l.at(2).FaturaTipi, QStringLiteral("Kurum Faturası"));
+            QCOMPARE(l.at(2).FaturaTutar, 80.0);
+            QCOMPARE(s.GetKesilenFaturaListesi(t.date(), t.date(), QStringLiteral("AYŞE O'NEİL"),
+                                               QStringLiteral("AYŞE O'NEİL"), 0, 0, 0).size(), 1);
+
+            // Every rate 0: no VAT columns; rates given: two columns each.
+            const auto kolonlar = [](const TRaporSorgu &q) { return q.Sql.count(QStringLiteral("Matrahi\"")); };
+            QCOMPARE(kolonlar(TCariRaporService::GetGelenFaturaListesiSorgusu({}, {}, {}, {}, 1, 0, 1, 0, {0, 0, 0, 0, 0, 0, 0})), 0);
+            QCOMPARE(kolonlar(TCariRaporService::GetGelenFaturaListesiSorgusu({}, {}, {}, {}, 1, 0, 1, 0, {1, 10, 20, 0, 0, 0, 0})), 3);
+            QVERIFY_THROWS_EXCEPTION(Exception, TCariRaporService::GetGelenFaturaListesiSorgusu({}, {}, {}, {}, 1, 0, 3, 0, {}));
+            const TRaporSorgu vadeler = TCariRaporService::GetGelenFaturaListesiSorgusu(QDate(2026, 7, 1), QDate(2027, 12, 31),
+                                                                                       {}, {}, 2, 0, 3, 0, {});
+            QSqlQuery q = kalmora::orm::ExecuteStatement(d.db, vadeler.Sql, vadeler.Params);
+            int n = 0;
+            while (q.next())
+                ++n;
+            QCOMPARE(n, 8);
+            const TRaporSorgu faturalar = TCariRaporService::GetGelenFaturaListesiSorgusu(QDate(2026, 7, 1), QDate(2026, 7, 1),
+                                                                                         {}, {}, 1, 0, 1, 0, {10, 20});
+            QSqlQuery f = kalmora::orm::ExecuteStatement(d.db, faturalar.Sql, faturalar.Params);
+            n = 0;
+            while (f.next())
+                ++n;
+            QCOMPARE(n, 2);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
     }
 };
 
