@@ -25,8 +25,11 @@ constexpr int kTekrar = 7;
 void Figur(const kalmora::bench::TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs,
            const std::function<int()> &aIs)
 {
-    if (!aOrtam.Sadece.isEmpty() && !aAd.contains(aOrtam.Sadece))
-        return;
+    if (!aOrtam.Sadece.isEmpty()) {
+        const QStringList secilen = aOrtam.Sadece.split(QLatin1Char('|'));
+        if (std::none_of(secilen.cbegin(), secilen.cend(), [&](const QString &t) { return aAd.contains(t); }))
+            return;
+    }
     int satir = 0;
     const std::vector<double> ms = kalmora::bench::Olc(kTekrar, [&] { satir = aIs(); });
     const double median = kalmora::bench::MedianOf(ms);
@@ -36,6 +39,24 @@ void Figur(const kalmora::bench::TRaporBenchOrtami &aOrtam, const QString &aAd, 
 }
 
 int satir(const TRaporVeriSeti &v) { return int(v.Satirlar.size()); }
+
+// --plan: the executed plan of a statement whose values are all moments.
+void Plan(QSqlDatabase &aDb, const QString &aAd, const TRaporSorgu &aSorgu)
+{
+    QString sql = aSorgu.Sql;
+    for (const QVariant &v : aSorgu.Params) {
+        const int i = sql.indexOf(QLatin1Char('?'));
+        if (i < 0)
+            break;
+        sql.replace(i, 1, QStringLiteral("'%1'::timestamp").arg(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    }
+    QSqlQuery q(aDb);
+    if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + sql))
+        return;
+    std::printf("\n%s:\n", qPrintable(aAd));
+    while (q.next())
+        std::printf("  %s\n", qPrintable(q.value(0).toString()));
+}
 
 } // namespace
 
@@ -53,6 +74,11 @@ void KasaCariReceteFigurleri(TRaporBenchOrtami &aOrtam)
     const QDate gun = aOrtam.Bugun;
     const QDate ay = gun.addMonths(-1).addDays(1);
     const QDate yil = gun.addYears(-1).addDays(1);
+    if (aOrtam.Plan) {
+        Plan(aOrtam.Db, QStringLiteral("kasa day table, a year"), TKasaRaporService::DetayBilgiSorgusu(yil, gun));
+        Plan(aOrtam.Db, QStringLiteral("kasa summary, a year"), TKasaRaporService::OzetBilgiSorgusu(yil, gun));
+        Plan(aOrtam.Db, QStringLiteral("turnover lines, a year"), TReceteRaporService::CiroSatirlariSorgusu(yil, gun));
+    }
     std::printf("\nCash-desk, account and prescription reports (median of %d runs, slowest beside):\n", kTekrar);
 
     Figur(aOrtam, QStringLiteral("kasa summary, a day"), 200, [&] { return int(kasa.GetOzetBilgi(gun, gun).ToplamReceteSayisi); });

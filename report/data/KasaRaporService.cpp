@@ -169,35 +169,41 @@ TParcaSorgusu ToplamlarSorgusu(const QList<int> &aToplamlar, const QDate &b, con
     TKaynakSorgusu kaynaklar[kKaynakSayisi];
     TParcaSorgusu s;
     KaynaklaraDagit(aToplamlar, kaynaklar, s.Yerler);
-    QStringList secilen, parcalar, gunler;
+    // Every part's column name, in table order.
+    QStringList tumKolonlar;
+    for (int k = 0; k < kKaynakSayisi; ++k)
+        for (int i = 0; i < kaynaklar[k].Kolonlar.size(); ++i)
+            tumKolonlar << QStringLiteral("p%1_%2").arg(k).arg(i);
+    QStringList parcalar;
     for (int k = 0; k < kKaynakSayisi; ++k) {
         const TKaynakSorgusu &ks = kaynaklar[k];
         if (ks.Kolonlar.isEmpty())
             continue;
-        const QString alias = QStringLiteral("s%1").arg(k);
-        for (int i = 0; i < ks.Kolonlar.size(); ++i) {
-            const QString kolon = QStringLiteral("%1.p%2_%3").arg(alias).arg(k).arg(i);
-            // A day one table has no row of gives 0 (counts too).
-            secilen << (aGunluk ? QStringLiteral("coalesce(%1, 0)").arg(kolon) : kolon);
-        }
         const QString sorgu = KaynakSorgusu(TKaynak(k), ks, b, e, aGunluk, s.Params);
         if (aGunluk) {
-            parcalar << QStringLiteral("%1 AS (%2)").arg(alias, sorgu);
-            gunler << QStringLiteral("SELECT GUN FROM %1").arg(alias);
+            // Each table grouped by day once; its rows carry the other tables'
+            // columns empty, and the days are summed over the tables.
+            QStringList kolonlar;
+            const QString onEk = QStringLiteral("p%1_").arg(k);
+            for (const QString &kolon : tumKolonlar)
+                kolonlar << (kolon.startsWith(onEk) ? QStringLiteral("x.%1::double precision AS %1").arg(kolon)
+                                                    : QStringLiteral("NULL::double precision AS %1").arg(kolon));
+            parcalar << QStringLiteral("SELECT x.GUN, %1 FROM (%2) x").arg(kolonlar.join(QStringLiteral(", ")), sorgu);
         } else {
-            parcalar << QStringLiteral("(%1) %2").arg(sorgu, alias);
+            parcalar << QStringLiteral("(%1) s%2").arg(sorgu).arg(k);
         }
     }
     if (aGunluk) {
-        // Each table grouped by day once; the days are those of the groups.
-        QString katilim;
-        for (int k = 0; k < kKaynakSayisi; ++k)
-            if (!kaynaklar[k].Kolonlar.isEmpty())
-                katilim += QStringLiteral(" LEFT JOIN s%1 ON s%1.GUN = g.GUN").arg(k);
-        s.Sql = QStringLiteral("WITH %1, g AS (%2) SELECT g.GUN, %3 FROM g%4 ORDER BY g.GUN")
-                    .arg(parcalar.join(QStringLiteral(", ")), gunler.join(QStringLiteral(" UNION ")),
-                         secilen.join(QStringLiteral(", ")), katilim);
+        QStringList toplamlar;
+        for (const QString &kolon : tumKolonlar)
+            toplamlar << QStringLiteral("coalesce(sum(u.%1), 0)").arg(kolon);
+        s.Sql = QStringLiteral("SELECT u.GUN, %1 FROM (%2) u GROUP BY u.GUN ORDER BY u.GUN")
+                    .arg(toplamlar.join(QStringLiteral(", ")), parcalar.join(QStringLiteral(" UNION ALL ")));
     } else {
+        QStringList secilen;
+        for (int k = 0; k < kKaynakSayisi; ++k)
+            for (int i = 0; i < kaynaklar[k].Kolonlar.size(); ++i)
+                secilen << QStringLiteral("s%1.p%1_%2").arg(k).arg(i);
         s.Sql = QStringLiteral("SELECT %1 FROM %2").arg(secilen.join(QStringLiteral(", ")), parcalar.join(QStringLiteral(", ")));
     }
     return s;
@@ -481,15 +487,30 @@ TRaporSorgu TKasaRaporService::GetKasaRaporSorgusu(const QDate &b, const QDate &
                   "CASE WHEN k.FFKURUMDAN_AL = 'F' THEN "
                   "CASE WHEN r.HKP_HASTADAN = 'T' THEN r.ILAC_KAT_PAYI_TOPLAM + r.FIYAT_FARKI_TOPLAM ELSE r.FIYAT_FARKI_TOPLAM END "
                   "ELSE CASE WHEN r.HKP_HASTADAN = 'T' THEN r.ILAC_KAT_PAYI_TOPLAM ELSE 0 END END AS \"HastadanAlinan\", "
-                  "round(dbo.GetToplamKarTutariFromRecete(r.STOK_FIS_ID)::numeric, 2)::double precision AS \"KarTutariKdvsiz\", "
+                  "NULL::double precision AS \"KarTutariKdvsiz\", "
                   "r.MUAYENE_KATILIM_ELDEN AS \"MuayeneKatilim\", k.ADI AS \"KurumAdi\", r.REC_KATILIM_ELDEN AS \"ReceteKatilim\", "
                   "r.MUAYENE_KATILIM_ELDEN + r.REC_KATILIM_ELDEN AS \"MuayeneUcreti\", "
                   "dbo.GetOkcStateName(f.OKC_STATE) AS \"OkcState\" "
                   "FROM RECETE r JOIN STOK_FIS f ON f.ID = r.STOK_FIS_ID LEFT JOIN HASTA h ON h.CARI_ID = r.HASTA_CARI_ID "
                   "LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID")
                   .arg(Kullanici(QStringLiteral("f.CREATOR_USER_ID")));
-        sira = QStringLiteral(" ORDER BY r.ALIS_TARIHI, r.STOK_FIS_ID");
-        break;
+        {
+            // The profit of the listed prescriptions in one pass over their
+            // lines, not a call per prescription.
+            const QString liste = sql + w.Where();
+            return {QStringLiteral("WITH liste AS (") + liste
+                        + QStringLiteral("), kar AS (SELECT t.STOK_FIS_ID, t.KAR FROM dbo.GetReceteKarTutarlari("
+                                         "ARRAY(SELECT l.\"StokFisId\" FROM liste l)) t) "
+                                         "SELECT l.\"Kullanici\", l.\"StokFisId\", l.\"IslemTarihi\", l.\"HiddenIslemNo\", "
+                                         "l.\"ReceteTipi\", l.\"Aciklama\", l.\"SgkToplamTutar\", l.\"SgkOdenecekTutar\", "
+                                         "l.\"EczOdenecekTutar\", l.\"ToplamTutar\", l.\"OdenecekTutar\", l.\"RecBrutToplam\", "
+                                         "l.\"EczIskontoToplam\", l.\"Hkp\", l.\"HkpMaastan\", l.\"FiyatFarkiToplam\", "
+                                         "l.\"HastadanAlinan\", round(k.KAR::numeric, 2)::double precision AS \"KarTutariKdvsiz\", "
+                                         "l.\"MuayeneKatilim\", l.\"KurumAdi\", l.\"ReceteKatilim\", l.\"MuayeneUcreti\", "
+                                         "l.\"OkcState\" FROM liste l LEFT JOIN kar k ON k.STOK_FIS_ID = l.\"StokFisId\" "
+                                         "ORDER BY l.\"IslemTarihi\", l.\"StokFisId\""),
+                    w.Degerler()};
+        }
     case krltNakitTahsilat:
         cariHareketi(3, false);
         // Collections entered on the account itself: neither an invoice's nor a document's.

@@ -134,6 +134,7 @@ private slots:
         r1.tarih = an(10, 9); r1.hasta = ayse; r1.kurum = kurumAl; r1.brut = 80; r1.ff = 3; r1.hkp = 5;
         r1.odenecek = 70; r1.ecz = 10; r1.iskonto = 2; r1.tahsilat = 3; r1.muayene = 4; r1.katilim = 1;
         const int rf1 = Recete(r1);
+        d.Hareket(rf1, urun, sftReceteliSatis, 2, 1, an(10, 9), false, 0, 30);
         TRec r2 = r1; // share not taken, the institution pays the difference: nothing from the patient
         r2.hkpHastadan = false; r2.ecz = 5; r2.iskonto = 0; r2.tahsilat = 5; r2.muayene = 0; r2.katilim = 0;
         Recete(r2);
@@ -303,6 +304,17 @@ private slots:
                     alinanToplam += r.at(alinan).toDouble();
             }
             QCOMPARE(alinanToplam, s->GetHastadanAlinanToplam(gun(10), gun(10)));
+            // The profit column of the whole list in one pass: each row as its prescription's own.
+            const int kar = alan(v, "KarTutariKdvsiz"), fis = alan(v, "StokFisId");
+            int karli = 0;
+            for (const QVariantList &r : v.Satirlar) {
+                const QVariant beklenen = d.Value(
+                    QStringLiteral("SELECT round(dbo.GetToplamKarTutariFromRecete(?)::numeric, 2)::double precision"), {r.at(fis)});
+                QCOMPARE(r.at(kar).isNull(), beklenen.isNull());
+                QCOMPARE(r.at(kar).toDouble(), beklenen.toDouble());
+                karli += r.at(kar).isNull() ? 0 : 1;
+            }
+            QCOMPARE(karli, 1);
         } catch (const std::exception &e) {
             QFAIL(e.what());
         }
