@@ -6,6 +6,7 @@
 #include "data/EczaneParametreleri.h"
 
 #include "db/connection/DBConnection.h"
+#include "invoice/CariHareketStokListesi.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
 #include "report/RaporSorgusu.h"
@@ -43,21 +44,7 @@ std::vector<TCariHareketIslemleriStokListesiDto>
 TCariRaporService::GetStokListesiByCariId(int aCariId, const QDateTime &aBaslangicTarih,
                                           const QDateTime &aBitisTarih) const
 {
-    QSqlQuery q = FManager.GetConnection().Select(
-        QStringLiteral("SELECT sh.STOK_FIS_ID, s.URUN_ADI, COALESCE(sh.MIKTAR, 0), COALESCE(sh.FIYAT, 0), "
-                       "COALESCE(sh.TUTAR, 0) "
-                       "FROM CKBHAREKET h JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = h.STOK_FIS_ID "
-                       "JOIN STOK s ON s.ID = sh.STOK_ID "
-                       "WHERE h.CARI_ID = $1 AND h.FIS_TIPI = $2 AND COALESCE(s.URUN_ADI, '') <> '' "
-                       "AND ($3::timestamp IS NULL OR h.ISLEM_TARIHI >= $3) "
-                       "AND ($4::timestamp IS NULL OR h.ISLEM_TARIHI <= $4)"),
-        {aCariId, int(ApplicationConsts::ckbBorcDekontu), aBaslangicTarih.isValid() ? QVariant(aBaslangicTarih) : QVariant(),
-         aBitisTarih.isValid() ? QVariant(aBitisTarih) : QVariant()});
-    std::vector<TCariHareketIslemleriStokListesiDto> satirlar;
-    while (q.next())
-        satirlar.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                            q.value(4).toDouble()});
-    return satirlar;
+    return CariHareketStokListesi(FManager, aCariId, aBaslangicTarih, aBitisTarih);
 }
 
 QList<int> TCariRaporService::IdListesi(const QString &aMetin)
@@ -431,14 +418,14 @@ TRaporSorgu TCariRaporService::GetKullaniciTakipListesiSorgusu(const QDate &bt, 
         c.Icinde(QStringLiteral("m.CREATOR_USER_ID"), akullanici);
         sql += QStringLiteral(
                    " UNION ALL SELECT f.CREATION_TIME, f.TARIH, f.NO, (SELECT u.KOD FROM KULLANICI u WHERE u.ID = f.CREATOR_USER_ID), "
-                   "'Ekleme', dbo.GetStokFisTipiName(f.FIS_TIPI), dbo.GetCariHesapUnvani(f.CARI_ID), coalesce(s.URUN_ADI, ''), '', "
+                   "'Ekleme', dbo.GetStokFisTipiName(f.FIS_TIPI), ") + kUnvan + QStringLiteral(", coalesce(s.URUN_ADI, ''), '', "
                    "2, f.ID FROM STOK_FIS f LEFT JOIN STOK_HAREKET h ON h.STOK_FIS_ID = f.ID LEFT JOIN STOK s ON s.ID = h.STOK_ID")
-               + b.Where()
+               + KartKatilimi(QStringLiteral("f.CARI_ID")) + b.Where()
                + QStringLiteral(
                    " UNION ALL SELECT m.CREATION_TIME, m.ISLEM_TARIHI, '', (SELECT u.KOD FROM KULLANICI u WHERE u.ID = m.CREATOR_USER_ID), "
-                   "'Ekleme', dbo.GetCKBTipiName(m.FIS_TIPI), dbo.GetCariHesapUnvani(m.CARI_ID), m.ACIKLAMA, '', 3, m.ID "
+                   "'Ekleme', dbo.GetCKBTipiName(m.FIS_TIPI), ") + kUnvan + QStringLiteral(", m.ACIKLAMA, '', 3, m.ID "
                    "FROM CKBHAREKET m")
-               + c.Where();
+               + KartKatilimi(QStringLiteral("m.CARI_ID")) + c.Where();
         params << b.Degerler() << c.Degerler();
     }
     return {QStringLiteral("SELECT \"IslemTarih\", \"FisTarih\", \"FisNo\", \"KullaniciAdi\", \"IslemTipi\", \"IslemYeri\", "
