@@ -504,6 +504,46 @@ void runStatement(QSqlDatabase &db, const QString &sql, const QVariantList &para
 
 } // namespace
 
+void GenerateReportExtras(QSqlDatabase &db)
+{
+    runStatement(db, QStringLiteral("SET session_replication_role = replica"));
+    // Every three minutes of the last year a log entry: changes and
+    // deletions of documents and of account movements.
+    runStatement(db, QStringLiteral(R"SQL(
+INSERT INTO USER_LOG (ROW_VERSION, USER_ID, LOG_DATE, ACTION_TYPE, ENTITY_NAME, FIS_NO, CARI_UNVANI, FIS_TARIHI,
+                      FIS_TIPI, HAREKET_TIPI, ACIKLAMA)
+SELECT 1, 1 + g % 3, s.son - g * interval '3 minutes', 2 + g % 2,
+       CASE WHEN g % 4 = 0 THEN 'TCKBHareket' ELSE 'TStokFis' END, 'N' || g, 'KART ' || (g % 500),
+       s.son - g * interval '3 minutes', CASE WHEN g % 4 = 0 THEN 3 ELSE 1 + g % 4 END, 0, 'Düzeltme'
+FROM (SELECT max(TARIH) AS son FROM STOK_FIS) s, generate_series(1, 175200) g
+WHERE NOT EXISTS (SELECT 1 FROM USER_LOG)
+)SQL"));
+    runStatement(db, QStringLiteral(R"SQL(
+INSERT INTO FATURA (STOK_FIS_ID, ORTALAMA_VADE, TOPLAM_ODEME)
+SELECT f.ID, f.TARIH + interval '45 days', CASE WHEN f.ID % 3 = 0 THEN 0 ELSE f.TOPLAM END
+FROM STOK_FIS f WHERE f.FIS_TIPI = 1 AND NOT EXISTS (SELECT 1 FROM FATURA x WHERE x.STOK_FIS_ID = f.ID)
+)SQL"));
+    runStatement(db, QStringLiteral(R"SQL(
+INSERT INTO FATURA_VADE (ROW_VERSION, FATURA_FIS_ID, TARIH, TUTAR)
+SELECT 1, f.ID, f.TARIH + k * interval '30 days', round((coalesce(f.TOPLAM, 0) / 2)::numeric, 2)::double precision
+FROM (SELECT ID, TARIH, TOPLAM FROM STOK_FIS WHERE FIS_TIPI = 1 ORDER BY TARIH DESC, ID DESC LIMIT 3000) f,
+     generate_series(1, 2) k
+WHERE NOT EXISTS (SELECT 1 FROM FATURA_VADE)
+)SQL"));
+    runStatement(db, QStringLiteral(R"SQL(
+INSERT INTO SMS_REPORT (ROW_VERSION, CARI_ID, UNVANI, TARIH, TIMER_ID, GSM, DURUM, SMS_ICERIK, FIRMA_TIPI)
+SELECT 1, h.CARI_ID, h.ADI || ' ' || h.SOYADI, s.son - (h.CARI_ID % 52) * interval '1 week', (h.CARI_ID % 52),
+       h.GSM, 1, 'İlacınız bitmek üzere', 1 + h.CARI_ID % 2
+FROM HASTA h, (SELECT max(TARIH) AS son FROM STOK_FIS) s
+WHERE NOT EXISTS (SELECT 1 FROM SMS_REPORT)
+)SQL"));
+    runStatement(db, QStringLiteral("SET session_replication_role = origin"));
+    runStatement(db, QStringLiteral("ANALYZE USER_LOG"));
+    runStatement(db, QStringLiteral("ANALYZE FATURA"));
+    runStatement(db, QStringLiteral("ANALYZE FATURA_VADE"));
+    runStatement(db, QStringLiteral("ANALYZE SMS_REPORT"));
+}
+
 void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &v, const GeneratorProgress &progress)
 {
     // A bulk load: the generated keys are consistent by construction, so the

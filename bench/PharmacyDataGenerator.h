@@ -61,6 +61,12 @@ using GeneratorProgress = std::function<void(const QString &step, double seconds
 void GeneratePharmacyData(QSqlDatabase &db, const PharmacyVolume &volume = {},
                           const GeneratorProgress &progress = {});
 
+// What the account and cash-desk reports read besides (the report
+// benchmark): a year of user-log rows up to the last document day, 3,000
+// purchase invoices of the last year with two due dates each, and SMS
+// batches. Run once on a generated pharmacy; a second run adds nothing.
+void GenerateReportExtras(QSqlDatabase &db);
+
 // The progress the benchmarks print: each step's caption and seconds.
 GeneratorProgress PrintedProgress();
 

@@ -34,4 +34,7 @@ void Rakam(const TRaporBenchOrtami &aOrtam, const QString &aAd, double aHedefMs,
 // The serial, expiry, purchase-invoice and swap figures (report_bench_seri.cpp).
 void SeriRaporFigurleri(TRaporBenchOrtami &aOrtam);
 
+// The cash-desk, account and prescription figures (report_bench_kasa.cpp).
+void KasaCariReceteFigurleri(TRaporBenchOrtami &aOrtam);
+
 } // namespace kalmora::bench

@@ -8,7 +8,8 @@
 //
 // Then the stock reports' queries on the generated pharmacy (50,000
 // products, 2,000,000 movements), each the median of three runs next to
-// its goal. Printed, never asserted: run build-*/bench/report_bench
+// its goal, and the cash-desk, account and prescription reports' (median
+// of seven, the slowest beside it). Printed, never asserted: run build-*/bench/report_bench
 // [--scale f] [--no-engine] [--only text] [--database name].
 // --only runs the figures whose name holds the text; --database takes a
 // pharmacy generated before on the test cluster (KALMORA_TEST_PGSTATE), its
@@ -361,6 +362,7 @@ int StokRaporlari(int argc, char **argv)
                     qPrintable(ortam.Bugun.toString(QStringLiteral("dd.MM.yyyy"))));
         StokRaporFigurleri(ortam);
         kalmora::bench::SeriRaporFigurleri(ortam);
+        kalmora::bench::KasaCariReceteFigurleri(ortam);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "stock reports: %s\n", e.what());
         return 1;

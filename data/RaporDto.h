@@ -268,6 +268,16 @@ struct TCariRaporKesilenFaturaDto {
     double GenelYekun = 0;
 };
 
+// A recipient of a bulk message or campaign: the card's title, its two
+// mobile numbers and the card (id and TCariGrubu).
+struct TGenelMesajGonderimDto {
+    QString HesapUnvani;
+    QString Telefon;
+    QString Telefon1;
+    int HiddenCariId = 0;
+    int HiddenCariGrubuId = 0;
+};
+
 // Product row of an account movement.
 struct TCariHareketIslemleriStokListesiDto {
     int StokFisId = 0;

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/Hook.h"
+#include "data/RaporDto.h"
 #include "main/SmsTools.h"
 
 #include <QDateTime>
@@ -20,16 +21,6 @@ struct TSmsCariBilgisi;
 namespace kalmora::orm {
 class ObjectManager;
 }
-
-// A recipient of the bulk message: the card's title, its two mobile
-// numbers and the card (id and TCariGrubu).
-struct TGenelMesajGonderimDto {
-    QString HesapUnvani;
-    QString Telefon;
-    QString Telefon1;
-    int HiddenCariId = 0;
-    int HiddenCariGrubuId = 0;
-};
 
 // What the recipient list is asked with: the id range of cards (texts,
 // empty = open), the day and month of the three dates (invalid = not

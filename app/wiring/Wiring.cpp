@@ -46,7 +46,9 @@
 #include "prescription/ReceteService.h"
 #include "prescription/forms/KartPencereleri.h"
 #include "prescription/forms/ReceteAraclari.h"
+#include "main/SmsGonderimi.h"
 #include "report/RaporTasarimDeposu.h"
+#include "report/data/CariRaporService.h"
 #include "tracking/ItsGunSonuBildirimi.h"
 #include "retail/BorcIlacPerakende.h"
 #include "retail/forms/OkcBilgiFisi.h"
@@ -120,7 +122,6 @@ namespace kalmora::app {
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
 //   TMedulaServer::SetHandler                   Medula messages (prescription)
 //   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
-//   TSmsGonderimi::AliciListesiKaynagiHook      bulk SMS recipients (account reports)
 //   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
 
 THookRegistrations TWiring::InstallWindowStack()
@@ -312,6 +313,12 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     m_registrations << TDatabaseBackup::UpgradeDatabase.Install([](const TConnectionConfiguration &aSettings) {
         const auto &upgrade = TStartupServices::Instance().UpgradeDatabase;
         return upgrade && upgrade(aSettings, QStringLiteral("VERİTABANI GÜNCELLEME İŞLEMİ BAŞARISIZ!"));
+    });
+    // The bulk message window's recipients from the account reports.
+    m_registrations << TSmsGonderimi::AliciListesiKaynagiHook.Install([](const TGenelMesajFiltresi &f) {
+        TCariRaporService rapor;
+        return rapor.GetGenelMesajGonderimListesi(f.BaslangicCariId, f.BitisCariId, f.DogumTarihi.date(),
+                                                  f.EvlilikTarihi.date(), f.OzelTarih.date(), f.HesapTipi);
     });
     // The login jobs of the IMS upload and, where a user can answer its
     // questions, of the L'Oréal product list; the list's sell-out posting

@@ -1665,39 +1665,54 @@ LANGUAGE sql STABLE AS $$
 $$;
 GO
 
--- Profit of a prescription: institution prices less the institution discount
--- plus the price differences, against the cost by the last purchase with VAT.
+-- Profit of prescriptions: institution prices less the institution discount
+-- plus the price differences, against the cost by the last purchase with VAT;
+-- one row per prescription of the id array that has lines, in one pass (the
+-- cash-desk list reads a period's prescriptions at once).
+DROP FUNCTION IF EXISTS dbo.GetReceteKarTutarlari(integer[]);
+GO
+CREATE FUNCTION dbo.GetReceteKarTutarlari(StokFisIdleri integer[])
+RETURNS TABLE (STOK_FIS_ID integer, KAR double precision)
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_custom_plan
+AS $$
+#variable_conflict use_column
+BEGIN
+  RETURN QUERY
+  -- The last purchase of each line's product comes from a lateral lookup;
+  -- only a line without a priced purchase invoice asks the cost function for
+  -- its fallbacks (older program, quick entry, sale price).
+  SELECT h.STOK_FIS_ID,
+         round((sum(round(h.FIYAT_FARKI::numeric, 2)::double precision)
+                + sum(h.MIKTAR * round(CASE WHEN k.CARI_ID IS NULL THEN 0
+                                            ELSE coalesce(h.KURUM_FIYAT - h.KURUM_FIYAT
+                                                          * coalesce(k.ILAC_KURUMA_INDIRIM, 0) / 100, 0)
+                                       END::numeric, 2)::double precision)
+                - sum(h.MIKTAR * CASE WHEN coalesce(c.M, 0) <> 0 THEN round(c.M::numeric, 2)::double precision
+                                      ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, h.ISLEM_TARIHI) END
+                      * (1 + h.KDV_ORANI / 100)))::numeric, 2)::double precision
+  FROM STOK_HAREKET h
+  LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
+  LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID
+  LEFT JOIN LATERAL (
+    SELECT p.FIYAT / (1 + p.KDV_ORANI / 100) AS M
+    FROM STOK_HAREKET p
+    WHERE p.STOK_ID = h.STOK_ID AND p.HAREKET_TIPI = 1 AND p.FIS_TIPI = 1
+      AND p.ISLEM_TARIHI < date_trunc('day', h.ISLEM_TARIHI) + interval '1 day'
+    ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC
+    LIMIT 1) c ON true
+  WHERE h.STOK_FIS_ID = ANY (StokFisIdleri)
+  GROUP BY h.STOK_FIS_ID;
+END
+$$;
+GO
+-- The profit of one prescription (null without lines).
 DROP FUNCTION IF EXISTS dbo.GetToplamKarTutariFromRecete(integer);
 GO
 CREATE FUNCTION dbo.GetToplamKarTutariFromRecete(StokFisId integer)
 RETURNS double precision
-LANGUAGE plpgsql STABLE AS $$
-#variable_conflict use_column
-BEGIN
-  -- One statement: the last purchase of each line's product comes from a
-  -- lateral lookup; only a line without a priced purchase invoice asks the
-  -- cost function for its fallbacks (older program, quick entry, sale price).
-  RETURN (
-    SELECT round((sum(round(h.FIYAT_FARKI::numeric, 2)::double precision)
-                  + sum(h.MIKTAR * round(CASE WHEN k.CARI_ID IS NULL THEN 0
-                                              ELSE coalesce(h.KURUM_FIYAT - h.KURUM_FIYAT
-                                                            * coalesce(k.ILAC_KURUMA_INDIRIM, 0) / 100, 0)
-                                         END::numeric, 2)::double precision)
-                  - sum(h.MIKTAR * CASE WHEN coalesce(c.M, 0) <> 0 THEN round(c.M::numeric, 2)::double precision
-                                        ELSE dbo.GetStokSonAlisFiyatinaGoreMaliyet(h.STOK_ID, h.ISLEM_TARIHI) END
-                        * (1 + h.KDV_ORANI / 100)))::numeric, 2)::double precision
-    FROM STOK_HAREKET h
-    LEFT JOIN RECETE r ON r.STOK_FIS_ID = h.STOK_FIS_ID
-    LEFT JOIN KURUM k ON k.CARI_ID = r.KURUM_CARI_ID
-    LEFT JOIN LATERAL (
-      SELECT p.FIYAT / (1 + p.KDV_ORANI / 100) AS M
-      FROM STOK_HAREKET p
-      WHERE p.STOK_ID = h.STOK_ID AND p.HAREKET_TIPI = 1 AND p.FIS_TIPI = 1
-        AND p.ISLEM_TARIHI < date_trunc('day', h.ISLEM_TARIHI) + interval '1 day'
-      ORDER BY p.ISLEM_TARIHI DESC, p.ID DESC
-      LIMIT 1) c ON true
-    WHERE h.STOK_FIS_ID = StokFisId);
-END
+LANGUAGE sql STABLE AS $$
+  SELECT (SELECT t.KAR FROM dbo.GetReceteKarTutarlari(ARRAY[StokFisId]) t)
 $$;
 GO
 
@@ -2946,10 +2961,11 @@ BEGIN
         UNION ALL
         -- collection list: one row per line of each social-security
         -- prescription; the collected amount is given once per prescription
-        -- (on its first line) so that the list's sum is the real total
+        -- (on its first line) so that the list's sum is the real total; the
+        -- purchase and prescription dates are the prescription's own
         SELECT 0, r.STOK_FIS_ID, '', r.ISLEM_NO, ha.ADI || ' ' || ha.SOYADI, ha.TC_KIMLIK_NO, '', '', '',
                '', -1, -1, h.ID, '', -1, '', '', COALESCE(kh.ADI, '')::varchar, -1, '', '',
-               r.SICIL_NO, localtimestamp, localtimestamp, '', to_char(current_date, 'MM/DD/YYYY'), '',
+               r.SICIL_NO, r.ALIS_TARIHI, r.RECETE_TARIHI, '', to_char(current_date, 'MM/DD/YYYY'), '',
                CASE WHEN row_number() OVER (PARTITION BY r.STOK_FIS_ID ORDER BY h.ID) = 1
                     THEN r.REC_KATILIM_ELDEN + r.MUAYENE_KATILIM_ELDEN ELSE 0 END,
                h.ID
@@ -3467,6 +3483,8 @@ BEGIN
         WHERE (BaslangicUrunId = -1 OR s.URUN_ADI >= urunBas)
           AND (BitisUrunId = -1 OR s.URUN_ADI <= urunBit)
           AND (coalesce(FirmaIdList, '') = '' OR position(',' || s.FIRMA_ID || ',' IN FirmaIdList) > 0)
+          -- the ticked product groups (ids with a comma before and after)
+          AND (coalesce(UrunGrubu, '') = '' OR position(',' || s.URUN_GRUBU_ID || ',' IN UrunGrubu) > 0)
           AND (BaslangicCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) >= hastaBas)
           AND (BitisCariId = -1 OR dbo.GetCariHesapUnvani(a.HASTA) <= hastaBit)
           -- only those who did not come back for the medicine

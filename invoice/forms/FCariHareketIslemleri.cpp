@@ -13,7 +13,7 @@
 #include "data/ResmiFatura.h"
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
-#include "invoice/CariRaporService.h"
+#include "invoice/CariHareketStokListesi.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoInput.h"
 #include "ui/FRepoSecim.h"
@@ -847,10 +847,10 @@ void TFCariHareketIslemleri::btnPrintClick()
     const bool ilacDetayi = Tools::ConfirmationDialog(QStringLiteral("Onay"),
                                                       QStringLiteral("Listede ilaç detayı görünsün mü?"), mbYes);
     if (ilacDetayi) {
-        const TCariRaporService rapor(FCKBHareketService->ObjectManager());
         for (const TCariHareketIslemleriStokListesiDto &u :
-             rapor.GetStokListesiByCariId(FCari->Id(), QDateTime(deBaslangicTarihi->Date(), QTime(0, 0)),
-                                          QDateTime(deBitisTarihi->Date(), QTime(23, 59, 59, 999))))
+             CariHareketStokListesi(FCKBHareketService->ObjectManager(), FCari->Id(),
+                                    QDateTime(deBaslangicTarihi->Date(), QTime(0, 0)),
+                                    QDateTime(deBitisTarihi->Date(), QTime(23, 59, 59, 999))))
             ilaclar.Satirlar << QVariantList{u.StokFisId, u.StokAdi, u.Miktar, u.Fiyat, u.Tutar};
     }
     QList<TRaporVeriSeti> veriler{hareketler, ilaclar};

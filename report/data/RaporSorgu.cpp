@@ -28,6 +28,14 @@ void TSorguKosullari::GunAraligi(const QString &aKolon, const QDate &aBaslangic,
         Ekle(aKolon + QStringLiteral(" <= ?"), {GunSonu(aBitis)});
 }
 
+void TSorguKosullari::Donem(const QString &aKolon, const QDate &aBaslangic, const QDate &aBitis)
+{
+    if (aBaslangic.isValid())
+        Ekle(aKolon + QStringLiteral(" >= ?"), {GunBasi(aBaslangic)});
+    if (aBitis.isValid())
+        Ekle(aKolon + QStringLiteral(" < ?"), {GunBasi(aBitis.addDays(1))});
+}
+
 void TSorguKosullari::Durum(const QString &aKolon, int aDurumTipi)
 {
     if (aDurumTipi == 1)

@@ -27,6 +27,9 @@ public:
     // serves: from the start day's 00:00:00.000 to the end day's
     // 23:59:59.999. An invalid (zero) date leaves its end open.
     void GunAraligi(const QString &aKolon, const QDate &aBaslangic, const QDate &aBitis);
+    // The same period as a half-open range: from the start day's first
+    // instant, before the day after the end day.
+    void Donem(const QString &aKolon, const QDate &aBaslangic, const QDate &aBitis);
     // TDurumTipi on a 'T'/'F' column: 1 true, 2 false, anything else no condition.
     void Durum(const QString &aKolon, int aDurumTipi);
     // aIfade >= the start and <= the end; an empty text is not applied.

@@ -141,6 +141,12 @@ void TestDbFunctionsPrescriptionLists::kymtTahsilatOncePerPrescription()
     for (const QVariantList &row : r)
         sum += row[3].toDouble();
     QCOMPARE(sum, 16.0);
+    // the dates are the prescription's own, not the moment of the call
+    const auto tarihler = call("SELECT count(*) FROM dbo.GetKymtReceteListesi(1, 1, 2024, 31, 12, 2024, 6, ?, 'H') t "
+                               "JOIN RECETE r ON r.STOK_FIS_ID = t.STOK_FIS_ID "
+                               "WHERE t.ALIS_TARIHI = r.ALIS_TARIHI AND t.RECETE_TARIHI IS NOT DISTINCT FROM r.RECETE_TARIHI",
+                               {Sgk});
+    QCOMPARE(tarihler.first().first().toInt(), 3);
     // a non-social-security prescription is not collected here
     const auto all = call("SELECT STOK_FIS_ID FROM dbo.GetKymtReceteListesi(1, 1, 2024, 31, 12, 2024, 6, -1, 'H')");
     QVERIFY(!column(all, 0).contains(Recete3));
@@ -280,6 +286,15 @@ void TestDbFunctionsPrescriptionLists::smsGonderimListesi()
     QCOMPARE(r[0][4].toString(), QStringLiteral("5321112233"));
     QCOMPARE(r[0][5].toString(), QStringLiteral("5320000001"));
     QCOMPARE(r[1][6].toString(), QStringLiteral("AYŞE YILMAZ"));
+    // The ticked product groups restrict the lines of this program.
+    const auto grubunda = call(QStringLiteral("SELECT CARI_ID FROM dbo.GetSmsGonderimListesi(1, 4, 2024, 30, 4, 2024, 45390, "
+                                              "45400, -1, -1, -1, -1, '', '0', ?)"),
+                               {QStringLiteral(",%1,").arg(UrunGrubu)});
+    QCOMPARE(column(grubunda, 0), ints({800, Ayse, Ayse}));
+    const auto baskaGrup = call(QStringLiteral("SELECT CARI_ID, OLD_DATA FROM dbo.GetSmsGonderimListesi(1, 4, 2024, 30, 4, 2024, "
+                                               "45390, 45400, -1, -1, -1, -1, '', '0', ',987654,')"));
+    for (const QVariantList &row : baskaGrup)
+        QCOMPARE(row[1].toInt(), 1);
 }
 
 void TestDbFunctionsPrescriptionLists::smsLeavesOutPatientsWhoCameBack()

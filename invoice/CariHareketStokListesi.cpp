@@ -1,4 +1,4 @@
-#include "invoice/CariRaporService.h"
+#include "invoice/CariHareketStokListesi.h"
 
 #include "common/ApplicationConsts.h"
 #include "platform/orm/Connection.h"
@@ -6,13 +6,11 @@
 
 #include <QSqlQuery>
 
-TCariRaporService::TCariRaporService(kalmora::orm::ObjectManager &aManager) : FManager(aManager) {}
-
-std::vector<TCariHareketIslemleriStokListesiDto>
-TCariRaporService::GetStokListesiByCariId(int aCariId, const QDateTime &aBaslangicTarih,
-                                          const QDateTime &aBitisTarih) const
+std::vector<TCariHareketIslemleriStokListesiDto> CariHareketStokListesi(kalmora::orm::ObjectManager &aManager,
+                                                                       int aCariId, const QDateTime &aBaslangicTarih,
+                                                                       const QDateTime &aBitisTarih)
 {
-    QSqlQuery q = FManager.GetConnection().Select(
+    QSqlQuery q = aManager.GetConnection().Select(
         QStringLiteral("SELECT sh.STOK_FIS_ID, s.URUN_ADI, COALESCE(sh.MIKTAR, 0), COALESCE(sh.FIYAT, 0), "
                        "COALESCE(sh.TUTAR, 0) "
                        "FROM CKBHAREKET h JOIN STOK_HAREKET sh ON sh.STOK_FIS_ID = h.STOK_FIS_ID "
@@ -20,7 +18,8 @@ TCariRaporService::GetStokListesiByCariId(int aCariId, const QDateTime &aBaslang
                        "WHERE h.CARI_ID = $1 AND h.FIS_TIPI = $2 AND COALESCE(s.URUN_ADI, '') <> '' "
                        "AND ($3::timestamp IS NULL OR h.ISLEM_TARIHI >= $3) "
                        "AND ($4::timestamp IS NULL OR h.ISLEM_TARIHI <= $4)"),
-        {aCariId, int(ckbBorcDekontu), aBaslangicTarih.isValid() ? QVariant(aBaslangicTarih) : QVariant(),
+        {aCariId, int(ApplicationConsts::ckbBorcDekontu),
+         aBaslangicTarih.isValid() ? QVariant(aBaslangicTarih) : QVariant(),
          aBitisTarih.isValid() ? QVariant(aBitisTarih) : QVariant()});
     std::vector<TCariHareketIslemleriStokListesiDto> satirlar;
     while (q.next())
