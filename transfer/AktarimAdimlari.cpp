@@ -1,0 +1,368 @@
+// The first steps of the transfer: roles and record-number series, users
+// with their settings and rights, product groups and the product look-up
+// groups. Each reads the interim copy (schema kalmora_fb).
+
+#include "transfer/DataAktarim.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "data/Kullanici.h"
+#include "data/KullaniciIslemleri.h"
+#include "data/KullaniciService.h"
+#include "data/KullaniciYetkiService.h"
+#include "data/KayitNumarasi.h"
+#include "data/KayitNumarasiService.h"
+#include "data/Rol.h"
+#include "data/RolService.h"
+#include "data/RolYetkiService.h"
+#include "data/StokGrupServices.h"
+#include "data/StokUrunGrubu.h"
+#include "data/YetkiManager.h"
+#include "db/DBFeeder.h"
+#include "platform/orm/Criteria.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/StokUrunGrubuService.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using kalmora::orm::Prop;
+
+namespace {
+
+const QString SuperRol = QStringLiteral("Süper Kullanıcı");
+const QString NormalRol = QStringLiteral("Normal Kullanıcı");
+
+QSqlQuery sorgu(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParametreler = {})
+{
+    // The whole result is fetched: the steps save through the same
+    // connection while they walk a source, and a row-by-row result would end
+    // at the first other statement.
+    QSqlQuery q(aDb);
+    bool ok = q.prepare(aSql);
+    for (const QVariant &v : aParametreler)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok)
+        throw Exception(q.lastError().text());
+    return q;
+}
+
+qint64 sayi(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aParametreler = {})
+{
+    QSqlQuery q = sorgu(aDb, aSql, aParametreler);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+TRol *rolBul(TRolService &aService, const QString &aAdi)
+{
+    return aService.GetAll().Where(Prop(QStringLiteral("Adi")) == aAdi).OrderBy(QStringLiteral("Id")).Take(1).UniqueResult();
+}
+
+// A settings-block value as the old program read it.
+bool ayarBool(const TBStringList &aAyar, const QString &aAnahtar)
+{
+    const QString v = aAyar.Values(aAnahtar).trimmed();
+    return v == QLatin1String("1") || v == QLatin1String("-1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+int ayarInt(const TBStringList &aAyar, const QString &aAnahtar)
+{
+    bool ok = false;
+    const int v = aAyar.Values(aAnahtar).trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// The old menu items the new sections' rights come from.
+enum class TBolumTuru { Tarihli, Duz, Goruntule };
+struct TMenuBolumu {
+    const char *Bolum;
+    int Ust;   // top-level position
+    int Sira;  // position inside it
+    TBolumTuru Tur;
+};
+// clang-format off
+const TMenuBolumu kMenuBolumleri[] = {
+    {"alışlar.alışfaturası", 1, 1, TBolumTuru::Tarihli},
+    {"alışlar.alışiadefaturası", 1, 3, TBolumTuru::Tarihli},
+    {"alışlar.carihareketişlemleri", 1, 8, TBolumTuru::Tarihli},
+    {"alışlar.siparişhazırlama", 1, 5, TBolumTuru::Duz},
+    {"alışlar.verilensiparişler", 1, 6, TBolumTuru::Duz},
+    {"satışlar.perakendesatışlar", 2, 1, TBolumTuru::Tarihli},
+    {"satışlar.reçetelisatışlar", 2, 2, TBolumTuru::Tarihli},
+    {"satışlar.satışiadelerigirişi", 2, 4, TBolumTuru::Tarihli},
+    {"satışlar.borçilaçtakibi", 2, 9, TBolumTuru::Tarihli},
+    {"satışlar.kesilenfaturalar", 2, 7, TBolumTuru::Duz},
+    {"stoklar.takasişlemleri", 4, 1, TBolumTuru::Tarihli},
+    {"stoklar.hızlıstokgirişi", 4, 3, TBolumTuru::Tarihli},
+    {"stoklar.stoksayımfişi", 4, 5, TBolumTuru::Tarihli},
+    {"stoklar.miadıdolanvezayiatçıkışları", 4, 7, TBolumTuru::Tarihli},
+    {"tanımlar.ürüntanımları", 3, 1, TBolumTuru::Duz},
+    {"tanımlar.caritanımları", 3, 2, TBolumTuru::Duz},
+    {"tanımlar.hastatanımları", 3, 3, TBolumTuru::Duz},
+    {"tanımlar.kurumtanımları", 3, 4, TBolumTuru::Duz},
+    {"tanımlar.doktortanımları", 3, 5, TBolumTuru::Duz},
+    {"tanımlar.roltanımları", 3, -1, TBolumTuru::Duz},
+    {"tanımlar.kullanıcıtanımları", 3, 10, TBolumTuru::Duz},
+    {"tanımlar.çalıntıreçeteler", 3, 8, TBolumTuru::Duz},
+    {"tanımlar.programayarları", 3, 11, TBolumTuru::Goruntule},
+    {"tanımlar.eczanetanımları", 3, 12, TBolumTuru::Goruntule},
+    {"fiyatlar.hızlıfiyatdeğişikliği", 5, 1, TBolumTuru::Duz},
+    {"fiyatlar.fiyatbandrolbasımı", 5, 8, TBolumTuru::Duz},
+    {"raporlar.envanterhazırlama", 7, 10, TBolumTuru::Duz},
+    {"hizmetler.smsgönderme", 8, 4, TBolumTuru::Duz},
+};
+// The top-level menus as old items (0; position).
+const struct { const char *Ad; int Sira; } kUstMenuler[] = {
+    {"alışlar", 1}, {"satışlar", 2}, {"stoklar", 4}, {"tanımlar", 3}, {"fiyatlar", 5}, {"raporlar", 7}, {"hizmetler", 8},
+};
+// clang-format on
+
+struct THak {
+    const char *Sonek;
+    const char *Bayrak;
+};
+const THak kTarihliHaklar[] = {
+    {".eskitarih.yeni", "P_INSERT"},      {".eskitarih.sil", "P_DELETE"},      {".eskitarih.düzelt", "P_EDIT"},
+    {".eskitarih.yazdır", "P_REPORT"},    {".eskitarih.görüntüle", "P_SHOW"},  {".günceltarih.yeni", "C_INSERT"},
+    {".günceltarih.sil", "C_DELETE"},     {".günceltarih.düzelt", "C_EDIT"},   {".günceltarih.yazdır", "C_REPORT"},
+    {".günceltarih.görüntüle", "C_SHOW"},
+};
+const THak kDuzHaklar[] = {
+    {".yeni", "C_INSERT"}, {".sil", "C_DELETE"}, {".düzelt", "C_EDIT"}, {".yazdır", "C_REPORT"}, {".görüntüle", "C_SHOW"},
+};
+const THak kGoruntuleHaklari[] = {{".görüntüle", "C_SHOW"}};
+
+template <class S>
+void aramaGruplariniAktar(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager, int aSahip,
+                          const std::function<void(const QString &)> &aBaslik,
+                          const std::function<void(qint64, qint64)> &aSatir)
+{
+    // One entity per name; names that differ only in letter case are one
+    // name, the largest of them.
+    QSqlQuery q = sorgu(aDb,
+                        QStringLiteral("SELECT max(GROUPNAME) FROM kalmora_fb.\"group\" WHERE OWNERID = ? AND GROUPNAME IS NOT NULL "
+                                       "AND GROUPNAME <> '' GROUP BY upper(GROUPNAME) ORDER BY 1"),
+                        {aSahip});
+    QStringList adlar;
+    while (q.next())
+        adlar << q.value(0).toString();
+    aBaslik(QString());
+    S service(aManager);
+    qint64 n = 0;
+    for (const QString &ad : adlar) {
+        service.New();
+        auto *e = service.Entity();
+        e->SetKod(ad);
+        e->SetAciklama(ad);
+        service.Save();
+        aSatir(++n, adlar.size());
+    }
+}
+
+} // namespace
+
+void TDataAktarim::CreateInitialEntities()
+{
+    // A new database gets the two roles and the series when it is built;
+    // what a database lacks is made here.
+    TRolService rolService(*FManager);
+    TRolYetkiService rolYetkiService(*FManager);
+    TYetkiManager &yetki = TYetkiManager::GetInstance();
+    TRol *super = rolBul(rolService, SuperRol);
+    if (!super) {
+        super = KokRolEkle(rolService, SuperRol);
+        yetki.RolYetkileriniOlustur(super->Id(), 0, true, TYetkiManager::KokKod, rolYetkiService);
+    }
+    if (!rolBul(rolService, NormalRol)) {
+        TRol *normal = AltRolEkle(rolService, NormalRol, super->Id());
+        yetki.RolYetkileriniOlustur(normal->Id(), super->Id(), false, TYetkiManager::KokKod, rolYetkiService);
+    }
+    TKayitNumarasiService numaraService(*FManager);
+    for (const TDBFeeder::TKayitNumarasiTanimi &t : TDBFeeder::KayitNumarasiTanimlari()) {
+        if (sayi(FDb, QStringLiteral("SELECT count(*) FROM KAYIT_NUMARASI WHERE ANAHTAR = ?"), {t.Anahtar}))
+            continue;
+        numaraService.New();
+        TKayitNumarasi *n = numaraService.Entity();
+        n->SetAnahtar(t.Anahtar);
+        n->SetOnEk(t.OnEk);
+        n->SetToplamUzunluk(t.ToplamUzunluk);
+        n->SetSonNumara(0);
+        n->SetSifirlaDoldur(true);
+        numaraService.Save();
+    }
+}
+
+void TDataAktarim::KullaniciAktar()
+{
+    if (FGeriBildirim.AdimBasligi)
+        FGeriBildirim.AdimBasligi(QStringLiteral("Kullanıcı"));
+    AddLog(QStringLiteral("Kullanıcı"));
+
+    // Section → old menu item (0: none).
+    const auto menuId = [this](int aMfp, int aUst, int aSira) {
+        return int(sayi(FDb, QStringLiteral("SELECT ID FROM kalmora_fb.MENUINFO WHERE MFP = ? AND OWNERID = ? AND SUBITEMINDEX = ? "
+                                            "ORDER BY ID LIMIT 1"),
+                        {aMfp, aUst, aSira}));
+    };
+    QHash<int, int> ustler;
+    for (const auto &u : kUstMenuler)
+        ustler.insert(u.Sira, menuId(0, 0, u.Sira));
+    QList<QPair<const TMenuBolumu *, int>> bolumler;
+    for (const TMenuBolumu &b : kMenuBolumleri) {
+        const int ust = ustler.value(b.Ust);
+        bolumler << qMakePair(&b, ust > 0 ? menuId(1, ust, b.Sira) : 0);
+    }
+
+    TKullaniciService kullaniciService(*FManager);
+    // As the other saves of the run: without the card's checks.
+    kullaniciService.SetSkipSaveValidate([](const QString &) { return true; });
+    TKullaniciYetkiService kullaniciYetkiService(*FManager);
+    TRolYetkiService rolYetkiService(*FManager);
+    TRolService rolService(*FManager);
+    TRol *super = rolBul(rolService, SuperRol);
+    TRol *normal = rolBul(rolService, NormalRol);
+    if (!super || !normal)
+        throw Exception(QStringLiteral("Kullanıcı rolleri bulunamadı."));
+    TYetkiManager &yetki = TYetkiManager::GetInstance();
+
+    const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.\"user\""));
+    QSqlQuery q = sorgu(FDb, QStringLiteral("SELECT ID, UNAME AS KOD, UNAME AS ADI, \"password\" AS SIFRE, DURUM, SHOWSPEEDBAR, "
+                                            "TABSHEETTOP, MAXISKONTO, KAYDETSOR, KAYDETTEMIZLE, CIKISSOR, EXTRAINFO "
+                                            "FROM kalmora_fb.\"user\" ORDER BY ID"));
+    qint64 satir = 0;
+    SatirIlerle(0, toplam);
+    while (q.next()) {
+        const int eskiId = q.value(0).toInt();
+        FGecerliId = QString::number(eskiId);
+        TBStringList ayar;
+        ayar.SetText(q.value(11).toString());
+
+        kullaniciService.New();
+        TKullanici *k = kullaniciService.Entity();
+        k->SetKod(q.value(1).toString());
+        k->SetAdi(q.value(2).toString());
+        // The user service's form: a salted verifier; an empty password
+        // stays empty and gets its verifier at the first login.
+        const QString sifre = q.value(3).toString();
+        if (sifre.isEmpty())
+            k->SetSifre(QString());
+        else
+            KullaniciSifresiniAta(*k, sifre);
+        k->SetDurum(q.value(4).toInt() == 1);
+        k->SetShowSpeedBar(q.value(5).toInt() == 1);
+        k->SetTabSheetTop(q.value(6).toInt() == 1);
+        k->SetMaxIskonto(q.value(7).toInt());
+        k->SetKaydetSor(q.value(8).toInt() == 1);
+        k->SetKaydetTemizle(q.value(9).toInt() == 1);
+        k->SetCikisSor(q.value(10).toInt() == 1);
+        k->SetRol(FSuperUserId != 0 && eskiId == FSuperUserId ? super : normal);
+        k->SetPerOnStart(ayarBool(ayar, QStringLiteral("PerakendeOnStart")));
+        k->SetDovizOnStart(ayarBool(ayar, QStringLiteral("DovizOnStart")));
+        k->SetOTHatirlat(ayarInt(ayar, QStringLiteral("OdTahGunuOnceSonra")));
+        k->SetMiadHatirlat(ayarInt(ayar, QStringLiteral("MiadAyOnceSonra")));
+        k->SetFatMiadHatirlat(ayarInt(ayar, QStringLiteral("FMiadAyOnceSonra")));
+        k->SetBorcMiadHatirlat(ayarInt(ayar, QStringLiteral("BMiadAyOnceSonra")));
+        k->SetRapIlacHatirlat(ayarInt(ayar, QStringLiteral("RapIlacGunOnce")));
+        k->SetIsKartUyari(ayarBool(ayar, QStringLiteral("IsKartUyari")));
+        k->SetSSKHarFastSave(ayarBool(ayar, QStringLiteral("SSKHarFast")));
+        k->SetBackupDB(ayarBool(ayar, QStringLiteral("BackupDB")));
+        k->SetGecSatKaydetSor(ayarBool(ayar, QStringLiteral("GecSatKaydetmedenSor")));
+        k->SetReceteKariGoster(ayarBool(ayar, QStringLiteral("ReceteKariGoster")));
+        k->SetBOkumaTipi(ayarInt(ayar, QStringLiteral("BarkodOkumaTipi")));
+        kullaniciService.Save();
+        const int yeniId = k->Id();
+
+        yetki.KullaniciyaRolYetkileriniVer(yeniId, k->Rol()->Id(), rolYetkiService, kullaniciYetkiService);
+        for (const auto &[bolum, eskiMenu] : bolumler) {
+            if (eskiMenu <= 0)
+                continue; // the role's rights stay
+            QSqlQuery y = sorgu(FDb, QStringLiteral("SELECT * FROM kalmora_fb.USERYET WHERE USERID = ? AND MENUTABLEID = ? "
+                                                    "ORDER BY ID LIMIT 1"),
+                                {eskiId, eskiMenu});
+            const bool var = y.next();
+            const auto ver = [&](const THak *aHaklar, int aSayi) {
+                for (int i = 0; i < aSayi; ++i) {
+                    const bool yetkili = var && y.value(QString::fromLatin1(aHaklar[i].Bayrak)).toInt() == 1;
+                    const QString kod = TYetkiManager::KokKod + u'.' + QString::fromUtf8(bolum->Bolum)
+                                        + QString::fromUtf8(aHaklar[i].Sonek);
+                    yetki.KullaniciYetkileriniDegistirKaydet(yeniId, kod, yetkili, kullaniciYetkiService);
+                }
+            };
+            switch (bolum->Tur) {
+            case TBolumTuru::Tarihli: ver(kTarihliHaklar, int(std::size(kTarihliHaklar))); break;
+            case TBolumTuru::Duz: ver(kDuzHaklar, int(std::size(kDuzHaklar))); break;
+            case TBolumTuru::Goruntule: ver(kGoruntuleHaklari, int(std::size(kGoruntuleHaklari))); break;
+            }
+        }
+        FKullaniciDictionary.insert(QString::number(eskiId), yeniId);
+        SatirIlerle(++satir, toplam);
+    }
+}
+
+void TDataAktarim::StokGruplariniAktar()
+{
+    const auto baslik = [this](const QString &aBaslik) {
+        if (FGeriBildirim.AdimBasligi)
+            FGeriBildirim.AdimBasligi(aBaslik);
+        AddLog(aBaslik);
+    };
+    const auto satir = [this](qint64 aSatir, qint64 aToplam) { SatirIlerle(aSatir, aToplam); };
+    baslik(QStringLiteral("Ürün Grubu"));
+
+    // Product groups: one per name, letter case ignored (the first old row
+    // of a name gives its settings); a group the new database has by that
+    // name already is kept as it is.
+    TStokUrunGrubuService grupService(*FManager);
+    QSqlQuery q = sorgu(FDb, QStringLiteral(
+        "SELECT UG.ID, UG.GROUPNAME, CASE SG.KDVORANI WHEN 0 THEN (SELECT KDV0 FROM kalmora_fb.FIRMA ORDER BY ID LIMIT 1) "
+        "WHEN 1 THEN (SELECT KDV1 FROM kalmora_fb.FIRMA ORDER BY ID LIMIT 1) WHEN 2 THEN (SELECT KDV2 FROM kalmora_fb.FIRMA ORDER BY ID LIMIT 1) "
+        "WHEN 3 THEN (SELECT KDV3 FROM kalmora_fb.FIRMA ORDER BY ID LIMIT 1) END AS KDVORANI, "
+        "CASE WHEN SG.ISSATISFIYATINDAN = 0 THEN 2 ELSE 1 END AS STOKTIPI, SG.KARORANI "
+        "FROM kalmora_fb.\"group\" UG LEFT JOIN kalmora_fb.STOKGRUP SG ON UG.ID = SG.GROUPID WHERE UG.OWNERID = 10 ORDER BY UG.ID"));
+    const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.\"group\" WHERE OWNERID = 10"));
+    qint64 n = 0;
+    SatirIlerle(0, toplam);
+    while (q.next()) {
+        FGecerliId = q.value(0).toString();
+        const QString ad = q.value(1).toString();
+        if (!ad.trimmed().isEmpty()
+            && !sayi(FDb, QStringLiteral("SELECT count(*) FROM STOK_URUN_GRUBU WHERE upper(ADI) = upper(?)"), {ad})) {
+            auto g = std::make_unique<TStokUrunGrubu>(ad, q.value(2).toDouble(),
+                                                      q.value(3).toInt() == 2 ? stIlacDisi : stIlac,
+                                                      q.value(4).toDouble(), false);
+            grupService.Save(g.get());
+            g.release(); // the manager owns it now
+        }
+        SatirIlerle(++n, toplam);
+    }
+
+    struct TTur {
+        const char *Baslik;
+        int Sahip;
+        void (*Aktar)(QSqlDatabase &, kalmora::orm::ObjectManager &, int, const std::function<void(const QString &)> &,
+                      const std::function<void(qint64, qint64)> &);
+    };
+    static const TTur turler[] = {
+        {"Ürün Farmasotik Form", 5, &aramaGruplariniAktar<TStokFarmasotikFormService>},
+        {"Ürün Farmasotik Şekil", 5, &aramaGruplariniAktar<TStokFarmasotikSekilService>},
+        {"Ürün Farmakolojik Grup", 2, &aramaGruplariniAktar<TStokFarmakolojikGrupService>},
+        {"Ürün Doz", 7, &aramaGruplariniAktar<TStokDozService>},
+        {"Ürün Azami Doz", 7, &aramaGruplariniAktar<TStokAzamiDozService>},
+        {"Ürün Kullanım Şekli", 42, &aramaGruplariniAktar<TStokKullanimSekliService>},
+        {"Ürün Firma", 1, &aramaGruplariniAktar<TStokFirmaService>},
+        {"Ürün İç Adet", 8, &aramaGruplariniAktar<TStokIcAdetService>},
+        {"Ürün Bütçe Talimatı", 1221, &aramaGruplariniAktar<TStokButceTalimatiService>},
+        {"Ürün Perakende Uyarı", 11, &aramaGruplariniAktar<TStokPerakendeUyariService>},
+        {"Ürün Reçete Uyarı", 11, &aramaGruplariniAktar<TStokReceteUyariService>},
+        {"Ürün Özel Grup 1", 24, &aramaGruplariniAktar<TStokOzelGrup1Service>},
+        {"Ürün Özel Grup 2", 25, &aramaGruplariniAktar<TStokOzelGrup2Service>},
+        {"Ürün Özel Grup 3", 26, &aramaGruplariniAktar<TStokOzelGrup3Service>},
+        {"Ürün Raf", 22, &aramaGruplariniAktar<TStokRafService>},
+    };
+    for (const TTur &t : turler) {
+        FGecerliId.clear();
+        const QString ad = QString::fromUtf8(t.Baslik);
+        t.Aktar(FDb, *FManager, t.Sahip, [&](const QString &) { baslik(ad); }, satir);
+    }
+}
