@@ -15,14 +15,19 @@
 #include "data/Rol.h"
 #include "data/RolService.h"
 #include "data/RolYetkiService.h"
+#include "data/Stok.h"
+#include "data/StokFiyat.h"
 #include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
 #include "data/YetkiManager.h"
 #include "db/DBFeeder.h"
 #include "platform/orm/Criteria.h"
 #include "platform/orm/ObjectManager.h"
+#include "stock/StokFiyatService.h"
+#include "stock/StokService.h"
 #include "stock/StokUrunGrubuService.h"
 
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -364,5 +369,269 @@ void TDataAktarim::StokGruplariniAktar()
         FGecerliId.clear();
         const QString ad = QString::fromUtf8(t.Baslik);
         t.Aktar(FDb, *FManager, t.Sahip, [&](const QString &) { baslik(ad); }, satir);
+    }
+}
+
+namespace {
+
+// Names compared as the database compares them: Turkish letter case (i/İ, ı/I).
+QString buyuk(const QString &aMetin)
+{
+    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    return turkce.toUpper(aMetin);
+}
+
+// A look-up group kind of the product card: the entity's service and the
+// product field it fills, found by code (letter case ignored).
+template <class S, class E>
+struct TAramaAlani {
+    void (TStok::*Ata)(E *);
+    QString Kolon;
+    QHash<QString, int> Kodlar;
+
+    void Yukle(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager)
+    {
+        S service(aManager);
+        for (E *e : service.GetAll().List())
+            Kodlar.insert(buyuk(e->Kod()), e->Id());
+        Q_UNUSED(aDb);
+    }
+    void Uygula(TStok &aStok, const QSqlQuery &aSatir, kalmora::orm::ObjectManager &aManager) const
+    {
+        const QString metin = aSatir.value(Kolon).toString();
+        if (metin.isEmpty())
+            return;
+        const int id = Kodlar.value(buyuk(metin));
+        if (id <= 0)
+            return;
+        S service(aManager);
+        (aStok.*Ata)(service.GetById(id));
+    }
+};
+
+// A price cut after its second decimal, no rounding: the decimal text beyond
+// two digits is dropped.
+double fiyatKes(const QVariant &aFiyat)
+{
+    QString t = aFiyat.toString();
+    const qsizetype nokta = t.indexOf(u'.');
+    if (nokta >= 0 && t.size() > nokta + 3)
+        t.truncate(nokta + 3);
+    return t.toDouble();
+}
+
+QDateTime fiyatTarihi(const QVariant &aTarih)
+{
+    QDateTime t = aTarih.toDateTime();
+    if (t.isValid() && t.date().year() < 1900)
+        t = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    return t;
+}
+
+TReceteTipi receteTipi(int aEski)
+{
+    switch (aEski) {
+    case 1: return rtReceteIleSatisiZorunlu;
+    case 2: return rtYesilReceteKapsaminda;
+    case 3: return rtKirmiziReceteKapsaminda;
+    case 4: return rtMorReceteKapsaminda;
+    case 5: return rtTuruncuReceteKapsaminda;
+    default: return rtSatisiSerbest;
+    }
+}
+
+TReceteHesapTipi receteHesapTipi(int aEski)
+{
+    switch (aEski) {
+    case 1: return rhtOzelKatilimPayli;
+    case 3: return rhtBedeliniKurumOdeyecek;
+    case 4: return rhtBedeliniHastaOdeyecek;
+    default: return rhtIlac; // 0 and 2 alike
+    }
+}
+
+QString grupAdi(const char *aKolon, const char *aAlias)
+{
+    return QStringLiteral("(SELECT G.GROUPNAME FROM kalmora_fb.\"group\" G WHERE G.ID = S.%1) AS %2")
+        .arg(QString::fromLatin1(aKolon), QString::fromLatin1(aAlias));
+}
+
+} // namespace
+
+void TDataAktarim::StokAktar()
+{
+    if (FGeriBildirim.AdimBasligi)
+        FGeriBildirim.AdimBasligi(QStringLiteral("Ürün"));
+    AddLog(QStringLiteral("Ürün"));
+    FSorunluBorcIlaclar.clear();
+    const QDate tarih = FAktarimTarihi.date();
+
+    QStringList kolonlar{QStringLiteral("S.ID"), QStringLiteral("S.URUNADI"), QStringLiteral("S.KDVORANI"),
+                         QStringLiteral("S.KARORANI"), QStringLiteral("S.URUNRECETETIPI"), QStringLiteral("S.URUNHESAPTIPI"),
+                         QStringLiteral("S.NOTLAR"), QStringLiteral("S.ICADEDI"), QStringLiteral("S.KRMISKORANI2"),
+                         QStringLiteral("S.DURUM"), QStringLiteral("S.OTOGUNCELLE"), QStringLiteral("S.RAFMEVCUDU"),
+                         QStringLiteral("S.RENKLIRECETE"), QStringLiteral("S.BORCILACMEVCUT AS STOK_BORCILACMEVCUT")};
+    for (int i = 1; i <= 10; ++i)
+        kolonlar << QStringLiteral("S.BARKOD%1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        kolonlar << QStringLiteral("S.MINIMUM_%1").arg(i, 2, 10, QLatin1Char('0'))
+                 << QStringLiteral("S.MAXIMUM_%1").arg(i, 2, 10, QLatin1Char('0'));
+    kolonlar << grupAdi("URUNGRUPID", "URUNGRUP") << grupAdi("FARMASOTIKFORMID", "FARMASOTIKFORM")
+             << grupAdi("FARMASOTIKSEKILID", "FARMASOTIKSEKIL") << grupAdi("FARMAKOLOJIKGRUPID", "FARMAKOLOJIKGRUP")
+             << grupAdi("DOZUID", "DOZU") << grupAdi("AZAMIDOZUID", "AZAMIDOZU")
+             << grupAdi("KULLANIMSEKLIID", "KULLANIMSEKLI") << grupAdi("FIRMAID", "FIRMA")
+             << grupAdi("BUTCEUYGULAMAID", "BUTCEUYGULAMA") << grupAdi("PERSATISUYARISIID", "PERSATISUYARISI")
+             << grupAdi("RECSATISUYARISIID", "RECSATISUYARISI") << grupAdi("URUNOZELGRUP1ID", "URUNOZELGRUP1")
+             << grupAdi("URUNOZELGRUP2ID", "URUNOZELGRUP2") << grupAdi("URUNOZELGRUP3ID", "URUNOZELGRUP3")
+             << grupAdi("RAFID", "RAF")
+             << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM kalmora_fb.STOKGRUP SG WHERE SG.GROUPID = S.URUNGRUPID "
+                               "AND SG.ISSATISFIYATINDAN = 0) THEN 2 ELSE 1 END AS STOKTIPI")
+             << QStringLiteral("(SELECT coalesce(sum(H.RAFAGIRENCIKAN), 0) FROM kalmora_fb.STOKHAR H WHERE H.URUNKARTID = S.ID "
+                               "AND H.ISLEMYERI = 27) AS BORCILACMEVCUT")
+             << QStringLiteral("(SELECT count(*) FROM kalmora_fb.STK_SERI X WHERE X.STOKKARTID = S.ID AND X.DURUM IN (0, 1, 2, 3)) "
+                               "AS SERIMEVCUDU")
+             << QStringLiteral("A.ALIS_FIYAT, A.ALIS_TARIH, SF.SATIS_FIYAT, SF.SATIS_TARIH")
+             << QStringLiteral("(SELECT E.TIPID FROM kalmora_fb.EXTINFO E WHERE E.KARTID = S.ID AND E.ISLEMYERI = 31 "
+                               "AND E.ISLEMTIPI = 2 ORDER BY E.ID DESC LIMIT 1) AS MUADILGRUPNO");
+    const QString sql = QStringLiteral(
+        "SELECT %1 FROM kalmora_fb.STOK S "
+        "LEFT JOIN LATERAL (SELECT round(H.FIYAT::numeric, 2) AS ALIS_FIYAT, H.ISLEMTARIHI AS ALIS_TARIH FROM kalmora_fb.STOKHAR H "
+        "  WHERE H.URUNKARTID = S.ID AND H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date <= ? ORDER BY H.ISLEMTARIHI DESC, H.ID DESC LIMIT 1) A ON true "
+        "LEFT JOIN LATERAL (SELECT round(C.GIRENBORCFIYATMIKTAR::numeric, 2) AS SATIS_FIYAT, C.ISLEMTARIHI AS SATIS_TARIH FROM kalmora_fb.STOKCARI C "
+        "  WHERE C.KARTID = S.ID AND C.ISLEMTARIHI::date <= ? ORDER BY C.ISLEMTARIHI DESC, C.ID DESC LIMIT 1) SF ON true "
+        "ORDER BY S.ID").arg(kolonlar.join(QStringLiteral(", ")));
+
+    // Groups and look-ups by name, loaded once.
+    QHash<QString, int> gruplar;
+    {
+        QSqlQuery g = sorgu(FDb, QStringLiteral("SELECT ID, ADI FROM STOK_URUN_GRUBU ORDER BY ID"));
+        while (g.next())
+            if (!gruplar.contains(buyuk(g.value(1).toString())))
+                gruplar.insert(buyuk(g.value(1).toString()), g.value(0).toInt());
+    }
+    TAramaAlani<TStokFarmasotikFormService, TStokFarmasotikForm> form{&TStok::SetFarmasotikForm, QStringLiteral("FARMASOTIKFORM"), {}};
+    TAramaAlani<TStokFarmasotikSekilService, TStokFarmasotikSekil> sekil{&TStok::SetFarmasotikSekil, QStringLiteral("FARMASOTIKSEKIL"), {}};
+    TAramaAlani<TStokFarmakolojikGrupService, TStokFarmakolojikGrup> farmakolojik{&TStok::SetFarmakolojikGrup, QStringLiteral("FARMAKOLOJIKGRUP"), {}};
+    TAramaAlani<TStokDozService, TStokDoz> doz{&TStok::SetDoz, QStringLiteral("DOZU"), {}};
+    TAramaAlani<TStokAzamiDozService, TStokAzamiDoz> azami{&TStok::SetAzamiDoz, QStringLiteral("AZAMIDOZU"), {}};
+    TAramaAlani<TStokKullanimSekliService, TStokKullanimSekli> kullanim{&TStok::SetKullanimSekli, QStringLiteral("KULLANIMSEKLI"), {}};
+    TAramaAlani<TStokFirmaService, TStokFirma> firma{&TStok::SetFirma, QStringLiteral("FIRMA"), {}};
+    TAramaAlani<TStokButceTalimatiService, TStokButceTalimati> butce{&TStok::SetButceTalimati, QStringLiteral("BUTCEUYGULAMA"), {}};
+    TAramaAlani<TStokPerakendeUyariService, TStokPerakendeUyari> perakende{&TStok::SetPerakendeUyari, QStringLiteral("PERSATISUYARISI"), {}};
+    TAramaAlani<TStokReceteUyariService, TStokReceteUyari> recete{&TStok::SetReceteUyari, QStringLiteral("RECSATISUYARISI"), {}};
+    TAramaAlani<TStokOzelGrup1Service, TStokOzelGrup1> ozel1{&TStok::SetOzelGrup1, QStringLiteral("URUNOZELGRUP1"), {}};
+    TAramaAlani<TStokOzelGrup2Service, TStokOzelGrup2> ozel2{&TStok::SetOzelGrup2, QStringLiteral("URUNOZELGRUP2"), {}};
+    TAramaAlani<TStokOzelGrup3Service, TStokOzelGrup3> ozel3{&TStok::SetOzelGrup3, QStringLiteral("URUNOZELGRUP3"), {}};
+    TAramaAlani<TStokRafService, TStokRaf> raf{&TStok::SetRafi, QStringLiteral("RAF"), {}};
+    form.Yukle(FDb, *FManager); sekil.Yukle(FDb, *FManager); farmakolojik.Yukle(FDb, *FManager); doz.Yukle(FDb, *FManager);
+    azami.Yukle(FDb, *FManager); kullanim.Yukle(FDb, *FManager); firma.Yukle(FDb, *FManager); butce.Yukle(FDb, *FManager);
+    perakende.Yukle(FDb, *FManager); recete.Yukle(FDb, *FManager); ozel1.Yukle(FDb, *FManager); ozel2.Yukle(FDb, *FManager);
+    ozel3.Yukle(FDb, *FManager); raf.Yukle(FDb, *FManager);
+
+    TStokService stokService(*FManager);
+    stokService.SetSkipSaveValidate([](const QString &) { return true; });
+    TStokFiyatService fiyatService(*FManager);
+    TStokUrunGrubuService grupService(*FManager);
+    const int varsayilanGrup = gruplar.value(buyuk(FVarsayilanUrunGrubu));
+
+    const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.STOK"));
+    QSqlQuery q = sorgu(FDb, sql, {tarih, tarih});
+    qint64 n = 0;
+    SatirIlerle(0, toplam);
+    while (q.next()) {
+        FGecerliId = q.value(QStringLiteral("ID")).toString();
+        const int kdvSinifi = q.value(QStringLiteral("KDVORANI")).toInt();
+        if (kdvSinifi < 0 || kdvSinifi > 3)
+            throw Exception(QStringLiteral("Ürünün KDV sınıfı tanımsız (%1): %2")
+                                .arg(kdvSinifi)
+                                .arg(q.value(QStringLiteral("URUNADI")).toString()));
+        stokService.New();
+        TStok *s = stokService.Entity();
+        s->SetFbId(q.value(QStringLiteral("ID")).toInt());
+        s->SetBarkod1(q.value(QStringLiteral("BARKOD1")).toString());
+        s->SetBarkod2(q.value(QStringLiteral("BARKOD2")).toString());
+        s->SetBarkod3(q.value(QStringLiteral("BARKOD3")).toString());
+        s->SetBarkod4(q.value(QStringLiteral("BARKOD4")).toString());
+        s->SetBarkod5(q.value(QStringLiteral("BARKOD5")).toString());
+        s->SetBarkod6(q.value(QStringLiteral("BARKOD6")).toString());
+        s->SetBarkod7(q.value(QStringLiteral("BARKOD7")).toString());
+        s->SetBarkod8(q.value(QStringLiteral("BARKOD8")).toString());
+        s->SetBarkod9(q.value(QStringLiteral("BARKOD9")).toString());
+        s->SetBarkod10(q.value(QStringLiteral("BARKOD10")).toString());
+        s->SetUrunAdi(q.value(QStringLiteral("URUNADI")).toString());
+        s->SetStokTipi(q.value(QStringLiteral("STOKTIPI")).toInt() == 2 ? stIlacDisi : stIlac);
+        s->SetKdvOrani(GetKDV(kdvSinifi));
+        int grupId = gruplar.value(buyuk(q.value(QStringLiteral("URUNGRUP")).toString()));
+        if (grupId <= 0)
+            grupId = varsayilanGrup;
+        TStokUrunGrubu *grup = grupId > 0 ? grupService.GetById(grupId) : nullptr;
+        s->SetUrunGrubu(grup);
+        double kar = q.value(QStringLiteral("KARORANI")).toDouble();
+        if (kar == 0 && grup)
+            kar = grup->KarOrani();
+        s->SetKarOrani(kar);
+        s->SetKamuIndirimi(q.value(QStringLiteral("KRMISKORANI2")).toDouble());
+        s->SetMuadilGrupNo(q.value(QStringLiteral("MUADILGRUPNO")).toInt());
+        form.Uygula(*s, q, *FManager); sekil.Uygula(*s, q, *FManager); farmakolojik.Uygula(*s, q, *FManager);
+        doz.Uygula(*s, q, *FManager); azami.Uygula(*s, q, *FManager); kullanim.Uygula(*s, q, *FManager);
+        firma.Uygula(*s, q, *FManager); butce.Uygula(*s, q, *FManager); perakende.Uygula(*s, q, *FManager);
+        recete.Uygula(*s, q, *FManager); ozel1.Uygula(*s, q, *FManager); ozel2.Uygula(*s, q, *FManager);
+        ozel3.Uygula(*s, q, *FManager); raf.Uygula(*s, q, *FManager);
+        s->SetReceteTipi(receteTipi(q.value(QStringLiteral("URUNRECETETIPI")).toInt()));
+        s->SetReceteHesapTipi(receteHesapTipi(q.value(QStringLiteral("URUNHESAPTIPI")).toInt()));
+        const QString notlar = q.value(QStringLiteral("NOTLAR")).toString();
+        // Memo blobs: UTF-8 after a byte-order mark keeps every letter.
+        if (!notlar.isEmpty())
+            s->SetNotlar(QByteArray("\xEF\xBB\xBF") + notlar.toUtf8());
+        s->SetIcadedi(q.value(QStringLiteral("ICADEDI")).toDouble());
+        const auto tam = [&](int i, const char *ad) {
+            return double(q.value(QStringLiteral("%1_%2").arg(QString::fromLatin1(ad)).arg(i, 2, 10, QLatin1Char('0'))).toInt());
+        };
+        s->SetMinimum01(tam(1, "MINIMUM")); s->SetMaximum01(tam(1, "MAXIMUM"));
+        s->SetMinimum02(tam(2, "MINIMUM")); s->SetMaximum02(tam(2, "MAXIMUM"));
+        s->SetMinimum03(tam(3, "MINIMUM")); s->SetMaximum03(tam(3, "MAXIMUM"));
+        s->SetMinimum04(tam(4, "MINIMUM")); s->SetMaximum04(tam(4, "MAXIMUM"));
+        s->SetMinimum05(tam(5, "MINIMUM")); s->SetMaximum05(tam(5, "MAXIMUM"));
+        s->SetMinimum06(tam(6, "MINIMUM")); s->SetMaximum06(tam(6, "MAXIMUM"));
+        s->SetMinimum07(tam(7, "MINIMUM")); s->SetMaximum07(tam(7, "MAXIMUM"));
+        s->SetMinimum08(tam(8, "MINIMUM")); s->SetMaximum08(tam(8, "MAXIMUM"));
+        s->SetMinimum09(tam(9, "MINIMUM")); s->SetMaximum09(tam(9, "MAXIMUM"));
+        s->SetMinimum10(tam(10, "MINIMUM")); s->SetMaximum10(tam(10, "MAXIMUM"));
+        s->SetMinimum11(tam(11, "MINIMUM")); s->SetMaximum11(tam(11, "MAXIMUM"));
+        s->SetMinimum12(tam(12, "MINIMUM")); s->SetMaximum12(tam(12, "MAXIMUM"));
+        s->SetDurum(q.value(QStringLiteral("DURUM")).toInt() == 1);
+        s->SetIEGM(q.value(QStringLiteral("OTOGUNCELLE")).toInt() == 1);
+        s->SetRenkliReceteGirisUyarisi(q.value(QStringLiteral("RENKLIRECETE")).toInt() == 1);
+        stokService.Save();
+
+        // Prices: the latest ones up to the transfer day, then every later one.
+        const auto fiyatYaz = [&](TStokFiyatTipi aTip, const QVariant &aTarih, const QVariant &aFiyat) {
+            const double f = fiyatKes(aFiyat);
+            if (aFiyat.isNull() || f <= 0)
+                return;
+            auto row = std::make_unique<TStokFiyat>(s, aTip, fiyatTarihi(aTarih), f);
+            fiyatService.Save(row.get());
+            row.release();
+        };
+        fiyatYaz(sfytAlis, q.value(QStringLiteral("ALIS_TARIH")), q.value(QStringLiteral("ALIS_FIYAT")));
+        fiyatYaz(sfytSatis, q.value(QStringLiteral("SATIS_TARIH")), q.value(QStringLiteral("SATIS_FIYAT")));
+        QSqlQuery ileri = sorgu(FDb, QStringLiteral(
+            "SELECT 'A' AS TIP, H.ISLEMTARIHI AS TARIH, round(H.FIYAT::numeric, 2) AS FIYAT FROM kalmora_fb.STOKHAR H "
+            "WHERE H.URUNKARTID = ? AND H.ISLEMYERI = 11 AND H.ISLEMTARIHI::date > ? "
+            "UNION ALL SELECT 'S', C.ISLEMTARIHI, round(C.GIRENBORCFIYATMIKTAR::numeric, 2) FROM kalmora_fb.STOKCARI C "
+            "WHERE C.KARTID = ? AND C.ISLEMTARIHI::date > ? ORDER BY 2"),
+            {s->FbId(), tarih, s->FbId(), tarih});
+        while (ileri.next())
+            fiyatYaz(ileri.value(0).toString() == QLatin1String("A") ? sfytAlis : sfytSatis, ileri.value(1), ileri.value(2));
+
+        const double r = q.value(QStringLiteral("RAFMEVCUDU")).toDouble();
+        const double b = q.value(QStringLiteral("BORCILACMEVCUT")).toDouble();
+        const double sb = q.value(QStringLiteral("STOK_BORCILACMEVCUT")).toDouble();
+        if (b != sb)
+            FSorunluBorcIlaclar << s->Barkod1() + u'\r' + s->UrunAdi() + QStringLiteral("\rAktarılan Miktar: ")
+                                       + QString::number(b, 'g', 15) + QStringLiteral("\rHatalı Miktar: ")
+                                       + QString::number(sb, 'g', 15) + QStringLiteral("\r\r");
+        FAcilisStoklari.append({s->Id(), s->FbId(), r + b, q.value(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
+        SatirIlerle(++n, toplam);
     }
 }

@@ -189,6 +189,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         Adim(1, [this] { CreateInitialEntities(); }, false);
         Adim(2, [this] { KullaniciAktar(); });
         Adim(5, [this] { StokGruplariniAktar(); }, false);
+        Adim(6, [this] { StokAktar(); });
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);

@@ -69,6 +69,8 @@ public:
     // Old user id (as text) → new user id.
     const QHash<QString, int> &KullaniciDictionary() const { return FKullaniciDictionary; }
     int SuperUserId() const { return FSuperUserId; }
+    // Owed-drug quantities whose stored total disagrees with the movements.
+    const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
     // The VAT rate of an old VAT class 0..3; Exception for any other class.
     int GetKDV(int aEskiSinif) const;
 
@@ -84,6 +86,7 @@ private:
     void CreateInitialEntities();
     void KullaniciAktar();
     void StokGruplariniAktar();
+    void StokAktar();
 
     QSqlDatabase FDb;
     kalmora::orm::ObjectManager *FManager = nullptr;
@@ -100,4 +103,14 @@ private:
     int FKdv[4] = {0, 0, 0, 0};
     int FSuperUserId = 0;
     QString FGecerliId; // the first column of the source row being migrated
+    QStringList FSorunluBorcIlaclar;
+    // What the product step leaves for the opening stock.
+    struct TAcilisStogu {
+        int StokId;
+        int FbId;
+        double Miktar; // shelf and owed-drug quantity together
+        int SeriSayisi;
+        double KdvOrani;
+    };
+    QList<TAcilisStogu> FAcilisStoklari;
 };

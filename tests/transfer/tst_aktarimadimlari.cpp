@@ -86,6 +86,7 @@ private slots:
     {
         THedef h;
         TDataAktarim a;
+        a.SetVarsayilanUrunGrubu(QStringLiteral("KOZMETİK"));
         QStringList basliklar;
         int enBuyukAdim = 0;
         TDataAktarim::TGeriBildirim g;
@@ -155,6 +156,41 @@ private slots:
         // Look-up groups: the case twins of the companies give one.
         QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM GRUP WHERE upper(ACIKLAMA) = upper('abdi ibrahim')")).toInt(), 1);
         QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM GRUP WHERE ACIKLAMA = 'RAF A' AND KOD = 'RAF A'")).toInt(), 1);
+
+        // Products: one card per old product with its old id.
+        QCOMPARE(h.deger(QStringLiteral("SELECT string_agg(FB_ID::text, ',' ORDER BY FB_ID) FROM STOK WHERE FB_ID > 0")).toString(),
+                 QStringLiteral("1,2,3,4"));
+        const auto stok = [&](int aFbId, const QString &aKolon) {
+            return h.deger(QStringLiteral("SELECT %1 FROM STOK WHERE FB_ID = ?").arg(aKolon), {aFbId});
+        };
+        QCOMPARE(stok(1, QStringLiteral("URUN_ADI")).toString(), QStringLiteral("PAROL 500 MG | 20 TB"));
+        QCOMPARE(stok(1, QStringLiteral("KDV_ORANI")).toDouble(), 10.0);
+        QCOMPARE(stok(1, QStringLiteral("KAR_ORANI")).toDouble(), 25.0);
+        QCOMPARE(stok(1, QStringLiteral("(SELECT ADI FROM STOK_URUN_GRUBU g WHERE g.ID = URUN_GRUBU_ID)")).toString(), QStringLiteral("İLAÇ"));
+        // The case twin of a group's name finds that group; its margin fills a margin of 0.
+        QCOMPARE(stok(4, QStringLiteral("URUN_GRUBU_ID")), stok(1, QStringLiteral("URUN_GRUBU_ID")));
+        QCOMPARE(stok(4, QStringLiteral("KAR_ORANI")).toDouble(), 25.0);
+        // A tiny margin is a margin, not 0.
+        QCOMPARE(stok(2, QStringLiteral("(KAR_ORANI = 1e-7)::text")).toString(), QStringLiteral("true"));
+        // Without a group: the chosen default.
+        QCOMPARE(stok(3, QStringLiteral("(SELECT ADI FROM STOK_URUN_GRUBU g WHERE g.ID = URUN_GRUBU_ID)")).toString(), QStringLiteral("KOZMETİK"));
+        QCOMPARE(stok(3, QStringLiteral("DURUM")).toString(), QStringLiteral("F"));
+        // Both forms of the company's name find the one look-up.
+        QVERIFY(!stok(1, QStringLiteral("FIRMA_ID")).isNull());
+        QCOMPARE(stok(2, QStringLiteral("FIRMA_ID")), stok(1, QStringLiteral("FIRMA_ID")));
+        QCOMPARE(stok(1, QStringLiteral("(SELECT ACIKLAMA FROM GRUP g WHERE g.ID = RAFI_ID)")).toString(), QStringLiteral("RAF A"));
+        QCOMPARE(stok(1, QStringLiteral("convert_from(substring(NOTLAR from 4), 'UTF8')")).toString(),
+                 QStringLiteral("birinci satır\r\nikinci ~ satır | son"));
+        QCOMPARE(stok(2, QStringLiteral("convert_from(substring(NOTLAR from 4), 'UTF8')")).toString(), QStringLiteral("EKİNEZYA Şurup"));
+        QCOMPARE(stok(1, QStringLiteral("CREATOR_USER_ID")).toInt(), 1);
+        // The purchase price of the latest purchase, rounded as the old query did.
+        QCOMPARE(h.deger(QStringLiteral("SELECT FIYAT::text || ' ' || ISLEM_TARIHI::date::text FROM STOK_FIYAT f JOIN STOK s ON s.ID = f.STOK_ID "
+                                        "WHERE s.FB_ID = 1 AND f.FIYAT_TIPI = 1")).toString(), QStringLiteral("12.35 2022-03-01"));
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_FIYAT f JOIN STOK s ON s.ID = f.STOK_ID WHERE s.FB_ID = 2")).toInt(), 0);
+        // The owed-drug total that disagrees with the movements is listed.
+        QCOMPARE(a.SorunluBorcIlaclar().size(), 1);
+        QCOMPARE(a.SorunluBorcIlaclar().first(),
+                 QStringLiteral("8690000000042\rSERİLİ ÜRÜN\rAktarılan Miktar: 0\rHatalı Miktar: 3\r\r"));
     }
 
     // A failing step aborts the run: the steps after it do nothing, the log
