@@ -23,7 +23,11 @@
 #include "db/DBFeeder.h"
 #include "platform/orm/Criteria.h"
 #include "platform/orm/ObjectManager.h"
+#include "platform/orm/Connection.h"
+#include "stock/HizliStokGirisiService.h"
+#include "stock/StokFisFastWriter.h"
 #include "stock/StokFiyatService.h"
+#include "stock/StokHareketiDto.h"
 #include "stock/StokService.h"
 #include "stock/StokUrunGrubuService.h"
 
@@ -634,4 +638,90 @@ void TDataAktarim::StokAktar()
         FAcilisStoklari.append({s->Id(), s->FbId(), r + b, q.value(QStringLiteral("SERIMEVCUDU")).toInt(), s->KdvOrani()});
         SatirIlerle(++n, toplam);
     }
+    AcilisStoklariniYaz();
+}
+
+void TDataAktarim::AcilisStoklariniYaz()
+{
+    if (FAcilisStoklari.isEmpty())
+        return;
+    // The one carry-over document of the opening stock.
+    THizliStokGirisiService fisService(*FManager);
+    fisService.New();
+    fisService.Entity()->SetTarih(FAktarimTarihi);
+    fisService.Save();
+    FHizliStokFisId = fisService.Entity()->Id();
+
+    // The rows go through a connection of their own, committed in batches.
+    const QString ad = QStringLiteral("kalmora_aktarim_stok_%1").arg(quintptr(this));
+    {
+        QSqlDatabase ham = QSqlDatabase::cloneDatabase(FDb, ad);
+        if (!ham.open())
+            throw Exception(QStringLiteral("Açılış stoğu bağlantısı açılamadı: %1").arg(ham.lastError().text()));
+        kalmora::orm::Connection baglanti(ham);
+        TStokFisFastWriter writer(baglanti);
+        const auto hareket = [&](const TAcilisStogu &aStok, TStokHareketTipi aTip, double aMiktar) {
+            TStokHareketiDto d;
+            d.FisTipi = sftHizliStokGirisi;
+            d.HareketTipi = aTip;
+            d.StokId = aStok.StokId;
+            d.Miktar = aMiktar;
+            d.KdvOrani = aStok.KdvOrani;
+            d.IslemTarihi = FAktarimTarihi;
+            d.Aciklama = QStringLiteral("Devir");
+            return writer.AddStokHareketFast(FHizliStokFisId, d);
+        };
+        std::unique_ptr<kalmora::orm::Transaction> tx = writer.BeginTransaction();
+        int partide = 0;
+        qint64 n = 0;
+        for (const TAcilisStogu &s : FAcilisStoklari) {
+            FGecerliId = QString::number(s.FbId);
+            const double q = s.Miktar;
+            if (q == 0 && s.SeriSayisi == 0)
+                continue;
+            double giren = q > 0 ? q : 0;
+            double cikan = q < 0 ? -q : 0;
+            // Serial rows need an in movement to hang on; the net stays Q.
+            if (s.SeriSayisi > 0 && giren == 0) {
+                giren = s.SeriSayisi;
+                cikan += s.SeriSayisi;
+            }
+            if (cikan > 0)
+                hareket(s, shrtCikis, cikan);
+            if (giren > 0) {
+                const int girisId = hareket(s, shrtGiris, giren);
+                if (s.SeriSayisi > 0) {
+                    QSqlQuery seri = sorgu(FDb, QStringLiteral(
+                        "SELECT BARKOD, SERINO, PARTINO, MIADTARIHI, ISMIAD, ISGECICI FROM kalmora_fb.STK_SERI "
+                        "WHERE STOKKARTID = ? AND DURUM IN (0, 1, 2, 3) AND (ISMIAD = 1 OR coalesce(PARTINO, '') <> '') "
+                        "ORDER BY MIADTARIHI, ID"), {s.FbId});
+                    while (seri.next()) {
+                        QDate miad = seri.value(3).toDate();
+                        if (!miad.isValid() || miad.year() < 1900)
+                            miad = QDate(1899, 12, 30);
+                        const int seriId = writer.AddSeriMiadFast(s.StokId, seri.value(0).toString(), seri.value(1).toString(),
+                                                                  seri.value(2).toString(), miad);
+                        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SET IS_MIAD = ?, IS_GECICI = ?, SON_HAREKET_BOLUMU = ?, "
+                                                        "CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE ID = ?"),
+                                         {seri.value(4).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
+                                          seri.value(5).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
+                                          int(sftHizliStokGirisi), FAktarimTarihi, seriId});
+                        writer.AddSeriMiadHareketFast(girisId, seriId, shrtGiris, sftHizliStokGirisi);
+                    }
+                }
+            }
+            if (++partide == 250) {
+                tx->Commit();
+                tx = writer.BeginTransaction();
+                partide = 0;
+            }
+            SatirIlerle(++n, FAcilisStoklari.size());
+        }
+        // The run's stamp on the rows written past the object manager.
+        baglanti.Execute(QStringLiteral("UPDATE STOK_HAREKET SET CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE STOK_FIS_ID = ?"),
+                         {FAktarimTarihi, FHizliStokFisId});
+        tx->Commit();
+        ham.close();
+    }
+    QSqlDatabase::removeDatabase(ad);
 }

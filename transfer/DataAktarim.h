@@ -71,6 +71,8 @@ public:
     int SuperUserId() const { return FSuperUserId; }
     // Owed-drug quantities whose stored total disagrees with the movements.
     const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
+    // The one quick stock entry that carries the opening stock.
+    int HizliStokFisId() const { return FHizliStokFisId; }
     // The VAT rate of an old VAT class 0..3; Exception for any other class.
     int GetKDV(int aEskiSinif) const;
 
@@ -87,6 +89,7 @@ private:
     void KullaniciAktar();
     void StokGruplariniAktar();
     void StokAktar();
+    void AcilisStoklariniYaz();
 
     QSqlDatabase FDb;
     kalmora::orm::ObjectManager *FManager = nullptr;
@@ -113,4 +116,5 @@ private:
         double KdvOrani;
     };
     QList<TAcilisStogu> FAcilisStoklari;
+    int FHizliStokFisId = 0;
 };

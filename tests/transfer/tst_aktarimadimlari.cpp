@@ -191,6 +191,28 @@ private slots:
         QCOMPARE(a.SorunluBorcIlaclar().size(), 1);
         QCOMPARE(a.SorunluBorcIlaclar().first(),
                  QStringLiteral("8690000000042\rSERİLİ ÜRÜN\rAktarılan Miktar: 0\rHatalı Miktar: 3\r\r"));
+
+        // Opening stock: Σ = shelf + owed-drug quantities, on the one carry-over document.
+        QVERIFY(a.HizliStokFisId() > 0);
+        const double beklenen = h.deger(QStringLiteral("SELECT sum(RAFMEVCUDU) FROM kalmora_fb.STOK")).toDouble()
+            + h.deger(QStringLiteral("SELECT coalesce(sum(RAFAGIRENCIKAN), 0) FROM kalmora_fb.STOKHAR WHERE ISLEMYERI = 27")).toDouble();
+        QCOMPARE(h.deger(QStringLiteral("SELECT sum(GIREN - CIKAN) FROM STOK_HAREKET WHERE STOK_FIS_ID = ?"), {a.HizliStokFisId()}).toDouble(),
+                 beklenen);
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID <> ?"), {a.HizliStokFisId()}).toInt(), 0);
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE ACIKLAMA <> 'Devir' OR FIS_TIPI <> 11 OR CREATOR_USER_ID <> 1")).toInt(), 0);
+        const auto hareketler = [&](int aFbId) {
+            return h.deger(QStringLiteral("SELECT string_agg(HAREKET_TIPI::text || ':' || MIKTAR::text, ',' ORDER BY HAREKET_TIPI) "
+                                          "FROM STOK_HAREKET h JOIN STOK s ON s.ID = h.STOK_ID WHERE s.FB_ID = ?"), {aFbId}).toString();
+        };
+        QCOMPARE(hareketler(1), QStringLiteral("1:5"));
+        QCOMPARE(hareketler(2), QStringLiteral("2:1"));
+        QCOMPARE(hareketler(3), QString());
+        QCOMPARE(hareketler(4), QStringLiteral("1:3,2:3"));
+        // Serial rows: batch or expiry rows on hand, hung on the in movement.
+        QCOMPARE(h.deger(QStringLiteral("SELECT string_agg(m.SERI_NO || ':' || m.IS_MIAD, ',' ORDER BY m.SERI_NO) FROM SERI_MIAD m "
+                                        "JOIN STOK s ON s.ID = m.STOK_ID WHERE s.FB_ID = 4")).toString(), QStringLiteral("S1:F,S2:T"));
+        QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET x JOIN STOK_HAREKET h ON h.ID = x.STOK_HAREKET_ID "
+                                        "WHERE h.HAREKET_TIPI = 1 AND h.STOK_FIS_ID = ?"), {a.HizliStokFisId()}).toInt(), 2);
     }
 
     // A failing step aborts the run: the steps after it do nothing, the log
