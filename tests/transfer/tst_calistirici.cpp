@@ -1,0 +1,99 @@
+// A whole run into a new database: the program's database is replaced only
+// after the last step, the old kept under a dated name; a failed or stopped
+// run leaves it as it was, and a second run succeeds.
+
+#include "common/ApplicationExceptions.h"
+#include "data/AppManager.h"
+#include "transfer/DataAktarim.h"
+#include "transfer/DataAktarimCalistirici.h"
+#include "tests/db/ClusterSettings.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "tests/harness/FbFixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_Calistirici : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FKlasor;
+    QString FEski;
+    QString FAd; // the program's database
+
+    QVariant deger(const QString &aDb, const QString &aSql)
+    {
+        const QString baglanti = QStringLiteral("kontrol");
+        QVariant v;
+        {
+            QSqlDatabase db = kalmora::test::connect(aDb, baglanti);
+            v = kalmora::test::scalar(db, aSql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(baglanti);
+        return v;
+    }
+    int aktarimVeritabanlari()
+    {
+        return deger(QStringLiteral("postgres"), QStringLiteral("SELECT count(*) FROM pg_database WHERE datname LIKE '%_aktarim_%'")).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kalmora::test::firebirdKilitKlasoru();
+        FEski = FKlasor.filePath(QStringLiteral("Eczane.fdb"));
+        kalmora::test::eskiProgramVeritabani(FEski);
+        {
+            QSqlDatabase db = kalmora::test::freshDatabase(QStringLiteral("program"), &FAd);
+            kalmora::test::exec(db, QStringLiteral("CREATE TABLE ESKI_ISARET (X integer)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("program"));
+    }
+    void cleanup() { TAppManager::FreeInstance(); }
+
+    // A failing step and a stop both leave the program's database in use.
+    void basarisizCalisma_data()
+    {
+        QTest::addColumn<bool>("durdur");
+        QTest::newRow("hatalı adım") << false;
+        QTest::newRow("durdur") << true;
+    }
+    void basarisizCalisma()
+    {
+        QFETCH(bool, durdur);
+        TDataAktarim a;
+        if (durdur) {
+            TDataAktarim::TGeriBildirim g;
+            g.KopyaSatirGostergesi = [&](qint64, qint64) { a.Durdur(); };
+            a.SetGeriBildirim(g);
+        } else {
+            a.SetHataliAdim(6);
+        }
+        try {
+            TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a);
+            QFAIL("the run succeeded");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), durdur ? QStringLiteral("Aktarım durduruldu.") : TDataAktarimCalistirici::HataMesaji);
+        }
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('stok') IS NULL")).toBool(), true);
+        QCOMPARE(aktarimVeritabanlari(), 0);
+    }
+
+    void basariliCalisma()
+    {
+        TDataAktarim a;
+        const QString eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a);
+        QVERIFY(eski.contains(QStringLiteral("_eski_")));
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM STOK WHERE FB_ID > 0")).toInt(), 4);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM kalmora_fb.stok")).toInt(), 4);
+        QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NULL")).toBool(), true);
+        QCOMPARE(deger(eski, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
+        QCOMPARE(aktarimVeritabanlari(), 0);
+        QVERIFY(a.Log().last().contains(eski));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Calistirici)
+#include "tst_calistirici.moc"
