@@ -195,5 +195,6 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);
     AddLog(QStringLiteral("Bitiş"));
     FManager = nullptr;
+    FDb = QSqlDatabase(); // the caller's connection is not kept
     return !FAbortProcess;
 }
