@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,19 +76,52 @@ void firebirdKilitKlasoru()
     });
 }
 
+namespace {
+void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim);
+}
+
 void eskiProgramVeritabani(const QString &aDosya, int aHacim)
 {
     firebirdKilitKlasoru();
     if (QFileInfo::exists(aDosya))
         throw std::runtime_error("database exists: " + aDosya.toStdString());
+    olustur(tirnakla(QFileInfo(aDosya).absoluteFilePath()), QStringLiteral("USER 'SYSDBA'"), aDosya, aHacim);
+}
+
+void eskiProgramVeritabaniSunucuda(const QString &aSunucu, const QString &aSifre, const QString &aDosya)
+{
+    firebirdKilitKlasoru();
+    olustur(tirnakla(aSunucu + u':' + aDosya), QStringLiteral("USER 'SYSDBA' PASSWORD %1").arg(tirnakla(aSifre)), aDosya, 0);
+}
+
+TFbSunucu firebirdSunucusu()
+{
+    TFbSunucu s;
+    QFile f(qEnvironmentVariable("KALMORA_TEST_FBSTATE"));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return s;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    s.Root = o.value(QStringLiteral("root")).toString();
+    s.Port = o.value(QStringLiteral("port")).toInt();
+    s.Password = o.value(QStringLiteral("password")).toString();
+    s.Pid = o.value(QStringLiteral("pid")).toInteger();
+    s.Valid = s.Port > 0 && !s.Password.isEmpty();
+    return s;
+}
+
+namespace {
+void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim)
+{
+    Q_UNUSED(aDosya);
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     if (isql.isEmpty())
         throw std::runtime_error("isql-fb not found (firebird3.0-utils)");
     QTemporaryFile betik;
     if (!betik.open())
         throw std::runtime_error("no script file");
-    betik.write(QStringLiteral("CREATE DATABASE %1 USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1254;\n")
-                    .arg(tirnakla(QFileInfo(aDosya).absoluteFilePath()))
+    betik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    betik.write(QStringLiteral("CREATE DATABASE %1 %2 PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1254;\n")
+                    .arg(aHedef, aKimlik)
                     .toUtf8());
     betik.write(oku(QStringLiteral("EskiProgram.sql")));
     betik.write(oku(QStringLiteral("EskiProgramVeri.sql")));
@@ -102,5 +137,6 @@ void eskiProgramVeritabani(const QString &aDosya, int aHacim)
         throw std::runtime_error("isql-fb failed: " + p.readAll().toStdString());
     }
 }
+} // namespace
 
 } // namespace kalmora::test
