@@ -331,10 +331,12 @@ void TFDataAktarimMain::CalismaBitti(bool aBasarili, const QString &aMesaj, cons
     lblFirebirdTable->clear();
     lblSQLTable->clear();
     if (!aBasarili) {
-        bildir(this, QMessageBox::Critical, QStringLiteral("Hata"),
-               aMesaj == TDataAktarimCalistirici::HataMesaji
-                   ? aMesaj
-                   : TDataAktarimCalistirici::HataMesaji + QStringLiteral("\r\n") + aMesaj);
+        QString metin = aMesaj == TDataAktarimCalistirici::HataMesaji
+            ? aMesaj
+            : TDataAktarimCalistirici::HataMesaji + QStringLiteral("\r\n") + aMesaj;
+        if (QFileInfo::exists(FLogDosyasi))
+            metin += QStringLiteral("\r\nAyrıntılar: %1").arg(FLogDosyasi);
+        bildir(this, QMessageBox::Critical, QStringLiteral("Hata"), metin);
         Kontrollar(true);
         return;
     }
