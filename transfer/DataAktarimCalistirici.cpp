@@ -16,7 +16,7 @@
 const QString TDataAktarimCalistirici::HataMesaji = QStringLiteral("Aktarım sırasında hata oluştu");
 
 QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarlar, const QString &aFirebirdDosyasi,
-                                          TDataAktarim &aAktarim)
+                                          TDataAktarim &aAktarim, QString *aUyari)
 {
     // The old file first: nothing is built for a file that cannot be read.
     TFirebirdVeritabani kaynak(aFirebirdDosyasi);
@@ -58,5 +58,14 @@ QString TDataAktarimCalistirici::Calistir(const TConnectionConfiguration &aAyarl
     const QString eski = TPgArchive::ReplaceDatabase(aAyarlar, yeniAd, true);
     aAktarim.AddLog(eski.isEmpty() ? QStringLiteral("Veritabanı yerine kondu")
                                    : QStringLiteral("Veritabanı yerine kondu; eskisi: %1").arg(eski));
+    // Only now, with the new database in use, the old program loses its
+    // stored web-service password; a refusal is told, the transfer stands.
+    try {
+        TFirebirdVeritabani::WebServisSifresiniSil(aFirebirdDosyasi);
+    } catch (const Exception &e) {
+        aAktarim.AddLog(e.Message());
+        if (aUyari)
+            *aUyari = e.Message();
+    }
     return eski;
 }

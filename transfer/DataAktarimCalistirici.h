@@ -16,8 +16,10 @@ public:
     // Runs in the calling thread (the window's worker). Returns the name the
     // old database is kept under (empty when there was none). Raises
     // Exception with a Turkish message; the run's log tells the steps'.
+    // After the switch the web-service password line leaves the user's
+    // file; when that is refused, aUyari gets why (the transfer stands).
     static QString Calistir(const TConnectionConfiguration &aAyarlar, const QString &aFirebirdDosyasi,
-                            TDataAktarim &aAktarim);
+                            TDataAktarim &aAktarim, QString *aUyari = nullptr);
     // The message of a run that ended with an error.
     static const QString HataMesaji; // "Aktarım sırasında hata oluştu"
 };

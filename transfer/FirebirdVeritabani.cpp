@@ -188,6 +188,68 @@ QVariant TFirebirdVeritabani::Deger(const QString &aSql, const QVariantList &aPa
     return v;
 }
 
+void TFirebirdVeritabani::WebServisSifresiniSil(const QString &aDosya)
+{
+    if (QFileInfo(aDosya).suffix().compare(QLatin1String("fbk"), Qt::CaseInsensitive) == 0)
+        return;
+    kilitKlasorunuHazirla();
+    const QString ad = baglantiAdi();
+    QString hata;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), ad);
+        db.setDatabaseName(aDosya);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            hata = db.lastError().text();
+        } else if (!db.transaction()) {
+            hata = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            QList<QPair<QVariant, QByteArray>> bloklar;
+            // The block's bytes as the connection gives them go back in the
+            // same form: text of a character set as UTF-8 both ways, bytes
+            // without one unchanged.
+            if (q.exec(QStringLiteral("SELECT \"ID\", \"EXTRAINFO\" FROM \"AYAR\""))) {
+                while (q.next())
+                    bloklar.append({q.value(0), q.value(1).toByteArray()});
+            } else {
+                hata = q.lastError().text();
+            }
+            for (const auto &[id, blok] : bloklar) {
+                if (!hata.isEmpty())
+                    break;
+                // Lines of key "=" value; the key's letter case does not matter.
+                QList<QByteArray> satirlar = blok.split('\n');
+                bool degisti = false;
+                for (qsizetype i = satirlar.size() - 1; i >= 0; --i)
+                    if (satirlar.at(i).trimmed().toLower().startsWith("ws_password=")) {
+                        satirlar.removeAt(i);
+                        degisti = true;
+                    }
+                if (!degisti)
+                    continue;
+                QSqlQuery u(db);
+                u.prepare(QStringLiteral("UPDATE \"AYAR\" SET \"EXTRAINFO\" = ? WHERE \"ID\" = ?"));
+                u.addBindValue(satirlar.join('\n'));
+                u.addBindValue(id);
+                if (!u.exec())
+                    hata = u.lastError().text();
+            }
+            q.finish();
+            if (hata.isEmpty() && !db.commit())
+                hata = db.lastError().text();
+            if (!hata.isEmpty())
+                db.rollback();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(ad);
+    if (!hata.isEmpty())
+        throw Exception(QStringLiteral("Mirandol veritabanındaki web servis şifresi silinemedi: %1").arg(hata));
+}
+
 QString TFirebirdVeritabani::VeriSurumu()
 {
     if (!Deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VINFO'")).toInt())

@@ -49,6 +49,12 @@ public:
     // file cannot be read.
     static int OdsSurumu(const QString &aFdbDosyasi);
 
+    // The one write into the user's own file, made after a successful
+    // transfer: the web-service password line ("WS_Password") taken out of
+    // every settings block of AYAR, in one transaction; the blocks' other
+    // bytes stay as they were. Nothing for a ".fbk". Raises Exception.
+    static void WebServisSifresiniSil(const QString &aDosya);
+
     // VINFO.DATA_VERSION, trimmed.
     QString VeriSurumu();
     // Raises Exception with the Turkish warning unless the data version is

@@ -10,6 +10,7 @@
 #include "tests/db/ObjectsDatabase.h"
 #include "tests/harness/FbFixture.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,9 +33,32 @@ class tst_Calistirici : public QObject {
         QSqlDatabase::removeDatabase(baglanti);
         return v;
     }
+    // The settings block of the user's own file.
+    QString ayarBlogu()
+    {
+        QString v;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("eski"));
+            db.setDatabaseName(FEski);
+            db.setUserName(QStringLiteral("SYSDBA"));
+            db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT \"EXTRAINFO\" FROM \"AYAR\"")) && q.next())
+                    v = QString::fromUtf8(q.value(0).toByteArray());
+                q.finish();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("eski"));
+        return v;
+    }
+    // This test's own staging databases (other tests of the run make theirs).
     int aktarimVeritabanlari()
     {
-        return deger(QStringLiteral("postgres"), QStringLiteral("SELECT count(*) FROM pg_database WHERE datname LIKE '%_aktarim_%'")).toInt();
+        return deger(QStringLiteral("postgres"),
+                     QStringLiteral("SELECT count(*) FROM pg_database WHERE starts_with(datname, '%1_aktarim_')").arg(FAd.left(30).toLower()))
+            .toInt();
     }
 
 private slots:
@@ -79,19 +103,25 @@ private slots:
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('stok') IS NULL")).toBool(), true);
         QCOMPARE(aktarimVeritabanlari(), 0);
+        // The user's file is not written by a run that did not succeed.
+        QVERIFY(ayarBlogu().contains(QStringLiteral("WS_Password=gizli")));
     }
 
     void basariliCalisma()
     {
         TDataAktarim a;
-        const QString eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a);
+        QString uyari;
+        const QString eski = TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a, &uyari);
+        QVERIFY2(uyari.isEmpty(), qPrintable(uyari));
         QVERIFY(eski.contains(QStringLiteral("_eski_")));
         QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM STOK WHERE FB_ID > 0")).toInt(), 4);
         QCOMPARE(deger(FAd, QStringLiteral("SELECT count(*) FROM kalmora_fb.stok")).toInt(), 4);
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NULL")).toBool(), true);
         QCOMPARE(deger(eski, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
         QCOMPARE(aktarimVeritabanlari(), 0);
-        QVERIFY(a.Log().last().contains(eski));
+        QVERIFY(a.Log().filter(eski).size() == 1);
+        // After the switch the password line leaves the user's file; the rest stays.
+        QCOMPARE(ayarBlogu(), QStringLiteral("SuiValue=1\r\nEczaneAdi=Güneş"));
     }
 };
 

@@ -271,6 +271,7 @@ void TFDataAktarimMain::btnStartClick()
     struct TSonuc {
         bool Basarili = false;
         QString Mesaj;
+        QString Uyari;
         QStringList Sorunlular;
     };
     auto sonuc = std::make_shared<TSonuc>();
@@ -289,7 +290,7 @@ void TFDataAktarimMain::btnStartClick()
             g.SatirGostergesi = [durum](qint64 d, qint64 m) { durum->Satir = d; durum->SatirToplam = m; };
             a.SetGeriBildirim(g);
             try {
-                TDataAktarimCalistirici::Calistir(ayarlar, dosya, a);
+                TDataAktarimCalistirici::Calistir(ayarlar, dosya, a, &sonuc->Uyari);
                 sonuc->Basarili = true;
                 sonuc->Sorunlular = a.SorunluBorcIlaclar();
             } catch (const std::exception &e) {
@@ -298,6 +299,8 @@ void TFDataAktarimMain::btnStartClick()
         },
         [this, sonuc] {
             FAktarim.reset();
+            if (sonuc->Basarili && !sonuc->Uyari.isEmpty())
+                bildir(this, QMessageBox::Warning, QStringLiteral("Uyarı"), sonuc->Uyari);
             CalismaBitti(sonuc->Basarili, sonuc->Mesaj, sonuc->Sorunlular);
         });
 }
