@@ -80,26 +80,54 @@ private slots:
     void basarisizCalisma_data()
     {
         QTest::addColumn<bool>("durdur");
-        QTest::newRow("hatalı adım") << false;
-        QTest::newRow("durdur") << true;
+        QTest::addColumn<QString>("bozma");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("hatalı adım") << false << QString() << "Denetim için hatalı adım";
+        QTest::newRow("durdur") << true << QString() << "Aktarım durduruldu.";
+        QTest::newRow("KDV sınıfı 5") << false << "UPDATE \"STOK\" SET \"KDVORANI\" = 5 WHERE \"ID\" = 3"
+                                      << "Ürünün KDV sınıfı tanımsız (5): AYNI BARKOD\rID: 3";
     }
     void basarisizCalisma()
     {
         QFETCH(bool, durdur);
+        QFETCH(QString, bozma);
+        QFETCH(QString, log);
+        QString dosya = FEski;
+        if (!bozma.isEmpty()) {
+            // A copy of the old file with one bad value.
+            dosya = FKlasor.filePath(QStringLiteral("bozuk.fdb"));
+            QFile::remove(dosya);
+            QVERIFY(QFile::copy(FEski, dosya));
+            QFile::setPermissions(dosya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("bozma"));
+                db.setDatabaseName(dosya);
+                db.setUserName(QStringLiteral("SYSDBA"));
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(bozma));
+                q.finish();
+                db.commit();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("bozma"));
+        }
         TDataAktarim a;
         if (durdur) {
             TDataAktarim::TGeriBildirim g;
             g.KopyaSatirGostergesi = [&](qint64, qint64) { a.Durdur(); };
             a.SetGeriBildirim(g);
         } else {
-            a.SetHataliAdim(6);
+            if (bozma.isEmpty())
+                a.SetHataliAdim(6);
         }
         try {
-            TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), FEski, a);
+            TDataAktarimCalistirici::Calistir(kalmora::test::clusterSettings(FAd), dosya, a);
             QFAIL("the run succeeded");
         } catch (const Exception &e) {
             QCOMPARE(e.Message(), durdur ? QStringLiteral("Aktarım durduruldu.") : TDataAktarimCalistirici::HataMesaji);
         }
+        QVERIFY2(a.Log().join(u'\n').contains(log), qPrintable(a.Log().join(u'\n')));
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
         QCOMPARE(deger(FAd, QStringLiteral("SELECT to_regclass('stok') IS NULL")).toBool(), true);
         QCOMPARE(aktarimVeritabanlari(), 0);
