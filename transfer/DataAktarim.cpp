@@ -32,6 +32,8 @@ public:
     explicit TAktarimDamgasi(const TDataAktarim &aAktarim)
     {
         t_calisan = &aAktarim;
+        if (*TDataAktarim::ProgramOlaylari)
+            (*TDataAktarim::ProgramOlaylari)(true);
         FId = ModelEvents::Default().Subscribe(EventKind::BeforeInsert, [](EntityEventArgs &aArgs) {
             if (!t_calisan)
                 return;
@@ -45,6 +47,8 @@ public:
     {
         ModelEvents::Default().Unsubscribe(FId);
         t_calisan = nullptr;
+        if (*TDataAktarim::ProgramOlaylari)
+            (*TDataAktarim::ProgramOlaylari)(false);
     }
     TAktarimDamgasi(const TAktarimDamgasi &) = delete;
     TAktarimDamgasi &operator=(const TAktarimDamgasi &) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Hook.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -36,6 +38,11 @@ public:
         std::function<void(qint64 aDeger, qint64 aEnBuyuk)> SatirGostergesi;
         std::function<void(const QString &aSatir)> Log;
     };
+
+    // The program's own ORM handlers (creator, user log) of the calling
+    // thread switched off (true) and on again (false): the run's thread
+    // stamps its inserts itself. Installed by the wiring (main window).
+    static inline THook<std::function<void(bool aKapali)>> ProgramOlaylari;
 
     // The steps, numbered as they run.
     static const QStringList &AdimAdlari();

@@ -60,6 +60,8 @@
 #include "tracking/web/ItsOnlinePencereleri.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
+#include "main/DatabaseEventHooks.h"
+#include "transfer/DataAktarim.h"
 #include "transfer/forms/FDataAktarimMain.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
@@ -253,6 +255,7 @@ THookRegistrations TWiring::InstallWindowStack()
     // "Data Aktarım" (shown in "/aktarim" mode): the transfer window on an
     // empty desk; after a successful run the program starts again on the new
     // database.
+    r << TDataAktarim::ProgramOlaylari.Install([](bool aKapali) { TDatabaseEventHooks::SetSkipOnThisThread(aKapali); });
     r << TFMain::SetCommand(QStringLiteral("DataAktarim"), [](TFMain &aMain) {
         if (aMain.MdiArea() && !aMain.MdiArea()->subWindowList().isEmpty()) {
             Tools::MessageDialog(QStringLiteral("Hata"),

@@ -85,6 +85,9 @@ private slots:
     void kullanicilarVeGruplar()
     {
         THedef h;
+        // The program's own handlers are off on the run's thread for the steps.
+        QList<bool> olaylar;
+        const THookRegistration kayit = TDataAktarim::ProgramOlaylari.Install([&](bool k) { olaylar << k; });
         TDataAktarim a;
         a.SetVarsayilanUrunGrubu(QStringLiteral("KOZMETİK"));
         QStringList basliklar;
@@ -94,6 +97,7 @@ private slots:
         g.AdimGostergesi = [&](int d, int) { enBuyukAdim = qMax(enBuyukAdim, d); };
         a.SetGeriBildirim(g);
         QVERIFY2(calistir(h, a), qPrintable(a.Log().join(u'\n')));
+        QCOMPARE(olaylar, (QList<bool>{true, false}));
         QCOMPARE(a.SuperUserId(), 1);
         QVERIFY(basliklar.contains(QStringLiteral("Kullanıcı")));
         QVERIFY(basliklar.contains(QStringLiteral("Ürün Grubu")));
