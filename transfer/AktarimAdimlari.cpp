@@ -701,7 +701,7 @@ void TDataAktarim::AcilisStoklariniYaz()
                             miad = QDate(1899, 12, 30);
                         const int seriId = writer.AddSeriMiadFast(s.StokId, seri.value(0).toString(), seri.value(1).toString(),
                                                                   seri.value(2).toString(), miad);
-                        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SET IS_MIAD = ?, IS_GECICI = ?, SON_HAREKET_BOLUMU = ?, "
+                        baglanti.Execute(QStringLiteral("UPDATE SERI_MIAD SET FB_ID = 0, IS_MIAD = ?, IS_GECICI = ?, SON_HAREKET_BOLUMU = ?, "
                                                         "CREATOR_USER_ID = 1, CREATION_TIME = ? WHERE ID = ?"),
                                          {seri.value(4).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
                                           seri.value(5).toInt() == 1 ? QStringLiteral("T") : QStringLiteral("F"),
