@@ -19,6 +19,8 @@
 #include "data/StokFiyat.h"
 #include "data/StokGrupServices.h"
 #include "data/StokUrunGrubu.h"
+#include "data/TevziTip.h"
+#include "data/TevziTipService.h"
 #include "data/YetkiManager.h"
 #include "db/DBFeeder.h"
 #include "platform/orm/Criteria.h"
@@ -724,4 +726,32 @@ void TDataAktarim::AcilisStoklariniYaz()
         ham.close();
     }
     QSqlDatabase::removeDatabase(ad);
+}
+
+void TDataAktarim::TevziTipAktar()
+{
+    if (FGeriBildirim.AdimBasligi)
+        FGeriBildirim.AdimBasligi(QStringLiteral("Tevzi Tipleri"));
+    AddLog(QStringLiteral("Tevzi Tipleri"));
+    TTevziTipService service(*FManager);
+    service.SetSkipSaveValidate([](const QString &) { return true; });
+    const qint64 toplam = sayi(FDb, QStringLiteral("SELECT count(*) FROM kalmora_fb.RECKARTTIP"));
+    QSqlQuery q = sorgu(FDb, QStringLiteral("SELECT TIPID, ADI, ISSIRA, SIRAKIMDE, SIRAILETISIM, \"limit\", TOPLAM "
+                                            "FROM kalmora_fb.RECKARTTIP ORDER BY TIPID"));
+    qint64 n = 0;
+    SatirIlerle(0, toplam);
+    while (q.next()) {
+        FGecerliId = q.value(0).toString();
+        service.New();
+        TTevziTip *t = service.Entity();
+        t->SetTipID(q.value(0).toInt());
+        t->SetAdi(q.value(1).toString());
+        t->SetIsSira(q.value(2).toInt() == 1);
+        t->SetSiraKimde(q.value(3).toString());
+        t->SetSiraIletisim(q.value(4).toString());
+        t->SetLimit(q.value(5).toInt());
+        t->SetToplam(q.value(6).toDouble());
+        service.Save();
+        SatirIlerle(++n, toplam);
+    }
 }

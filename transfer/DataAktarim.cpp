@@ -194,6 +194,7 @@ bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManag
         Adim(2, [this] { KullaniciAktar(); });
         Adim(5, [this] { StokGruplariniAktar(); }, false);
         Adim(6, [this] { StokAktar(); });
+        Adim(21, [this] { TevziTipAktar(); });
     }
     if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
         FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);

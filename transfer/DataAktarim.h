@@ -97,6 +97,7 @@ private:
     void StokGruplariniAktar();
     void StokAktar();
     void AcilisStoklariniYaz();
+    void TevziTipAktar();
 
     QSqlDatabase FDb;
     kalmora::orm::ObjectManager *FManager = nullptr;

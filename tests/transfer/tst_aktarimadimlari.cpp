@@ -216,6 +216,11 @@ private slots:
         QCOMPARE(h.deger(QStringLiteral("SELECT string_agg(m.SERI_NO || ':' || m.IS_MIAD, ',' ORDER BY m.SERI_NO) FROM SERI_MIAD m "
                                         "JOIN STOK s ON s.ID = m.STOK_ID WHERE s.FB_ID = 4")).toString(), QStringLiteral("S1:F,S2:T"));
         QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM SERI_MIAD WHERE FB_ID <> 0 OR CREATOR_USER_ID <> 1")).toInt(), 0);
+
+        // Prescription-distribution types.
+        QCOMPARE(h.deger(QStringLiteral("SELECT string_agg(TIP_ID || ':' || ADI || ':' || IS_SIRA || ':' || coalesce(\"limit\", 0) || ':' || "
+                                        "coalesce(TOPLAM, 0), ',' ORDER BY TIP_ID) FROM TEVZI_TIP")).toString(),
+                 QStringLiteral("1:SGK Tevzi:T:50:1250.75,2:Özel Sigorta:F:0:0"));
         QCOMPARE(h.deger(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET x JOIN STOK_HAREKET h ON h.ID = x.STOK_HAREKET_ID "
                                         "WHERE h.HAREKET_TIPI = 1 AND h.STOK_FIS_ID = ?"), {a.HizliStokFisId()}).toInt(), 2);
     }
