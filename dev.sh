@@ -27,7 +27,18 @@ setup() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $pkgs
+    # Packaged servers (Firebird's) must not start as system services on
+    # install: a policy that refuses service starts, made only when missing.
+    local policy=/usr/sbin/policy-rc.d made=""
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+        $sudo chmod 755 "$policy"
+        made=1
+    fi
+    local rc=0
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $pkgs || rc=$?
+    [ -n "$made" ] && $sudo rm -f "$policy"
+    return $rc
 }
 
 build() {

@@ -29,6 +29,14 @@ QString DatabaseObjectsScript()
     return parts.join(QStringLiteral("\nGO\n"));
 }
 
+QString DatabaseObjectsScriptFile(const QString &fileName)
+{
+    QFile f(QStringLiteral(":/db/sql/") + fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Veritabanı nesneleri betiği okunamadı: %1").arg(fileName));
+    return QString::fromUtf8(f.readAll());
+}
+
 void RunDatabaseObjectsScript(const QString &databaseName, TDataConnection &connection)
 {
     // The connection already is on that database: PostgreSQL has no USE.
@@ -113,9 +121,11 @@ QStringList MissingDatabaseObjects(QSqlDatabase &db)
     QStringList missing = absentObjects(
         db, createdNames(script, QStringLiteral(R"(^CREATE\s+TABLE\s+IF\s+NOT\s+EXISTS\s+([\w.]+(?:"\w+")?))")),
         relations);
+    // An index lives in its table's schema (kalmora_fb's too): looked up by name in any.
     missing << absentObjects(
         db, createdNames(script, QStringLiteral(R"(^CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+(\w+))")),
-        relations);
+        QStringLiteral("SELECT n FROM unnest(string_to_array(?, ',')) AS n WHERE EXISTS "
+                       "(SELECT 1 FROM pg_class c WHERE c.relkind = 'i' AND c.relname = lower(n COLLATE \"C\"))"));
     missing << absentObjects(db, createdNames(script, QStringLiteral(R"(^CREATE\s+TRIGGER\s+(\w+))")),
                              QStringLiteral("SELECT tgname FROM pg_trigger WHERE NOT tgisinternal"));
     for (const QString &f :

@@ -11,6 +11,9 @@ class TDataConnection;
 // Running it again replaces every function and leaves existing tables and
 // indexes as they are. Run it with TScriptRunner::Execute.
 QString DatabaseObjectsScript();
+// One file of that script by name (e.g. "KalmoraFb.sql"), for a caller that
+// needs only its part (the data transfer's interim tables).
+QString DatabaseObjectsScriptFile(const QString &fileName);
 
 // Runs the script on an open connection to the pharmacy's database, in one
 // transaction; the routine that TDBConnection::DatabaseObjectsScript takes.

@@ -328,7 +328,7 @@ void TPgArchive::DropDatabaseIfExists(const TConnectionConfiguration &settings, 
     c->Exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(database)));
 }
 
-void TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase)
+QString TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase, bool keepOld)
 {
     const QString old = serverName(settings.DatabaseName());
     if (old.isEmpty())
@@ -338,7 +338,7 @@ void TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, const
         throw Exception(QStringLiteral("Veritabanı bulunamadı: %1").arg(newDatabase));
     if (!databaseExists(*c, old)) {
         renameDatabase(*c, newDatabase, old);
-        return;
+        return {};
     }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
     QString aside = old.left(40) + QStringLiteral("_eski_") + stamp;
@@ -349,10 +349,13 @@ void TPgArchive::ReplaceDatabase(const TConnectionConfiguration &settings, const
         renameDatabase(*c, aside, old);
         throw;
     }
+    if (keepOld)
+        return aside;
     // The restored database is in place; the old one is no longer needed.
     QSqlQuery q(c->Database());
     if (!q.exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quoted(aside))))
         qWarning("Eski veritabanı silinemedi: %s", qPrintable(q.lastError().text()));
+    return {};
 }
 
 TPgArchive::THeader TPgArchive::ReadHeader(const QString &fileName, int timeoutMs)

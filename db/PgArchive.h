@@ -49,9 +49,11 @@ public:
                             const QString &fileName, const TProgress &progress = {}, const TLimits &limits = {});
 
     // Replaces the settings' database by newDatabase: cuts the sessions of
-    // both, renames the old away, the new into its place, drops the old.
+    // both, renames the old away, the new into its place, drops the old
+    // (with keepOld: keeps it under the dated name returned).
     // When the database did not exist the new one is simply renamed.
-    static void ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase);
+    static QString ReplaceDatabase(const TConnectionConfiguration &settings, const QString &newDatabase,
+                                   bool keepOld = false);
     static void DropDatabaseIfExists(const TConnectionConfiguration &settings, const QString &database);
 
     struct THeader {

@@ -234,6 +234,11 @@ void TDatabaseEventHooks::UnsubscribeAureliusEventhandlers()
     g_userId = {};
 }
 
+void TDatabaseEventHooks::SetSkipOnThisThread(bool aSkip)
+{
+    t_skipSubscribedEvents = aSkip;
+}
+
 bool TDatabaseEventHooks::IsSubscribed()
 {
     std::lock_guard lock(g_mutex);

@@ -20,6 +20,9 @@ public:
     static void SubscribeAureliusEventhandlers(TUserIdSource aUserId = {});
     static void UnsubscribeAureliusEventhandlers();
     static bool IsSubscribed();
+    // The handlers do nothing on the calling thread while skipped (the data
+    // transfer's thread, which stamps its own inserts).
+    static void SetSkipOnThisThread(bool aSkip);
 
     // The last failure of a handler on this thread ("HATA - <class>"), for tests.
     static QString LastError();

@@ -12,6 +12,7 @@
 #include "db/TeshisKodlari.h"
 #include "db/UpgradeCodeSteps.h"
 #include "db/connection/DBConnection.h"
+#include "common/ToolsDialogs.h"
 #include "db/connection/DataConnection.h"
 #include "db/forms/FBackupDatabase.h"
 #include "db/forms/FLogPage.h"
@@ -63,6 +64,9 @@
 #include "tracking/web/ItsOnlinePencereleri.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
+#include "main/DatabaseEventHooks.h"
+#include "transfer/DataAktarim.h"
+#include "transfer/forms/FDataAktarimMain.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "common/web/PortalProfili.h"
@@ -82,6 +86,8 @@
 #include "ui/SearchButtonEditProvider.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QProcess>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -251,6 +257,27 @@ THookRegistrations TWiring::InstallWindowStack()
                                            return TFUserChat::CreateAndShow(nullptr, aValues).release();
                                        },
                                        &Tools::PresentSharedWindow});
+    // "Data Aktarım" (shown in "/aktarim" mode): the transfer window on an
+    // empty desk; after a successful run the program starts again on the new
+    // database.
+    r << TDataAktarim::ProgramOlaylari.Install([](bool aKapali) { TDatabaseEventHooks::SetSkipOnThisThread(aKapali); });
+    r << TFMain::SetCommand(QStringLiteral("DataAktarim"), [](TFMain &aMain) {
+        if (aMain.MdiArea() && !aMain.MdiArea()->subWindowList().isEmpty()) {
+            Tools::MessageDialog(QStringLiteral("Hata"),
+                                 QStringLiteral("Data aktarım öncesi, ekrandaki açık bölümlerin kapatılması gerekiyor."));
+            return;
+        }
+        const auto ayarlar = TDBConnection::LoadConnectionConfiguration();
+        if (!ayarlar) {
+            Tools::MessageDialog(QStringLiteral("Hata"), QStringLiteral("Bağlantı ayarları bulunamadı."));
+            return;
+        }
+        TFDataAktarimMain w(*ayarlar, QString(), &aMain);
+        if (w.exec() != QDialog::Accepted)
+            return;
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+        aMain.close();
+    });
     r << TFMain::SetCommand(QStringLiteral("ChatClientKapat"), [](TFMain &) {
         if (TMainChat *chat = TMainChat::Instance())
             chat->Disconnect();

@@ -148,8 +148,6 @@ bool TFMain::Available(const QString &aName) const
             if (item->Target == QLatin1String("YeniVersiyonKontrolu"))
                 return FDM && TAppManager::GetInstance().IsRunningFromLocalDrive()
                     && !FDM->ReleaseCheck().GetUpgradeUrl().isEmpty();
-            if (item->Target == QLatin1String("DataAktarim"))
-                return false; // only once the transfer subsystem supplies it
             break;
         default:
             break;

@@ -1,0 +1,142 @@
+#include "tests/harness/FbFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace kalmora::test {
+
+namespace {
+
+QByteArray oku(const QString &aAd)
+{
+    QFile f(QStringLiteral(KALMORA_FB_FIXTURE_DIR "/") + aAd);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + f.fileName().toStdString());
+    return f.readAll();
+}
+
+// Volume rows made by the engine itself (one block per table), so that a
+// large database is built in seconds.
+QByteArray hacimSatirlari(int aHacim)
+{
+    return QStringLiteral(
+               "SET TERM ^ ;\n"
+               "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE j INTEGER; BEGIN\n"
+               "  WHILE (i < %1) DO BEGIN\n"
+               "    INSERT INTO \"STOK\" (\"ID\", \"BARKOD1\", \"URUNADI\", \"URUNGRUPID\", \"KDVORANI\", \"KARORANI\", \"ICADEDI\", \"RAFMEVCUDU\", \"DURUM\", \"NOTLAR\")\n"
+               "      VALUES (:i + 1000, '869' || LPAD(:i, 10, '0'), 'ÜRÜN ' || :i, 100, 2, 25.5, 1, MOD(:i, 7) - 2, 1, 'not ' || :i);\n"
+               "    j = 0;\n"
+               "    WHILE (j < 40) DO BEGIN\n"
+               "      INSERT INTO \"STOKHAR\" (\"ID\", \"ISLEMYERI\", \"ISLEMTARIHI\", \"ISLEMNO\", \"URUNKARTID\", \"CARIKARTID\", \"RAFAGIRENCIKAN\", \"FIYAT\", \"ACIKLAMA\")\n"
+               "        VALUES (:i * 40 + :j + 1000, IIF(MOD(:j, 3) = 0, 11, 23), DATEADD(:j DAY TO DATE '2021-01-01'), :j, :i + 1000, 7, 1, 10.25, 'hareket');\n"
+               "      j = j + 1;\n"
+               "    END\n"
+               "    IF (MOD(:i, 5) < 3) THEN\n"
+               "      INSERT INTO \"HASTA\" (\"ID\", \"KODU\", \"ADI\", \"SADI\", \"CARIKARTID\", \"DURUM\", \"TCKIMNO\")\n"
+               "        VALUES (:i + 1000, 'H' || :i, 'HASTA', 'SOYAD ' || :i, -1, 1, LPAD(:i, 11, '0'));\n"
+               "    i = i + 1;\n"
+               "  END\n"
+               "END^\n"
+               "SET TERM ; ^\n"
+               "COMMIT;\n")
+        .arg(aHacim)
+        .toUtf8();
+}
+
+QString tirnakla(const QString &aYol)
+{
+    QString s = aYol;
+    return u'\'' + s.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+} // namespace
+
+void firebirdKilitKlasoru()
+{
+    static std::once_flag once;
+    static std::unique_ptr<QTemporaryDir> klasor;
+    std::call_once(once, [] {
+        if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+            return;
+        klasor = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kalmora-fbtest-XXXXXX")));
+        if (!klasor->isValid())
+            throw std::runtime_error("no lock folder");
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(klasor->path()));
+    });
+}
+
+namespace {
+void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim);
+}
+
+void eskiProgramVeritabani(const QString &aDosya, int aHacim)
+{
+    firebirdKilitKlasoru();
+    if (QFileInfo::exists(aDosya))
+        throw std::runtime_error("database exists: " + aDosya.toStdString());
+    olustur(tirnakla(QFileInfo(aDosya).absoluteFilePath()), QStringLiteral("USER 'SYSDBA'"), aDosya, aHacim);
+}
+
+void eskiProgramVeritabaniSunucuda(const QString &aSunucu, const QString &aSifre, const QString &aDosya)
+{
+    firebirdKilitKlasoru();
+    olustur(tirnakla(aSunucu + u':' + aDosya), QStringLiteral("USER 'SYSDBA' PASSWORD %1").arg(tirnakla(aSifre)), aDosya, 0);
+}
+
+TFbSunucu firebirdSunucusu()
+{
+    TFbSunucu s;
+    QFile f(qEnvironmentVariable("KALMORA_TEST_FBSTATE"));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return s;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    s.Root = o.value(QStringLiteral("root")).toString();
+    s.Port = o.value(QStringLiteral("port")).toInt();
+    s.Password = o.value(QStringLiteral("password")).toString();
+    s.Pid = o.value(QStringLiteral("pid")).toInteger();
+    s.Valid = s.Port > 0 && !s.Password.isEmpty();
+    return s;
+}
+
+namespace {
+void olustur(const QString &aHedef, const QString &aKimlik, const QString &aDosya, int aHacim)
+{
+    Q_UNUSED(aDosya);
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty())
+        throw std::runtime_error("isql-fb not found (firebird3.0-utils)");
+    QTemporaryFile betik;
+    if (!betik.open())
+        throw std::runtime_error("no script file");
+    betik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    betik.write(QStringLiteral("CREATE DATABASE %1 %2 PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1254;\n")
+                    .arg(aHedef, aKimlik)
+                    .toUtf8());
+    betik.write(oku(QStringLiteral("EskiProgram.sql")));
+    betik.write(oku(QStringLiteral("EskiProgramVeri.sql")));
+    if (aHacim > 0)
+        betik.write(hacimSatirlari(aHacim));
+    betik.close();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(isql, {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
+                   QStringLiteral("-i"), betik.fileName()});
+    if (!p.waitForFinished(15 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        throw std::runtime_error("isql-fb failed: " + p.readAll().toStdString());
+    }
+}
+} // namespace
+
+} // namespace kalmora::test

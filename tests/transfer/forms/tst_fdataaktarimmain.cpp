@@ -1,0 +1,127 @@
+// The transfer window headless: the check fills the groups, "Aktar" asks
+// twice and runs in the worker while the gauges move and closing is refused;
+// "Durdur" ends the run with the program's database as it was; a run to
+// its end closes the window with the OK result.
+
+#include "data/AppManager.h"
+#include "transfer/forms/FDataAktarimMain.h"
+#include "tests/db/ClusterSettings.h"
+#include "tests/db/ObjectsDatabase.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/FbFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using kalmora::test::TDialogGuard;
+
+class tst_FDataAktarimMain : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir FKlasor;
+    QString FEski;
+    QString FAd;
+
+    QVariant deger(const QString &aSql)
+    {
+        QVariant v;
+        {
+            QSqlDatabase db = kalmora::test::connect(FAd, QStringLiteral("kontrol"));
+            v = kalmora::test::scalar(db, aSql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kontrol"));
+        return v;
+    }
+    void onaylar()
+    {
+        auto &guard = TDialogGuard::instance();
+        guard.expect({QStringLiteral("Uyarı"), QStringLiteral("Veritabanı silinip aktarım yapılacak. Onaylıyor musunuz?"),
+                      [](QWidget *d) { QVERIFY(kalmora::test::pressDialogButton(d, QStringLiteral("Evet"))); }});
+        guard.expect({QStringLiteral("Onay"), QStringLiteral("Devam etmek istiyor musunuz?"),
+                      [](QWidget *d) { QVERIFY(kalmora::test::pressDialogButton(d, QStringLiteral("Evet"))); }});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kalmora::test::firebirdKilitKlasoru();
+        FEski = FKlasor.filePath(QStringLiteral("Eczane.fdb"));
+        kalmora::test::eskiProgramVeritabani(FEski);
+        {
+            QSqlDatabase db = kalmora::test::freshDatabase(QStringLiteral("program"), &FAd);
+            kalmora::test::exec(db, QStringLiteral("CREATE TABLE ESKI_ISARET (X integer)"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("program"));
+    }
+    void cleanup() { TAppManager::FreeInstance(); }
+
+    void eksikDosya()
+    {
+        TFDataAktarimMain w(kalmora::test::clusterSettings(FAd), FKlasor.filePath(QStringLiteral("yok.fdb")));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kalmora Veri Aktarımı"));
+        QVERIFY(w.bedFirebirdData->text().isEmpty());
+        QVERIFY(!w.btnStart->isEnabled());
+    }
+
+    void durdur()
+    {
+        TFDataAktarimMain w(kalmora::test::clusterSettings(FAd), FEski);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.btnStart->isEnabled(), 20000);
+        QCOMPARE(w.cbStokUrunGrubu->itemText(0), QStringLiteral("İLAÇ"));
+        onaylar();
+        bool hata = false;
+        TDialogGuard::instance().expect({QStringLiteral("Hata"), QStringLiteral("Aktarım sırasında hata oluştu"),
+                                         [&](QWidget *d) {
+                                             hata = true;
+                                             QVERIFY(kalmora::test::pressDialogButton(d, QStringLiteral("Tamam")));
+                                         }});
+        QTest::mouseClick(w.btnStart, Qt::LeftButton);
+        QVERIFY(w.Calisiyor());
+        QVERIFY(!w.btnClose->isEnabled());
+        QVERIFY(w.btnDurdur->isEnabled());
+        // Closing is refused while the run works.
+        w.close();
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(w.btnDurdur, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(hata, 30000);
+        QTRY_VERIFY(!w.Calisiyor());
+        QVERIFY(w.btnClose->isEnabled());
+        QVERIFY(w.btnStart->isEnabled());
+        QCOMPARE(deger(QStringLiteral("SELECT to_regclass('eski_isaret') IS NOT NULL")).toBool(), true);
+    }
+
+    void tamAktarim()
+    {
+        TFDataAktarimMain w(kalmora::test::clusterSettings(FAd), FEski);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(w.btnStart->isEnabled(), 20000);
+        onaylar();
+        bool tamam = false;
+        TDialogGuard::instance().expect({QStringLiteral("İşlem Tamamlandı."), QStringLiteral("Miktarlarında sorun olan ilaç listesine"),
+                                         [&](QWidget *d) {
+                                             tamam = true;
+                                             QVERIFY(kalmora::test::pressDialogButton(d, QStringLiteral("Tamam")));
+                                         }});
+        QTest::mouseClick(w.btnStart, Qt::LeftButton);
+        // The gauges move while the window stays free.
+        QTRY_VERIFY_WITH_TIMEOUT(w.pbFirebirdTotal->value() > 0 || tamam, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tamam, 60000);
+        QTRY_COMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.pbSQLTotal->value(), w.pbSQLTotal->maximum());
+        QCOMPARE(deger(QStringLiteral("SELECT count(*) FROM STOK WHERE FB_ID > 0")).toInt(), 4);
+        QVERIFY(QFileInfo::exists(w.LogDosyasi()));
+        QFile sorunlu(w.SorunluBorcIlaclarDosyasi());
+        QVERIFY(sorunlu.open(QIODevice::ReadOnly));
+        QVERIFY(sorunlu.readAll().contains("Hatalı Miktar: 3"));
+    }
+};
+
+QTEST_MAIN(tst_FDataAktarimMain)
+#include "tst_fdataaktarimmain.moc"

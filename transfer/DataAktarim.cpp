@@ -1,0 +1,205 @@
+#include "transfer/DataAktarim.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/BStringList.h"
+#include "data/EntityBase.h"
+#include "platform/orm/Events.h"
+#include "platform/orm/ObjectManager.h"
+#include "transfer/AraVeritabani.h"
+#include "transfer/FirebirdVeritabani.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+using kalmora::orm::EntityEventArgs;
+using kalmora::orm::EventKind;
+using kalmora::orm::ModelEvents;
+
+namespace {
+
+// The run whose thread saves an entity now: only its inserts get the
+// transfer's stamp; saves of other threads keep theirs.
+thread_local const TDataAktarim *t_calisan = nullptr;
+
+// Stamps every entity the run inserts with creator user 1 and the run's
+// start; subscribed after any other handler, so its values are the ones
+// stored. Undone with the object.
+class TAktarimDamgasi {
+public:
+    explicit TAktarimDamgasi(const TDataAktarim &aAktarim)
+    {
+        t_calisan = &aAktarim;
+        if (*TDataAktarim::ProgramOlaylari)
+            (*TDataAktarim::ProgramOlaylari)(true);
+        FId = ModelEvents::Default().Subscribe(EventKind::BeforeInsert, [](EntityEventArgs &aArgs) {
+            if (!t_calisan)
+                return;
+            if (auto *e = dynamic_cast<TEntityBase *>(&aArgs.Object)) {
+                e->SetCreatorUserId(1);
+                e->SetCreationTime(t_calisan->AktarimTarihi());
+            }
+        });
+    }
+    ~TAktarimDamgasi()
+    {
+        ModelEvents::Default().Unsubscribe(FId);
+        t_calisan = nullptr;
+        if (*TDataAktarim::ProgramOlaylari)
+            (*TDataAktarim::ProgramOlaylari)(false);
+    }
+    TAktarimDamgasi(const TAktarimDamgasi &) = delete;
+    TAktarimDamgasi &operator=(const TAktarimDamgasi &) = delete;
+
+private:
+    int FId = 0;
+};
+
+} // namespace
+
+const QStringList &TDataAktarim::AdimAdlari()
+{
+    static const QStringList adlar{
+        QStringLiteral("CreateInitialEntities"),     QStringLiteral("KullaniciAktar"),
+        QStringLiteral("SehirIlceAktar"),            QStringLiteral("ParametreleriYenile"),
+        QStringLiteral("StokGruplariniAktar"),       QStringLiteral("StokAktar"),
+        QStringLiteral("DoktorGruplariniAktar"),     QStringLiteral("DoktorAktar"),
+        QStringLiteral("CariGruplariniAktar"),       QStringLiteral("CariAktar"),
+        QStringLiteral("KurumGruplariniAktar"),      QStringLiteral("KurumAktar"),
+        QStringLiteral("HastaGruplariniAktar"),      QStringLiteral("HastaKartsizCariAktar"),
+        QStringLiteral("HastaAktar"),                QStringLiteral("AyniKodaSahipCarileriDuzenle"),
+        QStringLiteral("EczaneParametleriAktar"),    QStringLiteral("ProgramParametreleriAktar"),
+        QStringLiteral("AyarTablosunuGuncelle"),     QStringLiteral("DefKurumTanimla"),
+        QStringLiteral("TevziTipAktar"),             QStringLiteral("ReceteleriAktar"),
+        QStringLiteral("AktarilanReceteleriSil")};
+    return adlar;
+}
+
+TDataAktarim::TDataAktarim() = default;
+TDataAktarim::~TDataAktarim() = default;
+
+void TDataAktarim::AddLog(const QString &aMetin)
+{
+    const QString satir = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) + u' ' + aMetin;
+    FLog << satir;
+    if (FGeriBildirim.Log)
+        FGeriBildirim.Log(satir);
+    if (FLogDosyasi.isEmpty())
+        return;
+    // The whole log after every line, so that it shows how far a run came.
+    QSaveFile f(FLogDosyasi);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(FLog.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        f.commit();
+    }
+}
+
+int TDataAktarim::GetKDV(int aEskiSinif) const
+{
+    if (aEskiSinif < 0 || aEskiSinif > 3)
+        throw Exception(QStringLiteral("Tanımsız KDV sınıfı: %1").arg(aEskiSinif));
+    return FKdv[aEskiSinif];
+}
+
+void TDataAktarim::DurdurulduysaDur() const
+{
+    if (FDurdur)
+        throw Exception(QStringLiteral("Aktarım durduruldu."));
+}
+
+void TDataAktarim::SatirIlerle(qint64 aSatir, qint64 aToplam)
+{
+    if (FGeriBildirim.SatirGostergesi)
+        FGeriBildirim.SatirGostergesi(aSatir, aToplam);
+    DurdurulduysaDur();
+}
+
+void TDataAktarim::AraVeritabaniniHazirla(TFirebirdVeritabani &aKaynak, QSqlDatabase &aDb)
+{
+    AddLog(QStringLiteral("Ara veritabanı hazırlanıyor"));
+    TAraVeritabani::TIlerleme ilerleme;
+    ilerleme.Tablo = [this](const QString &aTablo, int aSira, int aSayi) {
+        if (FGeriBildirim.KopyaBasligi)
+            FGeriBildirim.KopyaBasligi(TAraVeritabani::EskiAdi(aTablo));
+        if (FGeriBildirim.KopyaTabloGostergesi)
+            FGeriBildirim.KopyaTabloGostergesi(aSira, aSayi);
+        AddLog(TAraVeritabani::EskiAdi(aTablo));
+    };
+    ilerleme.Satir = [this](qint64 aSatir, qint64 aToplam) {
+        if (FGeriBildirim.KopyaSatirGostergesi)
+            FGeriBildirim.KopyaSatirGostergesi(aSatir, aToplam);
+    };
+    ilerleme.Durdur = [this] { return FDurdur.load(); };
+    TAraVeritabani::Kopyala(aKaynak, aDb, ilerleme);
+    AddLog(QStringLiteral("Ara veritabanı hazır"));
+}
+
+void TDataAktarim::Adim(int aNumara, const std::function<void()> &aGovde, bool aSatirAdimi)
+{
+    if (FAbortProcess)
+        return;
+    if (FGeriBildirim.AdimGostergesi)
+        FGeriBildirim.AdimGostergesi(aNumara, AdimSayisi);
+    FGecerliId.clear();
+    try {
+        DurdurulduysaDur();
+        if (aNumara == FHataliAdim)
+            throw Exception(QStringLiteral("Denetim için hatalı adım: %1").arg(AdimAdlari().at(aNumara - 1)));
+        aGovde();
+    } catch (const std::exception &e) {
+        FAbortProcess = true;
+        const QString metin = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
+                                                                  : QString::fromUtf8(e.what());
+        if (aSatirAdimi && !FGecerliId.isEmpty())
+            AddLog(metin + QStringLiteral("\rID: ") + FGecerliId);
+        else
+            AddLog(metin);
+    }
+}
+
+bool TDataAktarim::AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager)
+{
+    FDb = aDb;
+    FManager = &aManager;
+    FAbortProcess = false;
+    FAktarimTarihi = QDateTime::currentDateTime();
+    FKullaniciDictionary.clear();
+    AddLog(QStringLiteral("Başlangıç"));
+    try {
+        QSqlQuery q(FDb);
+        if (!q.exec(QStringLiteral("SELECT KDV0, KDV1, KDV2, KDV3 FROM kalmora_fb.FIRMA ORDER BY ID LIMIT 1")))
+            throw Exception(q.lastError().text());
+        if (q.next())
+            for (int i = 0; i < 4; ++i)
+                FKdv[i] = q.value(i).toInt();
+        if (!q.exec(QStringLiteral("SELECT EXTRAINFO FROM kalmora_fb.AYAR ORDER BY ID LIMIT 1")))
+            throw Exception(q.lastError().text());
+        TBStringList ayar;
+        if (q.next())
+            ayar.SetText(q.value(0).toString());
+        bool ok = false;
+        FSuperUserId = ayar.Values(QStringLiteral("SuiValue")).trimmed().toInt(&ok);
+        if (!ok)
+            FSuperUserId = 0;
+    } catch (const std::exception &e) {
+        FAbortProcess = true;
+        AddLog(QString::fromUtf8(e.what()));
+    }
+
+    {
+        const TAktarimDamgasi damga(*this);
+        Adim(1, [this] { CreateInitialEntities(); }, false);
+        Adim(2, [this] { KullaniciAktar(); });
+        Adim(5, [this] { StokGruplariniAktar(); }, false);
+        Adim(6, [this] { StokAktar(); });
+        Adim(21, [this] { TevziTipAktar(); });
+    }
+    if (FGeriBildirim.AdimGostergesi && !FAbortProcess)
+        FGeriBildirim.AdimGostergesi(AdimSayisi, AdimSayisi);
+    AddLog(QStringLiteral("Bitiş"));
+    FManager = nullptr;
+    FDb = QSqlDatabase(); // the caller's connection is not kept
+    return !FAbortProcess;
+}

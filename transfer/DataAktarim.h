@@ -1,0 +1,128 @@
+#pragma once
+
+#include "common/Hook.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class TFirebirdVeritabani;
+namespace kalmora::orm {
+class ObjectManager;
+}
+
+// One run of the data transfer from the earlier program: the interim copy
+// of its tables, then the steps in their fixed order, each reading the copy
+// and writing the new model's entities. A step returns at once while the run
+// is aborted, names itself, and on an error aborts the run and logs why; the
+// steps after it do nothing.
+//
+// The run works on the connection it is given (its own, in the thread that
+// made it): the window runs it in a worker on a new database, which takes
+// the program's database's place only after the last step succeeded.
+class TDataAktarim {
+public:
+    // What the run reports; called in the run's thread.
+    struct TGeriBildirim {
+        std::function<void(const QString &aBaslik)> KopyaBasligi; // table being copied
+        std::function<void(int aDeger, int aEnBuyuk)> KopyaTabloGostergesi;
+        std::function<void(qint64 aDeger, qint64 aEnBuyuk)> KopyaSatirGostergesi;
+        std::function<void(const QString &aBaslik)> AdimBasligi; // step running
+        std::function<void(int aDeger, int aEnBuyuk)> AdimGostergesi;
+        std::function<void(qint64 aDeger, qint64 aEnBuyuk)> SatirGostergesi;
+        std::function<void(const QString &aSatir)> Log;
+    };
+
+    // The program's own ORM handlers (creator, user log) of the calling
+    // thread switched off (true) and on again (false): the run's thread
+    // stamps its inserts itself. Installed by the wiring (main window).
+    static inline THook<std::function<void(bool aKapali)>> ProgramOlaylari;
+
+    // The steps, numbered as they run.
+    static const QStringList &AdimAdlari();
+    static constexpr int AdimSayisi = 23;
+
+    TDataAktarim();
+    ~TDataAktarim();
+
+    void SetGeriBildirim(TGeriBildirim aGeriBildirim) { FGeriBildirim = std::move(aGeriBildirim); }
+    // The product group given to products whose own group is missing.
+    void SetVarsayilanUrunGrubu(const QString &aAdi) { FVarsayilanUrunGrubu = aAdi; }
+    // The log file (the user's data folder, dated); empty: no file.
+    void SetLogDosyasi(const QString &aDosya) { FLogDosyasi = aDosya; }
+    // A step (by number) that raises on purpose: tests of the failure path.
+    void SetHataliAdim(int aAdim) { FHataliAdim = aAdim; }
+
+    // Asked from any thread: the run stops at the next row.
+    void Durdur() { FDurdur = true; }
+    bool Durduruldu() const { return FDurdur; }
+
+    // Copies the old tables into kalmora_fb of aDb. Raises Exception.
+    void AraVeritabaniniHazirla(TFirebirdVeritabani &aKaynak, QSqlDatabase &aDb);
+    // Runs the steps on aDb with an object manager of it. False when the
+    // run aborted (the log tells why).
+    bool AdimlariCalistir(QSqlDatabase &aDb, kalmora::orm::ObjectManager &aManager);
+
+    // The run's state, as the steps share it.
+    bool AbortProcess() const { return FAbortProcess; }
+    const QStringList &Log() const { return FLog; }
+    const QDateTime &AktarimTarihi() const { return FAktarimTarihi; }
+    // Old user id (as text) → new user id.
+    const QHash<QString, int> &KullaniciDictionary() const { return FKullaniciDictionary; }
+    int SuperUserId() const { return FSuperUserId; }
+    // Owed-drug quantities whose stored total disagrees with the movements.
+    const QStringList &SorunluBorcIlaclar() const { return FSorunluBorcIlaclar; }
+    // The one quick stock entry that carries the opening stock.
+    int HizliStokFisId() const { return FHizliStokFisId; }
+    // The VAT rate of an old VAT class 0..3; Exception for any other class.
+    int GetKDV(int aEskiSinif) const;
+
+    void AddLog(const QString &aMetin);
+
+private:
+    class TAdim;
+    // The step convention around one step's body.
+    void Adim(int aNumara, const std::function<void()> &aGovde, bool aSatirAdimi = true);
+    void SatirIlerle(qint64 aSatir, qint64 aToplam);
+    void DurdurulduysaDur() const;
+
+    void CreateInitialEntities();
+    void KullaniciAktar();
+    void StokGruplariniAktar();
+    void StokAktar();
+    void AcilisStoklariniYaz();
+    void TevziTipAktar();
+
+    QSqlDatabase FDb;
+    kalmora::orm::ObjectManager *FManager = nullptr;
+    TGeriBildirim FGeriBildirim;
+    QString FVarsayilanUrunGrubu;
+    QString FLogDosyasi;
+    int FHataliAdim = 0;
+    std::atomic<bool> FDurdur{false};
+
+    bool FAbortProcess = false;
+    QStringList FLog;
+    QDateTime FAktarimTarihi;
+    QHash<QString, int> FKullaniciDictionary;
+    int FKdv[4] = {0, 0, 0, 0};
+    int FSuperUserId = 0;
+    QString FGecerliId; // the first column of the source row being migrated
+    QStringList FSorunluBorcIlaclar;
+    // What the product step leaves for the opening stock.
+    struct TAcilisStogu {
+        int StokId;
+        int FbId;
+        double Miktar; // shelf and owed-drug quantity together
+        int SeriSayisi;
+        double KdvOrani;
+    };
+    QList<TAcilisStogu> FAcilisStoklari;
+    int FHizliStokFisId = 0;
+};

@@ -1,0 +1,358 @@
+#include "transfer/FirebirdVeritabani.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/TextCodec.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+const QString TFirebirdVeritabani::DesteklenenSurum = QStringLiteral("2022.0.0.3");
+
+namespace {
+
+// The embedded engine keeps its lock files in FIREBIRD_LOCK, read once when
+// it starts in this process: a private folder of ours unless the caller
+// named one, never the shared folder of an installed server.
+void kilitKlasorunuHazirla()
+{
+    static std::once_flag once;
+    static std::unique_ptr<QTemporaryDir> klasor;
+    std::call_once(once, [] {
+        if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+            return;
+        klasor = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kalmora-fblock-XXXXXX")));
+        if (klasor->isValid())
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(klasor->path()));
+    });
+}
+
+QString baglantiAdi()
+{
+    static QAtomicInt sayac;
+    return QStringLiteral("kalmora_firebird_%1").arg(sayac.fetchAndAddRelaxed(1));
+}
+
+QString tirnakla(const QString &aAd)
+{
+    QString s = aAd;
+    return u'"' + s.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+const QString OdsMesaji = QStringLiteral(
+    "Seçilen Mirandol veritabanı bu sürümün okuyabileceği yapıda değil (ODS %1). Lütfen veritabanının Mirandol "
+    "ile alınmış yedeğini (.fbk) seçiniz.");
+
+TFbKolon::TTur turu(int aTip, int aAltTip, int aOlcek)
+{
+    using T = TFbKolon::TTur;
+    switch (aTip) {
+    case 7: case 8: case 16:
+        return aOlcek < 0 ? T::Ondalik : T::Tamsayi;
+    case 10: case 27:
+        return T::Kayan;
+    case 12:
+        return T::Tarih;
+    case 13:
+        return T::Saat;
+    case 35:
+        return T::TarihSaat;
+    case 23:
+        return T::Mantiksal;
+    case 261:
+        return aAltTip == 1 ? T::MetinBlob : T::IkiliBlob;
+    default:
+        return T::Metin;
+    }
+}
+
+} // namespace
+
+TFirebirdVeritabani::TFirebirdVeritabani(const QString &aDosya)
+{
+    const QFileInfo bilgi(aDosya);
+    if (aDosya.trimmed().isEmpty() || !bilgi.exists() || !bilgi.isFile())
+        throw Exception(QStringLiteral("Mirandol veritabanı dosyası bulunamadı: %1").arg(aDosya));
+    QFile kaynak(aDosya);
+    if (!kaynak.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Mirandol veritabanı dosyası okunamıyor: %1\r\n%2").arg(aDosya, kaynak.errorString()));
+    kaynak.close();
+
+    kilitKlasorunuHazirla();
+    // QTemporaryDir makes the folder for its owner alone (0700).
+    FKlasor = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kalmora-aktarim-XXXXXX")));
+    if (!FKlasor->isValid())
+        throw Exception(QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(FKlasor->errorString()));
+    FKopya = FKlasor->filePath(QStringLiteral("eczane.fdb"));
+
+    if (bilgi.suffix().compare(QLatin1String("fbk"), Qt::CaseInsensitive) == 0) {
+        const QString gbak = QStandardPaths::findExecutable(QStringLiteral("gbak"));
+        if (gbak.isEmpty())
+            throw Exception(QStringLiteral("Yedek dosyasını açacak \"gbak\" programı bulunamadı."));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(gbak, {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), bilgi.absoluteFilePath(), FKopya});
+        // A restore of a large backup takes a while; bounded all the same.
+        if (!p.waitForFinished(60 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            const QString cikti = QString::fromLocal8Bit(p.readAll()).trimmed();
+            p.kill();
+            throw Exception(QStringLiteral("Mirandol yedeği açılamadı: %1\r\n%2").arg(aDosya, cikti));
+        }
+    } else {
+        const int ods = OdsSurumu(aDosya);
+        if (ods == 0)
+            throw Exception(QStringLiteral("Seçilen dosya bir Mirandol veritabanı değil: %1").arg(aDosya));
+        if (ods != DesteklenenOds)
+            throw Exception(OdsMesaji.arg(ods));
+        if (!QFile::copy(aDosya, FKopya))
+            throw Exception(QStringLiteral("Mirandol veritabanı kopyalanamadı: %1").arg(aDosya));
+        QFile::setPermissions(FKopya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    Ac();
+}
+
+TFirebirdVeritabani::~TFirebirdVeritabani()
+{
+    if (!FBaglantiAdi.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(FBaglantiAdi, false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(FBaglantiAdi);
+    }
+}
+
+int TFirebirdVeritabani::OdsSurumu(const QString &aFdbDosyasi)
+{
+    QFile f(aFdbDosyasi);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Mirandol veritabanı dosyası okunamıyor: %1\r\n%2").arg(aFdbDosyasi, f.errorString()));
+    const QByteArray baslik = f.read(20);
+    // Page 0 is the header page (type 1); the on-disk structure's version
+    // follows the page size, with the Firebird flag in its high bit.
+    if (baslik.size() < 20 || baslik.at(0) != 1)
+        return 0;
+    const auto u16 = [&](int at) { return quint16(quint8(baslik.at(at)) | (quint8(baslik.at(at + 1)) << 8)); };
+    if (!(u16(18) & 0x8000))
+        return 0;
+    return u16(18) & 0x7FFF;
+}
+
+void TFirebirdVeritabani::Ac()
+{
+    FBaglantiAdi = baglantiAdi();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FBaglantiAdi);
+    if (!db.isValid())
+        throw Exception(QStringLiteral("Firebird sürücüsü (QIBASE) yüklenemedi."));
+    db.setDatabaseName(FKopya);
+    // Embedded: no server, no password; the copy is ours alone.
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        if (why.contains(QLatin1String("on-disk structure"), Qt::CaseInsensitive))
+            throw Exception(OdsMesaji.arg(OdsSurumu(FKopya)));
+        throw Exception(QStringLiteral("Mirandol veritabanı açılamadı: %1").arg(why));
+    }
+}
+
+QSqlDatabase TFirebirdVeritabani::Veritabani() const { return QSqlDatabase::database(FBaglantiAdi, false); }
+
+QVariant TFirebirdVeritabani::Deger(const QString &aSql, const QVariantList &aParametreler)
+{
+    QSqlQuery q(Veritabani());
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool ok = q.prepare(aSql);
+    for (const QVariant &v : aParametreler)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok)
+        throw Exception(QStringLiteral("Mirandol veritabanı okunamadı: %1").arg(q.lastError().text()));
+    if (!q.next())
+        return {};
+    const QVariant v = q.value(0);
+    // Short text blobs (RDB$ sources) come as bytes of the connection's UTF-8.
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v;
+}
+
+void TFirebirdVeritabani::WebServisSifresiniSil(const QString &aDosya)
+{
+    if (QFileInfo(aDosya).suffix().compare(QLatin1String("fbk"), Qt::CaseInsensitive) == 0)
+        return;
+    kilitKlasorunuHazirla();
+    const QString ad = baglantiAdi();
+    QString hata;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), ad);
+        db.setDatabaseName(aDosya);
+        db.setUserName(QStringLiteral("SYSDBA"));
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+        if (!db.open()) {
+            hata = db.lastError().text();
+        } else if (!db.transaction()) {
+            hata = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            QList<QPair<QVariant, QByteArray>> bloklar;
+            // The block's bytes as the connection gives them go back in the
+            // same form: text of a character set as UTF-8 both ways, bytes
+            // without one unchanged.
+            if (q.exec(QStringLiteral("SELECT \"ID\", \"EXTRAINFO\" FROM \"AYAR\""))) {
+                while (q.next())
+                    bloklar.append({q.value(0), q.value(1).toByteArray()});
+            } else {
+                hata = q.lastError().text();
+            }
+            for (const auto &[id, blok] : bloklar) {
+                if (!hata.isEmpty())
+                    break;
+                // Lines of key "=" value; the key's letter case does not matter.
+                QList<QByteArray> satirlar = blok.split('\n');
+                bool degisti = false;
+                for (qsizetype i = satirlar.size() - 1; i >= 0; --i)
+                    if (satirlar.at(i).trimmed().toLower().startsWith("ws_password=")) {
+                        satirlar.removeAt(i);
+                        degisti = true;
+                    }
+                if (!degisti)
+                    continue;
+                QSqlQuery u(db);
+                u.prepare(QStringLiteral("UPDATE \"AYAR\" SET \"EXTRAINFO\" = ? WHERE \"ID\" = ?"));
+                u.addBindValue(satirlar.join('\n'));
+                u.addBindValue(id);
+                if (!u.exec())
+                    hata = u.lastError().text();
+            }
+            q.finish();
+            if (hata.isEmpty() && !db.commit())
+                hata = db.lastError().text();
+            if (!hata.isEmpty())
+                db.rollback();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(ad);
+    if (!hata.isEmpty())
+        throw Exception(QStringLiteral("Mirandol veritabanındaki web servis şifresi silinemedi: %1").arg(hata));
+}
+
+QString TFirebirdVeritabani::VeriSurumu()
+{
+    if (!Deger(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VINFO'")).toInt())
+        return {};
+    return Deger(QStringLiteral("SELECT FIRST 1 DATA_VERSION FROM \"VINFO\"")).toString().trimmed();
+}
+
+void TFirebirdVeritabani::SurumuDogrula()
+{
+    if (VeriSurumu() != DesteklenenSurum)
+        throw Exception(QStringLiteral("Kalmora veri aktarım işlemi, \"Mirandol 2022.0.0.3\" versiyonu ile çalışmaktadır. "
+                                       "Lütfen Mirandol programınızı güncelleyip tekrar deneyeniz."));
+}
+
+QStringList TFirebirdVeritabani::Tablolar()
+{
+    QSqlQuery q(Veritabani());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                               "AND RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME")))
+        throw Exception(QStringLiteral("Mirandol tabloları okunamadı: %1").arg(q.lastError().text()));
+    QStringList list;
+    while (q.next())
+        list << q.value(0).toString();
+    return list;
+}
+
+QList<TFbKolon> TFirebirdVeritabani::Kolonlar(const QString &aTablo)
+{
+    QSqlQuery q(Veritabani());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, COALESCE(f.RDB$FIELD_SUB_TYPE, 0), COALESCE(f.RDB$FIELD_SCALE, 0), "
+        "TRIM(cs.RDB$CHARACTER_SET_NAME) "
+        "FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+        "LEFT JOIN RDB$CHARACTER_SETS cs ON cs.RDB$CHARACTER_SET_ID = f.RDB$CHARACTER_SET_ID "
+        "WHERE rf.RDB$RELATION_NAME = ? ORDER BY rf.RDB$FIELD_POSITION"));
+    q.addBindValue(aTablo);
+    if (!q.exec())
+        throw Exception(QStringLiteral("Mirandol tablosunun kolonları okunamadı: %1\r\n%2").arg(aTablo, q.lastError().text()));
+    QList<TFbKolon> list;
+    while (q.next()) {
+        TFbKolon k;
+        k.Adi = q.value(0).toString();
+        k.Tur = turu(q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt());
+        k.KarakterSeti = q.value(4).toString();
+        list << k;
+    }
+    return list;
+}
+
+qint64 TFirebirdVeritabani::SatirSayisi(const QString &aTablo)
+{
+    return Deger(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tirnakla(aTablo))).toLongLong();
+}
+
+std::unique_ptr<TFirebirdVeritabani::TImlec> TFirebirdVeritabani::Oku(const QString &aTablo,
+                                                                      const QList<TFbKolon> &aKolonlar,
+                                                                      const QString &aSiralama)
+{
+    QStringList secim;
+    for (const TFbKolon &k : aKolonlar) {
+        // Text without a character set: its bytes, decoded as Windows-1254
+        // here (the engine would hand them over as if they were UTF-8).
+        if (k.Tur == TFbKolon::TTur::Metin && k.KarakterSetsiz())
+            secim << QStringLiteral("CAST(%1 AS BLOB SUB_TYPE BINARY)").arg(tirnakla(k.Adi));
+        else
+            secim << tirnakla(k.Adi);
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(secim.join(QStringLiteral(", ")), tirnakla(aTablo));
+    if (!aSiralama.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + tirnakla(aSiralama);
+    return std::unique_ptr<TImlec>(new TImlec(Veritabani(), sql, aKolonlar));
+}
+
+TFirebirdVeritabani::TImlec::TImlec(QSqlDatabase aDb, const QString &aSql, QList<TFbKolon> aKolonlar)
+    : FSorgu(std::make_unique<QSqlQuery>(aDb)), FKolonlar(std::move(aKolonlar))
+{
+    FSorgu->setForwardOnly(true);
+    // Exact numerics as their decimal text: nothing lost on the way.
+    FSorgu->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!FSorgu->exec(aSql))
+        throw Exception(QStringLiteral("Mirandol tablosu okunamadı: %1").arg(FSorgu->lastError().text()));
+}
+
+bool TFirebirdVeritabani::TImlec::Next() { return FSorgu->next(); }
+
+QVariant TFirebirdVeritabani::TImlec::Deger(int aSira) const
+{
+    const QVariant v = FSorgu->value(aSira);
+    if (v.isNull())
+        return v;
+    const TFbKolon &k = FKolonlar.at(aSira);
+    switch (k.Tur) {
+    case TFbKolon::TTur::Metin:
+        if (k.KarakterSetsiz())
+            return TextCodec::fromWindows1254(v.toByteArray());
+        return v.toString();
+    case TFbKolon::TTur::MetinBlob:
+        if (k.KarakterSetsiz())
+            return TextCodec::fromWindows1254(v.toByteArray());
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v;
+    }
+}

@@ -1,0 +1,376 @@
+#include "transfer/forms/FDataAktarimMain.h"
+
+#include "common/ApplicationExceptions.h"
+#include "transfer/DataAktarim.h"
+#include "transfer/DataAktarimCalistirici.h"
+#include "transfer/FirebirdVeritabani.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+const QString TFDataAktarimMain::Baslik = QStringLiteral("Kalmora Veri Aktarımı");
+
+namespace {
+
+QString hataMetni(const std::exception &e)
+{
+    if (const auto *ex = dynamic_cast<const Exception *>(&e))
+        return ex->Message();
+    return QString::fromUtf8(e.what());
+}
+
+bool sor(QWidget *aParent, QMessageBox::Icon aIcon, const QString &aBaslik, const QString &aMetin)
+{
+    QMessageBox box(aIcon, aBaslik, aMetin, QMessageBox::NoButton, aParent);
+    QPushButton *evet = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
+    QPushButton *hayir = box.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+    box.setDefaultButton(hayir);
+    box.exec();
+    return box.clickedButton() == evet;
+}
+
+void bildir(QWidget *aParent, QMessageBox::Icon aIcon, const QString &aBaslik, const QString &aMetin)
+{
+    QMessageBox box(aIcon, aBaslik, aMetin, QMessageBox::NoButton, aParent);
+    box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// The user's data folder for the run's files; made when missing.
+QString veriKlasoru()
+{
+    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(klasor);
+    return klasor;
+}
+
+} // namespace
+
+TFDataAktarimMain::TFDataAktarimMain(const TConnectionConfiguration &aAyarlar, const QString &aFirebirdDosyasi,
+                                     QWidget *aParent)
+    : QDialog(aParent), FAyarlar(aAyarlar), FDurum(std::make_shared<TDurum>())
+{
+    setWindowTitle(Baslik);
+    auto *ana = new QVBoxLayout(this);
+
+    auto *grpVt = new QGroupBox(QStringLiteral("Mirandol Veritabanı"), this);
+    auto *vtSatir = new QHBoxLayout(grpVt);
+    bedFirebirdData = new QLineEdit(grpVt);
+    bedFirebirdData->setReadOnly(true);
+    btnFirebirdSec = new QToolButton(grpVt);
+    btnFirebirdSec->setText(QStringLiteral("..."));
+    vtSatir->addWidget(bedFirebirdData, 1);
+    vtSatir->addWidget(btnFirebirdSec);
+    ana->addWidget(grpVt);
+
+    auto *grpGrup = new QGroupBox(QStringLiteral("Varsayılan Ürün Grubu"), this);
+    auto *grupSatir = new QHBoxLayout(grpGrup);
+    cbStokUrunGrubu = new QComboBox(grpGrup);
+    grupSatir->addWidget(cbStokUrunGrubu);
+    ana->addWidget(grpGrup);
+
+    const auto gostergeGrubu = [&](const QString &aBaslik, QLabel *&aEtiket, QProgressBar *&aSatir, QProgressBar *&aToplam) {
+        auto *g = new QGroupBox(aBaslik, this);
+        auto *l = new QGridLayout(g);
+        aEtiket = new QLabel(g);
+        aSatir = new QProgressBar(g);
+        aToplam = new QProgressBar(g);
+        l->addWidget(aEtiket, 0, 0, 1, 2);
+        l->addWidget(new QLabel(QStringLiteral("Aktif İşlem"), g), 1, 0);
+        l->addWidget(aSatir, 1, 1);
+        l->addWidget(new QLabel(QStringLiteral("Genel Durum"), g), 2, 0);
+        l->addWidget(aToplam, 2, 1);
+        ana->addWidget(g);
+    };
+    gostergeGrubu(QStringLiteral("Mirandol Veri Kontrolü"), lblFirebirdTable, pbFirebirdInfo, pbFirebirdTotal);
+    gostergeGrubu(QStringLiteral("Kalmora Veri Aktarımı"), lblSQLTable, pbSQLInfo, pbSQLTotal);
+
+    auto *dugmeler = new QHBoxLayout;
+    btnStart = new QPushButton(QStringLiteral("Aktar"), this);
+    btnDurdur = new QPushButton(QStringLiteral("Durdur"), this);
+    btnClose = new QPushButton(QStringLiteral("Çıkış"), this);
+    dugmeler->addStretch(1);
+    dugmeler->addWidget(btnStart);
+    dugmeler->addWidget(btnDurdur);
+    dugmeler->addWidget(btnClose);
+    ana->addLayout(dugmeler);
+
+    btnStart->setEnabled(false);
+    btnDurdur->setEnabled(false);
+    cbStokUrunGrubu->setEnabled(false);
+    connect(btnFirebirdSec, &QToolButton::clicked, this, &TFDataAktarimMain::FirebirdSec);
+    connect(btnStart, &QPushButton::clicked, this, &TFDataAktarimMain::btnStartClick);
+    connect(btnClose, &QPushButton::clicked, this, &TFDataAktarimMain::reject);
+    connect(btnDurdur, &QPushButton::clicked, this, [this] {
+        if (FAktarim)
+            FAktarim->Durdur();
+        btnDurdur->setEnabled(false);
+    });
+
+    FYenile = new QTimer(this);
+    FYenile->setInterval(100);
+    connect(FYenile, &QTimer::timeout, this, &TFDataAktarimMain::Yenile);
+
+    // A path to a file that is not there is not shown.
+    if (!aFirebirdDosyasi.isEmpty() && QFileInfo::exists(aFirebirdDosyasi))
+        bedFirebirdData->setText(aFirebirdDosyasi);
+    CheckFirebirdDatabase();
+}
+
+TFDataAktarimMain::~TFDataAktarimMain()
+{
+    // The window is never closed during a run; a program that ends anyway
+    // stops the run and waits for its thread.
+    if (FIs) {
+        if (FAktarim)
+            FAktarim->Durdur();
+        FIs->wait();
+    }
+}
+
+void TFDataAktarimMain::IsBaslat(std::function<void()> aIs, std::function<void()> aBitince)
+{
+    QThread *is = QThread::create(std::move(aIs));
+    FIs = is;
+    QPointer<TFDataAktarimMain> self(this);
+    connect(is, &QThread::finished, this, [this, is, bitince = std::move(aBitince)] {
+        FIs = nullptr;
+        is->deleteLater();
+        bitince();
+    });
+    is->start();
+}
+
+void TFDataAktarimMain::FirebirdSec()
+{
+    if (Calisiyor())
+        return;
+    const QString baslangic = bedFirebirdData->text().isEmpty() ? QString() : QFileInfo(bedFirebirdData->text()).absolutePath();
+    const QString dosya = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Mirandol Veritabanı"), baslangic,
+        QStringLiteral("Eczane Veritabanı Dosyaları (*.fdb);;Eczane Veritabanı Yedekleri (*.fbk)"));
+    if (dosya.isEmpty())
+        return;
+    bedFirebirdData->setText(dosya);
+    CheckFirebirdDatabase();
+}
+
+void TFDataAktarimMain::CheckFirebirdDatabase()
+{
+    btnStart->setEnabled(false);
+    cbStokUrunGrubu->setEnabled(false);
+    cbStokUrunGrubu->clear();
+    FUyumlu = false;
+    const QString dosya = bedFirebirdData->text();
+    if (dosya.isEmpty() || Calisiyor())
+        return;
+    btnFirebirdSec->setEnabled(false);
+    struct TSonuc {
+        bool Uyumlu = false;
+        QString Hata;
+        bool Uyari = false;
+        QStringList Gruplar;
+    };
+    auto sonuc = std::make_shared<TSonuc>();
+    IsBaslat(
+        [dosya, sonuc] {
+            try {
+                TFirebirdVeritabani fb(dosya);
+                if (fb.VeriSurumu() != TFirebirdVeritabani::DesteklenenSurum) {
+                    sonuc->Uyari = true;
+                    return;
+                }
+                QSqlQuery q(fb.Veritabani());
+                q.setForwardOnly(true);
+                q.exec(QStringLiteral("SELECT GROUPNAME FROM \"GROUP\" WHERE OWNERID = 10"));
+                while (q.next())
+                    sonuc->Gruplar << q.value(0).toString();
+                sonuc->Uyumlu = true;
+            } catch (const std::exception &e) {
+                sonuc->Hata = hataMetni(e);
+            }
+        },
+        [this, sonuc] {
+            btnFirebirdSec->setEnabled(true);
+            if (sonuc->Uyari)
+                bildir(this, QMessageBox::Warning, QStringLiteral("Uyarı"),
+                       QStringLiteral("Kalmora veri aktarım işlemi, \"Mirandol 2022.0.0.3\" versiyonu ile çalışmaktadır. "
+                                      "Lütfen Mirandol programınızı güncelleyip tekrar deneyeniz."));
+            else if (!sonuc->Hata.isEmpty())
+                bildir(this, QMessageBox::Critical, QStringLiteral("Hata"), sonuc->Hata);
+            FUyumlu = sonuc->Uyumlu;
+            cbStokUrunGrubu->addItems(sonuc->Gruplar);
+            if (cbStokUrunGrubu->count())
+                cbStokUrunGrubu->setCurrentIndex(0);
+            btnStart->setEnabled(FUyumlu);
+            cbStokUrunGrubu->setEnabled(FUyumlu);
+        });
+}
+
+void TFDataAktarimMain::Kontrollar(bool aEtkin)
+{
+    btnStart->setEnabled(aEtkin && FUyumlu);
+    btnClose->setEnabled(aEtkin);
+    cbStokUrunGrubu->setEnabled(aEtkin && FUyumlu);
+    bedFirebirdData->setEnabled(aEtkin);
+    btnFirebirdSec->setEnabled(aEtkin);
+    btnDurdur->setEnabled(!aEtkin);
+}
+
+void TFDataAktarimMain::btnStartClick()
+{
+    if (Calisiyor())
+        return;
+    for (QProgressBar *g : {pbFirebirdInfo, pbFirebirdTotal, pbSQLInfo, pbSQLTotal}) {
+        g->setMaximum(100);
+        g->setValue(0);
+    }
+    if (!sor(this, QMessageBox::Warning, QStringLiteral("Uyarı"),
+             QStringLiteral("Veritabanı silinip aktarım yapılacak. Onaylıyor musunuz?")))
+        return;
+    if (!sor(this, QMessageBox::Question, QStringLiteral("Onay"),
+             QStringLiteral("İçinde bulunduğunuz aya ait reçeteleriniz aktarılacaktır. Stok sorunu yaşamak istemiyorsanız\r\n"
+                            "Sonlandırılmamış Sgk Reçetesi bulunmaması GEREKMEKTEDİR.\r\n"
+                            "Aktarılmamış reçeteleriniz bulunmaması GEREKMEKTEDİR.\r\n\r\nDevam etmek istiyor musunuz?")))
+        return;
+    Kontrollar(false);
+    const QString damga = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    FLogDosyasi = QDir(veriKlasoru()).filePath(QStringLiteral("aktarim_log_%1.txt").arg(damga));
+    FSorunluDosyasi = QDir(veriKlasoru()).filePath(QStringLiteral("SorunluBorcIlaclar_%1.txt").arg(damga));
+
+    FDurum = std::make_shared<TDurum>();
+    const auto durum = FDurum;
+    FAktarim = std::make_shared<TDataAktarim>();
+    const auto aktarim = FAktarim;
+    const TConnectionConfiguration ayarlar = FAyarlar;
+    const QString dosya = bedFirebirdData->text();
+    const QString grup = cbStokUrunGrubu->currentText();
+    const QString log = FLogDosyasi;
+    struct TSonuc {
+        bool Basarili = false;
+        QString Mesaj;
+        QString Uyari;
+        QStringList Sorunlular;
+    };
+    auto sonuc = std::make_shared<TSonuc>();
+    FYenile->start();
+    IsBaslat(
+        [=] {
+            TDataAktarim &a = *aktarim;
+            a.SetVarsayilanUrunGrubu(grup);
+            a.SetLogDosyasi(log);
+            TDataAktarim::TGeriBildirim g;
+            g.KopyaBasligi = [durum](const QString &b) { QMutexLocker l(&durum->Kilit); durum->KopyaBasligi = b; };
+            g.AdimBasligi = [durum](const QString &b) { QMutexLocker l(&durum->Kilit); durum->AdimBasligi = b; };
+            g.KopyaTabloGostergesi = [durum](int d, int m) { durum->KopyaTablo = d; durum->KopyaTabloToplam = m; };
+            g.KopyaSatirGostergesi = [durum](qint64 d, qint64 m) { durum->KopyaSatir = d; durum->KopyaSatirToplam = m; };
+            g.AdimGostergesi = [durum](int d, int m) { durum->Adim = d; durum->AdimToplam = m; };
+            g.SatirGostergesi = [durum](qint64 d, qint64 m) { durum->Satir = d; durum->SatirToplam = m; };
+            a.SetGeriBildirim(g);
+            try {
+                TDataAktarimCalistirici::Calistir(ayarlar, dosya, a, &sonuc->Uyari);
+                sonuc->Basarili = true;
+                sonuc->Sorunlular = a.SorunluBorcIlaclar();
+            } catch (const std::exception &e) {
+                sonuc->Mesaj = hataMetni(e);
+            }
+        },
+        [this, sonuc] {
+            FAktarim.reset();
+            if (sonuc->Basarili && !sonuc->Uyari.isEmpty())
+                bildir(this, QMessageBox::Warning, QStringLiteral("Uyarı"), sonuc->Uyari);
+            CalismaBitti(sonuc->Basarili, sonuc->Mesaj, sonuc->Sorunlular);
+        });
+}
+
+void TFDataAktarimMain::Yenile()
+{
+    const auto oran = [](QProgressBar *g, qint64 d, qint64 m) {
+        // Large counts on the bar's int range.
+        const qint64 en = qMax<qint64>(m, 1);
+        g->setMaximum(1000);
+        g->setValue(int(std::clamp<qint64>(d * 1000 / en, 0, 1000)));
+    };
+    QString kopya, adim;
+    {
+        QMutexLocker l(&FDurum->Kilit);
+        kopya = FDurum->KopyaBasligi;
+        adim = FDurum->AdimBasligi;
+    }
+    lblFirebirdTable->setText(kopya);
+    lblSQLTable->setText(adim);
+    oran(pbFirebirdInfo, FDurum->KopyaSatir, FDurum->KopyaSatirToplam);
+    oran(pbFirebirdTotal, FDurum->KopyaTablo, FDurum->KopyaTabloToplam);
+    oran(pbSQLInfo, FDurum->Satir, FDurum->SatirToplam);
+    oran(pbSQLTotal, FDurum->Adim, FDurum->AdimToplam);
+}
+
+void TFDataAktarimMain::CalismaBitti(bool aBasarili, const QString &aMesaj, const QStringList &aSorunlular)
+{
+    FYenile->stop();
+    Yenile();
+    lblFirebirdTable->clear();
+    lblSQLTable->clear();
+    if (!aBasarili) {
+        QString metin = aMesaj == TDataAktarimCalistirici::HataMesaji
+            ? aMesaj
+            : TDataAktarimCalistirici::HataMesaji + QStringLiteral("\r\n") + aMesaj;
+        if (QFileInfo::exists(FLogDosyasi))
+            metin += QStringLiteral("\r\nAyrıntılar: %1").arg(FLogDosyasi);
+        bildir(this, QMessageBox::Critical, QStringLiteral("Hata"), metin);
+        Kontrollar(true);
+        return;
+    }
+    for (QProgressBar *g : {pbFirebirdInfo, pbFirebirdTotal, pbSQLInfo, pbSQLTotal})
+        g->setValue(g->maximum());
+    Kontrollar(true);
+    if (!aSorunlular.isEmpty()) {
+        QSaveFile f(FSorunluDosyasi);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(aSorunlular.join(QString()).toUtf8());
+            f.commit();
+        }
+        bildir(this, QMessageBox::Information, QStringLiteral("İşlem Tamamlandı."),
+               QStringLiteral("Miktarlarında sorun olan ilaç listesine \"%1\" dosyasından ulaşabilirsiniz.").arg(FSorunluDosyasi));
+    }
+    accept();
+}
+
+void TFDataAktarimMain::closeEvent(QCloseEvent *aEvent)
+{
+    // Closing is allowed only while "Çıkış" is.
+    if (Calisiyor() || !btnClose->isEnabled()) {
+        aEvent->ignore();
+        return;
+    }
+    QDialog::closeEvent(aEvent);
+}
+
+void TFDataAktarimMain::reject()
+{
+    if (Calisiyor() || !btnClose->isEnabled())
+        return;
+    QDialog::reject();
+}
