@@ -320,21 +320,45 @@ int main(int argc, char **argv)
         {
             const int kurum = kalmora::test::scalar(g_db, QStringLiteral(
                 "SELECT KURUM_CARI_ID FROM RECETE WHERE KURUM_CARI_ID IS NOT NULL GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")).toInt();
-            kalmora::orm::ObjectManager m(connection);
-            TReceteService s(m);
-            int adet = 0;
-            const TOlcum o = Olc(connection, [&] {
-                QList<TRecete *> receteler =
-                    s.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Kurum.Id")) == kurum).OrderBy(QStringLiteral("Id")).Take(12000).List();
-                std::vector<THRD_ReceteHareketItemDto> satirlar;
-                std::vector<THRD_ReceteKDVItemDto> kdv;
-                THRD_ReceteAltBilgiItemDto alt;
-                for (TRecete *r : receteler)
-                    RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
-                adet = int(receteler.size());
-            });
-            kalmora::bench::ReportFigure(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), o.Ms,
-                   QStringLiteral("< 5000 ms"), o.Ms < 5000, QString::number(o.Komut));
+            std::vector<double> sureler;
+            int adet = 0, komut = 0;
+            for (int i = 0; i < 7; ++i) {
+                kalmora::orm::ObjectManager m(connection);
+                TReceteService s(m);
+                double okuma = 0, onYukleme = 0;
+                g_turleriSay = i == 0;
+                g_turler.clear();
+                const TOlcum o = Olc(connection, [&] {
+                    QElapsedTimer adim;
+                    adim.start();
+                    QList<TRecete *> receteler = s.GetAll()
+                                                     .Where(kalmora::orm::Prop(QStringLiteral("Kurum.Id")) == kurum)
+                                                     .OrderBy(QStringLiteral("Id"))
+                                                     .Take(12000)
+                                                     .List();
+                    okuma = adim.nsecsElapsed() / 1e6;
+                    std::vector<THRD_ReceteHareketItemDto> satirlar;
+                    std::vector<THRD_ReceteKDVItemDto> kdv;
+                    THRD_ReceteAltBilgiItemDto alt;
+                    RecDokumTools::HesapliReceteDokumOnYukle(s, receteler);
+                    onYukleme = adim.nsecsElapsed() / 1e6 - okuma;
+                    for (TRecete *r : receteler)
+                        RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
+                    adet = int(receteler.size());
+                });
+                g_turleriSay = false;
+                if (i == 0) {
+                    std::printf("      first run: prescriptions read %.0f ms, lines and cards read %.0f ms, records %.0f ms\n",
+                                okuma, onYukleme, o.Ms - okuma - onYukleme);
+                    for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+                }
+                sureler.push_back(o.Ms);
+                komut = o.Komut;
+            }
+            kalmora::bench::ReportRuns(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), sureler,
+                                       QStringLiteral("< 5000 ms"), 5000,
+                                       QStringLiteral("%1 statements (goal <= 10)").arg(komut));
         }
     } catch (const std::exception &e) {
         std::printf("failed: %s\n", e.what());
