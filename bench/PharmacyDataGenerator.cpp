@@ -70,6 +70,7 @@ INSERT INTO STOK_URUN_GRUBU (ID, ADI, KDV_ORANI, KAR_ORANI, ROW_VERSION)
 SELECT g, (ARRAY['İlaç', 'Medikal', 'Kozmetik', 'Mama', 'Vitamin', 'Bitkisel', 'Ortopedi', 'Diğer'])[g],
        CASE WHEN g = 1 THEN 10 ELSE 20 END, 25, 1
 FROM generate_series(1, 8) g
+ON CONFLICT (ID) DO UPDATE SET ADI = EXCLUDED.ADI, KDV_ORANI = EXCLUDED.KDV_ORANI, KAR_ORANI = EXCLUDED.KAR_ORANI
 )SQL"},
 
     // --- products ---------------------------------------------------------
@@ -634,6 +635,16 @@ void ReportMedian(const QString &aName, const std::vector<double> &aRunsMs, doub
 {
     const double median = MedianOf(aRunsMs);
     ReportFigure(aName, median, QStringLiteral("<= %1 ms").arg(aGoalMs), median <= aGoalMs);
+}
+
+void ReportRuns(const QString &aName, const std::vector<double> &aRunsMs, const QString &aGoal, double aGoalMs,
+                const QString &aNote)
+{
+    const double median = MedianOf(aRunsMs);
+    const double slowest = aRunsMs.empty() ? 0 : *std::max_element(aRunsMs.begin(), aRunsMs.end());
+    std::printf("  %-60s median of %zu %10.1f ms  slowest %10.1f ms  %-10s %-6s %s\n", qPrintable(aName), aRunsMs.size(),
+                median, slowest, qPrintable(aGoal), aGoalMs <= 0 ? "" : median < aGoalMs ? "met" : "MISSED", qPrintable(aNote));
+    std::fflush(stdout);
 }
 
 QSqlQuery RunQuery(QSqlDatabase &db, const QString &sql, const QVariantList &params)

@@ -78,6 +78,10 @@ double MedianOf(std::vector<double> times);
 void ReportFigure(const QString &aName, double aMs, const QString &aGoal, bool aMet, const QString &aNote = {});
 // The median of the runs against a goal of at most aGoalMs.
 void ReportMedian(const QString &aName, const std::vector<double> &aRunsMs, double aGoalMs);
+// The median and the slowest of the runs (seven as a rule) beside the goal's
+// text; met when the median is under aGoalMs (no verdict for 0: no goal).
+void ReportRuns(const QString &aName, const std::vector<double> &aRunsMs, const QString &aGoal, double aGoalMs,
+                const QString &aNote = {});
 
 // The number after a command-line option ("--scale 0.1"); aFallback without it.
 double OptionValue(int argc, char **argv, const char *aName, double aFallback);

@@ -11,8 +11,10 @@
 // Goals printed next to the figures:
 //   GetStokBakiye for one product < 1 ms, the product list over all active
 //   products < 1.5 s, one account's statement < 100 ms, no function slower
-//   than 3 times its query, and a list function's tenth call no slower than
-//   twice its first.
+//   than twice its query, and a list function's tenth call never slower:
+//   the tenth call (generic plan possible from the sixth) at most the median
+//   of calls one to five (custom plans) plus their spread (slowest less
+//   fastest), the noise those calls show by themselves.
 // Figures are printed, never asserted. The old program's tables stay empty.
 //
 //   dbfunctions_bench [--scale F] [--calls N]
@@ -843,26 +845,29 @@ int main(int argc, char **argv)
         addCases();
 
         std::printf("\nJIT off on both sides; calls interleaved; median of the calls; ratio = function / query\n");
-        std::printf("%-46s %5s %11s %11s %7s %9s %9s  %-34s %s\n", "function", "calls", "function ms", "query ms",
-                    "ratio", "1st ms", "10th ms", "goal", "whole-result check");
+        std::printf("%-46s %5s %11s %11s %11s %7s %9s %9s  %-34s %s\n", "function", "calls", "function ms", "slowest ms",
+                    "query ms", "ratio", "1st ms", "10th ms", "goal", "whole-result check");
         for (const Case &c : g_cases) {
             const Figures fig = measure(c);
             const double fm = median(fig.function);
             const double hm = median(fig.hand);
             const double ratio = hm > 0 ? fm / hm : 0;
-            QString goal = QStringLiteral("ratio <= 3: %1").arg(ratio <= 3 ? QStringLiteral("met") : QStringLiteral("MISSED"));
+            QString goal = QStringLiteral("ratio <= 2: %1").arg(ratio <= 2 ? QStringLiteral("met") : QStringLiteral("MISSED"));
             if (c.goalMs > 0)
                 goal = QStringLiteral("< %1 ms: %2; ").arg(c.goalMs).arg(fm < c.goalMs ? QStringLiteral("met") : QStringLiteral("MISSED"))
                     + goal;
             QString tenth = QStringLiteral("-");
             if (fig.function.size() >= 10) {
                 tenth = QString::number(fig.function[9], 'f', 2);
-                // a few milliseconds of noise are not a change of plan
-                const bool kept = fig.function[9] <= 2 * fig.function[0] + 5;
+                // the first five calls' own spread is their noise, not a change of plan
+                const std::vector<double> ilkBes(fig.function.begin(), fig.function.begin() + 5);
+                const auto [enAz, enCok] = std::minmax_element(ilkBes.begin(), ilkBes.end());
+                const bool kept = fig.function[9] <= median(ilkBes) + (*enCok - *enAz);
                 goal += kept ? QStringLiteral("; 10th kept") : QStringLiteral("; 10th SLOWER");
             }
-            std::printf("%-46s %5zu %11.3f %11.3f %7.2f %9.2f %9s  %-34s %s\n", c.name.c_str(), fig.function.size(), fm, hm,
-                        ratio, fig.function.front(), qPrintable(tenth), qPrintable(goal), qPrintable(fig.check));
+            const double slowest = fig.function.empty() ? 0 : *std::max_element(fig.function.begin(), fig.function.end());
+            std::printf("%-46s %5zu %11.3f %11.3f %11.3f %7.2f %9.2f %9s  %-34s %s\n", c.name.c_str(), fig.function.size(), fm,
+                        slowest, hm, ratio, fig.function.front(), qPrintable(tenth), qPrintable(goal), qPrintable(fig.check));
             std::fflush(stdout);
         }
     } catch (const std::exception &e) {

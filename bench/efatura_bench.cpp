@@ -11,6 +11,7 @@
 //   efatura_bench
 
 #include "bench/PharmacyDataGenerator.h"
+#include "common/ToolsDates.h"
 #include "data/Cari.h"
 #include "data/EFaturaDepo.h"
 #include "data/EFaturaService.h"
@@ -103,6 +104,8 @@ QString dosya(const QTemporaryDir &dir, const QString &ad, const QByteArray &ice
 
 int main(int argc, char **argv)
 {
+    // As the program's process: local times without a look at the zone file each time.
+    Tools::SaatDiliminiSabitle();
     QCoreApplication app(argc, argv);
     try {
         QTemporaryDir dir;
@@ -226,7 +229,9 @@ int main(int argc, char **argv)
         }
     } catch (const std::exception &e) {
         std::printf("bench failed: %s\n", e.what());
+        TDBConnection::FreeInstance();
         return 1;
     }
+    TDBConnection::FreeInstance();
     return 0;
 }

@@ -18,6 +18,7 @@
 // build-*/bench/fiyat_bench.
 
 #include "bench/PharmacyDataGenerator.h"
+#include "common/ToolsDates.h"
 #include "data/YetkiBase.h"
 #include "data/YetkiManager.h"
 #include "stock/forms/FFiyatDegistir.h"
@@ -112,6 +113,8 @@ void measureScan(QSqlDatabase &aDb, TFFiyatGor &aForm, const QStringList &aBarko
 
 int main(int argc, char **argv)
 {
+    // As the program's process: local times without a look at the zone file each time.
+    Tools::SaatDiliminiSabitle();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fixture::SharedDatabase shared;
@@ -179,12 +182,13 @@ int main(int argc, char **argv)
             for (const TFiyatListItem &s : form.Liste())
                 same = same && fiyatlar.contains(s.Id()) && std::abs(fiyatlar.value(s.Id()) - s.Fiyat()) < 1e-9;
         }
-        std::printf("\nQuick price change: the list from the database (median of %d)\n", kRuns);
-        std::printf("  %-34s %7d rows  same: %-3s %9.1f ms  goal %d ms\n", "loaded, first rows and sums shown", rows,
-                    same ? "yes" : "NO", kalmora::bench::MedianOf(load), 3000);
-        std::printf("  %-34s %7s %15s %9.1f ms\n", "then every row into the grid", "", "",
-                    kalmora::bench::MedianOf(all));
-        std::printf("  %-34s %7s %15s %9.1f ms\n", "plain statement read whole", "", "", kalmora::bench::MedianOf(plain));
+        std::printf("\nQuick price change: the list from the database, %d rows, same answer: %s\n", rows, same ? "yes" : "NO");
+        const double duz = kalmora::bench::MedianOf(plain);
+        kalmora::bench::ReportRuns(QStringLiteral("loaded, first rows and sums shown"), load, QStringLiteral("< 3000 ms"), 3000);
+        kalmora::bench::ReportRuns(QStringLiteral("loaded, against the plain statement"), load,
+                                   QStringLiteral("<= 2x plain (%1 ms)").arg(2 * duz, 0, 'f', 0), 2 * duz + 1e-9);
+        kalmora::bench::ReportRuns(QStringLiteral("then every row into the grid"), all, QStringLiteral("-"), 0);
+        kalmora::bench::ReportRuns(QStringLiteral("plain statement read whole"), plain, QStringLiteral("-"), 0);
     }
     // The raise of the engine's writing (a row a transaction, a fresh object
     // manager every few rows) over 4,000 listed products; no goal, printed

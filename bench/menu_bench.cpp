@@ -118,11 +118,9 @@ struct TModalMeasure : QObject {
     }
 };
 
-void report(const char *aName, std::vector<double> aTimes)
+void report(const char *aName, const std::vector<double> &aTimes)
 {
-    const double median = kalmora::bench::MedianOf(std::move(aTimes));
-    std::printf("  %-52s %7.0f ms %7d ms  %s\n", aName, median, kGoalMs, median <= kGoalMs ? "met" : "MISSED");
-    std::fflush(stdout);
+    kalmora::bench::ReportRuns(QString::fromUtf8(aName), aTimes, QStringLiteral("<= %1 ms").arg(kGoalMs), kGoalMs + 1e-9);
 }
 
 } // namespace
@@ -201,7 +199,6 @@ int main(int argc, char **argv)
         eczane.push_back(pharmacy);
     }
     std::printf("\nMenu command to the window shown with its data, 50,000 products (median of %d)\n", kRuns);
-    std::printf("  %-52s %10s %10s\n", "", "measured", "goal");
     report("\"Ürün Tanımları\" to the product list's rows", stokList);
     report("Enter on the list to the product card", stokCard);
     report("\"Kullanıcı Tanımları\" to the user list's rows", users);

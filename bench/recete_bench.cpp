@@ -13,6 +13,7 @@
 //   statements of the first import by kind)
 
 #include "bench/PharmacyDataGenerator.h"
+#include "common/ToolsDates.h"
 #include "data/EczaneParametreleri.h"
 #include "data/Hasta.h"
 #include "data/Kurum.h"
@@ -45,12 +46,17 @@ struct TOlcum {
 
 QMap<QString, int> g_turler;
 bool g_turleriSay = false;
+// The statements of one measured run, kept to be explained afterwards.
+std::vector<std::pair<QString, QVariantList>> g_kayit;
+bool g_kaydet = false;
 
 TOlcum Olc(kalmora::orm::Connection &c, const std::function<void()> &aWork)
 {
     int komut = 0;
-    const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &) {
+    const int hook = c.AddStatementHook([&](const QString &sql, const QVariantList &params) {
         ++komut;
+        if (g_kaydet)
+            g_kayit.emplace_back(sql, params);
         if (g_turleriSay)
         {
             const QString t = sql.simplified();
@@ -136,6 +142,8 @@ void ReceteHazirla(TReceteService &s, THasta *aHasta, TKurum *aKurum, int i)
 
 int main(int argc, char **argv)
 {
+    // As the program's process: local times without a look at the zone file each time.
+    Tools::SaatDiliminiSabitle();
     QCoreApplication app(argc, argv);
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
     g_turleriSay = kalmora::bench::OptionValue(argc, argv, "--statements", 0) > 0;
@@ -320,21 +328,59 @@ int main(int argc, char **argv)
         {
             const int kurum = kalmora::test::scalar(g_db, QStringLiteral(
                 "SELECT KURUM_CARI_ID FROM RECETE WHERE KURUM_CARI_ID IS NOT NULL GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")).toInt();
-            kalmora::orm::ObjectManager m(connection);
-            TReceteService s(m);
-            int adet = 0;
-            const TOlcum o = Olc(connection, [&] {
-                QList<TRecete *> receteler =
-                    s.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Kurum.Id")) == kurum).OrderBy(QStringLiteral("Id")).Take(12000).List();
-                std::vector<THRD_ReceteHareketItemDto> satirlar;
-                std::vector<THRD_ReceteKDVItemDto> kdv;
-                THRD_ReceteAltBilgiItemDto alt;
-                for (TRecete *r : receteler)
-                    RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
-                adet = int(receteler.size());
-            });
-            kalmora::bench::ReportFigure(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), o.Ms,
-                   QStringLiteral("< 5000 ms"), o.Ms < 5000, QString::number(o.Komut));
+            std::vector<double> sureler;
+            int adet = 0, komut = 0;
+            for (int i = 0; i < 7; ++i) {
+                kalmora::orm::ObjectManager m(connection);
+                TReceteService s(m);
+                double okuma = 0, onYukleme = 0;
+                g_turleriSay = i == 0;
+                g_kaydet = i == 0;
+                g_turler.clear();
+                const TOlcum o = Olc(connection, [&] {
+                    QElapsedTimer adim;
+                    adim.start();
+                    QList<TRecete *> receteler = s.GetAll()
+                                                     .Where(kalmora::orm::Prop(QStringLiteral("Kurum.Id")) == kurum)
+                                                     .OrderBy(QStringLiteral("Id"))
+                                                     .Take(12000)
+                                                     .List();
+                    okuma = adim.nsecsElapsed() / 1e6;
+                    std::vector<THRD_ReceteHareketItemDto> satirlar;
+                    std::vector<THRD_ReceteKDVItemDto> kdv;
+                    THRD_ReceteAltBilgiItemDto alt;
+                    RecDokumTools::HesapliReceteDokumOnYukle(s, receteler);
+                    onYukleme = adim.nsecsElapsed() / 1e6 - okuma;
+                    for (TRecete *r : receteler)
+                        RecDokumTools::HesapliReceteDokum_AltBilgi(s, r, satirlar, alt, &kdv);
+                    adet = int(receteler.size());
+                });
+                g_turleriSay = false;
+                g_kaydet = false;
+                if (i == 0) {
+                    std::printf("      first run: prescriptions read %.0f ms, lines and cards read %.0f ms, records %.0f ms\n",
+                                okuma, onYukleme, o.Ms - okuma - onYukleme);
+                    for (auto it = g_turler.cbegin(); it != g_turler.cend(); ++it)
+                        std::printf("      %5d  %s\n", it.value(), qPrintable(it.key()));
+                }
+                sureler.push_back(o.Ms);
+                komut = o.Komut;
+            }
+            kalmora::bench::ReportRuns(QStringLiteral("institution summary records of %1 prescriptions").arg(adet), sureler,
+                                       QStringLiteral("< 5000 ms"), 5000,
+                                       QStringLiteral("%1 statements (goal <= 10)").arg(komut));
+            // The server's share: each statement of the first run explained
+            // with its values (plan head, rows, execution time).
+            for (const auto &[sql, params] : g_kayit) {
+                QSqlQuery e = connection.Select(QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") + sql, params);
+                QStringList plan;
+                while (e.next())
+                    plan << e.value(0).toString();
+                const QString t = sql.simplified();
+                const qsizetype from = t.indexOf(QStringLiteral(" FROM "));
+                std::printf("      %s\n        %s\n        %s\n", qPrintable(from > 0 ? t.mid(from, 100) : t.left(100)),
+                            qPrintable(plan.value(0).left(150)), qPrintable(plan.isEmpty() ? QString() : plan.last()));
+            }
         }
     } catch (const std::exception &e) {
         std::printf("failed: %s\n", e.what());

@@ -18,6 +18,7 @@
 #include "db/DBConnectionChecks.h"
 #include "db/connection/ConnectionConfiguration.h"
 #include "db/connection/DBConnection.h"
+#include "main/GirisIsleri.h"
 #include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
 #include "tests/harness/TestCluster.h"
@@ -89,19 +90,23 @@ int main(int argc, char **argv)
     kalmora::bench::CreateProgramDatabase(dir, QStringLiteral("startup_bench"));
     TAppManager::GetInstance().SetIsRunningFromLocalDrive(true);
 
+    // The login's jobs that would reach hosts outside this machine (the
+    // central bank's rates, the maker's file server) stay empty here.
+    const THookRegistration kurlar = TGirisIsleri::RegisterArkaPlan(QStringLiteral("DovizKurlari"), {});
+    const THookRegistration dosyalar = TGirisIsleri::RegisterArkaPlan(QStringLiteral("AdresListesi"), {});
+
     startOnce(); // warms the server's caches and the code
     std::vector<double> total, checks, login;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const TRun r = startOnce();
         total.push_back(r.totalMs);
         checks.push_back(r.checksMs);
         login.push_back(r.loginMs);
     }
-    std::printf("\nStart-up to the main window on 50,000 products (median of 5)\n");
-    std::printf("  %-48s %9s %9s\n", "", "measured", "goal");
-    std::printf("  %-48s %6.0f ms %6d ms\n", "program start to main window shown", kalmora::bench::MedianOf(total), 2000);
-    std::printf("  %-48s %6.0f ms %6d ms\n", "  of which the database checks", kalmora::bench::MedianOf(checks), 500);
-    std::printf("  %-48s %6.0f ms %9s\n", "  of which login (password, lock) to window shown", kalmora::bench::MedianOf(login), "-");
+    std::printf("\nStart-up to the main window on 50,000 products\n");
+    kalmora::bench::ReportRuns(QStringLiteral("program start to main window shown"), total, QStringLiteral("< 2000 ms"), 2000);
+    kalmora::bench::ReportRuns(QStringLiteral("  of which the database checks"), checks, QStringLiteral("< 500 ms"), 500);
+    kalmora::bench::ReportRuns(QStringLiteral("  of which login (password, lock) to window shown"), login, QStringLiteral("-"), 0);
     std::fflush(stdout);
     TDBConnection::FreeInstance();
     TAppManager::FreeInstance();

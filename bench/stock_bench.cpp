@@ -10,6 +10,7 @@
 // rebuilt first with the tool (its time is printed too).
 
 #include "bench/PharmacyDataGenerator.h"
+#include "common/ToolsDates.h"
 #include "data/Stok.h"
 #include "data/StokFiyat.h"
 #include "platform/orm/Connection.h"
@@ -83,6 +84,8 @@ std::pair<double, double> interleaved(int n, const std::function<void(int)> &a, 
 
 int main(int argc, char **argv)
 {
+    // As the program's process: local times without a look at the zone file each time.
+    Tools::SaatDiliminiSabitle();
     QCoreApplication app(argc, argv);
     const double scale = kalmora::bench::OptionValue(argc, argv, "--scale", 1.0);
     try {
@@ -140,26 +143,58 @@ int main(int argc, char **argv)
                     QStringLiteral("< 1 ms"), ts < 1, QStringLiteral("%1 of 1000 differ").arg(diff)});
         }
         // --- price in force ----------------------------------------------------
+        // Seven rounds of the 1,000 products, each round on a new object
+        // manager (no product held yet): the service, the hand-written query
+        // and the primary-key floor (the same price row read by its id
+        // through the same connection), each as ms per call.
         {
-            std::vector<double> a(ids.size()), b(ids.size());
-            auto [ts, th] = interleaved(
-                int(ids.size()),
-                [&](int i) {
-                    TStokFiyat *f = s.StokFiyatService().FiyatGetir(ids[i], sfytSatis, bugun);
-                    a[i] = f ? f->Fiyat() : 0;
-                },
-                [&](int i) {
-                    // The whole row, as the service returns it.
+            std::vector<double> servis, el, taban;
+            int diff = 0, komut = 0;
+            for (int tur = 0; tur < 7; ++tur) {
+                kalmora::orm::ObjectManager m(connection);
+                TStokService rs(m);
+                double ts = 0, th = 0, tk = 0;
+                int n = 0;
+                const int hook = connection.AddStatementHook([&](const QString &, const QVariantList &) { ++n; });
+                for (size_t i = 0; i < ids.size(); ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    TStokFiyat *f = rs.StokFiyatService().FiyatGetir(ids[i], sfytSatis, bugun);
+                    const double a = f ? f->Fiyat() : 0;
+                    ts += ms(t);
+                    t.restart();
                     QSqlQuery q = query(QStringLiteral("SELECT FIYAT, * FROM STOK_FIYAT WHERE STOK_ID = ? AND FIYAT_TIPI = 2 "
                                                        "AND ISLEM_TARIHI::date <= ?::date ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1"),
                                         {ids[i], bugun});
-                    b[i] = q.next() ? q.value(0).toDouble() : 0;
-                });
-            int diff = 0;
-            for (size_t i = 0; i < ids.size(); ++i)
-                diff += std::fabs(a[i] - b[i]) > 1e-9;
-            report({QStringLiteral("price in force, one product"), QStringLiteral("ms/call"), ts, th, QStringLiteral("< 1 ms"),
-                    ts < 1, QStringLiteral("%1 of 1000 differ").arg(diff)});
+                    const double b = q.next() ? q.value(0).toDouble() : 0;
+                    th += ms(t);
+                    if (tur == 0)
+                        diff += std::fabs(a - b) > 1e-9;
+                    if (f) {
+                        t.restart();
+                        QSqlQuery k = connection.Select(QStringLiteral("SELECT * FROM STOK_FIYAT WHERE ID = $1"), {f->Id()});
+                        k.next();
+                        tk += ms(t);
+                    }
+                }
+                connection.RemoveStatementHook(hook);
+                komut = n;
+                servis.push_back(ts / double(ids.size()));
+                el.push_back(th / double(ids.size()));
+                taban.push_back(tk / double(ids.size()));
+            }
+            const double floor = kalmora::bench::MedianOf(taban);
+            const double med = kalmora::bench::MedianOf(servis);
+            const double slowest = *std::max_element(servis.begin(), servis.end());
+            report({QStringLiteral("price in force, one product (median of 7 rounds)"), QStringLiteral("ms/call"), med,
+                    kalmora::bench::MedianOf(el), QStringLiteral("<= 3x key floor"), med <= 3 * floor,
+                    QStringLiteral("slowest round %1 ms; key floor %2 ms, %3x; %4 statements per 1000 calls "
+                                   "(with the floor's 1000); %5 of 1000 differ")
+                        .arg(slowest, 0, 'f', 3)
+                        .arg(floor, 0, 'f', 3)
+                        .arg(floor > 0 ? med / floor : 0, 0, 'f', 2)
+                        .arg(komut)
+                        .arg(diff)});
         }
         // --- look-up by barcode (first and seventh slot, plain and data-matrix) -
         {

@@ -166,6 +166,24 @@ TRDOK_UstBilgilerDto UstBilgiGetir(const TEczaneParametreleri &p, const TRecete 
     return u;
 }
 
+void HesapliReceteDokumOnYukle(TReceteService &aReceteService, const QList<TRecete *> &aReceteler)
+{
+    kalmora::orm::ObjectManager &m = aReceteService.ObjectManager();
+    QList<TRecete *> kayitli;
+    for (TRecete *r : aReceteler)
+        if (r && m.IsAttached(r))
+            kayitli << r;
+    if (kayitli.isEmpty())
+        return;
+    for (const char *ad : {"Kurum", "Hasta", "Doktor", "Ulke"})
+        m.LoadReferences(kayitli, QString::fromLatin1(ad));
+    m.LoadLists(kayitli, QStringLiteral("StokHareketleri"));
+    QList<TStokHareket *> satirlar;
+    for (TRecete *r : std::as_const(kayitli))
+        satirlar += r->StokHareketleri().Items();
+    m.LoadReferences(satirlar, QStringLiteral("Stok"));
+}
+
 void HesapliReceteDokum_AltBilgi(TReceteService &aReceteService, TRecete *aRecete,
                                  std::vector<THRD_ReceteHareketItemDto> &aReceteHareketListesi,
                                  THRD_ReceteAltBilgiItemDto &a, std::vector<THRD_ReceteKDVItemDto> *aReceteAltKDVList)

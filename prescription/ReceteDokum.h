@@ -9,6 +9,7 @@
 // at its save.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -107,6 +108,10 @@ struct TRArkasi_ReceteSeriItemDto {
 namespace RecDokumTools {
 
 TRDOK_UstBilgilerDto UstBilgiGetir(const TEczaneParametreleri &aEczane, const TRecete *aRecete);
+// Reads what the summary records of many prescriptions need (their lines,
+// the lines' products, institutions, patients, doctors and countries) a few
+// statements for all of them, so that adding each one reads nothing more.
+void HesapliReceteDokumOnYukle(TReceteService &aReceteService, const QList<TRecete *> &aReceteler);
 // Adds one prescription to a calculated summary: its lines, its VAT rows
 // (when aKdvListesi is given) and its amounts in the footer's groups.
 void HesapliReceteDokum_AltBilgi(TReceteService &aReceteService, TRecete *aRecete,

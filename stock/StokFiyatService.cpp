@@ -22,7 +22,8 @@ void TStokFiyatService::FiyatKontrol(double aFiyat)
 kalmora::orm::Criteria<TStokFiyat> TStokFiyatService::Satirlar(int aStokId, TStokFiyatTipi aFiyatTipi)
 {
     auto c = GetAll();
-    c.Where(Prop(QStringLiteral("Stok.Id")) == aStokId);
+    // The foreign key itself: no join to the product.
+    c.Where(Prop(QStringLiteral("Stok")) == aStokId);
     if (aFiyatTipi != sfytHepsi)
         c.Where(Prop(QStringLiteral("FiyatTipi")) == int(aFiyatTipi));
     return c;
@@ -35,11 +36,13 @@ TStokFiyat *TStokFiyatService::FiyatGetir(TStok *aStok, TStokFiyatTipi aFiyatTip
 
 TStokFiyat *TStokFiyatService::FiyatGetir(int aStokId, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
 {
+    // One statement: the price row alone, its product read only when used.
     return Satirlar(aStokId, aFiyatTipi)
         .Where(Prop(QStringLiteral("IslemTarihi")) < StokSorgu::SonrakiGun(aIslemTarihi))
         .OrderBy(QStringLiteral("IslemTarihi"), false)
         .OrderBy(QStringLiteral("Id"), false)
         .Take(1)
+        .WithoutEagerReferences()
         .UniqueResult();
 }
 

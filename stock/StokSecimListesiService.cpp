@@ -4,6 +4,7 @@
 #include "stock/StokSorgu.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -68,16 +69,23 @@ TStokSecimListesiSorgusu TGetStokSecimListesiService::GetStokSecimListesiSorgusu
         // upper() of the database: Turkish letters through its ICU collation.
         q.Sql = select + QStringLiteral("upper(s.URUN_ADI) LIKE upper(?)") + filtreler;
         q.Params << desen << filtreParams;
-        // Barcodes are kept in upper case: the alanlar are compared as stored.
-        QStringList alanlar;
-        for (int i = 1; i <= 10; ++i)
-            alanlar << QStringLiteral("s.BARKOD_%1 LIKE upper(?)").arg(i);
-        q.Sql += QStringLiteral(" UNION ") + select + BarkodlarIfadesi() + QStringLiteral(" LIKE upper(?) AND (")
-            + alanlar.join(QStringLiteral(" OR ")) + QLatin1Char(')') + filtreler;
-        q.Params << StokSorgu::LikeDeseni(metin, 2);
-        for (int i = 1; i <= 10; ++i)
-            q.Params << desen;
-        q.Params << filtreParams;
+        // Only a text with a digit can be a barcode: without one the barcode
+        // branch (which no index serves under three characters) is left out.
+        // Its rows are those the name branch has not found, so the two are
+        // put together without a sort to remove duplicates.
+        if (std::any_of(metin.cbegin(), metin.cend(), [](QChar c) { return c.isDigit(); })) {
+            // Barcodes are kept in upper case: the alanlar are compared as stored.
+            QStringList alanlar;
+            for (int i = 1; i <= 10; ++i)
+                alanlar << QStringLiteral("s.BARKOD_%1 LIKE upper(?)").arg(i);
+            q.Sql += QStringLiteral(" UNION ALL ") + select + BarkodlarIfadesi() + QStringLiteral(" LIKE upper(?) AND (")
+                + alanlar.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+                + QStringLiteral(" AND NOT coalesce(upper(s.URUN_ADI) LIKE upper(?), false)") + filtreler;
+            q.Params << StokSorgu::LikeDeseni(metin, 2);
+            for (int i = 1; i <= 10; ++i)
+                q.Params << desen;
+            q.Params << desen << filtreParams;
+        }
     }
     q.Sql += QStringLiteral(" ORDER BY 3, 1");
     return q;

@@ -33,8 +33,9 @@ class TGetStokSecimListesiService {
 public:
     explicit TGetStokSecimListesiService(kalmora::orm::ObjectManager &aManager) : FManager(aManager) {}
 
-    // Columns ID, BARKOD, URUNADI, BAKIYE. The text matches the name or any
-    // of the ten barcodes (Turkish letters without regard to case); a
+    // Columns ID, BARKOD, URUNADI, BAKIYE. The text matches the name or, when
+    // it has a digit, any of the ten barcodes (Turkish letters without regard
+    // to case); a
     // scanned data-matrix code is reduced to its product code first; blanks
     // of the text are kept; the user's % _ \ match themselves.
     static TStokSecimListesiSorgusu GetStokSecimListesiSorgusu(const TStokSecimListesiFiltresi &aFiltre);

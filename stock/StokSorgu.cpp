@@ -40,13 +40,14 @@ QList<kalmora::orm::ResultRow> Satirlar(kalmora::orm::ObjectManager &aManager, c
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i)
         names << r.fieldName(i).toUpper();
+    const auto index = kalmora::orm::ResultRow::BuildIndex(names);
     QList<kalmora::orm::ResultRow> rows;
     while (q.next()) {
         QVariantList values;
         values.reserve(r.count());
         for (int i = 0; i < r.count(); ++i)
             values << q.value(i);
-        rows.append(kalmora::orm::ResultRow(names, values));
+        rows.append(kalmora::orm::ResultRow(names, std::move(values), index));
     }
     return rows;
 }

@@ -81,8 +81,13 @@ bool schemaOperation(const TConnectionConfiguration &settings, SchemaAction acti
 
 TDBConnection &TDBConnection::GetInstance()
 {
-    if (!g_instance)
+    if (!g_instance) {
         g_instance.reset(new TDBConnection());
+        // Closed with the application object, while the SQL drivers are still
+        // there, not by the static destructors after them.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&TDBConnection::FreeInstance);
+    }
     return *g_instance;
 }
 

@@ -38,6 +38,7 @@ struct CriteriaData {
     int take = -1;
     int skip = 0;
     bool distinct = false;
+    bool eager = true;
     QList<Projection> projections;
 };
 
@@ -494,8 +495,35 @@ Projection &Projection::As(const QString &a)
     return *this;
 }
 
+std::shared_ptr<const ResultRow::NameIndex> ResultRow::BuildIndex(const QStringList &aliases)
+{
+    auto index = std::make_shared<NameIndex>();
+    index->reserve(aliases.size() * 2);
+    // The first column of a name wins, as written and case-folded.
+    for (int i = 0; i < aliases.size(); ++i) {
+        index->insert(aliases.at(i), i);
+        const QString folded = aliases.at(i).toCaseFolded();
+        if (!index->contains(folded))
+            index->insert(folded, i);
+    }
+    // A name written twice in different cases: the first column of its folded form.
+    for (int i = aliases.size() - 1; i >= 0; --i)
+        for (int k = 0; k < i; ++k)
+            if (aliases.at(k).compare(aliases.at(i), Qt::CaseInsensitive) == 0) {
+                index->insert(aliases.at(i), k);
+                break;
+            }
+    return index;
+}
+
 QVariant ResultRow::Value(const QString &alias) const
 {
+    if (m_index) {
+        auto it = m_index->constFind(alias);
+        if (it == m_index->cend())
+            it = m_index->constFind(alias.toCaseFolded());
+        return it == m_index->cend() ? QVariant() : m_values.value(*it);
+    }
     for (int i = 0; i < m_aliases.size(); ++i)
         if (m_aliases.at(i).compare(alias, Qt::CaseInsensitive) == 0)
             return m_values.value(i);
@@ -583,7 +611,13 @@ QList<Entity *> CriteriaBase::ListEntities() const
     detail::QueryBuilder b(*d);
     const QString sql = b.entitySql();
     QSqlQuery q = d->manager->GetConnection().Select(sql, b.params);
-    return detail::Materialize(*d->manager, d->cls, q);
+    return detail::Materialize(*d->manager, d->cls, q, d->eager);
+}
+
+CriteriaBase &CriteriaBase::WithoutEagerReferences()
+{
+    d->eager = false;
+    return *this;
 }
 
 Entity *CriteriaBase::UniqueEntity() const
@@ -607,13 +641,14 @@ QList<ResultRow> CriteriaBase::ListValues() const
     QStringList aliases;
     const QString sql = b.projectionSql(&aliases);
     QSqlQuery q = d->manager->GetConnection().Select(sql, b.params);
+    const std::shared_ptr<const ResultRow::NameIndex> index = ResultRow::BuildIndex(aliases);
     QList<ResultRow> rows;
     while (q.next()) {
         QVariantList vals;
         vals.reserve(aliases.size());
         for (int i = 0; i < aliases.size(); ++i)
             vals.append(q.value(i));
-        rows.append(ResultRow(aliases, vals));
+        rows.append(ResultRow(aliases, std::move(vals), index));
     }
     return rows;
 }

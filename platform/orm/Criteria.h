@@ -2,6 +2,7 @@
 
 #include "platform/orm/Mapping.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -121,8 +122,16 @@ public:
 // One row of a projected result.
 class ResultRow {
 public:
+    // Column positions by name, built once per result and shared by its rows.
+    using NameIndex = QHash<QString, int>;
+    static std::shared_ptr<const NameIndex> BuildIndex(const QStringList &aliases);
+
     ResultRow() = default;
     ResultRow(QStringList aliases, QVariantList values) : m_aliases(std::move(aliases)), m_values(std::move(values)) {}
+    ResultRow(QStringList aliases, QVariantList values, std::shared_ptr<const NameIndex> index)
+        : m_aliases(std::move(aliases)), m_values(std::move(values)), m_index(std::move(index))
+    {
+    }
     // Value by alias (case-insensitive); invalid when the alias is unknown.
     QVariant Value(const QString &alias) const;
     QVariant Value(int index) const { return m_values.value(index); }
@@ -134,6 +143,7 @@ public:
 private:
     QStringList m_aliases;
     QVariantList m_values;
+    std::shared_ptr<const NameIndex> m_index;
 };
 
 // Untyped criteria on one class (its subclasses included).
@@ -159,6 +169,10 @@ public:
     CriteriaBase &Distinct(bool on = true);
     CriteriaBase &SetProjections(const QList<Projection> &projections);
     CriteriaBase &AddProjection(const Projection &projection);
+    // The entities' eager references are not read with them (one statement
+    // for a row whose references the caller does not need); each is read
+    // when first used.
+    CriteriaBase &WithoutEagerReferences();
 
     // Entities (attached to the manager, which owns them).
     QList<Entity *> ListEntities() const;
@@ -231,6 +245,7 @@ public:
     Criteria &Take(int n) { CriteriaBase::Take(n); return *this; }
     Criteria &Skip(int n) { CriteriaBase::Skip(n); return *this; }
     Criteria &Distinct(bool on = true) { CriteriaBase::Distinct(on); return *this; }
+    Criteria &WithoutEagerReferences() { CriteriaBase::WithoutEagerReferences(); return *this; }
     Criteria &SetProjections(const QList<Projection> &p) { CriteriaBase::SetProjections(p); return *this; }
     Criteria &AddProjection(const Projection &p) { CriteriaBase::AddProjection(p); return *this; }
 

@@ -230,14 +230,20 @@ struct ManagerImpl {
     void loadRefs(const QList<std::pair<LazyRef *, const Member *>> &aRefs, int depth)
     {
         QHash<const ClassMapping *, QList<int>> missing;
+        QHash<const ClassMapping *, QSet<int>> seen; // each id once, without a search of the list
         for (const auto &[r, m] : aRefs) {
             const ClassMapping *t = m->Target();
             const int id = Access::rawId(*r);
-            if (id <= 0 || !t || t->IsAbstract() || byRoot.value(t->Root()).contains(id))
+            if (id <= 0 || !t || t->IsAbstract())
                 continue;
-            QList<int> &ids = missing[t];
-            if (!ids.contains(id))
-                ids.append(id);
+            const auto held = byRoot.constFind(t->Root());
+            if (held != byRoot.cend() && held->contains(id))
+                continue;
+            QSet<int> &known = seen[t];
+            if (known.contains(id))
+                continue;
+            known.insert(id);
+            missing[t].append(id);
         }
         for (auto it = missing.cbegin(); it != missing.cend(); ++it)
             findMany(it.key(), it.value(), depth);
@@ -255,7 +261,8 @@ struct ManagerImpl {
     void findMany(const ClassMapping *cls, const QList<int> &aIds, int depth)
     {
         const ClassMapping::Cache &c = cls->cache();
-        constexpr int kChunk = 1000;
+        // The ids go as one array value, so a statement takes many of them.
+        constexpr int kChunk = 10000;
         for (int from = 0; from < aIds.size(); from += kChunk) {
             QStringList parts;
             for (int i = from; i < std::min<int>(aIds.size(), from + kChunk); ++i)
@@ -295,14 +302,17 @@ struct ManagerImpl {
         const int fk = c.columnIndex.value(inv.Column, -1);
         if (fk < 0)
             throw MappingError(QStringLiteral("Listenin ters ilişkisinin sütunu yok: %1").arg(aList.Inverse));
-        constexpr int kChunk = 1000;
+        constexpr int kChunk = 10000;
         for (int from = 0; from < owners.size(); from += kChunk) {
             QStringList ids;
             for (int i = from; i < std::min<int>(owners.size(), from + kChunk); ++i)
                 ids << QString::number(Model::Instance().ClassOf(*owners.at(i)).IdOf(*owners.at(i)));
             CriteriaBase crit(q, cls);
+            // By owner, then id: each owner's children come in id order, read
+            // through the owner's index rather than the whole key index.
             crit.Where(Condition::Sql(QStringLiteral("{%1} IN (SELECT unnest(?::int[]))").arg(inv.Name),
                                       {QLatin1Char('{') + ids.join(QLatin1Char(',')) + QLatin1Char('}')}))
+                .OrderBy(inv.Name)
                 .OrderBy(QStringLiteral("Id"));
             for (Entity *child : crit.ListEntities()) {
                 // The owner the row has in the database, as a single load sees it.
@@ -626,13 +636,24 @@ struct ManagerImpl {
         return r;
     }
 
-    void updateIfChanged(Attached *a, Op &op)
+    // A changed object waiting for its UPDATE: its current column values,
+    // the columns that changed and the version it was read with.
+    struct PendingUpdate {
+        Attached *a = nullptr;
+        QVector<QVariant> cur;
+        QVector<int> changed;
+        int oldVersion = 0;
+    };
+
+    // Fires the object's before-update event and notes what changed; false
+    // when nothing did.
+    bool prepareUpdate(Attached *a, PendingUpdate &u)
     {
         const ClassMapping::Cache &c = a->cls->cache();
         QVector<QVariant> cur = currentValues(a);
         QVector<int> changed = changedOf(a, cur);
         if (changed.isEmpty())
-            return;
+            return false;
         ModelEvents &ev = ModelEvents::Default();
         if (ev.HasHandlers(EventKind::BeforeUpdate)) {
             EntityEventArgs args{EventKind::BeforeUpdate, q, *a->obj, *a->cls, columnNames(a, changed), false};
@@ -646,25 +667,62 @@ struct ManagerImpl {
                 cur = currentValues(a);
                 changed = changedOf(a, cur);
                 if (changed.isEmpty())
-                    return;
+                    return false;
             }
         }
+        u.a = a;
+        u.oldVersion = 0;
+        if (c.versionIndex >= 0)
+            u.oldVersion = a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : *c.columns[c.versionIndex].member->IntOf(*a->obj);
+        u.cur = std::move(cur);
+        u.changed = std::move(changed);
+        return true;
+    }
+
+    // The written values become the object's known state.
+    void settleUpdate(PendingUpdate &u, Op &op)
+    {
+        Attached *a = u.a;
+        const ClassMapping::Cache &c = a->cls->cache();
         const bool versioned = c.versionIndex >= 0;
-        int oldVersion = 0;
-        if (versioned)
-            oldVersion = a->known[c.versionIndex] ? a->old[c.versionIndex].toInt() : *c.columns[c.versionIndex].member->IntOf(*a->obj);
+        op.updated.push_back({a->obj.get(), a->old, a->known, versioned ? u.oldVersion : 0});
+        for (int j = 0; j < u.cur.size(); ++j) {
+            if (!u.cur[j].isValid())
+                continue;
+            a->old[j] = u.cur[j];
+            a->known[j] = true;
+        }
+        if (versioned) {
+            *c.columns[c.versionIndex].member->IntOf(*a->obj) = u.oldVersion + 1;
+            a->old[c.versionIndex] = u.oldVersion + 1;
+            a->known[c.versionIndex] = true;
+        }
+    }
+
+    [[noreturn]] static void staleRow(const ClassMapping &cls, int id)
+    {
+        throw VersionedConcurrencyError(QStringLiteral("Kayıt başka bir bağlantı tarafından değiştirilmiş ya da silinmiş: %1 (%2)").arg(cls.ClassName()).arg(id),
+                                        cls.ClassName(), id);
+    }
+
+    // One object's UPDATE, a statement per table of its class.
+    void writeUpdate(PendingUpdate &u, Op &op)
+    {
+        Attached *a = u.a;
+        const ClassMapping::Cache &c = a->cls->cache();
+        const bool versioned = c.versionIndex >= 0;
         for (int t = 0; t < c.chain.size(); ++t) {
             QStringList sets;
             QVariantList params;
-            for (int j : changed) {
+            for (int j : u.changed) {
                 if (c.columns[j].table != t)
                     continue;
-                params.append(cur[j]);
+                params.append(u.cur[j]);
                 sets.append(QStringLiteral("%1 = $%2").arg(SqlName(c.columns[j].member->Column)).arg(params.size()));
             }
             const bool versionHere = versioned && t == 0;
             if (versionHere) {
-                params.append(oldVersion + 1);
+                params.append(u.oldVersion + 1);
                 sets.append(QStringLiteral("%1 = $%2").arg(SqlName(c.columns[c.versionIndex].member->Column)).arg(params.size()));
             }
             if (sets.isEmpty())
@@ -672,25 +730,169 @@ struct ManagerImpl {
             params.append(a->id);
             QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = $%4").arg(c.tables[t], sets.join(QStringLiteral(", ")), c.keys[t]).arg(params.size());
             if (versionHere) {
-                params.append(oldVersion);
+                params.append(u.oldVersion);
                 sql += QStringLiteral(" AND %1 = $%2").arg(c.columns[c.versionIndex].member->Column).arg(params.size());
             }
             QSqlQuery qr = conn.Run(sql, params, true);
             if (versionHere && qr.numRowsAffected() == 0)
-                throw VersionedConcurrencyError(QStringLiteral("Kayıt başka bir bağlantı tarafından değiştirilmiş ya da silinmiş: %1 (%2)").arg(a->cls->ClassName()).arg(a->id),
-                                                a->cls->ClassName(), a->id);
+                staleRow(*a->cls, a->id);
         }
-        op.updated.push_back({a->obj.get(), a->old, a->known, versioned ? oldVersion : 0});
-        for (int j = 0; j < cur.size(); ++j) {
-            if (!cur[j].isValid())
+        settleUpdate(u, op);
+    }
+
+    // A column value as a JSON string the column's own type reads back: the
+    // same text a bound parameter would carry.
+    static void appendJsonValue(QString &out, const QVariant &v)
+    {
+        if (!v.isValid() || v.isNull()) {
+            out += QStringLiteral("null");
+            return;
+        }
+        QString text;
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            text = v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            text = qIsNaN(d) ? QStringLiteral("NaN")
+                 : qIsInf(d) ? (d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"))
+                             : QString::number(d, 'g', 17);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            if (!dt.isValid()) {
+                out += QStringLiteral("null");
+                return;
+            }
+            text = dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            break;
+        }
+        case QMetaType::QDate:
+            text = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+            break;
+        case QMetaType::QTime:
+            text = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+            break;
+        case QMetaType::QByteArray:
+            text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
+            break;
+        default:
+            text = v.toString();
+            break;
+        }
+        out += QLatin1Char('"');
+        for (const QChar ch : std::as_const(text)) {
+            const char16_t u = ch.unicode();
+            if (u == '"' || u == '\\') {
+                out += QLatin1Char('\\');
+                out += ch;
+            } else if (u < 0x20) {
+                out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+            } else {
+                out += ch;
+            }
+        }
+        out += QLatin1Char('"');
+    }
+
+    // Changed objects of one single-table class with the same changed
+    // columns: one UPDATE for up to a thousand of them, the rows given as a
+    // JSON array read into the table's own row type (so each value takes its
+    // column's type) and each row checked against the version it was read
+    // with; a row that fails the check is named.
+    void writeUpdateBatch(const ClassMapping &cls, std::vector<PendingUpdate *> &group, Op &op)
+    {
+        const ClassMapping::Cache &c = cls.cache();
+        const bool versioned = c.versionIndex >= 0;
+        const QVector<int> &changed = group.front()->changed;
+        const QString key = c.keys[0];
+        const QString version = versioned ? SqlName(c.columns[c.versionIndex].member->Column) : QString();
+        QStringList sets;
+        for (int j : changed) {
+            const QString col = SqlName(c.columns[j].member->Column);
+            sets.append(QStringLiteral("%1 = kv.%1").arg(col));
+        }
+        if (versioned)
+            sets.append(QStringLiteral("%1 = kv.%1 + 1").arg(version));
+        QString sql = QStringLiteral("UPDATE %1 AS kt SET %2 FROM jsonb_populate_recordset(NULL::%1, $1::jsonb) AS kv WHERE kt.%3 = kv.%3")
+                          .arg(c.tables[0], sets.join(QStringLiteral(", ")), key);
+        if (versioned)
+            sql += QStringLiteral(" AND kt.%1 = kv.%1").arg(version);
+        sql += QStringLiteral(" RETURNING kt.%1").arg(key);
+        const auto jsonKey = [](const QString &column) {
+            QString k = column;
+            if (k.startsWith(QLatin1Char('"')))
+                k = k.mid(1, k.size() - 2);
+            return QLatin1Char('"') + k.toLower() + QStringLiteral("\":");
+        };
+        const QString idKey = jsonKey(key);
+        const QString versionKey = versioned ? jsonKey(version) : QString();
+        QStringList columnKeys;
+        for (int j : changed)
+            columnKeys.append(jsonKey(SqlName(c.columns[j].member->Column)));
+        constexpr size_t kRowsPerStatement = 1000;
+        for (size_t from = 0; from < group.size(); from += kRowsPerStatement) {
+            const size_t to = std::min(group.size(), from + kRowsPerStatement);
+            QString json = QStringLiteral("[");
+            for (size_t i = from; i < to; ++i) {
+                const PendingUpdate &u = *group[i];
+                if (i > from)
+                    json += QLatin1Char(',');
+                json += QLatin1Char('{') + idKey + QString::number(u.a->id);
+                if (versioned)
+                    json += QLatin1Char(',') + versionKey + QString::number(u.oldVersion);
+                for (int k = 0; k < changed.size(); ++k) {
+                    json += QLatin1Char(',') + columnKeys[k];
+                    appendJsonValue(json, u.cur[changed[k]]);
+                }
+                json += QLatin1Char('}');
+            }
+            json += QLatin1Char(']');
+            QSqlQuery qr = conn.Run(sql, {json}, true);
+            QSet<int> written;
+            while (qr.next())
+                written.insert(qr.value(0).toInt());
+            if (written.size() != int(to - from))
+                for (size_t i = from; i < to; ++i)
+                    if (!written.contains(group[i]->a->id))
+                        staleRow(cls, group[i]->a->id);
+            for (size_t i = from; i < to; ++i)
+                settleUpdate(*group[i], op);
+        }
+    }
+
+    // Writes the pending updates: objects of one single-table class with the
+    // same changed columns together, the rest one by one, in the order the
+    // first of each group came.
+    void writeUpdates(std::vector<PendingUpdate> &pending, Op &op)
+    {
+        std::vector<std::vector<PendingUpdate *>> groups;
+        QHash<QString, size_t> byKey;
+        for (PendingUpdate &u : pending) {
+            const ClassMapping::Cache &c = u.a->cls->cache();
+            if (c.chain.size() != 1) {
+                groups.push_back({&u});
                 continue;
-            a->old[j] = cur[j];
-            a->known[j] = true;
+            }
+            QString k = QString::number(quintptr(u.a->cls), 16);
+            for (int j : u.changed)
+                k += QLatin1Char(',') + QString::number(j);
+            auto it = byKey.find(k);
+            if (it == byKey.end()) {
+                byKey.insert(k, groups.size());
+                groups.push_back({&u});
+            } else {
+                groups[*it].push_back(&u);
+            }
         }
-        if (versioned) {
-            *c.columns[c.versionIndex].member->IntOf(*a->obj) = oldVersion + 1;
-            a->old[c.versionIndex] = oldVersion + 1;
-            a->known[c.versionIndex] = true;
+        for (std::vector<PendingUpdate *> &g : groups) {
+            if (g.size() == 1)
+                writeUpdate(*g.front(), op);
+            else
+                writeUpdateBatch(*g.front()->a->cls, g, op);
         }
     }
 
@@ -1041,9 +1243,10 @@ QByteArray detail::LoadBlob(ObjectManager &m, const Entity &owner, const Member 
     return data;
 }
 
-QList<Entity *> detail::Materialize(ObjectManager &m, const ClassMapping *cls, QSqlQuery &q)
+QList<Entity *> detail::Materialize(ObjectManager &m, const ClassMapping *cls, QSqlQuery &q, bool aEager)
 {
-    return m.impl().materializeAll(cls, q, 0);
+    // Eager loading stops three levels down: starting there reads none.
+    return m.impl().materializeAll(cls, q, aEager ? 0 : 3);
 }
 
 // --- ObjectManager ------------------------------------------------------------
@@ -1117,9 +1320,14 @@ void ObjectManager::Flush()
         for (Attached *a : d->ordered())
             if (!op.removedSet.contains(a->obj.get()) && d->attached(a->obj.get()) == a)
                 d->cascadeFlush(a, op);
+        std::vector<detail::ManagerImpl::PendingUpdate> pending;
         for (Attached *a : d->ordered())
-            if (!op.removedSet.contains(a->obj.get()))
-                d->updateIfChanged(a, op);
+            if (!op.removedSet.contains(a->obj.get())) {
+                detail::ManagerImpl::PendingUpdate u;
+                if (d->prepareUpdate(a, u))
+                    pending.push_back(std::move(u));
+            }
+        d->writeUpdates(pending, op);
     });
 }
 
@@ -1130,17 +1338,23 @@ void ObjectManager::Flush(Entity *object)
         return;
     d->runOp([&](Op &op) {
         d->cascadeFlush(a, op);
-        if (!op.removedSet.contains(object))
-            d->updateIfChanged(a, op);
+        std::vector<detail::ManagerImpl::PendingUpdate> pending;
+        detail::ManagerImpl::PendingUpdate u;
+        if (!op.removedSet.contains(object) && d->prepareUpdate(a, u))
+            pending.push_back(std::move(u));
         // Children of its lists are flushed with it.
         for (const Member *lm : a->cls->cache().lists) {
             ListRef &l = *lm->ListOf(*object);
             if (!Access::listLoaded(l))
                 continue;
             for (Entity *child : Access::items(l))
-                if (Attached *ca = d->attached(child))
-                    d->updateIfChanged(ca, op);
+                if (Attached *ca = d->attached(child)) {
+                    detail::ManagerImpl::PendingUpdate cu;
+                    if (d->prepareUpdate(ca, cu))
+                        pending.push_back(std::move(cu));
+                }
         }
+        d->writeUpdates(pending, op);
     });
 }
 

@@ -131,7 +131,8 @@ public:
 QList<Entity *> LoadList(ObjectManager &m, Entity &owner, const Member &list);
 QByteArray LoadBlob(ObjectManager &m, const Entity &owner, const Member &blob);
 // Turns the rows of a query built on cls's load plan into attached entities.
-QList<Entity *> Materialize(ObjectManager &m, const ClassMapping *cls, QSqlQuery &q);
+// Without aEager the rows' eager references stay unread until used.
+QList<Entity *> Materialize(ObjectManager &m, const ClassMapping *cls, QSqlQuery &q, bool aEager = true);
 
 // Values equal as the old-state comparison sees them: two nulls are equal,
 // null and non-null differ, numbers compare by value, texts exactly.

@@ -225,8 +225,24 @@ void TFReceteSec::HesapliReceteDokumuYazdir(const QString &aTasarimAdi)
     int sayi = 0;
     double brut = 0;
     QDateTime enErken, enGec;
+    // Every marked prescription with its lines and cards read in a few
+    // statements, then taken in the order marked.
+    QStringList idler;
+    for (int id : dahil)
+        idler << QString::number(id);
+    QHash<int, TRecete *> okunan;
+    if (!idler.isEmpty()) {
+        const QList<TRecete *> hepsi =
+            receteService->GetAll()
+                .Where(kalmora::orm::Condition::Sql(QStringLiteral("{Id} IN (SELECT unnest(?::int[]))"),
+                                                    {QLatin1Char('{') + idler.join(QLatin1Char(',')) + QLatin1Char('}')}))
+                .List();
+        for (TRecete *r : hepsi)
+            okunan.insert(r->Id(), r);
+        RecDokumTools::HesapliReceteDokumOnYukle(*receteService, hepsi);
+    }
     for (int id : dahil) {
-        TRecete *r = receteService->GetById(id);
+        TRecete *r = okunan.value(id);
         if (!r)
             continue;
         ++sayi;

@@ -1164,6 +1164,113 @@ private slots:
         QCOMPARE(ust.HKPHesTipi, int(hkphKurumIndSonra));
     }
 
+    // The summary records of many prescriptions read ahead agree with the
+    // same records read one prescription at a time, on prescriptions of two
+    // institutions (one with the public discount and the price difference
+    // taken from the institution), working and retired patients, every
+    // calculation type, a reported line, a social-security record and one
+    // without lines; adding them reads nothing more once read ahead.
+    void printRecordsPreloaded()
+    {
+        TKurum *duz = d.Kurum(QStringLiteral("ÖN YÜKLEME KURUMU"));
+        TKurum *kamu = d.Kurum(QStringLiteral("ÖN YÜKLEME KAMU"));
+        kamu->SetKamuIndirim(true);
+        kamu->SetFFKurumdanAl(true);
+        kamu->SetDokKurumFiyat(true);
+        d.manager->Flush(kamu);
+        THasta *calisan = d.Hasta(QStringLiteral("ÖN ÇALIŞAN"));
+        calisan->SetHastaTipi(htipCalisan);
+        THasta *emekli = d.Hasta(QStringLiteral("ÖN EMEKLİ"));
+        emekli->SetHastaTipi(htipEmekli);
+        d.manager->Flush(calisan);
+        d.manager->Flush(emekli);
+        const int ilac = d.Ilac(), okp = d.Ilac(rhtOzelKatilimPayli, 10), bko = d.Ilac(rhtBedeliniKurumOdeyecek, 5);
+        TReceteService s;
+        QList<int> idler;
+        for (int i = 0; i < 6; ++i) {
+            Yeni(s, i % 2 ? emekli : calisan, i < 3 ? duz : kamu);
+            if (i != 5) {
+                TStokHareketiDto a = ReceteDb::Satir(ilac, 2, 12.5);
+                a.KurumFiyat = i >= 3 ? 11.25 : 0;
+                a.FiyatFarki = i >= 3 ? 1.5 : 0;
+                s.AddUpdateStokHareketi(a, {}, {}, {}, {}, false, 0, false);
+                TStokHareketiDto b = ReceteDb::Satir(i % 2 ? okp : bko, 1 + i, 7.35, 18);
+                b.RaporluIlac = i == 2;
+                b.KurumFiyat = i == 2 ? 7 : 0;
+                s.AddUpdateStokHareketi(b, {}, {}, {}, {}, false, 0, false);
+            }
+            s.Save();
+            idler << s.Entity()->Id();
+        }
+        d.Exec(QStringLiteral("UPDATE RECETE SET SGK_RECETESI = 'T' WHERE STOK_FIS_ID = $1"), {idler[4]});
+
+        struct TSonuc {
+            std::vector<THRD_ReceteHareketItemDto> satirlar;
+            std::vector<THRD_ReceteKDVItemDto> kdv;
+            THRD_ReceteAltBilgiItemDto alt;
+        };
+        const auto hesapla = [&](bool onYukle, int *komut) {
+            TSonuc r;
+            kalmora::orm::ObjectManager m(*d.connection);
+            TReceteService rs(m);
+            rs.SetEczaneParametreleri(eczane());
+            rs.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+            QList<TRecete *> receteler;
+            if (onYukle) {
+                QVariantList ids;
+                for (int id : std::as_const(idler))
+                    ids << id;
+                receteler = rs.GetAll().Where(kalmora::orm::Prop(QStringLiteral("Id")).In(ids)).OrderBy(QStringLiteral("Id")).List();
+                RecDokumTools::HesapliReceteDokumOnYukle(rs, receteler);
+            } else {
+                for (int id : std::as_const(idler))
+                    receteler << rs.GetById(id);
+            }
+            int n = 0;
+            const int hook = d.connection->AddStatementHook([&](const QString &, const QVariantList &) { ++n; });
+            for (TRecete *rec : std::as_const(receteler))
+                RecDokumTools::HesapliReceteDokum_AltBilgi(rs, rec, r.satirlar, r.alt, &r.kdv);
+            d.connection->RemoveStatementHook(hook);
+            *komut = n;
+            return r;
+        };
+        int tekTekKomut = 0, onYukluKomut = 0;
+        const TSonuc tekTek = hesapla(false, &tekTekKomut);
+        const TSonuc onYuklu = hesapla(true, &onYukluKomut);
+        QVERIFY(tekTekKomut > 0); // the lazy path does read, so the comparison means something
+        QCOMPARE(onYukluKomut, 0);
+        QCOMPARE(onYuklu.satirlar.size(), tekTek.satirlar.size());
+        QCOMPARE(tekTek.satirlar.size(), size_t(10));
+        for (size_t i = 0; i < tekTek.satirlar.size(); ++i) {
+            const THRD_ReceteHareketItemDto &a = tekTek.satirlar[i], &b = onYuklu.satirlar[i];
+            QCOMPARE(b.UrunAdi, a.UrunAdi);
+            QCOMPARE(b.ReceteId, a.ReceteId);
+            QCOMPARE(b.Miktar, a.Miktar);
+            QCOMPARE(b.Fiyat, a.Fiyat);
+            QCOMPARE(b.KurumFiyati, a.KurumFiyati);
+            QCOMPARE(b.Tutar, a.Tutar);
+            QCOMPARE(b.FiyatFarki, a.FiyatFarki);
+            QCOMPARE(b.IthIndirim, a.IthIndirim);
+        }
+        QCOMPARE(onYuklu.kdv.size(), tekTek.kdv.size());
+        for (size_t i = 0; i < tekTek.kdv.size(); ++i) {
+            QCOMPARE(onYuklu.kdv[i].KDVOrani, tekTek.kdv[i].KDVOrani);
+            QCOMPARE(onYuklu.kdv[i].KDVTutar, tekTek.kdv[i].KDVTutar);
+        }
+        QStringList alanlar{QStringLiteral("MuafTutar")};
+        for (const char *g : {"Calisan", "Emekli", "Yatan", "Raporlu", "Diger"})
+            for (const char *alt : {"", "_Ilac", "_OKP", "_BKO"})
+                for (const char *v : {"ToplamTutar", "FiyatFarki", "EczIskontoOrani", "EczIskontoTutar", "HastaKatPayiOrani",
+                                      "HastaKatPayiTutar", "OdenecekTutar"})
+                    alanlar << QString::fromLatin1(g) + QString::fromLatin1(alt) + QLatin1Char('_') + QString::fromLatin1(v);
+        bool tutarVar = false;
+        for (const QString &a : std::as_const(alanlar)) {
+            QVERIFY2(onYuklu.alt.Value(a) == tekTek.alt.Value(a), qPrintable(a));
+            tutarVar = tutarVar || tekTek.alt.Value(a).toDouble() != 0;
+        }
+        QVERIFY(tutarVar);
+    }
+
     // --- browse list ------------------------------------------------------------------------------------------------
 
     void browseList_data()

@@ -59,6 +59,54 @@ private Q_SLOTS:
         QCOMPARE(h[1]->Oran, 20.0);
     }
 
+    // The price in force read in one statement, with the product not held
+    // yet, is the row the plain query picks: two prices on one day (the
+    // later id wins), one later on the asked day, one the day after, one of
+    // the other type and one of another product; its product is read when
+    // first used.
+    void priceInForceOneStatement_data()
+    {
+        QTest::addColumn<QDateTime>("tarih");
+        QTest::addColumn<int>("tip");
+        QTest::newRow("the day of two prices") << at(2025, 5, 10, 9) << 2;
+        QTest::newRow("later the same day") << at(2025, 5, 11, 0) << 2;
+        QTest::newRow("before the first") << at(2025, 5, 1) << 2;
+        QTest::newRow("the day after") << at(2025, 5, 12, 23, 59) << 2;
+        QTest::newRow("purchase price") << at(2025, 5, 12) << 1;
+    }
+    void priceInForceOneStatement()
+    {
+        QFETCH(QDateTime, tarih);
+        QFETCH(int, tip);
+        static int stok = 0, diger = 0;
+        if (!stok) {
+            stok = urun(QStringLiteral("8690000001301"));
+            diger = urun(QStringLiteral("8690000001302"));
+            d.Fiyat(stok, 2, at(2025, 5, 10, 8), 10.00);
+            d.Fiyat(stok, 2, at(2025, 5, 10, 8), 11.00);
+            d.Fiyat(stok, 2, at(2025, 5, 11, 18), 12.00);
+            d.Fiyat(stok, 2, at(2025, 5, 12, 0), 13.00);
+            d.Fiyat(stok, 1, at(2025, 5, 9), 6.00);
+            d.Fiyat(diger, 2, at(2025, 5, 10), 99.00);
+        }
+        const QVariant beklenen = d.Value(
+            QStringLiteral("SELECT ID FROM STOK_FIYAT WHERE STOK_ID = $1 AND FIYAT_TIPI = $2 AND ISLEM_TARIHI::date <= $3::date "
+                           "ORDER BY ISLEM_TARIHI DESC, ID DESC LIMIT 1"),
+            {stok, tip, tarih});
+        kalmora::orm::ObjectManager m(*d.connection);
+        TStokService s(m);
+        int komut = 0;
+        const int hook = d.connection->AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+        TStokFiyat *f = s.StokFiyatService().FiyatGetir(stok, TStokFiyatTipi(tip), tarih);
+        d.connection->RemoveStatementHook(hook);
+        QCOMPARE(komut, 1);
+        QCOMPARE(f ? f->Id() : 0, beklenen.isValid() ? beklenen.toInt() : 0);
+        if (f) {
+            QVERIFY(f->Stok());
+            QCOMPARE(f->Stok()->Id(), stok);
+        }
+    }
+
     void forwardPrices()
     {
         const int stok = urun(QStringLiteral("8690000001002"));

@@ -11,7 +11,9 @@
 #include "data/StokDepartman.h"
 #include "data/StokEtken.h"
 #include "data/StokUrunGrubu.h"
+#include "stock/StokSecimListesiService.h"
 #include "stock/StokService.h"
+#include "stock/StokSorgu.h"
 
 using namespace stockfx;
 
@@ -92,6 +94,72 @@ private Q_SLOTS:
                                        QStringLiteral("86900000001"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].Value(QStringLiteral("BARKOD")).toString(), QStringLiteral("8690000000100"));
+    }
+
+    // The selection list's search gives the rows of the name-or-barcode
+    // search it replaced (a UNION of the two), in the same order: a text
+    // found in both a name and a barcode once, a barcode of a later slot,
+    // filters on both branches. A text without a digit cannot be a barcode
+    // and searches the names alone.
+    void selectionListSearch_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<bool>("barkodlar");
+        QTest::newRow("digits in a name and a barcode") << "12" << 2 << "" << true;
+        QTest::newRow("a later slot") << "99999" << 2 << "" << true;
+        QTest::newRow("start of a barcode") << "869000000" << 1 << "" << true;
+        QTest::newRow("end of a barcode") << "300" << 3 << "" << true;
+        QTest::newRow("filtered") << "12" << 2 << "F" << true;
+        QTest::newRow("a name") << "parol" << 2 << "" << false;
+        QTest::newRow("letters of a barcode") << "AB" << 2 << "" << false;
+    }
+    void selectionListSearch()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, tip);
+        QFETCH(QString, durum);
+        QFETCH(bool, barkodlar);
+        static bool hazir = false;
+        if (!hazir) {
+            hazir = true;
+            d.Urun(QStringLiteral("8690000000412"), QStringLiteral("ABC 12 TABLET"), grup);
+            d.Urun(QStringLiteral("KOD12AB"), QStringLiteral("ZZZ ÜRÜN"), grup, {{"DURUM", QStringLiteral("F")}});
+            d.Urun(QStringLiteral("8690000000599"), QStringLiteral("DEF 12"), grup, {{"DURUM", QStringLiteral("F")}});
+        }
+        // The statement it replaced, written out.
+        const QString select = QStringLiteral(
+            "SELECT s.ID, s.URUN_ADI FROM STOK s LEFT JOIN STOK_BAKIYE b ON b.STOK_ID = s.ID WHERE ");
+        const QString filtre = durum.isEmpty() ? QString() : QStringLiteral(" AND s.DURUM = ?");
+        QString sql = select + QStringLiteral("upper(s.URUN_ADI) LIKE upper(?)") + filtre;
+        const QString desen = StokSorgu::LikeDeseni(metin, tip);
+        QVariantList params{desen};
+        if (!durum.isEmpty())
+            params << durum;
+        if (barkodlar) {
+            QStringList alanlar;
+            for (int i = 1; i <= 10; ++i)
+                alanlar << QStringLiteral("s.BARKOD_%1 LIKE upper(?)").arg(i);
+            sql += QStringLiteral(" UNION ") + select + QStringLiteral("(") + alanlar.join(QStringLiteral(" OR ")) +
+                   QStringLiteral(")") + filtre;
+            for (int i = 1; i <= 10; ++i)
+                params << desen;
+            if (!durum.isEmpty())
+                params << durum;
+        }
+        sql += QStringLiteral(" ORDER BY 2, 1");
+        QList<int> beklenen;
+        QSqlQuery q = kalmora::test::run(d.db, sql, params);
+        while (q.next())
+            beklenen << q.value(0).toInt();
+        TStokSecimListesiFiltresi f;
+        f.SearchText = metin;
+        f.SearchType = tip;
+        f.Durum = durum;
+        TGetStokSecimListesiService s(*d.manager);
+        QCOMPARE(s.GetStokSecimListesiIds(f), beklenen);
+        QVERIFY(!beklenen.isEmpty());
     }
 
     void newProductDefaultsAndSaveRules()

@@ -14,6 +14,8 @@ private slots:
     void conditionsOrderTake();
     void conditionsThroughAssociations();
     void projections();
+    void resultRowNameIndex_data();
+    void resultRowNameIndex();
     void uniqueResult();
     void valuesAreBoundNotSpliced();
     void unknownMemberRaises();
@@ -121,6 +123,35 @@ void TestCriteria::projections()
     QCOMPARE(distinct.size(), 4);
     // No row, no value.
     QVERIFY(!om.Find<TUrun>().Where(Prop("Fiyat") < 0.0).SetProjections({Projection::Property(QStringLiteral("Adi"))}).UniqueValue());
+}
+
+void TestCriteria::resultRowNameIndex_data()
+{
+    QTest::addColumn<QStringList>("aliases");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("as written") << QStringList{"ID", "ADI", "FIYAT"} << "FIYAT";
+    QTest::newRow("other case") << QStringList{"ID", "ADI", "FIYAT"} << "fiyat";
+    QTest::newRow("mixed case") << QStringList{"id", "UrunAdi"} << "URUNADI";
+    QTest::newRow("the same name twice") << QStringList{"ADI", "X", "ADI"} << "ADI";
+    QTest::newRow("twice in two cases, asked as the second") << QStringList{"adi", "ADI"} << "ADI";
+    QTest::newRow("twice in two cases, asked in a third") << QStringList{"adi", "ADI"} << "Adi";
+    QTest::newRow("Turkish letters") << QStringList{"ÜRÜN", "İLAÇ"} << "ürün";
+    QTest::newRow("unknown") << QStringList{"ID"} << "YOK";
+    QTest::newRow("no columns") << QStringList{} << "ID";
+}
+
+// The name index a result builds once gives the value the column search
+// gives, for every case and for names written twice.
+void TestCriteria::resultRowNameIndex()
+{
+    QFETCH(QStringList, aliases);
+    QFETCH(QString, name);
+    QVariantList values;
+    for (int i = 0; i < aliases.size(); ++i)
+        values << i;
+    const ResultRow arama(aliases, values);
+    const ResultRow dizin(aliases, values, ResultRow::BuildIndex(aliases));
+    QCOMPARE(dizin.Value(name), arama.Value(name));
 }
 
 void TestCriteria::uniqueResult()

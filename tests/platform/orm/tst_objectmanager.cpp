@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QtTest>
+#include <limits>
 
 // Object manager on a real database: column types, identity, old state,
 // changed-only updates, flush, versions, transactions and error mapping.
@@ -16,6 +17,8 @@ private slots:
     void identityMapAndFindAttached();
     void updateWritesChangedColumnsOnly();
     void flushWritesAllPendingChangesAndNotUnchanged();
+    void batchedUpdateWritesWhatSingleUpdatesWrite();
+    void batchedUpdateStaleRowNamedAndNothingWritten();
     void oldValuesTakenAtLoadAndFlush();
     void versionConflictBetweenTwoConnections();
     void removeWithOldVersionIsConflict();
@@ -225,6 +228,115 @@ void TestObjectManager::flushWritesAllPendingChangesAndNotUnchanged()
     QCOMPARE(list[0]->FRowVersion, 2);
     QCOMPARE(list[1]->FRowVersion, 1);
     QCOMPARE(list[2]->FRowVersion, 2);
+}
+
+// Objects of one class with the same changed columns go in one UPDATE; the
+// rows it writes are those that one UPDATE per object writes, value for
+// value, with every column type and awkward texts, bytes and dates.
+void TestObjectManager::batchedUpdateWritesWhatSingleUpdatesWrite()
+{
+    Connection &c = *f().conn;
+    ObjectManager om(c);
+    // The first values differ from the new ones in every column, so every
+    // row changes the same columns.
+    QList<TTumTipler *> toplu, tekTek;
+    for (int i = 0; i < 12; ++i) {
+        const int k = i / 2;
+        auto t = std::make_unique<TTumTipler>();
+        t->FMetin = QStringLiteral("ilk");
+        t->FSayi = 1;
+        t->FKisa = 1;
+        t->FSecimli = 999;
+        t->FOndalik = 7;
+        t->FTarih = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        t->FAktif = k % 2 != 0;
+        t->FRenk = k % 2 ? ormtest::rKirmizi : ormtest::rMavi;
+        t->FVeri = QByteArray("ilk");
+        t->FBarkod10 = QStringLiteral("ilk");
+        (i % 2 ? tekTek : toplu).append(&om.Save(std::move(t)));
+    }
+    const auto degistir = [](TTumTipler *t, int i) {
+        const QStringList metinler{QStringLiteral("İğüşöç ' \\ \"ı\""), QStringLiteral("satır\nsekme\tson\r"),
+                                   QStringLiteral("{\"json\": [1, 2]}"), QString(), QStringLiteral("\\x41"),
+                                   QStringLiteral("\u00e9\u20ac\U0001F600")};
+        t->FMetin = metinler[i];
+        t->FSayi = i == 0 ? std::numeric_limits<int>::min() : -i * 1000;
+        t->FKisa = qint16(i == 1 ? -32768 : 32767 - i);
+        if (i % 3 == 0)
+            t->FSecimli.reset();
+        else
+            t->FSecimli = i == 1 ? 0 : i;
+        t->FOndalik = i == 2 ? 0.1 + 0.2 : i == 3 ? -1e-300 : 1234.5678901234 * i;
+        t->FTarih = i == 4 ? QDateTime() : QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)).addDays(i);
+        t->FAktif = i % 2 == 0;
+        t->FRenk = i % 2 ? ormtest::rMavi : ormtest::rKirmizi;
+        t->FVeri = i == 5 ? QByteArray() : QByteArray("\x00\x01\xff'\\x\"", 7) + QByteArray::number(i);
+        t->FBarkod10 = QStringLiteral("869%1").arg(i);
+    };
+    for (int i = 0; i < 6; ++i) {
+        degistir(toplu[i], i);
+        degistir(tekTek[i], i);
+    }
+    {
+        StatementLog log(c);
+        for (TTumTipler *t : std::as_const(tekTek))
+            om.Flush(t);
+        QCOMPARE(log.matching(QStringLiteral("UPDATE")).size(), 6);
+    }
+    StatementLog log(c);
+    om.Flush();
+    QCOMPARE(log.matching(QStringLiteral("UPDATE")).size(), 1);
+    const QString satir = QStringLiteral(
+        "SELECT METIN, SAYI, KISA, SECIMLI, ONDALIK::text, TARIH, AKTIF, RENK, encode(VERI, 'hex'), BARKOD_10, ROW_VERSION, "
+        "SECIMLI IS NULL, VERI IS NULL FROM TUM_TIPLER WHERE ID = $1");
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(toplu[i]->FRowVersion, 2);
+        QSqlQuery a = c.Select(satir, {toplu[i]->FId});
+        QSqlQuery b = c.Select(satir, {tekTek[i]->FId});
+        QVERIFY(a.next());
+        QVERIFY(b.next());
+        for (int k = 0; k < 13; ++k)
+            QVERIFY2(a.value(k) == b.value(k), qPrintable(QStringLiteral("row %1 column %2: %3 / %4")
+                                                              .arg(i).arg(k).arg(a.value(k).toString(), b.value(k).toString())));
+    }
+    // What the objects hold is what was written: nothing is left to write.
+    StatementLog sonra(c);
+    om.Flush();
+    QVERIFY(sonra.matching(QStringLiteral("UPDATE")).isEmpty());
+}
+
+// A row changed by another connection since it was read fails the batched
+// update by its own id, and none of the batch is written.
+void TestObjectManager::batchedUpdateStaleRowNamedAndNothingWritten()
+{
+    OrmFixture &fx = f();
+    auto c2 = fx.second(QStringLiteral("ws2_batch"));
+    ObjectManager a(*fx.conn);
+    QList<TTumTipler *> list;
+    for (int i = 0; i < 3; ++i) {
+        auto t = std::make_unique<TTumTipler>();
+        list.append(&a.Save(std::move(t)));
+    }
+    {
+        ObjectManager b(*c2);
+        TTumTipler *tb = b.Find<TTumTipler>(list[1]->FId);
+        tb->FSayi = 77;
+        b.Flush();
+    }
+    for (TTumTipler *t : std::as_const(list))
+        t->FSayi = 5;
+    try {
+        a.Flush();
+        QFAIL("a stale version must not be written");
+    } catch (const VersionedConcurrencyError &e) {
+        QCOMPARE(e.Id, list[1]->FId);
+    }
+    for (TTumTipler *t : std::as_const(list)) {
+        QCOMPARE(t->FRowVersion, 1);
+        QSqlQuery q = fx.conn->Select(QStringLiteral("SELECT SAYI FROM TUM_TIPLER WHERE ID = $1"), {t->FId});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), t == list[1] ? 77 : 0);
+    }
 }
 
 void TestObjectManager::oldValuesTakenAtLoadAndFlush()
