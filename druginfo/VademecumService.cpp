@@ -439,8 +439,9 @@ QString TVademecumAyarlari::Hata() const
 
 TVademecumHesabi TEczaneVademecumParametreleri::Oku()
 {
-    TEczaneParametreleriService service(FManager);
-    const std::unique_ptr<TEczaneParametreleri> p = service.LoadParametre();
+    std::unique_ptr<TEczaneParametreleriService> service =
+        FManager ? std::make_unique<TEczaneParametreleriService>(*FManager) : std::make_unique<TEczaneParametreleriService>();
+    const std::unique_ptr<TEczaneParametreleri> p = service->LoadParametre();
     TVademecumHesabi h;
     h.KullaniciAdi = p->VademecumKullaniciAdi;
     h.Sifre = p->VademecumKullaniciSifresi;
@@ -453,7 +454,9 @@ TVademecumHesabi TEczaneVademecumParametreleri::Oku()
 
 void TEczaneVademecumParametreleri::TokenYaz(TVademecumHesapTuru aHesap, const QString &aToken, const QString &aIframeToken)
 {
-    TEczaneParametreleriService(FManager).UpdateParametre([&](TEczaneParametreleri &p) {
+    std::unique_ptr<TEczaneParametreleriService> service =
+        FManager ? std::make_unique<TEczaneParametreleriService>(*FManager) : std::make_unique<TEczaneParametreleriService>();
+    service->UpdateParametre([&](TEczaneParametreleri &p) {
         switch (aHesap) {
         case TVademecumHesapTuru::Veri:
             p.VademecumNorvikToken = aToken;

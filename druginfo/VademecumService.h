@@ -79,12 +79,14 @@ public:
 // UpdateParametre (only the token members change).
 class TEczaneVademecumParametreleri : public IVademecumParametreleri {
 public:
-    explicit TEczaneVademecumParametreleri(kalmora::orm::ObjectManager &aManager) : FManager(aManager) {}
+    explicit TEczaneVademecumParametreleri(kalmora::orm::ObjectManager &aManager) : FManager(&aManager) {}
+    // On the program's connection (the GUI thread's).
+    TEczaneVademecumParametreleri() = default;
     TVademecumHesabi Oku() override;
     void TokenYaz(TVademecumHesapTuru aHesap, const QString &aToken, const QString &aIframeToken) override;
 
 private:
-    kalmora::orm::ObjectManager &FManager;
+    kalmora::orm::ObjectManager *FManager = nullptr;
 };
 
 using TProcOfVademecumProgress = std::function<void(int aPageCount, int aPage)>;

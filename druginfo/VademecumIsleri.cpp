@@ -1,0 +1,217 @@
+#include "druginfo/VademecumIsleri.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "db/connection/DBConnection.h"
+#include "druginfo/EtkilesimSayfasi.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/StokService.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <memory>
+
+namespace VademecumIsleri {
+
+TVademecumAyarlari Ayarlar()
+{
+    return TVademecumAyarlari::ProgramAyarlarindan();
+}
+
+bool Kullanilabilir()
+{
+    return Ayarlar().Var();
+}
+
+void IsteCalistir(const QString &aBaslik, const std::function<void(TVademecumService &, kalmora::orm::ObjectManager &)> &aIs)
+{
+    const TVademecumAyarlari ayarlar = Ayarlar();
+    if (const QString h = ayarlar.Hata(); !h.isEmpty())
+        throw Exception(h);
+    TDBConnection::GetInstance().RunInWorker(aBaslik, QStringLiteral("Vademecum servisine bağlanılıyor..."), 0, true,
+                                             [&](TDataConnection &aBaglanti, IProgress &aIlerleme) {
+                                                 kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+                                                 TEczaneVademecumParametreleri parametreler(manager);
+                                                 TVademecumService servis(ayarlar, parametreler);
+                                                 servis.Durduruldu = [&aIlerleme] { return aIlerleme.Aborted(); };
+                                                 aIs(servis, manager);
+                                             });
+}
+
+IlacBilgisi::TCevap IlacBilgisiSorgula(int aStokId)
+{
+    IlacBilgisi::TCevap cevap;
+    IsteCalistir(QStringLiteral("Vademecum Ürün Bilgisi"), [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager) {
+        TStokService stoklar(aManager);
+        const TStok *stok = stoklar.GetStokById(aStokId);
+        if (!stok) {
+            cevap.Hata = QStringLiteral("Seçili Ürün Vademecumda Bulunamadı.");
+            return;
+        }
+        const TIlacBilgisiUrlDto r = aServis.GetIlacBilgisiUrl(stok->Barkod1());
+        if (!r.Success) {
+            cevap.Hata = r.ErrorMessage;
+            return;
+        }
+        if (stok->VademecumId() != r.VademecumId)
+            stoklar.SetVademecumId(aStokId, r.VademecumId);
+        cevap.Basarili = true;
+        cevap.Url = r.Url;
+    });
+    return cevap;
+}
+
+namespace {
+
+// One request chain of the suggestions: the client lives until its last
+// completion; the application object is the guard (the caller's callback
+// drops the answer of a caller that has gone).
+struct TOneriZinciri : std::enable_shared_from_this<TOneriZinciri> {
+    TEczaneVademecumParametreleri Parametreler;
+    TVademecumService Servis;
+    QString Barkod;
+    UrunOneri::TCevapla Cevapla;
+    bool Yenilendi = false;
+
+    TOneriZinciri(const TVademecumAyarlari &aAyarlar, QString aBarkod, UrunOneri::TCevapla aCevapla)
+        : Servis(aAyarlar, Parametreler), Barkod(std::move(aBarkod)), Cevapla(std::move(aCevapla))
+    {
+    }
+
+    void Hata(const TErrorJsonDto &aHata)
+    {
+        UrunOneri::TCevap c;
+        c.HataKodu = aHata.Code.isEmpty() && !aHata.Bos() ? QStringLiteral("-") : aHata.Code;
+        c.Durum = aHata.Status;
+        Cevapla(c);
+    }
+    // An expired token: one renewal, then the step again.
+    bool Yenile(const TErrorJsonDto &aHata, std::function<void()> aTekrar)
+    {
+        if (Yenilendi || !TVademecumService::isTokenExpired(aHata.Code, aHata.Status))
+            return false;
+        Yenilendi = true;
+        auto ben = shared_from_this();
+        try {
+            Servis.LoginAsync(qApp, [ben, aHata, tekrar = std::move(aTekrar)](const TLoginJsonDto &aGiris) {
+                if (aGiris.Success)
+                    tekrar();
+                else
+                    ben->Hata(aHata);
+            });
+        } catch (const Exception &) {
+            return false;
+        }
+        return true;
+    }
+    void Ara()
+    {
+        auto ben = shared_from_this();
+        Servis.UrunAramaAsync(Barkod, TParameterType::ptBarcodes, qApp, [ben](const std::vector<TStokJsonDto> &aL, const QString &) {
+            if (aL.size() == 1 && aL.front().Id == 0 && !aL.front().ErrorDto.Bos()) {
+                if (!ben->Yenile(aL.front().ErrorDto, [ben] { ben->Ara(); }))
+                    ben->Hata(aL.front().ErrorDto);
+                return;
+            }
+            if (aL.empty()) {
+                ben->Cevapla({});
+                return;
+            }
+            ben->Oneri(aL.back().Id);
+        });
+    }
+    void Oneri(int aId)
+    {
+        auto ben = shared_from_this();
+        Servis.GetSingleUrunOneriListesiAsync(aId, qApp, [ben, aId](const TStokOtcOneriDto &aO) {
+            if (!aO.ErrorDto.Bos()) {
+                if (!ben->Yenile(aO.ErrorDto, [ben, aId] { ben->Oneri(aId); }))
+                    ben->Hata(aO.ErrorDto);
+                return;
+            }
+            UrunOneri::TCevap c;
+            for (const TOtcOneriDto &o : aO.OtcOneriList) {
+                UrunOneri::TOneri t;
+                t.StokId = o.Stok.Id;
+                t.UrunAdi = o.Stok.Urunadi;
+                t.Barkod = o.Stok.Barkod;
+                t.Bilgi = o.Info;
+                t.AnaUrunAdi = aO.Stok.Urunadi;
+                t.AnaBarkod = aO.Stok.Barkod;
+                c.Oneriler << t;
+            }
+            ben->Cevapla(c);
+        });
+    }
+};
+
+} // namespace
+
+void UrunOneriIste(int aVademecumId, const QString &aBarkod, UrunOneri::TCevapla aCevapla)
+{
+    const TVademecumAyarlari ayarlar = Ayarlar();
+    if (!ayarlar.Hata().isEmpty())
+        return;
+    if (aVademecumId <= 0 && !TVademecumService::CheckBarkodIsValid(aBarkod))
+        return;
+    auto zincir = std::make_shared<TOneriZinciri>(ayarlar, aBarkod.trimmed(), std::move(aCevapla));
+    try {
+        if (aVademecumId > 0)
+            zincir->Oneri(aVademecumId);
+        else
+            zincir->Ara();
+    } catch (const Exception &e) {
+        // missing credentials: no suggestion, said once in the log
+        qWarning("Vademecum önerisi istenemedi: %s", qPrintable(e.Message()));
+    }
+}
+
+QString IdJson(const QList<int> &aIdler)
+{
+    if (aIdler.isEmpty())
+        return {};
+    QStringList l;
+    for (int id : aIdler)
+        l << QStringLiteral("{\"id\":%1}").arg(id);
+    return QLatin1Char('[') + l.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+TEtkilesimSonucu EtkilesimSorgula(const TEtkilesimIstegi &aIstek)
+{
+    TEtkilesimSonucu s;
+    for (const TEtkilesimUrunu &u : aIstek.Urunler)
+        s.VademecumIdler << u.VademecumId;
+    try {
+        TEtkilesimJsonDto cevap;
+        IsteCalistir(QStringLiteral("İlaç Etkileşim"), [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager) {
+            TStokService stoklar(aManager);
+            QList<int> idler;
+            for (qsizetype i = 0; i < aIstek.Urunler.size(); ++i) {
+                const TEtkilesimUrunu &u = aIstek.Urunler[i];
+                if (s.VademecumIdler[i] == 0) {
+                    const TStok *stok = stoklar.GetStokById(u.StokId);
+                    const QString barkod = stok ? stok->Barkod1().trimmed() : QString();
+                    const auto bulunan = barkod.isEmpty() ? std::optional<std::vector<TStokJsonDto>>()
+                                                          : aServis.UrunArama(barkod, TParameterType::ptBarcodes);
+                    if (!bulunan || bulunan->empty()) {
+                        s.BilinmeyenSatirlar << int(i);
+                        continue;
+                    }
+                    s.VademecumIdler[i] = bulunan->back().Id;
+                    stoklar.SetVademecumId(u.StokId, s.VademecumIdler[i]);
+                }
+                idler << s.VademecumIdler[i];
+            }
+            cevap = aServis.GetEtkilesimListesi(IdJson(idler), aIstek.HastaOzellikleri, aIstek.Semptomlar, aIstek.Besinler,
+                                                QString(), aIstek.Hastaliklar);
+        });
+        s.Html = EtkilesimSayfasi::GetEtkilesimHtml(cevap, aIstek.Onemler);
+        s.Basarili = true;
+    } catch (const Exception &e) {
+        s.Html = EtkilesimSayfasi::HataHtml(e.Message());
+    }
+    return s;
+}
+
+} // namespace VademecumIsleri

@@ -1,0 +1,65 @@
+#pragma once
+
+// The service's work as the program's windows and hooks need it: each
+// exchange in a worker with a connection of its own (behind the long-job
+// window), or asynchronously; the program's windows never wait on the wire.
+
+#include "druginfo/VademecumService.h"
+#include "prescription/UrunOneri.h"
+#include "stock/IlacBilgisi.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace VademecumIsleri {
+
+// The installation's settings; without an API address the service's
+// commands are not offered.
+TVademecumAyarlari Ayarlar();
+bool Kullanilabilir();
+
+// Runs aIs with a pharmacy-account client on a worker's connection behind
+// the long-job window; what it raises reaches the caller.
+void IsteCalistir(const QString &aBaslik, const std::function<void(TVademecumService &, kalmora::orm::ObjectManager &)> &aIs);
+
+// The product page of a product card: its first barcode searched, the
+// service's id written on the card with TStokService::SetVademecumId.
+IlacBilgisi::TCevap IlacBilgisiSorgula(int aStokId);
+
+// The suggestions of a product: searched by barcode first when its id at
+// the service is not known; an expired token is renewed once. Completes on
+// the calling thread.
+void UrunOneriIste(int aVademecumId, const QString &aBarkod, UrunOneri::TCevapla aCevapla);
+
+// One product of an interaction check.
+struct TEtkilesimUrunu {
+    int StokId = 0;
+    int VademecumId = 0;
+    QString UrunAdi;
+};
+
+struct TEtkilesimIstegi {
+    QList<TEtkilesimUrunu> Urunler;
+    QString HastaOzellikleri, Semptomlar, Besinler, Hastaliklar;
+    QList<int> Onemler;
+};
+
+struct TEtkilesimSonucu {
+    QString Html;                  // the result page, or the page naming the failure
+    bool Basarili = false;
+    QList<int> BilinmeyenSatirlar; // rows of products the service does not know
+    QList<int> VademecumIdler;     // the service's id of each row (0 unknown)
+};
+
+// Products without an id at the service are searched by their first
+// barcode (the id kept on the card), then the check runs; every failure
+// gives the error page, never "nothing found".
+TEtkilesimSonucu EtkilesimSorgula(const TEtkilesimIstegi &aIstek);
+
+// "[{"id":1},{"id":2}]" of the ids; empty for none.
+QString IdJson(const QList<int> &aIdler);
+
+} // namespace VademecumIsleri
