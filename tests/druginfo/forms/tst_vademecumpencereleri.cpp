@@ -1,0 +1,335 @@
+// The drug-information windows headless: the product page against fixture
+// pages of an HTTPS stand-in, the interaction check against the service's
+// stand-in on a real database.
+
+#include "tests/common/web/WebEngineTestMain.h"
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/druginfo/VademecumStandin.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/stock/StockFixture.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "common/ToolsSettings.h"
+#include "data/ParametreService.h"
+#include "druginfo/EtkilesimSayfasi.h"
+#include "druginfo/forms/FVademecumEtkilesim.h"
+#include "druginfo/forms/FVademecumIlacBilgi.h"
+#include "druginfo/forms/VademecumPencereleri.h"
+#include "stock/IlacBilgisi.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWebEngineCertificateError>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace kalmora::test;
+
+namespace {
+
+CannedServer::Answer sayfa(const QByteArray &aGovde)
+{
+    CannedServer::Answer a;
+    a.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>" + aGovde + "</body></html>";
+    a.contentType = "text/html; charset=utf-8";
+    return a;
+}
+
+// The stand-in's certificate, and only it, accepted by the page.
+void sertifikayiKabulEt(QWebEngineView *aView)
+{
+    const QSslCertificate bizim = TestCertificate::processWide().certificate;
+    QObject::connect(aView->page(), &QWebEnginePage::certificateError, aView, [bizim](const QWebEngineCertificateError &aHata) {
+        QWebEngineCertificateError hata = aHata;
+        if (!hata.certificateChain().isEmpty() && hata.certificateChain().first() == bizim)
+            hata.acceptCertificate();
+        else
+            hata.rejectCertificate();
+    });
+}
+
+QVariant betik(QWebEngineView *aView, const QString &aBetik)
+{
+    QVariant sonuc;
+    bool bitti = false;
+    aView->page()->runJavaScript(aBetik, [&](const QVariant &v) {
+        sonuc = v;
+        bitti = true;
+    });
+    if (!QTest::qWaitFor([&] { return bitti; }, 10000))
+        return QStringLiteral("<no answer>");
+    return sonuc;
+}
+
+} // namespace
+
+class TestVademecumPencereleri : public QObject {
+    Q_OBJECT
+
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb d;
+    std::unique_ptr<VademecumStandin> S;
+
+    QString sayfaAdresi(const QString &aYol) const { return S->server().url(aYol); }
+
+    void ayarla()
+    {
+        const TVademecumAyarlari a = S->ayarlar();
+        TVademecumAyarlari y = a;
+        y.UrunSayfasiAdresi = S->server().url(QString());
+        y.ProgramAyarlarinaYaz();
+    }
+
+    std::unique_ptr<TFVademecumIlacBilgi> urunSayfasi(const QString &aUrl, const QString &aTiklanan, bool aRapor = false)
+    {
+        auto w = TFRepoForm::CreateAndSetupForm<TFVademecumIlacBilgi>(
+            nullptr, {QStringLiteral("Url"), aUrl, QStringLiteral("ClickedButtonText"), aTiklanan, QStringLiteral("Report"), aRapor});
+        sertifikayiKabulEt(w->EmbeddedWB());
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        S = std::make_unique<VademecumStandin>();
+        ayarla();
+        TEczaneParametreleriService(*d.manager).UpdateParametre([](TEczaneParametreleri &p) {
+            p.VademecumKullaniciAdi = QStringLiteral("eczane");
+            p.VademecumKullaniciSifresi = QStringLiteral("gizli");
+            p.VademecumToken = QStringLiteral("tok");
+            p.VademecumIframeToken = QStringLiteral("ifr");
+        });
+    }
+    void cleanup() { closeShownWindows(); }
+    void cleanupTestCase()
+    {
+        closeShownWindows();
+        S.reset();
+        d.Close();
+        m_db.Close();
+    }
+
+    // ---- product page --------------------------------------------------
+
+    // The link is clicked once after the first load, whatever its case and
+    // blanks; a link that reloads the page is not clicked again.
+    void productPageClicksItsLinkOnce()
+    {
+        S->server().setAnswer(QStringLiteral("/product/5?token=ifr&uid=x"),
+                              sayfa("<a href=\"#\" onclick=\"document.title='tik';location.reload();return false;\">DOZ</a>"
+                                    "<a href=\"#\">Endikasyon</a>"));
+        auto w = urunSayfasi(sayfaAdresi(QStringLiteral("/product/5?token=ifr&uid=x")), QStringLiteral("  doz "));
+        QSignalSpy yuklendi(w->EmbeddedWB(), &QWebEngineView::loadFinished);
+        QSignalSpy tiklandi(w.get(), &TFVademecumIlacBilgi::Tiklandi);
+        w->show();
+        QTRY_COMPARE_WITH_TIMEOUT(tiklandi.size(), 1, 20000);
+        QVERIFY(tiklandi.first().first().toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(yuklendi.size(), 2, 20000);
+        QVERIFY(!w->Timer1()->isActive());
+        QCOMPARE(S->server().requestCount(QStringLiteral("/product/5?token=ifr&uid=x")), 2);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vademecum İlaç Bilgileri"));
+    }
+
+    void productPageWithoutLinkTextNeverStartsTheTimer()
+    {
+        S->server().setAnswer(QStringLiteral("/product/6"), sayfa("<a href=\"#\">DOZ</a>"));
+        auto w = urunSayfasi(sayfaAdresi(QStringLiteral("/product/6")), QString(), true);
+        QSignalSpy yuklendi(w->EmbeddedWB(), &QWebEngineView::loadFinished);
+        w->show();
+        QTRY_COMPARE_WITH_TIMEOUT(yuklendi.size(), 1, 20000);
+        QVERIFY(!w->Timer1()->isActive());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vademecum Rapor Kontrol"));
+    }
+
+    // Pages only over https, product pages only on the configured host.
+    void refusedAddresses_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<bool>("rapor");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("http product") << "http://127.0.0.1:1/product/1" << false << "https";
+        QTest::newRow("http report") << "http://127.0.0.1:1/rapor" << true << "https";
+        QTest::newRow("other host") << "https://localhost:1/product/1" << false << "ürün sayfası adresinde değil";
+        QTest::newRow("javascript") << "javascript:alert(1)" << true << "https";
+    }
+    void refusedAddresses()
+    {
+        QFETCH(QString, adres);
+        QFETCH(bool, rapor);
+        QFETCH(QString, metin);
+        auto w = urunSayfasi(adres, QStringLiteral("DOZ"), rapor);
+        QSignalSpy reddedildi(w.get(), &TFVademecumIlacBilgi::Reddedildi);
+        w->show();
+        QTRY_COMPARE_WITH_TIMEOUT(reddedildi.size(), 1, 10000);
+        QVERIFY2(reddedildi.first().first().toString().contains(metin), qPrintable(reddedildi.first().first().toString()));
+    }
+
+    // The record action: the card's page looked up in a worker, the
+    // service's id written on the card, the window navigating.
+    void urunBilgisiLooksTheCardUp()
+    {
+        const int stok = d.Urun(QStringLiteral("8690000000011"), QStringLiteral("BİLGİ İLACI"));
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000011"), R"({"success":true,"data":[{"id":77,"name":"B","barcode":"8690000000011"}]})");
+        THookRegistration kanca = IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
+        const IlacBilgisi::TCevap c = IlacBilgisi::GetIlacBilgisiUrl(stok);
+        QVERIFY2(c.Basarili, qPrintable(c.Hata));
+        QCOMPARE(c.Url, S->server().url(QStringLiteral("/product/77?token=ifr&uid=")) + VademecumStandin::AppId);
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {stok}).toInt(), 77);
+
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000012"), R"({"success":true,"data":[]})");
+        const int bilinmeyen = d.Urun(QStringLiteral("8690000000012"), QStringLiteral("YOK"));
+        const IlacBilgisi::TCevap y = IlacBilgisi::GetIlacBilgisiUrl(bilinmeyen);
+        QVERIFY(!y.Basarili);
+        QCOMPARE(y.Hata, QStringLiteral("Seçili Ürün Vademecumda Bulunamadı."));
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {bilinmeyen}).toInt(), 0);
+    }
+
+    // ---- interaction check ---------------------------------------------
+
+    void interactionCheck_data()
+    {
+        QTest::addColumn<QByteArray>("cevap");
+        QTest::addColumn<bool>("ozellik");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<QString>("olmayan");
+        QTest::newRow("nothing found") << QByteArray(R"({"success":true,"data":{"productWarning":[],"productInteraction":[],
+            "productNutritionInteraction":[],"productICDInteraction":[],"productPatientCharacteristicInteraction":[],
+            "productSymptomInteraction":[]}})") << false << EtkilesimSayfasi::BulunamadiMetni << "Uyarılar";
+        QTest::newRow("script shows as text") << QByteArray(R"({"success":true,"data":{"productWarning":[{"product":{"id":1,"name":"A","barcode":"1"},
+            "color":{"id":1,"name":"c","htmlCode":"red","priority":1},"description":"<script>document.title='ran'</script>"}],
+            "productInteraction":[],"productNutritionInteraction":[],"productICDInteraction":[],
+            "productPatientCharacteristicInteraction":[],"productSymptomInteraction":[]}})") << true << "<script>document.title" << EtkilesimSayfasi::BulunamadiMetni;
+        QTest::newRow("refused") << QByteArray(R"({"success":false,"error":{"message":"abonelik bitti","code":3}})") << false
+                                 << "abonelik bitti" << EtkilesimSayfasi::BulunamadiMetni;
+        QTest::newRow("partial") << QByteArray(R"({"success":true,"data":{"productWarning":[]}})") << false
+                                 << "productInteraction" << EtkilesimSayfasi::BulunamadiMetni;
+    }
+    void interactionCheck()
+    {
+        QFETCH(QByteArray, cevap);
+        QFETCH(bool, ozellik);
+        QFETCH(QString, beklenen);
+        QFETCH(QString, olmayan);
+        S->cevap(QStringLiteral("interaction"), cevap);
+        TFVademecumEtkilesim w;
+        QSignalSpy yuklendi(&w, &TFVademecumEtkilesim::SayfaYuklendi);
+        w.show();
+        if (ozellik) {
+            w.gbxHastaOzellikleri->setChecked(true);
+            QVERIFY(w.chkSigara->isEnabled());
+            QTest::mouseClick(w.chkSigara, Qt::LeftButton, {}, QPoint(5, w.chkSigara->height() / 2));
+        }
+        QTest::mouseClick(w.btnSorgula, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!yuklendi.isEmpty(), 20000);
+        const auto f = VademecumStandin::alanlar(S->server().lastBody(VademecumStandin::Yol + QStringLiteral("interaction")));
+        QCOMPARE(f.value("products"), QString());
+        QCOMPARE(f.value("patient-characteristics"),
+                 ozellik ? QStringLiteral("{\"pregnancy\": false,\"breastFeeding\": false,\"smokingHabit\": true,\"postpartumPeriod\": false,"
+                                          "\"saltFreeDiet\": false,\"drugHabit\": false,\"contactLensUsage\": false}")
+                         : QString());
+        const QString metin = betik(w.EmbeddedWB(), QStringLiteral("document.body.innerText")).toString();
+        QVERIFY2(metin.contains(beklenen.trimmed()), qPrintable(metin));
+        QVERIFY2(!metin.contains(olmayan.trimmed()), qPrintable(metin));
+        QVERIFY(betik(w.EmbeddedWB(), QStringLiteral("document.title")).toString() != QLatin1String("ran"));
+        QCOMPARE(betik(w.EmbeddedWB(), QStringLiteral("document.getElementsByTagName('script').length")).toInt(), 0);
+    }
+
+    // A product without the service's id is searched once: its card keeps
+    // the id, the second check sends it at once; an unknown product leaves
+    // the list with the warning; the same product twice is sent twice.
+    void productsAreSearchedOnceAndKept()
+    {
+        const int bilinen = d.Urun(QStringLiteral("8690000000021"), QStringLiteral("BİLİNEN"));
+        const int bilinmeyen = d.Urun(QStringLiteral("8690000000022"), QStringLiteral("BİLİNMEYEN"));
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000021"), R"({"success":true,"data":[{"id":41,"name":"B","barcode":"1"}]})");
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000022"), R"({"success":true,"data":[]})");
+        S->cevap(QStringLiteral("interaction"), R"({"success":true,"data":{"productWarning":[],"productInteraction":[],
+            "productNutritionInteraction":[],"productICDInteraction":[],"productPatientCharacteristicInteraction":[],
+            "productSymptomInteraction":[]}})");
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        const QList<int> idler{bilinen, bilinmeyen, bilinen};
+        auto w = TFRepoForm::CreateAndSetupForm<TFVademecumEtkilesim>(
+            nullptr, {QStringLiteral("SelectedStokIdListPointer"), QVariant::fromValue(quintptr(&idler))});
+        QSignalSpy yuklendi(w.get(), &TFVademecumEtkilesim::SayfaYuklendi);
+        w->show();
+        QCOMPARE(w->MasterGrid->rowCount(), 3);
+        QTest::mouseClick(w->btnSorgula, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(yuklendi.size(), 1, 20000);
+        QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|[BİLİNMEYEN] Adlı Ürün Vademecumda Bulunamadı.")});
+        QCOMPARE(w->MasterGrid->rowCount(), 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {bilinen}).toInt(), 41);
+        const QString yol = VademecumStandin::Yol + QStringLiteral("interaction");
+        QCOMPARE(VademecumStandin::alanlar(S->server().lastBody(yol)).value("products"), QStringLiteral("[{\"id\":41},{\"id\":41}]"));
+        const int arama = S->server().requestCount(VademecumStandin::Yol + QStringLiteral("products/search?barcodes=8690000000021"));
+        QCOMPARE(arama, 2); // each row of the first check, never again
+        QTest::mouseClick(w->btnSorgula, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(yuklendi.size(), 2, 20000);
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("products/search?barcodes=8690000000021")), arama);
+
+        // a scanned barcode adds its product; one without a product stays selected
+        w->beUrun->setText(QStringLiteral("8690000000021"));
+        QTest::keyClick(w->beUrun, Qt::Key_Return);
+        QCOMPARE(w->MasterGrid->rowCount(), 3);
+        QVERIFY(w->beUrun->text().isEmpty());
+        w->beUrun->setText(QStringLiteral("0000000000000"));
+        QTest::keyClick(w->beUrun, Qt::Key_Return);
+        QCOMPARE(w->MasterGrid->rowCount(), 3);
+        QCOMPARE(w->beUrun->selectedText(), QStringLiteral("0000000000000"));
+    }
+
+    // The pick lists are fetched on their first popup only.
+    void pickListsAreFetchedOnce()
+    {
+        S->cevap(QStringLiteral("symptoms"), R"({"success":true,"_meta":{"pageCount":1,"perPage":"20"},"data":[]})");
+        S->cevap(QStringLiteral("symptoms?page=1&per-page=20"), R"({"success":true,"data":[{"id":5,"name":"Ateş"},{"id":6,"name":"Öksürük"}]})");
+        S->cevap(QStringLiteral("interaction"), R"({"success":true,"data":{"productWarning":[],"productInteraction":[],
+            "productNutritionInteraction":[],"productICDInteraction":[],"productPatientCharacteristicInteraction":[],
+            "productSymptomInteraction":[]}})");
+        TFVademecumEtkilesim w;
+        w.show();
+        const int once = S->server().requestPaths().size();
+        w.cbxSemptom->showPopup();
+        w.cbxSemptom->hidePopup();
+        w.cbxSemptom->showPopup();
+        w.cbxSemptom->hidePopup();
+        QCOMPARE(S->server().requestPaths().size(), once + 2);
+        QCOMPARE(w.cbxSemptom->Model()->rowCount(), 2);
+        w.cbxSemptom->SetChecked(1, true);
+        QSignalSpy yuklendi(&w, &TFVademecumEtkilesim::SayfaYuklendi);
+        QTest::mouseClick(w.btnSorgula, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!yuklendi.isEmpty(), 20000);
+        QCOMPARE(VademecumStandin::alanlar(S->server().lastBody(VademecumStandin::Yol + QStringLiteral("interaction"))).value("symptoms"),
+                 QStringLiteral("[{\"id\":6}]"));
+    }
+
+    // With the service's address the windows are there (their buttons
+    // enabled); without it nothing is registered.
+    void windowsNeedTheAddress()
+    {
+        {
+            THookRegistrations r = TVademecumPencereleri::Register();
+            QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
+            QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumIlacBilgi")));
+        }
+        QVERIFY(!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
+        Tools::WriteProgramAyarIni(QStringLiteral("VademecumApiAdresi"), QString());
+        {
+            THookRegistrations r = TVademecumPencereleri::Register();
+            QVERIFY(!TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
+        }
+        ayarla();
+    }
+};
+
+KALMORA_WEBENGINE_TEST_MAIN(TestVademecumPencereleri)
+#include "tst_vademecumpencereleri.moc"
