@@ -215,3 +215,47 @@ TEtkilesimSonucu EtkilesimSorgula(const TEtkilesimIstegi &aIstek)
 }
 
 } // namespace VademecumIsleri
+
+#include "common/ToolsGS1.h"
+#include "data/StokUrunGrubu.h"
+#include "data/StokFiyat.h"
+
+namespace VademecumIsleri {
+
+void OneriSatirlari(TStokService &aStoklar, const QList<UrunOneri::TOneri> &aOneriler, QList<TOneriSatiri> &aSatirlar)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    for (const UrunOneri::TOneri &o : aOneriler) {
+        const QString barkod = o.Barkod.trimmed();
+        TStok *stok = barkod.isEmpty() ? nullptr : aStoklar.GetByBarkodWithFirst(barkod);
+        if (!stok) {
+            aStoklar.New();
+            stok = aStoklar.Entity();
+            stok->SetUrunAdi(Tools::MakeTurkLettersUpperCase(o.UrunAdi));
+            stok->SetVademecumId(o.StokId);
+            TStokUrunGrubu *grup = aStoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 18, 35, stIlacDisi);
+            stok->SetUrunGrubu(grup);
+            stok->SetStokTipi(grup->StokTipi());
+            stok->SetKarOrani(grup->KarOrani());
+            stok->SetKdvOrani(grup->KdvOrani());
+            stok->SetReceteTipi(rtSatisiSerbest);
+            stok->SetReceteHesapTipi(rhtIlac);
+            stok->SetDurum(true);
+            stok->SetRReceteUyariTip(TRenkliReceteUyariTip(0));
+            stok->SetBarkod1(barkod);
+            aStoklar.Save();
+        }
+        TOneriSatiri s;
+        s.Id = stok->Id();
+        s.UrunAdi = o.AnaUrunAdi;
+        s.OneriUrunAdi = o.UrunAdi;
+        s.Bilgi = o.Bilgi;
+        s.Barkod = stok->Barkod1();
+        s.Mevcut = aStoklar.GetBakiye(stok->Id());
+        if (const TStokFiyat *f = aStoklar.FiyatGetir(stok, sfytSatis, simdi))
+            s.Fiyat = f->Fiyat();
+        aSatirlar << s;
+    }
+}
+
+} // namespace VademecumIsleri

@@ -63,3 +63,25 @@ TEtkilesimSonucu EtkilesimSorgula(const TEtkilesimIstegi &aIstek);
 QString IdJson(const QList<int> &aIdler);
 
 } // namespace VademecumIsleri
+
+class TStokService;
+
+namespace VademecumIsleri {
+
+// One row of the suggestion screen.
+struct TOneriSatiri {
+    int Id = 0;          // the pharmacy's product of the suggestion
+    QString UrunAdi;     // the product the suggestion is for
+    QString OneriUrunAdi;
+    QString Bilgi;
+    double Fiyat = 0;    // the sale price in force, 0 without one
+    double Mevcut = 0;
+    QString Barkod;
+};
+
+// The rows of the suggestions: a suggested product the catalogue lacks is
+// made (group "İTRİYAT", not a medicine) and saved once per barcode. A
+// failure stops there, raising; the rows made so far are in aSatirlar.
+void OneriSatirlari(TStokService &aStoklar, const QList<UrunOneri::TOneri> &aOneriler, QList<TOneriSatiri> &aSatirlar);
+
+} // namespace VademecumIsleri

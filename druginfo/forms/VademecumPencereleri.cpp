@@ -3,6 +3,7 @@
 #include "druginfo/VademecumIsleri.h"
 #include "druginfo/forms/FVademecumEtkilesim.h"
 #include "druginfo/forms/FVademecumIlacBilgi.h"
+#include "druginfo/forms/FVademecumStokOneri.h"
 
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
@@ -15,8 +16,10 @@ THookRegistrations TVademecumPencereleri::Register()
         return r;
     r << PencereKaydet<TFVademecumIlacBilgi>(QStringLiteral("TFVademecumIlacBilgi"));
     r << PencereKaydet<TFVademecumEtkilesim>(QStringLiteral("TFVademecumEtkilesim"));
+    r << PencereKaydet<TFVademecumStokOneri>(QStringLiteral("TFVademecumStokOneri"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumIlacBilgi"), QStringLiteral("Vademecum İlaç Bilgileri"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumEtkilesim"), QStringLiteral("İlaç Etkileşim"));
+    TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumStokOneri"), QStringLiteral("Vademecum Ürün Öneri"));
     return r;
 }
 

@@ -14,6 +14,9 @@
 #include "druginfo/EtkilesimSayfasi.h"
 #include "druginfo/forms/FVademecumEtkilesim.h"
 #include "druginfo/forms/FVademecumIlacBilgi.h"
+#include "druginfo/forms/FVademecumStokOneri.h"
+#include "prescription/UrunOneri.h"
+#include "ui/FormResult.h"
 #include "druginfo/forms/VademecumPencereleri.h"
 #include "stock/IlacBilgisi.h"
 
@@ -310,6 +313,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!yuklendi.isEmpty(), 20000);
         QCOMPARE(VademecumStandin::alanlar(S->server().lastBody(VademecumStandin::Yol + QStringLiteral("interaction"))).value("symptoms"),
                  QStringLiteral("[{\"id\":6}]"));
+    }
+
+
+    // ---- suggestions -----------------------------------------------------
+
+    // A product the catalogue lacks is made once per barcode; a known
+    // barcode makes none; no sale price shows 0; "Satışa Aktar" hands the
+    // product back, closing without a choice leaves -1.
+    void suggestionRows()
+    {
+        const int bilinen = d.Urun(QStringLiteral("8690000000031"), QStringLiteral("BİLİNEN ÖNERİ"));
+        const int once = d.Value(QStringLiteral("SELECT COUNT(*) FROM STOK")).toInt();
+        QList<UrunOneri::TOneri> oneriler;
+        auto oneri = [&](int aId, const char *aAd, const char *aBarkod, const char *aAna) {
+            UrunOneri::TOneri o;
+            o.StokId = aId;
+            o.UrunAdi = QString::fromUtf8(aAd);
+            o.Barkod = QString::fromLatin1(aBarkod);
+            o.Bilgi = QStringLiteral("bilgi");
+            o.AnaUrunAdi = QString::fromUtf8(aAna);
+            oneriler << o;
+        };
+        oneri(91, "yeni ürün", "8690000000032", "ANA");
+        oneri(91, "yeni ürün", "8690000000032", "ANA");
+        oneri(92, "bilinen", "8690000000031", "İKİNCİ");
+        for (bool sec : {false, true}) {
+            TFVademecumStokOneri w;
+            w.setProperty("OneriListPointer", QVariant::fromValue(quintptr(&oneriler)));
+            w.show();
+            QCOMPARE(w.Tablo()->rowCount(), 3);
+            QCOMPARE(d.Value(QStringLiteral("SELECT COUNT(*) FROM STOK")).toInt(), once + 1);
+            const int yeni = d.Value(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8690000000032'")).toInt();
+            QCOMPARE(w.Satirlar()[0].Id, yeni);
+            QCOMPARE(w.Satirlar()[1].Id, yeni);
+            QCOMPARE(w.Satirlar()[2].Id, bilinen);
+            QCOMPARE(w.Satirlar()[0].OneriUrunAdi, QStringLiteral("yeni ürün"));
+            QCOMPARE(w.Satirlar()[0].Fiyat, 0.0);
+            QCOMPARE(d.Value(QStringLiteral("SELECT URUN_ADI FROM STOK WHERE ID = ?"), {yeni}).toString(), QStringLiteral("YENİ ÜRÜN"));
+            QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {yeni}).toInt(), 91);
+            if (sec) {
+                QTest::mouseClick(qobject_cast<QPushButton *>(w.Tablo()->cellWidget(2, 5)), Qt::LeftButton);
+                QCOMPARE(w.FormResult()->GetValue(QStringLiteral("StokId")).toInt(), bilinen);
+            } else {
+                w.close();
+                QCOMPARE(w.FormResult()->GetValue(QStringLiteral("StokId")).toInt(), -1);
+            }
+        }
+    }
+
+    // The prescription's request: a product without the service's id is
+    // searched by barcode, then its suggestions come; an expired token is
+    // renewed once; the answer arrives on the GUI thread.
+    void suggestionRequestSearchesThenAsks()
+    {
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000041"), R"({"success":true,"data":[{"id":55,"name":"ANA","barcode":"8690000000041"}]})");
+        S->sirala(QStringLiteral("product-otc-recommendation/55"), R"({"success":false,"error":{"name":"U","message":"token","code":"9001","status":"401"}})", 401);
+        S->cevap(QStringLiteral("product-otc-recommendation/55"), R"({"success":true,"data":{"product":{"id":55,"name":"ANA","barcode":"8690000000041"},
+            "otcRecommendation":[{"product":{"id":66,"name":"Öneri","barcode":"8690000000042"},"info":"yanında","weight":"1","textColor":"x","backgroundColor":"y"}]}})");
+        S->cevap(QStringLiteral("auth-token"), R"({"success":true,"data":{"token":"tok","iframe_token":"ifr"}})");
+        std::optional<UrunOneri::TCevap> cevap;
+        VademecumIsleri::UrunOneriIste(0, QStringLiteral("8690000000041"), [&](const UrunOneri::TCevap &c) {
+            QCOMPARE(QThread::currentThread(), qApp->thread());
+            cevap = c;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(cevap.has_value(), 20000);
+        QVERIFY(!cevap->Hatali());
+        QCOMPARE(cevap->Oneriler.size(), 1);
+        QCOMPARE(cevap->Oneriler.first().StokId, 66);
+        QCOMPARE(cevap->Oneriler.first().Barkod, QStringLiteral("8690000000042"));
+        QCOMPARE(cevap->Oneriler.first().Bilgi, QStringLiteral("yanında"));
+        QCOMPARE(cevap->Oneriler.first().AnaUrunAdi, QStringLiteral("ANA"));
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("product-otc-recommendation/55")), 2);
     }
 
     // With the service's address the windows are there (their buttons
