@@ -259,3 +259,61 @@ void OneriSatirlari(TStokService &aStoklar, const QList<UrunOneri::TOneri> &aOne
 }
 
 } // namespace VademecumIsleri
+
+#include "data/AppManager.h"
+#include "data/ParametreService.h"
+
+namespace VademecumIsleri {
+
+QString KayitHatasi(const TEczaneKaydi &aKayit)
+{
+    const QList<QPair<const QString *, QString>> alanlar = {
+        {&aKayit.GLN, QStringLiteral("GLN No Boş Geçilemez!")},
+        {&aKayit.EczaneAdi, QStringLiteral("Eczane Adı Boş Geçilemez!")},
+        {&aKayit.EczaciAdi, QStringLiteral("Eczaci Adı Boş Geçilemez!")},
+        {&aKayit.EczaciSoyadi, QStringLiteral("Eczaci Soyadı Boş Geçilemez!")},
+        {&aKayit.EPosta, QStringLiteral("E-Posta Boş Geçilemez!")},
+        {&aKayit.Telefon1, QStringLiteral("Telefon 1   Boş Geçilemez!")},
+        {&aKayit.Adres, QStringLiteral("Adres Boş Geçilemez!")}};
+    for (const auto &[alan, mesaj] : alanlar)
+        if (alan->isEmpty())
+            return mesaj;
+    return {};
+}
+
+QStringList KayitTelefonlari(const QString &aTelefon1, const QString &aTelefon2)
+{
+    auto rakamlar = [](const QString &aMetin) {
+        QString r;
+        for (const QChar c : aMetin)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                r += c;
+        return r;
+    };
+    QStringList l{rakamlar(aTelefon1).mid(1)};
+    if (const QString ikinci = rakamlar(aTelefon2); !ikinci.isEmpty())
+        l << ikinci.mid(1);
+    return l;
+}
+
+TEczEkleJsonDto EczaneKaydet(const TEczaneKaydi &aKayit)
+{
+    TEczEkleJsonDto r;
+    IsteCalistir(QStringLiteral("Vademecum Kayıt"), [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager) {
+        aServis.KayitHesabiKullan();
+        r = aServis.EczaneEkle(aKayit.GLN, aKayit.EczaneAdi, aKayit.Adres, aKayit.EczaciAdi, aKayit.EczaciSoyadi, aKayit.EPosta,
+                               KayitTelefonlari(aKayit.Telefon1, aKayit.Telefon2));
+        if (r.Error)
+            return;
+        TEczaneParametreleriService(aManager).UpdateParametre([&r](TEczaneParametreleri &p) {
+            p.VademecumAbonelikBitisTarih = r.SubscriptionEndDate;
+            p.VademecumKullaniciAdi = r.UserName;
+            p.VademecumKullaniciSifresi = r.Password;
+        });
+    });
+    if (!r.Error)
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
+    return r;
+}
+
+} // namespace VademecumIsleri

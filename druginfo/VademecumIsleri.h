@@ -85,3 +85,24 @@ struct TOneriSatiri {
 void OneriSatirlari(TStokService &aStoklar, const QList<UrunOneri::TOneri> &aOneriler, QList<TOneriSatiri> &aSatirlar);
 
 } // namespace VademecumIsleri
+
+namespace VademecumIsleri {
+
+// The pharmacy's identity as the registration sends it.
+struct TEczaneKaydi {
+    QString GLN, EczaneAdi, EczaciAdi, EczaciSoyadi, EPosta, Telefon1, Telefon2, Adres;
+};
+
+// The first empty required field's message ("GLN No Boş Geçilemez!", ...), else empty.
+QString KayitHatasi(const TEczaneKaydi &aKayit);
+// The phones sent: digits only, the leading digit dropped; phone 2 only
+// when it holds a digit.
+QStringList KayitTelefonlari(const QString &aTelefon1, const QString &aTelefon2);
+
+// Registers the pharmacy with the registration account (in a worker); on
+// success the new account and its end date are stored in the pharmacy
+// parameters (the password protected) and the program's copy reloaded.
+// A refusal comes back in Error with nothing stored.
+TEczEkleJsonDto EczaneKaydet(const TEczaneKaydi &aKayit);
+
+} // namespace VademecumIsleri

@@ -3,6 +3,7 @@
 #include "druginfo/VademecumIsleri.h"
 #include "druginfo/forms/FVademecumEtkilesim.h"
 #include "druginfo/forms/FVademecumIlacBilgi.h"
+#include "druginfo/forms/FVademecumKayit.h"
 #include "druginfo/forms/FVademecumStokOneri.h"
 
 #include "common/ApplicationExceptions.h"
@@ -17,9 +18,11 @@ THookRegistrations TVademecumPencereleri::Register()
     r << PencereKaydet<TFVademecumIlacBilgi>(QStringLiteral("TFVademecumIlacBilgi"));
     r << PencereKaydet<TFVademecumEtkilesim>(QStringLiteral("TFVademecumEtkilesim"));
     r << PencereKaydet<TFVademecumStokOneri>(QStringLiteral("TFVademecumStokOneri"));
+    r << PencereKaydet<TFVademecumKayit>(QStringLiteral("TFVademecumKayit"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumIlacBilgi"), QStringLiteral("Vademecum İlaç Bilgileri"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumEtkilesim"), QStringLiteral("İlaç Etkileşim"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumStokOneri"), QStringLiteral("Vademecum Ürün Öneri"));
+    TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumKayit"), QStringLiteral("Vademecum Kayıt"));
     return r;
 }
 

@@ -9,11 +9,14 @@
 #include "tests/stock/StockFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include "common/ApplicationExceptions.h"
 #include "common/ToolsSettings.h"
 #include "data/ParametreService.h"
 #include "druginfo/EtkilesimSayfasi.h"
 #include "druginfo/forms/FVademecumEtkilesim.h"
 #include "druginfo/forms/FVademecumIlacBilgi.h"
+#include "druginfo/forms/FVademecumKayit.h"
+#include <QPlainTextEdit>
 #include "druginfo/forms/FVademecumStokOneri.h"
 #include "prescription/UrunOneri.h"
 #include "ui/FormResult.h"
@@ -96,6 +99,18 @@ class TestVademecumPencereleri : public QObject {
             nullptr, {QStringLiteral("Url"), aUrl, QStringLiteral("ClickedButtonText"), aTiklanan, QStringLiteral("Report"), aRapor});
         sertifikayiKabulEt(w->EmbeddedWB());
         return w;
+    }
+
+    static void doldur(TFVademecumKayit &w)
+    {
+        w.edtGLN->setText(QStringLiteral("8680000000001"));
+        w.edtEczaneAdi->setText(QStringLiteral("Deneme Eczanesi"));
+        w.edtEczaciAdi->setText(QStringLiteral("Ayşe"));
+        w.edtEczaciSoyadi->setText(QStringLiteral("Yılmaz"));
+        w.edtEPosta->setText(QStringLiteral("a@b.c"));
+        w.edtTelefon1->setText(QStringLiteral("5321112233"));
+        w.edtTelefon2->clear();
+        w.memoAdres->setPlainText(QStringLiteral("Adres"));
     }
 
 private slots:
@@ -315,6 +330,81 @@ private slots:
                  QStringLiteral("[{\"id\":6}]"));
     }
 
+
+
+    // ---- registration ------------------------------------------------------
+
+    void registrationRefusesEmptyFields_data()
+    {
+        QTest::addColumn<QString>("bos");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("GLN") << "edtGLN" << "GLN No Boş Geçilemez!";
+        QTest::newRow("name") << "edtEczaneAdi" << "Eczane Adı Boş Geçilemez!";
+        QTest::newRow("first name") << "edtEczaciAdi" << "Eczaci Adı Boş Geçilemez!";
+        QTest::newRow("surname") << "edtEczaciSoyadi" << "Eczaci Soyadı Boş Geçilemez!";
+        QTest::newRow("mail") << "edtEPosta" << "E-Posta Boş Geçilemez!";
+        QTest::newRow("address") << "memoAdres" << "Adres Boş Geçilemez!";
+    }
+    void registrationRefusesEmptyFields()
+    {
+        QFETCH(QString, bos);
+        QFETCH(QString, mesaj);
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFVademecumKayit w;
+        w.show();
+        doldur(w);
+        if (auto *e = w.findChild<QLineEdit *>(bos))
+            e->clear();
+        else
+            w.memoAdres->clear();
+        const int once = S->server().requestPaths().size();
+        QTest::mouseClick(w.btnKayitOl, Qt::LeftButton);
+        QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Hata|") + mesaj});
+        QCOMPARE(S->server().requestPaths().size(), once);
+    }
+
+    // A refusal stores nothing; a success stores the account (the password
+    // protected) and the program's copy shows the new end date at once.
+    void registrationStoresTheAccount()
+    {
+        S->cevap(QStringLiteral("auth-token"), R"({"success":true,"data":{"token":"kayit-tok"}})");
+        S->sirala(QStringLiteral("create-pharmacy-user"), R"({"success":false,"error":{"name":"E","message":"GLN kayıtlı","code":"77","status":"400"}})");
+        S->cevap(QStringLiteral("create-pharmacy-user"),
+                 R"({"success":true,"data":{"id":5,"GLN":"8680000000001","username":"yeni-kullanici","password":"yeni-sifre","subscriptionEndDate":86400}})");
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFVademecumKayit w;
+        w.show();
+        doldur(w);
+        QTest::mouseClick(w.btnKayitOl, Qt::LeftButton);
+        QCOMPARE(kayit->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Kayıt Başarısız!|Code : 77\r\nMessages : GLN kayıtlı")});
+        kalmora::orm::ObjectManager ilk(*d.connection);
+        const auto p = TEczaneParametreleriService(ilk).LoadParametre();
+        QCOMPARE(p->VademecumKullaniciAdi, QStringLiteral("eczane"));
+        const QString yol = VademecumStandin::Yol + QStringLiteral("create-pharmacy-user");
+        QCOMPARE(VademecumStandin::alanlar(S->server().lastBody(yol)).value("phones"), QStringLiteral("[\"5321112233\"]"));
+
+        w.edtTelefon2->setText(QStringLiteral("22124445566"));
+        QTest::mouseClick(w.btnKayitOl, Qt::LeftButton);
+        QCOMPARE(VademecumStandin::alanlar(S->server().lastBody(yol)).value("phones"), QStringLiteral("[\"5321112233\",\"2124445566\"]"));
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).last(), QStringLiteral("Kayıt Tamamlandı.|\r\nAbonelik Bitiş Tarihi : 02.01.1970 00:00:00"));
+        kalmora::orm::ObjectManager taze(*d.connection);
+        const auto q = TEczaneParametreleriService(taze).LoadParametre();
+        QCOMPARE(q->VademecumKullaniciAdi, QStringLiteral("yeni-kullanici"));
+        QCOMPARE(q->VademecumKullaniciSifresi, QStringLiteral("yeni-sifre"));
+        QCOMPARE(q->VademecumAbonelikBitisTarih, QDateTime(QDate(1970, 1, 2), QTime(0, 0)));
+        QVERIFY(!d.Value(QStringLiteral("SELECT PARAMETREDATA FROM PARAMETRE WHERE PARAMETRE_ID = 'TEczaneParametreleri'"))
+                     .toString().contains(QStringLiteral("yeni-sifre")));
+        QCOMPARE(TAppManager::GetInstance().EczaneParametreleri()->VademecumAbonelikBitisTarih, QDateTime(QDate(1970, 1, 2), QTime(0, 0)));
+        QVERIFY(!w.isVisible());
+        // the pharmacy account again for the tests after
+        kalmora::orm::ObjectManager geri(*d.connection);
+        TEczaneParametreleriService(geri).UpdateParametre([](TEczaneParametreleri &p) {
+            p.VademecumKullaniciAdi = QStringLiteral("eczane");
+            p.VademecumKullaniciSifresi = QStringLiteral("gizli");
+        });
+    }
 
     // ---- suggestions -----------------------------------------------------
 
