@@ -57,6 +57,7 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "tracking/web/ItsOnlinePencereleri.h"
+#include "druginfo/VademecumAraclari.h"
 #include "druginfo/VademecumIsleri.h"
 #include "druginfo/forms/VademecumPencereleri.h"
 #include "main/forms/RecordActionList.h"
@@ -210,6 +211,14 @@ THookRegistrations TWiring::InstallWindowStack()
         r << UrunOneri::Istek.Install(&VademecumIsleri::UrunOneriIste);
         r << TRecordActionList::SetCommand(QStringLiteral("actVdUrunBilgi"),
                                            [](int aId) { TVademecumPencereleri::UrunBilgisiAc(aId, TFMain::FMain()); });
+        // The service menu's update tools.
+        const QList<QPair<const char *, void (*)()>> araclar = {
+            {"btnVademecumFirmalariAl", &TVademecumAraclari::FirmalariAl},
+            {"btnVademecumAtcKodGuncelleme", &TVademecumAraclari::AtcKodlariAl},
+            {"btnVademecumTaniGuncelle", &TVademecumAraclari::TanilariAl},
+            {"btnStokKdvListesiDosyasiOlustur", &TVademecumAraclari::StokKdvListesiDosyasiOlustur}};
+        for (const auto &[ad, arac] : araclar)
+            r << TFMain::SetCommand(QString::fromLatin1(ad), [arac](TFMain &) { arac(); });
     }
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();

@@ -1,0 +1,185 @@
+#include "druginfo/VademecumAraclari.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
+#include "data/StokGrupServices.h"
+#include "data/TaniService.h"
+#include "db/connection/DBConnection.h"
+#include "druginfo/VademecumIsleri.h"
+#include "platform/orm/ObjectManager.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace {
+
+struct TArac {
+    QString Onay;       // the confirmation text
+    QString Baslik;     // the progress window's caption
+    QString Aliniyor;   // while fetching
+    QString Isleniyor;  // while applying
+};
+
+// The common frame: confirmation, the data-account client in a worker, its
+// pages as progress; aIs fetches and applies. False when not confirmed or
+// stopped.
+bool Calistir(const TArac &aArac,
+              const std::function<void(TVademecumService &, kalmora::orm::ObjectManager &, IProgress &)> &aIs)
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aArac.Onay, mbNo))
+        return false;
+    const TVademecumAyarlari ayarlar = VademecumIsleri::Ayarlar();
+    if (const QString h = ayarlar.Hata(); !h.isEmpty())
+        throw Exception(h);
+    bool durdu = false;
+    TDBConnection::GetInstance().RunInWorker(aArac.Baslik, aArac.Aliniyor, 1, true,
+                                             [&](TDataConnection &aBaglanti, IProgress &aIlerleme) {
+        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+        TEczaneVademecumParametreleri parametreler(manager);
+        TVademecumService servis(ayarlar, parametreler);
+        servis.VeriHesabiKullan();
+        servis.Durduruldu = [&aIlerleme] { return aIlerleme.Aborted(); };
+        servis.ProcOfServiceProgress = [&aIlerleme, &aArac](int aSayfa, int aOkunan) {
+            aIlerleme.SetMax(aSayfa);
+            aIlerleme.Update(aOkunan, aArac.Aliniyor);
+        };
+        try {
+            aIs(servis, manager, aIlerleme);
+        } catch (const Exception &) {
+            if (!aIlerleme.Aborted())
+                throw;
+        }
+        durdu = aIlerleme.Aborted();
+    });
+    if (durdu) {
+        Tools::MessageDialog(aArac.Baslik, QStringLiteral("İşlem durduruldu; o ana kadar kaydedilenler kaldı."));
+        return false;
+    }
+    return true;
+}
+
+// Applying a list: the progress shows each element; a stop ends the loop.
+template <class T, class F>
+void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula)
+{
+    aIlerleme.SetCaption(aArac.Baslik, aArac.Isleniyor);
+    aIlerleme.SetMax(int(aListe.size()));
+    for (size_t i = 0; i < aListe.size(); ++i) {
+        if (aIlerleme.Aborted())
+            return;
+        aIlerleme.Update(int(i + 1), aUygula(aListe[i]));
+    }
+}
+
+} // namespace
+
+QString TVademecumAraclari::TeshisKodlariDosyasi()
+{
+    return Tools::GetProgramDataPath() + QStringLiteral("TeshisKodlari.csv");
+}
+
+QString TVademecumAraclari::StokKdvListesiDosyasi()
+{
+    return Tools::GetProgramDataPath() + QStringLiteral("stokkdvliste.txt");
+}
+
+QString TVademecumAraclari::KdvSatiri(const QString &aBarkod, double aKdvOrani)
+{
+    return QLatin1Char('[') + aBarkod.trimmed().rightJustified(13, QLatin1Char(' '), true) + QStringLiteral("][")
+           + QString::number(aKdvOrani).rightJustified(2, QLatin1Char(' '), true) + QLatin1Char(']');
+}
+
+void TVademecumAraclari::FirmalariAl()
+{
+    const TArac arac{QStringLiteral("Vademecum Firma Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Firma Güncelleme"), QStringLiteral("Firmalar Alınıyor..."),
+                     QStringLiteral("Firmalar Güncelleniyor...")};
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TFirmaJsonDto> l = aServis.GetFirmaListesi();
+            TStokFirmaService firmalar(aManager);
+            Uygula(aIlerleme, arac, l, [&](const TFirmaJsonDto &f) {
+                firmalar.AddFirmaWithVademecumId(f.Id, f.Kod, f.Aciklama);
+                return f.Kod;
+            });
+        }))
+        return;
+    Tools::MessageDialog(QStringLiteral("Firma Güncelleme"), QStringLiteral("Vademecum Firma Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::AtcKodlariAl()
+{
+    const TArac arac{QStringLiteral("Vademecum Atc Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Atc Kod Güncelleme"), QStringLiteral("Atc Kodlar Alınıyor..."),
+                     QStringLiteral("Atc Kodlar Güncelleniyor...")};
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TAtcKodJsonDto> l = aServis.GetAtcListesi();
+            TStokAtcKoduService atc(aManager);
+            Uygula(aIlerleme, arac, l, [&](const TAtcKodJsonDto &a) {
+                atc.GetAtcKodu(a.Kod, a.Aciklama);
+                return a.Kod;
+            });
+        }))
+        return;
+    Tools::MessageDialog(QStringLiteral("Atc Kod Güncelleme"), QStringLiteral("Vademecum Atc Kod Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::TanilariAl()
+{
+    const TArac arac{QStringLiteral("Vademecum Tanı Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Tanı Güncelleme"), QStringLiteral("Tanılar Alınıyor..."),
+                     QStringLiteral("Tanılar Güncelleniyor...")};
+    const QString dosya = TeshisKodlariDosyasi();
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TIcdKodJsonDto> l = aServis.GetIcdKodListesi();
+            TTaniService tanilar(aManager);
+            QStringList satirlar;
+            Uygula(aIlerleme, arac, l, [&](const TIcdKodJsonDto &i) {
+                satirlar << i.Adi + QLatin1Char(';') + i.Aciklama;
+                if (!tanilar.GetByKod(i.Adi)) {
+                    tanilar.New();
+                    tanilar.Entity()->SetKod(i.Adi);
+                    tanilar.Entity()->SetAciklama(i.Aciklama);
+                    tanilar.Save();
+                }
+                return i.Adi;
+            });
+            Tools::WriteTextToFile(dosya, satirlar.join(QStringLiteral("\r\n")));
+        }))
+        return;
+    Tools::MessageDialog(QStringLiteral("Tanı Güncelleme"),
+                         QStringLiteral("Vademecum Tanı Güncelleme Tamamlandı!\r\n%1 oluşturuldu.").arg(dosya));
+}
+
+void TVademecumAraclari::StokKdvListesiDosyasiOlustur()
+{
+    const TArac arac{QStringLiteral("Stok Kdv Listesi Dosyası Oluşturma İşlemi Başlatalıcaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Kdv Listesi"), QStringLiteral("Kdvler Alınıyor..."),
+                     QStringLiteral("Dosya Oluşturuluyor...")};
+    const QString dosya = StokKdvListesiDosyasi();
+    bool bos = false;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &, IProgress &aIlerleme) {
+            const std::vector<TStokFiyatJsonDto> l = aServis.GetFiyatListesi(nullptr, {});
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            QStringList satirlar{QStringLiteral("[BARKOD][KDV_ORANI]")};
+            const TArac dosyaAraci{{}, QStringLiteral("Stok Kdv Listesi Dosyası Oluşturma"), {}, arac.Isleniyor};
+            Uygula(aIlerleme, dosyaAraci, l, [&](const TStokFiyatJsonDto &f) {
+                if (f.KdvOrani == 1)
+                    satirlar << KdvSatiri(f.Barkod, f.KdvOrani);
+                return f.Barkod;
+            });
+            if (!aIlerleme.Aborted())
+                Tools::WriteTextToFile(dosya, satirlar.join(QStringLiteral("\r\n")));
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Liste alınamadı! "));
+        return;
+    }
+    Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("%1 oluşturuldu.").arg(dosya));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The service menu's tools that pull reference data from the drug-
+// information service with the data account: each asks first, fetches and
+// applies in a worker behind the progress window (which can stop it: what
+// was saved stays, as on an error), then says how it ended.
+
+#include <QString>
+
+class TVademecumAraclari {
+public:
+    static void FirmalariAl();
+    static void AtcKodlariAl();
+    // The diagnosis codes, also written to TeshisKodlariDosyasi().
+    static void TanilariAl();
+    // The products whose VAT rate is 1, written to StokKdvListesiDosyasi().
+    static void StokKdvListesiDosyasiOlustur();
+
+    // In the program's data folder.
+    static QString TeshisKodlariDosyasi();
+    static QString StokKdvListesiDosyasi();
+    // "[" + barcode right-aligned to 13 + "][" + VAT rate right-aligned to 2 + "]"
+    static QString KdvSatiri(const QString &aBarkod, double aKdvOrani);
+};
