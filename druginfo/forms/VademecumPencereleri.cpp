@@ -4,6 +4,7 @@
 #include "druginfo/forms/FVademecumEtkilesim.h"
 #include "druginfo/forms/FVademecumIlacBilgi.h"
 #include "druginfo/forms/FVademecumKayit.h"
+#include "druginfo/forms/FVademecumLabaSaba.h"
 #include "druginfo/forms/FVademecumStokOneri.h"
 
 #include "common/ApplicationExceptions.h"
@@ -19,6 +20,7 @@ THookRegistrations TVademecumPencereleri::Register()
     r << PencereKaydet<TFVademecumEtkilesim>(QStringLiteral("TFVademecumEtkilesim"));
     r << PencereKaydet<TFVademecumStokOneri>(QStringLiteral("TFVademecumStokOneri"));
     r << PencereKaydet<TFVademecumKayit>(QStringLiteral("TFVademecumKayit"));
+    r << PencereKaydet<TFVademecumLabaSaba>(QStringLiteral("TFVademecumLabaSaba"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumIlacBilgi"), QStringLiteral("Vademecum İlaç Bilgileri"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumEtkilesim"), QStringLiteral("İlaç Etkileşim"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumStokOneri"), QStringLiteral("Vademecum Ürün Öneri"));

@@ -16,6 +16,8 @@
 #include "druginfo/forms/FVademecumEtkilesim.h"
 #include "druginfo/forms/FVademecumIlacBilgi.h"
 #include "druginfo/forms/FVademecumKayit.h"
+#include "druginfo/forms/FVademecumLabaSaba.h"
+#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include "druginfo/forms/FVademecumStokOneri.h"
 #include "prescription/UrunOneri.h"
@@ -331,6 +333,47 @@ private slots:
     }
 
 
+
+
+    void labaSabaGroups_data()
+    {
+        QTest::addColumn<int>("grup");
+        QTest::newRow("two groups of two") << 2;
+        QTest::newRow("empty") << 0;
+    }
+    void labaSabaGroups()
+    {
+        QFETCH(int, grup);
+        std::vector<TLabaSabaDto> liste;
+        for (int g = 0; g < grup; ++g) {
+            TLabaSabaDto d;
+            d.Info = QStringLiteral("kural %1").arg(g);
+            for (int i = 0; i < 2; ++i) {
+                TStokJsonDto s;
+                s.Id = g * 10 + i;
+                s.Urunadi = QStringLiteral("ürün %1").arg(i);
+                s.Barkod = QStringLiteral("869%1").arg(s.Id);
+                s.Info = d.Info;
+                s.AlternativeBarkodlar = {QStringLiteral("x")};
+                d.StokList.push_back(s);
+            }
+            liste.push_back(d);
+        }
+        {
+            TFVademecumLabaSaba w;
+            w.setProperty("LabaSabaListPointer", QVariant::fromValue(quintptr(&liste)));
+            w.show();
+            QCOMPARE(w.MasterGridView()->topLevelItemCount(), grup);
+            QCOMPARE(int(w.MergeList().size()), grup * 2);
+            if (grup) {
+                QCOMPARE(w.MasterGridView()->topLevelItem(1)->text(0), QStringLiteral("kural 1"));
+                QCOMPARE(w.MasterGridView()->topLevelItem(1)->childCount(), 2);
+                QVERIFY(w.MasterGridView()->topLevelItem(1)->isExpanded());
+                QVERIFY(w.MergeList().front().AlternativeBarkodlar.isEmpty());
+            }
+        }
+        QCOMPARE(int(liste.size()), grup); // the opener's list stays
+    }
 
     // ---- registration ------------------------------------------------------
 
