@@ -4,7 +4,12 @@
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "data/ParametreService.h"
 #include "data/StokGrupServices.h"
+#include "data/StokUrunGrubu.h"
+#include "stock/StokService.h"
+#include "common/ToolsGS1.h"
 #include "data/TaniService.h"
 #include "db/connection/DBConnection.h"
 #include "druginfo/VademecumIsleri.h"
@@ -182,4 +187,91 @@ void TVademecumAraclari::StokKdvListesiDosyasiOlustur()
         return;
     }
     Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("%1 oluşturuldu.").arg(dosya));
+}
+
+void TVademecumAraclari::FiyatGuncelle()
+{
+    const TArac arac{QStringLiteral("Vademecum Fiyat Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Fiyat Güncelleme"), QStringLiteral("Fiyatlar Alınıyor..."),
+                     QStringLiteral("Fiyatlar Güncelleniyor...")};
+    bool bos = false;
+    int sifir = 0;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TStokFiyatJsonDto> l = aServis.GetFiyatListesi(nullptr, {});
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            auto guncelle = [&](TStok *aStok, const TStokFiyatJsonDto &f) {
+                stoklar.Load(aStok->Id());
+                TStok *e = stoklar.Entity();
+                e->SetIEGM(f.GeriOdemeDurumu);
+                e->SetKamuIndirimi(f.KamuIndirimi * 100);
+                e->SetVademecumId(f.Id);
+                e->SetDurum(true);
+                e->SetKdvOrani(f.KdvOrani);
+                stoklar.Save();
+                if (f.Fiyat > 0)
+                    stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
+            };
+            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+                if (f.Fiyat <= 0)
+                    ++sifir;
+                if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
+                    guncelle(s, f);
+                    return f.Barkod;
+                }
+                const auto kayitlar = aServis.UrunArama(QString::number(f.Id), TParameterType::ptIds);
+                for (const TStokJsonDto &u : kayitlar.value_or(std::vector<TStokJsonDto>())) {
+                    QString diger;
+                    for (const QString &b : u.AlternativeBarkodlar)
+                        if (b != f.Barkod) {
+                            diger = b;
+                            break;
+                        }
+                    if (TStok *s = diger.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(diger)) {
+                        guncelle(s, f);
+                        continue;
+                    }
+                    if (u.AlternativeBarkodlar.isEmpty()
+                        || !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                                      QStringLiteral("[%1] Adlı Ürün Bulunamadı! Tanımlamak İster Misiniz").arg(u.Urunadi), mbNo))
+                        continue;
+                    stoklar.New();
+                    TStok *e = stoklar.Entity();
+                    e->SetUrunAdi(Tools::MakeTurkLettersUpperCase(u.Urunadi));
+                    TStokUrunGrubu *grup = stoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+                    e->SetUrunGrubu(grup);
+                    e->SetStokTipi(grup->StokTipi());
+                    e->SetKarOrani(grup->KarOrani());
+                    e->SetReceteTipi(rtSatisiSerbest);
+                    e->SetReceteHesapTipi(rhtIlac);
+                    e->SetKdvOrani(f.KdvOrani);
+                    e->SetIEGM(f.GeriOdemeDurumu);
+                    e->SetDurum(true);
+                    e->SetRReceteUyariTip(rrstipHepsi);
+                    e->SetKamuIndirimi(f.KamuIndirimi * 100);
+                    e->SetVademecumId(u.Id);
+                    for (int i = 0; i < u.AlternativeBarkodlar.size() && i < 10; ++i)
+                        TStokService::SetBarkodSlot(*e, i, u.AlternativeBarkodlar[i]);
+                    stoklar.Save();
+                    if (f.Fiyat > 0)
+                        stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
+                }
+                return f.Barkod;
+            });
+            TEczaneParametreleriService(aManager).UpdateParametre(
+                [](TEczaneParametreleri &p) { p.VademecumFiyatGuncellemeTarih = QDateTime::currentDateTime(); });
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Fiyat Bulunamadı! "));
+        return;
+    }
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    if (sifir > 0)
+        Tools::MessageDialog(QStringLiteral("FİYATI 0 OLAN ÜRÜNLER !!!"),
+                             QStringLiteral("FİYATI 0 OLAN %1 ADET ÜRÜN VAR. TEKRAR FİYAT GUNCELLEME YAPILMALI.").arg(sifir));
+    Tools::MessageDialog(QStringLiteral("Fiyat Güncelleme"), QStringLiteral("Vademecum Fiyat Güncelleme Tamamlandı!"));
 }

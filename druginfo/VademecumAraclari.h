@@ -15,6 +15,9 @@ public:
     static void TanilariAl();
     // The products whose VAT rate is 1, written to StokKdvListesiDosyasi().
     static void StokKdvListesiDosyasiOlustur();
+    // "3. …": every product's price, reimbursement, discount and VAT; a
+    // product the pharmacy lacks is made when the user says so.
+    static void FiyatGuncelle();
 
     // In the program's data folder.
     static QString TeshisKodlariDosyasi();

@@ -216,7 +216,8 @@ THookRegistrations TWiring::InstallWindowStack()
             {"btnVademecumFirmalariAl", &TVademecumAraclari::FirmalariAl},
             {"btnVademecumAtcKodGuncelleme", &TVademecumAraclari::AtcKodlariAl},
             {"btnVademecumTaniGuncelle", &TVademecumAraclari::TanilariAl},
-            {"btnStokKdvListesiDosyasiOlustur", &TVademecumAraclari::StokKdvListesiDosyasiOlustur}};
+            {"btnStokKdvListesiDosyasiOlustur", &TVademecumAraclari::StokKdvListesiDosyasiOlustur},
+            {"btnVademecumFiyatGuncelleme", &TVademecumAraclari::FiyatGuncelle}};
         for (const auto &[ad, arac] : araclar)
             r << TFMain::SetCommand(QString::fromLatin1(ad), [arac](TFMain &) { arac(); });
     }

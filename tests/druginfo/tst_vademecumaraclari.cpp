@@ -11,6 +11,8 @@
 #include "data/StokGrupServices.h"
 #include "data/TaniService.h"
 #include "druginfo/VademecumAraclari.h"
+#include "stock/StokService.h"
+#include "data/Stok.h"
 
 #include <QFile>
 #include <QtTest>
@@ -116,6 +118,48 @@ private slots:
         QCOMPARE(kayit->Texts(QStringLiteral("message")).last(),
                  QStringLiteral("Tamamlandı|%1 oluşturuldu.").arg(TVademecumAraclari::StokKdvListesiDosyasi()));
         QCOMPARE(dosya(TVademecumAraclari::StokKdvListesiDosyasi()), beklenen);
+    }
+
+    // Prices: a product found by its barcode or by the service's other
+    // barcode is updated; one the pharmacy lacks is made when the user says
+    // so; a price of 0 adds no price and is counted.
+    void pricesUpdateAndMakeProducts()
+    {
+        const int grup = d.Grup(QStringLiteral("BEŞERİ İLAÇ"));
+        const int bulunan = d.Urun(QStringLiteral("8690000000101"), QStringLiteral("BULUNAN"), grup);
+        const int diger = d.Urun(QStringLiteral("8690000000202"), QStringLiteral("DİĞER BARKODLU"), grup);
+        const int sifir = d.Urun(QStringLiteral("8690000000303"), QStringLiteral("SIFIR"), grup);
+        sayfali(QStringLiteral("all-product-prices"), R"([
+            {"id":11,"barcode":"8690000000101","publicPaidPrice":[{"groupCode":"E1"}],"passive":"false","effectiveDate":"2024-02-03","retail":"12,5","discountRate":"0.1","taxPercent":"10"},
+            {"id":22,"barcode":"8690000000222","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-02-03","retail":"7","discountRate":"0","taxPercent":"20"},
+            {"id":33,"barcode":"8690000000303","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-02-03","retail":"0","discountRate":"0","taxPercent":"10"},
+            {"id":44,"barcode":"8690000000404","publicPaidPrice":null,"passive":"false","effectiveDate":"2024-02-03","retail":"3","discountRate":"0","taxPercent":"10"}])");
+        S->cevap(QStringLiteral("products/search?ids=22"), R"({"success":true,"data":[{"id":22,"name":"D","barcode":"8690000000222","barcodes":["8690000000222","8690000000202"]}]})");
+        S->cevap(QStringLiteral("products/search?ids=44"), R"({"success":true,"data":[{"id":44,"name":"yeni ilaç","barcode":"8690000000404","barcodes":["8690000000404","8690000000405"]}]})");
+        kayit->Answers = {mrYes, mrYes}; // the tool, then the new product
+        ARAC(TVademecumAraclari::FiyatGuncelle());
+        QCOMPARE(kayit->Texts(QStringLiteral("question")).last(), QStringLiteral("Onay|[yeni ilaç] Adlı Ürün Bulunamadı! Tanımlamak İster Misiniz"));
+        QCOMPARE(kayit->Texts(QStringLiteral("message")),
+                 (QStringList{QStringLiteral("FİYATI 0 OLAN ÜRÜNLER !!!|FİYATI 0 OLAN 1 ADET ÜRÜN VAR. TEKRAR FİYAT GUNCELLEME YAPILMALI."),
+                              QStringLiteral("Fiyat Güncelleme|Vademecum Fiyat Güncelleme Tamamlandı!")}));
+        kalmora::orm::ObjectManager m(*d.connection);
+        TStokService stoklar(m);
+        const TStok *b = stoklar.GetStokById(bulunan);
+        QCOMPARE(b->VademecumId(), 11);
+        QVERIFY(b->IEGM());
+        QCOMPARE(b->KamuIndirimi(), 10.0);
+        const QDateTime an(QDate(2024, 2, 10), QTime(12, 0));
+        QCOMPARE(stoklar.FiyatGetir(stoklar.GetStokById(bulunan), sfytSatis, an)->Fiyat(), 12.5);
+        QCOMPARE(stoklar.GetStokById(diger)->VademecumId(), 22);
+        QCOMPARE(stoklar.GetStokById(diger)->KdvOrani(), 20.0);
+        QVERIFY(!stoklar.FiyatGetir(stoklar.GetStokById(sifir), sfytSatis, an));
+        const TStok *yeni = stoklar.GetByBarkodWithFirst(QStringLiteral("8690000000405"));
+        QVERIFY(yeni);
+        QCOMPARE(yeni->UrunAdi(), QStringLiteral("YENİ İLAÇ"));
+        QCOMPARE(yeni->VademecumId(), 44);
+        QCOMPARE(stoklar.FiyatGetir(stoklar.GetStokById(yeni->Id()), sfytSatis, an)->Fiyat(), 3.0);
+        kalmora::orm::ObjectManager p(*d.connection);
+        QVERIFY(TEczaneParametreleriService(p).LoadParametre()->VademecumFiyatGuncellemeTarih.isValid());
     }
 
     // A page that fails ends the tool with its error; nothing says done.
