@@ -275,3 +275,145 @@ void TVademecumAraclari::FiyatGuncelle()
                              QStringLiteral("FİYATI 0 OLAN %1 ADET ÜRÜN VAR. TEKRAR FİYAT GUNCELLEME YAPILMALI.").arg(sifir));
     Tools::MessageDialog(QStringLiteral("Fiyat Güncelleme"), QStringLiteral("Vademecum Fiyat Güncelleme Tamamlandı!"));
 }
+
+namespace {
+
+// A product the pharmacy lacks, made from the service's record.
+TStok *YeniUrun(TStokService &aStoklar, const QString &aAd, int aVademecumId, const QStringList &aBarkodlar)
+{
+    aStoklar.New();
+    TStok *e = aStoklar.Entity();
+    e->SetUrunAdi(Tools::MakeTurkLettersUpperCase(aAd));
+    TStokUrunGrubu *grup = aStoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+    e->SetUrunGrubu(grup);
+    e->SetStokTipi(grup->StokTipi());
+    e->SetReceteTipi(rtSatisiSerbest);
+    e->SetReceteHesapTipi(rhtIlac);
+    e->SetVademecumId(aVademecumId);
+    for (int i = 0; i < aBarkodlar.size() && i < 10; ++i)
+        TStokService::SetBarkodSlot(*e, i, aBarkodlar[i]);
+    return e;
+}
+
+} // namespace
+
+void TVademecumAraclari::IleriFiyatGuncelle()
+{
+    const TArac arac{QStringLiteral("Vademecum İleri Fiyat Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum İleri Fiyat Güncelleme"), QStringLiteral("Ileri Fiyatlar Alınıyor..."),
+                     QStringLiteral("İleri Fiyatlar Güncelleniyor...")};
+    bool bos = false;
+    int sifir = 0;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TStokFiyatJsonDto> l = aServis.GetIleriFiyatListesi().value_or(std::vector<TStokFiyatJsonDto>());
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            auto fiyat = [&](TStok *aStok, const TStokFiyatJsonDto &f) {
+                if (aStok->VademecumId() != f.Id)
+                    stoklar.SetVademecumId(aStok->Id(), f.Id);
+                if (f.Fiyat > 0)
+                    stoklar.AddUpdateFiyat(aStok, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
+            };
+            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+                if (f.Fiyat <= 0)
+                    ++sifir;
+                if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
+                    fiyat(s, f);
+                    return f.Barkod;
+                }
+                for (const TStokJsonDto &u : aServis.UrunArama(QString::number(f.Id), TParameterType::ptIds).value_or(std::vector<TStokJsonDto>())) {
+                    QString diger;
+                    for (const QString &b : u.AlternativeBarkodlar)
+                        if (b != f.Barkod) {
+                            diger = b;
+                            break;
+                        }
+                    TStok *s = diger.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(diger);
+                    if (!s) {
+                        if (u.AlternativeBarkodlar.isEmpty())
+                            continue;
+                        s = YeniUrun(stoklar, u.Urunadi, u.Id, u.AlternativeBarkodlar);
+                        s->SetKarOrani(20);
+                        stoklar.Save();
+                    }
+                    fiyat(s, f);
+                }
+                return f.Barkod;
+            });
+        }))
+        return;
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Fiyat Bulunamadı! "));
+        return;
+    }
+    if (sifir > 0)
+        Tools::MessageDialog(QStringLiteral("FİYATI 0 OLAN ÜRÜNLER !!!"),
+                             QStringLiteral("FİYATI 0 OLAN %1 ADET ÜRÜN VAR. TEKRAR FİYAT GUNCELLEME YAPILMALI.").arg(sifir));
+    Tools::MessageDialog(QStringLiteral("Fiyat Güncelleme"), QStringLiteral("Vademecum İleri Fiyat Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::TumUrunleriGuncelle()
+{
+    const TArac arac{QStringLiteral("Vademecum Ürün Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Ürün Güncelleme"), QStringLiteral("Ürünler Alınıyor..."),
+                     QStringLiteral("Ürünler Güncelleniyor...")};
+    bool bos = false;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TUrunKartJsonDto> l = aServis.GetUrunKartlari({}).value_or(std::vector<TUrunKartJsonDto>());
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            TStokAtcKoduService atc(aManager);
+            auto kodlar = [&](TStok *e, const TUrunKartJsonDto &k) {
+                e->SetVademecumId(k.Stok.Id);
+                if (!k.StokMuadilKodu.isEmpty()) {
+                    int no = stoklar.GetMuadilGrupNo(k.StokMuadilKodu);
+                    if (no <= 0)
+                        no = stoklar.GetNewMuadilGrupNo();
+                    e->SetMuadilGrupNo(no);
+                    e->SetMuadilKodu(k.StokMuadilKodu);
+                }
+                for (const TAtcKodJsonDto &a : k.AtcIndexList)
+                    if (TStokAtcKodu *kod = atc.GetAtcKodu(a.Kod, a.Aciklama)) {
+                        e->SetAtcKodu(kod);
+                        break;
+                    }
+                e->SetSgkKodu(k.SgkKodu);
+            };
+            Uygula(aIlerleme, arac, l, [&](const TUrunKartJsonDto &k) {
+                TStok *s = stoklar.GetByBarkodWithFirst(k.Stok.Barkod.trimmed());
+                for (qsizetype i = 0; !s && i < k.Stok.AlternativeBarkodlar.size(); ++i)
+                    s = stoklar.GetByBarkodWithFirst(k.Stok.AlternativeBarkodlar[i]);
+                if (s) {
+                    stoklar.Load(s->Id());
+                    kodlar(stoklar.Entity(), k);
+                    stoklar.Save();
+                } else if (!k.Stok.AlternativeBarkodlar.isEmpty()) {
+                    TStok *e = YeniUrun(stoklar, k.Stok.Urunadi, k.Stok.Id, k.Stok.AlternativeBarkodlar);
+                    TStokUrunGrubu *grup = e->UrunGrubu();
+                    e->SetDurum(true);
+                    e->SetKarOrani(grup ? grup->KarOrani() : 35);
+                    e->SetKdvOrani(grup ? grup->KdvOrani() : 20);
+                    e->SetRReceteUyariTip(rrstipHepsi);
+                    kodlar(e, k);
+                    stoklar.Save();
+                }
+                return k.Stok.Barkod;
+            });
+            TEczaneParametreleriService(aManager).UpdateParametre(
+                [](TEczaneParametreleri &p) { p.VademecumUrunGuncellemeTarih = QDateTime::currentDateTime(); });
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Ürün Bulunamadı! "));
+        return;
+    }
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    Tools::MessageDialog(QStringLiteral("Ürün Güncelleme"), QStringLiteral("Vademecum Ürün Güncelleme Tamamlandı!"));
+}

@@ -18,6 +18,11 @@ public:
     // "3. …": every product's price, reimbursement, discount and VAT; a
     // product the pharmacy lacks is made when the user says so.
     static void FiyatGuncelle();
+    // "4. …": the forward-dated prices; a missing product is made.
+    static void IleriFiyatGuncelle();
+    // "2. …": every product card's id at the service, equivalence, ATC and
+    // SGK codes; a card the pharmacy lacks becomes a product.
+    static void TumUrunleriGuncelle();
 
     // In the program's data folder.
     static QString TeshisKodlariDosyasi();

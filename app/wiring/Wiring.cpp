@@ -217,7 +217,9 @@ THookRegistrations TWiring::InstallWindowStack()
             {"btnVademecumAtcKodGuncelleme", &TVademecumAraclari::AtcKodlariAl},
             {"btnVademecumTaniGuncelle", &TVademecumAraclari::TanilariAl},
             {"btnStokKdvListesiDosyasiOlustur", &TVademecumAraclari::StokKdvListesiDosyasiOlustur},
-            {"btnVademecumFiyatGuncelleme", &TVademecumAraclari::FiyatGuncelle}};
+            {"btnVademecumFiyatGuncelleme", &TVademecumAraclari::FiyatGuncelle},
+            {"btnVademecumIleriFiyat", &TVademecumAraclari::IleriFiyatGuncelle},
+            {"btnVademecumTumUrunGuncelle", &TVademecumAraclari::TumUrunleriGuncelle}};
         for (const auto &[ad, arac] : araclar)
             r << TFMain::SetCommand(QString::fromLatin1(ad), [arac](TFMain &) { arac(); });
     }

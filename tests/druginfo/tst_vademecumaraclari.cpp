@@ -162,6 +162,59 @@ private slots:
         QVERIFY(TEczaneParametreleriService(p).LoadParametre()->VademecumFiyatGuncellemeTarih.isValid());
     }
 
+    // All cards: a product found only through its third other barcode is
+    // updated, not made again; a card the pharmacy lacks becomes a product;
+    // one without other barcodes is passed over.
+    void allCardsUpdateOrMake()
+    {
+        const int grup = d.Grup(QStringLiteral("KARTLAR"));
+        const int ucuncu = d.Urun(QStringLiteral("8690000000603"), QStringLiteral("ÜÇÜNCÜ"), grup);
+        const int once = d.Value(QStringLiteral("SELECT COUNT(*) FROM STOK")).toInt();
+        auto kart = [](int aId, const char *aBarkod, const char *aBarkodlar) {
+            return QStringLiteral(R"({"product":{"id":%1,"name":"kart %1","barcode":"%2"},"card":{"barcodes":%3,"images":null,
+                "atcIndex":[{"code":"N02BE01","description":"parasetamol"}],"equivalentGroups":["EQ%1"],"sgkEquivalentCodes":[" S%1 "]}})")
+                .arg(aId).arg(QString::fromLatin1(aBarkod), QString::fromLatin1(aBarkodlar)).toUtf8();
+        };
+        sayfali(QStringLiteral("all-product-cards"), "[" + kart(61, "8690000000600", R"(["8690000000601","8690000000602","8690000000603"])") + ","
+                                                        + kart(62, "8690000000700", R"(["8690000000700","8690000000701"])") + ","
+                                                        + kart(63, "8690000000800", "[]") + "]");
+        ARAC(TVademecumAraclari::TumUrunleriGuncelle());
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).last(), QStringLiteral("Ürün Güncelleme|Vademecum Ürün Güncelleme Tamamlandı!"));
+        QCOMPARE(d.Value(QStringLiteral("SELECT COUNT(*) FROM STOK")).toInt(), once + 1);
+        kalmora::orm::ObjectManager m(*d.connection);
+        TStokService stoklar(m);
+        const TStok *u = stoklar.GetStokById(ucuncu);
+        QCOMPARE(u->VademecumId(), 61);
+        QCOMPARE(u->MuadilKodu(), QStringLiteral("EQ61"));
+        QVERIFY(u->MuadilGrupNo() > 0);
+        QCOMPARE(u->SgkKodu(), QStringLiteral("S61"));
+        const TStok *yeni = stoklar.GetByBarkodWithFirst(QStringLiteral("8690000000701"));
+        QVERIFY(yeni);
+        QCOMPARE(yeni->UrunAdi(), QStringLiteral("KART 62"));
+        QCOMPARE(yeni->VademecumId(), 62);
+        QVERIFY(!stoklar.GetByBarkodWithFirst(QStringLiteral("8690000000800")));
+    }
+
+    void forwardPricesMakeWithoutAsking()
+    {
+        const int grup = d.Grup(QStringLiteral("İLERİ"));
+        const int var = d.Urun(QStringLiteral("8690000000901"), QStringLiteral("VAR"), grup);
+        sayfali(QStringLiteral("all-product-future-prices"), R"([
+            {"product":{"id":91,"barcode":"8690000000901"},"effectiveDate":"2030-05-06","price":"44,25"},
+            {"product":{"id":92,"barcode":"8690000000902"},"effectiveDate":"2030-05-06","price":"0"}])");
+        S->cevap(QStringLiteral("products/search?ids=92"), R"({"success":true,"data":[{"id":92,"name":"ileri yeni","barcode":"8690000000902","barcodes":["8690000000902","8690000000903"]}]})");
+        ARAC(TVademecumAraclari::IleriFiyatGuncelle());
+        QVERIFY(kayit->Texts(QStringLiteral("question")).size() == 1); // the tool's own confirmation only
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).last(), QStringLiteral("Fiyat Güncelleme|Vademecum İleri Fiyat Güncelleme Tamamlandı!"));
+        kalmora::orm::ObjectManager m(*d.connection);
+        TStokService stoklar(m);
+        QCOMPARE(stoklar.GetStokById(var)->VademecumId(), 91);
+        QCOMPARE(stoklar.FiyatGetir(stoklar.GetStokById(var), sfytSatis, QDateTime(QDate(2030, 5, 7), QTime(0, 0)))->Fiyat(), 44.25);
+        const TStok *yeni = stoklar.GetByBarkodWithFirst(QStringLiteral("8690000000903"));
+        QVERIFY(yeni);
+        QCOMPARE(yeni->KarOrani(), 20.0);
+    }
+
     // A page that fails ends the tool with its error; nothing says done.
     void failedPageEndsTheTool()
     {
