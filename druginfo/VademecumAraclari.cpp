@@ -417,3 +417,89 @@ void TVademecumAraclari::TumUrunleriGuncelle()
     TAppManager::GetInstance().EczaneParametreleriniYukle();
     Tools::MessageDialog(QStringLiteral("Ürün Güncelleme"), QStringLiteral("Vademecum Ürün Güncelleme Tamamlandı!"));
 }
+
+void TVademecumAraclari::ReceteTuruEntegrasyonu()
+{
+    const TArac arac{QStringLiteral("Vademecum Reçete Türü Entegrasyon Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Reçete Türü Entegrasyon"), QStringLiteral("Reçete Türleri Alınıyor..."),
+                     QStringLiteral("Reçete Türleri Güncelleniyor...")};
+    bool bos = false;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TStokWithReceteTuruDto> l =
+                aServis.GetUrunListesiWithReceteTuru({}).value_or(std::vector<TStokWithReceteTuruDto>());
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            TStokFirmaService firmalar(aManager);
+            QList<int> antibiyotikler;
+            for (const TStok *s : stoklar.GetAntibiyotikList())
+                antibiyotikler << s->Id();
+            stoklar.TumRReceteUyariKaldir();
+            struct TTur {
+                TReceteTipi Recete;
+                TRenkliReceteUyariTip Uyari;
+            };
+            const QHash<int, TTur> renkli = {{3, {rtKirmiziReceteKapsaminda, rrstipKirmizi}},
+                                             {4, {rtYesilReceteKapsaminda, rrstipYesil}},
+                                             {5, {rtMorReceteKapsaminda, rrstipMor}},
+                                             {6, {rtTuruncuReceteKapsaminda, rrstipTuruncu}},
+                                             {8, {rtReceteIleSatisiZorunlu, rrstipKontrol}},
+                                             {9, {rtReceteIleSatisiZorunlu, rrstipKontrol}}};
+            Uygula(aIlerleme, arac, l, [&](const TStokWithReceteTuruDto &r) {
+                const QString ad = Tools::MakeTurkLettersUpperCase(
+                    r.Stok.TitckName != QLatin1String("null") && !r.Stok.TitckName.isEmpty() ? r.Stok.TitckName : r.Stok.Urunadi);
+                TStok *e = nullptr;
+                if (TStok *s = stoklar.GetByBarkodWithFirst(r.Stok.Barkod.trimmed())) {
+                    stoklar.Load(s->Id());
+                    e = stoklar.Entity();
+                } else if (!r.Stok.AlternativeBarkodlar.isEmpty()) {
+                    e = YeniUrun(stoklar, ad, r.Stok.Id, r.Stok.AlternativeBarkodlar);
+                    e->SetDurum(true);
+                    if (!renkli.contains(r.ReceteTuruId)) {
+                        e->SetReceteTipi(rtSatisiSerbest);
+                        e->SetRReceteUyariTip(rrstipHepsi);
+                    }
+                } else {
+                    return r.Stok.Barkod;
+                }
+                e->SetUrunAdi(ad);
+                const bool ilac = renkli.contains(r.ReceteTuruId) || r.ReceteTuruId == 1 || r.ReceteTuruId == 7 || r.ReceteTuruId == 10;
+                if (const auto t = renkli.find(r.ReceteTuruId); t != renkli.end()) {
+                    e->SetRenkliReceteGirisUyarisi(true);
+                    e->SetReceteTipi(t->Recete);
+                    e->SetRReceteUyariTip(t->Uyari);
+                }
+                TStokUrunGrubu *grup = ilac ? stoklar.GetAddUrunGrubu(QStringLiteral("BEŞERİ İLAÇ"), 10, 20, stIlac)
+                                            : stoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+                e->SetUrunGrubu(grup);
+                e->SetKarOrani(grup->KarOrani());
+                e->SetKdvOrani(grup->KdvOrani());
+                e->SetStokTipi(grup->StokTipi());
+                e->SetReceteHesapTipi(rhtIlac);
+                if (TStokFirma *f = r.Stok.VademecumFirmaId > 0 ? firmalar.GetFirmaByVademecumId(r.Stok.VademecumFirmaId) : nullptr)
+                    e->SetFirma(f);
+                stoklar.Save();
+                return r.Stok.Barkod;
+            });
+            aIlerleme.SetCaption(arac.Baslik, QStringLiteral("Antibiyotikler Güncelleniyor..."));
+            for (int id : antibiyotikler) {
+                if (aIlerleme.Aborted())
+                    return;
+                stoklar.Load(id);
+                stoklar.Entity()->SetRenkliReceteGirisUyarisi(true);
+                stoklar.Entity()->SetRReceteUyariTip(rrstipAntibiyotik);
+                stoklar.Save();
+            }
+            TEczaneParametreleriService(aManager).UpdateParametre(
+                [](TEczaneParametreleri &p) { p.VademecumReceteTuruGuncellemeTarih = QDateTime::currentDateTime(); });
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Reçete Türü Bulunamadı! "));
+        return;
+    }
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    Tools::MessageDialog(QStringLiteral("Vademecum Reçete Türü Entegrasyon"), QStringLiteral("Reçete Türü Güncelleme Tamamlandı!"));
+}

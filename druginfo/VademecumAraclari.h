@@ -23,6 +23,9 @@ public:
     // "2. …": every product card's id at the service, equivalence, ATC and
     // SGK codes; a card the pharmacy lacks becomes a product.
     static void TumUrunleriGuncelle();
+    // "5. …": prescription types with the coloured-prescription warnings,
+    // names and firms; the J01 products end with the antibiotic warning.
+    static void ReceteTuruEntegrasyonu();
 
     // In the program's data folder.
     static QString TeshisKodlariDosyasi();

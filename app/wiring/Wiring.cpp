@@ -219,7 +219,8 @@ THookRegistrations TWiring::InstallWindowStack()
             {"btnStokKdvListesiDosyasiOlustur", &TVademecumAraclari::StokKdvListesiDosyasiOlustur},
             {"btnVademecumFiyatGuncelleme", &TVademecumAraclari::FiyatGuncelle},
             {"btnVademecumIleriFiyat", &TVademecumAraclari::IleriFiyatGuncelle},
-            {"btnVademecumTumUrunGuncelle", &TVademecumAraclari::TumUrunleriGuncelle}};
+            {"btnVademecumTumUrunGuncelle", &TVademecumAraclari::TumUrunleriGuncelle},
+            {"btnVademecumRenkliReceteEntegrasyon", &TVademecumAraclari::ReceteTuruEntegrasyonu}};
         for (const auto &[ad, arac] : araclar)
             r << TFMain::SetCommand(QString::fromLatin1(ad), [arac](TFMain &) { arac(); });
     }

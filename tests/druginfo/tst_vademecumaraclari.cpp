@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(yeni->KarOrani(), 20.0);
     }
 
+    // Prescription types: every warning cleared first; a coloured type sets
+    // type and warning; a "null" trade name gives the service's name.
+    void prescriptionTypes()
+    {
+        const int grup = d.Grup(QStringLiteral("TÜRLER"));
+        const int kirmizi = d.Urun(QStringLiteral("8690000001001"), QStringLiteral("ESKİ AD"), grup);
+        const int eski = d.Urun(QStringLiteral("8690000001002"), QStringLiteral("LİSTEDEN ÇIKAN"), grup, {{"RRECETE_UYARI_TIP", 2}});
+        sayfali(QStringLiteral("all-products"), R"([
+            {"productId":101,"productName":"kırmızı ilaç","barcode":"8690000001001","titckName":"null","barcodes":[],"prescriptionTypeId":3,"companyId":null},
+            {"productId":103,"productName":"düz","barcode":"8690000001003","titckName":"DÜZ İLAÇ","barcodes":["8690000001003"],"prescriptionTypeId":1,"companyId":null}])");
+        ARAC(TVademecumAraclari::ReceteTuruEntegrasyonu());
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).last(),
+                 QStringLiteral("Vademecum Reçete Türü Entegrasyon|Reçete Türü Güncelleme Tamamlandı!"));
+        kalmora::orm::ObjectManager m(*d.connection);
+        TStokService stoklar(m);
+        const TStok *k = stoklar.GetStokById(kirmizi);
+        QCOMPARE(k->UrunAdi(), QStringLiteral("KIRMIZI İLAÇ"));
+        QCOMPARE(k->ReceteTipi(), rtKirmiziReceteKapsaminda);
+        QCOMPARE(k->RReceteUyariTip(), rrstipKirmizi);
+        QCOMPARE(stoklar.GetStokById(eski)->RReceteUyariTip(), rrstipHepsi);
+        const TStok *duz = stoklar.GetByBarkodWithFirst(QStringLiteral("8690000001003"));
+        QVERIFY(duz);
+        QCOMPARE(duz->UrunAdi(), QStringLiteral("DÜZ İLAÇ"));
+        QCOMPARE(duz->StokTipi(), stIlac);
+    }
+
     // A page that fails ends the tool with its error; nothing says done.
     void failedPageEndsTheTool()
     {
