@@ -240,10 +240,16 @@ void TFVademecumEtkilesim::showEvent(QShowEvent *aEvent)
 
 void TFVademecumEtkilesim::SatirEkle(const VademecumIsleri::TEtkilesimUrunu &aUrun)
 {
-    FUrunler << aUrun;
+    // The service's id a check of this window found (the card was written
+    // in the worker; the window's copy of it may be older).
+    VademecumIsleri::TEtkilesimUrunu u = aUrun;
+    for (const auto &r : FUrunler)
+        if (u.VademecumId == 0 && r.StokId == u.StokId && r.VademecumId != 0)
+            u.VademecumId = r.VademecumId;
+    FUrunler << u;
     const int r = MasterGrid->rowCount();
     MasterGrid->insertRow(r);
-    MasterGrid->setItem(r, 0, new QTableWidgetItem(aUrun.UrunAdi));
+    MasterGrid->setItem(r, 0, new QTableWidgetItem(u.UrunAdi));
 }
 
 void TFVademecumEtkilesim::UrunEkle(int aStokId)
