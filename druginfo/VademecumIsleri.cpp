@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 namespace VademecumIsleri {
@@ -314,6 +315,80 @@ TEczEkleJsonDto EczaneKaydet(const TEczaneKaydi &aKayit)
     if (!r.Error)
         TAppManager::GetInstance().EczaneParametreleriniYukle();
     return r;
+}
+
+} // namespace VademecumIsleri
+
+#include "data/RaporDto.h"
+#include "db/SeriBilgileriRaporu.h"
+
+namespace VademecumIsleri {
+
+QString TarifEtiketleriniAl(TTarifEtiketiDto &aEtiket, int aLanguage, QStringList &aUyarilar)
+{
+    QString dizi;
+    IsteCalistir(QStringLiteral("Tarif Etiketi"), [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager) {
+        TStokService stoklar(aManager);
+        QStringList idler;
+        for (TTarifEtiketiIlacDto &ilac : aEtiket.IlacList) {
+            const TStok *stok = stoklar.GetStokById(ilac.StokId);
+            if (!stok)
+                continue;
+            if (stok->VademecumId() != 0) {
+                ilac.VademecumStokId = stok->VademecumId();
+            } else {
+                const auto bulunan = stok->Barkod1().trimmed().isEmpty()
+                                         ? std::optional<std::vector<TStokJsonDto>>()
+                                         : aServis.UrunArama(stok->Barkod1().trimmed(), TParameterType::ptBarcodes);
+                if (!bulunan || bulunan->empty()) {
+                    aUyarilar << QStringLiteral("[ %1 ]Adlı Ürün Vademecumda Bulunamadı.").arg(stok->UrunAdi());
+                    continue;
+                }
+                ilac.VademecumStokId = bulunan->back().Id;
+                stoklar.SetVademecumId(stok->Id(), ilac.VademecumStokId);
+            }
+            idler << QStringLiteral("{\"id\":%1}").arg(ilac.VademecumStokId);
+        }
+        dizi = QLatin1Char('[') + idler.join(QLatin1Char(',')) + QLatin1Char(']');
+        const auto etiketler = aServis.GetEtiketListesi(dizi, aLanguage);
+        for (TTarifEtiketiIlacDto &ilac : aEtiket.IlacList) {
+            if (!etiketler || etiketler->empty()) {
+                aUyarilar << QStringLiteral("Ürünlere ait etiket girilmemiş.");
+                break;
+            }
+            const auto e = std::find_if(etiketler->begin(), etiketler->end(), [&ilac](const TUrunEtiketBilgisiJsonDto &x) {
+                return x.Urun.Id == ilac.VademecumStokId && ilac.VademecumStokId != 0;
+            });
+            if (e == etiketler->end()) {
+                aUyarilar << QStringLiteral("[ %1] Ürüne ait etiket girilmemiş.").arg(ilac.UrunAdi);
+                continue;
+            }
+            ilac.Aciklama = e->Etiket.Aciklama;
+            ilac.IlacZamani = e->Etiket.IlacZamani;
+            ilac.Uyari = e->Etiket.Uyari;
+        }
+    });
+    return dizi;
+}
+
+QList<TRaporVeriSeti> TarifVeriSetleri(const TTarifEtiketiDto &aEtiket)
+{
+    const auto alan = [](const char *aAd, QMetaType::Type aTip) { return TRaporVeriAlani{QString::fromLatin1(aAd), aTip, 0}; };
+    TRaporVeriSeti urunler{QStringLiteral("Urunler"),
+                           {alan("UrunAdi", QMetaType::QString), alan("AlisTarih", QMetaType::QDateTime),
+                            alan("BitisTarih", QMetaType::QDateTime), alan("Periyot", QMetaType::QString),
+                            alan("PeriyotTekrar", QMetaType::Double), alan("Tekrar", QMetaType::Double),
+                            alan("Doz", QMetaType::Double), alan("Aciklama", QMetaType::QString),
+                            alan("IlacZamani", QMetaType::QString), alan("Uyari", QMetaType::QString)},
+                           {}};
+    for (const TTarifEtiketiIlacDto &i : aEtiket.IlacList)
+        if (i.Selected)
+            urunler.Satirlar << QVariantList{i.UrunAdi, i.AlisTarih, i.BitisTarih, i.Periyot, i.PeriyotTekrar,
+                                             i.Tekrar, i.Doz, i.Aciklama, i.IlacZamani, i.Uyari};
+    TRaporVeriSeti ust{QStringLiteral("Üst Bilgi"),
+                       {alan("HastaAdSoyad", QMetaType::QString), alan("DoktorAdSoyad", QMetaType::QString)},
+                       {{aEtiket.HastaAdSoyad, aEtiket.DoktorAdSoyad}}};
+    return {urunler, ust};
 }
 
 } // namespace VademecumIsleri

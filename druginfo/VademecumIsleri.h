@@ -106,3 +106,22 @@ QStringList KayitTelefonlari(const QString &aTelefon1, const QString &aTelefon2)
 TEczEkleJsonDto EczaneKaydet(const TEczaneKaydi &aKayit);
 
 } // namespace VademecumIsleri
+
+struct TTarifEtiketiDto;
+struct TRaporVeriSeti;
+class TEczaneParametreleri;
+
+namespace VademecumIsleri {
+
+// The usage texts of a label set's drugs from the service (in a worker):
+// a drug without the service's id is searched by its product's first
+// barcode (the id kept on the card and the line); each line takes
+// "Aciklama", "IlacZamani" and "Uyari" of its label. What could not be
+// found is said in aUyarilar ("Vademecum Uyarı" notifications); the array
+// sent is returned ("[]" when no line has an id).
+QString TarifEtiketleriniAl(TTarifEtiketiDto &aEtiket, int aLanguage, QStringList &aUyarilar);
+
+// The print datasets of the label set: "Urunler" (the ticked lines), "Üst Bilgi".
+QList<TRaporVeriSeti> TarifVeriSetleri(const TTarifEtiketiDto &aEtiket);
+
+} // namespace VademecumIsleri

@@ -5,6 +5,7 @@
 #include "druginfo/forms/FVademecumIlacBilgi.h"
 #include "druginfo/forms/FVademecumKayit.h"
 #include "druginfo/forms/FVademecumLabaSaba.h"
+#include "druginfo/forms/FUrunTarif.h"
 #include "druginfo/forms/FVademecumStokOneri.h"
 
 #include "common/ApplicationExceptions.h"
@@ -21,6 +22,7 @@ THookRegistrations TVademecumPencereleri::Register()
     r << PencereKaydet<TFVademecumStokOneri>(QStringLiteral("TFVademecumStokOneri"));
     r << PencereKaydet<TFVademecumKayit>(QStringLiteral("TFVademecumKayit"));
     r << PencereKaydet<TFVademecumLabaSaba>(QStringLiteral("TFVademecumLabaSaba"));
+    r << PencereKaydet<TFUrunTarif>(QStringLiteral("TFUrunTarif"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumIlacBilgi"), QStringLiteral("Vademecum İlaç Bilgileri"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumEtkilesim"), QStringLiteral("İlaç Etkileşim"));
     TWindowRegistry::Instance().SetCaption(QStringLiteral("TFVademecumStokOneri"), QStringLiteral("Vademecum Ürün Öneri"));

@@ -17,6 +17,9 @@
 #include "druginfo/forms/FVademecumIlacBilgi.h"
 #include "druginfo/forms/FVademecumKayit.h"
 #include "druginfo/forms/FVademecumLabaSaba.h"
+#include "druginfo/forms/FUrunTarif.h"
+#include "data/RaporDto.h"
+#include "db/SeriBilgileriRaporu.h"
 #include <QTreeWidget>
 #include <QPlainTextEdit>
 #include "druginfo/forms/FVademecumStokOneri.h"
@@ -373,6 +376,65 @@ private slots:
             }
         }
         QCOMPARE(int(liste.size()), grup); // the opener's list stays
+    }
+
+    // ---- usage labels ------------------------------------------------------
+
+    // A drug whose card has the service's id is not searched; one without
+    // is searched once and keeps the id; an unknown one is said and sends
+    // nothing; the texts come from the labels; edits and "Hepsi"/"Kaldır"
+    // reach the print's lines.
+    void usageLabels()
+    {
+        const int bilinen = d.Urun(QStringLiteral("8690000000051"), QStringLiteral("BİLİNEN TARİF"), 0, {{"VADEMECUM_ID", 501}});
+        const int aranan = d.Urun(QStringLiteral("8690000000052"), QStringLiteral("ARANAN TARİF"));
+        const int yok = d.Urun(QStringLiteral("8690000000053"), QStringLiteral("YOK TARİF"));
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000052"), R"({"success":true,"data":[{"id":502,"name":"A","barcode":"8690000000052"}]})");
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000053"), R"({"success":true,"data":[]})");
+        S->cevap(QStringLiteral("recommendation?lang=en"), R"({"success":true,"data":{"productSticker":[
+            {"product":{"id":501,"name":"B","barcode":"1"},"sticker":{"description":"sabah akşam","caution":"araç kullanmayınız","medicationTime":"tok"}},
+            {"product":{"id":502,"name":"A","barcode":"2"},"sticker":{"description":"günde bir","caution":"","medicationTime":"aç"}},
+            {"product":null,"sticker":null}]}})");
+        TTarifEtiketiDto etiket;
+        etiket.HastaAdSoyad = QStringLiteral("Şükrü Öztürk");
+        for (const auto &[id, ad] : {std::pair{bilinen, "BİLİNEN TARİF"}, std::pair{aranan, "ARANAN TARİF"}, std::pair{yok, "YOK TARİF"}}) {
+            TTarifEtiketiIlacDto i;
+            i.StokId = id;
+            i.UrunAdi = QString::fromUtf8(ad);
+            i.Selected = true;
+            etiket.IlacList.push_back(i);
+        }
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFUrunTarif w;
+        w.setProperty("TarifEtiketiPointer", QVariant::fromValue(quintptr(&etiket)));
+        w.setProperty("Language", 2);
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tarif Düzenle"));
+        QCOMPARE(w.GonderilenDizi(), QStringLiteral("[{\"id\":501},{\"id\":502}]"));
+        QCOMPARE(S->server().requestCount(VademecumStandin::Yol + QStringLiteral("products/search?barcodes=8690000000051")), 0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {aranan}).toInt(), 502);
+        QCOMPARE(kayit->Texts(QStringLiteral("notification")),
+                 (QStringList{QStringLiteral("Vademecum Uyarı|[ YOK TARİF ]Adlı Ürün Vademecumda Bulunamadı."),
+                              QStringLiteral("Vademecum Uyarı|[ YOK TARİF] Ürüne ait etiket girilmemiş.")}));
+        QCOMPARE(etiket.IlacList[0].Aciklama, QStringLiteral("sabah akşam"));
+        QCOMPARE(etiket.IlacList[0].Uyari, QStringLiteral("araç kullanmayınız"));
+        QCOMPARE(etiket.IlacList[1].IlacZamani, QStringLiteral("aç"));
+        QCOMPARE(w.Tablo()->rowCount(), 3);
+        QCOMPARE(w.Tablo()->item(0, 6)->text(), QStringLiteral("sabah akşam"));
+
+        w.Tablo()->item(1, 6)->setText(QStringLiteral("akşam bir"));
+        QCOMPARE(etiket.IlacList[1].Aciklama, QStringLiteral("akşam bir"));
+        w.Tablo()->item(2, 0)->setCheckState(Qt::Unchecked);
+        QList<TRaporVeriSeti> veri = VademecumIsleri::TarifVeriSetleri(etiket);
+        QCOMPARE(veri[0].Satirlar.size(), 2);
+        QCOMPARE(veri[0].Satirlar[1].value(7).toString(), QStringLiteral("akşam bir"));
+        QCOMPARE(veri[1].Satirlar[0].value(0).toString(), QStringLiteral("Şükrü Öztürk"));
+        w.Button(QStringLiteral("btnKaldir"))->trigger();
+        QVERIFY(VademecumIsleri::TarifVeriSetleri(etiket)[0].Satirlar.isEmpty());
+        QCOMPARE(w.Tablo()->item(0, 0)->checkState(), Qt::Unchecked);
+        w.Button(QStringLiteral("btnHepsi"))->trigger();
+        QCOMPARE(VademecumIsleri::TarifVeriSetleri(etiket)[0].Satirlar.size(), 3);
     }
 
     // ---- registration ------------------------------------------------------
