@@ -216,6 +216,25 @@ private slots:
         QCOMPARE(d.Value(QStringLiteral("SELECT VADEMECUM_ID FROM STOK WHERE ID = ?"), {bilinmeyen}).toInt(), 0);
     }
 
+    // The prescription's "İlaç Bilgisi" passes only the product: the page is
+    // looked up first, then shown.
+    void productPageFromTheProduct()
+    {
+        const int stok = d.Urun(QStringLiteral("8690000000013"), QStringLiteral("SAYFA İLACI"));
+        S->cevap(QStringLiteral("products/search?barcodes=8690000000013"), R"({"success":true,"data":[{"id":78,"name":"S","barcode":"8690000000013"}]})");
+        const QString yol = QStringLiteral("/product/78?token=ifr&uid=") + VademecumStandin::AppId;
+        S->server().setAnswer(yol, sayfa("<p>ilaç sayfası</p>"));
+        THookRegistration kanca = IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
+        auto w = TFRepoForm::CreateAndSetupForm<TFVademecumIlacBilgi>(nullptr, {QStringLiteral("StokId"), stok});
+        sertifikayiKabulEt(w->EmbeddedWB());
+        QSignalSpy yuklendi(w->EmbeddedWB(), &QWebEngineView::loadFinished);
+        w->show();
+        QTRY_COMPARE_WITH_TIMEOUT(yuklendi.size(), 1, 20000);
+        QVERIFY(yuklendi.first().first().toBool());
+        QCOMPARE(S->server().requestCount(yol), 1);
+        QCOMPARE(w->Url(), S->server().url(yol));
+    }
+
     // ---- interaction check ---------------------------------------------
 
     void interactionCheck_data()
