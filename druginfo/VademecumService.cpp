@@ -1450,22 +1450,20 @@ void TVademecumService::GetMultipleUrunOneriListesiAsync(const TRecommendationRe
 {
     ConfigureByEczaneParametreleri();
     KimlikDenetle(KimlikMesajiToken);
-    QJsonArray urunler, icd;
+    // Written in the members' order, without blanks.
+    QStringList urunler, icd;
     for (const TStokDosageDto &d : aRequestDto.StokDosageList)
-        urunler.append(QJsonObject{{QStringLiteral("id"), d.VademecumStokId},
-                                   {QStringLiteral("dosage"), d.Dosage},
-                                   {QStringLiteral("dosagePeriod"), d.DosagePeriod},
-                                   {QStringLiteral("period"), d.Period},
-                                   {QStringLiteral("periodAmount"), d.PeriodAmount}});
+        urunler << QStringLiteral("{\"id\":%1,\"dosage\":%2,\"dosagePeriod\":%3,\"period\":%4,\"periodAmount\":%5}")
+                       .arg(d.VademecumStokId).arg(d.Dosage).arg(d.DosagePeriod).arg(d.Period).arg(d.PeriodAmount);
     for (const TStokIcdCodeDto &c : aRequestDto.StokIcdCodeList)
-        icd.append(QJsonObject{{QStringLiteral("name"), c.Name}});
-    // QJsonObject writes its members sorted; the service takes them by name.
+        icd << QStringLiteral("{\"name\":%1}").arg(JsonMetni(c.Name));
+    auto dizi = [](const QStringList &l) { return QLatin1Char('[') + l.join(QLatin1Char(',')) + QLatin1Char(']'); };
     TIstek istek{"POST", QStringLiteral("recommendation")};
-    istek.Form = {{QStringLiteral("products"), QString::fromUtf8(QJsonDocument(urunler).toJson(QJsonDocument::Compact))},
+    istek.Form = {{QStringLiteral("products"), dizi(urunler)},
                   {QStringLiteral("patient-characteristics"), {}},
                   {QStringLiteral("symptoms"), {}},
                   {QStringLiteral("nutritions"), {}},
-                  {QStringLiteral("icdcodes"), QString::fromUtf8(QJsonDocument(icd).toJson(QJsonDocument::Compact))},
+                  {QStringLiteral("icdcodes"), dizi(icd)},
                   {QStringLiteral("diseases"), {}}};
     AsyncCalistir(istek, aGuard, [done = std::move(aDone)](const QJsonObject *aCevap, const QString &aHata) {
         TRecommendationDto r;

@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(cevap->LabaSabaDtoList.front().StokList.size(), size_t(2));
         QCOMPARE(cevap->LabaSabaDtoList.front().StokList.back().Info, QStringLiteral("kural"));
         const auto f = VademecumStandin::alanlar(S->server().lastBody());
-        QCOMPARE(f.value("products"), QStringLiteral(R"([{"dosage":1,"dosagePeriod":2,"id":11,"period":3,"periodAmount":4}])"));
+        QCOMPARE(f.value("products"), QStringLiteral(R"([{"id":11,"dosage":1,"dosagePeriod":2,"period":3,"periodAmount":4}])"));
         QCOMPARE(f.value("icdcodes"), QStringLiteral(R"([{"name":"J10"}])"));
     }
 
