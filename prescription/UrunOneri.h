@@ -18,6 +18,10 @@ namespace UrunOneri {
 struct TOneri {
     int StokId = 0; // the suggested product at the service
     QString UrunAdi;
+    QString Barkod;
+    QString Bilgi;      // the service's note on the suggestion
+    QString AnaUrunAdi; // the product the suggestion is for
+    QString AnaBarkod;
 };
 
 struct TCevap {

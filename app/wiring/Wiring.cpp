@@ -62,6 +62,10 @@
 #include "tracking/UTSService.h"
 #include "tracking/forms/TakipPencereleri.h"
 #include "tracking/web/ItsOnlinePencereleri.h"
+#include "druginfo/VademecumAraclari.h"
+#include "druginfo/VademecumIsleri.h"
+#include "druginfo/forms/VademecumPencereleri.h"
+#include "main/forms/RecordActionList.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
 #include "main/DatabaseEventHooks.h"
@@ -125,9 +129,8 @@ namespace kalmora::app {
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
-//   IlacBilgisi::Sorgu                          drug information (druginfo)
 //   TMedulaServer::SetHandler                   Medula messages (prescription)
-//   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
+//   TRecordActionList::SetCommand               record actions' services (...)
 //   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
 
 THookRegistrations TWiring::InstallWindowStack()
@@ -211,6 +214,27 @@ THookRegistrations TWiring::InstallWindowStack()
     // The tracking result windows and the device lot windows.
     r << TTakipPencereleri::Register();
     r << TItsOnlinePencereleri::Register();
+    // The drug-information windows, the product page look-up, the
+    // suggestions and the record action; only with the service's address.
+    r << TVademecumPencereleri::Register();
+    if (VademecumIsleri::Kullanilabilir()) {
+        r << IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
+        r << UrunOneri::Istek.Install(&VademecumIsleri::UrunOneriIste);
+        r << TRecordActionList::SetCommand(QStringLiteral("actVdUrunBilgi"),
+                                           [](int aId) { TVademecumPencereleri::UrunBilgisiAc(aId, TFMain::FMain()); });
+        // The service menu's update tools.
+        const QList<QPair<const char *, void (*)()>> araclar = {
+            {"btnVademecumFirmalariAl", &TVademecumAraclari::FirmalariAl},
+            {"btnVademecumAtcKodGuncelleme", &TVademecumAraclari::AtcKodlariAl},
+            {"btnVademecumTaniGuncelle", &TVademecumAraclari::TanilariAl},
+            {"btnStokKdvListesiDosyasiOlustur", &TVademecumAraclari::StokKdvListesiDosyasiOlustur},
+            {"btnVademecumFiyatGuncelleme", &TVademecumAraclari::FiyatGuncelle},
+            {"btnVademecumIleriFiyat", &TVademecumAraclari::IleriFiyatGuncelle},
+            {"btnVademecumTumUrunGuncelle", &TVademecumAraclari::TumUrunleriGuncelle},
+            {"btnVademecumRenkliReceteEntegrasyon", &TVademecumAraclari::ReceteTuruEntegrasyonu}};
+        for (const auto &[ad, arac] : araclar)
+            r << TFMain::SetCommand(QString::fromLatin1(ad), [arac](TFMain &) { arac(); });
+    }
     // The product card and the stock and price windows.
     r << TStokPencereleri::Register();
     // The retail sale and the cash-register windows, and the exchange folder of the stock documents.

@@ -57,6 +57,10 @@
 #include "prescription/KurumService.h"
 #include "stock/StokService.h"
 #include "stock/IlacBilgisi.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include <QMenu>
+#include <QTimer>
 #include "data/RaporDto.h"
 #include "common/ToolsText.h"
 #include "stock/StokFiyatService.h"
@@ -539,6 +543,19 @@ void TFPerakendeSatis::BuildButtons()
     cbxTarifEtiketDili->addItems({QStringLiteral("Türkçe"), QStringLiteral("Arapça"), QStringLiteral("İngilizce")});
     BarManager()->addWidget(cbxTarifEtiketDili);
     buton("btnTarifEtiketi", QStringLiteral("Tarif Etiketi"), [this] { TarifEtiketi(); })->setEnabled(false);
+    buton("btnVademecumOneri", QStringLiteral("Ürün Öneri"), [this] { OneriPenceresi(); })->setEnabled(false);
+    // Blinks while suggestions wait; pauses while the line pop-up is open.
+    tmrUrunOneri = new QTimer(this);
+    tmrUrunOneri->setInterval(1000);
+    connect(tmrUrunOneri, &QTimer::timeout, this, [this] {
+        if (QAction *a = Button(QStringLiteral("btnVademecumOneri")))
+            a->setIconText(a->iconText().endsWith(u'!') ? QStringLiteral("Ürün Öneri") : QStringLiteral("Ürün Öneri !"));
+    });
+    connect(popOzel(), &QMenu::aboutToShow, tmrUrunOneri, &QTimer::stop);
+    connect(popOzel(), &QMenu::aboutToHide, this, [this] {
+        if (!FOneriList.isEmpty())
+            tmrUrunOneri->start();
+    });
     QAction *sahis = buton("btnSahFat", QStringLiteral("Şahıs Faturası"), [this] { SahisFaturasi(); });
     sahis->setEnabled(false);
     buton("btnBilgiFisi", QStringLiteral("Bilgi Fişi Yazdır"), [this] { BilgiFisiYazdir(); })->setEnabled(false);
@@ -617,6 +634,8 @@ void TFPerakendeSatis::showEvent(QShowEvent *aEvent)
     Button(QStringLiteral("btnVademecumEtkilesim"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFVademecumEtkilesim")));
     Button(QStringLiteral("btnOzelReceteyeGonder"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFOzelRecete")));
     Button(QStringLiteral("btnTarifEtiketi"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
+    Button(QStringLiteral("btnVademecumOneri"))
+        ->setEnabled(bool(*UrunOneri::Istek) && kayit.IsRegistered(QStringLiteral("TFVademecumStokOneri")));
     cbxTarifEtiketDili->setEnabled(kayit.IsRegistered(QStringLiteral("TFUrunTarif")));
     Button(QStringLiteral("btnSahFat"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFResmiFatura")));
     Button(QStringLiteral("btnUtsLotGiris"))->setEnabled(kayit.IsRegistered(QStringLiteral("TFTopluUtsCikis")));
@@ -685,6 +704,12 @@ void TFPerakendeSatis::OkcModunuAyarla()
 
 void TFPerakendeSatis::NewEntity()
 {
+    FOneriList.clear();
+    if (tmrUrunOneri) {
+        tmrUrunOneri->stop();
+        if (QAction *a = Button(QStringLiteral("btnVademecumOneri")))
+            a->setIconText(QStringLiteral("Ürün Öneri"));
+    }
     faturaService->YeniSatis();
     dedTarih->SetDate(faturaService->Entity()->Tarih().date());
     CariAta(faturaService->Entity()->Cari());
@@ -939,9 +964,11 @@ void TFPerakendeSatis::UrunEkle(TStok *aStok, const TKarekod &aKod, int aMiktar,
         throw;
     }
     // A product's retail warning when it comes onto the sale.
-    if (const TStokHareket *h = faturaService->FindStokHareketByTransientId(transientId);
-        h && h->Id() <= 0 && aStok->PerakendeUyari() && !aStok->PerakendeUyari()->Aciklama().trimmed().isEmpty())
+    const TStokHareket *yeni = faturaService->FindStokHareketByTransientId(transientId);
+    if (yeni && yeni->Id() <= 0 && aStok->PerakendeUyari() && !aStok->PerakendeUyari()->Aciklama().trimmed().isEmpty())
         Tools::MessageDialog(QStringLiteral("Perakende Uyarısı"), aStok->PerakendeUyari()->Aciklama());
+    if (yeni && yeni->Id() <= 0)
+        OneriIste(aStok);
     if (!SatisiKaydet(false, transientId)) {
         HareketleriYukle(transientId);
         AltToplamHesapla();
@@ -1206,4 +1233,37 @@ void TFPerakendeSatis::PencereAc(const QString &aSinif, const TFormParameters &a
         pencere.release();
         TFRepoForm::Execute(std::unique_ptr<TFRepoForm>(form), fskModal);
     }
+}
+
+void TFPerakendeSatis::OneriIste(TStok *aStok)
+{
+    const UrunOneri::TIstek &istek = *UrunOneri::Istek;
+    if (!istek || !aStok)
+        return;
+    std::weak_ptr<bool> canli = FCanli;
+    QPointer<TFPerakendeSatis> pencere(this);
+    istek(aStok->VademecumId(), aStok->Barkod1(), [canli, pencere](const UrunOneri::TCevap &aCevap) {
+        if (canli.expired() || !pencere || aCevap.Hatali() || aCevap.Oneriler.isEmpty())
+            return;
+        pencere->FOneriList << aCevap.Oneriler;
+        pencere->tmrUrunOneri->start();
+        const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
+        if (!(ep && ep->VademecumOneriManuel))
+            if (QAction *a = pencere->Button(QStringLiteral("btnVademecumOneri")); a && a->isEnabled())
+                QTimer::singleShot(0, pencere, [a] { a->trigger(); });
+    });
+}
+
+void TFPerakendeSatis::OneriPenceresi()
+{
+    tmrUrunOneri->stop();
+    if (QAction *a = Button(QStringLiteral("btnVademecumOneri")))
+        a->setIconText(QStringLiteral("Ürün Öneri"));
+    const auto sonuc = TFRepoHareket::Execute(QStringLiteral("TFVademecumStokOneri"), this, -1, false, true,
+                                              {{QStringLiteral("OneriListPointer"), QVariant::fromValue(quintptr(&FOneriList))}},
+                                              fskModal);
+    const int stokId = sonuc ? sonuc->GetValue(QStringLiteral("StokId"), -1).toInt() : -1;
+    if (stokId > 0)
+        if (TStok *stok = faturaService->ObjectManager().Find<TStok>(stokId))
+            UrunEkle(stok, TKarekod(), 1, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "prescription/UrunOneri.h"
+
 #include "retail/PerakendeSatisService.h"
 #include "stock/forms/FRepoStokHareket.h"
 #include "stock/forms/TahsilatGruplari.h"
@@ -137,6 +139,10 @@ private:
     void IlacBilgisiGoster(const QString &aSekme);
     // The lines marked in the grid, else the focused one.
     QStringList SeciliSatirlar() const;
+    // The drug-information suggestions of a product just put on the sale
+    // (asked without waiting), and their window ("Ürün Öneri").
+    void OneriIste(TStok *aStok);
+    void OneriPenceresi();
 
     std::unique_ptr<TPerakendeSatisService> faturaService;
     std::unique_ptr<TCariBaseService> FCariBaseService;
@@ -176,6 +182,10 @@ private:
     TNorvik_cxCurrencyEdit *cedDovizTutar = nullptr;
     QWidget *ileriFiyatPanel = nullptr;
     QTimer *tmrileriFiyat = nullptr;
+    QList<UrunOneri::TOneri> FOneriList;
+    QTimer *tmrUrunOneri = nullptr;
+    // Answers that come after the window has gone are dropped.
+    std::shared_ptr<bool> FCanli = std::make_shared<bool>(true);
     QLabel *imgFotograf = nullptr;
     double EczIndOran = 0;
     QComboBox *cbxTarifEtiketDili = nullptr;

@@ -142,6 +142,18 @@ QHash<QString, TOrnek> ornekler()
                         {{QStringLiteral("Ömer"), QStringLiteral("Çağlar")}})},
               {QStringLiteral("Tansiyon Takip Çizelgesi"), QStringLiteral("Ömer Çağlar"), QStringLiteral("İlaç öncesi ölçüm"),
                QStringLiteral("01.03.2027 09:30")}});
+    o.insert(QStringLiteral("TFUrunTarif.Varsayılan"),
+             {{tipli(QStringLiteral("Urunler"),
+                     {{QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Periyot"), QMetaType::QString},
+                      {QStringLiteral("PeriyotTekrar"), QMetaType::Double}, {QStringLiteral("Doz"), QMetaType::Double},
+                      {QStringLiteral("IlacZamani"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString},
+                      {QStringLiteral("Uyari"), QMetaType::QString}},
+                     {{QStringLiteral("PAROL 500 MG"), QStringLiteral("Günde"), 3.0, 1.0, QStringLiteral("Tok karnına"),
+                       QStringLiteral("Ağrı için"), QStringLiteral("Alkolle almayınız")}}),
+               veriSeti(QStringLiteral("Üst Bilgi"), {QStringLiteral("HastaAdSoyad")}, {{QStringLiteral("Şükrü Öztürk")}}),
+               eczane()},
+              {QStringLiteral("Güneş Eczanesi"), QStringLiteral("PAROL 500 MG"), QStringLiteral("Şükrü Öztürk"),
+               QStringLiteral("Tok karnına"), QStringLiteral("Alkolle almayınız")}});
     o.insert(QStringLiteral("TFKareKodYazdirma.Varsayılan"),
              {{tipli(QStringLiteral("KareKod Bilgileri"),
                      {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("SeriNo"), QMetaType::QString},

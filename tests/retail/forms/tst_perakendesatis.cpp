@@ -29,6 +29,7 @@
 #include "retail/forms/FOkcDepartmanListesi.h"
 #include "retail/forms/FOkcQrCodeReader.h"
 #include "retail/forms/FPerakendeSatis.h"
+#include "prescription/UrunOneri.h"
 #include "retail/forms/FPerakendeSatisSec.h"
 #include "retail/forms/PerakendePencereleri.h"
 #include "tests/data/KullaniciTestFixture.h"
@@ -174,6 +175,37 @@ struct TSahisFaturasi {
     QVariantList Satirlar;
 };
 TSahisFaturasi gSahis;
+// The drug-information suggestion window, stood in for: notes the
+// suggestions it was given and hands back gOneriSecimi.
+struct TOneriAcilisi {
+    int Acilma = 0;
+    int Oneri = 0;
+};
+TOneriAcilisi gOneri;
+int gOneriSecimi = -1;
+
+class TFTestStokOneri : public TFRepoHareket {
+    Q_OBJECT
+    Q_PROPERTY(quintptr OneriListPointer MEMBER FListe)
+public:
+    explicit TFTestStokOneri(QWidget *aOwner) : TFRepoHareket(aOwner) {}
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+
+protected:
+    void showEvent(QShowEvent *aEvent) override
+    {
+        TFRepoHareket::showEvent(aEvent);
+        const auto *l = reinterpret_cast<const QList<UrunOneri::TOneri> *>(FListe);
+        gOneri = {gOneri.Acilma + 1, l ? int(l->size()) : -1};
+        FormResult()->SetValue(QStringLiteral("StokId"), gOneriSecimi);
+        QTimer::singleShot(0, this, [this] { SetModalResult(FormResultCode::Ok); close(); });
+    }
+
+private:
+    quintptr FListe = 0;
+};
+
 class TFTestResmiFatura : public TFRepoHareket {
     Q_OBJECT
     Q_PROPERTY(int OwnerStokFisTipi MEMBER FFisTipi)
@@ -1142,6 +1174,45 @@ private slots:
 
     // "Şahıs Faturası" hands the sale's lines to the personal invoice by
     // class name, and stays off while that window is not there.
+    // A new line asks for its product's suggestions; an answer makes
+    // "Ürün Öneri" blink and opens the window, whose choice joins the sale;
+    // without the request (no service) the button stays disabled.
+    void suggestionsOfANewLine()
+    {
+        {
+            auto form = Ac();
+            QVERIFY(form);
+            QVERIFY(!form->Button(QStringLiteral("btnVademecumOneri"))->isEnabled());
+        }
+        QStringList sorulan;
+        const THookRegistration istek = UrunOneri::Istek.Install(
+            [&sorulan](int aVademecumId, const QString &aBarkod, UrunOneri::TCevapla aCevapla) {
+                sorulan << QStringLiteral("%1/%2").arg(aVademecumId).arg(aBarkod);
+                if (aBarkod != kParol)
+                    return;
+                UrunOneri::TCevap c;
+                UrunOneri::TOneri o;
+                o.StokId = 9;
+                o.UrunAdi = QStringLiteral("KREM");
+                o.Barkod = kKrem;
+                c.Oneriler << o;
+                QTimer::singleShot(0, qApp, [aCevapla, c] { aCevapla(c); });
+            });
+        const THookRegistration pencere = PencereKaydet<TFTestStokOneri>(QStringLiteral("TFVademecumStokOneri"));
+        gOneri = {};
+        gOneriSecimi = m_krem;
+        auto form = Ac({QStringLiteral("BarkodList"), QStringLiteral("%1=1").arg(kParol)});
+        QVERIFY(form);
+        QVERIFY(form->Button(QStringLiteral("btnVademecumOneri"))->isEnabled());
+        QTRY_COMPARE(gOneri.Acilma, 1);
+        QCOMPARE(gOneri.Oneri, 1);
+        QVERIFY(sorulan.contains(QStringLiteral("0/%1").arg(kParol)));
+        QTRY_COMPARE(form->Satirlar()->rowCount(), 2);
+        QCOMPARE(form->Satirlar()->Value(1, fStokId).toInt(), m_krem);
+        QCOMPARE(sorulan.size(), 2); // the chosen product's line asks too
+        QCOMPARE(gOneri.Acilma, 1);
+    }
+
     void personalInvoiceFromTheSale()
     {
         {

@@ -1,0 +1,505 @@
+#include "druginfo/VademecumAraclari.h"
+
+#include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
+#include "common/ToolsSettings.h"
+#include "data/AppManager.h"
+#include "data/ParametreService.h"
+#include "data/StokGrupServices.h"
+#include "data/StokUrunGrubu.h"
+#include "stock/StokService.h"
+#include "common/ToolsGS1.h"
+#include "data/TaniService.h"
+#include "db/connection/DBConnection.h"
+#include "druginfo/VademecumIsleri.h"
+#include "platform/orm/ObjectManager.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace {
+
+struct TArac {
+    QString Onay;       // the confirmation text
+    QString Baslik;     // the progress window's caption
+    QString Aliniyor;   // while fetching
+    QString Isleniyor;  // while applying
+};
+
+// The common frame: confirmation, the data-account client in a worker, its
+// pages as progress; aIs fetches and applies. False when not confirmed or
+// stopped.
+bool Calistir(const TArac &aArac,
+              const std::function<void(TVademecumService &, kalmora::orm::ObjectManager &, IProgress &)> &aIs)
+{
+    if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), aArac.Onay, mbNo))
+        return false;
+    const TVademecumAyarlari ayarlar = VademecumIsleri::Ayarlar();
+    if (const QString h = ayarlar.Hata(); !h.isEmpty())
+        throw Exception(h);
+    bool durdu = false;
+    TDBConnection::GetInstance().RunInWorker(aArac.Baslik, aArac.Aliniyor, 1, true,
+                                             [&](TDataConnection &aBaglanti, IProgress &aIlerleme) {
+        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+        TEczaneVademecumParametreleri parametreler(manager);
+        TVademecumService servis(ayarlar, parametreler);
+        servis.VeriHesabiKullan();
+        servis.Durduruldu = [&aIlerleme] { return aIlerleme.Aborted(); };
+        servis.ProcOfServiceProgress = [&aIlerleme, &aArac](int aSayfa, int aOkunan) {
+            aIlerleme.SetMax(aSayfa);
+            aIlerleme.Update(aOkunan, aArac.Aliniyor);
+        };
+        try {
+            aIs(servis, manager, aIlerleme);
+        } catch (const Exception &) {
+            if (!aIlerleme.Aborted())
+                throw;
+        }
+        durdu = aIlerleme.Aborted();
+    });
+    if (durdu) {
+        Tools::MessageDialog(aArac.Baslik, QStringLiteral("İşlem durduruldu; o ana kadar kaydedilenler kaldı."));
+        return false;
+    }
+    return true;
+}
+
+// Applying a list: the progress shows each element; a stop ends the loop.
+template <class T, class F>
+void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula)
+{
+    aIlerleme.SetCaption(aArac.Baslik, aArac.Isleniyor);
+    aIlerleme.SetMax(int(aListe.size()));
+    for (size_t i = 0; i < aListe.size(); ++i) {
+        if (aIlerleme.Aborted())
+            return;
+        aIlerleme.Update(int(i + 1), aUygula(aListe[i]));
+    }
+}
+
+} // namespace
+
+QString TVademecumAraclari::TeshisKodlariDosyasi()
+{
+    return Tools::GetProgramDataPath() + QStringLiteral("TeshisKodlari.csv");
+}
+
+QString TVademecumAraclari::StokKdvListesiDosyasi()
+{
+    return Tools::GetProgramDataPath() + QStringLiteral("stokkdvliste.txt");
+}
+
+QString TVademecumAraclari::KdvSatiri(const QString &aBarkod, double aKdvOrani)
+{
+    return QLatin1Char('[') + aBarkod.trimmed().rightJustified(13, QLatin1Char(' '), true) + QStringLiteral("][")
+           + QString::number(aKdvOrani).rightJustified(2, QLatin1Char(' '), true) + QLatin1Char(']');
+}
+
+void TVademecumAraclari::FirmalariAl()
+{
+    const TArac arac{QStringLiteral("Vademecum Firma Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Firma Güncelleme"), QStringLiteral("Firmalar Alınıyor..."),
+                     QStringLiteral("Firmalar Güncelleniyor...")};
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TFirmaJsonDto> l = aServis.GetFirmaListesi();
+            TStokFirmaService firmalar(aManager);
+            Uygula(aIlerleme, arac, l, [&](const TFirmaJsonDto &f) {
+                firmalar.AddFirmaWithVademecumId(f.Id, f.Kod, f.Aciklama);
+                return f.Kod;
+            });
+        }))
+        return;
+    Tools::MessageDialog(QStringLiteral("Firma Güncelleme"), QStringLiteral("Vademecum Firma Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::AtcKodlariAl()
+{
+    const TArac arac{QStringLiteral("Vademecum Atc Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Atc Kod Güncelleme"), QStringLiteral("Atc Kodlar Alınıyor..."),
+                     QStringLiteral("Atc Kodlar Güncelleniyor...")};
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TAtcKodJsonDto> l = aServis.GetAtcListesi();
+            TStokAtcKoduService atc(aManager);
+            Uygula(aIlerleme, arac, l, [&](const TAtcKodJsonDto &a) {
+                atc.GetAtcKodu(a.Kod, a.Aciklama);
+                return a.Kod;
+            });
+        }))
+        return;
+    Tools::MessageDialog(QStringLiteral("Atc Kod Güncelleme"), QStringLiteral("Vademecum Atc Kod Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::TanilariAl()
+{
+    const TArac arac{QStringLiteral("Vademecum Tanı Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Tanı Güncelleme"), QStringLiteral("Tanılar Alınıyor..."),
+                     QStringLiteral("Tanılar Güncelleniyor...")};
+    const QString dosya = TeshisKodlariDosyasi();
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TIcdKodJsonDto> l = aServis.GetIcdKodListesi();
+            TTaniService tanilar(aManager);
+            QStringList satirlar;
+            Uygula(aIlerleme, arac, l, [&](const TIcdKodJsonDto &i) {
+                satirlar << i.Adi + QLatin1Char(';') + i.Aciklama;
+                if (!tanilar.GetByKod(i.Adi)) {
+                    tanilar.New();
+                    tanilar.Entity()->SetKod(i.Adi);
+                    tanilar.Entity()->SetAciklama(i.Aciklama);
+                    tanilar.Save();
+                }
+                return i.Adi;
+            });
+            Tools::WriteTextToFile(dosya, satirlar.join(QStringLiteral("\r\n")));
+        }))
+        return;
+    Tools::MessageDialog(QStringLiteral("Tanı Güncelleme"),
+                         QStringLiteral("Vademecum Tanı Güncelleme Tamamlandı!\r\n%1 oluşturuldu.").arg(dosya));
+}
+
+void TVademecumAraclari::StokKdvListesiDosyasiOlustur()
+{
+    const TArac arac{QStringLiteral("Stok Kdv Listesi Dosyası Oluşturma İşlemi Başlatalıcaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Kdv Listesi"), QStringLiteral("Kdvler Alınıyor..."),
+                     QStringLiteral("Dosya Oluşturuluyor...")};
+    const QString dosya = StokKdvListesiDosyasi();
+    bool bos = false;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &, IProgress &aIlerleme) {
+            const std::vector<TStokFiyatJsonDto> l = aServis.GetFiyatListesi(nullptr, {});
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            QStringList satirlar{QStringLiteral("[BARKOD][KDV_ORANI]")};
+            const TArac dosyaAraci{{}, QStringLiteral("Stok Kdv Listesi Dosyası Oluşturma"), {}, arac.Isleniyor};
+            Uygula(aIlerleme, dosyaAraci, l, [&](const TStokFiyatJsonDto &f) {
+                if (f.KdvOrani == 1)
+                    satirlar << KdvSatiri(f.Barkod, f.KdvOrani);
+                return f.Barkod;
+            });
+            if (!aIlerleme.Aborted())
+                Tools::WriteTextToFile(dosya, satirlar.join(QStringLiteral("\r\n")));
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Liste alınamadı! "));
+        return;
+    }
+    Tools::MessageDialog(QStringLiteral("Tamamlandı"), QStringLiteral("%1 oluşturuldu.").arg(dosya));
+}
+
+void TVademecumAraclari::FiyatGuncelle()
+{
+    const TArac arac{QStringLiteral("Vademecum Fiyat Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Fiyat Güncelleme"), QStringLiteral("Fiyatlar Alınıyor..."),
+                     QStringLiteral("Fiyatlar Güncelleniyor...")};
+    bool bos = false;
+    int sifir = 0;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TStokFiyatJsonDto> l = aServis.GetFiyatListesi(nullptr, {});
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            auto guncelle = [&](TStok *aStok, const TStokFiyatJsonDto &f) {
+                stoklar.Load(aStok->Id());
+                TStok *e = stoklar.Entity();
+                e->SetIEGM(f.GeriOdemeDurumu);
+                e->SetKamuIndirimi(f.KamuIndirimi * 100);
+                e->SetVademecumId(f.Id);
+                e->SetDurum(true);
+                e->SetKdvOrani(f.KdvOrani);
+                stoklar.Save();
+                if (f.Fiyat > 0)
+                    stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
+            };
+            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+                if (f.Fiyat <= 0)
+                    ++sifir;
+                if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
+                    guncelle(s, f);
+                    return f.Barkod;
+                }
+                const auto kayitlar = aServis.UrunArama(QString::number(f.Id), TParameterType::ptIds);
+                for (const TStokJsonDto &u : kayitlar.value_or(std::vector<TStokJsonDto>())) {
+                    QString diger;
+                    for (const QString &b : u.AlternativeBarkodlar)
+                        if (b != f.Barkod) {
+                            diger = b;
+                            break;
+                        }
+                    if (TStok *s = diger.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(diger)) {
+                        guncelle(s, f);
+                        continue;
+                    }
+                    if (u.AlternativeBarkodlar.isEmpty()
+                        || !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                                      QStringLiteral("[%1] Adlı Ürün Bulunamadı! Tanımlamak İster Misiniz").arg(u.Urunadi), mbNo))
+                        continue;
+                    stoklar.New();
+                    TStok *e = stoklar.Entity();
+                    e->SetUrunAdi(Tools::MakeTurkLettersUpperCase(u.Urunadi));
+                    TStokUrunGrubu *grup = stoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+                    e->SetUrunGrubu(grup);
+                    e->SetStokTipi(grup->StokTipi());
+                    e->SetKarOrani(grup->KarOrani());
+                    e->SetReceteTipi(rtSatisiSerbest);
+                    e->SetReceteHesapTipi(rhtIlac);
+                    e->SetKdvOrani(f.KdvOrani);
+                    e->SetIEGM(f.GeriOdemeDurumu);
+                    e->SetDurum(true);
+                    e->SetRReceteUyariTip(rrstipHepsi);
+                    e->SetKamuIndirimi(f.KamuIndirimi * 100);
+                    e->SetVademecumId(u.Id);
+                    for (int i = 0; i < u.AlternativeBarkodlar.size() && i < 10; ++i)
+                        TStokService::SetBarkodSlot(*e, i, u.AlternativeBarkodlar[i]);
+                    stoklar.Save();
+                    if (f.Fiyat > 0)
+                        stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
+                }
+                return f.Barkod;
+            });
+            TEczaneParametreleriService(aManager).UpdateParametre(
+                [](TEczaneParametreleri &p) { p.VademecumFiyatGuncellemeTarih = QDateTime::currentDateTime(); });
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Fiyat Bulunamadı! "));
+        return;
+    }
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    if (sifir > 0)
+        Tools::MessageDialog(QStringLiteral("FİYATI 0 OLAN ÜRÜNLER !!!"),
+                             QStringLiteral("FİYATI 0 OLAN %1 ADET ÜRÜN VAR. TEKRAR FİYAT GUNCELLEME YAPILMALI.").arg(sifir));
+    Tools::MessageDialog(QStringLiteral("Fiyat Güncelleme"), QStringLiteral("Vademecum Fiyat Güncelleme Tamamlandı!"));
+}
+
+namespace {
+
+// A product the pharmacy lacks, made from the service's record.
+TStok *YeniUrun(TStokService &aStoklar, const QString &aAd, int aVademecumId, const QStringList &aBarkodlar)
+{
+    aStoklar.New();
+    TStok *e = aStoklar.Entity();
+    e->SetUrunAdi(Tools::MakeTurkLettersUpperCase(aAd));
+    TStokUrunGrubu *grup = aStoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+    e->SetUrunGrubu(grup);
+    e->SetStokTipi(grup->StokTipi());
+    e->SetReceteTipi(rtSatisiSerbest);
+    e->SetReceteHesapTipi(rhtIlac);
+    e->SetVademecumId(aVademecumId);
+    for (int i = 0; i < aBarkodlar.size() && i < 10; ++i)
+        TStokService::SetBarkodSlot(*e, i, aBarkodlar[i]);
+    return e;
+}
+
+} // namespace
+
+void TVademecumAraclari::IleriFiyatGuncelle()
+{
+    const TArac arac{QStringLiteral("Vademecum İleri Fiyat Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum İleri Fiyat Güncelleme"), QStringLiteral("Ileri Fiyatlar Alınıyor..."),
+                     QStringLiteral("İleri Fiyatlar Güncelleniyor...")};
+    bool bos = false;
+    int sifir = 0;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TStokFiyatJsonDto> l = aServis.GetIleriFiyatListesi().value_or(std::vector<TStokFiyatJsonDto>());
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            auto fiyat = [&](TStok *aStok, const TStokFiyatJsonDto &f) {
+                if (aStok->VademecumId() != f.Id)
+                    stoklar.SetVademecumId(aStok->Id(), f.Id);
+                if (f.Fiyat > 0)
+                    stoklar.AddUpdateFiyat(aStok, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
+            };
+            Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+                if (f.Fiyat <= 0)
+                    ++sifir;
+                if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
+                    fiyat(s, f);
+                    return f.Barkod;
+                }
+                for (const TStokJsonDto &u : aServis.UrunArama(QString::number(f.Id), TParameterType::ptIds).value_or(std::vector<TStokJsonDto>())) {
+                    QString diger;
+                    for (const QString &b : u.AlternativeBarkodlar)
+                        if (b != f.Barkod) {
+                            diger = b;
+                            break;
+                        }
+                    TStok *s = diger.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(diger);
+                    if (!s) {
+                        if (u.AlternativeBarkodlar.isEmpty())
+                            continue;
+                        s = YeniUrun(stoklar, u.Urunadi, u.Id, u.AlternativeBarkodlar);
+                        s->SetKarOrani(20);
+                        stoklar.Save();
+                    }
+                    fiyat(s, f);
+                }
+                return f.Barkod;
+            });
+        }))
+        return;
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Fiyat Bulunamadı! "));
+        return;
+    }
+    if (sifir > 0)
+        Tools::MessageDialog(QStringLiteral("FİYATI 0 OLAN ÜRÜNLER !!!"),
+                             QStringLiteral("FİYATI 0 OLAN %1 ADET ÜRÜN VAR. TEKRAR FİYAT GUNCELLEME YAPILMALI.").arg(sifir));
+    Tools::MessageDialog(QStringLiteral("Fiyat Güncelleme"), QStringLiteral("Vademecum İleri Fiyat Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::TumUrunleriGuncelle()
+{
+    const TArac arac{QStringLiteral("Vademecum Ürün Güncelleme Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Ürün Güncelleme"), QStringLiteral("Ürünler Alınıyor..."),
+                     QStringLiteral("Ürünler Güncelleniyor...")};
+    bool bos = false;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TUrunKartJsonDto> l = aServis.GetUrunKartlari({}).value_or(std::vector<TUrunKartJsonDto>());
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            TStokAtcKoduService atc(aManager);
+            auto kodlar = [&](TStok *e, const TUrunKartJsonDto &k) {
+                e->SetVademecumId(k.Stok.Id);
+                if (!k.StokMuadilKodu.isEmpty()) {
+                    int no = stoklar.GetMuadilGrupNo(k.StokMuadilKodu);
+                    if (no <= 0)
+                        no = stoklar.GetNewMuadilGrupNo();
+                    e->SetMuadilGrupNo(no);
+                    e->SetMuadilKodu(k.StokMuadilKodu);
+                }
+                for (const TAtcKodJsonDto &a : k.AtcIndexList)
+                    if (TStokAtcKodu *kod = atc.GetAtcKodu(a.Kod, a.Aciklama)) {
+                        e->SetAtcKodu(kod);
+                        break;
+                    }
+                e->SetSgkKodu(k.SgkKodu);
+            };
+            Uygula(aIlerleme, arac, l, [&](const TUrunKartJsonDto &k) {
+                TStok *s = stoklar.GetByBarkodWithFirst(k.Stok.Barkod.trimmed());
+                for (qsizetype i = 0; !s && i < k.Stok.AlternativeBarkodlar.size(); ++i)
+                    s = stoklar.GetByBarkodWithFirst(k.Stok.AlternativeBarkodlar[i]);
+                if (s) {
+                    stoklar.Load(s->Id());
+                    kodlar(stoklar.Entity(), k);
+                    stoklar.Save();
+                } else if (!k.Stok.AlternativeBarkodlar.isEmpty()) {
+                    TStok *e = YeniUrun(stoklar, k.Stok.Urunadi, k.Stok.Id, k.Stok.AlternativeBarkodlar);
+                    TStokUrunGrubu *grup = e->UrunGrubu();
+                    e->SetDurum(true);
+                    e->SetKarOrani(grup ? grup->KarOrani() : 35);
+                    e->SetKdvOrani(grup ? grup->KdvOrani() : 20);
+                    e->SetRReceteUyariTip(rrstipHepsi);
+                    kodlar(e, k);
+                    stoklar.Save();
+                }
+                return k.Stok.Barkod;
+            });
+            TEczaneParametreleriService(aManager).UpdateParametre(
+                [](TEczaneParametreleri &p) { p.VademecumUrunGuncellemeTarih = QDateTime::currentDateTime(); });
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Ürün Bulunamadı! "));
+        return;
+    }
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    Tools::MessageDialog(QStringLiteral("Ürün Güncelleme"), QStringLiteral("Vademecum Ürün Güncelleme Tamamlandı!"));
+}
+
+void TVademecumAraclari::ReceteTuruEntegrasyonu()
+{
+    const TArac arac{QStringLiteral("Vademecum Reçete Türü Entegrasyon Başlatılacaktır! Onaylıyor musunuz?"),
+                     QStringLiteral("Vademecum Reçete Türü Entegrasyon"), QStringLiteral("Reçete Türleri Alınıyor..."),
+                     QStringLiteral("Reçete Türleri Güncelleniyor...")};
+    bool bos = false;
+    if (!Calistir(arac, [&](TVademecumService &aServis, kalmora::orm::ObjectManager &aManager, IProgress &aIlerleme) {
+            const std::vector<TStokWithReceteTuruDto> l =
+                aServis.GetUrunListesiWithReceteTuru({}).value_or(std::vector<TStokWithReceteTuruDto>());
+            if (l.empty()) {
+                bos = true;
+                return;
+            }
+            TStokService stoklar(aManager);
+            TStokFirmaService firmalar(aManager);
+            QList<int> antibiyotikler;
+            for (const TStok *s : stoklar.GetAntibiyotikList())
+                antibiyotikler << s->Id();
+            stoklar.TumRReceteUyariKaldir();
+            struct TTur {
+                TReceteTipi Recete;
+                TRenkliReceteUyariTip Uyari;
+            };
+            const QHash<int, TTur> renkli = {{3, {rtKirmiziReceteKapsaminda, rrstipKirmizi}},
+                                             {4, {rtYesilReceteKapsaminda, rrstipYesil}},
+                                             {5, {rtMorReceteKapsaminda, rrstipMor}},
+                                             {6, {rtTuruncuReceteKapsaminda, rrstipTuruncu}},
+                                             {8, {rtReceteIleSatisiZorunlu, rrstipKontrol}},
+                                             {9, {rtReceteIleSatisiZorunlu, rrstipKontrol}}};
+            Uygula(aIlerleme, arac, l, [&](const TStokWithReceteTuruDto &r) {
+                const QString ad = Tools::MakeTurkLettersUpperCase(
+                    r.Stok.TitckName != QLatin1String("null") && !r.Stok.TitckName.isEmpty() ? r.Stok.TitckName : r.Stok.Urunadi);
+                TStok *e = nullptr;
+                if (TStok *s = stoklar.GetByBarkodWithFirst(r.Stok.Barkod.trimmed())) {
+                    stoklar.Load(s->Id());
+                    e = stoklar.Entity();
+                } else if (!r.Stok.AlternativeBarkodlar.isEmpty()) {
+                    e = YeniUrun(stoklar, ad, r.Stok.Id, r.Stok.AlternativeBarkodlar);
+                    e->SetDurum(true);
+                    if (!renkli.contains(r.ReceteTuruId)) {
+                        e->SetReceteTipi(rtSatisiSerbest);
+                        e->SetRReceteUyariTip(rrstipHepsi);
+                    }
+                } else {
+                    return r.Stok.Barkod;
+                }
+                e->SetUrunAdi(ad);
+                const bool ilac = renkli.contains(r.ReceteTuruId) || r.ReceteTuruId == 1 || r.ReceteTuruId == 7 || r.ReceteTuruId == 10;
+                if (const auto t = renkli.find(r.ReceteTuruId); t != renkli.end()) {
+                    e->SetRenkliReceteGirisUyarisi(true);
+                    e->SetReceteTipi(t->Recete);
+                    e->SetRReceteUyariTip(t->Uyari);
+                }
+                TStokUrunGrubu *grup = ilac ? stoklar.GetAddUrunGrubu(QStringLiteral("BEŞERİ İLAÇ"), 10, 20, stIlac)
+                                            : stoklar.GetAddUrunGrubu(TStokService::ItriyatGrubu, 20, 35, stIlacDisi);
+                e->SetUrunGrubu(grup);
+                e->SetKarOrani(grup->KarOrani());
+                e->SetKdvOrani(grup->KdvOrani());
+                e->SetStokTipi(grup->StokTipi());
+                e->SetReceteHesapTipi(rhtIlac);
+                if (TStokFirma *f = r.Stok.VademecumFirmaId > 0 ? firmalar.GetFirmaByVademecumId(r.Stok.VademecumFirmaId) : nullptr)
+                    e->SetFirma(f);
+                stoklar.Save();
+                return r.Stok.Barkod;
+            });
+            aIlerleme.SetCaption(arac.Baslik, QStringLiteral("Antibiyotikler Güncelleniyor..."));
+            for (int id : antibiyotikler) {
+                if (aIlerleme.Aborted())
+                    return;
+                stoklar.Load(id);
+                stoklar.Entity()->SetRenkliReceteGirisUyarisi(true);
+                stoklar.Entity()->SetRReceteUyariTip(rrstipAntibiyotik);
+                stoklar.Save();
+            }
+            TEczaneParametreleriService(aManager).UpdateParametre(
+                [](TEczaneParametreleri &p) { p.VademecumReceteTuruGuncellemeTarih = QDateTime::currentDateTime(); });
+        }))
+        return;
+    if (bos) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Güncellenecek Reçete Türü Bulunamadı! "));
+        return;
+    }
+    TAppManager::GetInstance().EczaneParametreleriniYukle();
+    Tools::MessageDialog(QStringLiteral("Vademecum Reçete Türü Entegrasyon"), QStringLiteral("Reçete Türü Güncelleme Tamamlandı!"));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "druginfo/VademecumDtos.h"
+#include "ui/FRepoForm.h"
+
+class QTreeWidget;
+
+// "LABA SABA Listesi": the products of a recommendation's LABA/SABA groups
+// under their rule texts. "LabaSabaListPointer" is the opener's
+// std::vector<TLabaSabaDto>; the window shows copies.
+class TFVademecumLabaSaba : public TFRepoForm {
+    Q_OBJECT
+    Q_PROPERTY(quintptr LabaSabaListPointer MEMBER FLabaSabaListPointer)
+public:
+    explicit TFVademecumLabaSaba(QWidget *aOwner = nullptr);
+
+    QTreeWidget *MasterGridView() const { return FAgac; }
+    const std::vector<TStokJsonDto> &MergeList() const { return FMergeList; }
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void LoadBrowseList();
+
+    quintptr FLabaSabaListPointer = 0;
+    bool FYuklendi = false;
+    std::vector<TStokJsonDto> FMergeList;
+    QTreeWidget *FAgac;
+};
