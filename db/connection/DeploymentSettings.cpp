@@ -34,8 +34,11 @@ QString readFrom(const QString &file, const QString &key)
 
 QString Value(const QString &key)
 {
-    const QString file = overrideFile();
-    if (!file.isEmpty()) {
+    // The installation's own file (the Debian package's conffile) comes
+    // after a file named for this run and before the built-in values.
+    for (const QString &file : {overrideFile(), QStringLiteral("/etc/kalmora/kalmora-deployment.ini")}) {
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            continue;
         const QString v = readFrom(file, key);
         if (!v.isEmpty())
             return v;
