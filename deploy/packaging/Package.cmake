@@ -20,12 +20,7 @@ if(KALMORA_DEV_BUILD)
   # beside the programs (a release tree links them in).
   get_property(_modules GLOBAL PROPERTY KALMORA_MODULES)
   set_target_properties(${_programs} ${_modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
-  install(TARGETS ${_programs}
-          RUNTIME_DEPENDENCIES
-            PRE_INCLUDE_REGEXES "^libkalmora_"
-            PRE_EXCLUDE_REGEXES ".*"
-            POST_INCLUDE_REGEXES "/libkalmora_[^/]*$"
-            POST_EXCLUDE_REGEXES ".*"
+  install(TARGETS ${_programs} ${_modules}
           RUNTIME DESTINATION ${_release}
           LIBRARY DESTINATION ${_release})
 else()
@@ -64,7 +59,7 @@ set(CPACK_PACKAGE_NAME kalmora)
 set(CPACK_PACKAGE_VERSION ${KALMORA_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR Norvik)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Norvik Kalmora Eczane Programı")
-set(CPACK_PACKAGE_DESCRIPTION "Kalmora, serbest eczaneler için eczane yönetim programı.\nReçete, stok, fatura, perakende satış ve ilaç takip işlemleri; veritabanı yerel PostgreSQL kümesinde.")
+set(CPACK_PACKAGE_DESCRIPTION "Kalmora, serbest eczaneler için eczane yönetim programı.\nReçete, stok, fatura, perakende satış ve ilaç takip işlemleri;\nveritabanı yerel PostgreSQL kümesinde (kalmora-db hizmeti).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Norvik Kalmora <paket@norvik.invalid>")
@@ -81,3 +76,5 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${_src}/debian/postinst ${_src}/debian/prerm ${_src}/debian/postrm)
 set(CPACK_STRIP_FILES OFF)
 include(CPack)
+# The package test compares with it.
+set(KALMORA_PACKAGE_VERSION ${KALMORA_PACKAGE_VERSION} CACHE INTERNAL "Version of the Debian package")
