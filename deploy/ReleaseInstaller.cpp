@@ -288,6 +288,10 @@ QString TReleaseInstaller::PreviousVersion() const { return LinkVersion(kPreviou
 TReleaseManifest TReleaseInstaller::Verify(const QString &aUpgradeFolder) const
 {
     CheckUpgradeFolder(aUpgradeFolder);
+    const QString manifestFile = aUpgradeFolder + u'/' + TReleaseManifest::ManifestFileName;
+    struct stat st {};
+    if (::lstat(native(manifestFile).constData(), &st) != 0 && errno == ENOENT)
+        throw ENothingNewer(QStringLiteral("Bekleyen bir güncelleme yok."));
     const QByteArray json = ReadUpgradeFile(aUpgradeFolder + u'/' + TReleaseManifest::ManifestFileName, kManifestMax);
     const QByteArray signature =
         ReadUpgradeFile(aUpgradeFolder + u'/' + TReleaseManifest::SignatureFileName, kSignatureMax);
@@ -297,9 +301,9 @@ TReleaseManifest TReleaseInstaller::Verify(const QString &aUpgradeFolder) const
     const QString installed = CurrentVersion();
     if (!installed.isEmpty()) {
         if (CompareVersions(manifest.Version, installed) <= 0)
-            fail(QStringLiteral("Bekleyen sürüm (%1) kurulu sürümden (%2) yeni değil; eski bir sürüme "
+            throw ENothingNewer(QStringLiteral("Bekleyen sürüm (%1) kurulu sürümden (%2) yeni değil; eski bir sürüme "
                                 "dönülmez, güncelleme yapılmadı.")
-                     .arg(manifest.Version, installed));
+                                   .arg(manifest.Version, installed));
         if (CompareVersions(installed, manifest.MinimumVersion) < 0)
             fail(QStringLiteral("Kurulu sürüm (%1) bu güncelleme için çok eski; önce %2 sürümü kurulmalı.")
                      .arg(installed, manifest.MinimumVersion));
@@ -308,6 +312,21 @@ TReleaseManifest TReleaseInstaller::Verify(const QString &aUpgradeFolder) const
     const QByteArray sha = hashFile(aUpgradeFolder + u'/' + manifest.ArchiveName, &md5);
     checkArchiveDigests(manifest, sha, md5);
     return manifest;
+}
+
+QList<TReleaseInstaller::TUpdateRow> TReleaseInstaller::UpdateRows(const TReleaseManifest &aManifest) const
+{
+    QList<TUpdateRow> rows;
+    const QString running = FInstallRoot + u'/' + kCurrent + u'/';
+    const QString installed = CurrentVersion();
+    for (auto it = aManifest.Files.begin(); it != aManifest.Files.end(); ++it) {
+        const QString file = running + it.key();
+        const bool present = QFileInfo(file).isFile();
+        if (present && hashFile(file) == it.value())
+            continue;
+        rows.append({it.key(), present ? installed : QString(), aManifest.Version});
+    }
+    return rows;
 }
 
 QString TReleaseInstaller::StageRelease(const TReleaseManifest &aManifest, const QString &aUpgradeFolder)

@@ -36,8 +36,18 @@ public:
     // Checks the release waiting in aUpgradeFolder without touching the
     // install root: the folder's safety, the signature, the manifest, the
     // versions (newer than the installed one, which must be at least the
-    // release's minimum) and the archive's digest. Raises EDeployError.
+    // release's minimum) and the archive's digest. Raises EDeployError;
+    // ENothingNewer when no manifest waits or it is not newer.
     TReleaseManifest Verify(const QString &aUpgradeFolder) const;
+
+    // The updater window's rows: each file of the release that differs from
+    // the running release's copy (a new file has no installed version).
+    struct TUpdateRow {
+        QString FileName;
+        QString InstalledVersion;
+        QString NewVersion;
+    };
+    QList<TUpdateRow> UpdateRows(const TReleaseManifest &aManifest) const;
 
     // Verifies again, stages and switches; returns the new version.
     QString Install(const QString &aUpgradeFolder);

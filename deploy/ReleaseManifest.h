@@ -21,6 +21,13 @@ public:
     using Exception::Exception;
 };
 
+// No release waits that is newer than the installed one: nothing to do, and
+// nothing to tell the user at start-up.
+class ENothingNewer : public EDeployError {
+public:
+    using EDeployError::EDeployError;
+};
+
 class TReleaseManifest {
 public:
     static const QString ManifestFileName;  // "release.json"
