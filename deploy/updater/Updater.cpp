@@ -7,12 +7,17 @@
 //                               3 when none does, 1 (and why) when it is refused
 //   kalmora-updater --install   root's part: verify again, stage, switch
 //   kalmora-updater --rollback  back to the previous release
+//   kalmora-updater --fetch <https folder>
+//                               as the user: the signed release newer than the
+//                               running one into the upgrade folder (0 fetched,
+//                               3 none newer, 1 refused)
 //
 // The install root, the upgrade folder and the publisher's key come from the
 // installation; the folders given on the command line (--root,
 // --upgrade-folder) count only for a caller that is not raised to another
 // user, so nobody gets root to write elsewhere.
 #include "db/connection/DeploymentSettings.h"
+#include "deploy/ReleaseFetch.h"
 #include "deploy/ReleaseInstaller.h"
 #include "deploy/forms/FUpdater.h"
 
@@ -31,7 +36,7 @@ namespace {
 const QString kInstallRoot = QStringLiteral("/usr/lib/kalmora");
 const QString kInstalledUpdater = QStringLiteral("/usr/bin/kalmora-updater");
 
-enum class TMode { Window, Check, Install, Rollback };
+enum class TMode { Window, Check, Install, Rollback, Fetch };
 
 QString upgradeFolder()
 {
@@ -42,7 +47,7 @@ bool wantsWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0 || std::strcmp(argv[i], "--install") == 0
-            || std::strcmp(argv[i], "--rollback") == 0)
+            || std::strcmp(argv[i], "--rollback") == 0 || std::strcmp(argv[i], "--fetch") == 0)
             return false;
     }
     return true;
@@ -65,6 +70,7 @@ int main(int argc, char **argv)
     QString upgrade = upgradeFolder();
     bool givenFolders = false;
     TMode mode = TMode::Window;
+    QString fetchFrom;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         if (a == u"--check")
@@ -73,6 +79,10 @@ int main(int argc, char **argv)
             mode = TMode::Install;
         else if (a == u"--rollback")
             mode = TMode::Rollback;
+        else if (a == u"--fetch" && i + 1 < args.size() && !raised) {
+            mode = TMode::Fetch;
+            fetchFrom = args[++i];
+        }
         else if ((a == u"--root" || a == u"--upgrade-folder") && i + 1 < args.size() && !raised) {
             (a == u"--root" ? root : upgrade) = QDir::cleanPath(QDir(args[++i]).absolutePath());
             givenFolders = true;
@@ -94,6 +104,15 @@ int main(int argc, char **argv)
             installer.Rollback();
             out << QStringLiteral("Önceki sürüme dönüldü: %1\n").arg(installer.CurrentVersion());
             return 0;
+        case TMode::Fetch: {
+            Deploy::TReleaseFetch fetch(QUrl(fetchFrom), upgrade,
+                                        DeploymentSettings::Value(QStringLiteral("ReleasePublicKey")).toLatin1());
+            const auto manifest = fetch.Fetch(installer.CurrentVersion());
+            if (!manifest)
+                return 3;
+            out << QStringLiteral("Yeni sürüm indirildi: %1\n").arg(manifest->Version);
+            return 0;
+        }
         case TMode::Window:
             break;
         }
