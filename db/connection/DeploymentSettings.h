@@ -20,4 +20,10 @@ QString MachineKeyFile();
 // One value of group "Database"; empty when no source has it.
 QString Value(const QString &key);
 
+// Empty when the settings files in use are safe for root's programs (the
+// updater, the cluster set-up); else the Turkish reason: a file others may
+// write (they could pin a key of their own), or an installation file that
+// everyone may read (it holds the database password).
+QString UnsafeFileProblem();
+
 } // namespace DeploymentSettings

@@ -22,6 +22,10 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
     const QString folder = DeploymentSettings::DataFolder() + QStringLiteral("/KALMORA");
+    if (const QString problem = DeploymentSettings::UnsafeFileProblem(); !problem.isEmpty()) {
+        err << problem << u'\n';
+        return 1;
+    }
     try {
         if (args.size() == 1 && args[0] == u"create") {
             const QString password = DeploymentSettings::DefaultInstancePassword();

@@ -91,6 +91,10 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    if (const QString problem = DeploymentSettings::UnsafeFileProblem(); !problem.isEmpty()) {
+        err << problem << u'\n';
+        return 1;
+    }
     try {
         Deploy::TReleaseInstaller installer(root, DeploymentSettings::Value(QStringLiteral("ReleasePublicKey")).toLatin1());
         switch (mode) {

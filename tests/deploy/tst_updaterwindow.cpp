@@ -77,6 +77,21 @@ private slots:
         QCOMPARE(check(), 3);
     }
 
+    // Settings others may write could pin a key of their own: refused.
+    void unsafeSettingsAreRefused()
+    {
+        offer(TestRelease::standard("1.1.0.0"), m_key);
+        const QString ini = qEnvironmentVariable("KALMORA_DEPLOYMENT");
+        QVERIFY(QFile::setPermissions(ini, QFile::permissions(ini) | QFileDevice::WriteOther));
+        QProcess p;
+        p.start(KALMORA_UPDATER_PROGRAM, {"--install", "--root", m_root, "--upgrade-folder", m_upgrade});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(QFile::setPermissions(ini, QFile::permissions(ini) & ~QFileDevice::WriteOther));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("başkaları değiştirebiliyor"));
+        QCOMPARE(Deploy::TReleaseInstaller(m_root, m_key.publicKey).CurrentVersion(), QStringLiteral("1.0.0.0"));
+    }
+
     void rowsAreTheChangedFiles()
     {
         TestRelease r = TestRelease::standard("1.1.0.0");
