@@ -85,6 +85,10 @@ QString DataFolder()
 QString MachineKeyFile()
 {
     const QString name = Value(QStringLiteral("MachineKeyFile"));
+    // "~/": a key of each user's own (the installed program's users share
+    // the data folder, never their keys).
+    if (name.startsWith(QStringLiteral("~/")))
+        return QDir::cleanPath(QDir::homePath() + name.mid(1));
     if (QDir::isAbsolutePath(name))
         return QDir::cleanPath(name);
     return DataFolder() + u'/' + name;

@@ -14,7 +14,8 @@ namespace DeploymentSettings {
 QString DefaultInstancePassword();
 // Machine-wide data folder (local cluster, backups, scripts); no trailing slash.
 QString DataFolder();
-// The per-machine key file that protects stored secrets.
+// The key file that protects stored secrets: per machine, or per user when
+// the setting begins with "~/" (the installed package's).
 QString MachineKeyFile();
 
 // One value of group "Database"; empty when no source has it.

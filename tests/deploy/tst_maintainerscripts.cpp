@@ -127,6 +127,7 @@ private slots:
         for (const QString &d : {"/var/lib/kalmora", "/var/lib/kalmora/KalmoraData", "/var/lib/kalmora/guncelleme"})
             QCOMPARE(modeOf(m_root + d), 02770);
         QCOMPARE(readAll(m_root + "/etc/kalmora/kalmora-db.env"), QByteArray("KALMORA_LISTEN=\n"));
+        QCOMPARE(modeOf(m_root + "/var/lib/kalmora/KalmoraData/KALMORA") & 0777, 0750);
         QCOMPARE(logged("^chown root:kalmora .*/etc/kalmora/kalmora-deployment.ini$"), 1);
         QCOMPARE(logged("^systemctl --root=.* enable kalmora-db.service$"), 1);
 
