@@ -11,6 +11,8 @@
 #   ./dev.sh sample  the same on the sample database (made on the first call)
 #   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
 #                    then its CPU time, slowest files and library size (bench/buildtime.sh)
+#   ./dev.sh deb     the Debian package of a release tree (static libraries) in
+#                    build-deb/, written to build-deb/paket/kalmora_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 BUILD=${KALMORA_BUILD_DIR:-build}
@@ -97,6 +99,16 @@ case "${1:-}" in
         exec "$BUILD/app/Kalmora" "${args[@]}"
         ;;
     sanitize) sanitize ;;
+    deb)
+        # A release tree of its own, so the everyday build/ keeps its objects.
+        dir=${KALMORA_DEB_DIR:-build-deb}
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_DEV_BUILD=OFF \
+            -DKALMORA_DEBUG_INFO=none >/dev/null
+        cmake --build "$dir" -j "${KALMORA_JOBS:-$(nproc)}" \
+            --target Kalmora kalmora-updater kalmora-cluster KalmoraXls kalmora_package_changelog \
+            -- -l "$(( $(nproc) + 2 ))"
+        (cd "$dir" && cpack -G DEB -B paket)
+        ;;
     buildtime)
         # Its own folder, so the everyday build/ keeps its objects.
         BUILD=${KALMORA_BUILDTIME_DIR:-build-clean}
@@ -109,5 +121,5 @@ case "${1:-}" in
             /usr/bin/time -o "$BUILD/cputime-total.txt" -f "%U %S %e" "$0" build
         bench/buildtime.sh "$BUILD"
         ;;
-    *) sed -n '2,13p' "$0"; exit 2 ;;
+    *) sed -n '2,15p' "$0"; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 #include "app/KalmoraProgram.h"
 
 #include "app/wiring/Wiring.h"
+#include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsDialogs.h"
 #include "common/web/PortalProfili.h"
@@ -9,10 +10,12 @@
 #include "db/connection/DBConnection.h"
 #include "db/forms/FBaglantiAyarlari.h"
 #include "main/KullaniciKilidi.h"
+#include "main/SozlesmeKabul.h"
 #include "main/UpdaterCheck.h"
 #include "main/forms/FGiris.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FSplash.h"
+#include "main/forms/FSozlesme.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -67,6 +70,23 @@ TFMain *TKalmoraProgram::Start()
     TFSplash::ShowSplash();
     // The window stack's messages and questions from the first step on.
     THookRegistrations pencereler = kalmora::app::TWiring::InstallWindowStack();
+
+    // An installed program's first start on this computer: the end-user
+    // agreement, accepted once for the computer.
+    if (app.DataPath() != app.ApplicationPath() && !SozlesmeKabul::KabulEdildi(app.DataPath())) {
+        Step("Agreement");
+        TFSozlesme sozlesme;
+        if (sozlesme.exec() != QDialog::Accepted) {
+            pencereler.Reset();
+            TFSplash::CloseSplash();
+            return nullptr;
+        }
+        try {
+            SozlesmeKabul::KabulEt(app.DataPath(), qEnvironmentVariable("USER"));
+        } catch (const Exception &e) {
+            Tools::MessageDialog(QStringLiteral("Hata"), e.Message());
+        }
+    }
 
     if (app.IsRunningFromLocalDrive()) {
         Step("Updater");

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 
 namespace {
@@ -98,11 +99,23 @@ void TAppManager::FreeInstance()
     Instance().reset();
 }
 
+QString TAppManager::InstalledDataPath(const QString &aApplicationPath)
+{
+    // Nothing below /usr is the program's to write (a package's files).
+    if (!QDir::cleanPath(aApplicationPath).startsWith(QStringLiteral("/usr/")))
+        return {};
+    const QFileInfo machine(QStringLiteral("/var/lib/kalmora"));
+    if (machine.isDir() && machine.isWritable())
+        return QStringLiteral("/var/lib/kalmora/");
+    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kalmora"));
+}
+
 TAppManager::TAppManager(const QString &aApplicationPath, const QStringList &aArguments)
 {
     FApplicationPath = WithSlash(QDir::cleanPath(aApplicationPath));
-    FApplicationUpgradePath = FApplicationPath + QStringLiteral("guncelleme/");
-    FApplicationProductImagesPath = FApplicationPath + QStringLiteral("resim/stok/");
+    FDataPath = InstalledDataPath(FApplicationPath);
+    FApplicationUpgradePath = DataPath() + QStringLiteral("guncelleme/");
+    FApplicationProductImagesPath = DataPath() + QStringLiteral("resim/stok/");
     FIsRunningFromLocalDrive = Tools::IsLocalDrive(FApplicationPath);
     FIsInServiceMode = Tools::IsParamExists(QStringLiteral("/servis"), aArguments);
     FIsInSetupMode = Tools::IsParamExists(QStringLiteral("/setup"), aArguments);
@@ -114,7 +127,7 @@ TAppManager::TAppManager(const QString &aApplicationPath, const QStringList &aAr
     FAktifUserFileName.clear();
     FAktifUserFileHandle = -1;
     // A folder that cannot be made is not reported: the program runs on without it.
-    QDir().mkpath(FApplicationPath + QStringLiteral("Info"));
+    QDir().mkpath(DataPath() + QStringLiteral("Info"));
     QDir().mkpath(FApplicationUpgradePath);
 }
 

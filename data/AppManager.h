@@ -38,10 +38,19 @@ public:
     // Folder of the executable, with a trailing "/".
     const QString &ApplicationPath() const { return FApplicationPath; }
     void SetApplicationPath(const QString &aValue) { FApplicationPath = aValue; }
-    // ApplicationPath + "guncelleme/": newer program files waiting for the updater.
+    // Where the program writes its own files (Info, guncelleme, resim/stok,
+    // ITS, OKC, Rapor, Fiyat, Set, the address list, shared files, reports):
+    // the program folder of a development tree; for a program installed below
+    // /usr (the Debian package) the machine's "/var/lib/kalmora/" (group
+    // kalmora) when the package made it, else the user's data folder. With a
+    // trailing "/".
+    const QString &DataPath() const { return FDataPath.isEmpty() ? FApplicationPath : FDataPath; }
+    // That folder for a program in aApplicationPath; empty for a development tree.
+    static QString InstalledDataPath(const QString &aApplicationPath);
+    // DataPath + "guncelleme/": newer program files waiting for the updater.
     const QString &ApplicationUpgradePath() const { return FApplicationUpgradePath; }
     void SetApplicationUpgradePath(const QString &aValue) { FApplicationUpgradePath = aValue; }
-    // ApplicationPath + "resim/stok/": product pictures "<first barcode>.jpg".
+    // DataPath + "resim/stok/": product pictures "<first barcode>.jpg".
     const QString &ApplicationProductImagesPath() const { return FApplicationProductImagesPath; }
     void SetApplicationProductImagesPath(const QString &aValue) { FApplicationProductImagesPath = aValue; }
     bool IsRunningFromLocalDrive() const { return FIsRunningFromLocalDrive; }
@@ -54,7 +63,7 @@ public:
     void SetIsInMedulaMode(bool aValue) { FIsInMedulaMode = aValue; }
     bool IsInDataTransferMode() const { return FIsInDataTransferMode; }
     void SetIsInDataTransferMode(bool aValue) { FIsInDataTransferMode = aValue; }
-    // The active user's lock file under ApplicationPath + "Info/"; -1 when none is open.
+    // The active user's lock file under DataPath + "Info/"; -1 when none is open.
     const QString &AktifUserFileName() const { return FAktifUserFileName; }
     void SetAktifUserFileName(const QString &aValue) { FAktifUserFileName = aValue; }
     int AktifUserFileHandle() const { return FAktifUserFileHandle; }
@@ -138,6 +147,7 @@ private:
     void ClearSifre();
 
     QString FApplicationPath;
+    QString FDataPath; // empty: the program folder
     QString FApplicationUpgradePath;
     QString FApplicationProductImagesPath;
     bool FIsRunningFromLocalDrive = false;

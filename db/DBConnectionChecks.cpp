@@ -26,6 +26,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -177,12 +183,57 @@ QString TDBConnectionChecks::LocalClusterFolder(const TConnectionConfiguration &
     return QDir::cleanPath(endpoint.Host) == folder ? folder : QString();
 }
 
+namespace {
+
+const QString kServiceCluster = QStringLiteral("/var/lib/kalmora/KalmoraData/KALMORA");
+const QString kServiceUnit = QStringLiteral("/lib/systemd/system/kalmora-db.service");
+
+bool memberOfServiceGroup()
+{
+    const group *g = ::getgrnam("kalmora");
+    if (!g)
+        return false;
+    if (::getegid() == g->gr_gid)
+        return true;
+    std::vector<gid_t> groups(size_t(std::max(0, ::getgroups(0, nullptr))));
+    const int n = ::getgroups(int(groups.size()), groups.data());
+    return n > 0 && std::find(groups.begin(), groups.begin() + n, g->gr_gid) != groups.begin() + n;
+}
+
+QString serviceClusterUser()
+{
+    const passwd *pw = ::getpwuid(::geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(::geteuid());
+}
+
+} // namespace
+
+QString TDBConnectionChecks::ServiceClusterProblem(const QString &aFolder, int aPort, const QString &aUser,
+                                                   bool aMemberOfGroup)
+{
+    if (!aMemberOfGroup)
+        return QStringLiteral("Kalmora veritabanını kullanmak için kullanıcınız (%1) kalmora grubunda olmalıdır. Bir "
+                              "yönetici şu komutu çalıştırsın, sonra oturumunuzu kapatıp yeniden açın:\n"
+                              "sudo adduser %1 kalmora")
+            .arg(aUser);
+    if (!QFileInfo::exists(QStringLiteral("%1/.s.PGSQL.%2").arg(aFolder).arg(aPort)))
+        return QStringLiteral("Kalmora veritabanı hizmeti çalışmıyor. Bir yönetici şu komutu çalıştırsın:\n"
+                              "sudo systemctl start kalmora-db");
+    return {};
+}
+
 void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing)
 {
     const QString folder = LocalClusterFolder(settings);
     if (folder.isEmpty())
         return;
     const TServerEndpoint endpoint = TConnectionConfiguration::ResolveServer(settings.ServerAddress());
+    if (folder == kServiceCluster && QFileInfo::exists(kServiceUnit)) {
+        const QString problem = ServiceClusterProblem(folder, endpoint.Port, serviceClusterUser(), memberOfServiceGroup());
+        if (!problem.isEmpty())
+            throw Exception(problem);
+        return;
+    }
     using kalmora::platform::LocalCluster;
     const MachineProtection protection;
     try {

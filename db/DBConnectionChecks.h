@@ -99,7 +99,13 @@ public:
     // starts a stopped one (bounded wait), and adds the login when it is
     // missing, so a set-up cut off half-way is finished by the next start.
     // Raises Exception with the server's own text on failure.
+    // An installed program's cluster is the system service's (the Debian
+    // package's kalmora-db): then it is only checked, never made or started.
     static void EnsureLocalServer(const TConnectionConfiguration &settings, bool createWhenMissing);
+    // The service's cluster seen from a user: empty when its socket is there
+    // and the user may reach it; else what to do, in Turkish ("sudo adduser
+    // <kullanıcı> kalmora" for a user outside the group).
+    static QString ServiceClusterProblem(const QString &aFolder, int aPort, const QString &aUser, bool aMemberOfGroup);
 
     // A new database at the program's data version, all or nothing: with
     // createDatabase the database itself is created first and dropped again

@@ -278,7 +278,7 @@ void TDM::AdresListesiniIsle(TUlkeSehirIlceSemtMahalleService &aService, const Q
 
 void TDM::UlkeSehirMahalleSemtBilgileriniGuncelle()
 {
-    const QString fileName = TAppManager::GetInstance().ApplicationPath() + AdresListesiDosyasi;
+    const QString fileName = TAppManager::GetInstance().DataPath() + AdresListesiDosyasi;
     FGenel.SaveToFile(AdresListesiAdi, fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))

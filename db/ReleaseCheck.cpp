@@ -15,12 +15,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 
 const QString TReleaseCheck::UpdateServerKey = QStringLiteral("GuncellemeSunucuAdresi");
 const QString TReleaseCheck::MainExecutableName = QStringLiteral("kalmora");
+const QString TReleaseCheck::ReleaseUpdaterName = QStringLiteral("kalmora-updater");
 
 namespace {
 
@@ -94,6 +96,9 @@ TReleaseCheck::TReleaseCheck(QObject *aParent) : QObject(aParent) {}
 
 TReleaseCheck::~TReleaseCheck()
 {
+    // A running release download ends with its process, unheard.
+    if (FFetch)
+        FFetch->disconnect(this);
     if (FReply) {
         FReply->disconnect(this);
         FReply->abort();
@@ -186,7 +191,45 @@ void TReleaseCheck::CheckNewReleases(bool aForceCheck, bool aShowNotifications)
     const QString base = GetUpgradeUrl();
     if (base.isEmpty())
         return;
+    const QString releaseUpdater = ProgramFolder() + ReleaseUpdaterName;
+    if (QFileInfo(releaseUpdater).isExecutable()) {
+        FetchSignedRelease(releaseUpdater, base);
+        return;
+    }
     Get(base + kListFile, RequestList);
+}
+
+void TReleaseCheck::FetchSignedRelease(const QString &aUpdater, const QString &aBase)
+{
+    FFetch = std::make_unique<QProcess>();
+    QProcess *fetch = FFetch.get();
+    connect(fetch, &QProcess::finished, this,
+            [this](int aExitCode, QProcess::ExitStatus aStatus) { SignedReleaseFetched(aExitCode, aStatus == QProcess::NormalExit); });
+    connect(fetch, &QProcess::errorOccurred, this, [this](QProcess::ProcessError aError) {
+        if (aError == QProcess::FailedToStart)
+            SignedReleaseFetched(-1, false);
+    });
+    // The address goes as one argument, never through a shell.
+    fetch->start(aUpdater, {QStringLiteral("--fetch"), aBase});
+}
+
+void TReleaseCheck::SignedReleaseFetched(int aExitCode, bool aNormalExit)
+{
+    if (!FFetch)
+        return;
+    const QString reason = QString::fromUtf8(FFetch->readAllStandardError()).trimmed();
+    FFetch.release()->deleteLater();
+    if (aNormalExit && aExitCode == 0)
+        Notify(TNotificationKind::Success,
+               QStringLiteral("Yeni sürüm indirildi ve doğrulandı; program yeniden başlatıldığında kurulacak."),
+               kTallNotification);
+    else if (aNormalExit && aExitCode == 3) {
+        if (FShowNewReleaseNotification)
+            Notify(TNotificationKind::Info, kNoNewUpdate);
+    } else
+        Notify(TNotificationKind::Error,
+               QStringLiteral("Güncelleme indirilemedi: %1").arg(reason.isEmpty() ? QStringLiteral("güncelleme programı çalışmadı.") : reason),
+               kTallNotification);
 }
 
 QNetworkReply *TReleaseCheck::Get(const QString &aUrl, int aTag)

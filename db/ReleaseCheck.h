@@ -12,6 +12,7 @@
 class QCryptographicHash;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QProcess;
 class QSaveFile;
 
 // One file of the release list: its name relative to the program folder and
@@ -67,8 +68,13 @@ public:
     // Starts a check and returns at once. Without aForceCheck only when the
     // program parameter NewVer is on; only on the main computer and only
     // while no request is running. aShowNotifications: also say "no update".
+    // An installed release (the Debian package: "kalmora-updater" beside the
+    // program) fetches signed whole releases instead: its updater downloads
+    // and checks one ("--fetch <address>") in a process of its own, and the
+    // start-up's check installs it.
     void CheckNewReleases(bool aForceCheck, bool aShowNotifications);
-    bool IsBusy() const { return FReply != nullptr; }
+    bool IsBusy() const { return FReply != nullptr || FFetch != nullptr; }
+    static const QString ReleaseUpdaterName; // "kalmora-updater"
 
     // Shows the pop-ups (the wiring installs the main data module's); none without one.
     THook<TNotifier> Notifier;
@@ -103,6 +109,8 @@ private:
     void httpUpgradeRequestDone();
     void FileDataArrived();
 
+    void FetchSignedRelease(const QString &aUpdater, const QString &aBase);
+    void SignedReleaseFetched(int aExitCode, bool aNormalExit);
     void ListReceived(int aStatus, const QByteArray &aBody);
     void FileReceived(bool aTransferOk, int aStatus);
     void ParseUpgradeInfos(bool &aReadyToInstall, bool &aUpToDate);
@@ -135,6 +143,7 @@ private:
     std::unique_ptr<QCryptographicHash> FDownloadHash;
     bool FDownloadWriteFailed = false;
 
+    std::unique_ptr<QProcess> FFetch; // the release updater's download, while it runs
     QString FUpdateServerAddress;
     int FTransferTimeout = DefaultTransferTimeout;
 };

@@ -125,7 +125,7 @@ TVeriDuzeltme::TVeriDuzeltme()
         throw Exception(QStringLiteral("Veritabanı bağlantısı kurulamadı!"));
     FConnectionString = TDBConnection::GetInstance().ConnectionString();
     // The original's fixed folder was the program folder of the installation.
-    FRaporKlasoru = TAppManager::GetInstance().ApplicationPath();
+    FRaporKlasoru = TAppManager::GetInstance().DataPath();
     if (const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici())
         FKullaniciId = kullanici->Id();
 }

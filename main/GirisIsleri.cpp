@@ -50,7 +50,7 @@ bool referansListesi(const TOrtam &o) { return o.SemaGecerli && !o.ServisModu &&
 void yeniNeVar(const TOrtam &)
 {
     TAppManager &app = TAppManager::GetInstance();
-    const QString dosya = app.ApplicationPath() + QStringLiteral("YeniNeVar.pdf");
+    const QString dosya = app.DataPath() + QStringLiteral("YeniNeVar.pdf");
     QString ozet = QStringLiteral("-");
     QFile f(dosya);
     const bool var = f.open(QIODevice::ReadOnly);

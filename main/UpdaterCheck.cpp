@@ -5,9 +5,37 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 QString TUpdaterCheck::ProgramFileName() { return QStringLiteral("Kalmora"); }
 QString TUpdaterCheck::UpdaterFileName() { return QStringLiteral("Updater"); }
+QString TUpdaterCheck::ReleaseUpdaterFileName() { return QStringLiteral("kalmora-updater"); }
+
+namespace {
+
+// The installed release's updater: started (its window) only when it says a
+// verified newer release waits; a refused one is told, and the program goes on.
+TUpdaterCheck::TResult runReleaseUpdater(const QString &aUpdater, const std::function<bool(const QString &)> &aStart)
+{
+    QProcess check;
+    check.start(aUpdater, {QStringLiteral("--check")});
+    if (!check.waitForFinished(60000)) {
+        check.kill();
+        check.waitForFinished(5000);
+        return TUpdaterCheck::GoOn;
+    }
+    if (check.exitStatus() != QProcess::NormalExit)
+        return TUpdaterCheck::GoOn;
+    if (check.exitCode() == 0)
+        return aStart(aUpdater) ? TUpdaterCheck::UpdaterStarted : TUpdaterCheck::GoOn;
+    if (check.exitCode() == 1) {
+        const QString reason = QString::fromUtf8(check.readAllStandardError()).trimmed();
+        Tools::MessageDialog(QStringLiteral("Uyarı"), QStringLiteral("Bekleyen güncelleme kurulmadı: %1").arg(reason));
+    }
+    return TUpdaterCheck::GoOn;
+}
+
+} // namespace
 
 bool TUpdaterCheck::PutUpdaterInPlace(const QString &aProgramPath, const QString &aUpgradePath)
 {
@@ -32,6 +60,9 @@ bool TUpdaterCheck::PutUpdaterInPlace(const QString &aProgramPath, const QString
 TUpdaterCheck::TResult TUpdaterCheck::Run(const QString &aProgramPath, const QString &aUpgradePath,
                                           const std::function<bool(const QString &)> &aStart)
 {
+    const QString releaseUpdater = aProgramPath + ReleaseUpdaterFileName();
+    if (QFileInfo(releaseUpdater).isExecutable())
+        return runReleaseUpdater(releaseUpdater, aStart);
     const QString program = aProgramPath + ProgramFileName();
     const QString waitingProgram = aUpgradePath + ProgramFileName();
     const QString updater = aProgramPath + UpdaterFileName();

@@ -16,6 +16,11 @@ public:
 
     static QString ProgramFileName();  // "Kalmora"
     static QString UpdaterFileName();  // "Updater"
+    // The updater of an installed release (the Debian package), beside the
+    // program: it checks a waiting release's signature and digests itself
+    // ("--check") and switches whole releases; the upgrade folder's loose
+    // files play no part then.
+    static QString ReleaseUpdaterFileName(); // "kalmora-updater"
 
     // aProgramPath and aUpgradePath with a trailing "/". aStart starts a
     // program without waiting (the desktop's "open"); false when it failed.

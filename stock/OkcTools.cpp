@@ -23,7 +23,7 @@ QString GetOkcXmlPath()
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = qEnvironmentVariable("USERNAME");
-    return TAppManager::GetInstance().ApplicationPath() + QStringLiteral("OKC/") + QSysInfo::machineHostName()
+    return TAppManager::GetInstance().DataPath() + QStringLiteral("OKC/") + QSysInfo::machineHostName()
         + QLatin1Char('.') + user + QLatin1Char('/');
 }
 QString IstekDosyasiAdi(const QString &aNo, const QDateTime &aTarih)

@@ -258,7 +258,7 @@ bool TStokHareketService::StokKartHareketleriniDegistir(TStok *aKaynakStok, TSto
 {
     if (!aHedefStok)
         throw Exception(QStringLiteral("Hedef Stok Bulunamadı!"));
-    const QString klasor = aRaporKlasoru.isEmpty() ? TAppManager::GetInstance().ApplicationPath() : aRaporKlasoru;
+    const QString klasor = aRaporKlasoru.isEmpty() ? TAppManager::GetInstance().DataPath() : aRaporKlasoru;
     const QDateTime simdi = QDateTime::currentDateTime();
     const int kaynak = aKaynakStok->Id();
     const int hedef = aHedefStok->Id();

@@ -84,7 +84,7 @@ void TStokService::IMSBilgiGonder(TBStringList &aIMSGunDosyaList, TBStringList &
 
     const QString klasor = manuel && !aDosyaYolu.isEmpty()
                                ? aDosyaYolu
-                               : QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("Rapor"));
+                               : QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("Rapor"));
     if (!QDir().mkpath(klasor))
         throw Exception(QStringLiteral("\"%1\" klasörü oluşturulamadı.").arg(klasor));
     const QDir dizin(klasor);

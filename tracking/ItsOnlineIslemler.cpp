@@ -7,6 +7,7 @@
 #include "common/ToolsGS1.h"
 #include "common/ToolsJavaScript.h"
 #include "common/ToolsSettings.h"
+#include "data/AppManager.h"
 #include "data/Stok.h"
 #include "data/StokUrunGrubu.h"
 #include "data/Zayiat.h"
@@ -695,7 +696,7 @@ TZayiatAktarimi ZayiataAktar(kalmora::orm::ObjectManager &aManager,
 
 QString AktarilamayanlariKaydet(const QStringList &aKarekodlar)
 {
-    const QString yol = QDir(Tools::GetRunningPath()).filePath(QStringLiteral("AktarilamayanSeriler.txt"));
+    const QString yol = QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("AktarilamayanSeriler.txt"));
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Exception(QStringLiteral("%1 dosyası yazılamadı: %2").arg(yol, f.errorString()));

@@ -164,7 +164,7 @@ void SetNullImage(QLabel *aImage, TImageKind aImgKind)
     if (!aImage)
         return;
     static const char *const names[] = {"Stok.jpg", "Cari.jpg", "Doktor.jpg", "Hasta.jpg"};
-    const QString file = TAppManager::GetInstance().ApplicationPath() + QStringLiteral("Resim/")
+    const QString file = TAppManager::GetInstance().DataPath() + QStringLiteral("Resim/")
         + QString::fromLatin1(names[int(aImgKind)]);
     aImage->setPixmap(QFileInfo::exists(file) ? QPixmap(file) : QPixmap());
 }

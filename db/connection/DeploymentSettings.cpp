@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 static void initDeploymentResource() { Q_INIT_RESOURCE(deployment); }
 
 namespace DeploymentSettings {
@@ -30,12 +33,39 @@ QString readFrom(const QString &file, const QString &key)
     return s.value(QStringLiteral("Database/") + key).toString();
 }
 
+const QString &installationFile()
+{
+    static const QString file = QStringLiteral("/etc/kalmora/kalmora-deployment.ini");
+    return file;
+}
+
 } // namespace
+
+QString UnsafeFileProblem()
+{
+    for (const QString &file : {overrideFile(), installationFile()}) {
+        struct stat st {};
+        if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &st) != 0)
+            continue;
+        if ((st.st_mode & (S_IWGRP | S_IWOTH)) || (::geteuid() == 0 && st.st_uid != 0))
+            return QStringLiteral("Dağıtım ayarları dosyasını başkaları değiştirebiliyor: %1. Dosya root'un olmalı ve "
+                                  "yalnız root yazabilmeli (sudo chown root:kalmora, sudo chmod 0640).")
+                .arg(file);
+        if (file == installationFile() && (st.st_mode & S_IROTH))
+            return QStringLiteral("Dağıtım ayarları dosyasını herkes okuyabiliyor: %1. İçindeki veritabanı parolası "
+                                  "korunmuyor (sudo chmod 0640 %1).")
+                .arg(file);
+    }
+    return {};
+}
 
 QString Value(const QString &key)
 {
-    const QString file = overrideFile();
-    if (!file.isEmpty()) {
+    // The installation's own file (the Debian package's conffile) comes
+    // after a file named for this run and before the built-in values.
+    for (const QString &file : {overrideFile(), installationFile()}) {
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            continue;
         const QString v = readFrom(file, key);
         if (!v.isEmpty())
             return v;
@@ -55,6 +85,10 @@ QString DataFolder()
 QString MachineKeyFile()
 {
     const QString name = Value(QStringLiteral("MachineKeyFile"));
+    // "~/": a key of each user's own (the installed program's users share
+    // the data folder, never their keys).
+    if (name.startsWith(QStringLiteral("~/")))
+        return QDir::cleanPath(QDir::homePath() + name.mid(1));
     if (QDir::isAbsolutePath(name))
         return QDir::cleanPath(name);
     return DataFolder() + u'/' + name;

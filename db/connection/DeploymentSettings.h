@@ -4,8 +4,9 @@
 
 // Values that belong to one installation rather than to the program: read
 // from "kalmora-deployment.ini" beside the program file when present (or the
-// file named by the environment variable KALMORA_DEPLOYMENT), else the
-// shipped values compiled in as a resource.
+// file named by the environment variable KALMORA_DEPLOYMENT), then from the
+// installation's "/etc/kalmora/kalmora-deployment.ini", else the shipped
+// values compiled in as a resource.
 namespace DeploymentSettings {
 
 // Password of the dedicated instance's login and the default password of
@@ -13,10 +14,17 @@ namespace DeploymentSettings {
 QString DefaultInstancePassword();
 // Machine-wide data folder (local cluster, backups, scripts); no trailing slash.
 QString DataFolder();
-// The per-machine key file that protects stored secrets.
+// The key file that protects stored secrets: per machine, or per user when
+// the setting begins with "~/" (the installed package's).
 QString MachineKeyFile();
 
 // One value of group "Database"; empty when no source has it.
 QString Value(const QString &key);
+
+// Empty when the settings files in use are safe for root's programs (the
+// updater, the cluster set-up); else the Turkish reason: a file others may
+// write (they could pin a key of their own), or an installation file that
+// everyone may read (it holds the database password).
+QString UnsafeFileProblem();
 
 } // namespace DeploymentSettings

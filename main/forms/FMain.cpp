@@ -89,8 +89,8 @@ bool hasRight(const QString &aCode, TYetkiAksiyonTipi aAction, const QDateTime &
     }
 }
 
-// The user's settings file of the program folder.
-QString programPath() { return TAppManager::GetInstance().ApplicationPath(); }
+// The program's own files (users' settings, downloads): its data folder.
+QString programPath() { return TAppManager::GetInstance().DataPath(); }
 
 } // namespace
 

@@ -536,7 +536,7 @@ TEkProgramIndirme::TSonuc EkProgramIndir(TEkProgram aProgram)
 {
     const bool paylasim = aProgram == TEkProgram::Paylasim;
     const TEkProgramOrtami &ortam = ekProgramOrtami();
-    const QString programKlasoru = ortam.ProgramKlasoru.isEmpty() ? Tools::GetRunningPath() : ortam.ProgramKlasoru;
+    const QString programKlasoru = ortam.ProgramKlasoru.isEmpty() ? TAppManager::GetInstance().DataPath() : ortam.ProgramKlasoru;
     const QString arsivAdi = paylasim ? QStringLiteral("KalmoraPaylasim.zip") : QStringLiteral("OKC_INGENICO.zip");
     QUrl adres = ekProgramSunucusu();
     QString yol = adres.path();

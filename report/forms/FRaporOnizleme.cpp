@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
+#include "data/AppManager.h"
 #include "data/SharingAppsService.h"
 #include "data/SharingItemsService.h"
 #include "data/PaylasimTools.h"
@@ -549,7 +550,7 @@ void TFRaporOnizleme::WhatsappPaylas()
     const auto manager = CreateServiceObjectManager(true);
     TSharingItemsService service(*manager);
     // Refused while the sharing program gives no fresh sign of life.
-    PaylasimTools::ShareReport(service, Tools::GetRunningPath(), QFileInfo(ad).fileName(), ReportExport::PdfBytes(FReport),
+    PaylasimTools::ShareReport(service, TAppManager::GetInstance().DataPath(), QFileInfo(ad).fileName(), ReportExport::PdfBytes(FReport),
                                FPhoneNumber.trimmed());
     LoadDesign(FRaporTasarimAdi);
 }

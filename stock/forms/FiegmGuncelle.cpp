@@ -205,7 +205,7 @@ TFiegmGuncelle::~TFiegmGuncelle() = default;
 
 QString TFiegmGuncelle::FiyatKlasoru()
 {
-    return TAppManager::GetInstance().ApplicationPath() + QStringLiteral("Fiyat/");
+    return TAppManager::GetInstance().DataPath() + QStringLiteral("Fiyat/");
 }
 
 void TFiegmGuncelle::showEvent(QShowEvent *aEvent)

@@ -96,6 +96,36 @@ private slots:
         QCOMPARE(m.IsInDataTransferMode(), expected.contains('a'));
     }
 
+    // A program installed below /usr writes nothing there: its own files go
+    // to the package's /var/lib/kalmora, or the user's data folder without it.
+    void anInstalledProgramWritesOutsideItsTree()
+    {
+        const QString program = QStringLiteral("/usr/lib/kalmora/releases/9.9.9.9");
+        QVERIFY(!QFileInfo::exists(program));
+        QTemporaryDir home;
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        const QString expected = QFileInfo(QStringLiteral("/var/lib/kalmora")).isWritable()
+            ? QStringLiteral("/var/lib/kalmora/")
+            : home.path() + QStringLiteral("/kalmora/");
+        {
+            TestableAppManager m(program, {});
+            QCOMPARE(m.ApplicationPath(), program + u'/');
+            QCOMPARE(m.DataPath(), expected);
+            QCOMPARE(m.ApplicationUpgradePath(), expected + QStringLiteral("guncelleme/"));
+            QCOMPARE(m.ApplicationProductImagesPath(), expected + QStringLiteral("resim/stok/"));
+            QVERIFY(QFileInfo(expected + QStringLiteral("Info")).isDir());
+        }
+        QVERIFY(!QFileInfo::exists(program));
+        if (before.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before);
+        QTemporaryDir tree;
+        TestableAppManager dev(tree.path(), {});
+        QCOMPARE(dev.DataPath(), dev.ApplicationPath());
+    }
+
     void pathsAndFolders()
     {
         QTemporaryDir dir;

@@ -450,6 +450,40 @@ private slots:
         QCOMPARE(readFile(upgradeFile(QStringLiteral("upgrade.inf"))), "a.txt=" + md5("A").toLatin1() + "\r\n");
     }
 
+    // An installed release hands the download to its updater: the address
+    // as one argument, and what it answered as the pop-up.
+    void anInstalledReleaseFetchesThroughItsUpdater_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("fetched") << 0 << int(TReleaseCheck::TNotificationKind::Success)
+                                 << "Yeni sürüm indirildi ve doğrulandı; program yeniden başlatıldığında kurulacak.";
+        QTest::newRow("nothing newer") << 3 << int(TReleaseCheck::TNotificationKind::Info) << "Yeni Güncelleme Yok!";
+        QTest::newRow("refused") << 1 << int(TReleaseCheck::TNotificationKind::Error)
+                                 << "Güncelleme indirilemedi: Sürüm bilgisinin imzası geçersiz.";
+    }
+    void anInstalledReleaseFetchesThroughItsUpdater()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(int, kind);
+        QFETCH(QString, hint);
+        const QString updater = dir->filePath(TReleaseCheck::ReleaseUpdaterName);
+        const QString argsFile = dir->filePath(QStringLiteral("args"));
+        writeFile(updater, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
+                                          "[ %2 = 1 ] && echo 'Sürüm bilgisinin imzası geçersiz.' >&2\nexit %2\n")
+                               .arg(argsFile)
+                               .arg(exitCode)
+                               .toUtf8());
+        QVERIFY(QFile::setPermissions(updater, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        runCheck();
+        QFile args(argsFile);
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("--fetch\n") + rc->GetUpgradeUrl() + u'\n');
+        QCOMPARE(hints(TReleaseCheck::TNotificationKind(kind)), QStringList{hint});
+        QVERIFY(server->requests.isEmpty());
+    }
+
     void checksThatDoNotStart()
     {
         server->set(listPath(), {UpdateServer::Answer{200, "", UpdateServer::Stall}});

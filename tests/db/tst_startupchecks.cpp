@@ -272,6 +272,23 @@ private slots:
     // The chain, one situation a row: what the settings file holds, what the
     // connection window (if it opens) does, the result and the message that
     // tells the user why.
+    // The installed program's cluster is the system service's: checked only,
+    // and a user outside its group is told the command that lets them in.
+    void serviceClusterProblem()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(TDBConnectionChecks::ServiceClusterProblem(folder.path(), 5432, "ayse", false),
+                 QStringLiteral("Kalmora veritabanını kullanmak için kullanıcınız (ayse) kalmora grubunda olmalıdır. Bir "
+                                "yönetici şu komutu çalıştırsın, sonra oturumunuzu kapatıp yeniden açın:\n"
+                                "sudo adduser ayse kalmora"));
+        QVERIFY(TDBConnectionChecks::ServiceClusterProblem(folder.path(), 5432, "ayse", true)
+                    .endsWith("sudo systemctl start kalmora-db"));
+        QFile socket(folder.filePath(".s.PGSQL.5432"));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        socket.close();
+        QCOMPARE(TDBConnectionChecks::ServiceClusterProblem(folder.path(), 5432, "ayse", true), QString());
+    }
+
     void chain_data()
     {
         QTest::addColumn<QString>("situation");

@@ -104,6 +104,51 @@ private slots:
             QVERIFY(!QFile::exists(upgradePath + TUpdaterCheck::UpdaterFileName()));
         }
     }
+
+    // An installed release: its updater decides (exit 0 a verified release
+    // waits, 3 none, 1 refused with the reason); loose files play no part.
+    void installedRelease_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("verified release waits") << 0 << true << "";
+        QTest::newRow("nothing newer") << 3 << false << "";
+        QTest::newRow("refused") << 1 << false
+                                 << "Uyarı|Bekleyen güncelleme kurulmadı: Sürüm bilgisinin imzası geçersiz.";
+    }
+    void installedRelease()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, started);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString programPath = dir.path() + u'/';
+        const QString upgradePath = programPath + QStringLiteral("guncelleme/");
+        QVERIFY(QDir().mkpath(upgradePath));
+        plainFile(programPath + TUpdaterCheck::ProgramFileName(), 10);
+        versionedFile(upgradePath + TUpdaterCheck::ProgramFileName());
+        const QString updater = programPath + TUpdaterCheck::ReleaseUpdaterFileName();
+        QFile f(updater);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n[ \"$1\" = --check ] || exit 9\n"
+                               "[ %1 = 1 ] && echo 'Sürüm bilgisinin imzası geçersiz.' >&2\nexit %1\n")
+                    .arg(exitCode)
+                    .toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+        kalmora::test::TRecordedInteraction recorded;
+        QStringList startedPrograms;
+        const auto result = TUpdaterCheck::Run(programPath, upgradePath, [&](const QString &aProgram) {
+            startedPrograms << aProgram;
+            return true;
+        });
+        QCOMPARE(result == TUpdaterCheck::UpdaterStarted, started);
+        QCOMPARE(startedPrograms, started ? QStringList{updater} : QStringList());
+        QCOMPARE(recorded.Record->Texts(QStringLiteral("message")),
+                 message.isEmpty() ? QStringList() : QStringList{message});
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_UpdaterCheck)

@@ -389,7 +389,7 @@ QLabel *TFStokAffiIslemleri::Etiket(const QString &aName) const { return findChi
 
 QString TFStokAffiIslemleri::SonucKlasoru() const
 {
-    return QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("ITS"));
+    return QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("ITS"));
 }
 
 TFStokAffiIslemleri::TListe TFStokAffiIslemleri::AktifListe() const

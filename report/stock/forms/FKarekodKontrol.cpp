@@ -375,7 +375,7 @@ void TFKarekodKontrol::btnDeaktivasyonIptalClick()
         return;
     mtItsSonuc->Close();
     const QString klasor = ItsKlasoru.isEmpty()
-                               ? QDir(TAppManager::GetInstance().ApplicationPath()).filePath(QStringLiteral("ITS"))
+                               ? QDir(TAppManager::GetInstance().DataPath()).filePath(QStringLiteral("ITS"))
                                : ItsKlasoru;
     K::TDeaktivasyonIptalSonucu sonuc;
     {

@@ -4,6 +4,7 @@
 #include "db/connection/DeploymentSettings.h"
 #include "db/connection/MachineProtection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHostInfo>
 #include <QTemporaryDir>
@@ -51,6 +52,21 @@ private slots:
         QCOMPARE(DeploymentSettings::DefaultInstancePassword(), m_shipped);
         QCOMPARE(DeploymentSettings::DataFolder(), path(QStringLiteral("data")));
         QCOMPARE(DeploymentSettings::MachineKeyFile(), path(QStringLiteral("data/keys/machine.key")));
+    }
+
+    // The installed package's key is each user's own.
+    void machineKeyOfEachUser()
+    {
+        const QByteArray before = qgetenv("KALMORA_DEPLOYMENT");
+        const QString ini = path(QStringLiteral("per-user.ini"));
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Database]\nMachineKeyFile=~/.config/Kalmora/machine.key\n");
+        f.close();
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini));
+        const QString key = DeploymentSettings::MachineKeyFile();
+        qputenv("KALMORA_DEPLOYMENT", before);
+        QCOMPARE(key, QDir::homePath() + QStringLiteral("/.config/Kalmora/machine.key"));
     }
 
     void onlyServerMember()

@@ -1,0 +1,189 @@
+// The Debian package built from this tree (cpack -G DEB into a temporary
+// folder), read with dpkg-deb and the Debian checkers, never installed: its
+// fields and file list against golden files, the maintainer scripts, the
+// menu entries, the service unit, and the program of the extracted tree.
+#include "common/DataVersion.h"
+#include "platform/dbserver/LocalCluster.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Run run(const QString &program, const QStringList &args, const QString &dir = {}, int timeoutMs = 120000)
+{
+    QProcess p;
+    if (!dir.isEmpty())
+        p.setWorkingDirectory(dir);
+    p.start(program, args);
+    Run r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("%1 did not end in time").arg(program);
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString golden(const QString &name)
+{
+    QFile f(QStringLiteral(KALMORA_GOLDEN_DIR "/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString need(const QString &tool)
+{
+    return QStandardPaths::findExecutable(tool);
+}
+
+} // namespace
+
+class TestPackage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_deb, m_root, m_control;
+
+    QString field(const QString &name) const
+    {
+        return run("dpkg-deb", {"-f", m_deb, name}).out.trimmed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const Run cpack = run("cpack", {"-G", "DEB", "--config", KALMORA_BUILD_DIR "/CPackConfig.cmake", "-B", m_dir.path()},
+                              KALMORA_BUILD_DIR, 30 * 60 * 1000);
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
+        const QStringList debs = QDir(m_dir.path()).entryList({"kalmora_*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        m_deb = m_dir.path() + u'/' + debs.first();
+        m_root = m_dir.path() + "/root";
+        m_control = m_dir.path() + "/control";
+        QCOMPARE(run("dpkg-deb", {"-x", m_deb, m_root}).exitCode, 0);
+        QCOMPARE(run("dpkg-deb", {"-e", m_deb, m_control}).exitCode, 0);
+    }
+
+    void fieldsMatch()
+    {
+        QString text;
+        for (const QString &name : {"Package", "Version", "Architecture", "Maintainer", "Section", "Priority", "Recommends"})
+            text += name + ": " + field(name) + u'\n';
+        QCOMPARE(text, golden("control.golden"));
+        // The declared dependencies, and what shlibdeps found the programs need.
+        const QStringList depends = field("Depends").split(QRegularExpression(",\\s*"));
+        QStringList names;
+        for (const QString &d : depends)
+            names << d.section(u' ', 0, 0);
+        for (const QString &n : {"postgresql-15", "postgresql-client-15", "libqt6sql6-psql", "qt6-translations-l10n",
+                                 "fonts-liberation2", "fonts-dejavu-core", "pkexec", "libc6", "libqt6core6",
+                                 "libqt6widgets6", "libssl3"})
+            QVERIFY2(names.contains(n), qPrintable(field("Depends")));
+        QCOMPARE(run("dpkg-deb", {"-I", m_deb}).exitCode, 0);
+        const QStringList control = QDir(m_control).entryList(QDir::Files);
+        for (const QString &f : {"conffiles", "config", "templates", "postinst", "prerm", "postrm", "md5sums"})
+            QVERIFY2(control.contains(f), qPrintable(control.join(u' ')));
+        QFile conffiles(m_control + "/conffiles");
+        QVERIFY(conffiles.open(QIODevice::ReadOnly));
+        QCOMPARE(conffiles.readAll(), QByteArray("/etc/kalmora/kalmora-deployment.ini\n"));
+    }
+
+    // Mode, owner, name and link target of every entry; the project's shared
+    // libraries of a development tree are left out (a release tree links
+    // them into the programs).
+    void contentsMatch()
+    {
+        const Run list = run("dpkg-deb", {"-c", m_deb});
+        QCOMPARE(list.exitCode, 0);
+        static const QRegularExpression line(
+            R"(^(\S+)\s+(\S+)\s+\d+\s+\S+\s+\S+\s+\./(.*)$)");
+        QStringList rows;
+        for (const QString &l : list.out.split(u'\n', Qt::SkipEmptyParts)) {
+            const auto m = line.match(l);
+            QVERIFY2(m.hasMatch(), qPrintable(l));
+            const QString path = m.captured(3);
+            static const QRegularExpression allowed(QStringLiteral("^(usr/|etc/|lib/$|lib/systemd/)"));
+            QVERIFY2(allowed.match(path).hasMatch(), qPrintable(path));
+            QVERIFY2(!path.contains(KALMORA_BUILD_DIR) && !path.contains("/work/"), qPrintable(path));
+            if (path.contains(QRegularExpression("/libkalmora_[^/]*$")))
+                continue;
+            rows << m.captured(1) + u' ' + m.captured(2) + u' ' + path;
+        }
+        QCOMPARE(rows.join(u'\n') + u'\n', golden("contents.golden"));
+        // No build folder in the programs' search paths.
+        const QString release = m_root + "/usr/lib/kalmora/current";
+        for (const QString &program : {"Kalmora", "kalmora-updater", "kalmora-cluster"}) {
+            const Run dyn = run("readelf", {"-d", release + u'/' + program});
+            QVERIFY(!dyn.out.contains(KALMORA_BUILD_DIR));
+        }
+    }
+
+    void debianCheckersPass()
+    {
+        if (need("lintian").isEmpty() || need("desktop-file-validate").isEmpty())
+            QSKIP("lintian and desktop-file-utils are installed from .ci/packages.txt");
+        const Run lintian = run("lintian", {"--fail-on", "error", "--suppress-tags",
+                                            // The development tree's package is not stripped; a release one is.
+                                            "unstripped-binary-or-object", m_deb},
+                                {}, 10 * 60 * 1000);
+        QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.out + lintian.err));
+        for (const QString &desktop : {"kalmora.desktop", "kalmora-servis.desktop"}) {
+            const Run v = run("desktop-file-validate", {m_root + "/usr/share/applications/" + desktop});
+            QVERIFY2(v.exitCode == 0 && v.out.trimmed().isEmpty(), qPrintable(v.out + v.err));
+        }
+        const Run sc = run("shellcheck", {"-s", "sh", m_control + "/config", m_control + "/postinst", m_control + "/prerm",
+                                          m_control + "/postrm"});
+        QVERIFY2(sc.exitCode == 0, qPrintable(sc.out + sc.err));
+        const Run unit = run("systemd-analyze", {"verify", "--man=no", m_root + "/lib/systemd/system/kalmora-db.service"});
+        QVERIFY2(unit.exitCode == 0, qPrintable(unit.out + unit.err));
+    }
+
+    void menuEntriesAndUnit()
+    {
+        QFile desktop(m_root + "/usr/share/applications/kalmora.desktop");
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QString main = QString::fromUtf8(desktop.readAll());
+        QVERIFY(main.contains("\nName=Norvik Kalmora Eczane Programı\n"));
+        QVERIFY(main.contains("\nExec=kalmora\n"));
+        QFile servis(m_root + "/usr/share/applications/kalmora-servis.desktop");
+        QVERIFY(servis.open(QIODevice::ReadOnly));
+        const QString s = QString::fromUtf8(servis.readAll());
+        QVERIFY(s.contains("\nName=Servis İşlemleri\n"));
+        QVERIFY(s.contains("\nExec=kalmora /servis\n"));
+        // The service runs the server as the program's own cluster code would.
+        QFile unit(m_root + "/lib/systemd/system/kalmora-db.service");
+        QVERIFY(unit.open(QIODevice::ReadOnly));
+        const QString u = QString::fromUtf8(unit.readAll());
+        QVERIFY(u.contains("\nUser=kalmora\n"));
+        const kalmora::platform::LocalCluster cluster("/var/lib/kalmora/KalmoraData/KALMORA");
+        QString options = cluster.serverOptions().join(u' ');
+        options.replace("listen_addresses=", "listen_addresses=${KALMORA_LISTEN}");
+        QVERIFY2(u.contains("\nExecStart=/usr/lib/postgresql/15/bin/postgres " + options + " -c unix_socket_group=kalmora "
+                            "-c unix_socket_permissions=0770\n"),
+                 qPrintable(u));
+    }
+
+    void extractedProgramPrintsItsVersion()
+    {
+        const Run version = run(m_root + "/usr/bin/kalmora", {"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QStringLiteral("Kalmora %1 (veri sürümü %2)\n").arg(KALMORA_PACKAGE_VERSION).arg(KALMORA_DATA_VERSION));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
