@@ -298,7 +298,7 @@ private slots:
         // Every command exists; the super user sees every coded item.
         for (const TMainMenuItem &i : MainMenu::Items())
             QVERIFY2(main->MenuItem(i.Name), qPrintable(i.Name));
-        QCOMPARE(visibleCodedItems(*main).size(), 46); // e-documents: not used by default
+        QCOMPARE(visibleCodedItems(*main).size(), 65); // e-documents: not used by default
         QVERIFY(!main->MenuItem(QStringLiteral("btnEBelgeYonetimi"))->isVisible());
         QCOMPARE(main->bmbToolbar()->windowTitle(), QStringLiteral("Hızlı Erişim"));
         TFGiris login;
