@@ -623,7 +623,12 @@ private slots:
                 continue;
             const QString right = kok + i.SectionCode + (i.Dated ? QStringLiteral(".günceltarih") : QString())
                 + QStringLiteral(".görüntüle");
-            QTest::newRow(qPrintable(i.Name)) << i.Name << QStringList{right} << QStringList{i.Name};
+            // Every item of that section shows (the stock reset goes with the quick entry).
+            QStringList ayniBolum;
+            for (const TMainMenuItem &j : MainMenu::Items())
+                if (j.SectionCode == i.SectionCode)
+                    ayniBolum << j.Name;
+            QTest::newRow(qPrintable(i.Name)) << i.Name << QStringList{right} << ayniBolum;
         }
         QTest::newRow("count slip, earlier dates only")
             << "miStokSayimFisi" << QStringList{kok + QStringLiteral("stoklar.stoksayımfişi.eskitarih.görüntüle")}
