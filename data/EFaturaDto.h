@@ -85,6 +85,12 @@ struct TEFaturaDto {
     QByteArray FatXml;
     bool Silindi = false;
     TDepoFaturaAktarimTipi AktarimTipi = dfatWebServisten;
+    // The lines carry VAT-exclusive unit prices and amounts after their
+    // discounts (UBL-TR), not label prices.
+    bool SatirlarKdvHaric = false;
+    // VAT the buyer withholds (withholding invoice): payable is the
+    // VAT-inclusive total less it.
+    double TevkifatTutari = 0;
     QList<TEFaturaVadeselDagilimDto> VadeselDagilimItems;
     QList<TEFaturaIlacItemDto> IlacItems;
 };

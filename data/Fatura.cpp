@@ -34,4 +34,5 @@ void TFatura::Map(kalmora::orm::ClassMap<TFatura> &m)
     ORM_FIELD(m, FDepoEFaturaNo);
     ORM_FIELD(m, FIsIptal);
     MapControlName(ORM_FIELD(m, FKdvDurumu), QStringLiteral("cbxKdvDurumu"));
+    ORM_FIELD(m, FTevkifatTutari);
 }

@@ -56,6 +56,10 @@ public:
     void SetIsIptal(bool aValue) { FIsIptal = aValue; }
     TKdvDurumu KdvDurumu() const { return FKdvDurumu; }
     void SetKdvDurumu(TKdvDurumu aValue) { FKdvDurumu = aValue; }
+    // The VAT withheld by the pharmacy on a withholding invoice; the total
+    // payable to the seller is the lines' total less it.
+    double TevkifatTutari() const { return FTevkifatTutari; }
+    void SetTevkifatTutari(double aValue) { FTevkifatTutari = aValue; }
 
 private:
     bool FIsIrsaliye = false;
@@ -80,4 +84,5 @@ private:
     QString FDepoEFaturaNo;
     bool FIsIptal = false;
     TKdvDurumu FKdvDurumu = kdvDahil;
+    double FTevkifatTutari = 0;
 };

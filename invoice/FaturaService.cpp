@@ -148,6 +148,14 @@ void TFaturaService::OrtalamaVadeHesapla(const QList<TFaturaVade *> &aFaturaVade
     ToplamTutar = toplam;
 }
 
+void TFaturaService::FisiHesapla(bool aKurumFiyatHesapla)
+{
+    Base::FisiHesapla(aKurumFiyatHesapla);
+    TFatura *fatura = FEntity;
+    if (fatura && fatura->FisHesaplansin() && fatura->TevkifatTutari() != 0)
+        fatura->SetToplam(fatura->Toplam() - fatura->TevkifatTutari());
+}
+
 void TFaturaService::Postala(TFatura &aFatura)
 {
     FisiHesapla(false);
@@ -946,6 +954,42 @@ double satirFiyati(const TEFaturaIlacItemDto &aItem)
     return 0;
 }
 
+// A line of VAT-exclusive figures (UBL-TR: unit price, amount after the
+// line discounts, VAT) put as the computation reads a purchase line: a
+// drug's gross price is its VAT-inclusive label price before the
+// pharmacist's margin (the line's, else the card's), another product's its
+// VAT-exclusive cost; the line discounts become one rate. The computation
+// then gives the line's amount as its net amount plus VAT.
+void KdvHaricSatir(const TEFaturaIlacItemDto &aItem, const TStok &aStok, TStokHareketiDto &h)
+{
+    const double miktar = aItem.Miktar;
+    double birim = aItem.EtiketFiyati;
+    if (birim <= 0 && miktar > 0)
+        birim = aItem.Tutar / miktar;
+    const double brut = birim * miktar;
+    const double iskonto = brut > 0 ? (brut - aItem.Tutar) / brut * 100 : 0;
+    for (int k = 0; k < 15; ++k) {
+        h.*kIskontoOranlari[k] = 0;
+        h.*kIskontoTutarlari[k] = 0;
+    }
+    h.*kIskontoOranlari[0] = std::fabs(iskonto) < 1e-9 ? 0 : iskonto;
+    if (aStok.StokTipi() == stIlac) {
+        double kar = aItem.EczaciKarOrani > 0 ? aItem.EczaciKarOrani : aStok.KarOrani();
+        if (kar >= 100 || kar < 0)
+            kar = 0;
+        h.EczaciKari = kar;
+        h.BrutFiyat = Tools::IncreasePercent(birim, aItem.KdvOrani) / (1 - kar / 100);
+    } else {
+        h.EczaciKari = aItem.EczaciKarOrani > 0 ? aItem.EczaciKarOrani : aStok.KarOrani();
+        h.BrutFiyat = birim;
+    }
+    h.IndirimliFiyat = h.BrutFiyat;
+    if (h.DepocuFiyat <= 0)
+        h.DepocuFiyat = birim;
+    h.KdvTutari = aItem.KdvTutari;
+    h.Tutar = aItem.Tutar + aItem.KdvTutari;
+}
+
 // What the import knows of a serial already in the pharmacy's records.
 struct TKayitliSeri {
     int SeriMiadId = 0;
@@ -986,6 +1030,19 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
     FSonHata = TEFaturaService::DegerHatasi(aEFaturaDTO);
     if (!FSonHata.isEmpty())
         return nullptr;
+    // A line without a barcode names no product: the invoice is not booked
+    // (a nameless product would be made or asked for), the others go on.
+    {
+        QStringList barkodsuz;
+        for (int i = 0; i < aEFaturaDTO.IlacItems.size(); ++i)
+            if (aEFaturaDTO.IlacItems.at(i).Barkod.trimmed().isEmpty())
+                barkodsuz << QStringLiteral("%1. satır (%2)").arg(i + 1).arg(aEFaturaDTO.IlacItems.at(i).Adi.trimmed());
+        if (!barkodsuz.isEmpty()) {
+            FSonHata = QStringLiteral("%1 numaralı faturada barkodu olmayan satır var: %2. Fatura aktarılmadı.")
+                           .arg(aEFaturaDTO.FaturaNo, barkodsuz.join(QStringLiteral(", ")));
+            return nullptr;
+        }
+    }
     // The products of unknown barcodes are picked by the user first: no
     // question waits inside the import's transaction.
     QHash<QString, int> eslesenler;
@@ -1022,7 +1079,10 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
         TFaturaService aktarim(yonetici);
         aktarim.FProgramParametreleri = FProgramParametreleri;
         aktarim.FEczaneParametreleri = FEczaneParametreleri;
-        aktarim.TutarMudahaleEdilsin = TutarMudahaleEdilsin;
+        // UBL-TR lines are computed from their own price, discount and VAT:
+        // typed amounts would replace the label price by the cost.
+        aktarim.TutarMudahaleEdilsin = TutarMudahaleEdilsin
+                                       && !(aEFaturaDTO.SatirlarKdvHaric && aEFaturaDTO.AktarimTipi != dfatOnaylanmisIade);
         aktarim.AdimKancasi = AdimKancasi;
         // The caller's price question decides the sale prices the purchase sets.
         aktarim.FuncOfFarkliFiyatOnay = FuncOfFarkliFiyatOnay;
@@ -1241,8 +1301,11 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     fis->SetKdvToplam(d.KDVTutar);
     fis->SetIskontoToplam(d.IskontoTutar);
     fis->SetToplam(d.Toplam);
+    fis->SetTevkifatTutari(d.TevkifatTutari);
     if (d.AktarimTipi == dfatOnaylanmisIade)
         fis->SetFisHesaplansin(false);
+    // Lines priced without VAT (UBL-TR) are computed from their own figures.
+    const bool kdvHaric = d.SatirlarKdvHaric && d.AktarimTipi != dfatOnaylanmisIade;
     for (const TEFaturaVadeselDagilimDto &v : d.VadeselDagilimItems)
         fis->VadeHareketleri().Add(std::make_unique<TFaturaVade>(v.OdemeTarihi, v.OdemeTutari));
 
@@ -1284,6 +1347,8 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
             h.*kIskontoOranlari[k] = item.Iskonto[k];
             h.*kIskontoTutarlari[k] = item.IskontoTutar[k];
         }
+        if (kdvHaric)
+            KdvHaricSatir(item, *stok, h);
         h.RecYazilanStokID = -1;
         h.RecYazilanMiktar = 1;
         h.Tutar = item.Tutar;

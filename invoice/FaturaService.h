@@ -104,6 +104,9 @@ public:
     using Base::New;
     // Refuses a document without a counterparty ("Hesap Ünvanı Boş Geçilemez").
     void Save() override;
+    // The document's computation; the VAT withheld on a withholding invoice
+    // is not owed to the seller and leaves the total.
+    void FisiHesapla(bool aKurumFiyatHesapla) override;
     // Posts profit, average due date, paid total and the account movements,
     // then saves the document in one transaction.
     void Save(TFatura *aEntity) override;

@@ -446,9 +446,10 @@ void TStokFisServiceCore::BekleyenSeriHareketleriniSil()
 
 void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
 {
-    // The new packs of the document, by product and serial number. The
-    // scan's own rules let a device product's pack move more than once and
-    // share an expiry-only row among many units: neither is checked here.
+    // The new packs of the document, by product and serial number, devices'
+    // packs too; and the units the document issues from stored expiry-only
+    // rows (many units share one such row: it may not give more than it
+    // holds).
     struct TYeni {
         TSeriMiadHareket *Hareket;
         TSeriMiad *Seri;
@@ -456,19 +457,29 @@ void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
     };
     QList<TYeni> yeniler;
     QList<QPair<int, QString>> anahtarlar;
+    QHash<int, int> miadCikislari; // expiry-only row id → units issued here
+    QHash<int, TSeriMiad *> miadSerileri;
     for (TStokHareket *h : aFis.StokHareketleri().Items()) {
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
             if (s->Id() > 0)
                 continue;
             TSeriMiad *seri = s->SeriMiad();
             TStok *stok = seri ? seri->Stok() : nullptr;
-            if (!seri || !stok || seri->SeriNo().isEmpty() || stok->Uts())
+            if (!seri || !stok)
                 continue;
+            if (seri->SeriNo().isEmpty()) {
+                if (seri->PartiNo().isEmpty() && seri->Id() > 0 && s->HareketTipi() == shrtCikis) {
+                    ++miadCikislari[seri->Id()];
+                    miadSerileri.insert(seri->Id(), seri);
+                    anahtarlar.append({stok->Id(), QStringLiteral("#miad:%1").arg(seri->Id())});
+                }
+                continue;
+            }
             yeniler.append({s, seri, stok});
             anahtarlar.append({stok->Id(), seri->SeriNo()});
         }
     }
-    if (yeniler.isEmpty())
+    if (anahtarlar.isEmpty())
         return;
     std::sort(anahtarlar.begin(), anahtarlar.end());
     anahtarlar.erase(std::unique(anahtarlar.begin(), anahtarlar.end()), anahtarlar.end());
@@ -535,12 +546,42 @@ void TStokFisServiceCore::SerileriKilitle(TStokFis &aFis)
             SeriCikisHatasi(y.Seri, son, kCikisYapilmis);
         }
         // A pack back in stock cannot come in again: neither received nor
-        // returned twice (two workstations taking back one sold pack).
-        if (yon == shrtGiris && d.SonYon == shrtGiris)
+        // returned twice (two workstations taking back one sold pack). A
+        // device's pack may be received while in stock, never returned so.
+        const bool iade = y.Hareket->HareketFisTipi() == sftSatisIade;
+        if (yon == shrtGiris && d.SonYon == shrtGiris && (!y.Stok->Uts() || iade))
             throw ESeriAlreadyInStock(GetSonHareketBilgisi(
                 d.SeriId, QLatin1Char('[') + seriNo
                     + (y.Hareket->HareketFisTipi() == sftSatisIade ? kIadeEdilemez
                                                                    : QStringLiteral("] Nolu Seri Stokda Mevcut!"))));
+    }
+    if (miadCikislari.isEmpty())
+        return;
+    // Expiry-only rows: the committed units in stock, apart from the
+    // movements this save removes, must cover what this document issues.
+    QStringList miadIdleri;
+    for (auto it = miadCikislari.cbegin(); it != miadCikislari.cend(); ++it)
+        miadIdleri.append(QString::number(it.key()));
+    QSqlQuery mq = Connection().Select(
+        QStringLiteral("SELECT k.id, coalesce(sum(CASE h.HAREKET_TIPI WHEN $3 THEN 1 WHEN $4 THEN -1 ELSE 0 END), 0) "
+                       "FROM unnest(string_to_array($1, ',')::int[]) AS k(id) "
+                       "LEFT JOIN SERI_MIAD_HAREKET h ON h.SERI_MIAD_ID = k.id "
+                       "AND NOT (h.ID = ANY(string_to_array($2, ',')::int[])) GROUP BY k.id ORDER BY k.id"),
+        {miadIdleri.join(QLatin1Char(',')), IdMetni(FSilinecekSeriHareketIdList), int(shrtGiris), int(shrtCikis)});
+    while (mq.next()) {
+        const int id = mq.value(0).toInt();
+        const int stokta = mq.value(1).toInt();
+        const int cikan = miadCikislari.value(id);
+        if (cikan <= stokta)
+            continue;
+        const TSeriMiad *seri = miadSerileri.value(id);
+        throw ESeriAlreadyInStock(
+            QStringLiteral("%1 ürününün %2 miadlı paketlerinden stokta %3 adet var, bu belge %4 adet çıkıyor: "
+                           "fazlası daha önce çıkışı yapılmış paketlerdir.")
+                .arg(seri->Stok() ? seri->Stok()->UrunAdi() : QString(),
+                     seri->MiadTarihi().toString(QStringLiteral("dd.MM.yyyy")))
+                .arg(std::max(stokta, 0))
+                .arg(cikan));
     }
 }
 

@@ -829,7 +829,12 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         }
 
         TEFaturaDto r;
-        r.AktarimTipi = dfatOnaylanmisIade;
+        // Only a return is booked as the wholesaler's approved figures; every
+        // other kind is a purchase whose lines are computed on import.
+        r.AktarimTipi = faturaTipi == QLatin1String("IADE") ? dfatOnaylanmisIade : dfatWebServisten;
+        r.SatirlarKdvHaric = true;
+        r.TevkifatTutari =
+            sayi(toplamlar(QStringLiteral("WithholdingTaxTotal")), QStringLiteral("TaxAmount")) * kur;
         r.FirmaAdi = FFirmaName;
         r.FaturaTarihi = tarih;
         r.FaturaNo = no;
@@ -889,6 +894,19 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
             r.IlacItems << std::move(s);
         }
         r.KalemSayisi = r.IlacItems.size();
+        // The lines must add up to the invoice's own line total: a document
+        // whose figures disagree is refused whole.
+        if (const TXmlDugum *mt = toplamlar(QStringLiteral("LegalMonetaryTotal"));
+            mt && ublCocuk(mt, kNsCbc, QStringLiteral("LineExtensionAmount"))) {
+            const double beyan = sayi(mt, QStringLiteral("LineExtensionAmount")) * kur;
+            double satirToplami = 0;
+            for (const TEFaturaIlacItemDto &s : std::as_const(r.IlacItems))
+                satirToplami += s.Tutar;
+            if (std::fabs(satirToplami - beyan) > 0.01 * std::max(1.0, kur))
+                throw Exception(QStringLiteral("%1 numaralı fatura aktarılamaz: satır tutarlarının toplamı (%2), "
+                                               "faturanın mal/hizmet toplamından (%3) farklı.")
+                                    .arg(no, Tools::TutarMetni(satirToplami), Tools::TutarMetni(beyan)));
+        }
         degerleriDenetle(r);
         FInternalfaturalar << std::move(r);
         if (!aFaturaNo.isEmpty())

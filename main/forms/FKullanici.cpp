@@ -181,11 +181,23 @@ TFKullanici::TFKullanici(QWidget *aOwner)
                 dbtlRolYetki->collapseAll();
         });
     }
+    // The rights page shows the stored user: over unsaved changes it asks
+    // to save first, as "Yeni" and closing do. Yes saves and opens it (a
+    // refused save stays); No drops a stored user's changes and opens it;
+    // Cancel, or No on a user never saved, stays with the changes.
     connect(PageControl(), &QTabWidget::currentChanged, this, [this](int aIndex) {
         if (aIndex != FRightsPage || !InputControlManager()->Modified())
             return;
         PageControl()->setCurrentIndex(0);
-        Tools::MessageDialog(QString(), QStringLiteral("Değişiklikleri kaydetmeden yetki sayfasına geçemezsiniz"));
+        if (!ConfirmUnsavedChanges())
+            return;
+        const int id = Entity() ? Entity()->Id() : 0;
+        if (id <= 0) {
+            InputControlManager()->SetModified(true);
+            return;
+        }
+        if (RunUserAction([this, id] { LoadEntity(id); }, this) && !InputControlManager()->Modified())
+            PageControl()->setCurrentIndex(FRightsPage);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "main/forms/FKullanici.h"
 #include "main/forms/FRol.h"
 #include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/DialogGuard.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxDBTreeList.h"
@@ -102,10 +103,25 @@ private slots:
         QCOMPARE(recorded.Record->Texts(QStringLiteral("message")).size(), 1);
         QVERIFY(recorded.Record->Texts(QStringLiteral("message")).first().startsWith(
             QStringLiteral("Uyarı|Bu bölüme ait bölüm görme yetkisi kaldırıldığı için değişiklik yapılamaz.")));
-        // Not on the rights page while changes are unsaved.
-        card.PageControl()->setCurrentWidget(card.tabYetkiler);
+        // The rights page over unsaved changes asks to save first: Cancel
+        // stays with the changes, Yes saves and opens it.
+        const QString soru = QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?");
+        {
+            kalmora::test::TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Cancel"));
+            card.PageControl()->setCurrentWidget(card.tabYetkiler);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
         QVERIFY(card.PageControl()->currentWidget() != card.tabYetkiler);
-        card.Kaydet();
+        QVERIFY(card.InputControlManager()->Modified());
+        {
+            kalmora::test::TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Onay"), soru, QStringLiteral("Yes"));
+            card.PageControl()->setCurrentWidget(card.tabYetkiler);
+            QVERIFY(dialogs.waitAllAnswered());
+        }
+        QCOMPARE(card.PageControl()->currentWidget(), card.tabYetkiler);
+        QVERIFY(!card.InputControlManager()->Modified());
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM YETKI WHERE KULLANICI_ID = $1 AND KOD LIKE $2 "
                                       "AND YETKILI = 'T'"),
                        {id, QStringLiteral("kalmora.satışlar%")}),

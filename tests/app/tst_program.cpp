@@ -298,7 +298,7 @@ private slots:
         // Every command exists; the super user sees every coded item.
         for (const TMainMenuItem &i : MainMenu::Items())
             QVERIFY2(main->MenuItem(i.Name), qPrintable(i.Name));
-        QCOMPARE(visibleCodedItems(*main).size(), 46); // e-documents: not used by default
+        QCOMPARE(visibleCodedItems(*main).size(), 65); // e-documents: not used by default
         QVERIFY(!main->MenuItem(QStringLiteral("btnEBelgeYonetimi"))->isVisible());
         QCOMPARE(main->bmbToolbar()->windowTitle(), QStringLiteral("Hızlı Erişim"));
         TFGiris login;
@@ -623,7 +623,12 @@ private slots:
                 continue;
             const QString right = kok + i.SectionCode + (i.Dated ? QStringLiteral(".günceltarih") : QString())
                 + QStringLiteral(".görüntüle");
-            QTest::newRow(qPrintable(i.Name)) << i.Name << QStringList{right} << QStringList{i.Name};
+            // Every item of that section shows (the stock reset goes with the quick entry).
+            QStringList ayniBolum;
+            for (const TMainMenuItem &j : MainMenu::Items())
+                if (j.SectionCode == i.SectionCode)
+                    ayniBolum << j.Name;
+            QTest::newRow(qPrintable(i.Name)) << i.Name << QStringList{right} << ayniBolum;
         }
         QTest::newRow("count slip, earlier dates only")
             << "miStokSayimFisi" << QStringList{kok + QStringLiteral("stoklar.stoksayımfişi.eskitarih.görüntüle")}

@@ -3,6 +3,8 @@
 
 #include "main/MainMenu.h"
 
+#include "data/YetkiManager.h"
+
 #include <QFile>
 #include <QSet>
 #include <QtTest>
@@ -92,8 +94,8 @@ private slots:
         QCOMPARE(top, 13);
         QCOMPARE(submenus, 23);
         QCOMPARE(commands, 167);
-        QCOMPARE(codes.size(), 47);
-        QCOMPARE(dated, 4);
+        QCOMPARE(codes.size(), 66);
+        QCOMPARE(dated, 12);
         QCOMPARE(MainMenu::QuickAccessItems().size(), 15);
         for (const TQuickAccessItem &q : MainMenu::QuickAccessItems())
             QVERIFY2(q.Original.isEmpty() || MainMenu::Find(q.Original), qPrintable(q.Name));
@@ -120,12 +122,58 @@ private slots:
             return aCode == granted->SectionCode;
         };
         const auto states = MainMenu::States(c);
-        QCOMPARE(visibleCoded(states), QSet<QString>{item});
-        QCOMPARE(asked.size(), 47);
+        // The items of that section (the stock reset shares the quick entry's).
+        QSet<QString> ayniBolum;
+        for (const TMainMenuItem &i : MainMenu::Items())
+            if (i.SectionCode == granted->SectionCode)
+                ayniBolum.insert(i.Name);
+        QCOMPARE(visibleCoded(states), ayniBolum);
+        QCOMPARE(asked.size(), 66);
         for (const auto &[code, dated] : asked) {
             if (code == granted->SectionCode)
                 QCOMPARE(dated, granted->Dated);
         }
+    }
+
+    // The whole menu against the rights catalogue: every section code is a
+    // section of the catalogue, dated exactly when the section has old- and
+    // current-date rights; every section of the catalogue guards the menu
+    // item of its window; the windows that change stock or documents have one.
+    void sectionsOfTheWholeMenu()
+    {
+        QHash<QString, bool> bolumler; // section → dated
+        const std::function<void(const TUygulamaYetkisi *)> dolas = [&](const TUygulamaYetkisi *aDugum) {
+            bool eylem = false, tarihli = false;
+            for (const TUygulamaYetkisi *alt : aDugum->AltYetkiler()) {
+                eylem = eylem || alt->Kod().endsWith(QStringLiteral(".görüntüle"));
+                tarihli = tarihli || alt->Kod().endsWith(QStringLiteral(".günceltarih"));
+                dolas(alt);
+            }
+            const bool tarihDugumu = aDugum->Kod().endsWith(QStringLiteral(".eskitarih"))
+                || aDugum->Kod().endsWith(QStringLiteral(".günceltarih"));
+            if ((eylem || tarihli) && !tarihDugumu)
+                bolumler.insert(aDugum->Kod().mid(TYetkiManager::KokKod.size() + 1), tarihli);
+        };
+        const TUygulamaYetkisi *kok = TYetkiManager::GetInstance().UygulamaYetkisi(TYetkiManager::KokKod);
+        QVERIFY(kok);
+        dolas(kok);
+        QVERIFY(bolumler.size() > 60);
+        QSet<QString> kullanilan;
+        for (const TMainMenuItem &i : MainMenu::Items()) {
+            for (const QString &kod : {i.SectionCode, i.GuardCode}) {
+                if (kod.isEmpty())
+                    continue;
+                QVERIFY2(bolumler.contains(kod), qPrintable(i.Name + u' ' + kod));
+                kullanilan.insert(kod);
+            }
+            if (!i.SectionCode.isEmpty())
+                QVERIFY2(i.Dated == bolumler.value(i.SectionCode), qPrintable(i.Name));
+        }
+        for (auto it = bolumler.cbegin(); it != bolumler.cend(); ++it)
+            QVERIFY2(kullanilan.contains(it.key()), qPrintable(QStringLiteral("no menu item guards ") + it.key()));
+        for (const char *ad : {"miSiparisHazirlama", "miVerilenSiparisler", "btnStokSifirlama", "miAlisFaturasi",
+                               "miPerakendeSatislar", "miReceteliSatislar", "miUrunTanimlari"})
+            QVERIFY2(!MainMenu::Find(QString::fromLatin1(ad))->SectionCode.isEmpty(), ad);
     }
 
     void modeRules_data()

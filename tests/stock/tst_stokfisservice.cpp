@@ -576,6 +576,75 @@ private Q_SLOTS:
                  2);
     }
 
+    // A device's pack and the one unit of an expiry-only row, each sold on
+    // two documents before either was saved, and a device's pack sold again
+    // after its sale: the second save is refused under the lock and stores
+    // nothing; a device's pack sold and then taken back twice likewise.
+    void devicesAndExpiryOnlyPacksSoldTwiceAreRefused_data()
+    {
+        QTest::addColumn<bool>("cihaz");
+        QTest::addColumn<QString>("seriNo");
+        QTest::addColumn<int>("fisTipi");
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<bool>("sonra"); // the second document is made after the first was saved
+        const QString cikmis = QStringLiteral("Nolu Seri Daha Önceden Çıkışı Yapılmıştır!");
+        const QString miad = QStringLiteral("30.06.2030 miadlı paketlerinden stokta 0 adet var, bu belge 1 adet çıkıyor");
+        QTest::newRow("device sold twice") << true << "CIHAZ1" << int(sftPerakendeSatis) << "[CIHAZ1] " + cikmis << false;
+        QTest::newRow("device sold again") << true << "CIHAZ3" << int(sftPerakendeSatis) << "[CIHAZ3] " + cikmis << true;
+        QTest::newRow("expiry-only unit sold twice") << false << "" << int(sftPerakendeSatis) << miad << false;
+        QTest::newRow("device returned twice") << true << "CIHAZ2" << int(sftSatisIade)
+                                               << "[CIHAZ2] Nolu Seri Perakende Satıştan satılmadığı için iadesi" << false;
+    }
+    void devicesAndExpiryOnlyPacksSoldTwiceAreRefused()
+    {
+        QFETCH(bool, cihaz);
+        QFETCH(QString, seriNo);
+        QFETCH(int, fisTipi);
+        QFETCH(QString, hata);
+        QFETCH(bool, sonra);
+        seriTanimla(QStringLiteral("TFatura.sftSatisIade"), QStringLiteral("SI-"));
+        const int stokId = urun();
+        if (cihaz)
+            d.Exec(QStringLiteral("UPDATE STOK SET UTS = 'T' WHERE ID = $1"), {stokId});
+        const QString parti = seriNo.isEmpty() ? QString() : QStringLiteral("P1");
+        const auto satirEkle = [&](TFaturaService &s, TStokFisTipi tip, const QDateTime &tarih) {
+            s.New(tip, true);
+            s.Entity()->SetTarih(tarih);
+            const TStokHareketTipi yon = Tools::StokFisTipiToStokHareketTipi(tip);
+            TStokHareketiDto dto = satir(stokId, tip, yon, 1, 10);
+            s.AddUpdateStokHareketi(dto, barkod(stokId), seriNo, parti, kMiad, false, 0, false);
+        };
+        {
+            TFaturaService alis(*d.manager);
+            satirEkle(alis, sftAlisFaturasi, QDateTime::currentDateTime().addDays(-1));
+            alis.Save();
+            if (fisTipi == sftSatisIade) {
+                TFaturaService satis(*d.manager);
+                satirEkle(satis, sftPerakendeSatis, QDateTime::currentDateTime().addSecs(-60));
+                satis.Save();
+            }
+        }
+        const double once = bakiye(stokId);
+        kalmora::orm::ObjectManager m1(*d.connection), m2(*d.connection);
+        TFaturaService a(m1), b(m2);
+        satirEkle(a, TStokFisTipi(fisTipi), QDateTime::currentDateTime());
+        if (!sonra)
+            satirEkle(b, TStokFisTipi(fisTipi), QDateTime::currentDateTime());
+        a.Save();
+        const double kayitli = bakiye(stokId);
+        QCOMPARE(kayitli, once + (fisTipi == sftSatisIade ? 1 : -1));
+        if (sonra)
+            satirEkle(b, TStokFisTipi(fisTipi), QDateTime::currentDateTime().addSecs(1));
+        try {
+            b.Save();
+            QFAIL("the pack moved already");
+        } catch (const Exception &e) {
+            QVERIFY2(e.Message().contains(hata), qPrintable(e.Message()));
+        }
+        QCOMPARE(bakiye(stokId), kayitli);
+        QCOMPARE(sayi(QStringLiteral("SERI_MIAD"), QStringLiteral("STOK_ID = $1"), {stokId}), 1);
+    }
+
     // A failure half-way through the writes, and one in the per-line pass,
     // leave nothing behind; the second is raised with its reason.
     void failureHalfWayLeavesNothing()

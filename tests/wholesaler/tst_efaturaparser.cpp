@@ -764,7 +764,8 @@ private slots:
         QCOMPARE(f.FaturaNo, no);
         QCOMPARE(f.FaturaTipi, tip);
         QCOMPARE(f.FaturaTarihi.date(), tarih);
-        QCOMPARE(f.AktarimTipi, dfatOnaylanmisIade);
+        // only a return is booked with the approved figures
+        QCOMPARE(f.AktarimTipi, tip == QLatin1String("IADE") ? dfatOnaylanmisIade : dfatWebServisten);
         QCOMPARE(f.IlacItems.size(), satir);
         const TEFaturaIlacItemDto &s = f.IlacItems.at(0);
         QCOMPARE(s.Barkod, barkod);
