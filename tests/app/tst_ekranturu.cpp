@@ -309,16 +309,19 @@ private slots:
         // The start-up: the set-up's notice is read, the initial user logs in.
         bool loggedIn = false;
         kalmora::test::TDialogAnswers starter;
-        starter.expectEvery({}, {}, [&loggedIn](QWidget *modal) {
+        starter.expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [&loggedIn](QWidget *modal) {
             if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
                 loggedIn = true;
                 login->lcbKullanici->setEditText(QStringLiteral("norvik"));
                 login->edtKullaniciSifresi->clear();
                 QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                QTimer::singleShot(0, box, &QMessageBox::accept);
             }
         });
+        starter.expect(QStringLiteral("Kurulum"), QStringLiteral("Kalmora bu bilgisayarda ilk kez çalışıyor"),
+                       [](QWidget *modal) {
+                           if (auto *box = qobject_cast<QMessageBox *>(modal))
+                               QTimer::singleShot(0, box, &QMessageBox::accept);
+                       });
         m_program = std::make_unique<TKalmoraProgram>();
         m_main = m_program->Start();
         QVERIFY(m_main);
@@ -403,7 +406,8 @@ private slots:
         if (m_main) {
             m_main->MdiArea()->closeAllSubWindows();
             kalmora::test::TDialogAnswers answer;
-            answer.expectEvery({}, {}, [](QWidget *modal) {
+            answer.expect(QStringLiteral("Onay"), QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?"),
+                          [](QWidget *modal) {
                 if (auto *box = qobject_cast<QMessageBox *>(modal))
                     QTimer::singleShot(0, box, &QMessageBox::accept);
             });
