@@ -4,9 +4,10 @@
 #   ./dev.sh build   configure and build into build/
 #   ./dev.sh test    build, then run every test with ctest
 #   ./dev.sh run     set up, build and start the program
-#   ./dev.sh sanitize   the readers of outside files and their damaged-file tests
-#                    under the address and undefined-behaviour sanitizers, in
-#                    build-asan/ (only the targets those tests need)
+#   ./dev.sh sanitize   the readers of outside files and their damaged-file tests,
+#                    and the data layer's thread test, under the address and
+#                    undefined-behaviour sanitizers, in build-asan/ (only the
+#                    targets those tests need)
 #   ./dev.sh sample  the same on the sample database (made on the first call)
 #   ./dev.sh buildtime  clean build without the compiler cache into build-clean/,
 #                    then its CPU time, slowest files and library size (bench/buildtime.sh)
@@ -37,14 +38,26 @@ build() {
     cmake --build "$BUILD" -j "$jobs" -- -l "$(( $(nproc) + 2 ))"
 }
 
+# The readers of outside input and their damaged-input tests, by ctest name:
+# what ./dev.sh sanitize builds and runs under the sanitizers.
+SANITIZED_TESTS=(
+    main.bozukgirdiler main.news main.smstools stock.fiyatdosyasi common.exchangerates
+    report.bozuktasarimlar platform/orm.modelthreads
+    retail.okcbozukcevaplar tracking.takipbozukcevaplar
+    common.xmlagaci common.soapistemci wholesaler.efaturaparser
+)
+
 sanitize() {
     local dir=${KALMORA_SANITIZE_DIR:-build-asan}
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALMORA_SANITIZE=address,undefined >/dev/null
     local jobs=${KALMORA_JOBS:-$(nproc)}
-    cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls test_main_bozukgirdiler test_main_news \
-        test_main_smstools test_stock_fiyatdosyasi test_common_exchangerates -- -l "$(( $(nproc) + 2 ))"
-    ctest --test-dir "$dir" --output-on-failure --timeout 900 \
-        -R '^(main[.](bozukgirdiler|news|smstools)|stock[.]fiyatdosyasi|common[.]exchangerates)$'
+    local targets=() names=() t
+    for t in "${SANITIZED_TESTS[@]}"; do
+        targets+=("test_${t//[.\/]/_}")
+        names+=("${t//./[.]}")
+    done
+    cmake --build "$dir" -j "$jobs" --target kalmora_pgfixture KalmoraXls "${targets[@]}" -- -l "$(( $(nproc) + 2 ))"
+    ctest --test-dir "$dir" --output-on-failure --timeout 900 -R "^($(IFS='|'; echo "${names[*]}"))\$"
 }
 
 case "${1:-}" in
@@ -85,5 +98,5 @@ case "${1:-}" in
             /usr/bin/time -o "$BUILD/cputime-total.txt" -f "%U %S %e" "$0" build
         bench/buildtime.sh "$BUILD"
         ;;
-    *) sed -n '2,10p' "$0"; exit 2 ;;
+    *) sed -n '2,13p' "$0"; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include "app/wiring/Wiring.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsDialogs.h"
+#include "common/web/PortalProfili.h"
 #include "data/AppManager.h"
 #include "db/DM.h"
 #include "db/connection/DBConnection.h"
@@ -18,6 +19,8 @@
 #include <QLocale>
 #include <QProcess>
 
+#include <unistd.h>
+
 namespace {
 const TKalmoraProgram::TModuleFactory &dataTransferFactory()
 {
@@ -31,6 +34,8 @@ void TKalmoraProgram::PrepareProcess()
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // Local times read without a look at the zone file each time.
     Tools::SaatDiliminiSabitle();
+    // Before the application object: the embedded browser reads it at its start.
+    Tools::WebMotorunuHazirla(::geteuid() == 0);
 }
 
 TKalmoraProgram::TKalmoraProgram() = default;

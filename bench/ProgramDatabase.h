@@ -26,7 +26,7 @@ inline void CreateProgramDatabase(const QTemporaryDir &aDir, const QString &aPre
     const QString name = QStringLiteral("%1_%2").arg(aPrefix).arg(QCoreApplication::applicationPid());
     const TConnectionConfiguration settings(QStringLiteral("SQL Server"), name,
                                             QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-                                            QStringLiteral("postgres"), QString());
+                                            QStringLiteral("postgres"), c.password);
     TDBConnection::SetConfigurationFileName(aDir.filePath(QStringLiteral("kalmora.json")));
     TDBConnection::SaveConnectionConfiguration(settings);
     TDBConnectionChecks::CreateNewDatabase(settings, true);

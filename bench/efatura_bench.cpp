@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         v.productsOnly = true;
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name, QStringLiteral("gizli")));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
         TDBConnection::GetInstance().Connection();
         std::printf("generation: %.1f s\n", timer.nsecsElapsed() / 1e9);
         kalmora::bench::AddNumberSeries(db, QStringLiteral("TFatura.sftAlisFaturasi"), QStringLiteral("FB-"), 10);

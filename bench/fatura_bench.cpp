@@ -374,7 +374,7 @@ int main(int argc, char **argv)
             TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
             TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
                 QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port),
-                QStringLiteral("postgres"), QString()));
+                QStringLiteral("postgres"), c.password));
             TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle({}, true, false);
             std::vector<double> ilk, tum, ay;
             int satir5k = 0, satir50k = 0;

@@ -2,7 +2,9 @@
 // A4 pages) to its first page, to every page and to PDF, with the memory it
 // took; 2,000 shelf tags with EAN-13 bar codes and 1,000 data-matrix labels
 // of the shipped designs to PDF. Goals: first page < 1 s, all pages < 5 s,
-// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s.
+// PDF < 5 s, memory < 300 MB, tags < 5 s, labels < 5 s; one word of 10,000
+// letters laid out in an 80 mm memo < 50 ms (median of 7 runs, the slowest
+// beside it).
 //
 // Then the stock reports' queries on the generated pharmacy (50,000
 // products, 2,000,000 movements), each the median of three runs next to
@@ -36,6 +38,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -205,6 +208,39 @@ void BM_PriceTags(benchmark::State &state)
 void BM_DataMatrixLabels(benchmark::State &state)
 {
     pdf(state, "1,000 data-matrix labels", shipped(QStringLiteral("TFKareKodYazdirma.Varsayılan")), {karekodlar(1000)});
+}
+
+// One word of 10,000 letters (a pasted data-matrix list, a text without
+// blanks) in an 80 mm memo that grows with it: the layout breaks it into
+// some 250 lines.
+void UzunKelime()
+{
+    const QString harfler = QStringLiteral("KarekodİçeriğiŞÜÖçğıWMil0189");
+    QString kelime;
+    while (kelime.size() < 10000)
+        kelime += harfler;
+    kelime.truncate(10000);
+    const QByteArray tasarim = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<report formatVersion="1">
+ <page width="90" height="2000" left="5" top="5" right="5" bottom="5"/>
+ <band type="ReportTitle" name="ReportTitle1" height="5" stretch="1">
+  <memo name="Kelime" left="0" top="0" width="80" height="5" stretch="1">%1</memo>
+ </band>
+</report>
+)").arg(kelime).toUtf8();
+    TReportJob job;
+    job.LoadDesign(tasarim);
+    qsizetype satir = 0;
+    const std::vector<double> ms = kalmora::bench::Olc(7, [&] {
+        const TPreparedReport r = job.Prepare();
+        satir = r.Pages.front().Items.front().Lines.size();
+    });
+    const double median = kalmora::bench::MedianOf(ms);
+    kalmora::bench::ReportFigure(QStringLiteral("one word of 10,000 letters in an 80 mm memo"), median,
+                                 QStringLiteral("< 50 ms"), median < 50,
+                                 QStringLiteral("median of 7 runs, slowest %1 ms; %2 lines")
+                                     .arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 1)
+                                     .arg(satir));
 }
 
 // The stock reports' figures of this half: each query as the screen runs it.
@@ -397,5 +433,7 @@ int main(int argc, char **argv)
     }
     std::printf("  %-28s %7ld MB  < 300 MB %s (peak resident size of the whole run)\n", "memory", g_peakMb,
                 g_peakMb < 300 ? "met" : "NOT MET");
+    std::printf("\nReport layout:\n");
+    UzunKelime();
     return StokRaporlari(argc, argv);
 }

@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     QSqlDatabase db = kalmora::test::freshDatabase(QString(), &name);
     kalmora::test::buildModelSchema(db);
     TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
-    TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name, QStringLiteral("gizli")));
+    TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(name));
     auto answers = std::make_unique<TDosyaCevabi>();
     answers->Dosya = dir.filePath(QStringLiteral("rapor.xlsx"));
     TDosyaCevabi *cevap = answers.get();

@@ -104,7 +104,7 @@ int main(int argc, char **argv)
         kalmora::bench::GeneratePharmacyData(db, v, kalmora::bench::PrintedProgress());
         kalmora::bench::AddNumberSeries(db, QStringLiteral("TFatura.sftPerakendeSatis"), QStringLiteral("PS"), 10);
         TDBConnection::SetConfigurationFileName(ayarlar.filePath(QStringLiteral("kalmora.json")));
-        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(ad, QStringLiteral("gizli")));
+        TDBConnection::SaveConnectionConfiguration(kalmora::test::clusterSettings(ad));
 
         kalmora::orm::Connection baglanti(db);
         kalmora::orm::ObjectManager sabit(baglanti);

@@ -58,7 +58,7 @@ int main(int argc, char **argv)
         TDBConnection::SetConfigurationFileName(dir.filePath(QStringLiteral("kalmora.json")));
         TDBConnection::SaveConnectionConfiguration(TConnectionConfiguration(
             QStringLiteral("SQL Server"), name, QStringLiteral("%1,%2").arg(cluster.socketDir).arg(cluster.port),
-            QStringLiteral("postgres"), QStringLiteral("gizli")));
+            QStringLiteral("postgres"), cluster.password));
         TDBConnection::GetInstance().Connection();
 
         // The stock to count: 4,000 products on hand, the first 2,500 of

@@ -1,5 +1,7 @@
 #include "common/JsonTools.h"
 
+#include "common/ApplicationExceptions.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsText.h"
 
 #include <QJsonArray>
@@ -43,6 +45,14 @@ QByteArray OrderedJson(const TJsonMembers &aMembers)
     for (const auto &[name, value] : aMembers)
         json.Add(name, value);
     return json.Json();
+}
+
+QJsonDocument JsonOku(const QByteArray &aJson, const QString &aNe, QJsonParseError *aHata)
+{
+    // Qt's parser refuses only beyond 1024 levels, with an English message.
+    if (const auto m = JsonDerinlikHatasi(aJson, aNe))
+        throw Exception(*m);
+    return QJsonDocument::fromJson(aJson, aHata);
 }
 
 QString JsonMemberText(const QJsonObject &aObject, const QString &aName)

@@ -1,9 +1,11 @@
 #pragma once
 
 // JSON for the web-service clients: request bodies whose members keep the
-// service's order (QJsonObject sorts them) and member values read as text.
+// service's order (QJsonObject sorts them), answers read with their depth
+// bounded, and member values read as text.
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -29,6 +31,11 @@ private:
 };
 
 QByteArray OrderedJson(const TJsonMembers &aMembers);
+
+// An outside JSON text read: one nesting deeper than EnBuyukDerinlik
+// (common/ToolsDerinlik.h) raises Exception with DerinlikMesaji(aNe) before
+// it is parsed; otherwise QJsonDocument::fromJson.
+QJsonDocument JsonOku(const QByteArray &aJson, const QString &aNe, QJsonParseError *aHata = nullptr);
 
 // A member as text: a string's value, a number's or Boolean's text, an
 // object's or array's JSON; empty when missing.

@@ -175,23 +175,9 @@ void soapKopyasi(const char *aNe, const QString &aAdres, const QString &aEylem, 
 
 const TXmlDugum *soapBulYerel(const TXmlDugum &d, const QString &aKucuk)
 {
-    for (const auto &c : d.Cocuklar) {
-        if (c->YerelKucuk == aKucuk)
-            return c.get();
-        if (const TXmlDugum *a = soapBulYerel(*c, aKucuk))
+    for (const TXmlDugum *a = d.IlkCocuk(); a; a = d.SiradakiAlt(a))
+        if (a->YerelKucuk() == aKucuk)
             return a;
-    }
-    return nullptr;
-}
-
-const TXmlDugum *soapBulKimlik(const TXmlDugum &d, const QString &aKimlik)
-{
-    for (const auto &c : d.Cocuklar) {
-        if (c->Nitelikler.value(QStringLiteral("id")) == aKimlik)
-            return c.get();
-        if (const TXmlDugum *a = soapBulKimlik(*c, aKimlik))
-            return a;
-    }
     return nullptr;
 }
 
@@ -414,17 +400,17 @@ TSoapCevabi TSoapIstemci::Gonder(const QString &aEylem, const QByteArray &aZarf)
     // The envelope, its body and a fault by local name: services differ in
     // the namespace they give them.
     const TXmlDugum *kok = cevap.Belge->Kok();
-    if (kok->YerelKucuk == QLatin1String("envelope"))
-        for (const auto &ch : kok->Cocuklar)
-            if (ch->YerelKucuk == QLatin1String("body"))
-                cevap.Govde = ch.get();
+    if (kok->YerelKucuk() == QLatin1String("envelope"))
+        for (TXmlDugum *ch : kok->Cocuklar())
+            if (ch->YerelKucuk() == QLatin1String("body"))
+                cevap.Govde = ch;
     if (!cevap.Govde) {
         if (c.Status >= 400)
             throw ESoapTasimaHatasi(soapHttpHatasi(h.Ad, c.Status));
         throw ESoapTasimaHatasi(QStringLiteral("%1 cevabı bir SOAP cevabı değil.").arg(h.Ad.Tamlayan));
     }
-    for (const auto &ch : cevap.Govde->Cocuklar)
-        if (ch->YerelKucuk == QLatin1String("fault")) {
+    for (const TXmlDugum *ch : cevap.Govde->Cocuklar())
+        if (ch->YerelKucuk() == QLatin1String("fault")) {
             // SOAP 1.1 faultstring and faultcode, SOAP 1.2 Reason/Text and Code/Value.
             const TXmlDugum *m = soapBulYerel(*ch, QStringLiteral("faultstring"));
             if (!m)
@@ -433,7 +419,7 @@ TSoapCevabi TSoapIstemci::Gonder(const QString &aEylem, const QByteArray &aZarf)
             if (!k)
                 if (const TXmlDugum *kod = soapBulYerel(*ch, QStringLiteral("code")))
                     k = soapBulYerel(*kod, QStringLiteral("value"));
-            throw ESoapHatasi(h.Ad, m ? m->Metin.trimmed() : QString(), k ? k->Metin.trimmed() : QString());
+            throw ESoapHatasi(h.Ad, m ? m->Metin().trimmed() : QString(), k ? k->Metin().trimmed() : QString());
         }
     if (c.Status >= 400)
         throw ESoapTasimaHatasi(soapHttpHatasi(h.Ad, c.Status));
@@ -473,11 +459,20 @@ const TXmlDugum *TSoapCevabi::Coz(const TXmlDugum *aDugum) const
 {
     if (!aDugum || !Govde)
         return aDugum;
-    const QString href = aDugum->Nitelikler.value(QStringLiteral("href")).toString();
+    const QStringView href = aDugum->Nitelikler().value(QStringLiteral("href"));
     if (!href.startsWith(QLatin1Char('#')))
         return aDugum;
-    const TXmlDugum *h = soapBulKimlik(*Govde, href.mid(1));
-    return h ? h : aDugum;
+    // Every id of the body found once: a list of many items has as many hrefs.
+    if (!FKimlikler) {
+        FKimlikler = std::make_unique<QHash<QString, const TXmlDugum *>>();
+        for (const TXmlDugum *a = Govde->IlkCocuk(); a; a = Govde->SiradakiAlt(a)) {
+            const QString kimlik = a->Nitelikler().value(QStringLiteral("id")).toString();
+            // The first of an id stands, as a search would find it.
+            if (!kimlik.isEmpty() && !FKimlikler->contains(kimlik))
+                FKimlikler->insert(kimlik, a);
+        }
+    }
+    return FKimlikler->value(href.mid(1).toString(), aDugum);
 }
 
 const TXmlDugum *TSoapCevabi::Alan(const TXmlDugum *aKayit, const QString &aYerelAd) const
@@ -485,24 +480,24 @@ const TXmlDugum *TSoapCevabi::Alan(const TXmlDugum *aKayit, const QString &aYere
     if (!aKayit)
         return nullptr;
     const QString k = aYerelAd.toLower();
-    for (const auto &c : aKayit->Cocuklar)
-        if (c->YerelKucuk == k)
-            return Coz(c.get());
+    for (const TXmlDugum *c : aKayit->Cocuklar())
+        if (c->YerelKucuk() == k)
+            return Coz(c);
     return nullptr;
 }
 
 QString TSoapCevabi::AlanMetni(const TXmlDugum *aKayit, const QString &aYerelAd) const
 {
     const TXmlDugum *d = Alan(aKayit, aYerelAd);
-    return d ? d->Metin : QString();
+    return d ? d->Metin() : QString();
 }
 
 QList<const TXmlDugum *> TSoapCevabi::Ogeler(const TXmlDugum *aDizi) const
 {
     QList<const TXmlDugum *> l;
     if (aDizi)
-        for (const auto &c : aDizi->Cocuklar)
-            l << Coz(c.get());
+        for (const TXmlDugum *c : aDizi->Cocuklar())
+            l << Coz(c);
     return l;
 }
 
@@ -511,11 +506,11 @@ QString TSoapCevabi::Metin(const QString &aSonucElemani) const
     const TXmlDugum *d = Bul(aSonucElemani);
     if (!d)
         return {};
-    if (d->Cocuklar.empty())
-        return d->Metin;
+    if (d->Cocuklar().empty())
+        return d->Metin();
     // The service sent the document as elements, not as text.
     QString s;
-    for (const auto &c : d->Cocuklar)
+    for (const TXmlDugum *c : d->Cocuklar())
         s += Yaz(*c);
     return s;
 }
@@ -525,9 +520,9 @@ TXmlDugum *TSoapCevabi::Parca(const QString &aSonucElemani) const
     const TXmlDugum *d = Bul(aSonucElemani);
     if (!d)
         throw Exception(QStringLiteral("%1 cevabında %2 yok.").arg(Ad.Tamlayan, aSonucElemani));
-    if (d->Cocuklar.size() != 1)
+    if (d->Cocuklar().size() != 1)
         throw Exception(QStringLiteral("%1 cevabındaki %2 tek bir XML öğesi taşımıyor.").arg(Ad.Tamlayan, aSonucElemani));
-    return d->Cocuklar.front().get();
+    return d->Cocuklar().front();
 }
 
 QString TSoapCevabi::Yaz(const TXmlDugum &aDugum)

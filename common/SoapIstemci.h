@@ -15,6 +15,7 @@
 #include "common/XmlAgaci.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QSslCertificate>
@@ -128,6 +129,10 @@ public:
     QString AlanMetni(const TXmlDugum *aKayit, const QString &aYerelAd) const;
     // The items of an array element, hrefs followed.
     QList<const TXmlDugum *> Ogeler(const TXmlDugum *aDizi) const;
+
+private:
+    // The body's elements by id, made at the first href.
+    mutable std::unique_ptr<QHash<QString, const TXmlDugum *>> FKimlikler;
 };
 
 class TSoapIstemci {

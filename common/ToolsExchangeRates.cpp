@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
+#include "common/ToolsDerinlik.h"
 
 #include <QDomDocument>
 
@@ -84,6 +85,7 @@ QList<TKurBilgisiDto> GetTCMBGunlukKur(const QString &aCurrencyCode, const QUrl 
 
 QList<TKurBilgisiDto> ReadTCMBGunlukKur(const QByteArray &aXml, const QString &aCurrencyCode)
 {
+    Tools::XmlDerinliginiDenetle(aXml, QStringLiteral("Merkez bankası kur bilgisi"));
     QDomDocument doc;
     if (!doc.setContent(aXml))
         throw Exception(kKurAlinamadi);

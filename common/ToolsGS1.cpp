@@ -114,7 +114,10 @@ QString KarekodOnEkleriniAt(const QString &aScan)
     qsizetype start = 0;
     while (start < t.size() && t[start] == u' ')
         ++start;
-    if (t.mid(start, 3) == u"]d2")
+    // The GS1 data-matrix's and GS1-128's identifiers, as a scanner or a
+    // keyboard's case sends them.
+    const QString identifier = t.mid(start, 3);
+    if (identifier.compare(u"]d2", Qt::CaseInsensitive) == 0 || identifier.compare(u"]C1", Qt::CaseInsensitive) == 0)
         start += 3;
     while (start < t.size() && t[start] == GroupSeparator)
         ++start;
@@ -180,8 +183,10 @@ void FetchBarcode(const QString &InCode, int aBarkodOkumaTipi, QString &Barcode,
     PartNo.clear();
     ExpireDate = EmptyDate();
 
-    QString t = MakeKarekodUpperCase(TrimBlanks(KarekodOnEkleriniAt(InCode)));
-    Barcode = t;
+    // A pack's serial and batch are read as printed: their case is part of
+    // them. Only a plain product code is compared in upper case.
+    QString t = TrimBlanks(KarekodOnEkleriniAt(InCode));
+    Barcode = MakeKarekodUpperCase(t);
     if (t.size() <= 13)
         return;
     if (!t.startsWith(u"01")) {

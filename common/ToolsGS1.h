@@ -6,7 +6,8 @@
 namespace Tools {
 
 // A scan without what some scanners put in front of the code: the symbology
-// identifier "]d2" of a GS1 data-matrix and FNC1 sent as the group separator.
+// identifier of a GS1 data-matrix ("]d2") or GS1-128 ("]C1"), in either
+// case, and FNC1 sent as the group separator.
 QString KarekodOnEkleriniAt(const QString &aScan);
 
 // What a scanner typed into a field, cut to the code: everything up to and
@@ -16,8 +17,8 @@ QString KarekodOnEkleriniAt(const QString &aScan);
 QString KarekodTamponunuAyikla(const QString &aBuffer);
 
 // Splits a scanned GS1 data-matrix code of a medicine pack (01 GTIN, 21 serial,
-// 17 expiry yymmdd, 10 batch) into its parts. A plain barcode comes back whole
-// in Barcode. An expiry that is missing or does not read is EmptyDate().
+// 17 expiry yymmdd, 10 batch) into its parts, serial and batch in their own
+// case. A plain barcode comes back whole in Barcode, upper-cased. An expiry that is missing or does not read is EmptyDate().
 // aBarkodOkumaTipi is a TBarkodOkumaTipi ordinal.
 void FetchBarcode(const QString &InCode, int aBarkodOkumaTipi, QString &Barcode, QString &SerialNo, QString &PartNo,
                   QDate &ExpireDate);

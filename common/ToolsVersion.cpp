@@ -456,7 +456,7 @@ QString GetComputerName()
 {
     const QString name = QSysInfo::machineHostName();
     if (name.isEmpty())
-        throw Exception(QStringLiteral("Computer name not detected"));
+        throw Exception(QStringLiteral("Bilgisayarın adı okunamadı."));
     return name;
 }
 

@@ -181,6 +181,7 @@ void TYetkiManager::UygulamaYetkileriniOlustur()
         AltlariniEkle(bolum, b.BolumTuru);
         yol.append(bolum);
     }
+    Dolas(kok.get(), [this](const TUygulamaYetkisi *aNode) { FKatalogKodlari.insert(aNode->Kod(), aNode); });
     FUygulamaYetkileri.emplace(KokKod, std::move(kok));
 }
 
@@ -240,18 +241,24 @@ bool TYetkiManager::GetAktifKullaniciBolumYetkisiWithTarih(TYetkiAksiyonTipi aAk
 {
     if (FAdmin)
         return true;
-    QString bolum = KokKod + QLatin1Char('.') + aBolumKod;
-    if (!TarihYok(aIslemTarihi)) {
-        const QDate gun = aIslemTarihi.date();
-        const QDate bugun = QDate::currentDate();
-        if (gun == bugun)
-            bolum += QLatin1Char('.') + kGuncelTarih;
-        else if (gun < bugun)
-            bolum += QLatin1Char('.') + kEskiTarih;
-        else
-            return !FIleriTarihYasak;
+    const QString bolum = KokKod + QLatin1Char('.') + aBolumKod;
+    const bool tarihsiz = TarihYok(aIslemTarihi);
+    const QDate gun = tarihsiz ? QDate() : aIslemTarihi.date();
+    const QDate bugun = QDate::currentDate();
+    if (!tarihsiz && gun > bugun)
+        return !FIleriTarihYasak;
+    const QString tarihSegmenti = tarihsiz || gun == bugun ? kGuncelTarih : kEskiTarih;
+    if (!FKatalogKodlari.contains(bolum)) {
+        // Not in the catalogue: the stored rows alone can answer.
+        return GetAktifKullaniciBolumYetkisi(
+            aAksiyon, tarihsiz ? bolum : bolum + QLatin1Char('.') + tarihSegmenti);
     }
-    return GetAktifKullaniciBolumYetkisi(aAksiyon, bolum);
+    // A dated section keeps its rights only under its two dates.
+    const QString tarihli = bolum + QLatin1Char('.') + tarihSegmenti;
+    const QString anahtar = FKatalogKodlari.contains(tarihli) ? tarihli : bolum;
+    if (!FKatalogKodlari.contains(anahtar + QLatin1Char('.') + AksiyonSegmenti(aAksiyon)))
+        return false; // the section has no such right to grant
+    return GetAktifKullaniciBolumYetkisi(aAksiyon, anahtar);
 }
 
 bool TYetkiManager::GetAktifKullaniciBolumYetkisi(TYetkiAksiyonTipi aAksiyon, const QString &aTamBolumKod) const

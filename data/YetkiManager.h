@@ -41,6 +41,12 @@ public:
     void SetIleriTarihIslemYetkisi(bool aIleriTarihYasak);
 
     // An invalid date-time, or the empty date of the model, means "no date".
+    // The catalogue decides what the date picks: a dated section reads its
+    // "eskitarih" or "günceltarih" right (today's when asked without a date,
+    // as lists and new documents are), an undated one its own; an action the
+    // section does not offer (a view-only section's "yeni") is refused. Only a
+    // code outside the catalogue, or a right the user holds no row for,
+    // raises "Yetki Kodu Bulunamadı!".
     bool GetAktifKullaniciYetkisi(TYetkiAksiyonTipi aAksiyon, const QString &aBolumKod,
                                   const QDateTime &aIslemTarihi = {}) const;
     bool GetAktifKullaniciBolumYetkisiWithTarih(TYetkiAksiyonTipi aAksiyon, const QString &aBolumKod,
@@ -83,6 +89,8 @@ private:
     TYetkiManager() = default;
 
     std::map<QString, std::unique_ptr<TUygulamaYetkisi>> FUygulamaYetkileri;
+    // Every node of the catalogue by its full code.
+    QHash<QString, const TUygulamaYetkisi *> FKatalogKodlari;
     QHash<QString, bool> FAktifKullaniciYetkileri;
     bool FAdmin = false;
     bool FIleriTarihYasak = false;

@@ -87,11 +87,11 @@ TLorealServiceResult readAnswer(const TSoapCevabi &aAnswer)
     bool haveId = false;
     TLorealServiceResult result;
     if (id)
-        result.intReturnID = id->Metin.trimmed().toInt(&haveId);
+        result.intReturnID = id->Metin().trimmed().toInt(&haveId);
     if (!haveId)
         throw Exception(QStringLiteral("L'Oréal servisinin cevabı okunamadı."));
     if (const TXmlDugum *m = aAnswer.Bul(QStringLiteral("strReturnMessage")))
-        result.strReturnMessage = m->Metin;
+        result.strReturnMessage = m->Metin();
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDates.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsSettings.h"
 #include "invoice/CariBaseService.h"
 #include "platform/orm/Mapping.h"
@@ -24,27 +25,57 @@ struct TKullanici {
 };
 
 // Calls aKullanici for each "EInvoiceUser" of the file, its children
-// trimmed (a missing one is empty); raises when the file does not read.
+// trimmed (a missing one is empty, a child's own elements give their text);
+// raises when the file does not read or nests deeper than any list.
 void Gez(const QString &aDosya, const std::function<void(const TKullanici &)> &aKullanici)
 {
     QFile file(aDosya);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("%1 dosyası okunamadı.").arg(aDosya));
     QXmlStreamReader xml(&file);
+    // Elements are counted here, token by token: the reader's own text of
+    // nested elements recurses.
+    int derinlik = 0;
+    const auto ac = [&] {
+        if (++derinlik > Tools::EnBuyukDerinlik)
+            throw Exception(Tools::DerinlikMesaji(QStringLiteral("e-Fatura kullanıcı listesi (%1)").arg(aDosya)));
+    };
     while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType t = xml.readNext();
+        if (t == QXmlStreamReader::EndElement)
+            --derinlik;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        ac();
         // The users may stand at any depth.
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"EInvoiceUser")
+        if (xml.name() != u"EInvoiceUser")
             continue;
         TKullanici kullanici;
-        while (xml.readNextStartElement()) {
-            const auto ad = xml.name().toString();
-            const QString deger = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            if (ad == u"vkntckn")
-                kullanici.VknTc = deger;
-            else if (ad == u"alias")
-                kullanici.Alias = deger;
-            else if (ad == u"registertime")
-                kullanici.RegisterTime = deger;
+        QString ad, deger;
+        int ic = 0; // depth inside the user
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType u = xml.readNext();
+            if (u == QXmlStreamReader::StartElement) {
+                ac();
+                if (ic++ == 0) {
+                    ad = xml.name().toString();
+                    deger.clear();
+                }
+            } else if (u == QXmlStreamReader::Characters && ic > 0) {
+                deger += xml.text();
+            } else if (u == QXmlStreamReader::EndElement) {
+                --derinlik;
+                if (ic == 0)
+                    break; // the user's own end
+                if (--ic == 0) {
+                    if (ad == u"vkntckn")
+                        kullanici.VknTc = deger.trimmed();
+                    else if (ad == u"alias")
+                        kullanici.Alias = deger.trimmed();
+                    else if (ad == u"registertime")
+                        kullanici.RegisterTime = deger.trimmed();
+                }
+            }
         }
         if (xml.hasError())
             break;

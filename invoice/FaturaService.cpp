@@ -532,7 +532,32 @@ std::unique_ptr<TITSIslemleriDto> TFaturaService::FaturaITSBildir(bool isIptal)
             throw Exception(QStringLiteral("GLN Numarası Boş Olamaz!"));
     }
     auto dto = std::make_unique<TITSIslemleriDto>(d->FisTipi(), gln, QString(), true);
-    for (TStokHareket *h : d->StokHareketleri().Items()) {
+    ItsPaketleri(*d, isIptal, [&dto](const TStokHareket &h, const TSeriMiadHareket &s) {
+        const TSeriMiad *seri = s.SeriMiad();
+        dto->Add(std::make_unique<TSeriNoItemDto>(s.Id(), s.TransientId(), seri->Barkod(), seri->SeriNo(),
+                                                  seri->PartiNo(), seri->MiadTarihi(), s.ITSBildirim(),
+                                                  h.Stok()->UrunAdi(), shrtHepsi));
+    });
+    ItsOnayVeyaIptalBildir(*dto, isIptal);
+    return dto;
+}
+
+int TFaturaService::ItsBildirilecekPaketSayisi(bool isIptal) const
+{
+    int sayi = 0;
+    if (FEntity)
+        ItsPaketleri(*FEntity, isIptal, [&sayi](const TStokHareket &, const TSeriMiadHareket &) { ++sayi; });
+    return sayi;
+}
+
+void TFaturaService::ItsPaketleri(TFatura &aFatura, bool isIptal,
+                                  const std::function<void(const TStokHareket &, const TSeriMiadHareket &)> &aPaket)
+{
+    // A return or a retail sale sends what is not yet notified (its cancel
+    // what is); a purchase sends every pack again, its cancel the notified.
+    const bool iade = aFatura.FisTipi() == sftAlisIadeFaturasi;
+    const bool perakende = aFatura.FisTipi() == sftPerakendeSatis;
+    for (TStokHareket *h : aFatura.StokHareketleri().Items()) {
         if (!h->Stok() || h->Stok()->Uts())
             continue;
         for (TSeriMiadHareket *s : h->SeriMiadHareketleri().Items()) {
@@ -541,16 +566,10 @@ std::unique_ptr<TITSIslemleriDto> TFaturaService::FaturaITSBildir(bool isIptal)
                 al = (!isIptal && !s->ITSBildirim()) || (isIptal && s->ITSBildirim());
             else
                 al = !isIptal || s->ITSBildirim();
-            if (!al || !s->SeriMiad())
-                continue;
-            const TSeriMiad *seri = s->SeriMiad();
-            dto->Add(std::make_unique<TSeriNoItemDto>(s->Id(), s->TransientId(), seri->Barkod(), seri->SeriNo(),
-                                                      seri->PartiNo(), seri->MiadTarihi(), s->ITSBildirim(),
-                                                      h->Stok()->UrunAdi(), shrtHepsi));
+            if (al && s->SeriMiad())
+                aPaket(*h, *s);
         }
     }
-    ItsOnayVeyaIptalBildir(*dto, isIptal);
-    return dto;
 }
 
 // --- e-document numbers --------------------------------------------------------------------

@@ -160,6 +160,9 @@ public:
 
     // --- tracking ------------------------------------------------------------------
     std::unique_ptr<TITSIslemleriDto> FaturaITSBildir(bool isIptal);
+    // How many packs of the invoice the drug-tracking notice (or its cancel)
+    // would send: 0 means there is nothing to notify.
+    int ItsBildirilecekPaketSayisi(bool isIptal) const;
     // Refuses every device-tracking giving notification the document's packs
     // came with: one answer per notification id, in id order.
     std::vector<IUTSService::TResult> FaturaAlmakIstemiyorumBildir();
@@ -224,6 +227,9 @@ protected:
     void KayitOncesiKontrol(TStokFis &aFis, bool aIsNew) override;
 
 private:
+    // Each pack of aFatura's tracked lines that the notice (or its cancel) sends.
+    static void ItsPaketleri(TFatura &aFatura, bool isIptal,
+                             const std::function<void(const TStokHareket &, const TSeriMiadHareket &)> &aPaket);
     void Postala(TFatura &aFatura);
     void Kapamalar(int aFaturaId, const QList<TCKBHareket *> &aOdemeList, bool aEskileriSil);
     void EBelgeNumarasiCek(TFatura &aFatura);

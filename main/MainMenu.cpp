@@ -302,7 +302,7 @@ QList<TMainMenuItem> buildItems()
         B("btnVademecumFiyatGuncelleme", "3. Vademecum Fiyat,Geri Odeme Durumu,Stok Durumu Güncelleme", "siVademecumTools").tool().service().superUser(),
         B("btnVademecumIleriFiyat", "4. Vademecum İleri Tarihli Fiyatları Güncelle", "siVademecumTools").tool().service().superUser(),
         B("btnVademecumRenkliReceteEntegrasyon", "5. Vademecum Renkli Reçete Entegrasyonu ve Tick Name, Firma Güncelleme", "siVademecumTools").tool().service().superUser(),
-        B("btnUrunleriDosyadanAl", "6. Dosyadan Al (Exel)", "siVademecumTools").tool().service().superUser(),
+        B("btnUrunleriDosyadanAl", "6. Dosyadan Al (Excel)", "siVademecumTools").tool().service().superUser(),
         B("siDataCorrectionTools", "Data Hata Düzeltme Araçları", V).sub().service(),
         B("miReceteBorcHareketiDuzeltici", "Reçete Borç Hareketi Düzeltici", "siDataCorrectionTools").tool().superUser(),
         B("miHKPFarkindanOlusanHataliCKBHareketleriniDuzeltme", "HKP Farkından Dolayı Oluşan Hatali CKB Hareketleri Düzeltme", "siDataCorrectionTools").tool().superUser(),

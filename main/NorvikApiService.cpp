@@ -85,7 +85,7 @@ public:
             if (answer.Status < 200 || answer.Status > 299)
                 throw Exception(answer.Status > 0 ? QStringLiteral("HTTP %1: %2").arg(answer.Status).arg(answer.ErrorText)
                                                   : answer.ErrorText);
-            const QJsonDocument doc = QJsonDocument::fromJson(answer.Body);
+            const QJsonDocument doc = Tools::JsonOku(answer.Body, QStringLiteral("Web servisinin cevabı"));
             if (!doc.isObject()) {
                 resp->Success = false;
                 resp->StatusMessage = InvalidJsonMessage(aOperation);

@@ -1,6 +1,7 @@
 #include "main/SmsTools.h"
 
 #include "common/BlockingHttp.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -112,6 +113,11 @@ TJsonCevap JsonIste(const QString &aYol, const QByteArray &aIstek)
 {
     TJsonCevap cevap;
     const QByteArray govde = SmsTools::SMS_RunXMLJSON(aYol, aIstek);
+    // Shown like the gateway's other failures: the caller goes on without an answer.
+    if (const auto derin = Tools::JsonDerinlikHatasi(govde, QStringLiteral("SMS servisinin cevabı"))) {
+        Tools::MessageDialog(QStringLiteral("Hata"), *derin);
+        return cevap;
+    }
     const QJsonDocument belge = QJsonDocument::fromJson(govde);
     if (!belge.isObject())
         return cevap;

@@ -4,6 +4,7 @@
 
 #include "common/BlockingHttp.h"
 #include "common/ToolsDialogs.h"
+#include "common/ToolsDerinlik.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -54,8 +55,14 @@ TSmsApiCevap SmsApiIste(const QString &aIslem, const QString &aUser, const QStri
         taban += QLatin1Char('/');
     const QByteArray cevap = SmsTools::HTTPPoster(taban + QStringLiteral("v1/xml/syncreply/") + aIslem, istek);
     TSmsApiCevap sonuc;
+    if (cevap.isEmpty())
+        return sonuc;
+    if (const auto derin = Tools::XmlDerinlikHatasi(cevap, QStringLiteral("SMS servisinin cevabı"))) {
+        Tools::MessageDialog(QStringLiteral("Hata"), *derin);
+        return sonuc;
+    }
     QDomDocument belge;
-    if (cevap.isEmpty() || !belge.setContent(cevap))
+    if (!belge.setContent(cevap))
         return sonuc;
     sonuc.Response = belge.documentElement().firstChildElement(QStringLiteral("Response"));
     const QDomElement durum = sonuc.Response.firstChildElement(QStringLiteral("Status"));

@@ -6,6 +6,7 @@
 #include <QXmlStreamWriter>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +42,12 @@ QString mm(double aValue)
     throw Exception(QStringLiteral("Rapor tasarımı okunamadı (satır %1): %2").arg(aXml.lineNumber()).arg(aReason));
 }
 
+// The ranges of a design's numbers besides lengths and font sizes.
+constexpr double kMinFontSize = 1;
+constexpr double kMaxFrameWidth = 100;
+constexpr int kMaxColumns = 100;
+constexpr int kMaxRowCount = 100000;
+
 class TReader {
 public:
     explicit TReader(QXmlStreamReader &aXml) : FXml(aXml) {}
@@ -50,16 +57,36 @@ public:
         const QXmlStreamAttributes a = FXml.attributes();
         return a.hasAttribute(QLatin1String(aName)) ? a.value(QLatin1String(aName)).toString() : aDefault;
     }
-    double number(const char *aName, double aDefault) const
+    // A number that is finite and within [aMin, aMax]; anything else
+    // refuses the design, naming the attribute.
+    double number(const char *aName, double aDefault, double aMin, double aMax) const
     {
         const QString s = text(aName);
         if (s.isEmpty())
             return aDefault;
         bool ok = false;
         const double v = s.toDouble(&ok);
-        if (!ok)
-            bozuk(FXml, QStringLiteral("'%1' sayı değil: %2").arg(QLatin1String(aName), s));
+        const QString shown = s.size() > 40 ? s.left(40) + QStringLiteral("…") : s;
+        if (!ok || !std::isfinite(v))
+            bozuk(FXml, QStringLiteral("'%1' sayı değil: %2").arg(QLatin1String(aName), shown));
+        if (v < aMin || v > aMax)
+            bozuk(FXml, QStringLiteral("'%1' değeri %2 ile %3 arasında olmalı: %4")
+                            .arg(QLatin1String(aName), mm(aMin), mm(aMax), shown));
         return v;
+    }
+    // A whole number within [aMin, aMax].
+    int whole(const char *aName, int aDefault, int aMin, int aMax) const
+    {
+        const double v = number(aName, aDefault, aMin, aMax);
+        if (v != std::floor(v))
+            bozuk(FXml, QStringLiteral("'%1' tam sayı olmalı: %2").arg(QLatin1String(aName), text(aName).left(40)));
+        return int(v);
+    }
+    // A length in millimetres; positions and sizes of objects may be
+    // negative (a line drawn upwards), those of pages and bands not.
+    double length(const char *aName, double aDefault, bool aSigned = false) const
+    {
+        return number(aName, aDefault, aSigned ? -KReportMaxLength : 0, KReportMaxLength);
     }
     bool flag(const char *aName, bool aDefault) const
     {
@@ -102,12 +129,12 @@ TReportObject readObject(QXmlStreamReader &aXml, TReportObjectType aType)
     const TReportObject d;
     o.Type = aType;
     o.Name = r.text("name");
-    o.Left = r.number("left", 0);
-    o.Top = r.number("top", 0);
-    o.Width = r.number("width", 0);
-    o.Height = r.number("height", 0);
+    o.Left = r.length("left", 0, true);
+    o.Top = r.length("top", 0, true);
+    o.Width = r.length("width", 0, true);
+    o.Height = r.length("height", 0, true);
     o.Font.Name = r.text("font", d.Font.Name);
-    o.Font.Size = r.number("size", d.Font.Size);
+    o.Font.Size = r.number("size", d.Font.Size, kMinFontSize, KReportMaxFontSize);
     o.Font.Bold = r.flag("bold", false);
     o.Font.Italic = r.flag("italic", false);
     o.Font.Underline = r.flag("underline", false);
@@ -122,8 +149,8 @@ TReportObject readObject(QXmlStreamReader &aXml, TReportObjectType aType)
     o.Visible = r.flag("visible", true);
     o.HideWhen = r.text("hideWhen");
     o.Format = r.text("format");
-    o.Frame = int(r.number("frame", 0));
-    o.FrameWidth = r.number("frameWidth", d.FrameWidth);
+    o.Frame = r.whole("frame", 0, 0, FrameAll);
+    o.FrameWidth = r.number("frameWidth", d.FrameWidth, 0, kMaxFrameWidth);
     o.Color = r.text("color");
     o.Fill = r.text("fill");
     o.Symbology = r.text("symbology");
@@ -186,9 +213,9 @@ TReportBand readBand(QXmlStreamReader &aXml)
         bozuk(aXml, QStringLiteral("bilinmeyen bant türü: ") + r.text("type"));
     b.Type = TReportBandType(type);
     b.Name = r.text("name");
-    b.Height = r.number("height", 0);
+    b.Height = r.length("height", 0);
     b.DataSet = r.text("dataset");
-    b.RowCount = int(r.number("rowCount", 1));
+    b.RowCount = r.whole("rowCount", 1, 0, kMaxRowCount);
     b.Condition = r.text("condition");
     b.MasterField = r.text("masterField");
     b.DetailField = r.text("detailField");
@@ -254,15 +281,15 @@ TReportDesign TReportDesign::FromXml(const QByteArray &aXml)
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("page")) {
             TReportPage &p = d.Page;
-            p.Width = r.number("width", p.Width);
-            p.Height = r.number("height", p.Height);
-            p.MarginLeft = r.number("left", p.MarginLeft);
-            p.MarginTop = r.number("top", p.MarginTop);
-            p.MarginRight = r.number("right", p.MarginRight);
-            p.MarginBottom = r.number("bottom", p.MarginBottom);
-            p.Columns = std::max(1, int(r.number("columns", 1)));
-            p.ColumnWidth = r.number("columnWidth", 0);
-            p.ColumnGap = r.number("columnGap", 0);
+            p.Width = r.length("width", p.Width);
+            p.Height = r.length("height", p.Height);
+            p.MarginLeft = r.length("left", p.MarginLeft);
+            p.MarginTop = r.length("top", p.MarginTop);
+            p.MarginRight = r.length("right", p.MarginRight);
+            p.MarginBottom = r.length("bottom", p.MarginBottom);
+            p.Columns = r.whole("columns", 1, 1, kMaxColumns);
+            p.ColumnWidth = r.length("columnWidth", 0);
+            p.ColumnGap = r.length("columnGap", 0);
             if (p.Width <= 0 || p.Height <= 0)
                 bozuk(xml, QStringLiteral("sayfa boyutu geçersiz"));
             pageSeen = true;

@@ -114,6 +114,11 @@ public:
     double ColumnWidth() const;
 };
 
+// The largest length (millimetres) and font size (points) a design may
+// hold: no printout is two metres long.
+constexpr double KReportMaxLength = 2000;
+constexpr double KReportMaxFontSize = 1000;
+
 // The largest picture a design or a field may carry.
 constexpr qsizetype KReportMaxPictureBytes = 10 * 1024 * 1024;
 // Raises when the picture is over the limit.

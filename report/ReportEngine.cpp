@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMultiHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace ReportText {
@@ -293,6 +294,33 @@ struct TReportEngine::TRun final : IReportNames, IReportValues {
         return *m;
     }
     double lineHeight(int aFont) { return metrics(aFont).lineSpacing() * kMmPerPx; }
+    // The length of the longest start of aText (at least one character)
+    // whose advance is within aWidth. The advance grows with the length, so
+    // a doubling search brackets it and a bisection finds it: each step
+    // measures a piece about a line long, never every start of a long word.
+    static qsizetype fittingLength(const QFontMetricsF &aFm, QStringView aText, double aWidth)
+    {
+        const auto fits = [&](qsizetype aLength) { return aFm.horizontalAdvance(aText.left(aLength).toString()) <= aWidth; };
+        qsizetype good = 0, bad = aText.size() + 1; // fits(good), !fits(bad)
+        for (qsizetype probe = 1;; probe *= 2) {
+            if (probe >= aText.size()) {
+                if (fits(aText.size()))
+                    return aText.size();
+                bad = aText.size();
+                break;
+            }
+            if (!fits(probe)) {
+                bad = probe;
+                break;
+            }
+            good = probe;
+        }
+        while (bad - good > 1) {
+            const qsizetype mid = good + (bad - good) / 2;
+            (fits(mid) ? good : bad) = mid;
+        }
+        return std::max<qsizetype>(good, 1);
+    }
     QStringList wrap(const QString &aText, int aFont, double aWidthMm, bool aWordWrap)
     {
         QStringList lines;
@@ -320,14 +348,22 @@ struct TReportEngine::TRun final : IReportNames, IReportValues {
                 }
                 if (!line.isEmpty())
                     lines << line;
-                line = word;
-                // A word longer than the width is broken where it must be.
-                while (line.size() > 1 && fm.horizontalAdvance(line) > width) {
-                    qsizetype cut = line.size() - 1;
-                    while (cut > 1 && fm.horizontalAdvance(line.left(cut)) > width)
-                        --cut;
-                    lines << line.left(cut);
-                    line = line.mid(cut);
+                if (word.size() <= 1 || fm.horizontalAdvance(word) <= width) {
+                    line = word;
+                    continue;
+                }
+                // A word longer than the width is broken where it must be:
+                // each piece the longest start of the rest that fits.
+                qsizetype start = 0;
+                for (;;) {
+                    const QStringView rest = QStringView(word).mid(start);
+                    const qsizetype cut = rest.size() > 1 ? fittingLength(fm, rest, width) : rest.size();
+                    if (cut == rest.size()) {
+                        line = rest.toString();
+                        break;
+                    }
+                    lines << rest.left(cut).toString();
+                    start += cut;
                 }
             }
             lines << line;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,6 +77,7 @@ int compare(const QVariant &a, const QVariant &b)
 
 struct TReportNode {
     TKind Kind = TKind::Const;
+    int Height = 1; // levels of the tree from here down: evaluation recurses as deep
     QVariant Value;
     int A = 0, B = 0;
     TOp Op = TOp::Add;
@@ -83,6 +85,12 @@ struct TReportNode {
     std::vector<std::unique_ptr<TReportNode>> Args;
     std::unique_ptr<TReportExpression> Argument; // aggregates
 };
+
+// The deepest expression a design may hold: nesting (parentheses, calls,
+// signs) and chains of operators alike. Parsing, evaluation and freeing
+// recurse that deep; a hostile design nested thousands of levels would
+// overrun the stack.
+constexpr int kMaxExpressionDepth = 256;
 
 class TExpressionParser {
 public:
@@ -103,7 +111,39 @@ public:
 private:
     [[noreturn]] void fail(const QString &aReason) const
     {
-        throw Exception(QStringLiteral("Rapor ifadesi hatalı: %1\n%2").arg(FText, aReason));
+        // A long expression is named by its beginning.
+        const QString shown = FText.size() > 200 ? FText.left(200) + QStringLiteral("…") : FText;
+        throw Exception(QStringLiteral("Rapor ifadesi hatalı: %1\n%2").arg(shown, aReason));
+    }
+    [[noreturn]] void tooDeep() const
+    {
+        fail(QStringLiteral("ifade çok derin: en fazla %1 düzey iç içe olabilir").arg(kMaxExpressionDepth));
+    }
+    // One level of nesting while a nested part is parsed.
+    class TLevel {
+    public:
+        explicit TLevel(TExpressionParser &aParser) : FParser(aParser)
+        {
+            if (++FParser.FDepth > kMaxExpressionDepth)
+                FParser.tooDeep();
+        }
+        ~TLevel() { --FParser.FDepth; }
+        TLevel(const TLevel &) = delete;
+        TLevel &operator=(const TLevel &) = delete;
+
+    private:
+        TExpressionParser &FParser;
+    };
+    // A node over its arguments, one level above the highest of them.
+    std::unique_ptr<TReportNode> over(std::unique_ptr<TReportNode> n)
+    {
+        for (const auto &a : n->Args)
+            n->Height = std::max(n->Height, a->Height + 1);
+        if (n->Argument && n->Argument->FRoot)
+            n->Height = std::max(n->Height, n->Argument->FRoot->Height + 1);
+        if (n->Height > kMaxExpressionDepth)
+            tooDeep();
+        return n;
     }
     void skipSpace()
     {
@@ -131,17 +171,18 @@ private:
         FPos = end;
         return true;
     }
-    static std::unique_ptr<TReportNode> binary(TOp aOp, std::unique_ptr<TReportNode> a, std::unique_ptr<TReportNode> b)
+    std::unique_ptr<TReportNode> binary(TOp aOp, std::unique_ptr<TReportNode> a, std::unique_ptr<TReportNode> b)
     {
         auto n = std::make_unique<TReportNode>();
         n->Kind = TKind::Binary;
         n->Op = aOp;
         n->Args.push_back(std::move(a));
         n->Args.push_back(std::move(b));
-        return n;
+        return over(std::move(n));
     }
     std::unique_ptr<TReportNode> parseOr()
     {
+        const TLevel level(*this);
         auto n = parseAnd();
         while (takeWord("or"))
             n = binary(TOp::Or, std::move(n), parseAnd());
@@ -157,10 +198,11 @@ private:
     std::unique_ptr<TReportNode> parseNot()
     {
         if (takeWord("not")) {
+            const TLevel level(*this);
             auto n = std::make_unique<TReportNode>();
             n->Kind = TKind::Not;
             n->Args.push_back(parseNot());
-            return n;
+            return over(std::move(n));
         }
         return parseCompare();
     }
@@ -201,10 +243,11 @@ private:
     std::unique_ptr<TReportNode> parseUnary()
     {
         if (take(u"-")) {
+            const TLevel level(*this);
             auto n = std::make_unique<TReportNode>();
             n->Kind = TKind::Negate;
             n->Args.push_back(parseUnary());
-            return n;
+            return over(std::move(n));
         }
         return parsePrimary();
     }
@@ -353,20 +396,21 @@ private:
                 n->Argument = std::make_unique<TReportExpression>();
                 n->Argument->FRoot = std::move(args.front());
             }
-            return n;
+            return over(std::move(n));
         }
         if (int(args.size()) != functions.value(word))
             fail(QStringLiteral("%1 %2 değer ister").arg(word).arg(functions.value(word)));
         n->Kind = TKind::Function;
         n->Name = word;
         n->Args = std::move(args);
-        return n;
+        return over(std::move(n));
     }
 
     const QString &FText;
     const IReportNames &FNames;
     TReportExpression &FOut;
     qsizetype FPos = 0;
+    int FDepth = 0;
 };
 
 namespace {

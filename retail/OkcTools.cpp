@@ -3,12 +3,12 @@
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
 #include "common/Interaction.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsNumbers.h"
 #include "common/ToolsSettings.h"
 #include "common/ToolsVersion.h"
 
 #include <QDir>
-#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +16,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace OkcTools {
 namespace {
@@ -29,6 +31,7 @@ const QString kVarsayilanProgram = QStringLiteral("Norvik-Ingenico.exe");
 const QString kLutfenBekleyiniz = QStringLiteral("Lütfen bekleyiniz");
 const QString kKullaniciDurdurdu = QStringLiteral("İşlem kullanıcı tarafından sonlandırıldı.");
 const QString kCevapGelmedi = QStringLiteral("OKC Cihazından Cevap Gelmedi");
+const QString kSebepsizHata = QStringLiteral("ÖKC cihazı fişi yazdıramadı; sebep bildirilmedi.");
 const QString kCevapBekleniyor = QStringLiteral("Satış OKC Cihazına iletildi. Cevap bekleniyor.");
 const QString kBaglantiYok =
     QStringLiteral("Okc cihazıyla bağlantı kurulamadı. Cihazın sorunsuz bağlandığına emin olun.");
@@ -100,6 +103,48 @@ void ServisProgramHazirla(const TDegisim &aDegisim, IProgress &aProgress)
                [&] { return QFile::exists(hazir) || QFile::exists(hata); });
 }
 
+// What a failure text looks like now: a file still being written changes
+// its size or time between two looks.
+struct TDosyaDurumu {
+    bool Var = false;
+    qint64 Boyut = 0;
+    QDateTime Zaman;
+    bool operator==(const TDosyaDurumu &) const = default;
+};
+
+TDosyaDurumu DosyaDurumu(const QString &aDosya)
+{
+    const QFileInfo f(aDosya);
+    if (!f.exists())
+        return {};
+    return {true, f.size(), f.lastModified()};
+}
+
+// Waits for the answer. The service program writes its files in place: a
+// ".done" counts as soon as it is there (its content is not read), a
+// ".fail" is read only once it has looked the same for KararliMs, or at
+// once when it is already too long to read. Bounded by CevapMs as a whole.
+void CevabiBekle(const TDegisim &aDegisim, IProgress &aProgress)
+{
+    TDosyaDurumu son;
+    QElapsedTimer degismedi;
+    Bekleyerek(aProgress, aDegisim.Bekleme.CevapMs, aDegisim.Bekleme.AralikMs, [&] {
+        const TDosyaDurumu hata = DosyaDurumu(aDegisim.Basarisiz);
+        if (!hata.Var) {
+            son = hata;
+            return QFile::exists(aDegisim.Yazildi);
+        }
+        if (hata.Boyut > EnBuyukHataMetni)
+            return true;
+        if (hata != son || !degismedi.isValid()) {
+            son = hata;
+            degismedi.start();
+            return false;
+        }
+        return degismedi.elapsed() >= aDegisim.Bekleme.KararliMs;
+    });
+}
+
 // The job: the service program ready, the request written, its answer awaited.
 void Degis(const TDegisim &aDegisim, IProgress &aProgress)
 {
@@ -117,10 +162,11 @@ void Degis(const TDegisim &aDegisim, IProgress &aProgress)
                             .arg(QDir::toNativeSeparators(aDegisim.Istek), dosya.errorString()));
 
     aProgress.SetCaption(kLutfenBekleyiniz, kCevapBekleniyor);
-    Bekleyerek(aProgress, aDegisim.Bekleme.CevapMs, aDegisim.Bekleme.AralikMs,
-               [&] { return QFile::exists(aDegisim.Yazildi) || QFile::exists(aDegisim.Basarisiz); });
-    if (QFile::exists(aDegisim.Basarisiz))
-        throw Exception(ReadResultFile(aDegisim.Basarisiz));
+    CevabiBekle(aDegisim, aProgress);
+    if (QFile::exists(aDegisim.Basarisiz)) {
+        const QString metin = ReadResultFile(aDegisim.Basarisiz);
+        throw Exception(metin.isEmpty() ? kSebepsizHata : metin);
+    }
     if (!QFile::exists(aDegisim.Yazildi))
         throw Exception(kCevapGelmedi);
 }
@@ -128,6 +174,20 @@ void Degis(const TDegisim &aDegisim, IProgress &aProgress)
 void Yaz(QXmlStreamWriter &w, const char *aAd, const QString &aMetin)
 {
     w.writeTextElement(QString::fromUtf8(aAd), aMetin);
+}
+
+// A request without departments is refused, but the register's own list
+// comes only from its service program: it is started (and awaited) first,
+// so that the list is there to show with the refusal. Its failures are
+// not the answer: the missing departments are.
+void ServisPrograminiHazirla(const QString &aKlasor, const TBekleme &aBekleme)
+{
+    TDegisim degisim{aKlasor, GetOkcPath(), ServisProgrami(), {}, {}, {}, {}, aBekleme};
+    try {
+        Tools::Interaction().RunJob(kLutfenBekleyiniz, QStringLiteral("Okc servis uygulaması hazırlanıyor."), 0, true,
+                                    [&degisim](IProgress &aProgress) { ServisProgramHazirla(degisim, aProgress); });
+    } catch (const Exception &) {
+    }
 }
 
 } // namespace
@@ -253,6 +313,8 @@ TOkcFisYazdirResponseDto OkcYazdir(const TOkcXmlDto &aDto, const TBekleme &aBekl
         if (!guvenli.match(istek.fileName()).hasMatch() || istek.fileName().contains(QLatin1String(".."))
             || QDir::cleanPath(istek.absolutePath()) != QDir::cleanPath(QDir(klasor).absolutePath()))
             throw Exception(QStringLiteral("ÖKC istek dosyasının adı geçersiz: %1").arg(istek.fileName()));
+        if (aDto.Departmanlar.empty())
+            ServisPrograminiHazirla(klasor, aBekleme);
         const QByteArray xml = IstekXml(aDto);
         const QString yazildi = CevapDosyasi(aDto.Filename, QStringLiteral(".done"));
         const QString basarisiz = CevapDosyasi(aDto.Filename, QStringLiteral(".fail"));
@@ -285,15 +347,55 @@ QString ReadResultFile(const QString &aFileName)
     QFile f(aFileName);
     if (!f.open(QIODevice::ReadOnly))
         return {};
+    // Read no more than the bound: the file may still grow meanwhile.
+    const QByteArray icerik = f.read(EnBuyukHataMetni + 1);
+    if (icerik.size() > EnBuyukHataMetni || f.size() > EnBuyukHataMetni)
+        throw Exception(QStringLiteral("ÖKC cihazının cevabı okunamadı: %1 dosyası çok büyük.")
+                            .arg(QFileInfo(aFileName).fileName()));
     QString metin;
-    while (!f.atEnd()) {
-        QByteArray satir = f.readLine();
-        while (satir.endsWith('\n') || satir.endsWith('\r'))
+    for (QByteArray satir : icerik.split('\n')) {
+        while (satir.endsWith('\r'))
             satir.chop(1);
         metin += QString::fromUtf8(satir);
     }
     return metin.trimmed();
 }
+
+namespace {
+
+// The text of a number read from the register, cut for a message.
+QString Kisa(const QString &aMetin)
+{
+    return aMetin.size() > 24 ? aMetin.left(24) + QChar(0x2026) : aMetin;
+}
+
+struct TDepartmanAlanlari {
+    std::optional<QString> Indx;
+    std::optional<QString> Adi;
+    std::optional<QString> KdvOrani;
+};
+
+std::unique_ptr<TOkcDepartmanDto> Departman(const TDepartmanAlanlari &aAlanlar)
+{
+    const QString indxMetni = aAlanlar.Indx.value_or(QString()).trimmed();
+    bool tamam = false;
+    const int indx = indxMetni.toInt(&tamam);
+    if (!aAlanlar.Indx || !tamam || indx < 0)
+        throw Exception(
+            QStringLiteral("Departman listesindeki \"%1\" departman numarası okunamadı.").arg(Kisa(indxMetni)));
+    // The register writes its rates with a comma; a full stop reads too.
+    const QString kdvMetni = aAlanlar.KdvOrani.value_or(QString()).trimmed();
+    QString kdvSayi = kdvMetni;
+    kdvSayi.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression sayi(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    const double kdv = kdvSayi.toDouble(&tamam);
+    if (!aAlanlar.KdvOrani || !sayi.match(kdvSayi).hasMatch() || !tamam || !std::isfinite(kdv) || kdv < 0
+        || kdv > 100)
+        throw Exception(QStringLiteral("Departman listesindeki \"%1\" KDV oranı okunamadı.").arg(Kisa(kdvMetni)));
+    return std::make_unique<TOkcDepartmanDto>(indx, kdv, aAlanlar.Adi.value_or(QString()));
+}
+
+} // namespace
 
 TDepartmanListesi GetDepartmanListFromXmlFile(const QString &aFileName)
 {
@@ -303,28 +405,55 @@ TDepartmanListesi GetDepartmanListFromXmlFile(const QString &aFileName)
         return liste;
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("%1 dosyası okunamadı.").arg(QDir::toNativeSeparators(aFileName)));
-    QDomDocument doc;
-    QString hata;
-    if (!doc.setContent(&f, &hata))
-        throw Exception(QStringLiteral("Departman listesi okunamadı: %1").arg(hata));
-    const auto alan = [](const QDomElement &e, const char *aAd) {
-        return e.firstChildElement(QString::fromLatin1(aAd));
-    };
-    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        bool tamam = false;
-        const QString indxMetni = alan(e, "Indx").text().trimmed();
-        const int indx = indxMetni.toInt(&tamam);
-        if (alan(e, "Indx").isNull() || !tamam)
-            throw Exception(QStringLiteral("Departman listesindeki \"%1\" departman numarası okunamadı.").arg(indxMetni));
-        // The register writes its rates with a comma; a full stop reads too.
-        const QString kdvMetni = alan(e, "KdvOrani").text().trimmed();
-        QString kdvSayi = kdvMetni;
-        kdvSayi.replace(QLatin1Char(','), QLatin1Char('.'));
-        static const QRegularExpression sayi(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-        if (alan(e, "KdvOrani").isNull() || !sayi.match(kdvSayi).hasMatch())
-            throw Exception(QStringLiteral("Departman listesindeki \"%1\" KDV oranı okunamadı.").arg(kdvMetni));
-        liste.push_back(std::make_unique<TOkcDepartmanDto>(indx, kdvSayi.toDouble(), alan(e, "Adi").text()));
+    const QByteArray icerik = f.read(EnBuyukDepartmanListesi + 1);
+    if (icerik.size() > EnBuyukDepartmanListesi)
+        throw Exception(QStringLiteral("Departman listesi okunamadı: dosya çok büyük."));
+    Tools::XmlDerinliginiDenetle(icerik, QStringLiteral("%1 dosyası").arg(QDir::toNativeSeparators(aFileName)));
+
+    // The root, a department per child, its fields below: the first field
+    // of each name counts, with the text of everything inside it.
+    constexpr int kEnDerin = 16;
+    QXmlStreamReader r(icerik);
+    int derinlik = 0;
+    TDepartmanAlanlari alanlar;
+    std::optional<QString> *alan = nullptr;
+    QString metin;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++derinlik > kEnDerin)
+                throw Exception(QStringLiteral("Departman listesi okunamadı: öğeler çok derin iç içe."));
+            if (derinlik == 2)
+                alanlar = {};
+            else if (derinlik == 3) {
+                const QStringView ad = r.name();
+                alan = ad == QLatin1String("Indx")       ? &alanlar.Indx
+                       : ad == QLatin1String("Adi")      ? &alanlar.Adi
+                       : ad == QLatin1String("KdvOrani") ? &alanlar.KdvOrani
+                                                         : nullptr;
+                if (alan && alan->has_value())
+                    alan = nullptr;
+                metin.clear();
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (alan && derinlik >= 3)
+                metin += r.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (derinlik == 3 && alan) {
+                *alan = metin;
+                alan = nullptr;
+            } else if (derinlik == 2)
+                liste.push_back(Departman(alanlar));
+            --derinlik;
+            break;
+        default:
+            break;
+        }
     }
+    if (r.hasError())
+        throw Exception(QStringLiteral("Departman listesi okunamadı: %1").arg(r.errorString()));
     return liste;
 }
 

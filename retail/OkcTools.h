@@ -29,12 +29,19 @@ struct TServisProgrami {
 TServisProgrami ServisProgrami();
 
 // How long the two waits last and how often they look. The user can stop
-// either at any time; a wait that runs out ends the print as failed.
+// either at any time; a wait that runs out ends the print as failed. The
+// service program writes its answer files in place, in its own time: a
+// failure text is read once it has kept its size and time for KararliMs.
 struct TBekleme {
     int HazirlikMs = 120000; // until the service program reports the device ready
     int CevapMs = 120000;    // until the answer of a request
     int AralikMs = 50;
+    int KararliMs = 300;
 };
+
+// The largest answer files read: a failure text, the department list.
+inline constexpr qint64 EnBuyukHataMetni = 4 * 1024;
+inline constexpr qint64 EnBuyukDepartmanListesi = 1024 * 1024;
 
 // The cash-register folder: "OKC/" in the program's data folder.
 QString GetOkcPath();
@@ -65,12 +72,14 @@ QByteArray IstekXml(const TOkcXmlDto &aDto);
 TOkcFisYazdirResponseDto OkcYazdir(const TOkcXmlDto &aDto, const TBekleme &aBekleme = {});
 
 // The text of an answer file: its lines, decoded as UTF-8, joined without
-// separator and trimmed; empty when the file does not exist.
+// separator and trimmed; empty when the file does not exist. A file over
+// EnBuyukHataMetni raises Exception and is not read.
 QString ReadResultFile(const QString &aFileName);
 
 // The departments of "departmanlar.xml" in file order; empty when the file
-// does not exist. A department without a whole "Indx" or a numeric
-// "KdvOrani" (comma or full stop) raises Exception.
+// does not exist. A department without a whole "Indx" of 0 or more or a
+// "KdvOrani" from 0 to 100 (comma or full stop), a file over
+// EnBuyukDepartmanListesi or nested deeper than 16 levels raises Exception.
 TDepartmanListesi GetDepartmanListFromXmlFile(const QString &aFileName);
 // The list of the exchange folder's "departmanlar.xml", empty when it cannot
 // be read.

@@ -569,6 +569,28 @@ void TPerakendeSatisService::OdemeHesapla(TPerakendeOdeme &aOdeme, TOdemeAlani a
     aOdeme.Veresiye = perakende ? 0 : std::max(0.0, Tools::RoundDecimal(aOdeme.Odenecek - (c + k), 2));
 }
 
+TPerakendeOdeme TPerakendeSatisService::KayitliOdeme()
+{
+    TFatura *fis = Entity();
+    TPerakendeOdeme o;
+    o.Iskonto = fis->IskontoTutar1();
+    o.OncekiBorc = fis->OdenenGecmisBorcTutar();
+    o.Nakit = GetNakitTahsilatTutari();
+    o.KrediKarti = GetKrediKartiylaTahsilatTutari();
+    o.Tutar = fis->Toplam() + fis->IskontoTutar1();
+    o.Odenecek = fis->Toplam() + fis->OdenenGecmisBorcTutar();
+    o.FisToplami = fis->IskontoToplam() + fis->Toplam();
+    o.Veresiye = std::max(0.0, Tools::RoundDecimal(o.Odenecek - (o.Nakit + o.KrediKarti), 2));
+    int pos = 0;
+    int taksit = 1;
+    fis->GetKrediKartiylaTahsilatDetay(pos, taksit);
+    o.PosIndex = pos - 1;
+    o.Taksit = std::max(1, taksit);
+    if (TCKBHareket *dekont = fis->GetBorcDekontuHareketi(OdemeCarisi(), true))
+        o.TahsilatAciklamasi = dekont->Aciklama();
+    return o;
+}
+
 bool TPerakendeSatisService::TekOdeme(TPerakendeOdeme &aOdeme, TOdemeTuru aTur)
 {
     if (aTur == TOdemeTuru::Veresiye && PerakendeCarisiMi(Entity()->Cari())) {

@@ -169,6 +169,9 @@ public:
     // aAileReisiSec answers which patient becomes the family head (nullptr: none chosen).
     bool SatisiKaydet(TPerakendeOdeme &aOdeme, int aKullaniciId,
                       const std::function<THasta *()> &aAileReisiSec = {});
+    // The payment as the document holds it: its discount, previous debt and
+    // collections (a loaded sale, or one kept after a failed print).
+    TPerakendeOdeme KayitliOdeme();
     // Step of the final save: the register, the personal invoice or the
     // sale on hold, by the program's settings.
     TOkcGonderim OkcyeGonder(bool aCihazBuradaMi, TOkcFisYazdirResponseDto &aCevap);

@@ -1,6 +1,7 @@
 #include "stock/TabloOkuyucu.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/ToolsDerinlik.h"
 
 #include "stock/XlsCikti.h"
 
@@ -57,6 +58,8 @@ QByteArray girdi(zip_t *z, const QString &aDosya, const QString &aAd)
     if (n < 0)
         return {};
     b.truncate(qsizetype(n));
+    if (const auto m = Tools::XmlDerinlikHatasi(b, QStringLiteral("%1 bölümü").arg(aAd)))
+        okunamadi(aDosya, *m);
     return b;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/JsonTools.h"
+#include "common/ToolsDerinlik.h"
 #include "common/ToolsItsErrors.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -348,9 +349,10 @@ void TItsIslemleriService::Login(TITSIslemleriDto &aDto)
         return Hata(aDto, c.Hata);
     if (c.Http.Status < 200 || c.Http.Status > 299)
         return Hata(aDto, QStringLiteral("İTS oturumu açılamadı (HTTP %1).").arg(c.Http.Status));
-    const QJsonDocument doc = QJsonDocument::fromJson(c.Http.Body);
+    const auto derin = Tools::JsonDerinlikHatasi(c.Http.Body, QStringLiteral("İTS cevabı"));
+    const QJsonDocument doc = derin ? QJsonDocument() : QJsonDocument::fromJson(c.Http.Body);
     if (!doc.isObject())
-        return Hata(aDto, QStringLiteral("token servisinden dönen json geçerli değil not assigned"));
+        return Hata(aDto, derin.value_or(QStringLiteral("token servisinden dönen json geçerli değil not assigned")));
     const QJsonObject o = doc.object();
     if (o.contains(QLatin1String("error")))
         return Hata(aDto, Tools::JsonMemberText(o, QStringLiteral("error")) + QStringLiteral(" : ")
@@ -457,10 +459,12 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
                                     : QStringLiteral("İTS servisi hata döndü (HTTP %1).").arg(durum));
             continue;
         }
-        const QJsonDocument doc = QJsonDocument::fromJson(c.Http.Body);
+        const auto derin = Tools::JsonDerinlikHatasi(c.Http.Body, QStringLiteral("İTS cevabı"));
+        const QJsonDocument doc = derin ? QJsonDocument() : QJsonDocument::fromJson(c.Http.Body);
         if (!doc.isObject()) {
             hataVar = true;
-            Hata(aDto, QStringLiteral("%1 ITS servisinden dönen json geçerli değil not assigned").arg(IslemAdi(aIslem)));
+            Hata(aDto, derin.value_or(QStringLiteral("%1 ITS servisinden dönen json geçerli değil not assigned")
+                                          .arg(IslemAdi(aIslem))));
             continue;
         }
         const QJsonObject o = doc.object();
@@ -484,7 +488,7 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
             const QString ucMetni = Tools::JsonMemberText(e, QStringLiteral("uc"));
             const int kod = ucMetni.toInt(&ok);
             if (!ok) {
-                gecersiz = ucMetni;
+                gecersiz = ucMetni.left(20); // shown in a message: never the answer's bulk
                 break;
             }
             const auto it = dizin.find(Anahtar(Gtin(Tools::JsonMemberText(e, QStringLiteral("gtin"))),

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/JsonTools.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsGS1.h"
 #include "common/ToolsJavaScript.h"
@@ -170,7 +171,7 @@ QString IstekBetigi(const QString &aYol, const QList<TParametre> &aParametreler)
 
 TTabloCevabi CevabiOku(const QString &aBetikCevabi)
 {
-    const QJsonDocument zarf = QJsonDocument::fromJson(aBetikCevabi.toUtf8());
+    const QJsonDocument zarf = Tools::JsonOku(aBetikCevabi.toUtf8(), QStringLiteral("İTS portalının cevabı"));
     if (!zarf.isObject())
         throw Exception(QStringLiteral("İTS portalından cevap alınamadı. Bağlantınızı kontrol edip tekrar deneyiniz."));
     const int durum = zarf.object().value(QLatin1String("durum")).toInt();
@@ -184,7 +185,7 @@ TTabloCevabi CevabiOku(const QString &aBetikCevabi)
     TTabloCevabi cevap;
     if (govde.isEmpty() || govde == QLatin1String("null"))
         return cevap;
-    const QJsonDocument belge = QJsonDocument::fromJson(govde.toUtf8());
+    const QJsonDocument belge = Tools::JsonOku(govde.toUtf8(), QStringLiteral("İTS portalının cevabı"));
     const QJsonObject o = belge.object();
     if (!belge.isObject() || !o.value(QLatin1String("aaData")).isArray())
         throw Exception(QStringLiteral("İTS portalının cevabı okunamadı. Portala yeniden giriş yapıp tekrar deneyiniz."));

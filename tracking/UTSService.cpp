@@ -191,7 +191,7 @@ QJsonObject TUTSService::Gonder(const TUtsAyarlari &a, const QString &aKaynak, c
     const Takip::TCevap c = Takip::Post(istek, QStringLiteral("ÜTS"));
     if (!c.Hata.isEmpty())
         throw Exception(c.Hata);
-    const QJsonDocument doc = QJsonDocument::fromJson(c.Http.Body);
+    const QJsonDocument doc = Tools::JsonOku(c.Http.Body, QStringLiteral("ÜTS cevabı"));
     if (doc.isObject() && doc.object().contains(QLatin1String("errorCode")))
         throw Exception(Metin(doc.object(), "errorCode"));
     if (c.Http.Status < 200 || c.Http.Status > 299)

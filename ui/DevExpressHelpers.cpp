@@ -33,6 +33,13 @@ void ShowHandlerException()
     }
 }
 
+bool IsCheckCell(const TGridModel *aModel, const QModelIndex &aIndex)
+{
+    return aModel && aIndex.isValid() && aIndex.column() < aModel->Columns().size() &&
+           aModel->Columns().at(aIndex.column()).Properties == CheckBoxProperties &&
+           (aIndex.flags() & Qt::ItemIsEditable);
+}
+
 TDevExpressGridProperties::TDevExpressGridProperties(TNorvik_cxGrid *aGrid) : QObject(aGrid), GridView(aGrid) {}
 
 TGridModel *TDevExpressGridProperties::model() const
@@ -436,8 +443,7 @@ bool TDevExpressGridProperties::MouseDown(QMouseEvent *aEvent)
     TGridModel *m = model();
     const QModelIndex cell = GridView->indexAt(aEvent->position().toPoint());
     // A check-box cell of an editable view toggles without an editor.
-    if (aEvent->button() == Qt::LeftButton && m && cell.isValid() && GridView->Editing() &&
-        m->Column(cell.column()).Properties == CheckBoxProperties && (cell.flags() & Qt::ItemIsEditable)) {
+    if (aEvent->button() == Qt::LeftButton && GridView->Editing() && IsCheckCell(m, cell)) {
         GridView->setFocus();
         GridView->setCurrentIndex(cell);
         if (GridView->currentIndex() == cell)

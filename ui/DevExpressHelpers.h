@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QModelIndex;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -129,6 +130,11 @@ class TDevExpressTreeProperties {
 public:
     static void Prepare(TNorvik_cxDBTreeList *ATreeList);
 };
+
+// Whether the user may tick the cell aIndex (of a view on aModel, or of a
+// tree over it: the column is the model's): an editable cell of a check-box
+// column. Grids and tree lists toggle such a cell in place, without an editor.
+bool IsCheckCell(const TGridModel *aModel, const QModelIndex &aIndex);
 
 // Shows the exception being handled, raised in a handler of the user's
 // action (EAbort is silent); call inside a catch block.

@@ -123,6 +123,12 @@ QWidget *TFRepoEntityForm::FieldControl(const QString &aPropertyName) const
     return TEntityControlMapper::controlOfMember(const_cast<TFRepoEntityForm *>(this), aPropertyName);
 }
 
+void TFRepoEntityForm::ConnectButton(QAction *aButton, std::function<void()> aHandler)
+{
+    connect(aButton, &QAction::triggered, this,
+            [this, aHandler = std::move(aHandler)] { RunUserAction(aHandler, this); });
+}
+
 bool TFRepoEntityForm::RunUserAction(const std::function<void()> &aAction, TFRepoEntityForm *aForm)
 {
     try {

@@ -103,6 +103,9 @@ protected:
     // Adds a button of the tool bar (or, with aOnBar false, one kept for
     // descendants to place), named aName.
     QAction *AddButton(const QString &aName, const QString &aCaption, bool aOnBar = true);
+    // The button runs aHandler as a user's action of this window: what it
+    // raises is shown and the window goes on (RunUserAction).
+    void ConnectButton(QAction *aButton, std::function<void()> aHandler);
 
     // The launchers' common part: the four pairs that a launcher writes
     // behind the caller's (so that they win), then the window's new or loaded

@@ -45,8 +45,9 @@ QTabWidget *SinglePage(QWidget *aParent, const QString &aName, const QString &aP
 
 TFRepoHareket::TFRepoHareket(QWidget *aOwner) : TFRepoEntityForm(aOwner)
 {
+    // The bar's handlers are the user's actions: what one raises is shown, the window stays.
     auto connectButton = [this](QAction *aButton, void (TFRepoHareket::*aHandler)()) {
-        connect(aButton, &QAction::triggered, this, [this, aHandler] { (this->*aHandler)(); });
+        ConnectButton(aButton, [this, aHandler] { (this->*aHandler)(); });
     };
     connectButton(AddButton(QStringLiteral("btnNew"), QStringLiteral("Yeni")), &TFRepoHareket::btnNewClick);
     connectButton(AddButton(QStringLiteral("btnDelete"), QStringLiteral("Sil")), &TFRepoHareket::btnDeleteClick);

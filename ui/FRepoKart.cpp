@@ -21,8 +21,9 @@ TFRepoKart::TFRepoKart(QWidget *aOwner)
 {
     FFormResult->SetValue(QStringLiteral("EntityId"), -1);
 
+    // The bar's handlers are the user's actions: what one raises is shown, the window stays.
     auto connectButton = [this](QAction *aButton, void (TFRepoKart::*aHandler)()) {
-        connect(aButton, &QAction::triggered, this, [this, aHandler] { (this->*aHandler)(); });
+        ConnectButton(aButton, [this, aHandler] { (this->*aHandler)(); });
     };
     connectButton(AddButton(QStringLiteral("btnNew"), QStringLiteral("Yeni")), &TFRepoKart::btnNewClick);
     connectButton(AddButton(QStringLiteral("btnDelete"), QStringLiteral("Sil")), &TFRepoKart::btnDeleteClick);

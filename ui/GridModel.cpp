@@ -458,6 +458,9 @@ QString TGridModel::FormatValue(int aColumn, const QVariant &aValue) const
 {
     if (aValue.isNull())
         return {};
+    // A yes/no value reads in Turkish, never as the raw word.
+    if (aValue.typeId() == QMetaType::Bool)
+        return aValue.toBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
     const QString format = FColumns.value(aColumn).DisplayFormat;
     if (aValue.typeId() == QMetaType::QDateTime || aValue.typeId() == QMetaType::QDate) {
         const QDateTime dt = aValue.toDateTime();

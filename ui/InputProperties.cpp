@@ -3,7 +3,9 @@
 #include "common/ToolsNumbers.h"
 #include "ui/Norvik_InputControlManager.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -38,6 +40,10 @@ std::optional<bool> TInputControl::IsFilled(TInputFieldType aFieldType) const
 void TInputControl::CreateInput(QWidget *aSelf, bool aChangeInputColor)
 {
     m_input = new TInputProperties(aSelf, this);   // a child of the control
+    // A value under the mouse changes by the wheel only once the user has
+    // gone into it; the wheel neither takes focus nor, without it, the value.
+    if (TInputProperties::WheelNeedsFocus(aSelf))
+        aSelf->setFocusPolicy(Qt::StrongFocus);
     m_input->Update(aChangeInputColor);
 }
 
@@ -206,9 +212,22 @@ bool TInputProperties::MoveFocus(QWidget *aFrom, bool aForward)
     return true;
 }
 
+bool TInputProperties::WheelNeedsFocus(const QWidget *aControl)
+{
+    return qobject_cast<const QComboBox *>(aControl) || qobject_cast<const QAbstractSpinBox *>(aControl);
+}
+
 bool TInputProperties::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
     switch (aEvent->type()) {
+    case QEvent::Wheel:
+        // Not ours without focus: the wheel goes on to the parent, the card's
+        // scroll area scrolls.
+        if (aWatched == m_owner && WheelNeedsFocus(m_owner) && !m_owner->hasFocus()) {
+            aEvent->ignore();
+            return true;
+        }
+        break;
     case QEvent::ChildAdded:
         if (aWatched == m_owner) {
             QObject *child = static_cast<QChildEvent *>(aEvent)->child();

@@ -132,6 +132,9 @@ public:
     // the focus, a page control passed over; nullptr when there is none.
     static QWidget *NextControl(QWidget *aFrom, bool aForward);
     static bool MoveFocus(QWidget *aFrom, bool aForward);
+    // A drop-down or spin control: its wheel turns its value only with focus
+    // (a card scrolls by the wheel over it).
+    static bool WheelNeedsFocus(const QWidget *aControl);
 
 protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;

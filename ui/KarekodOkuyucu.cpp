@@ -1,5 +1,7 @@
 #include "ui/KarekodOkuyucu.h"
 
+#include "common/ToolsGS1.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
@@ -16,6 +18,23 @@ TKarekodOkuyucu *TKarekodOkuyucu::Bagla(QLineEdit *aEdit, bool aBarkoduYaz, int 
 {
     return new TKarekodOkuyucu(aEdit, aBarkoduYaz, aOkumaTipi); // owned by the edit
 }
+
+bool TKarekodOkuyucu::Okuyucusu(const QWidget *aWidget)
+{
+    return aWidget && aWidget->findChild<TKarekodOkuyucu *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+namespace {
+
+// The letters as a field that changes their case shows them.
+QString HarfleriBuyut(const QString &aText)
+{
+    QString t = Tools::MakeKarekodUpperCase(aText);
+    t.replace(QChar(u'İ'), QChar(u'I'));
+    return t;
+}
+
+} // namespace
 
 bool TKarekodOkuyucu::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
@@ -48,7 +67,7 @@ void TKarekodOkuyucu::enter()
         if (c.isPrint())
             yazilabilir += c;
     }
-    if (metin.trimmed().size() <= 1 || yazilabilir.trimmed() != FEdit->text().trimmed())
+    if (metin.trimmed().size() <= 1 || HarfleriBuyut(yazilabilir.trimmed()) != HarfleriBuyut(FEdit->text().trimmed()))
         metin = FEdit->text();
     const TKarekod kod = TKarekod::Tampondan(metin, FOkumaTipi);
     if (kod.IsEmpty())

@@ -16,7 +16,9 @@ namespace kalmora::ui {
 // it to the code and splits it into the one record of the scan
 // (TKarekod::Tampondan), which every listener gets as it is. A buffer of at
 // most one character means the text was typed or pasted, so the edit's text
-// is read instead.
+// is read instead; so does one that is not the edit's text but for its
+// control characters and letter case. The window's key filter leaves the
+// letters of such an edit as typed (Okuyucusu): a serial keeps its case.
 class TKarekodOkuyucu : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,8 @@ public:
     static TKarekodOkuyucu *Bagla(QLineEdit *aEdit, bool aBarkoduYaz = true, int aOkumaTipi = 0);
 
     QLineEdit *Edit() const { return FEdit; }
+    // Whether aWidget is an edit a reader reads.
+    static bool Okuyucusu(const QWidget *aWidget);
 
 signals:
     // After Enter with a code that is not empty; the edit already shows the

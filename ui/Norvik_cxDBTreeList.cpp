@@ -1,6 +1,7 @@
 #include "ui/Norvik_cxDBTreeList.h"
 
 #include "common/ToolsDialogs.h"
+#include "ui/DevExpressHelpers.h"
 #include "ui/Norvik_cxPopupMenu.h"
 
 #include <QContextMenuEvent>
@@ -225,9 +226,49 @@ bool TNorvik_cxDBTreeList::onExpandButton(const QPoint &aPos) const
     return aPos.x() < item.left() && aPos.x() >= item.left() - indentation();
 }
 
+QModelIndex TNorvik_cxDBTreeList::rowCheckCell(const QModelIndex &aIndex) const
+{
+    if (!FModel || !FEditing || !aIndex.isValid())
+        return {};
+    if (IsCheckCell(FModel, aIndex))
+        return aIndex;
+    QModelIndex found;
+    for (int c = 0; c < FModel->Columns().size(); ++c) {
+        const QModelIndex cell = aIndex.siblingAtColumn(c);
+        if (isColumnHidden(c) || !IsCheckCell(FModel, cell))
+            continue;
+        if (found.isValid())
+            return {}; // which of two is meant is not clear
+        found = cell;
+    }
+    return found;
+}
+
+bool TNorvik_cxDBTreeList::toggleCheck(const QModelIndex &aIndex)
+{
+    if (!aIndex.isValid())
+        return false;
+    // The toggle may rebuild the tree (a window reloading its rows): the
+    // index is read before.
+    const int row = FTreeModel->SourceRow(aIndex);
+    const int column = aIndex.column();
+    FModel->ToggleCheck(row, column);
+    return true;
+}
+
 void TNorvik_cxDBTreeList::mousePressEvent(QMouseEvent *aEvent)
 {
-    FAllowExpand = onExpandButton(aEvent->position().toPoint());
+    const QPoint pos = aEvent->position().toPoint();
+    const QModelIndex cell = indexAt(pos);
+    if (aEvent->button() == Qt::LeftButton && FEditing && IsCheckCell(FModel, cell) && !onExpandButton(pos)) {
+        setFocus(Qt::MouseFocusReason);
+        setCurrentIndex(cell);
+        if (currentIndex() == cell)
+            toggleCheck(cell);
+        aEvent->accept();
+        return;
+    }
+    FAllowExpand = onExpandButton(pos);
     FMouseInput = true;
     QTreeView::mousePressEvent(aEvent);
     FMouseInput = false;
@@ -236,6 +277,21 @@ void TNorvik_cxDBTreeList::mousePressEvent(QMouseEvent *aEvent)
 
 void TNorvik_cxDBTreeList::mouseDoubleClickEvent(QMouseEvent *aEvent)
 {
+    const QPoint pos = aEvent->position().toPoint();
+    const QModelIndex cell = indexAt(pos);
+    if (aEvent->button() == Qt::LeftButton && !onExpandButton(pos)) {
+        // On the box itself the press has toggled it already; elsewhere on
+        // the row the double click toggles the row's box.
+        if (IsCheckCell(FModel, cell) && FEditing) {
+            aEvent->accept();
+            return;
+        }
+        if (const QModelIndex check = rowCheckCell(cell); check.isValid()) {
+            toggleCheck(check);
+            aEvent->accept();
+            return;
+        }
+    }
     FMouseInput = true;
     QTreeView::mouseDoubleClickEvent(aEvent);
     FMouseInput = false;
@@ -246,6 +302,13 @@ void TNorvik_cxDBTreeList::keyPressEvent(QKeyEvent *aEvent)
     const QModelIndex current = currentIndex();
     const bool closedParent = current.isValid() && model()->hasChildren(current.siblingAtColumn(0)) &&
                               !isExpanded(current.siblingAtColumn(0));
+    if (aEvent->key() == Qt::Key_Space && (aEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        state() != QAbstractItemView::EditingState) {
+        if (toggleCheck(rowCheckCell(current))) {
+            aEvent->accept();
+            return;
+        }
+    }
     switch (aEvent->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Asterisk:
@@ -296,6 +359,7 @@ bool TNorvik_cxDBTreeList::CheckRequiredFields()
 void TNorvik_cxDBTreeList::ChangeDataAction(bool aInserting, bool aEditing, bool aDeleting)
 {
     FInserting = aInserting;
+    FEditing = aInserting || aEditing;
     setEditTriggers(aInserting || aEditing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                  QAbstractItemView::AnyKeyPressed
                                            : QAbstractItemView::NoEditTriggers);

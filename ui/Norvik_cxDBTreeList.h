@@ -60,7 +60,10 @@ private:
 
 // The data-bound tree list (the news window's): the required check of the
 // grid before a post, and nodes that expand only by a click on their
-// expand button (double clicks and keys do not expand).
+// expand button (double clicks and keys do not expand). A check-box cell
+// toggles in place as in the grids: a click on it, and Space or a double
+// click on its row (the row's one check-box column when the focused cell
+// is another).
 class TNorvik_cxDBTreeList : public QTreeView, public ICellColors {
     Q_OBJECT
 public:
@@ -103,9 +106,15 @@ protected:
 
 private:
     void Bind(TGridModel *aModel, std::unique_ptr<TGridTreeModel> aTreeModel);
+    // The check-box cell of aIndex's row that Space or a double click
+    // toggles: aIndex itself when it is one, else the row's only one shown.
+    QModelIndex rowCheckCell(const QModelIndex &aIndex) const;
+    // Toggles the check-box cell; false when aIndex is none.
+    bool toggleCheck(const QModelIndex &aIndex);
     void nodeExpanded(const QModelIndex &aIndex);
     bool onExpandButton(const QPoint &aPos) const;
     bool FMouseInput = false;
+    bool FEditing = true;
     TGridModel *FModel = nullptr;
     std::unique_ptr<TGridTreeModel> FTreeModel;
     std::unique_ptr<TNorvik_TreeDataLink> FDataLink;

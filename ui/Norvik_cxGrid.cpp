@@ -274,10 +274,14 @@ void TNorvik_cxGrid::ApplyColumnProperties()
     if (!FModel)
         return;
     for (int c = 0; c < FModel->columnCount(); ++c) {
-        if (QAbstractItemDelegate *old = itemDelegateForColumn(c))
+        setColumnHidden(c, !FModel->Column(c).Visible);
+        QAbstractItemDelegate *old = itemDelegateForColumn(c);
+        // A column's own delegate (a lookup's captions of its keys) stays.
+        if (old && old->property(KeptColumnDelegate).toBool())
+            continue;
+        if (old)
             old->deleteLater();
         setItemDelegateForColumn(c, TEditPropertiesRegistry::CreateDelegate(FModel->Column(c).Properties, this));
-        setColumnHidden(c, !FModel->Column(c).Visible);
     }
     if (!qobject_cast<TGridItemDelegate *>(itemDelegate()))
         setItemDelegate(new TGridItemDelegate(this));

@@ -36,8 +36,10 @@ public:
     // Shows aModel and links to it (the link of a former model is given up).
     void SetDataSource(TGridModel *aModel);
     TGridModel *DataSource() const { return FModel; }
-    // The edit-properties classes of the columns choose their editors again.
+    // The edit-properties classes of the columns choose their editors again;
+    // a column delegate with this property true is the column's own and stays.
     void ApplyColumnProperties();
+    static constexpr const char *KeptColumnDelegate = "kalmoraKeptColumnDelegate";
 
     TOnSelectRecordEvent OnSelectRecord;
     // The "Satışa Aktar" button column's click.

@@ -208,8 +208,10 @@ void TLookupComboBoxDataProvider::DecorateColumn(kalmora::ui::TNorvik_cxGrid *aG
     }
     // The rows must be there to show the texts of the keys.
     aProvider->Open();
-    aGrid->setItemDelegateForColumn(
-        aColumn, new TLookupColumnDelegate(aProvider, aKeyFieldNames, aListFieldNames, withButtons, aGrid));
+    auto *delegate = new TLookupColumnDelegate(aProvider, aKeyFieldNames, aListFieldNames, withButtons, aGrid);
+    // Kept when the grid renews its columns' delegates (a refresh).
+    delegate->setProperty(kalmora::ui::TNorvik_cxGrid::KeptColumnDelegate, true);
+    aGrid->setItemDelegateForColumn(aColumn, delegate);
 }
 
 std::unique_ptr<TLookupComboBoxDataProvider>

@@ -2,6 +2,7 @@
 
 #include "common/ToolsGS1.h"
 #include "common/ToolsNumbers.h"
+#include "ui/KarekodOkuyucu.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxWebEdit.h"
@@ -85,6 +86,9 @@ QString TTurkishKeyFilter::ConvertTypedText(const QWidget *aControl, const QStri
         return aText;
     }
     if (qobject_cast<const TNorvik_cxCurrencyEdit *>(editor) || qobject_cast<const TNorvik_cxWebEdit *>(editor))
+        return aText;
+    // A scanned pack's serial is told by its letters' case.
+    if (kalmora::ui::TKarekodOkuyucu::Okuyucusu(aControl) || kalmora::ui::TKarekodOkuyucu::Okuyucusu(editor))
         return aText;
     if (auto *button = qobject_cast<const TNorvik_cxButtonEdit *>(editor); button && !button->IgnoreAutoCharCase()) {
         QString result = aText;

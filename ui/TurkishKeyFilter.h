@@ -15,8 +15,8 @@ QString TurkLowerCase(const QString &aText);
 
 // The keyboard filter of a window: letters typed (or committed by an input
 // method) in its controls come out in Turkish upper case, in lower case while
-// Shift is held. Password, amount and web-address fields and the windows that
-// host web pages keep what is typed; a button edit that does not opt out
+// Shift is held. Password, amount, web-address and barcode fields (those a
+// scan reader reads) and the windows that host web pages keep what is typed; a button edit that does not opt out
 // turns a typed "." into the decimal separator and keeps the letters' case.
 // Applying it twice gives the same result.
 class TTurkishKeyFilter : public QObject {

@@ -61,7 +61,10 @@ public:
         };
     }
 
-    void Fatura(const QString &aXml, const QString &aFaturaNo, bool aUbl)
+    // A downloaded document is parsed from a file of the run's folder; an
+    // empty one is said and passed over.
+    template <typename F>
+    void Oku(const QString &aXml, bool aUbl, F aParse)
     {
         if (aXml.trimmed().isEmpty()) {
             Tools::MessageDialog(QStringLiteral("E-Fatura"), QStringLiteral("Aktarılacak Fatura Bulunamadı!"));
@@ -69,33 +72,36 @@ public:
         }
         const TIndirilenDosya dosya(FKlasor, aUbl ? QStringLiteral("iade.xml") : QStringLiteral("e-fatura.xml"), aXml);
         auto parser = okuyucu();
-        if (aUbl)
-            parser->LoadAndParseIadeUblXml(dosya.Yol(), FDepo, aFaturaNo);
-        else
-            parser->LoadAndParseEFaturaXml(dosya.Yol(), FDepo, aFaturaNo);
-        for (const TEFaturaDto &r : parser->GetEFaturaAll()) {
-            try {
-                FService.AddUpdateEFatura(FDepo, r);
-                ++FSonuc.Saklanan;
-            } catch (const Exception &e) {
-                FSonuc.Hatalar << r.FaturaNo + QStringLiteral(": ") + e.Message();
+        aParse(*parser, dosya.Yol());
+    }
+
+    void Fatura(const QString &aXml, const QString &aFaturaNo, bool aUbl)
+    {
+        Oku(aXml, aUbl, [&](auto &aParser, const QString &aYol) {
+            if (aUbl)
+                aParser.LoadAndParseIadeUblXml(aYol, FDepo, aFaturaNo);
+            else
+                aParser.LoadAndParseEFaturaXml(aYol, FDepo, aFaturaNo);
+            for (const TEFaturaDto &r : aParser.GetEFaturaAll()) {
+                try {
+                    FService.AddUpdateEFatura(FDepo, r);
+                    ++FSonuc.Saklanan;
+                } catch (const Exception &e) {
+                    FSonuc.Hatalar << r.FaturaNo + QStringLiteral(": ") + e.Message();
+                }
             }
-        }
+        });
     }
 
     void Liste(const QString &aXml, const QString &aDepoKodu, const QString &aDepoAdi, bool aUbl)
     {
-        if (aXml.trimmed().isEmpty()) {
-            Tools::MessageDialog(QStringLiteral("E-Fatura"), QStringLiteral("Aktarılacak Fatura Bulunamadı!"));
-            return;
-        }
-        const TIndirilenDosya dosya(FKlasor, aUbl ? QStringLiteral("iade.xml") : QStringLiteral("e-fatura.xml"), aXml);
-        auto parser = okuyucu();
-        if (aUbl)
-            parser->LoadAndParseIadeUblListXml(dosya.Yol(), aDepoKodu, aDepoAdi);
-        else
-            parser->LoadAndParseEFaturaListXml(dosya.Yol(), aDepoKodu, aDepoAdi);
-        FListe << parser->GetEFaturaListAll();
+        Oku(aXml, aUbl, [&](auto &aParser, const QString &aYol) {
+            if (aUbl)
+                aParser.LoadAndParseIadeUblListXml(aYol, aDepoKodu, aDepoAdi);
+            else
+                aParser.LoadAndParseEFaturaListXml(aYol, aDepoKodu, aDepoAdi);
+            FListe << aParser.GetEFaturaListAll();
+        });
     }
 
     // The rows of the store leave the list (deleted by the user) or are

@@ -37,7 +37,7 @@ bool tarihVar(const QDateTime &t)
 // namespaces is taken as UBL too.
 bool ubl(const TXmlDugum &d, const QString &aNs, const QString &aYerelKucuk)
 {
-    return d.YerelKucuk == aYerelKucuk && (d.AdAlani == aNs || d.AdAlani.isEmpty());
+    return d.YerelKucuk() == aYerelKucuk && (d.AdAlani() == aNs || d.AdAlani().isEmpty());
 }
 
 TXmlDugum *ublCocuk(const TXmlDugum *d, const QString &aNs, const QString &aYerel)
@@ -45,9 +45,9 @@ TXmlDugum *ublCocuk(const TXmlDugum *d, const QString &aNs, const QString &aYere
     if (!d)
         return nullptr;
     const QString k = aYerel.toLower();
-    for (const auto &c : d->Cocuklar)
+    for (TXmlDugum *c : d->Cocuklar())
         if (ubl(*c, aNs, k))
-            return c.get();
+            return c;
     return nullptr;
 }
 
@@ -56,22 +56,22 @@ TXmlDugum *ublIlkAlt(const TXmlDugum *d, const QString &aNs, const QString &aYer
     if (!d)
         return nullptr;
     const QString k = aYerel.toLower();
-    for (const auto &c : d->Cocuklar) {
-        if (ubl(*c, aNs, k))
-            return c.get();
-        if (TXmlDugum *a = ublIlkAlt(c.get(), aNs, aYerel))
+    for (TXmlDugum *a = d->IlkCocuk(); a; a = d->SiradakiAlt(a))
+        if (ubl(*a, aNs, k))
             return a;
-    }
     return nullptr;
 }
 
+// The outermost of them: one found is not searched within.
 void ublTumAltlar(const TXmlDugum *d, const QString &aNs, const QString &aYerelKucuk, QList<TXmlDugum *> &aSonuc)
 {
-    for (const auto &c : d->Cocuklar) {
-        if (ubl(*c, aNs, aYerelKucuk))
-            aSonuc << c.get();
-        else
-            ublTumAltlar(c.get(), aNs, aYerelKucuk, aSonuc);
+    for (TXmlDugum *a = d->IlkCocuk(); a;) {
+        if (ubl(*a, aNs, aYerelKucuk)) {
+            aSonuc << a;
+            a = d->AltinSonrasi(a);
+        } else {
+            a = d->SiradakiAlt(a);
+        }
     }
 }
 
@@ -334,7 +334,7 @@ QString TEFaturaXmlParserBase::GetNodeValueAsString(const TXmlDugum *aOwnerNode,
                                                     const QString &aDefault) const
 {
     const TXmlDugum *c = aOwnerNode ? aOwnerNode->Cocuk(Etiket(aNodeName)) : nullptr;
-    return c ? c->Metin : aDefault;
+    return c ? c->Metin() : aDefault;
 }
 
 double TEFaturaXmlParserBase::GetNodeValueAsFloat(const TXmlDugum *aOwnerNode, const QString &aNodeName,
@@ -356,7 +356,7 @@ bool TEFaturaXmlParserBase::GetNodeValueAsBoolean(const TXmlDugum *aOwnerNode, c
                                                   const QString &aDefault) const
 {
     const TXmlDugum *c = aOwnerNode ? aOwnerNode->Cocuk(Etiket(aNodeName)) : nullptr;
-    return asciiKucuk(c ? c->Metin : aDefault) != QLatin1String("h");
+    return asciiKucuk(c ? c->Metin() : aDefault) != QLatin1String("h");
 }
 
 QDateTime TEFaturaXmlParserBase::GetNodeValueAsDateTime(const TXmlDugum *aOwnerNode, const QString &aNodeName,
@@ -369,7 +369,7 @@ TXmlDugum *TEFaturaXmlParserBase::FindEFaturaRootNode(const TXmlBelge &aBelge, c
 {
     const QString ad = Etiket(aNodeName);
     TXmlDugum *kok = aBelge.Kok();
-    if (kok->Ad == ad)
+    if (kok->Ad() == ad)
         return kok;
     return kok->IlkAlt(ad);
 }
@@ -378,7 +378,7 @@ TXmlDugum *TEFaturaXmlParserBase::FindIadeRootNode(const TXmlBelge &aBelge, cons
 {
     const QString ad = IadeEtiket(aNodeName);
     TXmlDugum *kok = aBelge.Kok();
-    if (kok->Ad == ad)
+    if (kok->Ad() == ad)
         return kok;
     return kok->IlkAlt(ad);
 }
@@ -412,7 +412,7 @@ void TEFaturaXmlParserBase::LoadAndParseEFaturaXmlOpti(const QString &aFileName,
     auto belge = TXmlBelge::DosyadanOku(aFileName);
     FInternalfaturalar.clear();
     TXmlDugum *zarf = belge->Kok();
-    if (zarf->Ad != QLatin1String("soap:Envelope"))
+    if (zarf->Ad() != QLatin1String("soap:Envelope"))
         return;
     TXmlDugum *kok = zarf->IlkAlt(QStringLiteral("e-fatura"));
     if (!kok)
@@ -431,7 +431,8 @@ void TEFaturaXmlParserBase::efaturaOku(const TXmlBelge &aBelge, TXmlDugum &aKok,
     const QString glnNo =
         aEczaDeposu == cedGempaItriyat ? QString() : GetNodeValueAsString(&aKok, QStringLiteral("glnno"));
     const bool uts = utsHazir();
-    const auto faturaMi = [](const TXmlDugum &d) { return d.AdKucuk == QLatin1String("fatura"); };
+    const auto faturaMi = [](const TXmlDugum &d) { return d.AdKucuk() == QLatin1String("fatura"); };
+    const TXmlParcaYazici parcalar(*aBelge.Kok(), faturaMi);
 
     for (TXmlDugum *f : aKok.TumAltlar(QStringLiteral("fatura"))) {
         const QString sayfaNo = GetNodeValueAsString(f, QStringLiteral("sayfano"));
@@ -456,7 +457,7 @@ void TEFaturaXmlParserBase::efaturaOku(const TXmlBelge &aBelge, TXmlDugum &aKok,
 
         TEFaturaDto r;
         r.AktarimTipi = dfatWebServisten;
-        r.FatXml = TXmlBelge::Parca(*aBelge.Kok(), *f, faturaMi);
+        r.FatXml = parcalar.Yaz(*f);
         r.FirmaAdi = firma;
         r.FirmaID = aEczaDeposu;
         r.VergiNo = vergiNo;
@@ -619,10 +620,11 @@ void TEFaturaXmlParserBase::listeSatirlari(TXmlDugum &aKok, bool aSoap)
         GetNodeValueAsString(&aKok, QStringLiteral("sirket")).replace(QStringLiteral("%C7"), QStringLiteral("Ç"));
     const bool ankapharma = !aSoap && !FFirmaName.isEmpty() && FFirmaName == EnumCaption(cedAnkapharmaEcza);
     const bool duzenle = !aSoap && noDuzenlenir(FFirmaName);
-    const auto faturaMi = [](const TXmlDugum &d) { return d.AdKucuk == QLatin1String("fatura"); };
+    const auto faturaMi = [](const TXmlDugum &d) { return d.AdKucuk() == QLatin1String("fatura"); };
     TXmlDugum *belgeKoku = &aKok;
-    while (belgeKoku->Ust)
-        belgeKoku = belgeKoku->Ust;
+    while (belgeKoku->Ust())
+        belgeKoku = belgeKoku->Ust();
+    const TXmlParcaYazici parcalar(*belgeKoku, faturaMi);
     for (TXmlDugum *f : aKok.TumAltlar(QStringLiteral("fatura"))) {
         TEFaturaListDto r;
         r.FirmaAdi = FFirmaName;
@@ -632,7 +634,7 @@ void TEFaturaXmlParserBase::listeSatirlari(TXmlDugum &aKok, bool aSoap)
         if (duzenle)
             r.FaturaNo = FaturaNoDuzenle(r.FaturaTarihi, r.FaturaNo);
         r.Aciklama = kAciklamaInternet;
-        r.FatXml = TXmlBelge::Parca(*belgeKoku, *f, faturaMi);
+        r.FatXml = parcalar.Yaz(*f);
         r.FaturaTipi = GetNodeValueAsString(f, QStringLiteral("faturatipi"));
         if (FGetFaturaTipi)
             r.FaturaTipi = FGetFaturaTipi(r.FaturaTipi);
@@ -664,7 +666,7 @@ void TEFaturaXmlParserBase::LoadAndParseEFaturaListXmlOpti(const QString &aFileN
     auto belge = TXmlBelge::DosyadanOku(aFileName);
     FInternalfaturalarList.clear();
     TXmlDugum *zarf = belge->Kok();
-    if (zarf->Ad != QLatin1String("soap:Envelope"))
+    if (zarf->Ad() != QLatin1String("soap:Envelope"))
         return;
     TXmlDugum *kok = zarf->IlkAlt(QStringLiteral("e-fatura"));
     if (!kok)
@@ -728,7 +730,7 @@ namespace {
 QString ublMetin(const TXmlDugum *d, const QString &aNs, const QString &aYerel)
 {
     const TXmlDugum *c = ublCocuk(d, aNs, aYerel);
-    return c ? c->Metin : QString();
+    return c ? c->Metin() : QString();
 }
 
 void notuOku(const QString &aNot, TEFaturaItemNoteDto &n)
@@ -755,7 +757,7 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
 {
     TXmlDugum *ust = aBelge.Kok();
     QList<TXmlDugum *> faturalar;
-    TXmlDugum *toplu = ust->Ad == QLatin1String("Faturalar") ? ust : ust->IlkAlt(QStringLiteral("Faturalar"));
+    TXmlDugum *toplu = ust->Ad() == QLatin1String("Faturalar") ? ust : ust->IlkAlt(QStringLiteral("Faturalar"));
     if (toplu)
         ublTumAltlar(toplu, kNsFatura, QStringLiteral("invoice"), faturalar);
     else if (ubl(*ust, kNsFatura, QStringLiteral("invoice")))
@@ -763,6 +765,7 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
     else
         throw Exception(QStringLiteral("eFatura Root Node Bulunamadı!"));
     const auto faturaMi = [](const TXmlDugum &d) { return ubl(d, kNsFatura, QStringLiteral("invoice")); };
+    const TXmlParcaYazici parcalar(*ust, faturaMi);
 
     for (TXmlDugum *inv : faturalar) {
         const QString no = ublMetin(inv, kNsCbc, QStringLiteral("ID"));
@@ -771,10 +774,10 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         const auto sayi = [&](const TXmlDugum *aSahip, const QString &aAd) {
             const TXmlDugum *c = ublCocuk(aSahip, kNsCbc, aAd);
             double d = 0;
-            if (c && !c->Metin.trimmed().isEmpty() && !SayiOku(c->Metin, d)) {
+            if (c && !c->Metin().trimmed().isEmpty() && !SayiOku(c->Metin(), d)) {
                 if (aListe)
                     return 0.0;
-                okunamadi(no, QStringLiteral("cbc:") + aAd, c->Metin);
+                okunamadi(no, QStringLiteral("cbc:") + aAd, c->Metin());
             }
             return std::fabs(d);
         };
@@ -806,7 +809,7 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
         };
         const double kdv = sayi(toplamlar(QStringLiteral("TaxTotal")), QStringLiteral("TaxAmount")) * kur;
         const double toplam = sayi(toplamlar(QStringLiteral("LegalMonetaryTotal")), QStringLiteral("PayableAmount")) * kur;
-        const QByteArray xml = TXmlBelge::Parca(*ust, *inv, faturaMi);
+        const QByteArray xml = parcalar.Yaz(*inv);
 
         if (aListe) {
             TEFaturaListDto r;
@@ -872,14 +875,14 @@ void TEFaturaXmlParserBase::ublOku(const TXmlBelge &aBelge, const QString &aFatu
             s.DepocuFiyati = notSayi(not_.DPCFYT, QStringLiteral("DPCFYT")) * kur;
             if (not_.ISKYAZ.isEmpty()) {
                 // A standard line discount.
-                for (const auto &c : l->Cocuklar) {
+                for (const TXmlDugum *c : l->Cocuklar()) {
                     if (!ubl(*c, kNsCac, QStringLiteral("allowancecharge")))
                         continue;
-                    if (ublMetin(c.get(), kNsCbc, QStringLiteral("ChargeIndicator")).trimmed().toLower()
+                    if (ublMetin(c, kNsCbc, QStringLiteral("ChargeIndicator")).trimmed().toLower()
                         == QLatin1String("true"))
                         continue;
-                    s.Iskonto[0] = sayi(c.get(), QStringLiteral("MultiplierFactorNumeric")) * 100;
-                    s.IskontoTutar[0] = sayi(c.get(), QStringLiteral("Amount")) * kur;
+                    s.Iskonto[0] = sayi(c, QStringLiteral("MultiplierFactorNumeric")) * 100;
+                    s.IskontoTutar[0] = sayi(c, QStringLiteral("Amount")) * kur;
                     break;
                 }
             }
@@ -928,7 +931,7 @@ void TEFaturaXmlParserBase::LoadAndParseIadeEFaturaXml(const QString &aFileName,
     const TXmlDugum *satirlar = bul(QStringLiteral("ilacbilgileri"));
     const auto metin = [&](const TXmlDugum *aSahip, const QString &aAd) {
         const TXmlDugum *c = aSahip ? aSahip->Cocuk(IadeEtiket(aAd)) : nullptr;
-        return c ? c->Metin : QString();
+        return c ? c->Metin() : QString();
     };
     TEFaturaDto r;
     r.AktarimTipi = dfatIadeDosyadan;

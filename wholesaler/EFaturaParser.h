@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-struct TXmlDugum;
+class TXmlDugum;
 class TXmlBelge;
 
 class IEFaturaParser {

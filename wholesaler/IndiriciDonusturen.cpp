@@ -36,7 +36,7 @@ QString belgeYaz(const std::function<void(QXmlStreamWriter &)> &aIcerik)
 const TXmlDugum *rpcSonuc(const TSoapCevabi &c, const QString &aIslem)
 {
     const TXmlDugum *y = c.Bul(aIslem + QStringLiteral("Response"));
-    return y && !y->Cocuklar.empty() ? c.Coz(y->Cocuklar.front().get()) : nullptr;
+    return y && !y->Cocuklar().empty() ? c.Coz(y->Cocuklar().front()) : nullptr;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ QString hataMetni()
 
 bool hataOgesi(const TXmlDugum &d)
 {
-    return d.Ad.section(QLatin1Char(':'), -1).left(5) == QLatin1String("error");
+    return d.Ad().section(QLatin1Char(':'), -1).left(5) == QLatin1String("error");
 }
 
 } // namespace
@@ -120,7 +120,7 @@ QString THedefDownloader::basliklarV2()
                 const TXmlDugum *h = e->Cocuk(QStringLiteral("Error"));
                 const TXmlDugum *a = h ? h->Cocuk(QStringLiteral("ErrorDescription")) : nullptr;
                 Tools::MessageDialog(QString(), QStringLiteral("Fatura Aktarımında Hata Oluştu!\r\nHata Kodu: ")
-                                                    + (a ? a->Metin : QString()));
+                                                    + (a ? a->Metin() : QString()));
             }
         } catch (const EAbort &) {
             throw;
@@ -391,7 +391,7 @@ QString TGalenosDownloader::DownloadEFaturaXml()
         const auto kod = [](const QString &d) { return QString::fromLatin1(QUrl::toPercentEncoding(d)); };
         const QString sorgu = QStringLiteral("musterino=") + kod(KullaniciAdi) + QStringLiteral("&sifre=")
             + kod(KullaniciSifresi) + QStringLiteral("&takipno=") + kod(TakipNo) + QStringLiteral("&alias=&goster=1");
-        const auto belge = TXmlBelge::Oku(HttpGetir(s, sorgu, Durduruldu));
+        const auto belge = TXmlBelge::Oku(HttpGetir(s, sorgu, Durduruldu), DepoServisi().Tamlayan + QStringLiteral(" cevabı"));
         FaturaXmlDownloaded(QString::fromUtf8(TXmlBelge::Yaz(*belge->Kok())), QString());
     } catch (const EAbort &) {
         throw;

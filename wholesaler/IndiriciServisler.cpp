@@ -11,7 +11,7 @@ const QString kEInvoiceYol = QStringLiteral("/EInvoiceService.asmx");
 
 QString yerelAd(const TXmlDugum &d)
 {
-    return d.Ad.section(QLatin1Char(':'), -1);
+    return d.Ad().section(QLatin1Char(':'), -1);
 }
 
 bool hataOgesi(const TXmlDugum &d)
@@ -27,7 +27,7 @@ QString hataAciklamasi(const TXmlDugum &d)
     const TXmlDugum *a = kap ? kap->Cocuk(QStringLiteral("ErrorDescription")) : nullptr;
     if (!a)
         throw Exception(QStringLiteral("Depo servisinin hata cevabında ErrorDescription yok."));
-    return a->Metin;
+    return a->Metin();
 }
 
 QString tarihSaat(const QDateTime &aTarih)
@@ -340,9 +340,9 @@ namespace {
 const TXmlDugum *rpcSonuc(const TSoapCevabi &c, const QString &aIslem)
 {
     const TXmlDugum *y = c.Bul(aIslem + QStringLiteral("Response"));
-    if (!y || y->Cocuklar.empty())
+    if (!y || y->Cocuklar().empty())
         throw Exception(QStringLiteral("Depo servisinin %1 cevabı boş.").arg(aIslem));
-    return c.Coz(y->Cocuklar.front().get());
+    return c.Coz(y->Cocuklar().front());
 }
 
 const TXmlDugum *alan(const TSoapCevabi &c, const TXmlDugum *aKayit, const QString &aAd)

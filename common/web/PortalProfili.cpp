@@ -29,4 +29,27 @@ QString ItsPortalAdresi()
     return adres;
 }
 
+QUrl ItsPortalSayfasi(const QString &aAdres)
+{
+    const QUrl adres(aAdres.trimmed(), QUrl::StrictMode);
+    const QString sema = adres.scheme().toLower();
+    if (!adres.isValid() || adres.host().isEmpty() || (sema != QLatin1String("https") && sema != QLatin1String("http")))
+        return {};
+    return adres;
+}
+
+QString ItsPortalAdresiYokMesaji()
+{
+    return QStringLiteral("İTS portalının adresi tanımlı değil.\n"
+                          "Eczane bilgilerindeki İTS adreslerine \"ITS Ürün Sorgulama\" adresini "
+                          "(https:// ile başlayan) yazıp tekrar deneyiniz.");
+}
+
+void WebMotorunuHazirla(bool aKok)
+{
+    if (!aKok || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
 } // namespace Tools

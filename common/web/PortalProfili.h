@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class QWebEngineProfile;
 
@@ -17,5 +18,18 @@ QWebEngineProfile *ItsPortalProfili();
 // The portal's root address, the local setting "ItsPortalAdresi", trimmed and
 // without a trailing "/"; empty when it is not set.
 QString ItsPortalAdresi();
+
+// The portal page aAdres as the browser may open it: a whole http(s) address
+// with a host. Anything else (empty, a path alone, another scheme) gives an
+// empty address, which no portal window loads.
+QUrl ItsPortalSayfasi(const QString &aAdres);
+// What the pharmacist is told when the portal has no address.
+QString ItsPortalAdresiYokMesaji();
+
+// Readies the embedded browser for this process before the application
+// object exists: run as root, its sandbox cannot start and the browser ends
+// the whole program, so the sandbox is turned off for that run only. aKok:
+// whether the process runs as root.
+void WebMotorunuHazirla(bool aKok);
 
 } // namespace Tools

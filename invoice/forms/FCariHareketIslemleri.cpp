@@ -485,6 +485,9 @@ TCKBHareketTipi TFCariHareketIslemleri::Taraf(TCKBTipi aTip) const { return Borc
 
 void TFCariHareketIslemleri::Ac()
 {
+    // The account and the dates choose what is shown: choosing is no change to save.
+    for (TInputControl *secim : std::initializer_list<TInputControl *>{sbeCari, deBaslangicTarihi, deBitisTarihi})
+        secim->InputProperties()->SetInputControlManager(nullptr);
     // Kinds and terminals.
     for (int t = ckbBorcDekontu; t <= ckbKrediKartiylaTahsilatIptal; ++t) {
         const TCKBTipi tip = TCKBTipi(t);

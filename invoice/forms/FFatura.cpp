@@ -40,6 +40,7 @@
 #include "ui/FRepoInput.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
+#include "ui/KarekodOkuyucu.h"
 #include "ui/Norvik_Edits.h"
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
@@ -202,10 +203,11 @@ public:
         if (!dto.TransientId.isEmpty())
             TFRepoStokHareket::StokSeriMiktarKontrol(dto.Miktar + dto.MalFazlasi,
                                                      double(s.GetSeriMiadHareketleri(dto.TransientId).size()));
-        s.AddUpdateStokHareketi(dto, QString(), v.value(fSeriNo).toString(), v.value(fPartiNo).toString(),
-                                v.value(fMiadTarihi).toDateTime(), false, 0, true);
+        // The pack scanned into the line goes with it, its barcode too.
+        s.AddUpdateStokHareketi(dto, v.value(fSeriBarkod).toString(), v.value(fSeriNo).toString(),
+                                v.value(fPartiNo).toString(), v.value(fMiadTarihi).toDateTime(), false, 0, true);
         v[fTransientId] = dto.TransientId;
-        v[fSeriNo] = v[fPartiNo] = v[fMiadTarihi] = QVariant();
+        v[fSeriBarkod] = v[fSeriNo] = v[fPartiNo] = v[fMiadTarihi] = QVariant();
         FRows[aRow] = v;
         F.FaturayiKaydet();
         for (const auto &d : s.GetStokHareketleri())
@@ -517,8 +519,7 @@ void TFFatura::CreateTools()
     QAction *lot = AddButton(QStringLiteral("btnUtsLotGiris"), QStringLiteral("Üts Lot Giriş"), false);
     SeriBar()->addAction(lot);
     connect(lot, &QAction::triggered, this, UserAction([this] { btnUtsLotGirisClick(); }));
-    QAction *print = Button(QStringLiteral("btnPrint"));
-    if (print)
+    if (QAction *print = Button(QStringLiteral("btnPrint")))
         print->setText(QStringLiteral("Yazdır"));
 
     // Bulk expiry and batch entry of the focused line's packs (its window by class name).
@@ -590,6 +591,10 @@ void TFFatura::TipeGoreGoster()
     gbxEBelge->setVisible(entegrator);
     if (QAction *a = Button(QStringLiteral("btnSeriDosyadanAl")))
         a->setVisible(iade);
+    // The purchase invoice prints with its shipped design (the base keeps
+    // its "Liste" hidden); the return's printout has no design shipped yet.
+    if (QAction *a = Button(QStringLiteral("btnPrint")))
+        a->setVisible(!iade);
     for (const char *name : {"btnIadeyeAktar", "btnTakasaAktar", "btnPerakendeyeAktar"})
         if (QAction *a = Button(QString::fromLatin1(name)))
             a->setVisible(!iade);
@@ -905,6 +910,7 @@ void TFFatura::LoadLineList(const QString &aTransientId)
         MasterGrid()->SetDataSource(FSatirlar);
     else
         MasterGrid()->ApplyColumnProperties();
+    BarkodOkuyucusu();
     if (auto *raf = qobject_cast<kalmora::ui::TEntityComboBoxDelegate *>(MasterGrid()->itemDelegateForColumn(fStokRaf))) {
         if (!FRafService)
             FRafService = std::make_unique<TStokRafService>(FFaturaService->ObjectManager());
@@ -926,6 +932,19 @@ QString TFFatura::SatirAlani(int aRow, const char *aField) const
     return FSatirlar->FieldValue(aRow, QString::fromLatin1(aField)).toString();
 }
 
+void TFFatura::BarkodOkuyucusu()
+{
+    if (qobject_cast<kalmora::ui::TKarekodHucreDelegate *>(MasterGrid()->itemDelegateForColumn(fBarkod)))
+        return;
+    auto *okuyucu = new kalmora::ui::TKarekodHucreDelegate(MasterGrid());
+    if (QAbstractItemDelegate *eski = MasterGrid()->itemDelegateForColumn(fBarkod))
+        eski->deleteLater();
+    MasterGrid()->setItemDelegateForColumn(fBarkod, okuyucu);
+    // The cell keeps the barcode; the scan's parts wait here for BarkodGirildi.
+    connect(okuyucu, &kalmora::ui::TKarekodHucreDelegate::Okundu, this,
+            [this](const QModelIndex &, const TKarekod &aKod) { FOkunanKod = aKod; });
+}
+
 void TFFatura::BarkodGirildi(int aRow)
 {
     if (!FSatirlar->IsEditing() || FSatirlar->EditRow() != aRow)
@@ -933,9 +952,14 @@ void TFFatura::BarkodGirildi(int aRow)
     const QString metin = FSatirlar->Value(aRow, fBarkod).toString().trimmed();
     if (metin.isEmpty() || FSatirlar->Value(aRow, fStokId).toInt() > 0)
         return;
-    QString barkod, seriNo, partiNo;
-    QDate miad;
-    Tools::FetchBarcode(metin, 0, barkod, seriNo, partiNo, miad);
+    // The scan as the reader read it while the cell holds its barcode;
+    // text typed or pasted into the cell otherwise.
+    const TKarekod kod = !FOkunanKod.IsEmpty() && FOkunanKod.Barkod == metin ? FOkunanKod : TKarekod::Coz(metin);
+    FOkunanKod = TKarekod();
+    const QString &barkod = kod.Barkod;
+    const QString &seriNo = kod.SeriNo;
+    const QString &partiNo = kod.PartiNo;
+    const QDate &miad = kod.MiadTarihi;
     const QDateTime miadTarihi = miad.isValid() && miad != Tools::EmptyDate() ? QDateTime(miad, QTime(0, 0)) : QDateTime();
     TStok *stok = FFaturaService->FindStokByBarkod(barkod);
     if (!stok) {
@@ -963,7 +987,8 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
         return;
     const TFatura *f = FFaturaService->Entity();
     const TFaturaFiyatOnerisi o = FaturaFiyatOner(*FFaturaService, *aStok, FisTipi(), f->Tarih());
-    if (o.BrutFiyat <= 0) {
+    TStokHareket *satiri = FFaturaService->FindStokHareketByStokAndHareketTipi(aStok->Id(), HareketTipi());
+    if (o.BrutFiyat <= 0 && !satiri) {
         // The user completes the price.
         if (!FSatirlar->IsEditing())
             FSatirlar->Append();
@@ -978,6 +1003,7 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
         FSatirlar->SetValue(fBrutFiyat, 0.0);
         FSatirlar->SetValue(fDepocuFiyat, o.DepocuFiyat);
         FSatirlar->SetValue(fEczaciKari, o.KarOrani);
+        FSatirlar->SetValue(fSeriBarkod, aSeriBarkod);
         FSatirlar->SetValue(fSeriNo, aSeriNo);
         FSatirlar->SetValue(fPartiNo, aParti);
         FSatirlar->SetValue(fMiadTarihi, aMiad);
@@ -1014,8 +1040,8 @@ void TFFatura::SetLineFromProduct(TStok *aStok, const QString &aSeriBarkod, cons
     dto.Iskonto2 = iskonto[1];
     dto.Iskonto3 = iskonto[2];
     dto.Iskonto4 = iskonto[3];
-    // A merged line keeps its own values; one piece more.
-    if (TStokHareket *h = FFaturaService->FindStokHareketByStokAndHareketTipi(aStok->Id(), HareketTipi()))
+    // A merged line keeps its own values (the price typed for it too); one piece more.
+    if (TStokHareket *h = satiri)
         for (const auto &d : FFaturaService->GetStokHareketleri())
             if (d->TransientId == h->TransientId()) {
                 dto = *d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Karekod.h"
 #include "invoice/FaturaIslemleri.h"
 #include "invoice/FaturaService.h"
 #include "stock/forms/FRepoStokHareket.h"
@@ -126,6 +127,8 @@ private:
     void FaturayiKaydet();
     void SatirYenidenYukle();
     void FisNoGirildi();
+    // The barcode cell reads scans whole (TKarekodHucreDelegate).
+    void BarkodOkuyucusu();
     void BarkodGirildi(int aRow);
     void FiyatSutunuDegisti(int aRow, bool aKarDegisti);
     void YuvarlamaDegisti();
@@ -145,6 +148,8 @@ private:
     bool FSatirDegisiyor = false;
     double FSonIskonto[4] = {0, 0, 0, 0};
     kalmora::ui::TGridModel *FSatirlar = nullptr;
+    // The last scan of the barcode cell, until its line takes it.
+    TKarekod FOkunanKod;
     std::unique_ptr<QList<TRaporVeriSeti>> FSonBaski;
     QString FSonBaskiTasarimi;
 };

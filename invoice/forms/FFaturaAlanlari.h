@@ -9,7 +9,9 @@ enum TAlan {
     fBarkod, fUrunAdi, fMiktar, fMalFazlasi, fBrutFiyat, fDepocuFiyat, fKdvOrani, fKdvTutari, fEczaciKari,
     fIskonto1, fIskonto2, fIskonto3, fIskonto4, fTutar,
     // hidden
-    fTransientId, fStokId, fFiyat, fStokTipi, fKarOrani, fKamuIndirimi, fSeriNo, fPartiNo, fMiadTarihi,
+    fTransientId, fStokId, fFiyat, fStokTipi, fKarOrani, fKamuIndirimi,
+    // the pack scanned into a line still being completed: stored with the line
+    fSeriBarkod, fSeriNo, fPartiNo, fMiadTarihi,
     // shown while shelves are in use
     fStokRaf, fStokRafId,
     fAlanSayisi
@@ -18,6 +20,6 @@ enum TAlan {
 inline constexpr const char *kAlanlar[fAlanSayisi] = {
     "Barkod", "UrunAdi", "Miktar", "MalFazlasi", "BrutFiyat", "DepocuFiyat", "KdvOrani", "KdvTutari", "EczaciKari",
     "Iskonto1", "Iskonto2", "Iskonto3", "Iskonto4", "Tutar", "TransientId", "StokId", "Fiyat", "StokTipi",
-    "KarOrani", "KamuIndirimi", "SeriNo", "PartiNo", "MiadTarihi", "StokRaf", "StokRafId"};
+    "KarOrani", "KamuIndirimi", "SeriBarkod", "SeriNo", "PartiNo", "MiadTarihi", "StokRaf", "StokRafId"};
 
 } // namespace FaturaAlanlari

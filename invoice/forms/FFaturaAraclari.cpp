@@ -385,6 +385,13 @@ void TFFatura::ItsBildir(bool aIptal)
     }
     TFRepoStokHareket::btnItsOnayClick(); // unsaved changes of the lines or serials
     const QString islem = aIptal ? QStringLiteral("İptal") : QStringLiteral("Onay");
+    // Nothing to send: said at once, no question first.
+    if (FFaturaService->ItsBildirilecekPaketSayisi(aIptal) == 0) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             aIptal ? QStringLiteral("Faturada İTS bildirimi iptal edilecek karekodlu ürün yok.")
+                                    : QStringLiteral("Faturada İTS'ye bildirilecek karekodlu ürün yok."));
+        return;
+    }
     const auto *cari = dynamic_cast<const TCari *>(f->Cari());
     const QString soru = (cari ? cari->HesapUnvani() : QString()) + QStringLiteral(",\r\ncarisine ait faturanın İTS ")
         + islem + QStringLiteral(" işlemi yapılacaktır.\r\n\r\nONAYLIYOR MUSUNUZ ?");

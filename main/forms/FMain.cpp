@@ -7,6 +7,7 @@
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
 #include "common/ToolsVersion.h"
+#include "common/web/PortalProfili.h"
 #include "data/AppManager.h"
 #include "data/EFaturaParametreleri.h"
 #include "data/EczaneParametreleri.h"
@@ -653,9 +654,12 @@ void TFMain::RunCommand(const TMainMenuItem &aItem)
     } else if (c == QLatin1String("ItsOnlineIslemler")) {
         TEczaneParametreleri *p = app.EczaneParametreleri();
         QString address = p ? p->UrunSorgulama.trimmed() : QString();
-        if (address.isEmpty())
-            address = Tools::LoadLocalSettingAsString(QStringLiteral("ItsPortalAdresi"), QString())
-                + QStringLiteral("/its-os/index.php?run=account");
+        if (address.isEmpty() && !Tools::ItsPortalAdresi().isEmpty())
+            address = Tools::ItsPortalAdresi() + QStringLiteral("/its-os/index.php?run=account");
+        if (Tools::ItsPortalSayfasi(address).isEmpty()) {
+            Tools::MessageDialog(QStringLiteral("Uyarı"), Tools::ItsPortalAdresiYokMesaji());
+            return;
+        }
         TMainMenuItem screen = aItem;
         screen.Target = QStringLiteral("TFItsOnlineIslemler");
         screen.OnlyOneInstance = true;

@@ -171,12 +171,10 @@ void LocalCluster::create(const QString &superuserPassword, bool noSync)
 {
     if (superuserPassword.isEmpty() || superuserPassword.contains(u'\n') || superuserPassword.contains(u'\r'))
         throw DbServerError(QStringLiteral("Veritabanı sunucusunun yönetici parolası geçersiz."));
-    initialize(superuserPassword, false, noSync);
+    initialize(superuserPassword, noSync);
 }
 
-void LocalCluster::createTrusted(bool noSync) { initialize({}, true, noSync); }
-
-void LocalCluster::initialize(const QString &superuserPassword, bool trusted, bool noSync)
+void LocalCluster::initialize(const QString &superuserPassword, bool noSync)
 {
     requireServer();
     prepareFolder();
@@ -184,19 +182,16 @@ void LocalCluster::initialize(const QString &superuserPassword, bool trusted, bo
         throw DbServerError(QStringLiteral("Bu klasörde zaten bir veritabanı sunucusu var: %1")
                                 .arg(dataDir()));
     // Socket, log and data live in this folder: no other OS user may enter it.
-    if (!trusted && ::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU) != 0)
+    if (::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU) != 0)
         throw DbServerError(QStringLiteral("Veritabanı klasörünün izinleri ayarlanamadı: %1").arg(m_folder));
     QStringList args{QStringLiteral("-D"), dataDir(), QStringLiteral("-U"), QStringLiteral("postgres"),
-                     QStringLiteral("-A"), trusted ? QStringLiteral("trust") : QStringLiteral("scram-sha-256"),
+                     QStringLiteral("-A"), QStringLiteral("scram-sha-256"),
                      QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"),
                      QStringLiteral("--locale-provider=icu"), QStringLiteral("--icu-locale=tr-TR")};
     if (noSync)
         args << QStringLiteral("--no-sync");
-    std::unique_ptr<PasswordFile> passwordFile;
-    if (!trusted) {
-        passwordFile = std::make_unique<PasswordFile>(m_folder, superuserPassword);
-        args << QStringLiteral("--pwfile=") + passwordFile->path();
-    }
+    auto passwordFile = std::make_unique<PasswordFile>(m_folder, superuserPassword);
+    args << QStringLiteral("--pwfile=") + passwordFile->path();
     const Result r = run(serverBinDir() + QStringLiteral("/initdb"), args, 180000);
     passwordFile.reset();
     if (r.exitCode != 0)
@@ -210,12 +205,10 @@ void LocalCluster::initialize(const QString &superuserPassword, bool trusted, bo
         throw DbServerError(QStringLiteral("Sunucu ayar dosyası yazılamadı: %1").arg(conf.fileName()));
     QString folder = m_folder;
     folder.replace(u'\'', QStringLiteral("''"));
-    QString settings = QStringLiteral("\n# Kalmora\nlisten_addresses = ''\nport = %1\n"
-                                      "unix_socket_directories = '%2'\n")
-                           .arg(m_port)
-                           .arg(folder);
-    if (!trusted)
-        settings += QStringLiteral("unix_socket_permissions = 0700\n");
+    const QString settings = QStringLiteral("\n# Kalmora\nlisten_addresses = ''\nport = %1\n"
+                                            "unix_socket_directories = '%2'\nunix_socket_permissions = 0700\n")
+                                 .arg(m_port)
+                                 .arg(folder);
     conf.write(settings.toUtf8());
 }
 

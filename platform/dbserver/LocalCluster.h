@@ -13,7 +13,7 @@
 //
 // A cluster made by create() asks every role for its password
 // (scram-sha-256), and its folder and socket are closed to every other OS
-// user. Only throw-away test clusters trust their own socket (createTrusted).
+// user; the throw-away clusters of test runs are made the same way.
 namespace kalmora::platform {
 
 class DbServerError : public std::runtime_error {
@@ -47,9 +47,6 @@ public:
     // the given password, scram-sha-256 for every role, folder and socket
     // for the server user alone. noSync skips flushing to disk.
     void create(const QString &superuserPassword, bool noSync = false);
-    // The same with trust on the socket and the folder left as it is: for
-    // the private clusters of test runs only.
-    void createTrusted(bool noSync = true);
 
     // Makes sure the login role exists: created with CREATEDB when missing,
     // its password sent as a SCRAM verifier computed here, so the plain
@@ -80,7 +77,7 @@ private:
     void requireServer() const;
     void prepareFolder() const;
     QString explainStartFailure(const QString &output) const;
-    void initialize(const QString &superuserPassword, bool trusted, bool noSync);
+    void initialize(const QString &superuserPassword, bool noSync);
 
     QString m_folder;
     int m_port;

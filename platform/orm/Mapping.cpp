@@ -516,17 +516,26 @@ static void buildCache(const ClassMapping &cls, ClassMapping::Cache &c)
     }
 }
 
-ClassMapping::Cache &ClassMapping::cache() const
+const ClassMapping::Cache &ClassMapping::cache() const
 {
-    Model &model = Model::Instance();
-    if (!m_cache || m_cache->generation != model.Generation()) {
-        model.Finalize();
-        auto c = std::make_unique<Cache>();
-        buildCache(*this, *c);
-        c->generation = model.Generation();
-        m_cache = std::move(c);
-    }
-    return *m_cache;
+    if (const Cache *plan = m_plan.load(std::memory_order_acquire))
+        return *plan;
+    return buildPlan();
+}
+
+const ClassMapping::Cache &ClassMapping::buildPlan() const
+{
+    const Model &model = Model::Instance();
+    const std::lock_guard<std::recursive_mutex> lock(model.m_mutex);
+    if (const Cache *plan = m_plan.load(std::memory_order_relaxed))
+        return *plan; // another thread built it meanwhile
+    model.Finalize();
+    auto c = std::make_unique<Cache>();
+    buildCache(*this, *c);
+    const Cache *plan = c.get();
+    m_plans.push_back(std::move(c));
+    m_plan.store(plan, std::memory_order_release);
+    return *plan;
 }
 
 // --- Model --------------------------------------------------------------------
@@ -550,6 +559,7 @@ QString Model::DemangledName(const char *mangled)
 ClassMapping *Model::Add(std::type_index type, const QString &className, void (*map)(ClassMapping &),
                          std::unique_ptr<Entity> (*factory)())
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto it = m_byType.find(type);
     if (it != m_byType.end())
         return it.value();
@@ -562,36 +572,45 @@ ClassMapping *Model::Add(std::type_index type, const QString &className, void (*
     map(*cls);
     m_order.append(cls);
     m_byName.insert(className, cls);
-    m_finalized = false;
-    ++m_generation;
+    m_finalized.store(false, std::memory_order_release);
+    // The load plans of its bases gain a subclass.
+    for (const ClassMapping *base = cls->m_parent; base; base = base->m_parent)
+        base->dropPlan();
     return cls;
 }
 
 void Model::Finalize() const
 {
-    if (m_finalized)
+    if (m_finalized.load(std::memory_order_acquire))
         return;
-    // Resolving reference targets may register further classes.
-    int done = -1;
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_finalized.load(std::memory_order_relaxed))
+        return;
+    // Resolving reference targets may register further classes. Classes
+    // finalized before are left alone: other threads read their members.
+    qsizetype done = m_finalizedCount;
     while (done != m_order.size()) {
+        const qsizetype from = done;
         done = m_order.size();
-        for (int i = 0; i < done; ++i)
+        for (qsizetype i = from; i < done; ++i)
             for (const Member *m : m_order[i]->OwnMembers())
                 if (m->TargetResolver)
                     m->TargetResolver();
     }
-    for (ClassMapping *cls : m_order) {
-        for (const Member *cm : cls->OwnMembers()) {
+    for (qsizetype i = m_finalizedCount; i < m_order.size(); ++i) {
+        for (const Member *cm : m_order[i]->OwnMembers()) {
             auto *m = const_cast<Member *>(cm);
             if (m->Kind == MemberKind::Reference && m->ExplicitColumn.isEmpty())
                 m->Column = ColumnNameOf(m->FieldName) + QLatin1Char('_') + m->Target()->KeyColumn();
         }
     }
-    m_finalized = true;
+    m_finalizedCount = m_order.size();
+    m_finalized.store(true, std::memory_order_release);
 }
 
 const ClassMapping *Model::FindClassOf(const Entity &e) const
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_byType.value(std::type_index(typeid(e)), nullptr);
 }
 
@@ -603,10 +622,15 @@ const ClassMapping &Model::ClassOf(const Entity &e) const
     return *c;
 }
 
-const ClassMapping *Model::FindClass(const QString &className) const { return m_byName.value(className, nullptr); }
+const ClassMapping *Model::FindClass(const QString &className) const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_byName.value(className, nullptr);
+}
 
 QList<const ClassMapping *> Model::Classes() const
 {
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     Finalize();
     QList<const ClassMapping *> r;
     for (ClassMapping *c : m_order)
@@ -627,8 +651,12 @@ void Model::SetTableName(const ClassMapping *cls, const QString &table)
 {
     if (!IsValidSqlName(table))
         throw MappingError(QStringLiteral("Geçersiz tablo adı: %1").arg(table));
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const_cast<ClassMapping *>(cls)->m_table = table.toUpper();
-    ++m_generation;
+    // Every plan that joins the table names it: the whole hierarchy's, and
+    // a rename is rare enough to build them all anew.
+    for (const ClassMapping *c : m_order)
+        c->dropPlan();
 }
 
 } // namespace kalmora::orm

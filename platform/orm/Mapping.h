@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <typeindex>
@@ -194,9 +196,12 @@ public:
     std::unique_ptr<Entity> CreateInstance() const;
     int IdOf(const Entity &e) const;
 
-    // Internal state of the ORM (plans, cached statements).
+    // Internal state of the ORM: the flattened columns and the load plan,
+    // built once on first use (under the model's lock) and shared by every
+    // thread from then on. A plan that a later registration or table rename
+    // replaces stays valid for the queries still using it.
     struct Cache;
-    Cache &cache() const;
+    const Cache &cache() const;
 
 private:
     template <class T>
@@ -219,10 +224,15 @@ private:
     QList<IndexMapping> m_indexes;
     QList<const ClassMapping *> m_subclasses;
     std::unique_ptr<Entity> (*m_factory)() = nullptr;
-    mutable std::unique_ptr<Cache> m_cache;
+    const Cache &buildPlan() const;
+    void dropPlan() const { m_plan.store(nullptr, std::memory_order_release); }
+    mutable std::atomic<const Cache *> m_plan{nullptr}; // the current plan, null until built
+    mutable std::vector<std::unique_ptr<Cache>> m_plans; // every plan built (under the model's lock)
 };
 
-// The registry of entity classes shared by every manager of the run.
+// The registry of entity classes shared by every manager of the run and by
+// every thread: registration, finalizing and the building of plans take one
+// lock; a class's plan, once built, is read without it.
 class Model {
 public:
     static Model &Instance();
@@ -244,10 +254,9 @@ public:
     // Classes that have a table (no abstract bases).
     QList<const ClassMapping *> EntityClasses() const;
 
-    // Renames the table of a class for every manager (names are checked).
+    // Renames the table of a class for every manager (names are checked);
+    // the plans are built anew. Not while other threads query.
     void SetTableName(const ClassMapping *cls, const QString &table);
-    // Bumped on every change of the model; cached statements follow it.
-    int Generation() const { return m_generation; }
 
     // Internal. Plain function pointers: Class<T>() is compiled in every
     // file that names an entity class, and std::function would add its
@@ -258,13 +267,17 @@ public:
     static QString DemangledName(const char *mangled);
 
 private:
+    friend class ClassMapping;
     Model() = default;
+    // Recursive: registering a class registers its base, and finalizing
+    // registers the targets of references.
+    mutable std::recursive_mutex m_mutex;
     QList<ClassMapping *> m_order;
     std::vector<std::unique_ptr<ClassMapping>> m_classes;
     QHash<std::type_index, ClassMapping *> m_byType;
     QHash<QString, ClassMapping *> m_byName;
-    mutable bool m_finalized = false;
-    int m_generation = 1;
+    mutable std::atomic<bool> m_finalized{false};
+    mutable qsizetype m_finalizedCount = 0; // classes of m_order whose reference columns are set
 };
 
 // ---------------------------------------------------------------------------
@@ -596,7 +609,14 @@ template <class T>
 const ClassMapping *Model::Class()
 {
     static_assert(std::is_base_of_v<Entity, T>, "entity classes derive from kalmora::orm::Entity");
-    static const ClassMapping *const mapping = Instance().Add(
+    // Not a guarded static: Add takes the model's lock, and a thread waiting
+    // for T's guard while holding that lock (registering a subclass of T)
+    // would deadlock against the thread inside the guard. Add returns the
+    // class already registered to every later caller.
+    static std::atomic<const ClassMapping *> mapping{nullptr};
+    if (const ClassMapping *known = mapping.load(std::memory_order_acquire))
+        return known;
+    const ClassMapping *registered = Instance().Add(
         std::type_index(typeid(T)), DemangledName(typeid(T).name()),
         +[](ClassMapping &cm) {
             ClassMap<T> m(cm);
@@ -608,7 +628,8 @@ const ClassMapping *Model::Class()
             else
                 return nullptr;
         });
-    return mapping;
+    mapping.store(registered, std::memory_order_release);
+    return registered;
 }
 
 } // namespace kalmora::orm

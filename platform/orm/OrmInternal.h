@@ -20,7 +20,6 @@ class ObjectManager;
 
 // Per class: the flattened columns and the load plan of queries on it.
 struct ClassMapping::Cache {
-    int generation = 0;
     // Entity classes with a table, root first, down to this class (joined);
     // just the root for single-table and plain classes.
     QList<const ClassMapping *> chain;

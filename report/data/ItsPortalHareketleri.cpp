@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/BlockingHttp.h"
+#include "common/JsonTools.h"
 #include "common/ToolsSettings.h"
 
 #include <QJsonArray>
@@ -123,7 +124,7 @@ QJsonObject IslemListesi(const TPortal &aPortal, const QString &aKarekod)
         throw Exception(QStringLiteral("ITS portalına bağlanılamadı: %1").arg(c.ErrorText));
     if (c.Status < 200 || c.Status > 299)
         throw Exception(QStringLiteral("ITS portalı hata döndü (HTTP %1).").arg(c.Status));
-    const QJsonDocument doc = QJsonDocument::fromJson(c.Body);
+    const QJsonDocument doc = Tools::JsonOku(c.Body, QStringLiteral("İTS portalının cevabı"));
     if (!doc.isObject())
         throw Exception(QStringLiteral("ITS portalının cevabı okunamadı."));
     return doc.object();

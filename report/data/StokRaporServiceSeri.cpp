@@ -204,7 +204,9 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
                                      int aSeriDurum)
 {
     // The packs: those in stock, or those whose last document is an owed
-    // drug, each once with the account of its owed-drug document.
+    // drug, each once with the account of its owed-drug document. Every
+    // kind of the list has the same columns (empty where they do not
+    // apply): its printout's design reads them all.
     TSorguKosullari seri;
     seri.GunAraligi(QStringLiteral("sm.MIAD_TARIHI"), gun(aBaslangicTarih), gun(aBitisTarih));
     if (aSeriDurum != 0)
@@ -258,13 +260,14 @@ TRaporSorgu MiadiDolanUrunlerListesi(const QDate &aBaslangicTarih, const QDate &
         sql += QStringLiteral("SELECT sr.ID AS \"SeriMiadId\", p.ID AS \"StokId\", p.BARKOD_1 AS \"Barkod\","
                               " p.URUN_ADI AS \"UrunAdi\", sr.SERI_NO AS \"SeriNo\", sr.PARTI_NO AS \"PartiNo\","
                               " sr.MIAD_TARIHI AS \"MiadTarihi\", 1::double precision AS \"Miktar\", p.FIYAT AS \"Fiyat\","
-                              " p.FIYAT AS \"Tutar\"")
+                              " p.FIYAT AS \"Tutar\", NULL::text AS \"HastaAdiSoyadi\"")
                + kaynak;
     } else {
         sql += QStringLiteral("SELECT max(sr.ID) AS \"SeriMiadId\", p.ID AS \"StokId\", p.BARKOD_1 AS \"Barkod\","
                               " p.URUN_ADI AS \"UrunAdi\", sr.MIAD_TARIHI AS \"MiadTarihi\","
                               " count(*)::double precision AS \"Miktar\", p.FIYAT AS \"Fiyat\","
-                              " count(*) * p.FIYAT AS \"Tutar\"")
+                              " count(*) * p.FIYAT AS \"Tutar\", NULL::text AS \"SeriNo\", NULL::text AS \"PartiNo\","
+                              " NULL::text AS \"HastaAdiSoyadi\"")
                + kaynak + QStringLiteral(" GROUP BY sr.MIAD_TARIHI, p.SIRA, p.URUN_ADI, p.BARKOD_1, p.ID, p.FIYAT");
     }
     sql += QStringLiteral(" ORDER BY ") + sirala;

@@ -123,7 +123,7 @@ TFRaporOnizleme::TFRaporOnizleme(QWidget *aOwner) : TFRepoForm(aOwner)
         a->setObjectName(aName);
         connect(a, &QAction::triggered, this, [this, aSlot] { calistir([this, aSlot] { (this->*aSlot)(); }); });
     };
-    menuItem(QStringLiteral("btnExcel"), QStringLiteral("Exel Dosyasına Kaydet"), &TFRaporOnizleme::ExcelKaydet);
+    menuItem(QStringLiteral("btnExcel"), QStringLiteral("Excel Dosyasına Kaydet"), &TFRaporOnizleme::ExcelKaydet);
     menuItem(QStringLiteral("btnText"), QStringLiteral("Text Dosyasına Kaydet"), &TFRaporOnizleme::TextKaydet);
     menuItem(QStringLiteral("btnPdf"), QStringLiteral("Pdf Dosyasına Kaydet"), &TFRaporOnizleme::PdfKaydet);
     menuItem(QStringLiteral("btnMail"), QStringLiteral("Mail İle Gönder"), &TFRaporOnizleme::MailGonder);
@@ -506,7 +506,7 @@ QString TFRaporOnizleme::KayitDosyasi(const QString &aTitle, const QString &aFil
 
 void TFRaporOnizleme::ExcelKaydet()
 {
-    const QString file = KayitDosyasi(QStringLiteral("Exel Dosyasına Kaydet"), QStringLiteral("Excel Dosyası|*.xlsx"), QStringLiteral("xlsx"));
+    const QString file = KayitDosyasi(QStringLiteral("Excel Dosyasına Kaydet"), QStringLiteral("Excel Dosyası|*.xlsx"), QStringLiteral("xlsx"));
     if (!file.isEmpty())
         ReportExport::Xlsx(FReport, file);
 }

@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr double K = TFRaporTasarimci::KOlcek;
@@ -610,8 +612,8 @@ void TFRaporTasarimci::OzellikYaz(const QString &aOzellik, const QString &aDeger
         return;
     TReportBand &band = FDesign.Bands[std::size_t(FBand)];
     double number = 0;
-    auto sayi = [&](double &aTarget, double aMin) {
-        if (!sayiOku(aDeger, number) || number < aMin)
+    auto sayi = [&](double &aTarget, double aMin, double aMax = KReportMaxLength) {
+        if (!sayiOku(aDeger, number) || !std::isfinite(number) || number < aMin || number > aMax)
             throw Exception(QStringLiteral("\"%1\" için geçerli bir sayı giriniz.").arg(aOzellik));
         aTarget = std::round(number * 10) / 10;
     };
@@ -640,7 +642,7 @@ void TFRaporTasarimci::OzellikYaz(const QString &aOzellik, const QString &aDeger
         else if (aOzellik == QStringLiteral("Yazı Tipi"))
             o.Font.Name = aDeger.trimmed().isEmpty() ? o.Font.Name : aDeger.trimmed();
         else if (aOzellik == QStringLiteral("Yazı Boyutu"))
-            sayi(o.Font.Size, 1);
+            sayi(o.Font.Size, 1, KReportMaxFontSize);
         else if (aOzellik == QStringLiteral("Kalın"))
             o.Font.Bold = evetMi(aDeger);
         else if (aOzellik == QStringLiteral("Hizalama")) {

@@ -195,7 +195,7 @@ TFRepoRaporFiltre::TFRepoRaporFiltre(QWidget *aOwner) : TFRepoForm(aOwner)
     PnlBekle = new QWidget(tsGenel);
     PnlBekle->setObjectName(QStringLiteral("PnlBekle"));
     auto *bekle = new QVBoxLayout(PnlBekle);
-    bekle->addWidget(new QLabel(QStringLiteral("Exel Dosyası Oluşturuluyor."), PnlBekle));
+    bekle->addWidget(new QLabel(QStringLiteral("Excel Dosyası Oluşturuluyor."), PnlBekle));
     bekle->addWidget(new QLabel(QStringLiteral("Lütfen bekleyiniz ..."), PnlBekle));
     PnlBekle->hide();
     NavBar = new QListWidget(this);

@@ -1,5 +1,6 @@
 #include "retail/forms/FOkcDepartmanListesi.h"
 
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "ui/DevExpressHelpers.h"
 #include "ui/FRepoSecim.h"
@@ -75,4 +76,23 @@ void TFOkcDepartmanListesi::DepartmanTanimla()
 {
     // The choice is not used: the user edits the departments there.
     TFRepoSecim::ExecuteAsSelector(QStringLiteral("TFDepartmanSec"), this, {});
+}
+
+void TFOkcDepartmanListesi::YazdirmaHatasiniGoster(const QString &aCevap)
+{
+    TNotification n;
+    n.Title = QStringLiteral("Fiş yazdırma başarısız.");
+    n.Text = SatisSaklandiMetni();
+    n.Rgb = TNotification::ErrorRgb;
+    n.TimeOut = 3;
+    Tools::Interaction().Notify(n);
+    Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), aCevap);
+    OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+    if (liste.empty())
+        return;
+    // The window takes the list over.
+    auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
+    TFRepoForm::Execute(TFRepoForm::CreateAndSetupForm<TFOkcDepartmanListesi>(
+                            nullptr, {QStringLiteral("DepartmanListPointer"), QVariant::fromValue(quintptr(kopya))}),
+                        fskNormal);
 }

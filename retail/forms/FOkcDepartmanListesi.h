@@ -22,6 +22,12 @@ public:
     void SetDepartmanListPointer(quintptr aValue);
     kalmora::ui::TGridModel *Departmanlar() const { return dsDepartmanlar; }
 
+    // A failed receipt of a sale that stays stored with its lines temporary:
+    // the notification, the register's reason and, when the register reported
+    // its departments, this window.
+    static void YazdirmaHatasiniGoster(const QString &aCevap);
+    static QString SatisSaklandiMetni() { return QStringLiteral("Satış kaydedildi, fiş yazdırılmadı."); }
+
 protected:
     void showEvent(QShowEvent *aEvent) override;
 

@@ -76,6 +76,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QUrl>
 #include <algorithm>
 #include <QAction>
@@ -180,6 +181,13 @@ TFPerakendeSatis::TFPerakendeSatis(QWidget *aOwner)
     BuildHeader();
     BuildPayment();
     BuildButtons();
+    // The packs of the focused line beside the lines, not under them: the
+    // lines keep the window's height.
+    if (auto *ayirac = findChild<QSplitter *>(QStringLiteral("splMain"))) {
+        ayirac->setOrientation(Qt::Horizontal);
+        ayirac->setStretchFactor(0, 3);
+        ayirac->setStretchFactor(1, 1);
+    }
 
     FSatirlar = new TGridModel(this);
     MasterGrid()->SetDataSource(FSatirlar);
@@ -204,10 +212,18 @@ TFPerakendeSatis::~TFPerakendeSatis()
 
 void TFPerakendeSatis::BuildHeader()
 {
+    // Two columns of fields and a product panel as high as they are: the
+    // lines grid keeps the height of the window.
     auto *ust = new QHBoxLayout(tsFisBilgileri());
     auto *sol = new QWidget;
+    ust->setContentsMargins(4, 2, 4, 2);
     auto *form = new QFormLayout(sol);
+    form->setContentsMargins(0, 0, 0, 0);
     ust->addWidget(sol, 1);
+    auto *orta = new QWidget;
+    auto *form2 = new QFormLayout(orta);
+    form2->setContentsMargins(0, 0, 0, 0);
+    ust->addWidget(orta, 1);
     dedTarih = new TNorvik_cxDateEdit;
     dedTarih->setObjectName(QStringLiteral("dedTarih"));
     form->addRow(QStringLiteral("Tarih"), dedTarih);
@@ -230,10 +246,10 @@ void TFPerakendeSatis::BuildHeader()
     cedGuncelBorc = new TNorvik_cxCurrencyEdit;
     cedGuncelBorc->setObjectName(QStringLiteral("cedGuncelBorc"));
     cedGuncelBorc->setReadOnly(true);
-    form->addRow(QStringLiteral("Hasta Güncel Borcu"), cedGuncelBorc);
+    form2->addRow(QStringLiteral("Hasta Güncel Borcu"), cedGuncelBorc);
     chkGuncelBorcOdensin = new QCheckBox(QStringLiteral("Tahsil Et"));
     chkGuncelBorcOdensin->setObjectName(QStringLiteral("chkGuncelBorcOdensin"));
-    form->addRow(QString(), chkGuncelBorcOdensin);
+    form2->addRow(QString(), chkGuncelBorcOdensin);
     connect(chkGuncelBorcOdensin, &QCheckBox::toggled, this, [this](bool aTahsil) {
         if (SkipAltToplamHesaplama)
             return;
@@ -242,12 +258,12 @@ void TFPerakendeSatis::BuildHeader()
     });
     edtBorcDekontAciklama = new QLineEdit;
     edtBorcDekontAciklama->setObjectName(QStringLiteral("edtBorcDekontAciklama"));
-    form->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
+    form2->addRow(QStringLiteral("Tahsilat Açıklaması"), edtBorcDekontAciklama);
     // The private prescription, also on the bar and in the pop-up.
     btnHeaderOzelRecete = new QToolButton;
     btnHeaderOzelRecete->setObjectName(QStringLiteral("btnHeaderOzelRecete"));
     btnHeaderOzelRecete->setFocusPolicy(Qt::NoFocus);
-    form->addRow(QString(), btnHeaderOzelRecete);
+    form2->addRow(QString(), btnHeaderOzelRecete);
     edtBarkod = new QLineEdit;
     edtBarkod->setObjectName(QStringLiteral("edtBarkod"));
     edtBarkod->setPlaceholderText(QStringLiteral("Barkod veya karekod okutun"));
@@ -271,6 +287,8 @@ void TFPerakendeSatis::BuildHeader()
     kaydirma->setObjectName(QStringLiteral("pnlUrunBilgileri"));
     kaydirma->setWidgetResizable(true);
     kaydirma->setMinimumWidth(320);
+    // It scrolls within the height of the fields beside it.
+    kaydirma->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto *urun = new QWidget;
     auto *dikey = new QVBoxLayout(urun);
     PnlUrunAdi = new QLabel;
@@ -358,12 +376,17 @@ void TFPerakendeSatis::BuildPayment()
     auto *dis = new QHBoxLayout(tsAltToplamlar());
     gbxOdeme = new QGroupBox(QStringLiteral("Ödeme"));
     gbxOdeme->setObjectName(QStringLiteral("gbxOdeme"));
-    auto *odeme = new QFormLayout(gbxOdeme);
+    // Amounts and collections side by side, so the block stays low.
+    auto *odemeSutunlari = new QHBoxLayout(gbxOdeme);
+    auto *odeme = new QFormLayout;
+    odemeSutunlari->addLayout(odeme);
     cedFaturaOdenecekTutar = Tutar(odeme, "cedFaturaOdenecekTutar", QStringLiteral("Tutar"), true);
     cedOdenecekGecmisBorc = Tutar(odeme, "cedOdenecekGecmisBorc", QStringLiteral("Önceki Borç"), true);
     cedFaturaIskontoTutari = Tutar(odeme, "cedFaturaIskontoTutari", QStringLiteral("İskonto"), false);
     cedHastaninOdeyecegiTutar =
         Tutar(odeme, "cedHastaninOdeyecegiTutar", QStringLiteral("Hastanın Ödeyeceği Tutar"), true);
+    odeme = new QFormLayout;
+    odemeSutunlari->addLayout(odeme);
     const auto odemeSatiri = [&](const char *aButon, const QString &aBaslik, const char *aAlan, bool aSalt,
                                  TOdemeTuru aTur) {
         auto *b = new QPushButton(aBaslik);
@@ -690,21 +713,9 @@ void TFPerakendeSatis::LoadEntity(int aId)
         throw Exception(QStringLiteral("Satış bulunamadı"));
     dedTarih->SetDate(fis->Tarih().date());
     CariAta(fis->Cari());
-    FOdeme = {};
-    FOdeme.Iskonto = fis->IskontoTutar1();
-    FOdeme.OncekiBorc = fis->OdenenGecmisBorcTutar();
-    FOdeme.Nakit = faturaService->GetNakitTahsilatTutari();
-    FOdeme.KrediKarti = faturaService->GetKrediKartiylaTahsilatTutari();
-    FOdeme.Tutar = fis->Toplam() + fis->IskontoTutar1();
-    FOdeme.Odenecek = fis->Toplam() + fis->OdenenGecmisBorcTutar();
-    FOdeme.Veresiye = std::max(0.0, FOdeme.Odenecek - (FOdeme.Nakit + FOdeme.KrediKarti));
-    int pos = 0;
-    int taksit = 1;
-    fis->GetKrediKartiylaTahsilatDetay(pos, taksit);
-    FOdeme.PosIndex = pos - 1;
-    FOdeme.Taksit = std::max(1, taksit);
-    if (TCKBHareket *dekont = fis->GetBorcDekontuHareketi(faturaService->OdemeCarisi(), true))
-        edtBorcDekontAciklama->setText(dekont->Aciklama());
+    FOdeme = faturaService->KayitliOdeme();
+    if (!FOdeme.TahsilatAciklamasi.isEmpty())
+        edtBorcDekontAciklama->setText(FOdeme.TahsilatAciklamasi);
     OdemeyiGoster();
     HareketleriYukle();
     InputControlManager()->SetModified(false);
@@ -1079,9 +1090,15 @@ bool TFPerakendeSatis::SatisiKaydet(bool aYazdir, const QString &aOdak)
     } else {
         HareketleriYukle(odak);
         InputControlManager()->SetModified(false);
-        AltToplamHesapla();
-        if (aYazdir)
+        if (aYazdir) {
+            // Kept after the register's step: the payment as it was stored,
+            // never one worked out again from the fields.
+            FOdeme = faturaService->KayitliOdeme();
+            OdemeyiGoster();
             OkcModunuAyarla(); // the state the register left
+        } else {
+            AltToplamHesapla();
+        }
     }
     return true;
 }

@@ -463,18 +463,7 @@ void TFPerakendeSatisSec::OkcYazdir()
         n.Height = 80;
         Tools::Interaction().Notify(n);
     } else {
-        n.Title = QStringLiteral("Fiş yazdırma başarısız.");
-        n.Text = QStringLiteral("Satış İptal Ediliyor.");
-        n.Rgb = TNotification::ErrorRgb;
-        Tools::Interaction().Notify(n);
-        Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), cevap.ResponseMessage);
-        OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
-        if (!liste.empty()) {
-            auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
-            TFRepoForm::Execute(TFRepoForm::CreateAndSetupForm<TFOkcDepartmanListesi>(
-                                    nullptr, {QStringLiteral("DepartmanListPointer"), QVariant::fromValue(quintptr(kopya))}),
-                                fskNormal);
-        }
+        TFOkcDepartmanListesi::YazdirmaHatasiniGoster(cevap.ResponseMessage);
     }
     LoadBrowseList(true);
 }

@@ -533,24 +533,9 @@ void TFPerakendeSatis::OkcSonucunuGoster(TOkcGonderim aSonuc, const TOkcFisYazdi
         ui.Notify(n);
         break;
     }
-    case TOkcGonderim::Basarisiz: {
-        TNotification n;
-        n.Title = QStringLiteral("Fiş yazdırma başarısız.");
-        n.Text = QStringLiteral("Satış İptal Ediliyor.");
-        n.Rgb = TNotification::ErrorRgb;
-        n.TimeOut = 3;
-        ui.Notify(n);
-        Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), aCevap.ResponseMessage);
-        OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
-        if (!liste.empty()) {
-            // The window takes the list over.
-            auto *kopya = new OkcTools::TDepartmanListesi(std::move(liste));
-            TFRepoForm::Execute(TFRepoForm::CreateAndSetupForm<TFOkcDepartmanListesi>(
-                                    nullptr, {QStringLiteral("DepartmanListPointer"), QVariant::fromValue(quintptr(kopya))}),
-                                fskNormal);
-        }
+    case TOkcGonderim::Basarisiz:
+        TFOkcDepartmanListesi::YazdirmaHatasiniGoster(aCevap.ResponseMessage);
         break;
-    }
     }
 }
 

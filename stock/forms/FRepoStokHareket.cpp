@@ -472,8 +472,10 @@ void TFRepoStokHareket::SeriHareketleriniYenile()
     for (const auto &[column, caption] : captions)
         FSeriHareketleri->Column(column).Caption = QString::fromUtf8(caption);
     FSeriHareketleri->Column(TSeriHareketRowSource::colMiadTarihi).Properties = QStringLiteral("DateEditEx");
-    FSeriHareketleri->Column(TSeriHareketRowSource::colIts).ReadOnly = true;
-    FSeriHareketleri->Column(TSeriHareketRowSource::colUts).ReadOnly = true;
+    for (const int bayrak : {int(TSeriHareketRowSource::colIts), int(TSeriHareketRowSource::colUts)}) {
+        FSeriHareketleri->Column(bayrak).ReadOnly = true;
+        FSeriHareketleri->Column(bayrak).Properties = kalmora::ui::CheckBoxProperties;
+    }
     if (FSeriGrid->DataSource() != FSeriHareketleri)
         FSeriGrid->SetDataSource(FSeriHareketleri);
     else

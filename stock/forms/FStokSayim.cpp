@@ -39,6 +39,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -339,9 +342,18 @@ void TFStokSayim::Yukle(const QString &aTransientId)
 {
     ++FYuklemeSayisi;
     QList<QVariantList> rows;
-    for (const auto &d : FService->GetStokSayimList())
-        rows << QVariantList{d->Barkod,     d->UrunAdi, d->Fiyat,       d->Miktar, d->SayimMiktar,
-                             d->FarkMiktar, d->Tutar,   d->TransientId, d->Id,     d->StokId};
+    QList<QVariantList> sayim;
+    QSet<int> sayilanlar;
+    for (const auto &d : FService->GetStokSayimList()) {
+        sayim << QVariantList{d->Barkod,     d->UrunAdi, d->Fiyat,       d->Miktar, d->SayimMiktar,
+                              d->FarkMiktar, d->Tutar,   d->TransientId, d->Id,     d->StokId};
+        sayilanlar.insert(d->StokId);
+    }
+    // The applied rows first, as counted; a product counted again shows its new row.
+    for (const QVariantList &u : std::as_const(FUygulananlar))
+        if (!sayilanlar.contains(u.value(fStokId).toInt()))
+            rows << u;
+    rows << sayim;
     FSatirlar->Open(satirKaynagi(FSatirlar, std::move(rows)));
     FSatirlar->LoadAll();
     const int satir = aTransientId.isEmpty() ? -1 : SatirOf(QStringLiteral("TransientId"), aTransientId);
@@ -372,6 +384,14 @@ void TFStokSayim::SerileriYukle()
     FSayimSeriGrid->SetDataOptions(id > 0 && !uts, id > 0, false, false);
     Button(QStringLiteral("btnUtsLotGiris"))
         ->setEnabled(uts && id > 0 && TWindowRegistry::Instance().IsRegistered(kLotPenceresi));
+}
+
+bool TFStokSayim::BaskaSayimSatiriVar(int aStokId) const
+{
+    for (int r = 0; r < FSatirlar->rowCount(); ++r)
+        if (SatirId(r) > 0 && SatirStokId(r) != aStokId)
+            return true;
+    return false;
 }
 
 int TFStokSayim::SatiriYaz(int aRow)
@@ -440,7 +460,7 @@ bool TFStokSayim::SatirKaydet(int aRow)
     FSatirlar->SetValue(fTransientId, s->TransientId());
     FSatirlar->SetValue(fId, s->Id());
     FTransientId = s->TransientId();
-    if (chkAninda->isChecked() && FSatirlar->rowCount() > 1) {
+    if (chkAninda->isChecked() && BaskaSayimSatiriVar(stokId)) {
         QPointer<TFStokSayim> self(this);
         QMetaObject::invokeMethod(
             this, [self, stokId] { if (self) RunUserAction([&] { self->StoklariSayimaGoreKaydet(stokId); }); },
@@ -525,7 +545,7 @@ void TFStokSayim::KodOkundu(int aRow, const TKarekod &aKod)
     satir = SatiriYaz(satir);
     MasterGrid()->setCurrentIndex(FSatirlar->index(satir, fSayimMiktar));
     SerileriYukle();
-    if (chkAninda->isChecked() && FSatirlar->rowCount() > 1)
+    if (chkAninda->isChecked() && BaskaSayimSatiriVar(stokId))
         StoklariSayimaGoreKaydet(stokId);
 }
 
@@ -564,6 +584,18 @@ void TFStokSayim::StoklariSayimaGoreKaydet(int aHaricStokId)
         FSatirlar->Cancel();
     TSayimUygulamaSonucu sonuc;
     const QDateTime tarih = SayimTarihi();
+    // The saved rows the instant application takes off the count (all but
+    // the product being counted), kept on screen as they were.
+    QList<QVariantList> uygulanacak;
+    for (int r = 0; aHaricStokId > 0 && r < FSatirlar->rowCount(); ++r)
+        if (SatirId(r) > 0 && SatirStokId(r) != aHaricStokId) {
+            QVariantList v;
+            for (int c = 0; c <= fStokId; ++c)
+                v << FSatirlar->Value(r, c);
+            v[fTransientId] = QString();
+            v[fId] = 0;
+            uygulanacak << v;
+        }
     try {
         if (aHaricStokId > 0) {
             // The instant application of the rows left: a few, at once.
@@ -584,6 +616,17 @@ void TFStokSayim::StoklariSayimaGoreKaydet(int aHaricStokId)
         YeniServis();
         Yukle(FTransientId);
         throw;
+    }
+    if (aHaricStokId > 0) {
+        for (const QVariantList &v : std::as_const(uygulanacak)) {
+            const int stokId = v.value(fStokId).toInt();
+            FUygulananlar.erase(std::remove_if(FUygulananlar.begin(), FUygulananlar.end(),
+                                               [stokId](const QVariantList &u) { return u.value(fStokId).toInt() == stokId; }),
+                                FUygulananlar.end());
+            FUygulananlar << v;
+        }
+    } else {
+        FUygulananlar.clear(); // the whole count is in the stock
     }
     YeniServis();
     Yukle();
@@ -639,6 +682,7 @@ void TFStokSayim::btnTumunuSilClick()
         return;
     Yetki(yatSil);
     FService->TumunuSil();
+    FUygulananlar.clear();
     YeniServis();
     Yukle();
 }
@@ -893,6 +937,25 @@ bool TFStokSayim::eventFilter(QObject *aWatched, QEvent *aEvent)
         && BosEditor(MasterGrid()->ActiveEditor())) {
         FSatirlar->Cancel();
         RunUserAction([this] { btnCloseClick(); });
+        return true;
+    }
+    // Esc on a row with its product and a count being typed: the count is
+    // not dropped unasked.
+    if (static_cast<QKeyEvent *>(aEvent)->key() == Qt::Key_Escape && aEvent->spontaneous() && FSatirlar->IsEditing()
+        && satir >= 0 && SatirStokId(satir) > 0
+        && (QApplication::focusWidget() == MasterGrid() || MasterGrid()->isAncestorOf(QApplication::focusWidget()))) {
+        QPointer<QWidget> odak = QApplication::focusWidget();
+        RunUserAction([this, odak] {
+            if (Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                          QStringLiteral("Sayım satırı kaydedilmedi.\r\nKaydedilsin mi?"), mbYes)) {
+                if (odak)
+                    CommitActiveEdit(odak);
+                if (FSatirlar->IsEditing())
+                    FSatirlar->PostShown();
+            } else if (FSatirlar->IsEditing()) {
+                FSatirlar->Cancel();
+            }
+        });
         return true;
     }
     return TFRepoStokHareket::eventFilter(aWatched, aEvent);

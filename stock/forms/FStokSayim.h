@@ -82,6 +82,9 @@ private:
     int SatiriYaz(int aRow);
     int SatirStokId(int aRow) const;
     int SatirId(int aRow) const;
+    // Whether a saved count row of another product than aStokId is listed
+    // (what the instant count applies).
+    bool BaskaSayimSatiriVar(int aStokId) const;
     int SatirOf(const QString &aAlan, const QVariant &aDeger) const;
     void Yetki(TYetkiAksiyonTipi aAksiyon) const;
     void YeniServis();
@@ -98,4 +101,8 @@ private:
     bool FIcYazim = false;
     bool FGosterildi = false;
     int FYuklemeSayisi = 0;
+    // The rows the instant count applied to the stock in this window: no
+    // longer count rows, still shown (as they were counted) until the whole
+    // count is applied or deleted.
+    QList<QVariantList> FUygulananlar;
 };

@@ -197,6 +197,18 @@ private slots:
         }
     }
 
+    // A bulletin nested deeper than any is refused before Qt's DOM reads it.
+    void deeplyNestedBulletinIsRefused()
+    {
+        const QByteArray derin = "<Tarih_Date Tarih=\"13.12.2024\">" + QByteArray("<Currency>").repeated(300000) + "</Tarih_Date>";
+        try {
+            Tools::ReadTCMBGunlukKur(derin, QStringLiteral("USD"));
+            QFAIL("read");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("Merkez bankası kur bilgisi 256 düzeyden derin iç içe yapı içeriyor; okunmadı."));
+        }
+    }
+
     // A bulletin whose date does not read is refused whole: its rates would
     // be stored under the empty date (30.12.1899).
     void unreadableDateIsRefused_data()

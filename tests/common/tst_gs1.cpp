@@ -102,13 +102,24 @@ private Q_SLOTS:
                                               << B << "SERIAL1" << "BATCH9" << d261231;
         QTest::newRow("identifier and FNC1") << "]d2" + GS + gtin() + "21SERIAL1" + GS + "17261231" + "10BATCH9"
                                              << hepsi << B << "SERIAL1" << "BATCH9" << d261231;
+        QTest::newRow("identifier upper-cased") << "]D2" + gtin() + "21Serial1" + GS + "17261231" + "10BATCH9"
+                                                << hepsi << B << "Serial1" << "BATCH9" << d261231;
+        QTest::newRow("GS1-128 identifier") << "]C1" + gtin() + "21SERIAL1" + GS + "17261231" + "10BATCH9" << hepsi
+                                            << B << "SERIAL1" << "BATCH9" << d261231;
+        QTest::newRow("GS1-128 identifier, lower case") << "]c1" + GS + gtin() + "21s" + GS + "17261231" + "10B"
+                                                        << hepsi << B << "s" << "B" << d261231;
 
         QTest::newRow("letters in date") << gtin() + "21S" + GS + "1726AB31" + "10B" << hepsi << B << "S" << "B" << none;
         QTest::newRow("short date at end") << gtin() + "21S" + GS + "172612" << hepsi << B << "S" << "" << none;
 
         // Case and reading mode.
-        QTest::newRow("lower case") << gtin() + "21serial1" + GS + "17261231" + "10batch9" << hepsi << B << "SERIAL1"
-                                    << "BATCH9" << d261231;
+        // A serial and batch keep their case (a pack is told by them exactly); a plain code is upper-cased.
+        QTest::newRow("lower case") << gtin() + "21serial1" + GS + "17261231" + "10batch9" << hepsi << B << "serial1"
+                                    << "batch9" << d261231;
+        QTest::newRow("mixed case") << gtin() + "21SeRi4l" + GS + "17261231" + "10LoT7" << hepsi << B << "SeRi4l"
+                                    << "LoT7" << d261231;
+        QTest::newRow("lower case, no separator") << gtin() + "21abc1x17261231" + "10b" << hepsi << B << "abc1x"
+                                                  << "b" << d261231;
         QTest::newRow("801 in mode 0") << "8" + gtin() + "21S" + GS + "17261231" + "10B" << int(otipOkumaTip0) << B
                                        << "S" << "B" << d261231;
         QTest::newRow("801 in mode all") << "8" + gtin() + "21s" + GS + "17261231" + "10b" << hepsi

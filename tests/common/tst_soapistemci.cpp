@@ -149,38 +149,38 @@ private Q_SLOTS:
         const auto belge = TXmlBelge::Oku(b);
         const QString env = surum == TSoapSurumu::Soap12 ? kZarf12 : kZarf11;
         const TXmlDugum *kok = belge->Kok();
-        QCOMPARE(kok->AdAlani, env);
-        QCOMPARE(kok->YerelKucuk, QStringLiteral("envelope"));
+        QCOMPARE(kok->AdAlani(), env);
+        QCOMPARE(kok->YerelKucuk(), QStringLiteral("envelope"));
         const TXmlDugum *baslik = kok->CocukNs(env, QStringLiteral("Header"));
         const TXmlDugum *govde = kok->CocukNs(env, QStringLiteral("Body"));
         QVERIFY(govde);
         const TXmlDugum *islem = cocukNs(govde, kIslemNs, QStringLiteral("getir"));
         QVERIFY(islem);
-        QCOMPARE(islem->Cocuklar.size(), size_t(1));
-        QCOMPARE(islem->Cocuklar.front()->YerelKucuk, QStringLiteral("no"));
-        QCOMPARE(islem->Cocuklar.front()->Metin, QStringLiteral("A<1>"));
+        QCOMPARE(islem->Cocuklar().size(), qsizetype(1));
+        QCOMPARE(islem->Cocuklar().front()->YerelKucuk(), QStringLiteral("no"));
+        QCOMPARE(islem->Cocuklar().front()->Metin(), QStringLiteral("A<1>"));
         if (!guvenlik) {
             QVERIFY(!baslik);
-            QCOMPARE(kok->Cocuklar.size(), size_t(1));
+            QCOMPARE(kok->Cocuklar().size(), qsizetype(1));
             return;
         }
         QVERIFY(baslik);
-        QCOMPARE(kok->Cocuklar.front().get(), baslik); // the head comes before the body
+        QCOMPARE(kok->Cocuklar().front(), baslik); // the head comes before the body
         const TXmlDugum *sec = cocukNs(baslik, kWsse, QStringLiteral("Security"));
         QVERIFY(sec);
-        const bool anlasilmali = sec->Nitelikler.hasAttribute(env, QStringLiteral("mustUnderstand"));
+        const bool anlasilmali = sec->Nitelikler().hasAttribute(env, QStringLiteral("mustUnderstand"));
         QCOMPARE(anlasilmali, guvenlik == 2);
         if (anlasilmali)
-            QCOMPARE(sec->Nitelikler.value(env, QStringLiteral("mustUnderstand")), QStringLiteral("1"));
+            QCOMPARE(sec->Nitelikler().value(env, QStringLiteral("mustUnderstand")), QStringLiteral("1"));
         const TXmlDugum *tok = cocukNs(sec, kWsse, QStringLiteral("UsernameToken"));
         QVERIFY(tok);
-        QCOMPARE(tok->Nitelikler.value(kWsu, QStringLiteral("Id")), QStringLiteral("UsernameToken-42"));
+        QCOMPARE(tok->Nitelikler().value(kWsu, QStringLiteral("Id")), QStringLiteral("UsernameToken-42"));
         const TXmlDugum *ad = cocukNs(tok, kWsse, QStringLiteral("Username"));
         const TXmlDugum *sifre = cocukNs(tok, kWsse, QStringLiteral("Password"));
         QVERIFY(ad && sifre);
-        QCOMPARE(ad->Metin, QStringLiteral("eczane-1"));
-        QCOMPARE(sifre->Metin, kSifre);
-        QCOMPARE(sifre->Nitelikler.value(QStringLiteral("Type")), kPasswordText);
+        QCOMPARE(ad->Metin(), QStringLiteral("eczane-1"));
+        QCOMPARE(sifre->Metin(), kSifre);
+        QCOMPARE(sifre->Nitelikler().value(QStringLiteral("Type")), kPasswordText);
     }
 
     // A ready envelope goes out byte for byte; a call carries the target's
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!sunucu().lastHeaders().contains("Authorization"));
         const auto giden = TXmlBelge::Oku(sunucu().lastBody());
         QVERIFY(giden->Kok()->IlkAltNs(kWsse, QStringLiteral("UsernameToken")));
-        QCOMPARE(giden->Kok()->IlkAltNs(kWsse, QStringLiteral("Password"))->Metin, QStringLiteral("p"));
+        QCOMPARE(giden->Kok()->IlkAltNs(kWsse, QStringLiteral("Password"))->Metin(), QStringLiteral("p"));
     }
 
     // What comes back instead of an answer, each told in Turkish with its cause.
@@ -228,6 +228,9 @@ private Q_SLOTS:
         QTest::newRow("HTTP 401") << "401" << "E-Fatura servisi kullanıcı adını ve şifreyi kabul etmedi (HTTP 401).";
         QTest::newRow("not SOAP") << "soapdegil" << "E-Fatura servisinin cevabı bir SOAP cevabı değil.";
         QTest::newRow("not XML") << "bozuk" << "E-Fatura servisinin cevabı okunamadı: …";
+        QTest::newRow("nested 300,000 deep")
+            << "derin" << "E-Fatura servisinin cevabı okunamadı: XML belgesi 256 düzeyden derin iç içe yapı içeriyor; "
+                          "okunmadı.";
         QTest::newRow("refused") << "kapali" << "E-Fatura servisine ulaşılamadı (127.0.0.1:1): bağlantı reddedildi.";
         QTest::newRow("password head over plain HTTP")
             << "acik" << "E-Fatura servisinin adresi güvenli değil (https ile başlamıyor); kullanıcı adı ve şifre "
@@ -263,6 +266,11 @@ private Q_SLOTS:
             a = cevap(401, "yetkisiz");
         } else if (durum == QLatin1String("soapdegil")) {
             a.body = "<cevap>tamam</cevap>";
+        } else if (durum == QLatin1String("derin")) {
+            const int n = 300000;
+            a.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                + QByteArray("<a>").repeated(n) + QByteArray("</a>").repeated(n) + "</s:Body></s:Envelope>";
+            h.EnBuyukCevap = 4 * 1024 * 1024;
         } else if (durum == QLatin1String("bozuk")) {
             a.body = "<s:Envelope><s:Body><yarim";
         } else if (durum == QLatin1String("kapali")) {
@@ -347,11 +355,11 @@ private Q_SLOTS:
             TSoapIstemci(hedef(yol)).Cagir(QStringLiteral("urn:a"), QStringLiteral("getir"), QList<std::pair<QString, QString>>{});
         const TXmlDugum *t = c.BulNs(kIslemNs, QStringLiteral("Ticket"));
         QVERIFY(t);
-        QCOMPARE(t->Metin, QStringLiteral("dogru"));
-        QCOMPARE(c.BulNs(kIslemNs, QStringLiteral("cevap"))->Cocuklar.size(), size_t(2));
+        QCOMPARE(t->Metin(), QStringLiteral("dogru"));
+        QCOMPARE(c.BulNs(kIslemNs, QStringLiteral("cevap"))->Cocuklar().size(), qsizetype(2));
         QVERIFY(!c.BulNs(QStringLiteral("urn:hicbiri"), QStringLiteral("Ticket")));
         // By local name alone the first one in document order.
-        QCOMPARE(c.Bul(QStringLiteral("ticket"))->Metin, QStringLiteral("yanlis"));
+        QCOMPARE(c.Bul(QStringLiteral("ticket"))->Metin(), QStringLiteral("yanlis"));
     }
 
     // Passwords and tickets never reach a diagnostic copy, whatever their
@@ -417,7 +425,7 @@ private Q_SLOTS:
         h.Guvenlik = TUsernameToken{QStringLiteral("eczane"), QStringLiteral("BasSifre9")};
         const TSoapCevabi c = TSoapIstemci(h).Cagir(QStringLiteral("urn:giris"), QStringLiteral("giris"),
                                                     {{QStringLiteral("sifre"), QStringLiteral("GovdeSifre8")}});
-        QCOMPARE(c.Bul(QStringLiteral("Ticket"))->Metin, QStringLiteral("BILET-123")); // the answer itself is whole
+        QCOMPARE(c.Bul(QStringLiteral("Ticket"))->Metin(), QStringLiteral("BILET-123")); // the answer itself is whole
         sunucu().setAnswer(yol + QStringLiteral("?kullanici=ali&sifre=SorguSifre7"), cevap(200, "<liste/>"));
         QCOMPARE(TSoapIstemci(hedef(yol)).Getir(QStringLiteral("kullanici=ali&sifre=SorguSifre7")), QByteArray("<liste/>"));
         const QString g = TGunlukYakalayici::Hepsi();

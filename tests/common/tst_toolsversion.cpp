@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -310,7 +311,7 @@ void TestToolsVersion::databaseService()
              qPrintable(r.ErrMessage));
 
     LocalCluster cluster(folder, 5439);
-    cluster.createTrusted(true);
+    cluster.create(QString::number(QRandomGenerator::system()->generate64(), 16), true);
     const auto stopAtEnd = qScopeGuard([&] {
         try {
             cluster.stop();

@@ -35,7 +35,7 @@ namespace fixture {
 
 inline TConnectionConfiguration SettingsFor(const QString &database)
 {
-    return kalmora::test::clusterSettings(database, QStringLiteral("gizli"));
+    return kalmora::test::clusterSettings(database);
 }
 
 struct SharedDatabase {
@@ -133,16 +133,50 @@ inline TKullanici *AktifKalfa(kalmora::orm::ObjectManager &aManager)
     return k;
 }
 
+// Whether the catalogue holds the full code.
+inline bool InCatalogue(const TUygulamaYetkisi *aNode, const QString &aKod)
+{
+    if (!aNode || !aKod.startsWith(aNode->Kod()))
+        return false;
+    if (aNode->Kod() == aKod)
+        return true;
+    for (const TUygulamaYetkisi *child : aNode->AltYetkiler())
+        if (InCatalogue(child, aKod))
+            return true;
+    return false;
+}
+
 // The active user's rights: exactly these codes below the root
-// ("section.action"), each granted or refused as paired.
+// ("section.action"), each granted or refused as paired. The action of a
+// section with dated rights, named without a date, is the user's on both
+// dates, as the stored rows of a role hold it.
 inline void SetRights(const QList<QPair<QString, bool>> &aHaklar)
 {
+    const TUygulamaYetkisi *katalog = TYetkiManager::GetInstance().UygulamaYetkisi(TYetkiManager::KokKod);
+    QList<QPair<QString, bool>> kodlar;
+    for (const auto &[kod, yetkili] : aHaklar) {
+        const QString tam = TYetkiManager::KokKod + u'.' + kod;
+        const qsizetype nokta = tam.lastIndexOf(u'.');
+        const QString bolum = tam.left(nokta);
+        if (!InCatalogue(katalog, tam) && InCatalogue(katalog, bolum + QStringLiteral(".günceltarih"))) {
+            for (const char *tarih : {".eskitarih", ".günceltarih"})
+                kodlar.append({bolum + QString::fromUtf8(tarih) + tam.mid(nokta), yetkili});
+        } else {
+            kodlar.append({tam, yetkili});
+        }
+    }
     std::vector<std::unique_ptr<TKullaniciYetki>> rows;
     QList<TKullaniciYetki *> list;
-    for (const auto &[kod, yetkili] : aHaklar) {
-        auto y = std::make_unique<TKullaniciYetki>(TYetkiManager::KokKod + u'.' + kod, QStringLiteral("x"), 0);
+    QHash<QString, TKullaniciYetki *> byKod; // a code named twice: the last one
+    for (const auto &[kod, yetkili] : kodlar) {
+        if (TKullaniciYetki *y = byKod.value(kod)) {
+            y->SetYetkili(yetkili);
+            continue;
+        }
+        auto y = std::make_unique<TKullaniciYetki>(kod, QStringLiteral("x"), 0);
         y->SetYetkili(yetkili);
         list << y.get();
+        byKod.insert(kod, y.get());
         rows.push_back(std::move(y));
     }
     TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(list, false, false);

@@ -18,7 +18,7 @@ namespace {
 // Settings that reach a database of the test cluster.
 TConnectionConfiguration settingsFor(const QString &database)
 {
-    return kalmora::test::clusterSettings(database, QStringLiteral("gizli"));
+    return kalmora::test::clusterSettings(database);
 }
 
 } // namespace

@@ -69,6 +69,9 @@ const QHash<QString, bool> kRights = {
     {QStringLiteral("kalmora.satışlar.perakendesatışlar.eskitarih.yeni"), false},
     {QStringLiteral("kalmora.tanımlar.roltanımları.sil"), false},
     {QStringLiteral("kalmora.tanımlar.roltanımları.görüntüle"), true},
+    {QStringLiteral("kalmora.alışlar.alışfaturası.günceltarih.yeni"), false},
+    {QStringLiteral("kalmora.alışlar.alışfaturası.eskitarih.yeni"), true},
+    {QStringLiteral("kalmora.satışlar.fiyatgör.görüntüle"), true},
 };
 
 constexpr int kNoDate = 100000;
@@ -184,6 +187,8 @@ private slots:
 
         const QString perakende = QStringLiteral("satışlar.perakendesatışlar");
         const QString rol = QStringLiteral("tanımlar.roltanımları");
+        const QString alis = QStringLiteral("alışlar.alışfaturası");
+        const QString fiyatGor = QStringLiteral("satışlar.fiyatgör");
         QTest::newRow("super user, unknown section") << true << false << yatSil << "yok.boyle" << kNoDate << "true";
         QTest::newRow("super user, forward date forbidden") << true << true << yatYeni << perakende << 3 << "true";
         QTest::newRow("today reads günceltarih") << false << false << yatYeni << perakende << 0 << "true";
@@ -193,11 +198,23 @@ private slots:
         QTest::newRow("forward, allowed, no row at all") << false << false << yatYazdir << "yok.boyle" << 5 << "true";
         QTest::newRow("no date, right granted") << false << false << yatGoruntule << rol << kNoDate << "true";
         QTest::newRow("no date, right refused") << false << false << yatSil << rol << kNoDate << "false";
-        QTest::newRow("dated section asked without date")
-            << false << false << yatGoruntule << perakende << kNoDate
-            << "[kalmora.satışlar.perakendesatışlar]\r\nYetki Kodu Bulunamadı!";
-        QTest::newRow("undated section asked with today")
-            << false << false << yatSil << rol << 0 << "[kalmora.tanımlar.roltanımları.günceltarih]\r\nYetki Kodu Bulunamadı!";
+        // Lists, menus and new documents ask a dated section without a date: today's right answers.
+        QTest::newRow("dated section without date reads günceltarih")
+            << false << false << yatYeni << perakende << kNoDate << "true";
+        QTest::newRow("dated section without date, today's right refused")
+            << false << false << yatYeni << alis << kNoDate << "false";
+        QTest::newRow("dated section, past date") << false << false << yatYeni << alis << -3 << "true";
+        QTest::newRow("undated section asked with today") << false << false << yatSil << rol << 0 << "false";
+        QTest::newRow("undated section asked with a past date")
+            << false << false << yatGoruntule << rol << -1 << "true";
+        // The catalogue offers no such right: refused, never "not found".
+        QTest::newRow("view-only section asked to add") << false << false << yatYeni << fiyatGor << kNoDate << "false";
+        QTest::newRow("view-only section asked to view") << false << false << yatGoruntule << fiyatGor << kNoDate
+                                                         << "true";
+        QTest::newRow("group asked to delete") << false << false << yatSil << "satışlar" << kNoDate << "false";
+        QTest::newRow("dated section, catalogued right without a row")
+            << false << false << yatSil << perakende << kNoDate
+            << "[kalmora.satışlar.perakendesatışlar.günceltarih]\r\nYetki Kodu Bulunamadı!";
         QTest::newRow("code compared as written")
             << false << false << yatSil << "Tanımlar.roltanımları" << kNoDate
             << "[kalmora.Tanımlar.roltanımları]\r\nYetki Kodu Bulunamadı!";

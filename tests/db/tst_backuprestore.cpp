@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ TConnectionConfiguration settingsFor(const QString &database)
     const auto &c = kalmora::test::cluster();
     return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
                                     QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QString());
+                                    c.password);
 }
 
 // A database holding one document row.
@@ -253,7 +254,13 @@ private slots:
     {
         const QString db = documentDatabase(QStringLiteral("P-0001"));
         TConnectionConfiguration s = settingsFor(db);
+        // A login of its own whose password needs escaping in the file (the
+        // cluster asks every role for its password).
         const QString password = QStringLiteral("Dump:Parola\\7");
+        const QString role = QStringLiteral("dump_%1").arg(::getpid());
+        kalmora::test::adminExec(QStringLiteral("CREATE ROLE %1 LOGIN SUPERUSER PASSWORD 'Dump:Parola\\7'").arg(role));
+        const auto dropRole = qScopeGuard([&] { kalmora::test::adminExec(QStringLiteral("DROP ROLE %1").arg(role)); });
+        s.SetUsername(role);
         s.SetPassword(password);
         QByteArray environ;
         QString passFile;
@@ -280,7 +287,7 @@ private slots:
         QVERIFY(!environ.contains("PGPASSWORD"));
         QVERIFY(!environ.contains(password.toUtf8()));
         QVERIFY(!passFile.isEmpty());
-        QCOMPARE(passFileText, QByteArray("*:*:*:postgres:Dump\\:Parola\\\\7\n"));
+        QCOMPARE(passFileText, "*:*:*:" + role.toUtf8() + ":Dump\\:Parola\\\\7\n");
         QCOMPARE(passFileMode, int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                    | QFileDevice::WriteUser));
         QVERIFY(!QFile::exists(passFile));

@@ -46,7 +46,8 @@ QString harnessAddress()
 
 TConnectionConfiguration harnessSettings(const QString &database, const QString &user = QStringLiteral("postgres"))
 {
-    return TConnectionConfiguration(QStringLiteral("SQL Server"), database, harnessAddress(), user, QString());
+    return TConnectionConfiguration(QStringLiteral("SQL Server"), database, harnessAddress(), user,
+                                    kalmora::test::cluster().password);
 }
 
 QString uniqueName(const char *what)

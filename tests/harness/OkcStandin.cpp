@@ -8,6 +8,10 @@
 //   Cevap           "done" (default), "fail", "both" or "none" for each request
 //   Gecikme         milliseconds before an answer
 //   FailMetni       the text of a ".fail"
+//   FailBoyu        bytes of a ".fail": its text repeated to that size
+//   Parcali         "1": an answer is written in place in two halves, the
+//                   second once a file "devam" appears in its folder (it
+//                   removes it then), as a program writing slowly would
 // Each request it reads is copied into "<Klasor>okunan/" and its name
 // appended to "<Klasor>okunan.log". It ends when a file "kapat" appears in
 // its folder or after a minute without work. A ".done" holds the moment it
@@ -43,6 +47,25 @@ void yaz(const QString &aDosya, const QByteArray &aIcerik)
     f.close();
     QFile::remove(aDosya);
     QFile::rename(aDosya + QStringLiteral(".yaziliyor"), aDosya);
+}
+
+// The answer written in place, its second half after the test's "devam".
+void parcaliYaz(const QString &aDosya, const QByteArray &aIcerik)
+{
+    QFile f(aDosya);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(aIcerik.left(aIcerik.size() / 2));
+    f.flush();
+    const QString devam = QDir::currentPath() + QStringLiteral("/devam");
+    const QString kapat = QDir::currentPath() + QStringLiteral("/kapat");
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(devam) && !QFile::exists(kapat) && t.elapsed() < 60000)
+        QThread::msleep(5);
+    QFile::remove(devam);
+    f.write(aIcerik.mid(aIcerik.size() / 2));
+    f.close();
 }
 
 QString klasor()
@@ -111,11 +134,17 @@ int main(int argc, char **argv)
             Q_UNUSED(icerik);
             QThread::msleep(ayar("Gecikme", QStringLiteral("0")).toInt());
             const QString cevap = ayar("Cevap", QStringLiteral("done"));
-            if (cevap == QLatin1String("fail") || cevap == QLatin1String("both"))
-                yaz(kok + QStringLiteral(".fail"), ayar("FailMetni", QStringLiteral("Kağıt bitti")).toUtf8());
+            const auto cevapYaz = ayar("Parcali") == QLatin1String("1") ? parcaliYaz : yaz;
+            if (cevap == QLatin1String("fail") || cevap == QLatin1String("both")) {
+                QByteArray metin = ayar("FailMetni", QStringLiteral("Kağıt bitti")).toUtf8();
+                const qsizetype boyut = ayar("FailBoyu", QStringLiteral("0")).toLongLong();
+                if (boyut > metin.size() && !metin.isEmpty())
+                    metin = metin.repeated(boyut / metin.size() + 1).left(boyut);
+                cevapYaz(kok + QStringLiteral(".fail"), metin);
+            }
             if (cevap == QLatin1String("done") || cevap == QLatin1String("both"))
                 // The moment of the answer, for the benchmark.
-                yaz(kok + QStringLiteral(".done"), QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+                cevapYaz(kok + QStringLiteral(".done"), QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
         }
         QThread::msleep(10);
     }

@@ -51,6 +51,13 @@ public:
         s.sync();
     }
     bool Calisiyor() const { return Tools::UygulamaAcikMi(FAd); }
+    // Lets an answer written in two halves ("Parcali") go on to its second.
+    void Devam()
+    {
+        QFile f(FKlasor + QStringLiteral("devam"));
+        if (f.open(QIODevice::WriteOnly))
+            f.close();
+    }
     // Stops the stand-in and waits (a few seconds at most) until it is gone.
     bool Kapat()
     {

@@ -220,19 +220,75 @@ void stopOwnCluster()
         stopCluster(g_own);
 }
 
+// A field of a password file: backslash and colon escaped.
+QString passwordFileField(const QString &text)
+{
+    QString v = text;
+    v.replace(u'\\', QStringLiteral("\\\\"));
+    v.replace(u':', QStringLiteral("\\:"));
+    return v;
+}
+
+// The superuser's secret of one cluster: 32 random bytes, as hex.
+QString newSecret()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// The password file, readable by this user alone (the server user cannot
+// read it either); it goes with the cluster's folder.
+void writePasswordFile(const ClusterInfo &info)
+{
+    const QByteArray path = QFile::encodeName(passwordFile(info));
+    ::unlink(path.constData());
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const QByteArray line = QStringLiteral("%1:%2:*:postgres:%3\n")
+                                .arg(passwordFileField(info.socketDir))
+                                .arg(info.port)
+                                .arg(info.password)
+                                .toUtf8();
+    const bool ok = fd >= 0 && ::write(fd, line.constData(), size_t(line.size())) == line.size();
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        throw std::runtime_error("cannot write the test cluster's password file");
+}
+
+// The secret from a cluster's password file (the last field of its line);
+// empty when the cluster is gone with its folder (a crashed run's state).
+QString readPassword(const ClusterInfo &info)
+{
+    QFile f(passwordFile(info));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString line = QString::fromUtf8(f.readLine()).trimmed();
+    return line.mid(line.lastIndexOf(u':') + 1);
+}
+
 } // namespace
+
+QString passwordFile(const ClusterInfo &info) { return info.folder + QStringLiteral("/pgpass"); }
 
 ClusterInfo startSupervisedCluster(pid_t watchPid)
 {
+    // mkdtemp makes the folder for this user alone; the cluster keeps it so
+    // (for the server user when the tests run as root).
     QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/kalmora-test-XXXXXX"));
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder for the test cluster");
     const QString folder = QFile::decodeName(pattern);
-    ::chmod(pattern.constData(), 0755);
 
     LocalCluster cluster(folder);
+    ClusterInfo info;
+    info.folder = folder;
+    info.socketDir = cluster.socketDir();
+    info.port = cluster.port();
+    info.password = newSecret();
     try {
-        cluster.createTrusted(true);
+        cluster.create(info.password, true);
+        writePasswordFile(info);
     } catch (...) {
         removeTree(folder);
         throw;
@@ -252,10 +308,6 @@ ClusterInfo startSupervisedCluster(pid_t watchPid)
         log.open(QIODevice::ReadOnly);
         throw std::runtime_error(("test cluster did not start: " + log.readAll()).toStdString());
     }
-    ClusterInfo info;
-    info.folder = folder;
-    info.socketDir = cluster.socketDir();
-    info.port = cluster.port();
     info.supervisor = supervisor;
     return info;
 }
@@ -311,20 +363,28 @@ ClusterInfo readState(const QString &stateFile)
     info.socketDir = lines[1];
     info.port = lines[2].toInt();
     info.supervisor = lines[3].toInt();
+    info.password = readPassword(info);
     return info;
 }
 
 const ClusterInfo &cluster()
 {
     static const ClusterInfo info = [] {
+        ClusterInfo run;
         const QByteArray state = qgetenv("KALMORA_TEST_PGSTATE");
-        if (!state.isEmpty() && QFile::exists(QString::fromLocal8Bit(state) + QStringLiteral("/state")))
-            return readState(QString::fromLocal8Bit(state) + QStringLiteral("/state"));
-        std::call_once(g_ownOnce, [] {
-            g_own = startSupervisedCluster(::getpid());
-            std::atexit(stopOwnCluster);
-        });
-        return g_own;
+        if (!state.isEmpty() && QFile::exists(QString::fromLocal8Bit(state) + QStringLiteral("/state"))) {
+            run = readState(QString::fromLocal8Bit(state) + QStringLiteral("/state"));
+        } else {
+            std::call_once(g_ownOnce, [] {
+                g_own = startSupervisedCluster(::getpid());
+                std::atexit(stopOwnCluster);
+            });
+            run = g_own;
+        }
+        // Connections and programs that are given no password (psql, the
+        // tools a test starts) find the secret in the file.
+        qputenv("PGPASSFILE", QFile::encodeName(passwordFile(run)));
+        return run;
     }();
     return info;
 }
@@ -336,6 +396,7 @@ QSqlDatabase connect(const QString &database, const QString &connectionName)
     db.setHostName(c.socketDir);
     db.setPort(c.port);
     db.setUserName(QStringLiteral("postgres"));
+    db.setPassword(c.password);
     db.setDatabaseName(database);
     if (!db.open())
         throw std::runtime_error(("cannot connect to test database " + database + ": "

@@ -9,14 +9,24 @@
 // Under ctest the fixture "harness.cluster_start" starts one cluster per run
 // and names its state file in KALMORA_TEST_PGSTATE. A test program started by
 // hand without it gets a cluster of its own, removed when the program ends.
+//
+// The cluster is as closed as the program's own: its folder and socket are
+// for their owner alone, and the superuser "postgres" has a secret made anew
+// for each cluster (scram-sha-256). The secret is in a password file of
+// libpq's form (mode 0600) in the cluster's folder; cluster() names that file
+// in PGPASSFILE, so the programs a test starts (psql, pg_dump) find it too.
 namespace kalmora::test {
 
 struct ClusterInfo {
-    QString folder;     // temporary folder holding data and socket
+    QString folder;     // temporary folder holding data, socket and password file
     QString socketDir;
     int port = 5432;
     pid_t supervisor = 0;
+    QString password;   // the superuser's secret
 };
+
+// The password file of a cluster (libpq's format: host:port:database:user:password).
+QString passwordFile(const ClusterInfo &info);
 
 // Creates a cluster in a new temporary folder and starts it under a detached
 // supervisor process. The supervisor stops the server and removes the folder
@@ -36,7 +46,8 @@ ClusterInfo readState(const QString &stateFile);
 // The cluster of this test run (started on first use when run by hand).
 const ClusterInfo &cluster();
 
-// Opens a connection to an existing database of the test cluster.
+// Opens a connection to an existing database of the test cluster as its
+// superuser, with the cluster's secret.
 QSqlDatabase connect(const QString &database, const QString &connectionName);
 
 // Creates a new empty database (UTF-8, ICU tr-TR) with a name unique to this

@@ -1,6 +1,8 @@
 // The run's cluster stops however its tests ended: a client hung or killed
 // with its connection and transaction open, or the supervisor itself gone
-// (its server then waits in a smart shutdown for the hung client).
+// (its server then waits in a smart shutdown for the hung client). And it is
+// closed to every other OS user: no other user reaches its socket, and its
+// superuser needs the run's secret.
 
 #include "platform/dbserver/LocalCluster.h"
 #include "tests/harness/TestCluster.h"
@@ -13,7 +15,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kalmora::test;
 
@@ -31,6 +36,37 @@ bool running(pid_t aPid, const ClusterInfo &aInfo)
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(aPid));
     return aPid > 0 && ::kill(aPid, 0) == 0 && cmdline.open(QIODevice::ReadOnly)
         && cmdline.readAll().contains(QFile::encodeName(aInfo.folder));
+}
+
+int modeOf(const QString &aPath)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(aPath).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Another OS user for the probe: made (without home or shell) when the tests
+// run as root; empty where none can be made.
+QString otherUser(QString *aWhyNot)
+{
+    const char *const name = "kalmora-probe";
+    if (::geteuid() != 0) {
+        *aWhyNot = QStringLiteral("another OS user can only be made (useradd) and used (runuser) as root");
+        return {};
+    }
+    if (!::getpwnam(name)) {
+        QProcess add;
+        add.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                                              QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
+                                              QString::fromLatin1(name)});
+        add.waitForFinished(30000);
+        // Another test run may have made it meanwhile.
+        if (!::getpwnam(name)) {
+            *aWhyNot = QStringLiteral("useradd could not make a second OS user: ")
+                + QString::fromLocal8Bit(add.readAllStandardError()).trimmed();
+            return {};
+        }
+    }
+    return QString::fromLatin1(name);
 }
 
 } // namespace
@@ -85,6 +121,7 @@ private slots:
         QProcess client;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("hung-client"));
+        env.insert(QStringLiteral("PGPASSFILE"), passwordFile(info));
         client.setProcessEnvironment(env);
         client.start(kalmora::platform::LocalCluster::serverBinDir() + QStringLiteral("/psql"),
                      {QStringLiteral("-h"), info.socketDir, QStringLiteral("-p"), QString::number(info.port),
@@ -97,6 +134,7 @@ private slots:
             db.setHostName(info.socketDir);
             db.setPort(info.port);
             db.setUserName(QStringLiteral("postgres"));
+            db.setPassword(info.password);
             db.setDatabaseName(QStringLiteral("postgres"));
             QVERIFY(db.open());
             const auto locked = [&db] {
@@ -128,6 +166,67 @@ private slots:
             ::kill(pid_t(client.processId()), SIGCONT);
         client.kill();
         client.waitForFinished();
+    }
+
+    // psql on the run's cluster as this or another OS user, with the secret,
+    // a wrong one or none: only this user with the secret gets in. (As root
+    // the server runs as "postgres" and owns the socket; root reaches it
+    // through the file system all the same, and is asked the secret.)
+    void closedToOthers_data()
+    {
+        QTest::addColumn<bool>("other");
+        QTest::addColumn<QString>("password"); // "secret": the cluster's
+        QTest::addColumn<QString>("refusal");  // in psql's words; empty: connects
+        QTest::newRow("another user with the secret") << true << "secret" << "Permission denied";
+        QTest::newRow("another user without") << true << "" << "Permission denied";
+        QTest::newRow("this user without the secret") << false << "" << "no password supplied";
+        QTest::newRow("this user with a wrong one") << false << "tahmin" << "password authentication failed";
+        QTest::newRow("this user with the secret") << false << "secret" << "";
+    }
+    void closedToOthers()
+    {
+        QFETCH(bool, other);
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
+        const ClusterInfo &c = cluster();
+        // Folder, socket and password file for their owner alone.
+        QCOMPARE(modeOf(c.folder) & 077, 0);
+        QCOMPARE(modeOf(QStringLiteral("%1/.s.PGSQL.%2").arg(c.socketDir).arg(c.port)) & 077, 0);
+        QCOMPARE(modeOf(passwordFile(c)), 0600);
+
+        QStringList command{kalmora::platform::LocalCluster::serverBinDir() + QStringLiteral("/psql"),
+                            QStringLiteral("-h"), c.socketDir, QStringLiteral("-p"), QString::number(c.port),
+                            QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"),
+                            QStringLiteral("postgres"), QStringLiteral("-w"), QStringLiteral("-tAc"),
+                            QStringLiteral("SELECT 'iceride'")};
+        if (other) {
+            QString whyNot;
+            const QString user = otherUser(&whyNot);
+            if (user.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("No second OS user to probe the cluster with: ") + whyNot));
+            command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), user, QStringLiteral("--")} + command;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("PGPASSWORD"));
+        env.insert(QStringLiteral("PGPASSFILE"), QStringLiteral("/nonexistent/pgpass"));
+        if (!password.isEmpty())
+            env.insert(QStringLiteral("PGPASSWORD"), password == QLatin1String("secret") ? c.password : password);
+        env.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("C"));
+        QProcess psql;
+        psql.setProcessEnvironment(env);
+        psql.setWorkingDirectory(QStringLiteral("/"));
+        psql.setProcessChannelMode(QProcess::MergedChannels);
+        psql.start(command.takeFirst(), command);
+        QVERIFY(psql.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(psql.readAll()).trimmed();
+        if (refusal.isEmpty()) {
+            QCOMPARE(output, QStringLiteral("iceride"));
+            QCOMPARE(psql.exitCode(), 0);
+        } else {
+            QVERIFY2(psql.exitCode() != 0, qPrintable(output));
+            QVERIFY2(output.contains(refusal), qPrintable(output));
+            QVERIFY(!output.contains(QStringLiteral("iceride")));
+        }
     }
 };
 

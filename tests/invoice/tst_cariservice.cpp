@@ -13,6 +13,9 @@
 #include "invoice/CariBaseService.h"
 #include "invoice/CariDevir.h"
 #include "invoice/CariService.h"
+#include "invoice/EFaturaKullaniciListesi.h"
+
+#include <QTemporaryDir>
 
 using namespace partiesfx;
 
@@ -218,6 +221,72 @@ private Q_SLOTS:
         }
         QVERIFY(refused);
         QVERIFY(d.Value(QStringLiteral("SELECT count(*) FROM CARIBASE")).toInt() > 0);
+    }
+
+    // The integrator's list of e-invoice users: a field's own elements give
+    // their text; a list nested deeper than any, around the users or inside
+    // a field (the reader's element text recursed and crashed there), is
+    // refused naming the file before any card changes.
+    void eFaturaKullaniciListesi_data()
+    {
+        QTest::addColumn<QString>("vkn");
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QString>("alias"); // the card's afterwards
+        QTest::addColumn<bool>("derin");
+        const auto kullanici = [](const QByteArray &aVkn, const QByteArray &aAlias) {
+            return "<EInvoiceUser><vkntckn>" + aVkn + "</vkntckn><alias>" + aAlias
+                + "</alias><registertime>2024-05-06T10:00:00</registertime></EInvoiceUser>";
+        };
+        const auto sar = [](int n, const QByteArray &aIc) {
+            return QByteArray("<g>").repeated(n) + aIc + QByteArray("</g>").repeated(n);
+        };
+        QTest::newRow("elements in a field") << "7777777701"
+                                             << "<Users>" + kullanici("7777777701", "urn:<b>mail</b>:ic@firma") + "</Users>"
+                                             << "urn:mail:ic@firma" << false;
+        QTest::newRow("200 levels down") << "7777777702" << sar(200, kullanici("7777777702", "urn:mail:derin"))
+                                         << "urn:mail:derin" << false;
+        QTest::newRow("110,000 levels down") << "7777777703" << sar(110000, kullanici("7777777703", "urn:mail:x"))
+                                             << QString() << true;
+        QTest::newRow("a field 300,000 deep") << "7777777704"
+                                              << "<Users>" + kullanici("7777777704", sar(300000, "x")) + "</Users>"
+                                              << QString() << true;
+    }
+    void eFaturaKullaniciListesi()
+    {
+        QFETCH(QString, vkn);
+        QFETCH(QByteArray, liste);
+        QFETCH(QString, alias);
+        QFETCH(bool, derin);
+        TCariService s(*d.manager);
+        s.New();
+        s.Entity()->SetHesapUnvani(QStringLiteral("LİSTEDEKİ HESAP ") + vkn);
+        s.Entity()->SetVergiNosu(vkn);
+        s.Save();
+        const int id = s.Entity()->Id();
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("Kullanici_DP.xml"));
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(liste);
+        f.close();
+        TCariBaseService b(*d.manager);
+        QString hata;
+        int adet = -1;
+        try {
+            adet = EFaturaKullaniciListesi::Uygula(yol, b);
+        } catch (const Exception &e) {
+            hata = e.Message();
+        }
+        if (derin) {
+            QCOMPARE(hata, QStringLiteral("e-Fatura kullanıcı listesi (%1) 256 düzeyden derin iç içe yapı içeriyor; "
+                                          "okunmadı.")
+                               .arg(yol));
+        } else {
+            QVERIFY2(hata.isEmpty(), qPrintable(hata));
+            QCOMPARE(adet, 1);
+        }
+        QCOMPARE(d.Value(QStringLiteral("SELECT coalesce(EFATURA_ALIAS, '') FROM CARIBASE WHERE ID = ?"), {id}).toString(),
+                 alias);
     }
 
     // A branch row is refused with the message the user sees, naming the account that holds the GLN.

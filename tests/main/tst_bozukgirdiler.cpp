@@ -10,6 +10,7 @@
 #include "stock/FiyatDosyasi.h"
 #include "stock/TabloOkuyucu.h"
 #include "stock/XlsCikti.h"
+#include "tests/harness/Mutasyon.h"
 #include "tests/harness/NewsStream.h"
 
 #include "common/ApplicationExceptions.h"
@@ -57,28 +58,7 @@ QList<QPair<QString, QByteArray>> kitapParcalari(const QByteArray &aSayfaIci)
             {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + aSayfaIci + "</sheetData></worksheet>"}};
 }
 
-// Bytes of aIyi with a few bytes changed, cut short or doubled, by aRastgele.
-QByteArray bozulmus(const QByteArray &aIyi, QRandomGenerator &aRastgele)
-{
-    QByteArray b = aIyi;
-    switch (aRastgele.bounded(4)) {
-    case 0: // cut short
-        return b.left(aRastgele.bounded(qMax<int>(1, int(b.size()))));
-    case 1: { // a piece repeated
-        const int bas = aRastgele.bounded(int(b.size()));
-        return b.insert(bas, b.mid(bas, aRastgele.bounded(64) + 1));
-    }
-    default: { // bytes changed, often to the ends of a range
-        const int adet = aRastgele.bounded(1, 9);
-        for (int i = 0; i < adet; ++i) {
-            static const char ozel[] = {'\0', '\x7f', '\x80', '\xff'};
-            b[aRastgele.bounded(int(b.size()))] =
-                aRastgele.bounded(2) ? ozel[aRastgele.bounded(4)] : char(aRastgele.bounded(256));
-        }
-        return b;
-    }
-    }
-}
+using kalmora::test::Bozulmus;
 
 QByteArray dosyaOku(const QString &aYol)
 {
@@ -134,7 +114,7 @@ class TestBozukGirdiler : public QObject {
         QRandomGenerator rastgele(20261218);
         const QString dosya = yol(QStringLiteral("mutasyon") + aUzanti);
         for (int i = 0; i < kMutasyon; ++i) {
-            QVERIFY(dosyaYaz(dosya, bozulmus(aIyi, rastgele)));
+            QVERIFY(dosyaYaz(dosya, Bozulmus(aIyi, rastgele)));
             try {
                 aOku(dosya);
             } catch (const Exception &) {
@@ -195,6 +175,10 @@ private Q_SLOTS:
             << QString() << 1 << 2;
         QTest::newRow("cut short") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1") << QStringLiteral("Excel dosyası okunamadı")
                                    << 0 << 0;
+        QTest::newRow("nested 300,000 deep in a cell")
+            << "<row r=\"1\"><c r=\"A1\"><v>" + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000)
+                   + "</v></c></row>"
+            << QStringLiteral("xl/worksheets/sheet1.xml bölümü 256 düzeyden derin iç içe yapı içeriyor") << 0 << 0;
     }
     void xlsxSheets()
     {
@@ -339,7 +323,7 @@ private Q_SLOTS:
         const QByteArray iyi = FiyatDosyasi::Yaz({k, k, k}, QDate(2025, 4, 1));
         QRandomGenerator rastgele(18122026);
         for (int i = 0; i < kMutasyon * 10; ++i) {
-            const TFiyatDosyasi d = FiyatDosyasi::Oku(bozulmus(iyi, rastgele));
+            const TFiyatDosyasi d = FiyatDosyasi::Oku(Bozulmus(iyi, rastgele));
             QVERIFY(d.Kayitlar.size() <= 3);
             for (const TFiyatDosyasiKaydi &r : d.Kayitlar) {
                 QVERIFY(r.STarih.isValid());
@@ -363,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(News::StoreReceivedNews(iyi, dosya));
         QRandomGenerator rastgele(5);
         for (int i = 0; i < kMutasyon * 10; ++i) {
-            const QByteArray bozuk = bozulmus(iyi, rastgele);
+            const QByteArray bozuk = Bozulmus(iyi, rastgele);
             bool okunur = true;
             try {
                 News::ReadNewsStream(bozuk);

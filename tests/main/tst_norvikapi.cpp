@@ -134,6 +134,9 @@ private slots:
         QTest::newRow("bad date") << 200 << QByteArray(R"({"Success":true,"StatusCode":1,"Id":1,"Tarih":"29.12.2023"})") << 3 << QString();
         QTest::newRow("server error") << 500 << QByteArray(R"({"Success":true,"StatusCode":1})") << 3 << QString();
         QTest::newRow("not found") << 404 << QByteArray("yok") << 3 << QString();
+        QTest::newRow("nested 300,000 deep") << 200 << "{\"Success\":" + QByteArray(300000, '[') + QByteArray(300000, ']') + "}"
+                                             << 3 << QStringLiteral("Web servisinin cevabı 256 düzeyden derin iç içe yapı "
+                                                                    "içeriyor; okunmadı.");
     }
     void failedAnswers()
     {

@@ -237,6 +237,8 @@ private slots:
         QTest::newRow("not JSON") << 200 << QByteArray("<html>bakım</html>") << "";
         QTest::newRow("no status") << 200 << QByteArray("{\"Credit\":5}") << "";
         QTest::newRow("http error") << 500 << QByteArray("oops") << "Hata|Hata ->";
+        QTest::newRow("nested 300,000 deep") << 200 << "{\"Status\":" + QByteArray(300000, '[') + QByteArray(300000, ']') + "}"
+                                             << "Hata|SMS servisinin cevabı 256 düzeyden derin iç içe yapı içeriyor; okunmadı.";
     }
     void errorAnswers()
     {
@@ -509,6 +511,9 @@ private slots:
         QTest::newRow("refused")
             << QByteArray("<Status><Code>401</Code><Description>x</Description></Status>") << false << ""
             << "Uyarı|Kullanıcı adı ve/veya şifre yanlış.";
+        QTest::newRow("nested 300,000 deep")
+            << QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000) << false << ""
+            << "Hata|SMS servisinin cevabı 256 düzeyden derin iç içe yapı içeriyor; okunmadı.";
     }
     void smsApiBalance()
     {

@@ -8,6 +8,8 @@
 #include "report/ReportExpression.h"
 #include "report/ReportJob.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QtTest>
 
 using namespace reporttest;
@@ -101,6 +103,8 @@ private slots:
     void columnsAndPages();
     void newPageAfterBand();
     void stretchWrapAndHide();
+    void longWords_data();
+    void longWords();
     void rowCounts();
     void missingData_data();
     void missingData();
@@ -145,6 +149,43 @@ void TestReportEngine::badDesigns_data()
         << tasarim(QStringLiteral(R"(<band type="ReportTitle" height="5"><picture left="0" top="0" width="5" height="5">)")
                    + QString(50 * 1024 * 1024 / 3 * 4, u'A') + QStringLiteral("</picture></band>"))
         << QStringLiteral("resim çok büyük (50 MB)");
+    // Numbers: finite, within range, whole where they count something.
+    const auto nesne = [](const char *aAttributes) {
+        return tasarim(QStringLiteral(R"(<band type="ReportTitle" height="5"><memo name="M" %1>x</memo></band>)")
+                           .arg(QLatin1String(aAttributes)));
+    };
+    const auto sayfa = [](const char *aAttributes) {
+        return tasarim(QString(), QStringLiteral("<page %1/>").arg(QLatin1String(aAttributes)));
+    };
+    QTest::newRow("width nan") << nesne(R"(left="0" top="0" width="nan" height="5")") << QStringLiteral("'width' sayı değil: nan");
+    QTest::newRow("left infinite") << nesne(R"(left="-inf" top="0" width="5" height="5")") << QStringLiteral("'left' sayı değil: -inf");
+    QTest::newRow("frame 8.4e79") << nesne(R"(left="0" top="0" width="5" height="5" frame="8.4e79")")
+                                  << QStringLiteral("'frame' değeri 0 ile 15 arasında olmalı: 8.4e79");
+    QTest::newRow("frame a fraction") << nesne(R"(left="0" top="0" width="5" height="5" frame="2.5")")
+                                      << QStringLiteral("'frame' tam sayı olmalı: 2.5");
+    QTest::newRow("font size 0") << nesne(R"(left="0" top="0" width="5" height="5" size="0")")
+                                 << QStringLiteral("'size' değeri 1 ile 1000 arasında olmalı: 0");
+    QTest::newRow("frame width 1e300") << nesne(R"(left="0" top="0" width="5" height="5" frameWidth="1e300")")
+                                       << QStringLiteral("'frameWidth' değeri 0 ile 100 arasında olmalı: 1e300");
+    QTest::newRow("object 10 km wide") << nesne(R"(left="0" top="0" width="1e7" height="5")")
+                                       << QStringLiteral("'width' değeri -2000 ile 2000 arasında olmalı: 1e7");
+    QTest::newRow("page height inf") << sayfa(R"(width="210" height="inf")") << QStringLiteral("'height' sayı değil: inf");
+    QTest::newRow("page width 1e6") << sayfa(R"(width="1e6" height="297")")
+                                    << QStringLiteral("'width' değeri 0 ile 2000 arasında olmalı: 1e6");
+    QTest::newRow("negative margin") << sayfa(R"(width="210" height="297" left="-5")")
+                                     << QStringLiteral("'left' değeri 0 ile 2000 arasında olmalı: -5");
+    QTest::newRow("no columns") << sayfa(R"(width="210" height="297" columns="0")")
+                                << QStringLiteral("'columns' değeri 1 ile 100 arasında olmalı: 0");
+    QTest::newRow("columns 2^40") << sayfa(R"(width="210" height="297" columns="1099511627776")")
+                                  << QStringLiteral("'columns' değeri 1 ile 100 arasında olmalı");
+    QTest::newRow("column gap nan") << sayfa(R"(width="210" height="297" columnGap="NaN")")
+                                    << QStringLiteral("'columnGap' sayı değil");
+    QTest::newRow("band height -1") << tasarim(QStringLiteral(R"(<band type="ReportTitle" height="-1"/>)"))
+                                    << QStringLiteral("'height' değeri 0 ile 2000 arasında olmalı: -1");
+    QTest::newRow("row count 1e9") << tasarim(QStringLiteral(R"(<band type="MasterData" height="5" rowCount="1e9"/>)"))
+                                   << QStringLiteral("'rowCount' değeri 0 ile 100000 arasında olmalı: 1e9");
+    QTest::newRow("a long number") << nesne(R"(left="0" top="0" width="5" height="5" size="1234567890123456789012345678901234567890123456789")")
+                                   << QStringLiteral("'size' değeri 1 ile 1000 arasında olmalı: 1234567890123456789012345678901234567890…");
 }
 void TestReportEngine::badDesigns()
 {
@@ -183,6 +224,11 @@ void TestReportEngine::expressions_data()
     QTest::newRow("copy and pos") << "[Copy({Urun.Adi}, Pos(' ', {Urun.Adi}) + 1, 10)]" << "" << "Tablet";
     QTest::newRow("brackets") << "[[1] [1 = 1]" << "" << "[1] Evet";
     QTest::newRow("and or not") << "[not (1 = 2) and (1 = 1 or 1 = 2)]" << "" << "Evet";
+    QTest::newRow("200 parentheses") << "[" + QString(200, u'(') + "7" + QString(200, u')') + "]" << "" << "7";
+    QTest::newRow("200 signs") << "[" + QString(200, u'-') + "7]" << "" << "7";
+    QTest::newRow("100 calls") << "[" + QStringLiteral("Trim(").repeated(100) + "'a'" + QString(100, u')') + "]" << ""
+                               << "a";
+    QTest::newRow("200 additions") << "[1" + QStringLiteral(" + 1").repeated(199) + "]" << "" << "200";
 }
 void TestReportEngine::expressions()
 {
@@ -205,6 +251,17 @@ void TestReportEngine::badExpressions_data()
     QTest::newRow("unclosed") << "[Left('a', 1]" << "')' eksik";
     QTest::newRow("no closing bracket") << "abc [1 + 2" << "']' eksik";
     QTest::newRow("unclosed text") << "['abc]" << "']' eksik";
+    // Nested deeper than the bound: refused, named by its beginning.
+    const QString derin = QStringLiteral("ifade çok derin: en fazla 256 düzey iç içe olabilir");
+    QTest::newRow("30,000 parentheses") << "[" + QString(30000, u'(') + "1" + QString(30000, u')') + "]" << derin;
+    QTest::newRow("256 parentheses") << "[" + QString(256, u'(') + "1" + QString(256, u')') + "]" << derin;
+    QTest::newRow("30,000 signs") << "[" + QString(30000, u'-') + "1]" << derin;
+    QTest::newRow("30,000 nots") << "[" + QStringLiteral("not ").repeated(30000) + "true]" << derin;
+    QTest::newRow("30,000 calls") << "[" + QStringLiteral("Trim(").repeated(30000) + "'a'" + QString(30000, u')') + "]"
+                                  << derin;
+    QTest::newRow("30,000 additions") << "[1" + QStringLiteral("+1").repeated(30000) + "]" << derin;
+    QTest::newRow("30,000 aggregates") << "[" + QStringLiteral("Sum(").repeated(30000) + "1" + QString(30000, u')') + "]"
+                                       << derin;
 }
 void TestReportEngine::badExpressions()
 {
@@ -215,7 +272,9 @@ void TestReportEngine::badExpressions()
         TReportText::Compile(text, names);
         QFAIL("compiled");
     } catch (const Exception &e) {
-        QVERIFY2(e.Message().contains(message), qPrintable(e.Message()));
+        QVERIFY2(e.Message().contains(message), qPrintable(e.Message().left(400)));
+        // A message box names an expression by its beginning, however long it is.
+        QVERIFY2(e.Message().size() < 400, qPrintable(e.Message().left(400)));
     }
 }
 
@@ -463,6 +522,75 @@ void TestReportEngine::stretchWrapAndHide()
     // The second row starts below the grown band, without the hidden memo.
     QCOMPARE(items[3].Rect.y(), stretched.Rect.bottom());
     QCOMPARE(items[3].Lines, QStringList{QStringLiteral("Kısa")});
+}
+
+// A word longer than its memo is broken into pieces, each the longest start
+// of the rest that fits the memo; the words around it wrap as before.
+void TestReportEngine::longWords_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<double>("width");
+    const QString harfler = QStringLiteral("KarekodİçeriğiŞÜÖçğıWMil0189");
+    QString uzun;
+    while (uzun.size() < 10000)
+        uzun += harfler;
+    uzun.truncate(10000);
+    QTest::newRow("10,000 letters in 80 mm") << QString() << uzun << QString() << 80.0;
+    QTest::newRow("words around 3,000 letters") << QStringLiteral("Ürün adı:") << uzun.left(3000)
+                                                << QStringLiteral("son iki") << 80.0;
+    QTest::newRow("memo narrower than a letter") << QString() << QString(300, u'W') << QString() << 1.5;
+    QTest::newRow("a line and one letter") << QString() << uzun.left(41) << QString() << 30.0;
+}
+void TestReportEngine::longWords()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, word);
+    QFETCH(QString, after);
+    QFETCH(double, width);
+    const QString text = QStringList{before, word, after}.join(u' ').trimmed();
+    const QByteArray d = tasarim(
+        QStringLiteral(R"(<band type="ReportTitle" height="5" stretch="1">)")
+            + QStringLiteral(R"(<memo name="M" left="0" top="0" width="%1" height="5" stretch="1">%2</memo></band>)")
+                  .arg(width)
+                  .arg(text),
+        QStringLiteral(R"(<page width="100" height="2000" left="5" top="5" right="5" bottom="5"/>)"));
+    TReportJob job;
+    job.LoadDesign(d);
+    const TPreparedReport r = job.Prepare();
+    QCOMPARE(r.Pages.size(), std::size_t(1));
+    const QStringList lines = r.Pages.front().Items.at(0).Lines;
+
+    // Measured as the engine measures: its font on a 720 dpi device.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(720 / 0.0254));
+    device.setDotsPerMeterY(int(720 / 0.0254));
+    const QFontMetricsF fm(ReportText::ToQFont(TReportFont()), &device);
+    const double px = (width - 2 * ReportText::KPadding) / (25.4 / 720);
+
+    // Nothing lost: the lines hold the words and the pieces of the long one.
+    QStringList expected;
+    if (!before.isEmpty())
+        expected << before;
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    QString pieces;
+    qsizetype first = expected.size(), last = first;
+    while (last < lines.size() && pieces.size() < word.size())
+        pieces += lines.at(last++);
+    QVERIFY(pieces.startsWith(word));
+    const QString rest = (pieces.mid(word.size()) + lines.mid(last).join(u' ')).trimmed();
+    QCOMPARE(rest, after);
+    QVERIFY2(lines.size() - last <= 1, qPrintable(lines.mid(last).join(u'|')));
+    // Each piece fits, and is the longest that does: one letter more is too wide.
+    for (qsizetype i = first; i < last; ++i) {
+        const QString &line = lines.at(i);
+        QVERIFY(!line.isEmpty());
+        if (line.size() > 1)
+            QVERIFY2(fm.horizontalAdvance(line) <= px, qPrintable(QStringLiteral("line %1").arg(i)));
+        if (i + 1 < last)
+            QVERIFY2(fm.horizontalAdvance(line + lines.at(i + 1).front()) > px, qPrintable(QStringLiteral("line %1").arg(i)));
+    }
 }
 
 // No rows: title and summary alone; far too many rows: a message, no crash.

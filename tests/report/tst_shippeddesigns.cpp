@@ -96,6 +96,43 @@ QHash<QString, TOrnek> ornekler()
                      {{7, QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 12.5, 25.0}})},
               {QStringLiteral("01.03.2027"), QStringLiteral("Borç Dekontu"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
                QStringLiteral("12,50"), QStringLiteral("Nakit Tahsilat"), QStringLiteral("15,00 B")}});
+    // The purchase invoice's lines and header (TFFatura::btnPrintClick).
+    {
+        TRaporVeriSeti satir = tipli(QStringLiteral("Satır Bilgileri"),
+                                     {{QStringLiteral("Barkod"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}},
+                                     {});
+        for (const char *a : {"Miktar", "MalFazlasi", "BrutFiyat", "DepocuFiyat", "KdvOrani", "KdvTutari", "EczaciKari",
+                              "Iskonto1", "Iskonto2", "Iskonto3", "Iskonto4", "Tutar"})
+            satir.Alanlar << TRaporVeriAlani{QString::fromLatin1(a), QMetaType::Double, 0};
+        satir.Satirlar << QVariantList{QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 1.0,
+                                       100.0, 90.0, 10.0, 18.0, 25.0, 10.0, 0.0, 0.0, 0.0, 180.0};
+        TRaporVeriSeti ust = tipli(QStringLiteral("Fatura Bilgileri"),
+                                   {{QStringLiteral("DepoUnvani"), QMetaType::QString}, {QStringLiteral("FaturaNo"), QMetaType::QString},
+                                    {QStringLiteral("IrsaliyeNo"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString},
+                                    {QStringLiteral("FaturaTarih"), QMetaType::QDateTime},
+                                    {QStringLiteral("IrsaliyeTarih"), QMetaType::QDateTime},
+                                    {QStringLiteral("IskontoToplam"), QMetaType::Double}, {QStringLiteral("KdvToplam"), QMetaType::Double},
+                                    {QStringLiteral("FaturaToplam"), QMetaType::Double}, {QStringLiteral("KdvHaricKar"), QMetaType::Double}},
+                                   {{QStringLiteral("GÜNEŞ ECZA DEPOSU"), QStringLiteral("GD-2027-14"), QStringLiteral("GD-2027-14"),
+                                     QStringLiteral("Şubat siparişi"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)),
+                                     QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 20.0, 18.0, 198.0, 40.0}});
+        o.insert(QStringLiteral("TFFatura.AlisFaturaBasim"),
+                 {{satir, ust},
+                  {QStringLiteral("Alış Faturası"), QStringLiteral("01.03.2027"), QStringLiteral("GÜNEŞ ECZA DEPOSU"),
+                   QStringLiteral("GD-2027-14"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), QStringLiteral("198,00")}});
+    }
+    // The wastage day's lines (TFZayiat::btnPrintClick).
+    o.insert(QStringLiteral("TFZayiat.Miadı Dolanlar Listesi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("StokId"), QMetaType::Int}, {QStringLiteral("Barkod"), QMetaType::QString},
+                      {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Miktar"), QMetaType::Double},
+                      {QStringLiteral("MalFazlasi"), QMetaType::Double}, {QStringLiteral("BrutFiyat"), QMetaType::Double},
+                      {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Aciklama"), QMetaType::QString},
+                      {QStringLiteral("IslemTarihi"), QMetaType::QDateTime}},
+                     {{7, QStringLiteral("8690000000005"), QStringLiteral("ŞURUP ÇİLEK AROMALI"), 2.0, 0.0, 12.5, 25.0,
+                       QStringLiteral("Miadı geçmiş"), QDateTime(QDate(2027, 3, 1), QTime(10, 0))}})},
+              {QStringLiteral("Zayiat / Miadı Dolanlar Listesi"), QStringLiteral("ŞURUP ÇİLEK AROMALI"),
+               QStringLiteral("Miadı geçmiş"), QStringLiteral("25,00")}});
     o.insert(QStringLiteral("TFHasta.TansiyonTakip"),
              {{tipli(QStringLiteral("Satır Bilgileri"),
                      {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("BuyukTansiyon"), QMetaType::Double},

@@ -9,10 +9,16 @@
 #include "tests/harness/OkcStandin.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
 
 using kalmora::test::TOkcStandin;
 
@@ -126,6 +132,42 @@ private:
     };
 };
 
+// Calls aBakis at every look of a wait, on the waiting thread, before the
+// wait sleeps; it never stops the job.
+class TBakanKullanici : public TUnattendedInteraction {
+public:
+    explicit TBakanKullanici(std::function<void()> aBakis) : FBakis(std::move(aBakis)) {}
+    std::unique_ptr<IProgress> BeginProgress(const QString &, const QString &, int, bool) override
+    {
+        return std::make_unique<TIlerleme>(FBakis);
+    }
+
+private:
+    class TIlerleme : public IProgress {
+    public:
+        explicit TIlerleme(const std::function<void()> &aBakis) : FBakis(aBakis) {}
+        void SetCaption(const QString &, const QString &) override {}
+        void SetMax(int) override {}
+        void Update(int, const QString &) override {}
+        bool Aborted() const override
+        {
+            FBakis();
+            return false;
+        }
+
+    private:
+        const std::function<void()> &FBakis;
+    };
+    std::function<void()> FBakis;
+};
+
+// A department list of one department with the given number and rate.
+QByteArray departmanListesi(const QByteArray &aIndx, const QByteArray &aKdv)
+{
+    return "<Departmanlar><Departman><Indx>" + aIndx + "</Indx><Adi>GENEL</Adi><KdvOrani>" + aKdv
+        + "</KdvOrani></Departman></Departmanlar>";
+}
+
 void yaz(const QString &aDosya, const QByteArray &aIcerik)
 {
     QFile f(aDosya);
@@ -165,6 +207,10 @@ private slots:
         m_kisa.HazirlikMs = 30000;
         // The request never follows the process locale.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // No service program until a test sets up its stand-in (an earlier
+        // run's settings may name one).
+        Tools::WriteProgramAyarIni(QStringLiteral("OkcServisProgrami"), QStringLiteral("okc-yok"));
+        Tools::WriteProgramAyarIni(QStringLiteral("OkcServisKomutu"), m_degisim + QStringLiteral("okc-yok"));
     }
     void init() { temizle(); }
 
@@ -262,6 +308,21 @@ private slots:
         QCOMPARE(OkcTools::ReadResultFile(istekDosyasi("a.fail")), QStringLiteral("Kağıt bitti."));
     }
 
+    // A failure text up to the bound is read; one byte more is refused
+    // with a short message, the file not read.
+    void answerFileBound()
+    {
+        yaz(istekDosyasi("b.fail"), QByteArray(OkcTools::EnBuyukHataMetni, 'x'));
+        QCOMPARE(OkcTools::ReadResultFile(istekDosyasi("b.fail")).size(), qsizetype(OkcTools::EnBuyukHataMetni));
+        yaz(istekDosyasi("b.fail"), QByteArray(OkcTools::EnBuyukHataMetni + 1, 'x'));
+        QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::ReadResultFile(istekDosyasi("b.fail")));
+        try {
+            OkcTools::ReadResultFile(istekDosyasi("b.fail"));
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("ÖKC cihazının cevabı okunamadı: b.fail dosyası çok büyük."));
+        }
+    }
+
     void departmentList()
     {
         QVERIFY(OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml")).empty());
@@ -287,6 +348,62 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml")));
             QVERIFY(OkcTools::CihazDepartmanlari().empty());
         }
+        // Nested deeper than any list: refused naming the file.
+        yaz(istekDosyasi("departmanlar.xml"), "<L>" + QByteArray("<D>").repeated(300000) + "</L>");
+        try {
+            OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml"));
+            QFAIL("read");
+        } catch (const Exception &e) {
+            QCOMPARE(e.Message(), QStringLiteral("%1 dosyası 256 düzeyden derin iç içe yapı içeriyor; okunmadı.")
+                                      .arg(QDir::toNativeSeparators(istekDosyasi("departmanlar.xml"))));
+        }
+    }
+
+    // Numbers out of their range, too long or not finite, files too deep or
+    // too big: refused naming the value, never a department of rate inf.
+    void departmentListRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<QString>("mesaj");
+        const QString oran = QStringLiteral("Departman listesindeki \"%1\" KDV oranı okunamadı.");
+        const QString no = QStringLiteral("Departman listesindeki \"%1\" departman numarası okunamadı.");
+        const QByteArray uzun = "1" + QByteArray(400, '0');
+        QTest::newRow("400 digits") << departmanListesi("1", uzun) << oran.arg(QStringLiteral("100000000000000000000000…"));
+        QTest::newRow("400 digits after the comma")
+            << departmanListesi("1", "8," + QByteArray(400, '5')) << QString();
+        QTest::newRow("over 100") << departmanListesi("1", "100,5") << oran.arg(QStringLiteral("100,5"));
+        QTest::newRow("negative rate") << departmanListesi("1", "-1") << oran.arg(QStringLiteral("-1"));
+        QTest::newRow("exponent") << departmanListesi("1", "1e3") << oran.arg(QStringLiteral("1e3"));
+        QTest::newRow("nan") << departmanListesi("1", "nan") << oran.arg(QStringLiteral("nan"));
+        QTest::newRow("inf") << departmanListesi("1", "inf") << oran.arg(QStringLiteral("inf"));
+        QTest::newRow("negative number") << departmanListesi("-3", "8") << no.arg(QStringLiteral("-3"));
+        QTest::newRow("number beyond int") << departmanListesi(uzun, "8")
+                                           << no.arg(QStringLiteral("100000000000000000000000…"));
+        QByteArray derin = "<Departmanlar><Departman><Indx>1</Indx><KdvOrani>8</KdvOrani><Adi>";
+        derin += QByteArray("<b>").repeated(20) + "x" + QByteArray("</b>").repeated(20);
+        derin += "</Adi></Departman></Departmanlar>";
+        QTest::newRow("deep") << derin << QStringLiteral("Departman listesi okunamadı: öğeler çok derin iç içe.");
+        QByteArray buyuk = "<Departmanlar>";
+        while (buyuk.size() <= OkcTools::EnBuyukDepartmanListesi)
+            buyuk += "<Departman><Indx>1</Indx><Adi>GENEL</Adi><KdvOrani>8</KdvOrani></Departman>\n";
+        buyuk += "</Departmanlar>";
+        QTest::newRow("over a megabyte") << buyuk << QStringLiteral("Departman listesi okunamadı: dosya çok büyük.");
+    }
+    void departmentListRefusals()
+    {
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, mesaj);
+        yaz(istekDosyasi("departmanlar.xml"), icerik);
+        QString hata;
+        try {
+            const OkcTools::TDepartmanListesi l = OkcTools::GetDepartmanListFromXmlFile(istekDosyasi("departmanlar.xml"));
+            for (const auto &d : l)
+                QVERIFY(std::isfinite(d->KdvOrani) && d->KdvOrani >= 0 && d->KdvOrani <= 100);
+        } catch (const Exception &e) {
+            hata = e.Message();
+        }
+        QCOMPARE(hata, mesaj);
+        QCOMPARE(OkcTools::CihazDepartmanlari().empty(), !mesaj.isEmpty());
     }
 
     void workstationSwitch_data()
@@ -416,6 +533,73 @@ private slots:
         QVERIFY(standin.Kapat());
     }
 
+    // The service program writes its failure text in place in two halves
+    // and goes on only once the wait has looked at the first: the text is
+    // read whole.
+    void answerWrittenInTwoHalvesIsReadWhole()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        QCOMPARE(OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R49.16122026.xml")), m_kisa).OkcState,
+                 okcYazdirildi); // the service program runs now
+        const QString metin = QStringLiteral("Kağıt bitti, yeni rulo takınız.");
+        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("fail"));
+        standin.Ayarla(QStringLiteral("FailMetni"), metin);
+        standin.Ayarla(QStringLiteral("Parcali"), QStringLiteral("1"));
+        const QString fail = m_degisim + QStringLiteral("R50.16122026.fail");
+        const qint64 tam = metin.toUtf8().size();
+        std::atomic<bool> yarimGoruldu = false;
+        {
+            Tools::TInteractionScope kapsam(std::make_unique<TBakanKullanici>([&] {
+                const QFileInfo f(fail);
+                if (yarimGoruldu || !f.exists() || f.size() >= tam)
+                    return;
+                // The wait has seen half the text: the rest now, and the
+                // wait looks again only once it is all there.
+                yarimGoruldu = true;
+                standin.Devam();
+                QElapsedTimer t;
+                t.start();
+                while (QFileInfo(fail).size() < tam && t.elapsed() < 20000)
+                    QThread::msleep(2);
+            }));
+            const TOkcFisYazdirResponseDto c =
+                OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R50.16122026.xml")), m_kisa);
+            QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+            QCOMPARE(c.ResponseMessage, metin);
+        }
+        QVERIFY(yarimGoruldu);
+        QVERIFY(standin.Kapat());
+    }
+
+    // A failure text of 16 MB: a short Turkish message, the file never read.
+    void oversizedFailureText()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("fail"));
+        standin.Ayarla(QStringLiteral("FailBoyu"), QString::number(16 * 1024 * 1024));
+        const TOkcFisYazdirResponseDto c =
+            OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R51.16122026.xml")), m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QCOMPARE(c.ResponseMessage, QStringLiteral("ÖKC cihazının cevabı okunamadı: R51.16122026.fail dosyası çok büyük."));
+        QVERIFY(standin.Kapat());
+        QFile::remove(m_degisim + QStringLiteral("R51.16122026.fail"));
+    }
+
+    // The register's list with a VAT rate of 400 digits: refused, no
+    // department of rate inf.
+    void hugeVatRateFromTheRegister()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        standin.Ayarla(QStringLiteral("Departmanlar"),
+                       QStringLiteral("1;GENEL;8|2;BOZUK;1") + QString(400, QLatin1Char('0')));
+        QCOMPARE(OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R52.16122026.xml")), m_kisa).OkcState,
+                 okcYazdirildi);
+        QVERIFY(QFile::exists(m_degisim + QStringLiteral("departmanlar.xml")));
+        QVERIFY_THROWS_EXCEPTION(Exception, OkcTools::GetDepartmanListFromXmlFile(m_degisim + QStringLiteral("departmanlar.xml")));
+        QVERIFY(OkcTools::CihazDepartmanlari().empty());
+        QVERIFY(standin.Kapat());
+    }
+
     void deviceNotReady()
     {
         TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
@@ -437,6 +621,28 @@ private slots:
         kisa.HazirlikMs = 300;
         c = OkcTools::OkcYazdir(*satis(m_degisim + QStringLiteral("R31.16122026.xml")), kisa);
         QCOMPARE(c.ResponseMessage, mesaj);
+        QVERIFY(standin.Kapat());
+    }
+
+    // A fresh install has no department: the request is refused without
+    // being written, but the register's service program is started first,
+    // so its own department list is there to show with the refusal.
+    void noDepartmentReadiesTheRegistersList()
+    {
+        TOkcStandin standin(QStringLiteral("okc-standin-okctools"), OkcTools::GetOkcPath(), m_degisim);
+        standin.Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;İLAÇ;10|2;GENEL;20"));
+        QVERIFY(!standin.Calisiyor());
+        std::unique_ptr<TOkcXmlDto> d = satis(m_degisim + QStringLiteral("R40.16122026.xml"));
+        d->Departmanlar.clear();
+        const TOkcFisYazdirResponseDto c = OkcTools::OkcYazdir(*d, m_kisa);
+        QCOMPARE(c.OkcState, okcYazdirmaHatasi);
+        QVERIFY2(c.ResponseMessage.startsWith(QStringLiteral("Departman tanımı yapılmamış.")), qPrintable(c.ResponseMessage));
+        QVERIFY(standin.Calisiyor());
+        const OkcTools::TDepartmanListesi liste = OkcTools::CihazDepartmanlari();
+        QCOMPARE(liste.size(), size_t(2));
+        QCOMPARE(liste[1]->Adi, QStringLiteral("GENEL"));
+        QVERIFY(!QFile::exists(m_degisim + QStringLiteral("R40.16122026.xml")));
+        QVERIFY(standin.Okunanlar().isEmpty());
         QVERIFY(standin.Kapat());
     }
 };

@@ -652,6 +652,25 @@ private slots:
         QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK_DEPARTMAN").toInt(), 1);
     }
 
+    // Departments are added only as the pick list's typed name: Insert
+    // leaves no empty, nameless row in the list.
+    void departmentListInsertAddsNoRow()
+    {
+        m_stock.Exec("UPDATE STOK SET DEPARTMAN_ID = NULL");
+        m_stock.Exec("DELETE FROM STOK_DEPARTMAN");
+        TRecordedInteraction recorded;
+        TFDepartmanSec list;
+        QVERIFY(showActive(&list));
+        QVERIFY(!list.btnNew()->isVisible());
+        list.BrowseGrid()->setFocus();
+        QTest::keyClick(list.BrowseGrid(), Qt::Key_Insert);
+        QCOMPARE(list.BrowseGridModel()->rowCount(), 0);
+        QVERIFY(!list.BrowseGridModel()->IsEditing());
+        QVERIFY(list.PostRow());
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK_DEPARTMAN").toInt(), 0);
+        QCOMPARE(recorded.Record->Texts("message"), QStringList());
+    }
+
     // --- SMS templates -------------------------------------------------------------
 
     void smsTemplatesPickAndDelete()

@@ -32,7 +32,7 @@ QString baglantiMetni(const QString &database)
     const auto &c = kalmora::test::cluster();
     return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
                                     QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QString())
+                                    c.password)
         .GetConnectionString();
 }
 

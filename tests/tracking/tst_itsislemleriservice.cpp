@@ -421,6 +421,9 @@ private slots:
                                     << QStringLiteral("HTTP 401") << 1;
         QTest::newRow("yönlendirme") << QList<int>{302} << QList<QByteArray>{""} << QStringLiteral("HTTP 302") << 0;
         QTest::newRow("sunucu hatası") << QList<int>{500} << QList<QByteArray>{"hata"} << QStringLiteral("HTTP 500") << 0;
+        QTest::newRow("300.000 düzey iç içe")
+            << QList<int>{200} << QList<QByteArray>{"{\"productList\":" + QByteArray(300000, '[') + QByteArray(300000, ']') + "}"}
+            << QStringLiteral("İTS cevabı 256 düzeyden derin iç içe yapı içeriyor; okunmadı.") << 0;
     }
     void kotuCevaplar()
     {

@@ -164,6 +164,9 @@ private Q_SLOTS:
                                                     << QStringLiteral("İTS portalının cevabı okunamadı");
         QTest::newRow("object without rows") << zarf(200, QStringLiteral("{\"iTotalRecords\":1}")) << 0 << 0
                                              << QStringLiteral("İTS portalının cevabı okunamadı");
+        QTest::newRow("nested 300,000 deep")
+            << zarf(200, QStringLiteral("{\"aaData\":") + QString(300000, u'[') + QString(300000, u']') + u'}') << 0 << 0
+            << QStringLiteral("İTS portalının cevabı 256 düzeyden derin iç içe yapı içeriyor; okunmadı.");
         QTest::newRow("count that does not convert") << zarf(200, tablo("on iki", iki)) << 0 << 0
                                                      << QStringLiteral("İTS portalının cevabındaki sayı okunamadı");
     }

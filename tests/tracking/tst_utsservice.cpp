@@ -156,6 +156,8 @@ private slots:
         QTest::newRow("4xx cevap gibi") << "tok" << 404 << QByteArray(R"({"SNC":"1","MSJ":[]})") << false << "HTTP 404" << 1;
         QTest::newRow("HTML 200") << "tok" << 200 << QByteArray("<html>bakım</html>") << false << "okunamadı" << 1;
         QTest::newRow("sunucu hatası") << "tok" << 503 << QByteArray("x") << false << "HTTP 503" << 1;
+        QTest::newRow("300.000 düzey iç içe") << "tok" << 200 << "{\"MSJ\":" + QByteArray(300000, '[') + QByteArray(300000, ']') + "}"
+                                           << false << "ÜTS cevabı 256 düzeyden derin iç içe yapı içeriyor; okunmadı." << 1;
         QTest::newRow("token yok") << "" << 200 << Bos << false << "Token boş olamaz!" << 0;
         QTest::newRow("token yok, VBI") << " " << 200 << Bos << true << "UTS Token Boş Olamaz" << 0;
         QTest::newRow("CR/LF'li token") << "a\r\nX: 1" << 200 << Bos << false << "geçersiz karakter" << 0;

@@ -1096,6 +1096,24 @@ private slots:
                                                                    QList<QVariantList>{{value}}));
         QCOMPARE(model.index(0, 0).data().toString(), shown);
     }
+
+    // A yes/no value in a plain column reads in Turkish, never "true"/"false".
+    void yesNoCellsInTurkish_data()
+    {
+        QTest::addColumn<bool>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("yes") << true << QStringLiteral("Evet");
+        QTest::newRow("no") << false << QStringLiteral("Hayır");
+    }
+    void yesNoCellsInTurkish()
+    {
+        QFETCH(bool, value);
+        QFETCH(QString, shown);
+        TGridModel model;
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(QList<TGridField>{{.FieldName = QStringLiteral("bildirim")}},
+                                                                   QList<QVariantList>{{value}}));
+        QCOMPARE(model.index(0, 0).data().toString(), shown);
+    }
 };
 
 QTEST_MAIN(TestGrid)

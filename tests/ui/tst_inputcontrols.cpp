@@ -6,6 +6,10 @@
 #include "ui/Norvik_cxGroupBox.h"
 
 #include <QFormLayout>
+#include <functional>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -80,6 +84,8 @@ private slots:
     void navigation_data();
     void navigation();
     void closedComboKeepsItsItem();
+    void wheelScrollsTheCardUnlessFocused_data();
+    void wheelScrollsTheCardUnlessFocused();
     void pageControlIsPassedOver();
     void requiredFieldRefusedWithMessage();
     void requiredFieldOnInactivePage();
@@ -598,6 +604,75 @@ void tst_InputControls::colours()
     // A check box does not take the focused colour.
     form.chkAktif->setFocus();
     QVERIFY(form.chkAktif->palette().color(QPalette::Window) != InputFocusedColor());
+}
+
+void tst_InputControls::wheelScrollsTheCardUnlessFocused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("combo") << QStringLiteral("combo");
+    QTest::newRow("spin") << QStringLiteral("spin");
+    QTest::newRow("time") << QStringLiteral("time");
+}
+
+// The wheel over a drop-down or spin control of a long card scrolls the card
+// and leaves the value; once the user is in the control, the wheel is its own.
+void tst_InputControls::wheelScrollsTheCardUnlessFocused()
+{
+    QFETCH(QString, kind);
+    QScrollArea area;
+    area.resize(300, 200);
+    auto *card = new QWidget;
+    card->setMinimumHeight(2000);
+    auto *other = new TNorvik_cxTextEdit(card);
+    other->setGeometry(10, 10, 200, 25);
+    QWidget *control = nullptr;
+    std::function<QString()> value;
+    if (kind == QLatin1String("combo")) {
+        auto *c = new TNorvik_cxComboBox(card);
+        c->addItems({QStringLiteral("BİR"), QStringLiteral("İKİ"), QStringLiteral("ÜÇ")});
+        c->setCurrentIndex(1);
+        control = c;
+        value = [c] { return c->currentText(); };
+    } else if (kind == QLatin1String("spin")) {
+        auto *c = new TNorvik_cxSpinEdit(card);
+        c->setValue(5);
+        control = c;
+        value = [c] { return c->text(); };
+    } else {
+        auto *c = new TNorvik_cxTimeEdit(card);
+        c->setTime(QTime(10, 30));
+        control = c;
+        value = [c] { return c->text(); };
+    }
+    control->setGeometry(10, 50, 200, 25);
+    area.setWidget(card);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    other->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), 5000);
+    // The wheel takes no focus, so an unfocused control stays unfocused.
+    QVERIFY((control->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+
+    const QString before = value();
+    // A turn of the wheel at aTarget; whether it was taken there (an event
+    // left unaccepted goes on to the parents, as the application passes a
+    // real one on: here the scroll area's viewport gets it next).
+    auto wheel = [&](QWidget *aTarget) {
+        const QPointF at(20, 10);
+        QWheelEvent e(at, aTarget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(aTarget, &e);
+        return e.isAccepted();
+    };
+    QVERIFY(!wheel(control));
+    QCOMPARE(value(), before);
+    QVERIFY(wheel(area.viewport()));
+    QVERIFY(area.verticalScrollBar()->value() > 0);
+
+    control->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 5000);
+    QVERIFY(wheel(control));
+    QVERIFY(value() != before);
 }
 
 QTEST_MAIN(tst_InputControls)

@@ -3,6 +3,7 @@
 // what a user types or pastes.
 
 #include "UiTestSupport.h"
+#include "ui/FRepoForm.h"
 #include "ui/KarekodOkuyucu.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using kalmora::ui::TKarekodHucreDelegate;
@@ -28,6 +30,45 @@ QString karekod()
     return QStringLiteral("010") + B + QStringLiteral("21SERI42") + GS + QStringLiteral("17271130")
            + QStringLiteral("10LOT7");
 }
+
+// A scanner as a keyboard: capitals with Shift, the group separator as
+// Ctrl+], each key pressed and released, then Enter.
+void scanKeys(QWidget *aTarget, const QString &aText)
+{
+    for (const QChar c : aText) {
+        if (c == QChar(0x1D)) {
+            QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_BracketRight, QString(c), Qt::ControlModifier);
+            continue;
+        }
+        const bool capital = c.isLetter() && c.isUpper();
+        QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key(c.toUpper().unicode()), QString(c),
+                            capital ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QTest::keyClick(aTarget, Qt::Key_Return);
+}
+
+// A window of the program (its key filter puts typed letters in upper case)
+// with a barcode field and a grid whose first column is a barcode cell.
+class TFBarkodPenceresi : public TFRepoForm {
+    Q_OBJECT
+public:
+    TFBarkodPenceresi() : Model(2, 2)
+    {
+        auto *layout = new QVBoxLayout(this);
+        Alan = new QLineEdit(this);
+        Alan->setObjectName(QStringLiteral("edtBarkod"));
+        layout->addWidget(Alan);
+        Izgara = new QTableView(this);
+        Izgara->setModel(&Model);
+        Hucre = new TKarekodHucreDelegate(Izgara);
+        Izgara->setItemDelegateForColumn(0, Hucre);
+        layout->addWidget(Izgara);
+    }
+    QStandardItemModel Model;
+    QLineEdit *Alan;
+    QTableView *Izgara;
+    TKarekodHucreDelegate *Hucre;
+};
 
 } // namespace
 
@@ -139,6 +180,67 @@ private Q_SLOTS:
         QCOMPARE(read.count(), 1);
         QCOMPARE(read.at(0).at(0).value<TKarekod>().SeriNo, QStringLiteral("SERI42"));
         QCOMPARE(read.at(0).at(0).value<TKarekod>().Barkod, B);
+    }
+
+    // In a window of the program, as a scanner types them: the record has
+    // the barcode, the serial and batch in their own case and the expiry,
+    // with or without a symbology identifier (any case), and the group
+    // separators where the scanner sent them.
+    void scansInAWindow_data()
+    {
+        QTest::addColumn<QString>("target"); // "field" or "cell"
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("batch");
+        const QString pack = QStringLiteral("010") + B;
+        for (const char *target : {"field", "cell"}) {
+            const QByteArray t = QByteArray(" (") + target + ")";
+            QTest::newRow("]d2" + t) << target << QStringLiteral("]d2") + karekod() << "SERI42" << "LOT7";
+            QTest::newRow("]D2" + t) << target << QStringLiteral("]D2") + karekod() << "SERI42" << "LOT7";
+            QTest::newRow("]C1" + t) << target << QStringLiteral("]C1") + karekod() << "SERI42" << "LOT7";
+            QTest::newRow("]c1 and FNC1" + t) << target << QStringLiteral("]c1") + GS + karekod() << "SERI42" << "LOT7";
+            QTest::newRow("lower-case serial" + t)
+                << target << pack + QStringLiteral("21se4ri") + GS + QStringLiteral("1727113010lot7") << "se4ri" << "lot7";
+            QTest::newRow("mixed case, ]d2" + t)
+                << target << QStringLiteral("]d2") + pack + QStringLiteral("21aB3iKz") + GS + QStringLiteral("1727113010Lt9")
+                << "aB3iKz" << "Lt9";
+            // The serial holds what reads as an expiry and a batch: only the separator ends it.
+            QTest::newRow("separators, batch first" + t)
+                << target << pack + QStringLiteral("10LOT7") + GS + QStringLiteral("21x17261231") + GS + QStringLiteral("17271130")
+                << "x17261231" << "LOT7";
+        }
+    }
+    void scansInAWindow()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, keys);
+        TFBarkodPenceresi window;
+        QSignalSpy field(TKarekodOkuyucu::Bagla(window.Alan), &TKarekodOkuyucu::Okundu);
+        QSignalSpy cell(window.Hucre, &TKarekodHucreDelegate::Okundu);
+        QVERIFY(kalmora::test::showActive(&window));
+        QWidget *edit = window.Alan;
+        if (target == QLatin1String("cell")) {
+            const QModelIndex index = window.Model.index(0, 0);
+            window.Izgara->setFocus();
+            window.Izgara->setCurrentIndex(index);
+            window.Izgara->edit(index);
+            edit = window.Izgara->findChild<QLineEdit *>();
+            QVERIFY(edit);
+        }
+        edit->setFocus();
+        scanKeys(edit, keys);
+        QSignalSpy &read = target == QLatin1String("cell") ? cell : field;
+        QCOMPARE(read.count(), 1);
+        const auto kod = read.at(0).at(target == QLatin1String("cell") ? 1 : 0).value<TKarekod>();
+        QCOMPARE(kod.Barkod, B);
+        QTEST(kod.SeriNo, "serial");
+        QTEST(kod.PartiNo, "batch");
+        QCOMPARE(kod.MiadTarihi, QDate(2027, 11, 30));
+        QVERIFY2(kod.Metin.contains(GS), qPrintable(kod.Metin)); // the separators as sent
+        if (target == QLatin1String("cell"))
+            QTRY_COMPARE(window.Model.data(window.Model.index(0, 0)).toString(), B);
+        else
+            QCOMPARE(window.Alan->text(), B);
     }
 
     void gridCell()

@@ -6,6 +6,7 @@
 #include "tests/data/KullaniciTestFixture.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "ui/FRepoHareket.h"
+#include "ui/FRepoKart.h"
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_Edits.h"
@@ -18,7 +19,11 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 using namespace kalmora::test;
 using kalmora::ui::TDataSetState;
@@ -118,6 +123,41 @@ public:
     using TFRepoHareket::TFRepoHareket;
     void NewEntity() override {}
     void LoadEntity(int) override {}
+};
+
+// Windows whose bar handlers fail: an engine's refusal, and a fault of
+// another kind (a library's exception).
+void Raise(bool aOwn)
+{
+    if (aOwn)
+        throw Exception(QStringLiteral("[kalmora.alışlar.alışfaturası]\r\nYetki Kodu Bulunamadı!"));
+    throw std::runtime_error("liste okunamadı");
+}
+
+class TFHataliBelge : public TFRepoHareket {
+    Q_OBJECT
+public:
+    TFHataliBelge()
+    {
+        Aciklama = new QLineEdit(tsFisBilgileri());
+        (new QVBoxLayout(tsFisBilgileri()))->addWidget(Aciklama);
+    }
+    QLineEdit *Aciklama;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+    void btnSelectClick() override { Raise(Own); }
+    void btnDeleteClick() override { Raise(Own); }
+    bool Own = true;
+};
+
+class TFHataliKart : public TFRepoKart {
+    Q_OBJECT
+public:
+    using TFRepoKart::TFRepoKart;
+    void NewEntity() override {}
+    void LoadEntity(int) override {}
+    void btnDeleteClick() override { Raise(Own); }
+    bool Own = true;
 };
 
 template <class T>
@@ -351,6 +391,58 @@ private slots:
         QVERIFY(dialogs.allAnswered());
         QCOMPARE(document->windowTitle(), QStringLiteral("Stok Sayımı"));
         QCOMPARE(LineCount(), 0);
+    }
+
+    // What a bar handler raises is shown in the window's message and the
+    // window goes on (a second press shows it again): it never ends the program.
+    void barHandlerErrorsAreShown_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("press"); // a key, or the name of the bar's button
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("message");
+        const QString yetki = QStringLiteral("Yetki Kodu Bulunamadı!");
+        QTest::newRow("document, Seçim by F6") << "document" << "F6" << true << yetki;
+        QTest::newRow("document, Seçim clicked") << "document" << "btnSelect" << true << yetki;
+        QTest::newRow("document, Sil clicked, a library's fault") << "document" << "btnDelete" << false
+                                                                  << "liste okunamadı";
+        QTest::newRow("card, Sil clicked") << "card" << "btnDelete" << true << yetki;
+        QTest::newRow("card, Sil clicked, a library's fault") << "card" << "btnDelete" << false
+                                                              << "liste okunamadı";
+    }
+    void barHandlerErrorsAreShown()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, press);
+        QFETCH(bool, own);
+        QFETCH(QString, message);
+        std::unique_ptr<TFRepoEntityForm> form;
+        if (window == QLatin1String("document")) {
+            auto belge = std::make_unique<TFHataliBelge>();
+            belge->Own = own;
+            form = std::move(belge);
+        } else {
+            auto kart = std::make_unique<TFHataliKart>();
+            kart->Own = own;
+            form = std::move(kart);
+        }
+        QVERIFY(showActive(form.get()));
+        for (int press_ = 0; press_ < 2; ++press_) {
+            TDialogAnswers dialogs;
+            dialogs.expect(QStringLiteral("Hata"), message, QStringLiteral("OK"));
+            if (press == QLatin1String("F6")) {
+                // With the focus in the window's header, as the user works.
+                auto *belge = static_cast<TFHataliBelge *>(form.get());
+                belge->Aciklama->setFocus();
+                QVERIFY(keyClickActive(belge->Aciklama, Qt::Key_F6));
+            } else {
+                auto *button = qobject_cast<QToolButton *>(form->BarManager()->widgetForAction(form->Button(press)));
+                QVERIFY(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QVERIFY(dialogs.waitAllAnswered());
+            QVERIFY(form->isVisible());
+        }
     }
 
     void onlyOneInstance()

@@ -199,6 +199,79 @@ private slots:
         QCOMPARE(t->Tree.currentIndex().column(), int(cBaslik));
     }
 
+    // A rights tree: a check-box column beside the name. The box toggles
+    // in place as in the grids, by the mouse on it, by Space or a double
+    // click on its row; never in a view that edits nothing or on a
+    // read-only column.
+    void checkCellToggles_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("onCheck"); // the gesture's cell: the box, else the name
+        QTest::addColumn<int>("view");     // 0 editable, 1 the view edits nothing, 2 the box read-only
+        QTest::addColumn<bool>("toggled");
+        QTest::newRow("click on the box") << "click" << true << 0 << true;
+        QTest::newRow("click on the name") << "click" << false << 0 << false;
+        QTest::newRow("space on the box") << "space" << true << 0 << true;
+        QTest::newRow("space on the name") << "space" << false << 0 << true;
+        QTest::newRow("double click on the box") << "double" << true << 0 << true;
+        QTest::newRow("double click on the name") << "double" << false << 0 << true;
+        QTest::newRow("click, view edits nothing") << "click" << true << 1 << false;
+        QTest::newRow("space, view edits nothing") << "space" << false << 1 << false;
+        QTest::newRow("click, box read-only") << "click" << true << 2 << false;
+        QTest::newRow("double click, box read-only") << "double" << false << 2 << false;
+    }
+    void checkCellToggles()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, onCheck);
+        QFETCH(int, view);
+        QFETCH(bool, toggled);
+        enum { cKod, cAdi, cYetkili };
+        TGridModel model;
+        TGridColumn check = TGridColumn::Of(QStringLiteral("yetkili"), QString(), CheckBoxProperties);
+        check.ReadOnly = view == 2;
+        QList<int> changed;
+        check.OnValueChanged = [&changed](int aRow) { changed << aRow; };
+        model.Columns() = {TGridColumn::Of(QStringLiteral("kod"), QStringLiteral("Kod")),
+                           TGridColumn::Of(QStringLiteral("adi"), QStringLiteral("Yetkiler")), check};
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(
+            QList<TGridField>{{.FieldName = QStringLiteral("kod")}, {.FieldName = QStringLiteral("adi")},
+                              {.FieldName = QStringLiteral("yetkili")}},
+            QList<QVariantList>{{QStringLiteral("k"), QStringLiteral("Kalmora"), true},
+                                {QStringLiteral("k.s"), QStringLiteral("Satışlar"), true},
+                                {QStringLiteral("k.a"), QStringLiteral("Alışlar"), true}}));
+        model.Column(cKod).Visible = false;
+        model.Column(cAdi).ReadOnly = true;
+        TNorvik_cxDBTreeList tree;
+        tree.SetDataSource(&model, QStringLiteral("kod"), [](const QVariant &aKod) {
+            const QString kod = aKod.toString();
+            return kod.contains(u'.') ? QVariant(kod.left(kod.lastIndexOf(u'.'))) : QVariant();
+        });
+        if (view == 1)
+            tree.ChangeDataAction(false, false, false);
+        tree.expandAll();
+        QVERIFY(kalmora::test::showFocused(&tree));
+        const QModelIndex satislar = tree.TreeModel()->IndexOfRow(1, onCheck ? cYetkili : cAdi);
+        QVERIFY(satislar.isValid());
+        const QPoint at = tree.visualRect(satislar).center();
+        if (gesture == QLatin1String("click")) {
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else if (gesture == QLatin1String("double")) {
+            // As the window system delivers one: a click, then the double click and its release.
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            tree.setCurrentIndex(satislar);
+            QTest::keyClick(&tree, Qt::Key_Space);
+        }
+        QCOMPARE(model.Value(1, cYetkili).toBool(), !toggled);
+        QCOMPARE(changed, toggled ? QList<int>{1} : QList<int>{});
+        QCOMPARE(model.Value(0, cYetkili).toBool(), true); // the other rows as they were
+        QCOMPARE(model.Value(2, cYetkili).toBool(), true);
+        QVERIFY(!tree.indexWidget(tree.currentIndex())); // no editor opened
+    }
+
     void focusedCellColour()
     {
         auto t = openTree();

@@ -45,12 +45,12 @@ QByteArray dosya(const QString &aAd)
 QString kanonik(const TXmlDugum &d)
 {
     QStringList nit;
-    for (const auto &a : d.Nitelikler)
+    for (const auto &a : d.Nitelikler())
         nit << QStringLiteral("{%1}%2=%3").arg(a.namespaceUri(), a.name(), a.value());
     nit.sort();
-    QString s = QStringLiteral("<{%1}%2 %3>%4").arg(d.AdAlani, d.Ad.section(QLatin1Char(':'), -1), nit.join(QLatin1Char(' ')),
-                                                     d.Cocuklar.empty() ? d.Metin.trimmed() : QString());
-    for (const auto &c : d.Cocuklar)
+    QString s = QStringLiteral("<{%1}%2 %3>%4").arg(d.AdAlani(), d.Ad().section(QLatin1Char(':'), -1), nit.join(QLatin1Char(' ')),
+                                                     d.Cocuklar().empty() ? d.Metin().trimmed() : QString());
+    for (const TXmlDugum *c : d.Cocuklar())
         s += kanonik(*c);
     return s + QStringLiteral("</>");
 }
@@ -121,10 +121,10 @@ struct TAlinan {
 QString govdeIcerigi(const QByteArray &aIstek)
 {
     const auto b = TXmlBelge::Oku(aIstek);
-    const TXmlDugum *govde = b->Kok()->Cocuklar.empty() ? nullptr : b->Kok()->Cocuklar.front().get();
-    if (!govde || govde->Cocuklar.empty())
+    const TXmlDugum *govde = b->Kok()->Cocuklar().front();
+    if (!govde || govde->Cocuklar().empty())
         return {};
-    return kanonik(*govde->Cocuklar.front());
+    return kanonik(*govde->Cocuklar().front());
 }
 
 } // namespace
@@ -425,7 +425,7 @@ private Q_SLOTS:
             QVERIFY(baslik.contains(QStringLiteral("content-type: text/xml; charset=utf-8")));
         }
         const auto istek = TXmlBelge::Oku(govde(r));
-        QCOMPARE(istek->Kok()->AdAlani, surum == QLatin1String("1.2") ? QStringLiteral("http://www.w3.org/2003/05/soap-envelope")
+        QCOMPARE(istek->Kok()->AdAlani(), surum == QLatin1String("1.2") ? QStringLiteral("http://www.w3.org/2003/05/soap-envelope")
                                                                     : QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
         const auto beklenen = TXmlBelge::Oku(dosya(altin));
         QCOMPARE(govdeIcerigi(govde(r)), kanonik(*beklenen->Kok()));
@@ -974,15 +974,15 @@ private Q_SLOTS:
         QCOMPARE(alinan.size(), 1);
         const auto b = TXmlBelge::Oku(alinan.first().Xml.toUtf8());
         const TXmlDugum *k = b->Kok();
-        QCOMPARE(k->Ad, QStringLiteral("e_fatura"));
-        QCOMPARE(k->Cocuk(QStringLiteral("versiyon"))->Metin, QStringLiteral("version 1."));
+        QCOMPARE(k->Ad(), QStringLiteral("e_fatura"));
+        QCOMPARE(k->Cocuk(QStringLiteral("versiyon"))->Metin(), QStringLiteral("version 1."));
         const auto gruplar = k->Cocuk(QStringLiteral("fatura"))->Cocuklari(QStringLiteral("vadeseldagilim"));
         QCOMPARE(gruplar.size(), 3);
         const auto deger = [](const TXmlDugum *g, const QString &yol) {
             const TXmlDugum *d = g;
             for (const QString &p : yol.split(QLatin1Char('/')))
                 d = d ? d->Cocuk(p) : nullptr;
-            return d ? d->Metin : QStringLiteral("(yok)");
+            return d ? d->Metin() : QStringLiteral("(yok)");
         };
         QCOMPARE(deger(gruplar[0], QStringLiteral("vadeseltoplam")), QStringLiteral("236,5"));
         QCOMPARE(deger(gruplar[0], QStringLiteral("odemeplani/vade/vadetarihi")), QStringLiteral("15/04/2024"));
@@ -1013,23 +1013,23 @@ private Q_SLOTS:
         const auto b = TXmlBelge::Oku(alinan.first().Xml.toUtf8());
         const auto fat = b->Kok()->Cocuklari(QStringLiteral("fatura"));
         QCOMPARE(fat.size(), 2);
-        QCOMPARE(fat[0]->Cocuk(QStringLiteral("gln"))->Metin, QStringLiteral("8681636201010"));
-        QCOMPARE(fat[1]->Cocuk(QStringLiteral("tgln"))->Metin, QStringLiteral("8681636201010"));
-        QCOMPARE(fat[0]->Cocuk(QStringLiteral("sayfano"))->Metin, QStringLiteral("DRL2024000001"));
-        QCOMPARE(fat[0]->Cocuk(QStringLiteral("faturatipi"))->Metin, QStringLiteral("NORMAL"));
-        QCOMPARE(fat[1]->Cocuk(QStringLiteral("faturatipi"))->Metin, QStringLiteral("IADE"));
+        QCOMPARE(fat[0]->Cocuk(QStringLiteral("gln"))->Metin(), QStringLiteral("8681636201010"));
+        QCOMPARE(fat[1]->Cocuk(QStringLiteral("tgln"))->Metin(), QStringLiteral("8681636201010"));
+        QCOMPARE(fat[0]->Cocuk(QStringLiteral("sayfano"))->Metin(), QStringLiteral("DRL2024000001"));
+        QCOMPARE(fat[0]->Cocuk(QStringLiteral("faturatipi"))->Metin(), QStringLiteral("NORMAL"));
+        QCOMPARE(fat[1]->Cocuk(QStringLiteral("faturatipi"))->Metin(), QStringLiteral("IADE"));
         const auto g0 = fat[0]->Cocuklari(QStringLiteral("vadeseldagilim"));
         QCOMPARE(g0.size(), 2);
-        QCOMPARE(g0[1]->Cocuk(QStringLiteral("vadeseltoplam"))->Metin, QStringLiteral("100,5"));
+        QCOMPARE(g0[1]->Cocuk(QStringLiteral("vadeseltoplam"))->Metin(), QStringLiteral("100,5"));
         const TXmlDugum *g1 = fat[1]->Cocuk(QStringLiteral("vadeseldagilim"));
-        QCOMPARE(g1->Cocuk(QStringLiteral("vadeseltoplam"))->Metin, QStringLiteral("100,5"));
-        QCOMPARE(g1->IlkAlt(QStringLiteral("vadetarihi"))->Metin, QStringLiteral("15.04.2024"));
+        QCOMPARE(g1->Cocuk(QStringLiteral("vadeseltoplam"))->Metin(), QStringLiteral("100,5"));
+        QCOMPARE(g1->IlkAlt(QStringLiteral("vadetarihi"))->Metin(), QStringLiteral("15.04.2024"));
         const TXmlDugum *ilac = g1->Cocuk(QStringLiteral("ilac"));
-        QCOMPARE(ilac->Cocuk(QStringLiteral("ilactipi"))->Metin, QStringLiteral("medikal"));
-        QCOMPARE(ilac->Cocuk(QStringLiteral("iskontoorani7"))->Metin, QStringLiteral("0"));
-        QCOMPARE(ilac->Cocuk(QStringLiteral("miad"))->Metin, QString());
-        QCOMPARE(ilac->Cocuk(QStringLiteral("etiketfiyati"))->Metin, QStringLiteral("100"));
-        QCOMPARE(ilac->Cocuk(QStringLiteral("its"))->Cocuk(QStringLiteral("SN"))->Metin, QStringLiteral("S9"));
+        QCOMPARE(ilac->Cocuk(QStringLiteral("ilactipi"))->Metin(), QStringLiteral("medikal"));
+        QCOMPARE(ilac->Cocuk(QStringLiteral("iskontoorani7"))->Metin(), QStringLiteral("0"));
+        QCOMPARE(ilac->Cocuk(QStringLiteral("miad"))->Metin(), QString());
+        QCOMPARE(ilac->Cocuk(QStringLiteral("etiketfiyati"))->Metin(), QStringLiteral("100"));
+        QCOMPARE(ilac->Cocuk(QStringLiteral("its"))->Cocuk(QStringLiteral("SN"))->Metin(), QStringLiteral("S9"));
         // Yenidoğan tells the service's error text
         http->server().setSoapAnswer(QStringLiteral("/eczanem.asmx"), kNs + QStringLiteral("GetByDate"),
                                      cevap(200, parcaCevabi(QStringLiteral("GetByDate"), "<hataMesaji>Eczane tanımsız</hataMesaji>")));

@@ -8,6 +8,7 @@
 #include "wholesaler/EFaturaParser.h"
 #include "common/XmlAgaci.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -616,6 +617,32 @@ private slots:
         QCOMPARE(selcuk->GetEFaturaListAll().at(0).FaturaNo, QStringLiteral("ABCD123456789012"));
     }
 
+    // A list of 64,000 invoices: every row read, each with its own invoice
+    // alone in its document.
+    void buyukListe()
+    {
+        const int n = 64000;
+        QString ic;
+        ic.reserve(n * 110);
+        for (int i = 0; i < n; ++i)
+            ic += QStringLiteral("<fatura><sayfano>B%1</sayfano><tarih>25.01.2019</tarih><geneltoplam>%2</geneltoplam>"
+                                 "</fatura>")
+                      .arg(i)
+                      .arg(i % 1000);
+        auto p = parser(cedSelcukEcza);
+        p->LoadAndParseEFaturaListXml(dosya(efatura(ic)), {}, {});
+        const auto l = p->GetEFaturaListAll();
+        QCOMPARE(l.size(), n);
+        for (int i = 0; i < n; ++i) {
+            const TEFaturaListDto &r = l.at(i);
+            const QString x = QString::fromUtf8(r.FatXml);
+            if (r.FaturaNo != QStringLiteral("B%1").arg(i) || r.Tutar != i % 1000 || r.FaturaTarihi != gun(2019, 1, 25)
+                || x.count(QStringLiteral("<fatura>")) != 1 || !x.contains(QStringLiteral("<sayfano>B%1</sayfano>").arg(i))
+                || !x.contains(QStringLiteral("<vergino>1112223334</vergino>")))
+                QFAIL(qPrintable(QStringLiteral("row %1: %2 %3").arg(i).arg(r.FaturaNo, x)));
+        }
+    }
+
     void baslikListesi()
     {
         // The downloader base writes a header list that the header parse reads back.
@@ -921,6 +948,45 @@ private slots:
             QCOMPARE(p->GetEFaturaAll().at(0).FirmaAdi, firma);
         else
             QVERIFY(p->GetEFaturaAll().isEmpty());
+    }
+
+    // An <e-fatura> whose element nests 110,000 deep (770 KB) crashed the
+    // walk of the tree: every reader of the files refuses it, naming the file.
+    void derinBelge_data()
+    {
+        QTest::addColumn<QString>("okuyucu");
+        QTest::newRow("invoice") << "fatura";
+        QTest::newRow("list") << "liste";
+        QTest::newRow("SOAP list") << "soap";
+        QTest::newRow("approved return (UBL)") << "ubl";
+        QTest::newRow("return file") << "iade";
+    }
+    void derinBelge()
+    {
+        QFETCH(QString, okuyucu);
+        const int n = 110000;
+        QByteArray b = efatura(QStringLiteral("<fatura>")).chopped(QByteArrayLiteral("</e-fatura>").size());
+        b += QByteArray("<a>").repeated(n) + QByteArray("</a>").repeated(n) + "</fatura></e-fatura>";
+        if (okuyucu == QLatin1String("soap"))
+            b = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>" + b.mid(38)
+                + "</soap:Body></soap:Envelope>";
+        const QString yol = dosya(b);
+        auto p = parser(okuyucu == QLatin1String("iade") ? cedBursaEczaKoop
+                                                          : okuyucu == QLatin1String("soap") ? cedOptikSaglik : cedAsEcza);
+        const QString h = hata([&] {
+            if (okuyucu == QLatin1String("fatura"))
+                p->LoadAndParseEFaturaXml(yol, cedAsEcza, {});
+            else if (okuyucu == QLatin1String("ubl"))
+                p->LoadAndParseIadeUblXml(yol, cedAsEcza, {});
+            else if (okuyucu == QLatin1String("iade"))
+                p->LoadAndParseIadeEFaturaXml(yol, cedBursaEczaKoop, {});
+            else
+                p->LoadAndParseEFaturaListXml(yol, {}, {});
+        });
+        QCOMPARE(h, QStringLiteral("\"%1\" dosyası 256 düzeyden derin iç içe yapı içeriyor; okunmadı.")
+                        .arg(QDir::toNativeSeparators(yol)));
+        QVERIFY(p->GetEFaturaAll().isEmpty());
+        QVERIFY(p->GetEFaturaListAll().isEmpty());
     }
 
     // --- the downloader contract ----------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -37,6 +38,10 @@ const QStringList kAlanlar = {QStringLiteral("UrunAdi"),    QStringLiteral("Seri
 enum { fUrunAdi, fSeriNo, fPartiNo, fMiad, fIslemTarihi, fIslemyeri, fAciklama, fId, fStokFisId, fSonIslemyeri, fSonDurum };
 
 } // namespace
+
+namespace {
+const QString kListeBos = QStringLiteral("Listede bildirilmemiş paket yok (durumu ve tarihleri değiştirip deneyiniz).");
+}
 
 TFITSTopluBildirim::TFITSTopluBildirim(QWidget *aOwner)
     : TFRepoHareket(aOwner), FListe(new kalmora::ui::TGridModel(this)), FcbxBolumler(new QComboBox(tsFisBilgileri())),
@@ -88,6 +93,11 @@ TFITSTopluBildirim::TFITSTopluBildirim(QWidget *aOwner)
     QAction *its = AddButton(QStringLiteral("btnITS"), QStringLiteral("ITS Bildir"), false);
     BarManager()->insertAction(Button(QStringLiteral("btnSelectAll")), its);
     connect(its, &QAction::triggered, this, [this] { RunUserAction([this] { btnITSClick(); }, this); });
+    // "Hepsi" marks the listed packs (the base's click); an empty list says so.
+    connect(Button(QStringLiteral("btnSelectAll")), &QAction::triggered, this, [this] {
+        if (FListe->rowCount() == 0)
+            Tools::MessageDialog(QStringLiteral("Uyarı"), kListeBos);
+    });
 
     FHareketinYeri = new QAction(QStringLiteral("Hareketin Yerini Göster"), this);
     FHareketinYeri->setObjectName(QStringLiteral("actHareketinYeriniGoster"));
@@ -162,8 +172,22 @@ void TFITSTopluBildirim::Bekle(const QString &aMetin)
 void TFITSTopluBildirim::btnITSClick()
 {
     const QList<int> secili = FListe->MarkedRows();
-    if (secili.isEmpty())
+    if (FListe->rowCount() == 0) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"), kListeBos);
         return;
+    }
+    if (secili.isEmpty()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("Bildirilecek paketleri işaretleyiniz (tümü için \"Hepsi\")."));
+        return;
+    }
+    std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::KuruluItsIslemleriService();
+    if (!its->ITSKontrol()) {
+        Tools::MessageDialog(QStringLiteral("Uyarı"),
+                             QStringLiteral("İTS kullanıcı adı ve şifresi tanımlı değil; bildirim yapılamadı."));
+        return;
+    }
+    QSet<int> gonderilen;
     FBeklemeMetinleri.clear();
     Bekle(QStringLiteral("ITS Kontrolleri Yapılıyor"));
     QStringList rapor;
@@ -176,10 +200,11 @@ void TFITSTopluBildirim::btnITSClick()
         std::vector<TStokSeriBilgileriDto> paketler;
         for (int row : secili) {
             const auto it = sira.constFind(FListe->Value(row, fId).toInt());
-            if (it != sira.cend())
+            if (it != sira.cend()) {
                 paketler.push_back(FSatirlar[it.value()]);
+                gonderilen.insert(FSatirlar[it.value()].Id);
+            }
         }
-        std::unique_ptr<IItsIslemleriService> its = TakipIstemcileri::KuruluItsIslemleriService();
         const auto manager = CreateServiceObjectManager(true);
         rapor = ItsTopluBildirim::Bildir(*manager, *its, paketler, [this](const QString &aEtiket) { Bekle(aEtiket); });
     } catch (...) {
@@ -191,6 +216,14 @@ void TFITSTopluBildirim::btnITSClick()
     if (!rapor.isEmpty())
         TFITSSonuc2::Goster(this, rapor);
     Yukle();
+    // Notified packs leave the list: what is still listed was not.
+    int kalan = 0;
+    for (const TStokSeriBilgileriDto &d : FSatirlar)
+        kalan += gonderilen.contains(d.Id) ? 1 : 0;
+    const int bildirilen = int(gonderilen.size()) - kalan;
+    if (rapor.isEmpty() || bildirilen > 0)
+        Tools::MessageDialog(QStringLiteral("Bilgi"),
+                             QStringLiteral("%1 paketten %2 tanesi İTS'ye bildirildi.").arg(gonderilen.size()).arg(bildirilen));
 }
 
 void TFITSTopluBildirim::HareketinYeriniGoster()

@@ -2,6 +2,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
+#include "common/ToolsDialogs.h"
 #include "common/web/PageDriver.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
@@ -147,9 +148,13 @@ void TFItsOnlineIslemler::showEvent(QShowEvent *aEvent)
         return;
     FGosterildi = true;
     FTmrDocumentCompleted->stop();
-    const QUrl adres = QUrl::fromUserInput(FItsAdres.trimmed());
-    if (adres.isValid() && !adres.isEmpty())
-        FWebBrowser->setUrl(adres);
+    const QUrl adres = Tools::ItsPortalSayfasi(FItsAdres);
+    if (adres.isEmpty()) {
+        // No page to open: said once the window shows, not a browser error page.
+        QTimer::singleShot(0, this, [] { Tools::MessageDialog(QStringLiteral("Uyarı"), Tools::ItsPortalAdresiYokMesaji()); });
+        return;
+    }
+    FWebBrowser->setUrl(adres);
 }
 
 void TFItsOnlineIslemler::WebBrowserNavigateComplete(bool)

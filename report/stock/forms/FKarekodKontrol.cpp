@@ -149,7 +149,7 @@ TFKarekodKontrol::TFKarekodKontrol(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
     mtItsSonuc = new TGridModel(this);
     mtItsSonuc->setObjectName(QStringLiteral("mtItsSonuc"));
     mtItsSonuc->Columns() << TGridColumn::Of(QStringLiteral("Karekod"), QStringLiteral("Karekod"))
-                          << TGridColumn::Of(QStringLiteral("Aciklama"), QStringLiteral("Aciklama"));
+                          << TGridColumn::Of(QStringLiteral("Aciklama"), QStringLiteral("Açıklama"));
     grdItsSonuc = new kalmora::ui::TNorvik_cxGrid(tsItsSonuc);
     grdItsSonuc->setObjectName(QStringLiteral("grdItsSonuc"));
     grdItsSonuc->SetDataSource(mtItsSonuc);

@@ -20,7 +20,7 @@ TConnectionConfiguration settingsFor(const QString &database)
     const auto &c = kalmora::test::cluster();
     return TConnectionConfiguration(QStringLiteral("SQL Server"), database,
                                     QStringLiteral("%1,%2").arg(c.socketDir).arg(c.port), QStringLiteral("postgres"),
-                                    QString());
+                                    c.password);
 }
 
 QString currentDatabase(kalmora::orm::Connection *c)

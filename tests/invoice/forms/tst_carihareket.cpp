@@ -28,6 +28,9 @@
 #include "ui/RecordActionLinks.h"
 #include <QMenu>
 #include "ui/GridModel.h"
+#include "ui/Norvik_cxSearchButtonEdit.h"
+#include "ui/Norvik_InputControlManager.h"
+#include <QStyledItemDelegate>
 #include "ui/Norvik_InputControlManager.h"
 #include "ui/Norvik_cxCurrencyEdit.h"
 #include "ui/Norvik_cxDateEdit.h"
@@ -144,6 +147,24 @@ class tst_CariHareket : public QObject {
         QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM_ODEME FROM FATURA WHERE STOK_FIS_ID = $1"), {b}) > 0);
     }
 
+    // The text a grid cell shows, as its delegate paints it.
+    static QString gosterilen(QAbstractItemView *aGrid, int aRow, int aColumn)
+    {
+        struct TBakis : QStyledItemDelegate {
+            static QString Metin(QAbstractItemDelegate *aDelegate, const QModelIndex &aIndex)
+            {
+                QStyleOptionViewItem o;
+                auto *d = qobject_cast<QStyledItemDelegate *>(aDelegate);
+                if (!d)
+                    return aIndex.data().toString();
+                (d->*(&TBakis::initStyleOption))(&o, aIndex);
+                return o.text;
+            }
+        };
+        const QModelIndex i = aGrid->model()->index(aRow, aColumn);
+        return TBakis::Metin(aGrid->itemDelegateForIndex(i), i);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -159,6 +180,38 @@ private slots:
                 form->close();
             }
         closeShownWindows();
+    }
+
+    // The ledger shows its kind and terminal columns by caption, also once a
+    // saved row has read the rows again, and choosing an account is no edit.
+    void ledgerShowsCaptionsAndChoosingIsNoEdit()
+    {
+        TRecordedInteraction sessiz;
+        TCari *cari = d.Depo(QStringLiteral("DEFTER DEPOSU"));
+        TFCariHareketIslemleri *f = Ac({QStringLiteral("InitialCariId"), cari->Id()});
+        QVERIFY(f);
+        kalmora::ui::TGridModel *m = f->Hareketler();
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Insert);
+        QTRY_VERIFY(m->IsEditing());
+        const int tip = m->FindColumn(QStringLiteral("FisTipi"));
+        const int pos = m->FindColumn(QStringLiteral("BankaPosNo"));
+        QVERIFY(m->setData(m->index(m->EditRow(), tip), int(ckbNakitOdeme), Qt::EditRole));
+        QVERIFY(m->setData(m->index(m->EditRow(), m->FindColumn(QStringLiteral("Borc"))), 10.0, Qt::EditRole));
+        QVERIFY(m->PostShown());
+        QTRY_VERIFY(!m->IsEditing() && m->rowCount() == 1);
+        QTRY_COMPARE(gosterilen(grid, 0, tip), EnumCaption(ckbNakitOdeme));
+        QCOMPARE(m->Value(0, pos).toInt(), 0);
+        QCOMPARE(gosterilen(grid, 0, pos), QString()); // no terminal: no "0"
+        QCOMPARE(sessiz.Record->Texts(QStringLiteral("message")), QStringList());
+
+        f->InputControlManager()->SetModified(false);
+        auto *sbe = f->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeCari"));
+        QVERIFY(sbe);
+        sbe->InputProperties()->Editing(); // what a pick of the list does
+        QVERIFY(!f->InputControlManager()->Modified());
+        QVERIFY(!f->windowTitle().startsWith(TFRepoForm::ModifiedCaption(QString(), true).trimmed()));
     }
 
     // Two invoices paid from the ledger: the new row proposes their unpaid

@@ -11,6 +11,9 @@
 #include "data/YetkiManager.h"
 #include "db/SeriBilgileriRaporu.h"
 #include "invoice/forms/FFatura.h"
+#include "db/RaporTasarimService.h"
+#include "report/forms/RaporPencereleri.h"
+#include "tests/report/forms/OnizlemeTestSupport.h"
 #include "invoice/forms/FFaturaOwnerIade.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "stock/TakipIstemcileri.h"
@@ -31,6 +34,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace invoicefx;
@@ -277,6 +284,27 @@ class tst_Fatura : public QObject {
         }, 5000);
     }
 
+    // A pack scanned, key by key with its group separators, into the
+    // barcode cell of the line being entered (a new one started with Insert).
+    bool PaketOkut(TFFatura *f, const QString &aKarekod)
+    {
+        TNorvik_cxGrid *grid = f->MasterGrid();
+        grid->setFocus();
+        if (!f->Satirlar()->IsEditing())
+            QTest::keyClick(grid, Qt::Key_Insert);
+        if (!QTest::qWaitFor([f] { return f->Satirlar()->State() == TDataSetState::dsInsert; }, 3000))
+            return false;
+        if (grid->ActiveEditor() && grid->currentIndex().column() != 0)
+            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Escape);
+        grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), 0));
+        if (!lineEditor(grid))
+            grid->OpenEditor();
+        if (!QTest::qWaitFor([grid] { return lineEditor(grid) != nullptr; }, 3000))
+            return false;
+        scan(lineEditor(grid), aKarekod);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -356,6 +384,78 @@ private slots:
                             {faturaId, barkodlar.first()}),
                      2.0);
         QVERIFY(d.Sayi(QStringLiteral("SELECT TOPLAM FROM STOK_FIS WHERE ID = $1"), {faturaId}) > 0);
+    }
+
+    // Each scanned pack is stored with its barcode, serial (in its case),
+    // batch and expiry: the first one, which makes the line (a product
+    // without a price: its line is completed by typing the price), and the
+    // second, which joins that line. A priced product's line is stored at
+    // once. The scanner's symbology identifier is no part of the code.
+    void scannedPacksKeepTheirBarcode_data()
+    {
+        QTest::addColumn<int>("n"); // the row's own product, wholesaler and invoice
+        QTest::addColumn<bool>("priced");
+        QTest::addColumn<QString>("prefix"); // what the scanner sends before the code
+        QTest::addColumn<QString>("seri");   // the serials' beginning, in its case
+        QTest::newRow("price typed for the line") << 1 << false << "" << "PK";
+        QTest::newRow("price typed for the line, ]d2") << 2 << false << "]d2" << "PK";
+        QTest::newRow("priced product, ]d2") << 3 << true << "]d2" << "PK";
+        QTest::newRow("priced product, serials in small letters") << 4 << true << "]D2" << "pk";
+    }
+    void scannedPacksKeepTheirBarcode()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, priced);
+        QFETCH(QString, prefix);
+        QFETCH(QString, seri);
+        TRecordedInteraction sessiz;
+        const QString barkod = QStringLiteral("869123450001%1").arg(n);
+        const int stokId = d.Urun(barkod, QStringLiteral("KAREKOD İLACI %1").arg(n), grup,
+                                  {{"KDV_ORANI", 10}, {"KAR_ORANI", 25}});
+        if (priced)
+            d.Fiyat(stokId, int(sfytSatis), at(2020, 1, 1), 80);
+        d.Depo(QStringLiteral("KAREKOD DEPOSU %1").arg(n));
+        TFFatura *f = Ac(sftAlisFaturasi);
+        QVERIFY(f);
+        QVERIFY(CariSec(f, QStringLiteral("KAREKOD DEPOSU %1").arg(n)));
+        f->edtFisNo->setText(QStringLiteral("KK-%1").arg(n));
+        const QString GS(QChar(0x1D));
+        const auto paket = [&](const QString &aSeri) {
+            return prefix + QStringLiteral("010") + barkod + QStringLiteral("21") + aSeri + GS
+                 + QStringLiteral("17301231") + QStringLiteral("10LT5");
+        };
+        QVERIFY(PaketOkut(f, paket(seri + u'1')));
+        if (!priced) {
+            // The line waits for its price: typed into "Fiyat", then the line is left with Down.
+            TNorvik_cxGrid *grid = f->MasterGrid();
+            const int fiyat = f->Satirlar()->FindColumn(QStringLiteral("BrutFiyat"));
+            QTRY_VERIFY(f->Satirlar()->IsEditing() && f->Satirlar()->FieldValue(f->Satirlar()->EditRow(), QStringLiteral("StokId")).toInt() == stokId);
+            grid->setCurrentIndex(f->Satirlar()->index(f->Satirlar()->EditRow(), fiyat));
+            grid->OpenEditor();
+            QTRY_VERIFY(lineEditor(grid));
+            lineEditor(grid)->selectAll();
+            QTest::keyClicks(lineEditor(grid), QStringLiteral("120"));
+            QTest::keyClick(grid->ActiveEditor(), Qt::Key_Down);
+        }
+        QTRY_VERIFY(!f->Satirlar()->IsEditing() && f->Satirlar()->rowCount() == 1);
+        const int faturaId = f->faturaService().Entity()->Id();
+        QVERIFY(faturaId > 0);
+        const QString paketBarkodu = QStringLiteral("SELECT sm.BARKOD FROM SERI_MIAD sm WHERE sm.STOK_ID = $1 AND sm.SERI_NO = $2");
+        QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'1'}).toString(), barkod);
+
+        // The second pack joins the line.
+        QVERIFY(PaketOkut(f, paket(seri + u'2')));
+        QTRY_COMPARE(d.Value(paketBarkodu, {stokId, seri + u'2'}).toString(), barkod);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}).toInt(), 1);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT MIKTAR FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"), {faturaId}), 2.0);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM SERI_MIAD_HAREKET m JOIN STOK_HAREKET sh ON sh.ID = "
+                                        "m.STOK_HAREKET_ID WHERE sh.STOK_FIS_ID = $1"),
+                         {faturaId}).toInt(),
+                 2);
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(PARTI_NO || '/' || to_char(MIAD_TARIHI, 'YYYY-MM-DD'), ',') "
+                                        "FROM SERI_MIAD WHERE STOK_ID = $1"),
+                         {stokId}).toString(),
+                 QStringLiteral("LT5/2030-12-31,LT5/2030-12-31"));
     }
 
     // A number the account has on a return does not load the return into
@@ -499,6 +599,52 @@ private slots:
                  QStringLiteral("A-2"));
     }
 
+    // "Yazdır" of a purchase invoice is on its bar and reaches a PDF through
+    // the real preview and the shipped design, every field of it read.
+    void purchasePrintsToPdf()
+    {
+        QFile shipped(QStringLiteral(":/db/stored/mxsDokumler/TFFatura.AlisFaturaBasim"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        TRaporTasarimService().SetRaporTasarim(QStringLiteral("TFFatura"), QStringLiteral("AlisFaturaBasim"),
+                                               shipped.readAll());
+        THookRegistrations pencereler = RaporPencereleri::Register();
+        TCari *cari = d.Depo(QStringLiteral("BASKI ALIŞ DEPOSU"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("ALB-1"));
+        s.Entity()->SetTarih(at(2026, 3, 3, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(QStringLiteral("BASILAN İLAÇ")), 2, 100, 0, 10);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        QAction *yazdir = f->findChild<QAction *>(QStringLiteral("btnPrint"));
+        QVERIFY(yazdir && yazdir->isVisible() && yazdir->isEnabled());
+        QWidget *dugme = f->BarManager()->widgetForAction(yazdir);
+        QVERIFY(dugme && dugme->isVisible());
+
+        QTemporaryDir dir;
+        auto record = std::make_shared<TInteractionRecord>();
+        auto interaction = std::make_unique<TDosyaSecen>(record);
+        interaction->Dosya = dir.filePath(QStringLiteral("alis.pdf"));
+        Tools::TInteractionScope scope(std::move(interaction));
+        QString failure;
+        onizlemeyiPdfKaydet(this, record, failure);
+        QTest::mouseClick(dugme, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("alis.pdf"))) || !failure.isEmpty(), 10000);
+        QCOMPARE(failure, QString());
+        QCOMPARE(record->Texts(QStringLiteral("message")), QStringList());
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {dir.filePath(QStringLiteral("alis.pdf")), QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("BASILAN İLAÇ")) && text.contains(QStringLiteral("BASKI ALIŞ DEPOSU"))
+                     && text.contains(QStringLiteral("ALB-1")),
+                 qPrintable(text));
+        f->close();
+    }
+
     // The printed return: lines and footer handed to the preview; the
     // footer's figures worked out by hand from the line.
     void returnPrintFooter()
@@ -605,6 +751,46 @@ private slots:
         QCOMPARE(kayit.Record->Entries.first().Title, QStringLiteral("Hata"));
         QCOMPARE(kayit.Record->Entries.first().Text, QStringLiteral("Kaydedilmemiş Fatura ITS İşlemi Yapılamaz!"));
         QVERIFY(its->Cagrilar.isEmpty()); // the new form's client
+    }
+
+    // "Onay" and "İptal" of an invoice without a pack to send say so at
+    // once: no question, nothing sent.
+    void drugTrackingNoticeWithoutPacks_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("Onay") << QStringLiteral("btnItsOnay")
+                              << QStringLiteral("Uyarı|Faturada İTS'ye bildirilecek karekodlu ürün yok.");
+        QTest::newRow("İptal") << QStringLiteral("btnItsIptal")
+                               << QStringLiteral("Uyarı|Faturada İTS bildirimi iptal edilecek karekodlu ürün yok.");
+    }
+    void drugTrackingNoticeWithoutPacks()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QString, mesaj);
+        TRecordedInteraction kayit;
+        SahteIts *its = nullptr;
+        const THookRegistration istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install([&its] {
+            auto f = std::make_unique<SahteIts>();
+            its = f.get();
+            return std::unique_ptr<IItsIslemleriService>(std::move(f));
+        });
+        TCari *cari = d.Depo(QStringLiteral("PAKETSİZ DEPO"), QStringLiteral("8680000000124"));
+        TFaturaService s(*d.manager);
+        s.New(sftAlisFaturasi, false);
+        s.Entity()->SetCari(cari);
+        s.Entity()->SetNo(QStringLiteral("PKTSZ-") + dugme);
+        s.Entity()->SetTarih(at(2026, 3, 1, 10));
+        TStokHareketiDto h = InvoiceDb::Satir(sftAlisFaturasi, d.UrunEkle(), 2, 100);
+        s.AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
+        s.Save();
+        TFFatura *f = Ac(sftAlisFaturasi, s.Entity()->Id());
+        QVERIFY(f);
+        f->Button(dugme)->trigger();
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("question")), QStringList());
+        QCOMPARE(kayit.Record->Texts(QStringLiteral("message")), QStringList{mesaj});
+        QVERIFY(!its || its->Cagrilar.isEmpty());
+        f->close();
     }
 
     // "Üts Bildir" of a purchase whose receipt device tracking refuses: the

@@ -488,6 +488,72 @@ private slots:
         QCOMPARE(liste->Departmanlar()->Column(0).Caption, QStringLiteral("Departman No"));
     }
 
+    // At 1024×768 (the window as the main window's work area holds it) the
+    // lines grid takes the room: eight lines and the whole payment block
+    // with its save button are in sight without scrolling.
+    void fitsTheSmallScreen_data()
+    {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1024x768") << QSize(1024, 600);
+        QTest::newRow("1366x768") << QSize(1366, 600);
+    }
+    void fitsTheSmallScreen()
+    {
+        QFETCH(QSize, boyut);
+        auto form = Ac();
+        QVERIFY(form);
+        form->resize(boyut);
+        scan(Barkod(*form), kParol);
+        QTRY_COMPARE(form->size(), boyut);
+        QApplication::processEvents();
+        kalmora::ui::TNorvik_cxGrid *grid = form->MasterGrid();
+        QVERIFY(grid->rowHeight(0) > 0);
+        QVERIFY2(grid->viewport()->height() >= 8 * grid->rowHeight(0),
+                 qPrintable(QStringLiteral("%1 px for lines of %2 px").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
+        const QRect pencere = form->rect();
+        for (const char *ad : {"gbxOdeme", "btnSaveFatura", "cedVeresiyeTutari", "lblAlinanTutar"}) {
+            auto *w = form->findChild<QWidget *>(QString::fromLatin1(ad));
+            QVERIFY2(w && w->isVisible(), ad);
+            const QRect yer(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(pencere.contains(yer), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(ad))
+                                                          .arg(yer.x()).arg(yer.y()).arg(yer.width()).arg(yer.height())));
+        }
+    }
+
+    // A failed print of a sale paid in cash and by card: the sale is kept,
+    // the fields show the stored collections (never the cash worked out
+    // again over the card) and the notification says it was kept.
+    void failedPrintShowsTheStoredPayment()
+    {
+        m_standin->Ayarla(QStringLiteral("Cevap"), QStringLiteral("fail"));
+        auto form = Ac();
+        QVERIFY(form);
+        scan(Barkod(*form), kAspirin);
+        scan(Barkod(*form), kParol);
+        scan(Barkod(*form), kKrem);
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 65.0);
+        Yaz(Alan(*form, "cedNakitTahsilatTutari"), QStringLiteral("40"));
+        Yaz(Alan(*form, "cedKrediKartiylaTahsilatTutari"), QStringLiteral("25"));
+        const int fisId = form->Service().Entity()->Id();
+        QVERIFY(pressF2(form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_record->Texts(QStringLiteral("message"))
+                                     .contains(QStringLiteral("Fiş yazdırma başarısız.|Kağıt bitti")),
+                                 10000);
+        QCOMPARE(form->Service().Entity()->Id(), fisId);
+        QCOMPARE(m_record->Texts(QStringLiteral("notification")),
+                 QStringList{QStringLiteral("Fiş yazdırma başarısız.|") + TFOkcDepartmanListesi::SatisSaklandiMetni()});
+        const double nakit = Sayi(QStringLiteral("SELECT TUTAR FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                                  {fisId, int(ckbNakitTahsilat)});
+        const double kart = Sayi(QStringLiteral("SELECT TUTAR FROM CKBHAREKET WHERE STOK_FIS_ID = ? AND FIS_TIPI = ?"),
+                                 {fisId, int(ckbKrediKartiylaTahsilat)});
+        QCOMPARE(nakit, 40.0);
+        QCOMPARE(kart, 25.0);
+        QCOMPARE(Alan(*form, "cedNakitTahsilatTutari")->Value().toDouble(), nakit);
+        QCOMPARE(Alan(*form, "cedKrediKartiylaTahsilatTutari")->Value().toDouble(), kart);
+        QCOMPARE(Alan(*form, "cedHastaninOdeyecegiTutar")->Value().toDouble(), 65.0);
+        QTRY_VERIFY(acikPencere<TFOkcDepartmanListesi>());
+    }
+
     // The register does not answer: the wait runs on a worker behind the
     // progress window, the program's timers keep running, and its stop
     // button, pressed by key, ends the wait as a failed print that keeps

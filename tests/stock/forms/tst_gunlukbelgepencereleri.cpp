@@ -14,6 +14,7 @@
 #include "stock/forms/FiyatAraclari.h"
 #include "tests/harness/RecordingInteraction.h"
 #include "db/SeriBilgileriRaporu.h"
+#include "report/ReportJob.h"
 #include "ui/WindowRegistry.h"
 #include "ui/Norvik_cxDateEdit.h"
 
@@ -511,6 +512,19 @@ private Q_SLOTS:
         QCOMPARE(satir.at(alanlar.indexOf(QStringLiteral("StokId"))).toInt(), fiyatli);
         QCOMPARE(satir.at(alanlar.indexOf(QStringLiteral("Miktar"))).toDouble(), 1.0);
         QCOMPARE(satir.at(alanlar.indexOf(QStringLiteral("BrutFiyat"))).toDouble(), 25.0);
+        // The shipped design of that name reads only fields of these rows.
+        QFile tasarim(QStringLiteral(":/db/stored/mxsDokumler/TFZayiat.Miadı Dolanlar Listesi"));
+        QVERIFY(tasarim.open(QIODevice::ReadOnly));
+        TReportJob baski;
+        baski.SetReportDatasets(g_onizleme.VeriSetleri, {hareketler.Adi});
+        baski.LoadDesign(tasarim.readAll());
+        QString hata;
+        try {
+            QVERIFY(!baski.Prepare().Pages.empty());
+        } catch (const Exception &e) {
+            hata = e.Message();
+        }
+        QCOMPARE(hata, QString());
     }
 
     // A deactivation that failed as a whole says so; one with nothing to send too.

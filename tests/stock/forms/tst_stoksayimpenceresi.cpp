@@ -169,13 +169,18 @@ private Q_SLOTS:
         // P2's packs: the first one applies P1 (instant), the others update P2's row.
         barkodHucresine(w, karekod(P2, QStringLiteral("A")));
         QTRY_COMPARE(satirlar(), (QStringList{QStringLiteral("P1 çıkış 8"), QStringLiteral("P1 giriş 5")}));
-        QTRY_COMPARE(w->Satirlar()->rowCount(), 1);
+        // The applied P1 stays on screen as counted, above P2's row.
+        QTRY_COMPARE(w->Satirlar()->rowCount(), 2);
+        QCOMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        QCOMPARE(w->Satirlar()->Value(0, 4).toDouble(), 5.0);
+        QCOMPARE(w->Satirlar()->Value(0, 5).toDouble(), -3.0);
+        QCOMPARE(w->Satirlar()->Value(1, 1).toString(), QStringLiteral("SERİLİ İKİ"));
         const int yukleme = w->YuklemeSayisi();
         barkodHucresine(w, karekod(P2, QStringLiteral("B")));
-        QTRY_COMPARE(w->Satirlar()->Value(0, 4).toDouble(), 2.0);
+        QTRY_COMPARE(w->Satirlar()->Value(1, 4).toDouble(), 2.0);
         barkodHucresine(w, karekod(P2, QStringLiteral("D")));
-        QTRY_COMPARE(w->Satirlar()->Value(0, 4).toDouble(), 3.0);
-        QCOMPARE(w->Satirlar()->rowCount(), 1);
+        QTRY_COMPARE(w->Satirlar()->Value(1, 4).toDouble(), 3.0);
+        QCOMPARE(w->Satirlar()->rowCount(), 2);
         QCOMPARE(w->YuklemeSayisi(), yukleme); // one row updated, the list not read again
         QCOMPARE(w->Seriler()->rowCount(), 3);
 
@@ -188,6 +193,34 @@ private Q_SLOTS:
                                           QStringLiteral("P2 çıkış 1 C"), QStringLiteral("P2 giriş 1 D")}));
         QCOMPARE(w->Satirlar()->rowCount(), 0);
         QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM")).toInt(), 0);
+    }
+
+    // Esc on a row whose product is in and whose count is being typed asks:
+    // Yes saves the count, No gives the row up.
+    void escAsksBeforeDroppingTheRow_data()
+    {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<int>("kayitli");
+        QTest::newRow("saved") << int(mrYes) << 1;
+        QTest::newRow("given up") << int(mrNo) << 0;
+    }
+    void escAsksBeforeDroppingTheRow()
+    {
+        QFETCH(int, cevap);
+        QFETCH(int, kayitli);
+        TFStokSayim *w = ac();
+        QVERIFY(w);
+        TRecordedInteraction kayit;
+        barkodHucresine(w, P1);
+        QTRY_COMPARE(w->Satirlar()->Value(0, 1).toString(), QStringLiteral("SAYILAN BİR"));
+        w->Satirlar()->SetValue(4, 6);
+        kayit.Record->Answers = {cevap};
+        QTest::keyClick(w->MasterGrid(), Qt::Key_Escape);
+        QTRY_COMPARE(kayit.Record->Texts(QStringLiteral("question")),
+                     QStringList{QStringLiteral("Onay|Sayım satırı kaydedilmedi.\r\nKaydedilsin mi?")});
+        QTRY_VERIFY(!w->Satirlar()->IsEditing());
+        QCOMPARE(u.d.Value(QStringLiteral("SELECT count(*) FROM STOK_SAYIM WHERE STOK_ID = ?"), {p1}).toInt(), kayitli);
+        QVERIFY(w->isVisible()); // Esc on a typed row never closes the window
     }
 
     // Applying writes quick-entry lines: without that right nothing is written.

@@ -95,16 +95,23 @@ private slots:
         QVERIFY(!w.chkOzelReceteleriGoster()->isChecked());
         QCOMPARE(w.Liste()->rowCount(), 2);
 
-        // Nothing marked: nothing goes out.
-        w.Button(QStringLiteral("btnITS"))->trigger();
+        // Nothing marked: nothing goes out, and the window says why.
+        {
+            TDialogAnswers bos;
+            bos.expect(QStringLiteral("Uyarı"), QStringLiteral("Bildirilecek paketleri işaretleyiniz"));
+            w.Button(QStringLiteral("btnITS"))->trigger();
+            QVERIFY(bos.waitAllAnswered());
+        }
         QVERIFY(m_its.Yollar().isEmpty());
 
         w.Button(QStringLiteral("btnSelectAll"))->trigger();
+        QCOMPARE(w.Liste()->MarkCount(), 2);
         QString rapor;
         TDialogAnswers dialogs;
         ItsSonucunuOku(dialogs, rapor);
+        dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("2 paketten 1 tanesi İTS'ye bildirildi."));
         w.Button(QStringLiteral("btnITS"))->trigger();
-        QVERIFY(dialogs.allAnswered());
+        QVERIFY(dialogs.waitAllAnswered());
         // Each pack lies on a document of its own: a request each.
         QCOMPARE(m_its.Yollar(), (QStringList{QStringLiteral("/alis"), QStringLiteral("/alis")}));
         QCOMPARE(w.BeklemeMetinleri(), (QStringList{QStringLiteral("ITS Kontrolleri Yapılıyor"),
@@ -136,7 +143,10 @@ private slots:
         w.MasterGrid()->setCurrentIndex(w.Liste()->index(0, 0));
         QTest::keyClick(w.MasterGrid(), Qt::Key_Space);
         QCOMPARE(w.Liste()->MarkCount(), 1);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Bilgi"), QStringLiteral("1 paketten 1 tanesi İTS'ye bildirildi."));
         w.Button(QStringLiteral("btnITS"))->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
         QStringList gonderilen;
         for (const auto &[yol, govde] : m_its.server().requestLog().mid(onceki))
             if (!yol.startsWith(QLatin1String("/token")))
@@ -145,6 +155,29 @@ private slots:
         QCOMPARE(gonderilen, QStringList{QStringLiteral("SR2")});
         QCOMPARE(w.Liste()->rowCount(), 1);
         QCOMPARE(w.Liste()->FieldValue(0, QStringLiteral("SeriNo")).toString(), QStringLiteral("SR1"));
+    }
+
+    // An empty list: "Hepsi" and "ITS Bildir" each say there is nothing to send.
+    void emptyListSaysSo_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::newRow("Hepsi") << QStringLiteral("btnSelectAll");
+        QTest::newRow("ITS Bildir") << QStringLiteral("btnITS");
+    }
+    void emptyListSaysSo()
+    {
+        QFETCH(QString, dugme);
+        HepsiBildirilmis(d);
+        const qsizetype onceki = m_its.server().requestLog().size();
+        TFITSTopluBildirim w;
+        QVERIFY(showActive(&w));
+        QTRY_VERIFY(w.Liste()->Active());
+        QCOMPARE(w.Liste()->rowCount(), 0);
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Uyarı"), QStringLiteral("Listede bildirilmemiş paket yok"));
+        w.Button(dugme)->trigger();
+        QVERIFY(dialogs.waitAllAnswered());
+        QCOMPARE(m_its.server().requestLog().size(), onceki);
     }
 };
 

@@ -510,6 +510,28 @@ private Q_SLOTS:
         QVERIFY(w->ResultList().empty());
     }
 
+    // Without a whole portal address the window opens no page (no browser
+    // error page of a file path) and says what is missing.
+    void noPortalAddressNoPage_data()
+    {
+        QTest::addColumn<QString>("adres");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("path only") << QStringLiteral("/its-os/index.php?run=account");
+        QTest::newRow("file") << QStringLiteral("file:///its-os/index.php");
+        QTest::newRow("no host") << QStringLiteral("https:///its-os/index.php");
+    }
+    void noPortalAddressNoPage()
+    {
+        QFETCH(QString, adres);
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        auto w = pencere(adres);
+        w->show();
+        QTRY_COMPARE_WITH_TIMEOUT(kayit->Texts(QStringLiteral("message")),
+                                  QStringList{QStringLiteral("Uyarı|") + Tools::ItsPortalAdresiYokMesaji()}, 5000);
+        QVERIFY(w->WebBrowser()->url().isEmpty());
+    }
+
     void queriesNeedTheLogin()
     {
         const int once = m_https->server().requestCount(kUrunlerYolu);

@@ -173,13 +173,32 @@ private slots:
         QCOMPARE(bos->Texts(QStringLiteral("message")), QStringList{QStringLiteral("Uyarı|Seçili ürün bulunamadı!")});
     }
 
+    // Every kind of the list prints with the shipped design: its serial and
+    // patient columns are there (empty) when the list does not show them.
+    void yazdir_data()
+    {
+        QTest::addColumn<bool>("borc");
+        QTest::addColumn<bool>("seri");
+        QTest::addColumn<QString>("hasta");
+        QTest::newRow("owed, serials") << true << true << "Ayşe Işık";
+        QTest::newRow("owed") << true << false << "Ayşe Işık";
+        QTest::newRow("serials") << false << true << "";
+        QTest::newRow("plain") << false << false << "";
+    }
     void yazdir()
     {
-        auto e = ekran(true, true);
+        QFETCH(bool, borc);
+        QFETCH(bool, seri);
+        QFETCH(QString, hasta);
+        auto e = ekran(borc, seri);
+        QVERIFY(e->dsMain->rowCount() > 0);
         QString hata;
-        const QString text = raporfx::yazdirPdf(this, [&] { e->Yazdir(true); }, &hata);
+        QAction *yazdir = e->findChild<QAction *>(QStringLiteral("btnYazdir"));
+        QVERIFY(yazdir);
+        const QString text = raporfx::yazdirPdf(this, [&] { yazdir->trigger(); }, &hata);
+        QCOMPARE(hata, QString());
         QVERIFY2(text.contains(QStringLiteral("Miadı Dolacak Ürünler Listesi")) && text.contains(QStringLiteral("AĞRI KESİCİ"))
-                     && text.contains(QStringLiteral("Ayşe Işık")) && text.contains(QStringLiteral("12,50")),
+                     && text.contains(hasta) && text.contains(QStringLiteral("12,50")),
                  qPrintable(text + hata));
     }
 
