@@ -49,6 +49,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize kScreen(1024, 768);
@@ -160,8 +162,48 @@ QStringList wrongTexts(QWidget *aTop)
     return problems;
 }
 
-// Shows every modal window the program opens while it lives, checks it and
-// closes it with Esc (by force when Esc does not, which is reported).
+// The modal windows the tour meets: the cards and tools that open modally
+// by their title and class, the messages of commands that cannot go on in a
+// fresh database or ask first, by their title and text. Each is checked and
+// closed with Esc (by force when Esc does not, which is reported); any other
+// modal window fails the test.
+struct TTourModal {
+    const char *Title;
+    const char *TextOrClass; // a class when it starts with "TF"
+};
+constexpr TTourModal kTourModals[] = {
+    {"Cari Tanımları", "TFCari"},
+    {"Doktor Tanımları", "TFDoktor"},
+    {"Eczane Tanımları", "TFEczane"},
+    {"Hasta Tanımları", "TFHasta"},
+    {"Kullanıcı Tanımları", "TFKullanici"},
+    {"Kurum Tanımları", "TFKurum"},
+    {"Program Ayarları", "TFProgramAyar"},
+    {"Program Hakkında", "TFProgramHakkinda"},
+    {"Rapor Tasarımı", "TFRaporTasarimci"},
+    {"Rol Tanımları", "TFRol"},
+    {"Sms İçerik Tanıtımı", "TFSmsTanim"},
+    {"Ürün Tanımları", "TFStok"},
+    {"Stok Analiz", "TFStokAnaliz"},
+    {"ÜTS Servis Raporları", "TFUtsServisRaporlari"},
+    {"Minimum Maksimum Değer Atama", "TFStokMinMaxDegerAta"},
+    {"Reçete Defter No Düzenleme", "TFReceteDefterNoDuzenle"},
+    {"Stok Sıfırlama", "TFStokSifirla"},
+    {"Stok Adedini Seri Adedine Eşitleme", "TFStokMevcutEsitle"},
+    {"Yedek İşlemleri", "TFYedekIslemleri"},
+    {"Norvik Yazılım", "TFGiris"}, // "Kullanıcı Değiştir"
+    {"Uyarı", "İTS portalının adresi tanımlı değil."},
+    {"Onay", "Programdaki departman tanımı cihazdaki ile uyumsuz!"},
+    {"Uyarı", "Tasarım Yapılmamış! Öncelikle Bir Tasarım Yapınız!"},
+    {"Hata", "Ürün resimlerinin indirme adresi program ayarlarında"},
+    {"Uyarı", "Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!"},
+    {"Onay", "Norvik Ingenico dosyaları indirilecektir. Onaylıyor musunuz?"},
+    {"Onay", "Kalmora Paylasim dosyaları indirilecektir. Onaylıyor musunuz?"},
+    {"Onay", "Aynı İsimdeki Hastalar Birleştirilecektir! Onaylıyormusunuz?"},
+    {"Tamamlandı", "ITS TOKEN Sıfırlandı."},
+    {"Onay", "EtkenMadde.txt yüklenecektir! Onaylıyormusunuz?"},
+};
+
 class TModalTour : public QObject {
 public:
     QStringList Problems;
@@ -169,15 +211,26 @@ public:
     QString Label;    // what is being opened, for the reports
 
     TModalTour()
-        : FHandle(kalmora::test::TDialogGuard::instance().expect(
-              {{}, {}, [this](QWidget *modal) {
-                   // Checked once shown and laid out.
-                   QTimer::singleShot(0, modal, [this, modal] { Inspect(modal); });
-               },
-               true}))
     {
+        for (const TTourModal &m : kTourModals) {
+            kalmora::test::TExpectedDialog expected;
+            expected.Title = QString::fromUtf8(m.Title);
+            const QByteArray named(m.TextOrClass);
+            if (named.startsWith("TF"))
+                expected.ClassName = named;
+            else
+                expected.Text = QString::fromUtf8(named);
+            // Checked once shown and laid out.
+            expected.Action = [this](QWidget *modal) { QTimer::singleShot(0, modal, [this, modal] { Inspect(modal); }); };
+            expected.Repeat = true;
+            FHandles << kalmora::test::TDialogGuard::instance().expect(std::move(expected));
+        }
     }
-    ~TModalTour() override { kalmora::test::TDialogGuard::instance().forget(FHandle); }
+    ~TModalTour() override
+    {
+        for (const auto handle : std::as_const(FHandles))
+            kalmora::test::TDialogGuard::instance().forget(handle);
+    }
 
 private:
     void Inspect(QWidget *modal)
@@ -207,7 +260,7 @@ private:
             open->hide(); // stays out of the next window's way
     }
 
-    const kalmora::test::TDialogGuard::THandle FHandle;
+    QList<kalmora::test::TDialogGuard::THandle> FHandles;
 };
 
 } // namespace
@@ -317,11 +370,13 @@ private slots:
                 QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
             }
         });
-        starter.expect(QStringLiteral("Kurulum"), QStringLiteral("Kalmora bu bilgisayarda ilk kez çalışıyor"),
-                       [](QWidget *modal) {
-                           if (auto *box = qobject_cast<QMessageBox *>(modal))
-                               QTimer::singleShot(0, box, &QMessageBox::accept);
-                       });
+        // A fresh machine: the set-up's notice, the new database's schema and
+        // start data, the settings file written.
+        for (const auto &[title, text] :
+             {std::pair{"Kurulum", "Kalmora bu bilgisayarda ilk kez çalışıyor"},
+              std::pair{"Uyarı", "Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!"},
+              std::pair{"Mesaj", "Veritabanı Şeması ve Nesneleri Oluşturuldu!"}, std::pair{"Uyarı", "Ayarlar Saklandı!"}})
+            starter.expect(QString::fromUtf8(title), QString::fromUtf8(text), QStringLiteral("OK"));
         m_program = std::make_unique<TKalmoraProgram>();
         m_main = m_program->Start();
         QVERIFY(m_main);

@@ -92,6 +92,10 @@ public:
     // The messages these tests meet, by title and text.
     static inline const QList<QPair<QString, QString>> Messages{
         {QStringLiteral("Kurulum"), QStringLiteral("Kalmora bu bilgisayarda ilk kez çalışıyor")},
+        // A fresh machine's new database: its schema and start data, the settings file written.
+        {QStringLiteral("Uyarı"), QStringLiteral("Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!")},
+        {QStringLiteral("Mesaj"), QStringLiteral("Veritabanı Şeması ve Nesneleri Oluşturuldu!")},
+        {QStringLiteral("Uyarı"), QStringLiteral("Ayarlar Saklandı!")},
         {QStringLiteral("Uyarı"), QStringLiteral(" adlı kullanıcı zaten bağlı. Farklı bir Kullanıcı Adı ile giriniz.")},
         {QStringLiteral("Uyarı"), QStringLiteral("Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!")},
         {QStringLiteral("Uyarı"), QStringLiteral("Deaktivasyon işleminin geri dönüşü yoktur.!")},

@@ -121,8 +121,8 @@ private slots:
         QFETCH(QString, window);
         // A question or message a window shows on opening is closed; only
         // these, by title and their text, are expected (the SMS
-        // windows' account dialog, the picture download without its
-        // address, the preview without a design and then its designer, the
+        // windows' account dialog, the picture download and the İTS portal
+        // without their addresses, the preview without a design and then its designer, the
         // register's departments); any other fails the row.
         const QMultiHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
@@ -138,7 +138,9 @@ private slots:
             // The day documents open their day's document, numbered from the
             // series the program's database feeder writes and this one lacks.
             {QStringLiteral("TFHizliStokGirisi"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
-            {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")}};
+            {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
+            // The portal's page without the portal's address set.
+            {QStringLiteral("TFItsOnlineIslemler"), QStringLiteral("Uyarı|İTS portalının adresi tanımlı değil.")}};
         // The dialogs this window is known to show, each closed as it shows;
         // the guard fails the row on any other.
         kalmora::test::TDialogAnswers answers;
