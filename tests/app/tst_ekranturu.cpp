@@ -139,6 +139,36 @@ QList<QPair<QString, QString>> textsOf(QWidget *aTop)
     return texts;
 }
 
+// What a narrow screen does to a window's layout: a scroll across the whole
+// window (its bar goes with it), an unlabelled column wider than a marker,
+// a text cut short while another column of the same view has room to spare.
+QStringList cramped(QWidget *aTop, const QAbstractScrollArea *aFrameScroll)
+{
+    QStringList problems;
+    const auto across = [](const QAbstractScrollArea *aArea) {
+        return aArea && aArea->horizontalScrollBar()->isVisible() && aArea->horizontalScrollBar()->maximum() > 0;
+    };
+    if (across(aFrameScroll))
+        problems << QStringLiteral("pencere yatay kayıyor (%1 px)").arg(aFrameScroll->horizontalScrollBar()->maximum());
+    if (auto *scroll = aTop->findChild<QScrollArea *>(QStringLiteral("FormScrollArea")); across(scroll))
+        problems << QStringLiteral("pencere yatay kayıyor (%1 px)").arg(scroll->horizontalScrollBar()->maximum());
+    for (QAbstractItemView *v : aTop->findChildren<QAbstractItemView *>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        auto *header = v->findChild<QHeaderView *>();
+        if (!header || header->orientation() != Qt::Horizontal || !header->isVisible())
+            continue;
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!header->isSectionHidden(c) && header->sectionSize(c) > 40
+                && v->model()->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+                problems << QStringLiteral("%1 içinde başlıksız geniş sütun %2 (%3 px)")
+                                .arg(v->objectName())
+                                .arg(c)
+                                .arg(header->sectionSize(c));
+    }
+    return problems;
+}
+
 QStringList wrongTexts(QWidget *aTop)
 {
     // Class and component names of the program, English words of a library's own texts.
@@ -244,7 +274,7 @@ private:
                             .arg(Label, modal->windowTitle())
                             .arg(modal->frameGeometry().width())
                             .arg(modal->frameGeometry().height());
-        for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal))
+        for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal) + cramped(modal, nullptr))
             Problems << Label + QStringLiteral(": \"") + modal->windowTitle() + QStringLiteral("\" ") + p;
         QPointer<QWidget> open(modal);
         QWidget *focused = QApplication::focusWidget();
@@ -281,7 +311,8 @@ class tst_EkranTuru : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(frame && frame->isVisible(), 5000);
         QTest::qWait(0);
         const QString title = frame->windowTitle();
-        for (const QString &p : outOfReach(frame, aArea) + wrongTexts(frame))
+        const QAbstractScrollArea *frameScroll = qobject_cast<QMdiSubWindow *>(frame.data()) ? m_main->MdiArea() : nullptr;
+        for (const QString &p : outOfReach(frame, aArea) + wrongTexts(frame) + cramped(frame, frameScroll))
             aTour.Problems << aTour.Label + QStringLiteral(": \"") + title + QStringLiteral("\" ") + p;
         // The keys go to the window the user looks at.
         QApplication::setActiveWindow(frame->window());
