@@ -487,6 +487,38 @@ private slots:
         QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("bir şey yapmayan: ") + silent.join(QStringLiteral(", "))));
     }
 
+    // Where the work area was scrolled for one window is no place in the
+    // next: a window opened or brought forward is seen from its start.
+    void scrollOffsetStaysWithItsWindow()
+    {
+        QMdiArea *area = m_main->MdiArea();
+        auto *wide = new QWidget;
+        wide->setMinimumSize(1600, 1200);
+        wide->setWindowTitle(QStringLiteral("Geniş"));
+        QMdiSubWindow *first = area->addSubWindow(wide);
+        first->setAttribute(Qt::WA_DeleteOnClose);
+        first->show();
+        area->setActiveSubWindow(first);
+        QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
+        area->horizontalScrollBar()->setValue(300);
+        area->verticalScrollBar()->setValue(200);
+        auto *other = new QWidget;
+        other->setMinimumSize(1600, 1200);
+        other->setWindowTitle(QStringLiteral("Diğer"));
+        QMdiSubWindow *second = area->addSubWindow(other);
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        second->show();
+        area->setActiveSubWindow(second);
+        QTRY_COMPARE(area->activeSubWindow(), second);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        area->horizontalScrollBar()->setValue(250);
+        area->setActiveSubWindow(first);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+        area->closeAllSubWindows();
+        QTRY_VERIFY(area->subWindowList().isEmpty());
+    }
+
     void cleanupTestCase()
     {
         if (m_main) {
