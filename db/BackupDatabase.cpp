@@ -81,6 +81,17 @@ QString TDatabaseBackup::GenerateBackupFilename(const QString &prefix, const QDa
         + TPgArchive::Extension();
 }
 
+QString TDatabaseBackup::NewBackupPath(const QString &aFolder)
+{
+    const QString name = GenerateBackupFilename();
+    const QString folder = withSlash(aFolder);
+    QString path = folder + name;
+    const QString stem = name.chopped(TPgArchive::Extension().size());
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo::exists(path + QStringLiteral(".part")); ++n)
+        path = folder + stem + u'_' + QString::number(n) + TPgArchive::Extension();
+    return path;
+}
+
 QString TDatabaseBackup::BackupFolder() { return withSlash(TDBConnection::DataFolder()) + QStringLiteral("Backup/"); }
 QString TDatabaseBackup::SetupBackupFolder()
 {
@@ -145,7 +156,7 @@ bool TDatabaseBackup::RestoreDatabase(const TConnectionConfiguration *settings, 
         if (exists && confirm) {
             if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), RestoreQuestion, mbNo))
                 return false;
-            if (!BackupDatabase(s, SafetyBackupFolder() + GenerateBackupFilename(), false, true, true, false))
+            if (!BackupDatabase(s, NewBackupPath(SafetyBackupFolder()), false, true, true, false))
                 return false;
         }
         if (!runUnattended(QStringLiteral("Yedek Geri Yükleme"), false, QString(),

@@ -28,6 +28,11 @@ public:
     // prefix + "_" + ddMMyyyy + "_" + HHmmss + archive extension; an empty
     // prefix means "KALMORA".
     static QString GenerateBackupFilename(const QString &prefix = {}, const QDateTime &at = QDateTime::currentDateTime());
+    // A new file of aFolder named as above, "_2", "_3"... added before the
+    // extension while the name is taken: a backup taken within the second of
+    // another (the safety backup of a restore from a safety backup) never
+    // writes over it.
+    static QString NewBackupPath(const QString &aFolder);
     static QString BackupFolder();      // data folder + "/Backup/"
     static QString SetupBackupFolder(); // data folder + "/SetupBackup/"
     static QString SafetyBackupFolder(); // the data folder itself

@@ -522,6 +522,75 @@ void TDevExpressHelpers::AddImageComboBoxItem(QComboBox *AProperties, const QStr
         AProperties->addItem(ADescription, value);
 }
 
+namespace {
+
+// Keeps a bar's separators between shown buttons: one hidden by the window
+// (with the button it parted) leaves no run of separators nor one at an end.
+class TSeparatorTidier : public QObject {
+public:
+    explicit TSeparatorTidier(QToolBar *aBar) : QObject(aBar), FBar(aBar)
+    {
+        setObjectName(QStringLiteral("SeparatorTidier"));
+        aBar->installEventFilter(this);
+        Tidy();
+    }
+
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override
+    {
+        if (aWatched == FBar && !FBusy
+            && (aEvent->type() == QEvent::ActionAdded || aEvent->type() == QEvent::ActionRemoved
+                || aEvent->type() == QEvent::ActionChanged))
+            Tidy();
+        return false;
+    }
+
+private:
+    static constexpr const char *HiddenByTidier = "kalmoraSeparatorTidied";
+
+    void Tidy()
+    {
+        FBusy = true;
+        QAction *pending = nullptr; // a separator after shown buttons, waiting for one more
+        bool buttonBefore = false;
+        const auto hide = [](QAction *aSeparator) {
+            if (aSeparator->isVisible()) {
+                aSeparator->setProperty(HiddenByTidier, true);
+                aSeparator->setVisible(false);
+            }
+        };
+        for (QAction *a : FBar->actions()) {
+            if (!a->isSeparator()) {
+                if (a->isVisible()) {
+                    if (pending) {
+                        pending->setVisible(true);
+                        pending->setProperty(HiddenByTidier, QVariant());
+                        pending = nullptr;
+                    }
+                    buttonBefore = true;
+                }
+                continue;
+            }
+            // One the window hid itself stays hidden.
+            if (!a->isVisible() && !a->property(HiddenByTidier).toBool())
+                continue;
+            if (buttonBefore && !pending)
+                pending = a;
+            else
+                hide(a);
+            buttonBefore = false;
+        }
+        if (pending)
+            hide(pending);
+        FBusy = false;
+    }
+
+    QToolBar *FBar;
+    bool FBusy = false;
+};
+
+} // namespace
+
 void TDevExpressHelpers::PrepareBarManager(QObject *ABarManager)
 {
     QList<QToolBar *> bars;
@@ -537,6 +606,8 @@ void TDevExpressHelpers::PrepareBarManager(QObject *ABarManager)
         bar->setFloatable(false);
         bar->toggleViewAction()->setEnabled(false);
         bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        if (!bar->findChild<QObject *>(QStringLiteral("SeparatorTidier"), Qt::FindDirectChildrenOnly))
+            new TSeparatorTidier(bar);
     }
 }
 

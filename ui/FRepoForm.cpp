@@ -259,7 +259,10 @@ bool TFRepoForm::eventFilter(QObject *aWatched, QEvent *aEvent)
     // Once per key typed, at the control that has it: not again on every
     // parent it propagates to, nor when a grid hands it on to the cell editor
     // it opens (sent, not typed).
-    if (aEvent->type() != QEvent::KeyPress || !aEvent->spontaneous() || aWatched != QApplication::focusWidget())
+    if (aEvent->type() != QEvent::KeyPress || !aEvent->spontaneous())
+        return false;
+    // A window with nothing focused in it (an empty list) gets the keys itself.
+    if (aWatched != QApplication::focusWidget() && (QApplication::focusWidget() || aWatched != this))
         return false;
     auto *control = static_cast<QWidget *>(aWatched);
     if (control != this && !isAncestorOf(control))

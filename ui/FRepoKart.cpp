@@ -9,11 +9,30 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Asks for the room its pages want (a plain scroll area asks for a fixed
+// few hundred pixels) and takes what it is given.
+class TPageScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
+    }
+};
+
+} // namespace
 
 TFRepoKart::TFRepoKart(QWidget *aOwner)
     : TFRepoEntityForm(aOwner), FNavBar(new QFrame(this)), FNavItems(new QListWidget(FNavBar)),
@@ -67,11 +86,19 @@ TFRepoKart::TFRepoKart(QWidget *aOwner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(BarManager());
+    // On a small screen the pages scroll under the bar and beside the
+    // navigator, which stay in sight; the card itself is never wider than
+    // the room it has.
+    auto *pages = new TPageScrollArea(this);
+    pages->setObjectName(QStringLiteral("PageScrollArea"));
+    pages->setFrameShape(QFrame::NoFrame);
+    pages->setWidgetResizable(true);
+    pages->setWidget(FPageControl);
     auto *body = new QHBoxLayout;
     body->setSpacing(0);
     body->addWidget(FNavBar);
     body->addWidget(separator);
-    body->addWidget(FPageControl, 1);
+    body->addWidget(pages, 1);
     layout->addLayout(body, 1);
 }
 

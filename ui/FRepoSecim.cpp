@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTabBar>
@@ -48,6 +50,53 @@ QTabWidget *TabsHidden(QWidget *aParent, const QString &aName)
     tabs->tabBar()->hide();
     return tabs;
 }
+
+// The search band on a screen narrower than its fields: they scroll across
+// inside the band while the bar and the list stay where they are. The band
+// is as tall as its fields (and the scroll bar when it shows) and is hidden
+// with them.
+class TBandScrollArea : public QScrollArea {
+public:
+    TBandScrollArea(QWidget *aBand, QWidget *aParent) : QScrollArea(aParent)
+    {
+        setObjectName(QStringLiteral("SearchBandScrollArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        setWidget(aBand);
+        aBand->installEventFilter(this);
+    }
+    QSize sizeHint() const override { return QSize(widget()->sizeHint().width(), BandHeight()); }
+    QSize minimumSizeHint() const override { return QSize(0, BandHeight()); }
+
+protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override
+    {
+        if (aWatched == widget()) {
+            if (aEvent->type() == QEvent::HideToParent)
+                hide();
+            else if (aEvent->type() == QEvent::ShowToParent)
+                show();
+            else if (aEvent->type() == QEvent::LayoutRequest)
+                updateGeometry();
+        }
+        return QScrollArea::eventFilter(aWatched, aEvent);
+    }
+    void resizeEvent(QResizeEvent *aEvent) override
+    {
+        QScrollArea::resizeEvent(aEvent);
+        updateGeometry(); // the scroll bar may have come or gone
+    }
+
+private:
+    int BandHeight() const
+    {
+        const QWidget *band = widget();
+        const bool across = band->minimumSizeHint().width() > viewport()->width() && width() > 0;
+        return band->sizeHint().height() + (across ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+};
 
 } // namespace
 
@@ -103,7 +152,7 @@ TFRepoSecim::TFRepoSecim(QWidget *aOwner)
     FSearchPage->setObjectName(QStringLiteral("cxTabSheet1"));
     searchPages->addTab(FSearchPage, QString());
     searchPages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    layout->addWidget(searchPages);
+    layout->addWidget(new TBandScrollArea(searchPages, this));
 
     FsplClientTop = new QSplitter(Qt::Vertical, this);
     FsplClientTop->setObjectName(QStringLiteral("splClientTop"));

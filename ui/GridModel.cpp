@@ -565,6 +565,9 @@ QVariant TGridModel::headerData(int aSection, Qt::Orientation aOrientation, int 
 {
     if (aOrientation == Qt::Horizontal && aRole == Qt::DisplayRole && aSection >= 0 && aSection < FColumns.size())
         return FColumns.at(aSection).Caption;
+    // Rows carry no numbers: the indicator beside them only marks the focused one.
+    if (aOrientation == Qt::Vertical && aRole == Qt::DisplayRole)
+        return QVariant();
     return QAbstractTableModel::headerData(aSection, aOrientation, aRole);
 }
 

@@ -203,6 +203,17 @@ void TNorvik_cxDBTreeList::Bind(TGridModel *aModel, std::unique_ptr<TGridTreeMod
     // The expand buttons sit in the first shown column: a hidden key column
     // would take them out of sight.
     setTreePosition(std::max(treeColumn, 0));
+    // The names of the tree take its width, deeper levels indented; a check
+    // column needs only its box.
+    header()->setStretchLastSection(false);
+    for (int c = 0; c < aModel->columnCount(); ++c) {
+        if (c == std::max(treeColumn, 0))
+            header()->setSectionResizeMode(c, QHeaderView::Stretch);
+        else if (aModel->Column(c).Properties == CheckBoxProperties)
+            header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        else
+            header()->setSectionResizeMode(c, QHeaderView::Interactive);
+    }
     // The tree's commit step only passes on to the saved handler.
     FDataLink = std::make_unique<TNorvik_TreeDataLink>(this, aModel, [this] { return CheckRequiredFields(); },
                                                        std::function<void()>(), nullptr);

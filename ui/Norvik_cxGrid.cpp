@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kFooterHeight = 22;
 constexpr int kAdviceWidth = 80;
+constexpr int kIndicatorWidth = 12;
 
 // The footer row of summaries under the grid's columns.
 class TGridFooter : public QWidget {
@@ -217,6 +218,8 @@ TNorvik_cxGrid::TNorvik_cxGrid(QWidget *aParent) : QTableView(aParent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setDefaultSectionSize(21);
+    // The row indicator is a narrow strip, however many rows there are.
+    verticalHeader()->setFixedWidth(kIndicatorWidth);
     FFooter = new TGridFooter(this); // child of the grid
     FFooter->hide();
     FButtons = new TGridButtonStrip(this);

@@ -43,7 +43,7 @@ TFProgress::TFProgress(QWidget *parent) : QDialog(parent)
     setFont(tahoma());
     auto *layout = new QVBoxLayout(this);
     lblInfo = new QLabel(QStringLiteral("İşlem hakkında bilgi........................"), this);
-    lblAciklama = new QLabel(QStringLiteral("Aciklama"), this);
+    lblAciklama = new QLabel(QStringLiteral("Açıklama"), this);
     lblStok = new QLabel(QStringLiteral("Aktarılan Stok"), this);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setTextVisible(true);

@@ -4,6 +4,7 @@
 #include "common/ToolsDialogs.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // --- the common window ----------------------------------------------------------
 
@@ -222,7 +225,14 @@ void TFBackupDatabase::Work(const TPgArchive::TProgress &progress)
 
 QVector<TBackupRecord> TFBackupDatabase::GetBackupList(const TConnectionConfiguration &)
 {
-    return TDatabaseBackup::GetBackupList(TDatabaseBackup::BackupFolder());
+    // The safety backup a restore took of the database it replaced is one
+    // the user may need back: listed beside the others.
+    QVector<TBackupRecord> list = TDatabaseBackup::GetBackupList(TDatabaseBackup::BackupFolder());
+    if (QDir(TDatabaseBackup::SafetyBackupFolder()) != QDir(TDatabaseBackup::BackupFolder()))
+        list += TDatabaseBackup::GetBackupList(TDatabaseBackup::SafetyBackupFolder());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TBackupRecord &a, const TBackupRecord &b) { return a.DateTime < b.DateTime; });
+    return list;
 }
 
 QVector<TBackupRecord> TFBackupDatabase::GetBackupList(const TConnectionConfiguration &, const QString &folder)

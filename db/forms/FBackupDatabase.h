@@ -83,7 +83,8 @@ public:
     static bool Execute(const TConnectionConfiguration *settings, const QString &fileName, bool confirm,
                         bool autoStart, bool autoClose, bool copy);
 
-    // The KALMORA_ backups of the backup folder, oldest first.
+    // The KALMORA_ backups of the backup folder and the safety backups of
+    // restores, oldest first.
     static QVector<TBackupRecord> GetBackupList(const TConnectionConfiguration &settings);
     static QVector<TBackupRecord> GetBackupList(const TConnectionConfiguration &settings, const QString &folder);
 

@@ -31,7 +31,7 @@ bool TFRestoreDatabase::Prepare()
     if (FDatabaseExists && FShowConfirmation) {
         if (!Tools::ConfirmationDialog(QStringLiteral("Onay"), TDatabaseBackup::RestoreQuestion, mbNo))
             return false;
-        const QString safety = TDatabaseBackup::SafetyBackupFolder() + TDatabaseBackup::GenerateBackupFilename();
+        const QString safety = TDatabaseBackup::NewBackupPath(TDatabaseBackup::SafetyBackupFolder());
         if (!TFBackupDatabase::Execute(&settings, safety, false, true, true, false))
             return false;
     }

@@ -6,6 +6,7 @@
 #include "db/forms/FRestoreDatabase.h"
 #include "db/connection/DBConnection.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -93,9 +94,13 @@ void TFYedekIslemleri::YedekAl()
     const TConnectionConfiguration *s = Settings();
     if (!s)
         return;
-    TFBackupDatabase::Execute(s, TDatabaseBackup::BackupFolder() + TDatabaseBackup::GenerateBackupFilename(), false,
-                              false, true, true);
+    const QString file = TDatabaseBackup::NewBackupPath(TDatabaseBackup::BackupFolder());
+    const bool taken = TFBackupDatabase::Execute(s, file, false, false, true, true);
     FillList();
+    // The run's window closes by itself: the user is told it ended well.
+    if (taken)
+        Tools::MessageDialog(QStringLiteral("Bilgi"),
+                             QStringLiteral("Yedek alındı: %1").arg(QDir::toNativeSeparators(file)));
 }
 
 void TFYedekIslemleri::GeriYukle()
@@ -106,7 +111,8 @@ void TFYedekIslemleri::GeriYukle()
     const int row = selected.first()->row();
     if (row < 0 || row >= m_list.size())
         return;
-    RestoreFile(TDatabaseBackup::BackupFolder() + QFileInfo(m_list.at(row).FileName).fileName());
+    // The row's own file: a safety backup lies beside the backup folder.
+    RestoreFile(m_list.at(row).FileName);
 }
 
 void TFYedekIslemleri::DosyadanYukle()

@@ -54,6 +54,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,6 +196,15 @@ TFMain::TFMain(TDM *aDM, QWidget *aParent) : QMainWindow(aParent), FDM(aDM)
     FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setTabsClosable(true);
+    // Each window is seen from its own start: where the last one was
+    // scrolled to is no place in the next.
+    connect(FMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *aWindow) {
+        if (aWindow == FScrolledFor)
+            return;
+        FScrolledFor = aWindow;
+        FMdiArea->horizontalScrollBar()->setValue(0);
+        FMdiArea->verticalScrollBar()->setValue(0);
+    });
     setCentralWidget(FMdiArea);
     FActionList = new TRecordActionList(FMdiArea, this);
     FPipeServer = std::make_unique<TMedulaServer>();

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -144,6 +145,7 @@ private:
 
     TDM *FDM;
     QMdiArea *FMdiArea = nullptr;
+    QPointer<QMdiSubWindow> FScrolledFor; // the window the work area was last scrolled for
     TRecordActionList *FActionList = nullptr;
     QToolBar *FToolbar = nullptr;
     QLabel *FStatusPanel = nullptr;

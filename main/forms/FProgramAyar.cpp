@@ -122,8 +122,10 @@ TFProgramAyar::TFProgramAyar(QWidget *aOwner)
 {
     setObjectName(QStringLiteral("FProgramAyar"));
     setWindowTitle(QStringLiteral("Program Ayarları"));
-    if (QAction *sec = Button(QStringLiteral("btnSelect")))
-        sec->setVisible(false);
+    // One record of settings: nothing to add, pick or delete.
+    for (const char *name : {"btnSelect", "btnNew", "btnDelete"})
+        if (QAction *button = Button(QString::fromLatin1(name)))
+            button->setVisible(false);
     BuildGenel();
     BuildKarOranlari();
     BuildSms();

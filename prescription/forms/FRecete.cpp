@@ -1175,7 +1175,8 @@ bool TFRecete::Kaydet(bool aFisYazdir)
                 if (cevap.OkcState == okcYazdirildi) {
                     notify(QStringLiteral("Fiş yazdırma başarılı."), cevap.ResponseMessage, TNotification::SuccessRgb);
                 } else {
-                    notify(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış İptal Ediliyor."),
+                    // The prescription's sale is stored; only its receipt is missing.
+                    notify(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış kaydedildi, fiş yazdırılmadı."),
                            TNotification::ErrorRgb);
                     Tools::MessageDialog(QStringLiteral("Fiş yazdırma başarısız."), cevap.ResponseMessage);
                     OkcTools::TDepartmanListesi liste = OkcTools::KasaDepartmanlari();

@@ -78,7 +78,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -89,17 +91,78 @@ using kalmora::ui::TMemoryRowSource;
 using kalmora::ui::TNorvik_cxGrid;
 using namespace ReceteAlanlari;
 
+namespace {
+
+// A Turkish identity number: eleven digits, no leading zero, its two check digits right.
+bool GecerliTcKimlikNo(const QString &aNo)
+{
+    if (aNo.size() != 11 || aNo.at(0) == u'0')
+        return false;
+    int d[11];
+    for (int i = 0; i < 11; ++i) {
+        if (!aNo.at(i).isDigit() || aNo.at(i).unicode() > u'9')
+            return false;
+        d[i] = aNo.at(i).unicode() - u'0';
+    }
+    const int tek = d[0] + d[2] + d[4] + d[6] + d[8];
+    const int cift = d[1] + d[3] + d[5] + d[7];
+    if (((tek * 7 - cift) % 10 + 10) % 10 != d[9])
+        return false;
+    return (tek + cift + d[9]) % 10 == d[10];
+}
+
+// The header's fields scroll, but never so far that its first rows (the
+// patient, the institution and doctor, the dates and numbers, the protocol
+// and delivery) are out of sight: the window's lines give up the room.
+class TBaslikKaydirma : public QScrollArea {
+public:
+    TBaslikKaydirma(const QGridLayout *aIzgara, int aSatir) : FIzgara(aIzgara), FSatir(aSatir) {}
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QScrollArea::minimumSizeHint();
+        int spacing = FIzgara->verticalSpacing();
+        if (spacing < 0)
+            spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+        int h = FIzgara->contentsMargins().top();
+        for (int r = 0; r < std::min(FSatir, FIzgara->rowCount()); ++r) {
+            int satir = 0;
+            for (int c = 0; c < FIzgara->columnCount(); ++c)
+                if (const QLayoutItem *item = FIzgara->itemAtPosition(r, c))
+                    satir = std::max(satir, item->sizeHint().height());
+            h += satir + (r > 0 ? spacing : 0);
+        }
+        h += 2 * frameWidth();
+        if (widget() && widget()->minimumSizeHint().width() > viewport()->width())
+            h += horizontalScrollBar()->sizeHint().height();
+        s.setHeight(std::max(s.height(), h));
+        return s;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *aEvent) override
+    {
+        QScrollArea::resizeEvent(aEvent);
+        updateGeometry(); // the scroll bar across may have come or gone
+    }
+
+private:
+    const QGridLayout *FIzgara;
+    int FSatir;
+};
+
+} // namespace
+
 // --- building ----------------------------------------------------------------------------
 
 void TFRecete::BuildHeader()
 {
     auto *dis = new QVBoxLayout(tsFisBilgileri());
     dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea;
-    kaydirma->setObjectName(QStringLiteral("scrFisBilgileri"));
-    kaydirma->setWidgetResizable(true);
     auto *icerik = new QWidget;
     auto *g = new QGridLayout(icerik);
+    auto *kaydirma = new TBaslikKaydirma(g, 4);
+    kaydirma->setObjectName(QStringLiteral("scrFisBilgileri"));
+    kaydirma->setWidgetResizable(true);
     kaydirma->setWidget(icerik);
     dis->addWidget(kaydirma);
     int satir = 0;
@@ -374,6 +437,24 @@ void TFRecete::BuildHeader()
             });
         });
     }
+    // A whole, valid identity number typed into its field brings the
+    // patient's card, as the name field does on Enter.
+    const auto tcIleBul = [this] {
+        const QString tc = edtTCNo->text().trimmed();
+        if (!GecerliTcKimlikNo(tc))
+            return;
+        if (THasta *secili = SeciliHasta(); secili && secili->TcKimlikNo() == tc)
+            return;
+        RunUserAction([this, tc] {
+            if (THasta *h = receteService->HastaKartiBul(-1, {}, {}, tc)) {
+                sbeHastaID->SelectItemId(h->Id());
+                sbeHastaID->ShowItemId(h->Id());
+                HastaGoster(h);
+            }
+        });
+    };
+    connect(edtTCNo, &QLineEdit::returnPressed, this, tcIleBul);
+    connect(edtTCNo, &QLineEdit::editingFinished, this, tcIleBul);
     connect(sbeHastaID->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (edtTCNo->text().trimmed().isEmpty())
             return;

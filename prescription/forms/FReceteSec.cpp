@@ -1279,7 +1279,9 @@ void TFReceteSec::btnOKCFisYazdirClick()
                 if (cevap.OkcState == okcYazdirildi) {
                     bildir(QStringLiteral("Fiş yazdırma başarılı."), cevap.ResponseMessage, TNotification::SuccessRgb);
                 } else {
-                    bildir(QStringLiteral("Fiş yazdırma başarısız."), QStringLiteral("Satış İptal Ediliyor.") + cevap.ResponseMessage,
+                    // The sale stays stored; only its receipt is missing.
+                    bildir(QStringLiteral("Fiş yazdırma başarısız."),
+                           QStringLiteral("Satış kayıtlı, fiş yazdırılmadı. ") + cevap.ResponseMessage,
                            TNotification::ErrorRgb);
                     OkcTools::TDepartmanListesi liste = OkcTools::KasaDepartmanlari();
                     if (!liste.empty() && TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFOkcDepartmanListesi"))) {

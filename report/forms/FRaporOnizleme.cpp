@@ -1,6 +1,7 @@
 #include "report/forms/FRaporOnizleme.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/ToolsSettings.h"
 #include "data/AppManager.h"
@@ -505,25 +506,45 @@ QString TFRaporOnizleme::KayitDosyasi(const QString &aTitle, const QString &aFil
     return file;
 }
 
+namespace {
+
+// A file written: the user is told where it went.
+void KaydedildiBildir(const QString &aFile)
+{
+    TNotification n;
+    n.Title = QStringLiteral("Dosya kaydedildi");
+    n.Text = QDir::toNativeSeparators(aFile);
+    n.Rgb = TNotification::SuccessRgb;
+    Tools::Interaction().Notify(n);
+}
+
+} // namespace
+
 void TFRaporOnizleme::ExcelKaydet()
 {
     const QString file = KayitDosyasi(QStringLiteral("Excel Dosyasına Kaydet"), QStringLiteral("Excel Dosyası|*.xlsx"), QStringLiteral("xlsx"));
-    if (!file.isEmpty())
-        ReportExport::Xlsx(FReport, file);
+    if (file.isEmpty())
+        return;
+    ReportExport::Xlsx(FReport, file);
+    KaydedildiBildir(file);
 }
 
 void TFRaporOnizleme::TextKaydet()
 {
     const QString file = KayitDosyasi(QStringLiteral("Text Dosyasına Kaydet"), QStringLiteral("Metin Dosyası|*.txt"), QStringLiteral("txt"));
-    if (!file.isEmpty())
-        ReportExport::TextFile(FReport, file);
+    if (file.isEmpty())
+        return;
+    ReportExport::TextFile(FReport, file);
+    KaydedildiBildir(file);
 }
 
 void TFRaporOnizleme::PdfKaydet()
 {
     const QString file = KayitDosyasi(QStringLiteral("Pdf Dosyasına Kaydet"), QStringLiteral("PDF Dosyası|*.pdf"), QStringLiteral("pdf"));
-    if (!file.isEmpty())
-        ReportExport::Pdf(FReport, file, FRaporBaslik);
+    if (file.isEmpty())
+        return;
+    ReportExport::Pdf(FReport, file, FRaporBaslik);
+    KaydedildiBildir(file);
 }
 
 void TFRaporOnizleme::MailGonder()

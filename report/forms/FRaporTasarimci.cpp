@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLocale>
@@ -23,6 +24,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include <cmath>
 
@@ -206,6 +209,49 @@ private:
     TFRaporTasarimci *FForm;
 };
 
+// The role of an item's field name; the item shows the field's caption.
+constexpr int KAlanAdiRolu = Qt::UserRole + 1;
+
+// A field's caption from its name: the words of its camel case, Turkish
+// letters where the name spells them plainly ("HastaAdiSoyadi" → "Hasta Adı
+// Soyadı", "UrunAdi" → "Ürün Adı").
+static QString AlanBasligi(const QString &aAlanAdi)
+{
+    static const QHash<QString, QString> turkce{
+        {QStringLiteral("Adi"), QStringLiteral("Adı")},         {QStringLiteral("Soyadi"), QStringLiteral("Soyadı")},
+        {QStringLiteral("Urun"), QStringLiteral("Ürün")},       {QStringLiteral("Aciklama"), QStringLiteral("Açıklama")},
+        {QStringLiteral("Unvani"), QStringLiteral("Ünvanı")},   {QStringLiteral("Orani"), QStringLiteral("Oranı")},
+        {QStringLiteral("Iskonto"), QStringLiteral("İskonto")}, {QStringLiteral("Sayisi"), QStringLiteral("Sayısı")},
+        {QStringLiteral("Odenecek"), QStringLiteral("Ödenecek")}, {QStringLiteral("Gun"), QStringLiteral("Gün")},
+        {QStringLiteral("Kdv"), QStringLiteral("KDV")},         {QStringLiteral("Tutari"), QStringLiteral("Tutarı")},
+        {QStringLiteral("Fisi"), QStringLiteral("Fişi")},       {QStringLiteral("Fis"), QStringLiteral("Fiş")},
+        {QStringLiteral("Islem"), QStringLiteral("İşlem")},     {QStringLiteral("Sekli"), QStringLiteral("Şekli")},
+        {QStringLiteral("Sube"), QStringLiteral("Şube")},       {QStringLiteral("Ilac"), QStringLiteral("İlaç")},
+        {QStringLiteral("Ili"), QStringLiteral("İli")},         {QStringLiteral("Ilce"), QStringLiteral("İlçe")},
+        {QStringLiteral("Toplami"), QStringLiteral("Toplamı")}};
+    QStringList kelimeler;
+    QString kelime;
+    for (qsizetype i = 0; i < aAlanAdi.size(); ++i) {
+        const QChar c = aAlanAdi.at(i);
+        if (c == u'_' || c == u' ') {
+            if (!kelime.isEmpty())
+                kelimeler << std::exchange(kelime, QString());
+            continue;
+        }
+        // A capital starts a word, unless it follows one (an abbreviation as "TC", "KDV").
+        const bool yeni = c.isUpper() && !kelime.isEmpty()
+            && (!kelime.back().isUpper() || (i + 1 < aAlanAdi.size() && aAlanAdi.at(i + 1).isLower()));
+        if (yeni)
+            kelimeler << std::exchange(kelime, QString());
+        kelime += c;
+    }
+    if (!kelime.isEmpty())
+        kelimeler << kelime;
+    for (QString &k : kelimeler)
+        k = turkce.value(k, k);
+    return kelimeler.isEmpty() ? aAlanAdi : kelimeler.join(u' ');
+}
+
 // The datasets and their fields; a field is dragged as "Dataset.Field".
 class TAlanListesi : public QTreeWidget {
 public:
@@ -217,7 +263,7 @@ protected:
         if (aItems.isEmpty() || !aItems.first()->parent())
             return nullptr;
         auto *data = new QMimeData;
-        const QString alan = aItems.first()->parent()->text(0) + u'.' + aItems.first()->text(0);
+        const QString alan = aItems.first()->parent()->text(0) + u'.' + aItems.first()->data(0, KAlanAdiRolu).toString();
         data->setData(TFRaporTasarimci::KAlanMimeTipi, alan.toUtf8());
         data->setText(QStringLiteral("[{%1}]").arg(alan));
         return data;
@@ -351,7 +397,9 @@ void TFRaporTasarimci::SetDatasets(const QList<TRaporVeriSeti> &aDatasets)
         auto *top = new QTreeWidgetItem(FAlanlar, {s.Adi});
         top->setFlags(Qt::ItemIsEnabled);
         for (const TRaporVeriAlani &f : s.Alanlar) {
-            auto *item = new QTreeWidgetItem(top, {f.Adi});
+            auto *item = new QTreeWidgetItem(top, {AlanBasligi(f.Adi)});
+            item->setData(0, KAlanAdiRolu, f.Adi);
+            item->setToolTip(0, QStringLiteral("[{%1.%2}]").arg(s.Adi, f.Adi));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         }
     }

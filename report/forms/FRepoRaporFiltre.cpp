@@ -113,6 +113,8 @@ TFRepoRaporFiltre::TFRepoRaporFiltre(QWidget *aOwner) : TFRepoForm(aOwner)
     setWindowTitle(QStringLiteral("Rapor"));
     resize(1000, 700);
     auto *layout = new QVBoxLayout(this);
+    // Narrow edges: a filter page of 1000 px fits the work area of a 1024 px screen.
+    layout->setContentsMargins(4, 4, 4, 4);
 
     BarManager = new QToolBar(QStringLiteral("Rapor"), this);
     BarManager->setObjectName(QStringLiteral("BarManager"));

@@ -27,6 +27,7 @@
 
 #include <QDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,7 +162,7 @@ TFFiyatGor::TFFiyatGor(QWidget *aOwner)
     layout->addWidget(FGrid, 1);
     layout->addLayout(alt);
 
-    FSatirlar->Columns() = {TGridColumn::Of(QStringLiteral("SiraNo"), QString()),
+    FSatirlar->Columns() = {TGridColumn::Of(QStringLiteral("SiraNo"), QStringLiteral("Sıra")),
                             TGridColumn::Of(QStringLiteral("Barkod"), QStringLiteral("Barkod")),
                             TGridColumn::Of(QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")),
                             TGridColumn::Of(QStringLiteral("Miktar"), QStringLiteral("Miktar")),
@@ -178,6 +179,19 @@ TFFiyatGor::TFFiyatGor(QWidget *aOwner)
         FSatirlar->Column(c).DisplayFormat = kPara;
     FSatirlar->Open(std::make_unique<kalmora::ui::TMemDataSetRowSource>(FVeri));
     FGrid->ApplyColumnProperties();
+    // The line number is short; the product's name takes the room left
+    // (again after each reset of the lines, which resets the header).
+    const auto sutunlar = [this] {
+        QHeaderView *header = FGrid->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setSectionResizeMode(fUrunAdi, QHeaderView::Stretch);
+        FGrid->setColumnWidth(fSira, 40);
+        for (int c : {fMiktar, fFiyat, fIndirimliFiyat, fTutar})
+            FGrid->setColumnWidth(c, 90);
+        FGrid->setColumnWidth(fBarkod, 120);
+    };
+    sutunlar();
+    connect(FSatirlar.get(), &QAbstractItemModel::modelReset, FGrid, sutunlar); // not once the grid is gone
     // Every post of a line passes the checks and takes its amount.
     FSatirlar->BeforePost = [this, check = FSatirlar->BeforePost] { return (!check || check()) && SatirOnayla(); };
     // After a line was posted the total follows and the next scan can come.

@@ -64,11 +64,17 @@ TFStokMinMaxDegerAta::TFStokMinMaxDegerAta(QWidget *aOwner)
     FDegerler = new QWidget(this);
     FDegerler->setObjectName(QStringLiteral("pnlDegerler"));
     auto *degerler = new QGridLayout(FDegerler);
-    degerler->addWidget(new QLabel(QStringLiteral("Minimum Adet"), FDegerler), 1, 0);
-    degerler->addWidget(new QLabel(QStringLiteral("Maksimum Adet"), FDegerler), 2, 0);
+    // Two half-years one under the other: twelve months side by side do
+    // not fit a 1024 px screen.
+    for (const int yari : {0, 3}) {
+        degerler->addWidget(new QLabel(QStringLiteral("Minimum Adet"), FDegerler), yari + 1, 0);
+        degerler->addWidget(new QLabel(QStringLiteral("Maksimum Adet"), FDegerler), yari + 2, 0);
+    }
     for (int ay = 1; ay <= 12; ++ay) {
+        const int yari = ay <= 6 ? 0 : 3;
+        const int sutun = ay <= 6 ? ay : ay - 6;
         auto *baslik = new QLabel(QString::fromUtf8(kAyBasliklari[ay - 1]), FDegerler);
-        degerler->addWidget(baslik, 0, ay);
+        degerler->addWidget(baslik, yari, sutun);
         for (const bool minimum : {true, false}) {
             auto *sed = new TNorvik_cxSpinEdit(FDegerler);
             sed->setObjectName((minimum ? QStringLiteral("sedMinimum_") : QStringLiteral("sedMaximum_")) + AyNo(ay));
@@ -77,7 +83,7 @@ TFStokMinMaxDegerAta::TFStokMinMaxDegerAta(QWidget *aOwner)
             if (auto *edit = sed->findChild<QLineEdit *>())
                 edit->installEventFilter(this);
             (minimum ? FMinimum : FMaximum)[ay - 1] = sed;
-            degerler->addWidget(sed, minimum ? 1 : 2, ay);
+            degerler->addWidget(sed, yari + (minimum ? 1 : 2), sutun);
         }
         baslik->setBuddy(FMinimum[ay - 1]);
     }

@@ -49,6 +49,8 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize kScreen(1024, 768);
@@ -137,6 +139,36 @@ QList<QPair<QString, QString>> textsOf(QWidget *aTop)
     return texts;
 }
 
+// What a narrow screen does to a window's layout: a scroll across the whole
+// window (its bar goes with it), an unlabelled column wider than a marker,
+// a text cut short while another column of the same view has room to spare.
+QStringList cramped(QWidget *aTop, const QAbstractScrollArea *aFrameScroll)
+{
+    QStringList problems;
+    const auto across = [](const QAbstractScrollArea *aArea) {
+        return aArea && aArea->horizontalScrollBar()->isVisible() && aArea->horizontalScrollBar()->maximum() > 0;
+    };
+    if (across(aFrameScroll))
+        problems << QStringLiteral("pencere yatay kayıyor (%1 px)").arg(aFrameScroll->horizontalScrollBar()->maximum());
+    if (auto *scroll = aTop->findChild<QScrollArea *>(QStringLiteral("FormScrollArea")); across(scroll))
+        problems << QStringLiteral("pencere yatay kayıyor (%1 px)").arg(scroll->horizontalScrollBar()->maximum());
+    for (QAbstractItemView *v : aTop->findChildren<QAbstractItemView *>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        auto *header = v->findChild<QHeaderView *>();
+        if (!header || header->orientation() != Qt::Horizontal || !header->isVisible())
+            continue;
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!header->isSectionHidden(c) && header->sectionSize(c) > 40
+                && v->model()->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+                problems << QStringLiteral("%1 içinde başlıksız geniş sütun %2 (%3 px)")
+                                .arg(v->objectName())
+                                .arg(c)
+                                .arg(header->sectionSize(c));
+    }
+    return problems;
+}
+
 QStringList wrongTexts(QWidget *aTop)
 {
     // Class and component names of the program, English words of a library's own texts.
@@ -160,8 +192,48 @@ QStringList wrongTexts(QWidget *aTop)
     return problems;
 }
 
-// Shows every modal window the program opens while it lives, checks it and
-// closes it with Esc (by force when Esc does not, which is reported).
+// The modal windows the tour meets: the cards and tools that open modally
+// by their title and class, the messages of commands that cannot go on in a
+// fresh database or ask first, by their title and text. Each is checked and
+// closed with Esc (by force when Esc does not, which is reported); any other
+// modal window fails the test.
+struct TTourModal {
+    const char *Title;
+    const char *TextOrClass; // a class when it starts with "TF"
+};
+constexpr TTourModal kTourModals[] = {
+    {"Cari Tanımları", "TFCari"},
+    {"Doktor Tanımları", "TFDoktor"},
+    {"Eczane Tanımları", "TFEczane"},
+    {"Hasta Tanımları", "TFHasta"},
+    {"Kullanıcı Tanımları", "TFKullanici"},
+    {"Kurum Tanımları", "TFKurum"},
+    {"Program Ayarları", "TFProgramAyar"},
+    {"Program Hakkında", "TFProgramHakkinda"},
+    {"Rapor Tasarımı", "TFRaporTasarimci"},
+    {"Rol Tanımları", "TFRol"},
+    {"Sms İçerik Tanıtımı", "TFSmsTanim"},
+    {"Ürün Tanımları", "TFStok"},
+    {"Stok Analiz", "TFStokAnaliz"},
+    {"ÜTS Servis Raporları", "TFUtsServisRaporlari"},
+    {"Minimum Maksimum Değer Atama", "TFStokMinMaxDegerAta"},
+    {"Reçete Defter No Düzenleme", "TFReceteDefterNoDuzenle"},
+    {"Stok Sıfırlama", "TFStokSifirla"},
+    {"Stok Adedini Seri Adedine Eşitleme", "TFStokMevcutEsitle"},
+    {"Yedek İşlemleri", "TFYedekIslemleri"},
+    {"Norvik Yazılım", "TFGiris"}, // "Kullanıcı Değiştir"
+    {"Uyarı", "İTS portalının adresi tanımlı değil."},
+    {"Onay", "Programdaki departman tanımı cihazdaki ile uyumsuz!"},
+    {"Uyarı", "Tasarım Yapılmamış! Öncelikle Bir Tasarım Yapınız!"},
+    {"Hata", "Ürün resimlerinin indirme adresi program ayarlarında"},
+    {"Uyarı", "Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!"},
+    {"Onay", "Norvik Ingenico dosyaları indirilecektir. Onaylıyor musunuz?"},
+    {"Onay", "Kalmora Paylasim dosyaları indirilecektir. Onaylıyor musunuz?"},
+    {"Onay", "Aynı İsimdeki Hastalar Birleştirilecektir! Onaylıyormusunuz?"},
+    {"Tamamlandı", "ITS TOKEN Sıfırlandı."},
+    {"Onay", "EtkenMadde.txt yüklenecektir! Onaylıyormusunuz?"},
+};
+
 class TModalTour : public QObject {
 public:
     QStringList Problems;
@@ -169,15 +241,26 @@ public:
     QString Label;    // what is being opened, for the reports
 
     TModalTour()
-        : FHandle(kalmora::test::TDialogGuard::instance().expect(
-              {{}, {}, [this](QWidget *modal) {
-                   // Checked once shown and laid out.
-                   QTimer::singleShot(0, modal, [this, modal] { Inspect(modal); });
-               },
-               true}))
     {
+        for (const TTourModal &m : kTourModals) {
+            kalmora::test::TExpectedDialog expected;
+            expected.Title = QString::fromUtf8(m.Title);
+            const QByteArray named(m.TextOrClass);
+            if (named.startsWith("TF"))
+                expected.ClassName = named;
+            else
+                expected.Text = QString::fromUtf8(named);
+            // Checked once shown and laid out.
+            expected.Action = [this](QWidget *modal) { QTimer::singleShot(0, modal, [this, modal] { Inspect(modal); }); };
+            expected.Repeat = true;
+            FHandles << kalmora::test::TDialogGuard::instance().expect(std::move(expected));
+        }
     }
-    ~TModalTour() override { kalmora::test::TDialogGuard::instance().forget(FHandle); }
+    ~TModalTour() override
+    {
+        for (const auto handle : std::as_const(FHandles))
+            kalmora::test::TDialogGuard::instance().forget(handle);
+    }
 
 private:
     void Inspect(QWidget *modal)
@@ -191,7 +274,7 @@ private:
                             .arg(Label, modal->windowTitle())
                             .arg(modal->frameGeometry().width())
                             .arg(modal->frameGeometry().height());
-        for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal))
+        for (const QString &p : outOfReach(modal, screen) + wrongTexts(modal) + cramped(modal, nullptr))
             Problems << Label + QStringLiteral(": \"") + modal->windowTitle() + QStringLiteral("\" ") + p;
         QPointer<QWidget> open(modal);
         QWidget *focused = QApplication::focusWidget();
@@ -207,7 +290,7 @@ private:
             open->hide(); // stays out of the next window's way
     }
 
-    const kalmora::test::TDialogGuard::THandle FHandle;
+    QList<kalmora::test::TDialogGuard::THandle> FHandles;
 };
 
 } // namespace
@@ -228,7 +311,8 @@ class tst_EkranTuru : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(frame && frame->isVisible(), 5000);
         QTest::qWait(0);
         const QString title = frame->windowTitle();
-        for (const QString &p : outOfReach(frame, aArea) + wrongTexts(frame))
+        const QAbstractScrollArea *frameScroll = qobject_cast<QMdiSubWindow *>(frame.data()) ? m_main->MdiArea() : nullptr;
+        for (const QString &p : outOfReach(frame, aArea) + wrongTexts(frame) + cramped(frame, frameScroll))
             aTour.Problems << aTour.Label + QStringLiteral(": \"") + title + QStringLiteral("\" ") + p;
         // The keys go to the window the user looks at.
         QApplication::setActiveWindow(frame->window());
@@ -309,16 +393,21 @@ private slots:
         // The start-up: the set-up's notice is read, the initial user logs in.
         bool loggedIn = false;
         kalmora::test::TDialogAnswers starter;
-        starter.expectEvery({}, {}, [&loggedIn](QWidget *modal) {
+        starter.expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), [&loggedIn](QWidget *modal) {
             if (auto *login = qobject_cast<TFGiris *>(modal); login && !loggedIn) {
                 loggedIn = true;
                 login->lcbKullanici->setEditText(QStringLiteral("norvik"));
                 login->edtKullaniciSifresi->clear();
                 QTimer::singleShot(0, login->btnGiris, &QPushButton::click);
-            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                QTimer::singleShot(0, box, &QMessageBox::accept);
             }
         });
+        // A fresh machine: the set-up's notice, the new database's schema and
+        // start data, the settings file written.
+        for (const auto &[title, text] :
+             {std::pair{"Kurulum", "Kalmora bu bilgisayarda ilk kez çalışıyor"},
+              std::pair{"Uyarı", "Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!"},
+              std::pair{"Mesaj", "Veritabanı Şeması ve Nesneleri Oluşturuldu!"}, std::pair{"Uyarı", "Ayarlar Saklandı!"}})
+            starter.expect(QString::fromUtf8(title), QString::fromUtf8(text), QStringLiteral("OK"));
         m_program = std::make_unique<TKalmoraProgram>();
         m_main = m_program->Start();
         QVERIFY(m_main);
@@ -398,12 +487,45 @@ private slots:
         QVERIFY2(silent.isEmpty(), qPrintable(QStringLiteral("bir şey yapmayan: ") + silent.join(QStringLiteral(", "))));
     }
 
+    // Where the work area was scrolled for one window is no place in the
+    // next: a window opened or brought forward is seen from its start.
+    void scrollOffsetStaysWithItsWindow()
+    {
+        QMdiArea *area = m_main->MdiArea();
+        auto *wide = new QWidget;
+        wide->setMinimumSize(1600, 1200);
+        wide->setWindowTitle(QStringLiteral("Geniş"));
+        QMdiSubWindow *first = area->addSubWindow(wide);
+        first->setAttribute(Qt::WA_DeleteOnClose);
+        first->show();
+        area->setActiveSubWindow(first);
+        QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
+        area->horizontalScrollBar()->setValue(300);
+        area->verticalScrollBar()->setValue(200);
+        auto *other = new QWidget;
+        other->setMinimumSize(1600, 1200);
+        other->setWindowTitle(QStringLiteral("Diğer"));
+        QMdiSubWindow *second = area->addSubWindow(other);
+        second->setAttribute(Qt::WA_DeleteOnClose);
+        second->show();
+        area->setActiveSubWindow(second);
+        QTRY_COMPARE(area->activeSubWindow(), second);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        area->horizontalScrollBar()->setValue(250);
+        area->setActiveSubWindow(first);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+        area->closeAllSubWindows();
+        QTRY_VERIFY(area->subWindowList().isEmpty());
+    }
+
     void cleanupTestCase()
     {
         if (m_main) {
             m_main->MdiArea()->closeAllSubWindows();
             kalmora::test::TDialogAnswers answer;
-            answer.expectEvery({}, {}, [](QWidget *modal) {
+            answer.expect(QStringLiteral("Onay"), QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?"),
+                          [](QWidget *modal) {
                 if (auto *box = qobject_cast<QMessageBox *>(modal))
                     QTimer::singleShot(0, box, &QMessageBox::accept);
             });

@@ -18,6 +18,7 @@
 #include "data/YetkiManager.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
+#include "db/forms/YedekIslemleri.h"
 #include "main/KullaniciKilidi.h"
 #include "main/MainMenu.h"
 #include "main/forms/FGiris.h"
@@ -78,28 +79,43 @@ public:
 
 namespace {
 
-// Answers the modal windows of the start-up: the login window with the next
-// queued user and password (none queued: "Vazgeç"), every other window with
-// the next queued button ("Yes", "No", "OK") or Yes/OK.
+// Answers the modal windows of the program's start, use and close: the login
+// window with the next queued user and password (none queued: "Vazgeç"), each
+// message of Messages with the next queued button ("Yes", "No", "OK") or
+// Yes/OK. The guard fails the test on any other.
 class TModalDriver : public QObject {
 public:
     QList<QPair<QString, QString>> Logins;
     QStringList Answers;
     QStringList Seen; // "title|text" of every message, "login" for each login window
 
+    // The messages these tests meet, by title and text.
+    static inline const QList<QPair<QString, QString>> Messages{
+        {QStringLiteral("Kurulum"), QStringLiteral("Kalmora bu bilgisayarda ilk kez çalışıyor")},
+        // A fresh machine's new database: its schema and start data, the settings file written.
+        {QStringLiteral("Uyarı"), QStringLiteral("Başlangıç Verileri Oluşturulacak! Bu İşlem Biraz Zaman Alabilir!")},
+        {QStringLiteral("Mesaj"), QStringLiteral("Veritabanı Şeması ve Nesneleri Oluşturuldu!")},
+        {QStringLiteral("Uyarı"), QStringLiteral("Ayarlar Saklandı!")},
+        {QStringLiteral("Uyarı"), QStringLiteral(" adlı kullanıcı zaten bağlı. Farklı bir Kullanıcı Adı ile giriniz.")},
+        {QStringLiteral("Uyarı"), QStringLiteral("Bu bölümü kullanmadan önce KAREKODLU STOK SAYIMI yapılmalıdır!")},
+        {QStringLiteral("Uyarı"), QStringLiteral("Deaktivasyon işleminin geri dönüşü yoktur.!")},
+        {QStringLiteral("Onay"), QStringLiteral("Yapılan değişiklikleri kaydetmek istiyor musunuz?")},
+        {QStringLiteral("Onay"), QStringLiteral("Norvik Kalmora Kapatılacaktır! Onaylıyormusunuz?")}};
+
     TModalDriver() { Resume(); }
     ~TModalDriver() override { Pause(); }
 
     // A test that answers its own dialogs stops the driver meanwhile.
-    void Pause()
-    {
-        if (FHandle)
-            kalmora::test::TDialogGuard::instance().forget(std::exchange(FHandle, 0));
-    }
+    void Pause() { FAnswers.reset(); }
     void Resume()
     {
-        if (!FHandle)
-            FHandle = kalmora::test::TDialogGuard::instance().expect({{}, {}, [this](QWidget *modal) { Drive(modal); }, true});
+        if (FAnswers)
+            return;
+        FAnswers = std::make_unique<kalmora::test::TDialogAnswers>();
+        const auto drive = [this](QWidget *modal) { Drive(modal); };
+        FAnswers->expectEveryWindow<TFGiris>(QStringLiteral("Norvik Yazılım"), drive);
+        for (const auto &[title, text] : Messages)
+            FAnswers->expectEvery(title, text, drive);
     }
 
     void Drive(QWidget *modal)
@@ -161,7 +177,7 @@ public:
     }
 
 private:
-    kalmora::test::TDialogGuard::THandle FHandle = 0;
+    std::unique_ptr<kalmora::test::TDialogAnswers> FAnswers;
 
 public:
     bool SawText(const QString &aText) const
@@ -525,13 +541,9 @@ private slots:
         QVERIFY(yedek->isEnabled());
         m_driver->Pause();
         QString title;
-        QStringList others;
         kalmora::test::TDialogAnswers dialogs;
-        dialogs.expectEvery({}, {}, [&](QWidget *modal) {
-            if (modal->inherits("TFYedekIslemleri"))
-                title = modal->windowTitle();
-            else
-                others << modal->windowTitle();
+        dialogs.expectEveryWindow<TFYedekIslemleri>(QStringLiteral("Yedek İşlemleri"), [&](QWidget *modal) {
+            title = modal->windowTitle();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 QTimer::singleShot(0, dialog, &QDialog::reject);
             else
@@ -540,7 +552,6 @@ private slots:
         yedek->trigger();
         m_driver->Resume();
         QCOMPARE(title, QStringLiteral("Yedek İşlemleri"));
-        QVERIFY2(others.isEmpty(), qPrintable(others.join(u'\n')));
     }
 
     void newsArriveAndOpenOnce()
@@ -749,18 +760,8 @@ private slots:
             TModalDriver *Driver;
             ~TRestart() { Driver->Resume(); }
         } restart{m_driver.get()};
-        // Each dialog the test waits for is taken as it shows (the dialog guard);
-        // one that is not the awaited one is turned down.
+        // Each dialog the test waits for is taken as it shows (the dialog guard).
         kalmora::test::TDialogAnswers answers;
-        const auto whenModal = [&answers](std::function<bool(QWidget *)> aIs, std::function<void(QWidget *)> aAction) {
-            answers.expect({}, {}, [aIs, aAction](QWidget *m) {
-                if (aIs(m))
-                    aAction(m);
-                else if (auto *d = qobject_cast<QDialog *>(m))
-                    QTimer::singleShot(0, d, &QDialog::reject);
-            });
-        };
-        const auto titled = [](const QString &aTitle) { return [aTitle](QWidget *m) { return m->windowTitle() == aTitle; }; };
         const auto typeInto = [](QWidget *aTarget, const QString &aText) {
             for (const QChar c : aText)
                 QTest::sendKeyEvent(QTest::Click, aTarget, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -781,7 +782,7 @@ private slots:
         TFRol *rol = nullptr;
         QTRY_VERIFY((rol = main->findChild<TFRol *>()) && rol->isVisible());
         QVERIFY(focusRole(rol, normal));
-        whenModal(titled(QStringLiteral("Rol Ekle")), [typeInto](QWidget *aDialog) {
+        answers.expect(QStringLiteral("Rol Ekle"), QStringLiteral("Rol Adı : "), [typeInto](QWidget *aDialog) {
             QLineEdit *name = aDialog->findChild<QLineEdit *>();
             typeInto(name, QStringLiteral("Kasiyer"));
             QTest::keyClick(name, Qt::Key_Return);
@@ -815,19 +816,19 @@ private slots:
             typeInto(edit, QString::fromUtf8(text));
         }
         bool picked = false;
-        whenModal([](QWidget *m) { return m->findChild<TFRol *>() || qobject_cast<TFRol *>(m); },
-                  [&, focusRole, whenModal, titled, kasiyer](QWidget *aPicker) {
-                      auto *picker = qobject_cast<TFRol *>(aPicker) ? qobject_cast<TFRol *>(aPicker)
-                                                                   : aPicker->findChild<TFRol *>();
-                      QAction *select = picker->Button(QStringLiteral("btnSelect"));
-                      picked = select && select->isVisible() && picker->BarManager()->actions().contains(select)
-                          && focusRole(picker, kasiyer);
-                      whenModal(titled(QStringLiteral("Onay")), [](QWidget *aQuestion) {
-                          QTest::keyClick(aQuestion->focusWidget() ? aQuestion->focusWidget() : aQuestion,
-                                          Qt::Key_Return);
-                      });
-                      QTest::keyClick(picker->dbtlRol, Qt::Key_Return);
-                  });
+        answers.expectWindow<TFRol>(
+            QStringLiteral("Rol Tanımları"), [&, focusRole, kasiyer](QWidget *aPicker) {
+                auto *picker = qobject_cast<TFRol *>(aPicker) ? qobject_cast<TFRol *>(aPicker) : aPicker->findChild<TFRol *>();
+                QAction *select = picker->Button(QStringLiteral("btnSelect"));
+                picked = select && select->isVisible() && picker->BarManager()->actions().contains(select)
+                    && focusRole(picker, kasiyer);
+                answers.expect(QStringLiteral("Onay"), QStringLiteral("rolüne ait yetkiler yüklenecektir."),
+                               [](QWidget *aQuestion) {
+                                   QTest::keyClick(aQuestion->focusWidget() ? aQuestion->focusWidget() : aQuestion,
+                                                   Qt::Key_Return);
+                               });
+                QTest::keyClick(picker->dbtlRol, Qt::Key_Return);
+            });
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         kart->beRol->setFocus();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <utility>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,12 +94,17 @@ private slots:
     void unattendedAnswersWithoutWindow()
     {
         bool windowShown = false;
-        // A window that would open anyway is recorded and closed so the test ends.
-        kalmora::test::TDialogAnswers anyWindow;
-        anyWindow.expectEvery({}, {}, [&](QWidget *dialog) {
+        // A window of these questions that would open anyway is recorded and
+        // closed so the test ends.
+        kalmora::test::TDialogAnswers questions;
+        const auto shown = [&](QWidget *dialog) {
             windowShown = true;
             kalmora::test::dismissDialog(dialog);
-        });
+        };
+        for (const auto &[title, text] : {std::pair{"Onay", "Emin misiniz?"}, {"Onay", "Kaydedilsin mi?"},
+                                          {"Onay", "Aktarılsın mı?"}, {"Onay", "?"}, {"Bilgi", "Tamamlandı"},
+                                          {"Giriş", "Değer"}, {"Onay", "Silinsin mi?"}})
+            questions.expectEvery(QString::fromUtf8(title), QString::fromUtf8(text), shown);
 
         // Without a window stack: Yes where offered, else OK, else the first button.
         Tools::TInteractionScope unattended(std::make_unique<TUnattendedInteraction>());

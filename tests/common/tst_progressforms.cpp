@@ -41,6 +41,7 @@ private slots:
         QVERIFY(hidden->btnAbort->isHidden());
         QCOMPARE(hidden->windowTitle(), QStringLiteral("İlerleme Durumu"));
         QCOMPARE(hidden->lblInfo->text(), QStringLiteral("İşlem hakkında bilgi........................"));
+        QCOMPARE(hidden->lblAciklama->text(), QStringLiteral("Açıklama"));
 
         auto marquee = CreateProgress(10, QString(), QString(), true, true);
         QCOMPARE(marquee->ProgressBar->maximum(), 0);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <QApplication>
 #include <QFile>
 #include <QTableWidget>
@@ -154,6 +155,10 @@ private slots:
         m_kancalar.Reset();
         QDir(backupFolder()).removeRecursively();
         QDir().mkpath(backupFolder());
+        // The safety backups of restores lie in the data folder itself.
+        QDir safety(TDatabaseBackup::SafetyBackupFolder());
+        for (const QString &file : safety.entryList({QStringLiteral("KALMORA_*.dump")}, QDir::Files))
+            safety.remove(file);
     }
 
     void backupFileName_data()
@@ -484,6 +489,52 @@ private slots:
         window.btnGeriYukle->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(belgeNo(db), QStringLiteral("L-0012/Çağrı İğdır şube"));
+    }
+
+    // The safety backup a restore took is listed beside the backups and
+    // brings back what the restore replaced, also when restored within the
+    // second it was taken (its own restore's safety backup takes another
+    // name rather than writing over it); a backup taken in the window
+    // ends with a word that it was taken.
+    void backupWindowListsSafetyBackupsAndTellsOfABackup()
+    {
+        const QString db = documentDatabase(QStringLiteral("P-0016"));
+        const TConnectionConfiguration s = settingsFor(db);
+        TDBConnection::SaveConnectionConfiguration(s);
+        const QString file = backupFolder() + QStringLiteral("KALMORA_01012026_101010.dump");
+        TPgArchive::Dump(s, file, QStringLiteral("norvik"));
+        setBelgeNo(db, QStringLiteral("R-0017"));
+        QVERIFY(TFRestoreDatabase::Execute(&s, file, true, true, true));
+        QCOMPARE(belgeNo(db), QStringLiteral("P-0016/Çağrı İğdır şube"));
+
+        TFYedekIslemleri window;
+        window.show();
+        QCOMPARE(window.Grid->rowCount(), 2);
+        int safetyRow = -1;
+        for (int row = 0; row < 2; ++row)
+            if (window.Grid->item(row, 2)->text() != QFileInfo(file).fileName())
+                safetyRow = row;
+        QVERIFY(safetyRow >= 0);
+        QVERIFY(QFileInfo::exists(TDatabaseBackup::SafetyBackupFolder() + window.Grid->item(safetyRow, 2)->text()));
+        window.Grid->selectRow(safetyRow);
+        window.btnGeriYukle->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(belgeNo(db), QStringLiteral("R-0017/Çağrı İğdır şube"));
+
+        TFYedekIslemleri again;
+        again.show();
+        const int before = again.Grid->rowCount();
+        kalmora::test::TRecordedInteraction told;
+        QTimer::singleShot(0, &again, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *run = qobject_cast<TFBackupDatabase *>(w); run && run->isVisible())
+                    run->btnStart->click();
+        });
+        again.btnYedekAl->click();
+        QCOMPARE(again.Grid->rowCount(), before + 1);
+        const QStringList messages = told.Record->Texts(QStringLiteral("message"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Bilgi|Yedek alındı: ")), qPrintable(messages.first()));
     }
 
     // A table held locked by another session: the dump gives up after its

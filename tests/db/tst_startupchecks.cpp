@@ -9,7 +9,6 @@
 #include "db/DM.h"
 #include "db/DBFeeder.h"
 #include "db/forms/FBaglantiAyarlari.h"
-#include "db/forms/FLogPage.h"
 #include "db/connection/DBConnection.h"
 #include "db/connection/DataConnection.h"
 #include "db/connection/LocalServerSecret.h"
@@ -128,7 +127,7 @@ class TestStartupChecks : public QObject {
     QString m_windowAddress;         // server address to type before saving (empty: keep)
     QString m_addressShown;
     int m_windowsOpened = 0;
-    kalmora::test::TDialogAnswers m_driver; // every modal window, as it shows
+    kalmora::test::TDialogAnswers m_driver; // the modal windows of the start-up, as they show
 
     void resetRun()
     {
@@ -173,22 +172,11 @@ class TestStartupChecks : public QObject {
         s.EczaneParametreleriniYukle = [] {};
     }
 
-    // Drives the modal connection window; closes any other modal window.
+    // Drives the modal connection window.
     void driveModals(QWidget *modal)
     {
         auto *form = qobject_cast<TFBaglantiAyarlari *>(modal);
-        if (qobject_cast<TBackupRunForm *>(modal))
-            return; // starts at once and closes by itself
-        if (!form) {
-            qWarning() << "closing unexpected window" << modal->metaObject()->className();
-            if (auto *log = qobject_cast<TFLogPage *>(modal)) {
-                for (int i = 0; i < log->List()->topLevelItemCount(); ++i)
-                    qWarning() << log->List()->topLevelItem(i)->text(log->List()->columnCount() - 1);
-            }
-            if (auto *d = qobject_cast<QDialog *>(modal))
-                d->reject();
-            return;
-        }
+        QVERIFY(form);
         if (form->property("driven").toBool()) {
             // A save that did not close the window: give up on it.
             QTest::mouseClick(form->btnKapat, Qt::LeftButton);
@@ -254,7 +242,11 @@ private slots:
         ::chmod(QFile::encodeName(m_dir.filePath(QStringLiteral("data"))).constData(), 0755);
         m_dm = std::make_unique<TDM>();
         installHooks();
-        m_driver.expectEvery({}, {}, [this](QWidget *modal) { driveModals(modal); });
+        m_driver.expectEveryWindow<TFBaglantiAyarlari>(QStringLiteral("Bağlantı Ayarları"),
+                                                       [this](QWidget *modal) { driveModals(modal); });
+        // A backup or restore starts at once and closes by itself.
+        for (const QString &title : {QStringLiteral("Yedek Alma"), QStringLiteral("Yedek Geri Yükleme")})
+            m_driver.expectEveryWindow<TBackupRunForm>(title, [](QWidget *) {});
     }
 
     void cleanupTestCase()

@@ -115,6 +115,15 @@ public:
     using THandle = quint64;
     THandle expect(TExpectedDialog aExpected)
     {
+        // One that names nothing would answer whatever shows.
+        if (aExpected.Title.isEmpty() && aExpected.Text.isEmpty() && aExpected.ClassName.isEmpty()) {
+            static const char message[] = "an expected dialog names neither title, text nor class";
+            if (QTest::currentTestFunction())
+                QTest::qFail(message, __FILE__, __LINE__);
+            else
+                qFatal("%s", message);
+            return 0;
+        }
         FExpected.push_back({++FLastHandle, std::move(aExpected)});
         // A dialog already waiting since its show (expected after it opened).
         for (const QPointer<QWidget> &waiting : FWaiting)

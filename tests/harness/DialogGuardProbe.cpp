@@ -67,6 +67,12 @@ private slots:
         dialogs.expect(QStringLiteral("Sahipsiz Soru"), QStringLiteral("Kimsenin beklemediği soru?"), QStringLiteral("Kaydet"));
         soruSor();
     }
+    // An expectation that names no dialog is refused at once.
+    void nothingNamed()
+    {
+        kalmora::test::TDialogAnswers dialogs;
+        dialogs.expectEvery({}, {}, [](QWidget *dialog) { kalmora::test::dismissDialog(dialog); });
+    }
 };
 
 QTEST_MAIN(DialogGuardProbe)

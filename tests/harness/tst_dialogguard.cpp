@@ -180,13 +180,15 @@ private slots:
     // A window test program whose dialog no one expects fails within
     // seconds and names the dialog: on its own, when the test expected
     // another text, title or class, and once the object that expected it has
-    // gone; a named dialog without the button to press fails at once. The
+    // gone; a named dialog without the button to press, and an expectation
+    // naming no dialog at all, fail at once. The
     // probes run side by side.
     void initTestCase()
     {
         for (const QString &function : {QStringLiteral("unansweredQuestion"), QStringLiteral("otherTextExpected"),
                                         QStringLiteral("otherTitleExpected"), QStringLiteral("windowOfAnotherClass"),
-                                        QStringLiteral("expectationGone"), QStringLiteral("missingButton")}) {
+                                        QStringLiteral("expectationGone"), QStringLiteral("missingButton"),
+                                        QStringLiteral("nothingNamed")}) {
             auto probe = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -208,6 +210,7 @@ private slots:
         QTest::newRow("a window of another class expected") << "windowOfAnotherClass" << named;
         QTest::newRow("expected by an object gone") << "expectationGone" << named;
         QTest::newRow("no such button") << "missingButton" << "the dialog \"Sahipsiz Soru\" has no button Kaydet";
+        QTest::newRow("no dialog named") << "nothingNamed" << "an expected dialog names neither title, text nor class";
     }
     void unexpectedDialogFailsTheTest()
     {

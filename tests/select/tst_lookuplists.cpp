@@ -615,6 +615,48 @@ private slots:
         QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK WHERE DEPARTMAN_ID IS NOT NULL").toInt(), 0);
     }
 
+    // The list offered when no department is defined yet closes on Esc as
+    // it opens (nothing focused, or its empty grid) and with its empty new
+    // row (Esc drops the row, the next one closes the list).
+    void departmentListClosesOnEsc_data()
+    {
+        QTest::addColumn<int>("odak"); // 0 nothing, 1 the grid, 2 a new row typed nothing into
+        QTest::newRow("nothing focused") << 0;
+        QTest::newRow("the empty grid") << 1;
+        QTest::newRow("an empty new row") << 2;
+    }
+    void departmentListClosesOnEsc()
+    {
+        QFETCH(int, odak);
+        m_stock.Exec("UPDATE STOK SET DEPARTMAN_ID = NULL");
+        m_stock.Exec("DELETE FROM STOK_DEPARTMAN");
+        GiveRights({Urunler}, Hepsi);
+        bool kapandi = false;
+        TDialogAnswers dialogs;
+        dialogs.expectWindow<TFDepartmanSec>(QStringLiteral("Departman Seçim"), [&](QWidget *dialog) {
+            auto *list = dialog->findChild<TFDepartmanSec *>();
+            QApplication::setActiveWindow(dialog);
+            if (odak == 0 && QApplication::focusWidget())
+                QApplication::focusWidget()->clearFocus();
+            if (odak >= 1)
+                list->BrowseGrid()->setFocus();
+            if (odak == 2)
+                list->PressNew();
+            const QPointer<QWidget> acik(dialog);
+            for (int i = 0; i < 2 && acik && acik->isVisible(); ++i) {
+                QWidget *w = QApplication::focusWidget();
+                QTest::keyClick(w && dialog->isAncestorOf(w) ? w : dialog, Qt::Key_Escape);
+            }
+            kapandi = !acik || !acik->isVisible();
+            if (!kapandi)
+                kalmora::test::dismissDialog(dialog);
+        });
+        TFDepartmanSec::ExecuteAsSelector(nullptr, false, nullptr, false);
+        QVERIFY(dialogs.waitAllAnswered());
+        QVERIFY(kapandi);
+        QCOMPARE(m_stock.Value("SELECT count(*) FROM STOK_DEPARTMAN").toInt(), 0);
+    }
+
     // The department combo's button: the typed name is a new row; a
     // department in use cannot be deleted and stays.
     void departmentPickListAndDeleteInUse()

@@ -131,6 +131,9 @@ private slots:
         QCOMPARE(header.height(), filterRow ? 46 : 23);
         const QRect indicator = t.Grid->verticalHeader()->geometry();
         QVERIFY(indicator.left() >= 0 && indicator.width() > 0);
+        // A narrow strip without row numbers, not a wide unlabelled column.
+        QVERIFY2(indicator.width() <= 12, qPrintable(QString::number(indicator.width())));
+        QVERIFY(t.Model->headerData(0, Qt::Vertical, Qt::DisplayRole).toString().isEmpty());
         QCOMPARE(indicator.right() + 1, rows.left());
         if (footer) // the footer's row lies under the rows
             QVERIFY(t.Grid->height() - rows.bottom() > 22);

@@ -445,6 +445,37 @@ private slots:
         }
     }
 
+    // The bar's separators stand only between shown buttons: the hidden
+    // "Liste" and "Yardım" leave no run of two nor one at an end, and follow
+    // the buttons as they show and hide again.
+    void barSeparatorsBetweenShownButtons()
+    {
+        TFSampleListe form;
+        QVERIFY(showActive(&form));
+        QToolBar *bar = form.BarManager();
+        // What the bar shows, a separator as '|'.
+        const auto shown = [bar] {
+            QStringList items;
+            for (QAction *a : bar->actions())
+                if (a->isVisible())
+                    items << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+            return items.join(u' ');
+        };
+        const QString tidy = QStringLiteral(
+            "btnNew btnDelete | btnSave btnCancel | btnSelect | btnDetail | btnSelectAll btnSelectNone | btnClose");
+        QCOMPARE(shown(), tidy);
+        form.Button(QStringLiteral("btnHelp"))->setVisible(true);
+        QCOMPARE(shown(), QStringLiteral("btnNew btnDelete | btnSave btnCancel | btnSelect | btnDetail | "
+                                         "btnSelectAll btnSelectNone | btnHelp | btnClose"));
+        form.Button(QStringLiteral("btnHelp"))->setVisible(false);
+        for (const char *name : {"btnNew", "btnDelete"})
+            form.Button(QString::fromLatin1(name))->setVisible(false);
+        QCOMPARE(shown(), tidy.mid(QStringLiteral("btnNew btnDelete | ").size()));
+        for (const char *name : {"btnSelectAll", "btnSelectNone", "btnClose"})
+            form.Button(QString::fromLatin1(name))->setVisible(false);
+        QCOMPARE(shown(), QStringLiteral("btnSave btnCancel | btnSelect | btnDetail"));
+    }
+
     void onlyOneInstance()
     {
         QMainWindow main;

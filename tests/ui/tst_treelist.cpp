@@ -8,6 +8,7 @@
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDBTreeList.h"
 
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace kalmora::ui;
@@ -270,6 +271,39 @@ private slots:
         QCOMPARE(model.Value(0, cYetkili).toBool(), true); // the other rows as they were
         QCOMPARE(model.Value(2, cYetkili).toBool(), true);
         QVERIFY(!tree.indexWidget(tree.currentIndex())); // no editor opened
+    }
+
+    // The names of a tree take its width, the deeper levels indented; its
+    // check column keeps only the room of its box.
+    void namesTakeTheWidth()
+    {
+        enum { cKod, cAdi, cYetkili };
+        TGridModel model;
+        model.Columns() = {TGridColumn::Of(QStringLiteral("kod"), QStringLiteral("Kod")),
+                           TGridColumn::Of(QStringLiteral("adi"), QStringLiteral("Yetkiler")),
+                           TGridColumn::Of(QStringLiteral("yetkili"), QString(), CheckBoxProperties)};
+        const QString uzun = QStringLiteral("Gelen Faturalar ve Ödemeleri Eski Tarihli Kayıtlarda Düzeltme");
+        model.Open(std::make_unique<kalmora::test::TListRowSource>(
+            QList<TGridField>{{.FieldName = QStringLiteral("kod")}, {.FieldName = QStringLiteral("adi")},
+                              {.FieldName = QStringLiteral("yetkili")}},
+            QList<QVariantList>{{QStringLiteral("k"), QStringLiteral("Kalmora"), true},
+                                {QStringLiteral("k.a"), QStringLiteral("Alışlar"), true},
+                                {QStringLiteral("k.a.f"), uzun, false}}));
+        model.Column(cKod).Visible = false;
+        TNorvik_cxDBTreeList tree;
+        tree.SetDataSource(&model, QStringLiteral("kod"), [](const QVariant &aKod) {
+            const QString kod = aKod.toString();
+            return kod.contains(u'.') ? QVariant(kod.left(kod.lastIndexOf(u'.'))) : QVariant();
+        });
+        tree.expandAll();
+        tree.resize(640, 300);
+        QVERIFY(kalmora::test::showFocused(&tree));
+        const QHeaderView *header = tree.header();
+        QVERIFY2(header->sectionSize(cYetkili) <= 40, qPrintable(QString::number(header->sectionSize(cYetkili))));
+        QCOMPARE(header->sectionSize(cAdi) + header->sectionSize(cYetkili), tree.viewport()->width());
+        // The deepest name is whole within its cell.
+        const QModelIndex derin = tree.TreeModel()->IndexOfRow(2, cAdi);
+        QVERIFY(tree.visualRect(derin).width() >= tree.fontMetrics().horizontalAdvance(uzun));
     }
 
     void focusedCellColour()

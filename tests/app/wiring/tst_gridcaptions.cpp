@@ -120,9 +120,9 @@ private slots:
     {
         QFETCH(QString, window);
         // A question or message a window shows on opening is closed; only
-        // these, by title and the start of their text, are expected (the SMS
-        // windows' account dialog, the picture download without its
-        // address, the preview without a design and then its designer, the
+        // these, by title and their text, are expected (the SMS
+        // windows' account dialog, the picture download and the İTS portal
+        // without their addresses, the preview without a design and then its designer, the
         // register's departments); any other fails the row.
         const QMultiHash<QString, QString> expected{
             {QStringLiteral("TFGenelMesajGonderimi"), QStringLiteral("SMS Hesap Bilgileri|")},
@@ -139,23 +139,14 @@ private slots:
             // series the program's database feeder writes and this one lacks.
             {QStringLiteral("TFHizliStokGirisi"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
             {QStringLiteral("TFZayiat"), QStringLiteral("Hata|Kayıt Numarası Anahtarı Bulunamadı!")},
-            // The portal window without the portal's address says so and closes.
+            // The portal's page without the portal's address set.
             {QStringLiteral("TFItsOnlineIslemler"), QStringLiteral("Uyarı|İTS portalının adresi tanımlı değil.")}};
-        QStringList dialogs;
-        // Every dialog a window shows is taken as it shows, noted and closed.
-        struct TTaken {
-            kalmora::test::TDialogGuard::THandle Handle;
-            ~TTaken() { kalmora::test::TDialogGuard::instance().forget(Handle); }
-        } taken{kalmora::test::TDialogGuard::instance().expect({{}, {}, [&](QWidget *modal) {
-            QString text;
-            for (QLabel *l : modal->findChildren<QLabel *>())
-                text += l->text() + u' ';
-            const QString seen = modal->windowTitle() + u'|' + text.trimmed();
-            const QStringList allowed = expected.values(window);
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const QString &a) { return seen.startsWith(a); }))
-                dialogs << seen;
-            QTimer::singleShot(0, modal, &QWidget::close);
-        }, true})};
+        // The dialogs this window is known to show, each closed as it shows;
+        // the guard fails the row on any other.
+        kalmora::test::TDialogAnswers answers;
+        for (const QString &allowed : expected.values(window))
+            answers.expectEvery(allowed.section(u'|', 0, 0), allowed.section(u'|', 1),
+                                [](QWidget *modal) { QTimer::singleShot(0, modal, &QWidget::close); });
         std::unique_ptr<QWidget> form;
         try {
             form = TWindowRegistry::Instance().Create(window, nullptr, {}, false);
@@ -170,7 +161,6 @@ private slots:
             // Closed itself at once (a tool whose service is not set up here).
             if (!open)
                 (void)form.release();
-            QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(u'\n')));
             return;
         }
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -190,7 +180,6 @@ private slots:
             }
         }
         form.reset();
-        QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(u'\n')));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };

@@ -44,7 +44,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace kalmora::test;
 
@@ -288,7 +291,13 @@ private slots:
         auto *sms = ctl<QComboBox>(card, "cbxSMS_Firma");
         QCOMPARE(sms->count(), 1);
         QCOMPARE(sms->currentData().toInt(), int(smsMobilisim));
-        QVERIFY(!card->Button(QStringLiteral("btnSelect"))->isVisible());
+        // One record: no Yeni, Sil or Seç, and no separator left alone at the bar's start.
+        for (const char *name : {"btnSelect", "btnNew", "btnDelete"})
+            QVERIFY2(!card->Button(QString::fromLatin1(name))->isVisible(), name);
+        const QList<QAction *> bar = card->BarManager()->actions();
+        const auto first = std::find_if(bar.begin(), bar.end(), [](QAction *a) { return a->isVisible(); });
+        QVERIFY(first != bar.end());
+        QCOMPARE((*first)->objectName(), QStringLiteral("btnSave"));
         QVERIFY(!card->InputControlManager()->Modified());
     }
 

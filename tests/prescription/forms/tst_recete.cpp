@@ -61,6 +61,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -1321,6 +1322,68 @@ private slots:
                      .toString(),
                  QStringLiteral("MEHMET ALİ|DEMİR|12345678901|05321112233"));
         Sil(*form);
+    }
+
+    // Made as low as it goes on a 1024 px wide screen, the window keeps the
+    // header's first four rows (patient, institution, dates, delivery) in
+    // sight without scrolling, and the lines keep a row in sight.
+    void headerRowsInSightAt1024()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        form->resize(1016, 0);
+        QTRY_COMPARE(form->width(), 1016);
+        auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("scrFisBilgileri"));
+        QVERIFY(scroll);
+        for (const char *name : {"edtTCNo", "sbeKurumKartID", "dedRecTarihi", "cbxTeslimAlan"}) {
+            auto *field = form->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(field, name);
+            const QRect seen(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
+            QVERIFY2(scroll->viewport()->rect().contains(seen), name);
+        }
+        QVERIFY(form->MasterGrid()->viewport()->height() >= 21);
+    }
+
+    // A valid identity number typed into its field brings its patient's
+    // card (on Enter, or on leaving the field); a number whose check digits
+    // are wrong, or one no card has, brings none.
+    void patientFoundByIdentityNumber_data()
+    {
+        QTest::addColumn<QString>("tc");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("valid, Enter") << "10000000146" << true << true;
+        QTest::newRow("valid, Tab") << "10000000146" << false << true;
+        QTest::newRow("check digit wrong") << "10000000145" << true << false;
+        QTest::newRow("valid, no card") << "10000000078" << true << false;
+    }
+    void patientFoundByIdentityNumber()
+    {
+        QFETCH(QString, tc);
+        QFETCH(bool, enter);
+        QFETCH(bool, found);
+        static int kart = 0;
+        if (!kart) {
+            kart = Hasta(QStringLiteral("ZEYNEP"), QStringLiteral("KAYA"), true);
+            d.Exec(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146' WHERE CARI_ID = $1"), {kart});
+            d.Exec(QStringLiteral("UPDATE HASTA SET TC_KIMLIK_NO = '10000000145' WHERE CARI_ID = $1"),
+                   {Hasta(QStringLiteral("YANLIŞ"), QStringLiteral("NUMARA"), true)});
+        }
+        auto form = Ac();
+        QVERIFY(form);
+        auto *edit = form->findChild<QLineEdit *>(QStringLiteral("edtTCNo"));
+        auto *hasta = form->findChild<TNorvik_cxSearchButtonEdit *>(QStringLiteral("sbeHastaID"));
+        edit->setFocus();
+        typeText(edit, tc);
+        QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
+        if (found) {
+            QTRY_COMPARE(hasta->CurrentItemId(), kart);
+            QCOMPARE(hasta->lineEdit()->text().contains(QStringLiteral("ZEYNEP")), true);
+        } else {
+            QTest::qWait(0);
+            QCOMPARE(hasta->CurrentItemId() > 0, false);
+        }
+        QCOMPARE(edit->text(), tc);
     }
 
     // Enter on a transaction number of another saved prescription: told

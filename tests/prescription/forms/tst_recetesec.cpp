@@ -1103,14 +1103,29 @@ private slots:
 
 
     // A prescription waiting for its receipt: sent through the cash register's
-    // service program, the register's state stored on it.
+    // service program, the register's state stored on it. A receipt the
+    // register refuses leaves the sale stored, and the notice says so.
+    void cashRegisterReceipt_data()
+    {
+        QTest::addColumn<QString>("cevap");
+        QTest::addColumn<bool>("yazdirildi");
+        QTest::addColumn<QString>("bildirim");
+        QTest::newRow("printed") << "done" << true << "Fiş yazdırma başarılı.|";
+        QTest::newRow("refused") << "fail" << false << "Fiş yazdırma başarısız.|Satış kayıtlı, fiş yazdırılmadı.";
+    }
     void cashRegisterReceipt()
     {
-        auto dep = std::make_unique<TStokDepartman>();
-        dep->SetAdi(QStringLiteral("REÇETE"));
-        dep->SetKdvOrani(10);
-        dep->SetNo(1);
-        const int departman = m_setup->Save(std::move(dep)).Id();
+        QFETCH(QString, cevap);
+        QFETCH(bool, yazdirildi);
+        QFETCH(QString, bildirim);
+        static int departman = 0; // one for the rows
+        if (!departman) {
+            auto dep = std::make_unique<TStokDepartman>();
+            dep->SetAdi(QStringLiteral("REÇETE"));
+            dep->SetKdvOrani(10);
+            dep->SetNo(1);
+            departman = m_setup->Save(std::move(dep)).Id();
+        }
         TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
         p->OkcFiyatFarkiDepartmanId = p->OkcHKPDepartmanId = p->OkcMuayeneUcretiDepartmanId = departman;
         QDir(OkcTools::GetOkcXmlPath()).removeRecursively();
@@ -1122,15 +1137,16 @@ private slots:
         const THookRegistration kasa = OkcTools::Kasa.Install(
             {[](const TOkcXmlDto &aIstek) { return OkcTools::OkcYazdir(aIstek); }, &OkcTools::CihazDepartmanlari});
         standin.Ayarla(QStringLiteral("Departmanlar"), QStringLiteral("1;REÇETE;10"));
-        standin.Ayarla(QStringLiteral("Cevap"), QStringLiteral("done"));
-        const int id = recete(QStringLiteral("RS-OKC"), m_k2, m_h1, gun(0));
+        standin.Ayarla(QStringLiteral("Cevap"), cevap);
+        const QString no = QStringLiteral("RS-OKC-") + cevap;
+        const int id = recete(no, m_k2, m_h1, gun(0));
         sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 1 WHERE ID = $1"), {id});
         sql(QStringLiteral("UPDATE RECETE SET ECZ_ODENECEK_TUTAR = 7.5, ILAC_KAT_PAYI_TOPLAM = 5, FIYAT_FARKI_TOPLAM = 2.5 "
                            "WHERE STOK_FIS_ID = $1"),
             {id});
         auto l = liste();
         kurumSec(*l, m_k2);
-        isaretle(*l, {QStringLiteral("RS-OKC")});
+        isaretle(*l, {no});
         {
             TDialogAnswers dialogs;
             dialogs.expect(QStringLiteral("Onay"), QStringLiteral("Seçili reçeteler tahsilat türlerine göre sırasıyla OKC Cihazına"),
@@ -1139,8 +1155,11 @@ private slots:
             QVERIFY(dialogs.waitAllAnswered());
         }
         QCOMPARE(standin.Okunanlar().size(), 1);
-        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = $1"), {id}).toInt(), int(okcYazdirildi));
-        QCOMPARE(m_etkilesim->Bildirimler.value(0).section(u'|', 0, 0), QStringLiteral("Fiş yazdırma başarılı."));
+        QCOMPARE(d.Value(QStringLiteral("SELECT OKC_STATE FROM STOK_FIS WHERE ID = $1"), {id}).toInt() == int(okcYazdirildi),
+                 yazdirildi);
+        QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM RECETE WHERE STOK_FIS_ID = $1"), {id}).toInt(), 1);
+        QVERIFY2(m_etkilesim->Bildirimler.value(0).startsWith(bildirim), qPrintable(m_etkilesim->Bildirimler.join(u'\n')));
+        QVERIFY(!m_etkilesim->Bildirimler.join(u'\n').contains(QStringLiteral("İptal")));
         QVERIFY(standin.Kapat());
         sql(QStringLiteral("UPDATE STOK_FIS SET OKC_STATE = 0 WHERE ID = $1"), {id});
     }

@@ -19,6 +19,7 @@
 #include "tests/report/forms/OnizlemeTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -249,6 +250,9 @@ void TestRaporOnizleme::exports()
     secen->Dosya = m_dir.filePath(QStringLiteral("liste.pdf"));
     form->findChild<QAction *>(QStringLiteral("btnPdf"))->trigger();
     QVERIFY(pdfMetni(secen->Dosya).contains(QStringLiteral("Ürün 3 çöğüş")));
+    // Each save ends with a word of where the file went.
+    QCOMPARE(record->Texts(QStringLiteral("notification")),
+             QStringList{QStringLiteral("Dosya kaydedildi|") + QDir::toNativeSeparators(secen->Dosya)});
     secen->Dosya = m_dir.filePath(QStringLiteral("liste.txt"));
     form->findChild<QAction *>(QStringLiteral("btnText"))->trigger();
     QFile txt(secen->Dosya);
@@ -257,6 +261,9 @@ void TestRaporOnizleme::exports()
     secen->Dosya = m_dir.filePath(QStringLiteral("liste.xlsx"));
     form->findChild<QAction *>(QStringLiteral("btnExcel"))->trigger();
     QVERIFY(QFileInfo(secen->Dosya).size() > 0);
+    QCOMPARE(record->Texts(QStringLiteral("notification")).size(), 3);
+    QCOMPARE(record->Texts(QStringLiteral("notification")).last(),
+             QStringLiteral("Dosya kaydedildi|") + QDir::toNativeSeparators(secen->Dosya));
     // The design as it is stored, into a file of the user's choice.
     secen->Dosya = m_dir.filePath(QStringLiteral("tasarim.xml"));
     form->findChild<QAction *>(QStringLiteral("btnTasarimiSakla"))->trigger();

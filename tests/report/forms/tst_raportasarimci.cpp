@@ -19,6 +19,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <deque>
@@ -128,6 +129,31 @@ class TestRaporTasarimci : public QObject {
 
 private slots:
     void initTestCase() { m_db.Open(); }
+
+    // The field list shows captions, never the fields' names; a field is
+    // still dragged by its name.
+    void fieldListShowsCaptions()
+    {
+        TFRaporTasarimci form;
+        TRaporVeriSeti v;
+        v.Adi = QStringLiteral("Rapor Hareketleri");
+        for (const char *alan : {"HastaAdiSoyadi", "UrunAdi", "SeriNo", "MiadTarihi", "HastaTCNo", "Aciklama", "KdvOrani"})
+            v.Alanlar << TRaporVeriAlani{QString::fromLatin1(alan), QMetaType::QString, 0};
+        form.SetDatasets({v});
+        auto *liste = form.findChild<QTreeWidget *>(QStringLiteral("lstAlanlar"));
+        QVERIFY(liste);
+        QTreeWidgetItem *kok = liste->topLevelItem(0);
+        QVERIFY(kok);
+        QStringList basliklar;
+        for (int i = 0; i < kok->childCount(); ++i)
+            basliklar << kok->child(i)->text(0);
+        QCOMPARE(basliklar, (QStringList{QStringLiteral("Hasta Adı Soyadı"), QStringLiteral("Ürün Adı"), QStringLiteral("Seri No"),
+                                         QStringLiteral("Miad Tarihi"), QStringLiteral("Hasta TC No"), QStringLiteral("Açıklama"),
+                                         QStringLiteral("KDV Oranı")}));
+        std::unique_ptr<QMimeData> mime(liste->model()->mimeData({liste->model()->index(0, 0, liste->model()->index(0, 0))}));
+        QVERIFY(mime);
+        QCOMPARE(QString::fromUtf8(mime->data(TFRaporTasarimci::KAlanMimeTipi)), QStringLiteral("Rapor Hareketleri.HastaAdiSoyadi"));
+    }
     void cleanup() { closeShownWindows(); }
     void cleanupTestCase() { m_db.Close(); }
     void scriptedSession();

@@ -24,6 +24,7 @@
 #include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,6 +253,25 @@ private slots:
         QCOMPARE(V(*form, 2, cFiyat).toDouble(), 0.0);
         QCOMPARE(form->Grid()->currentIndex().row(), 2);
         QCOMPARE(form->lblOdenecek()->text(), QLocale().toString(166.5, 'f', 2));
+    }
+
+    // The lines' number has its caption and little room; the product's
+    // name takes what the other columns leave of the window.
+    void linesGridGivesTheNameTheRoom()
+    {
+        auto form = Ac();
+        QVERIFY(form);
+        scan(form->edtBarkod(), kAspirin);
+        const QHeaderView *header = form->Grid()->horizontalHeader();
+        QCOMPARE(form->Satirlar()->headerData(cSira, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Sıra"));
+        QVERIFY2(header->sectionSize(cSira) <= 40, qPrintable(QStringLiteral("%1 %2").arg(header->sectionSize(cSira)).arg(header->minimumSectionSize())));
+        for (int c = 0; c < form->Satirlar()->columnCount(); ++c)
+            if (c != cUrunAdi && !header->isSectionHidden(c))
+                QVERIFY2(header->sectionSize(cUrunAdi) > 2 * header->sectionSize(c), qPrintable(QString::number(c)));
+        int shown = 0;
+        for (int c = 0; c < form->Satirlar()->columnCount(); ++c)
+            shown += header->isSectionHidden(c) ? 0 : header->sectionSize(c);
+        QCOMPARE(shown, form->Grid()->viewport()->width());
     }
 
     void unknownBarcodeAddsNothingAndStaysSelected()

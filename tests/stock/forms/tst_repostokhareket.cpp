@@ -151,8 +151,6 @@ class tst_RepoStokHareket : public QObject {
     int stokB = 0;
     // An error a window shows in its own message dialog is noted and the
     // dialog closed, so that a failing step cannot hang the run.
-    kalmora::test::TDialogAnswers m_dialogWatch;
-    QStringList m_dialogs;
 
     TFSampleStokFis *OpenNew(TStokFisTipi aFisTipi = sftHizliStokGirisi)
     {
@@ -242,6 +240,15 @@ class tst_RepoStokHareket : public QObject {
             .toString();
     }
 
+    // Notes the text of the error aText in aDialogs when it shows, and closes it.
+    static void noteError(kalmora::test::TDialogAnswers &aAnswers, const QString &aText, QStringList &aDialogs)
+    {
+        aAnswers.expect(QStringLiteral("Hata"), aText, [&aDialogs](QWidget *dialog) {
+            aDialogs << kalmora::test::dialogText(dialog);
+            dialog->close();
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -252,14 +259,7 @@ private slots:
         const int grup = d.Grup(QStringLiteral("Genel"), 10, 1, 25);
         stokA = d.Urun(QStringLiteral("8690000000011"), QStringLiteral("ASPİRİN"), grup);
         stokB = d.Urun(QStringLiteral("8690000000028"), QStringLiteral("PAROL"), grup);
-        // Every message is noted and closed; a test names the ones it expects.
-        m_dialogWatch.expectEvery({}, {}, [this](QWidget *dialog) {
-            auto *label = dialog->findChild<QLabel *>(QStringLiteral("Message"));
-            m_dialogs << (label ? label->text() : dialog->windowTitle());
-            dialog->close();
-        });
     }
-    void init() { m_dialogs.clear(); }
     void cleanupTestCase()
     {
         gManager = nullptr;
@@ -268,7 +268,6 @@ private slots:
     }
     void cleanup()
     {
-        QVERIFY2(m_dialogs.isEmpty(), qPrintable(m_dialogs.join(u'\n')));
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *form = qobject_cast<TFRepoHareket *>(w)) {
                 form->InputControlManager()->SetModified(false);
@@ -388,10 +387,12 @@ private slots:
         QVERIFY(grid->OpenEditor());
         lineEditor(grid)->selectAll();
         QTest::keyClicks(lineEditor(grid), QStringLiteral("1"));
+        QStringList dialogs;
+        kalmora::test::TDialogAnswers answers;
+        noteError(answers, QStringLiteral("Miktar Sayısı Seri Sayısından Küçük Olamaz!"), dialogs);
         document->Button(QStringLiteral("btnSave"))->trigger();
-        QTRY_COMPARE(m_dialogs, QStringList{QStringLiteral(
-                                    "Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin")});
-        m_dialogs.clear();
+        QTRY_COMPARE(dialogs, QStringList{QStringLiteral(
+                                  "Miktar Sayısı Seri Sayısından Küçük Olamaz!\r\nSeriyi Çıkartmak İçin Üzerine Gelip Silin")});
         QCOMPARE(d.Value(QStringLiteral("SELECT count(*) FROM STOK_HAREKET")).toInt(), 0);
         QCOMPARE(document->Service.GetStokHareketleri().front()->Miktar, 2.0);
     }
@@ -651,11 +652,13 @@ private slots:
         QCOMPARE(messages.Record->Entries.size(), 0);
 
         out->SetFisTipi(sftHepsi);
+        QStringList dialogs;
+        kalmora::test::TDialogAnswers answers;
+        noteError(answers, QStringLiteral("Hareket Tipi Tanımlanmamış!"), dialogs);
         out->Button(QStringLiteral("btnSeriNew"))->trigger();
         QCOMPARE(out->SeriHareketleri()->rowCount(), 0);
-        QTRY_COMPARE(m_dialogs, QStringList{QStringLiteral("Hareket Tipi Tanımlanmamış! [") + EnumCaption(sftHepsi) +
-                                            QStringLiteral("]")});
-        m_dialogs.clear();
+        QTRY_COMPARE(dialogs, QStringList{QStringLiteral("Hareket Tipi Tanımlanmamış! [") + EnumCaption(sftHepsi) +
+                                          QStringLiteral("]")});
     }
 
     // The tool bars as the windows expect them.

@@ -72,16 +72,16 @@ void devirGir(TDialogAnswers &aDialogs, const QString &aAdet, const QString &aFi
     });
 }
 
-// Runs aIslem; the text of a modal message that shows meanwhile (then
-// closed), or an empty text. Leaves no watcher behind for later tests.
-QString beklenmeyenMesaj(const std::function<void()> &aIslem)
+// Runs aIslem; the text of the message aTitle/aText that shows meanwhile
+// (then closed), or an empty text; the guard fails the test on any other.
+// Leaves no expectation behind for later tests.
+QString gosterilenMesaj(const QString &aTitle, const QString &aText, const std::function<void()> &aIslem)
 {
     QString metin;
     {
-        TDialogAnswers herMesaj;
-        herMesaj.expectEvery({}, {}, [&metin](QWidget *dialog) {
-            auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message"));
-            metin = message ? message->text() : dialog->windowTitle();
+        TDialogAnswers mesaj;
+        mesaj.expect(aTitle, aText, [&metin](QWidget *dialog) {
+            metin = dialogText(dialog);
             dismissDialog(dialog);
         });
         aIslem();
@@ -330,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(card);
         QCOMPARE(card->edtBarkod[0]->text(), QStringLiteral("8691111111111"));
         QCOMPARE(card->edtUrunAdi->text(), QStringLiteral("FATURADAN GELEN"));
-        QCOMPARE(beklenmeyenMesaj([card] { pressF2(card); }), QString());
+        pressF2(card);
         QCOMPARE(sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8691111111111'")), 1);
     }
 
@@ -461,7 +461,10 @@ private Q_SLOTS:
             }
         }
         retypeText(card->edtUrunAdi, QStringLiteral("KARTTAN"));
-        const QString mesaj = beklenmeyenMesaj([card] { pressF2(card); });
+        const QString mesaj = ilacBilgisi ? (pressF2(card), QString())
+                                          : gosterilenMesaj(QStringLiteral("Hata"),
+                                                            QStringLiteral("Belge Sizden Önce Başkası Tarafından Değiştirilmiş!"),
+                                                            [card] { pressF2(card); });
         if (ilacBilgisi) {
             QCOMPARE(mesaj, QString());
             QVERIFY(!card->InputControlManager()->Modified());
@@ -608,7 +611,7 @@ private Q_SLOTS:
             QCOMPARE(spin(QStringLiteral("sedMinimum_") + iki)->value(), 7.0);
             QCOMPARE(spin(QStringLiteral("sedMaximum_") + iki)->value(), ay == 3 ? 40.0 : 0.0);
         }
-        QCOMPARE(beklenmeyenMesaj([card] { pressF2(card); }), QString());
+        pressF2(card);
         QCOMPARE(d.Value(QStringLiteral("SELECT MINIMUM_12 FROM STOK WHERE ID = $1"), {card->Stok()->Id()}).toDouble(),
                  7.0);
     }
@@ -663,11 +666,8 @@ private Q_SLOTS:
         card->hide();
         TFStok *serbest = ac(urun(yeniBarkod(), QStringLiteral("LOTSUZ"), {{"UTS", "T"}}));
         QVERIFY(serbest);
-        const QString mesaj = beklenmeyenMesaj([serbest] {
-            serbest->chkUts->setFocus();
-            QTest::keyClick(serbest->chkUts, Qt::Key_Space);
-        });
-        QCOMPARE(mesaj, QString());
+        serbest->chkUts->setFocus();
+        QTest::keyClick(serbest->chkUts, Qt::Key_Space);
         QVERIFY(!serbest->chkUts->isChecked());
     }
 

@@ -548,6 +548,11 @@ private Q_SLOTS:
         for (int i = 0; i < liste.BrowseGridModel()->rowCount(); ++i)
             bulundu = bulundu || liste.BrowseGridModel()->Value(i, 2).toString() == QStringLiteral("YENİ DEPO CARİ");
         QVERIFY(bulundu);
+        // Esc closes it, wherever the focus is.
+        QApplication::setActiveWindow(&liste);
+        QWidget *odak = QApplication::focusWidget();
+        QTest::keyClick(odak && liste.isAncestorOf(odak) ? odak : static_cast<QWidget *>(&liste), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!liste.isVisible(), 2000);
     }
 
     // "Depo Fatura Aktarımı" without the wholesaler's address names the
