@@ -1,6 +1,7 @@
 #include "edoc/EntegratorAraclari.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/XmlAgaci.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +12,46 @@
 #include <memory>
 
 namespace Entegrator {
+
+const TXmlDugum *Cocuk(const TXmlDugum *d, const QString &aYerel)
+{
+    if (!d)
+        return nullptr;
+    const QString k = aYerel.toLower();
+    for (const TXmlDugum *c : d->Cocuklar())
+        if (c->YerelKucuk() == k)
+            return c;
+    return nullptr;
+}
+
+QList<const TXmlDugum *> Cocuklar(const TXmlDugum *d, const QString &aYerel)
+{
+    QList<const TXmlDugum *> l;
+    if (!d)
+        return l;
+    const QString k = aYerel.toLower();
+    for (const TXmlDugum *c : d->Cocuklar())
+        if (c->YerelKucuk() == k)
+            l << c;
+    return l;
+}
+
+const TXmlDugum *IlkAlt(const TXmlDugum *d, const QString &aYerel)
+{
+    if (!d)
+        return nullptr;
+    const QString k = aYerel.toLower();
+    for (const TXmlDugum *a = d->IlkCocuk(); a; a = d->SiradakiAlt(a))
+        if (a->YerelKucuk() == k)
+            return a;
+    return nullptr;
+}
+
+QString Deger(const TXmlDugum *d, const QString &aYerel)
+{
+    const TXmlDugum *c = Cocuk(d, aYerel);
+    return c ? c->Metin().trimmed() : QString();
+}
 
 QString Base64Satirli(const QByteArray &aVeri)
 {

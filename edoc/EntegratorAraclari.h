@@ -5,12 +5,22 @@
 // passes before it names a file.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <utility>
 #include <vector>
 
+class TXmlDugum;
+
 namespace Entegrator {
+
+// Answers are read by local name, whatever prefix the service gives them.
+const TXmlDugum *Cocuk(const TXmlDugum *aDugum, const QString &aYerel);
+QList<const TXmlDugum *> Cocuklar(const TXmlDugum *aDugum, const QString &aYerel);
+const TXmlDugum *IlkAlt(const TXmlDugum *aDugum, const QString &aYerel);
+// The trimmed text of the first such child; empty when missing.
+QString Deger(const TXmlDugum *aDugum, const QString &aYerel);
 
 // Standard Base64 with CR LF after every 76 characters (also when the text
 // ends right there).

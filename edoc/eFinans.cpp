@@ -23,46 +23,10 @@ const QString kBelgeNoYok = QStringLiteral("e-Finans Belge Numarası bulunamadı
 const TSoapServisAdi kServisAdi{QStringLiteral("e-Finans servisi"), QStringLiteral("e-Finans servisine"),
                                 QStringLiteral("e-Finans servisinin")};
 
-// Children and descendants by local name, whatever the prefix.
-const TXmlDugum *cocuk(const TXmlDugum *d, const QString &aYerel)
-{
-    if (!d)
-        return nullptr;
-    const QString k = aYerel.toLower();
-    for (const TXmlDugum *c : d->Cocuklar())
-        if (c->YerelKucuk() == k)
-            return c;
-    return nullptr;
-}
-
-QList<const TXmlDugum *> cocuklar(const TXmlDugum *d, const QString &aYerel)
-{
-    QList<const TXmlDugum *> l;
-    if (!d)
-        return l;
-    const QString k = aYerel.toLower();
-    for (const TXmlDugum *c : d->Cocuklar())
-        if (c->YerelKucuk() == k)
-            l << c;
-    return l;
-}
-
-const TXmlDugum *ilkAlt(const TXmlDugum *d, const QString &aYerel)
-{
-    if (!d)
-        return nullptr;
-    const QString k = aYerel.toLower();
-    for (const TXmlDugum *a = d->IlkCocuk(); a; a = d->SiradakiAlt(a))
-        if (a->YerelKucuk() == k)
-            return a;
-    return nullptr;
-}
-
-QString deger(const TXmlDugum *d, const QString &aYerel)
-{
-    const TXmlDugum *c = cocuk(d, aYerel);
-    return c ? c->Metin().trimmed() : QString();
-}
+const auto cocuk = Entegrator::Cocuk;
+const auto cocuklar = Entegrator::Cocuklar;
+const auto ilkAlt = Entegrator::IlkAlt;
+const auto deger = Entegrator::Deger;
 
 int tamsayi(const QString &aMetin, int aYoksa = -1)
 {

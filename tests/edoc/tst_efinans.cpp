@@ -485,7 +485,8 @@ private slots:
         const QString yol = faturaDosyasi("<Invoice/>");
         const auto [olustur, iptal] = onWorkerThread([&] {
             TeFinans c(ctEArsiv, ayar(kEArsivYol));
-            return std::pair(c.eArsiv_FaturaOlustur(yol, kEttn), c.eArsiv_FaturaIptal(QStringLiteral("EAR2026000000007")));
+            TInvoiceResultDto o = c.eArsiv_FaturaOlustur(yol, kEttn);
+            return std::pair(std::move(o), c.eArsiv_FaturaIptal(QStringLiteral("EAR2026000000007")));
         });
         QCOMPARE(olustur.Result, dpSuccessful);
         QCOMPARE(olustur.FaturaNo, QStringLiteral("EAR2026000000007"));
@@ -518,7 +519,8 @@ private slots:
         const auto [liste, indir, kotu] = onWorkerThread([&] {
             TeFinans c(ctEFatura, ayar());
             TInvoiceInfoResultDto l = c.GetAvailableInvoices(40, {}, {});
-            return std::tuple(std::move(l), c.EFaturaIndir(klasor, kEttn), c.EFaturaIndir(klasor, QStringLiteral("../x")));
+            TEFinansResultBaseDto i = c.EFaturaIndir(klasor, kEttn);
+            return std::tuple(std::move(l), std::move(i), c.EFaturaIndir(klasor, QStringLiteral("../x")));
         });
         QCOMPARE(liste.InvoiceList.size(), size_t(2));
         QCOMPARE(liste.InvoiceList[0].BelgeSiraNo, 41);
