@@ -185,6 +185,9 @@ const TXmlDugum *TeFinans::Gonder(const QString &aIslem, const QStringList &aSat
     QUrl adres = servisAdresi(FAyar.WebAdres.trimmed().isEmpty()
                                   ? (EArsiv() ? FAyar.EArsivVarsayilanAdres : FAyar.ConnectorVarsayilanAdres)
                                   : FAyar.WebAdres);
+    if (adres.isEmpty())
+        throw ESoapTasimaHatasi(QStringLiteral("e-Finans servis adresi tanımlı değil (Program Ayarları -> E-Belge "
+                                               "Parametreleri)."));
     // The head carries the password in clear: TLS only.
     if (const QString hata = Tools::PlainAddressError(adres, kServisAdi.Tamlayan); !hata.isEmpty())
         throw ESoapTasimaHatasi(hata);

@@ -33,8 +33,10 @@ struct TeFinansAyari {
     QString Sifre;
     QString VergiTcNo; // the pharmacy's tax number, else the pharmacist's national id
     QString ErpKodu;   // EFinansErpKodu
-    QString ConnectorVarsayilanAdres = QStringLiteral("https://efatura.efinans.com.tr/efatura/ws/connectorService?wsdl");
-    QString EArsivVarsayilanAdres = QStringLiteral("https://earsivtest.efinans.com.tr/earsiv/ws/EarsivWebService?wsdl");
+    // Used when WebAdres is empty; empty themselves: no call goes to a host
+    // nobody configured.
+    QString ConnectorVarsayilanAdres;
+    QString EArsivVarsayilanAdres;
     QString ConnectorAdAlani = QStringLiteral("http://service.connector.uut.cs.com.tr/");
     QString EArsivAdAlani = QStringLiteral("http://service.earsiv.uut.cs.com.tr/");
     // Between two state polls of a send.

@@ -379,6 +379,16 @@ private slots:
         QCOMPARE(r.Result, dpError);
         QVERIFY2(r.ResultDescription.contains(QStringLiteral("https")), qPrintable(r.ResultDescription));
 
+        // No address configured: no host is guessed.
+        r = onWorkerThread([&] {
+            TeFinansAyari a = ayar();
+            a.WebAdres.clear();
+            TeFinans c(ctEFatura, a);
+            return c.SendEFaturaData(QStringLiteral("fatura.xml"), yol, kEttn);
+        });
+        QCOMPARE(r.Result, dpError);
+        QVERIFY2(r.ResultDescription.contains(QStringLiteral("adresi tanımlı değil")), qPrintable(r.ResultDescription));
+
         // An empty number is refused without a call.
         int kod = 99;
         QString izah, no, ref;
