@@ -3,6 +3,19 @@
 #include "common/BlockingHttp.h"
 #include "edoc/EntegratorAraclari.h"
 
+#include "common/ToolsSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QTemporaryFile>
+
+#include <zip.h>
+
+#include <memory>
+
 using namespace Entegrator;
 
 namespace {
@@ -356,4 +369,161 @@ TInvoiceInfoResultDto TDigitalPlanetService::GetInvoice(const QString &aUUID)
     d.FaturaXml = metin.split(QLatin1Char('\n'));
     r.InvoiceList.push_back(d);
     return r;
+}
+
+namespace {
+
+// Picks the Base64 text of the first CompressedFile element out of an answer
+// arriving in pieces and writes it decoded to a file; keeps the first bytes
+// of the answer for reading a failure.
+class TSikistirilmisDosyaAyiklayici {
+public:
+    explicit TSikistirilmisDosyaAyiklayici(QIODevice &aHedef) : FHedef(aHedef) {}
+
+    bool Parca(const QByteArray &aParca)
+    {
+        if (FBas.size() < kBasBoyutu)
+            FBas += aParca.left(kBasBoyutu - FBas.size());
+        for (const char c : aParca) {
+            if (FDurum == Ariyor) {
+                FIz += c;
+                if (FIz.size() > kIsaret.size())
+                    FIz.remove(0, FIz.size() - kIsaret.size());
+                if (FIz == kIsaret)
+                    FDurum = Okuyor;
+            } else if (FDurum == Okuyor) {
+                if (c == '<') {
+                    FDurum = Bitti;
+                    if (!yaz(true))
+                        return false;
+                } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+                           || c == '/' || c == '=') {
+                    FDort += c;
+                    if (FDort.size() >= 4096 && !yaz(false))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+    bool Bulundu() const { return FDurum == Bitti; }
+    const QByteArray &Bas() const { return FBas; }
+
+private:
+    bool yaz(bool aSon)
+    {
+        const qsizetype n = aSon ? FDort.size() : FDort.size() / 4 * 4;
+        const QByteArray cozulen = QByteArray::fromBase64(FDort.left(n));
+        FDort.remove(0, n);
+        return FHedef.write(cozulen) == cozulen.size();
+    }
+
+    static constexpr qsizetype kBasBoyutu = 1024 * 1024;
+    inline static const QByteArray kIsaret = QByteArrayLiteral("CompressedFile>");
+    enum { Ariyor, Okuyor, Bitti } FDurum = Ariyor;
+    QIODevice &FHedef;
+    QByteArray FIz, FDort, FBas;
+};
+
+struct ZipKapat {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+struct ZipDosyaKapat {
+    void operator()(zip_file_t *f) const { zip_fclose(f); }
+};
+
+// The first entry of the archive file written to aDosya (replaced only when whole).
+void ilkGirdiyiCikar(const QString &aArsiv, const QString &aDosya, qint64 aEnBuyuk)
+{
+    const QString okunamadi = QStringLiteral("Tüm Kullanıcılar dosyası alınamadı!\r\nServisin gönderdiği ZIP arşivi okunamadı");
+    int hata = 0;
+    std::unique_ptr<zip_t, ZipKapat> z(zip_open(QFile::encodeName(aArsiv).constData(), ZIP_RDONLY, &hata));
+    if (!z || zip_get_num_entries(z.get(), 0) < 1)
+        throw Exception(okunamadi + QLatin1Char('.'));
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), 0, 0, &st) != 0)
+        throw Exception(okunamadi + QLatin1Char('.'));
+    const QString ad = QString::fromUtf8(st.name ? st.name : "");
+    if (ad.isEmpty() || ad.contains(QLatin1Char('/')) || ad.contains(QLatin1Char('\\')) || ad == QLatin1String(".."))
+        throw Exception(QStringLiteral("%1: \"%2\" bir dosya adı değil.").arg(okunamadi, ad));
+    const QString buyuk = QStringLiteral("%1: \"%2\" çok büyük (en çok %3 MB).").arg(okunamadi, ad).arg(aEnBuyuk / (1024 * 1024));
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > zip_uint64_t(aEnBuyuk))
+        throw Exception(buyuk);
+    std::unique_ptr<zip_file_t, ZipDosyaKapat> f(zip_fopen_index(z.get(), 0, 0));
+    if (!f)
+        throw Exception(okunamadi + QLatin1Char('.'));
+    QSaveFile hedef(aDosya);
+    if (!hedef.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(aDosya, hedef.errorString()));
+    std::vector<char> parca(1 << 16);
+    qint64 toplam = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f.get(), parca.data(), parca.size());
+        if (n < 0)
+            throw Exception(okunamadi + QLatin1Char('.'));
+        if (n == 0)
+            break;
+        toplam += n;
+        if (toplam > aEnBuyuk)
+            throw Exception(buyuk);
+        if (hedef.write(parca.data(), n) != n)
+            throw Exception(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(aDosya, hedef.errorString()));
+    }
+    if (!hedef.commit())
+        throw Exception(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(aDosya, hedef.errorString()));
+}
+
+} // namespace
+
+void TDigitalPlanetService::DownloadCustomerFullList(const QString &aDosya)
+{
+    const QString bilet = GetTicket();
+    const QString islem = QStringLiteral("GetEInvoiceCustomerFullList");
+    const QByteArray zarf = TSoapIstemci::BelgeZarfi(TSoapSurumu::Soap11, FAyar.AdAlani, islem,
+                                                     QList<std::pair<QString, QString>>{{QStringLiteral("Ticket"), bilet}});
+    QNetworkRequest r{QUrl(FAyar.Adres.trimmed())};
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setProtocol(QSsl::TlsV1_2OrLater);
+    if (!FAyar.Guvenilen.isEmpty())
+        ssl.addCaCertificates(FAyar.Guvenilen);
+    r.setSslConfiguration(ssl);
+    r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/xml; charset=utf-8"));
+    r.setRawHeader("SOAPAction", '"' + (FAyar.AdAlani + islem).toUtf8() + '"');
+
+    QTemporaryFile arsiv(QDir(Tools::GetTempDirectory()).filePath(QStringLiteral("Kullanici_DP_XXXXXX.zip")));
+    if (!arsiv.open())
+        throw Exception(QStringLiteral("Geçici dosya açılamadı: %1").arg(arsiv.errorString()));
+    TSikistirilmisDosyaAyiklayici ayiklayici(arsiv);
+    Tools::THttpOptions o;
+    o.TimeoutMs = 30 * 60 * 1000;
+    o.StallTimeoutMs = FAyar.ZamanAsimiMs;
+    o.MaxBytes = EnBuyukListe;
+    o.Cancelled = Durduruldu;
+    o.Sink = [&](const QByteArray &aParca) { return ayiklayici.Parca(aParca); };
+    const Tools::THttpAnswer c = Tools::BlockingHttp(r, "POST", zarf, o);
+    if (c.Cancelled)
+        throw ESoapDurduruldu();
+    if (c.TooLarge)
+        throw Exception(Tools::TooLargeMessage(kServisAdi.Tamlayan, EnBuyukListe));
+    if (c.SinkFailed)
+        throw Exception(QStringLiteral("Geçici dosya yazılamadı: %1").arg(arsiv.errorString()));
+    if (!ayiklayici.Bulundu()) {
+        QString metin;
+        try {
+            const std::unique_ptr<TXmlBelge> b = TXmlBelge::Oku(ayiklayici.Bas());
+            const TXmlDugum *kok = b->Kok();
+            if (const TXmlDugum *s = IlkAlt(kok, QStringLiteral("faultstring")))
+                metin = s->Metin().trimmed();
+            else if (const TXmlDugum *s = IlkAlt(kok, islem + QStringLiteral("Result")))
+                metin = Deger(s, QStringLiteral("ServiceResultDescription"));
+        } catch (const Exception &) {
+        }
+        if (c.Status == 0 || (metin.isEmpty() && !c.Ok()))
+            throw ESoapTasimaHatasi(QStringLiteral("Servise ulaşılamadı") + (c.ErrorText.isEmpty() ? QString() : QStringLiteral(": ") + c.ErrorText));
+        throw Exception(QStringLiteral("Tüm Kullanıcılar dosyası alınamadı!\r\n") + metin);
+    }
+    arsiv.flush();
+    ilkGirdiyiCikar(arsiv.fileName(), aDosya, EnBuyukListe);
 }

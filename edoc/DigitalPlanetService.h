@@ -52,7 +52,16 @@ public:
     // document's own encoding.
     TInvoiceInfoResultDto GetInvoice(const QString &aUUID);
 
+    // The integrator's list of all registered users written to aDosya (the
+    // archive's first entry, an XML of "EInvoiceUser" elements). The answer
+    // is streamed: its archive goes to a temporary file as it arrives and is
+    // extracted from there, so memory holds neither. Raises on failure;
+    // aDosya is then left as it was.
+    void DownloadCustomerFullList(const QString &aDosya);
+
     static QString DateTimeToXSDateTime(const QDateTime &aZaman);
+    // The largest list taken (answer and extracted file).
+    static constexpr qint64 EnBuyukListe = qint64(1024) * 1024 * 1024;
 
 private:
     using TAlanlar = QList<std::pair<QString, QString>>;

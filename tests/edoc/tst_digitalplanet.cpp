@@ -10,6 +10,7 @@
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/WorkerThread.h"
+#include "tests/harness/ZipArchive.h"
 
 #include <QMutex>
 #include <QStringEncoder>
@@ -243,6 +244,68 @@ private slots:
         QVERIFY(hepsi.contains(QStringLiteral("GetInvoice")));
         QVERIFY(!hepsi.contains(QStringLiteral("Gizli&")) && !hepsi.contains(QStringLiteral("Gizli&amp;")));
         QVERIFY(!hepsi.contains(QStringLiteral("BILET-42")));
+    }
+
+    void fullList_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("list") << 0 << QString();
+        QTest::newRow("ServiceResult Error") << 1 << QStringLiteral("Tüm Kullanıcılar dosyası alınamadı!\r\nYetki yok");
+        QTest::newRow("entry ../x") << 2 << QStringLiteral("bir dosya adı değil");
+        QTest::newRow("not a zip") << 3 << QStringLiteral("ZIP arşivi okunamadı");
+    }
+    // The full list streamed into its file; a failed one leaves the file as it was.
+    void fullList()
+    {
+        QFETCH(int, tur);
+        QFETCH(QString, hata);
+        giris();
+        QByteArray liste = "<?xml version=\"1.0\"?><EInvoiceUsers>";
+        for (int i = 0; i < 2000; ++i)
+            liste += "<EInvoiceUser><vkntckn>" + QByteArray::number(1000000000 + i)
+                + "</vkntckn><alias>urn:mail:defaultpk@x.com</alias><registertime>2024-01-31T10:11:12</registertime>"
+                  "</EInvoiceUser>";
+        liste += "</EInvoiceUsers>";
+        QString icerik;
+        if (tur == 0)
+            icerik = QStringLiteral("<ServiceResult>Successful</ServiceResult><CompressedFile>%1</CompressedFile>")
+                         .arg(QString::fromLatin1(kalmora::test::zipArchive({{"liste.xml", liste}}).toBase64()));
+        else if (tur == 1)
+            icerik = QStringLiteral("<ServiceResult>Error</ServiceResult><ServiceResultDescription>Yetki yok"
+                                    "</ServiceResultDescription>");
+        else if (tur == 2)
+            icerik = QStringLiteral("<ServiceResult>Successful</ServiceResult><CompressedFile>%1</CompressedFile>")
+                         .arg(QString::fromLatin1(kalmora::test::zipArchive({{"../x", liste}}).toBase64()));
+        else
+            icerik = QStringLiteral("<ServiceResult>Successful</ServiceResult><CompressedFile>bm90IGEgemlw</CompressedFile>");
+        sunucu().setSoapAnswer(kYol, kNs + QStringLiteral("GetEInvoiceCustomerFullList"),
+                               cevap(QStringLiteral("GetEInvoiceCustomerFullList"), icerik));
+        const QString dosya = FKlasor.filePath(QStringLiteral("Kullanici_DP.xml"));
+        {
+            QFile eski(dosya);
+            QVERIFY(eski.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            eski.write("eski");
+        }
+        QString mesaj;
+        try {
+            onWorkerThread([&] {
+                TDigitalPlanetService(ayar()).DownloadCustomerFullList(dosya);
+                return 0;
+            });
+        } catch (const Exception &e) {
+            mesaj = e.Message();
+        }
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (tur == 0) {
+            QVERIFY2(mesaj.isEmpty(), qPrintable(mesaj));
+            QCOMPARE(f.readAll(), liste);
+            QVERIFY(sunucu().lastRequest().contains("<Ticket>BILET-42</Ticket>"));
+        } else {
+            QVERIFY2(mesaj.contains(hata), qPrintable(mesaj));
+            QCOMPARE(f.readAll(), QByteArray("eski"));
+        }
     }
 };
 
