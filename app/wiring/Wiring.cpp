@@ -17,6 +17,7 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "invoice/EFaturaKullaniciListesi.h"
 #include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
 #include "wholesaler/DepoIndiricileri.h"
@@ -223,7 +224,6 @@ namespace kalmora::app {
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
-//   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
 //   TMedulaServer::SetHandler                   Medula messages (prescription)
 //   TRecordActionList::SetCommand               record actions' services (druginfo, ...)
@@ -433,6 +433,14 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // windows, and the incoming e-invoices at login (settings read on the
     // download's own connection).
     m_registrations << EFaturaMukellefi::Sorgu.Install(&mukellefSorgusu);
+    // Digital Planet's list of all registered users for "Cari Kartları Kontrol Et".
+    m_registrations << EFaturaKullaniciListesi::Indirici.Install([](const QString &aDosya) {
+        const TEntegratorAyarlari ayar = entegratorAyarlari();
+        entegratordeCalistir([&] {
+            TDigitalPlanetService(ayar.DigitalPlanet).DownloadCustomerFullList(aDosya);
+            return true;
+        });
+    });
     m_registrations << GelenEFaturalar::Register([](TDataConnection &aBaglanti) {
         kalmora::orm::ObjectManager manager(aBaglanti.Orm());
         const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();

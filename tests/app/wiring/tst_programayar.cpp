@@ -801,6 +801,9 @@ private slots:
         eski.close();
 
         auto sahte = kayitli ? entegratorKaydet() : std::make_shared<TSahteEntegrator>();
+        THookRegistrations listesiz;
+        if (!kayitli)
+            listesiz << EFaturaKullaniciListesi::Indirici.Install({});
         sahte->Liste = liste;
         sahte->ListeYaz = listeYaz;
         sahte->Hata = hata;
