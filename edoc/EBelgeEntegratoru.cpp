@@ -127,6 +127,8 @@ TEntegratorAyarlari TEntegratorAyarlari::Oku(const TProgramParametreleri &p, con
         f->Kullanici = p.EBelgeUserName;
         f->Sifre = p.EBelgePassword;
         f->VergiTcNo = e.VerNosu.trimmed().isEmpty() ? e.TCKimlikNo : e.VerNosu;
+        f->Ilce = e.Ilce;
+        f->Il = e.Il;
     }
     a.EFinansEFatura.WebAdres = p.eFinansEFaturaWebAdress;
     a.EFinansEArsiv.WebAdres = p.eFinansEArsivWebAdress;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QThread>
 #include <QUrlQuery>
+#include <QUuid>
 
 #include <cmath>
 
@@ -259,9 +260,22 @@ TEFinansGidenBelgeDto TeFinans::GidenBelge(const QString &aFileName, const QStri
                                            bool isKabulRed, bool isIrsaliye, bool isYanit)
 {
     Q_UNUSED(aFileName)
+    QByteArray veri;
+    try {
+        veri = DosyaOku(aFilePath);
+    } catch (const Exception &e) {
+        TEFinansGidenBelgeDto r;
+        r.Description = e.Message();
+        return r;
+    }
+    return GidenBelgeVeri(veri, aFisNo, isKabulRed, isIrsaliye, isYanit);
+}
+
+TEFinansGidenBelgeDto TeFinans::GidenBelgeVeri(const QByteArray &veri, const QString &aFisNo, bool isKabulRed,
+                                               bool isIrsaliye, bool isYanit)
+{
     TEFinansGidenBelgeDto r;
     try {
-        const QByteArray veri = DosyaOku(aFilePath);
         QString tur = isIrsaliye ? QStringLiteral("IRSALIYE") : QStringLiteral("FATURA");
         if (isYanit)
             tur += QStringLiteral("_YANITI");
@@ -632,4 +646,132 @@ void MapXMLToInvoiceDto(const QByteArray &aBelge, TInvoiceInfoDto &aInvoiceDto)
 void MapXMLFileToInvoiceDto(const QString &aFilePath, TInvoiceInfoDto &aInvoiceDto)
 {
     MapXMLToInvoiceDto(DosyaOku(aFilePath), aInvoiceDto);
+}
+
+namespace {
+
+// The text between the first aAc and the first aKapa after it; empty when either is missing.
+QString arasi(const QString &aMetin, const QString &aAc, const QString &aKapa)
+{
+    const qsizetype b = aMetin.indexOf(aAc);
+    if (b < 0)
+        return {};
+    const qsizetype e = aMetin.indexOf(aKapa, b + aAc.size());
+    return e < 0 ? QString() : aMetin.mid(b + aAc.size(), e - b - aAc.size());
+}
+
+QString satir(const QString &aAd, const QString &aDeger)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(aAd, XmlKacis(aDeger));
+}
+
+} // namespace
+
+QStringList TeFinans::YanitBelgesi(const QString &aFatura, const QString &aYanitUUID, const QString &aUUID,
+                                   const QString &aAciklama, const QDate &aBugun, const QDate &aTarih, bool isKabulRed,
+                                   const QString &aIlce, const QString &aIl)
+{
+    const QString kod = isKabulRed ? QStringLiteral("KABUL") : QStringLiteral("RED");
+    const QString aciklama = isKabulRed ? QStringLiteral("FATURAKABUL") : QStringLiteral("FATURARED");
+    const QString tedarikci = arasi(arasi(aFatura, QStringLiteral("<cac:AccountingSupplierParty>"),
+                                          QStringLiteral("</cac:AccountingSupplierParty>")),
+                                    QStringLiteral("<cac:Party>"), QStringLiteral("</cac:Party>"));
+    const QString musteri = arasi(arasi(aFatura, QStringLiteral("<cac:AccountingCustomerParty>"),
+                                        QStringLiteral("</cac:AccountingCustomerParty>")),
+                                  QStringLiteral("<cac:Party>"), QStringLiteral("</cac:Party>"));
+    const QString tarihBicimi = QStringLiteral("yyyy-MM-dd");
+    return {
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        QStringLiteral("<ApplicationResponse"),
+        QStringLiteral(" xmlns:ext=\"urn:oasis:names:specification:ubl:schema:xsd:CommonExtensionComponents-2\""),
+        QStringLiteral(" xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\""),
+        QStringLiteral(" xmlns:xades=\"http://uri.etsi.org/01903/v1.3.2#\" xsi:schemaLocation=\"urn:oasis:names:specification:"
+                       "ubl:schema:xsd:ApplicationResponse-2  ../xsdrt/maindoc/UBL-ApplicationResponse-2.1.xsd\""),
+        QStringLiteral(" xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:ApplicationResponse-2\""),
+        QStringLiteral(" xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\""),
+        QStringLiteral(" xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\""),
+        QStringLiteral(" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""),
+        QStringLiteral(" xmlns:n4=\"urn:kalmora:yer-tutucu\" >"),
+        QStringLiteral("<ext:UBLExtensions>"),
+        QStringLiteral("<ext:UBLExtension>"),
+        QStringLiteral("<ext:ExtensionContent>"),
+        QStringLiteral("<n4:auto-generated_for_wildcard/>"),
+        QStringLiteral("</ext:ExtensionContent>"),
+        QStringLiteral("</ext:UBLExtension>"),
+        QStringLiteral("</ext:UBLExtensions><cbc:UBLVersionID>2.1</cbc:UBLVersionID>"),
+        QStringLiteral("<cbc:CustomizationID>TR1.2</cbc:CustomizationID>"),
+        QStringLiteral("<cbc:ProfileID>TICARIFATURA</cbc:ProfileID>"),
+        satir(QStringLiteral("cbc:ID"), aYanitUUID),
+        satir(QStringLiteral("cbc:UUID"), aYanitUUID),
+        satir(QStringLiteral("cbc:IssueDate"), aBugun.toString(tarihBicimi)),
+        satir(QStringLiteral("cbc:Note"), aAciklama),
+        QStringLiteral("<cac:Signature>"),
+        QStringLiteral("<cbc:ID schemeID=\"VKN_TCKN\">0000000008</cbc:ID>"),
+        QStringLiteral("<cac:SignatoryParty>"),
+        QStringLiteral("<cac:PartyIdentification>"),
+        QStringLiteral("<cbc:ID schemeID=\"VKN\">0000000008</cbc:ID>"),
+        QStringLiteral("</cac:PartyIdentification>"),
+        QStringLiteral("<cac:PostalAddress>"),
+        satir(QStringLiteral("cbc:CitySubdivisionName"), aIlce),
+        satir(QStringLiteral("cbc:CityName"), aIl),
+        QStringLiteral("<cac:Country>"),
+        QStringLiteral("<cbc:Name>Türkiye</cbc:Name>"),
+        QStringLiteral("</cac:Country>"),
+        QStringLiteral("</cac:PostalAddress>"),
+        QStringLiteral("</cac:SignatoryParty>"),
+        QStringLiteral("<cac:DigitalSignatureAttachment>"),
+        QStringLiteral("<cac:ExternalReference>"),
+        QStringLiteral("<cbc:URI>#12345</cbc:URI>"),
+        QStringLiteral("</cac:ExternalReference>"),
+        QStringLiteral("</cac:DigitalSignatureAttachment>"),
+        QStringLiteral("</cac:Signature>"),
+        QStringLiteral("<cac:SenderParty>"),
+        musteri,
+        QStringLiteral("</cac:SenderParty>"),
+        QStringLiteral("<cac:ReceiverParty>"),
+        tedarikci,
+        QStringLiteral("</cac:ReceiverParty>"),
+        QStringLiteral("<cac:DocumentResponse>"),
+        QStringLiteral("<cac:Response>"),
+        QStringLiteral("<cbc:ReferenceID>12345678910</cbc:ReferenceID>"),
+        satir(QStringLiteral("cbc:ResponseCode"), kod),
+        satir(QStringLiteral("cbc:Description"), aciklama),
+        QStringLiteral("</cac:Response>"),
+        QStringLiteral("<cac:DocumentReference>"),
+        satir(QStringLiteral("cbc:ID"), aUUID),
+        satir(QStringLiteral("cbc:IssueDate"), aTarih.toString(tarihBicimi)),
+        QStringLiteral("<cbc:DocumentTypeCode>FATURA</cbc:DocumentTypeCode>"),
+        QStringLiteral("<cbc:DocumentType>FATURA</cbc:DocumentType>"),
+        QStringLiteral("</cac:DocumentReference>"),
+        QStringLiteral("<cac:LineResponse>"),
+        QStringLiteral("<cac:LineReference>"),
+        QStringLiteral("<cbc:LineID/>"),
+        QStringLiteral("</cac:LineReference>"),
+        QStringLiteral("<cac:Response>"),
+        QStringLiteral("<cbc:ReferenceID>12345678911</cbc:ReferenceID>"),
+        satir(QStringLiteral("cbc:ResponseCode"), kod),
+        satir(QStringLiteral("cbc:Description"), aciklama),
+        QStringLiteral("</cac:Response>"),
+        QStringLiteral("</cac:LineResponse>"),
+        QStringLiteral("</cac:DocumentResponse>"),
+        QStringLiteral("</ApplicationResponse>"),
+    };
+}
+
+TEFinansGidenBelgeDto TeFinans::KabulRedGonder(const QString &aFileName, const QString &aFilePath, const QString &aUUID,
+                                               const QString &aAciklama, const QDate &aTarih, bool isKabulRed)
+{
+    QString fatura;
+    try {
+        fatura = TXmlBelge::MetneCevir(DosyaOku(aFilePath + aFileName));
+    } catch (const Exception &e) {
+        TEFinansGidenBelgeDto r;
+        r.Description = e.Message();
+        return r;
+    }
+    const QString yanitUUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QStringList satirlar = YanitBelgesi(fatura, yanitUUID, aUUID, aAciklama, QDate::currentDate(), aTarih,
+                                              isKabulRed, FAyar.Ilce, FAyar.Il);
+    // Sent from memory: no reply file is left behind.
+    return GidenBelgeVeri(satirlar.join(QStringLiteral("\r\n")).toUtf8(), aUUID, true, false, false);
 }

@@ -33,6 +33,7 @@ struct TeFinansAyari {
     QString Sifre;
     QString VergiTcNo; // the pharmacy's tax number, else the pharmacist's national id
     QString ErpKodu;   // EFinansErpKodu
+    QString Ilce, Il;  // the pharmacy's district and city, for the replies
     // Used when WebAdres is empty; empty themselves: no call goes to a host
     // nobody configured.
     QString ConnectorVarsayilanAdres;
@@ -66,6 +67,14 @@ public:
     TEFinansResultBaseDto GidenBelgeDurumKontrolu_BOID(const QString &aNo, bool aIhracat, int &aDurumKod,
                                                        QString &aDurumIzah, QString &aBelgeNo, QString &aIhrRefNo,
                                                        bool isUUID);
+    // Accepts (isKabulRed) or rejects the received commercial invoice in
+    // aFilePath + aFileName (its ETTN aUUID, its date aTarih) with the note.
+    TEFinansGidenBelgeDto KabulRedGonder(const QString &aFileName, const QString &aFilePath, const QString &aUUID,
+                                         const QString &aAciklama, const QDate &aTarih, bool isKabulRed);
+    // The ApplicationResponse of such a reply, line by line (values escaped).
+    static QStringList YanitBelgesi(const QString &aFatura, const QString &aYanitUUID, const QString &aUUID,
+                                    const QString &aAciklama, const QDate &aBugun, const QDate &aTarih, bool isKabulRed,
+                                    const QString &aIlce, const QString &aIl);
     TEFinansResultBaseDto GidenBelgeKontrolu_BOID(const QString &aOID, QString &aUUID, QString &aBelgeNo,
                                                   bool isIrsaliye);
     TInvoiceResultDto eArsiv_FaturaOlustur(const QString &aFilePath, const QString &aUUID);
@@ -94,6 +103,8 @@ public:
     static void TarihAyar(const QDate &aBas, const QDate &aBit, QString &aBasTarihi, QString &aBitTarihi);
 
 private:
+    TEFinansGidenBelgeDto GidenBelgeVeri(const QByteArray &aVeri, const QString &aFisNo, bool isKabulRed,
+                                         bool isIrsaliye, bool isYanit);
     // Posts head + operation with the lines, returns the answer element
     // (namespace of the binding, local name aIslem + "Response") or null.
     const TXmlDugum *Gonder(const QString &aIslem, const QStringList &aSatirlar, const QString &aIslemNitelik = {});

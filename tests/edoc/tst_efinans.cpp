@@ -596,6 +596,61 @@ private slots:
         QCOMPARE(d.ToplamTutar, QStringLiteral("1180.50"));
     }
 
+    // The reply document line for line where it matters, its values escaped
+    // so that it stays well formed, and its sending as an application response.
+    void replyDocument()
+    {
+        const QString fatura = QStringLiteral(
+            "<Invoice><cac:AccountingSupplierParty><cac:Party><cbc:Name>DEPO</cbc:Name></cac:Party>"
+            "</cac:AccountingSupplierParty><cac:AccountingCustomerParty><cac:Party>\r\n<cbc:Name>ECZANE</cbc:Name>"
+            "</cac:Party></cac:AccountingCustomerParty></Invoice>");
+        const QStringList l = TeFinans::YanitBelgesi(fatura, QStringLiteral("YANIT-UUID"), kEttn,
+                                                     QStringLiteral("Fiyat <yanlış> & \"eksik\""), QDate(2026, 3, 2),
+                                                     QDate(2026, 2, 27), false, QStringLiteral("Kadıköy & Moda"),
+                                                     QStringLiteral("İstanbul"));
+        QCOMPARE(l.size(), 73);
+        QCOMPARE(l[1], QStringLiteral("<ApplicationResponse"));
+        QVERIFY(l[4].contains(QStringLiteral("ApplicationResponse-2  ../xsdrt/maindoc/UBL-ApplicationResponse-2.1.xsd")));
+        QVERIFY(l[9].endsWith(QLatin1String(" >")));
+        QCOMPARE(l[16], QStringLiteral("</ext:UBLExtensions><cbc:UBLVersionID>2.1</cbc:UBLVersionID>"));
+        QCOMPARE(l[21], QStringLiteral("<cbc:IssueDate>2026-03-02</cbc:IssueDate>"));
+        QCOMPARE(l[22], QStringLiteral("<cbc:Note>Fiyat &lt;yanlış&gt; &amp; &quot;eksik&quot;</cbc:Note>"));
+        QCOMPARE(l[30], QStringLiteral("<cbc:CitySubdivisionName>Kadıköy &amp; Moda</cbc:CitySubdivisionName>"));
+        QCOMPARE(l[44], QStringLiteral("\r\n<cbc:Name>ECZANE</cbc:Name>"));
+        QCOMPARE(l[47], QStringLiteral("<cbc:Name>DEPO</cbc:Name>"));
+        QCOMPARE(l[52], QStringLiteral("<cbc:ResponseCode>RED</cbc:ResponseCode>"));
+        QCOMPARE(l[57], QStringLiteral("<cbc:IssueDate>2026-02-27</cbc:IssueDate>"));
+        QCOMPARE(l.last(), QStringLiteral("</ApplicationResponse>"));
+        // Well formed whatever the note held.
+        QVERIFY_THROWS_NO_EXCEPTION(TXmlBelge::Oku(l.join(QStringLiteral("\r\n")).toUtf8()));
+        // Without party elements the parties are empty.
+        const QStringList yalin = TeFinans::YanitBelgesi(QStringLiteral("<Invoice/>"), QStringLiteral("U"), kEttn, {},
+                                                         QDate(2026, 3, 2), QDate(2026, 2, 27), true, {}, {});
+        QCOMPARE(yalin[44], QString());
+        QCOMPARE(yalin[52], QStringLiteral("<cbc:ResponseCode>KABUL</cbc:ResponseCode>"));
+
+        const QString yol = faturaDosyasi(fatura.toUtf8());
+        FStandin->sabit.insert(QStringLiteral("belgeGonderExt"),
+                               cevap(QStringLiteral("belgeGonderExt"), QStringLiteral("<belgeOid>OID0000000000B2</belgeOid>")));
+        const TEFinansGidenBelgeDto r = onWorkerThread([&] {
+            return TeFinans(ctEFatura, ayar()).KabulRedGonder(QStringLiteral("fatura.xml"), FKlasor.path() + QLatin1Char('/'),
+                                                              kEttn, QStringLiteral("a & b"), QDate(2026, 2, 27), true);
+        });
+        QVERIFY(r.Success);
+        QCOMPARE(r.BelgeOid, QStringLiteral("OID0000000000B2"));
+        const QByteArray istek = FStandin->son(QStringLiteral("belgeGonderExt"));
+        QVERIFY(istek.contains("<belgeNo>" + kEttn.toUtf8() + "</belgeNo>\r\n<belgeTuru>UYGULAMA_YANITI_UBL</belgeTuru>"));
+        // A reply refused as sent before says so.
+        FStandin->sabit.insert(QStringLiteral("belgeGonderExt"),
+                               hata(QStringLiteral("Bu dosya daha önce gönderilmiştir. OID: OID00000000099")));
+        const TEFinansGidenBelgeDto tekrar = onWorkerThread([&] {
+            return TeFinans(ctEFatura, ayar()).KabulRedGonder(QStringLiteral("fatura.xml"), FKlasor.path() + QLatin1Char('/'),
+                                                              kEttn, QString(), QDate(2026, 2, 27), true);
+        });
+        QVERIFY(!tekrar.Success);
+        QCOMPARE(tekrar.Description, QStringLiteral("Bu belge daha önceden cevaplanmıştır. Durum sorgulama yapabilirsiniz"));
+    }
+
     void ublHeaderRefusals()
     {
         TInvoiceInfoDto d;
