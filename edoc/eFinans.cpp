@@ -484,9 +484,8 @@ TInvoiceResultDto TeFinans::eArsiv_FaturaIptal(const QString &aFisNo)
     return r;
 }
 
-TInvoiceInfoResultDto TeFinans::GetAvailableInvoices(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar)
+QStringList TeFinans::ListeIstegi(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar, bool aSurum2) const
 {
-    TInvoiceInfoResultDto r;
     QStringList satirlar{QStringLiteral("<parametreler>"), Deger(QStringLiteral("erpKodu"), FAyar.ErpKodu),
                          Deger(QStringLiteral("vergiTcKimlikNo"), FAyar.VergiTcNo)};
     if (aBasTar.isValid()) {
@@ -498,8 +497,66 @@ TInvoiceInfoResultDto TeFinans::GetAvailableInvoices(int aSonBelgeNo, const QDat
     } else if (aSonBelgeNo > 0) {
         satirlar << Deger(QStringLiteral("sonAlinanBelgeSiraNumarasi"), QString::number(aSonBelgeNo));
     }
-    satirlar << QStringLiteral("<belgeTuru>FATURA</belgeTuru>") << QStringLiteral("</parametreler>");
-    const TXmlDugum *c = Gonder(QStringLiteral("gelenBelgeleriListeleExt"), satirlar);
+    satirlar << QStringLiteral("<belgeTuru>FATURA</belgeTuru>");
+    if (aSurum2)
+        satirlar << QStringLiteral("<donusTipiVersiyon>2.0</donusTipiVersiyon>");
+    satirlar << QStringLiteral("</parametreler>");
+    return satirlar;
+}
+
+TInvoiceInfoResultDto TeFinans::GetIncomingInvoicesByIssueDate(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar)
+{
+    TInvoiceInfoResultDto r;
+    r.Result = dpError;
+    const TXmlDugum *c = Gonder(QStringLiteral("gelenBelgeleriListeleExt"), ListeIstegi(aSonBelgeNo, aBasTar, aBitTar, true));
+    if (!c)
+        return r;
+    r.Result = dpSuccessful;
+    // The list's entries first: the fetches below replace the answer read.
+    struct TGirdi {
+        QString Ettn, SiraNo, BelgeNo;
+    };
+    QList<TGirdi> girdiler;
+    for (const TXmlDugum *e : cocuklar(c, QStringLiteral("return")))
+        girdiler.append({deger(e, QStringLiteral("ettn")), deger(e, QStringLiteral("belgeSiraNo")),
+                         deger(e, QStringLiteral("belgeNo"))});
+    if (girdiler.isEmpty()) {
+        r.ResultDescription = QStringLiteral("Tarih arası gelen fatura bulunamadı.");
+        return r;
+    }
+    for (int i = 0; i < girdiler.size(); ++i) {
+        const TGirdi &g = girdiler[i];
+        QByteArray belge;
+        if (EFaturaIndir(g.Ettn, belge).Success && !belge.isEmpty()) {
+            TInvoiceInfoDto d;
+            MapXMLToInvoiceDto(belge, d);
+            bool ok = false;
+            d.BelgeSiraNo = g.SiraNo.toInt(&ok);
+            if (!ok)
+                throw Exception(QStringLiteral("e-Finans listesindeki \"%1\" sıra numarası geçersiz.").arg(g.SiraNo));
+            if (d.Senaryo == QLatin1String("TICARIFATURA")) {
+                int kod = -1;
+                QString izah, red;
+                if (GelenBelgeDurumKontrolu(g.Ettn, kod, izah, red, false).Success && kod >= 0) {
+                    d.Durum = izah;
+                    d.DurumKodu = kod;
+                }
+            } else {
+                d.Durum = QStringLiteral("Yanıt gerekmiyor.");
+                d.DurumKodu = 4;
+            }
+            r.InvoiceList.push_back(d);
+        }
+        if (ProcOfServiceProgress)
+            ProcOfServiceProgress(int(girdiler.size()), i, QStringLiteral("Fatura No : ") + g.BelgeNo);
+    }
+    return r;
+}
+
+TInvoiceInfoResultDto TeFinans::GetAvailableInvoices(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar)
+{
+    TInvoiceInfoResultDto r;
+    const TXmlDugum *c = Gonder(QStringLiteral("gelenBelgeleriListeleExt"), ListeIstegi(aSonBelgeNo, aBasTar, aBitTar, false));
     for (const TXmlDugum *e : cocuklar(c, QStringLiteral("return"))) {
         TInvoiceInfoDto d;
         d.UUID = deger(e, QStringLiteral("ettn"));

@@ -82,6 +82,11 @@ public:
 
     // Incoming documents.
     TInvoiceInfoResultDto GetAvailableInvoices(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar);
+    // The list with every document fetched and its header read (and the
+    // reply state of a commercial one); a document that cannot be fetched
+    // is left out. Progress: (entries, index, text).
+    TInvoiceInfoResultDto GetIncomingInvoicesByIssueDate(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar);
+    std::function<void(int aAdet, int aSira, const QString &aMetin)> ProcOfServiceProgress;
     // The document of aUUID: its UBL bytes, read from the answer's archive in
     // memory. Success false with the fault's text for the integrator's fault.
     TEFinansResultBaseDto EFaturaIndir(const QString &aUUID, QByteArray &aBelge);
@@ -110,6 +115,7 @@ private:
     const TXmlDugum *Gonder(const QString &aIslem, const QStringList &aSatirlar, const QString &aIslemNitelik = {});
     QString AdAlani() const;
     bool EArsiv() const { return FType != ctEFatura; }
+    QStringList ListeIstegi(int aSonBelgeNo, const QDate &aBasTar, const QDate &aBitTar, bool aSurum2) const;
 
     TConnectorType FType;
     TeFinansAyari FAyar;

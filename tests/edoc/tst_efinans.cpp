@@ -552,6 +552,67 @@ private slots:
         QVERIFY(!son.contains("sonAlinanBelgeSiraNumarasi") && !son.contains("gelisTarihi"));
     }
 
+    // The full receive: every entry fetched and read, a commercial one with
+    // its reply state, an entry without a document left out, progress told.
+    void fullReceive()
+    {
+        const QString u1 = QStringLiteral("11111111-0000-0000-0000-000000000001");
+        const QString u2 = QStringLiteral("22222222-0000-0000-0000-000000000002");
+        const QString u3 = QStringLiteral("33333333-0000-0000-0000-000000000003");
+        auto ubl = [](const QString &u, const QString &profil) {
+            return QStringLiteral("<Invoice xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                                  "<cbc:UUID>%1</cbc:UUID><cbc:ID>GLN%1</cbc:ID><cbc:IssueDate>2026-02-01</cbc:IssueDate>"
+                                  "<cbc:ProfileID>%2</cbc:ProfileID></Invoice>").arg(u, profil).toUtf8();
+        };
+        auto zipli = [](const QString &u, const QByteArray &b) {
+            return cevap(QStringLiteral("gelenBelgeleriIndir"),
+                         QStringLiteral("<return>%1</return>")
+                             .arg(base64(kalmora::test::zipArchive({{(u + QStringLiteral(".xml")).toUtf8(), b}}))));
+        };
+        FStandin->sabit.insert(QStringLiteral("gelenBelgeleriListeleExt"),
+                               cevap(QStringLiteral("gelenBelgeleriListeleExt"),
+                                     QStringLiteral("<return><ettn>%1</ettn><belgeSiraNo>7</belgeSiraNo><belgeNo>A</belgeNo></return>"
+                                                    "<return><ettn>%2</ettn><belgeSiraNo>8</belgeSiraNo><belgeNo>B</belgeNo></return>"
+                                                    "<return><ettn>%3</ettn><belgeSiraNo>9</belgeSiraNo><belgeNo>C</belgeNo></return>")
+                                         .arg(u1, u2, u3)));
+        auto &indir = FStandin->sirada[QStringLiteral("gelenBelgeleriIndir")];
+        indir.push_back(zipli(u1, ubl(u1, QStringLiteral("TICARIFATURA"))));
+        indir.push_back(cevap(QStringLiteral("gelenBelgeleriIndir"), QStringLiteral("<return></return>")));
+        indir.push_back(zipli(u3, ubl(u3, QStringLiteral("TEMELFATURA"))));
+        FStandin->sabit.insert(QStringLiteral("gelenBelgeDurumSorgula"),
+                               cevap(QStringLiteral("gelenBelgeDurumSorgula"),
+                                     QStringLiteral("<return><yanitDurumu>1</yanitDurumu></return>")));
+        QStringList ilerleme;
+        const TInvoiceInfoResultDto r = onWorkerThread([&] {
+            TeFinans c(ctEFatura, ayar());
+            c.ProcOfServiceProgress = [&](int n, int i, const QString &m) { ilerleme << QStringLiteral("%1/%2 %3").arg(i).arg(n).arg(m); };
+            return c.GetIncomingInvoicesByIssueDate(0, QDate(2026, 2, 1), QDate(2026, 2, 3));
+        });
+        QCOMPARE(r.Result, dpSuccessful);
+        QCOMPARE(r.InvoiceList.size(), size_t(2));
+        QCOMPARE(r.InvoiceList[0].UUID, u1);
+        QCOMPARE(r.InvoiceList[0].BelgeSiraNo, 7);
+        QCOMPARE(r.InvoiceList[0].DurumKodu, 6);
+        QCOMPARE(r.InvoiceList[0].Durum, QStringLiteral("Red cevabı geldi."));
+        QCOMPARE(r.InvoiceList[1].UUID, u3);
+        QCOMPARE(r.InvoiceList[1].DurumKodu, 4);
+        QCOMPARE(r.InvoiceList[1].Durum, QStringLiteral("Yanıt gerekmiyor."));
+        QCOMPARE(FStandin->sayi(QStringLiteral("gelenBelgeDurumSorgula")), 1);
+        QCOMPARE(ilerleme, (QStringList{QStringLiteral("0/3 Fatura No : A"), QStringLiteral("1/3 Fatura No : B"),
+                                        QStringLiteral("2/3 Fatura No : C")}));
+        const QByteArray liste = FStandin->son(QStringLiteral("gelenBelgeleriListeleExt"));
+        QVERIFY(liste.contains("<gelisTarihiBaslangic>20260201000000000</gelisTarihiBaslangic>\r\n"
+                               "<gelisTarihiBitis>20260203235959000</gelisTarihiBitis>\r\n<onayDurum>HEPSI</onayDurum>"));
+        QVERIFY(liste.contains("<belgeTuru>FATURA</belgeTuru>\r\n<donusTipiVersiyon>2.0</donusTipiVersiyon>"));
+
+        // No entry: success with the text.
+        FStandin->sabit.insert(QStringLiteral("gelenBelgeleriListeleExt"), cevap(QStringLiteral("gelenBelgeleriListeleExt"), QString()));
+        const TInvoiceInfoResultDto bos = onWorkerThread(
+            [&] { return TeFinans(ctEFatura, ayar()).GetIncomingInvoicesByIssueDate(0, QDate(2026, 2, 1), QDate(2026, 2, 3)); });
+        QCOMPARE(bos.Result, dpSuccessful);
+        QCOMPARE(bos.ResultDescription, QStringLiteral("Tarih arası gelen fatura bulunamadı."));
+    }
+
     void ublHeader_data()
     {
         QTest::addColumn<QByteArray>("belge");
