@@ -18,6 +18,7 @@
 #include "db/forms/FLogPage.h"
 #include "db/forms/FRestoreDatabase.h"
 #include "db/forms/FVeritabaniSemaFarklari.h"
+#include "invoice/EFaturaKullaniciListesi.h"
 #include "invoice/FaturaService.h"
 #include "invoice/forms/CariPencereleri.h"
 #include "wholesaler/DepoIndiricileri.h"
@@ -30,7 +31,14 @@
 #include "main/NorvikApiService.h"
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FEczane.h"
+#include "edoc/EBelgeEntegratoru.h"
+#include "edoc/EBelgeService.h"
 #include "edoc/EBelgeTools.h"
+#include "main/GelenEFaturaIndirme.h"
+#include "prescription/EFaturaMukellefi.h"
+#include "data/EczaneParametreleri.h"
+#include "data/ParametreService.h"
+#include "data/ProgramParametreleri.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
@@ -92,12 +100,16 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QProcess>
+#include <QEventLoop>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QVariant>
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -117,6 +129,102 @@ THookRegistration yerineKoy(T &aYer, T aDeger)
     return THookRegistration([&aYer, onceki] { aYer = std::move(*onceki); });
 }
 
+// Runs an integrator call on a thread of its own. Called on the GUI thread
+// (a card's save), the window keeps painting meanwhile but takes no input,
+// so the save it came from cannot run again under it.
+template <class F>
+auto entegratordeCalistir(F aIs) -> decltype(aIs())
+{
+    std::optional<decltype(aIs())> sonuc;
+    std::exception_ptr hata;
+    std::unique_ptr<QThread> is(QThread::create([&] {
+        try {
+            sonuc.emplace(aIs());
+        } catch (...) {
+            hata = std::current_exception();
+        }
+    }));
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        QEventLoop dongu;
+        QObject::connect(is.get(), &QThread::finished, &dongu, &QEventLoop::quit);
+        is->start();
+        if (!is->isFinished())
+            dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        is->start();
+    }
+    is->wait();
+    if (hata)
+        std::rethrow_exception(hata);
+    return std::move(*sonuc);
+}
+
+// The integrator of the cached parameters, read at the moment of use.
+TEntegratorAyarlari entegratorAyarlari()
+{
+    TAppManager &app = TAppManager::GetInstance();
+    const TProgramParametreleri *p = app.ProgramParametreleri();
+    const TEczaneParametreleri *e = app.EczaneParametreleri();
+    if (!p || !e)
+        throw Exception(QStringLiteral("Program parametreleri yüklenmeden e-Fatura entegratörüne bağlanılamaz."));
+    return TEntegratorAyarlari::Oku(*p, *e);
+}
+
+TEFaturaMukellefi mukellefSorgusu(TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo)
+{
+    TEntegratorAyarlari ayar = entegratorAyarlari();
+    ayar.Tip = aEntegrator;
+    const TMukellefSonucu s = entegratordeCalistir([&] {
+        const std::unique_ptr<IEBelgeEntegratoru> e = EntegratorOlustur(ayar);
+        if (!e)
+            throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
+        return MukellefSorgula(*e, aVergiNo);
+    });
+    TEFaturaMukellefi m;
+    m.Basarili = s.Basarili;
+    m.Aciklama = s.Aciklama;
+    m.Mevcut = s.Mevcut;
+    m.KayitZamani = s.KayitZamani;
+    m.Alias = s.Etiket;
+    return m;
+}
+
+// Incoming e-invoices of the chosen integrator, listed by issue date.
+class TGelenEFaturaKaynagi : public IGelenEFaturaKaynagi {
+public:
+    explicit TGelenEFaturaKaynagi(std::unique_ptr<IEBelgeEntegratoru> aEntegrator) : FEntegrator(std::move(aEntegrator)) {}
+    QList<TGelenEFaturaBilgisi> Listele(const QDate &aBaslangic) override
+    {
+        const TInvoiceInfoResultDto r = FEntegrator->GelenFaturalar(aBaslangic, QDate::currentDate());
+        if (!r.Basarili())
+            throw Exception(r.ResultDescription.isEmpty() ? QStringLiteral("Gelen e-faturalar listelenemedi.")
+                                                          : r.ResultDescription);
+        QList<TGelenEFaturaBilgisi> l;
+        for (const TInvoiceInfoDto &d : r.InvoiceList)
+            l.append({d.UUID, d.FaturaNo.isEmpty() ? d.UUID : d.FaturaNo, d.FaturaTarih});
+        return l;
+    }
+    QByteArray Getir(const TGelenEFaturaBilgisi &aFatura) override { return FEntegrator->GelenFaturaGetir(aFatura.Anahtar); }
+
+private:
+    std::unique_ptr<IEBelgeEntegratoru> FEntegrator;
+};
+
+// The received-document store of the download's own connection, by UUID.
+class TGelenEFaturaDeposu : public IGelenEFaturaDeposu {
+public:
+    explicit TGelenEFaturaDeposu(TDataConnection &aBaglanti) : FManager(aBaglanti.Orm()), FServis(FManager) {}
+    bool Kayitli(const TGelenEFaturaBilgisi &aFatura) override { return FServis.GetByUUID(aFatura.Anahtar) != nullptr; }
+    void Kaydet(const TGelenEFaturaBilgisi &aFatura, const QByteArray &aBelge) override
+    {
+        GelenFaturaKaydet(FServis, aFatura.Anahtar, aBelge);
+    }
+
+private:
+    kalmora::orm::ObjectManager FManager;
+    TEBelgeService FServis;
+};
+
 } // namespace
 
 namespace kalmora::app {
@@ -129,6 +237,7 @@ namespace kalmora::app {
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
+//   IlacBilgisi::Sorgu                          drug information (druginfo)
 //   TMedulaServer::SetHandler                   Medula messages (prescription)
 //   TRecordActionList::SetCommand               record actions' services (...)
 //   TKalmoraProgram::DataTransferModuleFactory  data-transfer module (transfer)
@@ -375,6 +484,31 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // questions, of the L'Oréal product list; the list's sell-out posting
     // starts on the main data module's timer.
     m_registrations << TImsGonderim::Register();
+    // The e-invoice integrators: the registered-user check of the cards and
+    // windows, and the incoming e-invoices at login (settings read on the
+    // download's own connection).
+    m_registrations << EFaturaMukellefi::Sorgu.Install(&mukellefSorgusu);
+    // Digital Planet's list of all registered users for "Cari Kartları Kontrol Et".
+    m_registrations << EFaturaKullaniciListesi::Indirici.Install([](const QString &aDosya) {
+        const TEntegratorAyarlari ayar = entegratorAyarlari();
+        entegratordeCalistir([&] {
+            TDigitalPlanetService(ayar.DigitalPlanet).DownloadCustomerFullList(aDosya);
+            return true;
+        });
+    });
+    m_registrations << GelenEFaturalar::Register([](TDataConnection &aBaglanti) {
+        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+        const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();
+        const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
+        GelenEFaturalar::TBaglantilar b;
+        if (p && e)
+            if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(TEntegratorAyarlari::Oku(*p, *e)))
+                b.Kaynak = std::make_unique<TGelenEFaturaKaynagi>(std::move(entegrator));
+        if (!b.Kaynak)
+            throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
+        b.Depo = std::make_unique<TGelenEFaturaDeposu>(aBaglanti);
+        return b;
+    });
     // The clients of the wholesalers' e-invoice services in the downloader factory.
     m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)

@@ -647,6 +647,10 @@ private slots:
         QFETCH(QStringList, mesajlar);
         QFETCH(bool, kullanilabilir);
         auto sahte = kayitli ? entegratorKaydet() : std::make_shared<TSahteEntegrator>();
+        // The wiring's own query is taken away for the row without one.
+        THookRegistrations sorgusuz;
+        if (!kayitli)
+            sorgusuz << EFaturaMukellefi::Sorgu.Install({});
         sahte->Cevap = {basarili, aciklama, mukellef, QDateTime(QDate(2021, 3, 4), QTime(10, 5)),
                         QStringLiteral("urn:mail:defaultpk@eczane")};
         sahte->Hata = hata;
@@ -806,6 +810,9 @@ private slots:
         eski.close();
 
         auto sahte = kayitli ? entegratorKaydet() : std::make_shared<TSahteEntegrator>();
+        THookRegistrations listesiz;
+        if (!kayitli)
+            listesiz << EFaturaKullaniciListesi::Indirici.Install({});
         sahte->Liste = liste;
         sahte->ListeYaz = listeYaz;
         sahte->Hata = hata;

@@ -1,3 +1,5 @@
+#include "invoice/EFaturaKullaniciListesi.h"
+#include "prescription/EFaturaMukellefi.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include "app/wiring/Wiring.h"
@@ -223,7 +225,14 @@ void tst_Wiring::loginJobsFilled()
                                                          : kalmora::app::TWiring::EngineOnly);
         QVERIFY(TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
         QCOMPARE(TGirisIsleri::Dolu(QStringLiteral("LorealListesi")), pencereler);
+        // The e-invoice integrators' registration points.
+        QVERIFY(TGirisIsleri::Dolu(QStringLiteral("GelenEFaturalar")));
+        QVERIFY(EFaturaMukellefi::SorguVar());
+        QVERIFY(EFaturaKullaniciListesi::IndiriciVar());
     }
+    QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("GelenEFaturalar")));
+    QVERIFY(!EFaturaMukellefi::SorguVar());
+    QVERIFY(!EFaturaKullaniciListesi::IndiriciVar());
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("IMSKontrol")));
     QVERIFY(!TGirisIsleri::Dolu(QStringLiteral("LorealListesi")));
 }
