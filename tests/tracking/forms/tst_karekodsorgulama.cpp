@@ -1,0 +1,203 @@
+// The data-matrix query screen offscreen on a real database against the
+// local drug-tracking stand-in: a scanned code (noise before it cut) is
+// verified at drug tracking from a worker and every movement of its serial
+// is listed with its document; an unknown pack says so and is still asked;
+// the own page's barcode and serial query; the window opens by its class name.
+
+#include "tests/data/KullaniciTestFixture.h"
+#include "tests/harness/DialogGuard.h"
+#include "tests/harness/RecordingInteraction.h"
+#include "tests/stock/StockFixture.h"
+#include "tests/tracking/ItsStandin.h"
+#include "tests/tracking/ItsTestVerisi.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include "app/wiring/Wiring.h"
+#include "common/ToolsGS1.h"
+#include "common/ToolsItsErrors.h"
+#include "data/YetkiManager.h"
+#include "tracking/StokAffi.h"
+#include "tracking/forms/FKarekodSorgulama.h"
+#include "ui/GridModel.h"
+#include "ui/WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace kalmora::test;
+using kalmora::ui::TGridModel;
+
+namespace {
+const QString kBarkod = QStringLiteral("8690000700019");
+const QChar GS(0x1D);
+
+QString karekod(const QString &aBarkod, const QString &aSeri)
+{
+    return QStringLiteral("010") + aBarkod + QStringLiteral("21") + aSeri + GS + QStringLiteral("17290131") + QStringLiteral("10L7");
+}
+
+QStringList sutun(const TGridModel &m, const QString &aAlan)
+{
+    QStringList r;
+    for (int i = 0; i < m.rowCount(); ++i) {
+        const QVariant v = m.FieldValue(i, aAlan);
+        r << (v.metaType().id() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString());
+    }
+    return r;
+}
+} // namespace
+
+class tst_KarekodSorgulama : public QObject {
+    Q_OBJECT
+    fixture::SharedDatabase m_db;
+    stockfx::StockDb d;
+    TItsStandin m_its;
+    std::unique_ptr<kalmora::app::TWiring> m_wiring;
+    THookRegistration m_istemci, m_arkaPlan;
+    int m_giris = 0, m_cikis = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_its.Hazir(), "openssl could not make the test certificate");
+        m_db.Open();
+        d.OpenOn(m_db.db);
+        TYetkiManager::GetInstance().AktifKullaniciYetkileriniYukle(QList<TKullaniciYetki *>{}, true, false);
+        m_wiring = std::make_unique<kalmora::app::TWiring>(nullptr);
+        m_istemci = m_its.IstemciKur();
+        m_arkaPlan = StokAffi::ArkaPlanIstemcisi.Install(
+            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
+        // One pack bought from a wholesaler, then sold.
+        const int depo = GlnliCari(d, QStringLiteral("SORGU DEPOSU"), QStringLiteral("8680000000077"));
+        const int stok = d.Urun(kBarkod, QStringLiteral("SORGU İLACI"));
+        const QDateTime miad(QDate(2029, 1, 31), QTime());
+        const int seri = d.Seri(stok, QStringLiteral("KS1"), smdtCikmis, sftPerakendeSatis, miad, QStringLiteral("L7"),
+                                {{"BARKOD", kBarkod}});
+        m_giris = d.Fis(sftAlisFaturasi, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), depo);
+        d.SeriHareket(seri, d.Hareket(m_giris, stok, sftAlisFaturasi, 1, 1, QDateTime(QDate(2026, 3, 2), QTime(9, 0))),
+                      sftAlisFaturasi, 1);
+        m_cikis = d.Fis(sftPerakendeSatis, QDateTime(QDate(2026, 3, 5), QTime(11, 0)));
+        d.SeriHareket(seri, d.Hareket(m_cikis, stok, sftPerakendeSatis, 2, 1, QDateTime(QDate(2026, 3, 5), QTime(11, 0))),
+                      sftPerakendeSatis, 2);
+    }
+    void cleanupTestCase()
+    {
+        m_arkaPlan.Reset();
+        m_istemci.Reset();
+        m_wiring.reset();
+        d.Close();
+        m_db.Close();
+    }
+    void init()
+    {
+        m_its.Baslat();
+        m_its.server().setResponder(QStringLiteral("/islem"), ItsPaketKurali);
+    }
+    void cleanup()
+    {
+        closeShownWindows();
+        m_its.Durdur();
+    }
+
+    void opensByClassName() { QVERIFY(TWindowRegistry::Instance().IsRegistered(QStringLiteral("TFKarekodSorgulama"))); }
+
+    // Scanned with noise before the code: one verification request, the ITS
+    // row with drug tracking's answer, the serial's two movements with their
+    // documents; the field is empty and keeps the focus for the next scan.
+    void scanVerifiesAndListsTheMovements()
+    {
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Karekod Sorgulama"));
+        w.edtKarekod()->setFocus();
+        QTest::keyClicks(w.edtKarekod(), QStringLiteral("]d2"));
+        w.edtKarekod()->insert(karekod(kBarkod, QStringLiteral("KS1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 1, 10000);
+        QCOMPARE(m_its.Istekler(), QStringList{QStringLiteral("/islem:KS1")});
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("UrunAdi")), QStringList{QStringLiteral("SORGU İLACI")});
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("PartiNo")), QStringList{QStringLiteral("L7")});
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("MiadTarihi")), QStringList{QStringLiteral("31.01.2029")});
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("ITSDurum")), QStringList{Tools::GetItsErrorCode(0)});
+        QCOMPARE(sutun(*w.KendiListesi(), QStringLiteral("IslemIzah")),
+                 (QStringList{QStringLiteral("İrs.No: F%1 - SORGU DEPOSU").arg(m_giris),
+                              QStringLiteral("Per.No: F%1 ").arg(m_cikis)}));
+        QCOMPARE(sutun(*w.KendiListesi(), QStringLiteral("IslemTipi")), (QStringList{"Giriş", "Çıkış"}));
+        QCOMPARE(sutun(*w.KendiListesi(), QStringLiteral("ITSDurum")), (QStringList{"Hayır", "Hayır"}));
+        QCOMPARE(sutun(*w.KendiListesi(), QStringLiteral("IslemTarihi")), (QStringList{"02.03.2026", "05.03.2026"}));
+        QVERIFY(!sutun(*w.KendiListesi(), QStringLiteral("Islemyeri")).contains(QString()));
+        QVERIFY(w.lblUrun()->isHidden());
+        QVERIFY(w.edtKarekod()->text().isEmpty());
+        QVERIFY(w.edtKarekod()->hasFocus());
+        QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
+
+        // The same pack again: a second ITS row.
+        w.edtKarekod()->setText(karekod(kBarkod, QStringLiteral("KS1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 2, 10000);
+
+        // "Temizle" empties both lists.
+        w.btnTemizleClick();
+        QCOMPARE(w.ItsListesi()->rowCount(), 0);
+        QCOMPARE(w.KendiListesi()->rowCount(), 0);
+    }
+
+    // A pack the pharmacy does not hold is asked at drug tracking (its
+    // refusal shown in the row) and says "Karekod Bulunamadı !"; a code that
+    // reads as nothing adds nothing; a failed request is shown.
+    void unknownPackAndFailures()
+    {
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        w.edtKarekod()->setText(karekod(QStringLiteral("8690000799995"), QStringLiteral("H9")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 1, 10000);
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("ITSDurum")), QStringList{Tools::GetItsErrorCode(11)});
+        QVERIFY(!w.lblUrun()->isHidden());
+        QCOMPARE(w.lblUrun()->text(), QStringLiteral("Karekod Bulunamadı !"));
+        QCOMPARE(w.KendiListesi()->rowCount(), 0);
+
+        m_its.server().enqueue(QStringLiteral("/islem"), {503, "kapalı"});
+        w.edtKarekod()->setText(karekod(kBarkod, QStringLiteral("KS1")));
+        QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 2, 10000);
+        QCOMPARE(kayit->Texts(QStringLiteral("message")).size(), 1);
+        QVERIFY2(kayit->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Hata|")),
+                 qPrintable(kayit->Texts(QStringLiteral("message")).first()));
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("ITSDurum")).last(), QString());
+    }
+
+    // The own page: barcode and serial typed, " Sorgula" lists the movements
+    // and asks nothing of drug tracking.
+    void ownPageQuery()
+    {
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        w.Sayfalar()->setCurrentIndex(1);
+        QTest::keyClicks(w.edtBarkod(), kBarkod);
+        QTest::keyClicks(w.edtSeriNo(), QStringLiteral("KS1"));
+        auto *b = w.findChild<QPushButton *>(QStringLiteral("btnSorgula"));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.KendiListesi()->rowCount(), 2, 5000);
+        QCOMPARE(w.ItsListesi()->rowCount(), 0);
+        QVERIFY(m_its.Istekler().isEmpty());
+        QVERIFY(w.lblUrun()->isHidden());
+
+        QTest::keyClicks(w.edtSeriNo(), QStringLiteral("X"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.lblUrun()->isHidden(), 5000);
+        QCOMPARE(w.KendiListesi()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_KarekodSorgulama)
+
+#include "tst_karekodsorgulama.moc"
