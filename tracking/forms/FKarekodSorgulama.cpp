@@ -3,6 +3,7 @@
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDates.h"
+#include "common/ToolsGS1.h"
 #include "data/SeriMiad.h"
 #include "data/Stok.h"
 #include "stock/ITSIslemleriDto.h"
@@ -17,6 +18,8 @@
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +105,9 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     QAction *temizle = bar->addAction(QStringLiteral("Temizle"));
     temizle->setObjectName(QStringLiteral("btnTemizle"));
     connect(temizle, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnTemizleClick(); }); });
+    QAction *mal = bar->addAction(QStringLiteral("Mal Bildirim"));
+    mal->setObjectName(QStringLiteral("btnITSMalBildirim"));
+    connect(mal, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnITSMalBildirimClick(); }); });
     QAction *cik = bar->addAction(QStringLiteral("Çık"));
     cik->setObjectName(QStringLiteral("btnClose"));
     connect(cik, &QAction::triggered, this, [this] { CloseWindow(); });
@@ -120,7 +126,13 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     auto *its = new QWidget(FSayfalar);
     its->setObjectName(QStringLiteral("tsITSKKSorgulama"));
     FItsGrid = grid(its, FItsModel, kItsAlanlari, kItsBasliklari, "MasterGrid");
-    (new QVBoxLayout(its))->addWidget(FItsGrid);
+    auto *il = new QVBoxLayout(its);
+    il->addWidget(FItsGrid);
+    auto *kopyala = new QAction(QStringLiteral("Seçili Karekodları Kopyala"), FItsGrid);
+    kopyala->setObjectName(QStringLiteral("btnKarekodKopyala"));
+    connect(kopyala, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnKarekodKopyalaClick(); }); });
+    FItsGrid->addAction(kopyala);
+    FItsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     FSayfalar->addTab(its, QStringLiteral("&ITS Karekod Sorgulama"));
 
     auto *kendi = new QWidget(FSayfalar);
@@ -275,4 +287,60 @@ void TFKarekodSorgulama::Goster()
                               s.IslemIzah, s.IslemTipi};
     FKendiModel->Open(std::make_unique<kalmora::ui::TFixedRowSource>(kKendiAlanlari, kendi));
     FKendiModel->LoadAll();
+}
+
+std::vector<TKarekodSorgulaDto *> TFKarekodSorgulama::Secilenler()
+{
+    std::vector<TKarekodSorgulaDto *> r;
+    for (int row : FItsModel->MarkedRows())
+        if (row >= 0 && size_t(row) < FItsListesi.size())
+            r.push_back(&FItsListesi[size_t(row)]);
+    return r;
+}
+
+void TFKarekodSorgulama::btnITSMalBildirimClick()
+{
+    const std::vector<TKarekodSorgulaDto *> secilenler = Secilenler();
+    if (secilenler.empty()) {
+        Tools::Interaction().Message(TMessageKind::Warning, QStringLiteral("Uyarı"),
+                                     QStringLiteral("ITS'ye gönderilecek kayıt bulunamadı!"), 0);
+        return;
+    }
+    const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    if (!fabrika)
+        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    const std::unique_ptr<TITSIslemleriDto> istek =
+        KarekodSorgulama::DogrulamaIstegi(std::vector<const TKarekodSorgulaDto *>(secilenler.begin(), secilenler.end()));
+    Tools::Interaction().RunJob(kBaslik, QStringLiteral("Mal bildirimi ITS'ye gönderiliyor. Lütfen Bekleyiniz..."), 0,
+                                false, [&](IProgress &) {
+                                    const std::unique_ptr<IItsIslemleriService> its = fabrika();
+                                    if (!its)
+                                        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+                                    its->Alis_ITSOnay(*istek);
+                                });
+    TNotification n;
+    if (istek->OperationFailed) {
+        n.Title = QStringLiteral("İTS İletişim Hatası");
+        n.Text = !istek->ExceptionMsg.isEmpty() ? istek->ExceptionMsg : istek->ErrorMsg;
+        n.Rgb = TNotification::ErrorRgb;
+    } else if (istek->ErrorCount == 0) {
+        n.Title = QStringLiteral("İTS Onay Bildirimi Başarılı!");
+        n.Text = n.Title;
+        n.Rgb = TNotification::SuccessRgb;
+    } else {
+        TakipSonuclari::ItsSonucunuGoster(this, *istek);
+        return;
+    }
+    Tools::Interaction().Notify(n);
+}
+
+void TFKarekodSorgulama::btnKarekodKopyalaClick()
+{
+    QStringList satirlar;
+    for (const TKarekodSorgulaDto *s : Secilenler())
+        satirlar << Tools::KarekodOlustur(s->Barkod, s->SeriNo, s->PartiNo,
+                                          Tools::DateToStrKarekodFormat(s->MiadTarihi.date()), QStringLiteral("-"));
+    const QString metin = satirlar.join(QStringLiteral("\r\n"));
+    if (!metin.trimmed().isEmpty())
+        QGuiApplication::clipboard()->setText(metin);
 }

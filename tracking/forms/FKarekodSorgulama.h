@@ -28,6 +28,10 @@ public:
     // " Sorgula": the header field's code, else the own page's barcode and serial.
     void btnSorgulaClick(bool aBaslikDugmesi);
     void btnTemizleClick();
+    // "Mal Bildirim": a purchase receipt at drug tracking for the marked ITS rows.
+    void btnITSMalBildirimClick();
+    // "Seçili Karekodları Kopyala": the marked ITS rows' codes, one a line.
+    void btnKarekodKopyalaClick();
 
     QLineEdit *edtKarekod() const { return FedtKarekod; }
     QLineEdit *edtBarkod() const { return FedtBarkod; }
@@ -45,6 +49,8 @@ private:
     // The own-records list of the product's serial; false when it has none.
     bool KendiKayitlariniDoldur(int aStokId, const QString &aSeriNo, const QString &aUrunAdi);
     void Goster();
+    // The marked rows of the ITS page.
+    std::vector<TKarekodSorgulaDto *> Secilenler();
 
     QLineEdit *FedtKarekod, *FedtBarkod, *FedtSeriNo;
     QLabel *FlblUrun;

@@ -21,6 +21,9 @@
 #include "ui/GridModel.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +175,60 @@ private slots:
         QVERIFY2(kayit->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Hata|")),
                  qPrintable(kayit->Texts(QStringLiteral("message")).first()));
         QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("ITSDurum")).last(), QString());
+    }
+
+    // "Mal Bildirim" sends the marked rows only: none marked is refused, a
+    // refused pack opens the result window, all accepted is notified.
+    // "Seçili Karekodları Kopyala" puts the marked rows' codes on the clipboard.
+    void receiptNotificationAndCopy()
+    {
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        for (const char *seri : {"KS1", "H7"}) {
+            w.edtKarekod()->setText(karekod(kBarkod, QString::fromLatin1(seri)));
+            QTest::keyClick(w.edtKarekod(), Qt::Key_Return);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 2, 10000);
+        auto *mal = w.findChild<QAction *>(QStringLiteral("btnITSMalBildirim"));
+        QVERIFY(mal);
+        QCOMPARE(mal->text(), QStringLiteral("Mal Bildirim"));
+        mal->trigger();
+        QCOMPARE(kayit->Texts(QStringLiteral("message")),
+                 QStringList{QStringLiteral("Uyarı|ITS'ye gönderilecek kayıt bulunamadı!")});
+        QVERIFY(!m_its.Yollar().contains(QStringLiteral("/alis")));
+
+        w.ItsListesi()->SetMarked(0, true);
+        w.ItsListesi()->SetMarked(1, true);
+        bool sonuc = false;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Its Sonuç"), QString(), [&](QWidget *aDialog) {
+            sonuc = true;
+            aDialog->close();
+        });
+        mal->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(sonuc, 10000);
+        QCOMPARE(m_its.Istekler().last(), QStringLiteral("/alis:KS1,H7"));
+
+        w.ItsListesi()->SetMarked(1, false);
+        mal->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(m_its.Istekler().last(), QStringLiteral("/alis:KS1"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(kayit->Texts(QStringLiteral("notification"))
+                                     .contains(QStringLiteral("İTS Onay Bildirimi Başarılı!|İTS Onay Bildirimi Başarılı!")),
+                                 5000);
+
+        QGuiApplication::clipboard()->clear();
+        w.ItsListesi()->SetMarked(1, true);
+        auto *kopyala = w.findChild<QAction *>(QStringLiteral("btnKarekodKopyala"));
+        QVERIFY(kopyala);
+        kopyala->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 Tools::KarekodOlustur(kBarkod, QStringLiteral("KS1"), QStringLiteral("L7"), QStringLiteral("290131"),
+                                       QStringLiteral("-"))
+                     + QStringLiteral("\r\n")
+                     + Tools::KarekodOlustur(kBarkod, QStringLiteral("H7"), QStringLiteral("L7"), QStringLiteral("290131"),
+                                             QStringLiteral("-")));
     }
 
     // The own page: barcode and serial typed, " Sorgula" lists the movements
