@@ -16,6 +16,7 @@
 #include "ui/GridModel.h"
 #include "ui/GridRowSource.h"
 #include "ui/Norvik_cxGrid.h"
+#include "ui/ToolsControls.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -93,7 +95,7 @@ QPushButton *dugme(QWidget *aSahibi, const char *aAd, const QString &aBaslik, st
 
 TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     : TFRepoForm(aOwner), FedtKarekod(alan(this, "edtKarekod")), FedtBarkod(nullptr), FedtSeriNo(nullptr),
-      FlblUrun(nullptr), FSayfalar(new QTabWidget(this)), FItsModel(new TGridModel(this)),
+      FlblUrun(nullptr), FTopluMetin(nullptr), FSayfalar(new QTabWidget(this)), FItsModel(new TGridModel(this)),
       FKendiModel(new TGridModel(this)), FItsGrid(nullptr), FKendiGrid(nullptr)
 {
     setObjectName(QStringLiteral("FKarekodSorgulama"));
@@ -133,6 +135,13 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     connect(kopyala, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnKarekodKopyalaClick(); }); });
     FItsGrid->addAction(kopyala);
     FItsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *toplu = new QHBoxLayout;
+    toplu->addWidget(dugme(its, "btnTopluSorgulama", QStringLiteral(" Toplu Sorgulama Yap"), [this] { btnTopluSorgulamaClick(); }));
+    toplu->addStretch(1);
+    il->addLayout(toplu);
+    FTopluMetin = new QPlainTextEdit(its);
+    FTopluMetin->setObjectName(QStringLiteral("mmTopluSorgulama"));
+    FTopluMetin->hide();
     FSayfalar->addTab(its, QStringLiteral("&ITS Karekod Sorgulama"));
 
     auto *kendi = new QWidget(FSayfalar);
@@ -343,4 +352,31 @@ void TFKarekodSorgulama::btnKarekodKopyalaClick()
     const QString metin = satirlar.join(QStringLiteral("\r\n"));
     if (!metin.trimmed().isEmpty())
         QGuiApplication::clipboard()->setText(metin);
+}
+
+void TFKarekodSorgulama::btnTopluSorgulamaClick()
+{
+    FTopluMetin->clear();
+    const bool tamam = Tools::ShowControlForm(FTopluMetin, QStringLiteral("Toplu Sorgulama"), QStringLiteral("&Tamam"),
+                                              QStringLiteral("&Vazgeç"), {}, true, true);
+    FTopluMetin->hide();
+    const QStringList satirlar = FTopluMetin->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!tamam || satirlar.isEmpty())
+        return;
+    FItsListesi.clear();
+    for (const QString &s : satirlar) {
+        std::optional<TKarekodSorgulaDto> paket = KarekodSorgulama::Ayristir(s.trimmed());
+        if (!paket || paket->Barkod.isEmpty() || paket->SeriNo.isEmpty())
+            continue;
+        int stokId = 0;
+        paket->UrunAdi = UrunAdi(paket->Barkod, stokId);
+        if (stokId <= 0)
+            paket->UrunAdi = QStringLiteral("Karekod Bulunamadı!");
+        FItsListesi.push_back(*paket);
+    }
+    std::vector<TKarekodSorgulaDto *> hepsi;
+    for (TKarekodSorgulaDto &s : FItsListesi)
+        hepsi.push_back(&s);
+    ItsDogrula(hepsi);
+    Goster();
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 namespace kalmora::ui {
@@ -28,6 +29,8 @@ public:
     // " Sorgula": the header field's code, else the own page's barcode and serial.
     void btnSorgulaClick(bool aBaslikDugmesi);
     void btnTemizleClick();
+    // " Toplu Sorgulama Yap": codes pasted one a line, verified in one request.
+    void btnTopluSorgulamaClick();
     // "Mal Bildirim": a purchase receipt at drug tracking for the marked ITS rows.
     void btnITSMalBildirimClick();
     // "Seçili Karekodları Kopyala": the marked ITS rows' codes, one a line.
@@ -54,6 +57,7 @@ private:
 
     QLineEdit *FedtKarekod, *FedtBarkod, *FedtSeriNo;
     QLabel *FlblUrun;
+    QPlainTextEdit *FTopluMetin;
     QTabWidget *FSayfalar;
     kalmora::ui::TGridModel *FItsModel, *FKendiModel;
     kalmora::ui::TNorvik_cxGrid *FItsGrid, *FKendiGrid;

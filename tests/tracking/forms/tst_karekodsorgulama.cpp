@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -175,6 +176,41 @@ private slots:
         QVERIFY2(kayit->Texts(QStringLiteral("message")).first().startsWith(QStringLiteral("Hata|")),
                  qPrintable(kayit->Texts(QStringLiteral("message")).first()));
         QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("ITSDurum")).last(), QString());
+    }
+
+    // Pasted codes, one a line: every line with a barcode and a serial is a
+    // row (a product the pharmacy lacks named so), all verified in one request.
+    void bulkQuery()
+    {
+        auto kayit = std::make_shared<TInteractionRecord>();
+        Tools::TInteractionScope kapsam(std::make_unique<TRecordingInteraction>(kayit));
+        TFKarekodSorgulama w;
+        QVERIFY(showActive(&w));
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("Toplu Sorgulama"), QString(), [&](QWidget *aDialog) {
+            auto *metin = aDialog->findChild<QPlainTextEdit *>();
+            QVERIFY(metin);
+            QVERIFY(metin->toPlainText().isEmpty());
+            metin->setPlainText(karekod(kBarkod, QStringLiteral("KS1")) + QStringLiteral("\nABC\n\n")
+                                + karekod(QStringLiteral("8690000799995"), QStringLiteral("H5")) + QStringLiteral("\n"));
+            QPushButton *tamam = nullptr;
+            for (QPushButton *b : aDialog->findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("&Tamam"))
+                    tamam = b;
+            QVERIFY(tamam);
+            QTest::mouseClick(tamam, Qt::LeftButton);
+        });
+        auto *b = w.findChild<QPushButton *>(QStringLiteral("btnTopluSorgulama"));
+        QVERIFY(b);
+        QCOMPARE(b->text(), QStringLiteral(" Toplu Sorgulama Yap"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.ItsListesi()->rowCount(), 2, 10000);
+        QVERIFY(dialogs.allAnswered());
+        QCOMPARE(m_its.Istekler(), QStringList{QStringLiteral("/islem:KS1,H5")});
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("UrunAdi")),
+                 (QStringList{QStringLiteral("SORGU İLACI"), QStringLiteral("Karekod Bulunamadı!")}));
+        QCOMPARE(sutun(*w.ItsListesi(), QStringLiteral("ITSDurum")),
+                 (QStringList{Tools::GetItsErrorCode(0), Tools::GetItsErrorCode(11)}));
     }
 
     // "Mal Bildirim" sends the marked rows only: none marked is refused, a
