@@ -164,6 +164,11 @@ TFKarekodSorgulama::TFKarekodSorgulama(QWidget *aOwner)
     kl->addLayout(satir);
     FKendiGrid = grid(kendi, FKendiModel, kKendiAlanlari, kKendiBasliklari, "NorvikKKSorgulamaGrid");
     kl->addWidget(FKendiGrid);
+    auto *yer = new QAction(QStringLiteral("Hareketin Yerini Göster"), FKendiGrid);
+    yer->setObjectName(QStringLiteral("btnHareketinYeriniGoster"));
+    connect(yer, &QAction::triggered, this, [this] { KullaniciIslemi([this] { btnHareketinYeriniGosterClick(); }); });
+    FKendiGrid->addAction(yer);
+    FKendiGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     FSayfalar->addTab(kendi, QStringLiteral("&Norvik Karekod Sorgulama"));
     ana->addWidget(FSayfalar, 1);
 
@@ -379,4 +384,15 @@ void TFKarekodSorgulama::btnTopluSorgulamaClick()
         hepsi.push_back(&s);
     ItsDogrula(hepsi);
     Goster();
+}
+
+void TFKarekodSorgulama::btnHareketinYeriniGosterClick()
+{
+    const int row = FKendiGrid->currentIndex().row();
+    if (row < 0 || size_t(row) >= FKendiListesi.size())
+        return;
+    const TKarekodSorgulaDto &s = FKendiListesi[size_t(row)];
+    if (s.StokFisId <= 0)
+        return;
+    TakipPencereAraclari::HareketinFisiniGoster(this, s.FisTipi, s.StokFisId, s.StokHareketId);
 }

@@ -31,6 +31,8 @@ public:
     void btnTemizleClick();
     // " Toplu Sorgulama Yap": codes pasted one a line, verified in one request.
     void btnTopluSorgulamaClick();
+    // "Hareketin Yerini Göster": the focused movement's document at its line.
+    void btnHareketinYeriniGosterClick();
     // "Mal Bildirim": a purchase receipt at drug tracking for the marked ITS rows.
     void btnITSMalBildirimClick();
     // "Seçili Karekodları Kopyala": the marked ITS rows' codes, one a line.
@@ -43,6 +45,7 @@ public:
     QTabWidget *Sayfalar() const { return FSayfalar; }
     kalmora::ui::TGridModel *ItsListesi() const { return FItsModel; }
     kalmora::ui::TGridModel *KendiListesi() const { return FKendiModel; }
+    kalmora::ui::TNorvik_cxGrid *KendiGrid() const { return FKendiGrid; }
 
 private:
     // The product's name of a barcode (empty when the pharmacy has none) and its id.

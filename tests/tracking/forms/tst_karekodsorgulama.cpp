@@ -19,6 +19,8 @@
 #include "tracking/StokAffi.h"
 #include "tracking/forms/FKarekodSorgulama.h"
 #include "ui/GridModel.h"
+#include "ui/FRepoHareket.h"
+#include "ui/Norvik_cxGrid.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
@@ -35,6 +37,16 @@ using namespace kalmora::test;
 using kalmora::ui::TGridModel;
 
 namespace {
+// Stands for a document window: notes the document it was asked to open.
+class TBelgeStandin : public TFRepoHareket {
+    Q_OBJECT
+public:
+    explicit TBelgeStandin(QWidget *aOwner) : TFRepoHareket(aOwner) { setWindowTitle(QStringLiteral("Belge Standı")); }
+    void NewEntity() override {}
+    void LoadEntity(int aId) override { Acilan = aId; }
+    static inline int Acilan = 0;
+};
+
 const QString kBarkod = QStringLiteral("8690000700019");
 const QChar GS(0x1D);
 
@@ -139,6 +151,27 @@ private slots:
         QVERIFY(w.edtKarekod()->text().isEmpty());
         QVERIFY(w.edtKarekod()->hasFocus());
         QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
+
+        // "Hareketin Yerini Göster" opens the focused movement's document.
+        {
+            const THookRegistration belgeKaydi =
+                TWindowRegistry::Instance().Install(QStringLiteral("TFPerakendeSatis"), PencereFabrikasi<TBelgeStandin>());
+            TBelgeStandin::Acilan = 0;
+            TDialogAnswers belge;
+            belge.expect(QStringLiteral("Belge Standı"), QString(), [](QWidget *aDialog) {
+                auto *form = qobject_cast<TBelgeStandin *>(aDialog);
+                if (!form)
+                    form = aDialog->findChild<TBelgeStandin *>();
+                QVERIFY(form);
+                form->SetModalResult(2);
+            });
+            w.KendiGrid()->setCurrentIndex(w.KendiListesi()->index(1, 1));
+            auto *yer = w.findChild<QAction *>(QStringLiteral("btnHareketinYeriniGoster"));
+            QVERIFY(yer);
+            yer->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(TBelgeStandin::Acilan, m_cikis, 5000);
+            QVERIFY(belge.allAnswered());
+        }
 
         // The same pack again: a second ITS row.
         w.edtKarekod()->setText(karekod(kBarkod, QStringLiteral("KS1")));
