@@ -1,10 +1,14 @@
 #include "main/News.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/BlockingHttp.h"
 #include "common/TextCodec.h"
 #include "common/ToolsSettings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QFile>
 #include <QSaveFile>
 #include <QUrlQuery>
@@ -164,6 +168,46 @@ bool IsOpenableLink(const QString &aAddress)
     const QUrl url(aAddress.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+} // namespace News
+
+namespace News {
+
+QUrl NewsImageUrl(const QString &aBaseAddress, int aIndex)
+{
+    QString base = aBaseAddress.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return QUrl(base + QStringLiteral("/news/images/%1.png").arg(aIndex));
+}
+
+QString NewsImageFileName(int aIndex)
+{
+    return Tools::GetProgramDataPath() + QStringLiteral("NewsImages/%1.png").arg(aIndex);
+}
+
+QString FetchNewsImage(const QUrl &aUrl, const QString &aFileName, const std::function<bool()> &aCancelled)
+{
+    Tools::RequireWorkerThread(QStringLiteral("Haber resmi indirme"));
+    if (const QString hata = Tools::PlainAddressError(aUrl, QStringLiteral("Haber")); !hata.isEmpty())
+        return hata;
+    Tools::THttpOptions o;
+    o.TimeoutMs = 15000;
+    o.MaxBytes = NewsImageMaxBytes;
+    o.Cancelled = aCancelled;
+    const Tools::THttpAnswer a = Tools::BlockingHttp(QNetworkRequest(aUrl), "GET", {}, o);
+    if (a.TooLarge)
+        return Tools::TooLargeMessage(QStringLiteral("Haber"), NewsImageMaxBytes);
+    if (!a.Ok())
+        return QStringLiteral("Haber resmi alınamadı (%1).").arg(a.Status ? QStringLiteral("HTTP %1").arg(a.Status) : a.ErrorText);
+    if (QImage::fromData(a.Body).isNull())
+        return QStringLiteral("Haber resmi okunamadı.");
+    QDir().mkpath(QFileInfo(aFileName).absolutePath());
+    QSaveFile f(aFileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(a.Body) != a.Body.size() || !f.commit())
+        return QStringLiteral("Haber resmi kaydedilemedi: %1").arg(aFileName);
+    return {};
 }
 
 } // namespace News

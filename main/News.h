@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 // The maker's news file "news.db" (a saved tree stream) and the addresses
@@ -52,5 +53,18 @@ QUrl NewsRequestUrl(const QString &aBaseAddress, const QString &aMusteriNo, cons
 // Only http and https addresses with a host are opened from news and
 // announcements; anything else (file:, javascript:, a program path) is not.
 bool IsOpenableLink(const QString &aAddress);
+
+// The pictures of the news lines (their image index, 0 to 21) come from the
+// news service too, one file an index: aBaseAddress + "/news/images/<index>.png".
+QUrl NewsImageUrl(const QString &aBaseAddress, int aIndex);
+// Kept in the data folder: "NewsImages/<index>.png".
+QString NewsImageFileName(int aIndex);
+// A picture is small: a longer answer is refused.
+constexpr qint64 NewsImageMaxBytes = 1024 * 1024;
+constexpr int NewsImageCount = 22;
+// Downloads the picture into its file, on a worker thread (it waits for the
+// answer). https only; an answer over the bound, a failed one or one that is
+// no picture stores nothing. The Turkish failure text; empty on success.
+QString FetchNewsImage(const QUrl &aUrl, const QString &aFileName, const std::function<bool()> &aCancelled = {});
 
 } // namespace News

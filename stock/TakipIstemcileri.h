@@ -16,6 +16,7 @@
 #include <memory>
 
 class QObject;
+class IProgress;
 
 // Drug tracking. Each notification fills the record's results (per pack
 // ItsBildirim, ResultCode, Aciklama; OperationFailed, ExceptionMsg,
@@ -44,6 +45,9 @@ public:
     // the caller stores them before the next request goes out.
     using TCevapGeldi = std::function<void(TITSIslemleriDto &, const std::vector<TSeriNoItemDto *> &)>;
     virtual void SetCevapGeldi(TCevapGeldi aCevapGeldi) { (void)aCevapGeldi; }
+    // Where the deactivation operations report their requests and learn of
+    // a stop (between requests); nullptr: a progress window of their own.
+    virtual void SetIlerleme(IProgress *aIlerleme) { (void)aIlerleme; }
 };
 
 // Device tracking: every operation answers with a new result record.

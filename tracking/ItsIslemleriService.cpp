@@ -1,6 +1,7 @@
 #include "tracking/ItsIslemleriService.h"
 
 #include "common/ApplicationExceptions.h"
+#include "common/Interaction.h"
 #include "common/JsonTools.h"
 #include "common/ToolsDerinlik.h"
 #include "common/ToolsItsErrors.h"
@@ -419,8 +420,48 @@ void TItsIslemleriService::Calistir(TIslem aIslem, TITSIslemleriDto &aDto, const
         a = FOrtam.AyarlariYukle();
     }
 
+    // The deactivations report each request handled (sent or skipped) and
+    // stop between requests when the user asks; a window of their own when
+    // the caller gave none.
+    const bool deaktivasyon = aIslem == TIslem::Deaktivasyon || aIslem == TIslem::DeaktivasyonIptal;
+    std::unique_ptr<IProgress> kendiIlerlemesi;
+    IProgress *ilerleme = nullptr;
+    if (deaktivasyon) {
+        const QString metin = aIslem == TIslem::Deaktivasyon
+                                  ? QStringLiteral("Deaktivasyon İşlemi Yapılıyor...%1 adet karekod %2 parça halinde gönderiliyor.")
+                                        .arg(paketler.size())
+                                        .arg(parcaSayisi)
+                                  : QStringLiteral("Deaktivasyon İptal İşlemi Yapılıyor...");
+        const QString baslik = QStringLiteral("İTS Bildirimi");
+        ilerleme = FIlerleme;
+        if (!ilerleme) {
+            kendiIlerlemesi = Tools::Interaction().BeginProgress(baslik, metin, int(parcaSayisi), true);
+            ilerleme = kendiIlerlemesi.get();
+        }
+        ilerleme->SetCaption(baslik, metin);
+        ilerleme->SetMax(int(parcaSayisi));
+    }
+    struct TAdim {
+        IProgress *Ilerleme;
+        int Sira;
+        ~TAdim()
+        {
+            if (Ilerleme)
+                Ilerleme->Update(Sira, QString());
+        }
+    };
+
     bool hataVar = false, gonderildi = false;
     for (qsizetype k = 0; k < parcaSayisi; ++k) {
+        if (ilerleme && ilerleme->Aborted()) {
+            // Stopped: what was answered stays; the rest is told as not sent.
+            for (qsizetype i = k * parcaBoyu; i < static_cast<qsizetype>(paketler.size()); ++i) {
+                paketler[i]->Aciklama = DurdurulduMetni();
+                ++aDto.ErrorCount;
+            }
+            break;
+        }
+        const TAdim adim{ilerleme, int(k + 1)};
         QByteArray urunler = "[";
         std::vector<TSeriNoItemDto *> gidenler;
         const qsizetype son = std::min<qsizetype>(static_cast<qsizetype>(paketler.size()), (k + 1) * parcaBoyu);

@@ -64,6 +64,10 @@ public:
     void Deaktivasyon_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) override;
     void DeaktivasyonIptal_ITSOnay(TITSIslemleriDto &aDto, const QString &aItsTip) override;
     void SetCevapGeldi(TCevapGeldi aCevapGeldi) override { FCevapGeldi = std::move(aCevapGeldi); }
+    void SetIlerleme(IProgress *aIlerleme) override { FIlerleme = aIlerleme; }
+
+    // The text of a pack a stopped deactivation did not send.
+    static QString DurdurulduMetni() { return QStringLiteral("Gönderilmedi: işlem durduruldu."); }
 
     // The 14-digit GTIN of a barcode (zeros in front); sent and matched alike.
     static QString Gtin(const QString &aBarkod);
@@ -77,4 +81,5 @@ private:
 
     TItsOrtami FOrtam;
     TCevapGeldi FCevapGeldi;
+    IProgress *FIlerleme = nullptr;
 };

@@ -385,6 +385,8 @@ void TWidgetInteraction::RunJob(const QString &aCaption, const QString &aInfo, i
     QTimer poll;
     poll.setInterval(100);
     QObject::connect(&poll, &QTimer::timeout, form.get(), [&] { progress.ShowIn(*form); });
+    // A stop reaches the work at once, not at the next poll.
+    QObject::connect(form->btnAbort, &QPushButton::clicked, form.get(), [&] { progress.ShowIn(*form); });
     form->show();
     poll.start();
     worker->start();

@@ -1,8 +1,15 @@
 #include "main/forms/FNews.h"
 
 #include "main/forms/FDuyuru.h"
+#include "main/forms/FMain.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QSet>
+#include <QThread>
+#include <QTreeWidgetItemIterator>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShortcut>
@@ -50,12 +57,73 @@ TFNews::TFNews(QWidget *aParent) : QWidget(aParent, Qt::Window)
     buttons->addWidget(FCik);
     layout->addLayout(buttons);
     resize(800, 500);
+    FImageServer = TFMain::NewsServiceAddress();
+}
+
+TFNews::~TFNews() { StopImageThread(); }
+
+void TFNews::StopImageThread()
+{
+    if (!FImageThread)
+        return;
+    FImageStop->store(true);
+    FImageThread->wait();
+    FImageThread.reset();
+}
+
+void TFNews::ShowImages()
+{
+    for (QTreeWidgetItemIterator it(FList); *it; ++it) {
+        const int index = (*it)->data(0, ImageIndexRole).toInt();
+        if (index < 0 || index >= News::NewsImageCount || !QFile::exists(News::NewsImageFileName(index)))
+            continue;
+        const QIcon icon(News::NewsImageFileName(index));
+        if (!icon.isNull())
+            (*it)->setIcon(0, icon);
+    }
+}
+
+void TFNews::FetchMissingImages()
+{
+    StopImageThread();
+    FImageErrors.clear();
+    QSet<int> missing;
+    for (QTreeWidgetItemIterator it(FList); *it; ++it) {
+        const int index = (*it)->data(0, ImageIndexRole).toInt();
+        if (index >= 0 && index < News::NewsImageCount && !QFile::exists(News::NewsImageFileName(index)))
+            missing.insert(index);
+    }
+    if (missing.isEmpty() || FImageServer.trimmed().isEmpty())
+        return;
+    // Off the window's thread: a slow or silent server never freezes it.
+    FImageStop = std::make_shared<std::atomic<bool>>(false);
+    auto errors = std::make_shared<QStringList>();
+    FImageThread.reset(QThread::create([server = FImageServer, missing, stop = FImageStop, errors] {
+        for (const int index : missing) {
+            if (stop->load())
+                return;
+            const QString error = News::FetchNewsImage(News::NewsImageUrl(server, index), News::NewsImageFileName(index),
+                                                       [stop] { return stop->load(); });
+            if (!error.isEmpty())
+                *errors << error;
+        }
+    }));
+    connect(FImageThread.get(), &QThread::finished, this, [this, errors] {
+        FImageErrors = *errors;
+        for (const QString &e : FImageErrors)
+            qWarning().noquote() << e;
+        ShowImages();
+        emit ImagesLoaded();
+    });
+    FImageThread->start();
 }
 
 void TFNews::LoadNewsFile(const QString &aFileName)
 {
     FList->clear();
     AddItems(News::ReadNewsFile(aFileName), nullptr, FList);
+    ShowImages();
+    FetchMissingImages();
 }
 
 void TFNews::OpenLink(QTreeWidgetItem *aItem)

@@ -2,9 +2,14 @@
 
 #include "main/News.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+
 class QPushButton;
+class QThread;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -19,6 +24,13 @@ public:
     static constexpr int ImageIndexRole = Qt::UserRole + 1;
 
     explicit TFNews(QWidget *aParent = nullptr);
+    ~TFNews() override;
+
+    // Where the lines' pictures come from: the news service (empty: none is
+    // downloaded, the cached ones still show).
+    void SetImageServer(const QString &aAddress) { FImageServer = aAddress; }
+    // Why pictures of the last load could not be had.
+    const QStringList &ImageErrors() const { return FImageErrors; }
 
     // Fills the list from the news file; no file leaves it empty. Raises
     // Exception for a damaged file (the list is then empty).
@@ -30,9 +42,20 @@ public:
 
 signals:
     void YenileIstendi();
+    // The pictures downloaded for the last load are shown.
+    void ImagesLoaded();
 
 private:
     void OpenLink(QTreeWidgetItem *aItem);
+    // Each line's picture from the cache; the missing ones fetched by a worker.
+    void ShowImages();
+    void FetchMissingImages();
+    void StopImageThread();
+
+    QString FImageServer;
+    QStringList FImageErrors;
+    std::unique_ptr<QThread> FImageThread;
+    std::shared_ptr<std::atomic<bool>> FImageStop;
 
     QTreeWidget *FList = nullptr;
     QPushButton *FYenile = nullptr;

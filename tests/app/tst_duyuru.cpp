@@ -7,12 +7,15 @@
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FNews.h"
 #include "main/forms/FProgramHakkinda.h"
+#include "main/News.h"
 #include "tests/common/web/WebEngineTestMain.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/NewsStream.h"
 #include "tests/harness/TestCertificate.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -179,6 +182,58 @@ private slots:
         apiServer().setAnswer(kBase + QStringLiteral("GetActiveDuyuru"), {200, answer, -1});
         TNorvikApiService a = api();
         QVERIFY(!TFDuyuru::AktifDuyuruyuGoster(nullptr, a, QStringLiteral("77"), QStringLiteral("ayse")));
+    }
+
+    // Each line shows its picture: fetched from the news service over https
+    // by a worker while the window stays live, kept in the data folder, so a
+    // second window takes it from there; a picture the service lacks is told.
+    void newsLinesShowTheirPictures()
+    {
+        using namespace kalmora::test;
+        for (int i : {3, 5})
+            QFile::remove(News::NewsImageFileName(i));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray picture;
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        apiServer().setAnswer(QStringLiteral("/news/images/3.png"), {200, picture});
+        apiServer().setAnswer(QStringLiteral("/news/images/5.png"), {404, "yok"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("news.db"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(newsFile({newsNode(QStringLiteral("Kampanya"), QStringLiteral("18.12.2026 08:00"), QString(), 3,
+                                   {newsNode(QStringLiteral("Ek"), QStringLiteral("18.12.2026 08:01"), QString(), 5)})}));
+        f.close();
+        const QString sunucu = apiServer().url(QStringLiteral("/"));
+
+        TFNews news;
+        news.SetImageServer(sunucu);
+        QSignalSpy loaded(&news, &TFNews::ImagesLoaded);
+        news.LoadNewsFile(file);
+        news.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&news));
+        QVERIFY(loaded.count() > 0 || loaded.wait(15000));
+        QTreeWidgetItem *top = news.List()->topLevelItem(0);
+        QVERIFY(!top->icon(0).isNull());
+        QVERIFY(top->child(0)->icon(0).isNull());
+        QVERIFY(QFile::exists(News::NewsImageFileName(3)));
+        QVERIFY(!QFile::exists(News::NewsImageFileName(5)));
+        QCOMPARE(news.ImageErrors().size(), 1);
+        QVERIFY2(news.ImageErrors().first().contains(QStringLiteral("HTTP 404")), qPrintable(news.ImageErrors().first()));
+
+        const int asked = apiServer().requestCount(QStringLiteral("/news/images/3.png"));
+        TFNews second;
+        second.SetImageServer(sunucu);
+        QSignalSpy loaded2(&second, &TFNews::ImagesLoaded);
+        second.LoadNewsFile(file);
+        QVERIFY(!second.List()->topLevelItem(0)->icon(0).isNull());
+        QVERIFY(loaded2.count() > 0 || loaded2.wait(15000));
+        QCOMPARE(apiServer().requestCount(QStringLiteral("/news/images/3.png")), asked);
+        for (int i : {3, 5})
+            QFile::remove(News::NewsImageFileName(i));
     }
 
     void newsWindowShowsTheFileAndOpensWebLinksOnly()

@@ -2,11 +2,16 @@
 // that news and announcements may open.
 
 #include "main/News.h"
+#include "tests/harness/CannedServer.h"
 #include "tests/harness/NewsStream.h"
+#include "tests/harness/TestCertificate.h"
 
 #include "common/ApplicationExceptions.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +27,26 @@ QByteArray readAll(const QString &aFile)
 {
     QFile f(aFile);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// A small picture as the news service sends it.
+QByteArray png()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+// FetchNewsImage on a worker thread, as the window runs it.
+QString fetchOnWorker(const QUrl &aUrl, const QString &aFile)
+{
+    QString error;
+    std::unique_ptr<QThread> t(QThread::create([&] { error = News::FetchNewsImage(aUrl, aFile); }));
+    t->start();
+    t->wait();
+    return error;
 }
 } // namespace
 
@@ -163,6 +188,58 @@ private slots:
         QVERIFY(News::NewsRequestUrl(QStringLiteral("https://h.example.com"), {}, {}, false)
                     .query()
                     .contains(QStringLiteral("Pos=-1")));
+    }
+
+    // A line's picture over https is kept in its file; a plain address, an
+    // answer over the bound (announced 5 GB, or streamed past it), a failed
+    // answer or one that is no picture stores nothing and says why.
+    void newsImages_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("https");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("picture") << "/news/images/3.png" << true << QString();
+        QTest::newRow("plain http") << "/news/images/3.png" << false << QStringLiteral("https değil");
+        QTest::newRow("5 GB announced") << "/buyuk/5gb" << true << QStringLiteral("çok büyük");
+        QTest::newRow("streamed past the bound") << "/buyuk/akis" << true << QStringLiteral("çok büyük");
+        QTest::newRow("not found") << "/yok.png" << true << QStringLiteral("HTTP 404");
+        QTest::newRow("no picture") << "/metin" << true << QStringLiteral("Haber resmi okunamadı.");
+    }
+    void newsImages()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, https);
+        QFETCH(QString, error);
+        using kalmora::test::CannedServer;
+        using kalmora::test::ServerThread;
+        auto serverThread = https ? std::make_unique<ServerThread>(kalmora::test::TestCertificate::processWide().serverTls)
+                                  : std::make_unique<ServerThread>();
+        ServerThread &server = *serverThread;
+        server.server().setAnswer(QStringLiteral("/news/images/3.png"), {200, png()});
+        CannedServer::Answer big{200, "x"};
+        big.announcedLength = 5368709120LL;
+        server.server().setAnswer(QStringLiteral("/buyuk/5gb"), big);
+        CannedServer::Answer stream{200, QByteArray(64 * 1024, 'x')};
+        stream.streamBytes = 3 * 1024 * 1024;
+        server.server().setAnswer(QStringLiteral("/buyuk/akis"), stream);
+        server.server().setAnswer(QStringLiteral("/yok.png"), {404, "yok"});
+        server.server().setAnswer(QStringLiteral("/metin"), {200, "bu bir resim değil"});
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("NewsImages/3.png"));
+        const QString got = fetchOnWorker(QUrl(server.server().url(path)), file);
+        if (error.isEmpty()) {
+            QVERIFY2(got.isEmpty(), qPrintable(got));
+            QCOMPARE(readAll(file), png());
+        } else {
+            QVERIFY2(got.contains(error), qPrintable(got));
+            QVERIFY(!QFile::exists(file));
+        }
+    }
+    void newsImageAddresses()
+    {
+        QCOMPARE(News::NewsImageUrl(QStringLiteral("https://haber.example.com/"), 21),
+                 QUrl(QStringLiteral("https://haber.example.com/news/images/21.png")));
+        QVERIFY(News::NewsImageFileName(4).endsWith(QStringLiteral("NewsImages/4.png")));
     }
 
     void onlyWebLinksOpen_data()

@@ -2,6 +2,8 @@
 
 #include "tracking/ItsIslemleriService.h"
 
+#include "common/Interaction.h"
+
 #include "tests/harness/CannedServer.h"
 #include "tests/tracking/ItsCevaplayici.h"
 #include "tests/harness/TestCertificate.h"
@@ -24,6 +26,24 @@ const QString AlisYolu = QStringLiteral("/alis");
 using kalmora::test::ItsPaketKurali;
 QJsonArray Urunler(const QByteArray &aGovde) { return kalmora::test::ItsUrunleri(aGovde); }
 const auto PaketKurali = &ItsPaketKurali;
+
+// Notes what the client reports; says "stopped" once aDurAdim steps were
+// reported (0: never).
+class TIlerlemeKaydi : public IProgress {
+public:
+    explicit TIlerlemeKaydi(int aDurAdim) : FDurAdim(aDurAdim) {}
+    void SetCaption(const QString &, const QString &aInfo) override { Bilgi = aInfo; }
+    void SetMax(int aMax) override { Azami = aMax; }
+    void Update(int aPosition, const QString &) override { Adimlar << aPosition; }
+    bool Aborted() const override { return FDurAdim > 0 && Adimlar.size() >= FDurAdim; }
+
+    QString Bilgi;
+    int Azami = -1;
+    QList<int> Adimlar;
+
+private:
+    int FDurAdim;
+};
 
 } // namespace
 
@@ -172,6 +192,68 @@ private slots:
         for (const auto &p : d->SeriItems) {
             QVERIFY(p->Cevaplandi);
             QCOMPARE(p->ItsBildirim, beklenen);
+        }
+    }
+
+    // The deactivations report each request to the caller's progress and
+    // stop between requests once it says so: the answered packs keep their
+    // results, the rest are told as not sent (and count as errors).
+    void deaktivasyonIlerlemesi_data()
+    {
+        QTest::addColumn<int>("islem");
+        QTest::addColumn<int>("adet");
+        QTest::addColumn<int>("durAdim");
+        QTest::addColumn<QString>("bilgi");
+        QTest::addColumn<int>("azami");
+        QTest::addColumn<QList<int>>("adimlar");
+        QTest::addColumn<int>("gonderilen");
+        const QString d801 = QStringLiteral("Deaktivasyon İşlemi Yapılıyor...801 adet karekod 3 parça halinde gönderiliyor.");
+        QTest::newRow("hepsi") << int(TIslem::Deaktivasyon) << 801 << 0 << d801 << 3 << QList<int>{1, 2, 3} << 801;
+        QTest::newRow("ilkinden sonra durdu") << int(TIslem::Deaktivasyon) << 801 << 1 << d801 << 3 << QList<int>{1} << 400;
+        QTest::newRow("başlamadan durdu") << int(TIslem::Deaktivasyon) << 801 << -1 << d801 << 3 << QList<int>{} << 0;
+        QTest::newRow("iptal ikincisinden sonra durdu")
+            << int(TIslem::DeaktivasyonIptal) << 401 << 2 << QStringLiteral("Deaktivasyon İptal İşlemi Yapılıyor...") << 3
+            << QList<int>{1, 2} << 400;
+    }
+    void deaktivasyonIlerlemesi()
+    {
+        QFETCH(int, islem);
+        QFETCH(int, adet);
+        QFETCH(int, durAdim);
+        QFETCH(QString, bilgi);
+        QFETCH(int, azami);
+        QFETCH(QList<int>, adimlar);
+        QFETCH(int, gonderilen);
+        sunucu().setResponder(QStringLiteral("/islem"), PaketKurali);
+        TItsIslemleriService its(ortam());
+        // -1: stopped before anything went out.
+        TIlerlemeKaydi ilerleme(durAdim < 0 ? 0 : durAdim);
+        struct TDurmus : IProgress {
+            TIlerlemeKaydi &K;
+            explicit TDurmus(TIlerlemeKaydi &k) : K(k) {}
+            void SetCaption(const QString &c, const QString &i) override { K.SetCaption(c, i); }
+            void SetMax(int m) override { K.SetMax(m); }
+            void Update(int p, const QString &t) override { K.Update(p, t); }
+            bool Aborted() const override { return true; }
+        } durmus(ilerleme);
+        its.SetIlerleme(durAdim < 0 ? static_cast<IProgress *>(&durmus) : &ilerleme);
+        auto d = kayit(adet, sftZayiat);
+        if (TIslem(islem) == TIslem::Deaktivasyon)
+            its.Deaktivasyon_ITSOnay(*d, QStringLiteral("40"));
+        else
+            its.DeaktivasyonIptal_ITSOnay(*d, QStringLiteral("40"));
+        QCOMPARE(ilerleme.Bilgi, bilgi);
+        QCOMPARE(ilerleme.Azami, azami);
+        QCOMPARE(ilerleme.Adimlar, adimlar);
+        int giden = 0;
+        for (const QByteArray &g : govdeler(QStringLiteral("/islem")))
+            giden += int(Urunler(g).size());
+        QCOMPARE(giden, gonderilen);
+        QCOMPARE(d->ErrorCount, adet - gonderilen);
+        for (int i = 0; i < adet; ++i) {
+            const TSeriNoItemDto &p = *d->SeriItems[size_t(i)];
+            QCOMPARE(p.Cevaplandi, i < gonderilen);
+            QCOMPARE(p.Aciklama, i < gonderilen ? QString() : TItsIslemleriService::DurdurulduMetni());
         }
     }
 

@@ -3,6 +3,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "tracking/forms/FITSSonuc2.h"
 #include "tracking/forms/FITSTopluBildirim.h"
+#include "tracking/forms/FKarekodSorgulama.h"
 #include "tracking/forms/FItsSonuc.h"
 #include "tracking/forms/FStokAffiIslemleri.h"
 #include "tracking/forms/FTopluUtsCikis.h"
@@ -25,6 +26,8 @@ THookRegistrations TTakipPencereleri::Register()
     r << PencereKaydet<TFITSTopluBildirim>(QStringLiteral("TFITSTopluBildirim"));
     // The stock amnesty opens from its menu item after the count warning.
     r << PencereKaydet<TFStokAffiIslemleri>(QStringLiteral("TFStokAffiIslemleri"));
+    // The data-matrix query opens from its menu item.
+    r << PencereKaydet<TFKarekodSorgulama>(QStringLiteral("TFKarekodSorgulama"));
     r << TakipSonuclari::ItsSonucPenceresi.Install([](QObject *aOwner, TITSIslemleriDto &aDto) {
         TFItsSonuc::Execute(qobject_cast<QWidget *>(aOwner), aDto);
     });

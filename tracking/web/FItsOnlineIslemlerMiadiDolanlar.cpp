@@ -7,6 +7,7 @@
 #include "stock/TakipIstemcileri.h"
 #include "stock/ZayiatService.h"
 #include "tracking/ItsOnlineIslemler.h"
+#include "tracking/StokAffi.h"
 #include "tracking/web/PortalKomutu.h"
 #include "tracking/forms/FItsSonuc.h"
 #include "ui/DevExpressHelpers.h"
@@ -48,7 +49,7 @@ std::vector<const TItsOnlineIslemlerSeriDto *> onaylanan(std::vector<const TItsO
 } // namespace
 
 TFItsOnlineIslemlerMiadiDolanlar::TFItsOnlineIslemlerMiadiDolanlar(QWidget *aOwner)
-    : TFRepoHareket(aOwner), FListe(new kalmora::ui::TGridModel(this)), FIts(TakipIstemcileri::NewItsIslemleriService())
+    : TFRepoHareket(aOwner), FListe(new kalmora::ui::TGridModel(this))
 {
     setObjectName(QStringLiteral("FItsOnlineIslemlerMiadiDolanlar"));
     setWindowTitle(QStringLiteral("ITS Online İşlemler Miadı Dolan Ürünler Listesi"));
@@ -134,18 +135,21 @@ void TFItsOnlineIslemlerMiadiDolanlar::btnITSOnayClick(const TDeaktivasyon &aIsl
         onaylanan(Secilenler(), [&aIslem](int aAdet) { return DeaktivasyonSorusu(aIslem, aAdet); });
     if (secilenler.empty())
         return;
-    if (!FIts)
-        FIts = TakipIstemcileri::KuruluItsIslemleriService();
-    std::unique_ptr<TITSIslemleriDto> istek;
-    {
-        auto ilerleme = Tools::Interaction().BeginProgress(
-            kBaslik, aIslem.Islem + QStringLiteral(" işlemi için ITS'ye gönderilmek üzere veriler hazırlanıyor. Lütfen Bekleyiniz"),
-            int(secilenler.size()), false);
-        istek = DeaktivasyonIstegi(secilenler);
-        for (size_t i = 0; i < istek->SeriItems.size(); ++i)
-            ilerleme->Update(int(i) + 1, istek->SeriItems[i]->SeriNo);
-        FIts->Deaktivasyon_ITSOnay(*istek, aIslem.Sebep);
-    }
+    const TakipIstemcileri::TItsFactory fabrika = StokAffi::IstemciFabrikasi();
+    if (!fabrika)
+        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+    const std::unique_ptr<TITSIslemleriDto> istek = DeaktivasyonIstegi(secilenler);
+    // The requests go from a worker with a client of its own: the window and
+    // its stop button stay live while drug tracking answers.
+    Tools::Interaction().RunJob(kBaslik,
+                                aIslem.Islem + QStringLiteral(" işlemi için karekodlar ITS'ye gönderiliyor. Lütfen Bekleyiniz"),
+                                0, true, [&](IProgress &aIlerleme) {
+                                    const std::unique_ptr<IItsIslemleriService> its = fabrika();
+                                    if (!its)
+                                        throw Exception(QStringLiteral("İTS servisi kurulu değil!"));
+                                    its->SetIlerleme(&aIlerleme);
+                                    its->Deaktivasyon_ITSOnay(*istek, aIslem.Sebep);
+                                });
     if (const QString hata = TZayiatService::BildirimHatasi(*istek); !hata.isEmpty()) {
         Tools::Interaction().Message(TMessageKind::Error, QStringLiteral("Hata"), hata, 0);
     } else if (istek->ErrorCount > 0) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-class IItsIslemleriService;
 namespace ItsOnlineIslemler {
 struct TDeaktivasyon;
 }
@@ -50,5 +49,4 @@ private:
 
     std::vector<TItsOnlineIslemlerSeriDto> *FResultList = nullptr;
     kalmora::ui::TGridModel *FListe;
-    std::unique_ptr<IItsIslemleriService> FIts;
 };

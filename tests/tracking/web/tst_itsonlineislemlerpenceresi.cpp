@@ -26,6 +26,9 @@
 #include "tests/ui/UiTestSupport.h"
 #include "common/web/PortalProfili.h"
 #include "tracking/ItsOnlineIslemler.h"
+#include "tracking/StokAffi.h"
+#include "common/widgets/ProgressForms.h"
+#include "common/widgets/WidgetInteraction.h"
 #include "ui/GridModel.h"
 
 #include <QAction>
@@ -38,6 +41,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEngineCertificateError>
@@ -96,6 +100,18 @@ const QString kExcelYolu = QStringLiteral(
     "/Product/ExportInBetweenProductUnitToExcel?previousGln=8680000000011&lastGln=8680000000099&type="
     "&gtin=08690000600017&transferDate=05.03.2026%2000%3A00%3A00&startDate=&endDate=");
 
+// Records as TRecordingInteraction does, but long work runs behind the
+// window stack's own progress window (with its stop button).
+class TPencereliKayit : public TRecordingInteraction {
+public:
+    using TRecordingInteraction::TRecordingInteraction;
+    void RunJob(const QString &aCaption, const QString &aInfo, int aMax, bool aAbortable,
+                const std::function<void(IProgress &)> &aWork) override
+    {
+        TWidgetInteraction().RunJob(aCaption, aInfo, aMax, aAbortable, aWork);
+    }
+};
+
 } // namespace
 
 class tst_ItsOnlineIslemlerPenceresi : public QObject {
@@ -107,7 +123,7 @@ class tst_ItsOnlineIslemlerPenceresi : public QObject {
     std::unique_ptr<ServerThread> m_https, m_http;
     TItsStandin m_its;
     std::unique_ptr<kalmora::app::TWiring> m_wiring;
-    THookRegistration m_istemci;
+    THookRegistration m_istemci, m_arkaPlanIstemcisi;
 
     QString portal(const QString &aYol) const
     {
@@ -210,10 +226,13 @@ private Q_SLOTS:
         m_its.Baslat();
         m_istemci = TakipIstemcileri::ItsIslemleriServiceFactory.Install(
             [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
+        m_arkaPlanIstemcisi = StokAffi::ArkaPlanIstemcisi.Install(
+            [this]() -> std::unique_ptr<IItsIslemleriService> { return m_its.Istemci(); });
     }
     void cleanupTestCase()
     {
         closeShownWindows();
+        m_arkaPlanIstemcisi.Reset();
         m_istemci.Reset();
         m_its.Durdur();
         m_https.reset();
@@ -352,6 +371,75 @@ private Q_SLOTS:
         QCOMPARE(mesajlar.size(), sonuc == QLatin1String("hata") ? 1 : 0);
         if (sonuc == QLatin1String("hata"))
             QVERIFY2(mesajlar.first().startsWith(QStringLiteral("Hata|İTS bildirimi yapılamadı!")), qPrintable(mesajlar.first()));
+    }
+
+    // The deactivation's requests go from a worker behind a progress window
+    // that tells the packs and requests; its stop button, pressed while the
+    // first request waits for drug tracking, ends the run before the second:
+    // the unsent packs are shown in the result window.
+    void deactivationProgressAndStop()
+    {
+        std::vector<TItsOnlineIslemlerSeriDto> paketler;
+        for (int i = 0; i < 401; ++i)
+            paketler.push_back({QStringLiteral("ESKİ İLAÇ"), QStringLiteral("08690000400013"), QStringLiteral("D%1").arg(i),
+                                QStringLiteral("L1"), QDate(2026, 1, 31)});
+        const QString yol = QStringLiteral("/deaktivasyon");
+        const int once = m_its.server().requestCount(yol);
+        // The first request is held until the test lets it go (bounded).
+        auto geldi = std::make_shared<QSemaphore>(), birak = std::make_shared<QSemaphore>();
+        m_its.server().setResponder(yol, [geldi, birak](const QByteArray &aGovde) {
+            geldi->release();
+            birak->tryAcquire(1, 10000);
+            return ItsPaketKurali(aGovde);
+        });
+        const auto eskiCevap = qScopeGuard([this, yol, birak] {
+            birak->release(100);
+            m_its.server().setResponder(yol, ItsPaketKurali);
+        });
+        auto kayit = std::make_shared<TInteractionRecord>();
+        kayit->Answers.push_back(mrYes);
+        Tools::TInteractionScope kapsam(std::make_unique<TPencereliKayit>(kayit));
+        const ItsOnlineIslemler::TDeaktivasyon &islem = ItsOnlineIslemler::Deaktivasyonlar()[0];
+        QString bilgi;
+        bool durduruldu = false, sonucPenceresi = false;
+        TDialogAnswers dialogs;
+        dialogs.expect(QStringLiteral("ITS Online İşlemler"), QStringLiteral("işlemi için karekodlar ITS'ye gönderiliyor"),
+                       [&](QWidget *aDialog) {
+                           auto *form = qobject_cast<TFProgress *>(aDialog);
+                           QVERIFY(form);
+                           auto *bak = new QTimer(form);
+                           connect(bak, &QTimer::timeout, form, [&, form, bak] {
+                               // The client's own text, while its first request is out.
+                               if (!form->lblInfo->text().startsWith(QStringLiteral("Deaktivasyon")) || !geldi->tryAcquire())
+                                   return;
+                               bak->stop();
+                               bilgi = form->lblInfo->text();
+                               QVERIFY(form->btnAbort->isVisible());
+                               QTest::mouseClick(form->btnAbort, Qt::LeftButton);
+                               durduruldu = true;
+                               birak->release();
+                           });
+                           bak->start(10);
+                       });
+        dialogs.expect(QStringLiteral("Its Sonuç"), QString(), [&](QWidget *aSonuc) {
+            sonucPenceresi = true;
+            aSonuc->close();
+        });
+        auto liste = std::make_unique<TFItsOnlineIslemlerMiadiDolanlar>();
+        liste->SetResultListPointer(reinterpret_cast<quintptr>(&paketler));
+        liste->show();
+        liste->Button(QStringLiteral("btnSelectAll"))->trigger();
+        QCOMPARE(liste->Liste()->MarkedRows().size(), 401);
+        liste->Button(islem.Buton)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(sonucPenceresi, 10000);
+        QVERIFY(dialogs.allAnswered());
+        QVERIFY(durduruldu);
+        QCOMPARE(bilgi, QStringLiteral("Deaktivasyon İşlemi Yapılıyor...401 adet karekod 2 parça halinde gönderiliyor."));
+        QCOMPARE(m_its.server().requestCount(yol), once + 1);
+        QCOMPARE(ItsUrunleri(m_its.server().lastBody(yol)).size(), 400);
+        QCOMPARE(kayit->Texts(QStringLiteral("question")),
+                 QStringList{QStringLiteral("Onay|") + ItsOnlineIslemler::DeaktivasyonSorusu(islem, 401)});
+        QVERIFY(kayit->Texts(QStringLiteral("message")).isEmpty());
     }
 
     // The chosen packs onto today's wastage document; nothing chosen is
