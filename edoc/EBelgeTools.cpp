@@ -1,5 +1,6 @@
 #include "edoc/EBelgeTools.h"
 
+#include "data/GecerliParametreler.h"
 #include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
 #include "data/ProgramParametreleri.h"
@@ -219,9 +220,7 @@ QString EBelgeTools::GetFaturaNo(const QDateTime &ADate, TEBelgeTipi aEBelgeTipi
 {
     TResmiFaturaService resmi;
     TFaturaService fatura;
-    static const TProgramParametreleri varsayilan;
-    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
-    return GetFaturaNo(resmi, fatura, p ? *p : varsayilan, QDate::currentDate(), ADate, aEBelgeTipi, aKurumTipi,
+    return GetFaturaNo(resmi, fatura, GecerliProgramParametreleri(), QDate::currentDate(), ADate, aEBelgeTipi, aKurumTipi,
                        aEBelgeFaturaTipi);
 }
 

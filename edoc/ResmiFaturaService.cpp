@@ -1,5 +1,6 @@
 #include "edoc/ResmiFaturaService.h"
 
+#include "data/GecerliParametreler.h"
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsDates.h"
 #include "common/ToolsNumbers.h"
@@ -102,22 +103,12 @@ void TResmiFaturaService::SetEczaneParametreleri(std::shared_ptr<const TEczanePa
 
 const TProgramParametreleri &TResmiFaturaService::ProgramParametreleri() const
 {
-    if (FProgramParametreleri)
-        return *FProgramParametreleri;
-    if (const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri())
-        return *p;
-    static const TProgramParametreleri varsayilan;
-    return varsayilan;
+    return GecerliProgramParametreleri(FProgramParametreleri.get());
 }
 
 const TEczaneParametreleri &TResmiFaturaService::EczaneParametreleri() const
 {
-    if (FEczaneParametreleri)
-        return *FEczaneParametreleri;
-    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
-        return *p;
-    static const TEczaneParametreleri varsayilan;
-    return varsayilan;
+    return GecerliEczaneParametreleri(FEczaneParametreleri.get());
 }
 
 TCariBaseService &TResmiFaturaService::CariBaseService() { return *FCariBaseService; }

@@ -1,5 +1,6 @@
 #include "stock/StokFisService.h"
 
+#include "data/GecerliParametreler.h"
 #include "common/ApplicationExceptions.h"
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
@@ -127,22 +128,12 @@ void TStokFisServiceCore::SetEczaneParametreleri(std::shared_ptr<const TEczanePa
 
 const TProgramParametreleri &TStokFisServiceCore::ProgramParametreleri() const
 {
-    if (FProgramParametreleri)
-        return *FProgramParametreleri;
-    if (const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri())
-        return *p;
-    static const TProgramParametreleri varsayilan;
-    return varsayilan;
+    return GecerliProgramParametreleri(FProgramParametreleri.get());
 }
 
 const TEczaneParametreleri &TStokFisServiceCore::EczaneParametreleri() const
 {
-    if (FEczaneParametreleri)
-        return *FEczaneParametreleri;
-    if (const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri())
-        return *p;
-    static const TEczaneParametreleri varsayilan;
-    return varsayilan;
+    return GecerliEczaneParametreleri(FEczaneParametreleri.get());
 }
 
 TStokFis &TStokFisServiceCore::GecerliFis() const

@@ -1,5 +1,6 @@
 // The product service's dated prices and the profit of a price.
 
+#include "data/GecerliParametreler.h"
 #include "stock/StokService.h"
 
 #include "common/ApplicationExceptions.h"
@@ -23,12 +24,7 @@ void TStokService::SetEczaneParametreleri(std::shared_ptr<const TEczaneParametre
 
 const TProgramParametreleri &TStokService::Parametreler()
 {
-    if (FProgramParametreleri)
-        return *FProgramParametreleri;
-    if (const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri())
-        return *p;
-    static const TProgramParametreleri varsayilan;
-    return varsayilan;
+    return GecerliProgramParametreleri(FProgramParametreleri.get());
 }
 
 int TStokService::MuadilOrani()

@@ -1,5 +1,6 @@
 // The IMS sell-out files of the product service.
 
+#include "data/GecerliParametreler.h"
 #include "stock/StokService.h"
 
 #include "common/ApplicationExceptions.h"
@@ -51,10 +52,7 @@ void TStokService::IMSBilgiGonder(TBStringList &aIMSGunDosyaList, TBStringList &
                                   const QDate &aManuelGunTarih, const QDate &aManuelAyTarih,
                                   const QString &aDosyaYolu, const QDateTime &aSimdi)
 {
-    static const TEczaneParametreleri varsayilan;
-    const TEczaneParametreleri *ayar = FEczaneParametreleri ? FEczaneParametreleri.get()
-                                                            : TAppManager::GetInstance().EczaneParametreleri();
-    const TEczaneParametreleri &p = ayar ? *ayar : varsayilan;
+    const TEczaneParametreleri &p = GecerliEczaneParametreleri(FEczaneParametreleri.get());
     const auto tarihVar = [](const QDate &d) { return StokSorgu::TarihVar(QDateTime(d, QTime(0, 0))); };
 
     const QDate bugun = aSimdi.date();
