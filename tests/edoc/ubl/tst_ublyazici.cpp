@@ -226,7 +226,15 @@ private Q_SLOTS:
     }
 
     // Every golden document's totals, walked from its lines as UBL 2.1 defines them.
-    void toplamlarTutar_data() { golden_data(); }
+    // Every golden document of the folder, also those of the issued-invoice service.
+    void toplamlarTutar_data()
+    {
+        QTest::addColumn<QString>("ad");
+        const QStringList dosyalar = QDir(QStringLiteral(KALMORA_UBL_GOLDEN)).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        QVERIFY(dosyalar.size() >= int(Durumlar().size()));
+        for (const QString &d : dosyalar)
+            QTest::newRow(qPrintable(d)) << d.chopped(4);
+    }
     void toplamlarTutar()
     {
         QFETCH(QString, ad);
