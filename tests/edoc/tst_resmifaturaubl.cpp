@@ -8,7 +8,9 @@
 #include "common/ApplicationExceptions.h"
 #include "edoc/ubl/UblYazici.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace edocfx;
 
@@ -173,6 +175,36 @@ private Q_SLOTS:
         }
         QVERIFY2(g.open(QIODevice::ReadOnly), qPrintable(g.fileName()));
         QCOMPARE(QString::fromUtf8(xml), QString::fromUtf8(g.readAll()));
+    }
+
+    // The service call to the files: the document with the built-in template
+    // embedded beside that template; a bad number leaves nothing.
+    void ublCreate()
+    {
+        auto o = d.Yeni();
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipSahis, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.hastaId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        for (TResmiFaturaHareketDto h : satirlar("1x11@10"))
+            o.s->AddUpdateFaturaHareketi(h);
+        o.s->FisiHesapla();
+        QTemporaryDir dir;
+        QVERIFY(o.s->UblCreate(dir.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000007")));
+        QFile x(dir.filePath(QStringLiteral("ABC2026000000007.xml"))), t(dir.filePath(QStringLiteral("ABC2026000000007.xslt")));
+        QVERIFY(x.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll(), xslt = t.readAll();
+        QVERIFY(xslt.contains("alt=\"Firma Logo\""));
+        QVERIFY(xml.contains(xslt.toBase64()));
+        QVERIFY(UblYazici::SemaHatasi(xml).isEmpty());
+        for (const QString &no : {QStringLiteral("../2026000000007"), QStringLiteral("abc2026000000007")}) {
+            QTemporaryDir bos;
+            QVERIFY_THROWS_EXCEPTION(Exception, o.s->UblCreate(bos.path() + QLatin1Char('/'), no));
+            QVERIFY(QDir(bos.path()).isEmpty());
+        }
     }
 
     // Amounts that do not come to the payable stop the document, with the difference.

@@ -5,6 +5,8 @@
 // that must never leave: bad numbers, no lines, sums that do not add up.
 
 #include "common/ApplicationExceptions.h"
+#include "db/StoredFiles.h"
+#include "edoc/ubl/UblSablon.h"
 #include "edoc/ubl/UblYazici.h"
 
 #include <QDir>
@@ -389,6 +391,36 @@ private Q_SLOTS:
         } catch (const Exception &e) {
             QVERIFY(e.Message().contains(QStringLiteral("yazılamadı")));
         }
+    }
+
+    // The built-in templates: the logo and the signature on their fixed lines,
+    // a parameter template untouched, a short template refused.
+    void sablonlar()
+    {
+        using namespace UblSablon;
+        const QByteArray logo("LOGO"), imza("IMZA");
+        for (TTur tur : {TTur::EArsiv, TTur::EFatura}) {
+            const bool arsiv = tur == TTur::EArsiv;
+            const QByteArray bos = Hazirla({}, tur, {}, {});
+            QVERIFY(bos.contains("xsl:stylesheet"));
+            QVERIFY(!bos.contains("<script") && !bos.contains("http://www.w3.org/1999/xhtml\"") &&
+                    !bos.contains("src=\"http") && !bos.contains("href="));
+            const QList<QByteArray> satir = Hazirla({}, tur, logo, arsiv ? imza : QByteArray()).split('\n');
+            const int l = arsiv ? EArsivLogoSatiri : EFaturaLogoSatiri;
+            QCOMPARE(satir[l - 1], QByteArray("  <img style=\"width:280px;height:80px;\"  align=\"middle\" alt=\"Firma Logo\"\r"));
+            QCOMPARE(satir[l], "    src=\"data:image/jpeg;base64," + logo.toBase64() + "\"/>\r");
+            if (arsiv) {
+                QCOMPARE(satir[ImzaSatiri - 1], QByteArray("<td align=\"right\" width=\"40%\" valign=\"middle\">\r"));
+                QCOMPARE(satir[ImzaSatiri + 1], "    src=\"data:image/jpeg;base64," + imza.toBase64() + "\"/>\r");
+                QCOMPARE(satir[ImzaSatiri + 2], QByteArray("</td>\r"));
+            }
+            // The lines kept their places: the same count as without images.
+            QCOMPARE(satir.size(), bos.split('\n').size());
+            // A template of the user's is embedded unchanged, logo or not.
+            QCOMPARE(Hazirla(sablon, tur, logo, imza), sablon);
+        }
+        QVERIFY_THROWS_EXCEPTION(Exception, SatirlariDegistir(sablon, EArsivLogoSatiri, {"a", "b"}));
+        QVERIFY(TStoredFiles(QStringLiteral("mxsGenel")).Content(QStringLiteral("GibEFatura.xslt")).has_value());
     }
 
     // The schema check catches a document out of UBL's order.
