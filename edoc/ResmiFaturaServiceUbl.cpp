@@ -17,7 +17,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ProgramParametreleri.h"
 #include "data/ResmiFaturaHareket.h"
-#include "edoc/ubl/UblSablon.h"
+#include "edoc/ubl/UblTaraflar.h"
 #include "edoc/ubl/UblYazici.h"
 #include "invoice/CariBaseService.h"
 
@@ -29,15 +29,6 @@
 namespace {
 
 double Round2(double v) { return Tools::RoundDecimal(v, 2); }
-
-// The default postboxes of the public accounting offices and of the
-// social-security institution: a receiver with either is a public body.
-const QStringList &KamuPostaKutulari()
-{
-    static const QStringList l = {QStringLiteral("urn:mail:defaultpk@muhasebat.gov.tr"),
-                                  QStringLiteral("urn:mail:defaultpk@sgk.gov.tr")};
-    return l;
-}
 
 bool SosyalGuvenlik(int k)
 {
@@ -88,21 +79,6 @@ void OranlaraBol(QList<TUblSatir> &satirlar, const QString &ad, double kdvDahil,
     }
 }
 
-TUblAdres Adres(const TEczaneParametreleri &e)
-{
-    return {(e.Adres1.left(99) + QLatin1Char(' ') + e.Adres2).trimmed(), e.Ilce, e.Il, e.PostaKodu};
-}
-
-TUblKimlik EczaneKimligi(const TEczaneParametreleri &e, bool *kisi = nullptr)
-{
-    const bool vkn = !Tools::IsEmpty(e.VerNosu) && e.VerNosu.trimmed().size() == 10;
-    if (kisi)
-        *kisi = !vkn;
-    if (Tools::IsEmpty(e.VerNosu))
-        return {QStringLiteral("TCKN"), e.TCKimlikNo};
-    return {vkn ? QStringLiteral("VKN") : QStringLiteral("TCKN"), e.VerNosu.trimmed()};
-}
-
 TUblTaraf SgkTarafi()
 {
     TUblTaraf t;
@@ -110,22 +86,6 @@ TUblTaraf SgkTarafi()
     t.Ad = QStringLiteral("SOSYAL GÜVENLİK KURUMU");
     t.Adres = {{}, QStringLiteral("Çankaya"), QStringLiteral("Ankara"), {}};
     t.VergiDairesi = QStringLiteral("HİTİT");
-    return t;
-}
-
-TUblTaraf AliciTarafi(const TUblAliciDto &a)
-{
-    TUblTaraf t;
-    t.Kimlikler << TUblKimlik{a.IsPerson ? QStringLiteral("TCKN") : QStringLiteral("VKN"), a.VknTc};
-    if (!a.IsPerson)
-        t.Ad = a.PartyName;
-    t.Adres = {a.StreetName, a.CitySubdivisionName, a.CityName, a.PostalZone};
-    t.VergiDairesi = a.TaxScheme;
-    t.Telefon = a.Telephone;
-    t.EPosta = a.ElectronicMail;
-    t.Kisi = a.IsPerson;
-    t.KisiAdi = a.FirstName;
-    t.KisiSoyadi = a.FamilyName;
     return t;
 }
 
@@ -207,8 +167,9 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
     const bool isbank = alici.VknTc == QLatin1String("4810058590");
     if (isbank)
         b.Notlar << QStringLiteral("*180*");
+    const bool arsiv = f.EBelgeTipi() == ebtEArsiv;
     const QString gonderim = f.EBelgeGonderimSekli() == bgsElektronik ? QStringLiteral("ELEKTRONIK") : QStringLiteral("KAGIT");
-    if (p.EFaturaKullanimTipi == efktEFinans && f.EBelgeTipi() == ebtEArsiv)
+    if (p.EFaturaKullanimTipi == efktEFinans && arsiv)
         b.Notlar << QStringLiteral("Gönderim Şekli:") + gonderim;
 
     if (kurum && (kt == rfktipSgk || kt == rfktipMedical || kt == rfktipSgkManuel))
@@ -235,40 +196,22 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
         for (const auto &h : GetReceteHastalari(f.Id()))
             b.EkReferanslar << TUblReferans{QStringLiteral("1234"), b.Tarih, QStringLiteral("ISBANK_HASTA"), h.TcKimlikNo,
                                             h.Adi + QLatin1Char(' ') + h.Soyadi};
-    if (p.EFaturaKullanimTipi == efktDigitalPlanet && f.EBelgeTipi() == ebtEArsiv)
+    if (p.EFaturaKullanimTipi == efktDigitalPlanet && arsiv)
         b.SonReferanslar << TUblReferans{QStringLiteral("0"), b.Tarih, QStringLiteral("SendingType"), gonderim, {}};
-
-    bool eczaciKisi = false;
-    const TUblKimlik eczane = EczaneKimligi(e, &eczaciKisi);
     if (p.EFaturaKullanimTipi == efktDigitalPlanet) {
         b.ImzaVar = true;
-        b.Imza.ID = Tools::IsEmpty(e.VerNosu) ? e.TCKimlikNo : e.VerNosu;
-        b.Imza.Imzalayan = eczane;
-        b.Imza.Adres = Adres(e);
-        b.Imza.Uri = QStringLiteral("#Signature_") + aFaturaNo;
+        b.Imza = UblTaraflar::Imza(e, aFaturaNo);
     }
-    b.Satici.WebSitesi = e.Web;
-    b.Satici.Kimlikler << eczane;
-    if (!Tools::IsEmpty(e.TicaretSicilNo))
-        b.Satici.Kimlikler << TUblKimlik{QStringLiteral("TICARETSICILNO"), e.TicaretSicilNo};
-    if (!Tools::IsEmpty(e.MersisNo))
-        b.Satici.Kimlikler << TUblKimlik{QStringLiteral("MERSISNO"), e.MersisNo};
-    b.Satici.Ad = e.EczaneAdi;
-    b.Satici.Adres = Adres(e);
-    b.Satici.VergiDairesi = e.VerDairesi;
-    b.Satici.Telefon = e.Telefon1;
-    b.Satici.Faks = e.Fax;
-    b.Satici.EPosta = e.EMail;
-    b.Satici.Kisi = eczaciKisi;
-    b.Satici.KisiAdi = e.EczaciAdi;
-    b.Satici.KisiSoyadi = e.EczaciSoyadi;
-    b.Alici = sosyal ? SgkTarafi() : AliciTarafi(alici);
-    if (cari && KamuPostaKutulari().contains(cari->EFaturaAlias())) {
+    b.Satici = UblTaraflar::Satici(e);
+    b.Alici = sosyal ? SgkTarafi() : UblTaraflar::Alici(alici);
+    if (cari && UblTaraflar::KamuPostaKutusu(cari->EFaturaAlias())) {
         b.KamuAlicisi = true;
-        b.KamuTaraf = b.Alici;
-        b.KamuTaraf.Kimlikler = {TUblKimlik{QStringLiteral("VKN"), sosyal ? QStringLiteral("7750409379") : alici.VknTc}};
-        if (!sosyal)
-            b.KamuTaraf.Ad = alici.PartyName;
+        if (sosyal) {
+            b.KamuTaraf = SgkTarafi();
+            b.KamuTaraf.VergiDairesi.clear();
+        } else {
+            b.KamuTaraf = UblTaraflar::KamuTarafi(alici);
+        }
         b.Iban = p.IBAN;
     }
 
@@ -376,14 +319,10 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
 
 QByteArray TResmiFaturaService::UblSablonu() const
 {
-    const TResmiFatura &f = Buffered();
-    TAppManager &m = TAppManager::GetInstance();
-    const bool arsiv = f.EBelgeTipi() == ebtEArsiv;
-    const QByteArray blob = arsiv ? (m.EArsivParametreleriniYukle() ? m.EArsivParametreleri()->Xslt : QByteArray())
-                                  : (m.EFaturaParametreleriniYukle() ? m.EFaturaParametreleri()->Xslt : QByteArray());
-    const QByteArray logo = m.EFaturaLogoParametreleri() ? m.EFaturaLogoParametreleri()->Logo : QByteArray();
-    const QByteArray imza = m.EArsivImzaParametreleri() ? m.EArsivImzaParametreleri()->Imza : QByteArray();
-    return UblSablon::Hazirla(blob, arsiv ? UblSablon::TTur::EArsiv : UblSablon::TTur::EFatura, logo, imza);
+    const TEBelgeTipi t = Buffered().EBelgeTipi();
+    if (t != ebtEArsiv && t != ebtEFatura)
+        return {};
+    return UblTaraflar::Sablon(t == ebtEArsiv);
 }
 
 bool TResmiFaturaService::UblCreate(const QString &aPath, const QString &aFaturaNo)
@@ -405,29 +344,7 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
         ilce = CariBaseService().ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIlce({Id})"));
         il = CariBaseService().ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIl({Id})"));
     }
-    if (cari && KamuPostaKutulari().contains(cari->EFaturaAlias())) {
-        if (Tools::IsEmpty(p.IBAN))
-            r.Hata(QStringLiteral("Kamu kurumlarına gönderilecek efaturalarda \"IBAN bilgisi\" zorunludur. "
-                                  "[Tanımlar->Program Ayarları->Genel->IBAN Numarası] bölümünden girebilirsiniz."));
-        if (Tools::IsEmpty(ilce))
-            r.Hata(QStringLiteral("Kamu kurumlarına gönderilecek efaturalarda \"Kurum İlçe\" girilmesi zorunludur. "
-                                  "Kurum Kartından girebilirsiniz."));
-        if (Tools::IsEmpty(il))
-            r.Hata(QStringLiteral("Kamu kurumlarına gönderilecek efaturalarda \"Kurum İl\" girilmesi zorunludur. "
-                                  "Kurum Kartından girebilirsiniz."));
-    }
-    if (Tools::IsEmpty(ilce))
-        r.Hata(QStringLiteral("\"Alıcı İlçe\" girilmesi zorunludur. Cari Kartından girebilirsiniz."));
-    if (Tools::IsEmpty(il))
-        r.Hata(QStringLiteral("\"Alıcı İl\" girilmesi zorunludur. Cari Kartından girebilirsiniz."));
-    if (Tools::IsEmpty(e.Il))
-        r.Hata(QStringLiteral("\"Gönderici İl\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz."));
-    if (Tools::IsEmpty(e.Ilce))
-        r.Hata(QStringLiteral("\"Gönderici İlçe\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz."));
-    if (Tools::IsEmpty(e.EID))
-        r.Hata(QStringLiteral("\"Eczane Sicil Numarası\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz."));
-    if (Tools::IsEmpty(e.EczaneAdi))
-        r.Hata(QStringLiteral("\"Eczane Adı\" girilmesi zorunludur Eczane tanımlarından girebilirsiniz."));
+    UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(cari->EFaturaAlias()), p.IBAN, ilce, il, e);
     if (f.FisTipi() == rftipKurum && f.KurumTipi() == rfktipSgkOptik) {
         if (Tools::IsEmpty(p.OptikTesisKodu))
             r.Hata(QStringLiteral("\"Optik Tesis Kodu\" girilmesi zorunludur Program Ayarları -> Optisyen Bilgileri "
@@ -437,24 +354,7 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
                                   "bölümünden girebilirsiniz."));
     }
     if (p.EFaturaKullanimTipi == efktDigitalPlanet && f.EBelgeTipi() == ebtEArsiv) {
-        const TUblAliciDto a = GetEFaturaAliciDto();
-        auto eksik = [](const QString &s) { return Tools::IsEmpty(s) || s.size() < 2; };
-        if (a.IsPerson) {
-            if (eksik(a.FirstName))
-                r.Hata(QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Adı\" en az 2 karakter olacak şekilde "
-                                      "girilmesi zorunludur."));
-            if (eksik(a.FamilyName))
-                r.Hata(QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Soyadı\" en az 2 karakter olacak şekilde "
-                                      "girilmesi zorunludur."));
-            if (Tools::IsEmpty(a.VknTc))
-                r.Hata(QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı TC Kimlik\" girilmesi zorunludur."));
-        } else {
-            if (eksik(a.PartyName))
-                r.Hata(QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Hesap Unvanı\" en az 2 karakter olacak "
-                                      "şekilde girilmesi zorunludur."));
-            if (Tools::IsEmpty(a.VknTc))
-                r.Hata(QStringLiteral("e-Arşiv fatura gönderilirken \"Alıcı Vergi Numarası\" girilmesi zorunludur."));
-        }
+        UblTaraflar::EArsivAliciKontrolleri(r, GetEFaturaAliciDto());
     }
     // What the document itself would be refused for (no lines, sums that do
     // not add up, the schema), in the same list. The number is not known yet:
