@@ -213,9 +213,11 @@ private Q_SLOTS:
     {
         const QLocale eski;
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        const char *c = std::setlocale(LC_NUMERIC, "tr_TR.UTF-8");
-        if (!c)
-            qWarning("tr_TR.UTF-8 is not installed: only Qt's default locale is Turkish");
+        QVERIFY2(std::setlocale(LC_NUMERIC, "tr_TR.UTF-8"), "tr_TR.UTF-8 (LOCPATH of the test) is missing");
+        char sayi[16];
+        std::snprintf(sayi, sizeof sayi, "%.1f", 1.5);
+        QCOMPARE(QByteArray(sayi), QByteArray("1,5")); // the C library does write Turkish now
+        QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
         for (const auto &[ad, f] : Durumlar()) {
             QFile g(GoldenYolu(ad));
             QVERIFY(g.open(QIODevice::ReadOnly));
