@@ -204,7 +204,7 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
     }
     b.Satici = UblTaraflar::Satici(e);
     b.Alici = sosyal ? SgkTarafi() : UblTaraflar::Alici(alici);
-    if (cari && UblTaraflar::KamuPostaKutusu(cari->EFaturaAlias())) {
+    if (cari && UblTaraflar::KamuPostaKutusu(p, cari->EFaturaAlias())) {
         b.KamuAlicisi = true;
         if (sosyal) {
             b.KamuTaraf = SgkTarafi();
@@ -313,6 +313,7 @@ TUblBelge TResmiFaturaService::UblBelgesi(const QString &aFaturaNo)
                     {{8, f.KDVTutar()}, {10, f.KDVTutar10()}, {18, f.KDVTutar18()}, {20, f.KDVTutar20()}});
         b.Odenecek = dahil ? f.NetTutar() : f.NetTutar() + vergi;
     }
+    UblTaraflar::Muafiyet(b, p);
     b.OdenecekVerildi = true;
     return b;
 }
@@ -344,7 +345,7 @@ TValidateUblDto TResmiFaturaService::ValidateUbl()
         ilce = CariBaseService().ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIlce({Id})"));
         il = CariBaseService().ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIl({Id})"));
     }
-    UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(cari->EFaturaAlias()), p.IBAN, ilce, il, e);
+    UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(p, cari->EFaturaAlias()), p.IBAN, ilce, il, e);
     if (f.FisTipi() == rftipKurum && f.KurumTipi() == rfktipSgkOptik) {
         if (Tools::IsEmpty(p.OptikTesisKodu))
             r.Hata(QStringLiteral("\"Optik Tesis Kodu\" girilmesi zorunludur Program Ayarları -> Optisyen Bilgileri "

@@ -163,13 +163,14 @@ TUblBelge TFaturaService::UblBelgesi(const QString &aFaturaNo)
     }
     b.Satici = UblTaraflar::Satici(e);
     b.Alici = UblTaraflar::Alici(alici);
-    if (cari && UblTaraflar::KamuPostaKutusu(cari->EFaturaAlias())) {
+    if (cari && UblTaraflar::KamuPostaKutusu(p, cari->EFaturaAlias())) {
         b.KamuAlicisi = true;
         b.KamuTaraf = UblTaraflar::KamuTarafi(alici);
         b.Iban = p.IBAN;
     }
     for (TStokHareket *h : f->StokHareketleri().Items())
         b.Satirlar << SatisSatiri(*h, f->FisTipi() == sftPerakendeSatis);
+    UblTaraflar::Muafiyet(b, p);
     b.OdenecekVerildi = true;
     b.Odenecek = f->Toplam();
     return b;
@@ -196,7 +197,7 @@ TValidateUblDto TFaturaService::ValidateUbl()
         il = cs.ExecScalarDbFunction(cari->Id(), QStringLiteral("dbo.GetIl({Id})"));
     }
     const TProgramParametreleri &p = ProgramParametreleri();
-    UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(cari->EFaturaAlias()), p.IBAN, ilce, il,
+    UblTaraflar::TarafKontrolleri(r, cari && UblTaraflar::KamuPostaKutusu(p, cari->EFaturaAlias()), p.IBAN, ilce, il,
                                   EczaneParametreleri());
     if (p.EFaturaKullanimTipi == efktDigitalPlanet && f->EBelgeTipi() == ebtEArsiv)
         UblTaraflar::EArsivAliciKontrolleri(r, GetEFaturaAliciDto());

@@ -32,10 +32,21 @@ TUblKimlik Kimlik(const TEczaneParametreleri &e, bool *kisi = nullptr)
 
 namespace UblTaraflar {
 
-bool KamuPostaKutusu(const QString &aAlias)
+bool KamuPostaKutusu(const TProgramParametreleri &p, const QString &aAlias)
 {
-    return aAlias == QLatin1String("urn:mail:defaultpk@muhasebat.gov.tr") ||
-           aAlias == QLatin1String("urn:mail:defaultpk@sgk.gov.tr");
+    const QString kamu = p.EFaturaKamuPostaKutusu.trimmed().isEmpty() ? QStringLiteral("urn:mail:defaultpk@muhasebat.gov.tr")
+                                                                      : p.EFaturaKamuPostaKutusu.trimmed();
+    const QString sgk = p.EFaturaSgkPostaKutusu.trimmed().isEmpty() ? QStringLiteral("urn:mail:defaultpk@sgk.gov.tr")
+                                                                    : p.EFaturaSgkPostaKutusu.trimmed();
+    return !aAlias.isEmpty() && (aAlias == kamu || aAlias == sgk);
+}
+
+void Muafiyet(TUblBelge &b, const TProgramParametreleri &p)
+{
+    if (!p.KdvMuafiyetKodu.trimmed().isEmpty()) {
+        b.MuafiyetKodu = p.KdvMuafiyetKodu.trimmed();
+        b.MuafiyetNedeni = p.KdvMuafiyetNedeni.trimmed();
+    }
 }
 
 TUblTaraf Satici(const TEczaneParametreleri &e)

@@ -14,8 +14,11 @@ class TProgramParametreleri;
 namespace UblTaraflar {
 
 // A receiver with either default postbox (public accounting offices, the
-// social-security institution) is a public body.
-bool KamuPostaKutusu(const QString &aAlias);
+// social-security institution; the parameters', else the published ones)
+// is a public body.
+bool KamuPostaKutusu(const TProgramParametreleri &p, const QString &aAlias);
+// The exemption of 0 % subtotals: the parameters', else GİB's code 351.
+void Muafiyet(TUblBelge &b, const TProgramParametreleri &p);
 
 TUblTaraf Satici(const TEczaneParametreleri &e);
 TUblImza Imza(const TEczaneParametreleri &e, const QString &aFaturaNo);

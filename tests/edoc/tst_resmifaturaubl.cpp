@@ -207,6 +207,53 @@ private Q_SLOTS:
         }
     }
 
+    // The public postboxes and the 0 % exemption from the parameters, the
+    // published ones and GİB's 351 when they are empty.
+    void parametreler_data()
+    {
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("kamuParametresi");
+        QTest::addColumn<QString>("muafiyet");
+        QTest::addColumn<bool>("kamu");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("published accounting postbox") << "urn:mail:defaultpk@muhasebat.gov.tr" << "" << "" << true << "351";
+        QTest::newRow("published SGK postbox") << "urn:mail:defaultpk@sgk.gov.tr" << "" << "" << true << "351";
+        QTest::newRow("parameter postbox") << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr" << "350" << true << "350";
+        QTest::newRow("other postbox") << "urn:mail:defaultpk@firma.com.tr" << "" << "" << false << "351";
+    }
+    void parametreler()
+    {
+        QFETCH(QString, alias);
+        QFETCH(QString, kamuParametresi);
+        QFETCH(QString, muafiyet);
+        QFETCH(bool, kamu);
+        QFETCH(QString, kod);
+        auto p = eBelgeParametreleri();
+        p->EFaturaKamuPostaKutusu = kamuParametresi;
+        p->KdvMuafiyetKodu = muafiyet;
+        p->KdvMuafiyetNedeni = muafiyet.isEmpty() ? QString() : QStringLiteral("Diğer");
+        p->IBAN = QStringLiteral("TR330006100519786457841326");
+        auto o = d.Yeni(p);
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipKurum, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.kurumId));
+        f.Cari()->SetEFaturaAlias(alias);
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEFatura);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        f.SetNetTutar(500); // no VAT: one 0 % line
+        const TUblBelge b = o.s->UblBelgesi(QStringLiteral("ABC2026000000001"));
+        f.Cari()->SetEFaturaAlias(QString());
+        QCOMPARE(b.KamuAlicisi, kamu);
+        QCOMPARE(b.Iban.isEmpty(), !kamu);
+        QCOMPARE(b.MuafiyetKodu, kod);
+        const QByteArray xml = UblYazici::Xml(b, sablon);
+        QVERIFY(xml.contains("<cbc:TaxExemptionReasonCode>" + kod.toUtf8() + "</cbc:TaxExemptionReasonCode>"));
+        QCOMPARE(xml.contains("<cac:PaymentMeans>"), kamu);
+        QVERIFY(UblYazici::SemaHatasi(xml).isEmpty());
+    }
+
     // Amounts that do not come to the payable stop the document, with the difference.
     void sumsOff()
     {
