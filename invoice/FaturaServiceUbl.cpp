@@ -208,7 +208,11 @@ TValidateUblDto TFaturaService::ValidateUbl()
     TUblBelge b = UblBelgesi(QStringLiteral("AAA") + QString::number(f->Tarih().date().year()) + QStringLiteral("000000001"));
     if (QUuid::fromString(b.Uuid).isNull())
         b.Uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    for (const QString &m : UblYazici::Kontrol(b))
+    const QStringList hatalar = UblYazici::Kontrol(b);
+    for (const QString &m : hatalar)
         r.Hata(m);
+    if (hatalar.isEmpty())
+        if (const QString sema = UblYazici::SemaHatasi(UblYazici::Xml(b, {})); !sema.isEmpty())
+            r.Hata(QStringLiteral("UBL belgesi şemaya uymuyor: ") + sema);
     return r;
 }
