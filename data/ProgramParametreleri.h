@@ -132,7 +132,11 @@ public:
     PLAIN(int, ChatAdminUserId, )                                                         \
     PLAIN(int, ChatAdminGroupId, )                                                        \
     PLAIN(QString, OptikFirmaAdi, edtOptikFirmaAdi)                                       \
-    PLAIN(QString, OptikTesisKodu, edtOptikTesisKodu)
+    PLAIN(QString, OptikTesisKodu, edtOptikTesisKodu)                                     \
+    PLAIN(QString, EFaturaKamuPostaKutusu, edtEFaturaKamuPostaKutusu)                     \
+    PLAIN(QString, EFaturaSgkPostaKutusu, edtEFaturaSgkPostaKutusu)                       \
+    PLAIN(QString, KdvMuafiyetKodu, edtKdvMuafiyetKodu)                                   \
+    PLAIN(QString, KdvMuafiyetNedeni, edtKdvMuafiyetNedeni)
 
     KALMORA_PARAMETRE_FIELDS(KALMORA_PROGRAM_PARAMETRELERI)
 

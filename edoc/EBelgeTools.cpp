@@ -1,4 +1,5 @@
 #include "edoc/EBelgeTools.h"
+#include "edoc/ubl/UblYazici.h"
 
 #include "data/GecerliParametreler.h"
 #include "common/ApplicationExceptions.h"
@@ -159,8 +160,7 @@ bool EBelgeTools::isFaturaNoValid(const QString &aValue)
 
 bool EBelgeTools::GibNumarasiGecerli(const QString &aValue)
 {
-    static const QRegularExpression desen(QStringLiteral("^[A-Z0-9]{3}20[0-9]{2}[0-9]{9}$"));
-    return desen.match(aValue).hasMatch();
+    return UblYazici::GecerliNo(aValue);
 }
 
 QString EBelgeTools::GetSeriOnEki(TResmiFaturaService &, TFaturaService &, const TProgramParametreleri &p,

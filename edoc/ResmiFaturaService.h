@@ -14,6 +14,7 @@
 #include "data/ResmiFatura.h"
 #include "data/ResmiFaturaBaseService.h"
 #include "data/ResmiFaturaDto.h"
+#include "edoc/ubl/UblBelge.h"
 #include "prescription/ReceteService.h"
 
 #include <QDateTime>
@@ -138,6 +139,19 @@ public:
     bool isEArsivPortal(const QDateTime &aTarih);
     void GetVadeTarihleri(QDateTime &aVadeTarihi, QDateTime &aHKPVadeTarihi) const;
     TUblAliciDto GetEFaturaAliciDto();
+
+    // --- UBL-TR ----------------------------------------------------------------
+    // The buffered invoice as the writer's record under aFaturaNo: VAT-exclusive
+    // lines (institution lines from the invoice's totals), the amount to pay
+    // that the pre-send check holds the lines to.
+    TUblBelge UblBelgesi(const QString &aFaturaNo);
+    // The display template: the parameter's blob unchanged, else the built-in
+    // one with the logo (and, e-archive, the signature) put in.
+    QByteArray UblSablonu() const;
+    // Writes aPath/aFaturaNo.xml beside aPath/aFaturaNo.xslt, or raises and leaves neither.
+    bool UblCreate(const QString &aPath, const QString &aFaturaNo);
+    // Every missing item and every reason the document would be refused, at once.
+    TValidateUblDto ValidateUbl();
     void ResmiFaturaBasimi(std::vector<TResmiFaturaBasimDto> &aResmiFaturaList,
                            std::vector<TResmiFaturaAltBilgiDto> &aFaturaAltBilgiList) const;
     static void AltToplamEkle(std::vector<TResmiFaturaAltBilgiDto> &aFaturaAltBilgiList, const QString &aAciklama,

@@ -10,6 +10,8 @@
 #include "common/Hook.h"
 #include "data/EBelgeDtos.h"
 #include "data/FaturaVade.h"
+#include "data/RaporDto.h"
+#include "edoc/ubl/UblBelge.h"
 #include "invoice/EFaturaDto.h"
 #include "stock/StokFisService.h"
 #include "stock/TakipIstemcileri.h"
@@ -191,6 +193,17 @@ public:
     std::vector<TEBelgeArsivDto> GetEArsivList(bool aGonderildi, const QDateTime &aBasTar, const QDateTime &aBitTar);
     // The UBL receiver of the current document's card.
     TUblAliciDto GetEFaturaAliciDto();
+    // The current document as the UBL writer's record under aFaturaNo: a
+    // purchase return (IADE) refers to its invoices and to those its serial
+    // units came in on; lines VAT-exclusive with every discount rate.
+    TUblBelge UblBelgesi(const QString &aFaturaNo);
+    // Writes aPath/aFaturaNo.xml beside aPath/aFaturaNo.xslt, or raises and leaves neither.
+    bool UblCreate(const QString &aPath, const QString &aFaturaNo);
+    // Every missing item and every reason the document would be refused, at once.
+    TValidateUblDto ValidateUbl();
+    // The invoices on which the serial rows came in, by their wholesaler
+    // e-invoice number (else their number), one per number, oldest first.
+    std::vector<TIadeKonuAlanFaturaDto> GetIadeKonuAlanFaturaBilgileriDto(const QList<int> &aSeriMiadIds);
     // The current document's next save draws its e-document number of the
     // series aBasSeriNo (of its date and e-document kind) inside the save's
     // transaction, under a lock of the series: two workstations never draw

@@ -204,6 +204,11 @@ void TFProgramAyar::BuildGenel()
     Metin(portal, "edtEArsivPortalPassword", QStringLiteral("Şifre"), 0, true);
     btnPortalSabitleri = Dugme(portal, "btnPortalSabitleri", QStringLiteral("Portal Sabitlerini Yükle"));
     Metin(sayfa, "edtIBAN", QStringLiteral("IBAN Numarası"), 255);
+    // Empty: the e-invoice system's published default postboxes and GİB's code 351.
+    Metin(sayfa, "edtEFaturaKamuPostaKutusu", QStringLiteral("Kamu Muhasebe Birimleri Posta Kutusu"), 255);
+    Metin(sayfa, "edtEFaturaSgkPostaKutusu", QStringLiteral("SGK Posta Kutusu"), 255);
+    Metin(sayfa, "edtKdvMuafiyetKodu", QStringLiteral("%0 KDV Muafiyet Kodu"), 3);
+    Metin(sayfa, "edtKdvMuafiyetNedeni", QStringLiteral("%0 KDV Muafiyet Sebebi"), 255);
 
     connect(btnPortalSabitleri, &QPushButton::clicked, this, UserAction([this] {
         const QString site = Tools::ReadProgramAyarIni(kWebSitesiAyari).trimmed();

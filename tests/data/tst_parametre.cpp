@@ -234,7 +234,8 @@ private slots:
         QVERIFY(json.startsWith("{\"ParaBirimi\":\"\",\"FiyOnHane\":0,\"FiyYuvTabani\":0,\"TutarOnHane\":0,"));
         QVERIFY(json.contains("\"SMSFirma\":[{\"Id\":2,\"KullaniciAdi\":\"k\",\"KullaniciSifresi\":\"\","
                               "\"BayiKodu\":\"b\",\"AnahtarKelime\":\"IPTAL\",\"IptalMesaji\":\"mesaj\"}],"));
-        QVERIFY(json.endsWith(",\"OptikFirmaAdi\":\"\",\"OptikTesisKodu\":\"\"}"));
+        QVERIFY(json.endsWith(",\"OptikFirmaAdi\":\"\",\"OptikTesisKodu\":\"\",\"EFaturaKamuPostaKutusu\":\"\","
+                              "\"EFaturaSgkPostaKutusu\":\"\",\"KdvMuafiyetKodu\":\"\",\"KdvMuafiyetNedeni\":\"\"}"));
         QVERIFY(!json.contains(' ') && !json.contains('\n'));
         QVERIFY(!json.contains("IcBirim\":null")); // resolved units are not stored
 

@@ -1,0 +1,324 @@
+// The issued invoice as a UBL-TR document on a real database: one fixture per
+// layout whose parts add up to its payable, each against its golden document
+// (tests/data/ubl/rf_*.xml, which "edoc/ubl.validate" runs through GİB's
+// schematron), and the pre-send check's messages in their order.
+
+#include "EdocFixture.h"
+
+#include "common/ApplicationExceptions.h"
+#include "edoc/ubl/UblYazici.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace edocfx;
+
+namespace {
+
+const QByteArray sablon = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<xsl:stylesheet version=\"1.0\" "
+    "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:template match=\"/\"><html/></xsl:template>"
+    "</xsl:stylesheet>\r\n");
+
+std::shared_ptr<TEczaneParametreleri> Eczane()
+{
+    auto e = std::make_shared<TEczaneParametreleri>();
+    e->EczaneAdi = QStringLiteral("Örnek Eczanesi");
+    e->EczaciAdi = QStringLiteral("Mehmet");
+    e->EczaciSoyadi = QStringLiteral("Demir");
+    e->VerNosu = QStringLiteral("1234567890");
+    e->VerDairesi = QStringLiteral("Kavaklıdere");
+    e->Adres1 = QStringLiteral("Atatürk Cad. No:5");
+    e->Ilce = QStringLiteral("Çankaya");
+    e->Il = QStringLiteral("Ankara");
+    e->PostaKodu = QStringLiteral("06690");
+    e->Telefon1 = QStringLiteral("0312 000 00 00");
+    e->EID = QStringLiteral("06123456");
+    return e;
+}
+
+} // namespace
+
+class TestResmiFaturaUbl : public QObject {
+    Q_OBJECT
+
+    EdocDb d;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        d.OpenEdoc();
+        d.w->insert(QStringLiteral("GRUP"), {{"ID", 990001}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "IL"}, {"KOD", "06"},
+                                             {"ACIKLAMA", "Ankara"}});
+        d.w->insert(QStringLiteral("GRUP"), {{"ID", 990002}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "ILCE"}, {"KOD", "0601"},
+                                             {"ACIKLAMA", "Keçiören"}});
+        d.Exec("UPDATE HASTA SET TC_KIMLIK_NO = '10000000146', SEHIR_ID = 990001, ILCE_ID = 990002 WHERE CARI_ID = ?",
+               {d.hastaId});
+        d.Exec("UPDATE KURUM SET SEHIR_ID = 990001, ILCE_ID = 990002, VERGI_NOSU = '7750409379', "
+               "VERGI_DAIRESI = 'HİTİT' WHERE CARI_ID = ?",
+               {d.kurumId});
+    }
+    void cleanupTestCase() { d.CloseShared(); }
+
+    void layouts_data()
+    {
+        QTest::addColumn<int>("kurumTipi"); // -1: a person's invoice
+        QTest::addColumn<int>("kdv");
+        QTest::addColumn<int>("belge");
+        QTest::addColumn<int>("entegrator");
+        QTest::addColumn<QString>("satir");
+        QTest::newRow("kisi_kdvdahil") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "2x11@10;1x59@20";
+        QTest::newRow("kisi_kdvharic") << -1 << int(kdvHaric) << int(ebtEArsiv) << int(efktDigitalPlanet) << "2x10@10;3x17.35@20";
+        QTest::newRow("kisi_karisik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x10.1@1;1x110@10;2x60@20;1x5.5@10";
+        QTest::newRow("kisi_sifir") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x50@0;1x12@20";
+        QTest::newRow("sgk") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::newRow("gkk") << int(rfktipGkk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::newRow("medical") << int(rfktipMedical) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::newRow("sgk_manuel") << int(rfktipSgkManuel) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::newRow("optik") << int(rfktipSgkOptik) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::newRow("cetas") << int(rfktipCetas) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::newRow("diger_kurum") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+    }
+    void layouts()
+    {
+        QFETCH(int, kurumTipi);
+        QFETCH(int, kdv);
+        QFETCH(int, belge);
+        QFETCH(int, entegrator);
+        QFETCH(QString, satir);
+        auto p = eBelgeParametreleri();
+        p->EFaturaKullanimTipi = TEFaturaKullanimTipi(entegrator);
+        p->OptikTesisKodu = QStringLiteral("OPT-77");
+        p->OptikFirmaAdi = QStringLiteral("Net Optik");
+        auto o = d.Yeni(p);
+        o.s->SetEczaneParametreleri(Eczane());
+        TResmiFaturaService &s = *o.s;
+        const bool kisi = kurumTipi < 0;
+        s.New(kisi ? rftipSahis : rftipKurum, kisi ? rfktipHepsi : TResmiFaturaKurumTipi(kurumTipi));
+        TResmiFatura &f = *s.Entity();
+        f.SetCari(s.FindCariBaseByID(kisi ? d.hastaId : d.kurumId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetKdvDurumu(TKdvDurumu(kdv));
+        f.SetEBelgeTipi(TEBelgeTipi(belge));
+        f.SetEBelgeGonderimSekli(bgsKagit);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        f.SetReceteSayisi(kisi ? 0 : 12);
+        f.SetDokumNo(kisi ? QString() : QStringLiteral("D-4411"));
+        if (kisi) {
+            f.SetIskontoOrani1(10);
+            f.SetIskontoOrani2(5);
+            for (TResmiFaturaHareketDto h : satirlar(satir))
+                s.AddUpdateFaturaHareketi(h);
+            s.FisiHesapla();
+        }
+        switch (kurumTipi) {
+        case rfktipSgk:
+        case rfktipGkk:
+            // Payables with their VAT; fees apart from theirs.
+            f.SetSgkDonemBilgisi(QStringLiteral("2026/02"));
+            f.SetSgkFaturaGrubu(QStringLiteral("A Grubu"));
+            f.SetSgkOdenecekTutar10(1100);
+            f.SetSgkKdvTutar10(100);
+            f.SetSgkOdenecekTutar20(120);
+            f.SetSgkKdvTutar20(20);
+            f.SetHizmetBedeli(50);
+            f.SetHizmetBedeliKdv(9);
+            f.SetHizmetBedeliTutar20(30);
+            f.SetHizmetBedeliKdv20(6);
+            f.SetNetTutar(1315);
+            f.SetSgkToplamOdenecekTutar(1315);
+            break;
+        case rfktipMedical:
+        case rfktipSgkManuel:
+            f.SetAciklama(QStringLiteral("Şubat 2026"));
+            f.SetKDVTutar10(100);
+            f.SetHizmetBedeli(50);
+            f.SetHizmetBedeliKdv(8.33);
+            f.SetNetTutar(1150);
+            f.SetToplamTutar(1150);
+            f.SetHKPTutari(25);
+            break;
+        case rfktipSgkOptik:
+            f.SetOptikGrupBaslik1(QStringLiteral("Gözlük Camı"));
+            f.SetOptikGrupTutar1(1100);
+            f.SetOptikGrupBaslik3(QStringLiteral("Çerçeve"));
+            f.SetOptikGrupTutar3(550);
+            f.SetNetTutar(1650);
+            break;
+        case rfktipCetas:
+            // Prescriptions 880 with 80 VAT, fee 60 with 10 VAT, price difference 50 + 5 VAT.
+            f.SetCetasToplamKdv(90);
+            f.SetHizmetBedeli(60);
+            f.SetHizmetBedeliKdv(10);
+            f.SetCetasToplamFiyatFarki(50);
+            f.SetCetasToplamIskonto(44);
+            f.SetNetTutar(990);
+            f.SetToplamTutar(995);
+            f.SetKDVTutar(80);
+            break;
+        case rfktipHepsi:
+            f.SetKDVTutar10(100);
+            f.SetNetTutar(1100);
+            break;
+        default: break;
+        }
+        const TUblBelge b = s.UblBelgesi(QStringLiteral("ABC2026000000001"));
+        QCOMPARE(UblYazici::Kontrol(b), QStringList());
+        const QByteArray xml = UblYazici::Xml(b, sablon);
+        QVERIFY2(UblYazici::SemaHatasi(xml).isEmpty(), qPrintable(UblYazici::SemaHatasi(xml)));
+        QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/rf_%1.xml").arg(QString::fromLatin1(QTest::currentDataTag())));
+        if (qEnvironmentVariableIntValue("KALMORA_UBL_GOLDEN_YAZ")) {
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(xml);
+            return;
+        }
+        QVERIFY2(g.open(QIODevice::ReadOnly), qPrintable(g.fileName()));
+        QCOMPARE(QString::fromUtf8(xml), QString::fromUtf8(g.readAll()));
+    }
+
+    // The service call to the files: the document with the built-in template
+    // embedded beside that template; a bad number leaves nothing.
+    void ublCreate()
+    {
+        auto o = d.Yeni();
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipSahis, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.hastaId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        for (TResmiFaturaHareketDto h : satirlar("1x11@10"))
+            o.s->AddUpdateFaturaHareketi(h);
+        o.s->FisiHesapla();
+        QTemporaryDir dir;
+        QVERIFY(o.s->UblCreate(dir.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000007")));
+        QFile x(dir.filePath(QStringLiteral("ABC2026000000007.xml"))), t(dir.filePath(QStringLiteral("ABC2026000000007.xslt")));
+        QVERIFY(x.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll(), xslt = t.readAll();
+        QVERIFY(xslt.contains("alt=\"Firma Logo\""));
+        QVERIFY(xml.contains(xslt.toBase64()));
+        QVERIFY(UblYazici::SemaHatasi(xml).isEmpty());
+        for (const QString &no : {QStringLiteral("../2026000000007"), QStringLiteral("abc2026000000007")}) {
+            QTemporaryDir bos;
+            QVERIFY_THROWS_EXCEPTION(Exception, o.s->UblCreate(bos.path() + QLatin1Char('/'), no));
+            QVERIFY(QDir(bos.path()).isEmpty());
+        }
+    }
+
+    // The public postboxes and the 0 % exemption from the parameters, the
+    // published ones and GİB's 351 when they are empty.
+    void parametreler_data()
+    {
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("kamuParametresi");
+        QTest::addColumn<QString>("muafiyet");
+        QTest::addColumn<bool>("kamu");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("published accounting postbox") << "urn:mail:defaultpk@muhasebat.gov.tr" << "" << "" << true << "351";
+        QTest::newRow("published SGK postbox") << "urn:mail:defaultpk@sgk.gov.tr" << "" << "" << true << "351";
+        QTest::newRow("parameter postbox") << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr" << "350" << true << "350";
+        QTest::newRow("other postbox") << "urn:mail:defaultpk@firma.com.tr" << "" << "" << false << "351";
+    }
+    void parametreler()
+    {
+        QFETCH(QString, alias);
+        QFETCH(QString, kamuParametresi);
+        QFETCH(QString, muafiyet);
+        QFETCH(bool, kamu);
+        QFETCH(QString, kod);
+        auto p = eBelgeParametreleri();
+        p->EFaturaKamuPostaKutusu = kamuParametresi;
+        p->KdvMuafiyetKodu = muafiyet;
+        p->KdvMuafiyetNedeni = muafiyet.isEmpty() ? QString() : QStringLiteral("Diğer");
+        p->IBAN = QStringLiteral("TR330006100519786457841326");
+        auto o = d.Yeni(p);
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipKurum, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.kurumId));
+        f.Cari()->SetEFaturaAlias(alias);
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEFatura);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        f.SetNetTutar(500); // no VAT: one 0 % line
+        const TUblBelge b = o.s->UblBelgesi(QStringLiteral("ABC2026000000001"));
+        f.Cari()->SetEFaturaAlias(QString());
+        QCOMPARE(b.KamuAlicisi, kamu);
+        QCOMPARE(b.Iban.isEmpty(), !kamu);
+        QCOMPARE(b.MuafiyetKodu, kod);
+        const QByteArray xml = UblYazici::Xml(b, sablon);
+        QVERIFY(xml.contains("<cbc:TaxExemptionReasonCode>" + kod.toUtf8() + "</cbc:TaxExemptionReasonCode>"));
+        QCOMPARE(xml.contains("<cac:PaymentMeans>"), kamu);
+        QVERIFY(UblYazici::SemaHatasi(xml).isEmpty());
+    }
+
+    // Amounts that do not come to the payable stop the document, with the difference.
+    void sumsOff()
+    {
+        auto o = d.Yeni();
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipKurum, rfktipSgk);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.kurumId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEFatura);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        f.SetSgkOdenecekTutar10(1100);
+        f.SetSgkKdvTutar10(100);
+        f.SetNetTutar(1150);
+        const TValidateUblDto r = o.s->ValidateUbl();
+        QVERIFY(!r.Success);
+        QVERIFY2(r.Messages.contains(QStringLiteral("fark 50,00 TL")), qPrintable(r.Messages));
+        // All amounts 0: no line, refused.
+        f.SetSgkOdenecekTutar10(0);
+        f.SetSgkKdvTutar10(0);
+        f.SetNetTutar(0);
+        QVERIFY(o.s->ValidateUbl().Messages.contains(QStringLiteral("satır yok")));
+        f.SetEBelgeTipi(ebtDiger);
+        QVERIFY_THROWS_EXCEPTION(Exception, o.s->UblBelgesi(QStringLiteral("ABC2026000000001")));
+    }
+
+    void validate_data()
+    {
+        QTest::addColumn<bool>("eczaneIlsiz");
+        QTest::addColumn<int>("kurumTipi");
+        QTest::addColumn<QStringList>("mesajlar");
+        QTest::newRow("everything filled") << false << int(rfktipSgk) << QStringList();
+        QTest::newRow("pharmacy without city")
+            << true << int(rfktipSgk) << QStringList{QStringLiteral("\"Gönderici İl\" girilmesi zorunludur. Eczane tanımlarından girebilirsiniz.")};
+        QTest::newRow("optician without its data")
+            << false << int(rfktipSgkOptik)
+            << QStringList{QStringLiteral("\"Optik Tesis Kodu\" girilmesi zorunludur Program Ayarları -> Optisyen Bilgileri bölümünden girebilirsiniz."),
+                           QStringLiteral("\"Optik Firma Adı\" girilmesi zorunludur Program Ayarları -> Optisyen Bilgileri bölümünden girebilirsiniz.")};
+    }
+    void validate()
+    {
+        QFETCH(bool, eczaneIlsiz);
+        QFETCH(int, kurumTipi);
+        QFETCH(QStringList, mesajlar);
+        auto o = d.Yeni();
+        auto e = Eczane();
+        if (eczaneIlsiz)
+            e->Il.clear();
+        o.s->SetEczaneParametreleri(e);
+        o.s->New(rftipKurum, TResmiFaturaKurumTipi(kurumTipi));
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.kurumId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEFatura);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        f.SetSgkOdenecekTutar10(1100);
+        f.SetSgkKdvTutar10(100);
+        f.SetNetTutar(1100);
+        f.SetOptikGrupBaslik1(QStringLiteral("Cam"));
+        f.SetOptikGrupTutar1(1100);
+        const TValidateUblDto r = o.s->ValidateUbl();
+        QVERIFY2(r.Success == mesajlar.isEmpty(), qPrintable(r.Messages));
+        QCOMPARE(r.Messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts), mesajlar);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResmiFaturaUbl)
+#include "tst_resmifaturaubl.moc"
