@@ -64,6 +64,7 @@
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
+#include "report/account/forms/HesapRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
@@ -220,6 +221,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << RaporPencereleri::Register();
     // The stock report screens, and the login reminders that open them.
     r << StokRaporPencereleri::Register();
+    // The account and user-audit report screens.
+    r << HesapRaporPencereleri::Register();
     // The tracking movements report's portal history rides on the login made in the portal window.
     r << TFItsHareketRapor::PortalCerezleri.Install(
         [](const QString &aKokAdres) { return Tools::GetExplorerCookies(Tools::ItsPortalProfili(), aKokAdres); });

@@ -353,6 +353,46 @@ QHash<QString, TOrnek> ornekler()
           {{"IslemTarihi", t}, {"HastaAdi", QStringLiteral("AYŞE YILMAZ")}, {"TcKimlik", QStringLiteral("11111111110")},
            {"KurumAdi", QStringLiteral("SGK")}, {"Miktar", 2.0}, {"Fiyat", 20.0}, {"IslemYeri", QStringLiteral("Reçeteli Satış")}},
           QStringLiteral("Ürünü Kullanan Hastalar Listesi"));
+    o.insert(QStringLiteral("TFCariRapor_SonDurumListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("HesapTipi"), QMetaType::QString}, {QStringLiteral("Telefon"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞHesapTİ"), QStringLiteral("ŞTelefoİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞBakiyeİ")}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_HareketGormeyenlerListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("HesapTipi"), QMetaType::QString}, {QStringLiteral("Telefon"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞHesapTİ"), QStringLiteral("ŞTelefoİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞBakiyeİ")}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_HareketlerListesi.Detay Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("IslemIzahi"), QMetaType::QString}, {QStringLiteral("Sekli"), QMetaType::QString}, {QStringLiteral("AK"), QMetaType::QString}, {QStringLiteral("VadeTarihi"), QMetaType::QDateTime}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞIslemIİ"), QStringLiteral("ŞSekliİ"), QStringLiteral("ŞAKİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_HareketlerListesi.Tek Kalem Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("HesapTipi"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞHesapTİ"), 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_GelenFaturalarListesi.Faturalar Listesi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("KdvToplam"), QMetaType::Double}, {QStringLiteral("IskontoToplam"), QMetaType::Double}, {QStringLiteral("AlisFaturaTutar"), QMetaType::Double}, {QStringLiteral("Odeme"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞFaturaİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞOdemeİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_GelenFaturalarListesi.Vadeler Listesi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("FaturaTutar"), QMetaType::Double}, {QStringLiteral("VadeTarih"), QMetaType::QDateTime}, {QStringLiteral("VadeTutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞFaturaİ"), 1234.5, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1234.5}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_KesilenFaturalarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("FaturaTipi"), QMetaType::QString}, {QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("FaturaTutar"), QMetaType::Double}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞFaturaİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFaturaİ"), 1234.5}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKullaniciTakipRapor.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("IslemYeri"), QMetaType::QString}, {QStringLiteral("KullaniciAdi"), QMetaType::QString}, {QStringLiteral("IslemTipi"), QMetaType::QString}, {QStringLiteral("CariUnvani"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisNoİ"), QStringLiteral("ŞIslemYİ"), QStringLiteral("ŞKullanİ"), QStringLiteral("ŞIslemTİ"), QStringLiteral("ŞCariUnİ"), QStringLiteral("ŞAciklaİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisNoİ")}});
     return o;
 }
 

@@ -1,0 +1,200 @@
+#include "report/account/forms/RaporEkrani.h"
+
+#include "common/BStringList.h"
+#include "data/AppManager.h"
+#include "data/EczaneParametreleri.h"
+#include "report/RaporSorgusu.h"
+#include "report/forms/FRaporOnizleme.h"
+#include "platform/orm/Connection.h"
+#include "ui/GridModel.h"
+#include "ui/GridRowSource.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+TFRaporEkrani::TFRaporEkrani(QWidget *aOwner) : TFStokRaporEkrani(aOwner)
+{
+    StokMevcuduGosterilsin = false;
+    lblStokMevcudu->hide();
+    if (auto *yazdir = findChild<QAction *>(QStringLiteral("btnYazdir"))) {
+        QObject::disconnect(yazdir, &QAction::triggered, nullptr, nullptr);
+        connect(yazdir, &QAction::triggered, this, [this] { Calistir([this] { btnPrintClick(); }); });
+    }
+}
+
+void TFRaporEkrani::btnPrintClick()
+{
+    AlanListeleriyleYazdir();
+}
+
+void TFRaporEkrani::EkliYazdir(const QList<TRaporVeriSeti> &aEkler, const QVariantList &aCiftler)
+{
+    if (!DataSourceList())
+        btnShowReportClick();
+    if (!DataSourceList())
+        return;
+    QList<TRaporVeriSeti> sets = ParametreVeriSetleri();
+    QStringList adlar{QStringLiteral("Eczane Parametreleri"), QStringLiteral("Program Parametreleri")};
+    for (const TRaporVeriSeti &e : aEkler) {
+        sets << e;
+        adlar << e.Adi;
+    }
+    // The rows last: the data band "DetailData1" shows the last dataset.
+    sets << ApplyGridFilterAndSort();
+    adlar << RaporSorgusu::KRaporHareketleri;
+    yuklenenTasarimAdi = SeciliTasarim();
+    QVariantList ciftler{QStringLiteral("AskForTasarimAdi"), true};
+    ciftler << aCiftler;
+    TFRaporOnizleme::Execute(nullptr, raporBolumAdi.isEmpty() ? BolumAdi() : raporBolumAdi, yuklenenTasarimAdi, sets,
+                             adlar, ciftler, &HiddenFieldsList, &VisibleFieldsList);
+    const QString secilen = yuklenenTasarimAdi;
+    RaporTasarimlariniYukle();
+    if (const int i = cbxRaporTasarim->findText(secilen, Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
+        cbxRaporTasarim->setCurrentIndex(i);
+}
+
+QString TFRaporEkrani::BankaAdi(int aBankaPosNo)
+{
+    if (aBankaPosNo == 0)
+        return QStringLiteral("Banka 1");
+    const TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleri();
+    if (!p)
+        return {};
+    switch (aBankaPosNo) {
+    case 1: return p->BankaPosAdi1;
+    case 2: return p->BankaPosAdi2;
+    case 3: return p->BankaPosAdi3;
+    case 4: return p->BankaPosAdi4;
+    case 5: return p->BankaPosAdi5;
+    default: return {};
+    }
+}
+
+int TFRaporEkrani::AlanSirasi(const TRaporVeriSeti &aListe, const QString &aAlan)
+{
+    for (int i = 0; i < aListe.Alanlar.size(); ++i)
+        if (aListe.Alanlar.at(i).Adi == aAlan)
+            return i;
+    return -1;
+}
+
+void TFRaporEkrani::AlanEkle(TRaporVeriSeti &aListe, const QString &aAlan,
+                             const std::function<QVariant(const QVariantList &)> &aDeger)
+{
+    aListe.Alanlar << TRaporVeriAlani{aAlan, QMetaType::QString, 100};
+    for (QVariantList &satir : aListe.Satirlar)
+        satir << aDeger(satir);
+}
+
+TFRaporEkrani::~TFRaporEkrani() = default;
+
+void TFRaporEkrani::VarsayilanDonem(TNorvik_cxDateEdit *aBaslangic, TNorvik_cxDateEdit *aBitis, TVarsayilanDonem aDonem)
+{
+    const QDate bugun = QDate::currentDate();
+    const QDate ayBasi(bugun.year(), bugun.month(), 1);
+    switch (aDonem) {
+    case vdAyBasindanBugune: aBaslangic->SetDate(ayBasi); aBitis->SetDate(bugun); break;
+    case vdBirAyOnce: aBaslangic->SetDate(bugun.addMonths(-1)); aBitis->SetDate(bugun); break;
+    case vdBuAy: aBaslangic->SetDate(ayBasi); aBitis->SetDate(ayBasi.addMonths(1).addDays(-1)); break;
+    }
+}
+
+TRaporSorgu TFRaporEkrani::KartListesiSorgusu()
+{
+    return {QStringLiteral("SELECT cb.ID AS \"Id\", dbo.GetCariHesapUnvani(cb.ID) AS \"HesapUnvani\" FROM CARIBASE cb "
+                           "WHERE dbo.GetCariHesapUnvani(cb.ID) <> '' ORDER BY 2, 1"),
+            {}};
+}
+
+TRaporAralikKutusu *TFRaporEkrani::KartAraligi(const QString &aAd)
+{
+    auto *kutu = new TRaporAralikKutusu(tsGenel);
+    kutu->setObjectName(aAd);
+    TStokRaporService *service = FStokRaporService.get();
+    kutu->SetYukleyici(
+        [service]() -> std::unique_ptr<kalmora::ui::IGridRowSource> {
+            const TRaporSorgu s = KartListesiSorgusu();
+            return std::make_unique<kalmora::ui::TSqlCursorRowSource>(service->GetConnection(), s.Sql, s.Params);
+        },
+        QStringLiteral("HesapUnvani"));
+    return kutu;
+}
+
+QString TFRaporEkrani::KartId(TRaporAralikKutusu *aKutu)
+{
+    const int id = Anahtar(aKutu);
+    return id > 0 ? QString::number(id) : QString();
+}
+
+QString TFRaporEkrani::KartAdi(TRaporAralikKutusu *aKutu)
+{
+    return Anahtar(aKutu) > 0 ? aKutu->currentText() : QString();
+}
+
+bool TFRaporEkrani::CariYayinla(const QString &aIdAlani)
+{
+    qlonglong cari = -1;
+    int grup = 0;
+    const int row = MasterGrid->currentIndex().row();
+    if (dsMain->Active() && row >= 0 && row < dsMain->rowCount()) {
+        const QVariant id = dsMain->FieldValue(row, aIdAlani);
+        if (!id.isNull() && id.toLongLong() > 0) {
+            cari = id.toLongLong();
+            grup = dsMain->FieldValue(row, QStringLiteral("HiddenCariGrubuId")).toInt();
+        }
+    }
+    TBStringList &context = GlobalContextList();
+    context.SetValue(QStringLiteral("ActiveCariID"), QString::number(cari));
+    context.SetValue(QStringLiteral("ActiveCariGrup"), QString::number(grup));
+    return cari > 0;
+}
+
+void TFRaporEkrani::CariMenusu(const QString &aIdAlani)
+{
+    MasterGrid->PopupMenu = popCari;
+    if (auto *detay = findChild<QToolButton *>(QStringLiteral("btnDetay")))
+        detay->setMenu(popCari);
+    popCari->BeforePopup = [this, aIdAlani](QObject *) {
+        const bool var = CariYayinla(aIdAlani);
+        for (QAction *a : popCari->actions())
+            if (!a->isSeparator() && a->property("kalmoraEkranEylemi").isNull())
+                a->setEnabled(var);
+        return true;
+    };
+}
+
+QComboBox *TFRaporEkrani::Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili)
+{
+    QComboBox *c = SabitListe(aMaddeler, aAd);
+    c->setCurrentIndex(aSecili);
+    SatirEkle(aEtiket, c);
+    return c;
+}
+
+void TFRaporEkrani::Sirala(TRaporVeriSeti &aListe, const QString &aAlan, bool aAzalan)
+{
+    const int k = AlanSirasi(aListe, aAlan);
+    if (k < 0)
+        return;
+    std::stable_sort(aListe.Satirlar.begin(), aListe.Satirlar.end(), [k, aAzalan](const QVariantList &a, const QVariantList &b) {
+        const int c = QVariant::compare(a.value(k), b.value(k)) == QPartialOrdering::Less      ? -1
+                      : QVariant::compare(a.value(k), b.value(k)) == QPartialOrdering::Greater ? 1
+                                                                                              : 0;
+        return aAzalan ? c > 0 : c < 0;
+    });
+}
+
+QList<int> TFRaporEkrani::GosterilenSatirlar() const
+{
+    QList<int> r;
+    for (int i = 0; i < dsMain->rowCount(); ++i)
+        if (!MasterGrid->FilteredOut(i))
+            r << i;
+    return r;
+}
