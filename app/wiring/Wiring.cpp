@@ -227,6 +227,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << TFItsHareketRapor::PortalCerezleri.Install(
         [](const QString &aKokAdres) { return Tools::GetExplorerCookies(Tools::ItsPortalProfili(), aKokAdres); });
     r << TGirisIsleri::Register(QStringLiteral("HatirlatmaRaporlari"), [](const TGirisOrtami &) {
+        // The payments first, then the stock reminders.
+        HesapRaporPencereleri::OdemeHatirlatma(TFMain::FMain());
         StokRaporPencereleri::HatirlatmaRaporlari(TFMain::FMain());
     });
     // The windows behind the engine's backup and restore calls.

@@ -6,6 +6,9 @@
 #include "report/account/forms/FCariRapor_KesilenFaturalarListesi.h"
 #include "report/account/forms/FCariRapor_SonDurumListesi.h"
 #include "report/account/forms/FKullaniciTakipRapor.h"
+#include "common/ToolsDialogs.h"
+#include "data/AppManager.h"
+#include "data/Kullanici.h"
 #include "ui/FRepoForm.h"
 
 namespace HesapRaporPencereleri {
@@ -27,6 +30,20 @@ THookRegistrations Register()
     r << PencereKaydet<TFKullaniciTakipRapor>(QStringLiteral("TFKullaniciTakipRapor"),
                                               QStringLiteral("raporlar.kullanıcıtakipraporu"));
     return r;
+}
+
+void OdemeHatirlatma(QWidget *aOwner)
+{
+    const TKullanici *kullanici = TAppManager::GetInstance().AktifKullanici();
+    const int gun = kullanici ? kullanici->OTHatirlat() : 0;
+    if (gun <= 0
+        || !Tools::ConfirmationDialog(QStringLiteral("Onay"),
+                                      QStringLiteral("Ödeme ve/veya tahsilatlarınızı kontrol etmek istiyor musunuz?"), mbNo))
+        return;
+    const QDateTime bugun(QDate::currentDate(), QTime(0, 0));
+    TFRepoRaporFiltre::Execute<TFCariRapor_HareketlerListesi>(
+        aOwner, {QStringLiteral("InitialBasTar"), bugun.addDays(-gun), QStringLiteral("InitialBitTar"), bugun.addDays(gun)},
+        fskModal);
 }
 
 } // namespace HesapRaporPencereleri

@@ -276,6 +276,25 @@ private slots:
         QCOMPARE(e->lcbAcikKapali->currentIndex(), int(crhitakAcik));
     }
 
+    // The login asks about payments only with reminder days set; declined, no screen.
+    void odemeSorusu()
+    {
+        TKullanici *k = TAppManager::GetInstance().AktifKullanici();
+        for (int gun : {0, 5}) {
+            k->SetOTHatirlat(gun);
+            auto record = std::make_shared<TInteractionRecord>();
+            record->Answers = {mrNo};
+            {
+                Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
+                HesapRaporPencereleri::OdemeHatirlatma(nullptr);
+            }
+            QCOMPARE(record->Texts(QStringLiteral("question")),
+                     gun ? QStringList{QStringLiteral("Onay|Ödeme ve/veya tahsilatlarınızı kontrol etmek istiyor musunuz?")}
+                         : QStringList{});
+            QVERIFY(!qApp->activeModalWidget());
+        }
+    }
+
     // Detail and normal lists; "Banka Pos" offers the named POS only and
     // picks its movements; the bank name column; the design follows.
     void hareketListesi()
