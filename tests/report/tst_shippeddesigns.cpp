@@ -393,6 +393,61 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("IslemYeri"), QMetaType::QString}, {QStringLiteral("KullaniciAdi"), QMetaType::QString}, {QStringLiteral("IslemTipi"), QMetaType::QString}, {QStringLiteral("CariUnvani"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}},
                      {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisNoİ"), QStringLiteral("ŞIslemYİ"), QStringLiteral("ŞKullanİ"), QStringLiteral("ŞIslemTİ"), QStringLiteral("ŞCariUnİ"), QStringLiteral("ŞAciklaİ")}})},
               {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisNoİ")}});
+    o.insert(QStringLiteral("TFKasaRapor.Detay Bilgi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("PerakendeToplam"), QMetaType::Double}, {QStringLiteral("RecBrutToplam"), QMetaType::Double}, {QStringLiteral("HastadanAlinan"), QMetaType::Double}, {QStringLiteral("MuayeneUcreti"), QMetaType::Double}, {QStringLiteral("IskontoToplam"), QMetaType::Double}, {QStringLiteral("VeresiyeSatis"), QMetaType::Double}, {QStringLiteral("KrediliSatis"), QMetaType::Double}, {QStringLiteral("NakitOdeme"), QMetaType::Double}, {QStringLiteral("NakitTahsilat"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Kredili Tahsilatlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("CalcBankaAdi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), QStringLiteral("ŞCalcBaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Kredili Ödemeler"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("CalcBankaAdi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), QStringLiteral("ŞCalcBaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Nakit Tahsilatlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Nakit Ödemeler"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Perakende Satışlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("UrunGrubu"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("KarTutariKdvsiz"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞUrunGrİ"), 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Reçeteli Satışlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("ReceteTipi"), QMetaType::QString}, {QStringLiteral("RecBrutToplam"), QMetaType::Double}, {QStringLiteral("HastadanAlinan"), QMetaType::Double}, {QStringLiteral("MuayeneUcreti"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞKurumAİ"), QStringLiteral("ŞReceteİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞKurumAİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Satış İadeleri"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Veresiye Satışlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Özet Bilgi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("PerakendeBrutToplam"), QMetaType::Double}, {QStringLiteral("PerakendeIskontoToplam"), QMetaType::Double}, {QStringLiteral("PerakendeNakitTahsilatToplam"), QMetaType::Double}, {QStringLiteral("PerakendeKrediliSatisToplam"), QMetaType::Double}, {QStringLiteral("PerakendeVeresiyeToplam"), QMetaType::Double}, {QStringLiteral("ReceteBrutToplam"), QMetaType::Double}, {QStringLiteral("ReceteIskontoToplam"), QMetaType::Double}, {QStringLiteral("ReceteNakitTahsilatToplam"), QMetaType::Double}, {QStringLiteral("ReceteKrediliTahsilatToplam"), QMetaType::Double}, {QStringLiteral("ReceteVeresiyeToplam"), QMetaType::Double}, {QStringLiteral("HastadanAlinanToplam"), QMetaType::Double}, {QStringLiteral("MuayeneUcretiToplam"), QMetaType::Double}, {QStringLiteral("KurumKarsiladigiToplam"), QMetaType::Double}, {QStringLiteral("SatisIadeToplam"), QMetaType::Double}, {QStringLiteral("NakitTahsilatToplam"), QMetaType::Double}, {QStringLiteral("NakitOdemeToplam"), QMetaType::Double}, {QStringLiteral("KrediKartiTahsilatToplam"), QMetaType::Double}, {QStringLiteral("KrediKartiOdemeToplam"), QMetaType::Double}},
+                     {{1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.İskonto Girişleri"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("ToplamTutar"), QMetaType::Double}, {QStringLiteral("IskontoTutar"), QMetaType::Double}, {QStringLiteral("AlinanTutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
     return o;
 }
 

@@ -5,6 +5,7 @@
 #include "report/account/forms/FCariRapor_HareketlerListesi.h"
 #include "report/account/forms/FCariRapor_KesilenFaturalarListesi.h"
 #include "report/account/forms/FCariRapor_SonDurumListesi.h"
+#include "report/account/forms/FKasaRapor.h"
 #include "report/account/forms/FKullaniciTakipRapor.h"
 #include "common/ToolsDialogs.h"
 #include "data/AppManager.h"
@@ -29,6 +30,7 @@ THookRegistrations Register()
         QStringLiteral("TFCariRapor_KesilenFaturalarListesi"), QStringLiteral("raporlar.cariraporları.kesilenfaturalarlistesi"));
     r << PencereKaydet<TFKullaniciTakipRapor>(QStringLiteral("TFKullaniciTakipRapor"),
                                               QStringLiteral("raporlar.kullanıcıtakipraporu"));
+    r << PencereKaydet<TFKasaRapor>(QStringLiteral("TFKasaRapor"), QStringLiteral("raporlar.kasaraporu"));
     return r;
 }
 

@@ -17,17 +17,20 @@
 #include "report/account/forms/FCariRapor_HareketlerListesi.h"
 #include "report/account/forms/FCariRapor_KesilenFaturalarListesi.h"
 #include "report/account/forms/FCariRapor_SonDurumListesi.h"
+#include "report/account/forms/FKasaRapor.h"
 #include "report/account/forms/FKullaniciTakipRapor.h"
 #include "report/account/forms/HesapRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
 #include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
 #include "ui/GridModel.h"
 #include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
 #include "ui/Norvik_cxGrid.h"
 #include "ui/Norvik_cxPopupMenu.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -73,7 +76,7 @@ private slots:
         hesap = HesapRaporPencereleri::Register();
         for (const char *b : {"TFCariRapor_SonDurumListesi", "TFCariRapor_HareketGormeyenlerListesi",
                               "TFCariRapor_HareketlerListesi", "TFCariRapor_GelenFaturalarListesi",
-                              "TFCariRapor_KesilenFaturalarListesi", "TFKullaniciTakipRapor"})
+                              "TFCariRapor_KesilenFaturalarListesi", "TFKullaniciTakipRapor", "TFKasaRapor"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         TEczaneParametreleri *p = TAppManager::GetInstance().EczaneParametreleriniYukle();
         QVERIFY(p);
@@ -132,6 +135,7 @@ private slots:
         QTest::newRow("incoming") << "miGelenFaturalarListesi" << "Gelen Faturalar Listesi" << QStringList{} << "";
         QTest::newRow("issued") << "miKesilenFaturalarListesi" << "Kesilen Faturalar Listesi" << QStringList{} << "";
         QTest::newRow("audit") << "miKullaniciTakipRaporu" << "Kullanıcı Takip Raporu" << QStringList{} << "";
+        QTest::newRow("cash desk") << "miKasaRaporu" << "Kasa Raporu" << QStringList{} << "";
     }
     void menudenAcilis()
     {
@@ -376,6 +380,59 @@ private slots:
         QVERIFY(e.dsMain->FindColumn(QStringLiteral("Kdv1Tutari")) < 0);
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); });
         QVERIFY2(text.contains(QStringLiteral("MERKEZ DEPO")) && text.contains(QStringLiteral("50,00")), qPrintable(text));
+    }
+
+    // The cash desk: the summary's amounts and pies from the service's
+    // figures, each tab loaded on change under its design, the credit-card
+    // list's bank names, the day table's balance line, the summary printed.
+    void kasaRaporu()
+    {
+        TFKasaRapor e;
+        QVERIFY(showActive(&e));
+        QCOMPARE(e.RaporPageControl->count(), 11);
+        QCOMPARE(e.AktifSekme(), TFKasaRapor::skOzet);
+        QCOMPARE(e.dtBaslangicTarihi->Date(), QDate::currentDate());
+        e.dtBaslangicTarihi->SetDate(dun.date());
+        raporfx::raporAl(e);
+        TKasaRaporService service;
+        const TOzetBilgiDto beklenen = service.GetOzetBilgi(dun.date(), QDate::currentDate());
+        const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+        QCOMPARE(e.Tutarlar.at(11)->text(), tr.toString(beklenen.NakitTahsilatToplam - beklenen.NakitOdemeToplam, 'f', 2));
+        QCOMPARE(e.Tutarlar.at(4)->text(), tr.toString(beklenen.KrediKartiTahsilatToplam, 'f', 2));
+        QCOMPARE(e.Dilimler(0).size(), 3);
+        QCOMPARE(e.Dilimler(3).size(), 7);
+        QCOMPARE(e.Dilimler(3).at(4).second, beklenen.HastadanAlinanToplam + beklenen.MuayeneUcretiToplam);
+        QCOMPARE(e.cbxRaporTasarim->currentText(), QStringLiteral("Özet Bilgi"));
+        QString hata;
+        QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("Kasa Raporu")), qPrintable(text + hata));
+        for (int s = TFKasaRapor::skPerakende; s <= TFKasaRapor::skDetay; ++s) {
+            const int once = e.SekmeYuklemeSayisi();
+            e.RaporPageControl->setCurrentIndex(s);
+            QCOMPARE(e.SekmeYuklemeSayisi(), once + 1);
+            QCOMPARE(e.cbxRaporTasarim->currentText(), TFKasaRapor::SekmeAdi(TFKasaRapor::TSekme(s)));
+            QVERIFY(e.MasterGrid->isVisible());
+        }
+        QCOMPARE(e.cbxKullanici->isVisible(), false);
+        e.RaporPageControl->setCurrentIndex(TFKasaRapor::skKrediliTahsilat);
+        const QStringList bankalar = raporfx::sutun(e, QStringLiteral("CalcBankaAdi"));
+        QVERIFY2(bankalar.contains(QStringLiteral("HALK")), qPrintable(bankalar.join(u',')));
+        text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("Kredili Tahsilatlar")) && text.contains(QStringLiteral("HALK")),
+                 qPrintable(text + hata));
+        e.RaporPageControl->setCurrentIndex(TFKasaRapor::skDetay);
+        QVERIFY(e.dsMain->rowCount() >= 1);
+        QVERIFY2(e.lblStokMevcudu->text().startsWith(QStringLiteral("Kasa Mevcudu : ")), qPrintable(e.lblStokMevcudu->text()));
+        e.RaporPageControl->setCurrentIndex(TFKasaRapor::skPerakende);
+        QVERIFY(e.cbxKullanici->isVisible());
+        // A period without movements: every figure 0.
+        e.dtBaslangicTarihi->SetDate(QDate::currentDate().addYears(2));
+        e.dtBitisTarihi->SetDate(QDate::currentDate().addYears(2));
+        e.RaporPageControl->setCurrentIndex(TFKasaRapor::skOzet);
+        e.btnShowReportClick();
+        for (QLineEdit *t : e.Tutarlar)
+            QCOMPARE(t->text(), tr.toString(0.0, 'f', 2));
+        QCOMPARE(e.lblAdet->text(), QStringLiteral("0"));
     }
 
     // The audit lists the latest action first whatever its source.
