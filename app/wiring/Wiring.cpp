@@ -65,6 +65,7 @@
 #include "report/forms/RaporPencereleri.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
 #include "report/account/forms/HesapRaporPencereleri.h"
+#include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
@@ -223,6 +224,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << StokRaporPencereleri::Register();
     // The account and user-audit report screens.
     r << HesapRaporPencereleri::Register();
+    // The prescription, institution, doctor and patient report screens.
+    r << ReceteRaporPencereleri::Register();
     // The tracking movements report's portal history rides on the login made in the portal window.
     r << TFItsHareketRapor::PortalCerezleri.Install(
         [](const QString &aKokAdres) { return Tools::GetExplorerCookies(Tools::ItsPortalProfili(), aKokAdres); });

@@ -448,6 +448,21 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("ToplamTutar"), QMetaType::Double}, {QStringLiteral("IskontoTutar"), QMetaType::Double}, {QStringLiteral("AlinanTutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
                      {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
               {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFReceteRapor_KurumlarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Fax"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞFaxİ")}})},
+              {QStringLiteral("ŞHesapUİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_DoktorlarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Fax"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}},
+                     {{QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞFaxİ"), QStringLiteral("ŞGsmİ")}})},
+              {QStringLiteral("ŞDoktorİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_HastalarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHastaAİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞGsmİ"), QStringLiteral("ŞKurumAİ")}})},
+              {QStringLiteral("ŞHastaAİ")}});
     return o;
 }
 

@@ -169,6 +169,99 @@ void TFRaporEkrani::CariMenusu(const QString &aIdAlani)
     };
 }
 
+TRaporAralikKutusu *TFRaporEkrani::ListeKutusu(const TRaporSorgu &aSorgu, const QString &aAlan, const QString &aAd)
+{
+    auto *kutu = new TRaporAralikKutusu(tsGenel);
+    kutu->setObjectName(aAd);
+    TStokRaporService *service = FStokRaporService.get();
+    kutu->SetYukleyici(
+        [service, aSorgu]() -> std::unique_ptr<kalmora::ui::IGridRowSource> {
+            return std::make_unique<kalmora::ui::TSqlCursorRowSource>(service->GetConnection(), aSorgu.Sql, aSorgu.Params);
+        },
+        aAlan);
+    return kutu;
+}
+
+namespace {
+
+void menuyuBagla(TFRepoRaporFiltre *aEkran, kalmora::ui::TNorvik_cxPopupMenu *aMenu)
+{
+    aEkran->MasterGrid->PopupMenu = aMenu;
+    if (auto *detay = aEkran->findChild<QToolButton *>(QStringLiteral("btnDetay")))
+        detay->setMenu(aMenu);
+}
+
+} // namespace
+
+void TFRaporEkrani::HastaMenusu()
+{
+    menuyuBagla(this, popHasta);
+    popHasta->BeforePopup = [this](QObject *) {
+        qlonglong hasta = -1, kurum = -1;
+        const int row = MasterGrid->currentIndex().row();
+        TBStringList &context = GlobalContextList();
+        if (dsMain->Active() && row >= 0 && row < dsMain->rowCount()) {
+            const QVariant h = dsMain->FieldValue(row, QStringLiteral("HiddenHastaId"));
+            if (!h.isNull() && h.toLongLong() >= 1) {
+                hasta = h.toLongLong();
+                const QVariant k = dsMain->FieldValue(row, QStringLiteral("HiddenKurumId"));
+                kurum = k.isNull() ? -1 : k.toLongLong();
+                context.SetValue(QStringLiteral("HastaTCNo"), dsMain->FieldValue(row, QStringLiteral("HiddenHastaTcNo")).toString());
+                context.SetValue(QStringLiteral("HastaIsmi"), dsMain->FieldValue(row, QStringLiteral("HastaAdiSoyadi")).toString());
+            }
+        }
+        context.SetValue(QStringLiteral("ActiveHastaID"), QString::number(hasta));
+        context.SetValue(QStringLiteral("ActiveKurumID"), QString::number(kurum));
+        // The six patient items, then the two institution items.
+        int i = 0;
+        for (QAction *a : popHasta->actions())
+            if (!a->isSeparator())
+                a->setEnabled(i++ < 6 ? hasta > 0 : kurum > 0);
+        return true;
+    };
+}
+
+void TFRaporEkrani::KurumMenusu()
+{
+    menuyuBagla(this, popKurum);
+    popKurum->BeforePopup = [this](QObject *) {
+        qlonglong kurum = -1;
+        const int row = MasterGrid->currentIndex().row();
+        if (dsMain->Active() && row >= 0 && row < dsMain->rowCount()) {
+            const QVariant k = dsMain->FieldValue(row, QStringLiteral("HiddenKurumId"));
+            if (!k.isNull()) {
+                kurum = k.toLongLong();
+                GlobalContextList().SetValue(QStringLiteral("ActiveKurumID"), QString::number(kurum));
+            }
+        }
+        for (QAction *a : popKurum->actions())
+            if (!a->isSeparator())
+                a->setEnabled(kurum > 0);
+        return true;
+    };
+}
+
+void TFRaporEkrani::DoktorMenusu()
+{
+    menuyuBagla(this, popDoktor);
+    popDoktor->BeforePopup = [this](QObject *) {
+        qlonglong cari = -1;
+        const int row = MasterGrid->currentIndex().row();
+        if (dsMain->Active() && row >= 0 && row < dsMain->rowCount()) {
+            const QVariant id = dsMain->FieldValue(row, QStringLiteral("HiddenCariId"));
+            if (!id.isNull() && id.toLongLong() > 0)
+                cari = id.toLongLong();
+        }
+        TBStringList &context = GlobalContextList();
+        context.SetValue(QStringLiteral("ActiveCariID"), QString::number(cari));
+        context.SetValue(QStringLiteral("ActiveCariGrup"), QString::number(cari > 0 ? 3 : 0));
+        for (QAction *a : popDoktor->actions())
+            if (!a->isSeparator())
+                a->setEnabled(cari > 0);
+        return true;
+    };
+}
+
 QComboBox *TFRaporEkrani::Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili)
 {
     QComboBox *c = SabitListe(aMaddeler, aAd);

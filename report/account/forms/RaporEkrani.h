@@ -35,6 +35,17 @@ public:
     // Writes the focused row's card (-1 and 0 without one); true with a card.
     bool CariYayinla(const QString &aIdAlani);
 
+    // A range box over a fixed pick-list statement (Id and aAlan).
+    TRaporAralikKutusu *ListeKutusu(const TRaporSorgu &aSorgu, const QString &aAlan, const QString &aAd);
+    // The patient, institution and doctor menus as the grid's pop-up and
+    // "Detay": the focused row's patient ("ActiveHastaID", "ActiveKurumID",
+    // -1 without one; "HastaTCNo", "HastaIsmi" with a patient), institution
+    // ("ActiveKurumID" when the row has one) or doctor ("ActiveCariID",
+    // "ActiveCariGrup" 3; -1 and 0 without one).
+    void HastaMenusu();
+    void KurumMenusu();
+    void DoktorMenusu();
+
     // A row of the filter page with fixed captions (item = ordinal).
     QComboBox *Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili = 0);
 

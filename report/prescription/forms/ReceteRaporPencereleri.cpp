@@ -1,0 +1,25 @@
+#include "report/prescription/forms/ReceteRaporPencereleri.h"
+
+#include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
+#include "ui/FRepoForm.h"
+
+namespace ReceteRaporPencereleri {
+
+THookRegistrations Register()
+{
+    THookRegistrations r;
+    r << PencereKaydet<TFReceteRapor_KurumlarListesi>(
+        QStringLiteral("TFReceteRapor_KurumlarListesi"),
+        QStringLiteral("raporlar.reçeteraporları.kurumreceteraporları.kurumlarlistesi"));
+    r << PencereKaydet<TFReceteRapor_DoktorlarListesi>(
+        QStringLiteral("TFReceteRapor_DoktorlarListesi"),
+        QStringLiteral("raporlar.reçeteraporları.doktorreçeteraporları.doktorlarlistesi"));
+    r << PencereKaydet<TFReceteRapor_HastalarListesi>(
+        QStringLiteral("TFReceteRapor_HastalarListesi"),
+        QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastalarlistesi"));
+    return r;
+}
+
+} // namespace ReceteRaporPencereleri

@@ -1,0 +1,159 @@
+// The institution, doctor and patient lists on a small pharmacy: each
+// opened from its menu item (its right code), its rows under their
+// captions and printed with its default design; the row menus write the
+// focused row's keys (-1 without one); the name ranges bound by text.
+
+#include "common/BStringList.h"
+#include "main/MainMenu.h"
+#include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
+#include "report/prescription/forms/ReceteRaporPencereleri.h"
+#include "tests/report/stock/forms/StokRaporEkranFixture.h"
+#include "tests/report/stock/forms/StokRaporEkraniAraclari.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/Norvik_cxPopupMenu.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QtTest>
+
+using namespace kalmora::test;
+
+class TestReceteListeleri : public QObject {
+    Q_OBJECT
+
+    raporfx::TEkranOrtami o;
+    THookRegistrations recete;
+    int sgk = 0, doktor = 0, ayse = 0, bekir = 0;
+
+    int Kart()
+    {
+        const int id = ++o.d.nextId;
+        o.d.w->insert(QStringLiteral("CARIBASE"), {{"ID", id}, {"ROW_VERSION", 1}, {"KOD", QStringLiteral("K%1").arg(id)},
+                                                    {"DURUM", "T"}});
+        return id;
+    }
+    static QStringList gorunenBasliklar(TFRepoRaporFiltre &e)
+    {
+        QStringList r;
+        for (int k = 0; k < e.dsMain->Columns().size(); ++k)
+            if (!e.MasterGrid->isColumnHidden(k))
+                r << e.dsMain->Columns().at(k).Caption;
+        return r;
+    }
+    static QString deger(const char *a) { return GlobalContextList().Values(QLatin1String(a)); }
+
+private slots:
+    void initTestCase()
+    {
+        o.Open();
+        recete = ReceteRaporPencereleri::Register();
+        for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi"})
+            raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
+        sgk = Kart();
+        o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
+        doktor = Kart();
+        o.d.w->insert(QStringLiteral("DOKTOR"), {{"CARI_ID", doktor}, {"ADI", "ZEYNEP"}, {"SOYADI", "KAYA"}, {"GSM", "0532 111 11 11"}});
+        ayse = Kart();
+        o.d.w->insert(QStringLiteral("HASTA"), {{"CARI_ID", ayse}, {"ADI", "AYŞE"}, {"SOYADI", "YILMAZ"},
+                                                 {"TC_KIMLIK_NO", "11111111110"}, {"KURUM_CARI_ID", sgk}, {"GSM", "0533 222 22 22"}});
+        bekir = Kart();
+        o.d.w->insert(QStringLiteral("HASTA"), {{"CARI_ID", bekir}, {"ADI", "BEKİR"}, {"SOYADI", "ŞAHİN"}});
+    }
+    void cleanupTestCase()
+    {
+        recete.Reset();
+        o.Close();
+    }
+
+    void menudenAcilis_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::addColumn<QString>("basili");
+        QTest::newRow("institutions") << "miKurumlarListesi" << "Kurumlar Listesi"
+                                      << QStringList{"Hesap Ünvani", "Telefon 1", "Telefon 2", "Fax"} << "SGK";
+        QTest::newRow("doctors") << "miDoktorlarListesi" << "Doktorlar Listesi"
+                                 << QStringList{"Doktor Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Cep Telefonu", "Fax"}
+                                 << "ZEYNEP KAYA";
+        QTest::newRow("patients") << "miHastalarListesi" << "Hastalar Listesi"
+                                  << QStringList{"Hasta Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Kurum Adı", "Cep Telefonu"}
+                                  << "AYŞE YILMAZ";
+    }
+    void menudenAcilis()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, basliklar);
+        QFETCH(QString, basili);
+        const TMainMenuItem *m = MainMenu::Find(item);
+        QVERIFY(m);
+        TWindowRegistry &registry = TWindowRegistry::Instance();
+        QCOMPARE(registry.SectionCode(m->Target), m->SectionCode);
+        TMenuContext c;
+        c.HasViewRight = [&](const QString &aCode, bool) { return aCode == m->SectionCode; };
+        QVERIFY(MainMenu::States(c).value(item).Visible);
+        c.HasViewRight = [](const QString &, bool) { return false; };
+        QVERIFY(!MainMenu::States(c).value(item).Visible);
+        std::unique_ptr<QWidget> w = registry.Create(m->Target, nullptr, {});
+        auto *e = qobject_cast<TFRaporEkrani *>(w.get());
+        QVERIFY(e);
+        QVERIFY(showActive(e));
+        QCOMPARE(e->windowTitle().remove(QStringLiteral("[*]")), baslik);
+        raporfx::raporAl(*e);
+        QCOMPARE(gorunenBasliklar(*e), basliklar);
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e->btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(baslik) && text.contains(basili), qPrintable(text + hata));
+    }
+
+    // The patient menu: the row's patient, national id, name and
+    // institution, a patient without institution -1; the doctor menu the doctor card (group 3).
+    void satirMenuleri()
+    {
+        TFReceteRapor_HastalarListesi h;
+        QVERIFY(showActive(&h));
+        h.popHasta->BeforePopup(h.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QStringLiteral("-1"));
+        h.btnShowReportClick();
+        QCOMPARE(raporfx::sutun(h, QStringLiteral("HastaAdiSoyadi")),
+                 (QStringList{QStringLiteral("AYŞE YILMAZ"), QStringLiteral("BEKİR ŞAHİN")}));
+        h.MasterGrid->setCurrentIndex(h.dsMain->index(0, 0));
+        h.popHasta->BeforePopup(h.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
+        QCOMPARE(deger("ActiveKurumID"), QString::number(sgk));
+        QCOMPARE(deger("HastaTCNo"), QStringLiteral("11111111110"));
+        QCOMPARE(deger("HastaIsmi"), QStringLiteral("AYŞE YILMAZ"));
+        h.MasterGrid->setCurrentIndex(h.dsMain->index(1, 0));
+        h.popHasta->BeforePopup(h.popHasta);
+        QCOMPARE(deger("ActiveHastaID"), QString::number(bekir));
+        QCOMPARE(deger("ActiveKurumID"), QStringLiteral("-1"));
+
+        TFReceteRapor_DoktorlarListesi d;
+        QVERIFY(showActive(&d));
+        d.btnShowReportClick();
+        d.MasterGrid->setCurrentIndex(d.dsMain->index(0, 0));
+        d.popDoktor->BeforePopup(d.popDoktor);
+        QCOMPARE(deger("ActiveCariID"), QString::number(doktor));
+        QCOMPARE(deger("ActiveCariGrup"), QStringLiteral("3"));
+
+        // An end bound alone: every name at or before it.
+        TFReceteRapor_KurumlarListesi k;
+        QVERIFY(showActive(&k));
+        k.lcbBitisKurum->showPopup();
+        k.lcbBitisKurum->hidePopup();
+        k.lcbBitisKurum->SetEditValue(sgk);
+        k.btnShowReportClick();
+        QCOMPARE(raporfx::sutun(k, QStringLiteral("HesapUnvani")), QStringList{QStringLiteral("SGK")});
+        k.MasterGrid->setCurrentIndex(k.dsMain->index(0, 0));
+        k.popKurum->BeforePopup(k.popKurum);
+        QCOMPARE(deger("ActiveKurumID"), QString::number(sgk));
+    }
+};
+
+QTEST_MAIN(TestReceteListeleri)
+#include "tst_recetelisteleri.moc"
