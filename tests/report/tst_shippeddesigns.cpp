@@ -463,6 +463,11 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
                      {{QStringLiteral("ŞHastaAİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞGsmİ"), QStringLiteral("ŞKurumAİ")}})},
               {QStringLiteral("ŞHastaAİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_HastaReceteleriListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞDoktorİ"), 1234.5, 1234.5}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
     return o;
 }
 

@@ -4,6 +4,8 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "report/RaporSorgusu.h"
+#include "common/widgets/ToolsWindows.h"
+#include "common/ApplicationConsts.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "platform/orm/Connection.h"
 #include "ui/GridModel.h"
@@ -259,6 +261,68 @@ void TFRaporEkrani::DoktorMenusu()
             if (!a->isSeparator())
                 a->setEnabled(cari > 0);
         return true;
+    };
+}
+
+QString TFRaporEkrani::SeciliMetin(const QStringList &aAlanlar) const
+{
+    const int row = MasterGrid->currentIndex().row();
+    if (!dsMain->Active() || row < 0 || row >= dsMain->rowCount())
+        return {};
+    for (const QString &a : aAlanlar)
+        if (dsMain->FindColumn(a) >= 0) {
+            const QString t = dsMain->FieldValue(row, a).toString().trimmed();
+            if (!t.isEmpty() && t != QLatin1String("0"))
+                return t;
+        }
+    return {};
+}
+
+int TFRaporEkrani::SeciliRecete() const
+{
+    const int row = MasterGrid->currentIndex().row();
+    if (!dsMain->Active() || row < 0 || row >= dsMain->rowCount())
+        return 0;
+    if (dsMain->FindColumn(QStringLiteral("OldData")) >= 0 && dsMain->FieldValue(row, QStringLiteral("OldData")).toBool())
+        return 0;
+    const int id = dsMain->FieldValue(row, FReceteIdAlani).toInt();
+    return id > 0 ? id : 0;
+}
+
+void TFRaporEkrani::ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QString &aReceteIdAlani)
+{
+    FReceteIdAlani = aReceteIdAlani;
+    const auto eylem = [&](QAction *&aEylem, const QString &aMetin, const QString &aAd, std::function<void()> aIs) {
+        aEylem = new QAction(aMetin, this);
+        aEylem->setObjectName(aAd);
+        aEylem->setProperty("kalmoraEkranEylemi", true);
+        connect(aEylem, &QAction::triggered, this, [this, aIs] { Calistir(aIs); });
+        aMenu->addAction(aEylem);
+    };
+    aMenu->addSeparator();
+    eylem(btnReceteBilgisi, QStringLiteral("Reçete Bilgisi"), QStringLiteral("btnReceteBilgisi"), [this] {
+        if (const int id = SeciliRecete(); id > 0) {
+            TBStringList l;
+            l.SetValue(QStringLiteral("ID"), QString::number(id));
+            BelgeyiGoster(ApplicationConsts::sftReceteliSatis, l);
+        }
+    });
+    eylem(btnSgkIslemNoKopyala, QStringLiteral("SGK İşlem No Kopyala"), QStringLiteral("btnSgkIslemNoKopyala"), [this] {
+        if (const QString no = SeciliMetin({QStringLiteral("IslemNo"), QStringLiteral("HiddenIslemNo")}); !no.isEmpty())
+            Tools::CopyToMemory(no);
+    });
+    eylem(btnEReceteNoKopyala, QStringLiteral("E-Reçete No Kopyala"), QStringLiteral("btnEReceteNoKopyala"), [this] {
+        if (const QString no = SeciliMetin({QStringLiteral("HiddenEreceteNo")}); !no.isEmpty())
+            Tools::CopyToMemory(no);
+    });
+    auto onceki = aMenu->BeforePopup;
+    aMenu->BeforePopup = [this, onceki](QObject *aSender) {
+        const bool r = onceki ? onceki(aSender) : true;
+        const bool recete = SeciliRecete() > 0;
+        btnReceteBilgisi->setEnabled(recete && BelgeAcilabilir());
+        btnSgkIslemNoKopyala->setEnabled(!SeciliMetin({QStringLiteral("IslemNo"), QStringLiteral("HiddenIslemNo")}).isEmpty());
+        btnEReceteNoKopyala->setEnabled(!SeciliMetin({QStringLiteral("HiddenEreceteNo")}).isEmpty());
+        return r;
     };
 }
 

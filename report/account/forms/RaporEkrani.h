@@ -46,6 +46,17 @@ public:
     void KurumMenusu();
     void DoktorMenusu();
 
+    // The prescription actions after a menu's items: "Reçete Bilgisi",
+    // "SGK İşlem No Kopyala", "E-Reçete No Kopyala".
+    // The prescription is the row's aReceteIdAlani; the actions needing it
+    // are off on an earlier program's row (OldData) and on a row without one.
+    void ReceteEylemleri(kalmora::ui::TNorvik_cxPopupMenu *aMenu, const QString &aReceteIdAlani = QStringLiteral("ReceteId"));
+    // The focused row's prescription id; 0 without one or on an earlier program's row.
+    int SeciliRecete() const;
+    QAction *btnReceteBilgisi = nullptr;
+    QAction *btnSgkIslemNoKopyala = nullptr;
+    QAction *btnEReceteNoKopyala = nullptr;
+
     // A row of the filter page with fixed captions (item = ordinal).
     QComboBox *Liste(const QString &aEtiket, const QStringList &aMaddeler, const QString &aAd, int aSecili = 0);
 
@@ -67,4 +78,8 @@ public:
     static void AlanEkle(TRaporVeriSeti &aListe, const QString &aAlan,
                          const std::function<QVariant(const QVariantList &)> &aDeger);
     static int AlanSirasi(const TRaporVeriSeti &aListe, const QString &aAlan);
+
+private:
+    QString FReceteIdAlani = QStringLiteral("ReceteId");
+    QString SeciliMetin(const QStringList &aAlanlar) const;
 };

@@ -1,6 +1,7 @@
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "ui/FRepoForm.h"
@@ -19,6 +20,9 @@ THookRegistrations Register()
     r << PencereKaydet<TFReceteRapor_HastalarListesi>(
         QStringLiteral("TFReceteRapor_HastalarListesi"),
         QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastalarlistesi"));
+    r << PencereKaydet<TFReceteRapor_HastaReceteleriListesi>(
+        QStringLiteral("TFReceteRapor_HastaReceteleriListesi"),
+        QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastareçetelerilistesi"));
     return r;
 }
 

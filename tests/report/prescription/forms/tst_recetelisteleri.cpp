@@ -3,9 +3,11 @@
 // captions and printed with its default design; the row menus write the
 // focused row's keys (-1 without one); the name ranges bound by text.
 
+#include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "main/MainMenu.h"
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
@@ -27,7 +29,7 @@ class TestReceteListeleri : public QObject {
 
     raporfx::TEkranOrtami o;
     THookRegistrations recete;
-    int sgk = 0, doktor = 0, ayse = 0, bekir = 0;
+    int sgk = 0, doktor = 0, ayse = 0, bekir = 0, receteId = 0;
 
     int Kart()
     {
@@ -51,7 +53,8 @@ private slots:
     {
         o.Open();
         recete = ReceteRaporPencereleri::Register();
-        for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi"})
+        for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi",
+                              "TFReceteRapor_HastaReceteleriListesi"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -62,6 +65,14 @@ private slots:
                                                  {"TC_KIMLIK_NO", "11111111110"}, {"KURUM_CARI_ID", sgk}, {"GSM", "0533 222 22 22"}});
         bekir = Kart();
         o.d.w->insert(QStringLiteral("HASTA"), {{"CARI_ID", bekir}, {"ADI", "BEKİR"}, {"SOYADI", "ŞAHİN"}});
+        // Ayşe's prescription of yesterday, and one the earlier program kept.
+        const QDateTime dun(QDate::currentDate().addDays(-1), QTime(10, 0));
+        receteId = o.d.Fis(ApplicationConsts::sftReceteliSatis, dun, ayse);
+        o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", receteId}, {"HASTA_CARI_ID", ayse}, {"DOKTOR_CARI_ID", doktor},
+                                                  {"KURUM_CARI_ID", sgk}, {"RECETE_TARIHI", dun}, {"ILAC_KAT_PAYI_TOPLAM", 3.5},
+                                                  {"REC_BRUT_TOPLAM", 40.0}, {"FIYAT_FARKI_TOPLAM", 2.0}});
+        const int urun = o.d.Urun(QStringLiteral("8690000000777"), QStringLiteral("AĞRI KESİCİ"));
+        o.d.Hareket(receteId, urun, ApplicationConsts::sftReceteliSatis, 2, 1, dun, false, 0, 40);
     }
     void cleanupTestCase()
     {
@@ -80,6 +91,10 @@ private slots:
         QTest::newRow("doctors") << "miDoktorlarListesi" << "Doktorlar Listesi"
                                  << QStringList{"Doktor Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Cep Telefonu", "Fax"}
                                  << "ZEYNEP KAYA";
+        QTest::newRow("prescriptions") << "miHastaReceteleriListesi" << "Hasta Reçeteleri Listesi"
+                                       << QStringList{"Reç.Tarihi", "Kurum Adi", "Doktor Adı", "Hasta Adi", "Hasta Kat. Payı",
+                                                      "Reçete Toplam", "OKC Durumu"}
+                                       << "AYŞE YILMAZ";
         QTest::newRow("patients") << "miHastalarListesi" << "Hastalar Listesi"
                                   << QStringList{"Hasta Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Kurum Adı", "Cep Telefonu"}
                                   << "AYŞE YILMAZ";
@@ -152,6 +167,24 @@ private slots:
         k.MasterGrid->setCurrentIndex(k.dsMain->index(0, 0));
         k.popKurum->BeforePopup(k.popKurum);
         QCOMPARE(deger("ActiveKurumID"), QString::number(sgk));
+    }
+
+    // The prescription actions follow the row: without a row, or without an
+    // operation number, they are off; the focused row names its prescription.
+    void receteEylemleri()
+    {
+        TFReceteRapor_HastaReceteleriListesi e;
+        QVERIFY(showActive(&e));
+        e.popHasta->BeforePopup(e.popHasta);
+        QVERIFY(!e.btnReceteBilgisi->isEnabled() && !e.btnSgkIslemNoKopyala->isEnabled());
+        QCOMPARE(e.SeciliRecete(), 0);
+        e.btnShowReportClick();
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popHasta->BeforePopup(e.popHasta);
+        QCOMPARE(e.SeciliRecete(), receteId);
+        QCOMPARE(deger("ActiveHastaID"), QString::number(ayse));
+        QVERIFY(!e.btnSgkIslemNoKopyala->isEnabled() && !e.btnEReceteNoKopyala->isEnabled());
     }
 };
 
