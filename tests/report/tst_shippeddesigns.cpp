@@ -468,6 +468,11 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
                      {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞDoktorİ"), 1234.5, 1234.5}})},
               {QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHastaİ"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞKurumİ")}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ")}});
     return o;
 }
 

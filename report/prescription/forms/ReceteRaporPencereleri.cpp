@@ -3,6 +3,7 @@
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumaAitHastalar.h"
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "ui/FRepoForm.h"
 
@@ -23,6 +24,9 @@ THookRegistrations Register()
     r << PencereKaydet<TFReceteRapor_HastaReceteleriListesi>(
         QStringLiteral("TFReceteRapor_HastaReceteleriListesi"),
         QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastareçetelerilistesi"));
+    r << PencereKaydet<TFReceteRapor_KurumaAitHastalar>(
+        QStringLiteral("TFReceteRapor_KurumaAitHastalar"),
+        QStringLiteral("raporlar.reçeteraporları.kurumreceteraporları.kurumaaithastalarlistesi"));
     return r;
 }
 

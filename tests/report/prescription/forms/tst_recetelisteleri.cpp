@@ -9,6 +9,7 @@
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumaAitHastalar.h"
 #include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "tests/report/stock/forms/StokRaporEkranFixture.h"
@@ -54,7 +55,8 @@ private slots:
         o.Open();
         recete = ReceteRaporPencereleri::Register();
         for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi",
-                              "TFReceteRapor_HastaReceteleriListesi"})
+                              "TFReceteRapor_HastaReceteleriListesi",
+                              "TFReceteRapor_KurumaAitHastalar"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -69,7 +71,7 @@ private slots:
         const QDateTime dun(QDate::currentDate().addDays(-1), QTime(10, 0));
         receteId = o.d.Fis(ApplicationConsts::sftReceteliSatis, dun, ayse);
         o.d.w->insert(QStringLiteral("RECETE"), {{"STOK_FIS_ID", receteId}, {"HASTA_CARI_ID", ayse}, {"DOKTOR_CARI_ID", doktor},
-                                                  {"KURUM_CARI_ID", sgk}, {"RECETE_TARIHI", dun}, {"ILAC_KAT_PAYI_TOPLAM", 3.5},
+                                                  {"KURUM_CARI_ID", sgk}, {"RECETE_TARIHI", dun}, {"ALIS_TARIHI", dun}, {"ILAC_KAT_PAYI_TOPLAM", 3.5},
                                                   {"REC_BRUT_TOPLAM", 40.0}, {"FIYAT_FARKI_TOPLAM", 2.0}});
         const int urun = o.d.Urun(QStringLiteral("8690000000777"), QStringLiteral("AĞRI KESİCİ"));
         o.d.Hareket(receteId, urun, ApplicationConsts::sftReceteliSatis, 2, 1, dun, false, 0, 40);
@@ -167,6 +169,33 @@ private slots:
         k.MasterGrid->setCurrentIndex(k.dsMain->index(0, 0));
         k.popKurum->BeforePopup(k.popKurum);
         QCOMPARE(deger("ActiveKurumID"), QString::number(sgk));
+    }
+
+    // Without an institution: the warning, no query, nothing printed; with
+    // it, the institution's patients.
+    void kurumaAitHastalar()
+    {
+        TFReceteRapor_KurumaAitHastalar e;
+        QVERIFY(showActive(&e));
+        auto record = std::make_shared<TInteractionRecord>();
+        {
+            Tools::TInteractionScope scope(std::make_unique<TRecordingInteraction>(record));
+            e.btnShowReportClick();
+            e.btnPrintClick();
+        }
+        QCOMPARE(record->Texts(QStringLiteral("message")),
+                 (QStringList{QStringLiteral("Uyarı|Kurum Seçmelisiniz !"), QStringLiteral("Uyarı|Kurum Seçmelisiniz !")}));
+        QVERIFY(!e.DataSourceList());
+        e.lcbBaslangicKurum->showPopup();
+        e.lcbBaslangicKurum->hidePopup();
+        e.lcbBaslangicKurum->SetEditValue(sgk);
+        e.btnShowReportClick();
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("HastaAdiSoyadi")), QStringList{QStringLiteral("AYŞE YILMAZ")});
+        QCOMPARE(gorunenBasliklar(e), (QStringList{QStringLiteral("Kurumu"), QStringLiteral("Hasta Adı"), QStringLiteral("Hasta Tipi")}));
+        QString hata;
+        const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
+        QVERIFY2(text.contains(QStringLiteral("Kuruma Ait Hastalar Listesi")) && text.contains(QStringLiteral("AYŞE YILMAZ")),
+                 qPrintable(text + hata));
     }
 
     // The prescription actions follow the row: without a row, or without an
