@@ -80,6 +80,8 @@
 #include "transfer/DataAktarim.h"
 #include "transfer/forms/FDataAktarimMain.h"
 #include "report/stock/forms/StokRaporPencereleri.h"
+#include "report/account/forms/HesapRaporPencereleri.h"
+#include "report/prescription/forms/ReceteRaporPencereleri.h"
 #include "report/stock/forms/FItsHareketRapor.h"
 #include "common/web/PortalProfili.h"
 #include "common/web/ToolsCookies.h"
@@ -359,10 +361,16 @@ THookRegistrations TWiring::InstallWindowStack()
     r << RaporPencereleri::Register();
     // The stock report screens, and the login reminders that open them.
     r << StokRaporPencereleri::Register();
+    // The account and user-audit report screens.
+    r << HesapRaporPencereleri::Register();
+    // The prescription, institution, doctor and patient report screens.
+    r << ReceteRaporPencereleri::Register();
     // The tracking movements report's portal history rides on the login made in the portal window.
     r << TFItsHareketRapor::PortalCerezleri.Install(
         [](const QString &aKokAdres) { return Tools::GetExplorerCookies(Tools::ItsPortalProfili(), aKokAdres); });
     r << TGirisIsleri::Register(QStringLiteral("HatirlatmaRaporlari"), [](const TGirisOrtami &) {
+        // The payments first, then the stock reminders.
+        HesapRaporPencereleri::OdemeHatirlatma(TFMain::FMain());
         StokRaporPencereleri::HatirlatmaRaporlari(TFMain::FMain());
     });
     // The windows behind the engine's backup and restore calls.

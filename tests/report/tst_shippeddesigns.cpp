@@ -365,6 +365,126 @@ QHash<QString, TOrnek> ornekler()
           {{"IslemTarihi", t}, {"HastaAdi", QStringLiteral("AYŞE YILMAZ")}, {"TcKimlik", QStringLiteral("11111111110")},
            {"KurumAdi", QStringLiteral("SGK")}, {"Miktar", 2.0}, {"Fiyat", 20.0}, {"IslemYeri", QStringLiteral("Reçeteli Satış")}},
           QStringLiteral("Ürünü Kullanan Hastalar Listesi"));
+    o.insert(QStringLiteral("TFCariRapor_SonDurumListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("HesapTipi"), QMetaType::QString}, {QStringLiteral("Telefon"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞHesapTİ"), QStringLiteral("ŞTelefoİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞBakiyeİ")}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_HareketGormeyenlerListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("HesapTipi"), QMetaType::QString}, {QStringLiteral("Telefon"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}, {QStringLiteral("BakiyeTipi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞHesapTİ"), QStringLiteral("ŞTelefoİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞBakiyeİ")}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_HareketlerListesi.Detay Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("IslemIzahi"), QMetaType::QString}, {QStringLiteral("Sekli"), QMetaType::QString}, {QStringLiteral("AK"), QMetaType::QString}, {QStringLiteral("VadeTarihi"), QMetaType::QDateTime}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞIslemIİ"), QStringLiteral("ŞSekliİ"), QStringLiteral("ŞAKİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_HareketlerListesi.Tek Kalem Liste"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("HesapTipi"), QMetaType::QString}, {QStringLiteral("Borc"), QMetaType::Double}, {QStringLiteral("Alacak"), QMetaType::Double}, {QStringLiteral("Bakiye"), QMetaType::Double}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞHesapTİ"), 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_GelenFaturalarListesi.Faturalar Listesi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("KdvToplam"), QMetaType::Double}, {QStringLiteral("IskontoToplam"), QMetaType::Double}, {QStringLiteral("AlisFaturaTutar"), QMetaType::Double}, {QStringLiteral("Odeme"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞFaturaİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞOdemeİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_GelenFaturalarListesi.Vadeler Listesi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("FaturaTutar"), QMetaType::Double}, {QStringLiteral("VadeTarih"), QMetaType::QDateTime}, {QStringLiteral("VadeTutar"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞFaturaİ"), 1234.5, QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1234.5}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞHesapUİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFCariRapor_KesilenFaturalarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("FaturaTipi"), QMetaType::QString}, {QStringLiteral("FaturaTarih"), QMetaType::QDateTime}, {QStringLiteral("FaturaNo"), QMetaType::QString}, {QStringLiteral("FaturaTutar"), QMetaType::Double}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞFaturaİ"), QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFaturaİ"), 1234.5}})},
+              {QStringLiteral("ŞHesapUİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKullaniciTakipRapor.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("FisNo"), QMetaType::QString}, {QStringLiteral("IslemYeri"), QMetaType::QString}, {QStringLiteral("KullaniciAdi"), QMetaType::QString}, {QStringLiteral("IslemTipi"), QMetaType::QString}, {QStringLiteral("CariUnvani"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisNoİ"), QStringLiteral("ŞIslemYİ"), QStringLiteral("ŞKullanİ"), QStringLiteral("ŞIslemTİ"), QStringLiteral("ŞCariUnİ"), QStringLiteral("ŞAciklaİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisNoİ")}});
+    o.insert(QStringLiteral("TFKasaRapor.Detay Bilgi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("PerakendeToplam"), QMetaType::Double}, {QStringLiteral("RecBrutToplam"), QMetaType::Double}, {QStringLiteral("HastadanAlinan"), QMetaType::Double}, {QStringLiteral("MuayeneUcreti"), QMetaType::Double}, {QStringLiteral("IskontoToplam"), QMetaType::Double}, {QStringLiteral("VeresiyeSatis"), QMetaType::Double}, {QStringLiteral("KrediliSatis"), QMetaType::Double}, {QStringLiteral("NakitOdeme"), QMetaType::Double}, {QStringLiteral("NakitTahsilat"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Kredili Tahsilatlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("CalcBankaAdi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), QStringLiteral("ŞCalcBaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Kredili Ödemeler"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("CalcBankaAdi"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), QStringLiteral("ŞCalcBaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Nakit Tahsilatlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Nakit Ödemeler"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("FisTipi"), QMetaType::QString}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞFisTipİ"), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞFisTipİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Perakende Satışlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("UrunGrubu"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("KarTutariKdvsiz"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞUrunAdİ"), QStringLiteral("ŞUrunGrİ"), 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞUrunAdİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Reçeteli Satışlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("ReceteTipi"), QMetaType::QString}, {QStringLiteral("RecBrutToplam"), QMetaType::Double}, {QStringLiteral("HastadanAlinan"), QMetaType::Double}, {QStringLiteral("MuayeneUcreti"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞKurumAİ"), QStringLiteral("ŞReceteİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞKurumAİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Satış İadeleri"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Veresiye Satışlar"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("Tarih"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("Tutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.Özet Bilgi"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("PerakendeBrutToplam"), QMetaType::Double}, {QStringLiteral("PerakendeIskontoToplam"), QMetaType::Double}, {QStringLiteral("PerakendeNakitTahsilatToplam"), QMetaType::Double}, {QStringLiteral("PerakendeKrediliSatisToplam"), QMetaType::Double}, {QStringLiteral("PerakendeVeresiyeToplam"), QMetaType::Double}, {QStringLiteral("ReceteBrutToplam"), QMetaType::Double}, {QStringLiteral("ReceteIskontoToplam"), QMetaType::Double}, {QStringLiteral("ReceteNakitTahsilatToplam"), QMetaType::Double}, {QStringLiteral("ReceteKrediliTahsilatToplam"), QMetaType::Double}, {QStringLiteral("ReceteVeresiyeToplam"), QMetaType::Double}, {QStringLiteral("HastadanAlinanToplam"), QMetaType::Double}, {QStringLiteral("MuayeneUcretiToplam"), QMetaType::Double}, {QStringLiteral("KurumKarsiladigiToplam"), QMetaType::Double}, {QStringLiteral("SatisIadeToplam"), QMetaType::Double}, {QStringLiteral("NakitTahsilatToplam"), QMetaType::Double}, {QStringLiteral("NakitOdemeToplam"), QMetaType::Double}, {QStringLiteral("KrediKartiTahsilatToplam"), QMetaType::Double}, {QStringLiteral("KrediKartiOdemeToplam"), QMetaType::Double}},
+                     {{1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5, 1234.5}})},
+              {QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFKasaRapor.İskonto Girişleri"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarihi"), QMetaType::QDateTime}, {QStringLiteral("Aciklama"), QMetaType::QString}, {QStringLiteral("ToplamTutar"), QMetaType::Double}, {QStringLiteral("IskontoTutar"), QMetaType::Double}, {QStringLiteral("AlinanTutar"), QMetaType::Double}, {QStringLiteral("Kullanici"), QMetaType::QString}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞAciklaİ"), 1234.5, 1234.5, 1234.5, QStringLiteral("ŞKullanİ")}})},
+              {QStringLiteral("01.03.2027"), QStringLiteral("ŞAciklaİ"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFReceteRapor_KurumlarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HesapUnvani"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Fax"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHesapUİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞFaxİ")}})},
+              {QStringLiteral("ŞHesapUİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_DoktorlarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Fax"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}},
+                     {{QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞFaxİ"), QStringLiteral("ŞGsmİ")}})},
+              {QStringLiteral("ŞDoktorİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_HastalarListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHastaAİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞGsmİ"), QStringLiteral("ŞKurumAİ")}})},
+              {QStringLiteral("ŞHastaAİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_HastaReceteleriListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("ReceteTarihi"), QMetaType::QDateTime}, {QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Hkp"), QMetaType::Double}, {QStringLiteral("ReceteToplam"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ"), QStringLiteral("ŞDoktorİ"), 1234.5, 1234.5}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("01.03.2027"), QStringLiteral("1.234,50")}});
+    o.insert(QStringLiteral("TFReceteRapor_KurumaAitHastalar.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("HastaTipi"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},
+                     {{QStringLiteral("ŞHastaİ"), QStringLiteral("ŞTipİ"), QStringLiteral("ŞKurumİ")}})},
+              {QStringLiteral("ŞHastaİ"), QStringLiteral("ŞKurumİ")}});
     return o;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/RaporDto.h"
+#include "report/account/forms/RaporEkrani.h"
+
+class QCheckBox;
+class QLabel;
+
+// "Cari Hareketler Listesi": account movements, one row a movement or one
+// total row a card, with the due dates of the invoices behind them. Opened
+// with InitialBasTar and InitialBitTar it is the login's payment reminder:
+// the open movements of that period, the filter page hidden.
+class TFCariRapor_HareketlerListesi : public TFRaporEkrani {
+    Q_OBJECT
+public:
+    explicit TFCariRapor_HareketlerListesi(QWidget *aOwner = nullptr);
+    ~TFCariRapor_HareketlerListesi() override;
+    void btnShowReportClick() override;
+    void btnPrintClick() override;
+
+    // "Vade Detayları": the due dates of the listed rows' invoices.
+    TRaporVeriSeti VadeDetaylari() const;
+    const QList<TRaporFaturaVadeDto> &FaturaVadeDtoList() const { return FFaturaVadeDtoList; }
+    bool HatirlatmaModu() const { return OnAyarliAcilis(); }
+
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TRaporAralikKutusu *sbeBaslangicCari = nullptr;
+    TRaporAralikKutusu *sbeBitisCari = nullptr;
+    QComboBox *lcbIslemVade = nullptr;
+    QComboBox *cbxHesapTipi = nullptr;
+    QCheckBox *chkVadesiOlmayanlarGorunsun = nullptr;
+    QCheckBox *chkVadeDetay = nullptr;
+    QComboBox *lcbAcikKapali = nullptr;
+    QComboBox *lcbIslemTipi = nullptr;
+    QComboBox *lcbDurum = nullptr;
+    QComboBox *lcbListeTipi = nullptr;
+    QComboBox *lcbIslemSekli = nullptr;
+    QComboBox *lcbSiralamaTipi = nullptr;
+    QComboBox *cbxBankaPos = nullptr;
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+
+private:
+    void ListeTipiDegisti();
+    void TasarimSec(const QString &aAd);
+    QList<int> FBankaPosNolari; // the POS number of each item of cbxBankaPos
+    QList<TRaporFaturaVadeDto> FFaturaVadeDtoList;
+    bool FHatirlatmaBitti = false;
+};

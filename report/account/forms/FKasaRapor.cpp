@@ -1,0 +1,357 @@
+#include "report/account/forms/FKasaRapor.h"
+
+#include "common/ApplicationConsts.h"
+#include "data/AppManager.h"
+#include "data/ProgramParametreleri.h"
+#include "report/RaporSorgusu.h"
+#include "report/stock/forms/StokRaporKontrolleri.h"
+#include "ui/GridModel.h"
+#include "ui/Norvik_cxDateEdit.h"
+#include "ui/Norvik_cxEntityCheckComboBox.h"
+#include "ui/Norvik_cxGrid.h"
+#include "ui/providers/EntityProviders.h"
+
+#include <QCheckBox>
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace ApplicationConsts;
+namespace K = StokRaporKontrolleri;
+
+namespace {
+
+QString para(double aDeger)
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(aDeger, 'f', 2);
+}
+
+} // namespace
+
+TFKasaRapor::TFKasaRapor(QWidget *aOwner)
+    : TFRaporEkrani(aOwner), FKasaRaporService(std::make_unique<TKasaRaporService>())
+{
+    setWindowTitle(QStringLiteral("Kasa Raporu"));
+    dtBaslangicTarihi = TarihKutusu(QStringLiteral("Baş. Tarih"), QStringLiteral("dtBaslangicTarihi"));
+    dtBitisTarihi = TarihKutusu(QStringLiteral("Bit. Tarih"), QStringLiteral("dtBitisTarihi"));
+    dtBaslangicTarihi->SetDate(QDate::currentDate());
+    dtBitisTarihi->SetDate(QDate::currentDate());
+    TarihAraligiBagla(dtBaslangicTarihi, dtBitisTarihi);
+    cbxKullanici = K::GrupListesi(tsGenel, QStringLiteral("cbxKullanici"),
+                                  std::make_shared<TStokKullaniciProvider>(*StokRaporService().KullaniciService(),
+                                                                           QStringLiteral("Adi")));
+    SatirEkle(QStringLiteral("Kullanici"), cbxKullanici);
+    cbxOkcDurumu = K::EnumCheckListesi(tsGenel, QStringLiteral("cbxOkcDurumu"), EnumCaptions<TOkcState>(), false);
+    SatirEkle(QStringLiteral("Okc Durumu"), cbxOkcDurumu);
+    chkVeresiye = Secim(QStringLiteral("Veresiye Nakit Tahsilatı"), QStringLiteral("chkVeresiye"));
+
+    // The summary tab: the twelve amounts, the three counts, the four pies.
+    auto *ozet = new QWidget(RaporPageControl);
+    ozet->setObjectName(QStringLiteral("tsKasaToplamlari"));
+    auto *izgara = new QGridLayout(ozet);
+    const QStringList alanlar{QStringLiteral("cedPerakendeSatisToplam"), QStringLiteral("cedReceteBrutToplam"),
+                              QStringLiteral("cedNakitTahsilatToplam"),  QStringLiteral("cedNakitOdemeToplam"),
+                              QStringLiteral("cedKrediKartiTahsilat"),   QStringLiteral("cedKrediKartOdeme"),
+                              QStringLiteral("cedVeresiye"),             QStringLiteral("cedIskontoToplam"),
+                              QStringLiteral("cedSatisIade"),            QStringLiteral("cedNakitTahsilat"),
+                              QStringLiteral("cedNakitOdeme"),           QStringLiteral("cedKasaMevcut")};
+    QFont kalin = font();
+    kalin.setBold(true);
+    for (int i = 0; i < alanlar.size(); ++i) {
+        auto *e = new QLineEdit(para(0), ozet);
+        e->setObjectName(alanlar.at(i));
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        e->setFont(kalin);
+        Tutarlar << e;
+        if (i < 9)
+            izgara->addWidget(e, 0, i);
+    }
+    const auto satir = [&](int aSatir, const QString &aEtiket, QWidget *aKontrol) {
+        izgara->addWidget(new QLabel(aEtiket, ozet), aSatir, 0, 1, 2);
+        izgara->addWidget(aKontrol, aSatir, 2);
+    };
+    satir(1, QStringLiteral("Nakit Tahsilat"), Tutarlar.at(9));
+    satir(2, QStringLiteral("Nakit Ödeme"), Tutarlar.at(10));
+    satir(3, QStringLiteral("Kasa Mevcut"), Tutarlar.at(11));
+    lblAdet = new QLabel(QStringLiteral("0"), ozet);
+    lblToplamReceteSayisi = new QLabel(QStringLiteral("0"), ozet);
+    lblNakitReceteSayisi = new QLabel(QStringLiteral("0"), ozet);
+    satir(4, QStringLiteral("Toplam Satış Adedi :"), lblAdet);
+    satir(5, QStringLiteral("Toplam Reçete Sayısı"), lblToplamReceteSayisi);
+    satir(6, QStringLiteral("Nakit Reçete Sayısı"), lblNakitReceteSayisi);
+    const QStringList basliklar{QStringLiteral("Perakende Satışlar"), QStringLiteral("Perakende İskonto"),
+                                QStringLiteral("Reçeteli Satışlar"), QStringLiteral("Reçete Detayı")};
+    for (int g = 0; g < 4; ++g) {
+        auto *seri = new QPieSeries;
+        auto *chart = new QChart;
+        chart->addSeries(seri);
+        chart->setTitle(basliklar.at(g));
+        chart->legend()->setAlignment(Qt::AlignRight);
+        auto *view = new QChartView(chart, ozet);
+        view->setObjectName(QStringLiteral("grafik%1").arg(g));
+        view->setMinimumHeight(180);
+        izgara->addWidget(view, 7 + g / 2, (g % 2) * 4, 1, 4);
+        FGrafikler << seri;
+    }
+    // The list tabs share the screen's grid, moved into the active one.
+    RaporPageControl->removeTab(RaporPageControl->indexOf(tsRaporGenel));
+    tsRaporGenel->hide();
+    RaporPageControl->addTab(ozet, SekmeAdi(skOzet));
+    Sekmeler << ozet;
+    for (int s = skPerakende; s <= skDetay; ++s) {
+        auto *w = new QWidget(RaporPageControl);
+        new QVBoxLayout(w);
+        RaporPageControl->addTab(w, SekmeAdi(TSekme(s)));
+        Sekmeler << w;
+    }
+    RaporPageControl->setCurrentIndex(0);
+    connect(RaporPageControl, &QTabWidget::currentChanged, this, [this] { Calistir([this] { SekmeYukle(); }); });
+
+    FDataSourceColumnsList = {{QStringLiteral("IslemTarihi"), QStringLiteral("İşlem Tarihi")},
+                              {QStringLiteral("Kullanici"), QStringLiteral("Kullanıcı")},
+                              {QStringLiteral("UrunAdi"), QStringLiteral("Ürün Adı")},
+                              {QStringLiteral("Tutar"), QStringLiteral("Tutar")},
+                              {QStringLiteral("KarOrani"), QStringLiteral("Kar Oran")},
+                              {QStringLiteral("KdvOrani"), QStringLiteral("Kdv Oran")},
+                              {QStringLiteral("UrunGrubu"), QStringLiteral("Ürün Grubu")},
+                              {QStringLiteral("KarTutariKdvsiz"), QStringLiteral("Kar Tutarı (KDVSİZ)")},
+                              {QStringLiteral("OkcState"), QStringLiteral("Okc Durumu")},
+                              {QStringLiteral("Aciklama"), QStringLiteral("Açıklama")},
+                              {QStringLiteral("IskontoTutar"), QStringLiteral("Iskonto Tutar")},
+                              {QStringLiteral("ToplamTutar"), QStringLiteral("Toplam Tutar")},
+                              {QStringLiteral("AlinanTutar"), QStringLiteral("Alınan Tutar")},
+                              {QStringLiteral("FisTipi"), QStringLiteral("İşlem Yeri")},
+                              {QStringLiteral("CalcBankaAdi"), QStringLiteral("Banka Adı")},
+                              {QStringLiteral("Tarih"), QStringLiteral("Tarih")},
+                              {QStringLiteral("PerakendeToplam"), QStringLiteral("Perakende Top.")},
+                              {QStringLiteral("RecBrutToplam"), QStringLiteral("Reç. Brüt Top.")},
+                              {QStringLiteral("HastadanAlinan"), QStringLiteral("Hastadan Alınan")},
+                              {QStringLiteral("MuayeneUcreti"), QStringLiteral("Muayene Ücreti")},
+                              {QStringLiteral("IskontoToplam"), QStringLiteral("İskonto Toplam")},
+                              {QStringLiteral("VeresiyeSatis"), QStringLiteral("Veresiye Toplam")},
+                              {QStringLiteral("KrediliSatis"), QStringLiteral("Kredili Satış Toplam")},
+                              {QStringLiteral("NakitOdeme"), QStringLiteral("Nakit Ödemeler")},
+                              {QStringLiteral("NakitTahsilat"), QStringLiteral("Nakit Tahsilatlar")},
+                              {QStringLiteral("SatisIade"), QStringLiteral("Satış İadeleri")}};
+    FDataSourceColumnsWidths = {{QStringLiteral("Aciklama"), 30}, {QStringLiteral("IslemTarihi"), 40},
+                                {QStringLiteral("Kullanici"), 30}, {QStringLiteral("UrunAdi"), 80},
+                                {QStringLiteral("Tutar"), 20},     {QStringLiteral("KdvOrani"), 20},
+                                {QStringLiteral("UrunGrubu"), 40}, {QStringLiteral("FisTipi"), 30}};
+    for (const char *b : {"Tutar", "UrunAdi", "Kullanici", "HastadanAlinan", "MuayeneUcreti", "SgkOdenecekTutar"})
+        FDataSourceColumnsBolds.insert(QLatin1String(b), true);
+    HiddenFieldsList = {QStringLiteral("StokId"), QStringLiteral("StokFisId"), QStringLiteral("HiddenCariId"),
+                        QStringLiteral("HiddenCariGrubuId"), QStringLiteral("CariId"), QStringLiteral("CariGrubuId"),
+                        QStringLiteral("BankaPosNo"), QStringLiteral("HiddenIslemNo"), QStringLiteral("HiddenBarkod")};
+    CariMenusu();
+    FiltreleriAyarla();
+}
+
+TFKasaRapor::~TFKasaRapor() = default;
+
+QString TFKasaRapor::SekmeAdi(TSekme aSekme)
+{
+    static const QStringList adlar{QStringLiteral("Özet Bilgi"),        QStringLiteral("Perakende Satışlar"),
+                                   QStringLiteral("Reçeteli Satışlar"), QStringLiteral("Nakit Tahsilatlar"),
+                                   QStringLiteral("Nakit Ödemeler"),    QStringLiteral("Kredili Tahsilatlar"),
+                                   QStringLiteral("Kredili Ödemeler"),  QStringLiteral("Veresiye Satışlar"),
+                                   QStringLiteral("İskonto Girişleri"), QStringLiteral("Satış İadeleri"),
+                                   QStringLiteral("Detay Bilgi")};
+    return adlar.value(aSekme);
+}
+
+TFKasaRapor::TSekme TFKasaRapor::AktifSekme() const
+{
+    return TSekme(qMax(0, int(Sekmeler.indexOf(RaporPageControl->currentWidget()))));
+}
+
+void TFKasaRapor::FiltreleriAyarla()
+{
+    const TSekme s = AktifSekme();
+    const TProgramParametreleri *p = TAppManager::GetInstance().ProgramParametreleri();
+    const bool okc = p && (p->UseOKCPerakende || p->UseOKCRecete);
+    const auto goster = [](QWidget *w, bool aGoster) {
+        w->setVisible(aGoster);
+        if (QLabel *l = StokRaporKontrolleri::Etiketi(w))
+            l->setVisible(aGoster);
+    };
+    const bool satis = s == skPerakende || s == skRecete;
+    goster(cbxKullanici, satis || s == skIskonto || s == skSatisIade);
+    if (s != skOzet)
+        goster(cbxOkcDurumu, satis && okc);
+    if (s != skOzet)
+        goster(chkVeresiye, s == skNakitTahsilat);
+    if (!okc)
+        goster(cbxOkcDurumu, false);
+}
+
+void TFKasaRapor::btnShowReportClick()
+{
+    TFRaporEkrani::btnShowReportClick();
+    FOzet = FKasaRaporService->GetOzetBilgi(dtBaslangicTarihi->Date(), dtBitisTarihi->Date());
+    OzetiGoster();
+    FRaporAlindi = true;
+    SekmeYukle();
+}
+
+void TFKasaRapor::OzetiGoster()
+{
+    const TOzetBilgiDto &o = FOzet;
+    const double degerler[] = {o.PerakendeBrutToplam, o.ReceteBrutToplam,         o.NakitTahsilatToplam,
+                               o.NakitOdemeToplam,    o.KrediKartiTahsilatToplam, o.KrediKartiOdemeToplam,
+                               o.VeresiyeToplam,      o.IskontoToplam,            o.SatisIadeToplam,
+                               o.NakitTahsilatToplam, o.NakitOdemeToplam,         o.KasaMevcut};
+    for (int i = 0; i < Tutarlar.size(); ++i)
+        Tutarlar.at(i)->setText(para(degerler[i]));
+    lblAdet->setText(QString::number(o.PerakendeToplamSatisSayisi));
+    lblToplamReceteSayisi->setText(QString::number(o.ToplamReceteSayisi));
+    lblNakitReceteSayisi->setText(QString::number(o.ToplamNakitReceteSayisi));
+    const auto dilim = [](QPieSeries *aSeri, const QString &aAd, QColor aRenk, double aDeger) {
+        QPieSlice *s = aSeri->append(aAd, aDeger);
+        s->setColor(aRenk);
+        s->setLabel(aAd + QStringLiteral(" ") + QLocale(QLocale::Turkish).toString(aDeger, 'f', 2) + QStringLiteral(" ₺"));
+        s->setProperty("ad", aAd);
+    };
+    const QColor kahve(165, 42, 42), altin(255, 215, 0), lacivert(0, 0, 139), gri(119, 136, 153);
+    for (QPieSeries *s : FGrafikler)
+        s->clear();
+    dilim(FGrafikler[0], QStringLiteral("K.K Tah. Toplam"), kahve, o.PerakendeKrediliSatisToplam);
+    dilim(FGrafikler[0], QStringLiteral("Nakit Tah. Toplam"), altin, o.PerakendeNakitTahsilatToplam);
+    dilim(FGrafikler[0], QStringLiteral("Veresiye Toplam"), lacivert, o.PerakendeVeresiyeToplam);
+    dilim(FGrafikler[1], QStringLiteral("Brüt Toplam"), gri, o.PerakendeBrutToplam);
+    dilim(FGrafikler[1], QStringLiteral("İskonto Toplam"), gri, o.PerakendeIskontoToplam);
+    dilim(FGrafikler[1], QStringLiteral("Net Toplam"), gri, o.PerakendeBrutToplam - o.PerakendeIskontoToplam);
+    dilim(FGrafikler[2], QStringLiteral("K.K Tah. Toplam"), kahve, o.ReceteKrediliTahsilatToplam);
+    dilim(FGrafikler[2], QStringLiteral("Nakit Tah. Toplam"), altin, o.ReceteNakitTahsilatToplam);
+    dilim(FGrafikler[2], QStringLiteral("Veresiye Toplam"), lacivert, o.ReceteVeresiyeToplam);
+    dilim(FGrafikler[3], QStringLiteral("Reçete Brüt Toplam"), gri, o.ReceteBrutToplam);
+    dilim(FGrafikler[3], QStringLiteral("İskonto Toplam"), gri, o.ReceteIskontoToplam);
+    dilim(FGrafikler[3], QStringLiteral("Hastadan alınan"), altin, o.HastadanAlinanToplam);
+    dilim(FGrafikler[3], QStringLiteral("Muayene Ücreti"), altin, o.MuayeneUcretiToplam);
+    dilim(FGrafikler[3], QStringLiteral("H.Alinan + Mu.Ucreti"), kahve, o.HastadanAlinanToplam + o.MuayeneUcretiToplam);
+    dilim(FGrafikler[3], QStringLiteral("Nakit Reçete Toplam"), gri, o.NakitReceteToplam);
+    dilim(FGrafikler[3], QStringLiteral("Kurum Karşıladığı"), gri, o.KurumKarsiladigiToplam);
+}
+
+QList<QPair<QString, double>> TFKasaRapor::Dilimler(int aGrafik) const
+{
+    QList<QPair<QString, double>> r;
+    if (aGrafik >= 0 && aGrafik < FGrafikler.size())
+        for (QPieSlice *s : FGrafikler.at(aGrafik)->slices())
+            r << qMakePair(s->property("ad").toString(), s->value());
+    return r;
+}
+
+void TFKasaRapor::SekmeYukle()
+{
+    const TSekme s = AktifSekme();
+    FiltreleriAyarla();
+    if (const int i = cbxRaporTasarim->findText(SekmeAdi(s), Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
+        cbxRaporTasarim->setCurrentIndex(i);
+    if (s == skOzet) {
+        // The summary's one row is the tab's result (printed as its rows).
+        MasterGrid->hide();
+        if (FRaporAlindi) {
+            Goster(OzetVeriSeti());
+            ++FYuklemeSayisi;
+        }
+        return;
+    }
+    // The grid into the active tab.
+    Sekmeler.at(s)->layout()->addWidget(MasterGrid);
+    MasterGrid->show();
+    if (!FRaporAlindi)
+        return;
+    const QDate bas = dtBaslangicTarihi->Date(), bit = dtBitisTarihi->Date();
+    TRaporVeriSeti rows;
+    if (s == skDetay) {
+        const TDetayBilgiListesi l = FKasaRaporService->GetDetayBilgiListesi(bas, bit);
+        rows.Adi = RaporSorgusu::KRaporHareketleri;
+        rows.Alanlar = {{QStringLiteral("IslemTarihi"), QMetaType::QDate},      {QStringLiteral("PerakendeToplam"), QMetaType::Double},
+                        {QStringLiteral("RecBrutToplam"), QMetaType::Double},   {QStringLiteral("HastadanAlinan"), QMetaType::Double},
+                        {QStringLiteral("MuayeneUcreti"), QMetaType::Double},   {QStringLiteral("IskontoToplam"), QMetaType::Double},
+                        {QStringLiteral("VeresiyeSatis"), QMetaType::Double},   {QStringLiteral("KrediliSatis"), QMetaType::Double},
+                        {QStringLiteral("NakitOdeme"), QMetaType::Double},      {QStringLiteral("NakitTahsilat"), QMetaType::Double},
+                        {QStringLiteral("SatisIade"), QMetaType::Double}};
+        for (const TDetayBilgiDto &g : l.Gunler)
+            rows.Satirlar << QVariantList{g.IslemTarihi,   g.PerakendeToplam, g.RecBrutToplam, g.HastadanAlinan,
+                                          g.MuayeneUcreti, g.IskontoToplam,   g.VeresiyeSatis, g.KrediliSatis,
+                                          g.NakitOdeme,    g.NakitTahsilat,   g.SatisIade};
+        if (!l.Gunler.isEmpty()) {
+            const QLocale tr(QLocale::Turkish);
+            lblStokMevcudu->setText(QStringLiteral("Kasa Mevcudu : %1 TL. --- %2 günlük ortalama : %3 TL ")
+                                        .arg(tr.toString(l.KasaMevcudu, 'f', 2))
+                                        .arg(l.Gunler.size())
+                                        .arg(tr.toString(l.KasaMevcudu / l.Gunler.size(), 'f', 2)));
+            lblStokMevcudu->show();
+        }
+    } else if (s == skVeresiye) {
+        const TRaporSorgu q = TKasaRaporService::GetKasaVeresiyeRaporSorgusu(bas, bit);
+        rows = SorguCalistir(q.Sql, q.Params);
+    } else {
+        static const int tipler[] = {0, krltPerakendeSatis, krltReceteliSatis, krltNakitTahsilat, krltNakitOdeme,
+                                     krltKrediliTahsilat, krltKrediliOdeme, 0, krltIskontoGiris, krltSatisIade};
+        const TRaporSorgu q = TKasaRaporService::GetKasaRaporSorgusu(bas, bit, K::Secili(cbxKullanici),
+                                                                     cbxOkcDurumu->isVisible() ? K::Secili(cbxOkcDurumu) : QList<int>{},
+                                                                     tipler[s], chkVeresiye->isChecked());
+        rows = SorguCalistir(q.Sql, q.Params);
+        if (const int k = AlanSirasi(rows, QStringLiteral("BankaPosNo")); k >= 0)
+            AlanEkle(rows, QStringLiteral("CalcBankaAdi"), [k](const QVariantList &r) { return BankaAdi(r.value(k).toInt()); });
+    }
+    Goster(std::move(rows));
+    ++FYuklemeSayisi;
+}
+
+TRaporVeriSeti TFKasaRapor::OzetVeriSeti() const
+{
+    const TOzetBilgiDto &o = FOzet;
+    TRaporVeriSeti v;
+    v.Adi = RaporSorgusu::KRaporHareketleri;
+    const QList<QPair<const char *, double>> alanlar{
+        {"PerakendeBrutToplam", o.PerakendeBrutToplam},
+        {"PerakendeIskontoToplam", o.PerakendeIskontoToplam},
+        {"PerakendeKrediliSatisToplam", o.PerakendeKrediliSatisToplam},
+        {"PerakendeNakitTahsilatToplam", o.PerakendeNakitTahsilatToplam},
+        {"PerakendeVeresiyeToplam", o.PerakendeVeresiyeToplam},
+        {"ReceteBrutToplam", o.ReceteBrutToplam},
+        {"ReceteNakitTahsilatToplam", o.ReceteNakitTahsilatToplam},
+        {"ReceteVeresiyeToplam", o.ReceteVeresiyeToplam},
+        {"ReceteIskontoToplam", o.ReceteIskontoToplam},
+        {"ReceteKrediliTahsilatToplam", o.ReceteKrediliTahsilatToplam},
+        {"KurumKarsiladigiToplam", o.KurumKarsiladigiToplam},
+        {"NakitReceteToplam", o.NakitReceteToplam},
+        {"HastadanAlinanToplam", o.HastadanAlinanToplam},
+        {"MuayeneUcretiToplam", o.MuayeneUcretiToplam},
+        {"SatisIadeToplam", o.SatisIadeToplam},
+        {"KrediKartiOdemeToplam", o.KrediKartiOdemeToplam},
+        {"KrediKartiTahsilatToplam", o.KrediKartiTahsilatToplam},
+        {"NakitTahsilatToplam", o.NakitTahsilatToplam},
+        {"NakitOdemeToplam", o.NakitOdemeToplam},
+        {"CariHareketKrediKartiTahsilatToplam", o.CariHareketKrediKartiTahsilatToplam},
+        {"CariHareketNakitTahsilatToplam", o.CariHareketNakitTahsilatToplam}};
+    QVariantList satir;
+    for (const auto &[ad, deger] : alanlar) {
+        v.Alanlar << TRaporVeriAlani{QLatin1String(ad), QMetaType::Double, 0};
+        satir << deger;
+    }
+    v.Satirlar << satir;
+    return v;
+}
+
+void TFKasaRapor::btnPrintClick()
+{
+    const TSekme s = AktifSekme();
+    if (s == skOzet || !FRaporAlindi)
+        btnShowReportClick();
+    EkliYazdir({}, {QStringLiteral("RaporBaslangicTarih"), QDateTime(dtBaslangicTarihi->Date(), QTime()),
+                    QStringLiteral("RaporBitisTarih"), QDateTime(dtBitisTarihi->Date(), QTime())});
+    if (const int i = cbxRaporTasarim->findText(SekmeAdi(s), Qt::MatchFixedString | Qt::MatchCaseSensitive); i >= 0)
+        cbxRaporTasarim->setCurrentIndex(i);
+}

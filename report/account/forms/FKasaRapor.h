@@ -1,0 +1,57 @@
+#pragma once
+
+#include "report/account/forms/RaporEkrani.h"
+#include "report/data/KasaRaporService.h"
+
+#include <QList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPieSeries;
+
+// "Kasa Raporu": a period's takings and payments — the summary with four
+// pies ("Özet Bilgi"), nine lists and the day table ("Detay Bilgi"), each
+// a tab with its own design. "Rapor Al" computes the summary and loads the
+// active tab; a tab change loads that tab again with the current filters.
+class TFKasaRapor : public TFRaporEkrani {
+    Q_OBJECT
+public:
+    explicit TFKasaRapor(QWidget *aOwner = nullptr);
+    ~TFKasaRapor() override;
+    void btnShowReportClick() override;
+    void btnPrintClick() override;
+
+    enum TSekme { skOzet, skPerakende, skRecete, skNakitTahsilat, skNakitOdeme, skKrediliTahsilat, skKrediliOdeme,
+                  skVeresiye, skIskonto, skSatisIade, skDetay };
+    // The tab's caption, which is also its design's name.
+    static QString SekmeAdi(TSekme aSekme);
+    TSekme AktifSekme() const;
+    void SekmeYukle();
+    const TOzetBilgiDto &OzetBilgi() const { return FOzet; }
+    // The slices of a pie (label → value), for a look at what it shows.
+    QList<QPair<QString, double>> Dilimler(int aGrafik) const;
+    // The summary as "Rapor Hareketleri" for printing.
+    TRaporVeriSeti OzetVeriSeti() const;
+    int SekmeYuklemeSayisi() const { return FYuklemeSayisi; }
+
+    TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
+    TNorvik_cxDateEdit *dtBitisTarihi = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxKullanici = nullptr;
+    TNorvik_cxEntityCheckComboBox *cbxOkcDurumu = nullptr;
+    QCheckBox *chkVeresiye = nullptr;
+    QList<QWidget *> Sekmeler;
+    QList<QLineEdit *> Tutarlar; // the twelve amounts of the summary, in their order
+    QLabel *lblAdet = nullptr;
+    QLabel *lblToplamReceteSayisi = nullptr;
+    QLabel *lblNakitReceteSayisi = nullptr;
+
+private:
+    void OzetiGoster();
+    void FiltreleriAyarla();
+    std::unique_ptr<TKasaRaporService> FKasaRaporService;
+    QList<QPieSeries *> FGrafikler;
+    TOzetBilgiDto FOzet;
+    bool FRaporAlindi = false;
+    int FYuklemeSayisi = 0;
+};

@@ -1,0 +1,33 @@
+#include "report/prescription/forms/ReceteRaporPencereleri.h"
+
+#include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
+#include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
+#include "report/prescription/forms/FReceteRapor_KurumaAitHastalar.h"
+#include "report/prescription/forms/FReceteRapor_KurumlarListesi.h"
+#include "ui/FRepoForm.h"
+
+namespace ReceteRaporPencereleri {
+
+THookRegistrations Register()
+{
+    THookRegistrations r;
+    r << PencereKaydet<TFReceteRapor_KurumlarListesi>(
+        QStringLiteral("TFReceteRapor_KurumlarListesi"),
+        QStringLiteral("raporlar.reçeteraporları.kurumreceteraporları.kurumlarlistesi"));
+    r << PencereKaydet<TFReceteRapor_DoktorlarListesi>(
+        QStringLiteral("TFReceteRapor_DoktorlarListesi"),
+        QStringLiteral("raporlar.reçeteraporları.doktorreçeteraporları.doktorlarlistesi"));
+    r << PencereKaydet<TFReceteRapor_HastalarListesi>(
+        QStringLiteral("TFReceteRapor_HastalarListesi"),
+        QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastalarlistesi"));
+    r << PencereKaydet<TFReceteRapor_HastaReceteleriListesi>(
+        QStringLiteral("TFReceteRapor_HastaReceteleriListesi"),
+        QStringLiteral("raporlar.reçeteraporları.hastareçeteraporları.hastareçetelerilistesi"));
+    r << PencereKaydet<TFReceteRapor_KurumaAitHastalar>(
+        QStringLiteral("TFReceteRapor_KurumaAitHastalar"),
+        QStringLiteral("raporlar.reçeteraporları.kurumreceteraporları.kurumaaithastalarlistesi"));
+    return r;
+}
+
+} // namespace ReceteRaporPencereleri
