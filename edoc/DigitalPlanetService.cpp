@@ -33,6 +33,24 @@ bool hataMi(const TXmlDugum *r)
     return Deger(r, QStringLiteral("ServiceResult")).compare(QLatin1String("Error"), Qt::CaseInsensitive) == 0;
 }
 
+// The answer's state into the result: not sent, refused by the service (its
+// description), or successful; true only for the last.
+template <class R> bool Basarili(const TXmlDugum *c, R &r)
+{
+    if (!c) {
+        r.Result = dpError;
+        r.ResultDescription = gonderilemedi();
+        return false;
+    }
+    if (hataMi(c)) {
+        r.Result = dpError;
+        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
+        return false;
+    }
+    r.ResultDescription = DPResultDescriptions()[dpSuccessful];
+    return true;
+}
+
 QDateTime xsTarih(const QString &aMetin)
 {
     if (aMetin.isEmpty())
@@ -130,14 +148,7 @@ TInvoiceResultDto TDigitalPlanetService::SendEArchiveData(const QString &aPath)
                                 {QStringLiteral("InvoiceRawData"), QString::fromLatin1(veri.toBase64())},
                                 {QStringLiteral("CorporateCode"), FAyar.FirmaKodu},
                                 {QStringLiteral("MapCode"), QString()}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-    } else if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-    } else {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
+    if (Basarili(c, r)) {
         const TXmlDugum *ilk = Cocuk(Cocuk(c, QStringLiteral("Invoices")), QStringLiteral("InvoiceStateResult"));
         r.UUID = Deger(ilk, QStringLiteral("UUID"));
         r.FaturaNo = Deger(ilk, QStringLiteral("InvoiceId"));
@@ -205,14 +216,7 @@ TInvoiceResultDto TDigitalPlanetService::CancelEArchiveData(const QString &aFatu
                                 {QStringLiteral("Type"), QStringLiteral("INVOICEID")},
                                 {QStringLiteral("TotalAmount"), QStringLiteral("0")},
                                 {QStringLiteral("CancelDate"), DateTimeToXSDateTime(QDateTime::currentDateTime())}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-    } else if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-    } else {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
+    if (Basarili(c, r)) {
         r.UUID = Deger(c, QStringLiteral("UUID"));
         r.FaturaNo = Deger(c, QStringLiteral("InvoiceId"));
     }
@@ -247,14 +251,7 @@ TInvoiceStateDto TDigitalPlanetService::CheckInvoiceState(const QString &aUUID)
 {
     TInvoiceStateDto r;
     const TXmlDugum *c = Cagir(QStringLiteral("CheckInvoiceState"), {{QStringLiteral("UUID"), aUUID}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-    } else if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-    } else {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
+    if (Basarili(c, r)) {
         r.UUID = Deger(c, QStringLiteral("UUID"));
         r.FaturaNo = Deger(c, QStringLiteral("InvoiceId"));
         r.StatusCode = Deger(c, QStringLiteral("StatusCode")).toInt();
@@ -267,14 +264,7 @@ TResponseStateDto TDigitalPlanetService::AcceptInvoice(const QString &aUUID)
 {
     TResponseStateDto r;
     const TXmlDugum *c = Cagir(QStringLiteral("AcceptInvoice"), {{QStringLiteral("UUID"), aUUID}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-    } else if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-    } else {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
+    if (Basarili(c, r)) {
         r.AcceptOrReject = Deger(c, QStringLiteral("AcceptOrRejectInvoice")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     }
     return r;
@@ -285,14 +275,7 @@ TResponseStateDto TDigitalPlanetService::RejectInvoice(const QString &aUUID, con
     TResponseStateDto r;
     const TXmlDugum *c = Cagir(QStringLiteral("RejectInvoice"),
                                {{QStringLiteral("UUID"), aUUID}, {QStringLiteral("Description"), aDescription}});
-    if (!c) {
-        r.Result = dpError;
-        r.ResultDescription = gonderilemedi();
-    } else if (hataMi(c)) {
-        r.Result = dpError;
-        r.ResultDescription = Deger(c, QStringLiteral("ServiceResultDescription"));
-    } else {
-        r.ResultDescription = DPResultDescriptions()[dpSuccessful];
+    if (Basarili(c, r)) {
         r.AcceptOrReject = Deger(c, QStringLiteral("AcceptOrRejectInvoice")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     }
     return r;
