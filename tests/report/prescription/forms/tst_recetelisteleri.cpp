@@ -56,7 +56,7 @@ private slots:
         recete = ReceteRaporPencereleri::Register();
         for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi",
                               "TFReceteRapor_HastaReceteleriListesi",
-                              "TFReceteRapor_KurumaAitHastalar"})
+                              "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("doctors") << "miDoktorlarListesi" << "Doktorlar Listesi"
                                  << QStringList{"Doktor Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Cep Telefonu", "Fax"}
                                  << "ZEYNEP KAYA";
+        QTest::newRow("doctor drugs") << "miDoktorIlaclariListesi" << "Doktor İlaçları Listesi"
+                                      << QStringList{"İşlem Tarih", "Doktor Adı", "Ürün Adı", "Firma", "Adet"} << "AĞRI KESİCİ";
         QTest::newRow("prescriptions") << "miHastaReceteleriListesi" << "Hasta Reçeteleri Listesi"
                                        << QStringList{"Reç.Tarihi", "Kurum Adi", "Doktor Adı", "Hasta Adi", "Hasta Kat. Payı",
                                                       "Reçete Toplam", "OKC Durumu"}
