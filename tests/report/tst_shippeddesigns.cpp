@@ -470,6 +470,11 @@ QHash<QString, TOrnek> ornekler()
                      {{QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Fax"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}},
                      {{QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞTelefoİ"), QStringLiteral("ŞFaxİ"), QStringLiteral("ŞGsmİ")}})},
               {QStringLiteral("ŞDoktorİ")}});
+    o.insert(QStringLiteral("TFReceteRapor_DoktorIlaclariListesi.Varsayılan"),
+             {{tipli(QStringLiteral("Rapor Hareketleri"),
+                     {{QStringLiteral("IslemTarih"), QMetaType::QDateTime}, {QStringLiteral("DoktorAdiSoyadi"), QMetaType::QString}, {QStringLiteral("UrunAdi"), QMetaType::QString}, {QStringLiteral("Firma"), QMetaType::QString}, {QStringLiteral("Adet"), QMetaType::Double}},
+                     {{QDateTime(QDate(2027, 3, 1), QTime(10, 0)), QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞUrunİ"), QStringLiteral("ŞFirmaİ"), 3.0}})},
+              {QStringLiteral("ŞDoktorİ"), QStringLiteral("ŞUrunİ"), QStringLiteral("01.03.2027")}});
     o.insert(QStringLiteral("TFReceteRapor_HastalarListesi.Varsayılan"),
              {{tipli(QStringLiteral("Rapor Hareketleri"),
                      {{QStringLiteral("HastaAdiSoyadi"), QMetaType::QString}, {QStringLiteral("Telefon1"), QMetaType::QString}, {QStringLiteral("Telefon2"), QMetaType::QString}, {QStringLiteral("Gsm"), QMetaType::QString}, {QStringLiteral("KurumAdi"), QMetaType::QString}},

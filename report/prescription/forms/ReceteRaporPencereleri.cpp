@@ -1,5 +1,6 @@
 #include "report/prescription/forms/ReceteRaporPencereleri.h"
 
+#include "report/prescription/forms/FReceteRapor_DoktorIlaclariListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
@@ -27,6 +28,9 @@ THookRegistrations Register()
     r << PencereKaydet<TFReceteRapor_KurumaAitHastalar>(
         QStringLiteral("TFReceteRapor_KurumaAitHastalar"),
         QStringLiteral("raporlar.reçeteraporları.kurumreceteraporları.kurumaaithastalarlistesi"));
+    r << PencereKaydet<TFReceteRapor_DoktorIlaclariListesi>(
+        QStringLiteral("TFReceteRapor_DoktorIlaclariListesi"),
+        QStringLiteral("raporlar.reçeteraporları.doktorreçeteraporları.doktorilaçlarılistesi"));
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "common/ApplicationConsts.h"
 #include "common/BStringList.h"
 #include "main/MainMenu.h"
+#include "report/prescription/forms/FReceteRapor_DoktorIlaclariListesi.h"
 #include "report/prescription/forms/FReceteRapor_DoktorlarListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastaReceteleriListesi.h"
 #include "report/prescription/forms/FReceteRapor_HastalarListesi.h"
@@ -56,7 +57,7 @@ private slots:
         recete = ReceteRaporPencereleri::Register();
         for (const char *b : {"TFReceteRapor_KurumlarListesi", "TFReceteRapor_DoktorlarListesi", "TFReceteRapor_HastalarListesi",
                               "TFReceteRapor_HastaReceteleriListesi",
-                              "TFReceteRapor_KurumaAitHastalar"})
+                              "TFReceteRapor_KurumaAitHastalar", "TFReceteRapor_DoktorIlaclariListesi"})
             raporfx::TEkranOrtami::Tasarimlar(QLatin1String(b));
         sgk = Kart();
         o.d.w->insert(QStringLiteral("KURUM"), {{"CARI_ID", sgk}, {"ADI", "SGK"}, {"TELEFON_1", "0312 000 00 00"}});
@@ -93,6 +94,8 @@ private slots:
         QTest::newRow("doctors") << "miDoktorlarListesi" << "Doktorlar Listesi"
                                  << QStringList{"Doktor Adı Soyadı", "İş Telefonu", "Ev Telefonu", "Cep Telefonu", "Fax"}
                                  << "ZEYNEP KAYA";
+        QTest::newRow("doctor drugs") << "miDoktorIlaclariListesi" << "Doktor İlaçları Listesi"
+                                      << QStringList{"İşlem Tarih", "Doktor Adı", "Ürün Adı", "Firma", "Adet"} << "AĞRI KESİCİ";
         QTest::newRow("prescriptions") << "miHastaReceteleriListesi" << "Hasta Reçeteleri Listesi"
                                        << QStringList{"Reç.Tarihi", "Kurum Adi", "Doktor Adı", "Hasta Adi", "Hasta Kat. Payı",
                                                       "Reçete Toplam", "OKC Durumu"}
@@ -196,6 +199,39 @@ private slots:
         const QString text = raporfx::yazdirPdf(this, [&] { e.btnPrintClick(); }, &hata);
         QVERIFY2(text.contains(QStringLiteral("Kuruma Ait Hastalar Listesi")) && text.contains(QStringLiteral("AYŞE YILMAZ")),
                  qPrintable(text + hata));
+    }
+
+    // The doctor drugs: the normal list hides the date column, the detail
+    // list shows it; a chosen doctor keeps only his prescriptions' lines.
+    void doktorIlaclari_data()
+    {
+        QTest::addColumn<int>("listeTipi");
+        QTest::addColumn<bool>("doktorlu");
+        QTest::addColumn<QStringList>("basliklar");
+        const QStringList normal{"Doktor Adı", "Ürün Adı", "Firma", "Adet"};
+        QTest::newRow("normal list") << 1 << false << normal;
+        QTest::newRow("detail list, doctor chosen") << 0 << true << (QStringList{"İşlem Tarih"} + normal);
+    }
+    void doktorIlaclari()
+    {
+        QFETCH(int, listeTipi);
+        QFETCH(bool, doktorlu);
+        QFETCH(QStringList, basliklar);
+        TFReceteRapor_DoktorIlaclariListesi e;
+        QVERIFY(showActive(&e));
+        e.lcbListeTipi->setCurrentIndex(listeTipi);
+        if (doktorlu) {
+            e.lcbBaslangicDoktor->showPopup();
+            e.lcbBaslangicDoktor->hidePopup();
+            e.lcbBaslangicDoktor->SetEditValue(doktor);
+        }
+        e.btnShowReportClick();
+        QCOMPARE(gorunenBasliklar(e), basliklar);
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("UrunAdi")), QStringList{QStringLiteral("AĞRI KESİCİ")});
+        QCOMPARE(raporfx::sutun(e, QStringLiteral("DoktorAdiSoyadi")), QStringList{QStringLiteral("ZEYNEP KAYA")});
+        e.MasterGrid->setCurrentIndex(e.dsMain->index(0, 0));
+        e.popDoktor->BeforePopup(e.popDoktor);
+        QCOMPARE(deger("ActiveCariID"), QString::number(doktor));
     }
 
     // The prescription actions follow the row: without a row, or without an
