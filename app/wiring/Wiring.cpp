@@ -40,6 +40,7 @@
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
 #include "edoc/forms/FEBelgeSeriNoUret.h"
+#include "edoc/forms/FGIBCariDetay.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
@@ -298,6 +299,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << SelectWindows::Register();
     // An invoice too old for a day-coded series asks for one.
     r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
+    // The cards' "Adres Sorgula": the taxpayer lookup, by class name.
+    r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
     // A controlled e-invoice import asks for the product of an unknown barcode.
     r << TFaturaService::StokEslestir.Install(&TFEFaturaStokSec::SelectStok);
     // The drug- and device-tracking clients of the stock documents.
