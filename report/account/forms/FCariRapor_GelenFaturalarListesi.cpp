@@ -119,27 +119,8 @@ void TFCariRapor_GelenFaturalarListesi::btnShowReportClick()
     TRaporVeriSeti rows = SorguCalistir(s.Sql, s.Params);
     FFaturaVadeDtoList.clear();
     if (chkVadelerGorunsun->isChecked())
-        if (const int k = AlanSirasi(rows, QStringLiteral("StokFisId")); k >= 0) {
-            QList<int> fisler;
-            for (const QVariantList &r : rows.Satirlar)
-                if (!r.value(k).isNull() && r.value(k).toInt() > 0)
-                    fisler << r.value(k).toInt();
-            TCariRaporService service;
-            FFaturaVadeDtoList = service.GetFaturaVadeleri(fisler);
-        }
+        FFaturaVadeDtoList = ListelenenFaturaVadeleri(rows);
     Goster(std::move(rows));
-}
-
-TRaporVeriSeti TFCariRapor_GelenFaturalarListesi::VadeDetaylari() const
-{
-    TRaporVeriSeti v;
-    v.Adi = QStringLiteral("Vade Detayları");
-    v.Alanlar = {{QStringLiteral("FisId"), QMetaType::Int},
-                 {QStringLiteral("VadeTarihi"), QMetaType::QDateTime},
-                 {QStringLiteral("Tutar"), QMetaType::Double}};
-    for (const TRaporFaturaVadeDto &d : FFaturaVadeDtoList)
-        v.Satirlar << QVariantList{d.FisId, d.VadeTarihi, d.Tutar};
-    return v;
 }
 
 void TFCariRapor_GelenFaturalarListesi::btnPrintClick()
@@ -147,7 +128,7 @@ void TFCariRapor_GelenFaturalarListesi::btnPrintClick()
     if (!DataSourceList())
         btnShowReportClick();
     const bool detayVar = chkVadelerGorunsun->isChecked() && !FFaturaVadeDtoList.isEmpty();
-    EkliYazdir({VadeDetaylari()},
+    EkliYazdir({VadeDetaylari(FFaturaVadeDtoList)},
                {QStringLiteral("SetNilToDetailData"), !detayVar, QStringLiteral("RaporBaslangicTarih"),
                 QDateTime(dtBaslangicTarihi->Date(), QTime()), QStringLiteral("RaporBitisTarih"),
                 QDateTime(dtBitisTarihi->Date(), QTime())});

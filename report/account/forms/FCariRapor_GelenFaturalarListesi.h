@@ -14,7 +14,6 @@ public:
     ~TFCariRapor_GelenFaturalarListesi() override;
     void btnShowReportClick() override;
     void btnPrintClick() override;
-    TRaporVeriSeti VadeDetaylari() const;
 
     TNorvik_cxDateEdit *dtBaslangicTarihi = nullptr;
     TNorvik_cxDateEdit *dtBitisTarihi = nullptr;

@@ -19,7 +19,6 @@ public:
     void btnPrintClick() override;
 
     // "Vade Detayları": the due dates of the listed rows' invoices.
-    TRaporVeriSeti VadeDetaylari() const;
     const QList<TRaporFaturaVadeDto> &FaturaVadeDtoList() const { return FFaturaVadeDtoList; }
     bool HatirlatmaModu() const { return OnAyarliAcilis(); }
 

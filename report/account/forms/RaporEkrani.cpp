@@ -4,6 +4,7 @@
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
 #include "report/RaporSorgusu.h"
+#include "report/data/CariRaporService.h"
 #include "common/widgets/ToolsWindows.h"
 #include "common/ApplicationConsts.h"
 #include "report/forms/FRaporOnizleme.h"
@@ -354,4 +355,28 @@ QList<int> TFRaporEkrani::GosterilenSatirlar() const
         if (!MasterGrid->FilteredOut(i))
             r << i;
     return r;
+}
+
+QList<TRaporFaturaVadeDto> TFRaporEkrani::ListelenenFaturaVadeleri(const TRaporVeriSeti &aListe)
+{
+    const int k = AlanSirasi(aListe, QStringLiteral("StokFisId"));
+    if (k < 0)
+        return {};
+    QList<int> fisler;
+    for (const QVariantList &r : aListe.Satirlar)
+        if (!r.value(k).isNull() && r.value(k).toInt() > 0)
+            fisler << r.value(k).toInt();
+    return TCariRaporService().GetFaturaVadeleri(fisler);
+}
+
+TRaporVeriSeti TFRaporEkrani::VadeDetaylari(const QList<TRaporFaturaVadeDto> &aVadeler)
+{
+    TRaporVeriSeti v;
+    v.Adi = QStringLiteral("Vade Detayları");
+    v.Alanlar = {{QStringLiteral("FisId"), QMetaType::Int},
+                 {QStringLiteral("VadeTarihi"), QMetaType::QDateTime},
+                 {QStringLiteral("Tutar"), QMetaType::Double}};
+    for (const TRaporFaturaVadeDto &d : aVadeler)
+        v.Satirlar << QVariantList{d.FisId, d.VadeTarihi, d.Tutar};
+    return v;
 }

@@ -6,6 +6,7 @@
 // card ("ActiveCariID" -1 on an empty grid), a list of choices, and rows
 // sorted in memory before they are shown.
 
+#include "data/RaporDto.h"
 #include "report/stock/forms/StokRaporEkrani.h"
 
 class QComboBox;
@@ -78,6 +79,10 @@ public:
     static void AlanEkle(TRaporVeriSeti &aListe, const QString &aAlan,
                          const std::function<QVariant(const QVariantList &)> &aDeger);
     static int AlanSirasi(const TRaporVeriSeti &aListe, const QString &aAlan);
+    // The due dates of the invoices the rows list (field "StokFisId"), read at once.
+    static QList<TRaporFaturaVadeDto> ListelenenFaturaVadeleri(const TRaporVeriSeti &aListe);
+    // Those due dates as the printout's dataset "Vade Detayları".
+    static TRaporVeriSeti VadeDetaylari(const QList<TRaporFaturaVadeDto> &aVadeler);
 
 private:
     QString FReceteIdAlani = QStringLiteral("ReceteId");

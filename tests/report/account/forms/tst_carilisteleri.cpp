@@ -347,7 +347,7 @@ private slots:
         QVERIFY(showActive(&e));
         e.chkVadeDetay->setChecked(true);
         e.btnShowReportClick();
-        const TRaporVeriSeti v = e.VadeDetaylari();
+        const TRaporVeriSeti v = TFRaporEkrani::VadeDetaylari(e.FaturaVadeDtoList());
         QCOMPARE(v.Adi, QStringLiteral("Vade Detayları"));
         QCOMPARE(v.Satirlar.size(), 2);
         QCOMPARE(v.Satirlar.at(0).at(0).toInt(), fatura);
