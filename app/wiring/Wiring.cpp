@@ -74,6 +74,7 @@
 #include "druginfo/VademecumAraclari.h"
 #include "druginfo/VademecumIsleri.h"
 #include "druginfo/forms/VademecumPencereleri.h"
+#include "sgk/forms/SgkPencereleri.h"
 #include "main/forms/RecordActionList.h"
 #include "report/forms/FRaporOnizleme.h"
 #include "report/forms/RaporPencereleri.h"
@@ -331,6 +332,7 @@ THookRegistrations TWiring::InstallWindowStack()
     // The drug-information windows, the product page look-up, the
     // suggestions and the record action; only with the service's address.
     r << TVademecumPencereleri::Register();
+    r << TSgkPencereleri::Register();
     if (VademecumIsleri::Kullanilabilir()) {
         r << IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
         r << UrunOneri::Istek.Install(&VademecumIsleri::UrunOneriIste);
