@@ -39,8 +39,7 @@
 #include "data/EczaneParametreleri.h"
 #include "data/ParametreService.h"
 #include "data/ProgramParametreleri.h"
-#include "edoc/forms/FEBelgeSeriNoUret.h"
-#include "edoc/forms/FGIBCariDetay.h"
+#include "edoc/forms/EBelgePencereleri.h"
 #include "main/forms/FProgramAyar.h"
 #include "main/forms/FMain.h"
 #include "main/forms/FNews.h"
@@ -298,10 +297,8 @@ THookRegistrations TWiring::InstallWindowStack()
     r << TEFaturaPencereleri::Register();
     // The selection dialogs, by class name.
     r << SelectWindows::Register();
-    // An invoice too old for a day-coded series asks for one.
-    r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
-    // The cards' "Adres Sorgula": the taxpayer lookup, by class name.
-    r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
+    // The issued-invoice and e-document windows.
+    r << TEBelgePencereleri::Register();
     // A controlled e-invoice import asks for the product of an unknown barcode.
     r << TFaturaService::StokEslestir.Install(&TFEFaturaStokSec::SelectStok);
     // The drug- and device-tracking clients of the stock documents.

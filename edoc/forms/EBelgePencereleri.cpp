@@ -1,0 +1,16 @@
+#include "edoc/forms/EBelgePencereleri.h"
+
+#include "edoc/EBelgeTools.h"
+#include "edoc/forms/FEBelgeSeriNoUret.h"
+#include "edoc/forms/FGIBCariDetay.h"
+#include "ui/FRepoForm.h"
+
+THookRegistrations TEBelgePencereleri::Register()
+{
+    THookRegistrations r;
+    // An invoice too old for a day-coded series asks for one.
+    r << EBelgeTools::SeriNoUret.Install(&TFEBelgeSeriNoUret::SeriNoSor);
+    // The cards' "Adres Sorgula": the taxpayer lookup, by class name.
+    r << PencereKaydet<TFGIBCariDetay>(QStringLiteral("TFGIBCariDetay"));
+    return r;
+}
