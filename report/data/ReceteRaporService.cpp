@@ -3,6 +3,10 @@
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
 #include "common/ToolsNumbers.h"
+#include "data/Fatura.h"
+#include "data/Recete.h"
+#include "data/StokFis.h"
+#include "data/StokHareket.h"
 #include "db/connection/DBConnection.h"
 #include "platform/orm/Connection.h"
 #include "platform/orm/ObjectManager.h"
@@ -498,6 +502,52 @@ TRaporVeriSeti TReceteRaporService::GetOzelReceteListesi(const QDate &bt, const 
 TRaporVeriSeti TReceteRaporService::GetReceteDagilimListesi(const QDate &bt, const QDate &et)
 {
     return Oku(GetReceteDagilimListesiSorgusu(bt, et));
+}
+
+namespace {
+
+// Calendar-day bounds on a date-time member, as the index can use them.
+template <class C>
+C &Gunler(C &c, const QString &aUye, const QDate &aBas, const QDate &aBit)
+{
+    using kalmora::orm::Prop;
+    if (aBas.isValid())
+        c.Where(Prop(aUye) >= QDateTime(aBas, QTime(0, 0)));
+    if (aBit.isValid())
+        c.Where(Prop(aUye) < QDateTime(aBit.addDays(1), QTime(0, 0)));
+    return c;
+}
+
+} // namespace
+
+QList<TFatura *> TReceteRaporService::GetPerakendeForCiroAnaliz(const QDate &b, const QDate &e)
+{
+    auto c = FManager.Find<TFatura>();
+    c.Where(kalmora::orm::Prop(QStringLiteral("FisTipi")) == int(ApplicationConsts::sftPerakendeSatis));
+    return Gunler(c, QStringLiteral("Tarih"), b, e).OrderBy(QStringLiteral("Id")).List();
+}
+
+QList<TStokHareket *> TReceteRaporService::GetStokHareketForCiroAnaliz(int aFisTipi, const QDate &b, const QDate &e)
+{
+    auto c = FManager.Find<TStokHareket>();
+    c.Where(kalmora::orm::Prop(QStringLiteral("FisTipi")) == aFisTipi);
+    return Gunler(c, QStringLiteral("IslemTarihi"), b, e).OrderBy(QStringLiteral("Id")).List();
+}
+
+QList<TStokFis *> TReceteRaporService::GetStokFisForCiroAnaliz(int aFisTipi, const QDate &b, const QDate &e)
+{
+    // On the service's connection, so a worker's service stays on its own.
+    if (!FStokFisManager)
+        FStokFisManager = std::make_unique<kalmora::orm::ObjectManager>(FManager.GetConnection());
+    auto c = FStokFisManager->Find<TStokFis>();
+    c.Where(kalmora::orm::Prop(QStringLiteral("FisTipi")) == aFisTipi);
+    return Gunler(c, QStringLiteral("Tarih"), b, e).OrderBy(QStringLiteral("Id")).List();
+}
+
+QList<TRecete *> TReceteRaporService::GetReceteListesi(const QDate &b, const QDate &e)
+{
+    auto c = FManager.Find<TRecete>();
+    return Gunler(c, QStringLiteral("Tarih"), b, e).OrderBy(QStringLiteral("Id")).List();
 }
 
 TStokService &TReceteRaporService::FStokService()

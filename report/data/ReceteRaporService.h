@@ -22,6 +22,10 @@
 namespace kalmora::orm {
 class ObjectManager;
 }
+class TFatura;
+class TRecete;
+class TStokFis;
+class TStokHareket;
 class TStokService;
 
 // The turnover, profit and price-slice figures of a period ("Ciro /
@@ -169,6 +173,16 @@ public:
     TCiroAnalizi GetCiroAnalizi(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
     static TRaporSorgu CiroSatirlariSorgusu(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
 
+    // The period's entities themselves, by calendar day (an invalid date is
+    // no bound). They belong to the service's managers and live until the
+    // service goes; the stock documents are loaded on a manager of their
+    // own, as the general stock-document service does.
+    QList<TFatura *> GetPerakendeForCiroAnaliz(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
+    QList<TStokHareket *> GetStokHareketForCiroAnaliz(int aFisTipi, const QDate &aBaslangicTarih,
+                                                      const QDate &aBitisTarih);
+    QList<TStokFis *> GetStokFisForCiroAnaliz(int aFisTipi, const QDate &aBaslangicTarih, const QDate &aBitisTarih);
+    QList<TRecete *> GetReceteListesi(const QDate &aBaslangicTarih, const QDate &aBitisTarih);
+
     TStokService &FStokService();
 
     TRaporVeriSeti Oku(const TRaporSorgu &aSorgu);
@@ -176,6 +190,7 @@ public:
 private:
     std::unique_ptr<kalmora::orm::ObjectManager> FOwnManager;
     kalmora::orm::ObjectManager &FManager;
+    std::unique_ptr<kalmora::orm::ObjectManager> FStokFisManager;
     // On FManager; freed before it.
     std::unique_ptr<TStokService> FStok;
 };

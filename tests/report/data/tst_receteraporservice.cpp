@@ -6,6 +6,10 @@
 
 #include "common/ApplicationConsts.h"
 #include "common/ApplicationExceptions.h"
+#include "data/Fatura.h"
+#include "data/Recete.h"
+#include "data/StokFis.h"
+#include "data/StokHareket.h"
 #include "report/data/ReceteRaporService.h"
 #include "tests/stock/StockFixture.h"
 
@@ -220,6 +224,75 @@ private slots:
             // The product's stock is negative: its lines go.
             f.NegatifMevcutGosterme = true;
             QCOMPARE(s->GetBorcluHastalarListesi(f).Satirlar.size(), 0);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
+
+    // The entity lists count calendar days: a document at the last minute
+    // of the end day is in, one at midnight after it is not; the kind is
+    // kept apart (a prescription is no retail sale).
+    void varlikListeleri_data()
+    {
+        QTest::addColumn<QDate>("bas");
+        QTest::addColumn<QDate>("bit");
+        QTest::addColumn<QStringList>("perakende");
+        QTest::addColumn<QStringList>("receteler");
+        QTest::addColumn<int>("hareketler");
+        QTest::newRow("the day, both ends") << QDate(2027, 2, 1) << QDate(2027, 2, 1)
+                                            << QStringList{"P1", "P2"} << QStringList{"E1"} << 2;
+        QTest::newRow("open start") << QDate() << QDate(2027, 2, 1) << QStringList{"P1", "P2"}
+                                    << QStringList{"E1"} << 2;
+        QTest::newRow("open end") << QDate(2027, 2, 2) << QDate() << QStringList{"P3"} << QStringList{} << 1;
+        QTest::newRow("start after end") << QDate(2027, 2, 2) << QDate(2027, 2, 1) << QStringList{} << QStringList{} << 0;
+    }
+    void varlikListeleri()
+    {
+        QFETCH(QDate, bas);
+        QFETCH(QDate, bit);
+        QFETCH(QStringList, perakende);
+        QFETCH(QStringList, receteler);
+        QFETCH(int, hareketler);
+        static bool hazir = false;
+        if (!hazir) {
+            hazir = true;
+            const QDate gun(2027, 2, 1);
+            auto fatura = [&](const QString &no, const QDateTime &t) {
+                const int fis = d.Fis(sftPerakendeSatis, t, ayse);
+                d.Exec(QStringLiteral("UPDATE STOK_FIS SET NO = ? WHERE ID = ?"), {no, fis});
+                d.w->insert(QStringLiteral("FATURA"), {{"STOK_FIS_ID", fis}});
+                d.Hareket(fis, urun, sftPerakendeSatis, 2, 1, t);
+                return fis;
+            };
+            fatura(QStringLiteral("P1"), QDateTime(gun, QTime(0, 0)));
+            fatura(QStringLiteral("P2"), QDateTime(gun, QTime(23, 59, 59)));
+            fatura(QStringLiteral("P3"), QDateTime(gun.addDays(1), QTime(0, 0)));
+            const int e1 = Recete("E1", QDateTime(gun, QTime(12, 0)), ayse, sgk, doktor, 1, 1, false, 1, "2027", 1);
+            d.Exec(QStringLiteral("UPDATE STOK_FIS SET NO = 'E1' WHERE ID = ?"), {e1});
+        }
+        try {
+            // Other cases make documents of 2026 only: the year tells this case's.
+            auto buYil = [](const QDateTime &t) { return t.date().year() == 2027; };
+            QStringList p, r, fisler;
+            for (const TFatura *f : s->GetPerakendeForCiroAnaliz(bas, bit))
+                if (buYil(f->Tarih()))
+                    p << f->No();
+            QCOMPARE(p, perakende);
+            const QList<TRecete *> tum = s->GetReceteListesi(bas, bit);
+            for (const TRecete *x : tum)
+                if (buYil(x->Tarih()))
+                    r << x->No();
+            QCOMPARE(r, receteler);
+            if (!bas.isValid())
+                QVERIFY(tum.size() >= 5 + r.size());
+            int h = 0;
+            for (const TStokHareket *x : s->GetStokHareketForCiroAnaliz(sftPerakendeSatis, bas, bit))
+                h += buYil(x->IslemTarihi()) ? 1 : 0;
+            QCOMPARE(h, hareketler);
+            for (const TStokFis *f : s->GetStokFisForCiroAnaliz(sftPerakendeSatis, bas, bit))
+                if (buYil(f->Tarih()))
+                    fisler << f->No();
+            QCOMPARE(fisler, perakende);
         } catch (const std::exception &e) {
             QFAIL(e.what());
         }
