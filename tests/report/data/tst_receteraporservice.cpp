@@ -38,6 +38,8 @@ QStringList kolon(const TRaporVeriSeti &v, const QString &ad)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TRaporSorgu)
+
 class TestReceteRaporService : public QObject {
     Q_OBJECT
 
@@ -296,6 +298,59 @@ private slots:
         } catch (const std::exception &e) {
             QFAIL(e.what());
         }
+    }
+
+    // The period bounds are ranges the prescription date indexes serve (the
+    // planner kept off whole-table reads, the fixture being tiny).
+    void donemIndekstenOkunur_data()
+    {
+        QTest::addColumn<TRaporSorgu>("sorgu");
+        QTest::addColumn<QString>("indeks");
+        TKurumReceteFiltresi k;
+        k.BaslangicTarih = QDate(2026, 3, 1);
+        k.BitisTarih = QDate(2026, 3, 31);
+        QTest::newRow("institution prescriptions, received") << TReceteRaporService::GetKurumReceteleriListesiSorgusu(k)
+                                                             << QStringLiteral("idx_recete_02");
+        k.ListeTipi = 1;
+        QTest::newRow("institution totals, received") << TReceteRaporService::GetKurumReceteleriListesiSorgusu(k)
+                                                      << QStringLiteral("idx_recete_02");
+        QTest::newRow("institution's patients, received")
+            << TReceteRaporService::GetKurumaAitHastalarSorgusu(k.BaslangicTarih, k.BitisTarih, {}, {}, {}, 0, 0)
+            << QStringLiteral("idx_recete_02");
+        QTest::newRow("doctor's prescriptions, written")
+            << TReceteRaporService::GetDoktorReceteleriListesiSorgusu(k.BaslangicTarih, k.BitisTarih, {}, {}, 0, 0, {}, {})
+            << QStringLiteral("idx_recete_03");
+        QTest::newRow("private prescriptions, written")
+            << TReceteRaporService::GetOzelReceteListesiSorgusu(k.BaslangicTarih, k.BitisTarih, {}, 1)
+            << QStringLiteral("idx_recete_03");
+    }
+    void donemIndekstenOkunur()
+    {
+        QFETCH(TRaporSorgu, sorgu);
+        QFETCH(QString, indeks);
+        // EXPLAIN cannot be prepared: the values go in as literals here. The
+        // other indexes of the table and its key are dropped for the plan (and
+        // restored by the rollback): what is left to read the period by is the date
+        // index, which the planner uses only when the bounds are a range of
+        // the bare column.
+        d.Exec(QStringLiteral("BEGIN"));
+        const QVariant digerleri = d.Value(QStringLiteral(
+            "SELECT string_agg(quote_ident(i.indexname), ', ') FROM pg_indexes i "
+            "WHERE i.tablename = 'recete' AND i.indexname <> ? AND i.indexname NOT LIKE 'pk%'"), {indeks});
+        if (!digerleri.toString().isEmpty())
+            d.Exec(QStringLiteral("DROP INDEX ") + digerleri.toString());
+        d.Exec(QStringLiteral("ALTER TABLE RECETE DROP CONSTRAINT IF EXISTS PK_RECETE CASCADE"));
+        d.Exec(QStringLiteral("SET LOCAL enable_seqscan = off"));
+        QSqlQuery p(d.db);
+        const bool ok = p.exec(QStringLiteral("EXPLAIN ") + d.connection->Inline(sorgu.Sql, sorgu.Params));
+        QString plan = ok ? QString() : p.lastError().text();
+        while (ok && p.next())
+            plan += p.value(0).toString() + QLatin1Char('\n');
+        p.finish();
+        d.Exec(QStringLiteral("ROLLBACK"));
+        QVERIFY2(plan.contains(indeks, Qt::CaseInsensitive), qPrintable(plan));
+        QVERIFY2(plan.contains(QRegularExpression(QStringLiteral("Index Cond: .*_tarihi >="), QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(plan));
     }
 
     void ciroAnalizi()
