@@ -103,6 +103,24 @@ void KasaCariReceteFigurleri(TRaporBenchOrtami &aOrtam)
           [&] { return satir(cari.GetHareketGormeyenlerListesi(yil, gun, {}, {}, 0, 0, 0)); });
     Figur(aOrtam, QStringLiteral("user audit, a month"), 1000,
           [&] { return int(cari.GetKullaniciTakipListesi(ay, gun, {}, {}, {}).size()); });
+    Figur(aOrtam, QStringLiteral("issued invoices, a year"), 500,
+          [&] { return int(cari.GetKesilenFaturaListesi(yil, gun, {}, {}, 0, 0, 0).size()); });
+    Figur(aOrtam, QStringLiteral("purchase invoices, a year"), 500,
+          [&] { return satir(cari.GetGelenFaturaListesi(yil, gun, {}, {}, 1, 0, 0, 0, false)); });
+    Figur(aOrtam, QStringLiteral("purchase invoices by due date, a year"), 500,
+          [&] { return satir(cari.GetGelenFaturaListesi(yil, gun, {}, {}, 2, 0, 0, 0, true)); });
+    // The list with the due-date rows of the invoices listed, as the screen shows them.
+    Figur(aOrtam, QStringLiteral("purchase invoices with their due dates, a year"), 500, [&] {
+        const TRaporVeriSeti v = cari.GetGelenFaturaListesi(yil, gun, {}, {}, 1, 0, 0, 0, true);
+        int k = -1;
+        for (int i = 0; i < v.Alanlar.size(); ++i)
+            if (v.Alanlar.at(i).Adi == QLatin1String("StokFisId"))
+                k = i;
+        QList<int> idler;
+        for (const QVariantList &r : v.Satirlar)
+            idler << r.value(k).toInt();
+        return satir(v) + int(cari.GetFaturaVadeleri(idler).size());
+    });
     Figur(aOrtam, QStringLiteral("due dates of 3,000 invoices"), 500, [&] {
         QSqlQuery q(aOrtam.Db);
         q.exec(QStringLiteral("SELECT DISTINCT FATURA_FIS_ID FROM FATURA_VADE"));
