@@ -291,9 +291,30 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
     bool raporlu = false;
     const bool kurumFiyatli = d.ReceteAktarimTipi == raktipSGK || d.ReceteAktarimTipi == raktipIsBank
                            || d.ReceteAktarimTipi == raktipSenCard;
+    // The record's products, their prices and the packs kept for it, each in
+    // one statement for all lines.
+    QStringList barkodlar;
     for (const TReceteIlacItemDto &item : std::as_const(d.IlacItems)) {
-        TStok *stok = FindStokByBarkod(item.Barkod);
-        TStok *yazilan = item.RecYazBarkod.isEmpty() ? nullptr : FindStokByBarkod(item.RecYazBarkod);
+        barkodlar << item.Barkod;
+        if (!item.RecYazBarkod.isEmpty())
+            barkodlar << item.RecYazBarkod;
+    }
+    QHash<QString, TStok *> urunler = StokService().GetByBarkodlarWithFirst(barkodlar);
+    QHash<int, double> fiyatlar;
+    if (kurumFiyatli) {
+        QList<int> idler;
+        for (TStok *s : urunler)
+            idler << s->Id();
+        fiyatlar = StokService().FiyatDegerleri(idler, sfytSatis, d.ReceteTarihi);
+    }
+    QHash<int, QList<TSeriMiadYedek *>> yedekler;
+    if (sgk)
+        for (TSeriMiadYedek *y : FSeriMiadYedekService->GetSeriMiadYedekList(d.IslemNo, 0))
+            if (y->Stok())
+                yedekler[y->Stok()->Id()] << y;
+    for (const TReceteIlacItemDto &item : std::as_const(d.IlacItems)) {
+        TStok *stok = urunler.value(item.Barkod);
+        TStok *yazilan = item.RecYazBarkod.isEmpty() ? nullptr : urunler.value(item.RecYazBarkod);
         if (!stok) {
             if (!p.KontrolluAktarim) {
                 stok = StokService().AddStok(item.Barkod, item.Adi, GetUrunGrubuById(p.AktarUrunGrubuID));
@@ -302,13 +323,17 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
                 const int id = aStokTanimla({QStringLiteral("Kod"), item.Barkod, QStringLiteral("Ad"), item.Adi}, yeniStok);
                 stok = id > 0 ? FindStokById(id) : nullptr;
             }
+            // A second line of the same barcode takes the card just made.
+            if (stok)
+                urunler.insert(item.Barkod, stok);
         }
         if (!stok)
             continue;
         double fiyat = 0, kurumFiyat = 0, kamuOrani = 0, kamuTutari = 0;
         if (kurumFiyatli) {
             kurumFiyat = item.KurumFiyat;
-            fiyat = GetFiyat(stok, sfytSatis, d.ReceteTarihi);
+            const auto f = fiyatlar.constFind(stok->Id());
+            fiyat = f != fiyatlar.cend() ? f.value() : GetFiyat(stok, sfytSatis, d.ReceteTarihi); // a card made here
         } else {
             fiyat = item.Fiyat;
             kamuOrani = stok->KamuIndirimi();
@@ -341,7 +366,7 @@ TRecete *TReceteService::ReceteyiKaydet(TReceteDto &d, TKurum *kurum, const TSto
         SatirHesapla(h, stok, false);
         AddUpdateStokHareketi(h, {}, {}, {}, {}, false, 0, false);
         if (sgk)
-            for (TSeriMiadYedek *y : FSeriMiadYedekService->GetSeriMiadYedekList(d.IslemNo, stok->Id())) {
+            for (TSeriMiadYedek *y : std::as_const(yedekler[stok->Id()])) {
                 TReceteSeriNoItemDto s;
                 s.Barkod = y->Barkod();
                 s.SeriNo = y->SeriNo();

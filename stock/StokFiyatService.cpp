@@ -55,6 +55,23 @@ double TStokFiyatService::FiyatDegeri(int aStokId, TStokFiyatTipi aFiyatTipi, co
         .toDouble();
 }
 
+QHash<int, double> TStokFiyatService::FiyatDegerleri(const QList<int> &aStokIdler, TStokFiyatTipi aFiyatTipi,
+                                                   const QDateTime &aIslemTarihi)
+{
+    QHash<int, double> r;
+    if (aStokIdler.isEmpty())
+        return r;
+    QSqlQuery q = StokSorgu::Sec(*FManager,
+                                 QStringLiteral("SELECT i.ID, (SELECT f.FIYAT FROM STOK_FIYAT f WHERE f.STOK_ID = i.ID "
+                                                "AND f.FIYAT_TIPI = $2 AND f.ISLEM_TARIHI < $3 "
+                                                "ORDER BY f.ISLEM_TARIHI DESC, f.ID DESC LIMIT 1) "
+                                                "FROM unnest($1::int[]) AS i(ID)"),
+                                 {StokSorgu::IdDizisi(aStokIdler), int(aFiyatTipi), StokSorgu::SonrakiGun(aIslemTarihi)});
+    while (q.next())
+        r.insert(q.value(0).toInt(), q.value(1).toDouble());
+    return r;
+}
+
 TStokFiyat *TStokFiyatService::IleriFiyatGetir(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
 {
     const QList<TStokFiyat *> list = IleriFiyatList(aStok, aFiyatTipi, aIslemTarihi);

@@ -5,6 +5,8 @@
 #include "data/StokRepository.h"
 #include "stock/StokDtos.h"
 
+#include <QHash>
+
 // The dated purchase and sale prices of the products.
 //
 // The price of a kind in force on a day is the row of the latest
@@ -21,6 +23,8 @@ public:
     TStokFiyat *FiyatGetir(int aStokId, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
     // The price in force as a number; 0 without one.
     double FiyatDegeri(int aStokId, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
+    QHash<int, double> FiyatDegerleri(const QList<int> &aStokIdler, TStokFiyatTipi aFiyatTipi,
+                                      const QDateTime &aIslemTarihi);
     // Of the rows after the day, the latest; nullptr when none.
     TStokFiyat *IleriFiyatGetir(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);
     QList<TStokFiyat *> IleriFiyatList(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi);

@@ -193,6 +193,42 @@ TStok *TStokService::GetByBarkodWithFirst(const QString &aBarkod)
     return id ? GetById(id) : nullptr;
 }
 
+QHash<QString, TStok *> TStokService::GetByBarkodlarWithFirst(const QStringList &aBarkodlar)
+{
+    QHash<QString, QString> okunan; // read form -> as given
+    for (const QString &b : aBarkodlar) {
+        const QString barkod = BarkodOku(b);
+        if (!barkod.isEmpty())
+            okunan.insert(barkod, b);
+    }
+    QHash<QString, TStok *> r;
+    if (okunan.isEmpty())
+        return r;
+    // Each barcode probes the barcode index on its own; the lowest id wins,
+    // as for one barcode.
+    QSqlQuery q = StokSorgu::Sec(*FManager,
+                                 QStringLiteral("SELECT b.KOD, (SELECT min(s.ID) FROM STOK s WHERE ")
+                                     + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
+                                     + QStringLiteral(") FROM unnest($1::text[]) AS b(KOD)"),
+                                 {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
+    QHash<QString, int> idler;
+    QVariantList yuklenecek;
+    while (q.next()) {
+        const int id = q.value(1).toInt();
+        if (id <= 0)
+            continue;
+        idler.insert(q.value(0).toString(), id);
+        if (!FManager->FindAttached<TStok>(id))
+            yuklenecek << id;
+    }
+    if (!yuklenecek.isEmpty())
+        GetAll().Where(Prop(QStringLiteral("Id")).In(yuklenecek)).List();
+    for (auto it = idler.cbegin(); it != idler.cend(); ++it)
+        if (TStok *s = GetById(it.value()))
+            r.insert(okunan.value(it.key()), s);
+    return r;
+}
+
 TStok *TStokService::GetByBarkodWithFirst2(int aStokId, const QString &aBarkod)
 {
     const QString barkod = BarkodOku(aBarkod);

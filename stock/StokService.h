@@ -10,6 +10,8 @@
 #include "stock/StokHareketService.h"
 #include "stock/StokUrunGrubuService.h"
 
+#include <QHash>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -50,6 +52,9 @@ public:
     TStok *GetByBarkodWithFirst(const QString &aBarkod);
     // The same among the products other than aStokId.
     TStok *GetByBarkodWithFirst2(int aStokId, const QString &aBarkod);
+    // GetByBarkodWithFirst for many barcodes at once, by the barcode as given:
+    // one statement for the ids, one for the products not loaded yet.
+    QHash<QString, TStok *> GetByBarkodlarWithFirst(const QStringList &aBarkodlar);
     // The barcode a scan stands for: a data-matrix scan (with or without the
     // "]d2" identifier, FNC1 as GS) gives its GTIN, a plain scan itself.
     static QString BarkodOku(const QString &aScan);
@@ -169,6 +174,12 @@ public:
                                                       const QDateTime &aBitisTar);
 
     // --- prices ----------------------------------------------------------
+    // The price in force of each product at a day, in one statement; 0 without one.
+    QHash<int, double> FiyatDegerleri(const QList<int> &aStokIdler, TStokFiyatTipi aFiyatTipi,
+                                      const QDateTime &aIslemTarihi)
+    {
+        return FStokFiyatService->FiyatDegerleri(aStokIdler, aFiyatTipi, aIslemTarihi);
+    }
     TStokFiyat *FiyatGetir(TStok *aStok, TStokFiyatTipi aFiyatTipi, const QDateTime &aIslemTarihi)
     {
         return FStokFiyatService->FiyatGetir(aStok, aFiyatTipi, aIslemTarihi);

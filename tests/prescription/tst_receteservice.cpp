@@ -947,6 +947,60 @@ private slots:
         QCOMPARE(d.Sayi(QStringLiteral("SELECT sum(BORC) FROM CKBHAREKET WHERE STOK_FIS_ID = $1"), {id}), 8.0);
     }
 
+    // A record of several lines: a product found by its second barcode and
+    // priced at the record's day, an unknown barcode on two lines made into
+    // one card that both lines take.
+    void sgkImportOfManyLines()
+    {
+        TKurum *sgk = d.Kurum(QStringLiteral("SGK ÇOK SATIR"));
+        sgk->SetSaymanlik(QStringLiteral("SAY02"));
+        d.manager->Flush(sgk);
+        const int bilinen = d.Ilac();
+        d.Exec(QStringLiteral("UPDATE STOK SET BARKOD_2 = '8699000077002' WHERE ID = $1"), {bilinen});
+        d.Fiyat(bilinen, sfytSatis, at(2026, 1, 1), 10);
+        d.Fiyat(bilinen, sfytSatis, at(2026, 5, 1), 12);
+        TReceteService s;
+        auto parametreler = eczane();
+        parametreler->AktarUrunGrubuID = d.grup;
+        s.SetEczaneParametreleri(parametreler);
+        s.SetProgramParametreleri(std::make_shared<TProgramParametreleri>());
+        TReceteDto r;
+        r.ReceteAktarimTipi = raktipSGK;
+        r.IslemNo = QStringLiteral("SGKCOK1");
+        r.Saymanlik = QStringLiteral("SAY02");
+        r.TCKimlikNo = QStringLiteral("12345678972");
+        r.HastaAdi = QStringLiteral("ÇOK");
+        r.HastaSoyadi = QStringLiteral("SATIRLI");
+        r.ReceteTarihi = at(2026, 4, 30);
+        r.IlacVerTar = at(2026, 4, 30);
+        r.EczOdenecekTutar = 5;
+        const auto satir = [](const QString &barkod, double miktar) {
+            TReceteIlacItemDto i;
+            i.Barkod = barkod;
+            i.Adi = QStringLiteral("YENİ KART İLACI");
+            i.Miktar = miktar;
+            i.KurumFiyat = 30;
+            i.Periyot = QStringLiteral("Günde");
+            return i;
+        };
+        r.IlacItems << satir(QStringLiteral("8699000077002"), 1) << satir(QStringLiteral("8699000077999"), 1)
+                    << satir(QStringLiteral("8699000077999"), 2);
+        TRecete *recete = nullptr;
+        try {
+            recete = s.SaveRecete(r);
+        } catch (const Exception &e) {
+            QFAIL(qPrintable(e.Message()));
+        }
+        QVERIFY(recete);
+        QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699000077999'")), 1.0);
+        const int yeni = d.Value(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8699000077999'")).toInt();
+        QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(STOK_ID::text || ':' || MIKTAR::text || ':' || BRUT_FIYAT::text, ',' "
+                                        "ORDER BY ID) FROM STOK_HAREKET WHERE STOK_FIS_ID = $1"),
+                         {recete->Id()})
+                     .toString(),
+                 QStringLiteral("%1:1:10,%2:1:0,%2:2:0").arg(bilinen).arg(yeni));
+    }
+
     // An imported pack that the patient took on credit is taken over
     // from the owed drug.
     void importTakesOwedPack()

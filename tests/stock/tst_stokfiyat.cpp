@@ -105,6 +105,16 @@ private Q_SLOTS:
             QVERIFY(f->Stok());
             QCOMPARE(f->Stok()->Id(), stok);
         }
+        // Several products at once, in one statement: the same price for
+        // each, 0 for a product without one.
+        komut = 0;
+        const int hook2 = d.connection->AddStatementHook([&](const QString &, const QVariantList &) { ++komut; });
+        const QHash<int, double> hepsi = s.FiyatDegerleri({stok, diger, 999999}, TStokFiyatTipi(tip), tarih);
+        d.connection->RemoveStatementHook(hook2);
+        QCOMPARE(komut, 1);
+        QCOMPARE(hepsi.value(stok, -1), f ? f->Fiyat() : 0.0);
+        QCOMPARE(hepsi.value(diger, -1), s.StokFiyatService().FiyatDegeri(diger, TStokFiyatTipi(tip), tarih));
+        QCOMPARE(hepsi.value(999999, -1), 0.0);
     }
 
     void forwardPrices()

@@ -53,6 +53,7 @@ private Q_SLOTS:
         QTest::newRow("data-matrix with FNC1") << QString(GS) + karekod(QStringLiteral("8699999999007")) << true;
         QTest::newRow("unknown") << QStringLiteral("8690000009999") << false;
         QTest::newRow("empty") << QString() << false;
+        QTest::newRow("array punctuation") << QStringLiteral("86\"9,0}{\\1") << false;
     }
     void findByAnyBarcodeAndScan()
     {
@@ -63,6 +64,14 @@ private Q_SLOTS:
         QCOMPARE(p != nullptr, found);
         if (found)
             QCOMPARE(p->Id(), urun);
+        // Many at once find the same, by the text as given; a barcode two
+        // products share goes to the older one, as alone.
+        const QString ortak = QStringLiteral("8690000000300");
+        const QHash<QString, TStok *> hepsi = s.GetByBarkodlarWithFirst({scan, ortak, QStringLiteral("8690000000200")});
+        QCOMPARE(hepsi.value(scan), p);
+        QCOMPARE(hepsi.value(ortak), s.GetByBarkodWithFirst(ortak));
+        QCOMPARE(hepsi.value(ortak)->Id(), urun);
+        QCOMPARE(hepsi.value(QStringLiteral("8690000000200"))->Id(), diger);
     }
 
     void otherProductWithBarcode()
