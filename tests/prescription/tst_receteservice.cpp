@@ -10,6 +10,7 @@
 
 #include "common/ApplicationExceptions.h"
 #include "data/AppManager.h"
+#include "db/connection/DBConnection.h"
 #include "data/CKBHareket.h"
 #include "data/Kullanici.h"
 #include "data/EczaneParametreleri.h"
@@ -986,12 +987,43 @@ private slots:
         r.IlacItems << satir(QStringLiteral("8699000077002"), 1) << satir(QStringLiteral("8699000077999"), 1)
                     << satir(QStringLiteral("8699000077999"), 2);
         TRecete *recete = nullptr;
+        QList<QPair<QString, QVariantList>> denetimler;
+        const int hook = TDBConnection::GetInstance().Connection()->AddStatementHook(
+            [&](const QString &sql, const QVariantList &params) {
+                if (sql.startsWith(QLatin1String("SELECT COUNT(*)")) && sql.contains(QLatin1String("upper(")))
+                    denetimler << qMakePair(sql, params);
+            });
         try {
             recete = s.SaveRecete(r);
         } catch (const Exception &e) {
+            TDBConnection::GetInstance().Connection()->RemoveStatementHook(hook);
             QFAIL(qPrintable(e.Message()));
         }
+        TDBConnection::GetInstance().Connection()->RemoveStatementHook(hook);
         QVERIFY(recete);
+        // Every "is this code or number taken" check of the save is an index
+        // probe on tables of a real size (rows made for the plan, rolled back).
+        QVERIFY(!denetimler.isEmpty());
+        d.Exec(QStringLiteral("BEGIN"));
+        d.Exec(QStringLiteral("INSERT INTO STOK_FIS (ID, ROW_VERSION, FIS_TIPI, TARIH, NO) "
+                              "SELECT 5000000 + g, 1, 3, localtimestamp, 'Y' || g FROM generate_series(1, 20000) g"));
+        d.Exec(QStringLiteral("INSERT INTO RECETE (STOK_FIS_ID, ISLEM_NO) SELECT 5000000 + g, 'Y' || g FROM generate_series(1, 20000) g"));
+        d.Exec(QStringLiteral("INSERT INTO CARIBASE (ID, ROW_VERSION, KOD, DURUM) "
+                              "SELECT 5000000 + g, 1, 'Y' || g, 'T' FROM generate_series(1, 20000) g"));
+        d.Exec(QStringLiteral("INSERT INTO HASTA (CARI_ID, ADI, SOYADI) SELECT 5000000 + g, 'A', 'B' FROM generate_series(1, 20000) g"));
+        d.Exec(QStringLiteral("ANALYZE STOK_FIS, RECETE, CARIBASE, HASTA"));
+        QStringList planlar;
+        for (const auto &[sql, params] : std::as_const(denetimler)) {
+            QSqlQuery plan(d.db);
+            QString metin = plan.exec(QStringLiteral("EXPLAIN ") + d.connection->Inline(sql, params)) ? QString()
+                                                                                                    : plan.lastError().text();
+            while (plan.next())
+                metin += plan.value(0).toString() + QLatin1Char('\n');
+            planlar << sql + QLatin1Char('\n') + metin;
+        }
+        d.Exec(QStringLiteral("ROLLBACK"));
+        for (const QString &p : std::as_const(planlar))
+            QVERIFY2(p.contains(QLatin1String("Index Cond: (upper(")), qPrintable(p));
         QCOMPARE(d.Sayi(QStringLiteral("SELECT count(*) FROM STOK WHERE BARKOD_1 = '8699000077999'")), 1.0);
         const int yeni = d.Value(QStringLiteral("SELECT ID FROM STOK WHERE BARKOD_1 = '8699000077999'")).toInt();
         QCOMPARE(d.Value(QStringLiteral("SELECT string_agg(STOK_ID::text || ':' || MIKTAR::text || ':' || BRUT_FIYAT::text, ',' "
