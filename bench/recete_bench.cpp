@@ -174,7 +174,7 @@ int main(int argc, char **argv)
         kalmora::test::run(g_db, QStringLiteral("VACUUM ANALYZE"));
 
         std::printf("\n  %-56s %13s  %-10s %-6s %s\n", "figure", "median", "goal", "", "statements");
-        const int tekrar = std::min<int>(5, int(g_urunPaketleri.size() / 10));
+        const int tekrar = std::min<int>(7, int(g_urunPaketleri.size() / 10));
         std::vector<double> yeni, tekrarKayit;
         int yeniKomut = 0, tekrarKomut = 0;
         for (int i = 0; i < tekrar; ++i) {
@@ -239,7 +239,7 @@ int main(int argc, char **argv)
             std::vector<double> ilk, tekrarlar;
             int ilkKomut = 0, tekrarKomut = 0;
             const int ilkGrup = tekrar; // product groups the new-prescription runs did not use
-            for (int i = 0; i < 3 && size_t((ilkGrup + i + 1) * 10) <= g_urunPaketleri.size(); ++i) {
+            for (int i = 0; i < 7 && size_t((ilkGrup + i + 1) * 10) <= g_urunPaketleri.size(); ++i) {
                 TReceteDto r;
                 r.ReceteAktarimTipi = raktipSGK;
                 r.IslemNo = QStringLiteral("BSGK%1").arg(i);
@@ -288,12 +288,15 @@ int main(int argc, char **argv)
                 tekrarlar.push_back(o.Ms);
                 tekrarKomut = o.Komut;
             }
+            const auto enYavas = [](const std::vector<double> &v) {
+                return QStringLiteral("; %1 runs, slowest %2 ms").arg(v.size()).arg(*std::max_element(v.begin(), v.end()), 0, 'f', 1);
+            };
             ms = kalmora::bench::MedianOf(ilk);
             kalmora::bench::ReportFigure(QStringLiteral("SGK record import, 10 lines / 15 packs"), ms, QStringLiteral("< 150 ms"), ms < 150,
-                   QString::number(ilkKomut));
+                   QString::number(ilkKomut) + enYavas(ilk));
             ms = kalmora::bench::MedianOf(tekrarlar);
             kalmora::bench::ReportFigure(QStringLiteral("SGK record re-import"), ms, QStringLiteral("< 250 ms"), ms < 250,
-                   QString::number(tekrarKomut));
+                   QString::number(tekrarKomut) + enYavas(tekrarlar));
         }
         // --- one month's browse (the busiest month) ----------------------------------------
         {

@@ -1046,9 +1046,13 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
     // The products of unknown barcodes are picked by the user first: no
     // question waits inside the import's transaction.
     QHash<QString, int> eslesenler;
-    if (aKontrollu && !SearchEFatura(aEFaturaDTO, efaturaDepo))
+    if (aKontrollu && !SearchEFatura(aEFaturaDTO, efaturaDepo)) {
+        QStringList barkodlar;
+        for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems)
+            barkodlar << item.Barkod;
+        const QHash<QString, TStok *> bilinen = StokService().GetByBarkodlarWithFirst(barkodlar);
         for (const TEFaturaIlacItemDto &item : aEFaturaDTO.IlacItems) {
-            if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && FindStokByBarkod(item.Barkod)))
+            if (eslesenler.contains(item.Barkod) || (!item.Barkod.isEmpty() && bilinen.contains(item.Barkod)))
                 continue;
             const TStokEslestir &eslestir = *StokEslestir;
             // The line cannot be imported without a product: an answer naming
@@ -1066,6 +1070,7 @@ TFatura *TFaturaService::SaveFatura(const TEFaturaDto &aEFaturaDTO, const TEFatu
             }
             eslesenler.insert(item.Barkod, stok->Id());
         }
+    }
     QString uyarilar;
     QStringList miadlar = aMiadDolanLst;
     int faturaId = 0;
@@ -1123,8 +1128,13 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
     // makes them; a repeated import skips lines it cannot name).
     std::vector<TStok *> urunler;
     urunler.reserve(d.IlacItems.size());
+    QStringList barkodlar;
+    for (const TEFaturaIlacItemDto &item : d.IlacItems)
+        barkodlar << item.Barkod;
+    // Every barcode of the document in one statement.
+    QHash<QString, TStok *> bilinen = StokService().GetByBarkodlarWithFirst(barkodlar);
     for (const TEFaturaIlacItemDto &item : d.IlacItems) {
-        TStok *stok = item.Barkod.isEmpty() ? nullptr : FindStokByBarkod(item.Barkod);
+        TStok *stok = item.Barkod.isEmpty() ? nullptr : bilinen.value(item.Barkod);
         if (!stok && !mevcut) {
             if (aKontrollu) {
                 // The user's choice, asked before the transaction began.
@@ -1136,6 +1146,9 @@ TFatura *TFaturaService::Aktar(const TEFaturaDto &d, int aCariId, int aSubeId, b
                 TStokUrunGrubu *grup = GetUrunGrubuById(EczaneParametreleri().AktarUrunGrubuID);
                 stok = StokService().AddStok(item.Barkod, item.Adi, grup);
             }
+            // A later line of the same barcode takes this product.
+            if (stok && !item.Barkod.isEmpty())
+                bilinen.insert(item.Barkod, stok);
         }
         urunler.push_back(stok);
     }
