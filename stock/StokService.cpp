@@ -204,12 +204,13 @@ QHash<QString, TStok *> TStokService::GetByBarkodlarWithFirst(const QStringList 
     QHash<QString, TStok *> r;
     if (okunan.isEmpty())
         return r;
-    // Each barcode probes the barcode index on its own; the lowest id wins,
-    // as for one barcode.
+    // Each barcode probes the barcode index on its own, the lowest id of its
+    // products wins, as for one barcode. The ids go through a subquery that
+    // is not flattened: a plain min(ID) would walk the primary key instead.
     QSqlQuery q = StokSorgu::Sec(*FManager,
-                                 QStringLiteral("SELECT b.KOD, (SELECT min(s.ID) FROM STOK s WHERE ")
+                                 QStringLiteral("SELECT b.KOD, (SELECT min(x.ID) FROM (SELECT s.ID FROM STOK s WHERE ")
                                      + StokSorgu::BarkodKosulu(QStringLiteral("s"), 1).replace(QStringLiteral("$1::text"), QStringLiteral("b.KOD"))
-                                     + QStringLiteral(") FROM unnest($1::text[]) AS b(KOD)"),
+                                     + QStringLiteral(" OFFSET 0) x) FROM unnest($1::text[]) AS b(KOD)"),
                                  {StokSorgu::MetinDizisi(QStringList(okunan.keyBegin(), okunan.keyEnd()))});
     QHash<QString, int> idler;
     QVariantList yuklenecek;
