@@ -67,11 +67,12 @@ bool Calistir(const TArac &aArac,
 }
 
 // Applying a list: the progress shows each element; a stop ends the loop.
+// aSonraki: the steps that follow the list in the same progress.
 template <class T, class F>
-void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula)
+void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula, int aSonraki = 0)
 {
     aIlerleme.SetCaption(aArac.Baslik, aArac.Isleniyor);
-    aIlerleme.SetMax(int(aListe.size()));
+    aIlerleme.SetMax(int(aListe.size()) + aSonraki);
     for (size_t i = 0; i < aListe.size(); ++i) {
         if (aIlerleme.Aborted())
             return;
@@ -433,9 +434,14 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
             }
             TStokService stoklar(aManager);
             TStokFirmaService firmalar(aManager);
+            // Only their ids, read apart: the bulk clear below gives the rows
+            // new versions, so cards held from before it could not be saved.
             QList<int> antibiyotikler;
-            for (const TStok *s : stoklar.GetAntibiyotikList())
-                antibiyotikler << s->Id();
+            {
+                kalmora::orm::ObjectManager ayri(aManager.GetConnection());
+                for (const TStok *s : TStokService(ayri).GetAntibiyotikList())
+                    antibiyotikler << s->Id();
+            }
             stoklar.TumRReceteUyariKaldir();
             struct TTur {
                 TReceteTipi Recete;
@@ -482,8 +488,9 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
                     e->SetFirma(f);
                 stoklar.Save();
                 return r.Stok.Barkod;
-            });
+            }, int(antibiyotikler.size()));
             aIlerleme.SetCaption(arac.Baslik, QStringLiteral("Antibiyotikler Güncelleniyor..."));
+            int adim = int(l.size());
             for (int id : antibiyotikler) {
                 if (aIlerleme.Aborted())
                     return;
@@ -491,6 +498,7 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
                 stoklar.Entity()->SetRenkliReceteGirisUyarisi(true);
                 stoklar.Entity()->SetRReceteUyariTip(rrstipAntibiyotik);
                 stoklar.Save();
+                aIlerleme.Update(++adim, stoklar.Entity()->Barkod1());
             }
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumReceteTuruGuncellemeTarih = QDateTime::currentDateTime(); });
