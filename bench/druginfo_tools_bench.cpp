@@ -1,7 +1,10 @@
-// The service menu's drug-information tools on 50,000 products, against the
-// service's HTTPS stand-in on 127.0.0.1, each run through the progress
-// window's worker as the program runs it, a timer on the window's thread
-// noting the longest pause of its event loop. Printed, never asserted:
+// The drug-information windows and tools on 50,000 products, against the
+// service's HTTPS stand-in on 127.0.0.1. Printed, never asserted:
+//   "Vademecum Ürün Bilgisi" of a card (the record action's look-up in a
+//     worker, then the page window) to the window navigating (goal < 300 ms);
+// the service menu's tools, each run through the progress window's worker
+// as the program runs it, a timer on the window's thread noting the longest
+// pause of its event loop:
 //   "3. Fiyat…" applying 50,000 prices (goal < 120 s),
 //   "2. … Tüm Ürünleri" 50,000 cards (goal < 180 s),
 //   the window's thread never blocked over 100 ms in either.
@@ -12,7 +15,13 @@
 #include "common/Interaction.h"
 #include "common/ToolsDialogs.h"
 #include "common/widgets/WidgetInteraction.h"
+#include "data/ParametreService.h"
 #include "druginfo/VademecumAraclari.h"
+#include "druginfo/VademecumIsleri.h"
+#include "druginfo/forms/FVademecumIlacBilgi.h"
+#include "druginfo/forms/VademecumPencereleri.h"
+#include "platform/orm/ObjectManager.h"
+#include "stock/IlacBilgisi.h"
 #include "druginfo/VademecumService.h"
 #include "tests/harness/CannedServer.h"
 #include "tests/harness/TestCertificate.h"
@@ -22,9 +31,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 using namespace kalmora::test;
@@ -69,6 +80,9 @@ int main(int argc, char **argv)
     }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ayarlar.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(ayarlar.filePath(QStringLiteral("data"))));
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // The progress window is the only one: its closing must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -125,11 +139,65 @@ int main(int argc, char **argv)
     });
     TVademecumAyarlari a;
     a.ApiAdresi = s.url(QStringLiteral("/v1/"));
-    a.UrunSayfasiAdresi = QStringLiteral("https://urun.example.com");
+    a.UrunSayfasiAdresi = s.url(QString()); // the product pages from the stand-in too
     a.ApplicationId = QStringLiteral("0123456789abcdef0123456789abcdef");
     a.VeriKullaniciAdi = QStringLiteral("veri");
     a.VeriSifresi = QStringLiteral("vsifre");
     a.ProgramAyarlarinaYaz();
+
+    // "Vademecum Ürün Bilgisi": the hook and the windows as the wiring
+    // installs them once the service's address is set.
+    {
+        auto m = TDBConnection::GetInstance().CreateObjectManager();
+        TEczaneParametreleriService(*m).UpdateParametre([](TEczaneParametreleri &p) {
+            p.VademecumKullaniciAdi = QStringLiteral("eczane");
+            p.VademecumKullaniciSifresi = QStringLiteral("gizli");
+            p.VademecumToken = QStringLiteral("tok");
+            p.VademecumIframeToken = QStringLiteral("ifr");
+        });
+    }
+    std::vector<int> kartlar;
+    {
+        QSqlDatabase db = kalmora::test::connect(QStringLiteral("druginfo_tools_bench_%1").arg(QCoreApplication::applicationPid()),
+                                                 QStringLiteral("kartlar"));
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT ID, BARKOD_1 FROM STOK WHERE coalesce(BARKOD_1, '') <> '' ORDER BY ID LIMIT 7"));
+        while (q.next()) {
+            kartlar.push_back(q.value(0).toInt());
+            cevap(QStringLiteral("products/search?barcodes=") + q.value(1).toString(),
+                  QStringLiteral(R"({"success":true,"data":[{"id":%1,"name":"B","barcode":"%2"}]})")
+                      .arg(900000 + q.value(0).toInt()).arg(q.value(1).toString()).toUtf8());
+        }
+    }
+    {
+        const THookRegistrations pencereler = TVademecumPencereleri::Register();
+        const THookRegistration kanca = IlacBilgisi::Sorgu.Install(&VademecumIsleri::IlacBilgisiSorgula);
+        std::vector<double> acilis;
+        for (int r = 0; r < runs && r < int(kartlar.size()); ++r) {
+            QElapsedTimer t;
+            double gecen = -1;
+            QTimer bak;
+            QObject::connect(&bak, &QTimer::timeout, [&] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *f = w->findChild<TFVademecumIlacBilgi *>(); f && f->isVisible() && f->EmbeddedWB()->url().isValid()) {
+                        if (gecen < 0)
+                            gecen = t.nsecsElapsed() / 1e6;
+                        f->SetModalResult(2);
+                    }
+            });
+            bak.start(1);
+            t.start();
+            TVademecumPencereleri::UrunBilgisiAc(kartlar[size_t(r)], nullptr);
+            bak.stop();
+            if (gecen < 0) {
+                std::printf("the product page never navigated: %s\n", qPrintable(etkilesim->Last));
+                break;
+            }
+            acilis.push_back(gecen);
+        }
+        if (!acilis.empty())
+            yaz("\"Vademecum Ürün Bilgisi\" to the page navigating", acilis, "< 300 ms");
+    }
 
     // The longest pause of the window thread's event loop during a run.
     QElapsedTimer saat;
