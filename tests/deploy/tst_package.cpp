@@ -59,6 +59,7 @@ class TestPackage : public QObject {
 
     QTemporaryDir m_dir;
     QString m_deb, m_root, m_control;
+    bool m_fromTree = false; // packed from this development tree
 
     QString field(const QString &name) const
     {
@@ -71,7 +72,8 @@ private slots:
         // KALMORA_DEB: a package made already, the release one of "./dev.sh
         // deb" (CI); else this tree packed the same way.
         m_deb = qEnvironmentVariable("KALMORA_DEB");
-        if (m_deb.isEmpty()) {
+        m_fromTree = m_deb.isEmpty();
+        if (m_fromTree) {
             const Run cpack = run("cpack", {"-G", "DEB", "--config", KALMORA_BUILD_DIR "/CPackConfig.cmake", "-B", m_dir.path()},
                                   KALMORA_BUILD_DIR, 30 * 60 * 1000);
             QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
@@ -144,9 +146,13 @@ private slots:
     {
         if (need("lintian").isEmpty() || need("desktop-file-validate").isEmpty())
             QSKIP("lintian and desktop-file-utils are installed from .ci/packages.txt");
+        // The development tree's package is not stripped, and its shared
+        // libraries include ones with no code of their own yet (a window
+        // library whose windows are still to come links no libc): a release
+        // package links them statically into the programs.
+        const QString devTags = QStringLiteral("unstripped-binary-or-object,library-not-linked-against-libc");
         const Run lintian = run("lintian", {"--fail-on", "error", "--suppress-tags",
-                                            // The development tree's package is not stripped; a release one is.
-                                            "unstripped-binary-or-object", m_deb},
+                                            m_fromTree ? devTags : QStringLiteral("unstripped-binary-or-object"), m_deb},
                                 {}, 10 * 60 * 1000);
         QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.out + lintian.err));
         for (const QString &desktop : {"kalmora.desktop", "kalmora-servis.desktop"}) {
