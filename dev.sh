@@ -51,6 +51,29 @@ build() {
     cmake --build "$BUILD" -j "$jobs" -- -l "$(( $(nproc) + 2 ))"
 }
 
+# The local cluster's login password: no password is in the tree. A secret
+# of the data folder the program uses (it guards that folder's cluster, so
+# checkouts sharing the folder share it), 0600, made once; the program reads
+# the same file (DeploymentSettings::InstanceSecretFile) and makes it itself
+# when missing. A cluster made before the secret takes it at the next start.
+instance_secret() {
+    local data=/var/lib/kalmora/KalmoraData line
+    if [ -f "$BUILD/app/kalmora-deployment.ini" ]; then
+        line=$(grep -m1 '^DataFolder=' "$BUILD/app/kalmora-deployment.ini" || true)
+        [ -n "$line" ] && data=${line#DataFolder=}
+    fi
+    local file="$data/instance-password"
+    [ -f "$file" ] && return 0
+    mkdir -p "$data"
+    local tmp
+    tmp=$(umask 077 && mktemp "$file.XXXXXX")
+    LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 32 >"$tmp" || true
+    echo >>"$tmp"
+    # A program starting at the same moment may have made it: theirs stays.
+    ln "$tmp" "$file" 2>/dev/null || true
+    rm -f "$tmp"
+}
+
 # The readers of outside input and their damaged-input tests, by ctest name:
 # what ./dev.sh sanitize builds and runs under the sanitizers.
 SANITIZED_TESTS=(
@@ -89,6 +112,7 @@ case "${1:-}" in
             printf '[Database]\nDataFolder=%s\n' "${XDG_DATA_HOME:-$HOME/.local/share}/kalmora/KalmoraData" \
                 >"$BUILD/app/kalmora-deployment.ini"
         fi
+        instance_secret
         # The local database with the sample records (doctors, accounts,
         # patients, institutions, products), made once.
         [ "$1" = sample ] && "$BUILD/app/KalmoraOrnekVeri"

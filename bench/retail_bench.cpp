@@ -6,7 +6,11 @@
 //   - F2 to request written: from the key to the request file in the
 //     exchange folder (the service program already running);
 //   - answer noticed: from the moment the service program wrote ".done"
-//     (it writes the time into the file) to the end of the print.
+//     (it writes the time into the file) to the end of the print;
+//   - a posted line to "Ürün Öneri" blinking: the drug-information client's
+//     suggestions of the line's product (its HTTPS stand-in on 127.0.0.1),
+//     asked on a worker, until the button's blink starts; and what the
+//     request adds to posting the line.
 // The products are plain over-the-counter goods (no coloured-prescription
 // class, no tracked device). Each figure is the median of its runs, printed next to its goal; nothing
 // is asserted.
@@ -14,6 +18,13 @@
 //   retail_bench [--scale f]   (f scales the 100,000 products)
 
 #include "bench/PharmacyDataGenerator.h"
+#include "data/ParametreService.h"
+#include "druginfo/VademecumIsleri.h"
+#include "druginfo/VademecumService.h"
+#include "druginfo/forms/VademecumPencereleri.h"
+#include "prescription/UrunOneri.h"
+#include "tests/harness/CannedServer.h"
+#include "tests/harness/TestCertificate.h"
 #include "common/Interaction.h"
 #include "common/ToolsSettings.h"
 #include "common/widgets/WidgetInteraction.h"
@@ -43,6 +54,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -194,6 +206,89 @@ int main(int argc, char **argv)
         report("F2 to request written", kalmora::bench::MedianOf(istekMs), 100);
         report("answer noticed after .done", kalmora::bench::MedianOf(cevapMs), 300,
                QStringLiteral("the print and the next sale included"));
+
+        // "Ürün Öneri": the client and the window as the wiring installs them
+        // once the service's address is set; the suggestion window is not
+        // opened by itself ("VademecumOneriManuel"), the blink is measured.
+        kalmora::test::ServerThread sunucu(kalmora::test::TestCertificate::processWide().serverTls);
+        kalmora::test::CannedServer &vs = sunucu.server();
+        const auto cevap = [&vs](const QString &aYol, const QByteArray &aGovde) {
+            kalmora::test::CannedServer::Answer a;
+            a.body = aGovde;
+            a.contentType = "application/json";
+            vs.setAnswer(QStringLiteral("/v1/") + aYol, a);
+        };
+        TVademecumAyarlari va;
+        va.ApiAdresi = vs.url(QStringLiteral("/v1/"));
+        va.UrunSayfasiAdresi = vs.url(QString());
+        va.ApplicationId = QStringLiteral("0123456789abcdef0123456789abcdef");
+        va.ProgramAyarlarinaYaz();
+        {
+            auto m = TDBConnection::GetInstance().CreateObjectManager();
+            TEczaneParametreleriService(*m).UpdateParametre([](TEczaneParametreleri &p) {
+                p.VademecumKullaniciAdi = QStringLiteral("eczane");
+                p.VademecumKullaniciSifresi = QStringLiteral("gizli");
+                p.VademecumToken = QStringLiteral("tok");
+                p.VademecumIframeToken = QStringLiteral("ifr");
+                p.VademecumOneriManuel = true;
+            });
+        }
+        TAppManager::GetInstance().EczaneParametreleriniYukle();
+        for (size_t i = 0; i < barkodlar.size(); ++i) {
+            const int id = 500000 + int(i);
+            cevap(QStringLiteral("products/search?barcodes=") + barkodlar[i],
+                  QStringLiteral(R"({"success":true,"data":[{"id":%1,"name":"ANA","barcode":"%2"}]})").arg(id).arg(barkodlar[i]).toUtf8());
+            cevap(QStringLiteral("product-otc-recommendation/%1").arg(id),
+                  QStringLiteral(R"({"success":true,"data":{"product":{"id":%1,"name":"ANA","barcode":"%2"},"otcRecommendation":[{"product":{"id":%3,"name":"Öneri","barcode":"8690000999999"},"info":"yanında","weight":"1","textColor":"x","backgroundColor":"y"}]}})")
+                      .arg(id).arg(barkodlar[i]).arg(id + 100000).toUtf8());
+        }
+        // One fresh sale per run: its first line, with and without the request.
+        const auto ilkSatir = [&](bool aIstek, std::vector<double> &aYazma, std::vector<double> *aYanip) {
+            for (int tur = 0; tur < 8; ++tur) {
+                TFPerakendeSatis form;
+                form.NewEntity();
+                form.show();
+                QList<QTimer *> once;
+                for (QTimer *z : form.findChildren<QTimer *>())
+                    if (z->isActive())
+                        once << z;
+                QElapsedTimer t;
+                t.start();
+                tara(form, barkodlar[sonraki++ % barkodlar.size()]);
+                const double yazma = t.nsecsElapsed() / 1e6;
+                double yanip = -1;
+                if (aIstek) {
+                    const auto yaniyor = [&] {
+                        for (QTimer *z : form.findChildren<QTimer *>())
+                            if (z->isActive() && z->interval() == 1000 && !once.contains(z))
+                                return true;
+                        return false;
+                    };
+                    while (!yaniyor() && t.elapsed() < 10000)
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                    if (yaniyor())
+                        yanip = t.nsecsElapsed() / 1e6;
+                }
+                if (tur == 0)
+                    continue;
+                aYazma.push_back(yazma);
+                if (aYanip && yanip >= 0)
+                    aYanip->push_back(yanip);
+            }
+        };
+        std::vector<double> yalinMs, istekliMs, yanipMs;
+        ilkSatir(false, yalinMs, nullptr);
+        {
+            const THookRegistrations pencereler = TVademecumPencereleri::Register();
+            const THookRegistration istek = UrunOneri::Istek.Install(&VademecumIsleri::UrunOneriIste);
+            ilkSatir(true, istekliMs, &yanipMs);
+        }
+        report("posted line to \"Ürün Öneri\" blinking", kalmora::bench::MedianOf(yanipMs), 300,
+               QStringLiteral("%1 runs, slowest %2 ms").arg(yanipMs.size()).arg(yanipMs.empty() ? 0 : *std::max_element(yanipMs.begin(), yanipMs.end()), 0, 'f', 1));
+        report("the request's part of posting the line", kalmora::bench::MedianOf(istekliMs) - kalmora::bench::MedianOf(yalinMs), 5,
+               QStringLiteral("posting %1 ms with, %2 ms without").arg(kalmora::bench::MedianOf(istekliMs), 0, 'f', 1)
+                   .arg(kalmora::bench::MedianOf(yalinMs), 0, 'f', 1));
+
         standin.Kapat();
         TAppManager::FreeInstance();
         TDBConnection::FreeInstance();

@@ -260,8 +260,11 @@ void TDBConnectionChecks::EnsureLocalServer(const TConnectionConfiguration &sett
             // tells the user when one is missing.
             qWarning("%s", qPrintable(e.Message()));
         }
+        // The program's own login follows the installation's secret (a
+        // cluster made before it changed); a password typed in is never
+        // forced on the login.
         if (secret)
-            cluster.ensureLogin(*secret, loginOf(settings), settings.Password());
+            cluster.ensureLogin(*secret, loginOf(settings), settings.Password(), settings.IsKalmoraInstance());
     } catch (const kalmora::platform::DbServerError &e) {
         throw Exception(e.message());
     }

@@ -287,6 +287,11 @@ QString TReleaseInstaller::PreviousVersion() const { return LinkVersion(kPreviou
 
 TReleaseManifest TReleaseInstaller::Verify(const QString &aUpgradeFolder) const
 {
+    // No upgrade folder (a tree run where it was unpacked, a machine whose
+    // data folder was moved): nothing waits, which is no failure to tell.
+    struct stat folder {};
+    if (::lstat(native(aUpgradeFolder).constData(), &folder) != 0 && errno == ENOENT)
+        throw ENothingNewer(QStringLiteral("Bekleyen bir güncelleme yok."));
     CheckUpgradeFolder(aUpgradeFolder);
     const QString manifestFile = aUpgradeFolder + u'/' + TReleaseManifest::ManifestFileName;
     struct stat st {};

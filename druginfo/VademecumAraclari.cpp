@@ -67,11 +67,12 @@ bool Calistir(const TArac &aArac,
 }
 
 // Applying a list: the progress shows each element; a stop ends the loop.
+// aSonraki: the steps that follow the list in the same progress.
 template <class T, class F>
-void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula)
+void Uygula(IProgress &aIlerleme, const TArac &aArac, const std::vector<T> &aListe, F aUygula, int aSonraki = 0)
 {
     aIlerleme.SetCaption(aArac.Baslik, aArac.Isleniyor);
-    aIlerleme.SetMax(int(aListe.size()));
+    aIlerleme.SetMax(int(aListe.size()) + aSonraki);
     for (size_t i = 0; i < aListe.size(); ++i) {
         if (aIlerleme.Aborted())
             return;
@@ -202,8 +203,7 @@ void TVademecumAraclari::FiyatGuncelle()
                 bos = true;
                 return;
             }
-            TStokService stoklar(aManager);
-            auto guncelle = [&](TStok *aStok, const TStokFiyatJsonDto &f) {
+            auto guncelle = [&](TStokService &stoklar, TStok *aStok, const TStokFiyatJsonDto &f) {
                 stoklar.Load(aStok->Id());
                 TStok *e = stoklar.Entity();
                 e->SetIEGM(f.GeriOdemeDurumu);
@@ -216,10 +216,14 @@ void TVademecumAraclari::FiyatGuncelle()
                     stoklar.AddUpdateFiyat(e, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
             };
             Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+                // Fresh services for each element: one manager holding every
+                // card would make each save look through all of them.
+                kalmora::orm::ObjectManager m(aManager.GetConnection());
+                TStokService stoklar(m);
                 if (f.Fiyat <= 0)
                     ++sifir;
                 if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
-                    guncelle(s, f);
+                    guncelle(stoklar, s, f);
                     return f.Barkod;
                 }
                 const auto kayitlar = aServis.UrunArama(QString::number(f.Id), TParameterType::ptIds);
@@ -231,7 +235,7 @@ void TVademecumAraclari::FiyatGuncelle()
                             break;
                         }
                     if (TStok *s = diger.isEmpty() ? nullptr : stoklar.GetByBarkodWithFirst(diger)) {
-                        guncelle(s, f);
+                        guncelle(stoklar, s, f);
                         continue;
                     }
                     if (u.AlternativeBarkodlar.isEmpty()
@@ -310,18 +314,19 @@ void TVademecumAraclari::IleriFiyatGuncelle()
                 bos = true;
                 return;
             }
-            TStokService stoklar(aManager);
-            auto fiyat = [&](TStok *aStok, const TStokFiyatJsonDto &f) {
+            auto fiyat = [&](TStokService &stoklar, TStok *aStok, const TStokFiyatJsonDto &f) {
                 if (aStok->VademecumId() != f.Id)
                     stoklar.SetVademecumId(aStok->Id(), f.Id);
                 if (f.Fiyat > 0)
                     stoklar.AddUpdateFiyat(aStok, sfytSatis, QDateTime(f.FiyatTarih, QTime(0, 0)), f.Fiyat);
             };
             Uygula(aIlerleme, arac, l, [&](const TStokFiyatJsonDto &f) {
+                kalmora::orm::ObjectManager m(aManager.GetConnection());
+                TStokService stoklar(m);
                 if (f.Fiyat <= 0)
                     ++sifir;
                 if (TStok *s = stoklar.GetByBarkodWithFirst(f.Barkod.trimmed())) {
-                    fiyat(s, f);
+                    fiyat(stoklar, s, f);
                     return f.Barkod;
                 }
                 for (const TStokJsonDto &u : aServis.UrunArama(QString::number(f.Id), TParameterType::ptIds).value_or(std::vector<TStokJsonDto>())) {
@@ -339,7 +344,7 @@ void TVademecumAraclari::IleriFiyatGuncelle()
                         s->SetKarOrani(20);
                         stoklar.Save();
                     }
-                    fiyat(s, f);
+                    fiyat(stoklar, s, f);
                 }
                 return f.Barkod;
             });
@@ -368,9 +373,7 @@ void TVademecumAraclari::TumUrunleriGuncelle()
                 bos = true;
                 return;
             }
-            TStokService stoklar(aManager);
-            TStokAtcKoduService atc(aManager);
-            auto kodlar = [&](TStok *e, const TUrunKartJsonDto &k) {
+            auto kodlar = [&](TStokService &stoklar, TStokAtcKoduService &atc, TStok *e, const TUrunKartJsonDto &k) {
                 e->SetVademecumId(k.Stok.Id);
                 if (!k.StokMuadilKodu.isEmpty()) {
                     int no = stoklar.GetMuadilGrupNo(k.StokMuadilKodu);
@@ -387,12 +390,15 @@ void TVademecumAraclari::TumUrunleriGuncelle()
                 e->SetSgkKodu(k.SgkKodu);
             };
             Uygula(aIlerleme, arac, l, [&](const TUrunKartJsonDto &k) {
+                kalmora::orm::ObjectManager m(aManager.GetConnection());
+                TStokService stoklar(m);
+                TStokAtcKoduService atc(m);
                 TStok *s = stoklar.GetByBarkodWithFirst(k.Stok.Barkod.trimmed());
                 for (qsizetype i = 0; !s && i < k.Stok.AlternativeBarkodlar.size(); ++i)
                     s = stoklar.GetByBarkodWithFirst(k.Stok.AlternativeBarkodlar[i]);
                 if (s) {
                     stoklar.Load(s->Id());
-                    kodlar(stoklar.Entity(), k);
+                    kodlar(stoklar, atc, stoklar.Entity(), k);
                     stoklar.Save();
                 } else if (!k.Stok.AlternativeBarkodlar.isEmpty()) {
                     TStok *e = YeniUrun(stoklar, k.Stok.Urunadi, k.Stok.Id, k.Stok.AlternativeBarkodlar);
@@ -401,7 +407,7 @@ void TVademecumAraclari::TumUrunleriGuncelle()
                     e->SetKarOrani(grup ? grup->KarOrani() : 35);
                     e->SetKdvOrani(grup ? grup->KdvOrani() : 20);
                     e->SetRReceteUyariTip(rrstipHepsi);
-                    kodlar(e, k);
+                    kodlar(stoklar, atc, e, k);
                     stoklar.Save();
                 }
                 return k.Stok.Barkod;
@@ -431,12 +437,15 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
                 bos = true;
                 return;
             }
-            TStokService stoklar(aManager);
-            TStokFirmaService firmalar(aManager);
+            // Only their ids, read apart: the bulk clear below gives the rows
+            // new versions, so cards held from before it could not be saved.
             QList<int> antibiyotikler;
-            for (const TStok *s : stoklar.GetAntibiyotikList())
-                antibiyotikler << s->Id();
-            stoklar.TumRReceteUyariKaldir();
+            {
+                kalmora::orm::ObjectManager ayri(aManager.GetConnection());
+                for (const TStok *s : TStokService(ayri).GetAntibiyotikList())
+                    antibiyotikler << s->Id();
+            }
+            TStokService(aManager).TumRReceteUyariKaldir();
             struct TTur {
                 TReceteTipi Recete;
                 TRenkliReceteUyariTip Uyari;
@@ -448,6 +457,9 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
                                              {8, {rtReceteIleSatisiZorunlu, rrstipKontrol}},
                                              {9, {rtReceteIleSatisiZorunlu, rrstipKontrol}}};
             Uygula(aIlerleme, arac, l, [&](const TStokWithReceteTuruDto &r) {
+                kalmora::orm::ObjectManager m(aManager.GetConnection());
+                TStokService stoklar(m);
+                TStokFirmaService firmalar(m);
                 const QString ad = Tools::MakeTurkLettersUpperCase(
                     r.Stok.TitckName != QLatin1String("null") && !r.Stok.TitckName.isEmpty() ? r.Stok.TitckName : r.Stok.Urunadi);
                 TStok *e = nullptr;
@@ -482,15 +494,19 @@ void TVademecumAraclari::ReceteTuruEntegrasyonu()
                     e->SetFirma(f);
                 stoklar.Save();
                 return r.Stok.Barkod;
-            });
+            }, int(antibiyotikler.size()));
             aIlerleme.SetCaption(arac.Baslik, QStringLiteral("Antibiyotikler Güncelleniyor..."));
+            int adim = int(l.size());
             for (int id : antibiyotikler) {
                 if (aIlerleme.Aborted())
                     return;
+                kalmora::orm::ObjectManager m(aManager.GetConnection());
+                TStokService stoklar(m);
                 stoklar.Load(id);
                 stoklar.Entity()->SetRenkliReceteGirisUyarisi(true);
                 stoklar.Entity()->SetRReceteUyariTip(rrstipAntibiyotik);
                 stoklar.Save();
+                aIlerleme.Update(++adim, stoklar.Entity()->Barkod1());
             }
             TEczaneParametreleriService(aManager).UpdateParametre(
                 [](TEczaneParametreleri &p) { p.VademecumReceteTuruGuncellemeTarih = QDateTime::currentDateTime(); });

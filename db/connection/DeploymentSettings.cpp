@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
+
+#include <optional>
+
+#include <cerrno>
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,7 +80,73 @@ QString Value(const QString &key)
     return readFrom(QStringLiteral(":/kalmora/db/connection/deployment.ini"), key);
 }
 
-QString DefaultInstancePassword() { return Value(QStringLiteral("DefaultInstancePassword")); }
+namespace {
+
+// 32 letters and digits from the system's random source.
+QByteArray randomSecret()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray s(32, '\0');
+    for (char &c : s)
+        c = alphabet[QRandomGenerator::system()->bounded(int(sizeof alphabet - 1))];
+    return s;
+}
+
+// The secret file's text, when the file is this user's own and closed to
+// everyone else; nullopt when it is missing; empty (and said) when unsafe.
+std::optional<QString> readSecret(const QString &aFile)
+{
+    const int fd = ::open(QFile::encodeName(aFile).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        qWarning("Veritabanı parola dosyası okunamadı: %s", qPrintable(aFile));
+        return QString();
+    }
+    struct stat st {};
+    QByteArray text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && !(st.st_mode & 077)) {
+        char buffer[256];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            text = QByteArray(buffer, int(n)).trimmed();
+    } else {
+        qWarning("Veritabanı parola dosyası başka kullanıcılara açık ya da sizin değil; kullanılmadı: %s",
+                 qPrintable(aFile));
+    }
+    ::close(fd);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+QString InstanceSecretFile() { return DataFolder() + QStringLiteral("/instance-password"); }
+
+QString DefaultInstancePassword()
+{
+    const QString configured = Value(QStringLiteral("DefaultInstancePassword"));
+    if (!configured.isEmpty())
+        return configured;
+    const QString file = InstanceSecretFile();
+    if (const std::optional<QString> kept = readSecret(file))
+        return *kept;
+    // First use: written whole into a private file and linked into place,
+    // so a second program starting at the same moment reads the same one.
+    const QString folder = DataFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    QByteArray pattern = QFile::encodeName(file + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(pattern.data()); // 0600
+    if (fd < 0)
+        return {};
+    const QByteArray secret = randomSecret() + '\n';
+    const bool written = ::write(fd, secret.constData(), size_t(secret.size())) == secret.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (written)
+        (void)::link(pattern.constData(), QFile::encodeName(file).constData());
+    ::unlink(pattern.constData());
+    return readSecret(file).value_or(QString());
+}
 
 QString DataFolder()
 {

@@ -10,8 +10,13 @@
 namespace DeploymentSettings {
 
 // Password of the dedicated instance's login and the default password of
-// the connection settings.
+// the connection settings: the installation's (DefaultInstancePassword of a
+// settings file), else the secret of InstanceSecretFile(), made on first
+// use. The program carries no password of its own.
 QString DefaultInstancePassword();
+// "<DataFolder>/instance-password": 32 random letters and digits, 0600, the
+// user's own (a file others may read is not used).
+QString InstanceSecretFile();
 // Machine-wide data folder (local cluster, backups, scripts); no trailing slash.
 QString DataFolder();
 // The key file that protects stored secrets: per machine, or per user when

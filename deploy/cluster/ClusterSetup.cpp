@@ -28,7 +28,8 @@ int main(int argc, char **argv)
     }
     try {
         if (args.size() == 1 && args[0] == u"create") {
-            const QString password = DeploymentSettings::DefaultInstancePassword();
+            // The installation's own password only, never a secret made on the fly.
+            const QString password = DeploymentSettings::Value(QStringLiteral("DefaultInstancePassword"));
             if (password.size() < 16)
                 throw Deploy::EDeployError(QStringLiteral("Dağıtım ayarlarında veritabanı parolası yok."));
             kalmora::platform::LocalCluster cluster(folder);
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
             const bool wasRunning = cluster.status() == kalmora::platform::LocalCluster::State::Running;
             if (!wasRunning)
                 cluster.start();
-            cluster.ensureLogin(*secret, QStringLiteral("sa"), password);
+            cluster.ensureLogin(*secret, QStringLiteral("sa"), password, true);
             if (!wasRunning)
                 cluster.stop();
             return 0;

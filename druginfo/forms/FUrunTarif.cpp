@@ -9,6 +9,8 @@
 #include "druginfo/VademecumIsleri.h"
 #include "data/AppManager.h"
 #include "data/EczaneParametreleri.h"
+#include "data/ProgramParametreleri.h"
+#include "report/RaporSorgusu.h"
 #include "ui/Norvik_cxGrid.h"
 
 #include <QAction>
@@ -35,6 +37,15 @@ TFUrunTarif::TFUrunTarif(QWidget *aOwner) : TFRepoHareket(aOwner)
     if (QAction *liste = Button(QStringLiteral("btnPrint"))) {
         liste->setVisible(true);
         liste->setText(QStringLiteral("Liste"));
+    }
+    if (QAction *duzelt = Button(QStringLiteral("btnEdit"))) {
+        BarManager()->addAction(duzelt);
+        duzelt->setVisible(true);
+        duzelt->setToolTip(QStringLiteral("Düzelt (F3)"));
+        duzelt->setShortcut(Qt::Key_F3);
+        duzelt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(duzelt);
+        connect(duzelt, &QAction::triggered, this, &TFUrunTarif::Duzelt);
     }
     connect(AddButton(QStringLiteral("btnHepsi"), QStringLiteral("Hepsi")), &QAction::triggered, this, [this] { HepsiniSec(true); });
     connect(AddButton(QStringLiteral("btnKaldir"), QStringLiteral("Kaldır")), &QAction::triggered, this, [this] { HepsiniSec(false); });
@@ -136,6 +147,24 @@ void TFUrunTarif::SatiraYaz(int aSatir, int aSutun)
     }
 }
 
+// "Düzelt": the focused line's cell opens for typing; on the product name
+// or the tick, its usage text.
+void TFUrunTarif::Duzelt()
+{
+    int satir = FTablo->currentRow();
+    if (satir < 0) {
+        if (FTablo->rowCount() == 0)
+            return;
+        satir = 0;
+    }
+    int sutun = FTablo->currentColumn();
+    if (sutun <= sUrunAdi)
+        sutun = sAciklama;
+    FTablo->setCurrentCell(satir, sutun);
+    FTablo->setFocus();
+    FTablo->editItem(FTablo->item(satir, sutun));
+}
+
 void TFUrunTarif::HepsiniSec(bool aSecili)
 {
     if (TTarifEtiketiDto *e = Etiket())
@@ -150,17 +179,24 @@ void TFUrunTarif::btnPrintClick()
     const TTarifEtiketiDto *e = Etiket();
     if (!e)
         return;
+    // A pending cell edit goes into its line first: leaving the cell
+    // commits its editor.
+    const QModelIndex odak = FTablo->currentIndex();
+    FTablo->setCurrentIndex(QModelIndex());
+    FTablo->setCurrentIndex(odak);
     QList<TRaporVeriSeti> veri = VademecumIsleri::TarifVeriSetleri(*e);
-    const TEczaneParametreleri *ep = TAppManager::GetInstance().EczaneParametreleri();
-    veri << TRaporVeriSeti{QStringLiteral("Eczane Parametreleri"),
-                           {{QStringLiteral("EczaneAdi"), QMetaType::QString, 0}, {QStringLiteral("Telefon1"), QMetaType::QString, 0}},
-                           {{ep ? ep->EczaneAdi : QString(), ep ? ep->Telefon1 : QString()}}};
+    TAppManager &app = TAppManager::GetInstance();
+    veri << RaporSorgusu::ParametreVeriSeti(QStringLiteral("Eczane Parametreleri"), TEczaneParametreleri::ParametreClass(),
+                                            app.EczaneParametreleri())
+         << RaporSorgusu::ParametreVeriSeti(QStringLiteral("Program Parametreleri"), TProgramParametreleri::ParametreClass(),
+                                            app.ProgramParametreleri());
     const TFormParameters p{{QStringLiteral("RaporBolumAdi"), QStringLiteral("TFUrunTarif")},
                             {QStringLiteral("RaporTasarimAdi"), QStringLiteral("Varsayılan")},
                             {QStringLiteral("AskForTasarimAdi"), true},
                             {QStringLiteral("DatasetsPointer"), quintptr(&veri)},
                             {QStringLiteral("UsePrinter"), true},
                             {QStringLiteral("PrinterName"), Tools::ReadPrinterName(QStringLiteral("PrinterName"))},
+                            {QStringLiteral("WhatsappButtonVisible"), true},
                             {QStringLiteral("PhoneNumber"), FPhoneNumber},
                             {QStringLiteral("WhatsappFileName"),
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("_ürün_tarif.pdf")}};

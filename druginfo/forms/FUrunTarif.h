@@ -25,6 +25,8 @@ public:
     TTarifEtiketiDto *Etiket() const { return reinterpret_cast<TTarifEtiketiDto *>(FTarifEtiketiPointer); }
     // "Hepsi" / "Kaldır": every line ticked or not.
     void HepsiniSec(bool aSecili);
+    // "Düzelt": the focused line opens for typing.
+    void Duzelt();
     const QString &GonderilenDizi() const { return FDizi; }
 
 protected:

@@ -213,7 +213,7 @@ void LocalCluster::initialize(const QString &superuserPassword, bool noSync)
 }
 
 void LocalCluster::ensureLogin(const QString &superuserPassword, const QString &login,
-                               const QString &password) const
+                               const QString &password, bool resetPassword) const
 {
     const QByteArray host = QFile::encodeName(m_folder);
     const QByteArray port = QByteArray::number(m_port);
@@ -234,13 +234,13 @@ void LocalCluster::ensureLogin(const QString &superuserPassword, const QString &
                                       params, nullptr, nullptr, 0));
     if (PQresultStatus(found.get()) != PGRES_TUPLES_OK)
         throw DbServerError(QStringLiteral("Veritabanı kullanıcısı okunamadı: %1").arg(serverText(c.get())));
-    if (PQntuples(found.get()) > 0) {
-        if (QByteArray(PQgetvalue(found.get(), 0, 0)) == "t")
-            throw DbServerError(QStringLiteral("Veritabanı kullanıcısı \"%1\" sunucunun yönetici kullanıcısıdır; "
-                                               "program bu kullanıcıyla çalıştırılamaz.")
-                                    .arg(login));
+    const bool exists = PQntuples(found.get()) > 0;
+    if (exists && QByteArray(PQgetvalue(found.get(), 0, 0)) == "t")
+        throw DbServerError(QStringLiteral("Veritabanı kullanıcısı \"%1\" sunucunun yönetici kullanıcısıdır; "
+                                           "program bu kullanıcıyla çalıştırılamaz.")
+                                .arg(login));
+    if (exists && !resetPassword)
         return;
-    }
 
     // The verifier is computed here, as psql's \password does: the statement
     // (and the server log, should it fail) never holds the password itself.
@@ -251,10 +251,16 @@ void LocalCluster::ensureLogin(const QString &superuserPassword, const QString &
                                     : nullptr);
     if (!literal)
         throw DbServerError(QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1").arg(serverText(c.get())));
-    const QByteArray sql = QByteArray("CREATE ROLE ") + identifier.get() + " LOGIN CREATEDB PASSWORD " + literal.get();
+    // An existing login asked to take the password: a cluster made before
+    // the installation's secret changed still lets the program in.
+    const QByteArray sql = (exists ? QByteArray("ALTER ROLE ") + identifier.get() + " PASSWORD "
+                                   : QByteArray("CREATE ROLE ") + identifier.get() + " LOGIN CREATEDB PASSWORD ")
+        + literal.get();
     const PgResult created(PQexec(c.get(), sql.constData()));
     if (PQresultStatus(created.get()) != PGRES_COMMAND_OK)
-        throw DbServerError(QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1").arg(serverText(c.get())));
+        throw DbServerError((exists ? QStringLiteral("Veritabanı kullanıcısının parolası değiştirilemedi: %1")
+                                    : QStringLiteral("Veritabanı kullanıcısı oluşturulamadı: %1"))
+                                .arg(serverText(c.get())));
 }
 
 QStringList LocalCluster::serverOptions() const

@@ -48,11 +48,13 @@ public:
     // for the server user alone. noSync skips flushing to disk.
     void create(const QString &superuserPassword, bool noSync = false);
 
-    // Makes sure the login role exists: created with CREATEDB when missing,
-    // its password sent as a SCRAM verifier computed here, so the plain
+    // Makes sure the login role exists: created with CREATEDB when missing
+    // (with resetPassword, an existing one takes the password), the password
+    // sent as a SCRAM verifier computed here, so the plain
     // password never reaches the server or its log. A login that exists as
     // a superuser is refused. Connects as "postgres" with superuserPassword.
-    void ensureLogin(const QString &superuserPassword, const QString &login, const QString &password) const;
+    void ensureLogin(const QString &superuserPassword, const QString &login, const QString &password,
+                     bool resetPassword = false) const;
     // Start and wait until the server accepts connections; a server that
     // does not come up within the bound is reported with its log's words.
     void start(int timeoutMs = 60000);

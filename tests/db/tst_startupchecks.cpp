@@ -10,6 +10,7 @@
 #include "db/DBFeeder.h"
 #include "db/forms/FBaglantiAyarlari.h"
 #include "db/connection/DBConnection.h"
+#include "db/connection/DeploymentSettings.h"
 #include "db/connection/DataConnection.h"
 #include "db/connection/LocalServerSecret.h"
 #include "db/connection/MachineProtection.h"
@@ -635,6 +636,24 @@ private slots:
         TConnectionConfiguration wrong = *settings;
         wrong.SetPassword(QStringLiteral("yanlis-parola"));
         QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(wrong), dbcrLoginFailed);
+        QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(*settings), dbcrDatabaseFound);
+
+        // No password is built in: the login's is the data folder's secret.
+        // A cluster made before the secret changed lets the program in with
+        // the new one at the next start (the old one then fails).
+        const QString eskiSecret = DeploymentSettings::DefaultInstancePassword();
+        QCOMPARE(settings->Password(), eskiSecret);
+        const auto secretYaz = [](const QByteArray &aText) {
+            QFile f(DeploymentSettings::InstanceSecretFile());
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(aText + '\n') == aText.size() + 1;
+        };
+        QVERIFY(secretYaz("YeniKurulumSirri0123456789abcdef"));
+        TConnectionConfiguration yeni(settings->ProviderName(), settings->DatabaseName(), settings->ServerAddress(),
+                                      settings->Username(), QString());
+        QCOMPARE(yeni.Password(), QStringLiteral("YeniKurulumSirri0123456789abcdef"));
+        QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(yeni), dbcrDatabaseFound);
+        QVERIFY2(!psqlConnects(cluster, {}, QStringLiteral("sa"), eskiSecret, &output), qPrintable(output));
+        QVERIFY(secretYaz(eskiSecret.toLatin1()));
         QCOMPARE(TDBConnectionChecks::CheckDatabaseConnection(*settings), dbcrDatabaseFound);
 
         // A set-up run on a machine that has the database: two Yes answers

@@ -6,6 +6,8 @@
 #include "platform/dbserver/LocalCluster.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -57,6 +59,7 @@ class TestPackage : public QObject {
 
     QTemporaryDir m_dir;
     QString m_deb, m_root, m_control;
+    bool m_fromTree = false; // packed from this development tree
 
     QString field(const QString &name) const
     {
@@ -66,12 +69,19 @@ class TestPackage : public QObject {
 private slots:
     void initTestCase()
     {
-        const Run cpack = run("cpack", {"-G", "DEB", "--config", KALMORA_BUILD_DIR "/CPackConfig.cmake", "-B", m_dir.path()},
-                              KALMORA_BUILD_DIR, 30 * 60 * 1000);
-        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
-        const QStringList debs = QDir(m_dir.path()).entryList({"kalmora_*.deb"}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        m_deb = m_dir.path() + u'/' + debs.first();
+        // KALMORA_DEB: a package made already, the release one of "./dev.sh
+        // deb" (CI); else this tree packed the same way.
+        m_deb = qEnvironmentVariable("KALMORA_DEB");
+        m_fromTree = m_deb.isEmpty();
+        if (m_fromTree) {
+            const Run cpack = run("cpack", {"-G", "DEB", "--config", KALMORA_BUILD_DIR "/CPackConfig.cmake", "-B", m_dir.path()},
+                                  KALMORA_BUILD_DIR, 30 * 60 * 1000);
+            QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
+            const QStringList debs = QDir(m_dir.path()).entryList({"kalmora_*.deb"}, QDir::Files);
+            QCOMPARE(debs.size(), 1);
+            m_deb = m_dir.path() + u'/' + debs.first();
+        }
+        QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(m_deb));
         m_root = m_dir.path() + "/root";
         m_control = m_dir.path() + "/control";
         QCOMPARE(run("dpkg-deb", {"-x", m_deb, m_root}).exitCode, 0);
@@ -136,9 +146,13 @@ private slots:
     {
         if (need("lintian").isEmpty() || need("desktop-file-validate").isEmpty())
             QSKIP("lintian and desktop-file-utils are installed from .ci/packages.txt");
+        // The development tree's package is not stripped, and its shared
+        // libraries include ones with no code of their own yet (a window
+        // library whose windows are still to come links no libc): a release
+        // package links them statically into the programs.
+        const QString devTags = QStringLiteral("unstripped-binary-or-object,library-not-linked-against-libc");
         const Run lintian = run("lintian", {"--fail-on", "error", "--suppress-tags",
-                                            // The development tree's package is not stripped; a release one is.
-                                            "unstripped-binary-or-object", m_deb},
+                                            m_fromTree ? devTags : QStringLiteral("unstripped-binary-or-object"), m_deb},
                                 {}, 10 * 60 * 1000);
         QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.out + lintian.err));
         for (const QString &desktop : {"kalmora.desktop", "kalmora-servis.desktop"}) {
@@ -175,6 +189,69 @@ private slots:
         QVERIFY2(u.contains("\nExecStart=/usr/lib/postgresql/15/bin/postgres " + options + " -c unix_socket_group=kalmora "
                             "-c unix_socket_permissions=0770\n"),
                  qPrintable(u));
+    }
+
+    // The extracted program on a machine of its own (KALMORA_DEPLOYMENT):
+    // its first start in set-up mode makes the local cluster and the
+    // database and reaches the main window; a second, ordinary start logs
+    // the initial user in through the login window. A driver plugin loaded
+    // into the program (tests only) answers the windows it expects.
+    void extractedProgramLogsIn()
+    {
+        if (kalmora::platform::LocalCluster::serverBinDir().isEmpty())
+            QSKIP("PostgreSQL server programs are not installed");
+        QTemporaryDir machine;
+        QVERIFY(machine.isValid());
+        // The cluster's server user (postgres, under root) must reach the data folder.
+        QVERIFY(QFile::setPermissions(machine.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString ini = machine.filePath("kalmora-deployment.ini");
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Database]\nDataFolder=" + QFile::encodeName(machine.filePath("data")) + "\n");
+        f.close();
+        const auto stopCluster = qScopeGuard([&] {
+            kalmora::platform::LocalCluster cluster(machine.filePath("data/KALMORA"));
+            if (cluster.status() == kalmora::platform::LocalCluster::State::Running)
+                cluster.stop(60000);
+        });
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KALMORA_DEPLOYMENT", ini);
+        env.insert("XDG_CONFIG_HOME", machine.filePath("config"));
+        env.insert("XDG_DATA_HOME", machine.filePath("share"));
+        QVERIFY(QDir().mkpath(machine.filePath("run")));
+        QVERIFY(QFile::setPermissions(machine.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        env.insert("XDG_RUNTIME_DIR", machine.filePath("run"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_GENERIC_PLUGINS", "kalmoradriver");
+        env.insert("QT_PLUGIN_PATH", KALMORA_DRIVER_PLUGIN_DIR);
+        env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        const auto start = [&](const QStringList &aArgs) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.setWorkingDirectory(machine.path());
+            p.start(m_root + "/usr/bin/kalmora", aArgs);
+            const bool ended = p.waitForFinished(10 * 60 * 1000);
+            if (!ended) {
+                p.kill();
+                p.waitForFinished();
+            }
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            return std::pair{ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                             out + QString::fromUtf8(p.readAllStandardError()).right(4000)};
+        };
+        const auto [setupCode, setupOut] = start({"/setup"});
+        QVERIFY2(setupCode == 0 && setupOut.contains("kalmora-driver: MAIN Norvik Kalmora - "), qPrintable(setupOut));
+        QVERIFY2(setupOut.contains("kalmora-driver: ANSWERED Kurulum|"), qPrintable(setupOut));
+        QVERIFY(QFileInfo::exists(machine.filePath("config/Kalmora/kalmora.json")));
+        // No password of the tree: the login's is the data folder's own secret.
+        QVERIFY(QFileInfo::exists(machine.filePath("data/instance-password")));
+        const auto [code, out] = start({});
+        QVERIFY2(code == 0 && out.contains("kalmora-driver: LOGIN ") && out.contains("kalmora-driver: MAIN Norvik Kalmora - "),
+                 qPrintable(out));
+        QVERIFY2(out.contains(" - norvik - "), qPrintable(out));
+        QVERIFY2(!out.contains("ANSWERED"), qPrintable(out));
     }
 
     void extractedProgramPrintsItsVersion()

@@ -180,6 +180,17 @@ private slots:
         QVERIFY(!QFileInfo(m_root + "/current.new").isSymLink());
     }
 
+    // No upgrade folder at all: nothing waits (not a refusal to tell at
+    // every start); the running release stays.
+    void missingUpgradeFolderIsNothingWaiting()
+    {
+        QVERIFY(QDir(m_upgrade).removeRecursively());
+        TReleaseInstaller installer(m_root, m_key.publicKey);
+        QVERIFY_THROWS_EXCEPTION(Deploy::ENothingNewer, installer.Verify(m_upgrade));
+        QVERIFY_THROWS_EXCEPTION(Deploy::EDeployError, installer.Install(m_upgrade));
+        expectUntouched(installer);
+    }
+
     void rollbackSwitchesBackAndForth()
     {
         TReleaseInstaller installer(m_root, m_key.publicKey);

@@ -216,12 +216,24 @@ private slots:
     }
 
     // Prescription types: every warning cleared first; a coloured type sets
-    // type and warning; a "null" trade name gives the service's name.
+    // type and warning; a "null" trade name gives the service's name; the
+    // J01 products end with the antibiotic warning, their step counted in
+    // the progress.
     void prescriptionTypes()
     {
         const int grup = d.Grup(QStringLiteral("TÜRLER"));
         const int kirmizi = d.Urun(QStringLiteral("8690000001001"), QStringLiteral("ESKİ AD"), grup);
         const int eski = d.Urun(QStringLiteral("8690000001002"), QStringLiteral("LİSTEDEN ÇIKAN"), grup, {{"RRECETE_UYARI_TIP", 2}});
+        const int antibiyotik = d.Urun(QStringLiteral("8690000001004"), QStringLiteral("AMOKSİSİLİN"), grup);
+        {
+            kalmora::orm::ObjectManager m(*d.connection);
+            TStokAtcKoduService atc(m);
+            TStokAtcKodu *j01 = atc.GetAtcKodu(QStringLiteral("J01CA04"), QStringLiteral("amoksisilin"));
+            TStokService s(m);
+            s.Load(antibiyotik);
+            s.Entity()->SetAtcKodu(j01);
+            s.Save();
+        }
         sayfali(QStringLiteral("all-products"), R"([
             {"productId":101,"productName":"kırmızı ilaç","barcode":"8690000001001","titckName":"null","barcodes":[],"prescriptionTypeId":3,"companyId":null},
             {"productId":103,"productName":"düz","barcode":"8690000001003","titckName":"DÜZ İLAÇ","barcodes":["8690000001003"],"prescriptionTypeId":1,"companyId":null}])");
@@ -239,6 +251,13 @@ private slots:
         QVERIFY(duz);
         QCOMPARE(duz->UrunAdi(), QStringLiteral("DÜZ İLAÇ"));
         QCOMPARE(duz->StokTipi(), stIlac);
+        QCOMPARE(stoklar.GetStokById(antibiyotik)->RReceteUyariTip(), rrstipAntibiyotik);
+        QVERIFY(stoklar.GetStokById(antibiyotik)->RenkliReceteGirisUyarisi());
+        // Two list entries and one antibiotic: the bar ends full, not past it.
+        QVERIFY(!kayit->Maxima.isEmpty());
+        QCOMPARE(kayit->Maxima.last(), 3);
+        QCOMPARE(kayit->Position, 3);
+        QCOMPARE(kayit->Steps.last(), QStringLiteral("8690000001004"));
     }
 
     // A page that fails ends the tool with its error; nothing says done.

@@ -24,6 +24,9 @@ struct TInteractionRecord {
     std::deque<int> Answers;
     // The text of every progress step, in order (kept apart from Entries).
     QStringList Steps;
+    // Every maximum set, in order, and the last position reached.
+    QList<int> Maxima;
+    int Position = 0;
 
     QStringList Texts(const QString &kind) const
     {
@@ -40,8 +43,12 @@ class TRecordingProgress : public IProgress {
 public:
     explicit TRecordingProgress(std::shared_ptr<TInteractionRecord> aRecord) : m_record(std::move(aRecord)) {}
     void SetCaption(const QString &, const QString &) override {}
-    void SetMax(int) override {}
-    void Update(int, const QString &aText) override { m_record->Steps << aText; }
+    void SetMax(int aMax) override { m_record->Maxima << aMax; }
+    void Update(int aPosition, const QString &aText) override
+    {
+        m_record->Position = aPosition;
+        m_record->Steps << aText;
+    }
     bool Aborted() const override { return false; }
 
 private:

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,7 +18,8 @@ class TestConnectionConfiguration : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    const QString m_shipped = QStringLiteral("Tq4mRb8KzW2nDy6V");
+    // This run's secret, made in the temporary data folder on first use.
+    QString m_shipped;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     MachineProtection protection() const { return MachineProtection(path(QStringLiteral("keys/machine.key"))); }
@@ -47,9 +50,20 @@ private slots:
         qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(ini));
     }
 
+    // No password is built in: the first use makes a random one of the
+    // data folder's, private to the user, and every later use reads it.
     void shippedDeploymentValues()
     {
+        const QString file = path(QStringLiteral("data/instance-password"));
+        QCOMPARE(DeploymentSettings::InstanceSecretFile(), file);
+        QVERIFY(!QFileInfo::exists(file));
+        m_shipped = DeploymentSettings::DefaultInstancePassword();
+        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{32}$")).match(m_shipped).hasMatch(), qPrintable(m_shipped));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
         QCOMPARE(DeploymentSettings::DefaultInstancePassword(), m_shipped);
+        QCOMPARE(QDir(path(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("instance-password")});
         QCOMPARE(DeploymentSettings::DataFolder(), path(QStringLiteral("data")));
         QCOMPARE(DeploymentSettings::MachineKeyFile(), path(QStringLiteral("data/keys/machine.key")));
     }
@@ -306,10 +320,54 @@ private slots:
 
     void clearKalmoraPass()
     {
-        QCOMPARE(TConnectionConfiguration::ClearKalmoraPass(QStringLiteral("pwd=Tq4mRb8KzW2nDy6V;x=Tq4mRb8KzW2nDy6V")),
-                 QStringLiteral("pwd=;x=Tq4mRb8KzW2nDy6V"));
-        QCOMPARE(TConnectionConfiguration::ClearKalmoraPass(QStringLiteral("tq4mrb8kzw2ndy6v")),
-                 QStringLiteral("tq4mrb8kzw2ndy6v"));
+        QCOMPARE(TConnectionConfiguration::ClearKalmoraPass(QStringLiteral("pwd=%1;x=%1").arg(m_shipped)),
+                 QStringLiteral("pwd=;x=%1").arg(m_shipped));
+        QCOMPARE(TConnectionConfiguration::ClearKalmoraPass(m_shipped.toLower() + u'x'), m_shipped.toLower() + u'x');
+    }
+
+    // A secret file others may read, or a link, is not used; an
+    // installation's own password comes before the file.
+    void unsafeOrConfiguredSecret_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("readable by the group") << QByteArray() << 0640 << false << QString();
+        QTest::newRow("readable by everyone") << QByteArray() << 0644 << false << QString();
+        QTest::newRow("a link") << QByteArray() << 0600 << true << QString();
+        QTest::newRow("private") << QByteArray() << 0600 << false << QStringLiteral("DosyadakiParola1");
+        QTest::newRow("configured") << QByteArray("DefaultInstancePassword=KurulumunParolasi\n") << 0644 << false
+                                    << QStringLiteral("KurulumunParolasi");
+    }
+    void unsafeOrConfiguredSecret()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, mode);
+        QFETCH(bool, link);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("veri"));
+        QVERIFY(QDir().mkpath(data));
+        const QString real = dir.filePath(link ? QStringLiteral("gercek") : QStringLiteral("veri/instance-password"));
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("DosyadakiParola1\n");
+        f.close();
+        QVERIFY(QFile::setPermissions(real, QFileDevice::Permissions()));
+        QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode_t(mode)), 0);
+        if (link)
+            QVERIFY(QFile::link(real, data + QStringLiteral("/instance-password")));
+        const QString iniFile = dir.filePath(QStringLiteral("deployment.ini"));
+        QFile i(iniFile);
+        QVERIFY(i.open(QIODevice::WriteOnly));
+        i.write("[Database]\nDataFolder=" + QFile::encodeName(data) + "\n" + ini);
+        i.close();
+        const QByteArray before = qgetenv("KALMORA_DEPLOYMENT");
+        qputenv("KALMORA_DEPLOYMENT", QFile::encodeName(iniFile));
+        const QString got = DeploymentSettings::DefaultInstancePassword();
+        qputenv("KALMORA_DEPLOYMENT", before);
+        QCOMPARE(got, expected);
     }
 };
 

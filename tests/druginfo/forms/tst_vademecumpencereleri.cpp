@@ -18,6 +18,8 @@
 #include "druginfo/forms/FVademecumKayit.h"
 #include "druginfo/forms/FVademecumLabaSaba.h"
 #include "druginfo/forms/FUrunTarif.h"
+#include "report/forms/FRaporOnizleme.h"
+#include "ui/WindowRegistry.h"
 #include "data/RaporDto.h"
 #include "db/SeriBilgileriRaporu.h"
 #include <QTreeWidget>
@@ -29,6 +31,9 @@
 #include "stock/IlacBilgisi.h"
 
 #include <QCheckBox>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QToolBar>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +69,15 @@ void sertifikayiKabulEt(QWebEngineView *aView)
         else
             hata.rejectCertificate();
     });
+}
+
+// The cell editor open in the table, if any.
+QLineEdit *acikHucre(QTableWidget *aTablo)
+{
+    for (QLineEdit *e : aTablo->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
 }
 
 QVariant betik(QWebEngineView *aView, const QString &aBetik)
@@ -454,6 +468,74 @@ private slots:
         QCOMPARE(w.Tablo()->item(0, 0)->checkState(), Qt::Unchecked);
         w.Button(QStringLiteral("btnHepsi"))->trigger();
         QCOMPARE(VademecumIsleri::TarifVeriSetleri(etiket)[0].Satirlar.size(), 3);
+
+        // "Düzelt" opens the focused line's usage text for typing (in the
+        // forms' Turkish capitals).
+        QAction *duzelt = w.Button(QStringLiteral("btnEdit"));
+        QVERIFY(duzelt && duzelt->isVisible() && w.BarManager()->actions().contains(duzelt));
+        QCOMPARE(duzelt->text(), QStringLiteral("Düzelt"));
+        w.Tablo()->setCurrentCell(2, 1);
+        duzelt->trigger();
+        QLineEdit *hucre = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((hucre = acikHucre(w.Tablo())), 5000);
+        QCOMPARE(w.Tablo()->currentColumn(), 6);
+        hucre->selectAll();
+        QTest::keyClicks(hucre, QStringLiteral("ogle bir"));
+        QTest::keyClick(hucre, Qt::Key_Return);
+        // The editor commits on a queued call.
+        QTRY_COMPARE_WITH_TIMEOUT(etiket.IlacList[2].Aciklama, QStringLiteral("OGLE BİR"), 5000);
+
+        // "Liste": every option reaches the preview under a name it has, the
+        // four datasets in it; an edit still open is printed.
+        w.Tablo()->setCurrentCell(0, 7);
+        duzelt->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT((hucre = acikHucre(w.Tablo())) && hucre->text() != QStringLiteral("OGLE BİR"), 5000);
+        hucre->selectAll();
+        QTest::keyClicks(hucre, QStringLiteral("yeni uyari"));
+        w.setProperty("PhoneNumber", QStringLiteral("5321112233"));
+        TFormParameters gelen;
+        QList<TRaporVeriSeti> gelenVeri;
+        const THookRegistration onizleme = TWindowRegistry::Instance().Install(
+            QStringLiteral("TFRaporOnizleme"), [&](QWidget *aOwner, const TFormParameters &aParametreler) -> std::unique_ptr<QWidget> {
+                gelen = aParametreler;
+                for (const auto &[ad, deger] : aParametreler)
+                    if (ad == QLatin1String("DatasetsPointer"))
+                        gelenVeri = *reinterpret_cast<const QList<TRaporVeriSeti> *>(deger.value<quintptr>());
+                auto f = std::make_unique<TFRepoForm>(aOwner);
+                QMetaObject::invokeMethod(f.get(), [p = f.get()] { p->SetModalResult(1); }, Qt::QueuedConnection);
+                return f;
+            });
+        w.Button(QStringLiteral("btnPrint"))->trigger();
+        QCOMPARE(etiket.IlacList[0].Uyari, QStringLiteral("YENİ UYARİ"));
+        QMap<QString, QVariant> ad;
+        for (const auto &[n, v] : gelen) {
+            const int i = TFRaporOnizleme::staticMetaObject.indexOfProperty(n.toLatin1().constData());
+            QVERIFY2(i >= 0, qPrintable(n));
+            const QMetaProperty p = TFRaporOnizleme::staticMetaObject.property(i);
+            QVERIFY2(p.isWritable() && QVariant(v).convert(p.metaType()), qPrintable(n));
+            ad.insert(n, v);
+        }
+        QCOMPARE(ad.value(QStringLiteral("RaporBolumAdi")).toString(), QStringLiteral("TFUrunTarif"));
+        QCOMPARE(ad.value(QStringLiteral("RaporTasarimAdi")).toString(), QStringLiteral("Varsayılan"));
+        QCOMPARE(ad.value(QStringLiteral("AskForTasarimAdi")).toBool(), true);
+        QCOMPARE(ad.value(QStringLiteral("UsePrinter")).toBool(), true);
+        QVERIFY(ad.contains(QStringLiteral("PrinterName")));
+        QCOMPARE(ad.value(QStringLiteral("WhatsappButtonVisible")).toBool(), true);
+        QCOMPARE(ad.value(QStringLiteral("PhoneNumber")).toString(), QStringLiteral("5321112233"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}_ürün_tarif\\.pdf$"))
+                     .match(ad.value(QStringLiteral("WhatsappFileName")).toString())
+                     .hasMatch(),
+                 qPrintable(ad.value(QStringLiteral("WhatsappFileName")).toString()));
+        QStringList adlar;
+        for (const TRaporVeriSeti &v : gelenVeri)
+            adlar << v.Adi;
+        QCOMPARE(adlar, (QStringList{QStringLiteral("Urunler"), QStringLiteral("Üst Bilgi"), QStringLiteral("Eczane Parametreleri"),
+                                     QStringLiteral("Program Parametreleri")}));
+        QCOMPARE(gelenVeri[0].Satirlar.size(), 3);
+        QCOMPARE(gelenVeri[0].Satirlar[0].value(9).toString(), QStringLiteral("YENİ UYARİ"));
+        QCOMPARE(gelenVeri[0].Satirlar[2].value(7).toString(), QStringLiteral("OGLE BİR"));
+        QCOMPARE(gelenVeri[2].Satirlar.size(), 1);
+        QCOMPARE(gelenVeri[3].Satirlar.size(), 1);
     }
 
     // ---- registration ------------------------------------------------------

@@ -230,6 +230,18 @@ private Q_SLOTS:
         QCOMPARE(role.output, QStringLiteral("f|t|SCRAM-SHA-256$"));
         QCOMPARE(psql(c, QStringLiteral("eczane"), secret, QStringLiteral("select current_user")).output,
                  QStringLiteral("eczane"));
+        // Another password for the login that exists changes nothing unless
+        // asked; asked, the old one stops working.
+        const QString yeni = QStringLiteral("Yeni-Kurulum-Parolasi");
+        c.ensureLogin(kSuperPassword, QStringLiteral("eczane"), yeni);
+        QVERIFY(psql(c, QStringLiteral("eczane"), yeni, QStringLiteral("select current_user")).output
+                != QStringLiteral("eczane"));
+        c.ensureLogin(kSuperPassword, QStringLiteral("eczane"), yeni, true);
+        QCOMPARE(psql(c, QStringLiteral("eczane"), yeni, QStringLiteral("select current_user")).output,
+                 QStringLiteral("eczane"));
+        QVERIFY(psql(c, QStringLiteral("eczane"), secret, QStringLiteral("select current_user")).output
+                != QStringLiteral("eczane"));
+        c.ensureLogin(kSuperPassword, QStringLiteral("eczane"), secret, true);
 
         // The superuser is never the program's login.
         const QString superMsg =
