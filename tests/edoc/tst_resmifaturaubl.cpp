@@ -4,13 +4,17 @@
 // schematron), and the pre-send check's messages in their order.
 
 #include "EdocFixture.h"
+#include "UblKarsilastirma.h"
 
 #include "common/ApplicationExceptions.h"
 #include "edoc/ubl/UblYazici.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
+
+#include <clocale>
 
 using namespace edocfx;
 
@@ -44,10 +48,14 @@ class TestResmiFaturaUbl : public QObject {
     Q_OBJECT
 
     EdocDb d;
+    // Every document the service writes here goes through validate.sh at the end.
+    QDir yazilanlar{QStringLiteral(KALMORA_UBL_YAZILAN)};
 
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(yazilanlar.removeRecursively() || !yazilanlar.exists());
+        QVERIFY(yazilanlar.mkpath(QStringLiteral(".")));
         d.OpenEdoc();
         d.w->insert(QStringLiteral("GRUP"), {{"ID", 990001}, {"ROW_VERSION", 1}, {"GRUP_TYPE", "IL"}, {"KOD", "06"},
                                              {"ACIKLAMA", "Ankara"}});
@@ -68,17 +76,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("belge");
         QTest::addColumn<int>("entegrator");
         QTest::addColumn<QString>("satir");
-        QTest::newRow("kisi_kdvdahil") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "2x11@10;1x59@20";
-        QTest::newRow("kisi_kdvharic") << -1 << int(kdvHaric) << int(ebtEArsiv) << int(efktDigitalPlanet) << "2x10@10;3x17.35@20";
-        QTest::newRow("kisi_karisik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x10.1@1;1x110@10;2x60@20;1x5.5@10";
-        QTest::newRow("kisi_sifir") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x50@0;1x12@20";
-        QTest::newRow("sgk") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("gkk") << int(rfktipGkk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("medical") << int(rfktipMedical) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("sgk_manuel") << int(rfktipSgkManuel) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("optik") << int(rfktipSgkOptik) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("cetas") << int(rfktipCetas) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
-        QTest::newRow("diger_kurum") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "";
+        QTest::addColumn<QString>("ek"); // "elektronik": sent by e-mail; "kamu": a public receiver with IBAN; "hizmet": fees only
+        QTest::newRow("kisi_kdvdahil") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "2x11@10;1x59@20" << "";
+        QTest::newRow("kisi_efinans_elektronik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x24@20" << "elektronik";
+        QTest::newRow("kisi_kdvharic") << -1 << int(kdvHaric) << int(ebtEArsiv) << int(efktDigitalPlanet) << "2x10@10;3x17.35@20" << "";
+        QTest::newRow("kisi_karisik") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x10.1@1;1x110@10;2x60@20;1x5.5@10" << "";
+        QTest::newRow("kisi_sifir") << -1 << int(kdvDahil) << int(ebtEArsiv) << int(efktEFinans) << "1x50@0;1x12@20" << "";
+        QTest::newRow("sgk") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("sgk_hizmet") << int(rfktipSgk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "hizmet";
+        QTest::newRow("gkk") << int(rfktipGkk) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("medical") << int(rfktipMedical) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("sgk_manuel") << int(rfktipSgkManuel) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("optik") << int(rfktipSgkOptik) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("cetas") << int(rfktipCetas) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("diger_kurum") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "";
+        QTest::newRow("kamu_iban") << int(rfktipHepsi) << int(kdvDahil) << int(ebtEFatura) << int(efktEFinans) << "" << "kamu";
     }
     void layouts()
     {
@@ -87,8 +99,11 @@ private Q_SLOTS:
         QFETCH(int, belge);
         QFETCH(int, entegrator);
         QFETCH(QString, satir);
+        QFETCH(QString, ek);
         auto p = eBelgeParametreleri();
         p->EFaturaKullanimTipi = TEFaturaKullanimTipi(entegrator);
+        if (ek == QLatin1String("kamu"))
+            p->IBAN = QStringLiteral("TR330006100519786457841326");
         p->OptikTesisKodu = QStringLiteral("OPT-77");
         p->OptikFirmaAdi = QStringLiteral("Net Optik");
         auto o = d.Yeni(p);
@@ -101,9 +116,11 @@ private Q_SLOTS:
         f.SetTarih(at(2026, 3, 7, 9));
         f.SetKdvDurumu(TKdvDurumu(kdv));
         f.SetEBelgeTipi(TEBelgeTipi(belge));
-        f.SetEBelgeGonderimSekli(bgsKagit);
+        f.SetEBelgeGonderimSekli(ek == QLatin1String("elektronik") ? bgsElektronik : bgsKagit);
         f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
         f.SetReceteSayisi(kisi ? 0 : 12);
+        if (ek == QLatin1String("kamu"))
+            f.Cari()->SetEFaturaAlias(QStringLiteral("urn:mail:defaultpk@muhasebat.gov.tr"));
         f.SetDokumNo(kisi ? QString() : QStringLiteral("D-4411"));
         if (kisi) {
             f.SetIskontoOrani1(10);
@@ -118,6 +135,14 @@ private Q_SLOTS:
             // Payables with their VAT; fees apart from theirs.
             f.SetSgkDonemBilgisi(QStringLiteral("2026/02"));
             f.SetSgkFaturaGrubu(QStringLiteral("A Grubu"));
+            if (ek == QLatin1String("hizmet")) {
+                // The 18 % fee is the invoice's only VAT.
+                f.SetHizmetBedeli(50);
+                f.SetHizmetBedeliKdv(9);
+                f.SetNetTutar(59);
+                f.SetSgkToplamOdenecekTutar(59);
+                break;
+            }
             f.SetSgkOdenecekTutar10(1100);
             f.SetSgkKdvTutar10(100);
             f.SetSgkOdenecekTutar20(120);
@@ -165,16 +190,42 @@ private Q_SLOTS:
         }
         const TUblBelge b = s.UblBelgesi(QStringLiteral("ABC2026000000001"));
         QCOMPARE(UblYazici::Kontrol(b), QStringList());
-        const QByteArray xml = UblYazici::Xml(b, sablon);
-        QVERIFY2(UblYazici::SemaHatasi(xml).isEmpty(), qPrintable(UblYazici::SemaHatasi(xml)));
-        QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/rf_%1.xml").arg(QString::fromLatin1(QTest::currentDataTag())));
+        // Through the service to the files, with the built-in template.
+        const QString ad = QString::fromLatin1(QTest::currentDataTag());
+        QDir klasor(yazilanlar.filePath(ad));
+        QVERIFY(klasor.mkpath(QStringLiteral(".")));
+        QVERIFY(s.UblCreate(klasor.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000001")));
+        QFile x(klasor.filePath(QStringLiteral("ABC2026000000001.xml")));
+        QVERIFY(x.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll();
+        QVERIFY(QFile::copy(x.fileName(), yazilanlar.filePath(QStringLiteral("rf_%1.xml").arg(ad))));
+        // Turkish settings write the same bytes.
+        {
+            const QLocale eski;
+            QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+            const bool clib = std::setlocale(LC_NUMERIC, "tr_TR.UTF-8") != nullptr;
+            QDir tr(klasor.filePath(QStringLiteral("tr")));
+            tr.mkpath(QStringLiteral("."));
+            s.UblCreate(tr.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000001"));
+            std::setlocale(LC_NUMERIC, "C");
+            QLocale::setDefault(eski);
+            QVERIFY2(clib, "tr_TR.UTF-8 (LOCPATH of the test) is missing");
+            QFile t(tr.filePath(QStringLiteral("ABC2026000000001.xml")));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            QVERIFY(t.readAll() == xml);
+        }
+        if (ek == QLatin1String("kamu"))
+            f.Cari()->SetEFaturaAlias(QString());
+        QFile g(QStringLiteral(KALMORA_UBL_GOLDEN "/rf_%1.xml").arg(ad));
         if (qEnvironmentVariableIntValue("KALMORA_UBL_GOLDEN_YAZ")) {
             QVERIFY(g.open(QIODevice::WriteOnly));
-            g.write(xml);
+            g.write(ublkarsilastirma::Maskele(xml));
             return;
         }
         QVERIFY2(g.open(QIODevice::ReadOnly), qPrintable(g.fileName()));
-        QCOMPARE(QString::fromUtf8(xml), QString::fromUtf8(g.readAll()));
+        const QByteArray beklenen = ublkarsilastirma::Kanonik(g.readAll());
+        QVERIFY(!beklenen.isEmpty());
+        QCOMPARE(QString::fromUtf8(ublkarsilastirma::Kanonik(xml)), QString::fromUtf8(beklenen));
     }
 
     // The service call to the files: the document with the built-in template
@@ -317,6 +368,20 @@ private Q_SLOTS:
         const TValidateUblDto r = o.s->ValidateUbl();
         QVERIFY2(r.Success == mesajlar.isEmpty(), qPrintable(r.Messages));
         QCOMPARE(r.Messages.split(QLatin1Char('\n'), Qt::SkipEmptyParts), mesajlar);
+    }
+
+    // Last: every document written above passes the UBL 2.1 schema and GİB's
+    // schematron (e-archive ones with type=earchive).
+    void writtenDocumentsPassTheValidator()
+    {
+        const QStringList adlar = yazilanlar.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+        QVERIFY(!adlar.isEmpty());
+        QStringList dosyalar;
+        for (const QString &a : adlar)
+            dosyalar << yazilanlar.filePath(a);
+        const QString rapor = ublkarsilastirma::Dogrula(dosyalar, QStringLiteral(KALMORA_UBL_DOGRULAYICI),
+                                                        QStringLiteral(KALMORA_UBL_ONBELLEK));
+        QVERIFY2(rapor.isEmpty(), qPrintable(rapor));
     }
 };
 
