@@ -4,7 +4,7 @@
 // schematron), and the pre-send check's messages in their order.
 
 #include "EdocFixture.h"
-#include "UblKarsilastirma.h"
+#include "tests/harness/UblKarsilastirma.h"
 
 #include "common/ApplicationExceptions.h"
 #include "edoc/ubl/UblYazici.h"

@@ -8,7 +8,7 @@
 #include "db/StoredFiles.h"
 #include "edoc/ubl/UblSablon.h"
 #include "edoc/ubl/UblYazici.h"
-#include "tests/edoc/UblKarsilastirma.h"
+#include "tests/harness/UblKarsilastirma.h"
 
 #include <QDir>
 #include <QDomDocument>
