@@ -31,6 +31,7 @@
 #include "main/NorvikApiService.h"
 #include "main/forms/FDuyuru.h"
 #include "main/forms/FEczane.h"
+#include "db/connection/DeploymentSettings.h"
 #include "edoc/EBelgeEntegratoru.h"
 #include "edoc/EBelgeService.h"
 #include "edoc/EBelgeTools.h"
@@ -162,6 +163,15 @@ auto entegratordeCalistir(F aIs) -> decltype(aIs())
     return std::move(*sonuc);
 }
 
+// The installation's eFinans ERP code (a deployment setting) in both clients.
+TEntegratorAyarlari erpKoduyla(TEntegratorAyarlari aAyar)
+{
+    const QString erp = DeploymentSettings::Value(QStringLiteral("EFinansErpKodu")).trimmed();
+    aAyar.EFinansEFatura.ErpKodu = erp;
+    aAyar.EFinansEArsiv.ErpKodu = erp;
+    return aAyar;
+}
+
 // The integrator of the cached parameters, read at the moment of use.
 TEntegratorAyarlari entegratorAyarlari()
 {
@@ -170,7 +180,35 @@ TEntegratorAyarlari entegratorAyarlari()
     const TEczaneParametreleri *e = app.EczaneParametreleri();
     if (!p || !e)
         throw Exception(QStringLiteral("Program parametreleri yüklenmeden e-Fatura entegratörüne bağlanılamaz."));
-    return TEntegratorAyarlari::Oku(*p, *e);
+    return erpKoduyla(TEntegratorAyarlari::Oku(*p, *e));
+}
+
+// The pharmacy's own number asked of eFinans through the installation's
+// query account (deployment settings; the password stays in the protected
+// installation file).
+TEFaturaMukellefi sorguHesabiylaSorgula(const QString &aVergiNo)
+{
+    const QString adres = DeploymentSettings::Value(QStringLiteral("EFinansSorguAdresi")).trimmed();
+    if (adres.isEmpty())
+        throw Exception(QStringLiteral("e-Fatura sorgulama hesabı bu kurulumda tanımlı değil."));
+    TEntegratorAyarlari ayar;
+    ayar.Tip = efktEFinans;
+    ayar.EFinansEFatura.WebAdres = adres;
+    ayar.EFinansEFatura.Kullanici = DeploymentSettings::Value(QStringLiteral("EFinansSorguKullanici"));
+    ayar.EFinansEFatura.Sifre = DeploymentSettings::Value(QStringLiteral("EFinansSorguSifre"));
+    ayar.EFinansEFatura.VergiTcNo = DeploymentSettings::Value(QStringLiteral("EFinansSorguVergiNo"));
+    ayar = erpKoduyla(std::move(ayar));
+    const TMukellefSonucu s = entegratordeCalistir([&] {
+        const std::unique_ptr<IEBelgeEntegratoru> e = EntegratorOlustur(ayar);
+        return MukellefSorgula(*e, aVergiNo);
+    });
+    TEFaturaMukellefi m;
+    m.Basarili = s.Basarili;
+    m.Aciklama = s.Aciklama;
+    m.Mevcut = s.Mevcut;
+    m.KayitZamani = s.KayitZamani;
+    m.Alias = s.Etiket;
+    return m;
 }
 
 TEFaturaMukellefi mukellefSorgusu(TEFaturaKullanimTipi aEntegrator, const QString &aVergiNo)
@@ -498,6 +536,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
     // windows, and the incoming e-invoices at login (settings read on the
     // download's own connection).
     m_registrations << EFaturaMukellefi::Sorgu.Install(&mukellefSorgusu);
+    m_registrations << EFaturaMukellefi::SorguHesabi.Install(&sorguHesabiylaSorgula);
     // Digital Planet's list of all registered users for "Cari Kartları Kontrol Et".
     m_registrations << EFaturaKullaniciListesi::Indirici.Install([](const QString &aDosya) {
         const TEntegratorAyarlari ayar = entegratorAyarlari();
@@ -512,7 +551,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
         const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
         GelenEFaturalar::TBaglantilar b;
         if (p && e)
-            if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(TEntegratorAyarlari::Oku(*p, *e)))
+            if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(erpKoduyla(TEntegratorAyarlari::Oku(*p, *e))))
                 b.Kaynak = std::make_unique<TGelenEFaturaKaynagi>(std::move(entegrator));
         if (!b.Kaynak)
             throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));

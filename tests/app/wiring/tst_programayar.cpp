@@ -492,6 +492,50 @@ private slots:
         QVERIFY(!QFile::exists(cusInfo()));
     }
 
+    // The public postboxes and the 0 % exemption typed by keyboard, saved
+    // with F2 and shown again: the postboxes as typed (the cards' aliases are
+    // compared with them as they stand), not upper-cased.
+    void eDocumentFieldsStoredAsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("public accounting postbox") << QByteArray("edtEFaturaKamuPostaKutusu")
+                                                   << "urn:mail:kamu@ornek.gov.tr" << "urn:mail:kamu@ornek.gov.tr";
+        QTest::newRow("SGK postbox") << QByteArray("edtEFaturaSgkPostaKutusu") << "urn:mail:defaultpk@sgk.gov.tr"
+                                     << "urn:mail:defaultpk@sgk.gov.tr";
+        QTest::newRow("exemption code") << QByteArray("edtKdvMuafiyetKodu") << "3501" << "350";
+        QTest::newRow("exemption reason") << QByteArray("edtKdvMuafiyetNedeni") << "diğer istisnalar" << "DİĞER İSTİSNALAR";
+    }
+    void eDocumentFieldsStoredAsTyped()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const QString &beklenen = stored;
+        TDialogAnswers dialogs; // none expected
+        TFProgramAyar *card = ac();
+        QVERIFY(card);
+        retypeText(ctl(card, control.constData()), typed);
+        QCOMPARE(ctl(card, control.constData())->text(), beklenen);
+        pressF2(card);
+        QTRY_VERIFY(!card->InputControlManager()->Modified());
+        QCOMPARE(dialogs.Seen.join(u'\n'), QString());
+        const QString deger = ::stored([&](const TProgramParametreleri &p) {
+            return control == "edtEFaturaKamuPostaKutusu" ? p.EFaturaKamuPostaKutusu
+                : control == "edtEFaturaSgkPostaKutusu"   ? p.EFaturaSgkPostaKutusu
+                : control == "edtKdvMuafiyetKodu"         ? p.KdvMuafiyetKodu
+                                                          : p.KdvMuafiyetNedeni;
+        });
+        QCOMPARE(deger, beklenen);
+        QPointer<TFProgramAyar> eski(card);
+        card->close();
+        QTRY_VERIFY(!eski || !eski->isVisible());
+        card = ac();
+        QVERIFY(card);
+        QCOMPARE(ctl(card, control.constData())->text(), beklenen);
+    }
+
     void integratorAccountChangeFlagsCustomerInformation()
     {
         TFProgramAyar *card = ac();
