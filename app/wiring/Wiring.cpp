@@ -270,6 +270,21 @@ private:
 
 namespace kalmora::app {
 
+GelenEFaturalar::TBaglantilar GelenEFaturaBaglantilari(TDataConnection &aBaglanti)
+{
+    kalmora::orm::ObjectManager manager(aBaglanti.Orm());
+    const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();
+    const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
+    GelenEFaturalar::TBaglantilar b;
+    if (p && e)
+        if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(erpKoduyla(TEntegratorAyarlari::Oku(*p, *e))))
+            b.Kaynak = std::make_unique<TGelenEFaturaKaynagi>(std::move(entegrator));
+    if (!b.Kaynak)
+        throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
+    b.Depo = std::make_unique<TGelenEFaturaDeposu>(aBaglanti);
+    return b;
+}
+
 // Hooks whose upper layer is not built yet, installed here once it is:
 //   TEczaneParametreleriService::YenileHook     parameter windows (main)
 //   TDatabaseUpgrade::CodeStepAction            upgrade code steps of upper layers
@@ -545,19 +560,7 @@ TWiring::TWiring(TDM *aDM, TStack aStack)
             return true;
         });
     });
-    m_registrations << GelenEFaturalar::Register([](TDataConnection &aBaglanti) {
-        kalmora::orm::ObjectManager manager(aBaglanti.Orm());
-        const std::unique_ptr<TProgramParametreleri> p = TProgramParametreleriService(manager).LoadParametre();
-        const std::unique_ptr<TEczaneParametreleri> e = TEczaneParametreleriService(manager).LoadParametre();
-        GelenEFaturalar::TBaglantilar b;
-        if (p && e)
-            if (std::unique_ptr<IEBelgeEntegratoru> entegrator = EntegratorOlustur(erpKoduyla(TEntegratorAyarlari::Oku(*p, *e))))
-                b.Kaynak = std::make_unique<TGelenEFaturaKaynagi>(std::move(entegrator));
-        if (!b.Kaynak)
-            throw Exception(QStringLiteral("e-Fatura entegratörü seçilmemiş."));
-        b.Depo = std::make_unique<TGelenEFaturaDeposu>(aBaglanti);
-        return b;
-    });
+    m_registrations << GelenEFaturalar::Register(&GelenEFaturaBaglantilari);
     // The clients of the wholesalers' e-invoice services in the downloader factory.
     m_registrations << kalmora::wholesaler::TDepoIndiricileri::Register();
     if (aStack == WithWindows)
