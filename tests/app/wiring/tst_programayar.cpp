@@ -188,6 +188,18 @@ class tst_ProgramAyar : public QObject {
             }
         return nullptr;
     }
+    // A button pressed as the user does: focused, then Space (a hidden one,
+    // which no user can reach, is clicked).
+    static void bas(QPushButton *aDugme)
+    {
+        if (!aDugme->isVisible()) {
+            aDugme->click();
+            return;
+        }
+        aDugme->setFocus();
+        QTRY_VERIFY(aDugme->hasFocus());
+        QTest::keyClick(aDugme, Qt::Key_Space);
+    }
     template <class T = QLineEdit>
     static T *ctl(QWidget *aCard, const char *aName)
     {
@@ -709,7 +721,7 @@ private slots:
         auto *tarih = ctl<TNorvik_cxDateEdit>(card, "dtEFaturaTarih");
         const QDate once = tarih->Date();
         // Both buttons run the one query.
-        (entegrator == 2 ? card->btnTarihGetir : card->btnEFaturaKontrol)->click();
+        bas(entegrator == 2 ? card->btnTarihGetir : card->btnEFaturaKontrol);
         QTRY_COMPARE(dialogs.Seen, mesajlar);
         QCOMPARE(sahte->Sorulanlar, sorulan);
         QPushButton *dugme = card->btnEFaturaKontrol;
@@ -758,7 +770,7 @@ private slots:
         kalmora::test::TRecordedInteraction kayit;
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        card->btnCariKartlariKontrol->click();
+        bas(card->btnCariKartlariKontrol);
 
         QCOMPARE(sahte->Sorulanlar, QStringList{QStringLiteral("liste")});
         QCOMPARE(kayit.Record->Texts(QStringLiteral("question")).size(), 1);
@@ -864,7 +876,7 @@ private slots:
         kayit.Record->Answers = {cevap};
         TFProgramAyar *card = ac();
         QVERIFY(card);
-        card->btnCariKartlariKontrol->click();
+        bas(card->btnCariKartlariKontrol);
 
         QCOMPARE(sahte->Sorulanlar, sorulan);
         const QStringList mesajlar = kayit.Record->Texts(QStringLiteral("message"));
