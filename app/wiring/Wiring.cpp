@@ -291,6 +291,7 @@ GelenEFaturalar::TBaglantilar GelenEFaturaBaglantilari(TDataConnection &aBaglant
 //   TDatabaseUpgrade::RecreateConnection        the program block's connection
 //   TFWaiting::ServiceModeQuery                 service mode of the program block
 //   EFaturaMukellefi::Sorgu                     e-invoice integrators' user query (edoc)
+//   EFaturaMukellefi::SorguHesabi               eFinans user query through the installation's account (edoc)
 //   EFaturaKullaniciListesi::Indirici           e-invoice integrator's list of all users (edoc)
 //   GelenEFaturalar::Register                   incoming e-invoices at login (edoc)
 //   IlacBilgisi::Sorgu                          drug information (druginfo)
