@@ -8,6 +8,11 @@
 
 #include "common/ApplicationExceptions.h"
 #include "edoc/ubl/UblYazici.h"
+#include "data/AppManager.h"
+#include "data/EArsivImzaParametreleri.h"
+#include "data/EArsivParametreleri.h"
+#include "data/EFaturaLogoParametreleri.h"
+#include "data/ParametreService.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -643,6 +648,67 @@ private Q_SLOTS:
             if (const QString h = Denetle(doc, xml, k); !h.isEmpty())
                 tutmayan << h;
         QVERIFY2(tutmayan.isEmpty(), qPrintable(tutmayan.join(QStringLiteral("\n"))));
+    }
+
+    // A template of the user's (the parameters' blob) is embedded as it
+    // stands, no line replaced, even with a logo and a signature set; the
+    // built-in one gets the logo.
+    void userTemplateEmbeddedUnchanged_data()
+    {
+        QTest::addColumn<bool>("kullanici");
+        QTest::newRow("user's template with a logo set") << true;
+        QTest::newRow("built-in template with a logo set") << false;
+    }
+    void userTemplateEmbeddedUnchanged()
+    {
+        QFETCH(bool, kullanici);
+        QByteArray sablonu = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+        for (int i = 0; i < 900; ++i)
+            sablonu += "<!-- satır -->\r\n";
+        sablonu += "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"/>\r\n";
+        const auto yaz = [](const QByteArray &aXslt, const QByteArray &aLogo, const QByteArray &aImza) {
+            TEArsivParametreleriService xs;
+            auto x = xs.LoadParametre();
+            x->Xslt = aXslt;
+            xs.SaveParametre(*x);
+            TEFaturaLogoParametreleriService ls;
+            auto l = ls.LoadParametre();
+            l->Logo = aLogo;
+            ls.SaveParametre(*l);
+            TEArsivImzaParametreleriService is;
+            auto i = is.LoadParametre();
+            i->Imza = aImza;
+            is.SaveParametre(*i);
+            TAppManager::GetInstance().EFaturaLogoParametreleriniYukle();
+            TAppManager::GetInstance().EArsivImzaParametreleriniYukle();
+        };
+        yaz(kullanici ? sablonu : QByteArray(), QByteArrayLiteral("LOGO"), QByteArrayLiteral("IMZA"));
+        auto o = d.Yeni();
+        o.s->SetEczaneParametreleri(Eczane());
+        o.s->New(rftipSahis, rfktipHepsi);
+        TResmiFatura &f = *o.s->Entity();
+        f.SetCari(o.s->FindCariBaseByID(d.hastaId));
+        f.SetTarih(at(2026, 3, 7, 9));
+        f.SetEBelgeTipi(ebtEArsiv);
+        f.SetEBelgeUUID(QStringLiteral("6f1c2d3e-4a5b-4c6d-8e7f-901234567890"));
+        for (TResmiFaturaHareketDto h : satirlar("1x11@10"))
+            o.s->AddUpdateFaturaHareketi(h);
+        o.s->FisiHesapla();
+        QTemporaryDir dir;
+        const bool yazildi = o.s->UblCreate(dir.path() + QLatin1Char('/'), QStringLiteral("ABC2026000000002"));
+        yaz({}, {}, {});
+        QVERIFY(yazildi);
+        QFile x(dir.filePath(QStringLiteral("ABC2026000000002.xml"))), t(dir.filePath(QStringLiteral("ABC2026000000002.xslt")));
+        QVERIFY(x.open(QIODevice::ReadOnly) && t.open(QIODevice::ReadOnly));
+        const QByteArray xml = x.readAll(), xslt = t.readAll();
+        QVERIFY(xml.contains(xslt.toBase64()));
+        if (kullanici) {
+            QCOMPARE(xslt, sablonu);
+        } else {
+            QVERIFY(xslt.contains("alt=\"Firma Logo\""));
+            QVERIFY(xslt.contains("base64," + QByteArrayLiteral("LOGO").toBase64()));
+            QVERIFY(xslt.contains("alt=\"İmza Logo\""));
+        }
     }
 
     // Another kind of e-document is refused before anything is written (no
