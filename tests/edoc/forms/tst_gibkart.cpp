@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace kalmora::test;
@@ -93,7 +95,13 @@ private Q_SLOTS:
             f->btnAktar()->setFocus();
             QTest::keyClick(f->btnAktar(), Qt::Key_Space);
         });
-        gib->trigger();
+        // The card's "Adres Sorgula" button on its bar, pressed by key.
+        QToolButton *dugme = nullptr;
+        for (QToolBar *bar : card->findChildren<QToolBar *>())
+            if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(gib)))
+                dugme = b;
+        QVERIFY(dugme && dugme->isVisible());
+        QTest::keyClick(dugme, Qt::Key_Space);
         QVERIFY(dialogs.allAnswered());
         QCOMPARE(kayit.Record->Texts(QStringLiteral("question")),
                  QStringList{QStringLiteral("Onay|Cari Bilgileri Karta Aktarılacaktır.! ONAYLIYOR MUSUNUZ ?")});
