@@ -163,12 +163,27 @@ auto entegratordeCalistir(F aIs) -> decltype(aIs())
     return std::move(*sonuc);
 }
 
-// The installation's eFinans ERP code (a deployment setting) in both clients.
+// The installation's integrator settings (deployment settings): eFinans's
+// ERP code, the services' namespaces and eFinans's state-poll interval; an
+// empty namespace or interval keeps the clients' own.
 TEntegratorAyarlari erpKoduyla(TEntegratorAyarlari aAyar)
 {
-    const QString erp = DeploymentSettings::Value(QStringLiteral("EFinansErpKodu")).trimmed();
-    aAyar.EFinansEFatura.ErpKodu = erp;
-    aAyar.EFinansEArsiv.ErpKodu = erp;
+    const auto ayar = [](const char *aAd) { return DeploymentSettings::Value(QString::fromLatin1(aAd)).trimmed(); };
+    const QString erp = ayar("EFinansErpKodu");
+    const QString connector = ayar("EFinansConnectorAdAlani"), earsiv = ayar("EFinansEArsivAdAlani");
+    bool sayi = false;
+    const int aralik = ayar("EFinansDurumSorguAraligiMs").toInt(&sayi);
+    for (TeFinansAyari *f : {&aAyar.EFinansEFatura, &aAyar.EFinansEArsiv}) {
+        f->ErpKodu = erp;
+        if (!connector.isEmpty())
+            f->ConnectorAdAlani = connector;
+        if (!earsiv.isEmpty())
+            f->EArsivAdAlani = earsiv;
+        if (sayi && aralik >= 0)
+            f->DurumSorguAraligiMs = aralik;
+    }
+    if (const QString dp = ayar("DigitalPlanetAdAlani"); !dp.isEmpty())
+        aAyar.DigitalPlanet.AdAlani = dp;
     return aAyar;
 }
 

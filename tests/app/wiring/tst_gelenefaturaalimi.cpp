@@ -2,7 +2,8 @@
 // integrator of the stored parameters (Digital Planet, a stand-in on
 // 127.0.0.1 over TLS), 100 new invoices listed by date, one whose fetch
 // fails; 99 are stored by UUID and the failed one is reported, then stored
-// at the next run, nothing twice.
+// at the next run, nothing twice. The service's namespace is the
+// installation's setting.
 
 #include "app/wiring/Wiring.h"
 #include "data/ParametreService.h"
@@ -15,6 +16,7 @@
 #include "tests/harness/TestCertificate.h"
 #include "tests/harness/WorkerThread.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QtTest>
@@ -30,7 +32,8 @@ using kalmora::test::TestCertificate;
 namespace {
 
 const QString kYol = QStringLiteral("/IntegrationService.asmx");
-const QString kNs = QStringLiteral("http://tempuri.org/");
+// The service's namespace of this installation (a deployment setting).
+const QString kNs = QStringLiteral("http://entegrasyon.ornek.com.tr/");
 
 CannedServer::Answer cevap(const QString &aIslem, const QString &aIcerik)
 {
@@ -86,6 +89,11 @@ private slots:
     void initTestCase()
     {
         m_db.Open();
+        {
+            QFile ini(m_db.dir.filePath(QStringLiteral("deployment.ini")));
+            QVERIFY(ini.open(QIODevice::Append));
+            ini.write("DigitalPlanetAdAlani=" + kNs.toUtf8() + "\n");
+        }
         m_sunucu = std::make_unique<ServerThread>(TestCertificate::processWide().serverTls);
         // The integrator's certificate is trusted as a real one would be.
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
